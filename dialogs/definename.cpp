@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialogs/dialogcommon.h"
+#include "dialogs/names.h"
 #include "editing/createnames.h"
 #include "formula/compiler.h"
 #include "formula/formulatext.h"
@@ -153,19 +154,6 @@ i32 DefinitionTokens(i32 book, i32 sheet, i32 row, i32 col, const char16_t* text
     return made;
 }
 
-// Whether name i of the book is listed for the active sheet.
-bool Visible(const Workbook* b, i32 i) {
-    const DefinedName* n = b->names.data[i];
-    if ((n->flags & NameHidden) != 0 || n->formula.tokenBytes == 0 || n->name == nullptr) return false;
-    if (n->scope == b->activeSheet + 1) return true;
-    if (n->scope != 0) return false;
-    for (i32 k = 0; k < b->names.count; ++k) {
-        const DefinedName* m = b->names.data[k];
-        if (m->scope == b->activeSheet + 1 && m->name != nullptr && _wcsicmp(m->name, n->name) == 0) return false;
-    }
-    return true;
-}
-
 void FillList(HWND dialog) {
     const Workbook* b = BookAt(CurrentBook);
     HWND list = GetDlgItem(dialog, kDnList);
@@ -173,7 +161,7 @@ void FillList(HWND dialog) {
     if (b == nullptr) return;
     StrBuf buffer{};
     for (i32 i = 0; i < b->names.count; ++i) {
-        if (!Visible(b, i)) continue;
+        if (!NameSeenFromActiveSheet(b, i)) continue;
         const char16_t* shown = BuiltinNameText(b->names.data[i]->name, &buffer, CurrentLanguage);
         if (shown == nullptr) continue;
         std::u16string line = shown;

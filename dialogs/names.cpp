@@ -44,26 +44,13 @@ INT_PTR CreateNamesDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
     return DialogProcedure(kCreateHandlers, dialog, message, wParam, lParam);
 }
 
-// Whether name i of the book is seen from the active sheet.
-bool Visible(const Workbook* b, i32 i) {
-    const DefinedName* n = b->names.data[i];
-    if ((n->flags & NameHidden) != 0 || n->formula.tokenBytes == 0 || n->name == nullptr) return false;
-    if (n->scope == b->activeSheet + 1) return true;
-    if (n->scope != 0) return false;
-    for (i32 k = 0; k < b->names.count; ++k) {
-        const DefinedName* m = b->names.data[k];
-        if (m->scope == b->activeSheet + 1 && m->name != nullptr && _wcsicmp(m->name, n->name) == 0) return false;
-    }
-    return true;
-}
-
 void FillNames(HWND dialog) {
     const Workbook* b = BookAt(CurrentBook);
     if (b == nullptr) return;
     HWND list = GetDlgItem(dialog, kPasteNameList);
     StrBuf buffer{};
     for (i32 i = 0; i < b->names.count; ++i) {
-        if (!Visible(b, i)) continue;
+        if (!NameSeenFromActiveSheet(b, i)) continue;
         const char16_t* shown = BuiltinNameText(b->names.data[i]->name, &buffer, CurrentLanguage);
         if (shown == nullptr) continue;
         if (SendMessageW(list, LB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>(shown)) >= 0) continue;
@@ -120,4 +107,17 @@ i32 ShowPasteNameDialog(HWND owner, PasteNameChoice* choice) {
     choice->name.clear();
     if (ShowModalDialog(kPasteNameDialog, PasteNameDlgProc, reinterpret_cast<LPARAM>(choice), owner) != IDOK) return 0;
     return choice->pasteList || !choice->name.empty();
+}
+
+// Whether name i of the book is seen from the active sheet.
+bool NameSeenFromActiveSheet(const Workbook* b, i32 i) {
+    const DefinedName* n = b->names.data[i];
+    if ((n->flags & NameHidden) != 0 || n->formula.tokenBytes == 0 || n->name == nullptr) return false;
+    if (n->scope == b->activeSheet + 1) return true;
+    if (n->scope != 0) return false;
+    for (i32 k = 0; k < b->names.count; ++k) {
+        const DefinedName* m = b->names.data[k];
+        if (m->scope == b->activeSheet + 1 && m->name != nullptr && _wcsicmp(m->name, n->name) == 0) return false;
+    }
+    return true;
 }

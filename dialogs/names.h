@@ -8,6 +8,8 @@
 
 #include "platform/wintypes.h"
 
+struct Workbook;
+
 // top, left, bottom, right: 1 checked.
 i32 ShowCreateNamesDialog(HWND owner, i32 sides[4]);
 
@@ -18,3 +20,7 @@ struct PasteNameChoice {
 };
 // 1 on OK with a name or on Paste List, 0 otherwise.
 i32 ShowPasteNameDialog(HWND owner, PasteNameChoice* choice);
+
+// Whether name i of the book is seen from the active sheet: shown, defined,
+// and not hidden by a name of the same text the sheet has of its own.
+bool NameSeenFromActiveSheet(const Workbook* b, i32 i);

@@ -7,6 +7,7 @@
 #include "platform/control.h"
 #include "platform/dialog.h"
 #include "platform/restemplate.h"
+#include "resources/dialog_layout.h"
 
 constexpr int kDefineNameDialog = 880;
 constexpr int kDnNamesLabel = 881, kDnName = 882, kDnList = 883, kDnRefersLabel = 884, kDnRefersTo = 885;
@@ -14,9 +15,9 @@ constexpr int kDnAdd = 886, kDnDelete = 887, kDnKeyLabel = 888, kDnKey = 889;
 
 namespace definename_dialog {
 
-constexpr DWORD kLabel = SS_LEFT | WS_VISIBLE;
-constexpr DWORD kEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP | WS_VISIBLE;
-constexpr DWORD kButton = BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP | WS_VISIBLE;
+using dialog_layout::kEdit;
+using dialog_layout::kLabel;
+constexpr DWORD kButton = dialog_layout::kPush;
 
 // clang-format off
 inline constexpr DlgItemTemplate kItems[] = {
@@ -32,18 +33,8 @@ inline constexpr DlgItemTemplate kItems[] = {
 };
 // clang-format on
 
-inline constexpr DlgTemplate kTemplate = {kDefineNameDialog,
-                                          WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT,
-                                          WS_EX_CAPTIONOKBTN,
-                                          0,
-                                          0,
-                                          128,
-                                          112,
-                                          nullptr,
-                                          u"Tahoma",
-                                          8,
-                                          kItems,
-                                          int(sizeof(kItems) / sizeof(kItems[0]))};
+inline constexpr DlgTemplate kTemplate =
+    dialog_layout::FullWidthDialog(kDefineNameDialog, dialog_layout::kTallHeight, kItems);
 static_assert(DlgTemplateCheck(kTemplate, nullptr, 0) == kTemplateSound);
 
 } // namespace definename_dialog

@@ -7,6 +7,7 @@
 #include "platform/control.h"
 #include "platform/dialog.h"
 #include "platform/restemplate.h"
+#include "resources/dialog_layout.h"
 
 constexpr int kGoalSeekDialog = 1230, kGoalSeekStatusDialog = 1240;
 constexpr int kGoalSetCellLabel = 1231, kGoalSetCell = 1232, kGoalValueLabel = 1233, kGoalValue = 1234;
@@ -16,9 +17,8 @@ constexpr int kGoalCurrentLabel = 1245, kGoalCurrent = 1246;
 
 namespace goalseek_dialog {
 
-constexpr DWORD kLabel = SS_LEFT | WS_VISIBLE;
-constexpr DWORD kEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP | WS_VISIBLE;
-constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT;
+using dialog_layout::kEdit;
+using dialog_layout::kLabel;
 
 // clang-format off
 inline constexpr DlgItemTemplate kItems[] = {
@@ -42,30 +42,10 @@ inline constexpr DlgItemTemplate kStatusItems[] = {
 };
 // clang-format on
 
-inline constexpr DlgTemplate kTemplate = {kGoalSeekDialog,
-                                          kStyle,
-                                          WS_EX_CAPTIONOKBTN,
-                                          0,
-                                          0,
-                                          128,
-                                          85,
-                                          nullptr,
-                                          u"Tahoma",
-                                          8,
-                                          kItems,
-                                          int(sizeof(kItems) / sizeof(kItems[0]))};
-inline constexpr DlgTemplate kStatusTemplate = {kGoalSeekStatusDialog,
-                                                kStyle,
-                                                0,
-                                                0,
-                                                0,
-                                                128,
-                                                85,
-                                                nullptr,
-                                                u"Tahoma",
-                                                8,
-                                                kStatusItems,
-                                                int(sizeof(kStatusItems) / sizeof(kStatusItems[0]))};
+inline constexpr DlgTemplate kTemplate =
+    dialog_layout::FullWidthDialog(kGoalSeekDialog, dialog_layout::kShortHeight, kItems);
+inline constexpr DlgTemplate kStatusTemplate =
+    dialog_layout::FullWidthDialog(kGoalSeekStatusDialog, dialog_layout::kShortHeight, kStatusItems, 0);
 static_assert(DlgTemplateCheck(kTemplate, nullptr, 0) == kTemplateSound);
 static_assert(DlgTemplateCheck(kStatusTemplate, nullptr, 0) == kTemplateSound);
 

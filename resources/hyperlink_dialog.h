@@ -6,14 +6,15 @@
 #include "platform/control.h"
 #include "platform/dialog.h"
 #include "platform/restemplate.h"
+#include "resources/dialog_layout.h"
 
 constexpr int kHyperlinkDialog = 1300;
 constexpr int kHlFileLabel = 1301, kHlFile = 1302, kHlLocationLabel = 1303, kHlLocation = 1304;
 
 namespace hyperlink_dialog {
 
-constexpr DWORD kLabel = SS_LEFT | WS_VISIBLE;
-constexpr DWORD kEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP | WS_VISIBLE;
+using dialog_layout::kEdit;
+using dialog_layout::kLabel;
 
 // clang-format off
 inline constexpr DlgItemTemplate kItems[] = {
@@ -24,18 +25,8 @@ inline constexpr DlgItemTemplate kItems[] = {
 };
 // clang-format on
 
-inline constexpr DlgTemplate kTemplate = {kHyperlinkDialog,
-                                          WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT,
-                                          WS_EX_CAPTIONOKBTN,
-                                          0,
-                                          0,
-                                          128,
-                                          85,
-                                          nullptr,
-                                          u"Tahoma",
-                                          8,
-                                          kItems,
-                                          int(sizeof(kItems) / sizeof(kItems[0]))};
+inline constexpr DlgTemplate kTemplate =
+    dialog_layout::FullWidthDialog(kHyperlinkDialog, dialog_layout::kShortHeight, kItems);
 static_assert(DlgTemplateCheck(kTemplate, nullptr, 0) == kTemplateSound);
 
 } // namespace hyperlink_dialog

@@ -7,6 +7,7 @@
 #include "platform/control.h"
 #include "platform/dialog.h"
 #include "platform/restemplate.h"
+#include "resources/dialog_layout.h"
 
 constexpr int kInsertFunctionDialog = 730;
 constexpr int kFunctionCategoryLabel = 731, kFunctionNameLabel = 732, kFunctionCategories = 733;
@@ -14,8 +15,8 @@ constexpr int kFunctionList = 734, kFunctionHint = 735;
 
 namespace insertfunction_dialog {
 
-constexpr DWORD kLabel = SS_LEFT | WS_VISIBLE;
-constexpr DWORD kList = LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP | WS_GROUP | WS_VISIBLE;
+using dialog_layout::kLabel;
+using dialog_layout::kList;
 
 // clang-format off
 inline constexpr DlgItemTemplate kItems[] = {
@@ -27,18 +28,8 @@ inline constexpr DlgItemTemplate kItems[] = {
 };
 // clang-format on
 
-inline constexpr DlgTemplate kTemplate = {kInsertFunctionDialog,
-                                          WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT,
-                                          WS_EX_CAPTIONOKBTN,
-                                          0,
-                                          0,
-                                          128,
-                                          112,
-                                          nullptr,
-                                          u"Tahoma",
-                                          8,
-                                          kItems,
-                                          int(sizeof(kItems) / sizeof(kItems[0]))};
+inline constexpr DlgTemplate kTemplate =
+    dialog_layout::FullWidthDialog(kInsertFunctionDialog, dialog_layout::kTallHeight, kItems);
 static_assert(DlgTemplateCheck(kTemplate, nullptr, 0) == kTemplateSound);
 
 } // namespace insertfunction_dialog

@@ -6,6 +6,7 @@
 #include "platform/control.h"
 #include "platform/dialog.h"
 #include "platform/restemplate.h"
+#include "resources/dialog_layout.h"
 
 constexpr int kUnhideDialog = 1200;
 constexpr int kUnhideLabel = 1201;
@@ -19,18 +20,8 @@ inline constexpr DlgItemTemplate kItems[] = {
      14, 120, 66, nullptr},
 };
 
-inline constexpr DlgTemplate kTemplate = {kUnhideDialog,
-                                          WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT,
-                                          WS_EX_CAPTIONOKBTN,
-                                          0,
-                                          0,
-                                          128,
-                                          85,
-                                          nullptr,
-                                          u"Tahoma",
-                                          8,
-                                          kItems,
-                                          int(sizeof(kItems) / sizeof(kItems[0]))};
+inline constexpr DlgTemplate kTemplate =
+    dialog_layout::FullWidthDialog(kUnhideDialog, dialog_layout::kShortHeight, kItems);
 static_assert(DlgTemplateCheck(kTemplate, nullptr, 0) == kTemplateSound);
 
 } // namespace unhide_dialog

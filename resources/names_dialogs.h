@@ -7,6 +7,7 @@
 #include "platform/control.h"
 #include "platform/dialog.h"
 #include "platform/restemplate.h"
+#include "resources/dialog_layout.h"
 
 constexpr int kPasteNameDialog = 1360, kCreateNamesDialog = 1390;
 constexpr int kPasteNameLabel = 1361, kPasteNameList = 1362, kPasteNameListButton = 1363;
@@ -14,7 +15,6 @@ constexpr int kCreateNamesLabel = 1391, kCreateNamesFirstSide = 1392;
 
 namespace names_dialogs {
 
-constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT;
 constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP | WS_VISIBLE;
 
 // clang-format off
@@ -32,30 +32,10 @@ inline constexpr DlgItemTemplate kCreateItems[] = {
 };
 // clang-format on
 
-inline constexpr DlgTemplate kPasteTemplate = {kPasteNameDialog,
-                                               kStyle,
-                                               WS_EX_CAPTIONOKBTN,
-                                               0,
-                                               0,
-                                               128,
-                                               85,
-                                               nullptr,
-                                               u"Tahoma",
-                                               8,
-                                               kPasteItems,
-                                               int(sizeof(kPasteItems) / sizeof(kPasteItems[0]))};
-inline constexpr DlgTemplate kCreateTemplate = {kCreateNamesDialog,
-                                                kStyle,
-                                                WS_EX_CAPTIONOKBTN,
-                                                0,
-                                                0,
-                                                128,
-                                                85,
-                                                nullptr,
-                                                u"Tahoma",
-                                                8,
-                                                kCreateItems,
-                                                int(sizeof(kCreateItems) / sizeof(kCreateItems[0]))};
+inline constexpr DlgTemplate kPasteTemplate =
+    dialog_layout::FullWidthDialog(kPasteNameDialog, dialog_layout::kShortHeight, kPasteItems);
+inline constexpr DlgTemplate kCreateTemplate =
+    dialog_layout::FullWidthDialog(kCreateNamesDialog, dialog_layout::kShortHeight, kCreateItems);
 static_assert(DlgTemplateCheck(kPasteTemplate, nullptr, 0) == kTemplateSound);
 static_assert(DlgTemplateCheck(kCreateTemplate, nullptr, 0) == kTemplateSound);
 

@@ -6,6 +6,7 @@
 #include "platform/control.h"
 #include "platform/dialog.h"
 #include "platform/restemplate.h"
+#include "resources/dialog_layout.h"
 
 constexpr int kPropertiesDialog = 1550;
 // Label 1551 + 2k and edit 1552 + 2k for k = 0..7: title, subject, author,
@@ -14,8 +15,8 @@ constexpr int kPropertiesFirstLabel = 1551, kPropertiesFirstEdit = 1552;
 
 namespace properties_dialog {
 
-constexpr DWORD kLabel = SS_LEFT | WS_VISIBLE;
-constexpr DWORD kEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP | WS_VISIBLE;
+using dialog_layout::kEdit;
+using dialog_layout::kLabel;
 
 // clang-format off
 inline constexpr DlgItemTemplate kItems[] = {
@@ -31,18 +32,8 @@ inline constexpr DlgItemTemplate kItems[] = {
 };
 // clang-format on
 
-inline constexpr DlgTemplate kTemplate = {kPropertiesDialog,
-                                          WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT,
-                                          WS_EX_CAPTIONOKBTN,
-                                          0,
-                                          0,
-                                          128,
-                                          112,
-                                          nullptr,
-                                          u"Tahoma",
-                                          8,
-                                          kItems,
-                                          int(sizeof(kItems) / sizeof(kItems[0]))};
+inline constexpr DlgTemplate kTemplate =
+    dialog_layout::FullWidthDialog(kPropertiesDialog, dialog_layout::kTallHeight, kItems);
 static_assert(DlgTemplateCheck(kTemplate, nullptr, 0) == kTemplateSound);
 
 } // namespace properties_dialog

@@ -9,6 +9,7 @@
 #include "platform/control.h"
 #include "platform/dialog.h"
 #include "platform/restemplate.h"
+#include "resources/dialog_layout.h"
 
 constexpr int kSelectDateDialog = 1620;
 constexpr int kSdPrevious = 1621, kSdNext = 1622, kSdTitle = 1623, kSdFirstHeader = 1624, kSdFirstDay = 1631;
@@ -17,7 +18,7 @@ constexpr int kSdLastDay = 1667, kSdToday = 1668;
 namespace selectdate_dialog {
 
 constexpr DWORD kCell = SS_CENTER | SS_NOTIFY | SS_NOPREFIX | WS_VISIBLE;
-constexpr DWORD kButton = BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP | WS_VISIBLE;
+constexpr DWORD kButton = dialog_layout::kPush;
 
 constexpr std::array<DlgItemTemplate, 48> MakeItems() {
     std::array<DlgItemTemplate, 48> items{};
@@ -36,18 +37,8 @@ constexpr std::array<DlgItemTemplate, 48> MakeItems() {
 }
 inline constexpr std::array<DlgItemTemplate, 48> kItems = MakeItems();
 
-inline constexpr DlgTemplate kTemplate = {kSelectDateDialog,
-                                          WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT,
-                                          WS_EX_CAPTIONOKBTN,
-                                          0,
-                                          0,
-                                          128,
-                                          112,
-                                          nullptr,
-                                          u"Tahoma",
-                                          8,
-                                          kItems.data(),
-                                          int(kItems.size())};
+inline constexpr DlgTemplate kTemplate =
+    dialog_layout::FullWidthDialog(kSelectDateDialog, dialog_layout::kTallHeight, kItems);
 static_assert(DlgTemplateCheck(kTemplate, nullptr, 0) == kTemplateSound);
 
 } // namespace selectdate_dialog

@@ -7,6 +7,7 @@
 #include "platform/control.h"
 #include "platform/dialog.h"
 #include "platform/restemplate.h"
+#include "resources/dialog_layout.h"
 
 constexpr int kSortDialog = 1600;
 constexpr int kSortDirection = 1601, kSortHeader = 1602, kSortMatchCase = 1603, kSortKeyList = 1604;
@@ -38,18 +39,8 @@ inline constexpr DlgItemTemplate kItems[] = {
 };
 // clang-format on
 
-inline constexpr DlgTemplate kTemplate = {kSortDialog,
-                                          WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT,
-                                          WS_EX_CAPTIONOKBTN,
-                                          0,
-                                          0,
-                                          128,
-                                          112,
-                                          nullptr,
-                                          u"Tahoma",
-                                          8,
-                                          kItems,
-                                          int(sizeof(kItems) / sizeof(kItems[0]))};
+inline constexpr DlgTemplate kTemplate =
+    dialog_layout::FullWidthDialog(kSortDialog, dialog_layout::kTallHeight, kItems);
 static_assert(DlgTemplateCheck(kTemplate, nullptr, 0) == kTemplateSound);
 
 } // namespace sort_dialog

@@ -5,6 +5,7 @@
 #include "platform/control.h"
 #include "platform/dialog.h"
 #include "platform/restemplate.h"
+#include "resources/dialog_layout.h"
 
 constexpr int kTabColorDialog = 1220, kTabColorLabel = 1221, kTabColorPicker = 1222;
 
@@ -17,18 +18,8 @@ inline constexpr DlgItemTemplate kItems[] = {
     {u"ColorPicker", kTabColorPicker, WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 4, 14, 72, 14, nullptr},
 };
 
-inline constexpr DlgTemplate kTemplate = {kTabColorDialog,
-                                          WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT,
-                                          WS_EX_CAPTIONOKBTN,
-                                          0,
-                                          0,
-                                          128,
-                                          85,
-                                          nullptr,
-                                          u"Tahoma",
-                                          8,
-                                          kItems,
-                                          int(sizeof(kItems) / sizeof(kItems[0]))};
+inline constexpr DlgTemplate kTemplate =
+    dialog_layout::FullWidthDialog(kTabColorDialog, dialog_layout::kShortHeight, kItems);
 static_assert(DlgTemplateCheck(kTemplate, kCustomClasses, 1) == kTemplateSound);
 
 } // namespace tabcolor_dialog
