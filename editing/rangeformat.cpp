@@ -71,33 +71,7 @@ i32 ChangeTextRuns(Workbook* b, Cell* cell, i32 baseFont, const FormatChange* c)
     const i32 end = first + count > length ? length : first + count;
     TextRunArray runs{};
     UnpackTextRuns(CellTextRuns(cell), &runs);
-    if (runs.count == 0 || runs.data[0]->position > 0) {
-        TextRun* head = NewTextRun();
-        if (head != nullptr) {
-            head->position = 0;
-            head->font = baseFont;
-            TextRunArrayInsert(&runs, 0, head);
-        }
-    }
-    // Split at the range's ends so that every run lies inside or outside it.
-    auto fontAt = [&](i32 position) {
-        i32 font = baseFont;
-        for (i32 i = 0; i < runs.count && runs.data[i]->position <= position; ++i) font = runs.data[i]->font;
-        return font;
-    };
-    auto splitAt = [&](i32 position) {
-        if (position <= 0 || position >= length) return;
-        i32 i = 0;
-        while (i < runs.count && runs.data[i]->position < position) ++i;
-        if (i < runs.count && runs.data[i]->position == position) return;
-        TextRun* r = NewTextRun();
-        if (r == nullptr) return;
-        r->position = position;
-        r->font = fontAt(position);
-        TextRunArrayInsert(&runs, i, r);
-    };
-    splitAt(first);
-    splitAt(end);
+    SplitTextRunsAround(&runs, baseFont, length, first, end);
     for (i32 i = 0; i < runs.count; ++i) {
         TextRun* r = runs.data[i];
         if (r->position >= first && r->position < end) r->font = ChangedFont(b, r->font, c);

@@ -67,6 +67,31 @@ u32 PackedRunsBytes(const u8* block) {
     return n > 0 ? u32(2 + 4 * n) : 2;
 }
 
+void SplitTextRunsAround(TextRunArray* runs, i32 baseFont, i32 length, i32 first, i32 end) {
+    if (runs->count == 0 || runs->data[0]->position > 0) {
+        TextRun* head = NewTextRun();
+        if (head != nullptr) {
+            head->position = 0;
+            head->font = baseFont;
+            if (!TextRunArrayInsert(runs, 0, head)) FreeTextRun(&head);
+        }
+    }
+    auto split = [&](i32 position) {
+        if (position <= 0 || position >= length) return;
+        i32 i = 0;
+        i32 font = baseFont;
+        for (; i < runs->count && runs->data[i]->position < position; ++i) font = runs->data[i]->font;
+        if (i < runs->count && runs->data[i]->position == position) return;
+        TextRun* r = NewTextRun();
+        if (r == nullptr) return;
+        r->position = position;
+        r->font = font;
+        if (!TextRunArrayInsert(runs, i, r)) FreeTextRun(&r);
+    };
+    split(first);
+    split(end);
+}
+
 void TextRunArrayNormalize(TextRunArray* runs, i32 textLength) {
     for (i32 i = runs->count - 1; i >= 0; --i) {
         i32 next = i + 1 < runs->count ? runs->data[i + 1]->position : textLength;

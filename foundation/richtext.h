@@ -25,6 +25,10 @@ u8* PackTextRuns(const TextRunArray* runs);
 void UnpackTextRuns(const u8* block, TextRunArray* runs);
 // The size in bytes of a packed block (0 for null).
 u32 PackedRunsBytes(const u8* block);
+// Gives the runs of a text of the length a run at 0 (in the base font when
+// they start later) and run starts at first and end, so that every run lies
+// wholly inside or outside the characters [first, end).
+void SplitTextRunsAround(TextRunArray* runs, i32 baseFont, i32 length, i32 first, i32 end);
 // Removes runs that cover no character and merges neighbours with one font.
 void TextRunArrayNormalize(TextRunArray* runs, i32 textLength);
 i32 TextRunArrayCompare(const TextRunArray* a, const TextRunArray* b);

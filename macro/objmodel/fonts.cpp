@@ -176,32 +176,7 @@ void ChangeTextFont(Workbook* b, const FontParent& p, const FormatChange* change
     if (first >= length) return;
     TextRunArray runs{};
     UnpackTextRuns(*p.runs, &runs);
-    if (runs.count == 0 || runs.data[0]->position > 0) {
-        TextRun* head = NewTextRun();
-        if (head != nullptr) {
-            head->position = 0;
-            head->font = *p.baseFont;
-            if (!TextRunArrayInsert(&runs, 0, head)) FreeTextRun(&head);
-        }
-    }
-    auto fontAt = [&](i32 position) {
-        i32 font = *p.baseFont;
-        for (i32 i = 0; i < runs.count && runs.data[i]->position <= position; ++i) font = runs.data[i]->font;
-        return font;
-    };
-    auto splitAt = [&](i32 position) {
-        if (position <= 0 || position >= length) return;
-        i32 i = 0;
-        while (i < runs.count && runs.data[i]->position < position) ++i;
-        if (i < runs.count && runs.data[i]->position == position) return;
-        TextRun* r = NewTextRun();
-        if (r == nullptr) return;
-        r->position = position;
-        r->font = fontAt(position);
-        TextRunArrayInsert(&runs, i, r);
-    };
-    splitAt(first);
-    splitAt(end);
+    SplitTextRunsAround(&runs, *p.baseFont, length, first, end);
     for (i32 i = 0; i < runs.count; ++i)
         if (runs.data[i]->position >= first && runs.data[i]->position < end)
             runs.data[i]->font = ChangedFontIndex(b, runs.data[i]->font, change);
