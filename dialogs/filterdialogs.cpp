@@ -213,7 +213,7 @@ INT_PTR Top10Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 
 struct AdvancedState {
     FilterArgs* args;
-    AdvancedFilterSpec* spec;
+    AdvancedFilterSpec* request;
 };
 
 void EnableCopyTo(HWND dialog) {
@@ -258,7 +258,7 @@ i32 AdvancedOk(HWND dialog, void* state) {
     args[2] = ItemText(dialog, kAfCriteria);
     args[3] = ItemText(dialog, kAfCopyTo);
     args[4] = BooleanWord(IsDlgItemChecked(dialog, kAfUnique));
-    switch (ParseAdvancedFilterArgs(dialog, args, s->spec)) {
+    switch (ParseAdvancedFilterArgs(dialog, args, s->request)) {
         case FilterArgsValid: return 1;
         case FilterBadList: FocusAndSelectDlgItem(dialog, kAfList); return 0;
         case FilterBadCriteria: FocusAndSelectDlgItem(dialog, kAfCriteria); return 0;
@@ -322,8 +322,8 @@ i32 ShowCustomAutoFilterDialog(std::vector<std::u16string>* args) {
 
 i32 ShowTop10AutoFilterDialog(AutoFilterColumn* column) { return Show(kTop10Dialog, Top10Proc, column); }
 
-i32 ShowAdvancedFilterDialog(FilterArgs* args, AdvancedFilterSpec* spec) {
-    AdvancedState state{args, spec};
+i32 ShowAdvancedFilterDialog(FilterArgs* args, AdvancedFilterSpec* request) {
+    AdvancedState state{args, request};
     return Show(kAdvancedFilterDialog, AdvancedProc, &state);
 }
 

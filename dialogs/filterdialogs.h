@@ -17,7 +17,7 @@ i32 ShowCustomAutoFilterDialog(std::vector<std::u16string>* args);
 // 1 OK (the column set to top mode with the chosen top, count and percent),
 // 0 cancelled (the column as it was).
 i32 ShowTop10AutoFilterDialog(AutoFilterColumn* column);
-// 1 OK with the texts rewritten and the spec filled by the command's
+// 1 OK with the texts rewritten and the request filled by the command's
 // parser; a failed check keeps the dialog open.
-i32 ShowAdvancedFilterDialog(FilterArgs* args, AdvancedFilterSpec* spec);
+i32 ShowAdvancedFilterDialog(FilterArgs* args, AdvancedFilterSpec* request);
 i32 ShowExtractDialog(FilterArgs* args);

@@ -81,37 +81,38 @@ i32 NameRange(i32 book, i32 sheet, const DefinedName* n, SheetRange* out) {
 
 } // namespace
 
-i32 ParseAdvancedFilterArgs(HWND owner, const FilterArgs& in, AdvancedFilterSpec* spec) {
+i32 ParseAdvancedFilterArgs(HWND owner, const FilterArgs& in, AdvancedFilterSpec* request) {
     FilterArgs args = in;
     args.resize(5);
-    *spec = AdvancedFilterSpec{};
+    *request = AdvancedFilterSpec{};
     double action = 0;
     if (!ReadsAsNumber(args[0], &action)) return FilterBadAction;
     if (action != 1 && action != 2) return FilterActionRange;
-    spec->action = i32(action);
+    request->action = i32(action);
     const Workbook* b = ActiveBook();
-    if (!ResolveRange(args[1], &spec->list) ||
-        (spec->action == 1 && (spec->list.book != CurrentBook || b == nullptr || spec->list.sheet != b->activeSheet))) {
+    if (!ResolveRange(args[1], &request->list) ||
+        (request->action == 1 &&
+         (request->list.book != CurrentBook || b == nullptr || request->list.sheet != b->activeSheet))) {
         Say(owner, kFlReferenceNotValid);
         return FilterBadList;
     }
     if (!args[2].empty()) {
-        if (!ResolveRange(args[2], &spec->criteria)) {
+        if (!ResolveRange(args[2], &request->criteria)) {
             Say(owner, kFlReferenceNotValid);
             return FilterBadCriteria;
         }
-        spec->hasCriteria = 1;
+        request->hasCriteria = 1;
     }
-    if (spec->action == 2) {
-        if (!ResolveRange(args[3], &spec->copyTo)) {
+    if (request->action == 2) {
+        if (!ResolveRange(args[3], &request->copyTo)) {
             Say(owner, kFlReferenceNotValid);
             return FilterBadCopyTo;
         }
-        spec->hasCopyTo = 1;
+        request->hasCopyTo = 1;
     }
     u32 unique = 0;
     if (args[4].empty() || !MatchBooleanText(args[4].c_str(), &unique)) return FilterBadUniqueFlag;
-    spec->uniqueRecords = unique != 0;
+    request->uniqueRecords = unique != 0;
     return FilterArgsValid;
 }
 
@@ -200,13 +201,13 @@ i32 AdvancedFilterCommand(FilterArgs* args, AdvancedFilterDialogFn dialog) {
         NameRange(CurrentBook, sheet, FindDataName(CurrentBook, sheet, BuiltinExtract, u"Extract"), &named))
         a[3] = RangeRefText(named.book, named.sheet, &named.area);
     if (a[4].empty()) a[4] = BooleanWord(0);
-    AdvancedFilterSpec spec{};
+    AdvancedFilterSpec request{};
     if (dialog != nullptr) {
-        if (!dialog(args, &spec)) return 0;
-    } else if (ParseAdvancedFilterArgs(MainWindow, *args, &spec) != FilterArgsValid) {
+        if (!dialog(args, &request)) return 0;
+    } else if (ParseAdvancedFilterArgs(MainWindow, *args, &request) != FilterArgsValid) {
         return -1;
     }
-    RunAdvancedFilter(&spec);
+    RunAdvancedFilter(&request);
     Host.RefreshMainWindow();
     return 1;
 }

@@ -29,7 +29,7 @@ enum : i32 {
 // copy-to range, unique records (a TRUE or FALSE word of the interface
 // language).  References are read relative to the active sheet; messages
 // are owned by owner (the main window when null).
-i32 ParseAdvancedFilterArgs(HWND owner, const FilterArgs& args, AdvancedFilterSpec* spec);
+i32 ParseAdvancedFilterArgs(HWND owner, const FilterArgs& args, AdvancedFilterSpec* request);
 // The list around the active sheet's selection: a single cell (or one
 // merged area) grows to its current region, which becomes the selection;
 // the result is the selection clipped to the used cells.
@@ -39,8 +39,8 @@ void CurrentListRange(Area* out);
 std::u16string RangeRefText(i32 book, i32 sheet, const Area* area);
 
 // The dialog of a command: shows the texts and, on OK, rewrites them (and
-// for Advanced Filter fills the spec by the parser); 1 OK, 0 cancelled.
-using AdvancedFilterDialogFn = i32 (*)(FilterArgs* args, AdvancedFilterSpec* spec);
+// for Advanced Filter fills the request by the parser); 1 OK, 0 cancelled.
+using AdvancedFilterDialogFn = i32 (*)(FilterArgs* args, AdvancedFilterSpec* request);
 using ExtractDialogFn = i32 (*)(FilterArgs* args);
 
 // Without a dialog (null) the arguments are checked directly.

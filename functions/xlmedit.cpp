@@ -292,12 +292,12 @@ void FnSORT_CMD(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     i32 sheet = -1;
     SheetGrid* g = ActiveGrid(&sheet);
     if (g == nullptr) return SetFalse(result);
-    SortSpec* spec = &g->sortRequest;
-    ClearSortSpec(spec);
+    SortSpec* request = &g->sortRequest;
+    ClearSortSpec(request);
     XlmCommands.InitSortRange(CurrentBook, sheet);
     i32 orientation = 1;
     if (!NumberArg(args, argc, 0, ctx, result, 1, &orientation)) return;
-    spec->byColumns = XlmGiven(args, argc, 0) && orientation != 1;
+    request->byColumns = XlmGiven(args, argc, 0) && orientation != 1;
     for (i32 k = 0; k < 3; ++k) {
         const i32 keyAt = 1 + 2 * k, orderAt = keyAt + 1;
         SortKey* key = nullptr;
@@ -309,15 +309,15 @@ void FnSORT_CMD(CellValue* args, i32 argc, CellValue* result, const EvalContext*
                 span.firstSheet != sheet)
                 return SetErrRef(result);
             const Area& a = *v.refs->areas.data[0];
-            const i32 position = spec->byColumns ? a.firstRow : a.firstColumn;
-            const i32 first = spec->byColumns ? spec->range.firstRow : spec->range.firstColumn;
-            const i32 last = spec->byColumns ? spec->range.lastRow : spec->range.lastColumn;
+            const i32 position = request->byColumns ? a.firstRow : a.firstColumn;
+            const i32 first = request->byColumns ? request->range.firstRow : request->range.firstColumn;
+            const i32 last = request->byColumns ? request->range.lastRow : request->range.lastColumn;
             if (position < first || position > last) {
                 ShowAppMessage(u"The sort reference is not valid", MB_OK);
                 return SetFlowSignal130(result);
             }
             key = NewSortKey();
-            if (key == nullptr || !SortKeyArrayAppend(&spec->keys, key)) {
+            if (key == nullptr || !SortKeyArrayAppend(&request->keys, key)) {
                 FreeSortKey(&key);
                 return SetFlowSignal130(result);
             }
@@ -327,9 +327,9 @@ void FnSORT_CMD(CellValue* args, i32 argc, CellValue* result, const EvalContext*
         if (!NumberArg(args, argc, orderAt, ctx, result, 1, &order)) return;
         if (key != nullptr && XlmGiven(args, argc, orderAt)) key->descending = order != 1;
     }
-    if (spec->keys.count == 0) {
+    if (request->keys.count == 0) {
         SortKey* key = NewSortKey();
-        if (key == nullptr || !SortKeyArrayAppend(&spec->keys, key)) {
+        if (key == nullptr || !SortKeyArrayAppend(&request->keys, key)) {
             FreeSortKey(&key);
             return SetFlowSignal130(result);
         }
@@ -339,13 +339,13 @@ void FnSORT_CMD(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     if (!NumberArg(args, argc, 7, ctx, result, 2, &header) || !NumberArg(args, argc, 8, ctx, result, 0, &custom) ||
         !BoolArg(args, argc, 9, ctx, result, 0, &matchCase))
         return;
-    spec->hasHeader = 0;
+    request->hasHeader = 0;
     if (XlmGiven(args, argc, 7)) {
         if (header == 0)
             XlmCommands.GuessSortHeader(CurrentBook, sheet);
         else
-            spec->hasHeader = header == 1;
+            request->hasHeader = header == 1;
     }
-    spec->matchCase = i32(matchCase);
+    request->matchCase = i32(matchCase);
     SetBoolean(result, XlmCommands.SortActiveSheet() ? 1 : 0);
 }

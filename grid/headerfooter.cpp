@@ -157,13 +157,13 @@ void ExpandHeaderFooter(const char16_t* code, const HeaderFooterFields& fields, 
                 break;
             }
             case u'"': {
-                std::u16string spec;
-                while (*p != 0 && *p != u'"') spec += *p++;
+                std::u16string fontText;
+                while (*p != 0 && *p != u'"') fontText += *p++;
                 if (*p == u'"') ++p;
-                const size_t comma = spec.find(u',');
-                const std::u16string face = Trimmed(spec.substr(0, comma));
+                const size_t comma = fontText.find(u',');
+                const std::u16string face = Trimmed(fontText.substr(0, comma));
                 const std::u16string words =
-                    comma == std::u16string::npos ? std::u16string() : Trimmed(spec.substr(comma + 1));
+                    comma == std::u16string::npos ? std::u16string() : Trimmed(fontText.substr(comma + 1));
                 e.Restyle([&](HeaderFooterRun& s) {
                     if (!face.empty() && face != u"-") s.face = face;
                     if (words.empty()) return;

@@ -336,8 +336,8 @@ TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
         AutoFilterColumn column{};
         ShowTop10AutoFilterDialog(&column);
         FilterArgs advancedArgs(5);
-        AdvancedFilterSpec spec{};
-        ShowAdvancedFilterDialog(&advancedArgs, &spec);
+        AdvancedFilterSpec advancedRequest{};
+        ShowAdvancedFilterDialog(&advancedArgs, &advancedRequest);
         FilterArgs extractArgs(1);
         ShowExtractDialog(&extractArgs);
         for (i32 books = 0; books < 2; ++books) {
