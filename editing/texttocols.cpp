@@ -115,11 +115,26 @@ void SetNumberFormat(i32 book, i32 sheet, i32 row, i32 col, u32 numberFormat) {
     FreeCell(&scratch);
 }
 
+// The selection's rows that can hold a text: a whole column is measured
+// over its used rows only.
+Area UsedRows(i32 book, i32 sheet, const Area* a) {
+    Area used = *a;
+    const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    if (g == nullptr) return used;
+    i32 span[2] = {used.firstRow, used.lastRow};
+    ClipSpanToLastUsedRow(g, span);
+    used.firstRow = span[0];
+    used.lastRow = span[1];
+    return used;
+}
+
 } // namespace
 
-void MeasureDelimitedColumns(TextToColumnsState* s, i32 book, i32 sheet, const Area* a) {
+void MeasureDelimitedColumns(TextToColumnsState* s, i32 book, i32 sheet, const Area* selection) {
     s->columns = 0;
     s->widths.clear();
+    const Area used = UsedRows(book, sheet, selection);
+    const Area* a = &used;
     for (i32 r = a->firstRow; r <= a->lastRow; ++r) {
         const std::vector<std::u16string> fields = ScanFields(s, SourceText(book, sheet, r, a->firstColumn));
         for (size_t j = 0; j < fields.size(); ++j) {
@@ -136,7 +151,9 @@ void MeasureDelimitedColumns(TextToColumnsState* s, i32 book, i32 sheet, const A
     for (i32 w : s->widths) s->totalWidth += w;
 }
 
-void MeasureFixedWidthColumn(TextToColumnsState* s, i32 book, i32 sheet, const Area* a) {
+void MeasureFixedWidthColumn(TextToColumnsState* s, i32 book, i32 sheet, const Area* selection) {
+    const Area used = UsedRows(book, sheet, selection);
+    const Area* a = &used;
     i32 longest = 0;
     for (i32 r = a->firstRow; r <= a->lastRow; ++r) {
         const char16_t* t = SourceText(book, sheet, r, a->firstColumn);
@@ -240,5 +257,64 @@ i32 ParseTextToColumns(const TextToColumnsState* s, i32 book, i32 sheet, const A
     Host.InvalidateArea(&t, 0);
     MarkBookChanged(book);
     Host.UpdateFormulaBar();
+    return 1;
+}
+
+std::u16string BuildTextToColumnsPreview(const TextToColumnsState* s, i32 book, i32 sheet, const Area* a, i32 rows) {
+    std::u16string out;
+    std::vector<std::u16string> fields;
+    std::vector<bool> present;
+    for (i32 k = 0; k < rows; ++k) {
+        if (k > 0) out += u"\r\n";
+        const i32 row = a->firstRow + k;
+        const char16_t* text = row <= MaxRow ? SourceText(book, sheet, row, a->firstColumn) : nullptr;
+        const std::u16string source = text != nullptr ? text : u"";
+        if (s->delimited)
+            SplitDelimitedText(s, text != nullptr ? source.c_str() : nullptr, &fields, &present);
+        else
+            SplitFixedWidthText(s, text != nullptr ? source.c_str() : nullptr, &fields, &present);
+        for (i32 j = 0; j < s->columns; ++j) {
+            const size_t width = size_t(std::max(s->widths[size_t(j)], 0));
+            std::u16string field = fields[size_t(j)].substr(0, width);
+            field.resize(width, u' ');
+            out += field;
+            out += u'|';
+        }
+    }
+    return out;
+}
+
+i32 TextToColumnsColumnAt(const TextToColumnsState* s, i32 p, i32* start) {
+    i32 at = 0;
+    for (i32 j = 0; j < s->columns; ++j) {
+        const i32 width = s->widths[size_t(j)];
+        if (p >= at && p <= at + width) {
+            if (start != nullptr) *start = at;
+            return j;
+        }
+        at += width + 1;
+    }
+    return -1;
+}
+
+i32 ToggleColumnBreak(TextToColumnsState* s, i32 p) {
+    i32 start = 0;
+    const i32 j = TextToColumnsColumnAt(s, p, &start);
+    if (j < 0) return 0;
+    std::vector<i32>& w = s->widths;
+    const i32 width = w[size_t(j)];
+    if (p > start && p < start + width) {
+        w[size_t(j)] = p - start;
+        w.insert(w.begin() + j + 1, start + width - p);
+    } else if (p == start && j > 0) {
+        w[size_t(j - 1)] += width;
+        w.erase(w.begin() + j);
+    } else if (p == start + width && j + 1 < s->columns) {
+        w[size_t(j)] += w[size_t(j + 1)];
+        w.erase(w.begin() + j + 1);
+    } else {
+        return 0;
+    }
+    s->columns = i32(w.size());
     return 1;
 }

@@ -21,6 +21,7 @@
 #include "dialogs/properties.h"
 #include "dialogs/series.h"
 #include "dialogs/tabcolor.h"
+#include "dialogs/texttocolumns.h"
 #include "dialogs/unhide.h"
 #include "dialogs/sortdialog.h"
 #include "editing/advancedfilter.h"
@@ -610,29 +611,20 @@ void CmdInsertNamePaste(u16, const CommandEntry*) {
     InvalidateActiveCellSpan();
 }
 
-// The wizard's answer (a property sheet named by its first step) gives the
-// delimiter characters as its text; the double quote is the qualifier.
+// The wizard from the remembered delimiter settings; Finish splits the
+// column with one undo step.
 void CmdDataTextToColumns(u16, const CommandEntry*) {
     const Workbook* b = ActiveBook();
     const SheetGrid* g = ActiveGrid();
     if (!CanRun() || g == nullptr || CheckTextToColumnsSelection(CurrentBook, b->activeSheet, &g->selection) != 0)
         return;
-    ScriptedAnswer a{};
-    if (!TestTakeAnswer(kModalPropertySheet, u"Text to columns - Step 1 of 3", &a) || a.result != 1) return;
     TextToColumnsState state{};
+    state.flags = DelimiterOptions;
+    state.other = DelimiterOther;
     state.delimited = 1;
-    state.flags = SplitQuoteDouble;
-    for (char16_t c : a.text) {
-        switch (c) {
-            case u'\t': state.flags |= SplitAtTab; break;
-            case u';': state.flags |= SplitAtSemicolon; break;
-            case u',': state.flags |= SplitAtComma; break;
-            case u' ': state.flags |= SplitAtSpace; break;
-            default: state.flags |= SplitAtOther, state.other = c; break;
-        }
-    }
-    MeasureDelimitedColumns(&state, CurrentBook, b->activeSheet, &g->selection);
-    ParseTextToColumns(&state, CurrentBook, b->activeSheet, &g->selection);
+    const Area selection = g->selection;
+    if (ShowTextToColumnsWizard(MainWindow, CurrentBook, b->activeSheet, &selection, &state))
+        ParseTextToColumns(&state, CurrentBook, b->activeSheet, &selection);
 }
 
 // Freeze Panes at the active cell (the top-left cell of its merged area),

@@ -48,6 +48,7 @@
 #include "resources/selectdate_dialog.h"
 #include "dialogs/pasteas.h"
 #include "dialogs/selectdate.h"
+#include "resources/texttocolumns_dialog.h"
 #include "resources/validation_dialog.h"
 #include "shell/commands.h"
 
@@ -140,6 +141,13 @@ void CheckPage(HWND sheet, void*) {
     for (const DlgTemplate& t : condformat_dialog::kTemplates) all.push_back(&t);
     for (const DlgTemplate* tp : all)
         if (tp->cx == format_dialogs::kStandardWidth) CheckControls(page, *tp);
+}
+
+// The shown page of the Text to Columns wizard.
+void CheckWizardPage(HWND sheet, void*) {
+    HWND page = HWND(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    if (page == nullptr) return;
+    for (const DlgTemplate& t : texttocolumns_dialog::kTemplates) CheckControls(page, t);
 }
 
 // The plain dialogs of the data commands, each a template of its own.
@@ -412,6 +420,27 @@ TEST_F(DialogLayout, EveryTextFitsInEveryLanguage) {
         }
     }
     ActiveGrid()->selectedObject = -1;
+    // The Text to Columns wizard's pages, step 2 in both of its layouts.
+    Select(0, 0);
+    TestInjectText(u"a,b");
+    Pump();
+    TestTypeKey(VK_RETURN, false, false);
+    Pump();
+    Select(0, 0);
+    for (Language = 0; Language < 25; ++Language) {
+        CurrentLanguage = Language;
+        for (i32 fixed = 0; fixed < 2; ++fixed) {
+            SheetScript wizard;
+            for (int step = 0; step < 3; ++step) {
+                if (step == 0 && fixed) wizard.Check(kTcFixedWidthChoice, 1);
+                wizard.Call(CheckWizardPage).Click(IDC_PS_NEXT);
+            }
+            wizard.Cancel();
+            wizard.Push();
+            RunCommand(469);
+            Pump();
+        }
+    }
     std::string all;
     for (const std::string& m : misfits) all += m + "\n";
     EXPECT_TRUE(misfits.empty()) << misfits.size() << " texts do not fit:\n" << all;
