@@ -157,7 +157,8 @@ const DlgTemplate* const kPlainDialogs[] = {
     field_dialogs::kTemplates[4],    field_dialogs::kTemplates[5],  field_dialogs::kTemplates[6],
     field_dialogs::kTemplates[7],    &definename_dialog::kTemplate, &hyperlink_dialog::kTemplate,
     &pastespecial_dialog::kTemplate, &dataform_dialog::kTemplate,   filter_dialogs::kTemplates[0],
-    filter_dialogs::kTemplates[1],   filter_dialogs::kTemplates[2], filter_dialogs::kTemplates[3]};
+    filter_dialogs::kTemplates[1],   filter_dialogs::kTemplates[2], filter_dialogs::kTemplates[3],
+    &unhide_dialog::kTemplate,       &clear_dialog::kTemplate};
 
 void CheckDialog(HWND dialog, void*) {
     for (const DlgTemplate* t : kPlainDialogs)
@@ -357,6 +358,13 @@ TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
             const UnhideChoice one{u"Sheet2", 1};
             ShowUnhideDialog(MainWindow, &one, 1, books);
         }
+        SheetScript activate;
+        activate.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+        activate.Cancel();
+        a.actions = &activate.script;
+        TestPushAnswerFull(a);
+        const UnhideChoice book{u"Book1.xlsx", 0};
+        ShowActivateDialog(MainWindow, &book, 1, u"book1.xlsx");
     }
     std::string all;
     for (const std::string& m : misfits) all += m + "\n";
