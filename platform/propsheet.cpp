@@ -263,11 +263,14 @@ INT_PTR PropertySheetW(const PROPSHEETHEADERW* header) {
     int top = s.wizard ? kMarginDlu : kTabHeightDlu;
     int buttonsY = top + pageH + kMarginDlu;
     i16 cx = i16(pageW + 2 * kMarginDlu), cy = i16(buttonsY + kButtonH + kMarginDlu);
+    // A wizard's three buttons narrow to fit under a narrow page.
+    const int slots = s.wizard ? 3 : 2;
+    const i16 buttonW = i16(std::min(kButtonW, (cx - 2 * kMarginDlu - slots * 3) / slots));
     std::vector<DlgItemTemplate> items;
     auto button = [&](int id, const char16_t* text, int slot, DWORD extra) {
-        int x = cx - kMarginDlu - (slot + 1) * (kButtonW + 3);
+        int x = cx - kMarginDlu - (slot + 1) * (buttonW + 3);
         items.push_back(DlgItemTemplate{u"BUTTON", id, WS_TABSTOP | WS_VISIBLE | extra, 0, i16(x), i16(buttonsY),
-                                        kButtonW, kButtonH, text});
+                                        buttonW, kButtonH, text});
     };
     if (s.wizard) {
         button(IDC_PS_BACK, u"< &Back", 2, BS_PUSHBUTTON);
