@@ -49,6 +49,7 @@
 #include "shell/fileformats.h"
 #include "shell/menus.h"
 #include "shell/xlmcommands.h"
+#include "shell/xlmobjcommands.h"
 #include "shell/openflow.h"
 #include "shell/shell.h"
 #include "shell/statusbar.h"
@@ -163,6 +164,7 @@ void InstallProgramTables() {
     MenuLinks.ClearInternalClipboard = ClearInternalClipboard;
     InstallMacroEventSink(ProgramMacroEvents());
     InstallXlmCommandTable(ProgramXlmCommands());
+    InstallXlmObjectTable(ProgramXlmObjects());
     RegisterFunctionBodies({FunctionBodyTable, size_t(FunctionBodyTableCount)});
     RegisterProgramFileFormats();
     InstallObjectModel();

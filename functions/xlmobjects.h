@@ -1,0 +1,25 @@
+// What the macro commands on drawing objects and charts share: the active
+// sheet's objects, the selected object, the parser of object identifiers
+// and the changed mark.
+#pragma once
+
+#include "model/cellvalue.h"
+#include "model/drawingobject.h"
+#include "model/evaluator_context.h"
+#include "model/sheetgrid.h"
+
+// The objects of the active sheet of the current workbook when it is a
+// grid sheet (worksheet or macro sheet), with the sheet's index; else null.
+SheetGrid* XlmActiveGrid(i32* sheet);
+// The selected object of the grid, or null.
+DrawingObject* XlmSelectedObject(SheetGrid* grid);
+// The index in list of the object that an identifier names: an object
+// number, or a type word of the interface language, blanks and the
+// number; the most recently added match wins.  -1 when it names none.
+i32 ParseObjectIdentifier(const CellValue* value, const DrawingObjectArray* list);
+// The current workbook's changed mark.
+void XlmMarkChanged();
+// Compiles text as the formula of a control's link or input range: one
+// reference to a grid sheet, or (allowNames) a lone defined name.  An
+// unusable text leaves the formula empty.
+void XlmCompileLinkText(const char16_t* text, i32 allowNames, TokenArray* out);
