@@ -143,7 +143,7 @@ void FnNOTE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     const Workbook* b = BookAt(book);
     const i32 shown = book == CurrentBook && b != nullptr && sheet == b->activeSheet;
     if (newLength > 0 && comment != nullptr) {
-        PushRangeUndo(UndoCommentText, book, sheet, &cell, SnapComments);
+        XlmObjects.PushCommentUndo(UndoCommentText, book, sheet, &cell);
         FreeBlock(&comment->text);
         comment->text = text;
         text = nullptr;
@@ -152,7 +152,7 @@ void FnNOTE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
         Host.AnchorBesideCell(book, sheet, comment, width, height);
         Host.LayoutObjectRect(book, sheet, comment);
     } else if (newLength > 0) {
-        PushRangeUndo(UndoCommentAdded, book, sheet, &cell, SnapComments);
+        XlmObjects.PushCommentUndo(UndoCommentAdded, book, sheet, &cell);
         AddCommentToCell(book, sheet, row, column, text);
     } else if (comment != nullptr) {
         XlmObjects.ClearCommentsWithUndo(book, sheet, &cell);

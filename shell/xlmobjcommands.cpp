@@ -23,6 +23,7 @@
 #include "model/host.h"
 #include "model/picture.h"
 #include "model/sheet.h"
+#include "model/undo.h"
 #include "model/workbook.h"
 #include "platform/clipboard.h"
 #include "platform/window.h"
@@ -128,6 +129,9 @@ XlmObjectTable ProgramXlmObjects() {
     t.ColumnWidthEmu = ColumnWidthEmu;
     t.CellDisplayText = CellDisplayText;
     t.UpdateConnectors = [](i32 book, i32 sheet, i32 index) { UpdateConnectorsOfObject(book, sheet, index, 0); };
+    t.PushCommentUndo = [](i32 code, i32 book, i32 sheet, const Area* area) {
+        PushRangeUndo(code, book, sheet, area, SnapComments);
+    };
     t.ClearCommentsWithUndo = ClearCommentsWithUndo;
     t.InsertPictureFile = InsertPictureFromFile;
     t.InsertPictureWithDialog = ShowInsertPictureDialog;

@@ -16,6 +16,7 @@
 #include "model/chart.h"
 #include "model/drawinghelpers.h"
 #include "model/host.h"
+#include "model/undo.h"
 #include "tests/macro/xlm_fixture.h"
 
 struct XlmObjectLog {
@@ -107,6 +108,9 @@ struct XlmObjectBook : XlmBook {
         t.ColumnWidthPixels = [](i32, i32, i32) { return kColumnPixels; };
         t.ColumnWidthEmu = [](i32, i32, i32) { return kColumnPixels * 9525; };
         t.UpdateConnectors = [](i32, i32, i32 index) { ObjLog.calls += "route" + std::to_string(index) + ";"; };
+        t.PushCommentUndo = [](i32 code, i32 book, i32 sheet, const Area* area) {
+            PushRangeUndo(code, book, sheet, area, SnapComments);
+        };
         t.ClearCommentsWithUndo = [](i32 book, i32 sheet, const Area* a) {
             ClearComments(book, sheet, a);
             return 1;
