@@ -17,6 +17,7 @@
 #include "model/drawinghelpers.h"
 #include "model/host.h"
 #include "model/undo.h"
+#include "model/valuetext.h"
 #include "tests/macro/xlm_fixture.h"
 
 struct XlmObjectLog {
@@ -89,6 +90,24 @@ struct XlmObjectBook : XlmBook {
         t.SetObjectPrintable = SetObjectPrintable;
         t.SetFreeformExtent = SetFreeformExtent;
         t.EvalObjectLink = EvalObjectLinkRef;
+        t.FreeformPoints = [](const DrawingObject* o, i32 w, i32 h, XlmPoint* out, i32 capacity) {
+            PointArray points{};
+            BuildFreeformPath(o, w, h, &points);
+            const i32 n = points.count;
+            for (i32 i = 0; i < n && i < capacity; ++i) out[i] = {points.data[i].x, points.data[i].y};
+            PointArrayClear(&points, 1);
+            return n;
+        };
+        t.CellDisplayText = [](i32 book, i32 sheet, i32 row, i32 column) -> char16_t* {
+            const Cell* c = FindCell(SheetGridOf(SheetAt(book, sheet)), row, column);
+            if (c == nullptr) return nullptr;
+            StrBuf b{};
+            StrBufAppendValue(&b, &c->value);
+            char16_t* text = nullptr;
+            SetWideString(&text, StrBufCStr(&b));
+            StrBufClear(&b, 1);
+            return text;
+        };
         t.CreateObject = [](i32 book, i32 sheet, i32 type, const AnchorCorner anchor[2], const char16_t* text) {
             DrawingObject* o = NewDrawingObject();
             o->objectType = type;

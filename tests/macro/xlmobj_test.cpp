@@ -349,4 +349,44 @@ TEST_F(XlmObjects_, GetObjectReportsPlaceTextLineAndControlState) {
     EXPECT_EQ(Steps({u"=GET.OBJECT(1)"}), u"#VALUE!");
 }
 
+TEST_F(XlmObjects_, AssignedMacrosAndPictures) {
+    const i32 rect = AddObject(ObjRectangle);
+    Select(rect);
+    EXPECT_EQ(Steps({u"=ASSIGN.TO.OBJECT(Macro1!B5)", u"=GET.OBJECT(10)", u"=ASSIGN.TO.OBJECT(Sheet1!A1)",
+                     u"=ASSIGN.TO.OBJECT(\"x\")", u"=ASSIGN.TO.OBJECT(C7)"}),
+              u"TRUE|\"=Macro1!$B$5\"|FALSE|FALSE|TRUE");
+    const TokenArray& m = Obj(rect)->formulas[0];
+    ASSERT_EQ(m.tokenBytes, 9);
+    EXPECT_EQ(m.bytes.data[0], tRef3d);
+    EXPECT_EQ(TokGetU32(&m.bytes, 3), 6u);
+    EXPECT_EQ(TokGetU16(&m.bytes, 7), 2u); // C7, both relative flags clear
+    EXPECT_EQ(Steps({u"=ASSIGN.TO.OBJECT()", u"=GET.OBJECT(10)"}), u"TRUE|FALSE");
+    EXPECT_EQ(Obj(rect)->formulas[0].tokenBytes, 0);
+
+    EXPECT_EQ(Steps({u"=INSERT.PICTURE(\"\\a.png\")", u"=INSERT.PICTURE(\"b.png\",1)", u"=INSERT.PICTURE()",
+                     u"=INSERT.PICTURE?(\"c.png\")", u"=INSERT.PICTURE(\"\\a.png\",#N/A)"}),
+              u"TRUE|#VALUE!|#VALUE!|FALSE|#N/A");
+    EXPECT_EQ(ObjLog.calls.substr(ObjLog.calls.find("picture")), "picture\\a.png;pictureb.png;");
+}
+
+TEST_F(XlmObjects_, GetObjectReadsListItemsAndFreeformPoints) {
+    Put(kWork, "A1", u"Red");
+    Put(kWork, "A2", u"Green");
+    const i32 list = AddObject(ObjListBox);
+    Obj(list)->itemCount = 4;
+    XlmCompileLinkText(u"Sheet1!$A$1:$A$4", 0, &Obj(list)->formulas[2]);
+    EXPECT_EQ(Steps({u"=GET.OBJECT(72,1,2,2,1)", u"=GET.OBJECT(72,1,,,2)", u"=GET.OBJECT(72,1,,,3)",
+                     u"=GET.OBJECT(72,1,,,5)", u"=GET.OBJECT(72,1,9,1,1)", u"=GET.OBJECT(73,1)"}),
+              u"\"ed\"|\"Green\"|\"\"|#VALUE!|#VALUE!|\"=Sheet1!$A$1:$A$4\"");
+
+    const i32 p = AddObject(ObjPolygon, {0, 0, 100, 100});
+    SetShapePropBlock(Obj(p), PropVertices, Vertices({0, 0, 100, 0, 100, 100}));
+    SetShapeProp(Obj(p), PropGeoRight, 100);
+    SetShapeProp(Obj(p), PropGeoBottom, 100);
+    EXPECT_EQ(Steps({u"=GET.OBJECT(46,2)>=3", u"=GET.OBJECT(46,1)", u"=GET.OBJECT(47,2,99)"}), u"TRUE|#N/A|#N/A");
+    Put(kMacro, "A1", u"=RESULT(64)");
+    Put(kMacro, "A2", u"=RETURN(GET.OBJECT(47,2,2,1))");
+    EXPECT_EQ(Run(), u"{99,0}"); // the path spans the box's pixels 0 to 99
+}
+
 } // namespace
