@@ -31,7 +31,7 @@ enum : i32 {
 constexpr i32 kValueAxis = 1, kCategoryAxis = 2;
 
 void ChartChanged() {
-    XlmMarkChanged();
+    XlmObjMarkChanged();
     XlmObjects.RepaintActiveChart();
 }
 

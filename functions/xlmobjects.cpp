@@ -27,7 +27,7 @@ XlmObjectTable XlmObjects;
 void InstallXlmObjectTable(const XlmObjectTable& table) { XlmObjects = table; }
 void ResetXlmObjectTable() { XlmObjects = XlmObjectTable{}; }
 
-SheetGrid* XlmActiveGrid(i32* sheet) {
+SheetGrid* XlmObjActiveGrid(i32* sheet) {
     const Workbook* b = BookAt(CurrentBook);
     if (b == nullptr) return nullptr;
     const Sheet* s = SheetAt(CurrentBook, b->activeSheet);
@@ -36,13 +36,13 @@ SheetGrid* XlmActiveGrid(i32* sheet) {
     return SheetGridOf(s);
 }
 
-DrawingObject* XlmSelectedObject(SheetGrid* grid) {
+DrawingObject* XlmObjSelected(SheetGrid* grid) {
     if (grid == nullptr || grid->selectedObject < 0 || grid->selectedObject >= grid->drawingObjects.count)
         return nullptr;
     return grid->drawingObjects.data[grid->selectedObject];
 }
 
-void XlmMarkChanged() {
+void XlmObjMarkChanged() {
     Workbook* b = BookAt(CurrentBook);
     if (b != nullptr) b->dirty = 1;
 }
@@ -109,7 +109,7 @@ i32 ParseObjectIdentifier(const CellValue* value, const DrawingObjectArray* list
     return -1;
 }
 
-void XlmCompileLinkText(const char16_t* text, i32 allowNames, TokenArray* out) {
+void XlmObjCompileLink(const char16_t* text, i32 allowNames, TokenArray* out) {
     ByteBufClear(&out->bytes, 1);
     InitTokenArray(out);
     const Workbook* b = BookAt(CurrentBook);
@@ -211,7 +211,7 @@ void FnCREATE_OBJECT(CellValue* args, i32 argc, CellValue* result, const EvalCon
         return SetFalse(result);
     if (type == ObjPicture && !XlmObjects.ClipboardHasBitmap()) return SetFalse(result);
     i32 sheet = -1;
-    SheetGrid* g = XlmActiveGrid(&sheet);
+    SheetGrid* g = XlmObjActiveGrid(&sheet);
     AnchorCorner anchor[2] = {};
     for (i32 corner = 0; corner < 2; ++corner) {
         const i32 at = corner * 3 + 1;
@@ -262,7 +262,7 @@ void FnCREATE_OBJECT(CellValue* args, i32 argc, CellValue* result, const EvalCon
         const i32 picture = XlmObjects.StoreClipboardPicture(CurrentBook);
         if (picture > 0) SetPictureIndex(obj, picture);
     }
-    XlmMarkChanged();
+    XlmObjMarkChanged();
     if (g->selectedObject >= 0) Repaint(g->selectedObject);
     SetString(result, XlmObjects.ObjectName(obj));
 }
@@ -273,7 +273,7 @@ namespace {
 // the macro error for none, a comment or an AutoFilter arrow.
 i32 NamedOrSelected(CellValue* args, i32 argc, SheetGrid* g, CellValue* result) {
     const i32 index = XlmGiven(args, argc, 0) ? ParseObjectIdentifier(&args[0], &g->drawingObjects)
-                                              : (XlmSelectedObject(g) != nullptr ? g->selectedObject : -1);
+                                              : (XlmObjSelected(g) != nullptr ? g->selectedObject : -1);
     XlmObjectFacts facts{};
     if (index >= 0) XlmObjects.DescribeObject(g->drawingObjects.data[index], &facts);
     if (index < 0 || facts.commentOrFilterArrow) {
@@ -287,7 +287,7 @@ i32 NamedOrSelected(CellValue* args, i32 argc, SheetGrid* g, CellValue* result) 
 
 void FnENABLE_OBJECT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     i32 sheet = -1;
-    SheetGrid* g = XlmActiveGrid(&sheet);
+    SheetGrid* g = XlmObjActiveGrid(&sheet);
     if (g == nullptr) return SetFalse(result);
     const i32 index = NamedOrSelected(args, argc, g, result);
     if (index < 0) return;
@@ -295,14 +295,14 @@ void FnENABLE_OBJECT(CellValue* args, i32 argc, CellValue* result, const EvalCon
         u32 enable = 0;
         if (!XlmObjToBool(&args[1], ctx, result, &enable)) return;
         XlmObjects.SetObjectEnabled(g->drawingObjects.data[index], enable != 0);
-        XlmMarkChanged();
+        XlmObjMarkChanged();
     }
     SetTrue(result);
 }
 
 void FnHIDE_OBJECT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     i32 sheet = -1;
-    SheetGrid* g = XlmActiveGrid(&sheet);
+    SheetGrid* g = XlmObjActiveGrid(&sheet);
     if (g == nullptr) return SetFalse(result);
     const i32 index = NamedOrSelected(args, argc, g, result);
     if (index < 0) return;
@@ -332,26 +332,26 @@ void Restack(SheetGrid* g, i32 front) {
 
 void FnBRING_TO_FRONT(CellValue*, i32, CellValue* result, const EvalContext*) {
     i32 sheet = -1;
-    SheetGrid* g = XlmActiveGrid(&sheet);
-    if (XlmSelectedObject(g) == nullptr) return SetFalse(result);
+    SheetGrid* g = XlmObjActiveGrid(&sheet);
+    if (XlmObjSelected(g) == nullptr) return SetFalse(result);
     Restack(g, 1);
     SetTrue(result);
 }
 
 void FnSEND_TO_BACK(CellValue*, i32, CellValue* result, const EvalContext*) {
     i32 sheet = -1;
-    SheetGrid* g = XlmActiveGrid(&sheet);
+    SheetGrid* g = XlmObjActiveGrid(&sheet);
     if (g == nullptr) return SetFalse(result);
-    if (XlmSelectedObject(g) == nullptr) return SetFlowSignal130(result);
+    if (XlmObjSelected(g) == nullptr) return SetFlowSignal130(result);
     Restack(g, 0);
     SetTrue(result);
 }
 
 void FnDUPLICATE(CellValue*, i32, CellValue* result, const EvalContext*) {
     i32 sheet = -1;
-    SheetGrid* g = XlmActiveGrid(&sheet);
+    SheetGrid* g = XlmObjActiveGrid(&sheet);
     if (g == nullptr) return SetFalse(result);
-    const DrawingObject* source = XlmSelectedObject(g);
+    const DrawingObject* source = XlmObjSelected(g);
     if (source == nullptr) return SetFlowSignal130(result);
     DrawingObject* copy = NewDrawingObject();
     if (copy == nullptr) return SetFalse(result);
@@ -365,15 +365,15 @@ void FnDUPLICATE(CellValue*, i32, CellValue* result, const EvalContext*) {
     XlmObjects.SelectObject(at);
     g->selectedObject = at;
     Repaint(at);
-    XlmMarkChanged();
+    XlmObjMarkChanged();
     SetTrue(result);
 }
 
 void FnFORMAT_MOVE_Q(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     i32 sheet = -1;
-    SheetGrid* g = XlmActiveGrid(&sheet);
+    SheetGrid* g = XlmObjActiveGrid(&sheet);
     if (g == nullptr) return SetFalse(result);
-    DrawingObject* obj = XlmSelectedObject(g);
+    DrawingObject* obj = XlmObjSelected(g);
     if (obj == nullptr) return SetFlowSignal130(result);
     double x = 0, y = 0;
     if (XlmGiven(args, argc, 0) && !XlmToNumber(&args[0], ctx, result, &x)) return;
@@ -390,22 +390,22 @@ void FnFORMAT_MOVE_Q(CellValue* args, i32 argc, CellValue* result, const EvalCon
     Host.ScrollRowPos(CurrentBook, sheet, &obj->anchor[1].row, height - 1);
     Host.LayoutObjectRect(CurrentBook, sheet, obj);
     Repaint(index);
-    XlmMarkChanged();
+    XlmObjMarkChanged();
     XlmObjects.UpdateConnectors(CurrentBook, sheet, index);
     SetTrue(result);
 }
 
 void FnASSIGN_TO_OBJECT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     i32 sheet = -1;
-    SheetGrid* g = XlmActiveGrid(&sheet);
+    SheetGrid* g = XlmObjActiveGrid(&sheet);
     if (g == nullptr) return SetFalse(result);
-    DrawingObject* obj = XlmSelectedObject(g);
+    DrawingObject* obj = XlmObjSelected(g);
     if (obj == nullptr) return SetFlowSignal130(result);
     TokenArray* macro = &obj->formulas[0];
     if (!XlmGiven(args, argc, 0) || (args[0].tag == ValString && args[0].text[0] == 0)) {
         ByteBufClear(&macro->bytes, 1);
         InitTokenArray(macro);
-        XlmMarkChanged();
+        XlmObjMarkChanged();
         return SetTrue(result);
     }
     if (args[0].tag == ValString) return SetFalse(result);
@@ -428,7 +428,7 @@ void FnASSIGN_TO_OBJECT(CellValue* args, i32 argc, CellValue* result, const Eval
     ByteBufClear(&macro->bytes, 1);
     InitTokenArray(macro);
     SwapTokenArrays(macro, &tokens);
-    XlmMarkChanged();
+    XlmObjMarkChanged();
     SetTrue(result);
 }
 
@@ -436,22 +436,22 @@ void FnRENAME_OBJECT(CellValue* args, i32 argc, CellValue* result, const EvalCon
     if (!XlmGiven(args, argc, 0)) return SetFlowSignal130(result);
     if (!XlmObjToText(&args[0], ctx, result)) return;
     i32 sheet = -1;
-    SheetGrid* g = XlmActiveGrid(&sheet);
+    SheetGrid* g = XlmObjActiveGrid(&sheet);
     if (g == nullptr || !IsWorksheet(SheetAt(CurrentBook, sheet))) return SetFlowSignal130(result);
-    DrawingObject* obj = XlmSelectedObject(g);
+    DrawingObject* obj = XlmObjSelected(g);
     if (obj == nullptr) return SetFlowSignal130(result);
     FreeBlock(&obj->name);
     if (args[0].text[0] != 0 && !SetWideString(&obj->name, args[0].text)) return SetFalse(result);
-    XlmMarkChanged();
+    XlmObjMarkChanged();
     SetTrue(result);
 }
 
 void FnOBJECT_PROPERTIES(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     SetFalse(result);
     i32 sheet = -1;
-    SheetGrid* g = XlmActiveGrid(&sheet);
+    SheetGrid* g = XlmObjActiveGrid(&sheet);
     if (g == nullptr) return;
-    DrawingObject* obj = XlmSelectedObject(g);
+    DrawingObject* obj = XlmObjSelected(g);
     if (obj == nullptr) return SetFlowSignal130(result);
     XlmObjectFacts facts{};
     XlmObjects.DescribeObject(obj, &facts);
@@ -471,14 +471,14 @@ void FnOBJECT_PROPERTIES(CellValue* args, i32 argc, CellValue* result, const Eva
         XlmObjects.SetObjectPrintable(obj, print != 0);
         changed = 1;
     }
-    if (changed) XlmMarkChanged();
+    if (changed) XlmObjMarkChanged();
     SetTrue(result);
 }
 
 void FnFORMAT_TEXT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     i32 sheet = -1;
-    SheetGrid* g = XlmActiveGrid(&sheet);
-    DrawingObject* obj = XlmSelectedObject(g);
+    SheetGrid* g = XlmObjActiveGrid(&sheet);
+    DrawingObject* obj = XlmObjSelected(g);
     if (obj == nullptr ||
         (obj->objectType != ObjTextBox && obj->objectType != ObjButton && obj->objectType != ObjShape))
         return SetFalse(result);
@@ -497,7 +497,7 @@ void FnFORMAT_TEXT(CellValue* args, i32 argc, CellValue* result, const EvalConte
         if (XlmGiven(args, argc, i) && !XlmObjToBool(&args[i], ctx, result, &b)) return;
     }
     Repaint(g->selectedObject);
-    XlmMarkChanged();
+    XlmObjMarkChanged();
     SetTrue(result);
 }
 
@@ -506,8 +506,8 @@ void FnEXTEND_POLYGON(CellValue* args, i32 argc, CellValue* result, const EvalCo
     if (args[0].tag == ValArea || args[0].tag == ValRefList) DerefToValueOrArray(&args[0], ctx);
     if (args[0].tag == ValError) return CopyValue(result, &args[0]);
     i32 sheet = -1;
-    SheetGrid* g = XlmActiveGrid(&sheet);
-    DrawingObject* obj = XlmSelectedObject(g);
+    SheetGrid* g = XlmObjActiveGrid(&sheet);
+    DrawingObject* obj = XlmObjSelected(g);
     if (args[0].tag != ValArray || args[0].array->columns != 2 || obj == nullptr || obj->objectType != ObjPolygon ||
         !IsWorksheet(SheetAt(CurrentBook, sheet)))
         return SetFalse(result);
@@ -516,7 +516,7 @@ void FnEXTEND_POLYGON(CellValue* args, i32 argc, CellValue* result, const EvalCo
     XlmObjects.SetFreeformExtent(obj, block);
     if (!SetShapePropBlock(obj, PropVertices, block)) return SetFalse(result);
     Repaint(g->selectedObject);
-    XlmMarkChanged();
+    XlmObjMarkChanged();
     SetTrue(result);
 }
 
@@ -526,8 +526,8 @@ void FnFORMAT_SHAPE(CellValue* args, i32 argc, CellValue* result, const EvalCont
     if (argc < 2) return SetFalse(result);
     if (!XlmToNumber(&args[0], ctx, result, &vertexNumber) || !XlmObjToBool(&args[1], ctx, result, &insert)) return;
     i32 sheet = -1;
-    SheetGrid* g = XlmActiveGrid(&sheet);
-    DrawingObject* obj = XlmSelectedObject(g);
+    SheetGrid* g = XlmObjActiveGrid(&sheet);
+    DrawingObject* obj = XlmObjSelected(g);
     if (obj == nullptr || obj->objectType != ObjPolygon || !IsWorksheet(SheetAt(CurrentBook, sheet)))
         return SetFalse(result);
     const u8* old = GetShapePropBlock(obj, PropVertices);
@@ -580,6 +580,6 @@ void FnFORMAT_SHAPE(CellValue* args, i32 argc, CellValue* result, const EvalCont
     }
     if (!SetShapePropBlock(obj, PropVertices, block)) return SetFalse(result);
     Repaint(g->selectedObject);
-    XlmMarkChanged();
+    XlmObjMarkChanged();
     SetTrue(result);
 }

@@ -10,19 +10,19 @@
 
 // The objects of the active sheet of the current workbook when it is a
 // grid sheet (worksheet or macro sheet), with the sheet's index; else null.
-SheetGrid* XlmActiveGrid(i32* sheet);
+SheetGrid* XlmObjActiveGrid(i32* sheet);
 // The selected object of the grid, or null.
-DrawingObject* XlmSelectedObject(SheetGrid* grid);
+DrawingObject* XlmObjSelected(SheetGrid* grid);
 // The index in list of the object that an identifier names: an object
 // number, or a type word of the interface language, blanks and the
 // number; the most recently added match wins.  -1 when it names none.
 i32 ParseObjectIdentifier(const CellValue* value, const DrawingObjectArray* list);
 // The current workbook's changed mark.
-void XlmMarkChanged();
+void XlmObjMarkChanged();
 // Compiles text as the formula of a control's link or input range: one
 // reference to a grid sheet, or (allowNames) a lone defined name.  An
 // unusable text leaves the formula empty.
-void XlmCompileLinkText(const char16_t* text, i32 allowNames, TokenArray* out);
+void XlmObjCompileLink(const char16_t* text, i32 allowNames, TokenArray* out);
 // XlmToBool and XlmToText that hand back an error argument as it is (the
 // conversions alone turn it into #VALUE! or into its text).
 i32 XlmObjToBool(CellValue* slot, const EvalContext* ctx, CellValue* result, u32* b);

@@ -326,12 +326,12 @@ void Answer(const ObjectQuery& q, i32 type) {
 
 void FnGET_OBJECT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     ObjectQuery q{result, ctx, -1, nullptr, -1, nullptr, {}, 1, 255, 1};
-    q.grid = XlmActiveGrid(&q.sheet);
+    q.grid = XlmObjActiveGrid(&q.sheet);
     if (q.grid == nullptr) return SetFalse(result);
     double type = 0;
     if (!XlmToNumber(&args[0], ctx, result, &type)) return;
     q.index = XlmGiven(args, argc, 1) ? ParseObjectIdentifier(&args[1], &q.grid->drawingObjects)
-                                      : (XlmSelectedObject(q.grid) != nullptr ? q.grid->selectedObject : -1);
+                                      : (XlmObjSelected(q.grid) != nullptr ? q.grid->selectedObject : -1);
     if (q.index < 0) return SetFlowSignal130(result);
     i32* numbers[3] = {&q.start, &q.count, &q.format};
     for (i32 i = 0; i < 3; ++i) {

@@ -253,7 +253,7 @@ void PatternsForChart(PatternArgs& a, Chart* chart) {
         default: return SetFalse(a.result);
     }
     if (a.result->tag == ValBoolean && a.result->boolean) {
-        XlmMarkChanged();
+        XlmObjMarkChanged();
         XlmObjects.RepaintActiveChart();
     }
 }
@@ -264,8 +264,8 @@ void FnPATTERNS(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     PatternArgs a{args, argc, ctx, result};
     if (Chart* chart = XlmObjects.ActiveChart()) return PatternsForChart(a, chart);
     i32 sheet = -1;
-    SheetGrid* g = XlmActiveGrid(&sheet);
-    if (DrawingObject* obj = XlmSelectedObject(g)) {
+    SheetGrid* g = XlmObjActiveGrid(&sheet);
+    if (DrawingObject* obj = XlmObjSelected(g)) {
         switch (obj->objectType) {
             case ObjLine: PatternsForLine(a, obj); break;
             case ObjRectangle:
@@ -276,7 +276,7 @@ void FnPATTERNS(CellValue* args, i32 argc, CellValue* result, const EvalContext*
             default: return SetFalse(result);
         }
         if (result->tag == ValBoolean && result->boolean) {
-            XlmMarkChanged();
+            XlmObjMarkChanged();
             Host.InvalidateDrawingObject(g->selectedObject);
         }
         return;

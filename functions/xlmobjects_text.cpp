@@ -65,10 +65,10 @@ i32 FindObjectByIdentifier(const CellValue* v, const SheetGrid* g) {
 void FnTEXT_BOX(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (!XlmObjToText(&args[0], ctx, result)) return;
     i32 sheet = -1;
-    SheetGrid* g = XlmActiveGrid(&sheet);
+    SheetGrid* g = XlmObjActiveGrid(&sheet);
     if (g == nullptr) return SetFlowSignal130(result);
     const i32 index = XlmGiven(args, argc, 1) ? FindObjectByIdentifier(&args[1], g)
-                                              : (XlmSelectedObject(g) != nullptr ? g->selectedObject : -1);
+                                              : (XlmObjSelected(g) != nullptr ? g->selectedObject : -1);
     if (index < 0) return SetFlowSignal130(result);
     DrawingObject* obj = g->drawingObjects.data[index];
     XlmObjectFacts facts{};
@@ -99,7 +99,7 @@ void FnTEXT_BOX(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     FreeBlock(&obj->text);
     obj->text = text;
     Host.InvalidateDrawingObject(index);
-    XlmMarkChanged();
+    XlmObjMarkChanged();
     SetNumber(result, double(length - count + added));
 }
 
@@ -121,7 +121,7 @@ void FnNOTE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
         row = area.firstRow;
         column = area.firstColumn;
     } else {
-        const SheetGrid* active = XlmActiveGrid(&sheet);
+        const SheetGrid* active = XlmObjActiveGrid(&sheet);
         if (active == nullptr) return SetErrRef(result);
         row = active->activeCell.row;
         column = active->activeCell.column;
@@ -189,8 +189,8 @@ namespace {
 
 // The selected object when it is one of the types (a zero-ended list).
 DrawingObject* SelectedOfType(const i32* types, i32* sheet, i32* index) {
-    SheetGrid* g = XlmActiveGrid(sheet);
-    DrawingObject* obj = XlmSelectedObject(g);
+    SheetGrid* g = XlmObjActiveGrid(sheet);
+    DrawingObject* obj = XlmObjSelected(g);
     if (obj == nullptr) return nullptr;
     *index = g->selectedObject;
     if (types == nullptr) return obj;
@@ -202,7 +202,7 @@ DrawingObject* SelectedOfType(const i32* types, i32* sheet, i32* index) {
 void ControlChanged(i32 sheet, i32 index, i32 link) {
     Host.InvalidateDrawingObject(index);
     if (link) XlmObjects.WriteControlToLinkedCell(CurrentBook, sheet, index);
-    XlmMarkChanged();
+    XlmObjMarkChanged();
 }
 
 // 3d_shading: the flat flag becomes its negation; 0 with an error result.
@@ -231,7 +231,7 @@ void FnCHECKBOX_PROPERTIES(CellValue* args, i32 argc, CellValue* result, const E
     }
     if (XlmGiven(args, argc, 1)) {
         if (!XlmObjToText(&args[1], ctx, result)) return;
-        XlmCompileLinkText(args[1].text, 0, &obj->formulas[1]);
+        XlmObjCompileLink(args[1].text, 0, &obj->formulas[1]);
         changed = 1;
     }
     for (i32 i = 2; i < 4; ++i)
@@ -261,7 +261,7 @@ void FnLISTBOX_PROPERTIES(CellValue* args, i32 argc, CellValue* result, const Ev
     for (i32 i = 0; i < 2; ++i) {
         if (!XlmGiven(args, argc, i)) continue;
         if (!XlmObjToText(&args[i], ctx, result)) return;
-        XlmCompileLinkText(args[i].text, 1, &obj->formulas[i == 0 ? 2 : 1]);
+        XlmObjCompileLink(args[i].text, 1, &obj->formulas[i == 0 ? 2 : 1]);
         changed = 1;
     }
     double x = 0;
@@ -295,7 +295,7 @@ void FnSCROLLBAR_PROPERTIES(CellValue* args, i32 argc, CellValue* result, const 
         changed = 1;
     }
     if (XlmGiven(args, argc, 5) && args[5].tag == ValString) {
-        XlmCompileLinkText(args[5].text, 0, &obj->formulas[1]);
+        XlmObjCompileLink(args[5].text, 0, &obj->formulas[1]);
         changed = 1;
     }
     if (!ThreeD(args, argc, 6, ctx, result, obj, &changed)) return;

@@ -374,7 +374,7 @@ TEST_F(XlmObjects_, GetObjectReadsListItemsAndFreeformPoints) {
     Put(kWork, "A2", u"Green");
     const i32 list = AddObject(ObjListBox);
     Obj(list)->itemCount = 4;
-    XlmCompileLinkText(u"Sheet1!$A$1:$A$4", 0, &Obj(list)->formulas[2]);
+    XlmObjCompileLink(u"Sheet1!$A$1:$A$4", 0, &Obj(list)->formulas[2]);
     EXPECT_EQ(Steps({u"=GET.OBJECT(72,1,2,2,1)", u"=GET.OBJECT(72,1,,,2)", u"=GET.OBJECT(72,1,,,3)",
                      u"=GET.OBJECT(72,1,,,5)", u"=GET.OBJECT(72,1,9,1,1)", u"=GET.OBJECT(73,1)"}),
               u"\"ed\"|\"Green\"|\"\"|#VALUE!|#VALUE!|\"=Sheet1!$A$1:$A$4\"");
