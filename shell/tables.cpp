@@ -50,6 +50,7 @@
 #include "shell/menus.h"
 #include "shell/xlmcommands.h"
 #include "shell/xlmdialogcommands.h"
+#include "shell/xlmobjcommands.h"
 #include "shell/openflow.h"
 #include "shell/shell.h"
 #include "shell/statusbar.h"
@@ -165,6 +166,7 @@ void InstallProgramTables() {
     InstallMacroEventSink(ProgramMacroEvents());
     InstallXlmCommandTable(ProgramXlmCommands());
     InstallXlmDialogTable(ProgramXlmDialogs());
+    InstallXlmObjectTable(ProgramXlmObjects());
     RegisterFunctionBodies({FunctionBodyTable, size_t(FunctionBodyTableCount)});
     RegisterProgramFileFormats();
     InstallObjectModel();

@@ -874,49 +874,7 @@ void ChartChartWizard(MacroContext* c) {
     c->pendingError = firstError;
 }
 
-// The chart drawn into a bitmap of its size on screen, put on the clipboard
-// as a device-independent bitmap.
-i32 CopyChartPicture(const ChartRef& r) {
-    i32 width = 0, height = 0;
-    if (r.obj != nullptr) {
-        width = r.obj->rect.right - r.obj->rect.left;
-        height = r.obj->rect.bottom - r.obj->rect.top;
-    } else {
-        RECT client{};
-        if (MainWindow != nullptr) GetClientRect(MainWindow, &client);
-        width = client.right - client.left;
-        height = client.bottom - client.top;
-    }
-    if (width < 1 || height < 1) return 0;
-    u8* bits = nullptr;
-    HBITMAP bitmap = NewBitmap24(width, height, &bits);
-    if (bitmap == nullptr) return 0;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    const RECT rect{0, 0, width, height};
-    FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    Host.DrawChartOnDevice(r.chart, dc, &rect, ScreenDpiX, ScreenDpiY);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    u8* dib = nullptr;
-    u32 size = 0;
-    const i32 made = BitmapToDib(bitmap, &dib, &size);
-    DeleteObject(bitmap);
-    if (!made) return 0;
-    i32 placed = 0;
-    if (OpenClipboard(MainWindow)) {
-        EmptyClipboard();
-        void* block = LocalAlloc(LMEM_FIXED, size);
-        if (block != nullptr) {
-            memcpy(block, dib, size);
-            placed = SetClipboardData(CF_DIB, block) != nullptr;
-            if (!placed) LocalFree(block);
-        }
-        CloseClipboard();
-    }
-    FreeBlock(&dib);
-    return placed;
-}
+i32 CopyChartPicture(const ChartRef& r) { return CopyChartPictureToClipboard(r.chart, r.obj); }
 
 void ChartCopyPicture(MacroContext* c) {
     static const char16_t* const names[] = {nullptr, u"Appearance", u"Format", u"Size"};
@@ -2213,4 +2171,46 @@ void InstallChartClasses(MacroObjectModel* model) {
     model->SeriesValuesGet = SeriesValuesRead;
     model->SeriesValuesLet = SeriesValuesWrite;
     model->SeriesXValuesLet = SeriesXValuesWrite;
+}
+
+i32 CopyChartPictureToClipboard(const Chart* chart, const DrawingObject* obj) {
+    i32 width = 0, height = 0;
+    if (obj != nullptr) {
+        width = obj->rect.right - obj->rect.left;
+        height = obj->rect.bottom - obj->rect.top;
+    } else {
+        RECT client{};
+        if (MainWindow != nullptr) GetClientRect(MainWindow, &client);
+        width = client.right - client.left;
+        height = client.bottom - client.top;
+    }
+    if (width < 1 || height < 1) return 0;
+    u8* bits = nullptr;
+    HBITMAP bitmap = NewBitmap24(width, height, &bits);
+    if (bitmap == nullptr) return 0;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    const RECT rect{0, 0, width, height};
+    FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    Host.DrawChartOnDevice(const_cast<Chart*>(chart), dc, &rect, ScreenDpiX, ScreenDpiY);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    u8* dib = nullptr;
+    u32 size = 0;
+    const i32 made = BitmapToDib(bitmap, &dib, &size);
+    DeleteObject(bitmap);
+    if (!made) return 0;
+    i32 placed = 0;
+    if (OpenClipboard(MainWindow)) {
+        EmptyClipboard();
+        void* block = LocalAlloc(LMEM_FIXED, size);
+        if (block != nullptr) {
+            memcpy(block, dib, size);
+            placed = SetClipboardData(CF_DIB, block) != nullptr;
+            if (!placed) LocalFree(block);
+        }
+        CloseClipboard();
+    }
+    FreeBlock(&dib);
+    return placed;
 }

@@ -17,6 +17,11 @@ struct Workbook;
 
 void InstallObjectModel();
 
+// The chart drawn at its size on the screen (the size of its object obj,
+// or of the main window for a chart sheet's chart, obj null), put on the
+// clipboard as a device-independent bitmap; 1 placed.
+i32 CopyChartPictureToClipboard(const Chart* chart, const DrawingObject* obj);
+
 // The save, close and print flows of the program, which live above the
 // object model (their questions and events belong to the shell).  The
 // program fills them at start-up; tests install their own.  A null entry

@@ -1,0 +1,29 @@
+// What the macro commands on drawing objects and charts share: the active
+// sheet's objects, the selected object, the parser of object identifiers
+// and the changed mark.
+#pragma once
+
+#include "model/cellvalue.h"
+#include "model/drawingobject.h"
+#include "model/evaluator_context.h"
+#include "model/sheetgrid.h"
+
+// The objects of the active sheet of the current workbook when it is a
+// grid sheet (worksheet or macro sheet), with the sheet's index; else null.
+SheetGrid* XlmObjActiveGrid(i32* sheet);
+// The selected object of the grid, or null.
+DrawingObject* XlmObjSelected(SheetGrid* grid);
+// The index in list of the object that an identifier names: an object
+// number, or a type word of the interface language, blanks and the
+// number; the most recently added match wins.  -1 when it names none.
+i32 ParseObjectIdentifier(const CellValue* value, const DrawingObjectArray* list);
+// The current workbook's changed mark.
+void XlmObjMarkChanged();
+// Compiles text as the formula of a control's link or input range: one
+// reference to a grid sheet, or (allowNames) a lone defined name.  An
+// unusable text leaves the formula empty.
+void XlmObjCompileLink(const char16_t* text, i32 allowNames, TokenArray* out);
+// XlmToBool and XlmToText that hand back an error argument as it is (the
+// conversions alone turn it into #VALUE! or into its text).
+i32 XlmObjToBool(CellValue* slot, const EvalContext* ctx, CellValue* result, u32* b);
+i32 XlmObjToText(CellValue* slot, const EvalContext* ctx, CellValue* result);
