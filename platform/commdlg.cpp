@@ -416,7 +416,18 @@ BOOL PrintDlgW(PRINTDLGW* pd) {
     }
     TestLog(kModalPrint, pd->hwndOwner, s.path.c_str(), u"Print", pd->dwFlags, chosen ? 1 : 0, scripted);
     if (!chosen) return FALSE;
-    HDC dc = PlatformCreatePrinter(extra.paper != 0 ? extra.paper : LocalePaper(), s.path.c_str());
+    // The caller's paper and orientation, unless the answer chose a paper.
+    DEVMODEW mode{};
+    if (pd->hDevMode != nullptr) mode = *static_cast<const DEVMODEW*>(pd->hDevMode);
+    mode.dmSize = sizeof mode;
+    if (extra.paper != 0) {
+        mode.dmPaperSize = extra.paper;
+        mode.dmFields = (mode.dmFields | DM_PAPERSIZE) & ~(DM_PAPERWIDTH | DM_PAPERLENGTH);
+    } else if (!(mode.dmFields & DM_PAPERSIZE)) {
+        mode.dmPaperSize = LocalePaper();
+        mode.dmFields |= DM_PAPERSIZE;
+    }
+    HDC dc = PlatformCreatePrinterFor(&mode, s.path.c_str());
     if (dc == nullptr) return FALSE;
     pd->hdc = dc;
     pd->dwFlags = (pd->dwFlags & ~PD_SELECTMASK) | s.range;

@@ -78,6 +78,9 @@ AppHost ProgramHost() {
     h.ShowMessage = [](const char16_t* text, const char16_t* caption, u32 flags) -> i32 {
         return ShowProgramMessage(MainWindow, text, caption, flags);
     };
+    h.ShowMessageOver = [](HWND owner, const char16_t* text, const char16_t* caption, u32 flags) -> i32 {
+        return ShowProgramMessage(owner != nullptr ? owner : MainWindow, text, caption, flags);
+    };
 
     h.ComputeDefaultColumnWidth = ComputeDefaultColumnWidth;
     h.InvalidateArea = InvalidateArea;
