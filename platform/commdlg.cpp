@@ -345,7 +345,9 @@ INT_PTR PrintDialogProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
     if (LOWORD(wParam) == IDOK) {
         char16_t buf[MAX_PATH];
         GetDlgItemTextW(dlg, kIdName, buf, MAX_PATH);
-        s->path = buf;
+        // A device path as it stands; a host path or a bare name as the
+        // file dialogs take them.
+        s->path = buf[0] == u'\\' || buf[0] == 0 ? std::u16string(buf) : FileDialogTypedPath(DocumentsFolder(), buf);
         if (s->path.empty()) return TRUE;
         s->range = IsDlgButtonChecked(dlg, kIdAll)         ? PD_SELECTALLPAGES
                    : IsDlgButtonChecked(dlg, kIdSelection) ? PD_SELECTSELECTION
