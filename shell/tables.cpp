@@ -37,6 +37,7 @@
 #include "model/sheet.h"
 #include "model/workbook.h"
 #include "platform/msgbox.h"
+#include "platform/uitext.h"
 #include "shell/busycursor.h"
 #include "shell/closeflow.h"
 #include "shell/filecmds.h"
@@ -162,6 +163,7 @@ MacroEventSink ProgramMacroEvents() {
 
 void InstallProgramTables() {
     InstallAppHost(ProgramHost());
+    PlatformSetTextTranslator(LocalisePlatformText);
     MenuLinks.InternalClipboardMarked = InternalClipboardMarked;
     MenuLinks.ClearInternalClipboard = ClearInternalClipboard;
     InstallMacroEventSink(ProgramMacroEvents());

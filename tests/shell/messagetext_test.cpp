@@ -3,6 +3,7 @@
 // running program in each of the 25 languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 
@@ -11,11 +12,13 @@
 #include "model/sheetinsert.h"
 #include "platform/dialog.h"
 #include "platform/testhooks.h"
+#include "platform/uitext.h"
 #include "platform/utf8.h"
 #include "macro/library/vb_inputbox.h"
 #include "model/host.h"
 #include "resources/inputbox_dialog.h"
 #include "resources/message_texts.h"
+#include "resources/platform_texts.h"
 #include "shell/commands.h"
 #include "shell/fileformats.h"
 #include "shell/messagetext.h"
@@ -119,6 +122,26 @@ const MessageTextRow* RowOf(std::u16string_view english) {
     for (const MessageTextRow& row : kMessageTexts)
         if (english == row.text[0]) return &row;
     return nullptr;
+}
+
+// The platform's own dialogs ask the program for their texts: each comes
+// back in the language with its one mnemonic, and a text the table does
+// not know stays as written.
+TEST_F(LanguageMessages, ThePlatformsDialogsSpeakTheLanguage) {
+    for (int lang = 0; lang < kMenuLanguages; ++lang) {
+        CurrentLanguage = lang;
+        for (int i = 0; i < kPtTextCount; ++i) {
+            const std::u16string_view english = kPlatformDialogTexts.At(0, i);
+            const std::u16string_view shown = PlatformText(english.data());
+            EXPECT_EQ(shown, kPlatformDialogTexts.At(lang, i)) << "language " << lang << " text " << i;
+            EXPECT_EQ(std::count(shown.begin(), shown.end(), u'&'), std::count(english.begin(), english.end(), u'&'))
+                << "language " << lang << " text " << i;
+        }
+    }
+    CurrentLanguage = 9;
+    EXPECT_EQ(Utf16ToUtf8(PlatformText(u"Active s&heet")), "A&ktives Blatt");
+    EXPECT_EQ(Utf16ToUtf8(PlatformText(u"The file does not exist.")), "Die Datei ist nicht vorhanden.");
+    EXPECT_EQ(Utf16ToUtf8(PlatformText(u"Something else")), "Something else");
 }
 
 // The typed input box refuses an entry of the wrong kind in the interface
