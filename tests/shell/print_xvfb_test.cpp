@@ -1,7 +1,7 @@
 // The real program under an X server, in German, prints a workbook whose
 // page setup asks for A5 landscape: Ctrl+P, the PDF file typed into the
-// print dialog (in German too) as a host path, Enter; the file's pages are landscape A5, as pdfinfo reads
-// them.  A second print to a folder that does not exist brings the
+// print dialog (in German too) as a host path, Enter; the file's pages are
+// landscape A5, as pdfinfo reads them.  A second print to a folder that does not exist brings the
 // program's message in German.  The test runs itself again under xvfb-run;
 // the child starts the program and types through XTest.  With
 // GM_PRINT_SHOTS naming a folder the screenshots and the PDF are kept there.
