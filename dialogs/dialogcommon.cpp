@@ -94,39 +94,10 @@ INT_PTR SetPageResult(HWND page, LONG_PTR result) {
     return TRUE;
 }
 
-void ShowDlgItem(HWND dialog, int id, i32 show) {
-    HWND c = GetDlgItem(dialog, id);
-    if (c != nullptr) ShowWindow(c, show ? SW_SHOW : SW_HIDE);
-}
-
-void EnableDlgItem(HWND dialog, int id, i32 enable) {
-    HWND c = GetDlgItem(dialog, id);
-    if (c != nullptr) EnableWindow(c, enable ? TRUE : FALSE);
-}
-
-void SetDlgItemCheck(HWND dialog, int id, i32 checked) {
-    SendDlgItemMessageW(dialog, id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-
-i32 IsDlgItemChecked(HWND dialog, int id) {
-    return SendDlgItemMessageW(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
-}
-
 i32 CheckedRadioOf(HWND dialog, int first, i32 count) {
     for (i32 k = 0; k < count; ++k)
         if (IsDlgItemChecked(dialog, first + k)) return k + 1;
     return 1;
-}
-
-char16_t* GetDlgItemTextAlloc(HWND dialog, int id) {
-    HWND c = GetDlgItem(dialog, id);
-    if (c == nullptr) return nullptr;
-    const int n = GetWindowTextLengthW(c);
-    if (n <= 0) return nullptr;
-    char16_t* text = nullptr;
-    if (!AllocBlock(&text, size_t(n + 1) * sizeof(char16_t))) return nullptr;
-    GetWindowTextW(c, text, n + 1);
-    return text;
 }
 
 void FocusAndSelectDlgItem(HWND dialog, int id) {

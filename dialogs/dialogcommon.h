@@ -14,6 +14,7 @@
 
 #include "dialogs/formatstate.h"
 #include "foundation/arrays.h"
+#include "grid/dialogfields.h"
 #include "platform/dialog.h"
 #include "platform/propsheet.h"
 #include "platform/restemplate.h"
@@ -82,15 +83,9 @@ void ShowDialogMessage(HWND owner, const char16_t* text);
 // The page's answer to a notification (DWL_MSGRESULT); returns TRUE.
 INT_PTR SetPageResult(HWND page, LONG_PTR result);
 
-void ShowDlgItem(HWND dialog, int id, i32 show);
-void EnableDlgItem(HWND dialog, int id, i32 enable);
-void SetDlgItemCheck(HWND dialog, int id, i32 checked);
-i32 IsDlgItemChecked(HWND dialog, int id);
 // The position (from 1) of the checked button of count radio buttons from
 // first, 1 when none is checked.
 i32 CheckedRadioOf(HWND dialog, int first, i32 count);
-// The control's text as a heap string, null when empty.
-char16_t* GetDlgItemTextAlloc(HWND dialog, int id);
 // Focuses the control and selects all of its text.
 void FocusAndSelectDlgItem(HWND dialog, int id);
 // The field read as typed input (its first 31 characters): 0 when empty or

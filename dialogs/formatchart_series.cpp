@@ -53,15 +53,11 @@ FormulaSite ActiveSite() {
     return FormulaSite{CurrentLanguage, CurrentBook, b != nullptr ? b->activeSheet : 0, 0, 0, 1};
 }
 
-// The formula text of a token array for a field, with its "=", or empty.
-std::u16string DlgRefText(const TokenArray* tokens) {
-    if (tokens->tokenBytes == 0) return u"";
-    const char16_t* text =
-        Engine.FormulaToText(CurrentLanguage, CurrentBook, tokens, 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals);
-    return u"=" + std::u16string(text != nullptr ? text : u"");
+// A series field shows its formula with its "=", or nothing.
+void SetRefField(HWND page, int id, const TokenArray* tokens) {
+    const std::u16string text = tokens->tokenBytes == 0 ? u"" : u"=" + std::u16string(DlgRefText(tokens));
+    SetDlgItemTextW(page, id, text.c_str());
 }
-
-void SetRefField(HWND page, int id, const TokenArray* tokens) { SetDlgItemTextW(page, id, DlgRefText(tokens).c_str()); }
 
 // ---------------------------------------------------------------------------
 // Array constants

@@ -95,39 +95,15 @@ void SetText(char16_t** slot, const char16_t* text) {
 
 // The reference of a formula slot as the field shows it, without "=".
 void ShowRefField(HWND page, int id, const TokenArray* tokens) {
-    if (tokens->tokenBytes == 0) return;
-    const char16_t* text =
-        Engine.FormulaToText(CurrentLanguage, CurrentBook, tokens, 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals);
-    SetDlgItemTextW(page, id, text != nullptr ? text : u"");
+    if (tokens->tokenBytes != 0) SetDlgItemTextW(page, id, DlgRefText(tokens));
 }
 
 // Reads a reference field into the slot: empty removes it; 0 (with the
-// message shown) when the text is no reference.  With names allowed a
-// single defined name is taken whatever it refers to.
+// message shown and the field selected) when the text is no reference.
+// With names allowed a single defined name is taken whatever it refers to.
 i32 ReadRefField(HWND page, int id, TokenArray* out, i32 allowNames) {
-    char16_t* text = GetDlgItemTextAlloc(page, id);
-    if (text == nullptr) {
-        InitTokenArray(out);
-        return 1;
-    }
-    Workbook* b = ActiveBook();
-    const std::u16string formula = u"=" + std::u16string(text);
-    FreeBlock(&text);
     TokenArray tokens{};
-    FormulaSite site{CurrentLanguage, CurrentBook, b != nullptr ? b->activeSheet : 0, 0, 0, 1};
-    if (b != nullptr) CompileFormula(site, formula.c_str(), 'R', &tokens);
-    i32 ok = tokens.tokenBytes > 0;
-    if (ok) {
-        SheetSpan span{};
-        Area area{};
-        const u8 first = tokens.bytes.data[0];
-        const i32 isName = (first & 0x1F) == (tName & 0x1F) || (first & 0x1F) == (tNameX & 0x1F);
-        const i32 lone = isName && tokens.tokenBytes == ((first & 0x1F) == (tName & 0x1F) ? 5 : 7);
-        ok = (allowNames && lone) || EvalTokensToReference(CurrentBook, b->activeSheet, &tokens, &span, &area, 0, 0);
-    }
-    if (!ok) {
-        InitTokenArray(&tokens);
-        ShowDialogMessage(page, Text(kFoBadReference));
+    if (!ReadReferenceField(CurrentLanguage, page, id, &tokens, allowNames)) {
         FocusAndSelectDlgItem(page, id);
         return 0;
     }

@@ -28,7 +28,7 @@ i32 SpansAllRows(const Area& a) { return a.firstRow == 0 && a.lastRow == MaxRow;
 
 void ShowNoRoom(HWND owner, const char16_t* text) {
     if (owner != nullptr)
-        MessageBoxW(owner, text, u"Gridmoor", MB_OK);
+        Host.ShowMessageOver(owner, text, u"Gridmoor", MB_OK);
     else
         ShowAppMessage(text, MB_OK);
 }

@@ -20,6 +20,7 @@
 #include "macro/runtime/operators.h"
 #include "macro/run.h"
 #include "model/appoptions.h"
+#include "model/host.h"
 #include "model/workbook.h"
 #include "platform/keyboard.h"
 #include "platform/message.h"
@@ -646,8 +647,8 @@ i32 CheckEscape(MacroRun* run) {
     MSG m;
     while (PeekMessageW(&m, nullptr, WM_KEYFIRST, WM_KEYFIRST + 8, PM_REMOVE)) {
     }
-    return MessageBoxW(context->ownerWindow, u"Code execution has been interrupted\nContinue?", GetApplicationCaption(),
-                       MB_OKCANCEL) != IDCANCEL;
+    return Host.ShowMessageOver(context->ownerWindow, u"Code execution has been interrupted\nContinue?",
+                                GetApplicationCaption(), MB_OKCANCEL) != IDCANCEL;
 }
 
 // The pending error by the procedure's On Error mode: 0 stops the run.

@@ -23,3 +23,7 @@ i32 DefaultMessageAnswer(u32 flags) {
     const i32 chosen = i32((flags >> 8) & 3);
     return buttons[chosen < count ? chosen : 0];
 }
+
+i32 ShowUntranslatedMessage(HWND owner, const char16_t* text, const char16_t* caption, u32 flags) {
+    return MessageBoxW(owner, text, caption, flags);
+}

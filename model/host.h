@@ -7,7 +7,8 @@
 // (the formula bar is stale, the save button is now live, a column width
 // was reset) it calls through this table.  The shell fills it at start-up
 // (shell/tables.cpp); until then, and in tests that install nothing, every
-// entry is a no-op that answers 0, so the data layers run on their own.
+// entry is a no-op that answers 0, so the data layers run on their own
+// (ShowMessageOver alone shows its box, untranslated).
 //
 // Invariants:
 //   1. No entry is ever null: a table starts as AppHost{} (all no-ops) and
@@ -33,6 +34,9 @@ struct GridPos;
 // MB_OKCANCEL, IDYES for MB_YESNO and MB_YESNOCANCEL, IDRETRY for
 // MB_RETRYCANCEL, IDABORT for MB_ABORTRETRYIGNORE).
 i32 DefaultMessageAnswer(u32 flags);
+// A message box over owner with the text as it stands: what ShowMessageOver
+// does until the shell installs the one that translates.
+i32 ShowUntranslatedMessage(HWND owner, const char16_t* text, const char16_t* caption, u32 flags);
 
 struct AppHost {
     // The main window and its bars (shell).
@@ -74,6 +78,10 @@ struct AppHost {
     // a user pressing Enter would.
     i32 (*ShowMessage)(const char16_t* text, const char16_t* caption, u32 flags) =
         [](const char16_t*, const char16_t*, u32 flags) { return DefaultMessageAnswer(flags); };
+    // A message box over owner (a dialog that must stay modal under it), in
+    // the interface language once the shell is installed.
+    i32 (*ShowMessageOver)(HWND owner, const char16_t* text, const char16_t* caption,
+                           u32 flags) = ShowUntranslatedMessage;
 
     // The grid view (grid).
     void (*ComputeDefaultColumnWidth)() = [] {};

@@ -15,6 +15,7 @@
 #include "platform/locale.h"
 #include "platform/print.h"
 #include "platform/testhooks.h"
+#include "platform/uitext.h"
 #include "platform/utf8.h"
 
 namespace {
@@ -247,7 +248,7 @@ INT_PTR FileDialogProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         if (!s->save && (s->ofn->Flags & OFN_FILEMUSTEXIST) &&
             GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
-            MessageBoxW(dlg, u"The file does not exist.", s->ofn->lpstrTitle, MB_OK | MB_ICONEXCLAMATION);
+            MessageBoxW(dlg, PlatformText(u"The file does not exist."), s->ofn->lpstrTitle, MB_OK | MB_ICONEXCLAMATION);
             return TRUE;
         }
         s->chosen = path;
@@ -299,20 +300,22 @@ BOOL RunFileDialog(OPENFILENAMEW* ofn, bool save) {
     s.filters = ParseFilters(ofn->lpstrFilter);
     s.filterIndex = ofn->nFilterIndex == 0 ? 1 : ofn->nFilterIndex;
     s.folder = FileDialogStartFolder(ofn);
-    static const DlgItemTemplate items[] = {
+    const DlgItemTemplate items[] = {
         {u"STATIC", kIdFolder, SS_LEFT | SS_NOPREFIX | WS_VISIBLE, 0, 4, 4, 180, 10, nullptr},
         {u"LISTBOX", kIdList, LBS_NOTIFY | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 0, 4, 16, 180, 70, nullptr},
-        {u"STATIC", kNoControlId, SS_LEFT | WS_VISIBLE, 0, 4, 91, 30, 10, u"&Name:"},
+        {u"STATIC", kNoControlId, SS_LEFT | WS_VISIBLE, 0, 4, 91, 30, 10, PlatformText(u"&Name:")},
         {u"EDIT", kIdName, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 0, 36, 89, 148, 12, nullptr},
-        {u"STATIC", kNoControlId, SS_LEFT | WS_VISIBLE, 0, 4, 107, 30, 10, u"&Type:"},
+        {u"STATIC", kNoControlId, SS_LEFT | WS_VISIBLE, 0, 4, 107, 30, 10, PlatformText(u"&Type:")},
         {u"COMBOBOX", kIdType, CBS_DROPDOWNLIST | WS_TABSTOP | WS_VISIBLE, 0, 36, 105, 148, 60, nullptr},
-        {u"BUTTON", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, 92, 122, 44, 14, u"OK"},
-        {u"BUTTON", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, 140, 122, 44, 14, u"Cancel"},
+        {u"BUTTON", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, 92, 122, 44, 14, PlatformText(u"OK")},
+        {u"BUTTON", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, 140, 122, 44, 14, PlatformText(u"Cancel")},
     };
+    // The caller's title as it gave it; the default one in the language.
+    const char16_t* caption = ofn->lpstrTitle != nullptr ? title : PlatformText(title);
     DlgTemplate t{0,         WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT,
                   0,         0,
                   0,         188,
-                  140,       title,
+                  140,       caption,
                   u"Tahoma", 8,
                   items,     int(sizeof(items) / sizeof(items[0]))};
     INT_PTR r = DialogBoxIndirectParamW(nullptr, &t, ofn->hwndOwner, FileDialogProc, reinterpret_cast<LPARAM>(&s));
@@ -345,7 +348,9 @@ INT_PTR PrintDialogProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
     if (LOWORD(wParam) == IDOK) {
         char16_t buf[MAX_PATH];
         GetDlgItemTextW(dlg, kIdName, buf, MAX_PATH);
-        s->path = buf;
+        // A device path as it stands; a host path or a bare name as the
+        // file dialogs take them.
+        s->path = buf[0] == u'\\' || buf[0] == 0 ? std::u16string(buf) : FileDialogTypedPath(DocumentsFolder(), buf);
         if (s->path.empty()) return TRUE;
         s->range = IsDlgButtonChecked(dlg, kIdAll)         ? PD_SELECTALLPAGES
                    : IsDlgButtonChecked(dlg, kIdSelection) ? PD_SELECTSELECTION
@@ -393,22 +398,23 @@ BOOL PrintDlgW(PRINTDLGW* pd) {
         s.range = DWORD(std::max(0, answer.index)) & PD_SELECTMASK;
         if (answer.actions != nullptr) extra = *static_cast<const PrintAnswer*>(answer.actions);
     } else {
-        static const DlgItemTemplate items[] = {
-            {u"BUTTON", kNoControlId, BS_GROUPBOX | WS_VISIBLE, 0, 4, 2, 120, 46, u"Print"},
+        const DlgItemTemplate items[] = {
+            {u"BUTTON", kNoControlId, BS_GROUPBOX | WS_VISIBLE, 0, 4, 2, 120, 46, PlatformText(u"Print")},
             {u"BUTTON", kIdAll, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP | WS_VISIBLE, 0, 10, 12, 108, 10,
-             u"&All sheets"},
-            {u"BUTTON", kIdSelection, BS_AUTORADIOBUTTON | WS_VISIBLE, 0, 10, 23, 108, 10, u"&Selection"},
-            {u"BUTTON", kIdSheet, BS_AUTORADIOBUTTON | WS_VISIBLE, 0, 10, 34, 108, 10, u"Active s&heet"},
-            {u"STATIC", kNoControlId, SS_LEFT | WS_VISIBLE, 0, 4, 54, 120, 10, u"&PDF file:"},
+             PlatformText(u"&All sheets")},
+            {u"BUTTON", kIdSelection, BS_AUTORADIOBUTTON | WS_VISIBLE, 0, 10, 23, 108, 10, PlatformText(u"&Selection")},
+            {u"BUTTON", kIdSheet, BS_AUTORADIOBUTTON | WS_VISIBLE, 0, 10, 34, 108, 10, PlatformText(u"Active s&heet")},
+            {u"STATIC", kNoControlId, SS_LEFT | WS_VISIBLE, 0, 4, 54, 120, 10, PlatformText(u"&PDF file:")},
             {u"EDIT", kIdName, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 4, 65, 120, 12,
              nullptr},
-            {u"BUTTON", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 32, 84, 44, 14, u"OK"},
-            {u"BUTTON", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, 80, 84, 44, 14, u"Cancel"},
+            {u"BUTTON", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 32, 84, 44, 14,
+             PlatformText(u"OK")},
+            {u"BUTTON", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, 80, 84, 44, 14, PlatformText(u"Cancel")},
         };
         DlgTemplate t{0,         WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT,
                       0,         0,
                       0,         128,
-                      102,       u"Print",
+                      102,       PlatformText(u"Print"),
                       u"Tahoma", 8,
                       items,     int(sizeof(items) / sizeof(items[0]))};
         chosen =
@@ -416,7 +422,18 @@ BOOL PrintDlgW(PRINTDLGW* pd) {
     }
     TestLog(kModalPrint, pd->hwndOwner, s.path.c_str(), u"Print", pd->dwFlags, chosen ? 1 : 0, scripted);
     if (!chosen) return FALSE;
-    HDC dc = PlatformCreatePrinter(extra.paper != 0 ? extra.paper : LocalePaper(), s.path.c_str());
+    // The caller's paper and orientation, unless the answer chose a paper.
+    DEVMODEW mode{};
+    if (pd->hDevMode != nullptr) mode = *static_cast<const DEVMODEW*>(pd->hDevMode);
+    mode.dmSize = sizeof mode;
+    if (extra.paper != 0) {
+        mode.dmPaperSize = extra.paper;
+        mode.dmFields = (mode.dmFields | DM_PAPERSIZE) & ~(DM_PAPERWIDTH | DM_PAPERLENGTH);
+    } else if (!(mode.dmFields & DM_PAPERSIZE)) {
+        mode.dmPaperSize = LocalePaper();
+        mode.dmFields |= DM_PAPERSIZE;
+    }
+    HDC dc = PlatformCreatePrinterFor(&mode, s.path.c_str());
     if (dc == nullptr) return FALSE;
     pd->hdc = dc;
     pd->dwFlags = (pd->dwFlags & ~PD_SELECTMASK) | s.range;

@@ -64,7 +64,9 @@ std::u16string FileDialogStartFolder(const OPENFILENAMEW* ofn);
 std::u16string DocumentsFolder();
 
 // The print dialog's record: the range chosen in the low two bits of
-// dwFlags, the printer context, and the margins.
+// dwFlags, the printer context, and the margins.  hDevMode, when not null,
+// points to the caller's DEVMODEW (platform/print.h): the paper and the
+// orientation the printer context is made for.
 struct PRINTDLGW {
     DWORD cbStruct;
     HWND hwndOwner;

@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <tuple>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -176,7 +177,27 @@ struct Resolved {
     bool oblique = false;
 };
 
+// What fontconfig chose, asked once for each request: the cell painter
+// makes and deletes a font for every cell it paints, and a match costs far
+// more than the painting.  Faces live as long as the program, so the
+// choices stay valid.
+std::map<std::tuple<std::string, int, bool>, Resolved>& Matches() {
+    static std::map<std::tuple<std::string, int, bool>, Resolved> matches;
+    return matches;
+}
+
+Resolved MatchFamilyUncached(const std::string& family, int weight, bool italic);
+
 Resolved MatchFamily(const std::string& family, int weight, bool italic) {
+    const auto key = std::make_tuple(family, weight, italic);
+    auto it = Matches().find(key);
+    if (it != Matches().end()) return it->second;
+    const Resolved r = MatchFamilyUncached(family, weight, italic);
+    Matches()[key] = r;
+    return r;
+}
+
+Resolved MatchFamilyUncached(const std::string& family, int weight, bool italic) {
     Resolved r;
     FcPattern* pat = FcPatternCreate();
     if (!pat) return r;

@@ -2,6 +2,7 @@
 #include "platform/print.h"
 
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,26 @@ bool StillWanted(HDC dc, PrintJob* job) {
 } // namespace
 
 HDC PlatformCreatePrinter(short paper, LPCWSTR pdfPath) {
+    DEVMODEW mode{};
+    mode.dmSize = sizeof mode;
+    mode.dmFields = DM_PAPERSIZE;
+    mode.dmPaperSize = paper;
+    return PlatformCreatePrinterFor(&mode, pdfPath);
+}
+
+HDC PlatformCreatePrinterFor(const DEVMODEW* mode, LPCWSTR pdfPath) {
     int w = 2550, h = 3300; // Letter at 300 dpi
-    if (paper == DMPAPER_A4) w = 2480, h = 3508;
+    const short paper = mode != nullptr && (mode->dmFields & DM_PAPERSIZE) ? mode->dmPaperSize : DMPAPER_LETTER;
+    if (paper == DMPAPER_A4) {
+        w = 2480, h = 3508;
+    } else if (paper != DMPAPER_LETTER && mode != nullptr && (mode->dmFields & DM_PAPERWIDTH) &&
+               (mode->dmFields & DM_PAPERLENGTH) && mode->dmPaperWidth > 0 && mode->dmPaperLength > 0) {
+        // Tenths of a millimetre at 300 dots per inch.
+        w = int((mode->dmPaperWidth * 300 + 127) / 254);
+        h = int((mode->dmPaperLength * 300 + 127) / 254);
+    }
+    if (mode != nullptr && (mode->dmFields & DM_ORIENTATION) && mode->dmOrientation == DMORIENT_LANDSCAPE)
+        std::swap(w, h);
     HDC dc = GdiCreatePrinterDC(w, h, kPrinterBorder, kPrinterBorder);
     if (dc == nullptr) return nullptr;
     PrintJob job{};

@@ -33,8 +33,31 @@ int EndPage(HDC dc);
 int EndDoc(HDC dc);
 int AbortDoc(HDC dc);
 
+// The paper of a print job as the print dialog hands it on: the fields
+// dmFields names are set.  A paper code the printer does not know is used
+// at the size dmPaperWidth and dmPaperLength give (tenths of a millimetre,
+// the portrait width and length); without them it is Letter.  Landscape
+// turns the page: its width is the paper's length.
+constexpr DWORD DM_ORIENTATION = 0x00000001;
+constexpr DWORD DM_PAPERSIZE = 0x00000002;
+constexpr DWORD DM_PAPERLENGTH = 0x00000004;
+constexpr DWORD DM_PAPERWIDTH = 0x00000008;
+constexpr short DMORIENT_PORTRAIT = 1;
+constexpr short DMORIENT_LANDSCAPE = 2;
+struct DEVMODEW {
+    WORD dmSize;
+    DWORD dmFields;
+    short dmOrientation;
+    short dmPaperSize;
+    short dmPaperLength;
+    short dmPaperWidth;
+};
+
 // A printer context for the paper, writing to the PDF at a device path.
 HDC PlatformCreatePrinter(short paper, LPCWSTR pdfPath);
+// The same for the paper and orientation of mode (portrait Letter when
+// null).
+HDC PlatformCreatePrinterFor(const DEVMODEW* mode, LPCWSTR pdfPath);
 // The unprintable border of the layer's printer, in printer pixels.
 constexpr int kPrinterBorder = 75;
 

@@ -9,6 +9,7 @@
 #include "platform/backend.h"
 #include "platform/msgbox.h"
 #include "platform/testhooks.h"
+#include "platform/uitext.h"
 
 void SHShowOutOfMemory(HWND owner, UINT flags) {
     TestLog(kLogOutOfMemory, owner, u"Out of memory", nullptr, flags, 0, true);
@@ -16,6 +17,6 @@ void SHShowOutOfMemory(HWND owner, UINT flags) {
         fputs("Gridmoor: out of memory\n", stderr);
         return;
     }
-    MessageBoxW(owner, u"There is not enough memory to complete this operation.", u"Gridmoor",
+    MessageBoxW(owner, PlatformText(u"There is not enough memory to complete this operation."), u"Gridmoor",
                 MB_OK | MB_ICONEXCLAMATION);
 }

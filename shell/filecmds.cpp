@@ -5,6 +5,7 @@
 #include "formats/other/filetype.h"
 #include "foundation/memory.h"
 #include "foundation/muldiv.h"
+#include "foundation/pagesetup.h"
 #include "foundation/shellservices.h"
 #include "grid/cellentry.h"
 #include "grid/printjob.h"
@@ -27,6 +28,7 @@
 #include "shell/closeflow.h"
 #include "shell/busycursor.h"
 #include "shell/openflow.h"
+#include "shell/messagetext.h"
 #include "shell/saveflow.h"
 
 namespace {
@@ -159,12 +161,39 @@ void CmdFileSaveAs(u16, const CommandEntry*) {
 
 void CmdFileOpenRecent(u16 id, const CommandEntry*) { OpenRecentAt(i32(id & 0xFFFF) - 118); }
 
+namespace {
+
+// The printer's paper and orientation from the sheet's page setup: its
+// paper code with the table's size (a code not in the table is Letter).
+DEVMODEW PrinterModeOf(const Sheet* s) {
+    DEVMODEW mode{};
+    mode.dmSize = sizeof mode;
+    if (s == nullptr) return mode;
+    const SheetPageSetup& setup = s->pageSetup;
+    i32 row = FindPaperSize(setup.paper);
+    if (row < 0) row = FindPaperSize(1);
+    mode.dmFields = DM_ORIENTATION;
+    mode.dmOrientation = setup.landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+    if (row >= 0) {
+        // Twips to tenths of a millimetre.
+        mode.dmFields |= DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH;
+        mode.dmPaperSize = short(PaperSizes[row].code);
+        mode.dmPaperWidth = short(MulDivRound(PaperSizes[row].width, 254, 1440));
+        mode.dmPaperLength = short(MulDivRound(PaperSizes[row].height, 254, 1440));
+    }
+    return mode;
+}
+
+} // namespace
+
 void CmdFilePrint(u16, const CommandEntry*) {
     if (CurrentBook < 0 || ActiveBook() == nullptr || AppUiState.cellEditMode != 0) return;
     if (FireWorkbookBeforePrint(ActiveBook())) return;
+    DEVMODEW mode = PrinterModeOf(ActiveSheetOf(ActiveBook()));
     PRINTDLGW pd{};
     pd.cbStruct = sizeof pd;
     pd.hwndOwner = MainWindow;
+    pd.hDevMode = &mode;
     pd.dwFlags = PD_SELECTALLPAGES;
     if (PrintDlgW(&pd) != 1 || pd.hdc == nullptr) return;
     HDC dc = pd.hdc;
@@ -200,7 +229,7 @@ void CmdFilePrint(u16, const CommandEntry*) {
     constexpr char16_t kNotWritten[] = u"The printed pages could not be written to the file.";
     if (StartDocW(dc, &doc) <= 0) {
         DeleteDC(dc);
-        MessageBoxW(MainWindow, kNotWritten, u"Gridmoor", MB_OK | MB_ICONEXCLAMATION);
+        ShowProgramMessage(MainWindow, kNotWritten, u"Gridmoor", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     const i32 scope = (pd.dwFlags & PD_SELECTMASK) == PD_SELECTSELECTION ? PrintScopeSelection : PrintScopeActiveSheet;
@@ -208,7 +237,7 @@ void CmdFilePrint(u16, const CommandEntry*) {
     const i32 pages = PrintJobPageCount(dc);
     const bool written = EndDoc(dc) > 0;
     DeleteDC(dc);
-    if (!written && pages > 0) MessageBoxW(MainWindow, kNotWritten, u"Gridmoor", MB_OK | MB_ICONEXCLAMATION);
+    if (!written && pages > 0) ShowProgramMessage(MainWindow, kNotWritten, u"Gridmoor", MB_OK | MB_ICONEXCLAMATION);
 }
 
 void ShowOpenFileDialog(const char16_t* title, const char16_t* filter, i32 filterIndex, CellValue* result) {

@@ -11,10 +11,12 @@
 #include "formats/other/pocket.h"
 #include "formats/other/textformat.h"
 #include "foundation/buffers.h"
+#include "foundation/locale.h"
 #include "grid/pdfexport.h"
 #include "model/appoptions.h"
 #include "model/workbook.h"
 #include "platform/msgbox.h"
+#include "shell/messagetext.h"
 
 namespace {
 
@@ -110,7 +112,8 @@ void AppendContentNotKept(StrBuf* text, u32 bits) {
     for (const auto& k : kinds) {
         if (!(bits & k.bit)) continue;
         if (!first) StrBufAppend(text, u", ");
-        StrBufAppend(text, k.name);
+        // The names go into the message's place in the interface language.
+        StrBufAppend(text, LocaliseMessage(k.name, CurrentLanguage).c_str());
         first = 0;
     }
 }

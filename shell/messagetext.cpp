@@ -6,6 +6,7 @@
 #include "foundation/locale.h"
 #include "platform/msgbox.h"
 #include "resources/message_texts.h"
+#include "resources/platform_texts.h"
 
 namespace {
 
@@ -61,6 +62,14 @@ std::u16string LocaliseMessage(const char16_t* text, i32 language) {
     for (const MessageTextRow& row : kMessageTexts)
         if (MatchTemplate(row.text[0], text, &holes)) return FillTemplate(row.text[language], holes);
     return text;
+}
+
+const char16_t* LocalisePlatformText(const char16_t* english) {
+    if (english == nullptr) return nullptr;
+    const std::u16string_view text = english;
+    for (int i = 0; i < kPtTextCount; ++i)
+        if (text == kPlatformDialogTexts.At(0, i)) return kPlatformDialogTexts.At(CurrentLanguage, i);
+    return nullptr;
 }
 
 i32 ShowProgramMessage(HWND owner, const char16_t* text, const char16_t* caption, u32 flags) {

@@ -12,5 +12,10 @@
 // places; any other text, and every text in English, comes back as it is.
 std::u16string LocaliseMessage(const char16_t* text, i32 language);
 
+// The text of the platform's own dialogs and notices in the current
+// language (the translator platform/uitext.h takes); null for a text the
+// table does not know.
+const char16_t* LocalisePlatformText(const char16_t* english);
+
 // A message box over the owner with the text in the current language.
 i32 ShowProgramMessage(HWND owner, const char16_t* text, const char16_t* caption, u32 flags);

@@ -37,6 +37,7 @@
 #include "model/sheet.h"
 #include "model/workbook.h"
 #include "platform/msgbox.h"
+#include "platform/uitext.h"
 #include "shell/busycursor.h"
 #include "shell/closeflow.h"
 #include "shell/filecmds.h"
@@ -79,6 +80,9 @@ AppHost ProgramHost() {
     h.ShowCustomAutoFilterDialog = AskCustomAutoFilter;
     h.ShowMessage = [](const char16_t* text, const char16_t* caption, u32 flags) -> i32 {
         return ShowProgramMessage(MainWindow, text, caption, flags);
+    };
+    h.ShowMessageOver = [](HWND owner, const char16_t* text, const char16_t* caption, u32 flags) -> i32 {
+        return ShowProgramMessage(owner != nullptr ? owner : MainWindow, text, caption, flags);
     };
 
     h.ComputeDefaultColumnWidth = ComputeDefaultColumnWidth;
@@ -161,6 +165,7 @@ MacroEventSink ProgramMacroEvents() {
 
 void InstallProgramTables() {
     InstallAppHost(ProgramHost());
+    PlatformSetTextTranslator(LocalisePlatformText);
     MenuLinks.InternalClipboardMarked = InternalClipboardMarked;
     MenuLinks.ClearInternalClipboard = ClearInternalClipboard;
     InstallMacroEventSink(ProgramMacroEvents());

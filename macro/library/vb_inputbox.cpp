@@ -236,7 +236,7 @@ INT_PTR InputBoxDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
             GetDlgItemTextW(dialog, kInputBoxEdit, text, 256);
             const char16_t* refusal = CheckEntry(request, text);
             if (refusal != nullptr) {
-                MessageBoxW(dialog, refusal, GetApplicationCaption(), MB_OK);
+                Host.ShowMessageOver(dialog, refusal, GetApplicationCaption(), MB_OK);
                 return TRUE;
             }
             EndDialog(dialog, IDOK);

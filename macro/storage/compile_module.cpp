@@ -14,6 +14,7 @@
 #include "macro/language/lines.h"
 #include "macro/storage/storage.h"
 #include "model/definedname.h"
+#include "model/host.h"
 #include "model/workbook.h"
 #include "platform/msgbox.h"
 
@@ -123,6 +124,6 @@ void ShowMacroErrorBox(HWND owner, const char16_t* moduleName, i32 line, i32 num
         StrBufAppendChar(&message, u' ');
     }
     StrBufAppend(&message, text != nullptr ? text : u"");
-    MessageBoxW(owner, StrBufCStr(&message), u"Gridmoor", MB_OK);
+    Host.ShowMessageOver(owner, StrBufCStr(&message), u"Gridmoor", MB_OK);
     StrBufClear(&message, 1);
 }

@@ -104,6 +104,47 @@ TEST_F(PrintTest, TwoPagesBecomeOnePdf) {
     }
 }
 
+// The caller's paper and orientation make the printer's page; a paper the
+// answer chooses wins over the caller's.
+TEST_F(PrintTest, TheCallersPaperAndOrientationShapeThePage) {
+    struct Case {
+        DWORD fields;
+        short orientation, paper, width, length; // tenths of a millimetre
+        short answerPaper;
+        int physicalWidth, physicalHeight;
+    };
+    const Case cases[] = {
+        {DM_ORIENTATION | DM_PAPERSIZE, DMORIENT_LANDSCAPE, DMPAPER_LETTER, 0, 0, 0, 3300, 2550},
+        {DM_ORIENTATION | DM_PAPERSIZE, DMORIENT_PORTRAIT, DMPAPER_A4, 0, 0, 0, 2480, 3508},
+        {DM_ORIENTATION | DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH, DMORIENT_LANDSCAPE, 11, 1480, 2100, 0, 2480,
+         1748},
+        // A paper without its size is Letter; the answer's A4 is taken as
+        // it stands, turned.
+        {DM_PAPERSIZE, 0, 11, 0, 0, 0, 2550, 3300},
+        {DM_ORIENTATION | DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH, DMORIENT_LANDSCAPE, 11, 1480, 2100, DMPAPER_A4,
+         3508, 2480},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "paper " << c.paper << " orientation " << c.orientation);
+        DEVMODEW mode{sizeof(DEVMODEW), c.fields, c.orientation, c.paper, c.length, c.width};
+        ScriptedAnswer a{};
+        a.kind = kModalPrint;
+        a.result = 1;
+        a.text = u"\\shape.pdf";
+        PrintAnswer extra{{750, 750, 750, 750}, 1, c.answerPaper};
+        a.actions = &extra;
+        TestPushAnswerFull(a);
+        PRINTDLGW pd{};
+        pd.cbStruct = sizeof(pd);
+        pd.hDevMode = &mode;
+        ASSERT_TRUE(PrintDlgW(&pd));
+        EXPECT_EQ(GetDeviceCaps(pd.hdc, PHYSICALWIDTH), c.physicalWidth);
+        EXPECT_EQ(GetDeviceCaps(pd.hdc, PHYSICALHEIGHT), c.physicalHeight);
+        EXPECT_EQ(GetDeviceCaps(pd.hdc, HORZRES), c.physicalWidth - 2 * kPrinterBorder);
+        DeleteDC(pd.hdc);
+    }
+}
+
 TEST_F(PrintTest, CancelGivesNoContextAndAnAbortStopsTheJob) {
     TestPushAnswer(kModalPrint, 0);
     PRINTDLGW pd{};

@@ -357,6 +357,65 @@ TEST_F(FileCommands, PrintsTheHeaderTitlesAndScaleOfAReadWorkbook) {
     EXPECT_GT(ink(74, 73, 200, 76), 200); // the title row's fill
 }
 
+// The printer's pages take the page setup's paper and orientation: the PDF's
+// page size and its page images are turned for landscape, and the pages
+// divide as the sheet counts them on that paper.
+TEST_F(FileCommands, PrintsOnThePaperAndOrientationOfThePageSetup) {
+    // A1 and M41: two pages across upright, two down turned.
+    for (const CellPos at : {CellPos{0, 0}, CellPos{40, 12}}) {
+        CellValue v{};
+        SetNumber(&v, at.row + 1);
+        CellArrayAppendNew(&ActiveGrid()->cells, at.row, at.column, 0, &v, nullptr, nullptr);
+    }
+    struct Case {
+        u32 paper, landscape;
+        double width, height; // points
+    };
+    const Case cases[] = {
+        {1, 0, 612, 792},       // Letter
+        {1, 1, 792, 612},       // Letter turned
+        {9, 1, 841.92, 595.2},  // A4 turned
+        {11, 0, 419.52, 595.2}, // A5, by the paper table's size
+        {11, 1, 595.2, 419.52}, // A5 turned
+        {999, 1, 792, 612},     // a code not in the table: Letter
+    };
+    const bool havePoppler =
+        system("command -v pdfinfo > /dev/null 2>&1") == 0 && system("command -v pdftoppm > /dev/null 2>&1") == 0;
+    PrintAnswer fromSetup{{750, 750, 750, 750}, 1, 0}; // the dialog keeps the setup's paper
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "paper " << c.paper << " landscape " << c.landscape);
+        SheetPageSetup& setup = ActiveSheetOf(ActiveBook())->pageSetup;
+        setup.paper = c.paper;
+        setup.landscape = c.landscape;
+        ScriptedAnswer a = PrintAllPagesTo(u"\\turned.pdf");
+        a.actions = &fromSetup;
+        TestPushAnswerFull(a);
+        Command(117);
+        const std::string pdf = Slurp("turned.pdf");
+        const size_t count = pdf.find("/Count ");
+        ASSERT_NE(count, std::string::npos);
+        EXPECT_EQ(atoi(pdf.c_str() + count + 7), CountPrintPages(CurrentBook, ActiveBook()->activeSheet, 1));
+        if (!havePoppler) continue;
+        const std::string info = "pdfinfo '" + root + "/turned.pdf' > '" + root + "/info.txt' 2>&1";
+        ASSERT_EQ(system(info.c_str()), 0);
+        const std::string text = Slurp("info.txt");
+        const size_t at = text.find("Page size:");
+        ASSERT_NE(at, std::string::npos) << text;
+        double w = 0, h = 0;
+        ASSERT_EQ(sscanf(text.c_str() + at + 10, " %lf x %lf", &w, &h), 2) << text;
+        EXPECT_NEAR(w, c.width, 0.5);
+        EXPECT_NEAR(h, c.height, 0.5);
+        // The first page's image at 36 dots per inch has the page's shape.
+        const std::string ppm =
+            "pdftoppm -r 36 -gray -f 1 -l 1 -singlefile '" + root + "/turned.pdf' '" + root + "/first'";
+        ASSERT_EQ(system(ppm.c_str()), 0);
+        int pw = 0, ph = 0;
+        ASSERT_EQ(sscanf(Slurp("first.pgm").c_str(), "P5 %d %d", &pw, &ph), 2);
+        EXPECT_NEAR(pw, c.width / 2, 1);
+        EXPECT_NEAR(ph, c.height / 2, 1);
+    }
+}
+
 TEST_F(FileCommands, MacroSaveDialogCleansThePathAndKeepsTheBusyCursorAsItWas) {
     for (i32 depth : {0, 2}) {
         SCOPED_TRACE(depth);

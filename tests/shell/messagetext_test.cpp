@@ -3,6 +3,7 @@
 // running program in each of the 25 languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 
@@ -11,11 +12,18 @@
 #include "model/sheetinsert.h"
 #include "platform/dialog.h"
 #include "platform/testhooks.h"
+#include "platform/uitext.h"
 #include "platform/utf8.h"
+#include "macro/library/vb_inputbox.h"
+#include "model/host.h"
+#include "resources/inputbox_dialog.h"
 #include "resources/message_texts.h"
+#include "resources/platform_texts.h"
 #include "shell/commands.h"
+#include "shell/fileformats.h"
 #include "shell/messagetext.h"
 
+#include "dialog_run.h"
 #include "entry_fixture.h"
 
 namespace {
@@ -59,6 +67,17 @@ TEST(MessageTexts, NamesAndPathsGoIntoTheTranslation) {
         {u"Something else entirely", 9, u"Something else entirely"},
         {u"Name must be unique", 99, u"Name must be unique"},
         {u"Name must be unique!", 9, u"Name must be unique!"},
+        // A hole at the start, three holes, and a rule's own message kept
+        // before the question in the language; the default message of a
+        // rule is translated whole.
+        {u"[Book1]Sheet1!A1\nAborting formula evaluation due to low stack space", 17,
+         u"[Book1]Sheet1!A1\nВычисление формулы прервано из-за нехватки места в стеке"},
+        {u"VBA Error\r\nModule: Module1\r\nLine: 3\r\n\r\nError: 13 Type mismatch", 9,
+         u"VBA-Fehler\r\nModul: Module1\r\nZeile: 3\r\n\r\nFehler: 13 Type mismatch"},
+        {u"Whole numbers only\n\nContinue?", 8, u"Whole numbers only\n\nContinuer ?"},
+        {u"The value you entered is not valid.\n\nContinue?", 12, u"入力した値は正しくありません。\n\n続行しますか?"},
+        {u"Cannot open .xlsx file containing Macro sheets", 21,
+         u"Tidak dapat membuka file .xlsx yang berisi lembar makro"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Utf16ToUtf8(LocaliseMessage(c.text, c.language).c_str()), Utf16ToUtf8(c.shown));
@@ -89,6 +108,102 @@ TEST_F(LanguageMessages, ARefusalIsShownInEachLanguage) {
             if (TestLogEntry(i)->kind == kModalMessageBox) shown = Utf16ToUtf8(TestLogEntry(i)->text.c_str());
         EXPECT_EQ(shown, Utf16ToUtf8(unique->text[lang])) << "language " << lang;
     }
+}
+
+// The text of the last message box shown since the log was cleared.
+std::string LastMessage() {
+    std::string shown;
+    for (size_t i = 0; i < TestLogCount(); ++i)
+        if (TestLogEntry(i)->kind == kModalMessageBox) shown = Utf16ToUtf8(TestLogEntry(i)->text.c_str());
+    return shown;
+}
+
+const MessageTextRow* RowOf(std::u16string_view english) {
+    for (const MessageTextRow& row : kMessageTexts)
+        if (english == row.text[0]) return &row;
+    return nullptr;
+}
+
+// The platform's own dialogs ask the program for their texts: each comes
+// back in the language with its one mnemonic, and a text the table does
+// not know stays as written.
+TEST_F(LanguageMessages, ThePlatformsDialogsSpeakTheLanguage) {
+    for (int lang = 0; lang < kMenuLanguages; ++lang) {
+        CurrentLanguage = lang;
+        for (int i = 0; i < kPtTextCount; ++i) {
+            const std::u16string_view english = kPlatformDialogTexts.At(0, i);
+            const std::u16string_view shown = PlatformText(english.data());
+            EXPECT_EQ(shown, kPlatformDialogTexts.At(lang, i)) << "language " << lang << " text " << i;
+            EXPECT_EQ(std::count(shown.begin(), shown.end(), u'&'), std::count(english.begin(), english.end(), u'&'))
+                << "language " << lang << " text " << i;
+        }
+    }
+    CurrentLanguage = 9;
+    EXPECT_EQ(Utf16ToUtf8(PlatformText(u"Active s&heet")), "A&ktives Blatt");
+    EXPECT_EQ(Utf16ToUtf8(PlatformText(u"The file does not exist.")), "Die Datei ist nicht vorhanden.");
+    EXPECT_EQ(Utf16ToUtf8(PlatformText(u"Something else")), "Something else");
+}
+
+// The typed input box refuses an entry of the wrong kind in the interface
+// language, and keeps its dialog open for another.
+TEST_F(LanguageMessages, TheInputBoxRefusesInEachLanguage) {
+    if (FindDialogTemplate(kInputBoxDialog) == nullptr) PlatformRegisterDialogTemplate(&inputbox_dialog::kTemplate);
+    struct Case {
+        u32 type;
+        const char16_t* typed;
+        const char16_t* message;
+    };
+    const Case cases[] = {
+        {1, u"abc", u"Number is not valid"},
+        {4, u"abc", u"Logical value is not valid"},
+        {8, u"abc", u"The reference you typed is not valid"},
+        {64, u"abc", u"Array value is not valid"},
+        {6, u"#N/A", u"Text is not valid"},
+    };
+    for (const Case& c : cases) {
+        const MessageTextRow* row = RowOf(c.message);
+        ASSERT_NE(row, nullptr) << Utf16ToUtf8(c.message);
+        for (int lang = 0; lang < kMenuLanguages; ++lang) {
+            SCOPED_TRACE(testing::Message() << Utf16ToUtf8(c.message) << " in language " << lang);
+            CurrentLanguage = lang;
+            TestClearLog();
+            InputRequest r{};
+            r.type = c.type;
+            DialogRun s;
+            s.SetText(kInputBoxEdit, c.typed).Ok().Cancel();
+            s.Push();
+            TestPushAnswer(kModalMessageBox, IDOK);
+            EXPECT_EQ(DialogBoxParamW(nullptr, MAKEINTRESOURCEW(kInputBoxDialog), MainWindow, InputBoxDlgProc,
+                                      reinterpret_cast<LPARAM>(&r)),
+                      IDCANCEL);
+            ClearInputRequest(&r);
+            EXPECT_EQ(LastMessage(), Utf16ToUtf8(row->text[lang]));
+        }
+    }
+}
+
+// A box over a dialog or a running macro's window goes through the host
+// in the language: the macro's interruption question is one of them.
+TEST_F(LanguageMessages, BoxesOverAnOwnerAreTranslated) {
+    const MessageTextRow* row = RowOf(u"Code execution has been interrupted\nContinue?");
+    ASSERT_NE(row, nullptr);
+    for (int lang = 0; lang < kMenuLanguages; ++lang) {
+        CurrentLanguage = lang;
+        TestClearLog();
+        TestPushAnswer(kModalMessageBox, IDCANCEL);
+        EXPECT_EQ(Host.ShowMessageOver(MainWindow, row->text[0], u"Gridmoor", MB_OKCANCEL), IDCANCEL);
+        EXPECT_EQ(LastMessage(), Utf16ToUtf8(row->text[lang])) << "language " << lang;
+    }
+}
+
+// The note on content a file holds that is not kept names the kinds in
+// the language too.
+TEST_F(LanguageMessages, TheContentNotKeptNoteNamesTheKindsInTheLanguage) {
+    CurrentLanguage = 9;
+    TestPushAnswer(kModalMessageBox, IDOK);
+    ShowContentNotKept(ContentNotKeptCharts | ContentNotKeptComments);
+    EXPECT_EQ(LastMessage(), "Diese Datei enthält Inhalte, die nicht erhalten bleiben: Diagramme, Kommentare.\n"
+                             "Sie fehlen, wenn die Arbeitsmappe gespeichert wird.");
 }
 
 } // namespace

@@ -199,7 +199,8 @@ TEST(StatusSummary, TwoNumbersShowTheSumAndTextsCountOnly) {
     } cases[] = {
         {{0, 0, 0, 0}, 6, u""},      {{0, 1, 0, 0}, 6, u"Sum=3"}, {{0, 2, 0, 0}, 1, u"Average=2.33333333333333"},
         {{2, 3, 0, 0}, 6, u"Sum=4"}, {{3, 3, 0, 0}, 2, u""},      {{0, 3, 0, 0}, 2, u"Count=4"},
-        {{0, 3, 0, 0}, 4, u"Max=4"}, {{0, 3, 0, 0}, 0, u""},
+        {{0, 3, 0, 0}, 4, u"Max=4"}, {{0, 3, 0, 0}, 0, u""},      {{0, 3, 0, 0}, 3, u"Count nums=3"},
+        {{1, 3, 0, 0}, 5, u"Min=2"}, {{3, 4, 0, 1}, 5, u""},
     };
     for (const Case& c : cases) {
         g->selection = c.area;
