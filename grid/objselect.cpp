@@ -6,6 +6,7 @@
 
 #include "editing/objectmoves.h"
 
+#include "drawing/connectors.h"
 #include "drawing/shapeaccessors.h"
 #include "grid/anchoring.h"
 #include "grid/drawtools.h"
@@ -14,6 +15,8 @@
 #include "grid/objectview.h"
 #include "grid/panes.h"
 #include "grid/selection.h"
+#include "grid/sheetview.h"
+#include "model/condformat.h"
 #include "model/host.h"
 #include "model/sheet.h"
 #include "model/workbook.h"
@@ -188,9 +191,20 @@ void ObjectMoveDrag(POINT window) {
     if (ObjectDrag.mode != 1 || obj == nullptr) return;
     const i32 dx = window.x - ObjectDrag.last.x, dy = window.y - ObjectDrag.last.y;
     if (dx == 0 && dy == 0) return;
-    const i32 index = ActiveGrid()->selectedObject;
+    SheetGrid* g = ActiveGrid();
+    const i32 index = g->selectedObject;
     InvalidateDrawingObject(index);
-    if (MoveObjectEdges(obj, dx, dy, dx, dy)) ObjectDrag.last = window;
+    const i32 undoBefore = ObjectDrag.undoPushed;
+    const i32 moved = MoveObjectEdges(obj, dx, dy, dx, dy);
+    // A connector moved as a whole comes loose from both shapes; its undo
+    // record, pushed by the first step, keeps the glue.
+    if (!undoBefore && ObjectDrag.undoPushed && IsConnectorShape(obj)) {
+        if (ConnectorRule* rule = ConnectorRuleArrayFind(&g->connectorRules, obj->shapeId)) {
+            rule->beginShape = rule->endShape = 0;
+            rule->beginSite = rule->endSite = -1;
+        }
+    }
+    if (moved) ObjectDrag.last = window;
     InvalidateDrawingObject(index);
 }
 
@@ -203,6 +217,11 @@ void EndObjectMove() {
 void BeginHandleDrag(POINT window, i32 handle) {
     ObjectDrag = ObjectDragState{2, window, handle, 0};
     if (MainWindow != nullptr) SetCapture(MainWindow);
+    // A connector's end snaps to the sites of the other objects.
+    if (const DrawingObject* obj = Selected(); obj != nullptr && IsConnectorShape(obj)) {
+        BuildShapeHandles();
+        if (ShapeHandles.count > 0) InvalidateGridRect();
+    }
 }
 
 i32 ResizeSelectedObject(i32 left, i32 top, i32 right, i32 bottom) {
@@ -231,6 +250,7 @@ i32 ResizeSelectedObject(i32 left, i32 top, i32 right, i32 bottom) {
         if (ObjectDrag.mode == 2) ObjectDrag.handle = kDown[ObjectDrag.handle];
     }
     LayoutObjectRect(book, sheet, obj);
+    if (IsConnectorShape(obj)) RouteConnectorOnActiveSheet(obj);
     InvalidateDrawingObject(index);
     return 1;
 }
@@ -244,13 +264,34 @@ void HandleDragMove(POINT window) {
     const i32 dt = h == 1 || h == 2 || h == 3 ? dy : 0;
     const i32 dr = h == 3 || h == 5 || h == 8 ? dx : 0;
     const i32 db = h == 6 || h == 7 || h == 8 ? dy : 0;
-    if (ResizeSelectedObject(dl, dt, dr, db)) ObjectDrag.last = window;
+    if (!ResizeSelectedObject(dl, dt, dr, db)) return;
+    ObjectDrag.last = window;
+    DrawingObject* obj = Selected();
+    const i32 hh = ObjectDrag.handle;
+    if (!IsConnectorShape(obj) || (hh != 1 && hh != 3 && hh != 6 && hh != 8)) return;
+    // The dragged end is glued to the nearest site within reach of its
+    // corner, or comes loose; a snap moves the corner onto the site.
+    SheetGrid* g = ActiveGrid();
+    const RECT& r = obj->rect;
+    const POINT corner{hh == 3 || hh == 8 ? r.right - 1 : r.left, hh == 6 || hh == 8 ? r.bottom - 1 : r.top};
+    const i32 near = FindNearestShapeHandle(corner, obj->shapeId);
+    POINT offset{};
+    if (!AttachConnectorEnd(g, obj, hh, near >= 0 ? &ShapeHandles.data[near] : nullptr, near >= 0 ? 1 : 0, &offset))
+        return;
+    if (offset.x == 0 && offset.y == 0) return;
+    const i32 sl = hh == 1 || hh == 6 ? offset.x : 0, st = hh == 1 || hh == 3 ? offset.y : 0;
+    const i32 sr = hh == 3 || hh == 8 ? offset.x : 0, sb = hh == 6 || hh == 8 ? offset.y : 0;
+    if (ResizeSelectedObject(sl, st, sr, sb)) {
+        ObjectDrag.last.x += offset.x;
+        ObjectDrag.last.y += offset.y;
+    }
 }
 
 void EndHandleDrag() {
     ObjectDrag.mode = 0;
     ObjectDrag.undoPushed = 0;
     ReleaseCapture();
+    FreeShapeHandles();
     const SheetGrid* g = ActiveGrid();
     if (DrawingObject* obj = Selected();
         obj != nullptr && g != nullptr && (obj->objectType == ObjListBox || obj->objectType == ObjDropDown))
@@ -296,10 +337,7 @@ i32 ObjectMouseMove(i32 x, i32 y) {
 i32 ObjectLButtonUp(i32 x, i32 y) {
     const POINT p{x, y};
     if (DrawTool.active) {
-        if (DrawTool.dragging) {
-            DrawToolMove(p);
-            EndDrawTool();
-        }
+        DrawToolRelease(p);
         return 1;
     }
     if (ObjectDrag.mode == 1) {
