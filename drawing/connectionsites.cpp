@@ -548,8 +548,11 @@ void MapSitePointsToRect(const DrawingObject* obj, const RECT* rect, Point* poin
 }
 
 void RotateSitePoint(const DrawingObject* obj, Point* p) {
-    // A connector's rotation turns its route, not its box.
-    if (obj->objectType == ObjShape && obj->presetType >= 32 && obj->presetType <= 40) return;
+    // A connector's rotation turns its route, not its box; lines ignore
+    // theirs.
+    if (obj->objectType == ObjLine ||
+        (obj->objectType == ObjShape && (obj->presetType == 20 || (obj->presetType >= 32 && obj->presetType <= 40))))
+        return;
     u32 v = 0;
     if (!GetShapeProp(obj, PropRotation, &v) || v == 0) return;
     // 16.16 degrees, clockwise on the screen, about the rectangle's centre.
