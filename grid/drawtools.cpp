@@ -408,7 +408,8 @@ void BuildShapeHandles() {
 }
 
 void FreeShapeHandles() {
-    if (ShapeHandles.count > 0 && ActiveGrid() != nullptr) InvalidateGridRect();
+    // The site markers go with the list.
+    if (SiteMarkersShown() && ActiveGrid() != nullptr) InvalidateGridRect();
     GrowArrayClearPlain(&ShapeHandles, 1);
 }
 
@@ -498,9 +499,9 @@ void ArmShapeTool(u16 tool) {
 
 void DisarmDrawTool() {
     InvalidateBand();
+    FreeShapeHandles();
     PointArrayClear(&DrawTool.stroke, 1);
     DrawTool = DrawToolState{};
-    FreeShapeHandles();
     ReleaseCapture();
 }
 

@@ -4,10 +4,12 @@
 // lays the rectangle out again, so the anchor and the rectangle agree.
 #include "grid/objselect.h"
 
+#include "editing/cellhelpers.h"
 #include "editing/objectmoves.h"
 
 #include "drawing/connectors.h"
 #include "drawing/shapeaccessors.h"
+#include "drawing/shapepath.h"
 #include "grid/anchoring.h"
 #include "grid/drawtools.h"
 #include "grid/formcontrols.h"
@@ -19,6 +21,7 @@
 #include "model/condformat.h"
 #include "model/host.h"
 #include "model/sheet.h"
+#include "model/undo.h"
 #include "model/workbook.h"
 #include "foundation/shellservices.h"
 #include "platform/window.h"
@@ -83,6 +86,43 @@ DrawingObject* Selected() {
     SheetGrid* g = ActiveGrid();
     if (g == nullptr || g->selectedObject < 0 || g->selectedObject >= g->drawingObjects.count) return nullptr;
     return g->drawingObjects.data[g->selectedObject];
+}
+
+// A callout's pointer handle relative to its rectangle, flipped with it.
+bool PointerHandle(const DrawingObject* o, Point* at) {
+    const i32 w = o->rect.right - o->rect.left, h = o->rect.bottom - o->rect.top;
+    if (!GetCalloutHandlePoint(o, w, h, at)) return false;
+    if (o->shapeFlags & ShapeFlipH) at->x = w - 1 - at->x;
+    if (o->shapeFlags & ShapeFlipV) at->y = h - 1 - at->y;
+    return true;
+}
+
+// The pointer handle dragged to a window point, measured from where the
+// drag began so that rounding does not add up: the first step keeps the
+// callout as it was for undo.
+void MovePointerHandle(DrawingObject* o, POINT window) {
+    Point at{};
+    if (!PointerHandle(o, &at)) return;
+    if (!ObjectDrag.undoPushed) {
+        ObjectDrag.undoPushed = 1;
+        if (PushSheetUndo(CurrentBook, ActiveBook()->activeSheet, UndoObjectFormat)) {
+            UndoRecord* r = UndoStack.data[UndoStack.count - 1];
+            DrawingObject* before = NewDrawingObject();
+            if (before != nullptr) {
+                CopyDrawingObject(before, o);
+                if (!DrawingObjectArrayAppend(&r->snapshot.drawingObjects, before)) FreeDrawingObject(&before);
+            }
+        }
+    }
+    const i32 w = o->rect.right - o->rect.left, h = o->rect.bottom - o->rect.top;
+    at.x = ObjectDrag.pointerAt.x + window.x - ObjectDrag.pressedAt.x;
+    at.y = ObjectDrag.pointerAt.y + window.y - ObjectDrag.pressedAt.y;
+    if (o->shapeFlags & ShapeFlipH) at.x = w - 1 - at.x;
+    if (o->shapeFlags & ShapeFlipV) at.y = h - 1 - at.y;
+    InvalidateDrawingObject(ActiveGrid()->selectedObject);
+    SetCalloutHandlePoint(o, w, h, at);
+    MarkBookDirty(CurrentBook);
+    InvalidateDrawingObject(ActiveGrid()->selectedObject);
 }
 
 } // namespace
@@ -159,6 +199,15 @@ i32 SelectOrToggleObject(i32 index) {
 
 i32 HandleAtPoint(POINT window) {
     const SheetGrid* g = ActiveGrid();
+    // The pointer handle may lie outside the callout's box.
+    if (const DrawingObject* o = Selected(); o != nullptr) {
+        Point at{};
+        if (PointerHandle(o, &at)) {
+            RECT near{o->rect.left + at.x - kHandleReach, o->rect.top + at.y - kHandleReach,
+                      o->rect.left + at.x + kHandleReach + 1, o->rect.top + at.y + kHandleReach + 1};
+            if (ForEachPaneRect(nullptr, kPaneHitTest, g->selectedObject, &near, &window)) return kPointerHandle;
+        }
+    }
     RECT r;
     if (g == nullptr || !ScreenRectAt(g->selectedObject, window, &r)) return 0;
     POINT c[8];
@@ -177,12 +226,23 @@ void PaintObjectHandles(HDC dc, const RECT* screen) {
     HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
     HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
     for (const POINT& p : c) Rectangle(dc, p.x - 3, p.y - 3, p.x + 4, p.y + 4);
+    // A callout's pointer handle: a yellow diamond.
+    Point at{};
+    if (const DrawingObject* o = Selected(); o != nullptr && PointerHandle(o, &at)) {
+        HBRUSH yellow = CreateSolidBrush(RGB(255, 255, 0));
+        if (yellow != nullptr) SelectObject(dc, yellow);
+        const i32 x = screen->left + at.x, y = screen->top + at.y;
+        const POINT diamond[4] = {{x, y - 4}, {x + 4, y}, {x, y + 4}, {x - 4, y}};
+        Polygon(dc, diamond, 4);
+        SelectObject(dc, oldBrush);
+        if (yellow != nullptr) DeleteObject(yellow);
+    }
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
 }
 
 void BeginObjectMove(POINT window) {
-    ObjectDrag = ObjectDragState{1, window, 0, 0};
+    ObjectDrag = ObjectDragState{1, window, 0, 0, window, {}};
     if (MainWindow != nullptr) SetCapture(MainWindow);
 }
 
@@ -215,8 +275,10 @@ void EndObjectMove() {
 }
 
 void BeginHandleDrag(POINT window, i32 handle) {
-    ObjectDrag = ObjectDragState{2, window, handle, 0};
+    ObjectDrag = ObjectDragState{2, window, handle, 0, window, {}};
     if (MainWindow != nullptr) SetCapture(MainWindow);
+    if (const DrawingObject* obj = Selected(); obj != nullptr && handle == kPointerHandle)
+        PointerHandle(obj, &ObjectDrag.pointerAt);
     // A connector's end snaps to the sites of the other objects.
     if (const DrawingObject* obj = Selected(); obj != nullptr && IsConnectorShape(obj)) {
         BuildShapeHandles();
@@ -260,6 +322,11 @@ void HandleDragMove(POINT window) {
     const i32 dx = window.x - ObjectDrag.last.x, dy = window.y - ObjectDrag.last.y;
     if (dx == 0 && dy == 0) return;
     const i32 h = ObjectDrag.handle;
+    if (h == kPointerHandle) {
+        MovePointerHandle(Selected(), window);
+        ObjectDrag.last = window;
+        return;
+    }
     const i32 dl = h == 1 || h == 4 || h == 6 ? dx : 0;
     const i32 dt = h == 1 || h == 2 || h == 3 ? dy : 0;
     const i32 dr = h == 3 || h == 5 || h == 8 ? dx : 0;

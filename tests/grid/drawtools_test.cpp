@@ -7,6 +7,7 @@
 
 #include "drawing/connectionsites.h"
 #include "drawing/freeform.h"
+#include "drawing/shapepath.h"
 #include "editing/objectmoves.h"
 #include "grid/geometry.h"
 #include "grid/mouse.h"
@@ -316,7 +317,7 @@ TEST_F(DrawTools, ACalloutIsABoxBesideTheDragsEndWithItsPointerFromTheStart) {
         i32 points;
         bool boxRightOfStart;
     };
-    const Case cases[] = {{332, 41, 2, true}, {333, 42, 3, true}, {334, 43, 4, false}};
+    const Case cases[] = {{323, 180, 2, true}, {332, 41, 2, true}, {333, 42, 3, true}, {334, 43, 4, false}};
     for (const Case& k : cases) {
         ArmShapeTool(k.tool);
         const POINT from{60, 260}, to{140, 120};
@@ -336,9 +337,49 @@ TEST_F(DrawTools, ACalloutIsABoxBesideTheDragsEndWithItsPointerFromTheStart) {
         }
         EXPECT_GT(i32(y1), 21600) << k.tool;
         EXPECT_TRUE(GetShapeProp(o, PropAdjust1 + u32(2 * k.points - 1), &last)) << k.tool;
+        // A callout at right angles points straight up from the drag's
+        // start when the drag is taller than wide.
+        if (k.preset == 180) {
+            u32 x2 = 0;
+            GetShapeProp(o, PropAdjust1 + 2, &x2);
+            EXPECT_EQ(x2, x1);
+        }
         DisarmDrawTool();
         while (Count() > 0) DeleteDrawingObjectAt(Grid(), Count() - 1);
     }
+}
+
+TEST_F(DrawTools, ACalloutsPointerHandleMovesItsTip) {
+    ArmShapeTool(332);
+    Drag(Window(POINT{60, 260}), Window(POINT{140, 120}));
+    DrawingObject* o = Obj(Count() - 1);
+    const i32 w = o->rect.right - o->rect.left, h = o->rect.bottom - o->rect.top;
+    Point tip{};
+    ASSERT_TRUE(GetCalloutHandlePoint(o, w, h, &tip));
+    // The handle sits on the drag's start, outside the box, and is shown.
+    const POINT at = Window(POINT{o->rect.left + tip.x, o->rect.top + tip.y});
+    ExpectNear(POINT{o->rect.left + tip.x, o->rect.top + tip.y}, POINT{60, 260}, 1, "tip");
+    Paint();
+    EXPECT_EQ(Pixel(at.x, at.y), 0xFFFF00u);
+    ASSERT_EQ(HandleAtPoint(at), kPointerHandle);
+    u32 before = 0;
+    GetShapeProp(o, PropAdjust1, &before);
+    const i32 steps = UndoStack.count;
+    Drag(at, POINT{at.x + 30, at.y - 20});
+    ASSERT_TRUE(GetCalloutHandlePoint(o, w, h, &tip));
+    ExpectNear(POINT{o->rect.left + tip.x, o->rect.top + tip.y}, POINT{90, 240}, 1, "moved tip");
+    // The box stays; one undo record keeps the callout as it was.
+    EXPECT_EQ(o->rect.right - o->rect.left, w);
+    ASSERT_EQ(UndoStack.count, steps + 1);
+    const UndoRecord* r = UndoStack.data[UndoStack.count - 1];
+    EXPECT_EQ(r->code, UndoObjectFormat);
+    ASSERT_EQ(r->snapshot.drawingObjects.count, 1);
+    u32 kept = 0;
+    GetShapeProp(r->snapshot.drawingObjects.data[0], PropAdjust1, &kept);
+    EXPECT_EQ(kept, before);
+    // A shape without a pointer has no such handle.
+    DrawingObject* box = Rectangle(POINT{300, 40}, POINT{380, 90});
+    EXPECT_FALSE(GetCalloutHandlePoint(box, 80, 50, &tip));
 }
 
 } // namespace
