@@ -309,6 +309,21 @@ TEST_F(DrawTools, MovingAConnectorUngluesItAndItsEndHandleGluesItAgain) {
     EXPECT_EQ(ShapeHandles.count, 0);
 }
 
+TEST_F(DrawTools, LineShapesAndConnectorsKeepTheDirectionTheyWereDrawnIn) {
+    // Drawn from right to left and upwards: both flips, so the end arrow
+    // stays at the drag's end.
+    for (u16 tool : {u16(195), u16(202)}) {
+        ArmShapeTool(tool);
+        Drag(Window(POINT{300, 200}), Window(POINT{150, 100}));
+        const DrawingObject* o = Obj(Count() - 1);
+        EXPECT_EQ(o->shapeFlags & (ShapeFlipH | ShapeFlipV), ShapeFlipH | ShapeFlipV) << tool;
+        POINT s{}, e{};
+        Ends(o, &s, &e);
+        ExpectNear(s, POINT{300, 200}, 2, "start");
+        ExpectNear(e, POINT{150, 100}, 2, "end");
+    }
+}
+
 TEST_F(DrawTools, ACalloutIsABoxBesideTheDragsEndWithItsPointerFromTheStart) {
     const i32 D = MeasureDigitWidth(), R = TwipsToPixelsY(255);
     struct Case {
