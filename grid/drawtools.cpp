@@ -538,8 +538,10 @@ void DrawToolPress(POINT window) {
         InvalidateBand();
         return;
     }
-    DrawTool.start = IsConnectorTool(tool) ? SnapConnectorEnd(sheet, &DrawTool.startHandle) : AnchorCorner{};
-    if (!IsConnectorTool(tool)) AnchorCornerFromPoint(CurrentBook, ActiveBook()->activeSheet, &sheet, &DrawTool.start);
+    if (IsConnectorTool(tool))
+        DrawTool.start = SnapConnectorEnd(sheet, &DrawTool.startHandle);
+    else
+        AnchorCornerFromPoint(CurrentBook, ActiveBook()->activeSheet, &sheet, &DrawTool.start);
     DrawTool.current = DrawTool.start;
     DrawTool.dragging = 1;
     InvalidateBand();
@@ -555,10 +557,13 @@ void DrawToolMove(POINT window) {
     if (IsStrokeTool(tool)) {
         PointArray& s = DrawTool.stroke;
         const Point p{sheet.x, sheet.y};
-        if (tool == ToolScribble) {
-            if (s.count == 0 || s.data[s.count - 1].x != p.x || s.data[s.count - 1].y != p.y) PointArrayAppend(&s, p);
-        } else if (s.count > 0)
-            s.data[s.count - 1] = p;
+        // The scribble follows the stylus; the others move the tapped
+        // vertex.
+        if (tool != ToolScribble) {
+            if (s.count > 0) s.data[s.count - 1] = p;
+        } else if (s.count == 0 || s.data[s.count - 1].x != p.x || s.data[s.count - 1].y != p.y) {
+            PointArrayAppend(&s, p);
+        }
         SetStrokeBounds(tool == ToolCurve);
     } else if (IsConnectorTool(tool)) {
         DrawTool.current = SnapConnectorEnd(sheet, &DrawTool.endHandle);
