@@ -547,6 +547,22 @@ void MapSitePointsToRect(const DrawingObject* obj, const RECT* rect, Point* poin
     }
 }
 
+void RotateSitePoint(const DrawingObject* obj, Point* p) {
+    // A connector's rotation turns its route, not its box; lines ignore
+    // theirs.
+    if (obj->objectType == ObjLine ||
+        (obj->objectType == ObjShape && (obj->presetType == 20 || (obj->presetType >= 32 && obj->presetType <= 40))))
+        return;
+    u32 v = 0;
+    if (!GetShapeProp(obj, PropRotation, &v) || v == 0) return;
+    // 16.16 degrees, clockwise on the screen, about the rectangle's centre.
+    const double a = double(i32(v)) / 65536.0 * 3.14159265358979323846 / 180.0;
+    const double cx = (obj->rect.left + obj->rect.right - 1) / 2.0, cy = (obj->rect.top + obj->rect.bottom - 1) / 2.0;
+    const double dx = p->x - cx, dy = p->y - cy;
+    p->x = i32(std::lround(cx + dx * std::cos(a) - dy * std::sin(a)));
+    p->y = i32(std::lround(cy + dx * std::sin(a) + dy * std::cos(a)));
+}
+
 i32 GetObjectConnectionSite(const DrawingObject* obj, i32 n, Point* out) {
     if (obj == nullptr || n < 0 || n >= GetConnectionSiteCount(obj)) return 0;
     Point p{};
@@ -559,6 +575,7 @@ i32 GetObjectConnectionSite(const DrawingObject* obj, i32 n, Point* out) {
         default: GetRectConnectionSite(obj, n, &p); break;
     }
     MapSitePointsToRect(obj, &obj->rect, &p, 1);
+    RotateSitePoint(obj, &p);
     *out = p;
     return 1;
 }

@@ -23,5 +23,10 @@ void GetPolygonConnectionSite(const DrawingObject* obj, i32 n, Point* out);
 void GetConnectionSite(const DrawingObject* obj, i32 n, Point* out);
 
 void MapSitePointsToRect(const DrawingObject* obj, const RECT* rect, Point* points, i32 count);
-// Site n of an object in sheet pixels (its rect): 1 when it has that site.
+// Turns a site point in sheet pixels by the object's rotation about the
+// centre of its rectangle (connectors, whose rotation turns their route,
+// are left alone).
+void RotateSitePoint(const DrawingObject* obj, Point* p);
+// Site n of an object in sheet pixels (its rect), flipped and rotated with
+// the object: 1 when it has that site.
 i32 GetObjectConnectionSite(const DrawingObject* obj, i32 n, Point* out);

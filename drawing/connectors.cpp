@@ -463,7 +463,8 @@ i32 AttachConnectorEnd(SheetGrid* grid, DrawingObject* obj, i32 handle, const Co
     bool endEnd = rot == kRot180 || rot == kRot270 ? !lower : lower;
     if (obj->shapeFlags & ShapeFlipV) endEnd = !endEnd;
     const RECT& r = obj->rect;
-    const POINT corner{handle == 3 || handle == 8 ? r.right : r.left, lower ? r.bottom : r.top};
+    // The right and bottom edges are exclusive: the corner is the last pixel.
+    const POINT corner{handle == 3 || handle == 8 ? r.right - 1 : r.left, lower ? r.bottom - 1 : r.top};
     ConnectorRule* rule = ConnectorRuleArrayFind(&grid->connectorRules, obj->shapeId);
     if (rule == nullptr) return 0;
     if (candidates == nullptr || count <= 0) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "drawing/freeformgeometry.h"
 #include "drawing/planegeometry.h"
 #include "foundation/memory.h"
 #include "foundation/muldiv.h"
@@ -240,4 +241,73 @@ u8* NewSegmentBlock(const u16* codes, i32 count) {
         block[7 + 2 * k] = u8(codes[k] >> 8);
     }
     return block;
+}
+
+void AppendStrokeCurveVertices(const Point* p, i32 n, PointArray* out) {
+    if (n < 2 || !PointArrayReserve(out, out->count + 3 * n - 2)) return;
+    // Inner points get control points on either side along the chord of
+    // their neighbours; the last point's incoming one lies a sixth of the
+    // way back to the point before it, and the first point's outgoing one
+    // halfway to the second point's incoming one.
+    auto incoming = [&](i32 k) {
+        if (k == n - 1) return Point{(5 * p[k].x + p[k - 1].x + 3) / 6, (5 * p[k].y + p[k - 1].y + 3) / 6};
+        const Point d{(p[k + 1].x - p[k - 1].x + 3) / 6, (p[k + 1].y - p[k - 1].y + 3) / 6};
+        return Point{p[k].x - d.x, p[k].y - d.y};
+    };
+    const Point second = incoming(1);
+    PointArrayAppend(out, p[0]);
+    PointArrayAppend(out, Point{(p[0].x + second.x) / 2, (p[0].y + second.y) / 2});
+    for (i32 k = 1; k < n; ++k) {
+        const Point in = incoming(k);
+        PointArrayAppend(out, in);
+        PointArrayAppend(out, p[k]);
+        if (k < n - 1) PointArrayAppend(out, Point{2 * p[k].x - in.x, 2 * p[k].y - in.y});
+    }
+}
+
+i32 SetStrokeGeometry(DrawingObject* obj, const Point* points, i32 n, u16 kind, i32 width, i32 height) {
+    if (obj == nullptr || points == nullptr || n < 2) return 0;
+    PointArray vertices{};
+    if (kind == StrokeLines) {
+        for (i32 k = 0; k < n; ++k) PointArrayAppend(&vertices, points[k]);
+    } else {
+        AppendStrokeCurveVertices(points, n, &vertices);
+    }
+    const i32 wanted = kind == StrokeLines ? n : 3 * n - 2;
+    // 0x4000, a pair per segment, then the closing escape and the end.
+    GrowArray<u16> codes{};
+    GrowArrayAppend(&codes, u16(SegmentMoveTo));
+    for (i32 k = 1; k < n; ++k) {
+        GrowArrayAppend(&codes, kind == StrokeLines ? u16(0xAC00) : kind);
+        GrowArrayAppend(&codes, kind == StrokeLines ? u16(SegmentLineTo) : u16(SegmentCurveTo));
+    }
+    GrowArrayAppend(&codes, u16(0xAC00));
+    GrowArrayAppend(&codes, u16(SegmentEnd));
+    i32 done = 0;
+    if (vertices.count == wanted && codes.count == 2 * n + 1) {
+        u8* v = NewVertexBlock(vertices.data, vertices.count);
+        u8* g = NewSegmentBlock(codes.data, codes.count);
+        // The element size of the files' own freeforms: 4-byte points.
+        if (v != nullptr) {
+            v[4] = 0xF0;
+            v[5] = 0xFF;
+        }
+        if (v != nullptr && g != nullptr && SetShapePropBlock(obj, PropVerticesFlagged, v)) {
+            v = nullptr;
+            if (SetShapePropBlock(obj, PropSegmentInfoFlagged, g)) {
+                g = nullptr;
+                done = SetShapeProp(obj, PropGeoRight, u32(width)) && SetShapeProp(obj, PropGeoBottom, u32(height)) &&
+                       SetShapeProp(obj, PropShapePath, 4);
+            }
+        }
+        FreeBlock(&v);
+        FreeBlock(&g);
+    }
+    if (!done) {
+        RemoveShapeProp(obj, PropVerticesFlagged);
+        RemoveShapeProp(obj, PropSegmentInfoFlagged);
+    }
+    PointArrayClear(&vertices, 1);
+    GrowArrayClearPlain(&codes, 1);
+    return done;
 }

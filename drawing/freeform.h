@@ -45,3 +45,17 @@ void BuildFreeformPath(const DrawingObject* obj, i32 w, i32 h, PointArray* point
 // caller hands it to SetShapePropBlock.  Null when memory runs out.
 u8* NewVertexBlock(const Point* points, i32 count);
 u8* NewSegmentBlock(const u16* codes, i32 count);
+
+// How a drawn stroke is stored: straight segments (the freeform tool), or
+// one cubic curve per segment led by the escape of the curve tool or of the
+// scribble tool.
+enum : u16 { StrokeLines = 0, StrokeCurve = 0xAD00, StrokeScribble = 0xAF00 };
+// The 3n - 2 vertices of the smooth path through n points: point k is
+// vertex 3k, with its incoming control point before it and its outgoing one
+// after it.  Appends nothing for fewer than 2 points.
+void AppendStrokeCurveVertices(const Point* points, i32 n, PointArray* out);
+// Stores n >= 2 stroke points, already relative to the object's rectangle
+// of width x height pixels, as the object's freeform geometry: vertices,
+// segment codes, extent and the path kind by segments.  0 when memory runs
+// out (the object keeps no half-made geometry).
+i32 SetStrokeGeometry(DrawingObject* obj, const Point* points, i32 n, u16 kind, i32 width, i32 height);

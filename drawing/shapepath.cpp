@@ -216,6 +216,41 @@ void GetCalloutTipPoint(const DrawingObject* obj, i32 w, i32 h, Point* out) {
     *out = Point{MulDivRound(w, a, 21600), MulDivRound(h, b, 21600)};
 }
 
+namespace {
+
+// How a callout's first two adjust values scale: by the whole width and
+// height for the balloon and cloud callouts, by the last pixel for the
+// line callouts; their values when the shape has none.
+bool CalloutScalesByExtent(i32 preset) { return preset == 61 || preset == 62 || preset == 63 || preset == 106; }
+bool HasCalloutHandle(const DrawingObject* obj) {
+    const i32 p = obj->presetType;
+    return obj->objectType == ObjShape && ((p >= 41 && p <= 52) || CalloutScalesByExtent(p) || (p >= 178 && p <= 181));
+}
+Point CalloutHandleDefault(i32 preset) {
+    if (CalloutScalesByExtent(preset)) return Point{1350, 25920};
+    if (preset >= 178) return Point{-1800, 0};
+    return Point{0, 0};
+}
+
+} // namespace
+
+i32 GetCalloutHandlePoint(const DrawingObject* obj, i32 w, i32 h, Point* out) {
+    if (obj == nullptr || !HasCalloutHandle(obj)) return 0;
+    const Point d = CalloutHandleDefault(obj->presetType);
+    const i32 a = i32(PropOr(obj, PropAdjust1, u32(d.x))), b = i32(PropOr(obj, PropAdjust1 + 1, u32(d.y)));
+    const bool whole = CalloutScalesByExtent(obj->presetType);
+    *out = Point{MulDivRound(whole ? w : w - 1, a, 21600), MulDivRound(whole ? h : h - 1, b, 21600)};
+    return 1;
+}
+
+void SetCalloutHandlePoint(DrawingObject* obj, i32 w, i32 h, Point at) {
+    if (obj == nullptr || !HasCalloutHandle(obj)) return;
+    const bool whole = CalloutScalesByExtent(obj->presetType);
+    const i32 sx = whole ? w : w - 1, sy = whole ? h : h - 1;
+    SetShapeProp(obj, PropAdjust1, u32(MulDivRound(at.x, 21600, sx)));
+    SetShapeProp(obj, PropAdjust1 + 1, u32(MulDivRound(at.y, 21600, sy)));
+}
+
 // The builders of the plain types.
 
 void BuildRectanglePath(const DrawingObject*, ShapePath* path) {

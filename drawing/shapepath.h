@@ -70,6 +70,13 @@ i32 AppendBentConnector4Route(const DrawingObject* obj, i32 w, i32 h, PointArray
 i32 AppendBentConnector5Route(const DrawingObject* obj, i32 w, i32 h, PointArray* points);
 void AppendCurvedConnectorArrowheads(const DrawingObject* obj, ShapePath* path);
 void GetCalloutTipPoint(const DrawingObject* obj, i32 w, i32 h, Point* out);
+// The adjust handle of a callout's pointer: the point its first two adjust
+// values place (the tip of a balloon or cloud callout, the start of a line
+// callout's line) in pixels of the object's w x h rectangle, before flips.
+// 0 for a shape without a pointer.
+i32 GetCalloutHandlePoint(const DrawingObject* obj, i32 w, i32 h, Point* out);
+// Sets those two adjust values so that the handle lies at the point.
+void SetCalloutHandlePoint(DrawingObject* obj, i32 w, i32 h, Point at);
 
 // Path-building helpers shared by the preset builders.
 void BeginSubPath(ShapePath* path, i32 kind);

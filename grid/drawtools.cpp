@@ -1,9 +1,15 @@
 // Drawing tools: the armed state, the rubber rectangle between the press
-// and the pointer, and the new object's defaults by type.
+// and the pointer, the strokes of the curve, freeform and scribble tools,
+// connectors snapping to connection sites, and the new object's defaults
+// by type.
 #include "grid/drawtools.h"
 
 #include <utility>
 
+#include "editing/objectmoves.h"
+
+#include "drawing/connectionsites.h"
+#include "drawing/freeform.h"
 #include "drawing/shapeaccessors.h"
 #include "grid/anchoring.h"
 #include "grid/formcontrols.h"
@@ -11,14 +17,18 @@
 #include "grid/objectview.h"
 #include "grid/objselect.h"
 #include "grid/panes.h"
+#include "grid/sheetview.h"
+#include "model/condformat.h"
 #include "model/drawinghelpers.h"
 #include "model/host.h"
 #include "model/undo.h"
+#include "model/units.h"
 #include "model/workbook.h"
 #include "foundation/shellservices.h"
 #include "platform/window.h"
 
 DrawToolState DrawTool{};
+GrowArray<ConnectionCandidate> ShapeHandles{};
 
 namespace {
 
@@ -40,6 +50,11 @@ constexpr u8 kAutoShapePresets[145] = {
 
 constexpr u32 kNewShapeFlags = 0xA00;
 constexpr i32 kMinDrawnPixels = 5;
+// A connector's end snaps to a site closer than 16 pixels.
+constexpr i64 kSnapReachSquared = 257;
+// A tap this close to the first vertex of a curve or freeform closes it.
+constexpr i64 kCloseReachSquared = 64;
+constexpr i32 kSiteMarkerHalf = 2;
 
 // The sheet pixel point under a window point, through the pane that shows
 // it; false outside every pane.
@@ -57,17 +72,88 @@ bool SheetPointAt(POINT window, POINT* sheet) {
     return false;
 }
 
-void InvalidateBand() {
-    if (!DrawTool.dragging || ActiveBook() == nullptr) return;
+bool IsStrokeTool(u16 tool) { return tool == ToolCurve || tool == ToolFreeform || tool == ToolScribble; }
+bool IsTapTool(u16 tool) { return tool == ToolCurve || tool == ToolFreeform; }
+
+// The pixel rectangle between the two corners of the drawing, one pixel
+// larger to the right and bottom.
+RECT BandRect() {
     const i32 book = CurrentBook, sheet = ActiveBook()->activeSheet;
     POINT a{}, b{};
     AnchorCornerToPoint(book, sheet, &DrawTool.start, &a);
     AnchorCornerToPoint(book, sheet, &DrawTool.current, &b);
-    RECT r{a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, (a.x > b.x ? a.x : b.x) + 2, (a.y > b.y ? a.y : b.y) + 2};
+    return RECT{a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, (a.x > b.x ? a.x : b.x) + 1, (a.y > b.y ? a.y : b.y) + 1};
+}
+
+void InvalidateBand() {
+    if (!DrawTool.dragging || ActiveBook() == nullptr) return;
+    RECT r = BandRect();
+    // The stroke's pen and the dotted frame may reach a pixel beyond.
+    InflateRect(&r, 2, 2);
     ForEachPaneRect(nullptr, kPaneInvalidate, -1, &r, nullptr);
 }
 
-bool IsLineTool(i32 type, u16 tool) { return type == ObjLine || (tool >= 194 && tool <= 196); }
+// Lines, arrows, connectors and strokes keep the size they were drawn at;
+// a line-like shape keeps the direction it was drawn in as flips.
+bool IsLineTool(i32 type, u16 tool) {
+    return type == ObjLine || (tool >= 194 && tool <= 196) || IsConnectorTool(tool) || IsStrokeTool(tool);
+}
+bool KeepsDirection(i32 type, u16 tool) {
+    return type == ObjLine || (tool >= 194 && tool <= 196) || IsConnectorTool(tool);
+}
+
+// The stroke's bounds become the drawing's corners: the points and, for
+// the curves, their control points.
+void StrokeBounds(const PointArray& s, bool withControls, AnchorCorner* start, AnchorCorner* current) {
+    if (s.count == 0 || ActiveBook() == nullptr) return;
+    PointArray curve{};
+    const PointArray* pts = &s;
+    if (withControls && s.count >= 3) {
+        AppendStrokeCurveVertices(s.data, s.count, &curve);
+        if (curve.count > 0) pts = &curve;
+    }
+    Point lo = pts->data[0], hi = pts->data[0];
+    for (i32 k = 1; k < pts->count; ++k) {
+        const Point p = pts->data[k];
+        if (p.x < lo.x) lo.x = p.x;
+        if (p.y < lo.y) lo.y = p.y;
+        if (p.x > hi.x) hi.x = p.x;
+        if (p.y > hi.y) hi.y = p.y;
+    }
+    PointArrayClear(&curve, 1);
+    const i32 book = CurrentBook, sheet = ActiveBook()->activeSheet;
+    const POINT top{lo.x, lo.y};
+    AnchorCornerFromPoint(book, sheet, &top, start);
+    *current = *start;
+    ScrollColumnPos(book, sheet, &current->column, hi.x - lo.x);
+    ScrollRowPos(book, sheet, &current->row, hi.y - lo.y);
+}
+
+void SetStrokeBounds(bool withControls) {
+    StrokeBounds(DrawTool.stroke, withControls, &DrawTool.start, &DrawTool.current);
+}
+
+i32 DigitWidthOf(i32 book) {
+    const Workbook* b = BookAt(book);
+    return b != nullptr && b->digitWidth > 0 ? i32(b->digitWidth) : MeasureDigitWidth();
+}
+
+// The site the connector end under a sheet point snaps to: its corner and
+// handle index, or the point itself and -1.
+AnchorCorner SnapConnectorEnd(POINT sheet, i32* handle) {
+    *handle = FindNearestShapeHandle(sheet, 0);
+    POINT at = sheet;
+    if (*handle >= 0) at = POINT{ShapeHandles.data[*handle].x, ShapeHandles.data[*handle].y};
+    AnchorCorner c{};
+    AnchorCornerFromPoint(CurrentBook, ActiveBook()->activeSheet, &at, &c);
+    return c;
+}
+
+bool SiteMarkersShown() {
+    if (ShapeHandles.count == 0) return false;
+    if (DrawTool.active) return IsConnectorTool(DrawTool.tool) != 0;
+    return true;
+}
 
 void SetProps(DrawingObject* o, std::initializer_list<std::pair<u32, u32>> props) {
     for (const auto& p : props) SetShapeProp(o, p.first, p.second);
@@ -197,35 +283,191 @@ void ApplyDefaults(DrawingObject* o, u16 tool, const char16_t* text) {
             o->textAlignH = 1;
             if (tool == 195) SetShapeProp(o, PropLineEndArrow, 1);
             if (tool == 196) SetProps(o, {{PropLineStartArrow, 1}, {PropLineEndArrow, 1}});
-            if (tool >= 235 && tool <= 242)
+            if ((tool >= 235 && tool <= 242) || tool == ToolCurve)
                 SetProps(o, {{385, 0x8000009}, {447, 0x110000}, {448, line}, {959, 0x80000}});
+            if (IsConnectorTool(tool)) {
+                o->shapeFlags |= ShapeConnector;
+                const u16 k = u16(tool - 201);
+                SetShapeProp(o, PropConnectorStyle,
+                             k < 3   ? ConnectorStraight
+                             : k < 6 ? ConnectorBent
+                                     : ConnectorCurved);
+                if (k % 3 == 1) SetShapeProp(o, PropLineEndArrow, 1);
+                if (k % 3 == 2) SetProps(o, {{PropLineStartArrow, 1}, {PropLineEndArrow, 1}});
+            }
+            break;
+        case ObjPolygon:
+            // The freeform and the scribble.
+            SetProps(o, {{385, 0x8000009}, {447, 0x110000}, {448, line}, {959, 0x80000}});
+            o->objectFlags = 0x6011;
             break;
         default: o->objectFlags = 0x6011; break;
     }
 }
 
+// A drawn callout: its box beside the end of the drag and its pointer from
+// the drag's start to that end.  Tools 323 to 338 come in four groups of
+// four: a callout at right angles, then line callouts of one, two and three
+// segments.
+void MakeCallout(i32 book, i32 sheet, DrawingObject* o, u16 tool, const AnchorCorner drag[2]) {
+    const i32 position = (tool - 323) % 4;
+    AnchorCorner pointer[2] = {drag[0], drag[1]};
+    POINT a{}, b{};
+    AnchorCornerToPoint(book, sheet, &drag[0], &a);
+    AnchorCornerToPoint(book, sheet, &drag[1], &b);
+    const i32 W = b.x > a.x ? b.x - a.x : a.x - b.x, H = b.y > a.y ? b.y - a.y : a.y - b.y;
+    const i32 D = DigitWidthOf(book), R = TwipsToPixelsY(255);
+    i32 dx = 0, dy = -3 * R / 4;
+    switch (position) {
+        case 0:
+            // The pointer runs straight down or across from its start.
+            if (H > W) {
+                pointer[1].column = pointer[0].column;
+                dx = D;
+                dy = -5 * R;
+            } else {
+                pointer[1].row = pointer[0].row;
+                dx = -11 * D;
+                dy = R / 2;
+            }
+            break;
+        case 3: dx = -13 * D; break;
+        default: dx = D; break;
+    }
+    AnchorCorner box[2];
+    box[0] = pointer[1];
+    ScrollColumnPos(book, sheet, &box[0].column, dx);
+    ScrollRowPos(book, sheet, &box[0].row, dy);
+    box[1] = box[0];
+    ScrollColumnPos(book, sheet, &box[1].column, 12 * D);
+    ScrollRowPos(book, sheet, &box[1].row, 11 * R / 2);
+    o->anchor[0] = box[0];
+    o->anchor[1] = box[1];
+    switch (position) {
+        case 2: SetCalloutAdjustThreePoints(book, sheet, o, pointer, box); break;
+        case 3: SetCalloutAdjustFourPoints(book, sheet, o, pointer, box); break;
+        default: SetCalloutAdjustTwoPoints(book, sheet, o, pointer, box); break;
+    }
+}
+
+// The stroke as the new object's geometry, relative to its rectangle.
+void SetDrawnStroke(DrawingObject* o, u16 tool, const PointArray* stroke) {
+    PointArray rel{};
+    if (!PointArrayReserve(&rel, stroke->count)) return;
+    for (i32 k = 0; k < stroke->count; ++k)
+        PointArrayAppend(&rel, Point{stroke->data[k].x - o->rect.left, stroke->data[k].y - o->rect.top});
+    const u16 kind = tool == ToolFreeform ? StrokeLines : tool == ToolCurve ? StrokeCurve : StrokeScribble;
+    SetStrokeGeometry(o, rel.data, rel.count, kind, o->rect.right - o->rect.left, o->rect.bottom - o->rect.top);
+    PointArrayClear(&rel, 1);
+}
+
+// A new connector's rule, its route, and its glued ends on their sites.
+void GlueNewConnector(i32 book, i32 sheet, i32 index, const ConnectionCandidate* start,
+                      const ConnectionCandidate* end) {
+    SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    DrawingObject* o = g->drawingObjects.data[index];
+    ConnectorRule* rule = NewConnectorRule();
+    if (rule == nullptr) return;
+    rule->ruleId = u32(g->connectorRules.count + 1) * 2;
+    rule->connectorShape = o->shapeId;
+    rule->beginShape = start != nullptr ? start->shapeId : 0;
+    rule->beginSite = start != nullptr ? start->site : -1;
+    rule->endShape = end != nullptr ? end->shapeId : 0;
+    rule->endSite = end != nullptr ? end->site : -1;
+    if (!GrowArrayAppend(&g->connectorRules, rule)) {
+        FreeConnectorRule(&rule);
+        return;
+    }
+    RouteConnector(book, sheet, o);
+    // The ends go exactly onto their sites, as when the shapes move.
+    for (const ConnectionCandidate* site : {start, end}) {
+        i32 k = -1;
+        if (site != nullptr && FindObjectByShapeId(g, site->shapeId, &k) != nullptr)
+            UpdateConnectorsOfObject(book, sheet, k, 0);
+    }
+}
+
 } // namespace
 
+void BuildShapeHandles() {
+    GrowArrayClearPlain(&ShapeHandles, 0);
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return;
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        const DrawingObject* o = g->drawingObjects.data[i];
+        if (o->shapeId == 0 || IsDrawingObjectHidden(o) || o->objectType == ObjComment || o->validationList ||
+            o->placement == PlaceCellButton)
+            continue;
+        const i32 n = GetConnectionSiteCount(o);
+        for (i32 j = 0; j < n; ++j) {
+            Point p{};
+            if (GetObjectConnectionSite(o, j, &p))
+                GrowArrayAppend(&ShapeHandles, ConnectionCandidate{o->shapeId, j, p.x, p.y});
+        }
+    }
+}
+
+void FreeShapeHandles() {
+    // The site markers go with the list.
+    if (SiteMarkersShown() && ActiveGrid() != nullptr) InvalidateGridRect();
+    GrowArrayClearPlain(&ShapeHandles, 1);
+}
+
+i32 FindNearestShapeHandle(POINT sheet, u32 skip) {
+    i32 best = -1;
+    i64 bestD = 0;
+    for (i32 k = 0; k < ShapeHandles.count; ++k) {
+        const ConnectionCandidate& h = ShapeHandles.data[k];
+        if (skip != 0 && h.shapeId == skip) continue;
+        const i64 dx = h.x - sheet.x, dy = h.y - sheet.y, d = dx * dx + dy * dy;
+        if (d < kSnapReachSquared && (best < 0 || d < bestD)) {
+            best = k;
+            bestD = d;
+        }
+    }
+    return best;
+}
+
 void PaintDrawToolBand(HDC dc) {
-    if (dc == nullptr || !DrawTool.active || !DrawTool.dragging || ActiveBook() == nullptr) return;
+    if (dc == nullptr || ActiveBook() == nullptr) return;
+    const bool band = DrawTool.active && DrawTool.dragging, sites = SiteMarkersShown();
+    if (!band && !sites) return;
     const i32 book = CurrentBook, sheet = ActiveBook()->activeSheet;
-    POINT a{}, b{};
-    AnchorCornerToPoint(book, sheet, &DrawTool.start, &a);
-    AnchorCornerToPoint(book, sheet, &DrawTool.current, &b);
-    const RECT band{a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, (a.x > b.x ? a.x : b.x) + 1,
-                    (a.y > b.y ? a.y : b.y) + 1};
     PaneView panes[4];
     const i32 n = GetPaneViews(panes);
+    HPEN sitePen = sites ? CreatePen(PS_SOLID, 1, RGB(0, 0, 255)) : nullptr;
     for (i32 i = 0; i < n; ++i) {
         const i32 dx = panes[i].rect.left - ColumnToX(book, sheet, panes[i].firstColumn, 0);
         const i32 dy = panes[i].rect.top - RowToY(book, sheet, panes[i].firstRow, 0);
-        RECT r = band;
-        OffsetRect(&r, dx, dy);
         SaveDC(dc);
         IntersectClipRect(dc, panes[i].rect.left, panes[i].rect.top, panes[i].rect.right, panes[i].rect.bottom);
-        DrawFocusRect(dc, &r);
+        if (band) {
+            RECT r = BandRect();
+            OffsetRect(&r, dx, dy);
+            DrawFocusRect(dc, &r);
+            // The stroke so far, as straight pieces between its points.
+            const PointArray& s = DrawTool.stroke;
+            if (s.count >= 2) {
+                HGDIOBJ old = SelectObject(dc, GetStockObject(BLACK_PEN));
+                MoveToEx(dc, s.data[0].x + dx, s.data[0].y + dy, nullptr);
+                for (i32 k = 1; k < s.count; ++k) LineTo(dc, s.data[k].x + dx, s.data[k].y + dy);
+                SelectObject(dc, old);
+            }
+        }
+        if (sites && sitePen != nullptr) {
+            HGDIOBJ oldPen = SelectObject(dc, sitePen);
+            HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
+            for (i32 k = 0; k < ShapeHandles.count; ++k) {
+                const i32 x = ShapeHandles.data[k].x + dx, y = ShapeHandles.data[k].y + dy;
+                Rectangle(dc, x - kSiteMarkerHalf, y - kSiteMarkerHalf, x + kSiteMarkerHalf + 1,
+                          y + kSiteMarkerHalf + 1);
+            }
+            SelectObject(dc, oldBrush);
+            SelectObject(dc, oldPen);
+        }
         RestoreDC(dc, -1);
     }
+    if (sitePen != nullptr) DeleteObject(sitePen);
 }
 
 i32 AutoShapePreset(u16 tool) {
@@ -233,51 +475,150 @@ i32 AutoShapePreset(u16 tool) {
     return kAutoShapePresets[tool - 194];
 }
 
+i32 IsConnectorTool(u16 tool) { return tool >= 201 && tool <= 209; }
+
+i32 IsDrawingByTaps() { return DrawTool.active && DrawTool.dragging && IsTapTool(DrawTool.tool); }
+
 i32 ArmDrawTool(i32 type) {
     DeselectObject();
-    DrawTool = DrawToolState{1, type, 0, 0, {}, {}};
+    PointArrayClear(&DrawTool.stroke, 1);
+    DrawTool = DrawToolState{};
+    DrawTool.active = 1;
+    DrawTool.type = type;
+    DrawTool.startHandle = DrawTool.endHandle = -1;
+    // Connectors snap to these.
+    BuildShapeHandles();
     return -1;
+}
+
+void ArmShapeTool(u16 tool) {
+    ArmDrawTool(ObjShape);
+    DrawTool.tool = tool;
+    if (IsConnectorTool(tool) && ShapeHandles.count > 0) InvalidateGridRect();
 }
 
 void DisarmDrawTool() {
     InvalidateBand();
+    FreeShapeHandles();
+    PointArrayClear(&DrawTool.stroke, 1);
     DrawTool = DrawToolState{};
     ReleaseCapture();
 }
 
 void DrawToolPress(POINT window) {
-    // Tools that draw through several taps (curves, freeforms, scribbles)
-    // and connectors that glue to sites are not drawn here: they disarm.
     const u16 tool = DrawTool.tool;
-    const bool unsupported = (tool >= 197 && tool <= 209) || AutoShapePreset(tool) == 0;
     POINT sheet{};
-    if (!SheetPointAt(window, &sheet) || unsupported || ActiveBook() == nullptr) {
-        DisarmDrawTool();
+    const bool inCells = SheetPointAt(window, &sheet) && ActiveBook() != nullptr;
+    // A tap outside the cells ends a curve or freeform; any other tool is
+    // put away without drawing, as is a tool that has no shape of its own.
+    if (!inCells || (AutoShapePreset(tool) == 0 && !IsStrokeTool(tool))) {
+        if (IsDrawingByTaps())
+            EndDrawTool();
+        else
+            DisarmDrawTool();
         return;
     }
-    AnchorCornerFromPoint(CurrentBook, ActiveBook()->activeSheet, &sheet, &DrawTool.start);
+    DrawTool.pressed = 1;
+    if (MainWindow != nullptr) SetCapture(MainWindow);
+    if (IsStrokeTool(tool)) {
+        PointArray& s = DrawTool.stroke;
+        InvalidateBand();
+        // A tap on the first vertex closes the outline there.
+        if (IsTapTool(tool) && s.count >= 2) {
+            const i64 dx = sheet.x - s.data[0].x, dy = sheet.y - s.data[0].y;
+            if (dx * dx + dy * dy <= kCloseReachSquared) {
+                PointArrayAppend(&s, s.data[0]);
+                EndDrawTool();
+                return;
+            }
+        }
+        PointArrayAppend(&s, Point{sheet.x, sheet.y});
+        DrawTool.dragging = 1;
+        SetStrokeBounds(tool == ToolCurve);
+        InvalidateBand();
+        return;
+    }
+    if (IsConnectorTool(tool))
+        DrawTool.start = SnapConnectorEnd(sheet, &DrawTool.startHandle);
+    else
+        AnchorCornerFromPoint(CurrentBook, ActiveBook()->activeSheet, &sheet, &DrawTool.start);
     DrawTool.current = DrawTool.start;
     DrawTool.dragging = 1;
-    if (MainWindow != nullptr) SetCapture(MainWindow);
     InvalidateBand();
 }
 
 void DrawToolMove(POINT window) {
     POINT sheet{};
-    if (!DrawTool.active || !DrawTool.dragging || !SheetPointAt(window, &sheet) || ActiveBook() == nullptr) return;
+    if (!DrawTool.active || !DrawTool.dragging || !DrawTool.pressed || !SheetPointAt(window, &sheet) ||
+        ActiveBook() == nullptr)
+        return;
+    const u16 tool = DrawTool.tool;
     InvalidateBand();
-    AnchorCornerFromPoint(CurrentBook, ActiveBook()->activeSheet, &sheet, &DrawTool.current);
+    if (IsStrokeTool(tool)) {
+        PointArray& s = DrawTool.stroke;
+        const Point p{sheet.x, sheet.y};
+        // The scribble follows the stylus; the others move the tapped
+        // vertex.
+        if (tool != ToolScribble) {
+            if (s.count > 0) s.data[s.count - 1] = p;
+        } else if (s.count == 0 || s.data[s.count - 1].x != p.x || s.data[s.count - 1].y != p.y) {
+            PointArrayAppend(&s, p);
+        }
+        SetStrokeBounds(tool == ToolCurve);
+    } else if (IsConnectorTool(tool)) {
+        DrawTool.current = SnapConnectorEnd(sheet, &DrawTool.endHandle);
+    } else {
+        AnchorCornerFromPoint(CurrentBook, ActiveBook()->activeSheet, &sheet, &DrawTool.current);
+    }
     InvalidateBand();
 }
 
+void DrawToolRelease(POINT window) {
+    if (!DrawTool.active || !DrawTool.dragging) return;
+    DrawToolMove(window);
+    DrawTool.pressed = 0;
+    if (!IsTapTool(DrawTool.tool)) EndDrawTool();
+}
+
 void EndDrawTool() {
-    const DrawToolState s = DrawTool;
+    DrawToolState s = DrawTool;
+    DrawTool.stroke = PointArray{};
+    // The sites the connector's ends snapped to, before the list goes.
+    ConnectionCandidate sites[2]{};
+    const ConnectionCandidate* start = nullptr;
+    const ConnectionCandidate* end = nullptr;
+    if (s.startHandle >= 0 && s.startHandle < ShapeHandles.count)
+        start = &(sites[0] = ShapeHandles.data[s.startHandle]);
+    if (s.endHandle >= 0 && s.endHandle < ShapeHandles.count) end = &(sites[1] = ShapeHandles.data[s.endHandle]);
     DisarmDrawTool();
-    if (!s.active || !s.dragging || ActiveBook() == nullptr) return;
+    const bool stroke = IsStrokeTool(s.tool);
+    if (!s.active || !s.dragging || ActiveBook() == nullptr || (stroke && s.stroke.count < 2) ||
+        (stroke && s.tool == ToolScribble && SimplifyStroke(&s.stroke) < 2)) {
+        PointArrayClear(&s.stroke, 1);
+        return;
+    }
     const i32 book = CurrentBook, sheet = ActiveBook()->activeSheet;
-    const AnchorCorner anchor[2] = {s.start, s.current};
-    const bool minSize = !IsLineTool(s.type, s.tool);
-    DrawingObject* o = CreateDrawingObject(book, sheet, s.type, s.tool, anchor, minSize, nullptr, 1);
+    if (stroke) {
+        // The bounds of the finished stroke, the curves' control points in.
+        StrokeBounds(s.stroke, s.tool != ToolFreeform, &s.start, &s.current);
+    }
+    NewObjectRequest request{};
+    request.book = book;
+    request.sheet = sheet;
+    request.type = s.tool == ToolFreeform || s.tool == ToolScribble ? ObjPolygon : s.type;
+    request.tool = s.tool;
+    request.anchor[0] = s.start;
+    request.anchor[1] = s.current;
+    request.minSize = !IsLineTool(s.type, s.tool);
+    request.stroke = stroke ? &s.stroke : nullptr;
+    // A connector drawn onto one shape's site only is not glued to it twice.
+    request.startSite = start;
+    request.endSite = end != nullptr && start != nullptr && end->shapeId == start->shapeId && end->site == start->site
+                          ? nullptr
+                          : end;
+    request.select = 1;
+    DrawingObject* o = CreateDrawnObject(request);
+    PointArrayClear(&s.stroke, 1);
     if (o == nullptr) return;
     PushSheetUndo(book, sheet, UndoObjectDrawn);
     Host.UpdatePasteButton();
@@ -299,6 +640,22 @@ void EndDrawTool() {
 
 DrawingObject* CreateDrawingObject(i32 book, i32 sheet, i32 type, u16 tool, const AnchorCorner anchor[2], i32 minSize,
                                    const char16_t* text, i32 select) {
+    NewObjectRequest request{};
+    request.book = book;
+    request.sheet = sheet;
+    request.type = type;
+    request.tool = tool;
+    request.anchor[0] = anchor[0];
+    request.anchor[1] = anchor[1];
+    request.minSize = minSize;
+    request.text = text;
+    request.select = select;
+    return CreateDrawnObject(request);
+}
+
+DrawingObject* CreateDrawnObject(const NewObjectRequest& q) {
+    const i32 book = q.book, sheet = q.sheet, type = q.type;
+    const u16 tool = q.tool;
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     Workbook* b = BookAt(book);
     if (g == nullptr || b == nullptr) return nullptr;
@@ -308,15 +665,12 @@ DrawingObject* CreateDrawingObject(i32 book, i32 sheet, i32 type, u16 tool, cons
     o->objectId = NextObjectNumber(g);
     o->shapeFlags = kNewShapeFlags;
     // Top-left first; a line keeps the direction it was drawn in as flips.
-    o->anchor[0] = anchor[0];
-    o->anchor[1] = anchor[1];
-    if (type == ObjLine) o->shapeFlags |= GetAnchorFlipFlags(o->anchor, 0);
-    auto before = [](const GridPos& a, const GridPos& c) {
-        return a.index < c.index || (a.index == c.index && a.fraction < c.fraction);
-    };
-    if (before(o->anchor[1].column, o->anchor[0].column)) std::swap(o->anchor[0].column, o->anchor[1].column);
-    if (before(o->anchor[1].row, o->anchor[0].row)) std::swap(o->anchor[0].row, o->anchor[1].row);
-    if (minSize) {
+    o->anchor[0] = q.anchor[0];
+    o->anchor[1] = q.anchor[1];
+    const bool keepsDirection = KeepsDirection(type, tool);
+    if (keepsDirection) o->shapeFlags |= GetAnchorFlipFlags(o->anchor, 0);
+    NormalizeObjectAnchor(o->anchor);
+    if (q.minSize) {
         RECT r{};
         AnchorToRect(book, sheet, o->anchor, &r);
         if (r.right - r.left < kMinDrawnPixels) {
@@ -329,12 +683,16 @@ DrawingObject* CreateDrawingObject(i32 book, i32 sheet, i32 type, u16 tool, cons
         }
     }
     const u32 keepFlips = o->shapeFlags;
-    ApplyDefaults(o, tool, text);
-    if (type == ObjLine) o->shapeFlags = keepFlips;
+    ApplyDefaults(o, tool, q.text);
+    if (keepsDirection)
+        o->shapeFlags = (o->shapeFlags & ~(ShapeFlipH | ShapeFlipV)) | (keepFlips & (ShapeFlipH | ShapeFlipV));
+    if (tool >= 323 && tool <= 338) MakeCallout(book, sheet, o, tool, q.anchor);
     const i32 index = AddDrawingObject(book, sheet, o, 1);
     if (index < 0) return nullptr;
+    if (q.stroke != nullptr) SetDrawnStroke(o, tool, q.stroke);
     if (type == ObjListBox || type == ObjDropDown) ComputeListPageSize(book, sheet, index);
-    if (select) SetSelectedObject(book, sheet, index);
+    if (IsConnectorTool(tool)) GlueNewConnector(book, sheet, index, q.startSite, q.endSite);
+    if (q.select) SetSelectedObject(book, sheet, index);
     b->dirty = 1;
     if (book == CurrentBook && b->activeSheet == sheet) InvalidateDrawingObject(index);
     return o;

@@ -1,6 +1,8 @@
 // Stylus presses, moves and releases on the sheet.
 #include "grid/mouse.h"
 
+#include "grid/drawtools.h"
+
 #include "foundation/area.h"
 #include "foundation/records.h"
 #include "foundation/shellservices.h"
@@ -119,6 +121,9 @@ LRESULT MainWndLButtonDown(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
     if (CommentEditor != nullptr && IsWindow(CommentEditor)) SetFocus(hwnd);
     i32 row = 0, col = 0;
     const i32 zone = HitTestSheetPoint(X(point), Y(point), &row, &col);
+    // An armed drawing tool takes every press; one outside the cells ends
+    // a curve or freeform.
+    if (DrawTool.active) return DrawToolPress(POINT{X(point), Y(point)}), 0;
     if (zone < HitSelectAll || zone > HitCell) return 0;
     if (AppUiState.cellEditMode != 0) {
         // While a formula is typed the tapped Area may go into it.
@@ -273,6 +278,8 @@ i32 PickDateForCell(i32 row, i32 col) {
 
 LRESULT MainWndLButtonDblClk(HWND hwnd, UINT message, WPARAM keys, LPARAM point) {
     if (OpenDropDown.objectIndex >= 0) return DropDownListPress(POINT{X(point), Y(point)}), 0;
+    // A double tap finishes a curve or freeform at its last vertex.
+    if (IsDrawingByTaps()) return EndDrawTool(), 0;
     i32 row = 0, col = 0;
     const i32 zone = HitTestSheetPoint(X(point), Y(point), &row, &col);
     // A double tap on the tabs lists the visible sheets to choose from.

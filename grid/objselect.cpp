@@ -4,9 +4,12 @@
 // lays the rectangle out again, so the anchor and the rectangle agree.
 #include "grid/objselect.h"
 
+#include "editing/cellhelpers.h"
 #include "editing/objectmoves.h"
 
+#include "drawing/connectors.h"
 #include "drawing/shapeaccessors.h"
+#include "drawing/shapepath.h"
 #include "grid/anchoring.h"
 #include "grid/drawtools.h"
 #include "grid/formcontrols.h"
@@ -14,8 +17,11 @@
 #include "grid/objectview.h"
 #include "grid/panes.h"
 #include "grid/selection.h"
+#include "grid/sheetview.h"
+#include "model/condformat.h"
 #include "model/host.h"
 #include "model/sheet.h"
+#include "model/undo.h"
 #include "model/workbook.h"
 #include "foundation/shellservices.h"
 #include "platform/window.h"
@@ -80,6 +86,43 @@ DrawingObject* Selected() {
     SheetGrid* g = ActiveGrid();
     if (g == nullptr || g->selectedObject < 0 || g->selectedObject >= g->drawingObjects.count) return nullptr;
     return g->drawingObjects.data[g->selectedObject];
+}
+
+// A callout's pointer handle relative to its rectangle, flipped with it.
+bool PointerHandle(const DrawingObject* o, Point* at) {
+    const i32 w = o->rect.right - o->rect.left, h = o->rect.bottom - o->rect.top;
+    if (!GetCalloutHandlePoint(o, w, h, at)) return false;
+    if (o->shapeFlags & ShapeFlipH) at->x = w - 1 - at->x;
+    if (o->shapeFlags & ShapeFlipV) at->y = h - 1 - at->y;
+    return true;
+}
+
+// The pointer handle dragged to a window point, measured from where the
+// drag began so that rounding does not add up: the first step keeps the
+// callout as it was for undo.
+void MovePointerHandle(DrawingObject* o, POINT window) {
+    Point at{};
+    if (!PointerHandle(o, &at)) return;
+    if (!ObjectDrag.undoPushed) {
+        ObjectDrag.undoPushed = 1;
+        if (PushSheetUndo(CurrentBook, ActiveBook()->activeSheet, UndoObjectFormat)) {
+            UndoRecord* r = UndoStack.data[UndoStack.count - 1];
+            DrawingObject* before = NewDrawingObject();
+            if (before != nullptr) {
+                CopyDrawingObject(before, o);
+                if (!DrawingObjectArrayAppend(&r->snapshot.drawingObjects, before)) FreeDrawingObject(&before);
+            }
+        }
+    }
+    const i32 w = o->rect.right - o->rect.left, h = o->rect.bottom - o->rect.top;
+    at.x = ObjectDrag.pointerAt.x + window.x - ObjectDrag.pressedAt.x;
+    at.y = ObjectDrag.pointerAt.y + window.y - ObjectDrag.pressedAt.y;
+    if (o->shapeFlags & ShapeFlipH) at.x = w - 1 - at.x;
+    if (o->shapeFlags & ShapeFlipV) at.y = h - 1 - at.y;
+    InvalidateDrawingObject(ActiveGrid()->selectedObject);
+    SetCalloutHandlePoint(o, w, h, at);
+    MarkBookDirty(CurrentBook);
+    InvalidateDrawingObject(ActiveGrid()->selectedObject);
 }
 
 } // namespace
@@ -156,6 +199,15 @@ i32 SelectOrToggleObject(i32 index) {
 
 i32 HandleAtPoint(POINT window) {
     const SheetGrid* g = ActiveGrid();
+    // The pointer handle may lie outside the callout's box.
+    if (const DrawingObject* o = Selected(); o != nullptr) {
+        Point at{};
+        if (PointerHandle(o, &at)) {
+            RECT near{o->rect.left + at.x - kHandleReach, o->rect.top + at.y - kHandleReach,
+                      o->rect.left + at.x + kHandleReach + 1, o->rect.top + at.y + kHandleReach + 1};
+            if (ForEachPaneRect(nullptr, kPaneHitTest, g->selectedObject, &near, &window)) return kPointerHandle;
+        }
+    }
     RECT r;
     if (g == nullptr || !ScreenRectAt(g->selectedObject, window, &r)) return 0;
     POINT c[8];
@@ -174,12 +226,23 @@ void PaintObjectHandles(HDC dc, const RECT* screen) {
     HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
     HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
     for (const POINT& p : c) Rectangle(dc, p.x - 3, p.y - 3, p.x + 4, p.y + 4);
+    // A callout's pointer handle: a yellow diamond.
+    Point at{};
+    if (const DrawingObject* o = Selected(); o != nullptr && PointerHandle(o, &at)) {
+        HBRUSH yellow = CreateSolidBrush(RGB(255, 255, 0));
+        if (yellow != nullptr) SelectObject(dc, yellow);
+        const i32 x = screen->left + at.x, y = screen->top + at.y;
+        const POINT diamond[4] = {{x, y - 4}, {x + 4, y}, {x, y + 4}, {x - 4, y}};
+        Polygon(dc, diamond, 4);
+        SelectObject(dc, oldBrush);
+        if (yellow != nullptr) DeleteObject(yellow);
+    }
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
 }
 
 void BeginObjectMove(POINT window) {
-    ObjectDrag = ObjectDragState{1, window, 0, 0};
+    ObjectDrag = ObjectDragState{1, window, 0, 0, window, {}};
     if (MainWindow != nullptr) SetCapture(MainWindow);
 }
 
@@ -188,9 +251,20 @@ void ObjectMoveDrag(POINT window) {
     if (ObjectDrag.mode != 1 || obj == nullptr) return;
     const i32 dx = window.x - ObjectDrag.last.x, dy = window.y - ObjectDrag.last.y;
     if (dx == 0 && dy == 0) return;
-    const i32 index = ActiveGrid()->selectedObject;
+    SheetGrid* g = ActiveGrid();
+    const i32 index = g->selectedObject;
     InvalidateDrawingObject(index);
-    if (MoveObjectEdges(obj, dx, dy, dx, dy)) ObjectDrag.last = window;
+    const i32 undoBefore = ObjectDrag.undoPushed;
+    const i32 moved = MoveObjectEdges(obj, dx, dy, dx, dy);
+    // A connector moved as a whole comes loose from both shapes; its undo
+    // record, pushed by the first step, keeps the glue.
+    if (!undoBefore && ObjectDrag.undoPushed && IsConnectorShape(obj)) {
+        if (ConnectorRule* rule = ConnectorRuleArrayFind(&g->connectorRules, obj->shapeId)) {
+            rule->beginShape = rule->endShape = 0;
+            rule->beginSite = rule->endSite = -1;
+        }
+    }
+    if (moved) ObjectDrag.last = window;
     InvalidateDrawingObject(index);
 }
 
@@ -201,8 +275,15 @@ void EndObjectMove() {
 }
 
 void BeginHandleDrag(POINT window, i32 handle) {
-    ObjectDrag = ObjectDragState{2, window, handle, 0};
+    ObjectDrag = ObjectDragState{2, window, handle, 0, window, {}};
     if (MainWindow != nullptr) SetCapture(MainWindow);
+    if (const DrawingObject* obj = Selected(); obj != nullptr && handle == kPointerHandle)
+        PointerHandle(obj, &ObjectDrag.pointerAt);
+    // A connector's end snaps to the sites of the other objects.
+    if (const DrawingObject* obj = Selected(); obj != nullptr && IsConnectorShape(obj)) {
+        BuildShapeHandles();
+        if (ShapeHandles.count > 0) InvalidateGridRect();
+    }
 }
 
 i32 ResizeSelectedObject(i32 left, i32 top, i32 right, i32 bottom) {
@@ -231,6 +312,7 @@ i32 ResizeSelectedObject(i32 left, i32 top, i32 right, i32 bottom) {
         if (ObjectDrag.mode == 2) ObjectDrag.handle = kDown[ObjectDrag.handle];
     }
     LayoutObjectRect(book, sheet, obj);
+    if (IsConnectorShape(obj)) RouteConnectorOnActiveSheet(obj);
     InvalidateDrawingObject(index);
     return 1;
 }
@@ -240,17 +322,43 @@ void HandleDragMove(POINT window) {
     const i32 dx = window.x - ObjectDrag.last.x, dy = window.y - ObjectDrag.last.y;
     if (dx == 0 && dy == 0) return;
     const i32 h = ObjectDrag.handle;
+    if (h == kPointerHandle) {
+        MovePointerHandle(Selected(), window);
+        ObjectDrag.last = window;
+        return;
+    }
     const i32 dl = h == 1 || h == 4 || h == 6 ? dx : 0;
     const i32 dt = h == 1 || h == 2 || h == 3 ? dy : 0;
     const i32 dr = h == 3 || h == 5 || h == 8 ? dx : 0;
     const i32 db = h == 6 || h == 7 || h == 8 ? dy : 0;
-    if (ResizeSelectedObject(dl, dt, dr, db)) ObjectDrag.last = window;
+    if (!ResizeSelectedObject(dl, dt, dr, db)) return;
+    ObjectDrag.last = window;
+    DrawingObject* obj = Selected();
+    const i32 hh = ObjectDrag.handle;
+    if (!IsConnectorShape(obj) || (hh != 1 && hh != 3 && hh != 6 && hh != 8)) return;
+    // The dragged end is glued to the nearest site within reach of its
+    // corner, or comes loose; a snap moves the corner onto the site.
+    SheetGrid* g = ActiveGrid();
+    const RECT& r = obj->rect;
+    const POINT corner{hh == 3 || hh == 8 ? r.right - 1 : r.left, hh == 6 || hh == 8 ? r.bottom - 1 : r.top};
+    const i32 near = FindNearestShapeHandle(corner, obj->shapeId);
+    POINT offset{};
+    if (!AttachConnectorEnd(g, obj, hh, near >= 0 ? &ShapeHandles.data[near] : nullptr, near >= 0 ? 1 : 0, &offset))
+        return;
+    if (offset.x == 0 && offset.y == 0) return;
+    const i32 sl = hh == 1 || hh == 6 ? offset.x : 0, st = hh == 1 || hh == 3 ? offset.y : 0;
+    const i32 sr = hh == 3 || hh == 8 ? offset.x : 0, sb = hh == 6 || hh == 8 ? offset.y : 0;
+    if (ResizeSelectedObject(sl, st, sr, sb)) {
+        ObjectDrag.last.x += offset.x;
+        ObjectDrag.last.y += offset.y;
+    }
 }
 
 void EndHandleDrag() {
     ObjectDrag.mode = 0;
     ObjectDrag.undoPushed = 0;
     ReleaseCapture();
+    FreeShapeHandles();
     const SheetGrid* g = ActiveGrid();
     if (DrawingObject* obj = Selected();
         obj != nullptr && g != nullptr && (obj->objectType == ObjListBox || obj->objectType == ObjDropDown))
@@ -296,10 +404,7 @@ i32 ObjectMouseMove(i32 x, i32 y) {
 i32 ObjectLButtonUp(i32 x, i32 y) {
     const POINT p{x, y};
     if (DrawTool.active) {
-        if (DrawTool.dragging) {
-            DrawToolMove(p);
-            EndDrawTool();
-        }
+        DrawToolRelease(p);
         return 1;
     }
     if (ObjectDrag.mode == 1) {

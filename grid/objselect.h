@@ -5,9 +5,11 @@
 // calls before its cell selection.
 //
 // Handles are numbered 1 top-left, 2 top, 3 top-right, 4 left, 5 right,
-// 6 bottom-left, 7 bottom, 8 bottom-right.
+// 6 bottom-left, 7 bottom, 8 bottom-right; a callout has a ninth, the
+// adjust handle of its pointer.
 #pragma once
 
+#include "foundation/arrays.h"
 #include "model/drawingobject.h"
 #include "platform/gdi.h"
 
@@ -18,8 +20,14 @@ struct ObjectDragState {
     POINT last; // window point of the last step
     i32 handle;
     i32 undoPushed; // the drag's undo record is on the stack
+    // Where a callout's pointer handle was dragged from: the window point
+    // of the press and the handle's point in the rectangle as shown.
+    POINT pressedAt;
+    Point pointerAt;
 };
 extern ObjectDragState ObjectDrag;
+
+constexpr i32 kPointerHandle = 9;
 
 // 1 when the window point lies on object index of the active sheet in a
 // pane that shows it.

@@ -19,6 +19,5 @@ void CmdInsertControl(u16 id, const CommandEntry*) {
 
 void CmdInsertAutoShape(u16 id, const CommandEntry*) {
     if (ActiveGrid() == nullptr) return;
-    ArmDrawTool(ObjShape);
-    DrawTool.tool = id;
+    ArmShapeTool(id);
 }

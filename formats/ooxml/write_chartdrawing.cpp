@@ -245,9 +245,12 @@ i32 IsDrawingPartObject(const DrawingObject* o) {
 
 namespace {
 
-void WriteRgb(ZipWriter* w, const Workbook* book, u32 value) {
+// A colour of the properties: an RGB value, or a palette index, where the
+// indexes past the palette stand for the automatic colour (black lines and
+// text, white fills).
+void WriteRgb(ZipWriter* w, const Workbook* book, u32 value, COLORREF automatic = 0) {
     u32 index = value >= 0x08000000u ? value - 0x08000000u : value;
-    COLORREF c = book != nullptr && index < 64 ? book->palette[index] : 0;
+    COLORREF c = book != nullptr && index < 64 ? book->palette[index] : automatic;
     if (value < 0x08000000u) c = value & 0xFFFFFF;
     char hex[8];
     snprintf(hex, sizeof hex, "%02X%02X%02X", unsigned(c & 0xFF), unsigned((c >> 8) & 0xFF),
@@ -263,7 +266,7 @@ void WriteFill(ZipWriter* w, const Workbook* book, const DrawingObject* o) {
         PartWriteAscii(w, "<a:noFill/>");
     } else if (GetShapeProp(o, PropFillColor, &colour)) {
         PartWriteAscii(w, "<a:solidFill>");
-        WriteRgb(w, book, colour);
+        WriteRgb(w, book, colour, RGB(255, 255, 255));
         PartWriteAscii(w, "</a:solidFill>");
     }
 }

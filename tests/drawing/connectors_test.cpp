@@ -298,3 +298,78 @@ TEST(FreeformPaths, SegmentCodesPastTheVerticesStopTheWalk) {
     Point site{};
     for (i32 n = 0; n < GetConnectionSiteCount(o.obj); ++n) GetObjectConnectionSite(o.obj, n, &site);
 }
+
+TEST(ConnectionSites, ARotatedShapeTurnsItsSitesWithIt) {
+    // A 41 x 21 rectangle centred on (120, 60); sites top, left, bottom,
+    // right.
+    ObjectOwner o;
+    o.obj->objectType = ObjShape;
+    o.obj->presetType = 1;
+    o.obj->rect = RECT{100, 50, 141, 71};
+    struct Case {
+        u32 rotation;
+        Point site0, site3;
+    };
+    const Case cases[] = {{0, {120, 50}, {140, 60}},
+                          {0x005A0000, {130, 60}, {120, 80}},
+                          {0x00B40000, {120, 70}, {100, 60}},
+                          {0x010E0000, {110, 60}, {120, 40}}};
+    for (const Case& c : cases) {
+        SetShapeProp(o.obj, PropRotation, c.rotation);
+        EXPECT_EQ(SiteOf(o.obj, 0).x, c.site0.x) << std::hex << c.rotation;
+        EXPECT_EQ(SiteOf(o.obj, 0).y, c.site0.y) << std::hex << c.rotation;
+        EXPECT_EQ(SiteOf(o.obj, 3).x, c.site3.x) << std::hex << c.rotation;
+        EXPECT_EQ(SiteOf(o.obj, 3).y, c.site3.y) << std::hex << c.rotation;
+    }
+    // A line ignores its rotation, and so do its ends.
+    o.obj->presetType = 20;
+    SetShapeProp(o.obj, PropRotation, 0x005A0000);
+    EXPECT_EQ(SiteOf(o.obj, 1).x, 140);
+    EXPECT_EQ(SiteOf(o.obj, 1).y, 70);
+}
+
+TEST(FreeformPaths, StrokesBecomeLinesOrCurvesThroughTheirPoints) {
+    const Point pts[] = {{0, 0}, {60, 30}, {120, 0}};
+    ObjectOwner o;
+    o.obj->objectType = ObjPolygon;
+    ASSERT_TRUE(SetStrokeGeometry(o.obj, pts, 3, StrokeLines, 121, 31));
+    EXPECT_EQ(FreeformVertexCount(o.obj), 3);
+    const u8* block = GetShapePropBlock(o.obj, PropVertices);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block[4] | block[5] << 8, 0xFFF0); // 4-byte points, as files write them
+    u32 right = 0, bottom = 0, kind = 0;
+    GetShapeProp(o.obj, PropGeoRight, &right);
+    GetShapeProp(o.obj, PropGeoBottom, &bottom);
+    GetShapeProp(o.obj, PropShapePath, &kind);
+    EXPECT_EQ(right, 121u);
+    EXPECT_EQ(bottom, 31u);
+    EXPECT_EQ(kind, 4u);
+    const u16 lines[] = {0x4000, 0xAC00, 0x0001, 0xAC00, 0x0001, 0xAC00, 0x8000};
+    ASSERT_EQ(FreeformSegmentCount(o.obj), 7);
+    for (i32 k = 0; k < 7; ++k) EXPECT_EQ(FreeformSegment(o.obj, k), lines[k]) << k;
+    // The smooth path: the inner point's control points lie along the
+    // chord of its neighbours, d = (p2 - p0 + 3) / 6; the last incoming one
+    // a sixth of the way back; the first outgoing one halfway to the second
+    // point's incoming one.
+    ASSERT_TRUE(SetStrokeGeometry(o.obj, pts, 3, StrokeScribble, 121, 31));
+    const Point want[] = {{0, 0}, {20, 15}, {40, 30}, {60, 30}, {80, 30}, {110, 5}, {120, 0}};
+    ASSERT_EQ(FreeformVertexCount(o.obj), 7);
+    for (i32 k = 0; k < 7; ++k) {
+        Point v{};
+        FreeformVertex(o.obj, k, &v);
+        EXPECT_EQ(v.x, want[k].x) << k;
+        EXPECT_EQ(v.y, want[k].y) << k;
+    }
+    const u16 curves[] = {0x4000, 0xAF00, 0x2001, 0xAF00, 0x2001, 0xAC00, 0x8000};
+    for (i32 k = 0; k < 7; ++k) EXPECT_EQ(FreeformSegment(o.obj, k), curves[k]) << k;
+    // What is painted starts and ends on the stroke's ends, scaled from the
+    // extent onto the last pixel.
+    PointArray path{};
+    BuildFreeformPath(o.obj, 121, 31, &path);
+    ASSERT_GT(path.count, 2);
+    EXPECT_EQ(path.data[0].x, 0);
+    EXPECT_EQ(path.data[path.count - 1].x, MulDivRound(120, 120, 121));
+    EXPECT_EQ(path.count, CountFreeformPoints(o.obj, 121, 31));
+    PointArrayClear(&path, 1);
+    EXPECT_FALSE(SetStrokeGeometry(o.obj, pts, 1, StrokeLines, 1, 1));
+}

@@ -195,9 +195,10 @@ TEST_F(ObjectMoves, UndoOfAConnectorsHandleRestoresItsGlue) {
     RestoreObjectMoves(r);
     EXPECT_EQ(Grid()->connectorRules.data[0]->endShape, b->shapeId);
     EXPECT_EQ(Grid()->connectorRules.data[0]->endSite, 1);
-    // Dropped near a site, the end glues to the nearest candidate.
-    const ConnectionCandidate near[] = {{a->shapeId, 2, c->rect.right + 40, c->rect.bottom},
-                                        {b->shapeId, 0, c->rect.right + 3, c->rect.bottom - 2}};
+    // Dropped near a site, the end glues to the nearest candidate; the
+    // offset runs from the end's own pixel, the rectangle's last one.
+    const i32 ex = c->rect.right - 1, ey = c->rect.bottom - 1;
+    const ConnectionCandidate near[] = {{a->shapeId, 2, ex + 40, ey}, {b->shapeId, 0, ex + 3, ey - 2}};
     EXPECT_EQ(AttachConnectorEnd(Grid(), c, 8, near, 2, &offset), 1);
     EXPECT_EQ(Grid()->connectorRules.data[0]->endSite, 0);
     EXPECT_EQ(offset.x, 3);

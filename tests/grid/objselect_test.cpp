@@ -26,7 +26,7 @@ struct ObjectStylus : GridFixture {
     }
     void TearDown() override {
         ClearUndoStack();
-        DrawTool = DrawToolState{};
+        DisarmDrawTool();
         ObjectDrag = ObjectDragState{};
         GridFixture::TearDown();
     }
