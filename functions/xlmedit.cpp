@@ -654,7 +654,7 @@ void FnTEXT_TO_COLUMNS(CellValue* args, i32 argc, CellValue* result, const EvalC
     std::vector<i32> pairs;
     if (XlmGiven(args, argc, 10)) {
         CellValue& info = args[10];
-        DerefToValueOrArray(&info, ctx);
+        if (info.tag == ValRefList || info.tag == ValArea) CoerceValue(&info, ValArray, ctx);
         if (info.tag == ValError) return CopyValue(result, &info);
         const u32 rows = info.tag == ValArray ? info.array->rows : 1,
                   columns = info.tag == ValArray ? info.array->columns : 1;
@@ -827,7 +827,7 @@ i32 SetPageField(PageField field, CellValue* v, const EvalContext* ctx, SheetPag
             p->firstPageNumber = u32(n);
             return 1;
         case PgScale: {
-            DerefToValueOrArray(v, ctx);
+            if (v->tag == ValRefList || v->tag == ValArea) DerefReference(v, ctx);
             if (v->tag == ValError) {
                 CopyValue(result, v);
                 return 0;
@@ -856,7 +856,7 @@ i32 SetPageField(PageField field, CellValue* v, const EvalContext* ctx, SheetPag
             return 1;
         }
         case PgQuality: {
-            DerefToValueOrArray(v, ctx);
+            if (v->tag == ValRefList || v->tag == ValArea) DerefReference(v, ctx);
             if (v->tag == ValError) {
                 CopyValue(result, v);
                 return 0;

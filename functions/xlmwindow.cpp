@@ -282,7 +282,7 @@ void FnWORKBOOK_INSERT(CellValue* args, i32 argc, CellValue* result, const EvalC
 void FnWORKBOOK_NAME(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     for (i32 i = 0; i < 2; ++i)
         if (XlmGiven(args, argc, i)) {
-            CoerceValue(&args[i], ValString, ctx);
+            if (args[i].tag != ValError) CoerceValue(&args[i], ValString, ctx);
             if (args[i].tag != ValString) return SetFlowSignal130(result);
         }
     const char16_t* from = XlmGiven(args, argc, 0) ? args[0].text : nullptr;
@@ -316,7 +316,7 @@ void FnSUMMARY_INFO_Q(CellValue* args, i32 argc, CellValue* result, const EvalCo
 void FnWORKBOOK_NAME_Q(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     for (i32 i = 0; i < 2; ++i)
         if (XlmGiven(args, argc, i)) {
-            CoerceValue(&args[i], ValString, ctx);
+            if (args[i].tag != ValError) CoerceValue(&args[i], ValString, ctx);
             if (args[i].tag != ValString) return SetFlowSignal130(result);
         }
     if (BookAt(CurrentBook) == nullptr) return SetFalse(result);
