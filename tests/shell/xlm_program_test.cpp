@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "formula/compiler.h"
+#include "foundation/memory.h"
 #include "formula/formulatext.h"
 #include "functions/names.h"
 #include "model/appoptions.h"
@@ -523,6 +524,24 @@ TEST_F(XlmProgram, WorkbookCommandsSaveCreateAndActivate) {
     EXPECT_TRUE(saved.good());
     std::ifstream copy(regDir + "/copy.xlsm", std::ios::binary);
     EXPECT_TRUE(copy.good());
+    for (size_t i = 0; i < TestLogCount(); ++i) EXPECT_NE(TestLogEntry(i)->kind, kModalMessageBox);
+}
+
+// FILE.CLOSE of another workbook goes on with the macro; of the macro's
+// own workbook it ends the run, without a cell of the closed workbook run
+// or read after it.
+TEST_F(XlmProgram, FileCloseOfTheOtherWorkbookAndOfItsOwn) {
+    ASSERT_TRUE(InsertSheet(CurrentBook, 1, u"Macro1", SheetMacro, 0, 0));
+    const i32 book = CurrentBook;
+    ActiveBook()->activeSheet = 0;
+    const char16_t* macro[] = {u"=NEW(1)", u"=FILE.CLOSE(FALSE)", u"=GET.WORKBOOK(16)", u"=FILE.CLOSE(FALSE)",
+                               u"=SET.VALUE(B1,1)", u"=RETURN()"};
+    for (i32 i = 0; i < i32(sizeof macro / sizeof macro[0]); ++i) Put(1, i, 0, macro[i]);
+    CellValue result{};
+    RunXlmMacro(book, 1, 0, 0, nullptr, 0, &result, nullptr, 0);
+    ClearValue(&result);
+    Pump();
+    EXPECT_EQ(OpenWorkbooks.count, 0);
     for (size_t i = 0; i < TestLogCount(); ++i) EXPECT_NE(TestLogEntry(i)->kind, kModalMessageBox);
 }
 
