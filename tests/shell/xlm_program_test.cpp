@@ -534,7 +534,7 @@ TEST_F(XlmProgram, FileCloseOfTheOtherWorkbookAndOfItsOwn) {
     ASSERT_TRUE(InsertSheet(CurrentBook, 1, u"Macro1", SheetMacro, 0, 0));
     const i32 book = CurrentBook;
     ActiveBook()->activeSheet = 0;
-    const char16_t* macro[] = {u"=NEW(1)", u"=FILE.CLOSE(FALSE)", u"=GET.WORKBOOK(16)", u"=FILE.CLOSE(FALSE)",
+    const char16_t* macro[] = {u"=NEW(1)",          u"=FILE.CLOSE(FALSE)", u"=GET.WORKBOOK(16)", u"=FILE.CLOSE(FALSE)",
                                u"=SET.VALUE(B1,1)", u"=RETURN()"};
     for (i32 i = 0; i < i32(sizeof macro / sizeof macro[0]); ++i) Put(1, i, 0, macro[i]);
     CellValue result{};
@@ -543,6 +543,53 @@ TEST_F(XlmProgram, FileCloseOfTheOtherWorkbookAndOfItsOwn) {
     Pump();
     EXPECT_EQ(OpenWorkbooks.count, 0);
     for (size_t i = 0; i < TestLogCount(); ++i) EXPECT_NE(TestLogEntry(i)->kind, kModalMessageBox);
+}
+
+// The dialog forms show the program's dialogs; cancelled, they give FALSE
+// (or keep their command's result) and take back what the command set.
+TEST_F(XlmProgram, DialogFormsCancelled) {
+    ASSERT_TRUE(InsertSheet(CurrentBook, 1, u"Macro1", SheetMacro, 0, 0));
+    const i32 book = CurrentBook;
+    ActiveBook()->activeSheet = 0;
+    SetWideString(&SheetAt(book, 0)->pageSetup.header, u"Before");
+    const char16_t* macro[] = {u"=ERROR(FALSE)",
+                               u"=SUMMARY.INFO?(\"Changed\")",
+                               u"=GET.WORKBOOK(33)",
+                               u"=PAGE.SETUP?(\"Head\")",
+                               u"=SAVE.AS(\"\\picked\",52)",
+                               u"=OPEN.DIALOG(\"Books,*.xlsx\")",
+                               u"=SAVE.DIALOG()",
+                               u"=INPUT(\"Number?\",1)",
+                               u"=GOAL.SEEK?()",
+                               u"=SAVE.DIALOG()",
+                               u"=RETURN()"};
+    for (i32 i = 0; i < i32(sizeof macro / sizeof macro[0]); ++i) Put(1, i, 0, macro[i]);
+    TestPushAnswer(kModalDialog, IDCANCEL); // Properties
+    TestPushAnswer(kModalPropertySheet, 0); // Page Setup
+    // The open dialog takes only a file that exists.
+    ScriptedAnswer open{kModalOpenFile, 1, u"\\picked.xlsm", 1, nullptr};
+    TestPushAnswerFull(open);
+    ScriptedAnswer save{kModalSaveFile, 1, u"\\docs\\out.xlsx..", 1, nullptr};
+    TestPushAnswerFull(save);
+    TestPushAnswer(kModalDialog, IDCANCEL); // the input box
+    TestPushAnswer(kModalDialog, IDCANCEL); // Goal Seek
+    TestPushAnswer(kModalSaveFile, 0);
+    CellValue result{};
+    RunXlmMacro(book, 1, 0, 0, nullptr, 0, &result, nullptr, 0);
+    ClearValue(&result);
+    Pump();
+    const char* expected[] = {"TRUE",  "TRUE",  "",     "TRUE", "TRUE", "\\picked.xlsm", "\\docs\\out.xlsx",
+                              "FALSE", "FALSE", "FALSE"};
+    for (i32 i = 0; i < i32(sizeof expected / sizeof expected[0]); ++i) {
+        const Cell* c = FindCell(SheetGridOf(SheetAt(book, 1)), i, 0);
+        ASSERT_NE(c, nullptr) << i;
+        StrBuf v{};
+        StrBufAppendValue(&v, &c->value);
+        EXPECT_EQ(std::string(v.data, v.data + v.count), expected[i]) << "row " << i + 1;
+        StrBufClear(&v, 1);
+    }
+    EXPECT_EQ(std::u16string(SheetAt(book, 0)->pageSetup.header), u"Before");
+    EXPECT_EQ(TestPendingAnswers(), 0u);
 }
 
 } // namespace
