@@ -413,14 +413,9 @@ i32 AskSheetName(const char16_t* oldName, const char16_t* proposed) {
     char16_t text[64] = {};
     const std::u16string preset = proposed != nullptr ? proposed : s->name;
     preset.copy(text, std::min<size_t>(preset.size(), 63));
-    FieldDialogRequest r{kSheetNameDialog,
-                         kFdSheetName,
-                         kFdSheetNameLabel,
-                         32,
-                         text,
-                         64,
-                         AcceptSheetName,
-                         const_cast<char16_t*>(s->name)};
+    // The rename replaces the sheet's own name text: the dialog keeps a copy.
+    std::u16string from = s->name;
+    FieldDialogRequest r{kSheetNameDialog, kFdSheetName, kFdSheetNameLabel, 32, text, 64, AcceptSheetName, from.data()};
     return ShowFieldDialog(MainWindow, &r) == IDOK ? 1 : 0;
 }
 

@@ -110,6 +110,7 @@ TEST_F(XlmDataTools, FiltersPassTheirFieldsAsTexts) {
         CellValue result = {};
         const EvalContext ctx{0, kMacro, 0, 0, 0};
         FnFILTER_CMD(args, argc, &result, &ctx);
+        for (CellValue& v : args) ClearValue(&v);
         std::u16string s = result.tag == ValFlowSignal ? u"(signal)" : XlmValueText(result);
         ClearValue(&result);
         return s;
