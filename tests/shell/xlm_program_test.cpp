@@ -31,6 +31,8 @@
 #include "platform/window.h"
 #include "shell/openflow.h"
 #include "shell/shortcuts.h"
+#include "resources/inputbox_dialog.h"
+#include "tests/shell/dialog_run.h"
 #include "tests/shell/program_fixture.h"
 
 i32 SaveWorkbookChecked(i32 index, const char16_t* name, u32 fileType, i32 quiet, i32 option1, i32 option2);
@@ -589,6 +591,49 @@ TEST_F(XlmProgram, DialogFormsCancelled) {
         StrBufClear(&v, 1);
     }
     EXPECT_EQ(std::u16string(SheetAt(book, 0)->pageSetup.header), u"Before");
+    EXPECT_EQ(TestPendingAnswers(), 0u);
+}
+
+// Answered, the dialog forms carry out what their dialogs were given.
+TEST_F(XlmProgram, DialogFormsAnswered) {
+    ASSERT_TRUE(InsertSheet(CurrentBook, 1, u"Macro1", SheetMacro, 0, 0));
+    const i32 book = CurrentBook;
+    ActiveBook()->activeSheet = 0;
+    StoreCellText(book, 0, 0, 0, u"3", 0, 0);
+    StoreCellText(book, 0, 0, 1, u"=A1*2", 0, 0);
+    const char16_t* macro[] = {u"=INPUT(\"Number?\",1)", u"=WORKBOOK.NAME?(\"Sheet1\",\"Data\")",
+                               u"=GOAL.SEEK?(Sheet1!B1,10,Sheet1!A1)", u"=RETURN()"};
+    for (i32 i = 0; i < i32(sizeof macro / sizeof macro[0]); ++i) Put(1, i, 0, macro[i]);
+    struct Script : DialogActions<Script> {};
+    Script input, name, seek, status;
+    input.SetText(kInputBoxEdit, u"42").Ok();
+    name.Ok(); // prefilled with the new name
+    seek.Ok();
+    status.Ok();
+    for (Script* s : {&input, &name, &seek, &status}) {
+        ScriptedAnswer a{};
+        a.kind = kModalDialog;
+        a.actions = &s->script;
+        TestPushAnswerFull(a);
+    }
+    CellValue result{};
+    RunXlmMacro(book, 1, 0, 0, nullptr, 0, &result, nullptr, 0);
+    ClearValue(&result);
+    Pump();
+    const char* expected[] = {"42", "TRUE", "TRUE"};
+    for (i32 i = 0; i < 3; ++i) {
+        const Cell* c = FindCell(SheetGridOf(SheetAt(book, 1)), i, 0);
+        ASSERT_NE(c, nullptr) << i;
+        StrBuf v{};
+        StrBufAppendValue(&v, &c->value);
+        EXPECT_EQ(std::string(v.data, v.data + v.count), expected[i]) << "row " << i + 1;
+        StrBufClear(&v, 1);
+    }
+    EXPECT_EQ(std::u16string(SheetAt(book, 0)->name), u"Data");
+    const Cell* a1 = FindCell(SheetGridOf(SheetAt(book, 0)), 0, 0);
+    ASSERT_NE(a1, nullptr);
+    EXPECT_EQ(a1->value.tag, u32(ValNumber));
+    EXPECT_NEAR(a1->value.number, 5, 1e-9);
     EXPECT_EQ(TestPendingAnswers(), 0u);
 }
 
