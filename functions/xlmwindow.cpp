@@ -495,6 +495,8 @@ void FnOPTIONS_VIEW(CellValue* args, i32 argc, CellValue* result, const EvalCont
         if (b != nullptr) b->dirty = 1;
         if (g != nullptr) Host.InvalidateGridRect();
         Host.RefreshMainWindow();
+        Host.UpdateStatusSummary();
+        Host.RefreshDrawingObjects();
     }
     if (result->tag != ValError) SetTrue(result);
 }
