@@ -361,10 +361,10 @@ INT_PTR PageSetupSheetPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
     return message == WM_NOTIFY ? Notify(page, lParam, LeaveSheetPage) : FALSE;
 }
 
-void RunPageSetupCommand() {
+i32 RunPageSetupCommand() {
     Workbook* b = ActiveBook();
     Sheet* s = b != nullptr ? ActiveSheetOf(b) : nullptr;
-    if (s == nullptr) return;
+    if (s == nullptr) return 0;
     RegisterFormatDialogTemplates();
     SheetPageSetup copy{};
     CopySheetPageSetup(&copy, &s->pageSetup);
@@ -374,7 +374,8 @@ void RunPageSetupCommand() {
     InitPropertyPage(&pages[0], 1430, Text(kPsPage), PageSetupPageProc, reinterpret_cast<LPARAM>(&record));
     InitPropertyPage(&pages[1], 1440, Text(kPsMargins), PageSetupMarginsPageProc, reinterpret_cast<LPARAM>(&record));
     InitPropertyPage(&pages[2], 1460, Text(kPsSheet), PageSetupSheetPageProc, reinterpret_cast<LPARAM>(&record));
-    if (ShowPropertySheet(Text(kPsCaption), pages, record.hasCells ? 3 : 2, 0, MainWindow) == 1) {
+    const i32 ok = ShowPropertySheet(Text(kPsCaption), pages, record.hasCells ? 3 : 2, 0, MainWindow) == 1;
+    if (ok) {
         ClearSheetPageSetup(&s->pageSetup);
         CopySheetPageSetup(&s->pageSetup, &copy);
         if (record.hasCells) {
@@ -392,4 +393,5 @@ void RunPageSetupCommand() {
         b->dirty = 1;
     }
     ClearSheetPageSetup(&copy);
+    return ok;
 }

@@ -57,5 +57,6 @@ INT_PTR PageSetupPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
 INT_PTR PageSetupMarginsPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR PageSetupSheetPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The command: the sheet for the active sheet, applied on OK.
-void RunPageSetupCommand();
+// The command: the sheet for the active sheet, applied on OK; 1 OK, 0
+// cancelled.
+i32 RunPageSetupCommand();

@@ -17,6 +17,16 @@
 #include "model/valuetext.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
+#include "formula/compiler.h"
+#include "formula/formulatext.h"
+#include "formula/syntaxcheck.h"
+#include "foundation/colour.h"
+#include "foundation/locale.h"
+#include "foundation/shellservices.h"
+#include "model/celldisplay.h"
+#include "model/numfmt.h"
+#include "model/reftext.h"
+#include "model/tokens.h"
 
 XlmCommandTable XlmCommands;
 void InstallXlmCommandTable(const XlmCommandTable& table) { XlmCommands = table; }
@@ -661,4 +671,326 @@ void FnFONT_PROPERTIES(CellValue* args, i32 argc, CellValue* result, const EvalC
     else if (super == 0)
         Set(&r, XlmFmtScript, 0);
     Apply(&r, result);
+}
+
+namespace {
+
+// The area a COLUMN.WIDTH or ROW.HEIGHT reference names on the active
+// sheet: the selection when it is not given.  0 with the result set: for a
+// reference elsewhere, onRefList for a reference list, onArea for an area
+// of another sheet, onOther for a value that is no reference.
+enum : i32 { ResultRef = 0, ResultMacroError = 1 };
+i32 ActiveSheetArea(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, i32 onRefList,
+                    i32 onArea, i32 onOther, Area* area) {
+    auto fail = [result](i32 kind) {
+        if (kind == ResultRef)
+            SetErrRef(result);
+        else
+            SetFlowSignal130(result);
+        return 0;
+    };
+    const i32 active = BookAt(CurrentBook)->activeSheet;
+    if (!XlmGiven(args, argc, i)) {
+        *area = ActiveGridSheet()->selection;
+        return 1;
+    }
+    if (args[i].tag != ValRefList && args[i].tag != ValArea) {
+        if (args[i].tag == ValError) {
+            CopyValue(result, &args[i]);
+            return 0;
+        }
+        return fail(onOther);
+    }
+    SheetSpan span{};
+    if (!XlmReferenceArea(&args[i], ctx, &span, area, result)) return 0;
+    if (span.book != CurrentBook || span.firstSheet != active)
+        return fail(args[i].tag == ValRefList ? onRefList : onArea);
+    return 1;
+}
+
+} // namespace
+
+void FnCOLUMN_WIDTH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (ActiveGridSheet() == nullptr) return SetFalse(result);
+    double width = 0, type = 0, standardWidth = 0;
+    const i32 hasWidth = XlmGiven(args, argc, 0);
+    if (hasWidth && !XlmToNumber(&args[0], ctx, result, &width)) return;
+    Area area{};
+    if (!ActiveSheetArea(args, argc, 1, ctx, result, ResultMacroError, ResultMacroError, ResultMacroError, &area))
+        return;
+    u32 standard = 0;
+    if (XlmGiven(args, argc, 2) && !XlmToBool(&args[2], ctx, result, &standard)) return;
+    const i32 hasType = XlmGiven(args, argc, 3);
+    if (hasType && !XlmToNumber(&args[3], ctx, result, &type)) return;
+    const i32 hasStandardWidth = XlmGiven(args, argc, 4);
+    if (hasStandardWidth && !XlmToNumber(&args[4], ctx, result, &standardWidth)) return;
+    const Area columns{0, MaxRow, area.firstColumn, area.lastColumn};
+    if (standard) {
+        XlmCommands.StandardColumns(&columns);
+    } else if (hasType) {
+        switch (XlmTruncate(type)) {
+            case 1: XlmCommands.HideColumns(&columns, 1); break;
+            case 2: XlmCommands.HideColumns(&columns, 0); break;
+            case 3: XlmCommands.FitColumns(&area); break;
+            default: break;
+        }
+    } else if (hasWidth && width >= 0 && width <= 255) {
+        XlmCommands.SetColumnWidth(&columns, width);
+    }
+    if (hasStandardWidth && standardWidth >= 0 && standardWidth <= 255) XlmCommands.SetStandardWidth(standardWidth);
+    SetTrue(result);
+}
+
+void FnROW_HEIGHT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (ActiveGridSheet() == nullptr) return SetFalse(result);
+    double height = 0, type = 0;
+    const i32 hasHeight = XlmGiven(args, argc, 0);
+    if (hasHeight && !XlmToNumber(&args[0], ctx, result, &height)) return;
+    Area area{};
+    if (!ActiveSheetArea(args, argc, 1, ctx, result, ResultRef, ResultMacroError, ResultRef, &area)) return;
+    u32 standard = 0;
+    if (XlmGiven(args, argc, 2) && !XlmToBool(&args[2], ctx, result, &standard)) return;
+    const i32 hasType = XlmGiven(args, argc, 3);
+    if (hasType && !XlmToNumber(&args[3], ctx, result, &type)) return;
+    const Area rows{area.firstRow, area.lastRow, 0, MaxColumn};
+    if (standard) {
+        XlmCommands.FitRows(&rows);
+    } else if (hasType) {
+        switch (XlmTruncate(type)) {
+            case 1: XlmCommands.HideRows(&rows, 1); break;
+            case 2: XlmCommands.HideRows(&rows, 0); break;
+            case 3: XlmCommands.FitRows(&rows); break;
+            default: break;
+        }
+    } else if (hasHeight && height >= 0 && height <= 127) {
+        XlmCommands.SetRowHeight(&rows, height);
+    }
+    SetTrue(result);
+}
+
+void FnSTANDARD_WIDTH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (ActiveGridSheet() == nullptr) return SetFalse(result);
+    if (XlmGiven(args, argc, 0)) {
+        double width = 0;
+        if (!XlmToNumber(&args[0], ctx, result, &width)) return;
+        if (width >= 0 && width <= 255) XlmCommands.SetStandardWidth(width);
+    }
+    SetTrue(result);
+}
+
+// STANDARD.FONT changes the workbook's font 0 in place: a copy takes the
+// arguments, so that an argument's error leaves the font as it was.
+void FnSTANDARD_FONT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    Workbook* b = BookAt(CurrentBook);
+    if (b == nullptr || b->fonts.count == 0) return SetFlowSignal130(result);
+    Font font{};
+    CopyFont(&font, b->fonts.data[0]);
+    auto fail = [&font] { ClearFont(&font); };
+    u32 on = 0;
+    double x = 0;
+    if (XlmGiven(args, argc, 0)) {
+        if (!XlmToText(&args[0], ctx, result)) return fail();
+        if (args[0].text[0] != 0) SetFontFaceName(&font, args[0].text);
+    }
+    if (XlmGiven(args, argc, 1)) {
+        if (!XlmToNumber(&args[1], ctx, result, &x)) return fail();
+        if (x >= 1 && x <= 409) SetFontSizePoints(&font, x);
+    }
+    if (XlmGiven(args, argc, 2)) {
+        if (!XlmToBool(&args[2], ctx, result, &on)) return fail();
+        SetFontBold(&font, i32(on));
+    }
+    if (XlmGiven(args, argc, 3)) {
+        if (!XlmToBool(&args[3], ctx, result, &on)) return fail();
+        SetFontItalic(&font, i32(on));
+    }
+    if (XlmGiven(args, argc, 4)) {
+        if (!XlmToBool(&args[4], ctx, result, &on)) return fail();
+        SetFontUnderline(&font, on ? 1 : 0);
+    }
+    if (XlmGiven(args, argc, 5)) {
+        if (!XlmToBool(&args[5], ctx, result, &on)) return fail();
+        SetFontStrikeout(&font, i32(on));
+    }
+    if (XlmGiven(args, argc, 6)) {
+        if (!XlmToNumber(&args[6], ctx, result, &x)) return fail();
+        const i32 colour = XlmTruncate(x);
+        if (colour == 0) SetFontColour(&font, FontColourAuto);
+        if (colour >= 1 && colour <= 56) SetFontColour(&font, u32(colour + 7));
+    }
+    // The cached screen fonts go with the old attributes.
+    Font* standard = b->fonts.data[0];
+    ClearFont(standard);
+    CopyFont(standard, &font);
+    ClearFont(&font);
+    const i32 height = DefaultRowHeightOfFont(standard->faceName, standard->height);
+    for (i32 i = 0; i < b->sheets.count; ++i)
+        if (SheetGrid* g = SheetGridOf(SheetAt(CurrentBook, i))) g->defaultRowHeight = height;
+    Host.ComputeDefaultColumnWidth();
+    Host.RefreshMainWindow();
+    b->dirty = 1;
+    SetTrue(result);
+}
+
+void FnDELETE_FORMAT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (!XlmGiven(args, argc, 0)) return SetFalse(result);
+    if (!XlmToText(&args[0], ctx, result)) return;
+    Workbook* b = BookAt(CurrentBook);
+    if (b == nullptr) return SetFalse(result);
+    NumberFormatArray* list = &b->numberFormats;
+    i32 found = -1;
+    for (i32 i = 0; i < list->count && found < 0; ++i)
+        if (_wcsicmp(LocalizeNumberFormat(list->data[i]), args[0].text) == 0) found = i;
+    if (found < 0 || !IsUserNumberFormat(list->data[found])) return SetFalse(result);
+    const u32 id = list->data[found]->id;
+    NumberFormatArrayDelete(list, found);
+    for (i32 i = 0; i < b->cellFormats.count; ++i)
+        if (b->cellFormats.data[i]->numberFormat == id) b->cellFormats.data[i]->numberFormat = 0;
+    // The cells show their values in General from the next paint.
+    for (i32 s = 0; s < b->sheets.count; ++s) {
+        const Area all{0, MaxRow, 0, MaxColumn};
+        if (SheetGridOf(SheetAt(CurrentBook, s)) != nullptr) MarkAreaCellsCalculated(CurrentBook, s, &all);
+    }
+    Host.InvalidateGridRect();
+    b->dirty = 1;
+    SetTrue(result);
+}
+
+void FnCOLOR_PALETTE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    const i32 given = XlmGiven(args, argc, 0);
+    if (given && !XlmToText(&args[0], ctx, result)) return;
+    Workbook* b = BookAt(CurrentBook);
+    if (b == nullptr) return SetFlowSignal130(result);
+    if (!given || args[0].text[0] == 0) {
+        ResetWorkbookPalette(b);
+    } else {
+        const Workbook* from = nullptr;
+        for (i32 i = 0; i < OpenWorkbooks.count && from == nullptr; ++i) {
+            const Workbook* w = OpenWorkbooks.data[i];
+            if (w != nullptr && w->fileName != nullptr && _wcsicmp(FileNamePart(w->fileName), args[0].text) == 0)
+                from = w;
+        }
+        if (from == nullptr) return SetFlowSignal130(result);
+        for (i32 i = 0; i < PaletteSize; ++i) b->palette[i] = from->palette[i];
+    }
+    Host.InvalidateGridRect();
+    SetTrue(result);
+}
+
+void FnEDIT_COLOR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 1) return SetErrValue(result);
+    double n = 0;
+    if (!XlmToNumber(&args[0], ctx, result, &n)) return;
+    const i32 colour = XlmTruncate(n);
+    if (colour < 1 || colour > 56) return SetFalse(result);
+    i32 parts[3] = {-1, -1, -1};
+    for (i32 i = 0; i < 3; ++i) {
+        if (!XlmGiven(args, argc, i + 1)) continue;
+        double x = 0;
+        if (!XlmToNumber(&args[i + 1], ctx, result, &x)) return;
+        const i32 v = XlmTruncate(x);
+        parts[i] = v < 0 ? 0 : v > 255 ? 255 : v;
+    }
+    Workbook* b = BookAt(CurrentBook);
+    if (b == nullptr) return SetFalse(result);
+    COLORREF rgb = b->palette[colour + 7];
+    for (i32 i = 0; i < 3; ++i) {
+        if (parts[i] < 0) continue;
+        rgb = (rgb & ~(0xFFu << (8 * i)) & 0x00FFFFFFu) | (COLORREF(parts[i]) << (8 * i));
+    }
+    b->palette[colour + 7] = rgb;
+    Host.InvalidateGridRect();
+    SetTrue(result);
+}
+
+void FnDATA_SERIES(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    const SheetGrid* g = ActiveGridSheet();
+    if (g == nullptr) return SetFalse(result);
+    const Area& s = g->selection;
+    XlmSeriesRequest r{};
+    i32 rowcol = AreaColumnCount(&s) < AreaRowCount(&s) ? 2 : 1, given = 0;
+    r.type = 1;
+    r.unit = 1;
+    r.step = 1;
+    if (!OptionalNumber(args, argc, 0, ctx, result, &rowcol, &given) ||
+        !OptionalNumber(args, argc, 1, ctx, result, &r.type, &given) ||
+        !OptionalNumber(args, argc, 2, ctx, result, &r.unit, &given))
+        return;
+    if (XlmGiven(args, argc, 3) && !XlmToNumber(&args[3], ctx, result, &r.step)) return;
+    r.stopGiven = XlmGiven(args, argc, 4);
+    if (r.stopGiven && !XlmToNumber(&args[4], ctx, result, &r.stop)) return;
+    u32 trend = 0;
+    if (!OptionalBool(args, argc, 5, ctx, result, &trend, &given)) return;
+    r.inRows = rowcol == 1;
+    if (r.unit < 1 || r.unit > 4) r.unit = 1;
+    XlmCommands.FillSeries(&r);
+    SetTrue(result);
+}
+
+namespace {
+
+// Gives every cell and area reference of the tokens the relative flags of
+// the reference type: 1 absolute, 2 absolute row, 3 absolute column, 4
+// relative.
+void SetReferenceTypes(TokenArray* t, i32 type) {
+    ByteBuf* b = &t->bytes;
+    const u32 flags = u32(type - 1) << 14;
+    auto retype = [b, flags](i32 at) { TokPutU16(b, at, (TokGetU16(b, at) & 0x3FFFu) | flags); };
+    for (i32 off = 0; off < t->tokenBytes; off = TokenEnd(b, off) + 1) {
+        switch (TokenBaseId(b->data[off])) {
+            case tRef: retype(off + 5); break;
+            case tArea: retype(off + 9), retype(off + 11); break;
+            case tRef3d: retype(off + 7); break;
+            case tArea3d: retype(off + 11), retype(off + 13); break;
+            default: break;
+        }
+    }
+}
+
+} // namespace
+
+// FORMULA.CONVERT(formula_text, from_a1, to_a1, to_ref_type, rel_to_ref).
+void FnFORMULA_CONVERT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (!XlmGiven(args, argc, 0)) return SetFalse(result);
+    if (!XlmToText(&args[0], ctx, result)) return;
+    u32 fromA1 = 0;
+    if (argc < 2) return SetErrValue(result);
+    if (!XlmToBool(&args[1], ctx, result, &fromA1)) return;
+    u32 toA1 = fromA1;
+    i32 given = 0, type = 0;
+    if (!OptionalBool(args, argc, 2, ctx, result, &toA1, &given)) return;
+    if (!OptionalNumber(args, argc, 3, ctx, result, &type, &given)) return;
+    if (given && (type < 1 || type > 4)) return SetErrValue(result);
+    i32 row = ctx->row, column = ctx->column;
+    if (XlmGiven(args, argc, 4)) {
+        const CellValue& base = args[4];
+        if (base.tag == ValArea) {
+            row = base.area->firstRow, column = base.area->firstColumn;
+        } else if (base.tag == ValRefList && base.refs->areas.count > 0) {
+            row = base.refs->areas.data[0]->firstRow, column = base.refs->areas.data[0]->firstColumn;
+        } else {
+            return SetErrValue(result);
+        }
+    }
+    const char16_t* text = args[0].text;
+    const i32 length = i32(wcslen(text));
+    i32 start = 0;
+    while (start < length && text[start] == u' ') ++start;
+    // A text that is no formula comes back as it is.
+    if (start >= length || text[start] != u'=' ||
+        CheckFormulaSyntax(CurrentLanguage, ctx->workbook, ctx->sheet, text, start + 1, length, 1, nullptr,
+                           fromA1 ? 1 : 0, row, column) != length) {
+        return SetString(result, text);
+    }
+    TokenArray tokens{};
+    CompileFormula({CurrentLanguage, ctx->workbook, ctx->sheet, row, column, fromA1 ? 1 : 0}, text + start, 'V',
+                   &tokens);
+    if (tokens.tokenBytes == 0) {
+        ByteBufClear(&tokens.bytes, 1);
+        return SetString(result, text);
+    }
+    if (given) SetReferenceTypes(&tokens, type);
+    SetString(result, FormulaToText(CurrentLanguage, ctx->workbook, &tokens, row, column, row, column,
+                                    toA1 ? u32(FormulaTextA1) : 0u));
+    ByteBufClear(&tokens.bytes, 1);
 }

@@ -59,6 +59,33 @@ struct XlmFindRequest {
     u32 direction;
 };
 
+// A series of DATA.SERIES over the selection: inRows 1 each row is a
+// series, else each column; type 1 linear, 2 growth, 3 date, other values
+// repeat the first value; unit 1 day, 2 weekday, 3 month, 4 year.
+struct XlmSeriesRequest {
+    i32 inRows;
+    i32 type;
+    i32 unit;
+    double step;
+    i32 stopGiven;
+    double stop;
+};
+
+// TEXT.TO.COLUMNS on the first column of the selection: the delimiter and
+// qualifier flags of the text split, its other delimiter, delimited or
+// fixed width, and the field_info pairs (column or start position, format
+// code 0 general, 1 text, 2 date, 3 skip; -1 a code not to apply).
+struct XlmTextToColumnsRequest {
+    u32 flags;
+    char16_t other;
+    i32 delimited;
+    const i32* pairs; // first, code, first, code, ...
+    i32 pairCount;
+};
+
+struct InputRequest;
+struct CellValue;
+
 struct XlmCommandTable {
     // Stores text as typed into the area (array: one array formula; fill:
     // every cell, references adjusted); 1 stored, 0 refused.
@@ -130,6 +157,8 @@ struct XlmCommandTable {
     i32 (*DefineBuiltinName)(i32 book, i32 sheet, i32 builtin, const Area* area) = [](i32, i32, i32, const Area*) {
         return 0;
     };
+    // Takes the formula out of the built-in name local to the sheet.
+    void (*RemoveBuiltinName)(i32 book, i32 sheet, i32 builtin) = [](i32, i32, i32) {};
     // Data > Show All on the active sheet.
     void (*ShowAllData)() = [] {};
     // Paste Special of the clipboard at the area (mode 1 to 6, operation 1
@@ -163,6 +192,91 @@ struct XlmCommandTable {
     // Closes the main window as File Exit does, once the running macro has
     // ended.
     void (*QuitProgram)() = [] {};
+
+    // Column widths of the area's columns on the active sheet, with undo:
+    // a width in characters (0 hides them); hidden (hide 1, show 0); fitted
+    // to their contents; back to the standard width (hidden, custom and
+    // fitted marks cleared).  The active sheet's standard width in
+    // characters (0 to 255) with undo.
+    void (*SetColumnWidth)(const Area* area, double chars) = [](const Area*, double) {};
+    void (*HideColumns)(const Area* area, i32 hide) = [](const Area*, i32) {};
+    void (*FitColumns)(const Area* area) = [](const Area*) {};
+    void (*StandardColumns)(const Area* area) = [](const Area*) {};
+    void (*SetStandardWidth)(double chars) = [](double) {};
+    // Row heights of the area's rows on the active sheet: a height in
+    // points (0 hides them), hidden (hide 1, show 0), fitted.
+    void (*SetRowHeight)(const Area* area, double points) = [](const Area*, double) {};
+    void (*HideRows)(const Area* area, i32 hide) = [](const Area*, i32) {};
+    void (*FitRows)(const Area* area) = [](const Area*) {};
+    // Fill Series over the selection of the active sheet with undo.
+    void (*FillSeries)(const XlmSeriesRequest* request) = [](const XlmSeriesRequest*) {};
+    // Insert Name Create on the selection: the sides as "1" or "0" (null
+    // guessed), through its dialog when dialog is 1; 1 done, 0 cancelled,
+    // -1 the selection is too small (after the message).
+    i32 (*CreateNames)(const char16_t* const sides[4], i32 dialog) = [](const char16_t* const*, i32) { return -1; };
+    // Paste List of the names at the selection, the list selected; 1
+    // written (or nothing to write), 0 refused.
+    i32 (*ListNames)() = [] { return 0; };
+    // The dialog-backed data tools: the argument texts (empty: not given),
+    // through the tool's dialog when dialog is 1; 1 done, 0 cancelled, -1
+    // an argument refused (after the tool's message where it has one).
+    // AutoFilter: field, criteria1, operation, criteria2.  Advanced filter:
+    // operation, list, criteria, copy to, unique.  Extract: unique.  Goal
+    // seek: set cell, value, changing cell; 1 solved, 0 not solved or the
+    // status dialog not ended with OK.
+    i32 (*AutoFilter)(const char16_t* const texts[4], i32 dialog) = [](const char16_t* const*, i32) { return -1; };
+    void (*ToggleAutoFilter)() = [] {};
+    i32 (*AdvancedFilter)(const char16_t* const texts[5], i32 dialog) = [](const char16_t* const*, i32) { return -1; };
+    i32 (*Extract)(const char16_t* unique, i32 dialog) = [](const char16_t*, i32) { return -1; };
+    i32 (*GoalSeek)(const char16_t* const texts[3], i32 dialog) = [](const char16_t* const*, i32) { return -1; };
+    // The data form over the list of the active sheet; 1 shown.
+    i32 (*DataForm)() = [] { return 0; };
+    // Text to Columns with undo; 1 done (also when the user declined to
+    // replace the destination), -1 no column to split into.
+    i32 (*TextToColumns)(const XlmTextToColumnsRequest* request) = [](const XlmTextToColumnsRequest*) { return -1; };
+    // Print Titles of the active sheet from the two texts (null: not
+    // given), through its dialog when dialog is 1; 1 set, 0 cancelled, -1
+    // a text that is no reference (after "Reference is not valid").
+    i32 (*PrintTitles)(const char16_t* rows, const char16_t* columns, i32 dialog) = [](const char16_t*, const char16_t*,
+                                                                                       i32) { return -1; };
+    // The Page Setup property sheet on the active sheet; 1 OK, 0 cancelled.
+    i32 (*PageSetupDialog)() = [] { return 0; };
+    // Tab or Shift+Tab on the protected active sheet: the next or previous
+    // unlocked cell.
+    void (*MoveToUnlockedCell)(i32 backward) = [](i32) {};
+    // Types the keys the text describes.
+    void (*SendKeys)(const char16_t* text, i32 wait) = [](const char16_t*, i32) {};
+    // The input box over the request; 1 OK (the entry in the request's
+    // result), 0 cancelled.
+    i32 (*ShowInputBox)(InputRequest* request) = [](InputRequest*) { return 0; };
+    // The open and save dialogs of the platform: the chosen path as text,
+    // or FALSE when cancelled.
+    void (*OpenFileDialog)(const char16_t* title, const char16_t* filter, i32 filterIndex,
+                           CellValue* result) = [](const char16_t*, const char16_t*, i32, CellValue*) {};
+    void (*SaveFileDialog)(const char16_t* initialName, const char16_t* filter, i32 filterIndex, const char16_t* title,
+                           CellValue* result) = [](const char16_t*, const char16_t*, i32, const char16_t*, CellValue*) {
+    };
+    // File Open with its dialog; 1 a file was chosen.
+    i32 (*OpenFileCommand)() = [] { return 0; };
+    // The Save As dialog prefilled with path (null: the workbook's name)
+    // and the file-format number (-1 its own type); 1 saved, 0 not, -1 a
+    // format number without a file type.
+    i32 (*SaveAsDialog)(i32 book, const char16_t* path, i32 fileFormat) = [](i32, const char16_t*, i32) { return 0; };
+    // The Properties dialog of the current workbook; 1 OK.
+    i32 (*PropertiesDialog)() = [] { return 0; };
+    // The sheet-name dialog prefilled with the names (null old: the active
+    // sheet); 1 renamed or unchanged, 0 cancelled, -1 no such sheet.
+    i32 (*RenameSheetDialog)(const char16_t* oldName, const char16_t* newName) = [](const char16_t*, const char16_t*) {
+        return -1;
+    };
+    // Closes the current workbook: mode 0 asks about unsaved changes, 1
+    // discards them, 2 saves; 1 closed, 0 cancelled.
+    i32 (*CloseCurrentBook)(i32 mode) = [](i32) { return 0; };
+    // The device owner's name (a copy the caller frees; empty when none).
+    char16_t* (*OwnerName)() = [] { return static_cast<char16_t*>(nullptr); };
+    // The number of worksheets of a new workbook (1 to 255), kept among
+    // the settings.
+    void (*SetNewSheetCount)(i32 count) = [](i32) {};
 };
 
 extern XlmCommandTable XlmCommands;

@@ -9,6 +9,8 @@
 #include "model/definedname.h"
 #include "model/host.h"
 #include "functions/xlm.h"
+#include "functions/xlmhost.h"
+#include "model/formularecords.h"
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
 #include "formula/syntaxcheck.h"
@@ -291,4 +293,69 @@ void FnMESSAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     if (on) SetWideString(&AppUiState.statusBar.text, XlmGiven(args, argc, 1) ? args[1].text : u"");
     Host.RefreshMainWindow();
     SetTrue(result);
+}
+
+// RELREF(reference, rel_to_ref): the R1C1 text of reference relative to
+// the first cell of rel_to_ref.
+void FnRELREF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 2) return SetErrRef(result);
+    SheetSpan span{}, baseSpan{};
+    Area area{}, base{};
+    if (!XlmReferenceArea(&args[0], ctx, &span, &area, result) ||
+        !XlmReferenceArea(&args[1], ctx, &baseSpan, &base, result))
+        return;
+    if (span.book != baseSpan.book || span.firstSheet != baseSpan.firstSheet || span.lastSheet != baseSpan.lastSheet)
+        return SetErrRef(result);
+    const i32 relative = RefFirstRowRelative | RefFirstColRelative | RefLastRowRelative | RefLastColRelative;
+    SetString(result,
+              FormatReferenceText(span.book, span.firstSheet, &area, relative, base.firstRow, base.firstColumn, 0));
+}
+
+// INPUT(message_text, type_num, title_text, default, x_pos, y_pos, help_ref):
+// the input box; FALSE when cancelled.
+void FnINPUT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    XlmRunView v;
+    if (XlmRunning(&v) && v.flags != nullptr && (*v.flags & 16) != 0) return SetFalse(result);
+    if (argc < 1 || !XlmToText(&args[0], ctx, result)) return;
+    double type = 2;
+    if (XlmGiven(args, argc, 1) && !XlmToNumber(&args[1], ctx, result, &type)) return;
+    const i32 t = XlmTruncate(type);
+    if ((t & 32) != 0 || t >= 96) return SetFlowSignal130(result);
+    if (XlmGiven(args, argc, 2) && !XlmToText(&args[2], ctx, result)) return;
+    if (XlmGiven(args, argc, 3) && !XlmToText(&args[3], ctx, result)) return;
+    InputRequest request{};
+    request.prompt = const_cast<char16_t*>(args[0].text);
+    request.type = u32(t < 0 ? 0 : t);
+    request.title = XlmGiven(args, argc, 2) ? const_cast<char16_t*>(args[2].text) : nullptr;
+    SetWideString(&request.defaultText, XlmGiven(args, argc, 3) ? args[3].text : u"");
+    if (XlmCommands.ShowInputBox(&request))
+        SwapValues(result, &request.result);
+    else
+        SetFalse(result);
+    // Prompt and title are the arguments' own texts.
+    request.prompt = nullptr;
+    request.title = nullptr;
+    ClearInputRequest(&request);
+}
+
+void FnSEND_KEYS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    const i32 hasText = XlmGiven(args, argc, 0);
+    if (hasText && !XlmToText(&args[0], ctx, result)) return;
+    u32 wait = 0;
+    if (XlmGiven(args, argc, 1) && !XlmToBool(&args[1], ctx, result, &wait)) return;
+    XlmCommands.SendKeys(hasText ? args[0].text : u"", i32(wait));
+    SetTrue(result);
+}
+
+// Starting other programs from a workbook is not offered, as calling
+// native code is not: the arguments are checked and nothing is started.
+void FnEXEC(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 1 || !XlmToText(&args[0], ctx, result)) return;
+    if (XlmGiven(args, argc, 1)) {
+        double window = 0;
+        if (!XlmToNumber(&args[1], ctx, result, &window)) return;
+        const i32 w = XlmTruncate(window);
+        if (w < 1 || w > 3) return SetFlowSignal130(result);
+    }
+    SetErrValue(result);
 }

@@ -15,8 +15,10 @@ i32 XlmRunning(XlmRunView* v) {
 
 i32 XlmGiven(const CellValue* args, i32 argc, i32 i) { return i < argc && args[i].tag != ValEmpty; }
 
+// An argument that is an error gives that error, not the error or the text
+// that converting it would make.
 i32 XlmToBool(CellValue* slot, const EvalContext* ctx, CellValue* result, u32* b) {
-    CoerceValue(slot, ValBoolean, ctx);
+    if (slot->tag != ValError) CoerceValue(slot, ValBoolean, ctx);
     if (slot->tag != ValBoolean) {
         CopyValue(result, slot);
         return 0;
@@ -35,7 +37,7 @@ i32 XlmToNumber(CellValue* slot, const EvalContext* ctx, CellValue* result, doub
 }
 
 i32 XlmToText(CellValue* slot, const EvalContext* ctx, CellValue* result) {
-    CoerceValue(slot, ValString, ctx);
+    if (slot->tag != ValError) CoerceValue(slot, ValString, ctx);
     if (slot->tag != ValString) {
         CopyValue(result, slot);
         return 0;

@@ -15,6 +15,11 @@
 #include "model/workbook.h"
 #include "platform/msgbox.h"
 #include "platform/wcrt.h"
+#include "formula/recalc.h"
+#include "model/workbookopen.h"
+#include "foundation/shellservices.h"
+#include "model/eventsink.h"
+#include "model/sheetgrid.h"
 
 namespace {
 
@@ -190,7 +195,12 @@ void FnSAVE(CellValue*, i32, CellValue* result, const EvalContext*) {
     SetBoolean(result, XlmCommands.SaveBook(CurrentBook) ? 1 : 0);
 }
 
-void FnSAVE_AS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+namespace {
+
+// SAVE.AS and SAVE.AS?: the path (null: the workbook's own) and the
+// file-format number (-1: its own type) from the arguments, then the save
+// or the Save As dialog.
+void SaveAs(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 dialog) {
     if (BookAt(CurrentBook) == nullptr) return SetFalse(result);
     char16_t* path = nullptr;
     if (XlmGiven(args, argc, 0)) {
@@ -207,10 +217,20 @@ void FnSAVE_AS(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         }
         format = XlmTruncate(x);
     }
-    const i32 saved = XlmCommands.SaveBookAs(CurrentBook, path, format);
+    const i32 saved = dialog ? XlmCommands.SaveAsDialog(CurrentBook, path, format)
+                             : XlmCommands.SaveBookAs(CurrentBook, path, format);
     FreeBlock(&path);
     if (saved < 0) return SetFlowSignal130(result);
     SetBoolean(result, saved ? 1 : 0);
+}
+
+} // namespace
+
+void FnSAVE_AS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    SaveAs(args, argc, result, ctx, 0);
+}
+void FnSAVE_AS_Q(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    SaveAs(args, argc, result, ctx, 1);
 }
 
 void FnSUMMARY_INFO(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -262,7 +282,7 @@ void FnWORKBOOK_INSERT(CellValue* args, i32 argc, CellValue* result, const EvalC
 void FnWORKBOOK_NAME(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     for (i32 i = 0; i < 2; ++i)
         if (XlmGiven(args, argc, i)) {
-            CoerceValue(&args[i], ValString, ctx);
+            if (args[i].tag != ValError) CoerceValue(&args[i], ValString, ctx);
             if (args[i].tag != ValString) return SetFlowSignal130(result);
         }
     const char16_t* from = XlmGiven(args, argc, 0) ? args[0].text : nullptr;
@@ -271,6 +291,214 @@ void FnWORKBOOK_NAME(CellValue* args, i32 argc, CellValue* result, const EvalCon
     if (to == nullptr) return SetTrue(result);
     SetBoolean(result, 1);
     if (XlmCommands.RenameSheet(from, to) < 0) SetFlowSignal130(result);
+}
+
+// The five properties and the changed mark come back when the Properties
+// dialog is cancelled; the result stays that of SUMMARY.INFO.
+void FnSUMMARY_INFO_Q(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    Workbook* b = BookAt(CurrentBook);
+    char16_t* before[5] = {};
+    const u32 dirty = b != nullptr ? b->dirty : 0;
+    for (i32 i = 0; b != nullptr && i < 5; ++i)
+        if (b->properties[i] != nullptr) SetWideString(&before[i], b->properties[i]);
+    FnSUMMARY_INFO(args, argc, result, ctx);
+    if (b != nullptr && result->tag == ValBoolean && !XlmCommands.PropertiesDialog()) {
+        for (i32 i = 0; i < 5; ++i) {
+            FreeBlock(&b->properties[i]);
+            b->properties[i] = before[i];
+            before[i] = nullptr;
+        }
+        b->dirty = dirty;
+    }
+    for (char16_t*& t : before) FreeBlock(&t);
+}
+
+void FnWORKBOOK_NAME_Q(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    for (i32 i = 0; i < 2; ++i)
+        if (XlmGiven(args, argc, i)) {
+            if (args[i].tag != ValError) CoerceValue(&args[i], ValString, ctx);
+            if (args[i].tag != ValString) return SetFlowSignal130(result);
+        }
+    if (BookAt(CurrentBook) == nullptr) return SetFalse(result);
+    const char16_t* from = XlmGiven(args, argc, 0) ? args[0].text : nullptr;
+    const char16_t* to = XlmGiven(args, argc, 1) ? args[1].text : from;
+    const i32 done = XlmCommands.RenameSheetDialog(from, to);
+    if (done < 0) return SetFlowSignal130(result);
+    SetBoolean(result, done ? 1 : 0);
+}
+
+void FnFIND_FILE_Q(CellValue*, i32, CellValue* result, const EvalContext*) {
+    SetBoolean(result, XlmCommands.OpenFileCommand() ? 1 : 0);
+}
+
+// FILE.CLOSE(save_logical, route_logical): the run ends when the workbook
+// that holds the running macro is closed.
+void FnFILE_CLOSE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    i32 mode = 0;
+    if (XlmGiven(args, argc, 0)) {
+        u32 save = 0;
+        if (!XlmToBool(&args[0], ctx, result, &save)) return;
+        mode = save ? 2 : 1;
+    }
+    if (BookAt(CurrentBook) == nullptr) return SetFlowSignal130(result);
+    const i32 running = MacroEvents.XlmStackHoldsBook(CurrentBook);
+    if (XlmCommands.CloseCurrentBook(mode) && running) return SetFlowSignal129(result);
+    SetTrue(result);
+}
+
+namespace {
+
+// The text arguments of the file dialogs: null when not given; 0 with the
+// result set when one converts to an error.
+i32 DialogTexts(CellValue* args, i32 argc, const EvalContext* ctx, CellValue* result, i32 count, const char16_t** out) {
+    for (i32 i = 0; i < count; ++i) {
+        out[i] = nullptr;
+        if (!XlmGiven(args, argc, i)) continue;
+        if (!XlmToText(&args[i], ctx, result)) return 0;
+        out[i] = args[i].text;
+    }
+    return 1;
+}
+
+i32 FilterIndex(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, i32* index) {
+    *index = 1;
+    if (!XlmGiven(args, argc, i)) return 1;
+    double x = 0;
+    if (!XlmToNumber(&args[i], ctx, result, &x)) return 0;
+    *index = XlmTruncate(x);
+    return 1;
+}
+
+} // namespace
+
+// OPEN.DIALOG(file_filter, button_text, title, filter_index).
+void FnOPEN_DIALOG(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    const char16_t* t[3];
+    i32 index = 1;
+    if (!DialogTexts(args, argc, ctx, result, 3, t) || !FilterIndex(args, argc, 3, ctx, result, &index)) return;
+    XlmCommands.OpenFileDialog(t[2], t[0], index, result);
+}
+
+// SAVE.DIALOG(init_filename, title, button_text, file_filter, filter_index).
+void FnSAVE_DIALOG(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    const char16_t* t[4];
+    i32 index = 1;
+    if (!DialogTexts(args, argc, ctx, result, 4, t) || !FilterIndex(args, argc, 4, ctx, result, &index)) return;
+    XlmCommands.SaveFileDialog(t[0], t[3], index, t[1], result);
+}
+
+void FnOPTIONS_CALCULATION(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (XlmGiven(args, argc, 0)) {
+        double x = 0;
+        if (!XlmToNumber(&args[0], ctx, result, &x)) return;
+        const i32 type = XlmTruncate(x);
+        if (type == 1 || type == 2) {
+            CalculationManual = 0;
+            CalculateAllWorkbooks(1);
+        } else if (type == 3) {
+            CalculationManual = 1;
+        } else {
+            return SetErrValue(result);
+        }
+    }
+    SetTrue(result);
+}
+
+void FnOPTIONS_EDIT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    u32 on = 0;
+    if (XlmGiven(args, argc, 0)) {
+        if (!XlmToBool(&args[0], ctx, result, &on)) return;
+        SetEditDirectlyInCell(i32(on));
+    }
+    if (XlmGiven(args, argc, 3)) {
+        if (!XlmToBool(&args[3], ctx, result, &on)) return;
+        SetMoveAfterReturn(i32(on));
+    }
+    if (XlmGiven(args, argc, 8)) {
+        double x = 0;
+        if (!XlmToNumber(&args[8], ctx, result, &x)) return;
+        const i32 direction = XlmTruncate(x);
+        if (direction >= 1 && direction <= 4) SetMoveAfterReturnDirection(direction - 1);
+    }
+    SetTrue(result);
+}
+
+void FnOPTIONS_GENERAL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (XlmGiven(args, argc, 6)) {
+        if (!XlmToText(&args[6], ctx, result)) return;
+        FreeBlock(&AppUiState.userName);
+        if (args[6].text[0] != 0)
+            SetWideString(&AppUiState.userName, args[6].text);
+        else
+            AppUiState.userName = XlmCommands.OwnerName();
+    }
+    if (XlmGiven(args, argc, 7)) {
+        if (!XlmToText(&args[7], ctx, result)) return;
+        if (args[7].text[0] != 0) SetFontName(args[7].text);
+    }
+    double x = 0;
+    if (XlmGiven(args, argc, 8)) {
+        if (!XlmToNumber(&args[8], ctx, result, &x)) return;
+        const i32 size = XlmTruncate(x);
+        if (size < 1 || size > 409) {
+            ShowAppMessage(u"Font size must be between 1 and 409 points", MB_OK);
+            return SetFlowSignal130(result);
+        }
+        FontSize = size * 20;
+    }
+    if (XlmGiven(args, argc, 11)) {
+        if (!XlmToNumber(&args[11], ctx, result, &x)) return;
+        const i32 count = XlmTruncate(x);
+        if (count < 1 || count > 255) return SetFlowSignal130(result);
+        AppUiState.newSheetCount = count;
+        XlmCommands.SetNewSheetCount(count);
+    }
+    SetTrue(result);
+}
+
+// OPTIONS.VIEW: the positions the program has a setting for, each a
+// boolean; the sheet options only on a grid sheet.
+void FnOPTIONS_VIEW(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    Workbook* b = BookAt(CurrentBook);
+    SheetGrid* g = b != nullptr ? SheetGridOf(SheetAt(CurrentBook, b->activeSheet)) : nullptr;
+    struct Option {
+        i32 position;
+        u32 gridBit;
+    };
+    // clang-format off
+    static constexpr Option kOptions[] = {
+        {0, 0}, {1, 0}, {6, GridShowFormulas}, {7, GridShowGridlines}, {9, GridShowHeaders}, {11, GridShowZeros},
+        {12, 0}, {13, 0}, {14, 0},
+    };
+    // clang-format on
+    i32 applied = 0;
+    for (const Option& o : kOptions) {
+        if (!XlmGiven(args, argc, o.position)) continue;
+        u32 on = 0;
+        if (!XlmToBool(&args[o.position], ctx, result, &on)) break;
+        if (o.gridBit != 0) {
+            if (g == nullptr) continue;
+            g->options = on ? g->options | o.gridBit : g->options & ~o.gridBit;
+        } else if (o.position == 0) {
+            AppUiState.bandWords[2] = on;
+        } else if (o.position == 1) {
+            AppUiState.statusBar.shown = on;
+        } else if (b != nullptr) {
+            u32* flags[] = {&b->hScrollBar, &b->vScrollBar, &b->sheetTabs};
+            *flags[o.position - 12] = on;
+        } else {
+            continue;
+        }
+        applied = 1;
+    }
+    if (applied) {
+        if (b != nullptr) b->dirty = 1;
+        if (g != nullptr) Host.InvalidateGridRect();
+        Host.RefreshMainWindow();
+        Host.UpdateStatusSummary();
+        Host.RefreshDrawingObjects();
+    }
+    if (result->tag != ValError) SetTrue(result);
 }
 
 void FnPROTECT_DOCUMENT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {

@@ -345,9 +345,30 @@ i32 AcceptColumnWidth(HWND dialog, const char16_t* typed, void*) {
         return 0;
     }
     const Area columns{0, MaxRow, g->selection.firstColumn, g->selection.lastColumn};
+    SetColumnWidthChars(&columns, chars);
+    return 1;
+}
+
+i32 AcceptSheetName(HWND, const char16_t* typed, void* oldName) {
+    return RenameSheet(static_cast<const char16_t*>(oldName), typed) == 1;
+}
+
+// The field's text into a buffer; the caller wipes it.
+INT_PTR AskField(int templateId, int caption, int label, i32 maxChars, char16_t* text, i32 size,
+                 i32 (*accept)(HWND, const char16_t*, void*)) {
+    FieldDialogRequest r{templateId, caption, label, maxChars, text, size, accept, nullptr};
+    return ShowFieldDialog(MainWindow, &r);
+}
+
+} // namespace
+
+void SetColumnWidthChars(const Area* area, double chars) {
+    SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return;
+    const Area columns{0, MaxRow, area->firstColumn, area->lastColumn};
     if (chars == 0) {
         HideColumnsOnActiveSheet(&columns);
-        return 1;
+        return;
     }
     const i32 sheet = ActiveBook()->activeSheet;
     if (PushAreaUndoWithColumns(UndoColumnWidth, CurrentBook, sheet, &columns)) EnableUndoButton();
@@ -361,19 +382,43 @@ i32 AcceptColumnWidth(HWND dialog, const char16_t* typed, void*) {
     MarkActiveAreaCellsCalculated(&columns);
     MarkBookChanged(CurrentBook);
     RefreshActiveSheetView();
-    return 1;
 }
 
-i32 AcceptSheetName(HWND, const char16_t* typed, void*) { return RenameSheet(nullptr, typed) == 1; }
-
-// The field's text into a buffer; the caller wipes it.
-INT_PTR AskField(int templateId, int caption, int label, i32 maxChars, char16_t* text, i32 size,
-                 i32 (*accept)(HWND, const char16_t*, void*)) {
-    FieldDialogRequest r{templateId, caption, label, maxChars, text, size, accept, nullptr};
-    return ShowFieldDialog(MainWindow, &r);
+void StandardColumnWidths(const Area* area) {
+    SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return;
+    const Area columns{0, MaxRow, area->firstColumn, area->lastColumn};
+    const i32 sheet = ActiveBook()->activeSheet;
+    if (PushAreaUndoWithColumns(UndoColumnWidth, CurrentBook, sheet, &columns)) EnableUndoButton();
+    for (i32 col = columns.firstColumn; col <= columns.lastColumn; ++col) {
+        ColumnProps props = *ColumnRunArrayGet(&g->columnRuns, col);
+        props.flags &= ~(ColumnHidden | ColumnCustomWidth | ColumnBestFit);
+        ColumnRunArraySet(&g->columnRuns, col, &props);
+    }
+    MarkActiveAreaCellsCalculated(&columns);
+    MarkBookChanged(CurrentBook);
+    RefreshActiveSheetView();
 }
 
-} // namespace
+i32 AskSheetName(const char16_t* oldName, const char16_t* proposed) {
+    const Workbook* b = ActiveBook();
+    const Sheet* s = nullptr;
+    if (b == nullptr) return -1;
+    if (oldName == nullptr) {
+        s = ActiveSheetOf(b);
+    } else {
+        for (i32 i = 0; i < b->sheets.count && s == nullptr; ++i)
+            if (_wcsicmp(b->sheets.data[i]->name, oldName) == 0) s = b->sheets.data[i];
+    }
+    if (s == nullptr) return -1;
+    char16_t text[64] = {};
+    const std::u16string preset = proposed != nullptr ? proposed : s->name;
+    preset.copy(text, std::min<size_t>(preset.size(), 63));
+    // The rename replaces the sheet's own name text: the dialog keeps a copy.
+    std::u16string from = s->name;
+    FieldDialogRequest r{kSheetNameDialog, kFdSheetName, kFdSheetNameLabel, 32, text, 64, AcceptSheetName, from.data()};
+    return ShowFieldDialog(MainWindow, &r) == IDOK ? 1 : 0;
+}
 
 void CmdEditGoTo(u16, const CommandEntry*) {
     Workbook* b = ActiveBook();

@@ -21,6 +21,15 @@ i32 GoToRange(i32 book, i32 sheet, const Area* area, i32 scroll);
 // Find on the active sheet from its active cell; 1 found and selected.
 i32 FindNextCell(HWND owner, i32 showMessage);
 
+// Column Width on the columns of the area of the active sheet with undo:
+// a width in characters, 0 hiding them; back to the standard width.
+void SetColumnWidthChars(const Area* area, double chars);
+void StandardColumnWidths(const Area* area);
+// The sheet-name dialog renaming the sheet named oldName (null: the active
+// one), prefilled with proposed (null: its name); 1 OK, 0 cancelled, -1 no
+// such sheet.
+i32 AskSheetName(const char16_t* oldName, const char16_t* proposed);
+
 void CmdEditPasteSpecial(u16 id, const CommandEntry* entry);
 void CmdEditFillSeries(u16 id, const CommandEntry* entry);
 void CmdInsertFunction(u16 id, const CommandEntry* entry);

@@ -65,17 +65,37 @@ i32 AcceptRowHeight(HWND dialog, const char16_t* typed, void*) {
     double points = 0;
     if (typed[0] == 0 || !ParseNumberText(typed, &points) || !(points >= 0 && points <= 409))
         return RangeMessage(dialog, kFdRowHeightRange);
+    SetRowHeightPoints(&g->selection, points);
+    return 1;
+}
+
+// An empty field changes nothing; else the sheet's own default width.
+i32 AcceptStandardWidth(HWND dialog, const char16_t* typed, void*) {
+    SheetGrid* g = ActiveGrid();
+    if (g == nullptr || typed[0] == 0) return 1;
+    double chars = 0;
+    if (!ParseNumberText(typed, &chars) || !(chars >= 0 && chars <= 255))
+        return RangeMessage(dialog, kFdColumnWidthRange);
+    SetStandardWidthChars(chars);
+    return 1;
+}
+
+} // namespace
+
+void SetRowHeightPoints(const Area* area, double points) {
+    SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return;
     const i32 sheet = ActiveBook()->activeSheet;
-    const Area rows{g->selection.firstRow, g->selection.lastRow, 0, MaxColumn};
+    const Area rows{area->firstRow, area->lastRow, 0, MaxColumn};
     if (points == 0) {
         HideRows(CurrentBook, sheet, &rows, 1);
         EnableUndoButton();
         RefreshActiveSheetView();
-        return 1;
+        return;
     }
     if (PushAreaUndoWithRows(UndoRowHeight, CurrentBook, sheet, &rows)) EnableUndoButton();
     const i32 twips = i32(std::lround(points * 20));
-    if (IsWholeColumnArea(&g->selection)) {
+    if (IsWholeColumnArea(area)) {
         g->defaultRowHeight = twips;
         g->defaultRowCustomHeight = 1;
         g->rowsHiddenByDefault = 0;
@@ -97,16 +117,11 @@ i32 AcceptRowHeight(HWND dialog, const char16_t* typed, void*) {
     MarkActiveAreaCellsCalculated(&rows);
     MarkBookChanged(CurrentBook);
     RefreshActiveSheetView();
-    return 1;
 }
 
-// An empty field changes nothing; else the sheet's own default width.
-i32 AcceptStandardWidth(HWND dialog, const char16_t* typed, void*) {
+void SetStandardWidthChars(double chars) {
     SheetGrid* g = ActiveGrid();
-    if (g == nullptr || typed[0] == 0) return 1;
-    double chars = 0;
-    if (!ParseNumberText(typed, &chars) || !(chars >= 0 && chars <= 255))
-        return RangeMessage(dialog, kFdColumnWidthRange);
+    if (g == nullptr) return;
     const i32 sheet = ActiveBook()->activeSheet;
     if (PushSheetUndo(CurrentBook, sheet, UndoStandardWidth)) EnableUndoButton();
     g->ownDefaultColumnWidth = chars == 0 ? 0 : CharsToColumnUnits(CurrentBook, chars);
@@ -115,10 +130,7 @@ i32 AcceptStandardWidth(HWND dialog, const char16_t* typed, void*) {
     MarkActiveAreaCellsCalculated(&all);
     MarkBookChanged(CurrentBook);
     RefreshActiveSheetView();
-    return 1;
 }
-
-} // namespace
 
 // The field shows the height the selected rows share with the active
 // cell's row, in points.

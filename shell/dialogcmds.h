@@ -6,6 +6,13 @@
 #include "platform/wintypes.h"
 
 struct CommandEntry;
+struct Area;
+
+// The rows of the area of the active sheet at a height in points (0 hides
+// them), with undo; the active sheet's standard width in characters, with
+// undo.
+void SetRowHeightPoints(const Area* area, double points);
+void SetStandardWidthChars(double chars);
 
 void CmdFormatRowHeight(u16 id, const CommandEntry* entry);
 void CmdFormatColumnStandardWidth(u16 id, const CommandEntry* entry);

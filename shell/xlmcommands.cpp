@@ -30,6 +30,41 @@
 #include "platform/wcrt.h"
 #include "grid/selection.h"
 #include "model/host.h"
+#include "model/formularecords.h"
+#include "model/qualifiedref.h"
+#include "editing/sheetops.h"
+#include "model/sheet.h"
+#include "model/undo.h"
+#include "dialogs/dataform.h"
+#include "dialogs/fielddialog.h"
+#include "dialogs/filterdialogs.h"
+#include "dialogs/goalseek.h"
+#include "dialogs/names.h"
+#include "dialogs/pagesetup.h"
+#include "dialogs/printtitles.h"
+#include "dialogs/properties.h"
+#include "editing/advancedfilter.h"
+#include "editing/autofilter.h"
+#include "editing/createnames.h"
+#include "editing/goalseek.h"
+#include "editing/namelist.h"
+#include "editing/texttocols.h"
+#include "grid/celldisplay.h"
+#include "macro/library/vb_inputbox.h"
+#include "platform/dialog.h"
+#include "resources/inputbox_dialog.h"
+#include "shell/closeflow.h"
+#include "shell/dialogcmds.h"
+#include "shell/filecmds.h"
+#include "shell/keyboard.h"
+#include "shell/sendkeys.h"
+#include "shell/settings.h"
+#include "shell/shell.h"
+#include "shell/undo.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -73,26 +108,166 @@ i32 ClearSelection(i32 type) {
     return ClearCellsCommand(names[type - 1]) == 1;
 }
 
-i32 SaveBook(i32 book, const char16_t* path, i32 fileFormat, i32 adoptName) {
+// The type and the path (its extension that of the type) a save as the
+// file-format number (-1: the workbook's own type) goes to; 1 with *target
+// allocated, 0 no path, -1 a number without a file type.
+i32 SaveTarget(i32 book, const char16_t* path, i32 fileFormat, u32* type, char16_t** target) {
     const Workbook* b = BookAt(book);
     if (b == nullptr) return 0;
-    u32 type = b->fileType != 0 ? b->fileType : DefaultSaveFormat();
+    *type = b->fileType != 0 ? b->fileType : DefaultSaveFormat();
     if (fileFormat >= 0) {
         const i32 mapped = FileFormatToFileType(fileFormat);
         if (mapped <= 0) return -1;
-        type = u32(mapped);
+        *type = u32(mapped);
     }
     const char16_t* from = path != nullptr ? path : b->fileName;
     if (from == nullptr) return 0;
     const i32 capacity = i32(wcslen(from)) + 16;
+    if (!AllocBlock(target, u32(capacity) * sizeof(char16_t))) return 0;
+    for (i32 i = 0; i <= i32(wcslen(from)); ++i) (*target)[i] = from[i];
+    if (*type <= u32(kFileTypeCount) && FileTypeExtensions[*type] != nullptr)
+        ReplaceFileExtension(*target, capacity, FileTypeExtensions[*type]);
+    return 1;
+}
+
+i32 SaveBook(i32 book, const char16_t* path, i32 fileFormat, i32 adoptName) {
+    u32 type = 0;
     char16_t* target = nullptr;
-    if (!AllocBlock(&target, u32(capacity) * sizeof(char16_t))) return 0;
-    for (i32 i = 0; i <= i32(wcslen(from)); ++i) target[i] = from[i];
-    if (type <= u32(kFileTypeCount) && FileTypeExtensions[type] != nullptr)
-        ReplaceFileExtension(target, capacity, FileTypeExtensions[type]);
+    const i32 found = SaveTarget(book, path, fileFormat, &type, &target);
+    if (found <= 0) return found;
     const i32 saved = SaveWorkbookChecked(book, target, type, 1, adoptName, 1);
     FreeBlock(&target);
     return saved ? 1 : 0;
+}
+
+i32 SaveAsDialog(i32 book, const char16_t* path, i32 fileFormat) {
+    u32 type = 0;
+    char16_t* target = nullptr;
+    const i32 found = SaveTarget(book, path, fileFormat, &type, &target);
+    if (found < 0) return -1;
+    const i32 saved = ShowSaveAsDialog(book, target, type);
+    FreeBlock(&target);
+    return saved ? 1 : 0;
+}
+
+std::vector<std::u16string> Texts(const char16_t* const* texts, i32 count) {
+    std::vector<std::u16string> out;
+    for (i32 i = 0; i < count; ++i) out.emplace_back(texts[i] != nullptr ? texts[i] : u"");
+    return out;
+}
+
+i32 ActiveSheetIndex() { return ActiveBook() != nullptr ? ActiveBook()->activeSheet : -1; }
+
+i32 CreateNames(const char16_t* const given[4], i32 dialog) {
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return -1;
+    const LabelSides guess = GuessLabelSides(CurrentBook, ActiveSheetIndex(), &g->selection);
+    i32 sides[4] = {guess.top, guess.left, guess.bottom, guess.right};
+    for (i32 i = 0; i < 4; ++i)
+        if (given[i] != nullptr) sides[i] = given[i][0] == u'1';
+    if (dialog && !ShowCreateNamesDialog(MainWindow, sides)) return 0;
+    char16_t flags[4][2] = {};
+    const char16_t* args[4] = {};
+    for (i32 i = 0; i < 4; ++i) {
+        flags[i][0] = sides[i] ? u'1' : u'0';
+        args[i] = dialog || given[i] != nullptr ? flags[i] : nullptr;
+    }
+    return CreateNamesCommand(args) < 0 ? -1 : 1;
+}
+
+i32 ListNames() {
+    SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return 0;
+    Area written{};
+    const i32 done = PasteNameList(CurrentBook, ActiveSheetIndex(), &g->selection, 1, &written);
+    if (done && written.lastRow >= written.firstRow) {
+        const i32 inside = AreaContainsCell(&written, g->activeCell.row, g->activeCell.column);
+        SetSelection(&written, 1, inside ? g->activeCell.row : written.firstRow,
+                     inside ? g->activeCell.column : written.firstColumn, 0);
+    }
+    return done;
+}
+
+i32 GoalSeek(const char16_t* const given[3], i32 dialog) {
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return -1;
+    GoalSeekTexts texts{};
+    for (i32 i = 0; i < 3; ++i) {
+        std::u16string t = given[i];
+        if (i == 0 && t.empty() && dialog)
+            t = std::u16string(ColumnLetters(g->activeCell.column)) + RowNumberText(g->activeCell.row);
+        t.copy(texts.text[i], std::min<size_t>(t.size(), 46));
+    }
+    if (dialog && !ShowGoalSeekDialog(MainWindow, &texts)) return 0;
+    const char16_t* args[3] = {texts.text[0], texts.text[1], texts.text[2]};
+    GoalSeekRequest result{};
+    const i32 records = UndoStack.count;
+    const i32 solved = GoalSeekCommand(args, &result);
+    if (solved < 0) return -1;
+    RefreshActiveSheetView();
+    if (dialog && ShowGoalSeekStatusDialog(MainWindow, result.target, result.result) != IDOK) {
+        if (UndoStack.count > records) UndoTopRecord();
+        return 0;
+    }
+    MarkBookChanged(CurrentBook);
+    return solved;
+}
+
+// Fixed width: the pairs split the one column at their start positions.
+void SplitFixedWidth(TextToColumnsState* state, const XlmTextToColumnsRequest* r) {
+    const i32 longest = state->totalWidth;
+    i32 current = 1;
+    for (i32 i = 0; i < r->pairCount; ++i) {
+        const i32 start = r->pairs[2 * i], code = r->pairs[2 * i + 1];
+        if (start == current) {
+            if (code >= 0) state->formats.back() = code;
+        } else if (start > current) {
+            if (start > longest) break;
+            const i32 width = longest - start + 1;
+            state->widths.back() -= width;
+            state->widths.push_back(width);
+            state->formats.push_back(code >= 0 ? code : ColumnGeneral);
+            state->columns = i32(state->widths.size());
+            current = start;
+        }
+    }
+}
+
+i32 TextToColumns(const XlmTextToColumnsRequest* r) {
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return -1;
+    const i32 sheet = ActiveSheetIndex();
+    if (CheckTextToColumnsSelection(CurrentBook, sheet, &g->selection) != 0) return -1;
+    TextToColumnsState state{};
+    state.flags = r->flags;
+    state.other = r->other;
+    state.delimited = r->delimited;
+    if (r->delimited) {
+        MeasureDelimitedColumns(&state, CurrentBook, sheet, &g->selection);
+        if (state.columns <= 0) return -1;
+        state.formats.assign(size_t(state.columns), ColumnGeneral);
+        for (i32 i = 0; i < r->pairCount; ++i) {
+            const i32 column = r->pairs[2 * i], code = r->pairs[2 * i + 1];
+            if (column >= 1 && column <= state.columns && code >= 0) state.formats[size_t(column - 1)] = code;
+        }
+    } else {
+        MeasureFixedWidthColumn(&state, CurrentBook, sheet, &g->selection);
+        if (state.widths.empty()) return -1;
+        state.formats.assign(state.widths.size(), ColumnGeneral);
+        SplitFixedWidth(&state, r);
+    }
+    ParseTextToColumns(&state, CurrentBook, sheet, &g->selection);
+    return 1;
+}
+
+i32 ShowInputBox(InputRequest* request) {
+    if (FindDialogTemplate(kInputBoxDialog) == nullptr) PlatformRegisterDialogTemplate(&inputbox_dialog::kTemplate);
+    const i32 busy = Host.BusyCursorDepth() >= 1;
+    if (busy) Host.SetBusyCursor(0);
+    const INT_PTR pressed = DialogBoxParamW(nullptr, MAKEINTRESOURCEW(kInputBoxDialog), MainWindow, InputBoxDlgProc,
+                                            reinterpret_cast<LPARAM>(request));
+    if (busy) Host.SetBusyCursor(1);
+    return pressed == IDOK;
 }
 
 i32 SaveBookAs(i32 book, const char16_t* path, i32 fileFormat) { return SaveBook(book, path, fileFormat, 1); }
@@ -220,5 +395,73 @@ XlmCommandTable ProgramXlmCommands() {
         Host.EditUndo();
         return 1;
     };
+    t.SetColumnWidth = SetColumnWidthChars;
+    t.HideColumns = [](const Area* a, i32 hide) { hide ? HideColumnsOnActiveSheet(a) : UnhideColumnsOnActiveSheet(a); };
+    t.FitColumns = [](const Area* a) { AutoFitColumns(CurrentBook, ActiveSheetIndex(), a, 1, 0); };
+    t.StandardColumns = StandardColumnWidths;
+    t.SetStandardWidth = SetStandardWidthChars;
+    t.SetRowHeight = SetRowHeightPoints;
+    t.HideRows = [](const Area* a, i32 hide) {
+        hide ? HideRows(CurrentBook, ActiveSheetIndex(), a, 1) : UnhideRows(CurrentBook, ActiveSheetIndex(), a, 1);
+        RefreshActiveSheetView();
+    };
+    t.FitRows = [](const Area* a) {
+        AutoFitRange(CurrentBook, ActiveSheetIndex(), a, 0, 1);
+        RefreshActiveSheetView();
+    };
+    t.FillSeries = [](const XlmSeriesRequest* r) {
+        SeriesRequest request;
+        request.inRows = r->inRows;
+        request.type = r->type;
+        request.unit = r->unit;
+        request.stepGiven = 1;
+        request.step = r->step;
+        request.stopGiven = r->stopGiven;
+        request.stop = r->stop;
+        FillSeriesOnSelection(&request);
+    };
+    t.CreateNames = CreateNames;
+    t.ListNames = ListNames;
+    t.AutoFilter = [](const char16_t* const texts[4], i32 dialog) {
+        std::vector<std::u16string> args = Texts(texts, 4);
+        const i32 done = RunCustomAutoFilter(&args, dialog ? AskCustomAutoFilterTexts : nullptr);
+        RefreshActiveSheetView();
+        return done;
+    };
+    t.ToggleAutoFilter = [] { CmdDataAutoFilter(0, nullptr); };
+    t.AdvancedFilter = [](const char16_t* const texts[5], i32 dialog) {
+        FilterArgs args = Texts(texts, 5);
+        const i32 done = AdvancedFilterCommand(&args, dialog ? ShowAdvancedFilterDialog : nullptr);
+        RefreshActiveSheetView();
+        return done;
+    };
+    t.Extract = [](const char16_t* unique, i32 dialog) {
+        FilterArgs args = Texts(&unique, 1);
+        return ExtractCommand(&args, dialog ? ShowExtractDialog : nullptr);
+    };
+    t.GoalSeek = GoalSeek;
+    t.DataForm = [] {
+        const i32 busy = Host.BusyCursorDepth() >= 1;
+        if (busy) Host.SetBusyCursor(0);
+        const i32 shown = ShowDataFormDialog(MainWindow, CurrentBook, ActiveSheetIndex());
+        if (busy) Host.SetBusyCursor(1);
+        return shown;
+    };
+    t.TextToColumns = TextToColumns;
+    t.PrintTitles = PrintTitlesCommand;
+    t.PageSetupDialog = RunPageSetupCommand;
+    t.MoveToUnlockedCell = MoveAfterTab;
+    t.SendKeys = SendKeysEmulation;
+    t.ShowInputBox = ShowInputBox;
+    t.OpenFileDialog = ShowOpenFileDialog;
+    t.SaveFileDialog = ShowSaveFileDialog;
+    t.OpenFileCommand = CmdFileOpen;
+    t.SaveAsDialog = SaveAsDialog;
+    t.PropertiesDialog = [] { return ShowPropertiesDialog(MainWindow) == IDOK ? 1 : 0; };
+    t.RenameSheetDialog = AskSheetName;
+    t.CloseCurrentBook = [](i32 mode) { return CloseCurrentWorkbook(mode) == 0 ? 1 : 0; };
+    t.OwnerName = DeviceOwnerName;
+    t.SetNewSheetCount = [](i32 count) { DefaultSheetCount = count; };
+    t.RemoveBuiltinName = RemoveBuiltinName;
     return t;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "formula/compiler.h"
+#include "foundation/memory.h"
 #include "formula/formulatext.h"
 #include "functions/names.h"
 #include "model/appoptions.h"
@@ -30,6 +31,8 @@
 #include "platform/window.h"
 #include "shell/openflow.h"
 #include "shell/shortcuts.h"
+#include "resources/inputbox_dialog.h"
+#include "tests/shell/dialog_run.h"
 #include "tests/shell/program_fixture.h"
 
 i32 SaveWorkbookChecked(i32 index, const char16_t* name, u32 fileType, i32 quiet, i32 option1, i32 option2);
@@ -313,6 +316,48 @@ const CommandCase kCommandCases[] = {
       {"A8", "#VALUE!"},
       {"A9", "#VALUE!"},
       {"A10", "TRUE"}}},
+    {"DATA.SERIES, COLUMN.WIDTH and ROW.HEIGHT with the program's setters",
+     {{"A1", u"1"}},
+     "A1:A5",
+     {u"=DATA.SERIES()", u"=COLUMN.WIDTH(20)", u"=INT(INDEX(GET.CELL(16,Sheet1!A1),1))", u"=ROW.HEIGHT(30)",
+      u"=GET.CELL(17,Sheet1!A2)", u"=ROW.HEIGHT(0,Sheet1!A3)", u"=GET.CELL(17,Sheet1!A3)", u"=COLUMN.WIDTH(,,TRUE)",
+      u"=INDEX(GET.CELL(16,Sheet1!A1),1,2)", u"=RETURN()"},
+     {{"A2", "2"}, {"A5", "5"}},
+     {{"A1", "TRUE"}, {"A3", "20"}, {"A5", "30"}, {"A7", "0"}, {"A9", "TRUE"}}},
+    {"TEXT.TO.COLUMNS at commas, and at the starts of fixed-width fields",
+     {{"A1", u"ab,cd"}, {"A2", u"ef,gh"}, {"D1", u"12345"}, {"D2", u"67890"}},
+     "A1:A2",
+     {u"=TEXT.TO.COLUMNS(,1,3,FALSE,FALSE,FALSE,TRUE,FALSE,FALSE)", u"=SELECT(Sheet1!D1:D2)",
+      u"=TEXT.TO.COLUMNS(,2,,,,,,,,,{1,1;3,2})", u"=RETURN()"},
+     {{"A1", "ab"}, {"B1", "cd"}, {"B2", "gh"}, {"D1", "12"}, {"E1", "345"}, {"E2", "890"}},
+     {{"A1", "TRUE"}, {"A3", "TRUE"}}},
+    {"GOAL.SEEK finds the changing value; EXTRACT copies the rows the criteria select",
+     {{"A1", u"3"},
+      {"B1", u"=A1*2"},
+      {"D1", u"k"},
+      {"D2", u"1"},
+      {"D3", u"2"},
+      {"D4", u"1"},
+      {"F1", u"k"},
+      {"F2", u"1"}},
+     "H1",
+     {u"=GOAL.SEEK(Sheet1!B1,10,Sheet1!A1)", u"=SELECT(Sheet1!D1:D4)", u"=SET.DATABASE()", u"=SELECT(Sheet1!F1:F2)",
+      u"=SET.CRITERIA()", u"=SELECT(Sheet1!H1)", u"=EXTRACT()", u"=RETURN()"},
+     {{"A1", "5"}, {"H1", "k"}, {"H2", "1"}, {"H3", "1"}, {"H4", "(empty)"}},
+     {{"A1", "TRUE"}, {"A7", "TRUE"}}},
+    {"CREATE.NAMES from the left column, LIST.NAMES writes them",
+     {{"A1", u"alpha"}, {"B1", u"1"}, {"A2", u"beta"}, {"B2", u"2"}},
+     "A1:B2",
+     {u"=CREATE.NAMES(FALSE,TRUE,FALSE,FALSE)", u"=SELECT(Sheet1!D1)", u"=LIST.NAMES()", u"=RETURN()"},
+     {{"D1", "alpha"}, {"D2", "beta"}},
+     {{"A1", "TRUE"}, {"A3", "TRUE"}}},
+    {"FILTER.ADVANCED in place hides the rows the criteria leave out",
+     {{"A1", u"k"}, {"A2", u"1"}, {"A3", u"2"}, {"A4", u"1"}, {"C1", u"k"}, {"C2", u"2"}},
+     "A1",
+     {u"=FILTER.ADVANCED(1,Sheet1!A1:A4,Sheet1!C1:C2)", u"=GET.CELL(17,Sheet1!A2)", u"=GET.CELL(17,Sheet1!A3)>0",
+      u"=FILTER.SHOW.ALL()", u"=GET.CELL(17,Sheet1!A2)>0", u"=RETURN()"},
+     {},
+     {{"A1", "TRUE"}, {"A2", "0"}, {"A3", "TRUE"}, {"A4", "TRUE"}, {"A5", "TRUE"}}},
 };
 
 struct XlmCommands : XlmProgram, ::testing::WithParamInterface<CommandCase> {
@@ -482,6 +527,114 @@ TEST_F(XlmProgram, WorkbookCommandsSaveCreateAndActivate) {
     std::ifstream copy(regDir + "/copy.xlsm", std::ios::binary);
     EXPECT_TRUE(copy.good());
     for (size_t i = 0; i < TestLogCount(); ++i) EXPECT_NE(TestLogEntry(i)->kind, kModalMessageBox);
+}
+
+// FILE.CLOSE of another workbook goes on with the macro; of the macro's
+// own workbook it ends the run, without a cell of the closed workbook run
+// or read after it.
+TEST_F(XlmProgram, FileCloseOfTheOtherWorkbookAndOfItsOwn) {
+    ASSERT_TRUE(InsertSheet(CurrentBook, 1, u"Macro1", SheetMacro, 0, 0));
+    const i32 book = CurrentBook;
+    ActiveBook()->activeSheet = 0;
+    const char16_t* macro[] = {u"=NEW(1)",          u"=FILE.CLOSE(FALSE)", u"=GET.WORKBOOK(16)", u"=FILE.CLOSE(FALSE)",
+                               u"=SET.VALUE(B1,1)", u"=RETURN()"};
+    for (i32 i = 0; i < i32(sizeof macro / sizeof macro[0]); ++i) Put(1, i, 0, macro[i]);
+    CellValue result{};
+    RunXlmMacro(book, 1, 0, 0, nullptr, 0, &result, nullptr, 0);
+    ClearValue(&result);
+    Pump();
+    EXPECT_EQ(OpenWorkbooks.count, 0);
+    for (size_t i = 0; i < TestLogCount(); ++i) EXPECT_NE(TestLogEntry(i)->kind, kModalMessageBox);
+}
+
+// The dialog forms show the program's dialogs; cancelled, they give FALSE
+// (or keep their command's result) and take back what the command set.
+TEST_F(XlmProgram, DialogFormsCancelled) {
+    ASSERT_TRUE(InsertSheet(CurrentBook, 1, u"Macro1", SheetMacro, 0, 0));
+    const i32 book = CurrentBook;
+    ActiveBook()->activeSheet = 0;
+    SetWideString(&SheetAt(book, 0)->pageSetup.header, u"Before");
+    const char16_t* macro[] = {u"=ERROR(FALSE)",
+                               u"=SUMMARY.INFO?(\"Changed\")",
+                               u"=GET.WORKBOOK(33)",
+                               u"=PAGE.SETUP?(\"Head\")",
+                               u"=SAVE.AS(\"\\picked\",52)",
+                               u"=OPEN.DIALOG(\"Books,*.xlsx\")",
+                               u"=SAVE.DIALOG()",
+                               u"=INPUT(\"Number?\",1)",
+                               u"=GOAL.SEEK?()",
+                               u"=SAVE.DIALOG()",
+                               u"=RETURN()"};
+    for (i32 i = 0; i < i32(sizeof macro / sizeof macro[0]); ++i) Put(1, i, 0, macro[i]);
+    TestPushAnswer(kModalDialog, IDCANCEL); // Properties
+    TestPushAnswer(kModalPropertySheet, 0); // Page Setup
+    // The open dialog takes only a file that exists.
+    ScriptedAnswer open{kModalOpenFile, 1, u"\\picked.xlsm", 1, nullptr};
+    TestPushAnswerFull(open);
+    ScriptedAnswer save{kModalSaveFile, 1, u"\\docs\\out.xlsx..", 1, nullptr};
+    TestPushAnswerFull(save);
+    TestPushAnswer(kModalDialog, IDCANCEL); // the input box
+    TestPushAnswer(kModalDialog, IDCANCEL); // Goal Seek
+    TestPushAnswer(kModalSaveFile, 0);
+    CellValue result{};
+    RunXlmMacro(book, 1, 0, 0, nullptr, 0, &result, nullptr, 0);
+    ClearValue(&result);
+    Pump();
+    const char* expected[] = {"TRUE",  "TRUE",  "",     "TRUE", "TRUE", "\\picked.xlsm", "\\docs\\out.xlsx",
+                              "FALSE", "FALSE", "FALSE"};
+    for (i32 i = 0; i < i32(sizeof expected / sizeof expected[0]); ++i) {
+        const Cell* c = FindCell(SheetGridOf(SheetAt(book, 1)), i, 0);
+        ASSERT_NE(c, nullptr) << i;
+        StrBuf v{};
+        StrBufAppendValue(&v, &c->value);
+        EXPECT_EQ(std::string(v.data, v.data + v.count), expected[i]) << "row " << i + 1;
+        StrBufClear(&v, 1);
+    }
+    EXPECT_EQ(std::u16string(SheetAt(book, 0)->pageSetup.header), u"Before");
+    EXPECT_EQ(TestPendingAnswers(), 0u);
+}
+
+// Answered, the dialog forms carry out what their dialogs were given.
+TEST_F(XlmProgram, DialogFormsAnswered) {
+    ASSERT_TRUE(InsertSheet(CurrentBook, 1, u"Macro1", SheetMacro, 0, 0));
+    const i32 book = CurrentBook;
+    ActiveBook()->activeSheet = 0;
+    StoreCellText(book, 0, 0, 0, u"3", 0, 0);
+    StoreCellText(book, 0, 0, 1, u"=A1*2", 0, 0);
+    const char16_t* macro[] = {u"=INPUT(\"Number?\",1)", u"=WORKBOOK.NAME?(\"Sheet1\",\"Data\")",
+                               u"=GOAL.SEEK?(Sheet1!B1,10,Sheet1!A1)", u"=RETURN()"};
+    for (i32 i = 0; i < i32(sizeof macro / sizeof macro[0]); ++i) Put(1, i, 0, macro[i]);
+    struct Script : DialogActions<Script> {};
+    Script input, name, seek, status;
+    input.SetText(kInputBoxEdit, u"42").Ok();
+    name.Ok(); // prefilled with the new name
+    seek.Ok();
+    status.Ok();
+    for (Script* s : {&input, &name, &seek, &status}) {
+        ScriptedAnswer a{};
+        a.kind = kModalDialog;
+        a.actions = &s->script;
+        TestPushAnswerFull(a);
+    }
+    CellValue result{};
+    RunXlmMacro(book, 1, 0, 0, nullptr, 0, &result, nullptr, 0);
+    ClearValue(&result);
+    Pump();
+    const char* expected[] = {"42", "TRUE", "TRUE"};
+    for (i32 i = 0; i < 3; ++i) {
+        const Cell* c = FindCell(SheetGridOf(SheetAt(book, 1)), i, 0);
+        ASSERT_NE(c, nullptr) << i;
+        StrBuf v{};
+        StrBufAppendValue(&v, &c->value);
+        EXPECT_EQ(std::string(v.data, v.data + v.count), expected[i]) << "row " << i + 1;
+        StrBufClear(&v, 1);
+    }
+    EXPECT_EQ(std::u16string(SheetAt(book, 0)->name), u"Data");
+    const Cell* a1 = FindCell(SheetGridOf(SheetAt(book, 0)), 0, 0);
+    ASSERT_NE(a1, nullptr);
+    EXPECT_EQ(a1->value.tag, u32(ValNumber));
+    EXPECT_NEAR(a1->value.number, 5, 1e-9);
+    EXPECT_EQ(TestPendingAnswers(), 0u);
 }
 
 } // namespace
