@@ -68,7 +68,7 @@ void Gallery(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     double x = 0;
     if (!XlmToNumber(&args[0], ctx, result, &x)) return;
     u32 overlay = 0;
-    if (XlmGiven(args, argc, 1) && !XlmObjToBool(&args[1], ctx, result, &overlay)) return;
+    if (XlmGiven(args, argc, 1) && !XlmToBool(&args[1], ctx, result, &overlay)) return;
     const i32 format = XlmTruncate(x);
     Chart* chart = XlmObjects.ActiveChart();
     if (format < 1 || format > formats || chart == nullptr) return SetFlowSignal130(result);
@@ -176,7 +176,7 @@ void FnAXES(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     for (i32 i = 0; i < 2; ++i) {
         if (!XlmGiven(args, argc, i)) continue;
         u32 shown = 0;
-        if (!XlmObjToBool(&args[i], ctx, result, &shown)) return;
+        if (!XlmToBool(&args[i], ctx, result, &shown)) return;
         ChartLineFormat* line = &chart->axes[i == 0 ? ChartAxisX : ChartAxisY].axisLine;
         if ((line->style != ChartLineNone) != (shown != 0)) SetLine(line, shown ? 0 : ChartLineNone, 0);
     }
@@ -192,7 +192,7 @@ void FnGRIDLINES(CellValue* args, i32 argc, CellValue* result, const EvalContext
     for (i32 i = 0; i < 4; ++i) {
         if (!XlmGiven(args, argc, i)) continue;
         u32 on = 0;
-        if (!XlmObjToBool(&args[i], ctx, result, &on)) return;
+        if (!XlmToBool(&args[i], ctx, result, &on)) return;
         lines[i]->style = on ? 0 : ChartLineNone;
         lines[i]->weight = ChartLineHairline;
     }
@@ -243,7 +243,7 @@ void FnINSERT_TITLE(CellValue* args, i32 argc, CellValue* result, const EvalCont
     for (i32 i = 0; i < 3; ++i) {
         if (!XlmGiven(args, argc, i)) continue;
         u32 on = 0;
-        if (!XlmObjToBool(&args[i], ctx, result, &on)) return;
+        if (!XlmToBool(&args[i], ctx, result, &on)) return;
         if (!on)
             RemoveTitle(titles[i].text, titles[i].runs);
         else if (*titles[i].text == nullptr || (*titles[i].text)[0] == 0)
@@ -258,7 +258,7 @@ void FnLEGEND(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     Chart* chart = XlmObjects.ActiveChart();
     if (chart == nullptr) return SetFlowSignal130(result);
     u32 shown = 1;
-    if (XlmGiven(args, argc, 0) && !XlmObjToBool(&args[0], ctx, result, &shown)) return;
+    if (XlmGiven(args, argc, 0) && !XlmToBool(&args[0], ctx, result, &shown)) return;
     chart->legendShown = shown != 0;
     chart->selectionKind = shown ? SelLegend : SelChartArea;
     chart->selectionIndex = chart->selectionPoint = 0;
@@ -392,7 +392,7 @@ namespace {
 void ScaleValueAxis(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, ChartAxis* axis) {
     if (XlmGiven(args, argc, 5)) {
         u32 log = 0;
-        if (!XlmObjToBool(&args[5], ctx, result, &log)) return;
+        if (!XlmToBool(&args[5], ctx, result, &log)) return;
         ChartAxisSetLogScale(axis, log != 0);
     }
     double* fields[5] = {&axis->minimum, &axis->maximum, &axis->majorUnit, &axis->minorUnit, &axis->crossValue};
@@ -412,7 +412,7 @@ void ScaleValueAxis(CellValue* args, i32 argc, CellValue* result, const EvalCont
     }
     for (i32 i = 6; i < 8; ++i) {
         u32 b = 0;
-        if (XlmGiven(args, argc, i) && !XlmObjToBool(&args[i], ctx, result, &b)) return;
+        if (XlmGiven(args, argc, i) && !XlmToBool(&args[i], ctx, result, &b)) return;
     }
     SetTrue(result);
 }
@@ -423,7 +423,7 @@ void ScaleCategoryAxis(CellValue* args, i32 argc, CellValue* result, const EvalC
         if (!XlmGiven(args, argc, i)) continue;
         double x = 0;
         u32 b = 0;
-        if (i < 3 ? !XlmToNumber(&args[i], ctx, result, &x) : !XlmObjToBool(&args[i], ctx, result, &b)) return;
+        if (i < 3 ? !XlmToNumber(&args[i], ctx, result, &x) : !XlmToBool(&args[i], ctx, result, &b)) return;
     }
     SetTrue(result);
 }

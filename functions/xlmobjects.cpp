@@ -47,22 +47,6 @@ void XlmObjMarkChanged() {
     if (b != nullptr) b->dirty = 1;
 }
 
-i32 XlmObjToBool(CellValue* slot, const EvalContext* ctx, CellValue* result, u32* b) {
-    if (slot->tag == ValError) {
-        CopyValue(result, slot);
-        return 0;
-    }
-    return XlmToBool(slot, ctx, result, b);
-}
-
-i32 XlmObjToText(CellValue* slot, const EvalContext* ctx, CellValue* result) {
-    if (slot->tag == ValError) {
-        CopyValue(result, slot);
-        return 0;
-    }
-    return XlmToText(slot, ctx, result);
-}
-
 namespace {
 
 i32 LastWithId(const DrawingObjectArray* list, double id) {
@@ -235,7 +219,7 @@ void FnCREATE_OBJECT(CellValue* args, i32 argc, CellValue* result, const EvalCon
     const char16_t* text = nullptr;
     u8* vertices = nullptr;
     if (carriesText && XlmGiven(args, argc, 7)) {
-        if (!XlmObjToText(&args[7], ctx, result)) return;
+        if (!XlmToText(&args[7], ctx, result)) return;
         text = args[7].text;
     } else if (type == 9 || type == 10) {
         if (!XlmGiven(args, argc, 7) || args[7].tag != ValArray || args[7].array->columns != 2 ||
@@ -293,7 +277,7 @@ void FnENABLE_OBJECT(CellValue* args, i32 argc, CellValue* result, const EvalCon
     if (index < 0) return;
     if (XlmGiven(args, argc, 1)) {
         u32 enable = 0;
-        if (!XlmObjToBool(&args[1], ctx, result, &enable)) return;
+        if (!XlmToBool(&args[1], ctx, result, &enable)) return;
         XlmObjects.SetObjectEnabled(g->drawingObjects.data[index], enable != 0);
         XlmObjMarkChanged();
     }
@@ -307,7 +291,7 @@ void FnHIDE_OBJECT(CellValue* args, i32 argc, CellValue* result, const EvalConte
     const i32 index = NamedOrSelected(args, argc, g, result);
     if (index < 0) return;
     u32 hide = 1;
-    if (XlmGiven(args, argc, 1) && !XlmObjToBool(&args[1], ctx, result, &hide)) return;
+    if (XlmGiven(args, argc, 1) && !XlmToBool(&args[1], ctx, result, &hide)) return;
     Repaint(index);
     SetDrawingObjectVisible(g->drawingObjects.data[index], hide == 0);
     Repaint(index);
@@ -434,7 +418,7 @@ void FnASSIGN_TO_OBJECT(CellValue* args, i32 argc, CellValue* result, const Eval
 
 void FnRENAME_OBJECT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (!XlmGiven(args, argc, 0)) return SetFlowSignal130(result);
-    if (!XlmObjToText(&args[0], ctx, result)) return;
+    if (!XlmToText(&args[0], ctx, result)) return;
     i32 sheet = -1;
     SheetGrid* g = XlmObjActiveGrid(&sheet);
     if (g == nullptr || !IsWorksheet(SheetAt(CurrentBook, sheet))) return SetFlowSignal130(result);
@@ -467,7 +451,7 @@ void FnOBJECT_PROPERTIES(CellValue* args, i32 argc, CellValue* result, const Eva
     }
     if (XlmGiven(args, argc, 1)) {
         u32 print = 0;
-        if (!XlmObjToBool(&args[1], ctx, result, &print)) return;
+        if (!XlmToBool(&args[1], ctx, result, &print)) return;
         XlmObjects.SetObjectPrintable(obj, print != 0);
         changed = 1;
     }
@@ -494,7 +478,7 @@ void FnFORMAT_TEXT(CellValue* args, i32 argc, CellValue* result, const EvalConte
     }
     for (i32 i = 3; i < 7; ++i) {
         u32 b = 0;
-        if (XlmGiven(args, argc, i) && !XlmObjToBool(&args[i], ctx, result, &b)) return;
+        if (XlmGiven(args, argc, i) && !XlmToBool(&args[i], ctx, result, &b)) return;
     }
     Repaint(g->selectedObject);
     XlmObjMarkChanged();
@@ -524,7 +508,7 @@ void FnFORMAT_SHAPE(CellValue* args, i32 argc, CellValue* result, const EvalCont
     double vertexNumber = 0;
     u32 insert = 0;
     if (argc < 2) return SetFalse(result);
-    if (!XlmToNumber(&args[0], ctx, result, &vertexNumber) || !XlmObjToBool(&args[1], ctx, result, &insert)) return;
+    if (!XlmToNumber(&args[0], ctx, result, &vertexNumber) || !XlmToBool(&args[1], ctx, result, &insert)) return;
     i32 sheet = -1;
     SheetGrid* g = XlmObjActiveGrid(&sheet);
     DrawingObject* obj = XlmObjSelected(g);

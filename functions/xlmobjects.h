@@ -23,7 +23,3 @@ void XlmObjMarkChanged();
 // reference to a grid sheet, or (allowNames) a lone defined name.  An
 // unusable text leaves the formula empty.
 void XlmObjCompileLink(const char16_t* text, i32 allowNames, TokenArray* out);
-// XlmToBool and XlmToText that hand back an error argument as it is (the
-// conversions alone turn it into #VALUE! or into its text).
-i32 XlmObjToBool(CellValue* slot, const EvalContext* ctx, CellValue* result, u32* b);
-i32 XlmObjToText(CellValue* slot, const EvalContext* ctx, CellValue* result);

@@ -37,7 +37,7 @@ struct PatternArgs {
     }
     i32 Bool(i32 i) {
         u32 b = 0;
-        return !XlmGiven(args, argc, i) || XlmObjToBool(&args[i], ctx, result, &b);
+        return !XlmGiven(args, argc, i) || XlmToBool(&args[i], ctx, result, &b);
     }
 };
 

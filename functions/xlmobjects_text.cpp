@@ -63,7 +63,7 @@ i32 FindObjectByIdentifier(const CellValue* v, const SheetGrid* g) {
 } // namespace
 
 void FnTEXT_BOX(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    if (!XlmObjToText(&args[0], ctx, result)) return;
+    if (!XlmToText(&args[0], ctx, result)) return;
     i32 sheet = -1;
     SheetGrid* g = XlmObjActiveGrid(&sheet);
     if (g == nullptr) return SetFlowSignal130(result);
@@ -105,7 +105,7 @@ void FnTEXT_BOX(CellValue* args, i32 argc, CellValue* result, const EvalContext*
 
 void FnNOTE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (XlmGiven(args, argc, 0)) {
-        if (!XlmObjToText(&args[0], ctx, result)) return;
+        if (!XlmToText(&args[0], ctx, result)) return;
     } else {
         ClearValue(&args[0]);
         SetString(&args[0], u"");
@@ -166,7 +166,7 @@ void FnNOTE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
 void FnINSERT_PICTURE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     const char16_t* path = nullptr;
     if (XlmGiven(args, argc, 0)) {
-        if (!XlmObjToText(&args[0], ctx, result)) return;
+        if (!XlmToText(&args[0], ctx, result)) return;
         path = args[0].text;
     }
     double filter = 0;
@@ -180,7 +180,7 @@ void FnINSERT_PICTURE(CellValue* args, i32 argc, CellValue* result, const EvalCo
 
 void FnINSERT_PICTURE_Q(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double filter = 0;
-    if (XlmGiven(args, argc, 0) && !XlmObjToText(&args[0], ctx, result)) return;
+    if (XlmGiven(args, argc, 0) && !XlmToText(&args[0], ctx, result)) return;
     if (XlmGiven(args, argc, 1) && !XlmToNumber(&args[1], ctx, result, &filter)) return;
     SetBoolean(result, XlmObjects.InsertPictureWithDialog() ? 1 : 0);
 }
@@ -210,7 +210,7 @@ i32 ThreeD(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* 
            i32* changed) {
     if (!XlmGiven(args, argc, i)) return 1;
     u32 shaded = 0;
-    if (!XlmObjToBool(&args[i], ctx, result, &shaded)) return 0;
+    if (!XlmToBool(&args[i], ctx, result, &shaded)) return 0;
     obj->noThreeD = shaded == 0;
     *changed = 1;
     return 1;
@@ -230,12 +230,12 @@ void FnCHECKBOX_PROPERTIES(CellValue* args, i32 argc, CellValue* result, const E
         if (v >= 0 && v <= (obj->objectType == ObjCheckBox ? 2 : 1)) obj->value = v, changed = 1;
     }
     if (XlmGiven(args, argc, 1)) {
-        if (!XlmObjToText(&args[1], ctx, result)) return;
+        if (!XlmToText(&args[1], ctx, result)) return;
         XlmObjCompileLink(args[1].text, 0, &obj->formulas[1]);
         changed = 1;
     }
     for (i32 i = 2; i < 4; ++i)
-        if (XlmGiven(args, argc, i) && !XlmObjToText(&args[i], ctx, result)) return;
+        if (XlmGiven(args, argc, i) && !XlmToText(&args[i], ctx, result)) return;
     if (!ThreeD(args, argc, 4, ctx, result, obj, &changed)) return;
     if (changed) ControlChanged(sheet, index, 1);
     SetTrue(result);
@@ -247,7 +247,7 @@ void FnLABEL_PROPERTIES(CellValue* args, i32 argc, CellValue* result, const Eval
     DrawingObject* obj = SelectedOfType(types, &sheet, &index);
     if (obj == nullptr) return SetFalse(result);
     for (i32 i = 0; i < 2; ++i)
-        if (XlmGiven(args, argc, i) && !XlmObjToText(&args[i], ctx, result)) return;
+        if (XlmGiven(args, argc, i) && !XlmToText(&args[i], ctx, result)) return;
     if (!ThreeD(args, argc, 2, ctx, result, obj, &changed)) return;
     if (changed) ControlChanged(sheet, index, 0);
     SetTrue(result);
@@ -260,7 +260,7 @@ void FnLISTBOX_PROPERTIES(CellValue* args, i32 argc, CellValue* result, const Ev
     if (obj == nullptr) return SetFalse(result);
     for (i32 i = 0; i < 2; ++i) {
         if (!XlmGiven(args, argc, i)) continue;
-        if (!XlmObjToText(&args[i], ctx, result)) return;
+        if (!XlmToText(&args[i], ctx, result)) return;
         XlmObjCompileLink(args[i].text, 1, &obj->formulas[i == 0 ? 2 : 1]);
         changed = 1;
     }
