@@ -9,9 +9,9 @@
 
 #include "functions/bodies.h"
 
-// Stands for the body of FALSE until the worksheet functions provide
-// FnFALSE; replace the rows' name when it lands.
-void InterimFALSE(CellValue*, i32, CellValue* result, const EvalContext*) { SetFalse(result); }
+// FALSE, and the body of the unsupported macro functions, commands and
+// dialog forms.
+void FnFALSE(CellValue*, i32, CellValue* result, const EvalContext*) { SetFalse(result); }
 
 const FunctionBodyRow FunctionBodyTable[] = {
 #define GM_BUILTIN(id, name, classes, word, body) {FunctionSpaceBuiltin, id, body},
