@@ -23,8 +23,6 @@ void PartWriteDouble(ZipWriter* w, double v) {
     ByteBufAppendBytes(&w->part, bytes, 8);
 }
 
-void PartWriteAscii(ZipWriter* w, const char* text) { ByteBufAppendCStr(&w->part, text); }
-
 namespace {
 
 // Appends n units of UTF-16 as UTF-8: a surrogate pair as one four-byte
@@ -111,12 +109,12 @@ void AppendEscaped(ByteBuf* out, const char16_t* s, bool attribute, bool xEscape
 }
 
 void AttrOpen(ZipWriter* w, const char* name) {
-    ByteBufAppendByte(&w->part, ' ');
-    ByteBufAppendCStr(&w->part, name);
-    ByteBufAppendCStr(&w->part, "=\"");
+    PartWriteBytesInline(w, " ", 1);
+    PartWriteAscii(w, name);
+    PartWriteBytesInline(w, "=\"", 2);
 }
 
-void AttrClose(ZipWriter* w) { ByteBufAppendByte(&w->part, '"'); }
+void AttrClose(ZipWriter* w) { PartWriteBytesInline(w, "\"", 1); }
 
 char gNumberText[40];
 char gDateText[40];
@@ -154,8 +152,8 @@ void PartWriteAttrEscapedValue(ZipWriter* w, const char16_t* text) { AppendEscap
 
 void PartWriteInt(ZipWriter* w, i32 v) {
     char buf[16];
-    snprintf(buf, sizeof buf, "%d", v);
-    ByteBufAppendCStr(&w->part, buf);
+    std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v);
+    PartWriteBytesInline(w, buf, size_t(r.ptr - buf));
 }
 
 const char* FormatXmlNumber(double v) {
@@ -191,12 +189,6 @@ void PartWriteRgbHex(ZipWriter* w, COLORREF colour) {
     PartWriteHexByte(w, GetRValue(colour));
     PartWriteHexByte(w, GetGValue(colour));
     PartWriteHexByte(w, GetBValue(colour));
-}
-
-void PartWriteAttr(ZipWriter* w, const char* name, const char* value) {
-    AttrOpen(w, name);
-    ByteBufAppendCStr(&w->part, value);
-    AttrClose(w);
 }
 
 void PartWriteAttrWide(ZipWriter* w, const char16_t* name, const char16_t* value) {
