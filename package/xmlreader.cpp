@@ -22,6 +22,7 @@
 // character scan would.
 #include "package/xmlreader.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -59,27 +60,48 @@ enum XmlState : i32 {
 
 inline bool IsXmlSpace(i32 c) { return c == 9 || c == 10 || c == 13 || c == 32; }
 
+// Sixteen bytes at a time: the compiler's portable vectors, which become
+// the processor's own byte compares and widening moves where it has them.
+using Bytes16 = u8 __attribute__((vector_size(16)));
+using Bytes8 = u8 __attribute__((vector_size(8)));
+using Units8 = u16 __attribute__((vector_size(16)));
+
+inline Bytes16 Load16(const u8* p) {
+    Bytes16 v;
+    memcpy(&v, p, 16);
+    return v;
+}
+
+// The index of the first lane set in a mask of 0x00 and 0xFF lanes; 16
+// when none is.
+inline i32 FirstLane(Bytes16 mask) {
+    if constexpr (std::endian::native == std::endian::little) {
+        u64 half[2];
+        memcpy(half, &mask, 16);
+        if (half[0] != 0) return __builtin_ctzll(half[0]) >> 3;
+        if (half[1] != 0) return 8 + (__builtin_ctzll(half[1]) >> 3);
+        return 16;
+    } else {
+        for (i32 i = 0; i < 16; ++i)
+            if (mask[i] != 0) return i;
+        return 16;
+    }
+}
+
+// Stores the sixteen bytes at p as sixteen UTF-16 units at out.
+inline void Widen16(const u8* p, char16_t* out) {
+    Bytes8 low, high;
+    memcpy(&low, p, 8);
+    memcpy(&high, p + 8, 8);
+    const Units8 first = __builtin_convertvector(low, Units8), second = __builtin_convertvector(high, Units8);
+    memcpy(out, &first, 16);
+    memcpy(out + 8, &second, 16);
+}
+
 // Buffer growth that failed is remembered: the node being built is then
 // dropped and the stream ends, so no caller sees a text without its end.
 inline void Append(XmlReader* r, StrBuf* b, char16_t c) {
     if (!GrowArrayAppend(b, c)) r->noMemory = 1;
-}
-
-inline void AppendCodePoint(XmlReader* r, StrBuf* b, u32 cp) {
-    if (cp < 0x10000) {
-        Append(r, b, char16_t(cp));
-    } else {
-        cp -= 0x10000;
-        Append(r, b, char16_t(0xD800 + (cp >> 10)));
-        Append(r, b, char16_t(0xDC00 + (cp & 0x3FF)));
-    }
-}
-
-// The first character of a start or end tag's name; a leading colon already
-// ends an (empty) prefix.
-inline void StartTagName(XmlReader* r, i32 c) {
-    AppendCodePoint(r, &r->tagName, u32(c));
-    r->localNameOffset = c == ':' ? 1 : -1;
 }
 
 // The scanner is instantiated once per encoding (E = 0 UTF-8, E = 1
@@ -231,29 +253,44 @@ template <int E> __attribute__((noinline)) i32 AppendRunUntilSlow(XmlReader* r, 
 template <int E>
 __attribute__((always_inline)) inline i32 AppendRunUntil(XmlReader* r, StrBuf* b, char delim, bool* amp) {
     if constexpr (E == 0) {
-        // Most values and texts are short ASCII runs: copied in one pass.
-        if (b->count + 32 <= b->capacity || GrowArrayReserve(b, b->count + 32)) {
-            const u8* s = Bytes<E>(r);
-            i32 pos = r->position;
-            i32 end = r->length - pos < 32 ? r->length : pos + 32;
-            char16_t* out = b->data + b->count;
-            bool sawAmp = false;
-            for (; pos < end; ++pos) {
-                u8 c = s[pos];
-                if (c == u8(delim)) {
-                    b->count = i32(out - b->data);
-                    r->position = pos + 1;
-                    if (sawAmp) *amp = true;
-                    return delim;
-                }
-                if (c >= 0x80) break;
-                sawAmp |= c == '&';
-                *out++ = c;
+        // ASCII is copied sixteen bytes at a time up to the delimiter; an
+        // '&' is taken and noted, anything beyond ASCII goes to the run
+        // copy, which decodes it.  The buffer's fields are held in locals:
+        // the stores through the buffer could otherwise change them.
+        const u8* s = Bytes<E>(r);
+        const i32 length = r->length;
+        i32 pos = r->position;
+        char16_t* data = b->data;
+        i32 count = b->count, capacity = b->capacity;
+        bool sawAmp = false;
+        i32 found = 0;
+        while (pos + 16 <= length) {
+            if (count + 16 > capacity) {
+                b->count = count;
+                if (!GrowArrayReserve(b, count + 16)) break;
+                data = b->data;
+                capacity = b->capacity;
             }
-            b->count = i32(out - b->data);
-            r->position = pos;
-            if (sawAmp) *amp = true;
+            const Bytes16 v = Load16(s + pos);
+            const i32 n = FirstLane(Bytes16(v == u8(delim)) | Bytes16(v == u8('&')) | Bytes16(v >= 0x80));
+            Widen16(s + pos, data + count);
+            count += n;
+            pos += n;
+            if (n == 16) continue;
+            if (s[pos] == u8(delim)) {
+                found = 1;
+                ++pos;
+                break;
+            }
+            if (s[pos] != '&') break;
+            sawAmp = true;
+            ++count;
+            ++pos;
         }
+        b->count = count;
+        r->position = pos;
+        if (sawAmp) *amp = true;
+        if (found) return delim;
     }
     return AppendRunUntilSlow<E>(r, b, delim, amp);
 }
@@ -299,26 +336,46 @@ template <int E> __attribute__((noinline)) i32 AppendNameSlow(XmlReader* r, StrB
 
 template <int E> __attribute__((always_inline)) inline i32 AppendName(XmlReader* r, StrBuf* b, i32* colon) {
     if constexpr (E == 0) {
-        // Names are short and ASCII as a rule: copied in one pass.
-        if (b->count + 32 <= b->capacity || GrowArrayReserve(b, b->count + 32)) {
-            const u8* s = Bytes<E>(r);
-            i32 pos = r->position;
-            i32 end = r->length - pos < 32 ? r->length : pos + 32;
-            char16_t* out = b->data + b->count;
-            for (; pos < end; ++pos) {
-                u8 c = s[pos];
-                if (c >= 0x80) break;
-                if (kNameEnds.ends[c]) {
-                    b->count = i32(out - b->data);
-                    r->position = pos + 1;
-                    return c;
-                }
-                if (c == ':' && *colon < 0) *colon = i32(out - b->data) + 1;
-                *out++ = c;
+        // Names are short and ASCII as a rule: sixteen bytes are looked at
+        // at once for a byte that may end the name (every end, and a few
+        // name characters the test does not tell apart from them).
+        const u8* s = Bytes<E>(r);
+        const i32 length = r->length;
+        i32 pos = r->position;
+        char16_t* data = b->data;
+        i32 count = b->count, capacity = b->capacity;
+        i32 colonAt = *colon;
+        i32 end = -1;
+        while (pos + 16 <= length) {
+            if (count + 16 > capacity) {
+                b->count = count;
+                if (!GrowArrayReserve(b, count + 16)) break;
+                data = b->data;
+                capacity = b->capacity;
             }
-            b->count = i32(out - b->data);
-            r->position = pos;
+            const Bytes16 v = Load16(s + pos);
+            const Bytes16 stop = Bytes16(v < u8('-')) | Bytes16(v == u8('/')) |
+                                 (Bytes16(v >= u8(';')) & Bytes16(v <= u8('?'))) | Bytes16(v >= 0x80);
+            const i32 n = FirstLane(stop);
+            if (colonAt < 0) {
+                const i32 at = FirstLane(Bytes16(v == u8(':')));
+                if (at < n) colonAt = count + at + 1;
+            }
+            Widen16(s + pos, data + count);
+            count += n;
+            pos += n;
+            if (n == 16) continue;
+            const u8 c = s[pos];
+            if (c < 128 && kNameEnds.ends[c]) {
+                end = c;
+                ++pos;
+            }
+            break;
         }
+        b->count = count;
+        r->position = pos;
+        *colon = colonAt;
+        if (end >= 0) return end;
     }
     return AppendNameSlow<E>(r, b, colon);
 }
@@ -425,12 +482,16 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
                 r->tagName.count = 0;
                 r->attrPool.count = 0;
                 r->attrOffsets.count = 0;
-                c = XmlGetChar<E>(r);
+                // The name's first character is left for the name scan.
+                c = UnitAt<E>(r, r->position);
                 if (c == '/') {
+                    ++r->position;
                     r->state = kEndTagOpen;
                 } else if (c == '?') {
+                    ++r->position;
                     r->state = kPi;
                 } else if (c == '!') {
+                    ++r->position;
                     r->nodeText.count = 0;
                     switch (ReadBang<E>(r)) {
                         case 1: r->state = kTextStart; break;
@@ -444,7 +505,7 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
                 } else if (EndsName(c)) {
                     r->state = kError;
                 } else {
-                    StartTagName(r, c);
+                    r->localNameOffset = -1;
                     r->state = kTagName;
                 }
                 break;
@@ -471,11 +532,11 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
                 return ReturnNode(r, XmlKindStartTag, kEmptyEnd);
             case kEmptyEnd: return ReturnNode(r, XmlKindEndTag, kTextStart);
             case kEndTagOpen:
-                c = XmlGetChar<E>(r);
+                c = UnitAt<E>(r, r->position);
                 if (EndsName(c)) {
                     r->state = kError;
                 } else {
-                    StartTagName(r, c);
+                    r->localNameOffset = -1;
                     r->state = kEndTagName;
                 }
                 break;
@@ -517,24 +578,26 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
                 break;
             }
             case kAttrSpace:
-                do c = XmlGetChar<E>(r);
-                while (IsXmlSpace(c));
+                while (IsXmlSpace(c = UnitAt<E>(r, r->position))) ++r->position;
                 if (c == '/') {
+                    ++r->position;
                     r->state = kEmptyClose;
                 } else if (c == '>') {
+                    ++r->position;
                     FinishTag(r);
                     return ReturnNode(r, XmlKindStartTag, kTextStart);
                 } else if (EndsName(c)) {
                     r->state = kError;
                 } else {
-                    AttrBegin(r);
-                    AppendCodePoint(r, &r->attrPool, u32(c));
+                    AttrBegin(r); // the name scan takes its first character
                     r->state = kAttrName;
                 }
                 break;
             case kAttrName: {
-                i32 colon = 0; // attributes find their local names when asked
+                // The attribute's offset moves to its local name.
+                i32 colon = -1;
                 c = AppendName<E>(r, &r->attrPool, &colon);
+                if (colon >= 0 && r->attrOffsets.count > 0) r->attrOffsets.data[r->attrOffsets.count - 1] = colon;
             }
                 if (c == '=') {
                     // The common form name="value" is read straight through.
@@ -631,13 +694,6 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
 
 inline bool IsHex(char16_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 inline u32 HexValue(char16_t c) { return c <= '9' ? u32(c - '0') : c <= 'F' ? u32(c - 'A' + 10) : u32(c - 'a' + 10); }
-
-const char16_t* LocalPart(const char16_t* name) {
-    if (name == nullptr) return nullptr;
-    for (const char16_t* p = name; *p != 0; ++p)
-        if (*p == u':') return p + 1;
-    return name;
-}
 
 } // namespace
 
@@ -793,7 +849,7 @@ i32 XmlAttrCount(const XmlReader* r) {
 
 const char16_t* XmlAttrName(const XmlReader* r, i32 index) {
     if (r->kind != XmlKindStartTag || index < 0 || index >= r->attrOffsets.count / 2) return nullptr;
-    return LocalPart(r->attrPool.data + r->attrOffsets.data[2 * index]);
+    return r->attrPool.data + r->attrOffsets.data[2 * index];
 }
 
 const char16_t* XmlAttrValue(const XmlReader* r, i32 index) {
