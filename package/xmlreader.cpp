@@ -3,17 +3,21 @@
 // The scanner is one state machine; XmlNextToken runs it from the stored
 // state until a node is complete and stores the state to resume from:
 //
-//   Start -'<'-> TagOpen -name-> TagName -ws-> AttrSpace -name-> AttrName
-//   AttrName -'='-> ValueOpen -quote-> value -quote-> AttrDone -ws-> AttrSpace
-//   TagName/AttrSpace/AttrDone -'>'-> [start tag] -> TextStart
-//   TagName/AttrSpace/AttrDone -'/'-> EmptyClose -'>'-> [start tag] -> EmptyEnd
+//   Start -'<'-> TagOpen -name-> (ws) AttrSpace -name="value"-> AttrSpace
+//   AttrSpace -name ws-> AttrEquals -'='-> ValueOpen -quote-> value
+//   value -quote-> AttrDone -ws-> AttrSpace
+//   TagOpen/AttrSpace/AttrDone -'>'-> [start tag] -> TextStart
+//   TagOpen/AttrSpace/AttrDone -'/'-> EmptyClose -'>'-> [start tag] -> EmptyEnd
 //   EmptyEnd -> [end tag, same name] -> TextStart
-//   TagOpen -'/'-> EndTagOpen -> EndTagName (-ws-> EndTagSpace) -'>'-> [end tag]
-//   TextStart -char-> Text -'<'-> [text] -> TagOpen
+//   TagOpen -'/' name (-ws-> EndTagSpace) -'>'-> [end tag] -> TextStart
+//   TextStart -'<'-> TagOpen; TextStart -char-> Text -'<'-> [text] -> TagOpen
 //   TagOpen -'?'-> Pi -'?'-> PiEnd -'>'-> TextStart
 //   TagOpen -"!--"-> comment skipped -> TextStart
 //   TagOpen -"![CDATA["-> its content taken as text -> Text
 //   any syntax error -> Error -> End (End returns End for ever)
+//
+// The common paths (a tag name, each name="value", an end tag) run
+// straight through without leaving their state.
 //
 // Runs of text, attribute values and names are copied in bulk: the scanner
 // looks for the character that ends the run and converts the run at once.
@@ -38,16 +42,12 @@ enum XmlState : i32 {
     kStart = 0,
     kEnd = 1,
     kTagOpen = 2,
-    kTagName = 3,
     kEmptyClose = 4,
     kEmptyEnd = 5,
-    kEndTagOpen = 6,
-    kEndTagName = 7,
     kEndTagSpace = 8,
     kTextStart = 9,
     kText = 10,
     kAttrSpace = 11,
-    kAttrName = 12,
     kAttrEquals = 13,
     kValueOpen = 14,
     kSingleValue = 16,
@@ -478,6 +478,16 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
                 r->state = c < 0 ? kEnd : c == '<' ? kTagOpen : kError;
                 break;
             case kEnd: r->kind = XmlKindEnd; return XmlKindEnd;
+            case kTextStart:
+                r->nodeText.count = 0;
+                c = UnitAt<E>(r, r->position);
+                if (c != '<') {
+                    // The run copy of the text takes this character too.
+                    r->state = c < 0 ? kEnd : kText;
+                    break;
+                }
+                ++r->position;
+                [[fallthrough]];
             case kTagOpen:
                 r->tagName.count = 0;
                 r->attrPool.count = 0;
@@ -486,11 +496,25 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
                 c = UnitAt<E>(r, r->position);
                 if (c == '/') {
                     ++r->position;
-                    r->state = kEndTagOpen;
-                } else if (c == '?') {
+                    if (EndsName(UnitAt<E>(r, r->position))) {
+                        r->state = kError;
+                        break;
+                    }
+                    r->localNameOffset = -1;
+                    c = AppendName<E>(r, &r->tagName, &r->localNameOffset);
+                    if (c == '>') {
+                        FinishTag(r);
+                        return ReturnNode(r, XmlKindEndTag, kTextStart);
+                    }
+                    r->state = IsXmlSpace(c) ? kEndTagSpace : kError;
+                    break;
+                }
+                if (c == '?') {
                     ++r->position;
                     r->state = kPi;
-                } else if (c == '!') {
+                    break;
+                }
+                if (c == '!') {
                     ++r->position;
                     r->nodeText.count = 0;
                     switch (ReadBang<E>(r)) {
@@ -502,106 +526,56 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
                         }
                         default: r->state = kError; break;
                     }
-                } else if (EndsName(c)) {
-                    r->state = kError;
-                } else {
-                    r->localNameOffset = -1;
-                    r->state = kTagName;
-                }
-                break;
-            case kTagName:
-                c = AppendName<E>(r, &r->tagName, &r->localNameOffset);
-                if (IsXmlSpace(c)) {
-                    r->state = kAttrSpace;
-                } else if (c == '/') {
-                    r->state = kEmptyClose;
-                } else if (c == '>') {
-                    FinishTag(r);
-                    return ReturnNode(r, XmlKindStartTag, kTextStart);
-                } else {
-                    r->state = kError;
-                }
-                break;
-            case kEmptyClose:
-                c = XmlGetChar<E>(r);
-                if (c != '>') {
-                    r->state = kError;
                     break;
                 }
-                FinishTag(r);
-                return ReturnNode(r, XmlKindStartTag, kEmptyEnd);
-            case kEmptyEnd: return ReturnNode(r, XmlKindEndTag, kTextStart);
-            case kEndTagOpen:
-                c = UnitAt<E>(r, r->position);
                 if (EndsName(c)) {
                     r->state = kError;
-                } else {
-                    r->localNameOffset = -1;
-                    r->state = kEndTagName;
+                    break;
                 }
-                break;
-            case kEndTagName:
+                r->localNameOffset = -1;
                 c = AppendName<E>(r, &r->tagName, &r->localNameOffset);
-                if (IsXmlSpace(c)) {
-                    r->state = kEndTagSpace;
-                } else if (c == '>') {
+                if (c == '>') {
                     FinishTag(r);
-                    return ReturnNode(r, XmlKindEndTag, kTextStart);
-                } else {
-                    r->state = kError;
+                    return ReturnNode(r, XmlKindStartTag, kTextStart);
                 }
-                break;
-            case kEndTagSpace:
-                do c = XmlGetChar<E>(r);
-                while (IsXmlSpace(c));
-                if (c != '>') {
+                if (c == '/') {
+                    r->state = kEmptyClose;
+                    break;
+                }
+                if (!IsXmlSpace(c)) {
                     r->state = kError;
                     break;
                 }
-                FinishTag(r);
-                return ReturnNode(r, XmlKindEndTag, kTextStart);
-            case kTextStart:
-                r->nodeText.count = 0;
-                c = UnitAt<E>(r, r->position);
-                if (c < 0) {
-                    r->state = kEnd;
-                } else if (c == '<') {
-                    ++r->position;
-                    r->state = kTagOpen;
-                } else {
-                    r->state = kText; // the run copy takes this character too
-                }
-                break;
-            case kText: {
-                i32 kind = ScanText<E>(r, 0);
-                if (kind > 0) return kind;
-                break;
-            }
+                [[fallthrough]];
             case kAttrSpace:
-                while (IsXmlSpace(c = UnitAt<E>(r, r->position))) ++r->position;
-                if (c == '/') {
-                    ++r->position;
-                    r->state = kEmptyClose;
-                } else if (c == '>') {
-                    ++r->position;
-                    FinishTag(r);
-                    return ReturnNode(r, XmlKindStartTag, kTextStart);
-                } else if (EndsName(c)) {
-                    r->state = kError;
-                } else {
-                    AttrBegin(r); // the name scan takes its first character
-                    r->state = kAttrName;
-                }
-                break;
-            case kAttrName: {
-                // The attribute's offset moves to its local name.
-                i32 colon = -1;
-                c = AppendName<E>(r, &r->attrPool, &colon);
-                if (colon >= 0 && r->attrOffsets.count > 0) r->attrOffsets.data[r->attrOffsets.count - 1] = colon;
-            }
-                if (c == '=') {
-                    // The common form name="value" is read straight through.
+                // The attributes one after the other, the common form
+                // name="value" read straight through.
+                for (;;) {
+                    while (IsXmlSpace(c = UnitAt<E>(r, r->position))) ++r->position;
+                    if (c == '/') {
+                        ++r->position;
+                        r->state = kEmptyClose;
+                        break;
+                    }
+                    if (c == '>') {
+                        ++r->position;
+                        FinishTag(r);
+                        return ReturnNode(r, XmlKindStartTag, kTextStart);
+                    }
+                    if (EndsName(c)) {
+                        r->state = kError;
+                        break;
+                    }
+                    // The attribute's offset moves on to its local name.
+                    AttrBegin(r);
+                    i32 colon = -1;
+                    c = AppendName<E>(r, &r->attrPool, &colon);
+                    if (colon >= 0 && r->attrOffsets.count > 0) r->attrOffsets.data[r->attrOffsets.count - 1] = colon;
                     Append(r, &r->attrPool, char16_t(0));
+                    if (c != '=') {
+                        r->state = IsXmlSpace(c) ? kAttrEquals : kError;
+                        break;
+                    }
                     i32 q = UnitAt<E>(r, r->position);
                     if (q != '"' && q != '\'') {
                         r->state = kValueOpen;
@@ -615,14 +589,48 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
                         break;
                     }
                     AttrDone(r, amp);
-                    r->state = kAttrDone;
-                } else if (IsXmlSpace(c)) {
-                    Append(r, &r->attrPool, char16_t(0));
-                    r->state = c == '=' ? kValueOpen : kAttrEquals;
-                } else {
+                    c = UnitAt<E>(r, r->position);
+                    if (IsXmlSpace(c)) {
+                        ++r->position;
+                        continue;
+                    }
+                    if (c == '/') {
+                        ++r->position;
+                        r->state = kEmptyClose;
+                        break;
+                    }
+                    if (c == '>') {
+                        ++r->position;
+                        FinishTag(r);
+                        return ReturnNode(r, XmlKindStartTag, kTextStart);
+                    }
                     r->state = kError;
+                    break;
                 }
                 break;
+            case kEmptyClose:
+                c = XmlGetChar<E>(r);
+                if (c != '>') {
+                    r->state = kError;
+                    break;
+                }
+                FinishTag(r);
+                return ReturnNode(r, XmlKindStartTag, kEmptyEnd);
+            case kEmptyEnd: return ReturnNode(r, XmlKindEndTag, kTextStart);
+            case kEndTagSpace:
+                do c = XmlGetChar<E>(r);
+                while (IsXmlSpace(c));
+                if (c != '>') {
+                    r->state = kError;
+                    break;
+                }
+                FinishTag(r);
+                return ReturnNode(r, XmlKindEndTag, kTextStart);
+            case kText: {
+                i32 kind = ScanText<E>(r, 0);
+                if (kind > 0) return kind;
+                break;
+            }
             case kAttrEquals:
                 do c = XmlGetChar<E>(r);
                 while (IsXmlSpace(c));
