@@ -25,7 +25,8 @@ struct DeflateSlice {
     u32 dict;
     u32 length;
     i32 last;
-    u8* owned; // a copy block holding input, when the caller's buffer moves on
+    u8* owned; // a block holding input, when the caller's buffer moves on
+    u32 ownedCapacity;
     u8* packed;
     u32 packedSize;
     u32 crc; // of the slice's own bytes
@@ -37,12 +38,12 @@ namespace {
 // zlib's level 6 searches at most 128 positions of each hash chain.
 constexpr int kLevel = 6;
 constexpr LONG kMaxWork = 0x7FFFFFFF;
-constexpr u32 kCopyBlock = kDeflateWindow + kDeflateSlice;
+static_assert(kDeflateBlock >= kDeflateWindow + kDeflateSlice, "a block holds a slice and its dictionary");
 // Room for any whole slice compressed: deflate's worst case is a few bytes
 // per 16 KiB stored block, plus the empty block of the flush.
 constexpr u32 kScratch = kDeflateSlice + (kDeflateSlice >> 8) + 256;
 // Spare copy blocks kept beyond those in use.
-constexpr i32 kMaxSpare = 2 * i32(kDeflateMaxThreads);
+constexpr i32 kMaxSpare = i32(kDeflateMaxThreads);
 
 // The output scratch of one thread.
 struct Scratch {
@@ -59,9 +60,9 @@ i32 Reserve(Scratch* scratch, u32 size) {
     return 1;
 }
 
-void GiveBack(DeflateStream* s, u8** block) {
+void GiveBack(DeflateStream* s, u8** block, u32 capacity) {
     if (*block == nullptr) return;
-    {
+    if (capacity == kDeflateBlock) {
         CriticalSectionLock hold(&s->lock);
         if (s->spare.count < kMaxSpare && GrowArrayAppend(&s->spare, *block)) {
             *block = nullptr;
@@ -94,7 +95,7 @@ void CompressSlice(DeflateStream* s, DeflateSlice* slice, Scratch* scratch) {
     deflateEnd(&z);
     if (ok && !AllocBlock(&slice->packed, slice->packedSize == 0 ? 1 : slice->packedSize)) ok = 0;
     if (ok) memcpy(slice->packed, scratch->block, slice->packedSize);
-    GiveBack(s, &slice->owned);
+    GiveBack(s, &slice->owned, slice->ownedCapacity);
     slice->ok = ok;
 }
 
@@ -172,22 +173,29 @@ u8* CopyBlock(DeflateStream* s) {
         if (s->spare.count > 0) return s->spare.data[--s->spare.count];
     }
     u8* block = nullptr;
-    AllocBlock(&block, kCopyBlock);
+    AllocBlock(&block, kDeflateBlock);
     return block;
 }
 
-i32 Queue(DeflateStream* s, const u8* bytes, u32 n, u32 dict, i32 copy, i32 last) {
-    if (s->work == nullptr || s->finishing) return 0;
-    if (dict > kDeflateWindow) dict = kDeflateWindow;
-    if (copy && dict + n > kCopyBlock) return 0;
+// Queues a slice; with a block, the slice's bytes lie in it and the
+// stream owns it from here on, whatever the outcome.
+i32 Queue(DeflateStream* s, const u8* bytes, u32 n, u32 dict, i32 copy, i32 last, u8* block = nullptr,
+          u32 capacity = 0) {
     DeflateSlice* slice = nullptr;
-    if (!AllocZeroed(&slice, u32(sizeof(DeflateSlice)))) return 0;
+    if (s->work == nullptr || s->finishing || (copy && dict + n > kDeflateBlock) ||
+        !AllocZeroed(&slice, u32(sizeof(DeflateSlice)))) {
+        FreeBlock(&block);
+        return 0;
+    }
     slice->input = bytes - dict;
     slice->dict = dict;
     slice->length = n;
     slice->last = last;
+    slice->owned = block;
+    slice->ownedCapacity = capacity;
     if (copy) {
         slice->owned = CopyBlock(s);
+        slice->ownedCapacity = kDeflateBlock;
         if (slice->owned == nullptr) {
             FreeBlock(&slice);
             return 0;
@@ -228,7 +236,18 @@ i32 BeginDeflateStream(DeflateStream* s) {
 }
 
 i32 DeflateStreamAdd(DeflateStream* s, const u8* bytes, u32 n, u32 dict, i32 copy) {
+    if (dict > kDeflateWindow) dict = kDeflateWindow;
     if (Queue(s, bytes, n, dict, copy, 0)) return 1;
+    s->failed = 1;
+    return 0;
+}
+
+u8* DeflateStreamBlock(DeflateStream* s) { return s->work == nullptr ? nullptr : CopyBlock(s); }
+
+i32 DeflateStreamAddBlock(DeflateStream* s, u8* block, u32 capacity, u32 at, u32 dict) {
+    if (dict > at) dict = at;
+    if (dict > kDeflateWindow) dict = kDeflateWindow;
+    if (Queue(s, block + at, kDeflateSlice, dict, 0, 0, block, capacity)) return 1;
     s->failed = 1;
     return 0;
 }
@@ -238,6 +257,7 @@ i32 FinishDeflateStream(DeflateStream* s, const u8* bytes, u32 n, u32 dict, u8**
     *outSize = 0;
     *crc = 0;
     if (s->work == nullptr) return 0;
+    if (dict > kDeflateWindow) dict = kDeflateWindow;
     i32 ok = !s->failed && Queue(s, bytes, n, dict, 0, 1);
     // The caller's thread takes its share: the last slice and whatever the
     // helpers have not begun.

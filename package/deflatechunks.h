@@ -51,6 +51,17 @@ i32 BeginDeflateStream(DeflateStream* s);
 // without it they must stay in place until the stream ends.  Every slice
 // but the last is kDeflateSlice bytes long.  0 when memory runs out.
 i32 DeflateStreamAdd(DeflateStream* s, const u8* bytes, u32 n, u32 dict, i32 copy);
+// The size of the blocks a stream keeps for reuse.
+constexpr u32 kDeflateBlock = 2u << 20;
+// A block of kDeflateBlock bytes for the caller to fill, one the stream
+// kept when it can; null when memory runs out.
+u8* DeflateStreamBlock(DeflateStream* s);
+// Queues one whole slice that lies in a block the stream takes over: the
+// kDeflateSlice bytes at block + at, after dict bytes of dictionary.  A
+// block of capacity kDeflateBlock is kept for DeflateStreamBlock once the
+// slice is compressed, any other is freed.  The block is the stream's even
+// when the call fails (0, memory ran out).
+i32 DeflateStreamAddBlock(DeflateStream* s, u8* block, u32 capacity, u32 at, u32 dict);
 // Queues the last slice (left in place), waits for all of them and joins
 // them into a new heap block (*out, freed with FreeBlock) of *outSize
 // bytes; *crc is the CRC-32 of all the slices' bytes.  The stream is ended

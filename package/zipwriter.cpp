@@ -133,6 +133,29 @@ void ZipStreamPart(ZipWriter* w) {
         w->failed = 1;
         return;
     }
+    if (pending <= 2 * i32(kDeflateSlice)) {
+        // The usual case, one whole slice: the stream takes the buffer as
+        // it stands, and the part goes on in a block the stream kept, from
+        // the slice's last window on.
+        u8* next = DeflateStreamBlock(&w->stream);
+        if (next == nullptr) {
+            w->failed = 1;
+            return;
+        }
+        const i32 keep = i32(kDeflateWindow) + pending - i32(kDeflateSlice);
+        memcpy(next, w->part.data + w->kept + kDeflateSlice - kDeflateWindow, size_t(keep));
+        const u32 dict = w->streamed == 0 ? 0 : kDeflateWindow;
+        u8* full = w->part.data;
+        const u32 capacity = u32(w->part.capacity);
+        const u32 at = u32(w->kept);
+        w->part.data = next;
+        w->part.capacity = i32(kDeflateBlock);
+        w->part.count = keep;
+        w->kept = i32(kDeflateWindow);
+        w->streamed += kDeflateSlice;
+        if (!DeflateStreamAddBlock(&w->stream, full, capacity, at, dict)) w->failed = 1;
+        return;
+    }
     // Whole slices, never the part's last bytes: those end the stream.
     const u8* at = w->part.data + w->kept;
     while (pending > i32(kDeflateSlice)) {
