@@ -390,7 +390,7 @@ inline void Terminate(XmlReader* r, StrBuf* b) {
 
 // The tag name is complete: terminated, and its local name found (the
 // name scan left -1 when it met no ':').
-void FinishTag(XmlReader* r) {
+inline void FinishTag(XmlReader* r) {
     Terminate(r, &r->tagName);
     if (r->localNameOffset < 0) r->localNameOffset = 0;
 }
@@ -416,7 +416,7 @@ template <int E> i32 ReadBang(XmlReader* r) {
     return 0;
 }
 
-i32 ReturnNode(XmlReader* r, i32 kind, i32 resume) {
+inline i32 ReturnNode(XmlReader* r, i32 kind, i32 resume) {
     if (r->noMemory) {
         r->error = 1;
         r->state = kEnd;
@@ -458,12 +458,12 @@ template <int E> i32 ScanText(XmlReader* r, i32 decodeFrom) {
     }
 }
 
-void AttrBegin(XmlReader* r) {
+inline void AttrBegin(XmlReader* r) {
     if (!GrowArrayAppend(&r->attrOffsets, r->attrPool.count)) r->noMemory = 1;
 }
 
 // The attribute value is complete at the end of the pool.
-void AttrDone(XmlReader* r, bool amp) {
+inline void AttrDone(XmlReader* r, bool amp) {
     if (amp && !r->noMemory) XmlDecodeEntities(&r->attrPool, GrowArrayLast(&r->attrOffsets));
     if (r->decodeXEscapes && !r->noMemory) XmlDecodeXEscapes(&r->attrPool, GrowArrayLast(&r->attrOffsets));
     Append(r, &r->attrPool, char16_t(0));
