@@ -23,8 +23,6 @@ void PartWriteDouble(ZipWriter* w, double v) {
     ByteBufAppendBytes(&w->part, bytes, 8);
 }
 
-void PartWriteAscii(ZipWriter* w, const char* text) { ByteBufAppendCStr(&w->part, text); }
-
 namespace {
 
 // Appends n units of UTF-16 as UTF-8: a surrogate pair as one four-byte
@@ -111,12 +109,12 @@ void AppendEscaped(ByteBuf* out, const char16_t* s, bool attribute, bool xEscape
 }
 
 void AttrOpen(ZipWriter* w, const char* name) {
-    ByteBufAppendByte(&w->part, ' ');
-    ByteBufAppendCStr(&w->part, name);
-    ByteBufAppendCStr(&w->part, "=\"");
+    PartWriteBytesInline(w, " ", 1);
+    PartWriteAscii(w, name);
+    PartWriteBytesInline(w, "=\"", 2);
 }
 
-void AttrClose(ZipWriter* w) { ByteBufAppendByte(&w->part, '"'); }
+void AttrClose(ZipWriter* w) { PartWriteBytesInline(w, "\"", 1); }
 
 char gNumberText[40];
 char gDateText[40];
@@ -154,11 +152,69 @@ void PartWriteAttrEscapedValue(ZipWriter* w, const char16_t* text) { AppendEscap
 
 void PartWriteInt(ZipWriter* w, i32 v) {
     char buf[16];
-    snprintf(buf, sizeof buf, "%d", v);
-    ByteBufAppendCStr(&w->part, buf);
+    std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v);
+    PartWriteBytesInline(w, buf, size_t(r.ptr - buf));
 }
 
+namespace {
+
+// "%.15G" of a number that form writes without an exponent (a magnitude
+// from 1E-4 up to 1E15), from its shortest exact text: that text rounded
+// at the 15th significant digit is the number rounded there, except where
+// it ends in a 5 just after that digit (the number may lie on either side
+// of the tie) or where rounding up adds a digit in front.  0 for those and
+// for every other number.
+i32 FixedXmlNumber(double v, char* out, i32 size) {
+    const double a = v < 0 ? -v : v;
+    if (!(a >= 1e-4 && a < 1e15)) return 0;
+    std::to_chars_result res = std::to_chars(out, out + size - 1, v, std::chars_format::fixed);
+    if (res.ec != std::errc()) return 0;
+    char* end = res.ptr;
+    char* fifteenth = nullptr;
+    char* sixteenth = nullptr;
+    i32 digits = 0;
+    for (char* p = out; p < end; ++p) {
+        if (*p < '0' || *p > '9' || (digits == 0 && *p == '0')) continue;
+        if (++digits == 15) fifteenth = p;
+        if (digits == 16) {
+            sixteenth = p;
+            break;
+        }
+    }
+    if (sixteenth == nullptr) {
+        *end = 0;
+        return 1;
+    }
+    // Past 15 digits the decimal point lies behind: the magnitude is below
+    // 1E15.
+    if (*sixteenth == '5' && sixteenth + 1 == end) return 0;
+    const bool up = *sixteenth >= '5';
+    end = fifteenth + 1;
+    if (up) {
+        char* p = fifteenth;
+        for (;; --p) {
+            if (p < out || *p == '-') return 0;
+            if (*p == '.') continue;
+            if (*p != '9') {
+                ++*p;
+                break;
+            }
+            *p = '0';
+        }
+    }
+    // Trailing zeros of the fraction go, and a point left alone.
+    if (memchr(out, '.', size_t(end - out)) != nullptr) {
+        while (end[-1] == '0') --end;
+        if (end[-1] == '.') --end;
+    }
+    *end = 0;
+    return 1;
+}
+
+} // namespace
+
 const char* FormatXmlNumber(double v) {
+    if (FixedXmlNumber(v, gNumberText, i32(sizeof gNumberText))) return gNumberText;
     // The form of "%.15G" (trailing zeros dropped), made without the C
     // locale, so the decimal separator is always '.'.
     std::to_chars_result res =
@@ -191,12 +247,6 @@ void PartWriteRgbHex(ZipWriter* w, COLORREF colour) {
     PartWriteHexByte(w, GetRValue(colour));
     PartWriteHexByte(w, GetGValue(colour));
     PartWriteHexByte(w, GetBValue(colour));
-}
-
-void PartWriteAttr(ZipWriter* w, const char* name, const char* value) {
-    AttrOpen(w, name);
-    ByteBufAppendCStr(&w->part, value);
-    AttrClose(w);
 }
 
 void PartWriteAttrWide(ZipWriter* w, const char16_t* name, const char16_t* value) {

@@ -7,6 +7,8 @@
 // declaration line a part is one line of tags.
 #pragma once
 
+#include <cstring>
+
 #include "package/zipwriter.h"
 #include "platform/timeclock.h"
 
@@ -17,7 +19,18 @@ void PartWriteU16(ZipWriter* w, u32 v);
 void PartWriteU32(ZipWriter* w, u32 v);
 void PartWriteDouble(ZipWriter* w, double v);
 
-void PartWriteAscii(ZipWriter* w, const char* text);
+// The common case, room in the part's buffer, inline: most writes are
+// short literals, whose length the compiler then knows.
+inline void PartWriteBytesInline(ZipWriter* w, const void* data, size_t n) {
+    ByteBuf* b = &w->part;
+    if (n != 0 && size_t(b->capacity - b->count) >= n) {
+        memcpy(b->data + b->count, data, n);
+        b->count += i32(n);
+    } else {
+        PartWriteBytes(w, data, i32(n));
+    }
+}
+inline void PartWriteAscii(ZipWriter* w, const char* text) { PartWriteBytesInline(w, text, strlen(text)); }
 void PartWriteText(ZipWriter* w, const char16_t* text);
 void PartWriteChar(ZipWriter* w, char16_t c);
 void PartWriteEscapedText(ZipWriter* w, const char16_t* text);
@@ -31,7 +44,14 @@ void PartWriteHexByte(ZipWriter* w, u32 v);
 // A colour 0x00BBGGRR as the six hexadecimal digits RRGGBB.
 void PartWriteRgbHex(ZipWriter* w, COLORREF colour);
 
-void PartWriteAttr(ZipWriter* w, const char* name, const char* value);
+// name="value", both plain ASCII that needs no escaping.
+inline void PartWriteAttr(ZipWriter* w, const char* name, const char* value) {
+    PartWriteBytesInline(w, " ", 1);
+    PartWriteAscii(w, name);
+    PartWriteBytesInline(w, "=\"", 2);
+    PartWriteAscii(w, value);
+    PartWriteBytesInline(w, "\"", 1);
+}
 void PartWriteAttrWide(ZipWriter* w, const char16_t* name, const char16_t* value);
 void PartWriteAttrText(ZipWriter* w, const char* name, const char16_t* value);
 void PartWriteAttrXEscaped(ZipWriter* w, const char* name, const char16_t* value);

@@ -3,17 +3,21 @@
 // The scanner is one state machine; XmlNextToken runs it from the stored
 // state until a node is complete and stores the state to resume from:
 //
-//   Start -'<'-> TagOpen -name-> TagName -ws-> AttrSpace -name-> AttrName
-//   AttrName -'='-> ValueOpen -quote-> value -quote-> AttrDone -ws-> AttrSpace
-//   TagName/AttrSpace/AttrDone -'>'-> [start tag] -> TextStart
-//   TagName/AttrSpace/AttrDone -'/'-> EmptyClose -'>'-> [start tag] -> EmptyEnd
+//   Start -'<'-> TagOpen -name-> (ws) AttrSpace -name="value"-> AttrSpace
+//   AttrSpace -name ws-> AttrEquals -'='-> ValueOpen -quote-> value
+//   value -quote-> AttrDone -ws-> AttrSpace
+//   TagOpen/AttrSpace/AttrDone -'>'-> [start tag] -> TextStart
+//   TagOpen/AttrSpace/AttrDone -'/'-> EmptyClose -'>'-> [start tag] -> EmptyEnd
 //   EmptyEnd -> [end tag, same name] -> TextStart
-//   TagOpen -'/'-> EndTagOpen -> EndTagName (-ws-> EndTagSpace) -'>'-> [end tag]
-//   TextStart -char-> Text -'<'-> [text] -> TagOpen
+//   TagOpen -'/' name (-ws-> EndTagSpace) -'>'-> [end tag] -> TextStart
+//   TextStart -'<'-> TagOpen; TextStart -char-> Text -'<'-> [text] -> TagOpen
 //   TagOpen -'?'-> Pi -'?'-> PiEnd -'>'-> TextStart
 //   TagOpen -"!--"-> comment skipped -> TextStart
 //   TagOpen -"![CDATA["-> its content taken as text -> Text
 //   any syntax error -> Error -> End (End returns End for ever)
+//
+// The common paths (a tag name, each name="value", an end tag) run
+// straight through without leaving their state.
 //
 // Runs of text, attribute values and names are copied in bulk: the scanner
 // looks for the character that ends the run and converts the run at once.
@@ -22,6 +26,7 @@
 // character scan would.
 #include "package/xmlreader.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -37,16 +42,12 @@ enum XmlState : i32 {
     kStart = 0,
     kEnd = 1,
     kTagOpen = 2,
-    kTagName = 3,
     kEmptyClose = 4,
     kEmptyEnd = 5,
-    kEndTagOpen = 6,
-    kEndTagName = 7,
     kEndTagSpace = 8,
     kTextStart = 9,
     kText = 10,
     kAttrSpace = 11,
-    kAttrName = 12,
     kAttrEquals = 13,
     kValueOpen = 14,
     kSingleValue = 16,
@@ -59,27 +60,48 @@ enum XmlState : i32 {
 
 inline bool IsXmlSpace(i32 c) { return c == 9 || c == 10 || c == 13 || c == 32; }
 
+// Sixteen bytes at a time: the compiler's portable vectors, which become
+// the processor's own byte compares and widening moves where it has them.
+using Bytes16 = u8 __attribute__((vector_size(16)));
+using Bytes8 = u8 __attribute__((vector_size(8)));
+using Units8 = u16 __attribute__((vector_size(16)));
+
+inline Bytes16 Load16(const u8* p) {
+    Bytes16 v;
+    memcpy(&v, p, 16);
+    return v;
+}
+
+// The index of the first lane set in a mask of 0x00 and 0xFF lanes; 16
+// when none is.
+inline i32 FirstLane(Bytes16 mask) {
+    if constexpr (std::endian::native == std::endian::little) {
+        u64 half[2];
+        memcpy(half, &mask, 16);
+        if (half[0] != 0) return __builtin_ctzll(half[0]) >> 3;
+        if (half[1] != 0) return 8 + (__builtin_ctzll(half[1]) >> 3);
+        return 16;
+    } else {
+        for (i32 i = 0; i < 16; ++i)
+            if (mask[i] != 0) return i;
+        return 16;
+    }
+}
+
+// Stores the sixteen bytes at p as sixteen UTF-16 units at out.
+inline void Widen16(const u8* p, char16_t* out) {
+    Bytes8 low, high;
+    memcpy(&low, p, 8);
+    memcpy(&high, p + 8, 8);
+    const Units8 first = __builtin_convertvector(low, Units8), second = __builtin_convertvector(high, Units8);
+    memcpy(out, &first, 16);
+    memcpy(out + 8, &second, 16);
+}
+
 // Buffer growth that failed is remembered: the node being built is then
 // dropped and the stream ends, so no caller sees a text without its end.
 inline void Append(XmlReader* r, StrBuf* b, char16_t c) {
     if (!GrowArrayAppend(b, c)) r->noMemory = 1;
-}
-
-inline void AppendCodePoint(XmlReader* r, StrBuf* b, u32 cp) {
-    if (cp < 0x10000) {
-        Append(r, b, char16_t(cp));
-    } else {
-        cp -= 0x10000;
-        Append(r, b, char16_t(0xD800 + (cp >> 10)));
-        Append(r, b, char16_t(0xDC00 + (cp & 0x3FF)));
-    }
-}
-
-// The first character of a start or end tag's name; a leading colon already
-// ends an (empty) prefix.
-inline void StartTagName(XmlReader* r, i32 c) {
-    AppendCodePoint(r, &r->tagName, u32(c));
-    r->localNameOffset = c == ':' ? 1 : -1;
 }
 
 // The scanner is instantiated once per encoding (E = 0 UTF-8, E = 1
@@ -231,29 +253,44 @@ template <int E> __attribute__((noinline)) i32 AppendRunUntilSlow(XmlReader* r, 
 template <int E>
 __attribute__((always_inline)) inline i32 AppendRunUntil(XmlReader* r, StrBuf* b, char delim, bool* amp) {
     if constexpr (E == 0) {
-        // Most values and texts are short ASCII runs: copied in one pass.
-        if (b->count + 32 <= b->capacity || GrowArrayReserve(b, b->count + 32)) {
-            const u8* s = Bytes<E>(r);
-            i32 pos = r->position;
-            i32 end = r->length - pos < 32 ? r->length : pos + 32;
-            char16_t* out = b->data + b->count;
-            bool sawAmp = false;
-            for (; pos < end; ++pos) {
-                u8 c = s[pos];
-                if (c == u8(delim)) {
-                    b->count = i32(out - b->data);
-                    r->position = pos + 1;
-                    if (sawAmp) *amp = true;
-                    return delim;
-                }
-                if (c >= 0x80) break;
-                sawAmp |= c == '&';
-                *out++ = c;
+        // ASCII is copied sixteen bytes at a time up to the delimiter; an
+        // '&' is taken and noted, anything beyond ASCII goes to the run
+        // copy, which decodes it.  The buffer's fields are held in locals:
+        // the stores through the buffer could otherwise change them.
+        const u8* s = Bytes<E>(r);
+        const i32 length = r->length;
+        i32 pos = r->position;
+        char16_t* data = b->data;
+        i32 count = b->count, capacity = b->capacity;
+        bool sawAmp = false;
+        i32 found = 0;
+        while (pos + 16 <= length) {
+            if (count + 16 > capacity) {
+                b->count = count;
+                if (!GrowArrayReserve(b, count + 16)) break;
+                data = b->data;
+                capacity = b->capacity;
             }
-            b->count = i32(out - b->data);
-            r->position = pos;
-            if (sawAmp) *amp = true;
+            const Bytes16 v = Load16(s + pos);
+            const i32 n = FirstLane(Bytes16(v == u8(delim)) | Bytes16(v == u8('&')) | Bytes16(v >= 0x80));
+            Widen16(s + pos, data + count);
+            count += n;
+            pos += n;
+            if (n == 16) continue;
+            if (s[pos] == u8(delim)) {
+                found = 1;
+                ++pos;
+                break;
+            }
+            if (s[pos] != '&') break;
+            sawAmp = true;
+            ++count;
+            ++pos;
         }
+        b->count = count;
+        r->position = pos;
+        if (sawAmp) *amp = true;
+        if (found) return delim;
     }
     return AppendRunUntilSlow<E>(r, b, delim, amp);
 }
@@ -299,26 +336,46 @@ template <int E> __attribute__((noinline)) i32 AppendNameSlow(XmlReader* r, StrB
 
 template <int E> __attribute__((always_inline)) inline i32 AppendName(XmlReader* r, StrBuf* b, i32* colon) {
     if constexpr (E == 0) {
-        // Names are short and ASCII as a rule: copied in one pass.
-        if (b->count + 32 <= b->capacity || GrowArrayReserve(b, b->count + 32)) {
-            const u8* s = Bytes<E>(r);
-            i32 pos = r->position;
-            i32 end = r->length - pos < 32 ? r->length : pos + 32;
-            char16_t* out = b->data + b->count;
-            for (; pos < end; ++pos) {
-                u8 c = s[pos];
-                if (c >= 0x80) break;
-                if (kNameEnds.ends[c]) {
-                    b->count = i32(out - b->data);
-                    r->position = pos + 1;
-                    return c;
-                }
-                if (c == ':' && *colon < 0) *colon = i32(out - b->data) + 1;
-                *out++ = c;
+        // Names are short and ASCII as a rule: sixteen bytes are looked at
+        // at once for a byte that may end the name (every end, and a few
+        // name characters the test does not tell apart from them).
+        const u8* s = Bytes<E>(r);
+        const i32 length = r->length;
+        i32 pos = r->position;
+        char16_t* data = b->data;
+        i32 count = b->count, capacity = b->capacity;
+        i32 colonAt = *colon;
+        i32 end = -1;
+        while (pos + 16 <= length) {
+            if (count + 16 > capacity) {
+                b->count = count;
+                if (!GrowArrayReserve(b, count + 16)) break;
+                data = b->data;
+                capacity = b->capacity;
             }
-            b->count = i32(out - b->data);
-            r->position = pos;
+            const Bytes16 v = Load16(s + pos);
+            const Bytes16 stop = Bytes16(v < u8('-')) | Bytes16(v == u8('/')) |
+                                 (Bytes16(v >= u8(';')) & Bytes16(v <= u8('?'))) | Bytes16(v >= 0x80);
+            const i32 n = FirstLane(stop);
+            if (colonAt < 0) {
+                const i32 at = FirstLane(Bytes16(v == u8(':')));
+                if (at < n) colonAt = count + at + 1;
+            }
+            Widen16(s + pos, data + count);
+            count += n;
+            pos += n;
+            if (n == 16) continue;
+            const u8 c = s[pos];
+            if (c < 128 && kNameEnds.ends[c]) {
+                end = c;
+                ++pos;
+            }
+            break;
         }
+        b->count = count;
+        r->position = pos;
+        *colon = colonAt;
+        if (end >= 0) return end;
     }
     return AppendNameSlow<E>(r, b, colon);
 }
@@ -333,7 +390,7 @@ inline void Terminate(XmlReader* r, StrBuf* b) {
 
 // The tag name is complete: terminated, and its local name found (the
 // name scan left -1 when it met no ':').
-void FinishTag(XmlReader* r) {
+inline void FinishTag(XmlReader* r) {
     Terminate(r, &r->tagName);
     if (r->localNameOffset < 0) r->localNameOffset = 0;
 }
@@ -359,7 +416,7 @@ template <int E> i32 ReadBang(XmlReader* r) {
     return 0;
 }
 
-i32 ReturnNode(XmlReader* r, i32 kind, i32 resume) {
+inline i32 ReturnNode(XmlReader* r, i32 kind, i32 resume) {
     if (r->noMemory) {
         r->error = 1;
         r->state = kEnd;
@@ -401,12 +458,12 @@ template <int E> i32 ScanText(XmlReader* r, i32 decodeFrom) {
     }
 }
 
-void AttrBegin(XmlReader* r) {
+inline void AttrBegin(XmlReader* r) {
     if (!GrowArrayAppend(&r->attrOffsets, r->attrPool.count)) r->noMemory = 1;
 }
 
 // The attribute value is complete at the end of the pool.
-void AttrDone(XmlReader* r, bool amp) {
+inline void AttrDone(XmlReader* r, bool amp) {
     if (amp && !r->noMemory) XmlDecodeEntities(&r->attrPool, GrowArrayLast(&r->attrOffsets));
     if (r->decodeXEscapes && !r->noMemory) XmlDecodeXEscapes(&r->attrPool, GrowArrayLast(&r->attrOffsets));
     Append(r, &r->attrPool, char16_t(0));
@@ -421,16 +478,44 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
                 r->state = c < 0 ? kEnd : c == '<' ? kTagOpen : kError;
                 break;
             case kEnd: r->kind = XmlKindEnd; return XmlKindEnd;
+            case kTextStart:
+                r->nodeText.count = 0;
+                c = UnitAt<E>(r, r->position);
+                if (c != '<') {
+                    // The run copy of the text takes this character too.
+                    r->state = c < 0 ? kEnd : kText;
+                    break;
+                }
+                ++r->position;
+                [[fallthrough]];
             case kTagOpen:
                 r->tagName.count = 0;
                 r->attrPool.count = 0;
                 r->attrOffsets.count = 0;
-                c = XmlGetChar<E>(r);
+                // The name's first character is left for the name scan.
+                c = UnitAt<E>(r, r->position);
                 if (c == '/') {
-                    r->state = kEndTagOpen;
-                } else if (c == '?') {
+                    ++r->position;
+                    if (EndsName(UnitAt<E>(r, r->position))) {
+                        r->state = kError;
+                        break;
+                    }
+                    r->localNameOffset = -1;
+                    c = AppendName<E>(r, &r->tagName, &r->localNameOffset);
+                    if (c == '>') {
+                        FinishTag(r);
+                        return ReturnNode(r, XmlKindEndTag, kTextStart);
+                    }
+                    r->state = IsXmlSpace(c) ? kEndTagSpace : kError;
+                    break;
+                }
+                if (c == '?') {
+                    ++r->position;
                     r->state = kPi;
-                } else if (c == '!') {
+                    break;
+                }
+                if (c == '!') {
+                    ++r->position;
                     r->nodeText.count = 0;
                     switch (ReadBang<E>(r)) {
                         case 1: r->state = kTextStart; break;
@@ -441,104 +526,56 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
                         }
                         default: r->state = kError; break;
                     }
-                } else if (EndsName(c)) {
-                    r->state = kError;
-                } else {
-                    StartTagName(r, c);
-                    r->state = kTagName;
-                }
-                break;
-            case kTagName:
-                c = AppendName<E>(r, &r->tagName, &r->localNameOffset);
-                if (IsXmlSpace(c)) {
-                    r->state = kAttrSpace;
-                } else if (c == '/') {
-                    r->state = kEmptyClose;
-                } else if (c == '>') {
-                    FinishTag(r);
-                    return ReturnNode(r, XmlKindStartTag, kTextStart);
-                } else {
-                    r->state = kError;
-                }
-                break;
-            case kEmptyClose:
-                c = XmlGetChar<E>(r);
-                if (c != '>') {
-                    r->state = kError;
                     break;
                 }
-                FinishTag(r);
-                return ReturnNode(r, XmlKindStartTag, kEmptyEnd);
-            case kEmptyEnd: return ReturnNode(r, XmlKindEndTag, kTextStart);
-            case kEndTagOpen:
-                c = XmlGetChar<E>(r);
                 if (EndsName(c)) {
                     r->state = kError;
-                } else {
-                    StartTagName(r, c);
-                    r->state = kEndTagName;
+                    break;
                 }
-                break;
-            case kEndTagName:
+                r->localNameOffset = -1;
                 c = AppendName<E>(r, &r->tagName, &r->localNameOffset);
-                if (IsXmlSpace(c)) {
-                    r->state = kEndTagSpace;
-                } else if (c == '>') {
+                if (c == '>') {
                     FinishTag(r);
-                    return ReturnNode(r, XmlKindEndTag, kTextStart);
-                } else {
-                    r->state = kError;
+                    return ReturnNode(r, XmlKindStartTag, kTextStart);
                 }
-                break;
-            case kEndTagSpace:
-                do c = XmlGetChar<E>(r);
-                while (IsXmlSpace(c));
-                if (c != '>') {
+                if (c == '/') {
+                    r->state = kEmptyClose;
+                    break;
+                }
+                if (!IsXmlSpace(c)) {
                     r->state = kError;
                     break;
                 }
-                FinishTag(r);
-                return ReturnNode(r, XmlKindEndTag, kTextStart);
-            case kTextStart:
-                r->nodeText.count = 0;
-                c = UnitAt<E>(r, r->position);
-                if (c < 0) {
-                    r->state = kEnd;
-                } else if (c == '<') {
-                    ++r->position;
-                    r->state = kTagOpen;
-                } else {
-                    r->state = kText; // the run copy takes this character too
-                }
-                break;
-            case kText: {
-                i32 kind = ScanText<E>(r, 0);
-                if (kind > 0) return kind;
-                break;
-            }
+                [[fallthrough]];
             case kAttrSpace:
-                do c = XmlGetChar<E>(r);
-                while (IsXmlSpace(c));
-                if (c == '/') {
-                    r->state = kEmptyClose;
-                } else if (c == '>') {
-                    FinishTag(r);
-                    return ReturnNode(r, XmlKindStartTag, kTextStart);
-                } else if (EndsName(c)) {
-                    r->state = kError;
-                } else {
+                // The attributes one after the other, the common form
+                // name="value" read straight through.
+                for (;;) {
+                    while (IsXmlSpace(c = UnitAt<E>(r, r->position))) ++r->position;
+                    if (c == '/') {
+                        ++r->position;
+                        r->state = kEmptyClose;
+                        break;
+                    }
+                    if (c == '>') {
+                        ++r->position;
+                        FinishTag(r);
+                        return ReturnNode(r, XmlKindStartTag, kTextStart);
+                    }
+                    if (EndsName(c)) {
+                        r->state = kError;
+                        break;
+                    }
+                    // The attribute's offset moves on to its local name.
                     AttrBegin(r);
-                    AppendCodePoint(r, &r->attrPool, u32(c));
-                    r->state = kAttrName;
-                }
-                break;
-            case kAttrName: {
-                i32 colon = 0; // attributes find their local names when asked
-                c = AppendName<E>(r, &r->attrPool, &colon);
-            }
-                if (c == '=') {
-                    // The common form name="value" is read straight through.
+                    i32 colon = -1;
+                    c = AppendName<E>(r, &r->attrPool, &colon);
+                    if (colon >= 0 && r->attrOffsets.count > 0) r->attrOffsets.data[r->attrOffsets.count - 1] = colon;
                     Append(r, &r->attrPool, char16_t(0));
+                    if (c != '=') {
+                        r->state = IsXmlSpace(c) ? kAttrEquals : kError;
+                        break;
+                    }
                     i32 q = UnitAt<E>(r, r->position);
                     if (q != '"' && q != '\'') {
                         r->state = kValueOpen;
@@ -552,14 +589,48 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
                         break;
                     }
                     AttrDone(r, amp);
-                    r->state = kAttrDone;
-                } else if (IsXmlSpace(c)) {
-                    Append(r, &r->attrPool, char16_t(0));
-                    r->state = c == '=' ? kValueOpen : kAttrEquals;
-                } else {
+                    c = UnitAt<E>(r, r->position);
+                    if (IsXmlSpace(c)) {
+                        ++r->position;
+                        continue;
+                    }
+                    if (c == '/') {
+                        ++r->position;
+                        r->state = kEmptyClose;
+                        break;
+                    }
+                    if (c == '>') {
+                        ++r->position;
+                        FinishTag(r);
+                        return ReturnNode(r, XmlKindStartTag, kTextStart);
+                    }
                     r->state = kError;
+                    break;
                 }
                 break;
+            case kEmptyClose:
+                c = XmlGetChar<E>(r);
+                if (c != '>') {
+                    r->state = kError;
+                    break;
+                }
+                FinishTag(r);
+                return ReturnNode(r, XmlKindStartTag, kEmptyEnd);
+            case kEmptyEnd: return ReturnNode(r, XmlKindEndTag, kTextStart);
+            case kEndTagSpace:
+                do c = XmlGetChar<E>(r);
+                while (IsXmlSpace(c));
+                if (c != '>') {
+                    r->state = kError;
+                    break;
+                }
+                FinishTag(r);
+                return ReturnNode(r, XmlKindEndTag, kTextStart);
+            case kText: {
+                i32 kind = ScanText<E>(r, 0);
+                if (kind > 0) return kind;
+                break;
+            }
             case kAttrEquals:
                 do c = XmlGetChar<E>(r);
                 while (IsXmlSpace(c));
@@ -631,13 +702,6 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
 
 inline bool IsHex(char16_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 inline u32 HexValue(char16_t c) { return c <= '9' ? u32(c - '0') : c <= 'F' ? u32(c - 'A' + 10) : u32(c - 'a' + 10); }
-
-const char16_t* LocalPart(const char16_t* name) {
-    if (name == nullptr) return nullptr;
-    for (const char16_t* p = name; *p != 0; ++p)
-        if (*p == u':') return p + 1;
-    return name;
-}
 
 } // namespace
 
@@ -793,7 +857,7 @@ i32 XmlAttrCount(const XmlReader* r) {
 
 const char16_t* XmlAttrName(const XmlReader* r, i32 index) {
     if (r->kind != XmlKindStartTag || index < 0 || index >= r->attrOffsets.count / 2) return nullptr;
-    return LocalPart(r->attrPool.data + r->attrOffsets.data[2 * index]);
+    return r->attrPool.data + r->attrOffsets.data[2 * index];
 }
 
 const char16_t* XmlAttrValue(const XmlReader* r, i32 index) {

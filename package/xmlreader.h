@@ -43,7 +43,8 @@ struct XmlReader {
     StrBuf nodeText; // decoded text of the current text node
     // The attributes of the current start tag: raw name and decoded value of
     // each, zero-terminated, one after the other in attrPool; attrOffsets
-    // holds the offset of each name and of each value (two per attribute).
+    // holds the offset of each local name (after the prefix) and of each
+    // value (two per attribute).
     StrBuf attrPool;
     GrowArray<i32> attrOffsets;
     i32 localNameOffset; // offset in tagName after the first ':'

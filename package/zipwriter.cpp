@@ -8,6 +8,8 @@
 
 #include <libdeflate.h>
 
+#include <cstring>
+
 #include "foundation/binfile.h"
 #include "package/deflatechunks.h"
 #include "platform/utf8.h"
@@ -70,6 +72,9 @@ void AppendCommonFields(ByteBuf* h, const ZipEntry* e, u32 nameLength) {
 } // namespace
 
 void InitZipWriter(ZipWriter* w) {
+    AbortDeflateStream(&w->stream);
+    w->streamed = 0;
+    w->kept = 0;
     w->file = INVALID_HANDLE_VALUE;
     FreeZipEntryList(&w->entries);
     ByteBufClear(&w->part, 1);
@@ -102,6 +107,9 @@ i32 ZipAddEntry(ZipWriter* w, const char16_t* name, u32 method) {
         return 0;
     }
     e->method = method;
+    AbortDeflateStream(&w->stream);
+    w->streamed = 0;
+    w->kept = 0;
     w->part.count = 0;
     return 1;
 }
@@ -114,7 +122,58 @@ i32 ZipBeginXmlPart(ZipWriter* w, const char16_t* name, u32 method) {
     return 1;
 }
 
-i32 ZipPartSize(const ZipWriter* w) { return w->part.count; }
+i32 ZipPartSize(const ZipWriter* w) { return i32(w->streamed + w->part.count - w->kept); }
+
+void ZipStreamPart(ZipWriter* w) {
+    // A part that stays below a slice is compressed whole when it ends.
+    i32 pending = w->part.count - w->kept;
+    if (pending <= i32(kDeflateSlice) || w->failed || w->entries.count == 0) return;
+    if (ZipEntryArrayLast(&w->entries)->method != 8) return;
+    if (w->stream.work == nullptr && !BeginDeflateStream(&w->stream)) {
+        w->failed = 1;
+        return;
+    }
+    if (pending <= 2 * i32(kDeflateSlice)) {
+        // The usual case, one whole slice: the stream takes the buffer as
+        // it stands, and the part goes on in a block the stream kept, from
+        // the slice's last window on.
+        u8* next = DeflateStreamBlock(&w->stream);
+        if (next == nullptr) {
+            w->failed = 1;
+            return;
+        }
+        const i32 keep = i32(kDeflateWindow) + pending - i32(kDeflateSlice);
+        memcpy(next, w->part.data + w->kept + kDeflateSlice - kDeflateWindow, size_t(keep));
+        const u32 dict = w->streamed == 0 ? 0 : kDeflateWindow;
+        u8* full = w->part.data;
+        const u32 capacity = u32(w->part.capacity);
+        const u32 at = u32(w->kept);
+        w->part.data = next;
+        w->part.capacity = i32(kDeflateBlock);
+        w->part.count = keep;
+        w->kept = i32(kDeflateWindow);
+        w->streamed += kDeflateSlice;
+        if (!DeflateStreamAddBlock(&w->stream, full, capacity, at, dict)) w->failed = 1;
+        return;
+    }
+    // Whole slices, never the part's last bytes: those end the stream.
+    const u8* at = w->part.data + w->kept;
+    while (pending > i32(kDeflateSlice)) {
+        const u32 dict = w->streamed == 0 ? 0 : kDeflateWindow;
+        if (!DeflateStreamAdd(&w->stream, at, kDeflateSlice, dict, 1)) {
+            w->failed = 1;
+            return;
+        }
+        at += kDeflateSlice;
+        pending -= i32(kDeflateSlice);
+        w->streamed += kDeflateSlice;
+    }
+    // The window before the rest stays as the next slice's dictionary.
+    const i32 keep = i32(kDeflateWindow) + pending;
+    memmove(w->part.data, at - kDeflateWindow, size_t(keep));
+    w->part.count = keep;
+    w->kept = i32(kDeflateWindow);
+}
 
 u32 Crc32OfByteBuf(const ByteBuf* b) {
     if (b->count == 0) return 0;
@@ -143,15 +202,32 @@ i32 ZipWritePart(ZipWriter* w) {
         w->part.count = 0;
         return 0;
     }
-    e->crc32 = Crc32OfByteBuf(&w->part);
-    e->uncompressedSize = u32(w->part.count);
+    const i64 total = w->streamed + w->part.count - w->kept;
+    // A streamed part's checksum comes with its compressed bytes.
+    e->crc32 = w->stream.work != nullptr ? 0 : Crc32OfByteBuf(&w->part);
+    e->uncompressedSize = u32(total);
     // Offsets and sizes must fit the 32-bit fields.
-    if (w->position > 0xFFFFFFFFll) w->failed = 1;
+    if (w->position > 0xFFFFFFFFll || total > 0xFFFFFFFFll) w->failed = 1;
     e->localHeaderOffset = u32(w->position);
     const u8* data = w->part.data;
     u32 size = u32(w->part.count);
     u8* packed = nullptr;
-    if (e->method == 8) {
+    if (w->stream.work != nullptr) {
+        // Most of a streamed part is compressed already: its last bytes
+        // end the stream.
+        const i32 ok =
+            !w->failed && FinishDeflateStream(&w->stream, w->part.data + w->kept, u32(w->part.count - w->kept),
+                                              u32(w->kept), &packed, &size, &e->crc32);
+        AbortDeflateStream(&w->stream);
+        w->streamed = 0;
+        w->kept = 0;
+        if (!ok) {
+            w->failed = 1;
+            w->part.count = 0;
+            return 0;
+        }
+        data = packed;
+    } else if (e->method == 8) {
         if (w->compressor == nullptr) w->compressor = libdeflate_alloc_compressor(kDeflateLevel);
         if (w->compressor == nullptr) ReportOutOfMemory();
         if (w->compressor == nullptr || !DeflateToHeap(w->compressor, data, size, &packed, &size)) {
@@ -184,6 +260,8 @@ i32 ZipEndPart(ZipWriter* w) { return ZipWritePart(w); }
 
 i32 ZipFinishArchive(ZipWriter* w) {
     if (w->file == INVALID_HANDLE_VALUE) return 0;
+    // The compressor of a part that was never ended stops.
+    AbortDeflateStream(&w->stream);
     i64 start = w->position;
     if (w->entries.count > 0xFFFF) w->failed = 1;
     ByteBuf header{};

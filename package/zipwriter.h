@@ -12,6 +12,7 @@
 #pragma once
 
 #include "foundation/buffers.h"
+#include "package/deflatechunks.h"
 #include "package/ziparchive.h"
 
 struct libdeflate_compressor;
@@ -19,7 +20,14 @@ struct libdeflate_compressor;
 struct ZipWriter {
     HANDLE file; // INVALID_HANDLE_VALUE when closed
     ZipEntryArray entries;
-    ByteBuf part; // the part being written, uncompressed
+    // The part being written, uncompressed.  Once a large deflated part is
+    // streamed (ZipStreamPart), its first `streamed` bytes are handed to
+    // `stream` and the buffer holds only the last `kept` of them (the next
+    // slice's dictionary) before the bytes not yet handed over.
+    ByteBuf part;
+    DeflateStream stream;
+    i64 streamed;
+    i32 kept;
     libdeflate_compressor* compressor;
     i64 position; // where the next member's local header goes
     i32 failed;
@@ -35,7 +43,14 @@ i32 ZipAddEntry(ZipWriter* w, const char16_t* name, u32 method);
 i32 ZipBeginPart(ZipWriter* w, const char16_t* name, u32 method);
 i32 ZipBeginXmlPart(ZipWriter* w, const char16_t* name, u32 method);
 i32 ZipEndPart(ZipWriter* w);
+// The bytes written to the current part so far, streamed ones included.
 i32 ZipPartSize(const ZipWriter* w);
+// Declares the bytes of the part written so far final: a large deflated
+// part hands its whole slices to the background compressor, so the part
+// is mostly compressed by the time it ends.  Cheap when there is nothing
+// to hand over; a caller that patches earlier bytes of its part must not
+// call it.
+void ZipStreamPart(ZipWriter* w);
 i32 ZipFinishArchive(ZipWriter* w);
 
 u32 Crc32OfByteBuf(const ByteBuf* b);

@@ -11,6 +11,7 @@
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -42,37 +43,39 @@ void AddSheetForTable(OdsRead* rd) {
 // '<' without reading what lies between them: comments, CDATA sections and
 // processing instructions are passed over as the reader passes them, and a
 // declaration ends the scan where it ends the reader.  Markup cannot stand
-// inside attribute values or text, so every '<' met is a node's start.
+// inside attribute values or text, so every '<' met is a node's start.  A
+// name is a table's when its local part (after the first ':', as the reader
+// takes it) is "table".
+inline bool EndsTagName(char c) { return c == ' ' || c == '>' || c == '/' || c == '\t' || c == '\n' || c == '\r'; }
+
 void ReadSheetNames(OdsRead* rd) {
-    const std::string_view text(reinterpret_cast<const char*>(rd->zip->data), rd->zip->size);
-    size_t pos = 0;
+    const char* const begin = reinterpret_cast<const char*>(rd->zip->data);
+    const char* const end = begin + rd->zip->size;
+    const char* p = begin;
     for (;;) {
-        size_t at = text.find('<', pos);
-        if (at == std::string_view::npos) break;
-        std::string_view rest = text.substr(at);
+        p = p < end ? static_cast<const char*>(memchr(p, '<', size_t(end - p))) : nullptr;
+        if (p == nullptr) break;
+        const std::string_view rest(p, size_t(end - p));
         if (rest.size() > 1 && rest[1] == '/') { // an end tag
-            pos = at + 2;
+            p += 2;
             continue;
         }
-        if (rest.starts_with("<!--") || rest.starts_with("<![CDATA[") || rest.starts_with("<?")) {
+        if (rest.size() > 1 && (rest[1] == '!' || rest[1] == '?')) {
+            if (!rest.starts_with("<!--") && !rest.starts_with("<![CDATA[") && rest[1] == '!') break;
             const char* close = rest[1] == '?' ? "?>" : rest[2] == '-' ? "-->" : "]]>";
-            size_t end = text.find(close, at + 2);
-            if (end == std::string_view::npos) break;
-            pos = end + 1;
+            const size_t at = rest.find(close, 2);
+            if (at == std::string_view::npos) break;
+            p += at + 1;
             continue;
         }
-        if (rest.starts_with("<!")) break;
-        size_t end = 1;
-        while (end < rest.size() && rest[end] != ' ' && rest[end] != '>' && rest[end] != '/' && rest[end] != '\t' &&
-               rest[end] != '\n' && rest[end] != '\r')
-            ++end;
-        std::string_view name = rest.substr(1, end - 1);
-        size_t colon = name.rfind(':');
-        if ((colon == std::string_view::npos ? name : name.substr(colon + 1)) == "table") {
-            XmlReaderInit(rd->xml, text.data() + at, i32(rest.size()), 0);
+        const char* n = p + 1;
+        while (n < end && !EndsTagName(*n) && *n != ':') ++n;
+        const char* local = n < end && *n == ':' ? n + 1 : p + 1;
+        if (end - local > 5 && memcmp(local, "table", 5) == 0 && EndsTagName(local[5])) {
+            XmlReaderInit(rd->xml, p, i32(end - p), 0);
             if (XmlNextToken(rd->xml) == XmlKindStartTag) AddSheetForTable(rd);
         }
-        pos = at + 1;
+        p = n;
     }
 }
 

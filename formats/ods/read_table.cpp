@@ -60,11 +60,15 @@ const char16_t* const kCellAttrs[AttrCount] = {
     u"value-type",
 };
 
-// The common attributes first, by their length, then the sorted table.
+// The common attributes first, by their first letter, then the sorted
+// table.
 i32 CellAttrIndex(const char16_t* name) {
-    if (OdsNameIs(name, u"value-type")) return AttrValueType;
-    if (OdsNameIs(name, u"value")) return AttrValue;
-    if (OdsNameIs(name, u"style-name")) return AttrStyleName;
+    if (name[0] == u'v') {
+        if (OdsNameIs(name, u"value-type")) return AttrValueType;
+        if (OdsNameIs(name, u"value")) return AttrValue;
+    } else if (name[0] == u's' && OdsNameIs(name, u"style-name")) {
+        return AttrStyleName;
+    }
     return FindSortedName(kCellAttrs, AttrCount, name);
 }
 
@@ -331,7 +335,8 @@ void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
     // The value type and the number are taken at once, without a copy.
     i32 type = TypeNone, hasNumber = 0;
     double number = 0;
-    for (i32 i = 0; i < XmlAttrCount(r); ++i) {
+    const i32 attrCount = XmlAttrCount(r);
+    for (i32 i = 0; i < attrCount; ++i) {
         i32 k = CellAttrIndex(XmlAttrName(r, i));
         if (k < 0) continue;
         if (k == AttrValueType) {

@@ -232,13 +232,6 @@ void OdsWriteContent(OdsWrite* w) {
     ZipWriter* z = &w->zip;
     CollectStyles(w);
     ZipBeginXmlPart(z, u"content.xml", 8);
-    // The part is built whole before it is compressed: room for the cells
-    // at once saves copying it while it grows.
-    i64 cells = 0;
-    for (i32 s = 0; s < w->wb->sheets.count; ++s)
-        if (const SheetGrid* g = SheetGridOf(w->wb->sheets.data[s])) cells += g->cells.count;
-    const i64 estimate = cells * 120 + (1 << 20);
-    if (estimate < (i64(1) << 30)) ByteBufReserve(&z->part, z->part.count + i32(estimate));
     PartWriteAscii(z, "<office:document-content");
     for (const auto& ns : kContentNamespaces) PartWriteAttr(z, ns[0], ns[1]);
     PartWriteAttr(z, "office:version", "1.2");

@@ -158,6 +158,8 @@ void AdvanceToCell(TableWriter* t, i32 row, i32 col) {
         if (t->r >= 0) {
             WriteEmptyCells(t, t->r, t->c + 1, kLastColumn);
             PartWriteAscii(t->z, "</table:table-row>");
+            // What is written is final: a large part compresses meanwhile.
+            ZipStreamPart(t->z);
         }
         WriteEmptyRows(t, t->r + 1, row - 1);
         if (row <= kLastRow) OpenRow(t, row, 1);

@@ -49,6 +49,25 @@ void WriteZip(const char16_t* path) {
     InitZipWriter(&w);
 }
 
+// A part large enough to be compressed in slices while it is written.
+i32 WriteStreamedZip(const char16_t* path) {
+    ZipWriter w{};
+    InitZipWriter(&w);
+    i32 ok = 0;
+    if (ZipCreateArchive(&w, path)) {
+        ZipBeginPart(&w, u"big.xml", 8);
+        const std::string row(64 << 10, 'r');
+        for (i32 i = 0; i < 52; ++i) {
+            PartWriteBytes(&w, row.data(), i32(row.size()));
+            ZipStreamPart(&w);
+        }
+        ok = ZipEndPart(&w);
+        ok = ZipFinishArchive(&w) && ok;
+    }
+    InitZipWriter(&w);
+    return ok;
+}
+
 void ReadZip(const char16_t* path) {
     ZipArchive a{};
     ResetZipArchive(&a);
@@ -106,7 +125,13 @@ TEST_F(OutOfMemoryTest, EveryAllocationMayFail) {
         SetAllocFailureCountdown(k);
         WriteCfb(Device("w.cfb").c_str());
     }
+    // The threads of a streamed part take their memory in any order.
+    for (i32 k = 1; k < 80; ++k) {
+        SetAllocFailureCountdown(k);
+        WriteStreamedZip(Device("s.zip").c_str());
+    }
     SetAllocFailureCountdown(0);
+    EXPECT_TRUE(WriteStreamedZip(Device("s.zip").c_str()));
     // With memory back, everything reads again.
     ZipArchive a{};
     ResetZipArchive(&a);

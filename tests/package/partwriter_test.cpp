@@ -2,9 +2,12 @@
 // binary record helpers, read straight from the part buffer.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include <string>
+#include <vector>
 
 #include "foundation/colour.h"
 #include "package/partwriter.h"
@@ -88,6 +91,30 @@ TEST_F(PartWriterTest, NumbersAndAttributes) {
     FILETIME ft;
     ASSERT_TRUE(SystemTimeToFileTime(&st, &ft));
     EXPECT_STREQ(FormatIsoDateTime(ft), "2020-03-04T05:06:07Z");
+}
+
+// The fast form of numbers without an exponent is the C library's
+// "%.15G" for every number: random ones of every magnitude around the
+// switch to exponents, texts that end in a 5 past the 15th digit, and
+// roundings that carry through every digit.
+TEST_F(PartWriterTest, NumbersAreTheCLibrarysFifteenDigitForm) {
+    std::vector<double> values = {999999999999999.9, 999999999999999.4, 99999.99999999999, 0.000999999999999999999,
+                                  9.9999999999999995, 0.00010000000000000001, 0.0000999999999999999,
+                                  0.1234567890123455, 1234567.890123455, -0.5000000000000005, 1e15, 1e-4,
+                                  -123456789012345.5, 2.5, 1.0000000000000002};
+    u64 x = 88172645463325252ull;
+    for (i32 i = 0; i < 100000; ++i) {
+        x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+        const double mantissa = double(x >> 11) / double(1ull << 53);
+        const i32 exponent = i32(x % 23) - 6;
+        values.push_back((x & 1 ? -1 : 1) * mantissa * std::pow(10.0, exponent));
+        values.push_back(double(i32(x % 2000001) - 1000000) / 1000.0);
+    }
+    char expected[64];
+    for (double v : values) {
+        snprintf(expected, sizeof expected, "%.15G", v);
+        ASSERT_STREQ(FormatXmlNumber(v), expected) << v;
+    }
 }
 
 TEST_F(PartWriterTest, BinaryHelpers) {

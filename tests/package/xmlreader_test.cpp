@@ -3,6 +3,7 @@
 // document type declarations).
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "package/xmlreader.h"
@@ -113,6 +114,36 @@ TEST_F(XmlReaderTest, Utf16InputReadsTheSame) {
     EXPECT_EQ(Tokens(r, "<x:a k='&lt;v'>t&amp;<b/></x:a>", 1), "<a k=<v> 't&' <b> </b> </a> END");
     EXPECT_EQ(Tokens(r, "<a><!-- c --><![CDATA[<z>]]></a>", 1), "<a> '<z>' </a> END");
     EXPECT_EQ(Tokens(r, "<a b>", 1), "ERR");
+}
+
+// Names, values and texts are scanned sixteen bytes at a time where the
+// input holds that many: every length around those blocks, with the
+// prefix's colon, a reference, non-ASCII and the run's end at each place,
+// reads as the character-by-character reading of UTF-16 input reads it.
+TEST_F(XmlReaderTest, RunsOfEveryLengthAcrossBlocks) {
+    const std::string pieces[] = {"&amp;", "\xC3\xA9", "\xF0\x9D\x84\x9E", "&#65;", ".", "-"};
+    // Enough after the element that every run has a block behind it.
+    const std::string tail = "<!--" + std::string(40, 'z') + "-->";
+    for (i32 n = 0; n < 40; ++n) {
+        for (i32 k = 0; k < i32(std::size(pieces)); ++k) {
+            const std::string word(size_t(n), char('a' + n % 26));
+            const std::string name = "p" + word + ":e" + word;
+            const std::string mixed = word.substr(0, size_t(n / 2)) + pieces[k] + word.substr(size_t(n / 2));
+            const std::string text = "<" + name + " q" + word + ":k" + word + "=\"" + mixed + "\" r='" + word + "'>" +
+                                     mixed + "</" + name + ">" + tail;
+            const std::string decoded =
+                mixed.find('&') == std::string::npos
+                    ? mixed
+                    : word.substr(0, size_t(n / 2)) + (k == 0 ? "&" : "A") + word.substr(size_t(n / 2));
+            const std::string expected =
+                "<e" + word + " k" + word + "=" + decoded + " r=" + word + "> '" + decoded + "' </e" + word + "> END";
+            ASSERT_EQ(Tokens(r, text), expected) << n << ' ' << k;
+            ASSERT_EQ(Tokens(r, text, 1), expected) << n << ' ' << k;
+        }
+    }
+    // An end of input inside a long name, value or text is still an end.
+    const XmlCase ends[] = {{"<a", "ERR"}, {"<a b='", "ERR"}, {"<a>", "<a> END"}, {"</a", "ERR"}};
+    for (const XmlCase& c : ends) EXPECT_EQ(Tokens(r, c.text + std::string(37, 'x')), c.tokens) << c.text;
 }
 
 TEST_F(XmlReaderTest, EntityDecoding) {

@@ -4,7 +4,9 @@
 
 #include <libdeflate.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "package/partwriter.h"
@@ -313,6 +315,67 @@ TEST_F(ZipTest, TheMemberLimitIsTheBudgetOfTheFile) {
     ASSERT_LT(a.fileSize, 2 << 20);
     EXPECT_FALSE(ZipOpenEntry(&a, u"sheet.xml"));
     ZipCloseArchive(&a);
+}
+
+// A large deflated part handed over as it grows reads back whole, in the
+// same compressed bytes as the part written at once, whatever the pieces
+// it was written in.
+TEST_F(ZipTest, StreamedPartsMatchPartsWrittenWhole) {
+    std::string text;
+    u32 x = 7;
+    while (text.size() < (5u << 20) + 12345) {
+        x = x * 1103515245u + 12345u;
+        text += "<table:table-cell office:value=\"" + std::to_string(x >> 8) + "\"/>";
+        if (x % 5 == 0) text += char(0x80 | (x >> 24 & 0x3F));
+    }
+    const std::string exact(2u << 20, 'q');
+    // Pieces of a row, of a slice and a half, and of more than two slices.
+    const size_t pieces[] = {100, 1 << 20, 3 << 19, 7, 2500000, 64 << 10};
+    ZipWriter w{};
+    InitZipWriter(&w);
+    ASSERT_TRUE(ZipCreateArchive(&w, Device("s.zip").c_str()));
+    ZipBeginPart(&w, u"whole.xml", 8);
+    PartWriteBytes(&w, text.data(), i32(text.size()));
+    ASSERT_TRUE(ZipEndPart(&w));
+    ZipBeginPart(&w, u"streamed.xml", 8);
+    size_t at = 0;
+    for (size_t i = 0; at < text.size(); ++i) {
+        size_t n = std::min(pieces[i % std::size(pieces)], text.size() - at);
+        PartWriteBytes(&w, text.data() + at, i32(n));
+        at += n;
+        ZipStreamPart(&w);
+        ASSERT_EQ(ZipPartSize(&w), i32(at));
+    }
+    ASSERT_TRUE(ZipEndPart(&w));
+    // The last byte of a part that ends on a slice edge still ends it.
+    ZipBeginPart(&w, u"edge.txt", 8);
+    PartWriteBytes(&w, exact.data(), i32(exact.size()));
+    ZipStreamPart(&w);
+    ASSERT_TRUE(ZipEndPart(&w));
+    ZipBeginPart(&w, u"stored.txt", 0);
+    PartWriteBytes(&w, exact.data(), i32(exact.size()));
+    ZipStreamPart(&w);
+    ASSERT_TRUE(ZipEndPart(&w));
+    ASSERT_TRUE(ZipFinishArchive(&w));
+    InitZipWriter(&w);
+
+    ZipArchive a{};
+    ResetZipArchive(&a);
+    ASSERT_TRUE(ZipOpenArchive(&a, Device("s.zip").c_str()));
+    ASSERT_EQ(a.entries.count, 4);
+    EXPECT_EQ(a.entries.data[0]->compressedSize, a.entries.data[1]->compressedSize);
+    EXPECT_EQ(a.entries.data[0]->crc32, a.entries.data[1]->crc32);
+    ASSERT_TRUE(ZipOpenPart(&a, u"streamed.xml"));
+    EXPECT_TRUE(Bytes(&a) == text);
+    ASSERT_TRUE(ZipOpenPart(&a, u"edge.txt"));
+    EXPECT_TRUE(Bytes(&a) == exact);
+    ASSERT_TRUE(ZipOpenPart(&a, u"stored.txt"));
+    EXPECT_EQ(a.entries.data[3]->method, 0u);
+    EXPECT_TRUE(Bytes(&a) == exact);
+    ZipCloseArchive(&a);
+    std::string out;
+    EXPECT_EQ(Run("unzip -t '" + Host("s.zip") + "'", &out), 0) << out;
+    EXPECT_NE(out.find("No errors detected"), std::string::npos) << out;
 }
 
 TEST_F(ZipTest, WriterFormsAndLimits) {

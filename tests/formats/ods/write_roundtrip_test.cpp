@@ -202,6 +202,35 @@ TEST_F(OdsWriteTest, SavedFilesReadInPythonOdfWithTheSameCellsAndFormulas) {
     }
 }
 
+// A sheet whose content part runs to several megabytes is compressed while
+// it is written; the package reads back whole, here and in python3-odf.
+TEST_F(OdsWriteTest, LargeSheetsReadBackAfterTheirPartWasCompressedAsItGrew) {
+    std::string rows;
+    for (int r = 0; r < 12000; ++r)
+        rows += "<table:table-row><table:table-cell office:value-type=\"string\"><text:p>Row " + std::to_string(r) +
+                " \xC3\xA9</text:p></table:table-cell><table:table-cell office:value-type=\"float\" "
+                "office:value=\"" +
+                std::to_string(r * 3 + 1) + ".25\"/><table:table-cell office:value-type=\"float\" office:value=\"" +
+                std::to_string(r % 977) + "\"/></table:table-row>";
+    ASSERT_EQ(ReadParts(Content(rows)), 1);
+    const CellMap before = Cells(this);
+    ASSERT_EQ(before.size(), 36000u);
+    ASSERT_EQ(Save("big.ods"), 1);
+    ZipArchive a{};
+    ResetZipArchive(&a);
+    ASSERT_TRUE(ZipOpenArchive(&a, DevicePath("big.ods").c_str()));
+    ASSERT_TRUE(ZipOpenPart(&a, u"content.xml"));
+    EXPECT_GT(a.size, 2u << 20);
+    ZipCloseArchive(&a);
+    std::string dump;
+    auto seen = PythonCells(HostPath("big.ods"), &dump);
+    EXPECT_EQ(seen.size(), 36000u) << dump.substr(0, 2000);
+    EXPECT_EQ(seen["0 11999 0"][1], "Row 11999 \xC3\xA9");
+    EXPECT_EQ(seen["0 2345 1"][1], "7036.25");
+    ASSERT_EQ(Reopen("big.ods"), 1);
+    EXPECT_TRUE(Cells(this) == before);
+}
+
 TEST_F(OdsWriteTest, PackageStartsWithTheStoredMediaTypeAndListsItsParts) {
     ASSERT_EQ(Read("values.ods"), 1);
     ASSERT_EQ(Save("p.ods"), 1);
