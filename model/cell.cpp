@@ -329,7 +329,21 @@ Cell* CellArrayAppendNew(CellArray* cells, i32 row, i32 col, i32 formatIndex, co
     if (tokens != nullptr && tokens->tokenBytes != 0) {
         SetCellFormula(cell, tokens);
         const Sheet* active = ActiveSheetOf(ActiveBook());
-        if (active != nullptr && IsWorksheet(active)) Engine.ScanFormulaPrecedents(cell);
+        if (active != nullptr && IsWorksheet(active)) {
+            // Room for a few precedents at once, the list cut to its size
+            // after: one allocation where growing by one made several.
+            PrecedentRefArray* p = CellPrecedents(cell);
+            if (p != nullptr && p->capacity == 0) PrecedentRefArrayReserve(p, 4);
+            Engine.ScanFormulaPrecedents(cell);
+            p = CellPrecedents(cell);
+            if (p != nullptr && p->count < p->capacity) {
+                if (p->count == 0) {
+                    PrecedentRefArrayClear(p, 1);
+                } else if (ReallocBlock(&p->data, u32(p->count) * u32(sizeof(PrecedentRef)))) {
+                    p->capacity = p->count;
+                }
+            }
+        }
         cell->calcState = CalcNeeded;
     } else {
         cell->calcState = CalcDone;

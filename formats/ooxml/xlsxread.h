@@ -195,6 +195,13 @@ struct XlsxSheetLists {
     StrArray controlRelIds;
 };
 void FreeXlsxSheetLists(XlsxSheetLists* l);
+// A worksheet part streams: the reader takes it up to the sheetData start
+// tag, the row scanner (formats/ooxml/sheetbytes.h) the rows in their plain
+// form, the reader the rest.  With XlsxScanRows 0 the reader takes the rows
+// too (the tests compare the two); XlsxRowsScanned counts the rows the
+// scanner took.
+extern i32 XlsxScanRows;
+extern i64 XlsxRowsScanned;
 i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char16_t* target,
                           const RelationshipArray* sheetRels, const StrArray* externBooks,
                           const RichStringArray* sharedStrings, const ThemeColourArray* theme,
