@@ -330,12 +330,15 @@ Cell* CellArrayAppendNew(CellArray* cells, i32 row, i32 col, i32 formatIndex, co
         SetCellFormula(cell, tokens);
         const Sheet* active = ActiveSheetOf(ActiveBook());
         if (active != nullptr && IsWorksheet(active)) {
-            // Room for a few precedents at once, the list cut to its size
-            // after: one allocation where growing by one made several.
+            // A file's formulas come mostly alike: room for as many
+            // precedents as the last one had, the list cut to its size
+            // after, is one allocation where growing by one made several.
+            static i32 lastCount = 1;
             PrecedentRefArray* p = CellPrecedents(cell);
-            if (p != nullptr && p->capacity == 0) PrecedentRefArrayReserve(p, 4);
+            if (p != nullptr && p->capacity == 0) PrecedentRefArrayReserve(p, lastCount > 0 ? lastCount : 1);
             Engine.ScanFormulaPrecedents(cell);
             p = CellPrecedents(cell);
+            if (p != nullptr) lastCount = p->count < 64 ? p->count : 64;
             if (p != nullptr && p->count < p->capacity) {
                 if (p->count == 0) {
                     PrecedentRefArrayClear(p, 1);
