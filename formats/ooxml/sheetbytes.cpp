@@ -208,9 +208,15 @@ i32 ReadRawTag(const u8* d, i32 n, i32 p, RawTag* t) {
         a->nameLength = i - a->name;
         const u8 quote = d[i + 1];
         a->value = i + 2;
-        const void* q = a->value < n ? memchr(d + a->value, quote, size_t(n - a->value)) : nullptr;
-        if (q == nullptr) return RawNeedMore;
-        i = i32(static_cast<const u8*>(q) - d);
+        // Values are short: a plain search before the library's.
+        i = a->value;
+        const i32 near = n - i < 24 ? n : i + 24;
+        while (i < near && d[i] != quote) ++i;
+        if (i == near) {
+            const void* q = i < n ? memchr(d + i, quote, size_t(n - i)) : nullptr;
+            if (q == nullptr) return RawNeedMore;
+            i = i32(static_cast<const u8*>(q) - d);
+        }
         a->valueLength = i - a->value;
         ++i;
         ++t->attrCount;

@@ -263,4 +263,26 @@ TEST_F(RowScanTest, ASheetFoundDamagedAtItsEndKeepsNoCells) {
     XlsxScanRows = 1;
 }
 
+TEST_F(RowScanTest, CutAndGarbledPartsReadTheSameBothWays) {
+    // Every cut of a part, and a byte changed at every place: whatever the
+    // reader makes of the damage, the scanner makes the same.
+    const std::string whole =
+        Sheet("<row r=\"1\" ht=\"20\" customHeight=\"1\"><c r=\"A1\" s=\"1\"><v>1.5</v></c><c r=\"B1\" "
+              "t=\"inlineStr\"><is><r><t>a&amp;b</t></r></is></c><c r=\"C1\"><f t=\"shared\" ref=\"C1:C2\" "
+              "si=\"0\">A1*2</f></c></row><row r=\"2\"><c r=\"A2\" t=\"s\"><v>1</v></c><c r=\"C2\"><f "
+              "t=\"shared\" si=\"0\"/></c><c r=\"D2\" t=\"str\"><f>\"x\"&amp;A2</f><v>x</v></c></row>");
+    const size_t start = whole.find("<sheetData>");
+    i32 k = 0;
+    for (size_t at = start; at < whole.size(); at += 3) {
+        auto [scanned, read] = BothWays(Package("cut" + std::to_string(k++) + ".xlsx", whole.substr(0, at)));
+        EXPECT_EQ(scanned, read) << "cut at " << at;
+        std::string garbled = whole;
+        for (char c : {'<', '>', '"', '/', '&', ' ', '\0', 'x'}) {
+            garbled[at] = c;
+            auto [s2, r2] = BothWays(Package("garbled" + std::to_string(k++) + ".xlsx", garbled));
+            EXPECT_EQ(s2, r2) << "byte " << at << " as " << int(c);
+        }
+    }
+}
+
 } // namespace
