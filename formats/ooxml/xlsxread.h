@@ -6,7 +6,8 @@
 // workbook part, then every sheet with its own relationships, last the
 // document properties) and hands the working lists of the read from one
 // part reader to the next.  Each part is taken whole from the zip reader
-// and parsed in one pass by the one XmlReader of the read.
+// and parsed in one pass by the one XmlReader of the read, except the
+// worksheet parts, which stream (XlsxReadWorksheetPart).
 //
 // Every XML part reader follows the same element convention: an element
 // reader is called standing on its start tag, goes through its attributes
