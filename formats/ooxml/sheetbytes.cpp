@@ -11,17 +11,6 @@ namespace {
 
 constexpr i32 kPiece = 1 << 20;
 
-// The characters that end a name, as the reader has them.
-struct NameEnds {
-    bool ends[256];
-    constexpr NameEnds() : ends() {
-        for (char c : {'\t', '\n', '\r', ' ', '!', '"', '&', '\'', '/', '<', '=', '>', '?'}) ends[u8(c)] = true;
-    }
-};
-constexpr NameEnds kNameEnds;
-
-inline bool IsSpace(u8 c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
 // Grows the window by one piece of inflated bytes; 0 when none came.
 i32 ReadPiece(SheetBytes* b) {
     if (b->atEnd) return 0;
@@ -157,74 +146,7 @@ i32 SheetBytesFindSheetData(SheetBytes* b) {
     return -1;
 }
 
-i32 ReadRawTag(const u8* d, i32 n, i32 p, RawTag* t) {
-    t->attrCount = 0;
-    t->close = 0;
-    t->empty = 0;
-    i32 i = p + 1;
-    if (i >= n) return RawNeedMore;
-    if (d[i] == '/') {
-        t->close = 1;
-        ++i;
-    }
-    const i32 name = i;
-    while (i < n && !kNameEnds.ends[d[i]]) ++i;
-    if (i >= n) return RawNeedMore;
-    if (i == name) return RawOther;
-    t->local = name;
-    for (i32 k = name; k < i; ++k)
-        if (d[k] == ':') {
-            t->local = k + 1;
-            break;
-        }
-    t->localLength = i - t->local;
-    if (t->close) {
-        if (d[i] != '>') return RawOther;
-        t->end = i + 1;
-        return RawTagRead;
-    }
-    for (;;) {
-        if (d[i] == '>') {
-            t->end = i + 1;
-            return RawTagRead;
-        }
-        if (d[i] == '/') {
-            if (i + 1 >= n) return RawNeedMore;
-            if (d[i + 1] != '>') return RawOther;
-            t->empty = 1;
-            t->end = i + 2;
-            return RawTagRead;
-        }
-        if (!IsSpace(d[i])) return RawOther;
-        while (i < n && IsSpace(d[i])) ++i;
-        if (i >= n) return RawNeedMore;
-        if (d[i] == '>' || d[i] == '/') continue;
-        if (t->attrCount == kRawTagAttrs) return RawOther;
-        RawAttr* a = &t->attrs[t->attrCount];
-        a->name = i;
-        while (i < n && !kNameEnds.ends[d[i]]) ++i;
-        if (i + 1 >= n) return RawNeedMore;
-        if (i == a->name || d[i] != '=' || (d[i + 1] != '"' && d[i + 1] != '\'')) return RawOther;
-        a->nameLength = i - a->name;
-        const u8 quote = d[i + 1];
-        a->value = i + 2;
-        // Values are short: a plain search before the library's.
-        i = a->value;
-        const i32 near = n - i < 24 ? n : i + 24;
-        while (i < near && d[i] != quote) ++i;
-        if (i == near) {
-            const void* q = i < n ? memchr(d + i, quote, size_t(n - i)) : nullptr;
-            if (q == nullptr) return RawNeedMore;
-            i = i32(static_cast<const u8*>(q) - d);
-        }
-        a->valueLength = i - a->value;
-        ++i;
-        ++t->attrCount;
-        if (i >= n) return RawNeedMore;
-    }
-}
-
-i32 AppendRawText(const u8* d, i32 from, i32 to, i32 xEscapes, StrBuf* out) {
+i32 AppendRawTextSlow(const u8* d, i32 from, i32 to, i32 xEscapes, StrBuf* out) {
     const i32 start = out->count;
     if (out->count + (to - from) + 1 > out->capacity && !GrowArrayReserve(out, out->count + (to - from) + 1)) return 0;
     char16_t* o = out->data + out->count;
