@@ -329,7 +329,24 @@ Cell* CellArrayAppendNew(CellArray* cells, i32 row, i32 col, i32 formatIndex, co
     if (tokens != nullptr && tokens->tokenBytes != 0) {
         SetCellFormula(cell, tokens);
         const Sheet* active = ActiveSheetOf(ActiveBook());
-        if (active != nullptr && IsWorksheet(active)) Engine.ScanFormulaPrecedents(cell);
+        if (active != nullptr && IsWorksheet(active)) {
+            // A file's formulas come mostly alike: room for as many
+            // precedents as the last one had, the list cut to its size
+            // after, is one allocation where growing by one made several.
+            static i32 lastCount = 1;
+            PrecedentRefArray* p = CellPrecedents(cell);
+            if (p != nullptr && p->capacity == 0) PrecedentRefArrayReserve(p, lastCount > 0 ? lastCount : 1);
+            Engine.ScanFormulaPrecedents(cell);
+            p = CellPrecedents(cell);
+            if (p != nullptr) lastCount = p->count < 64 ? p->count : 64;
+            if (p != nullptr && p->count < p->capacity) {
+                if (p->count == 0) {
+                    PrecedentRefArrayClear(p, 1);
+                } else if (ReallocBlock(&p->data, u32(p->count) * u32(sizeof(PrecedentRef)))) {
+                    p->capacity = p->count;
+                }
+            }
+        }
         cell->calcState = CalcNeeded;
     } else {
         cell->calcState = CalcDone;

@@ -4,6 +4,7 @@
 // drawings for the package reader.
 #include "formats/ooxml/xlsxread.h"
 #include "formats/ooxml/xlsxdrawing.h"
+#include "formats/ooxml/sheetbytes.h"
 
 #include <new>
 #include <string>
@@ -212,6 +213,36 @@ i32 CompileCellFormula(FormulaCache* cache, const char16_t* text, i32 row, i32 c
 
 using SharedFormulaArray = GrowArray<SharedFormula*>;
 
+// What the f element of a cell says of its formula.
+struct FormulaAttrs {
+    i32 type; // 0 normal, 1 array, 2 shared, 3 data table
+    i32 hasRef;
+    Area refArea;
+};
+
+// One c element as read: where it stands, its format and kind, and what it
+// held.  Its value text is in s->valueText, its formula in s->tokens.
+struct CellRead {
+    i32 row;
+    i32 column;
+    i32 format;
+    i32 type;
+    i32 complete; // its end tag was met
+    i32 hasValue;
+    i32 sawFormula;
+};
+
+// A cell of the row being scanned, its texts in the scanner's buffers.
+struct PendingCell {
+    CellRead cell;
+    FormulaAttrs formula;
+    i32 gotText; // the f element had a text
+    i32 valueFrom;
+    i32 valueLength;
+    i32 formulaFrom;
+    i32 formulaLength;
+};
+
 // The state of one worksheet part read.
 struct SheetRead {
     XmlReader* r;
@@ -231,6 +262,16 @@ struct SheetRead {
     StrBuf formulaText;
     TokenArray tokens;
     i32 formulaAsText; // the cell's formula could not be compiled
+    // The row scanner's state: the part's bytes (null when it is read
+    // whole), the offset after the sheetData start tag (-1 when the rows are
+    // not scanned), the row being scanned and its texts.
+    SheetBytes* bytes;
+    i32 sheetDataAt;
+    GrowArray<PendingCell> pending;
+    StrBuf pendingValues;
+    StrBuf pendingFormulas;
+    StrBuf attrPool;
+    GrowArray<i32> attrOffsets;
 };
 
 const char16_t* Attr(const XmlReader* r, const char16_t* name) {
@@ -437,41 +478,47 @@ void ReadSheetViews(SheetRead* s) {
     }
 }
 
-// The formula of a cell: its own text, an array formula that covers it,
-// or the shared formula of its group moved to it.
-void ReadCellFormula(SheetRead* s, i32 row, i32 col, i32* hasFormula) {
-    i32 type = 0; // 0 normal, 1 array, 2 shared, 3 data table
-    const char16_t* ref = nullptr;
-    Area refArea{};
-    i32 hasRef = 0;
-    for (i32 i = 0; i < XmlAttrCount(s->r); ++i) {
-        const char16_t* name = XmlAttrName(s->r, i);
-        const char16_t* v = XmlAttrValue(s->r, i);
+// Attributes of the current tag, from the reader or from the row scanner.
+struct ReaderAttrs {
+    const XmlReader* r;
+    i32 Count() const { return XmlAttrCount(r); }
+    const char16_t* Name(i32 i) const { return XmlAttrName(r, i); }
+    const char16_t* Value(i32 i) const { return XmlAttrValue(r, i); }
+};
+struct ScannedAttrs {
+    const char16_t* pool;
+    const i32* offsets; // name and value of each
+    i32 count;
+    i32 Count() const { return count; }
+    const char16_t* Name(i32 i) const { return pool + offsets[2 * i]; }
+    const char16_t* Value(i32 i) const { return pool + offsets[2 * i + 1]; }
+};
+
+template <class A> void ReadFormulaAttrs(const A& a, FormulaAttrs* f) {
+    *f = FormulaAttrs{};
+    for (i32 i = 0; i < a.Count(); ++i) {
+        const char16_t* name = a.Name(i);
+        const char16_t* v = a.Value(i);
         if (wcscmp(name, u"t") == 0) {
             if (wcscmp(v, u"array") == 0)
-                type = 1;
+                f->type = 1;
             else if (wcscmp(v, u"shared") == 0)
-                type = 2;
+                f->type = 2;
             else if (wcscmp(v, u"dataTable") == 0)
-                type = 3;
+                f->type = 3;
         } else if (wcscmp(name, u"ref") == 0) {
-            ref = v;
-            ParseAreaRefText(&refArea, ref);
-            hasRef = AreaInGrid(&refArea);
+            ParseAreaRefText(&f->refArea, v);
+            f->hasRef = AreaInGrid(&f->refArea);
         }
     }
-    StrBufClear(&s->formulaText, 0);
-    ResetTokens(&s->tokens);
-    i32 gotText = 0;
-    for (;;) {
-        i32 kind = XmlNextToken(s->r);
-        if (XlsxIsEndOf(s->r, kind, u"f")) break;
-        if (kind == XmlKindText) {
-            StrBufClear(&s->formulaText, 0); // the last text node counts
-            StrBufAppend(&s->formulaText, XmlNodeText(s->r));
-            gotText = 1;
-        }
-    }
+}
+
+// The formula of a cell from its f element, whose text (the last text node
+// of it) is in s->formulaText: its own text compiled, an array formula that
+// covers it, or the shared formula of its group moved to it.
+void ApplyCellFormula(SheetRead* s, i32 row, i32 col, const FormulaAttrs* f, i32 gotText, i32* hasFormula) {
+    const i32 type = f->type, hasRef = f->hasRef;
+    const Area& refArea = f->refArea;
     if (gotText && s->formulaText.count > 0) {
         s->formulaAsText =
             !CompileCellFormula(s->formulas, StrBufCStr(&s->formulaText), row, col, &s->tokens, s->externBooks);
@@ -517,6 +564,25 @@ void ReadCellFormula(SheetRead* s, i32 row, i32 col, i32* hasFormula) {
     }
 }
 
+// The formula of a cell, the reader standing on its f start tag.
+void ReadCellFormula(SheetRead* s, i32 row, i32 col, i32* hasFormula) {
+    FormulaAttrs f;
+    ReadFormulaAttrs(ReaderAttrs{s->r}, &f);
+    StrBufClear(&s->formulaText, 0);
+    ResetTokens(&s->tokens);
+    i32 gotText = 0;
+    for (;;) {
+        i32 kind = XmlNextToken(s->r);
+        if (XlsxIsEndOf(s->r, kind, u"f")) break;
+        if (kind == XmlKindText) {
+            StrBufClear(&s->formulaText, 0); // the last text node counts
+            StrBufAppend(&s->formulaText, XmlNodeText(s->r));
+            gotText = 1;
+        }
+    }
+    ApplyCellFormula(s, row, col, &f, gotText, hasFormula);
+}
+
 // The kinds of the "t" attribute: b, e, inlineStr, n, s, str.
 enum : i32 { CellBool = 0, CellError = 1, CellInline = 2, CellNumber = 3, CellShared = 4, CellStr = 5 };
 
@@ -538,59 +604,35 @@ i32 ParseIndex(const char16_t* t, i32 n) {
     return v > 0x7FFFFFFF ? -1 : i32(v);
 }
 
-void ReadCell(SheetRead* s, i32 rowOfElement, i32* columnCounter) {
+template <class A> void ReadCellAttrs(SheetRead* s, const A& a, CellRead* c) {
     static const char16_t* const types[] = {u"b", u"e", u"inlineStr", u"n", u"s", u"str"};
-    i32 row = rowOfElement, col = *columnCounter, format = 0, type = CellNumber;
-    for (i32 i = 0; i < XmlAttrCount(s->r); ++i) {
-        const char16_t* name = XmlAttrName(s->r, i);
-        const char16_t* v = XmlAttrValue(s->r, i);
+    for (i32 i = 0; i < a.Count(); ++i) {
+        const char16_t* name = a.Name(i);
+        const char16_t* v = a.Value(i);
         if (name[0] == u'r' && name[1] == 0) {
             i32 n = TextLength(v);
-            row = RowFromCellRef(v, 0, n);
-            col = ColumnFromCellRef(v, 0, n);
+            c->row = RowFromCellRef(v, 0, n);
+            c->column = ColumnFromCellRef(v, 0, n);
         } else if (name[0] == u's' && name[1] == 0) {
-            format = ValidFormat(s, XmlParseInt(v));
+            c->format = ValidFormat(s, XmlParseInt(v));
         } else if (name[0] == u't' && name[1] == 0) {
             // The common kinds first, without a table search.
             i32 k = v[0] == u's' && v[1] == 0   ? CellShared
                     : v[0] == u'n' && v[1] == 0 ? CellNumber
                                                 : FindSortedName(types, 6, v);
-            if (k >= 0) type = k;
+            if (k >= 0) c->type = k;
         }
     }
-    *columnCounter = col + 1;
-    StrBufClear(&s->valueText, 0);
-    i32 hasValue = 0, hasFormula = 0, complete = 0, sawFormula = 0;
-    ResetTokens(&s->tokens);
-    s->formulaAsText = 0;
-    for (;;) {
-        i32 kind = XmlNextToken(s->r);
-        if (kind == XmlKindEnd) break;
-        if (kind == XmlKindEndTag && XlsxNameIs(XmlNodeName(s->r), u"c")) {
-            complete = 1;
-            break;
-        }
-        if (kind != XmlKindStartTag) continue;
-        const char16_t* name = XmlNodeName(s->r);
-        if (XlsxNameIs(name, u"v")) {
-            hasValue = 1;
-            XlsxReadElementText(s->r, u"v", &s->valueText);
-        } else if (XlsxNameIs(name, u"is")) {
-            hasValue = 1;
-            ReadInlineString(s);
-        } else if (XlsxNameIs(name, u"f")) {
-            sawFormula = 1;
-            if (row >= 0 && row < SheetRows && col >= 0 && col < SheetColumns)
-                ReadCellFormula(s, row, col, &hasFormula);
-            else
-                XmlSkipElement(s->r, u"f");
-        } else if (XlsxNameIs(name, u"extLst")) {
-            XmlSkipElement(s->r, u"extLst");
-        }
-    }
+}
+
+i32 InGrid(i32 row, i32 col) { return row >= 0 && row < SheetRows && col >= 0 && col < SheetColumns; }
+
+// Stores a cell as read.
+void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula) {
+    const i32 row = c->row, col = c->column, type = c->type;
     // A reference outside the grid names no cell.
-    if (row < 0 || row >= SheetRows || col < 0 || col >= SheetColumns) return;
-    if (!hasFormula && !sawFormula) {
+    if (!InGrid(row, col)) return;
+    if (!hasFormula && !c->sawFormula) {
         // A cell of an array formula's range other than its first carries
         // no formula element of its own.
         const ArrayFormula* af = ArrayFormulaArrayFindCell(&s->grid->arrayFormulas, row, col);
@@ -603,7 +645,7 @@ void ReadCell(SheetRead* s, i32 rowOfElement, i32* columnCounter) {
     value.tag = ValEmpty;
     TextRunArray* runs = nullptr;
     const char16_t* text = StrBufCStr(&s->valueText);
-    if (complete && hasValue) {
+    if (c->complete && c->hasValue) {
         switch (type) {
             case CellBool: SetBoolean(&value, s->valueText.count == 1 && text[0] == u'1'); break;
             case CellError: {
@@ -647,20 +689,53 @@ void ReadCell(SheetRead* s, i32 rowOfElement, i32* columnCounter) {
         state = hasFormula ? CalcNeeded : CalcDisplayed;
     else if (hasFormula && TokensCallHyperlink(&s->tokens))
         state = CalcNeeded;
-    Cell* cell = CellArrayAppendNew(&s->grid->cells, row, col, format, &value, hasFormula ? &s->tokens : nullptr, runs);
+    Cell* cell =
+        CellArrayAppendNew(&s->grid->cells, row, col, c->format, &value, hasFormula ? &s->tokens : nullptr, runs);
     if (value.tag != ValString) ClearValue(&value);
     if (cell != nullptr) cell->calcState = state;
 }
 
-void ReadRow(SheetRead* s) {
-    // Most rows carry no record: it is read on the stack and made only when
-    // it differs from the default.
-    RowInfo local{};
-    RowInfo* info = &local;
-    info->row = s->rowCounter;
-    for (i32 i = 0; i < XmlAttrCount(s->r); ++i) {
-        const char16_t* name = XmlAttrName(s->r, i);
-        const char16_t* v = XmlAttrValue(s->r, i);
+void ReadCell(SheetRead* s, i32 rowOfElement, i32* columnCounter) {
+    CellRead c{rowOfElement, *columnCounter, 0, CellNumber, 0, 0, 0};
+    ReadCellAttrs(s, ReaderAttrs{s->r}, &c);
+    const i32 row = c.row, col = c.column;
+    *columnCounter = col + 1;
+    StrBufClear(&s->valueText, 0);
+    i32 hasFormula = 0;
+    ResetTokens(&s->tokens);
+    s->formulaAsText = 0;
+    for (;;) {
+        i32 kind = XmlNextToken(s->r);
+        if (kind == XmlKindEnd) break;
+        if (kind == XmlKindEndTag && XlsxNameIs(XmlNodeName(s->r), u"c")) {
+            c.complete = 1;
+            break;
+        }
+        if (kind != XmlKindStartTag) continue;
+        const char16_t* name = XmlNodeName(s->r);
+        if (XlsxNameIs(name, u"v")) {
+            c.hasValue = 1;
+            XlsxReadElementText(s->r, u"v", &s->valueText);
+        } else if (XlsxNameIs(name, u"is")) {
+            c.hasValue = 1;
+            ReadInlineString(s);
+        } else if (XlsxNameIs(name, u"f")) {
+            c.sawFormula = 1;
+            if (InGrid(row, col))
+                ReadCellFormula(s, row, col, &hasFormula);
+            else
+                XmlSkipElement(s->r, u"f");
+        } else if (XlsxNameIs(name, u"extLst")) {
+            XmlSkipElement(s->r, u"extLst");
+        }
+    }
+    StoreReadCell(s, &c, hasFormula);
+}
+
+template <class A> void ReadRowAttrs(SheetRead* s, const A& a, RowInfo* info) {
+    for (i32 i = 0; i < a.Count(); ++i) {
+        const char16_t* name = a.Name(i);
+        const char16_t* v = a.Value(i);
         if (name[0] == u'r' && name[1] == 0)
             info->row = XmlParseInt(v) - 1;
         else if (wcscmp(name, u"ht") == 0) {
@@ -675,17 +750,30 @@ void ReadRow(SheetRead* s) {
         else if (name[0] == u's' && name[1] == 0)
             info->props.format = u32(ValidFormat(s, XmlParseInt(v)));
     }
-    i32 row = info->row;
+}
+
+// Most rows carry no record: it is read on the stack and made only when it
+// differs from the default.
+void StoreRowRecord(SheetRead* s, const RowInfo* local) {
+    const i32 row = local->row;
     if (row >= 0 && row < SheetRows &&
-        (info->props.hidden != s->grid->rowsHiddenByDefault || info->props.height != 0 ||
-         info->props.customFormat != 0)) {
+        (local->props.hidden != s->grid->rowsHiddenByDefault || local->props.height != 0 ||
+         local->props.customFormat != 0)) {
         RowInfo* kept = NewRowInfo();
         if (kept != nullptr) {
-            CopyRowInfo(kept, &local);
+            CopyRowInfo(kept, local);
             XlsxAddRowRecord(s->grid, kept);
         }
     }
     s->rowCounter = row + 1;
+}
+
+void ReadRow(SheetRead* s) {
+    RowInfo local{};
+    local.row = s->rowCounter;
+    ReadRowAttrs(s, ReaderAttrs{s->r}, &local);
+    StoreRowRecord(s, &local);
+    const i32 row = local.row;
     i32 column = 0;
     for (;;) {
         i32 kind = XmlNextToken(s->r);
@@ -699,8 +787,223 @@ void ReadRow(SheetRead* s) {
     }
 }
 
+// ---- the row scanner ------------------------------------------------------
+//
+// A row is scanned whole from the window into s->pending before any of it
+// is stored, so that a row the scanner does not take goes back to the
+// reader untouched.  What is stored then is exactly what the reader's path
+// stores.
+
+i32 ScanAttrs(SheetRead* s, const u8* d, const RawTag* t, ScannedAttrs* out) {
+    StrBuf* pool = &s->attrPool;
+    i32 need = 0;
+    for (i32 i = 0; i < t->attrCount; ++i) need += t->attrs[i].nameLength + t->attrs[i].valueLength + 2;
+    pool->count = 0;
+    s->attrOffsets.count = 0;
+    if (!GrowArrayReserve(pool, need) || !GrowArrayReserve(&s->attrOffsets, 2 * t->attrCount)) return 0;
+    for (i32 i = 0; i < t->attrCount; ++i) {
+        const RawAttr& a = t->attrs[i];
+        s->attrOffsets.data[2 * i] = pool->count;
+        // The local name, as the reader gives it; a name beyond ASCII goes
+        // to the reader.
+        i32 from = 0;
+        for (i32 k = 0; k < a.nameLength; ++k)
+            if (d[a.name + k] == ':') {
+                from = k + 1;
+                break;
+            }
+        for (i32 k = from; k < a.nameLength; ++k) {
+            if (d[a.name + k] >= 0x80) return 0;
+            pool->data[pool->count++] = d[a.name + k];
+        }
+        pool->data[pool->count++] = 0;
+        s->attrOffsets.data[2 * i + 1] = pool->count;
+        if (!AppendRawText(d, a.value, a.value + a.valueLength, s->r->decodeXEscapes, pool)) return 0;
+        pool->data[pool->count++] = 0; // the room AppendRawText keeps
+    }
+    s->attrOffsets.count = 2 * t->attrCount;
+    *out = ScannedAttrs{pool->data, s->attrOffsets.data, t->attrCount};
+    return 1;
+}
+
+// The next '<' from p, or -1.
+inline i32 NextTagAt(const u8* d, i32 n, i32 p) {
+    for (i32 i = p; i < n && i < p + 16; ++i)
+        if (d[i] == '<') return i;
+    if (p + 16 >= n) return -1;
+    const void* lt = memchr(d + p + 16, '<', size_t(n - p - 16));
+    return lt == nullptr ? -1 : i32(static_cast<const u8*>(lt) - d);
+}
+
+// The text from p up to the next '<', which must start the end tag of name;
+// *p is left after that tag.  The text is appended to out (none for an
+// empty text); RawTagRead, RawOther or RawNeedMore.
+i32 ScanElementText(SheetRead* s, const u8* d, i32 n, i32* p, const char* name, StrBuf* out, i32* gotText) {
+    const i32 at = NextTagAt(d, n, *p);
+    if (at < 0) return RawNeedMore;
+    RawTag t;
+    i32 k = ReadRawTag(d, n, at, &t);
+    if (k != RawTagRead) return k;
+    if (!t.close || !RawNameIs(d, t.local, t.localLength, name)) return RawOther;
+    if (at > *p) {
+        if (!AppendRawText(d, *p, at, s->r->decodeXEscapes, out)) return RawOther;
+        if (gotText != nullptr) *gotText = 1;
+    }
+    *p = t.end;
+    return RawTagRead;
+}
+
+// The content of an is element: every text in it, the tags around them
+// passed over.
+i32 ScanInlineString(SheetRead* s, const u8* d, i32 n, i32* p, StrBuf* out) {
+    for (;;) {
+        const i32 at = NextTagAt(d, n, *p);
+        if (at < 0) return RawNeedMore;
+        if (at > *p && !AppendRawText(d, *p, at, s->r->decodeXEscapes, out)) return RawOther;
+        RawTag t;
+        i32 k = ReadRawTag(d, n, at, &t);
+        if (k != RawTagRead) return k;
+        *p = t.end;
+        if (t.close && RawNameIs(d, t.local, t.localLength, "is")) return RawTagRead;
+    }
+}
+
+i32 ScanCell(SheetRead* s, const u8* d, i32 n, const RawTag* ct, i32 row, i32* column, i32* at) {
+    PendingCell pc{};
+    pc.cell = CellRead{row, *column, 0, CellNumber, 0, 0, 0};
+    ScannedAttrs a;
+    if (!ScanAttrs(s, d, ct, &a)) return RawOther;
+    ReadCellAttrs(s, a, &pc.cell);
+    *column = pc.cell.column + 1;
+    pc.valueFrom = s->pendingValues.count;
+    pc.formulaFrom = s->pendingFormulas.count;
+    i32 p = ct->end;
+    if (ct->empty) pc.cell.complete = 1;
+    while (!pc.cell.complete) {
+        p = NextTagAt(d, n, p);
+        if (p < 0) return RawNeedMore;
+        RawTag t;
+        i32 k = ReadRawTag(d, n, p, &t);
+        if (k != RawTagRead) return k;
+        const i32 local = t.local, length = t.localLength;
+        if (t.close) {
+            if (!RawNameIs(d, local, length, "c")) return RawOther;
+            pc.cell.complete = 1;
+            p = t.end;
+            break;
+        }
+        p = t.end;
+        if (RawNameIs(d, local, length, "v")) {
+            pc.cell.hasValue = 1;
+            if (!t.empty && (k = ScanElementText(s, d, n, &p, "v", &s->pendingValues, nullptr)) != RawTagRead) return k;
+        } else if (RawNameIs(d, local, length, "is")) {
+            pc.cell.hasValue = 1;
+            if (!t.empty && (k = ScanInlineString(s, d, n, &p, &s->pendingValues)) != RawTagRead) return k;
+        } else if (RawNameIs(d, local, length, "f")) {
+            if (pc.cell.sawFormula) return RawOther;
+            pc.cell.sawFormula = 1;
+            if (!ScanAttrs(s, d, &t, &a)) return RawOther;
+            ReadFormulaAttrs(a, &pc.formula);
+            if (!t.empty && (k = ScanElementText(s, d, n, &p, "f", &s->pendingFormulas, &pc.gotText)) != RawTagRead)
+                return k;
+        } else {
+            return RawOther;
+        }
+    }
+    pc.valueLength = s->pendingValues.count - pc.valueFrom;
+    pc.formulaLength = s->pendingFormulas.count - pc.formulaFrom;
+    if (!GrowArrayAppend(&s->pending, pc)) return RawOther;
+    *at = p;
+    return RawTagRead;
+}
+
+void StorePendingCell(SheetRead* s, const PendingCell* pc) {
+    StrBufClear(&s->valueText, 0);
+    StrBufAppendN(&s->valueText, s->pendingValues.data + pc->valueFrom, pc->valueLength);
+    ResetTokens(&s->tokens);
+    s->formulaAsText = 0;
+    i32 hasFormula = 0;
+    if (pc->cell.sawFormula && InGrid(pc->cell.row, pc->cell.column)) {
+        StrBufClear(&s->formulaText, 0);
+        StrBufAppendN(&s->formulaText, s->pendingFormulas.data + pc->formulaFrom, pc->formulaLength);
+        ApplyCellFormula(s, pc->cell.row, pc->cell.column, &pc->formula, pc->gotText, &hasFormula);
+    }
+    StoreReadCell(s, &pc->cell, hasFormula);
+}
+
+// Scans the row element at d[*at] and stores it; *at is left after it.
+i32 ScanRow(SheetRead* s, const u8* d, i32 n, i32* at) {
+    RawTag t;
+    i32 k = ReadRawTag(d, n, *at, &t);
+    if (k != RawTagRead) return k;
+    if (t.close || !RawNameIs(d, t.local, t.localLength, "row")) return RawOther;
+    ScannedAttrs a;
+    if (!ScanAttrs(s, d, &t, &a)) return RawOther;
+    RowInfo local{};
+    local.row = s->rowCounter;
+    ReadRowAttrs(s, a, &local);
+    s->pending.count = 0;
+    s->pendingValues.count = 0;
+    s->pendingFormulas.count = 0;
+    i32 p = t.end, column = 0;
+    if (!t.empty) {
+        for (;;) {
+            p = NextTagAt(d, n, p);
+            if (p < 0) return RawNeedMore;
+            k = ReadRawTag(d, n, p, &t);
+            if (k != RawTagRead) return k;
+            if (t.close) {
+                if (!RawNameIs(d, t.local, t.localLength, "row")) return RawOther;
+                p = t.end;
+                break;
+            }
+            if (!RawNameIs(d, t.local, t.localLength, "c")) return RawOther;
+            k = ScanCell(s, d, n, &t, local.row, &column, &p);
+            if (k != RawTagRead) return k;
+        }
+    }
+    ++XlsxRowsScanned;
+    StoreRowRecord(s, &local);
+    for (i32 i = 0; i < s->pending.count; ++i) StorePendingCell(s, &s->pending.data[i]);
+    *at = p;
+    return RawTagRead;
+}
+
+// Scans the rows from just after the sheetData start tag while they come in
+// the plain form, the window moving on; then the reader gets the rest of
+// the part from the first thing not scanned (the sheetData end tag, most
+// often).
+void ScanRows(SheetRead* s) {
+    SheetBytes* b = s->bytes;
+    i32 p = s->sheetDataAt;
+    for (;;) {
+        const u8* d = b->data;
+        const i32 n = b->length;
+        const void* lt = p < n ? memchr(d + p, '<', size_t(n - p)) : nullptr;
+        if (lt == nullptr) {
+            p = n; // text between rows is passed over
+            if (!SheetBytesMore(b, &p)) break;
+            continue;
+        }
+        p = i32(static_cast<const u8*>(lt) - d);
+        i32 k = p + 1 < n ? (d[p + 1] == '/' ? RawOther : ScanRow(s, d, n, &p)) : RawNeedMore;
+        if (k == RawTagRead) continue;
+        if (k == RawNeedMore && SheetBytesMore(b, &p)) continue;
+        break;
+    }
+    SheetBytesReadAll(b, &p);
+    XmlReaderInit(s->r, b->data + p, b->length - p, 0);
+}
+
 void ReadSheetData(SheetRead* s) {
     s->rowCounter = 0;
+    // The reader stands at the end of the first window, just after this
+    // start tag: the rows are scanned from the bytes that follow.
+    if (s->bytes != nullptr && s->sheetDataAt >= 0 && s->r->text == s->bytes->data && s->r->length == s->sheetDataAt &&
+        s->r->position == s->sheetDataAt) {
+        ScanRows(s);
+        s->sheetDataAt = -1;
+    }
     for (;;) {
         i32 kind = XmlNextToken(s->r);
         if (XlsxIsEndOf(s->r, kind, u"sheetData")) break;
@@ -807,6 +1110,9 @@ i32 ClampSplit(i32 n, i32 limit) { return n < 0 ? 0 : n > limit ? limit : n; }
 
 } // namespace
 
+i32 XlsxScanRows = 1;
+i64 XlsxRowsScanned = 0;
+
 void XlsxApplySheetView(SheetGrid* g, const XlsxViewState* v) {
     g->activeCell = v->activeCell;
     g->selection = v->selection;
@@ -865,40 +1171,81 @@ i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char1
     if (grid == nullptr) return 0;
     StrBuf name{};
     XlsxTargetPartName(target, &name);
-    i32 opened = ZipOpenPart(a, StrBufCStr(&name));
+    if (fileType == FileTypeXlsb) {
+        i32 opened = ZipOpenPart(a, StrBufCStr(&name));
+        StrBufClear(&name, 1);
+        if (!opened) return 0;
+        XlsbReadSheetRecords(a->data, a->size, externBooks, sharedStrings, theme, diffFormats, out, sheetRels);
+        ZipClosePart(a);
+        return 1;
+    }
+    // The part streams: the reader takes it up to the sheetData start tag,
+    // the row scanner the rows, the reader the rest.
+    SheetBytes bytes;
+    i32 opened = SheetBytesOpen(&bytes, a, StrBufCStr(&name));
     StrBufClear(&name, 1);
     if (!opened) return 0;
-    if (fileType == FileTypeXlsb) {
-        XlsbReadSheetRecords(a->data, a->size, externBooks, sharedStrings, theme, diffFormats, out, sheetRels);
+    i32 cut = -1;
+    if (XlsxScanRows) {
+        cut = SheetBytesFindSheetData(&bytes);
     } else {
-        SheetRead s{};
-        s.r = r;
-        s.book = book;
-        s.sheet = sheet;
-        s.grid = grid;
-        s.rels = sheetRels;
-        s.externBooks = externBooks;
-        s.sharedStrings = sharedStrings;
-        s.theme = theme;
-        s.diffFormats = diffFormats;
-        s.out = out;
-        s.formulas = new (std::nothrow) FormulaCache();
-        XmlReaderInit(r, a->data, i32(a->size), 0);
-        for (;;) {
-            i32 kind = XmlNextToken(r);
-            if (kind == XmlKindEnd) break;
-            if (kind != XmlKindStartTag) continue;
-            if (wcscmp(XmlNodeName(r), u"worksheet") == 0)
-                XlsxReadWorksheetBody(&s, u"worksheet");
-            else if (wcscmp(XmlNodeName(r), u"macrosheet") == 0)
-                XlsxReadWorksheetBody(&s, u"macrosheet");
-        }
-        GrowArrayClearRecords(&s.shared, 1, FreeSharedFormula);
-        delete s.formulas;
-        StrBufClear(&s.valueText, 1);
-        StrBufClear(&s.formulaText, 1);
-        InitTokenArray(&s.tokens);
+        i32 from = 0;
+        SheetBytesReadAll(&bytes, &from);
     }
-    ZipClosePart(a);
+    if (bytes.damaged) {
+        SheetBytesClose(&bytes);
+        return 0;
+    }
+    // A part found damaged only at its end leaves the grid as it was.
+    SheetGrid before{};
+    CopySheetGrid(&before, grid);
+    SheetRead s{};
+    s.r = r;
+    s.book = book;
+    s.sheet = sheet;
+    s.grid = grid;
+    s.rels = sheetRels;
+    s.externBooks = externBooks;
+    s.sharedStrings = sharedStrings;
+    s.theme = theme;
+    s.diffFormats = diffFormats;
+    s.out = out;
+    s.formulas = new (std::nothrow) FormulaCache();
+    s.bytes = &bytes;
+    s.sheetDataAt = cut;
+    XmlReaderInit(r, bytes.data, cut >= 0 ? cut : bytes.length, 0);
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (kind == XmlKindEnd) break;
+        if (kind != XmlKindStartTag) continue;
+        if (wcscmp(XmlNodeName(r), u"worksheet") == 0)
+            XlsxReadWorksheetBody(&s, u"worksheet");
+        else if (wcscmp(XmlNodeName(r), u"macrosheet") == 0)
+            XlsxReadWorksheetBody(&s, u"macrosheet");
+    }
+    // The rest of a part whose rows were never reached is still checked.
+    if (!bytes.atEnd) {
+        i32 from = bytes.length;
+        SheetBytesReadAll(&bytes, &from);
+    }
+    const i32 damaged = bytes.damaged;
+    XmlReaderInit(r, nullptr, 0, 0);
+    SheetBytesClose(&bytes);
+    GrowArrayClearRecords(&s.shared, 1, FreeSharedFormula);
+    delete s.formulas;
+    StrBufClear(&s.valueText, 1);
+    StrBufClear(&s.formulaText, 1);
+    InitTokenArray(&s.tokens);
+    GrowArrayClearPlain(&s.pending, 1);
+    StrBufClear(&s.pendingValues, 1);
+    StrBufClear(&s.pendingFormulas, 1);
+    StrBufClear(&s.attrPool, 1);
+    GrowArrayClearPlain(&s.attrOffsets, 1);
+    if (damaged) {
+        ClearSheetGrid(grid);
+        *grid = before;
+        return 0;
+    }
+    ClearSheetGrid(&before);
     return 1;
 }

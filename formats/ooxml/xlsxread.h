@@ -6,7 +6,8 @@
 // workbook part, then every sheet with its own relationships, last the
 // document properties) and hands the working lists of the read from one
 // part reader to the next.  Each part is taken whole from the zip reader
-// and parsed in one pass by the one XmlReader of the read.
+// and parsed in one pass by the one XmlReader of the read, except the
+// worksheet parts, which stream (XlsxReadWorksheetPart).
 //
 // Every XML part reader follows the same element convention: an element
 // reader is called standing on its start tag, goes through its attributes
@@ -195,6 +196,13 @@ struct XlsxSheetLists {
     StrArray controlRelIds;
 };
 void FreeXlsxSheetLists(XlsxSheetLists* l);
+// A worksheet part streams: the reader takes it up to the sheetData start
+// tag, the row scanner (formats/ooxml/sheetbytes.h) the rows in their plain
+// form, the reader the rest.  With XlsxScanRows 0 the reader takes the rows
+// too (the tests compare the two); XlsxRowsScanned counts the rows the
+// scanner took.
+extern i32 XlsxScanRows;
+extern i64 XlsxRowsScanned;
 i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char16_t* target,
                           const RelationshipArray* sheetRels, const StrArray* externBooks,
                           const RichStringArray* sharedStrings, const ThemeColourArray* theme,

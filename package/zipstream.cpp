@@ -1,0 +1,167 @@
+// The streamed member read.
+#include "package/zipstream.h"
+
+#include <libdeflate.h>
+#include <zlib.h>
+
+#include <cstring>
+
+#include "foundation/binfile.h"
+#include "foundation/memory.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+constexpr u32 kLocalSignature = 0x04034b50;
+constexpr i64 kLocalHeaderSize = 30;
+constexpr u64 kMaxDeflateRatio = 1032;
+constexpr u32 kInputPiece = 256u << 10;
+
+u64 InflateBudget(const ZipArchive* a) {
+    const u64 scaled = u64(a->fileSize > 0 ? a->fileSize : 0) * kZipInflateFactor;
+    const u64 budget = scaled < kZipSmallestBudget ? u64(kZipSmallestBudget) : scaled;
+    return budget < kZipMaxInflatedTotal ? budget : kZipMaxInflatedTotal;
+}
+
+const ZipEntry* FindEntry(const ZipArchive* a, const char16_t* name) {
+    for (i32 i = 0; i < a->entries.count; ++i)
+        if (_wcsicmp(a->entries.data[i]->name, name) == 0) return a->entries.data[i];
+    return nullptr;
+}
+
+const ZipEntry* FindPart(const ZipArchive* a, const char16_t* name) {
+    const ZipEntry* e = FindEntry(a, name);
+    if (e != nullptr) return e;
+    char16_t* copy = nullptr;
+    if (!SetWideString(&copy, name)) return nullptr;
+    for (char16_t* p = copy; *p != 0; ++p)
+        if (*p == u'/') *p = u'\\';
+    e = FindEntry(a, copy);
+    FreeBlock(&copy);
+    return e;
+}
+
+i32 Fail(ZipStream* z) {
+    z->failed = 1;
+    return -1;
+}
+
+// Reads the next piece of compressed bytes; 0 when the file gave less.
+i32 FillInput(ZipStream* z) {
+    u32 n = z->fileLeft < kInputPiece ? z->fileLeft : kInputPiece;
+    if (n == 0) return 1;
+    FileSeek(z->archive->file, z->filePosition);
+    if (FileRead(z->archive->file, z->input, n) != n) return 0;
+    z->filePosition += n;
+    z->fileLeft -= n;
+    z->inputSize = n;
+    z_stream* s = static_cast<z_stream*>(z->inflater);
+    if (s != nullptr) {
+        s->next_in = z->input;
+        s->avail_in = n;
+    }
+    return 1;
+}
+
+i32 Finish(ZipStream* z) {
+    if (z->produced != z->size || z->crc != z->expectedCrc) return Fail(z);
+    z->finished = 1;
+    return 0;
+}
+
+} // namespace
+
+i32 ZipStreamOpen(ZipStream* z, ZipArchive* a, const char16_t* name) {
+    *z = ZipStream{};
+    ZipClosePart(a);
+    if (a->file == INVALID_HANDLE_VALUE || name == nullptr) return 0;
+    const ZipEntry* e = FindPart(a, name);
+    if (e == nullptr) return 0;
+    const u32 usize = e->uncompressedSize, csize = e->compressedSize;
+    if (usize > kZipMaxMemberSize) return 0;
+    if (a->inflated + usize > InflateBudget(a)) return 0;
+    a->inflated += usize;
+    if (e->method == 8 && u64(usize) > u64(csize) * kMaxDeflateRatio + 1024) return 0;
+    if (e->method != 0 && e->method != 8) return 0;
+    u8 header[kLocalHeaderSize];
+    FileSeek(a->file, e->localHeaderOffset);
+    if (FileRead(a->file, header, u32(kLocalHeaderSize)) != u32(kLocalHeaderSize)) return 0;
+    if (BufGetU32(header, 0) != kLocalSignature) return 0;
+    const i64 dataStart = i64(e->localHeaderOffset) + kLocalHeaderSize + BufGetU16(header, 26) + BufGetU16(header, 28);
+    const u32 stored = e->method == 0 ? usize : csize;
+    if (dataStart + stored > a->fileSize) return 0;
+    z->archive = a;
+    z->filePosition = dataStart;
+    z->fileLeft = stored;
+    z->size = usize;
+    z->expectedCrc = e->crc32;
+    z->crc = 0;
+    if (e->method == 8) {
+        z_stream* s = nullptr;
+        if (!AllocZeroed(&s, sizeof(z_stream))) return 0;
+        if (inflateInit2(s, -MAX_WBITS) != Z_OK) {
+            FreeBlock(&s);
+            return 0;
+        }
+        z->inflater = s;
+        if (!AllocBlock(&z->input, kInputPiece)) {
+            ZipStreamClose(z);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+i32 ZipStreamRead(ZipStream* z, u8* out, i32 n) {
+    if (z->failed) return -1;
+    if (z->finished || z->archive == nullptr || n <= 0) return 0;
+    z_stream* s = static_cast<z_stream*>(z->inflater);
+    const u32 room = z->size - z->produced;
+    const u32 want = u32(n) < room ? u32(n) : room;
+    if (s == nullptr) {
+        // Stored: the bytes as they are in the file.
+        if (want == 0) return Finish(z);
+        FileSeek(z->archive->file, z->filePosition);
+        if (FileRead(z->archive->file, out, want) != want) return Fail(z);
+        z->filePosition += want;
+        z->fileLeft -= want;
+        z->produced += want;
+        z->crc = libdeflate_crc32(z->crc, out, want);
+        return i32(want);
+    }
+    if (z->ended) return Finish(z);
+    // With the declared size reached, one byte of room shows a member longer
+    // than it says.
+    u8 probe = 0;
+    u8* target = want > 0 ? out : &probe;
+    const u32 space = want > 0 ? want : 1;
+    s->next_out = target;
+    s->avail_out = space;
+    for (;;) {
+        if (s->avail_in == 0 && z->fileLeft > 0 && !FillInput(z)) return Fail(z);
+        const int rc = inflate(s, Z_NO_FLUSH);
+        const u32 got = space - s->avail_out;
+        if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) return Fail(z);
+        if (got > 0 && want == 0) return Fail(z);
+        if (rc == Z_STREAM_END) z->ended = 1;
+        if (got > 0) {
+            z->produced += got;
+            z->crc = libdeflate_crc32(z->crc, out, got);
+            return i32(got);
+        }
+        if (z->ended) return Finish(z);
+        // No progress and nothing more to give it: the data is cut short.
+        if (s->avail_in == 0 && z->fileLeft == 0) return Fail(z);
+    }
+}
+
+void ZipStreamClose(ZipStream* z) {
+    if (z->inflater != nullptr) {
+        z_stream* s = static_cast<z_stream*>(z->inflater);
+        inflateEnd(s);
+        FreeBlock(&s);
+        z->inflater = nullptr;
+    }
+    FreeBlock(&z->input);
+    z->archive = nullptr;
+}

@@ -1,0 +1,36 @@
+// One member of a zip archive read as a stream: inflated a piece at a time
+// into the caller's buffer, so that a large part is never held whole.
+//
+// The member passes the same checks as a whole load (its size against the
+// member limit and the archive's inflation budget, deflate's greatest ratio,
+// its method and local header); while it streams, inflation never goes past
+// the declared size, and at its end the size and the CRC-32 must match, or
+// the read reports the member damaged.
+#pragma once
+
+#include "package/ziparchive.h"
+
+struct ZipStream {
+    ZipArchive* archive;
+    void* inflater; // z_stream, owned; null for a stored member
+    u8* input;      // compressed bytes read from the file, owned
+    u32 inputSize;
+    i64 filePosition; // of the next compressed byte
+    u32 fileLeft;     // compressed (or stored) bytes not yet read from the file
+    u32 size;         // the declared uncompressed size
+    u32 produced;
+    u32 expectedCrc;
+    u32 crc;
+    i32 ended; // the deflate stream's last block was inflated
+    i32 failed;
+    i32 finished;
+};
+
+// Opens the member of that name (tried as given, then with '\' for '/'); 0
+// when it is missing or fails the checks.  The archive's own open member is
+// closed first.
+i32 ZipStreamOpen(ZipStream* z, ZipArchive* a, const char16_t* name);
+// Up to n bytes of the member into out: the count, 0 at the end of a sound
+// member, -1 when the member is damaged (and from then on).
+i32 ZipStreamRead(ZipStream* z, u8* out, i32 n);
+void ZipStreamClose(ZipStream* z);
