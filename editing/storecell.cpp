@@ -282,9 +282,14 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
             return 0;
         }
     }
+    // The change of the area's formulas, with the scratch cell's and the
+    // undo record's, which go into no sheet; it ends before the
+    // recalculation, which takes it in.
+    BeginFormulaChange(book, sheet, area);
     Cell* scratch = NewCell();
     if (scratch == nullptr) {
         InitTokenArray(&tokens);
+        EndFormulaChange();
         return 0;
     }
     switch (kind) {
@@ -335,6 +340,7 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
     }
     FreeCell(&scratch);
     InitTokenArray(&tokens);
+    EndFormulaChange();
     if (!o.entry) return 1;
 
     FinishEntry(book, sheet, area, kind);
@@ -359,28 +365,32 @@ void StoreCell(i32 book, i32 sheet, const Cell* source, i32 recalc, i32 fitRow) 
     SheetGrid* g = SheetGridOf(s);
     if (g == nullptr || source == nullptr) return;
     const Area one{source->row, source->row, source->column, source->column};
-    i32 index = 0;
     Cell* stored = nullptr;
-    if (FindCellIndex(&g->cells, source->row, source->column, &index)) {
-        stored = g->cells.data[index];
-        ClearCell(stored);
-        DeleteHyperlinksInArea(g, &one, 0);
-    } else {
-        stored = NewCell();
-        if (stored == nullptr) return;
-        if (!CellArrayInsert(&g->cells, index, stored)) {
-            FreeCell(&stored);
-            return;
+    {
+        // Ends before the recalculation, which takes the change in.
+        FormulaChangeScope change(book, sheet, &one);
+        i32 index = 0;
+        if (FindCellIndex(&g->cells, source->row, source->column, &index)) {
+            stored = g->cells.data[index];
+            ClearCell(stored);
+            DeleteHyperlinksInArea(g, &one, 0);
+        } else {
+            stored = NewCell();
+            if (stored == nullptr) return;
+            if (!CellArrayInsert(&g->cells, index, stored)) {
+                FreeCell(&stored);
+                return;
+            }
         }
-    }
-    CopyCell(stored, source);
-    stored->row = source->row;
-    stored->column = source->column;
-    if (CellHasFormula(stored)) {
-        if (IsWorksheet(s)) ScanFormulaPrecedents(stored);
-        SetCellCalcNeeded(book, sheet, stored);
-    } else {
-        stored->calcState = stored->value.tag != ValEmpty ? CalcDone : CalcDisplayed;
+        CopyCell(stored, source);
+        stored->row = source->row;
+        stored->column = source->column;
+        if (CellHasFormula(stored)) {
+            if (IsWorksheet(s)) ScanFormulaPrecedents(stored);
+            SetCellCalcNeeded(book, sheet, stored);
+        } else {
+            stored->calcState = stored->value.tag != ValEmpty ? CalcDone : CalcDisplayed;
+        }
     }
     if (!IsWorksheet(s)) return;
     SyncControlsWithLinkedCell(book, sheet, &one, &stored->value);

@@ -357,19 +357,25 @@ static i32 AreasOverlap(const Area* a, const Area* b) {
 // formulas that lie on it, in buckets of 16 rows (an area taller than
 // MaxEntryBlocks buckets goes to its sheet's list of tall areas), each with
 // the formula cell that reads it.  Built from the precedent lists when a
-// marking first needs it after the formulas changed, and trusted while
-// CellDependencyGeneration and the shape of the open workbooks (their
-// sheets and extern-sheet tables) stand still.  Formulas with a precedent
-// that is found through another workbook's file name or the active sheet
-// are listed apart and tested on their precedents each time, as are the
-// formulas naming a defined name when a name changed.
+// marking first needs it, and trusted while CellDependencyGeneration and
+// the shape of the open workbooks (their sheets and extern-sheet tables)
+// stand still.  The edits that change formulas in known areas log them
+// (FormulaChanges): the index takes those in without a build, through a
+// second, hashed set of buckets for the areas of the formulas stored since
+// the build; a formula that changed or went is struck out of the list of
+// formula cells (its cell set to null), and its areas stay until the next
+// build.  Formulas with a precedent that is found through another
+// workbook's file name or the active sheet are listed apart and tested on
+// their precedents each time, as are the formulas naming a defined name
+// when a name changed.
 //
 // The cells waiting for calculation come from MarkedCells (the cell
 // store's list, filled by SetCellCalcNeeded) once a scan of every formula
 // cell listed those it found waiting; the scan is made again whenever the
-// same generation or shape moved.
+// same generation or shape moved without a log that explains it.
 constexpr i32 BlockShift = 4;
 constexpr i32 MaxEntryBlocks = 8;
+constexpr u32 TallBucket = 0xFFFFFFFFu, NoEntry = 0xFFFFFFFFu;
 
 struct DepEntry {
     i32 firstRow;
@@ -379,19 +385,31 @@ struct DepEntry {
     u32 dep;
 };
 
+// An area of a formula stored since the build, in the hashed buckets.
+struct ExtraEntry {
+    DepEntry e;
+    u32 slot;
+    u32 bucket; // TallBucket for a tall area
+    u32 next;   // the next entry of the same hash chain
+};
+
 struct DependencyIndex {
     i32 built;
     u64 generation;
     u64 shape;
-    GrowArray<MarkedCell> deps;      // the indexed formula cells
-    GrowArray<MarkedCell> nameCells; // formula cells with a name token
-    GrowArray<MarkedCell> liveCells; // tested on their precedents each time
-    GrowArray<i32> bookSlot;         // first sheet slot of each open workbook
-    GrowArray<u32> slotBucket;       // per slot and one more: first bucket
-    GrowArray<u32> bucketStart;      // per bucket and one more: first entry
+    GrowArray<MarkedCell> deps; // the formula cells; a null cell was struck out
+    i32 builtDeps;              // how many the build listed
+    i32 struckDeps;
+    GrowArray<u32> nameCells;   // deps with a name token
+    GrowArray<u32> liveCells;   // deps tested on their precedents each time
+    GrowArray<i32> bookSlot;    // first sheet slot of each open workbook
+    GrowArray<u32> slotBucket;  // per slot and one more: first bucket
+    GrowArray<u32> bucketStart; // per bucket and one more: first entry
     GrowArray<DepEntry> entries;
     GrowArray<u32> tallStart; // per slot and one more: first tall area
     GrowArray<DepEntry> tall;
+    GrowArray<ExtraEntry> extra;
+    GrowArray<u32> extraHeads; // a power of two of chain heads
 };
 static DependencyIndex Deps{};
 
@@ -403,6 +421,9 @@ struct PendingScan {
     GrowArray<MarkedCell> volatileCells;
 };
 static PendingScan Scan{};
+
+// How many times the index was built (for the tests).
+i64 DependencyIndexBuilds = 0;
 
 static u64 DependencyShape() {
     u64 h = OpenBooksShape();
@@ -429,6 +450,13 @@ static i32 PrecedentResolvesInBook(const PrecedentRef* p, i32 book) {
     if (es->book < 0 || es->book >= wb->externBooks.count) return 1;
     u32 n = wb->externBooks.data[es->book]->bookNumber;
     return n != 0 && n != 3;
+}
+
+static i32 IsLiveCell(const MarkedCell& d) {
+    PrecedentRefArray* list = CellPrecedents(d.cell);
+    for (i32 k = 0; list != nullptr && k < list->count; ++k)
+        if (!PrecedentResolvesInBook(&list->data[k], d.book)) return 1;
+    return 0;
 }
 
 static i32 TokensNameAName(const TokenArray* t) {
@@ -465,6 +493,7 @@ static i32 BucketsOf(const Area& a, i32* first, i32* last) {
 
 static void DropDependencyIndex() {
     Deps.built = 0;
+    Deps.builtDeps = Deps.struckDeps = 0;
     GrowArrayClearPlain(&Deps.deps, 1);
     GrowArrayClearPlain(&Deps.nameCells, 1);
     GrowArrayClearPlain(&Deps.liveCells, 1);
@@ -474,6 +503,8 @@ static void DropDependencyIndex() {
     GrowArrayClearPlain(&Deps.entries, 1);
     GrowArrayClearPlain(&Deps.tallStart, 1);
     GrowArrayClearPlain(&Deps.tall, 1);
+    GrowArrayClearPlain(&Deps.extra, 1);
+    GrowArrayClearPlain(&Deps.extraHeads, 1);
 }
 
 static i32 ResizeZeroed(GrowArray<u32>* a, i64 n) {
@@ -483,13 +514,113 @@ static i32 ResizeZeroed(GrowArray<u32>* a, i64 n) {
     return 1;
 }
 
-static i32 BuildDependencyIndex() {
+static u32 ExtraHash(u32 slot, u32 bucket) {
+    return (slot * 0x9E3779B1u) ^ (bucket * 0x85EBCA77u) ^ ((bucket >> 16) * 0xC2B2AE3Du);
+}
+
+// Makes the chain heads twice the entries, at least 256; 0 when memory runs
+// out.
+static i32 RehashExtra() {
+    u32 want = 256;
+    while (want < u32(Deps.extra.count) * 2u && want < (1u << 30)) want <<= 1;
+    if (u32(Deps.extraHeads.count) >= want && u32(Deps.extraHeads.count) >= u32(Deps.extra.count)) return 1;
+    if (!GrowArrayReserve(&Deps.extraHeads, i32(want))) return 0;
+    Deps.extraHeads.count = i32(want);
+    for (u32 i = 0; i < want; ++i) Deps.extraHeads.data[i] = NoEntry;
+    for (i32 i = 0; i < Deps.extra.count; ++i) {
+        ExtraEntry* x = &Deps.extra.data[i];
+        u32* head = &Deps.extraHeads.data[ExtraHash(x->slot, x->bucket) & (want - 1)];
+        x->next = *head;
+        *head = u32(i);
+    }
+    return 1;
+}
+
+static i32 AddExtraEntry(const DepEntry& e, u32 slot, u32 bucket) {
+    if (Deps.extra.count >= INT32_MAX / 2 || !GrowArrayAppend(&Deps.extra, ExtraEntry{e, slot, bucket, NoEntry}))
+        return 0;
+    if (u32(Deps.extraHeads.count) < u32(Deps.extra.count)) return RehashExtra();
+    const u32 mask = u32(Deps.extraHeads.count) - 1;
+    u32* head = &Deps.extraHeads.data[ExtraHash(slot, bucket) & mask];
+    Deps.extra.data[Deps.extra.count - 1].next = *head;
+    *head = u32(Deps.extra.count - 1);
+    return 1;
+}
+
+// Lists formula cell d (its name and live kinds, its areas in the hashed
+// buckets) as the index's newest; 0 when memory runs out.
+static i32 AddDependent(const MarkedCell& d) {
+    const u32 index = u32(Deps.deps.count);
+    if (index >= 0x7FFFFFFFu || !GrowArrayAppend(&Deps.deps, d)) return 0;
+    d.cell->detail->formula.dependencySlot = index;
+    if (TokensNameAName(CellTokens(d.cell)) && !GrowArrayAppend(&Deps.nameCells, index)) return 0;
+    if (IsLiveCell(d)) return GrowArrayAppend(&Deps.liveCells, index);
+    i32 ok = 1;
+    ForIndexedPrecedents(d, [&](i32 slot, const Area& a) {
+        const DepEntry e{a.firstRow, a.lastRow, u16(a.firstColumn), u16(a.lastColumn), index};
+        i32 f, l;
+        if (!BucketsOf(a, &f, &l)) {
+            if (ok) ok = AddExtraEntry(e, u32(slot), TallBucket);
+            return;
+        }
+        for (i32 k = f; k <= l && ok; ++k) ok = AddExtraEntry(e, u32(slot), u32(k));
+    });
+    return ok;
+}
+
+static void StrikeDependent(u32 index) {
+    if (Deps.deps.data[index].cell == nullptr) return;
+    Deps.deps.data[index].cell = nullptr;
+    ++Deps.struckDeps;
+}
+
+// The list holds exactly the cells waiting, in order, once each, while its
+// count and the count of evaluations stand still since a scan or a
+// compaction made it so.
+static i32 ExactCount = -1;
+static u64 ExactEvaluations = 0;
+
+static void NoteListExact() {
+    ExactCount = MarkedCells.count;
+    ExactEvaluations = EvaluationCount;
+}
+
+static i32 ListExact() { return MarkedCells.count == ExactCount && EvaluationCount == ExactEvaluations; }
+
+// The look at one formula cell of a scan of them all: counted, listed when
+// it waits, noted when volatile; 0 when memory runs out.
+static i32 ScanOneCell(i32 b, i32 s, Cell* c) {
+    ++Scan.formulaCells;
+    if (c->calcState < CalcDone && !GrowArrayAppend(&MarkedCells, MarkedCell{b, s, c})) return 0;
+    if (c->detail->formula.isVolatile && !GrowArrayAppend(&Scan.volatileCells, MarkedCell{b, s, c})) return 0;
+    return 1;
+}
+
+static void StartScan() {
+    Scan.valid = 0;
+    MarkedCells.count = 0;
+    Scan.volatileCells.count = 0;
+    Scan.formulaCells = 0;
+}
+
+static void FinishScan() {
+    Scan.generation = CellDependencyGeneration;
+    Scan.shape = DependencyShape();
+    Scan.valid = 1;
+    NoteListExact();
+}
+
+// Builds the index; with scanToo the walk over the formula cells makes the
+// pending list as well (ScanPendingCells).
+static i32 BuildDependencyIndex(i32 scanToo) {
     DropDependencyIndex();
+    ++DependencyIndexBuilds;
     i32 slots = 0;
     for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
         if (!GrowArrayAppend(&Deps.bookSlot, slots)) return 0;
         slots += OpenWorkbooks.data[b]->sheets.count;
     }
+    if (scanToo) StartScan();
     // The formula cells, and the count of areas in each bucket of each
     // sheet and in each sheet's tall list.
     std::vector<std::vector<u32>> counts(static_cast<size_t>(slots));
@@ -497,15 +628,16 @@ static i32 BuildDependencyIndex() {
     i32 ok = 1;
     try {
         ForEachFormulaCell(AnyState, [&](i32 b, i32 s, Cell* c) {
+            if (scanToo && !ScanOneCell(b, s, c)) ok = 0;
             const MarkedCell d{b, s, c};
-            if (TokensNameAName(CellTokens(c)) && !GrowArrayAppend(&Deps.nameCells, d)) ok = 0;
-            PrecedentRefArray* list = CellPrecedents(c);
-            for (i32 k = 0; list != nullptr && k < list->count; ++k)
-                if (!PrecedentResolvesInBook(&list->data[k], b)) {
-                    if (!GrowArrayAppend(&Deps.liveCells, d)) ok = 0;
-                    return ok;
-                }
+            const u32 index = u32(Deps.deps.count);
+            c->detail->formula.dependencySlot = index;
             if (!GrowArrayAppend(&Deps.deps, d)) ok = 0;
+            if (TokensNameAName(CellTokens(c)) && !GrowArrayAppend(&Deps.nameCells, index)) ok = 0;
+            if (IsLiveCell(d)) {
+                if (!GrowArrayAppend(&Deps.liveCells, index)) ok = 0;
+                return ok;
+            }
             ForIndexedPrecedents(d, [&](i32 slot, const Area& a) {
                 i32 f, l;
                 if (!BucketsOf(a, &f, &l)) {
@@ -521,6 +653,7 @@ static i32 BuildDependencyIndex() {
     } catch (const std::bad_alloc&) {
         ok = 0;
     }
+    if (scanToo && ok) FinishScan();
     if (!ok || !ResizeZeroed(&Deps.slotBucket, slots + 1)) {
         DropDependencyIndex();
         return 0;
@@ -561,8 +694,13 @@ static i32 BuildDependencyIndex() {
     Deps.entries.count = i32(sum);
     Deps.tall.count = i32(tallSum);
     // Placed at the start of each bucket's room, moving the starts on; then
-    // the starts are put back.
-    for (i32 i = 0; i < Deps.deps.count; ++i)
+    // the starts are put back.  The live cells have no areas here.
+    i32 live = 0;
+    for (i32 i = 0; i < Deps.deps.count; ++i) {
+        if (live < Deps.liveCells.count && Deps.liveCells.data[live] == u32(i)) {
+            ++live;
+            continue;
+        }
         ForIndexedPrecedents(Deps.deps.data[i], [&](i32 slot, const Area& a) {
             const DepEntry e{a.firstRow, a.lastRow, u16(a.firstColumn), u16(a.lastColumn), u32(i)};
             i32 f, l;
@@ -573,36 +711,125 @@ static i32 BuildDependencyIndex() {
             for (i32 k = f; k <= l; ++k)
                 Deps.entries.data[Deps.bucketStart.data[Deps.slotBucket.data[slot] + u32(k)]++] = e;
         });
+    }
     for (i64 i = buckets; i > 0; --i) Deps.bucketStart.data[i] = Deps.bucketStart.data[i - 1];
     Deps.bucketStart.data[0] = 0;
     for (i32 i = slots; i > 0; --i) Deps.tallStart.data[i] = Deps.tallStart.data[i - 1];
     Deps.tallStart.data[0] = 0;
+    Deps.builtDeps = Deps.deps.count;
     Deps.generation = CellDependencyGeneration;
     Deps.shape = DependencyShape();
     Deps.built = 1;
+    StartFormulaChangeLog();
     return 1;
 }
 
-// Whether the index is current.  One that is not is built only when the
-// formulas it would index were asked about in an earlier recalculation
-// already: the change that altered the formulas (a formula typed into a
-// large sheet) costs the callers' scans of every formula cell, cheaper than
-// a build that the next change of the formulas would throw away; the
-// changes of values after it find the index.  0 when the callers scan.
-static u64 RecalcSerial = 0;
-static u64 AskedGeneration = UINT64_MAX, AskedShape = 0, AskedSerial = 0;
+// Whether a cell is being calculated or a recalculation runs inside
+// another: the lists the calculation walks must then stay as they are.
+static i32 InCalculation() { return StackDepth != 0 || RecalcAllDepth > 1; }
 
+static i32 SortedHas(const std::vector<const Cell*>& sorted, const Cell* c) {
+    return std::binary_search(sorted.begin(), sorted.end(), c);
+}
+
+// Takes in the logged formula changes: the formula cells the logged areas
+// held are struck out of the index and of the scan's lists, those they hold
+// now are added.  Returns 1 when the index or the scan (those at the log's
+// start) are current afterwards.
+static i32 ApplyFormulaChanges() {
+    FormulaChangeLog* log = &FormulaChanges;
+    if (!log->open || log->to != CellDependencyGeneration || InCalculation()) return 0;
+    const u64 shape = DependencyShape();
+    i32 index = Deps.built && Deps.generation == log->from && Deps.shape == shape;
+    const i32 scan = Scan.valid && Scan.generation == log->from && Scan.shape == shape;
+    if (!index && !scan) {
+        StopFormulaChangeLog();
+        return 0;
+    }
+    std::vector<const Cell*> touched;
+    std::vector<MarkedCell> now;
+    try {
+        touched.reserve(size_t(log->old.count));
+        for (i32 i = 0; i < log->old.count; ++i) touched.push_back(log->old.data[i].cell);
+        for (i32 i = 0; i < log->areas.count; ++i) {
+            const FormulaChangeArea& ch = log->areas.data[i];
+            SheetGrid* g = WorksheetGrid(ch.book, ch.sheet);
+            if (g == nullptr) continue;
+            ForFormulaCellsIn(g, &ch.area, [&](Cell* c) {
+                now.push_back(MarkedCell{ch.book, ch.sheet, c});
+                touched.push_back(c);
+                return 1;
+            });
+        }
+        std::sort(touched.begin(), touched.end());
+        touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+        // Overlapping areas give a cell twice.
+        std::sort(now.begin(), now.end(), [](const MarkedCell& a, const MarkedCell& b) { return a.cell < b.cell; });
+        now.erase(std::unique(now.begin(), now.end(),
+                              [](const MarkedCell& a, const MarkedCell& b) { return a.cell == b.cell; }),
+                  now.end());
+    } catch (const std::bad_alloc&) {
+        StopFormulaChangeLog();
+        return 0;
+    }
+    if (index) {
+        for (i32 i = 0; i < log->old.count; ++i) {
+            const FormulaChangeOld& o = log->old.data[i];
+            if (o.slot < u32(Deps.deps.count) && Deps.deps.data[o.slot].cell == o.cell) StrikeDependent(o.slot);
+        }
+        for (const MarkedCell& d : now) {
+            const u32 slot = d.cell->detail->formula.dependencySlot;
+            if (slot < u32(Deps.deps.count) && Deps.deps.data[slot].cell == d.cell) StrikeDependent(slot);
+        }
+        for (const MarkedCell& d : now)
+            if (!AddDependent(d)) {
+                DropDependencyIndex();
+                index = 0;
+                break;
+            }
+    }
+    // The lists of the scan lose the cells logged and gain those there now.
+    i32 kept = 0;
+    for (i32 i = 0; i < MarkedCells.count; ++i)
+        if (!SortedHas(touched, MarkedCells.data[i].cell)) MarkedCells.data[kept++] = MarkedCells.data[i];
+    MarkedCells.count = kept;
+    ExactCount = -1;
+    i32 scanOk = scan;
+    if (scan) {
+        kept = 0;
+        for (i32 i = 0; i < Scan.volatileCells.count; ++i)
+            if (!SortedHas(touched, Scan.volatileCells.data[i].cell))
+                Scan.volatileCells.data[kept++] = Scan.volatileCells.data[i];
+        Scan.volatileCells.count = kept;
+        // Counted once more each: an upper bound, which only lets the
+        // marking run where it might have been skipped.
+        for (const MarkedCell& d : now)
+            if (!ScanOneCell(d.book, d.sheet, d.cell)) scanOk = 0;
+    } else {
+        for (const MarkedCell& d : now)
+            if (d.cell->calcState < CalcDone) GrowArrayAppend(&MarkedCells, d);
+    }
+    if (index) Deps.generation = CellDependencyGeneration;
+    if (scanOk)
+        Scan.generation = CellDependencyGeneration;
+    else
+        Scan.valid = 0;
+    StartFormulaChangeLog();
+    // An index grown by half again over what it was built with is built anew.
+    if (index && i64(Deps.struckDeps) + (Deps.deps.count - Deps.builtDeps) > i64(Deps.builtDeps) / 2 + 65536)
+        DropDependencyIndex();
+    return (index && Deps.built) || scanOk;
+}
+
+// Whether the index is current: taken up to date from the log, else built
+// (with the pending list when no recalculation runs).  0 when the callers
+// scan.
 static i32 DependencyIndexReady() {
     const u64 shape = DependencyShape();
     if (Deps.built && Deps.generation == CellDependencyGeneration && Deps.shape == shape) return 1;
-    if (AskedGeneration != CellDependencyGeneration || AskedShape != shape) {
-        AskedGeneration = CellDependencyGeneration;
-        AskedShape = shape;
-        AskedSerial = RecalcSerial;
-        return 0;
-    }
-    if (AskedSerial == RecalcSerial) return 0;
-    return BuildDependencyIndex();
+    ApplyFormulaChanges();
+    if (Deps.built && Deps.generation == CellDependencyGeneration && Deps.shape == shape) return 1;
+    return BuildDependencyIndex(!InCalculation());
 }
 
 static i32 EntryOverlaps(const DepEntry& e, const Area* a) {
@@ -617,15 +844,38 @@ template <class Visit> static void ForIndexedDependents(i32 book, i32 sheet, con
     const i32 slot = Deps.bookSlot.data[book] + sheet;
     const i32 next = book + 1 < Deps.bookSlot.count ? Deps.bookSlot.data[book + 1] : Deps.slotBucket.count - 1;
     if (slot >= next) return;
+    auto take = [&](const DepEntry& e) {
+        if (!EntryOverlaps(e, a)) return;
+        const MarkedCell& d = Deps.deps.data[e.dep];
+        if (d.cell != nullptr) visit(d);
+    };
     const u32 first = Deps.slotBucket.data[slot], count = Deps.slotBucket.data[slot + 1] - first;
     i32 f = a->firstRow >> BlockShift, l = a->lastRow >> BlockShift;
     if (f < 0) f = 0;
+    const i32 lastAll = l;
     if (l >= i32(count)) l = i32(count) - 1;
     for (i32 k = f; k <= l; ++k)
         for (u32 i = Deps.bucketStart.data[first + u32(k)], e = Deps.bucketStart.data[first + u32(k) + 1]; i < e; ++i)
-            if (EntryOverlaps(Deps.entries.data[i], a)) visit(Deps.deps.data[Deps.entries.data[i].dep]);
-    for (u32 i = Deps.tallStart.data[slot], e = Deps.tallStart.data[slot + 1]; i < e; ++i)
-        if (EntryOverlaps(Deps.tall.data[i], a)) visit(Deps.deps.data[Deps.tall.data[i].dep]);
+            take(Deps.entries.data[i]);
+    for (u32 i = Deps.tallStart.data[slot], e = Deps.tallStart.data[slot + 1]; i < e; ++i) take(Deps.tall.data[i]);
+    if (Deps.extra.count == 0) return;
+    // The areas of the formulas stored since the build: bucket by bucket,
+    // or all of them when that is fewer.
+    if (i64(lastAll) - f + 2 > Deps.extra.count) {
+        for (i32 i = 0; i < Deps.extra.count; ++i)
+            if (Deps.extra.data[i].slot == u32(slot)) take(Deps.extra.data[i].e);
+        return;
+    }
+    const u32 mask = u32(Deps.extraHeads.count) - 1;
+    auto chain = [&](u32 bucket) {
+        for (u32 i = Deps.extraHeads.data[ExtraHash(u32(slot), bucket) & mask]; i != NoEntry;
+             i = Deps.extra.data[i].next) {
+            const ExtraEntry& x = Deps.extra.data[i];
+            if (x.slot == u32(slot) && x.bucket == bucket) take(x.e);
+        }
+    };
+    for (i32 k = f; k <= lastAll; ++k) chain(u32(k));
+    chain(TallBucket);
 }
 
 // Whether a precedent of formula cell d on (book, sheet) overlaps changed,
@@ -646,46 +896,28 @@ static i32 PrecedentOverlaps(const MarkedCell& d, i32 book, i32 sheet, const Are
 // one of them (with markAll, every formula cell is set to wait first); 0
 // when the list could not be made.
 static i32 ScanPendingCells(i32 markAll) {
-    Scan.valid = 0;
-    // An index of formulas that changed holds its memory no longer.
+    // An index of formulas that changed holds its memory no longer, unless
+    // the log brings it up to date.
+    if (Deps.built && Deps.generation != CellDependencyGeneration) ApplyFormulaChanges();
     if (Deps.built && (Deps.generation != CellDependencyGeneration || Deps.shape != DependencyShape()))
         DropDependencyIndex();
-    MarkedCells.count = 0;
-    Scan.volatileCells.count = 0;
-    Scan.formulaCells = 0;
+    StartScan();
     i32 ok = 1;
     ForEachFormulaCell(AnyState, [&](i32 b, i32 s, Cell* c) {
-        ++Scan.formulaCells;
         if (markAll && c->calcState >= CalcDone) c->calcState = CalcNeeded;
-        if (c->calcState < CalcDone && !GrowArrayAppend(&MarkedCells, MarkedCell{b, s, c})) ok = 0;
-        if (c->detail->formula.isVolatile && !GrowArrayAppend(&Scan.volatileCells, MarkedCell{b, s, c})) ok = 0;
+        ok = ScanOneCell(b, s, c);
         return ok;
     });
     if (!ok) return 0;
-    Scan.generation = CellDependencyGeneration;
-    Scan.shape = DependencyShape();
-    Scan.valid = 1;
+    FinishScan();
+    StartFormulaChangeLog();
     return 1;
 }
-
-// The list holds exactly the cells waiting, in order, once each, while its
-// count and the count of evaluations stand still since a scan or a
-// compaction made it so.
-static i32 ExactCount = -1;
-static u64 ExactEvaluations = 0;
-
-static void NoteListExact() {
-    ExactCount = MarkedCells.count;
-    ExactEvaluations = EvaluationCount;
-}
-
-static i32 ListExact() { return MarkedCells.count == ExactCount && EvaluationCount == ExactEvaluations; }
 
 static i32 PendingListReady() {
     if (Scan.valid && Scan.generation == CellDependencyGeneration && Scan.shape == DependencyShape()) return 1;
-    if (!ScanPendingCells(0)) return 0;
-    NoteListExact();
-    return 1;
+    if (ApplyFormulaChanges() && Scan.valid && Scan.generation == CellDependencyGeneration) return 1;
+    return ScanPendingCells(0);
 }
 
 static i32 MarkedBefore(const MarkedCell& a, const MarkedCell& b) {
@@ -737,8 +969,8 @@ void MarkDependentsDirty(i32 book, i32 sheet, const Area* changed) {
             if (d.cell->calcState >= CalcDone) SetCellCalcNeeded(d.book, d.sheet, d.cell);
         });
         for (i32 i = 0; i < Deps.liveCells.count; ++i) {
-            const MarkedCell d = Deps.liveCells.data[i];
-            if (d.cell->calcState >= CalcDone && PrecedentOverlaps(d, book, sheet, &ch))
+            const MarkedCell d = Deps.deps.data[Deps.liveCells.data[i]];
+            if (d.cell != nullptr && d.cell->calcState >= CalcDone && PrecedentOverlaps(d, book, sheet, &ch))
                 SetCellCalcNeeded(d.book, d.sheet, d.cell);
         }
         return;
@@ -1004,8 +1236,8 @@ static i32 PropagateNamesToIndexedCells() {
     if (!AnyDirtyName()) return 0;
     i32 changed = 0;
     for (i32 i = 0; i < Deps.nameCells.count; ++i) {
-        const MarkedCell d = Deps.nameCells.data[i];
-        changed |= MarkIfRefersToDirtyName(d.book, d.sheet, d.cell);
+        const MarkedCell d = Deps.deps.data[Deps.nameCells.data[i]];
+        if (d.cell != nullptr) changed |= MarkIfRefersToDirtyName(d.book, d.sheet, d.cell);
     }
     return changed;
 }
@@ -1037,8 +1269,9 @@ static i32 PropagateListedCellsToCells(i32* next) {
         }
         i32 more = 0;
         for (i32 i = 0; i < Deps.liveCells.count; ++i) {
-            const MarkedCell d = Deps.liveCells.data[i];
-            if (d.cell->calcState < CalcDone || !HasPendingPrecedent(d.book, d.sheet, d.cell, &pending, useList))
+            const MarkedCell d = Deps.deps.data[Deps.liveCells.data[i]];
+            if (d.cell == nullptr || d.cell->calcState < CalcDone ||
+                !HasPendingPrecedent(d.book, d.sheet, d.cell, &pending, useList))
                 continue;
             SetCellCalcNeeded(d.book, d.sheet, d.cell);
             more = 1;
@@ -1130,7 +1363,6 @@ static void RecalcAllCells(u32 fireEvents, i32 allMarked) {
         RecalcScannedCells(fireEvents, allMarked);
     }
     --RecalcAllDepth;
-    ++RecalcSerial;
 }
 
 // The recalculation from the listed cells.
