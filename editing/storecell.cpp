@@ -173,23 +173,33 @@ struct ShownFormulaValues {
         active =
             g != nullptr && book == CurrentBook && b != nullptr && b->activeSheet == sheet && g->condFormats.count == 0;
         if (!active) return;
-        // The rows shown: the frozen ones and those of the scrolling pane.
+        // The rows shown: the frozen ones and those of the scrolling pane;
+        // only their stretches of the store are looked at.
         const Area& v = g->visibleArea;
-        for (i32 i = 0; i < g->cells.count; ++i) {
+        const i32 frozenRows = GetFrozenPanes(g) ? g->paneOrigins[1].row : 0;
+        if (frozenRows > 0 && !TakeRows(g, 0, frozenRows - 1)) return;
+        TakeRows(g, v.firstRow > frozenRows ? v.firstRow : frozenRows, v.lastRow);
+    }
+    // 0 when memory ran out (nothing is kept then).
+    bool TakeRows(const SheetGrid* g, i32 firstRow, i32 lastRow) {
+        const Area& v = g->visibleArea;
+        i32 i = 0;
+        FindCellIndex(&g->cells, firstRow, 0, &i);
+        for (; i < g->cells.count; ++i) {
             const Cell* c = g->cells.data[i];
+            if (c->row > lastRow) break;
             if (!CellHasFormula(c)) continue;
-            const bool frozenRow = GetFrozenPanes(g) && c->row < g->paneOrigins[1].row;
             const bool frozenColumn = GetFrozenPanes(g) && c->column < g->paneOrigins[1].column;
-            if (!frozenRow && (c->row < v.firstRow || c->row > v.lastRow)) continue;
             if (!frozenColumn && (c->column < v.firstColumn || c->column > v.lastColumn)) continue;
             Shown shown{c->row, c->column, CellValue{}};
             CopyValue(&shown.value, &c->value);
             if (!GrowArrayAppend(&cells, shown)) {
                 ClearValue(&shown.value);
                 active = false;
-                return;
+                return false;
             }
         }
+        return true;
     }
     void InvalidateChanged(const SheetGrid* g) {
         for (i32 i = 0; i < cells.count; ++i) {

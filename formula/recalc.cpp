@@ -172,6 +172,50 @@ static void NoteCalculatedSheet(i32 book, i32 sheet) {
 static u64 EvaluationCount = 0;
 static i32 RecalcAllDepth = 0;
 
+// The order in which the last whole calculation (every formula cell
+// waiting) finished the formula cells: each after the cells it read.  While
+// the formulas and the shape of the open workbooks stand still, and when
+// that calculation closed no cycle, a whole calculation takes the cells in
+// this order and evaluates each at once, without looking for its
+// precedents first: they are done already (a cell read that is not is
+// calculated when it is read).  A chain that runs against the order of the
+// sheet's cells (a column's first cell reading the last of the column
+// before) is then calculated in one pass instead of being pushed whole on
+// the stack.
+struct CalcOrderRun {
+    i32 start; // the first cell of the run in the order
+    i32 book;
+    i32 sheet;
+};
+struct CalcOrder {
+    i32 valid;
+    i32 recording;
+    u64 generation;
+    u64 shape;
+    GrowArray<Cell*> cells;
+    GrowArray<CalcOrderRun> runs;
+};
+static CalcOrder Order{};
+// Cycles closed since the start (a cell read while it was calculated).
+static u64 CyclesClosed = 0;
+
+static void DropCalcOrder() {
+    Order.valid = Order.recording = 0;
+    GrowArrayClearPlain(&Order.cells, 1);
+    GrowArrayClearPlain(&Order.runs, 1);
+}
+
+static void NoteCalcOrder(i32 book, i32 sheet, Cell* cell) {
+    const i32 runs = Order.runs.count;
+    if (runs == 0 || Order.runs.data[runs - 1].book != book || Order.runs.data[runs - 1].sheet != sheet) {
+        if (!GrowArrayAppend(&Order.runs, CalcOrderRun{Order.cells.count, book, sheet})) {
+            DropCalcOrder();
+            return;
+        }
+    }
+    if (!GrowArrayAppend(&Order.cells, cell)) DropCalcOrder();
+}
+
 static void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
     if (CalculatedSheets != nullptr) NoteCalculatedSheet(book, sheet);
     // Counted before and after: an index read while the cell runs (a
@@ -192,6 +236,7 @@ static void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
     ++*CellResultSlot(book, sheet, cell->column);
     ++RecalcEvaluatedCount;
     ++EvaluationCount;
+    if (Order.recording) NoteCalcOrder(book, sheet, cell);
 }
 
 // Whether every cell of a precedent lies before the cell (book, sheet, row,
@@ -278,6 +323,7 @@ void EnsureCellCalculated(i32 book, i32 sheet, Cell* cell) {
     } else if (cell->calcState == CalcRunning) {
         Workbook* active = BookAt(CurrentBook);
         if (active != nullptr) active->circular = 1;
+        ++CyclesClosed;
     }
 }
 
@@ -1407,13 +1453,58 @@ static void RecalcListedCells(u32 fireEvents) {
     // cell.
     const u64 generation = CellDependencyGeneration, shape = OpenBooksShape();
     i32 walk = 0, aborted = 0;
-    for (i32 i = 0; i < MarkedCells.count; ++i) {
-        if (CellDependencyGeneration != generation || OpenBooksShape() != shape) {
-            walk = 1;
-            break;
+    // A whole calculation follows the order of the last one, or records
+    // its own.
+    const i32 whole = MarkedCells.count > 0 && MarkedCells.count == Scan.formulaCells;
+    const u64 dependencyShape = whole ? DependencyShape() : 0;
+    if (Order.valid && (Order.generation != generation || Order.shape != DependencyShape())) DropCalcOrder();
+    if (whole && Order.valid) {
+        for (i32 r = 0; r < Order.runs.count && !walk && !aborted; ++r) {
+            const CalcOrderRun run = Order.runs.data[r];
+            const i32 end = r + 1 < Order.runs.count ? Order.runs.data[r + 1].start : Order.cells.count;
+            for (i32 i = run.start; i < end; ++i) {
+                if (CellDependencyGeneration != generation || OpenBooksShape() != shape) {
+                    walk = 1;
+                    break;
+                }
+                Cell* c = Order.cells.data[i];
+                if (c->calcState >= CalcDone) continue;
+                c->calcState = CalcRunning;
+                EvaluateCell(run.book, run.sheet, c, &aborted);
+                if (aborted) break;
+            }
         }
-        const MarkedCell m = MarkedCells.data[i];
-        if (m.cell->calcState < CalcDone && !RecalcCellFrom(m.book, m.sheet, m.cell, 1)) aborted = 1;
+#ifndef NDEBUG
+        // The order holds every formula cell.
+        for (i32 i = 0; !walk && !aborted && i < MarkedCells.count; ++i)
+            assert(MarkedCells.data[i].cell->calcState >= CalcDone);
+#endif
+    } else {
+        const u64 cycles = CyclesClosed;
+        if (whole) {
+            DropCalcOrder();
+            Order.recording = 1;
+        }
+        for (i32 i = 0; i < MarkedCells.count; ++i) {
+            if (CellDependencyGeneration != generation || OpenBooksShape() != shape) {
+                walk = 1;
+                break;
+            }
+            const MarkedCell m = MarkedCells.data[i];
+            if (m.cell->calcState < CalcDone && !RecalcCellFrom(m.book, m.sheet, m.cell, 1)) aborted = 1;
+        }
+        if (Order.recording) {
+            Order.recording = 0;
+            // Every formula cell once, no cycle, nothing changed on the way.
+            if (!walk && !aborted && CyclesClosed == cycles && Order.cells.count == Scan.formulaCells &&
+                CellDependencyGeneration == generation && DependencyShape() == dependencyShape) {
+                Order.valid = 1;
+                Order.generation = generation;
+                Order.shape = dependencyShape;
+            } else {
+                DropCalcOrder();
+            }
+        }
     }
     if (walk) {
         Scan.valid = 0;

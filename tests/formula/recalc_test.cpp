@@ -213,6 +213,19 @@ TEST_F(RecalcTest, LongChainsUseNoRecursion) {
     EXPECT_EQ(0, RecalcEvaluatedCount);
 }
 
+// A sheet with a cycle is calculated in its own order every time: each
+// calculation reads the values the last one left.
+TEST_F(RecalcTest, WholeCalculationsOfACycleKeepTheirOrder) {
+    PutFormula(0, 0, u"=B1+1");
+    PutFormula(0, 1, u"=A1+1");
+    const char* const kExpected[][2] = {{"2", "1"}, {"4", "3"}, {"6", "5"}};
+    for (const auto& values : kExpected) {
+        CalculateAllWorkbooks(0);
+        EXPECT_EQ(values[0], ValueAt(0, 0));
+        EXPECT_EQ(values[1], ValueAt(0, 1));
+    }
+}
+
 TEST_F(RecalcTest, Predicates) {
     Cell* a = Put(0, 0, 1);
     Cell* b = PutText(0, 1, u"x");
