@@ -208,6 +208,7 @@ void BM_GridChangeOne(benchmark::State& state) {
         formula += Seconds(f0, f1);
         after += Seconds(f1, Clock::now());
     }
+    state.counters["index_MB"] = double(DependencyIndexBytes()) / 1e6;
     state.counters["formula_store_ms"] = formula / Pairs * 1000;
     state.counters["change_after_formula_ms"] = after / Pairs * 1000;
     for (auto _ : state) evaluated += change(rows / 2);

@@ -431,6 +431,30 @@ struct DepEntry {
     u32 dep;
 };
 
+// An area's part in one bucket, packed in 8 bytes: the formula cell's
+// index (28 bits) and the first row within the bucket, then the last row
+// within it and the first and last columns (14 bits each).
+struct BucketEntry {
+    u32 depAndFirst;
+    u32 lastAndColumns;
+};
+constexpr u32 MaxBucketDeps = 1u << 28;
+
+static BucketEntry PackBucketEntry(const Area& a, i32 bucket, u32 dep) {
+    const i32 base = bucket << BlockShift;
+    const u32 first = u32((a.firstRow > base ? a.firstRow : base) - base);
+    const u32 last = u32((a.lastRow < base + (1 << BlockShift) - 1 ? a.lastRow : base + (1 << BlockShift) - 1) - base);
+    return BucketEntry{dep | first << 28, last | u32(a.firstColumn) << 4 | u32(a.lastColumn) << 18};
+}
+
+// Whether the entry of the bucket whose first row is base overlaps a; the
+// formula cell's index when it does.
+static inline i32 BucketEntryOverlaps(const BucketEntry& e, i32 base, const Area* a) {
+    const i32 first = base + i32(e.depAndFirst >> 28), last = base + i32(e.lastAndColumns & 15);
+    const i32 firstColumn = i32((e.lastAndColumns >> 4) & 0x3FFF), lastColumn = i32(e.lastAndColumns >> 18);
+    return first <= a->lastRow && last >= a->firstRow && firstColumn <= a->lastColumn && lastColumn >= a->firstColumn;
+}
+
 // An area of a formula stored since the build, in the hashed buckets.
 struct ExtraEntry {
     DepEntry e;
@@ -451,7 +475,7 @@ struct DependencyIndex {
     GrowArray<i32> bookSlot;    // first sheet slot of each open workbook
     GrowArray<u32> slotBucket;  // per slot and one more: first bucket
     GrowArray<u32> bucketStart; // per bucket and one more: first entry
-    GrowArray<DepEntry> entries;
+    GrowArray<BucketEntry> entries;
     GrowArray<u32> tallStart; // per slot and one more: first tall area
     GrowArray<DepEntry> tall;
     GrowArray<ExtraEntry> extra;
@@ -518,17 +542,57 @@ static i32 TokensNameAName(const TokenArray* t) {
     return 0;
 }
 
-// Visits the indexed precedents of formula cell d: visit(slot, area).
+// Whether two areas of one sheet cover exactly their bounding area (side
+// by side or overlapping, in the same rows or the same columns).
+static i32 AreasJoin(const Area& a, const Area& b) {
+    if (a.firstRow == b.firstRow && a.lastRow == b.lastRow)
+        return a.lastColumn + 1 >= b.firstColumn && b.lastColumn + 1 >= a.firstColumn;
+    if (a.firstColumn == b.firstColumn && a.lastColumn == b.lastColumn)
+        return a.lastRow + 1 >= b.firstRow && b.lastRow + 1 >= a.firstRow;
+    return 0;
+}
+
+// Visits the indexed precedents of formula cell d: visit(slot, area).  The
+// areas of one sheet that join into one (A1, B1, C1 and D1 of =A1*B1+C1-D1)
+// are visited as that one: a change marks the same cells, and the index
+// holds one entry for them.
 template <class Visit> static void ForIndexedPrecedents(const MarkedCell& d, Visit visit) {
     PrecedentRefArray* list = CellPrecedents(d.cell);
-    for (i32 k = 0; list != nullptr && k < list->count; ++k) {
+    if (list == nullptr) return;
+    constexpr i32 MaxJoined = 16;
+    struct Part {
+        i32 slot;
+        Area area;
+    };
+    Part parts[MaxJoined];
+    i32 n = 0;
+    for (i32 k = 0; k < list->count; ++k) {
         SheetSpan span{};
         if (!PrecedentSpan(&list->data[k], d.book, d.sheet, &span)) continue;
         if (span.book < 0 || span.book >= OpenWorkbooks.count) continue;
         const i32 sheets = OpenWorkbooks.data[span.book]->sheets.count;
-        for (i32 s = span.firstSheet < 0 ? 0 : span.firstSheet; s <= span.lastSheet && s < sheets; ++s)
-            visit(Deps.bookSlot.data[span.book] + s, list->data[k].area);
+        for (i32 s = span.firstSheet < 0 ? 0 : span.firstSheet; s <= span.lastSheet && s < sheets; ++s) {
+            Part p{Deps.bookSlot.data[span.book] + s, list->data[k].area};
+            // Joined with every part it meets, until none is left to join.
+            for (i32 i = 0; i < n;) {
+                if (parts[i].slot != p.slot || !AreasJoin(parts[i].area, p.area)) {
+                    ++i;
+                    continue;
+                }
+                const Area& q = parts[i].area;
+                p.area = Area{std::min(q.firstRow, p.area.firstRow), std::max(q.lastRow, p.area.lastRow),
+                              std::min(q.firstColumn, p.area.firstColumn), std::max(q.lastColumn, p.area.lastColumn)};
+                parts[i] = parts[--n];
+                i = 0;
+            }
+            if (n == MaxJoined) {
+                visit(p.slot, p.area);
+                continue;
+            }
+            parts[n++] = p;
+        }
     }
+    for (i32 i = 0; i < n; ++i) visit(parts[i].slot, parts[i].area);
 }
 
 static i32 BucketsOf(const Area& a, i32* first, i32* last) {
@@ -700,7 +764,7 @@ static i32 BuildDependencyIndex(i32 scanToo) {
         ok = 0;
     }
     if (scanToo && ok) FinishScan();
-    if (!ok || !ResizeZeroed(&Deps.slotBucket, slots + 1)) {
+    if (!ok || Deps.deps.count >= i32(MaxBucketDeps) || !ResizeZeroed(&Deps.slotBucket, slots + 1)) {
         DropDependencyIndex();
         return 0;
     }
@@ -748,14 +812,15 @@ static i32 BuildDependencyIndex(i32 scanToo) {
             continue;
         }
         ForIndexedPrecedents(Deps.deps.data[i], [&](i32 slot, const Area& a) {
-            const DepEntry e{a.firstRow, a.lastRow, u16(a.firstColumn), u16(a.lastColumn), u32(i)};
             i32 f, l;
             if (!BucketsOf(a, &f, &l)) {
-                Deps.tall.data[Deps.tallStart.data[slot]++] = e;
+                Deps.tall.data[Deps.tallStart.data[slot]++] =
+                    DepEntry{a.firstRow, a.lastRow, u16(a.firstColumn), u16(a.lastColumn), u32(i)};
                 return;
             }
             for (i32 k = f; k <= l; ++k)
-                Deps.entries.data[Deps.bucketStart.data[Deps.slotBucket.data[slot] + u32(k)]++] = e;
+                Deps.entries.data[Deps.bucketStart.data[Deps.slotBucket.data[slot] + u32(k)]++] =
+                    PackBucketEntry(a, k, u32(i));
         });
     }
     for (i64 i = buckets; i > 0; --i) Deps.bucketStart.data[i] = Deps.bucketStart.data[i - 1];
@@ -867,6 +932,13 @@ static i32 ApplyFormulaChanges() {
     return (index && Deps.built) || scanOk;
 }
 
+i64 DependencyIndexBytes() {
+    auto bytes = [](const auto& a) { return i64(a.capacity) * i64(sizeof(*a.data)); };
+    return bytes(Deps.deps) + bytes(Deps.nameCells) + bytes(Deps.liveCells) + bytes(Deps.bookSlot) +
+           bytes(Deps.slotBucket) + bytes(Deps.bucketStart) + bytes(Deps.entries) + bytes(Deps.tallStart) +
+           bytes(Deps.tall) + bytes(Deps.extra) + bytes(Deps.extraHeads);
+}
+
 // Whether the index is current: taken up to date from the log, else built
 // (with the pending list when no recalculation runs).  0 when the callers
 // scan.
@@ -901,8 +973,12 @@ template <class Visit> static void ForIndexedDependents(i32 book, i32 sheet, con
     const i32 lastAll = l;
     if (l >= i32(count)) l = i32(count) - 1;
     for (i32 k = f; k <= l; ++k)
-        for (u32 i = Deps.bucketStart.data[first + u32(k)], e = Deps.bucketStart.data[first + u32(k) + 1]; i < e; ++i)
-            take(Deps.entries.data[i]);
+        for (u32 i = Deps.bucketStart.data[first + u32(k)], e = Deps.bucketStart.data[first + u32(k) + 1]; i < e; ++i) {
+            const BucketEntry& x = Deps.entries.data[i];
+            if (!BucketEntryOverlaps(x, k << BlockShift, a)) continue;
+            const MarkedCell& d = Deps.deps.data[x.depAndFirst & (MaxBucketDeps - 1)];
+            if (d.cell != nullptr) visit(d);
+        }
     for (u32 i = Deps.tallStart.data[slot], e = Deps.tallStart.data[slot + 1]; i < e; ++i) take(Deps.tall.data[i]);
     if (Deps.extra.count == 0) return;
     // The areas of the formulas stored since the build: bucket by bucket,

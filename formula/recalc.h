@@ -53,3 +53,5 @@ void CalculateAllWorkbooks(u32 fireEvents);
 // benchmarks).
 extern i64 RecalcEvaluatedCount;
 extern i64 DependencyIndexBuilds;
+// The heap the dependency index holds (for the benchmarks).
+i64 DependencyIndexBytes();
