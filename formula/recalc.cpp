@@ -172,11 +172,13 @@ static void NoteCalculatedSheet(i32 book, i32 sheet) {
 static u64 EvaluationCount = 0;
 static i32 RecalcAllDepth = 0;
 
-// The order in which the last whole calculation (every formula cell
-// waiting) finished the formula cells: each after the cells it read.  While
-// the formulas and the shape of the open workbooks stand still, and when
-// that calculation closed no cycle, a whole calculation takes the cells in
-// this order and evaluates each at once, without looking for its
+// The order in which the last calculation of every formula asked for
+// (Calculate Now, which marks them all) finished the formula cells: each
+// after the cells it read.  It is kept only for such requests, so that an
+// opened workbook's own calculation holds no more memory.  While the
+// formulas and the shape of the open workbooks stand still, and when that
+// calculation closed no cycle, a whole calculation (every formula cell
+// waiting) takes the cells in this order and evaluates each at once, without looking for its
 // precedents first: they are done already (a cell read that is not is
 // calculated when it is read).  A chain that runs against the order of the
 // sheet's cells (a column's first cell reading the last of the column
@@ -1410,7 +1412,7 @@ static i32 PropagateListedCellsToCells(i32* next) {
 // allMarked: every worksheet formula cell was just marked, so none is up
 // to date and there are neither volatile cells nor marks left to spread.
 static void RecalcAllCells(u32 fireEvents, i32 allMarked);
-static void RecalcListedCells(u32 fireEvents);
+static void RecalcListedCells(u32 fireEvents, i32 allMarked);
 static void RecalcScannedCells(u32 fireEvents, i32 allMarked);
 
 // Calculation in sheet and cell order of every formula cell waiting.
@@ -1479,7 +1481,7 @@ static void RecalcAllCells(u32 fireEvents, i32 allMarked) {
     // the list the outer walk goes through stays as it is.
     ++RecalcAllDepth;
     if (RecalcAllDepth == 1 && !NoFormulaCells() && PendingListReady()) {
-        RecalcListedCells(fireEvents);
+        RecalcListedCells(fireEvents, allMarked);
     } else {
         Scan.valid = 0;
         RecalcScannedCells(fireEvents, allMarked);
@@ -1488,7 +1490,7 @@ static void RecalcAllCells(u32 fireEvents, i32 allMarked) {
 }
 
 // The recalculation from the listed cells.
-static void RecalcListedCells(u32 fireEvents) {
+static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
     for (i32 i = 0; i < Scan.volatileCells.count; ++i) {
         const MarkedCell v = Scan.volatileCells.data[i];
         if (v.cell->calcState >= CalcDone) SetCellCalcNeeded(v.book, v.sheet, v.cell);
@@ -1529,8 +1531,8 @@ static void RecalcListedCells(u32 fireEvents) {
     // cell.
     const u64 generation = CellDependencyGeneration, shape = OpenBooksShape();
     i32 walk = 0, aborted = 0;
-    // A whole calculation follows the order of the last one, or records
-    // its own.
+    // A whole calculation follows the order of the last one; one asked for
+    // (every cell marked, as Calculate Now does) records its own.
     const i32 whole = MarkedCells.count > 0 && MarkedCells.count == Scan.formulaCells;
     const u64 dependencyShape = whole ? DependencyShape() : 0;
     if (Order.valid && (Order.generation != generation || Order.shape != DependencyShape())) DropCalcOrder();
@@ -1557,7 +1559,7 @@ static void RecalcListedCells(u32 fireEvents) {
 #endif
     } else {
         const u64 cycles = CyclesClosed;
-        if (whole) {
+        if (whole && allMarked) {
             DropCalcOrder();
             Order.recording = 1;
         }
