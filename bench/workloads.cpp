@@ -7,7 +7,9 @@
 //   Chain/1000000, /4000000   =A(n-1)+1, 1,000,000 to a column
 //   Grid/1000000              four numbers and =A*B+C-D/2 per row
 //   Wide/1000000              1,000,000 x 10 values, half short texts
-//   GridChangeOne             one input of the 1,000,000-row grid changed
+//   GridChangeOne             one input of the 1,000,000-row grid changed, and
+//                             one of its formulas stored, then an input
+//                             changed right after
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -15,6 +17,7 @@
 
 #include "bench/benchbook.h"
 #include "bench/workbookgen.h"
+#include "editing/storecell.h"
 #include "formats/ooxml/xlsxread.h"
 #include "formula/formulaengine.h"
 #include "formula/recalc.h"
@@ -183,6 +186,31 @@ void BM_GridChangeOne(benchmark::State& state) {
     change(rows / 4);
     state.counters["first_change_ms"] = Seconds(t0, t1) * 1000;
     state.counters["second_change_ms"] = Seconds(t1, Clock::now()) * 1000;
+    // A formula stored over one of the grid's own (the text it had, so the
+    // values stay), as a quiet store and the recalculation of an entry, and
+    // an input of another row changed right after it.
+    double formula = 0, after = 0;
+    constexpr i32 Pairs = 8;
+    for (i32 k = 0; k < Pairs; ++k) {
+        const i32 row = rows / 5 + k * 1000;
+        char buf[80];
+        snprintf(buf, sizeof buf, "=A%d*B%d+C%d-D%d/2", row + 1, row + 1, row + 1, row + 1);
+        char16_t text[80];
+        for (i32 i = 0;; ++i) {
+            text[i] = char16_t(buf[i]);
+            if (!buf[i]) break;
+        }
+        Clock::time_point f0 = Clock::now();
+        StoreCellText(CurrentBook, 0, row, 4, text, 0, 0);
+        RecalcAfterCellChange(CurrentBook, 0, row, 4);
+        Clock::time_point f1 = Clock::now();
+        change(row + 500);
+        formula += Seconds(f0, f1);
+        after += Seconds(f1, Clock::now());
+    }
+    state.counters["index_MB"] = double(DependencyIndexBytes()) / 1e6;
+    state.counters["formula_store_ms"] = formula / Pairs * 1000;
+    state.counters["change_after_formula_ms"] = after / Pairs * 1000;
     for (auto _ : state) evaluated += change(rows / 2);
     state.counters["evaluated_per_change"] = double(evaluated) / double(state.iterations());
     CloseAll();

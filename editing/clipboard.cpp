@@ -486,6 +486,7 @@ void DeleteCellsInArea(i32 book, i32 sheet, const Area* area) {
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     if (g == nullptr) return;
     i32 first = 0;
+    BeginFormulaChange(book, sheet, area);
     FindCellIndex(&g->cells, area->firstRow, area->firstColumn, &first);
     // One compaction pass over the cells from the area's first row on.
     i32 kept = first;
@@ -500,6 +501,7 @@ void DeleteCellsInArea(i32 book, i32 sheet, const Area* area) {
         g->cells.data[kept++] = c;
     }
     g->cells.count = kept;
+    EndFormulaChange();
     if (any) RecalcAfterRangeChange(book, sheet, area);
 }
 

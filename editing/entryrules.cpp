@@ -308,6 +308,7 @@ void ClearCellContentsInArea(i32 book, i32 sheet, const Area* area, i32 hyperlin
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     if (g == nullptr || area == nullptr) return;
     i32 begin = 0;
+    BeginFormulaChange(book, sheet, area);
     FindCellIndex(&g->cells, area->firstRow, area->firstColumn, &begin);
     for (i32 i = begin; i < g->cells.count; ++i) {
         Cell* c = g->cells.data[i];
@@ -320,6 +321,7 @@ void ClearCellContentsInArea(i32 book, i32 sheet, const Area* area, i32 hyperlin
         SetCellDisplayText(c, nullptr);
         c->calcState = CalcDisplayed;
     }
+    EndFormulaChange();
     RecalcAfterRangeChange(book, sheet, area);
     DeleteArrayFormulasInArea(g, area);
     DeleteHyperlinksInArea(g, area, hyperlinkMode);

@@ -186,6 +186,7 @@ void FillSeries(i32 book, i32 sheet, const Area* a, const SeriesRequest* r, i32 
         if (col < stored.firstColumn) stored.firstColumn = col;
         if (col > stored.lastColumn) stored.lastColumn = col;
     };
+    BeginFormulaChange(book, sheet, a);
     if (rows) {
         for (i32 line = 0; line < lines; ++line)
             for (i32 k = 1; k < length; ++k) step1(line, k);
@@ -193,6 +194,7 @@ void FillSeries(i32 book, i32 sheet, const Area* a, const SeriesRequest* r, i32 
         for (i32 k = 1; k < length; ++k)
             for (i32 line = 0; line < lines; ++line) step1(line, k);
     }
+    EndFormulaChange();
     FreeCell(&scratch);
     if (stored.lastRow >= 0) RecalcAfterRangeChange(book, sheet, &stored);
     AutoFitEnteredRows(book, sheet, a);

@@ -77,6 +77,8 @@ i32 PlaceAreaList(const CaptureFrame* f, const AreaArray* src, AreaArray* out) {
 i32 CaptureCells(const CaptureFrame* f, i32 sheetProtected, RangeSnapshot* snap) {
     const SheetGrid* g = f->grid;
     const Area* area = &f->area;
+    // The copies go into no sheet: no formula of a sheet changes.
+    FormulaChangeScope unchanged(-1, -1, nullptr);
     i32 i = 0;
     FindCellIndex(&g->cells, area->firstRow, area->firstColumn, &i);
     for (; i < g->cells.count; ++i) {
@@ -526,7 +528,11 @@ void PasteSnapshotCell(const RangeSnapshot* snap, i32 what, i32 sr, i32 sc, i32 
         if (operation != PasteOpNone && what != PasteFormats) ApplyOperation(scratch, D, what, operation);
         const bool nowEmpty = !CellHasFormula(scratch) && scratch->value.tag == ValEmpty;
         if (nowEmpty && format == PositionDefaultFormat(&g->columnRuns, &g->rows, dr, dc)) {
-            if (DeleteCellAt(g, dr, dc) && recalc) RecalcAfterCellChange(book, sheet, dr, dc);
+            const Area one{dr, dr, dc, dc};
+            BeginFormulaChange(book, sheet, &one);
+            const i32 deleted = DeleteCellAt(g, dr, dc);
+            EndFormulaChange();
+            if (deleted && recalc) RecalcAfterCellChange(book, sheet, dr, dc);
         } else {
             if (PasteBatch != nullptr) {
                 // StoreCell's bookkeeping, without the search and insert.
@@ -607,6 +613,16 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
     // The cells of every plain tile, merged into the store once at the end.
     CellArray batch{};
     bool recalcTiles = false;
+    // Whole tiles may reach past the destination.  The cells of a paste at
+    // the snapshot's own positions are stored (and recalculated) one by one.
+    const bool logged = !(mask & SnapOwnPositions);
+    Area reached = *dest;
+    if (plain && height > 0 && width > 0) {
+        reached.lastRow = std::min(MaxRow, dest->firstRow + ((AreaRowCount(dest) + height - 1) / height) * height - 1);
+        reached.lastColumn =
+            std::min(MaxColumn, dest->firstColumn + ((AreaColumnCount(dest) + width - 1) / width) * width - 1);
+    }
+    if (logged) BeginFormulaChange(book, sheet, &reached);
     for (i32 r0 = dest->firstRow; r0 <= dest->lastRow; r0 += height) {
         for (i32 c0 = dest->firstColumn; c0 <= dest->lastColumn; c0 += width) {
             if (mask & SnapOwnPositions) {
@@ -662,6 +678,7 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
         MergeCellsIntoStore(g, &batch);
     }
     CellArrayClear(&batch, 1);
+    if (logged) EndFormulaChange();
     if (recalcTiles) RecalcAfterRangeChange(book, sheet, dest);
     MarkChangedAndRepaint(book, sheet, sizesPasted);
 }

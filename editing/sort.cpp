@@ -615,6 +615,8 @@ i32 SortRange(i32 book, i32 sheet) {
     }
     Host.EnableUndoButton();
     if (lines >= 2) {
+        // The formulas that move stay in the body.
+        FormulaChangeScope change(book, sheet, &body);
         if (request->byColumns)
             MoveColumns(book, sheet, g, body, buf, begin, end, 1);
         else
@@ -652,6 +654,7 @@ void UndoSortPermutation(const UndoRecord* r) {
     const i32 lines = r->integers.data[kPermutationHeader - 1];
     const i32* order = r->integers.data + kPermutationHeader; // position -> line
     if (lines >= 2) {
+        FormulaChangeScope change(r->book, r->sheet, &body);
         i32 begin = 0, end = 0;
         FindCellIndex(&g->cells, body.firstRow, body.firstColumn, &begin);
         FindCellIndex(&g->cells, body.lastRow + 1, 0, &end);

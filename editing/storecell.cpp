@@ -173,23 +173,33 @@ struct ShownFormulaValues {
         active =
             g != nullptr && book == CurrentBook && b != nullptr && b->activeSheet == sheet && g->condFormats.count == 0;
         if (!active) return;
-        // The rows shown: the frozen ones and those of the scrolling pane.
+        // The rows shown: the frozen ones and those of the scrolling pane;
+        // only their stretches of the store are looked at.
         const Area& v = g->visibleArea;
-        for (i32 i = 0; i < g->cells.count; ++i) {
+        const i32 frozenRows = GetFrozenPanes(g) ? g->paneOrigins[1].row : 0;
+        if (frozenRows > 0 && !TakeRows(g, 0, frozenRows - 1)) return;
+        TakeRows(g, v.firstRow > frozenRows ? v.firstRow : frozenRows, v.lastRow);
+    }
+    // 0 when memory ran out (nothing is kept then).
+    bool TakeRows(const SheetGrid* g, i32 firstRow, i32 lastRow) {
+        const Area& v = g->visibleArea;
+        i32 i = 0;
+        FindCellIndex(&g->cells, firstRow, 0, &i);
+        for (; i < g->cells.count; ++i) {
             const Cell* c = g->cells.data[i];
+            if (c->row > lastRow) break;
             if (!CellHasFormula(c)) continue;
-            const bool frozenRow = GetFrozenPanes(g) && c->row < g->paneOrigins[1].row;
             const bool frozenColumn = GetFrozenPanes(g) && c->column < g->paneOrigins[1].column;
-            if (!frozenRow && (c->row < v.firstRow || c->row > v.lastRow)) continue;
             if (!frozenColumn && (c->column < v.firstColumn || c->column > v.lastColumn)) continue;
             Shown shown{c->row, c->column, CellValue{}};
             CopyValue(&shown.value, &c->value);
             if (!GrowArrayAppend(&cells, shown)) {
                 ClearValue(&shown.value);
                 active = false;
-                return;
+                return false;
             }
         }
+        return true;
     }
     void InvalidateChanged(const SheetGrid* g) {
         for (i32 i = 0; i < cells.count; ++i) {
@@ -282,9 +292,14 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
             return 0;
         }
     }
+    // The change of the area's formulas, with the scratch cell's and the
+    // undo record's, which go into no sheet; it ends before the
+    // recalculation, which takes it in.
+    BeginFormulaChange(book, sheet, area);
     Cell* scratch = NewCell();
     if (scratch == nullptr) {
         InitTokenArray(&tokens);
+        EndFormulaChange();
         return 0;
     }
     switch (kind) {
@@ -335,6 +350,7 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
     }
     FreeCell(&scratch);
     InitTokenArray(&tokens);
+    EndFormulaChange();
     if (!o.entry) return 1;
 
     FinishEntry(book, sheet, area, kind);
@@ -359,28 +375,32 @@ void StoreCell(i32 book, i32 sheet, const Cell* source, i32 recalc, i32 fitRow) 
     SheetGrid* g = SheetGridOf(s);
     if (g == nullptr || source == nullptr) return;
     const Area one{source->row, source->row, source->column, source->column};
-    i32 index = 0;
     Cell* stored = nullptr;
-    if (FindCellIndex(&g->cells, source->row, source->column, &index)) {
-        stored = g->cells.data[index];
-        ClearCell(stored);
-        DeleteHyperlinksInArea(g, &one, 0);
-    } else {
-        stored = NewCell();
-        if (stored == nullptr) return;
-        if (!CellArrayInsert(&g->cells, index, stored)) {
-            FreeCell(&stored);
-            return;
+    {
+        // Ends before the recalculation, which takes the change in.
+        FormulaChangeScope change(book, sheet, &one);
+        i32 index = 0;
+        if (FindCellIndex(&g->cells, source->row, source->column, &index)) {
+            stored = g->cells.data[index];
+            ClearCell(stored);
+            DeleteHyperlinksInArea(g, &one, 0);
+        } else {
+            stored = NewCell();
+            if (stored == nullptr) return;
+            if (!CellArrayInsert(&g->cells, index, stored)) {
+                FreeCell(&stored);
+                return;
+            }
         }
-    }
-    CopyCell(stored, source);
-    stored->row = source->row;
-    stored->column = source->column;
-    if (CellHasFormula(stored)) {
-        if (IsWorksheet(s)) ScanFormulaPrecedents(stored);
-        SetCellCalcNeeded(book, sheet, stored);
-    } else {
-        stored->calcState = stored->value.tag != ValEmpty ? CalcDone : CalcDisplayed;
+        CopyCell(stored, source);
+        stored->row = source->row;
+        stored->column = source->column;
+        if (CellHasFormula(stored)) {
+            if (IsWorksheet(s)) ScanFormulaPrecedents(stored);
+            SetCellCalcNeeded(book, sheet, stored);
+        } else {
+            stored->calcState = stored->value.tag != ValEmpty ? CalcDone : CalcDisplayed;
+        }
     }
     if (!IsWorksheet(s)) return;
     SyncControlsWithLinkedCell(book, sheet, &one, &stored->value);

@@ -172,6 +172,52 @@ static void NoteCalculatedSheet(i32 book, i32 sheet) {
 static u64 EvaluationCount = 0;
 static i32 RecalcAllDepth = 0;
 
+// The order in which the last calculation of every formula asked for
+// (Calculate Now, which marks them all) finished the formula cells: each
+// after the cells it read.  It is kept only for such requests, so that an
+// opened workbook's own calculation holds no more memory.  While the
+// formulas and the shape of the open workbooks stand still, and when that
+// calculation closed no cycle, a whole calculation (every formula cell
+// waiting) takes the cells in this order and evaluates each at once, without looking for its
+// precedents first: they are done already (a cell read that is not is
+// calculated when it is read).  A chain that runs against the order of the
+// sheet's cells (a column's first cell reading the last of the column
+// before) is then calculated in one pass instead of being pushed whole on
+// the stack.
+struct CalcOrderRun {
+    i32 start; // the first cell of the run in the order
+    i32 book;
+    i32 sheet;
+};
+struct CalcOrder {
+    i32 valid;
+    i32 recording;
+    u64 generation;
+    u64 shape;
+    GrowArray<Cell*> cells;
+    GrowArray<CalcOrderRun> runs;
+};
+static CalcOrder Order{};
+// Cycles closed since the start (a cell read while it was calculated).
+static u64 CyclesClosed = 0;
+
+static void DropCalcOrder() {
+    Order.valid = Order.recording = 0;
+    GrowArrayClearPlain(&Order.cells, 1);
+    GrowArrayClearPlain(&Order.runs, 1);
+}
+
+static void NoteCalcOrder(i32 book, i32 sheet, Cell* cell) {
+    const i32 runs = Order.runs.count;
+    if (runs == 0 || Order.runs.data[runs - 1].book != book || Order.runs.data[runs - 1].sheet != sheet) {
+        if (!GrowArrayAppend(&Order.runs, CalcOrderRun{Order.cells.count, book, sheet})) {
+            DropCalcOrder();
+            return;
+        }
+    }
+    if (!GrowArrayAppend(&Order.cells, cell)) DropCalcOrder();
+}
+
 static void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
     if (CalculatedSheets != nullptr) NoteCalculatedSheet(book, sheet);
     // Counted before and after: an index read while the cell runs (a
@@ -192,6 +238,7 @@ static void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
     ++*CellResultSlot(book, sheet, cell->column);
     ++RecalcEvaluatedCount;
     ++EvaluationCount;
+    if (Order.recording) NoteCalcOrder(book, sheet, cell);
 }
 
 // Whether every cell of a precedent lies before the cell (book, sheet, row,
@@ -278,6 +325,7 @@ void EnsureCellCalculated(i32 book, i32 sheet, Cell* cell) {
     } else if (cell->calcState == CalcRunning) {
         Workbook* active = BookAt(CurrentBook);
         if (active != nullptr) active->circular = 1;
+        ++CyclesClosed;
     }
 }
 
@@ -357,19 +405,25 @@ static i32 AreasOverlap(const Area* a, const Area* b) {
 // formulas that lie on it, in buckets of 16 rows (an area taller than
 // MaxEntryBlocks buckets goes to its sheet's list of tall areas), each with
 // the formula cell that reads it.  Built from the precedent lists when a
-// marking first needs it after the formulas changed, and trusted while
-// CellDependencyGeneration and the shape of the open workbooks (their
-// sheets and extern-sheet tables) stand still.  Formulas with a precedent
-// that is found through another workbook's file name or the active sheet
-// are listed apart and tested on their precedents each time, as are the
-// formulas naming a defined name when a name changed.
+// marking first needs it, and trusted while CellDependencyGeneration and
+// the shape of the open workbooks (their sheets and extern-sheet tables)
+// stand still.  The edits that change formulas in known areas log them
+// (FormulaChanges): the index takes those in without a build, through a
+// second, hashed set of buckets for the areas of the formulas stored since
+// the build; a formula that changed or went is struck out of the list of
+// formula cells (its cell set to null), and its areas stay until the next
+// build.  Formulas with a precedent that is found through another
+// workbook's file name or the active sheet are listed apart and tested on
+// their precedents each time, as are the formulas naming a defined name
+// when a name changed.
 //
 // The cells waiting for calculation come from MarkedCells (the cell
 // store's list, filled by SetCellCalcNeeded) once a scan of every formula
 // cell listed those it found waiting; the scan is made again whenever the
-// same generation or shape moved.
+// same generation or shape moved without a log that explains it.
 constexpr i32 BlockShift = 4;
 constexpr i32 MaxEntryBlocks = 8;
+constexpr u32 TallBucket = 0xFFFFFFFFu, NoEntry = 0xFFFFFFFFu;
 
 struct DepEntry {
     i32 firstRow;
@@ -379,19 +433,55 @@ struct DepEntry {
     u32 dep;
 };
 
+// An area's part in one bucket, packed in 8 bytes: the formula cell's
+// index (28 bits) and the first row within the bucket, then the last row
+// within it and the first and last columns (14 bits each).
+struct BucketEntry {
+    u32 depAndFirst;
+    u32 lastAndColumns;
+};
+constexpr u32 MaxBucketDeps = 1u << 28;
+
+static BucketEntry PackBucketEntry(const Area& a, i32 bucket, u32 dep) {
+    const i32 base = bucket << BlockShift;
+    const u32 first = u32((a.firstRow > base ? a.firstRow : base) - base);
+    const u32 last = u32((a.lastRow < base + (1 << BlockShift) - 1 ? a.lastRow : base + (1 << BlockShift) - 1) - base);
+    return BucketEntry{dep | first << 28, last | u32(a.firstColumn) << 4 | u32(a.lastColumn) << 18};
+}
+
+// Whether the entry of the bucket whose first row is base overlaps a; the
+// formula cell's index when it does.
+static inline i32 BucketEntryOverlaps(const BucketEntry& e, i32 base, const Area* a) {
+    const i32 first = base + i32(e.depAndFirst >> 28), last = base + i32(e.lastAndColumns & 15);
+    const i32 firstColumn = i32((e.lastAndColumns >> 4) & 0x3FFF), lastColumn = i32(e.lastAndColumns >> 18);
+    return first <= a->lastRow && last >= a->firstRow && firstColumn <= a->lastColumn && lastColumn >= a->firstColumn;
+}
+
+// An area of a formula stored since the build, in the hashed buckets.
+struct ExtraEntry {
+    DepEntry e;
+    u32 slot;
+    u32 bucket; // TallBucket for a tall area
+    u32 next;   // the next entry of the same hash chain
+};
+
 struct DependencyIndex {
     i32 built;
     u64 generation;
     u64 shape;
-    GrowArray<MarkedCell> deps;      // the indexed formula cells
-    GrowArray<MarkedCell> nameCells; // formula cells with a name token
-    GrowArray<MarkedCell> liveCells; // tested on their precedents each time
-    GrowArray<i32> bookSlot;         // first sheet slot of each open workbook
-    GrowArray<u32> slotBucket;       // per slot and one more: first bucket
-    GrowArray<u32> bucketStart;      // per bucket and one more: first entry
-    GrowArray<DepEntry> entries;
+    GrowArray<MarkedCell> deps; // the formula cells; a null cell was struck out
+    i32 builtDeps;              // how many the build listed
+    i32 struckDeps;
+    GrowArray<u32> nameCells;   // deps with a name token
+    GrowArray<u32> liveCells;   // deps tested on their precedents each time
+    GrowArray<i32> bookSlot;    // first sheet slot of each open workbook
+    GrowArray<u32> slotBucket;  // per slot and one more: first bucket
+    GrowArray<u32> bucketStart; // per bucket and one more: first entry
+    GrowArray<BucketEntry> entries;
     GrowArray<u32> tallStart; // per slot and one more: first tall area
     GrowArray<DepEntry> tall;
+    GrowArray<ExtraEntry> extra;
+    GrowArray<u32> extraHeads; // a power of two of chain heads
 };
 static DependencyIndex Deps{};
 
@@ -403,6 +493,9 @@ struct PendingScan {
     GrowArray<MarkedCell> volatileCells;
 };
 static PendingScan Scan{};
+
+// How many times the index was built (for the tests).
+i64 DependencyIndexBuilds = 0;
 
 static u64 DependencyShape() {
     u64 h = OpenBooksShape();
@@ -431,6 +524,13 @@ static i32 PrecedentResolvesInBook(const PrecedentRef* p, i32 book) {
     return n != 0 && n != 3;
 }
 
+static i32 IsLiveCell(const MarkedCell& d) {
+    PrecedentRefArray* list = CellPrecedents(d.cell);
+    for (i32 k = 0; list != nullptr && k < list->count; ++k)
+        if (!PrecedentResolvesInBook(&list->data[k], d.book)) return 1;
+    return 0;
+}
+
 static i32 TokensNameAName(const TokenArray* t) {
     const ByteBuf* b = &t->bytes;
     i32 pos = 0;
@@ -444,17 +544,57 @@ static i32 TokensNameAName(const TokenArray* t) {
     return 0;
 }
 
-// Visits the indexed precedents of formula cell d: visit(slot, area).
+// Whether two areas of one sheet cover exactly their bounding area (side
+// by side or overlapping, in the same rows or the same columns).
+static i32 AreasJoin(const Area& a, const Area& b) {
+    if (a.firstRow == b.firstRow && a.lastRow == b.lastRow)
+        return a.lastColumn + 1 >= b.firstColumn && b.lastColumn + 1 >= a.firstColumn;
+    if (a.firstColumn == b.firstColumn && a.lastColumn == b.lastColumn)
+        return a.lastRow + 1 >= b.firstRow && b.lastRow + 1 >= a.firstRow;
+    return 0;
+}
+
+// Visits the indexed precedents of formula cell d: visit(slot, area).  The
+// areas of one sheet that join into one (A1, B1, C1 and D1 of =A1*B1+C1-D1)
+// are visited as that one: a change marks the same cells, and the index
+// holds one entry for them.
 template <class Visit> static void ForIndexedPrecedents(const MarkedCell& d, Visit visit) {
     PrecedentRefArray* list = CellPrecedents(d.cell);
-    for (i32 k = 0; list != nullptr && k < list->count; ++k) {
+    if (list == nullptr) return;
+    constexpr i32 MaxJoined = 16;
+    struct Part {
+        i32 slot;
+        Area area;
+    };
+    Part parts[MaxJoined];
+    i32 n = 0;
+    for (i32 k = 0; k < list->count; ++k) {
         SheetSpan span{};
         if (!PrecedentSpan(&list->data[k], d.book, d.sheet, &span)) continue;
         if (span.book < 0 || span.book >= OpenWorkbooks.count) continue;
         const i32 sheets = OpenWorkbooks.data[span.book]->sheets.count;
-        for (i32 s = span.firstSheet < 0 ? 0 : span.firstSheet; s <= span.lastSheet && s < sheets; ++s)
-            visit(Deps.bookSlot.data[span.book] + s, list->data[k].area);
+        for (i32 s = span.firstSheet < 0 ? 0 : span.firstSheet; s <= span.lastSheet && s < sheets; ++s) {
+            Part p{Deps.bookSlot.data[span.book] + s, list->data[k].area};
+            // Joined with every part it meets, until none is left to join.
+            for (i32 i = 0; i < n;) {
+                if (parts[i].slot != p.slot || !AreasJoin(parts[i].area, p.area)) {
+                    ++i;
+                    continue;
+                }
+                const Area& q = parts[i].area;
+                p.area = Area{std::min(q.firstRow, p.area.firstRow), std::max(q.lastRow, p.area.lastRow),
+                              std::min(q.firstColumn, p.area.firstColumn), std::max(q.lastColumn, p.area.lastColumn)};
+                parts[i] = parts[--n];
+                i = 0;
+            }
+            if (n == MaxJoined) {
+                visit(p.slot, p.area);
+                continue;
+            }
+            parts[n++] = p;
+        }
     }
+    for (i32 i = 0; i < n; ++i) visit(parts[i].slot, parts[i].area);
 }
 
 static i32 BucketsOf(const Area& a, i32* first, i32* last) {
@@ -465,6 +605,7 @@ static i32 BucketsOf(const Area& a, i32* first, i32* last) {
 
 static void DropDependencyIndex() {
     Deps.built = 0;
+    Deps.builtDeps = Deps.struckDeps = 0;
     GrowArrayClearPlain(&Deps.deps, 1);
     GrowArrayClearPlain(&Deps.nameCells, 1);
     GrowArrayClearPlain(&Deps.liveCells, 1);
@@ -474,6 +615,8 @@ static void DropDependencyIndex() {
     GrowArrayClearPlain(&Deps.entries, 1);
     GrowArrayClearPlain(&Deps.tallStart, 1);
     GrowArrayClearPlain(&Deps.tall, 1);
+    GrowArrayClearPlain(&Deps.extra, 1);
+    GrowArrayClearPlain(&Deps.extraHeads, 1);
 }
 
 static i32 ResizeZeroed(GrowArray<u32>* a, i64 n) {
@@ -483,13 +626,113 @@ static i32 ResizeZeroed(GrowArray<u32>* a, i64 n) {
     return 1;
 }
 
-static i32 BuildDependencyIndex() {
+static u32 ExtraHash(u32 slot, u32 bucket) {
+    return (slot * 0x9E3779B1u) ^ (bucket * 0x85EBCA77u) ^ ((bucket >> 16) * 0xC2B2AE3Du);
+}
+
+// Makes the chain heads twice the entries, at least 256; 0 when memory runs
+// out.
+static i32 RehashExtra() {
+    u32 want = 256;
+    while (want < u32(Deps.extra.count) * 2u && want < (1u << 30)) want <<= 1;
+    if (u32(Deps.extraHeads.count) >= want && u32(Deps.extraHeads.count) >= u32(Deps.extra.count)) return 1;
+    if (!GrowArrayReserve(&Deps.extraHeads, i32(want))) return 0;
+    Deps.extraHeads.count = i32(want);
+    for (u32 i = 0; i < want; ++i) Deps.extraHeads.data[i] = NoEntry;
+    for (i32 i = 0; i < Deps.extra.count; ++i) {
+        ExtraEntry* x = &Deps.extra.data[i];
+        u32* head = &Deps.extraHeads.data[ExtraHash(x->slot, x->bucket) & (want - 1)];
+        x->next = *head;
+        *head = u32(i);
+    }
+    return 1;
+}
+
+static i32 AddExtraEntry(const DepEntry& e, u32 slot, u32 bucket) {
+    if (Deps.extra.count >= INT32_MAX / 2 || !GrowArrayAppend(&Deps.extra, ExtraEntry{e, slot, bucket, NoEntry}))
+        return 0;
+    if (u32(Deps.extraHeads.count) < u32(Deps.extra.count)) return RehashExtra();
+    const u32 mask = u32(Deps.extraHeads.count) - 1;
+    u32* head = &Deps.extraHeads.data[ExtraHash(slot, bucket) & mask];
+    Deps.extra.data[Deps.extra.count - 1].next = *head;
+    *head = u32(Deps.extra.count - 1);
+    return 1;
+}
+
+// Lists formula cell d (its name and live kinds, its areas in the hashed
+// buckets) as the index's newest; 0 when memory runs out.
+static i32 AddDependent(const MarkedCell& d) {
+    const u32 index = u32(Deps.deps.count);
+    if (index >= 0x7FFFFFFFu || !GrowArrayAppend(&Deps.deps, d)) return 0;
+    d.cell->detail->formula.dependencySlot = index;
+    if (TokensNameAName(CellTokens(d.cell)) && !GrowArrayAppend(&Deps.nameCells, index)) return 0;
+    if (IsLiveCell(d)) return GrowArrayAppend(&Deps.liveCells, index);
+    i32 ok = 1;
+    ForIndexedPrecedents(d, [&](i32 slot, const Area& a) {
+        const DepEntry e{a.firstRow, a.lastRow, u16(a.firstColumn), u16(a.lastColumn), index};
+        i32 f, l;
+        if (!BucketsOf(a, &f, &l)) {
+            if (ok) ok = AddExtraEntry(e, u32(slot), TallBucket);
+            return;
+        }
+        for (i32 k = f; k <= l && ok; ++k) ok = AddExtraEntry(e, u32(slot), u32(k));
+    });
+    return ok;
+}
+
+static void StrikeDependent(u32 index) {
+    if (Deps.deps.data[index].cell == nullptr) return;
+    Deps.deps.data[index].cell = nullptr;
+    ++Deps.struckDeps;
+}
+
+// The list holds exactly the cells waiting, in order, once each, while its
+// count and the count of evaluations stand still since a scan or a
+// compaction made it so.
+static i32 ExactCount = -1;
+static u64 ExactEvaluations = 0;
+
+static void NoteListExact() {
+    ExactCount = MarkedCells.count;
+    ExactEvaluations = EvaluationCount;
+}
+
+static i32 ListExact() { return MarkedCells.count == ExactCount && EvaluationCount == ExactEvaluations; }
+
+// The look at one formula cell of a scan of them all: counted, listed when
+// it waits, noted when volatile; 0 when memory runs out.
+static i32 ScanOneCell(i32 b, i32 s, Cell* c) {
+    ++Scan.formulaCells;
+    if (c->calcState < CalcDone && !GrowArrayAppend(&MarkedCells, MarkedCell{b, s, c})) return 0;
+    if (c->detail->formula.isVolatile && !GrowArrayAppend(&Scan.volatileCells, MarkedCell{b, s, c})) return 0;
+    return 1;
+}
+
+static void StartScan() {
+    Scan.valid = 0;
+    MarkedCells.count = 0;
+    Scan.volatileCells.count = 0;
+    Scan.formulaCells = 0;
+}
+
+static void FinishScan() {
+    Scan.generation = CellDependencyGeneration;
+    Scan.shape = DependencyShape();
+    Scan.valid = 1;
+    NoteListExact();
+}
+
+// Builds the index; with scanToo the walk over the formula cells makes the
+// pending list as well (ScanPendingCells).
+static i32 BuildDependencyIndex(i32 scanToo) {
     DropDependencyIndex();
+    ++DependencyIndexBuilds;
     i32 slots = 0;
     for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
         if (!GrowArrayAppend(&Deps.bookSlot, slots)) return 0;
         slots += OpenWorkbooks.data[b]->sheets.count;
     }
+    if (scanToo) StartScan();
     // The formula cells, and the count of areas in each bucket of each
     // sheet and in each sheet's tall list.
     std::vector<std::vector<u32>> counts(static_cast<size_t>(slots));
@@ -497,15 +740,16 @@ static i32 BuildDependencyIndex() {
     i32 ok = 1;
     try {
         ForEachFormulaCell(AnyState, [&](i32 b, i32 s, Cell* c) {
+            if (scanToo && !ScanOneCell(b, s, c)) ok = 0;
             const MarkedCell d{b, s, c};
-            if (TokensNameAName(CellTokens(c)) && !GrowArrayAppend(&Deps.nameCells, d)) ok = 0;
-            PrecedentRefArray* list = CellPrecedents(c);
-            for (i32 k = 0; list != nullptr && k < list->count; ++k)
-                if (!PrecedentResolvesInBook(&list->data[k], b)) {
-                    if (!GrowArrayAppend(&Deps.liveCells, d)) ok = 0;
-                    return ok;
-                }
+            const u32 index = u32(Deps.deps.count);
+            c->detail->formula.dependencySlot = index;
             if (!GrowArrayAppend(&Deps.deps, d)) ok = 0;
+            if (TokensNameAName(CellTokens(c)) && !GrowArrayAppend(&Deps.nameCells, index)) ok = 0;
+            if (IsLiveCell(d)) {
+                if (!GrowArrayAppend(&Deps.liveCells, index)) ok = 0;
+                return ok;
+            }
             ForIndexedPrecedents(d, [&](i32 slot, const Area& a) {
                 i32 f, l;
                 if (!BucketsOf(a, &f, &l)) {
@@ -521,7 +765,8 @@ static i32 BuildDependencyIndex() {
     } catch (const std::bad_alloc&) {
         ok = 0;
     }
-    if (!ok || !ResizeZeroed(&Deps.slotBucket, slots + 1)) {
+    if (scanToo && ok) FinishScan();
+    if (!ok || Deps.deps.count >= i32(MaxBucketDeps) || !ResizeZeroed(&Deps.slotBucket, slots + 1)) {
         DropDependencyIndex();
         return 0;
     }
@@ -561,48 +806,150 @@ static i32 BuildDependencyIndex() {
     Deps.entries.count = i32(sum);
     Deps.tall.count = i32(tallSum);
     // Placed at the start of each bucket's room, moving the starts on; then
-    // the starts are put back.
-    for (i32 i = 0; i < Deps.deps.count; ++i)
+    // the starts are put back.  The live cells have no areas here.
+    i32 live = 0;
+    for (i32 i = 0; i < Deps.deps.count; ++i) {
+        if (live < Deps.liveCells.count && Deps.liveCells.data[live] == u32(i)) {
+            ++live;
+            continue;
+        }
         ForIndexedPrecedents(Deps.deps.data[i], [&](i32 slot, const Area& a) {
-            const DepEntry e{a.firstRow, a.lastRow, u16(a.firstColumn), u16(a.lastColumn), u32(i)};
             i32 f, l;
             if (!BucketsOf(a, &f, &l)) {
-                Deps.tall.data[Deps.tallStart.data[slot]++] = e;
+                Deps.tall.data[Deps.tallStart.data[slot]++] =
+                    DepEntry{a.firstRow, a.lastRow, u16(a.firstColumn), u16(a.lastColumn), u32(i)};
                 return;
             }
             for (i32 k = f; k <= l; ++k)
-                Deps.entries.data[Deps.bucketStart.data[Deps.slotBucket.data[slot] + u32(k)]++] = e;
+                Deps.entries.data[Deps.bucketStart.data[Deps.slotBucket.data[slot] + u32(k)]++] =
+                    PackBucketEntry(a, k, u32(i));
         });
+    }
     for (i64 i = buckets; i > 0; --i) Deps.bucketStart.data[i] = Deps.bucketStart.data[i - 1];
     Deps.bucketStart.data[0] = 0;
     for (i32 i = slots; i > 0; --i) Deps.tallStart.data[i] = Deps.tallStart.data[i - 1];
     Deps.tallStart.data[0] = 0;
+    Deps.builtDeps = Deps.deps.count;
     Deps.generation = CellDependencyGeneration;
     Deps.shape = DependencyShape();
     Deps.built = 1;
+    StartFormulaChangeLog();
     return 1;
 }
 
-// Whether the index is current.  One that is not is built only when the
-// formulas it would index were asked about in an earlier recalculation
-// already: the change that altered the formulas (a formula typed into a
-// large sheet) costs the callers' scans of every formula cell, cheaper than
-// a build that the next change of the formulas would throw away; the
-// changes of values after it find the index.  0 when the callers scan.
-static u64 RecalcSerial = 0;
-static u64 AskedGeneration = UINT64_MAX, AskedShape = 0, AskedSerial = 0;
+// Whether a cell is being calculated or a recalculation runs inside
+// another: the lists the calculation walks must then stay as they are.
+static i32 InCalculation() { return StackDepth != 0 || RecalcAllDepth > 1; }
 
+static i32 SortedHas(const std::vector<const Cell*>& sorted, const Cell* c) {
+    return std::binary_search(sorted.begin(), sorted.end(), c);
+}
+
+// Takes in the logged formula changes: the formula cells the logged areas
+// held are struck out of the index and of the scan's lists, those they hold
+// now are added.  Returns 1 when the index or the scan (those at the log's
+// start) are current afterwards.
+static i32 ApplyFormulaChanges() {
+    FormulaChangeLog* log = &FormulaChanges;
+    if (!log->open || log->to != CellDependencyGeneration || InCalculation()) return 0;
+    const u64 shape = DependencyShape();
+    i32 index = Deps.built && Deps.generation == log->from && Deps.shape == shape;
+    const i32 scan = Scan.valid && Scan.generation == log->from && Scan.shape == shape;
+    if (!index && !scan) {
+        StopFormulaChangeLog();
+        return 0;
+    }
+    std::vector<const Cell*> touched;
+    std::vector<MarkedCell> now;
+    try {
+        touched.reserve(size_t(log->old.count));
+        for (i32 i = 0; i < log->old.count; ++i) touched.push_back(log->old.data[i].cell);
+        for (i32 i = 0; i < log->areas.count; ++i) {
+            const FormulaChangeArea& ch = log->areas.data[i];
+            SheetGrid* g = WorksheetGrid(ch.book, ch.sheet);
+            if (g == nullptr) continue;
+            ForFormulaCellsIn(g, &ch.area, [&](Cell* c) {
+                now.push_back(MarkedCell{ch.book, ch.sheet, c});
+                touched.push_back(c);
+                return 1;
+            });
+        }
+        std::sort(touched.begin(), touched.end());
+        touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+        // Overlapping areas give a cell twice.
+        std::sort(now.begin(), now.end(), [](const MarkedCell& a, const MarkedCell& b) { return a.cell < b.cell; });
+        now.erase(std::unique(now.begin(), now.end(),
+                              [](const MarkedCell& a, const MarkedCell& b) { return a.cell == b.cell; }),
+                  now.end());
+    } catch (const std::bad_alloc&) {
+        StopFormulaChangeLog();
+        return 0;
+    }
+    if (index) {
+        for (i32 i = 0; i < log->old.count; ++i) {
+            const FormulaChangeOld& o = log->old.data[i];
+            if (o.slot < u32(Deps.deps.count) && Deps.deps.data[o.slot].cell == o.cell) StrikeDependent(o.slot);
+        }
+        for (const MarkedCell& d : now) {
+            const u32 slot = d.cell->detail->formula.dependencySlot;
+            if (slot < u32(Deps.deps.count) && Deps.deps.data[slot].cell == d.cell) StrikeDependent(slot);
+        }
+        for (const MarkedCell& d : now)
+            if (!AddDependent(d)) {
+                DropDependencyIndex();
+                index = 0;
+                break;
+            }
+    }
+    // The lists of the scan lose the cells logged and gain those there now.
+    i32 kept = 0;
+    for (i32 i = 0; i < MarkedCells.count; ++i)
+        if (!SortedHas(touched, MarkedCells.data[i].cell)) MarkedCells.data[kept++] = MarkedCells.data[i];
+    MarkedCells.count = kept;
+    ExactCount = -1;
+    i32 scanOk = scan;
+    if (scan) {
+        kept = 0;
+        for (i32 i = 0; i < Scan.volatileCells.count; ++i)
+            if (!SortedHas(touched, Scan.volatileCells.data[i].cell))
+                Scan.volatileCells.data[kept++] = Scan.volatileCells.data[i];
+        Scan.volatileCells.count = kept;
+        // Counted once more each: an upper bound, which only lets the
+        // marking run where it might have been skipped.
+        for (const MarkedCell& d : now)
+            if (!ScanOneCell(d.book, d.sheet, d.cell)) scanOk = 0;
+    } else {
+        for (const MarkedCell& d : now)
+            if (d.cell->calcState < CalcDone) GrowArrayAppend(&MarkedCells, d);
+    }
+    if (index) Deps.generation = CellDependencyGeneration;
+    if (scanOk)
+        Scan.generation = CellDependencyGeneration;
+    else
+        Scan.valid = 0;
+    StartFormulaChangeLog();
+    // An index grown by half again over what it was built with is built anew.
+    if (index && i64(Deps.struckDeps) + (Deps.deps.count - Deps.builtDeps) > i64(Deps.builtDeps) / 2 + 65536)
+        DropDependencyIndex();
+    return (index && Deps.built) || scanOk;
+}
+
+i64 DependencyIndexBytes() {
+    auto bytes = [](const auto& a) { return i64(a.capacity) * i64(sizeof(*a.data)); };
+    return bytes(Deps.deps) + bytes(Deps.nameCells) + bytes(Deps.liveCells) + bytes(Deps.bookSlot) +
+           bytes(Deps.slotBucket) + bytes(Deps.bucketStart) + bytes(Deps.entries) + bytes(Deps.tallStart) +
+           bytes(Deps.tall) + bytes(Deps.extra) + bytes(Deps.extraHeads);
+}
+
+// Whether the index is current: taken up to date from the log, else built
+// (with the pending list when no recalculation runs).  0 when the callers
+// scan.
 static i32 DependencyIndexReady() {
     const u64 shape = DependencyShape();
     if (Deps.built && Deps.generation == CellDependencyGeneration && Deps.shape == shape) return 1;
-    if (AskedGeneration != CellDependencyGeneration || AskedShape != shape) {
-        AskedGeneration = CellDependencyGeneration;
-        AskedShape = shape;
-        AskedSerial = RecalcSerial;
-        return 0;
-    }
-    if (AskedSerial == RecalcSerial) return 0;
-    return BuildDependencyIndex();
+    ApplyFormulaChanges();
+    if (Deps.built && Deps.generation == CellDependencyGeneration && Deps.shape == shape) return 1;
+    return BuildDependencyIndex(!InCalculation());
 }
 
 static i32 EntryOverlaps(const DepEntry& e, const Area* a) {
@@ -617,15 +964,42 @@ template <class Visit> static void ForIndexedDependents(i32 book, i32 sheet, con
     const i32 slot = Deps.bookSlot.data[book] + sheet;
     const i32 next = book + 1 < Deps.bookSlot.count ? Deps.bookSlot.data[book + 1] : Deps.slotBucket.count - 1;
     if (slot >= next) return;
+    auto take = [&](const DepEntry& e) {
+        if (!EntryOverlaps(e, a)) return;
+        const MarkedCell& d = Deps.deps.data[e.dep];
+        if (d.cell != nullptr) visit(d);
+    };
     const u32 first = Deps.slotBucket.data[slot], count = Deps.slotBucket.data[slot + 1] - first;
     i32 f = a->firstRow >> BlockShift, l = a->lastRow >> BlockShift;
     if (f < 0) f = 0;
+    const i32 lastAll = l;
     if (l >= i32(count)) l = i32(count) - 1;
     for (i32 k = f; k <= l; ++k)
-        for (u32 i = Deps.bucketStart.data[first + u32(k)], e = Deps.bucketStart.data[first + u32(k) + 1]; i < e; ++i)
-            if (EntryOverlaps(Deps.entries.data[i], a)) visit(Deps.deps.data[Deps.entries.data[i].dep]);
-    for (u32 i = Deps.tallStart.data[slot], e = Deps.tallStart.data[slot + 1]; i < e; ++i)
-        if (EntryOverlaps(Deps.tall.data[i], a)) visit(Deps.deps.data[Deps.tall.data[i].dep]);
+        for (u32 i = Deps.bucketStart.data[first + u32(k)], e = Deps.bucketStart.data[first + u32(k) + 1]; i < e; ++i) {
+            const BucketEntry& x = Deps.entries.data[i];
+            if (!BucketEntryOverlaps(x, k << BlockShift, a)) continue;
+            const MarkedCell& d = Deps.deps.data[x.depAndFirst & (MaxBucketDeps - 1)];
+            if (d.cell != nullptr) visit(d);
+        }
+    for (u32 i = Deps.tallStart.data[slot], e = Deps.tallStart.data[slot + 1]; i < e; ++i) take(Deps.tall.data[i]);
+    if (Deps.extra.count == 0) return;
+    // The areas of the formulas stored since the build: bucket by bucket,
+    // or all of them when that is fewer.
+    if (i64(lastAll) - f + 2 > Deps.extra.count) {
+        for (i32 i = 0; i < Deps.extra.count; ++i)
+            if (Deps.extra.data[i].slot == u32(slot)) take(Deps.extra.data[i].e);
+        return;
+    }
+    const u32 mask = u32(Deps.extraHeads.count) - 1;
+    auto chain = [&](u32 bucket) {
+        for (u32 i = Deps.extraHeads.data[ExtraHash(u32(slot), bucket) & mask]; i != NoEntry;
+             i = Deps.extra.data[i].next) {
+            const ExtraEntry& x = Deps.extra.data[i];
+            if (x.slot == u32(slot) && x.bucket == bucket) take(x.e);
+        }
+    };
+    for (i32 k = f; k <= lastAll; ++k) chain(u32(k));
+    chain(TallBucket);
 }
 
 // Whether a precedent of formula cell d on (book, sheet) overlaps changed,
@@ -646,46 +1020,28 @@ static i32 PrecedentOverlaps(const MarkedCell& d, i32 book, i32 sheet, const Are
 // one of them (with markAll, every formula cell is set to wait first); 0
 // when the list could not be made.
 static i32 ScanPendingCells(i32 markAll) {
-    Scan.valid = 0;
-    // An index of formulas that changed holds its memory no longer.
+    // An index of formulas that changed holds its memory no longer, unless
+    // the log brings it up to date.
+    if (Deps.built && Deps.generation != CellDependencyGeneration) ApplyFormulaChanges();
     if (Deps.built && (Deps.generation != CellDependencyGeneration || Deps.shape != DependencyShape()))
         DropDependencyIndex();
-    MarkedCells.count = 0;
-    Scan.volatileCells.count = 0;
-    Scan.formulaCells = 0;
+    StartScan();
     i32 ok = 1;
     ForEachFormulaCell(AnyState, [&](i32 b, i32 s, Cell* c) {
-        ++Scan.formulaCells;
         if (markAll && c->calcState >= CalcDone) c->calcState = CalcNeeded;
-        if (c->calcState < CalcDone && !GrowArrayAppend(&MarkedCells, MarkedCell{b, s, c})) ok = 0;
-        if (c->detail->formula.isVolatile && !GrowArrayAppend(&Scan.volatileCells, MarkedCell{b, s, c})) ok = 0;
+        ok = ScanOneCell(b, s, c);
         return ok;
     });
     if (!ok) return 0;
-    Scan.generation = CellDependencyGeneration;
-    Scan.shape = DependencyShape();
-    Scan.valid = 1;
+    FinishScan();
+    StartFormulaChangeLog();
     return 1;
 }
-
-// The list holds exactly the cells waiting, in order, once each, while its
-// count and the count of evaluations stand still since a scan or a
-// compaction made it so.
-static i32 ExactCount = -1;
-static u64 ExactEvaluations = 0;
-
-static void NoteListExact() {
-    ExactCount = MarkedCells.count;
-    ExactEvaluations = EvaluationCount;
-}
-
-static i32 ListExact() { return MarkedCells.count == ExactCount && EvaluationCount == ExactEvaluations; }
 
 static i32 PendingListReady() {
     if (Scan.valid && Scan.generation == CellDependencyGeneration && Scan.shape == DependencyShape()) return 1;
-    if (!ScanPendingCells(0)) return 0;
-    NoteListExact();
-    return 1;
+    if (ApplyFormulaChanges() && Scan.valid && Scan.generation == CellDependencyGeneration) return 1;
+    return ScanPendingCells(0);
 }
 
 static i32 MarkedBefore(const MarkedCell& a, const MarkedCell& b) {
@@ -737,8 +1093,8 @@ void MarkDependentsDirty(i32 book, i32 sheet, const Area* changed) {
             if (d.cell->calcState >= CalcDone) SetCellCalcNeeded(d.book, d.sheet, d.cell);
         });
         for (i32 i = 0; i < Deps.liveCells.count; ++i) {
-            const MarkedCell d = Deps.liveCells.data[i];
-            if (d.cell->calcState >= CalcDone && PrecedentOverlaps(d, book, sheet, &ch))
+            const MarkedCell d = Deps.deps.data[Deps.liveCells.data[i]];
+            if (d.cell != nullptr && d.cell->calcState >= CalcDone && PrecedentOverlaps(d, book, sheet, &ch))
                 SetCellCalcNeeded(d.book, d.sheet, d.cell);
         }
         return;
@@ -1004,8 +1360,8 @@ static i32 PropagateNamesToIndexedCells() {
     if (!AnyDirtyName()) return 0;
     i32 changed = 0;
     for (i32 i = 0; i < Deps.nameCells.count; ++i) {
-        const MarkedCell d = Deps.nameCells.data[i];
-        changed |= MarkIfRefersToDirtyName(d.book, d.sheet, d.cell);
+        const MarkedCell d = Deps.deps.data[Deps.nameCells.data[i]];
+        if (d.cell != nullptr) changed |= MarkIfRefersToDirtyName(d.book, d.sheet, d.cell);
     }
     return changed;
 }
@@ -1037,8 +1393,9 @@ static i32 PropagateListedCellsToCells(i32* next) {
         }
         i32 more = 0;
         for (i32 i = 0; i < Deps.liveCells.count; ++i) {
-            const MarkedCell d = Deps.liveCells.data[i];
-            if (d.cell->calcState < CalcDone || !HasPendingPrecedent(d.book, d.sheet, d.cell, &pending, useList))
+            const MarkedCell d = Deps.deps.data[Deps.liveCells.data[i]];
+            if (d.cell == nullptr || d.cell->calcState < CalcDone ||
+                !HasPendingPrecedent(d.book, d.sheet, d.cell, &pending, useList))
                 continue;
             SetCellCalcNeeded(d.book, d.sheet, d.cell);
             more = 1;
@@ -1055,7 +1412,7 @@ static i32 PropagateListedCellsToCells(i32* next) {
 // allMarked: every worksheet formula cell was just marked, so none is up
 // to date and there are neither volatile cells nor marks left to spread.
 static void RecalcAllCells(u32 fireEvents, i32 allMarked);
-static void RecalcListedCells(u32 fireEvents);
+static void RecalcListedCells(u32 fireEvents, i32 allMarked);
 static void RecalcScannedCells(u32 fireEvents, i32 allMarked);
 
 // Calculation in sheet and cell order of every formula cell waiting.
@@ -1124,17 +1481,16 @@ static void RecalcAllCells(u32 fireEvents, i32 allMarked) {
     // the list the outer walk goes through stays as it is.
     ++RecalcAllDepth;
     if (RecalcAllDepth == 1 && !NoFormulaCells() && PendingListReady()) {
-        RecalcListedCells(fireEvents);
+        RecalcListedCells(fireEvents, allMarked);
     } else {
         Scan.valid = 0;
         RecalcScannedCells(fireEvents, allMarked);
     }
     --RecalcAllDepth;
-    ++RecalcSerial;
 }
 
 // The recalculation from the listed cells.
-static void RecalcListedCells(u32 fireEvents) {
+static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
     for (i32 i = 0; i < Scan.volatileCells.count; ++i) {
         const MarkedCell v = Scan.volatileCells.data[i];
         if (v.cell->calcState >= CalcDone) SetCellCalcNeeded(v.book, v.sheet, v.cell);
@@ -1175,13 +1531,58 @@ static void RecalcListedCells(u32 fireEvents) {
     // cell.
     const u64 generation = CellDependencyGeneration, shape = OpenBooksShape();
     i32 walk = 0, aborted = 0;
-    for (i32 i = 0; i < MarkedCells.count; ++i) {
-        if (CellDependencyGeneration != generation || OpenBooksShape() != shape) {
-            walk = 1;
-            break;
+    // A whole calculation follows the order of the last one; one asked for
+    // (every cell marked, as Calculate Now does) records its own.
+    const i32 whole = MarkedCells.count > 0 && MarkedCells.count == Scan.formulaCells;
+    const u64 dependencyShape = whole ? DependencyShape() : 0;
+    if (Order.valid && (Order.generation != generation || Order.shape != DependencyShape())) DropCalcOrder();
+    if (whole && Order.valid) {
+        for (i32 r = 0; r < Order.runs.count && !walk && !aborted; ++r) {
+            const CalcOrderRun run = Order.runs.data[r];
+            const i32 end = r + 1 < Order.runs.count ? Order.runs.data[r + 1].start : Order.cells.count;
+            for (i32 i = run.start; i < end; ++i) {
+                if (CellDependencyGeneration != generation || OpenBooksShape() != shape) {
+                    walk = 1;
+                    break;
+                }
+                Cell* c = Order.cells.data[i];
+                if (c->calcState >= CalcDone) continue;
+                c->calcState = CalcRunning;
+                EvaluateCell(run.book, run.sheet, c, &aborted);
+                if (aborted) break;
+            }
         }
-        const MarkedCell m = MarkedCells.data[i];
-        if (m.cell->calcState < CalcDone && !RecalcCellFrom(m.book, m.sheet, m.cell, 1)) aborted = 1;
+#ifndef NDEBUG
+        // The order holds every formula cell.
+        for (i32 i = 0; !walk && !aborted && i < MarkedCells.count; ++i)
+            assert(MarkedCells.data[i].cell->calcState >= CalcDone);
+#endif
+    } else {
+        const u64 cycles = CyclesClosed;
+        if (whole && allMarked) {
+            DropCalcOrder();
+            Order.recording = 1;
+        }
+        for (i32 i = 0; i < MarkedCells.count; ++i) {
+            if (CellDependencyGeneration != generation || OpenBooksShape() != shape) {
+                walk = 1;
+                break;
+            }
+            const MarkedCell m = MarkedCells.data[i];
+            if (m.cell->calcState < CalcDone && !RecalcCellFrom(m.book, m.sheet, m.cell, 1)) aborted = 1;
+        }
+        if (Order.recording) {
+            Order.recording = 0;
+            // Every formula cell once, no cycle, nothing changed on the way.
+            if (!walk && !aborted && CyclesClosed == cycles && Order.cells.count == Scan.formulaCells &&
+                CellDependencyGeneration == generation && DependencyShape() == dependencyShape) {
+                Order.valid = 1;
+                Order.generation = generation;
+                Order.shape = dependencyShape;
+            } else {
+                DropCalcOrder();
+            }
+        }
     }
     if (walk) {
         Scan.valid = 0;

@@ -48,6 +48,10 @@ void CalculateSheet(i32 book, i32 sheet, u32 fireEvents);
 void CalculateWorkbook(i32 book, u32 fireEvents);
 void CalculateAllWorkbooks(u32 fireEvents);
 
-// How many cells the last RecalcAll evaluated (for the tests and the
+// How many cells the last RecalcAll evaluated, and how many times the
+// dependency index was built from every formula (for the tests and the
 // benchmarks).
 extern i64 RecalcEvaluatedCount;
+extern i64 DependencyIndexBuilds;
+// The heap the dependency index holds (for the benchmarks).
+i64 DependencyIndexBytes();

@@ -104,13 +104,124 @@ u32 RangeIndexesUsable = 0;
 u64 CellStoreGeneration = 0;
 u64 CellResultWrites[CellResultSlots] = {};
 
+u64 CellMarksLost = 0;
+FormulaChangeLog FormulaChanges = {};
+
 void SetCellCalcNeeded(i32 book, i32 sheet, Cell* cell) {
     if (cell == nullptr) return;
     // A cell already at 0 is listed (or found by the next full look).
     if (cell->calcState != CalcNeeded && CellHasFormula(cell) &&
-        !GrowArrayAppend(&MarkedCells, MarkedCell{book, sheet, cell}))
+        !GrowArrayAppend(&MarkedCells, MarkedCell{book, sheet, cell})) {
         ++CellDependencyGeneration;
+        ++CellMarksLost;
+    }
     cell->calcState = CalcNeeded;
+}
+
+// ---- the log of formula changes ---------------------------------------------
+
+namespace {
+
+// Beyond these the index is built again rather than brought up to date.
+constexpr i32 MaxLoggedCells = 1 << 18;
+constexpr i32 MaxLoggedAreas = 1 << 16;
+
+struct OpenChange {
+    i32 depth;
+    i32 logged; // the change is logged (the log was current at its start)
+    u64 start;  // CellDependencyGeneration at the start
+    u64 marksLost;
+    u64 epoch;   // of the log at the start
+    i32 areasAt; // the log's counts at the start
+    i32 oldAt;
+};
+OpenChange Change = {};
+u64 LogEpoch = 0;
+
+// Lists the area and the formula cells it holds now; 0 when the log is
+// full.
+i32 LogArea(i32 book, i32 sheet, const Area* area) {
+    Sheet* s = SheetAt(book, sheet);
+    if (s == nullptr || !IsWorksheet(s) || area == nullptr) return 1;
+    SheetGrid* g = SheetGridOf(s);
+    if (g == nullptr) return 1;
+    Area a = *area;
+    NormalizeArea(&a);
+    FormulaChangeLog* log = &FormulaChanges;
+    if (log->areas.count >= MaxLoggedAreas || !GrowArrayAppend(&log->areas, FormulaChangeArea{book, sheet, a}))
+        return 0;
+    const CellArray* cells = &g->cells;
+    i32 i = 0;
+    FindCellIndex(cells, a.firstRow, a.firstColumn, &i);
+    while (i < cells->count) {
+        const Cell* c = cells->data[i];
+        if (c->row > a.lastRow) break;
+        if (c->column > a.lastColumn) {
+            if (c->row >= a.lastRow) break;
+            FindCellIndex(cells, c->row + 1, a.firstColumn, &i);
+            continue;
+        }
+        if (c->column >= a.firstColumn && CellHasFormula(c)) {
+            if (log->old.count >= MaxLoggedCells ||
+                !GrowArrayAppend(&log->old, FormulaChangeOld{c, c->detail->formula.dependencySlot}))
+                return 0;
+        }
+        ++i;
+    }
+    return 1;
+}
+
+} // namespace
+
+void StopFormulaChangeLog() {
+    FormulaChangeLog* log = &FormulaChanges;
+    log->open = 0;
+    ++LogEpoch;
+    const i32 release = log->old.capacity > 4096 || log->areas.capacity > 256;
+    GrowArrayClearPlain(&log->areas, release);
+    GrowArrayClearPlain(&log->old, release);
+}
+
+void StartFormulaChangeLog() {
+    StopFormulaChangeLog();
+    FormulaChanges.open = 1;
+    FormulaChanges.from = FormulaChanges.to = CellDependencyGeneration;
+}
+
+void BeginFormulaChange(i32 book, i32 sheet, const Area* area) {
+    FormulaChangeLog* log = &FormulaChanges;
+    if (Change.depth++ == 0) {
+        Change.start = CellDependencyGeneration;
+        Change.marksLost = CellMarksLost;
+        Change.epoch = LogEpoch;
+        Change.logged = log->open && log->to == CellDependencyGeneration;
+        Change.areasAt = log->areas.count;
+        Change.oldAt = log->old.count;
+        if (log->open && !Change.logged) StopFormulaChangeLog();
+    }
+    if (Change.logged && log->open && Change.epoch == LogEpoch && !LogArea(book, sheet, area)) StopFormulaChangeLog();
+}
+
+void EndFormulaChange() {
+    if (Change.depth <= 0 || --Change.depth > 0) return;
+    FormulaChangeLog* log = &FormulaChanges;
+    // The log started again inside the change (a recalculation built the
+    // index): what the change did before that is not in it.
+    if (Change.epoch != LogEpoch) {
+        if (log->open) StopFormulaChangeLog();
+        return;
+    }
+    if (!Change.logged || !log->open) return;
+    if (CellDependencyGeneration == Change.start) {
+        GrowArrayTruncate(&log->areas, Change.areasAt);
+        GrowArrayTruncate(&log->old, Change.oldAt);
+        return;
+    }
+    if (CellMarksLost != Change.marksLost || log->to != Change.start) {
+        StopFormulaChangeLog();
+        return;
+    }
+    log->to = CellDependencyGeneration;
 }
 
 CellFormula* CellFormulaPart(Cell* cell) {

@@ -22,6 +22,7 @@
 //   2. a cell has a formula exactly when its token byte count is not 0.
 #pragma once
 
+#include "foundation/area.h"
 #include "foundation/growarray.h"
 #include "foundation/richtext.h"
 #include "model/cellvalue.h"
@@ -97,6 +98,48 @@ extern GrowArray<MarkedCell> MarkedCells;
 // 0 goes through here: a cell set to 0 another way is not found by a
 // recalculation that starts from the listed cells.
 void SetCellCalcNeeded(i32 book, i32 sheet, Cell* cell);
+
+// The changes of formula cells that the recalculation's dependency index
+// takes in without looking at every formula again.  An edit that may give
+// cells of an area formulas, change or remove them (a store, a paste, a
+// clear) brackets the change with BeginFormulaChange and EndFormulaChange
+// (FormulaChangeScope does both); the areas and the formula cells they held
+// at the start are logged.  The log explains the moves of
+// CellDependencyGeneration from `from` to `to`: a move that no bracket
+// explains (a row insertion adjusting every formula, a sheet read from a
+// file) ends it, and the index is built again.  Brackets nest: the
+// outermost one ends the change, and all of it must lie in the areas
+// named.  The recalculation starts the log (StartFormulaChangeLog) and reads
+// it.
+struct FormulaChangeArea {
+    i32 book;
+    i32 sheet;
+    Area area;
+};
+struct FormulaChangeOld {
+    const Cell* cell; // compared only: the cell may be gone
+    u32 slot;         // its dependencySlot then
+};
+struct FormulaChangeLog {
+    i32 open;
+    u64 from;
+    u64 to;
+    GrowArray<FormulaChangeArea> areas;
+    GrowArray<FormulaChangeOld> old;
+};
+extern FormulaChangeLog FormulaChanges;
+// Counts the cells that SetCellCalcNeeded could not list.
+extern u64 CellMarksLost;
+void StartFormulaChangeLog();
+void StopFormulaChangeLog();
+void BeginFormulaChange(i32 book, i32 sheet, const Area* area);
+void EndFormulaChange();
+struct FormulaChangeScope {
+    FormulaChangeScope(i32 book, i32 sheet, const Area* area) { BeginFormulaChange(book, sheet, area); }
+    ~FormulaChangeScope() { EndFormulaChange(); }
+    FormulaChangeScope(const FormulaChangeScope&) = delete;
+    FormulaChangeScope& operator=(const FormulaChangeScope&) = delete;
+};
 
 i32 CellHasFormula(const Cell* cell);
 // The cell's tokens; an empty token array when it has no formula.

@@ -44,6 +44,10 @@ GM_ARRAY_OF_VALUES(PrecedentRefArray, PrecedentRef)
 struct CellFormula {
     TokenArray tokens;
     u32 isVolatile;
+    // The cell's place in the recalculation's list of formula cells, as the
+    // list last gave it; not copied, and trusted only where the list holds
+    // this cell at that place.
+    u32 dependencySlot;
     PrecedentRefArray precedents;
 };
 void ClearCellFormula(CellFormula* f);

@@ -22,7 +22,11 @@ void ReleaseRangeSnapshot(RangeSnapshot* snap) {
     snap->area = Area{};
     snap->visibleOnly = 0;
     snap->firstAddedObject = 0;
-    CellArrayClear(&snap->cells, 1);
+    {
+        // The snapshot's cells are in no sheet.
+        FormulaChangeScope unchanged(-1, -1, nullptr);
+        CellArrayClear(&snap->cells, 1);
+    }
     ArrayFormulaArrayClear(&snap->arrayFormulas, 1);
     ClearOwnedList(&snap->drawingObjects, FreeDrawingObject);
     ClearOwnedList(&snap->connectorRules, FreeConnectorRule);

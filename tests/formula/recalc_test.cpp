@@ -213,6 +213,19 @@ TEST_F(RecalcTest, LongChainsUseNoRecursion) {
     EXPECT_EQ(0, RecalcEvaluatedCount);
 }
 
+// A sheet with a cycle is calculated in its own order every time: each
+// calculation reads the values the last one left.
+TEST_F(RecalcTest, WholeCalculationsOfACycleKeepTheirOrder) {
+    PutFormula(0, 0, u"=B1+1");
+    PutFormula(0, 1, u"=A1+1");
+    const char* const kExpected[][2] = {{"2", "1"}, {"4", "3"}, {"6", "5"}};
+    for (const auto& values : kExpected) {
+        CalculateAllWorkbooks(0);
+        EXPECT_EQ(values[0], ValueAt(0, 0));
+        EXPECT_EQ(values[1], ValueAt(0, 1));
+    }
+}
+
 TEST_F(RecalcTest, Predicates) {
     Cell* a = Put(0, 0, 1);
     Cell* b = PutText(0, 1, u"x");
@@ -362,45 +375,56 @@ TEST_F(IncrementalRecalcTest, ChangesInPlaceAgreeWithACalculationOfEverything) {
         SCOPED_TRACE(seed);
         std::mt19937 rng(seed);
         auto pick = [&](i32 n) { return i32(rng() % u32(n)); };
+        // A random formula for column col; column C reads A and B only, D
+        // and E read C too.
+        auto formula = [&](i32 col) {
+            const char16_t* f = kFormulas[pick(10)];
+            char buf[96];
+            std::string narrow;
+            for (const char16_t* p = f; *p; ++p) narrow += char(*p);
+            snprintf(buf, sizeof buf, narrow.c_str(), 1 + pick(Rows), 1 + pick(Rows));
+            std::u16string text;
+            for (const char* p = buf; *p; ++p) text += char16_t(col == 2 && *p == 'C' ? 'A' : *p);
+            return text;
+        };
         for (i32 s = 0; s < 3; ++s) CellArrayClear(&Grid(s)->cells, 0);
         for (i32 r = 0; r < Rows; ++r) {
             PutOther(r, 0, pick(30));
             for (i32 s = 0; s < 3; ++s) {
                 Put(r, 0, pick(30), s);
                 Put(r, 1, pick(30), s);
-                // Column C reads constants only; D and E read C too.
                 if (s == 0 || pick(2)) {
-                    char16_t text[96];
-                    const char16_t* f = kFormulas[pick(10)];
-                    i32 k = 0, a = 1 + pick(Rows), b = 1 + pick(Rows);
-                    char buf[96];
-                    std::string narrow;
-                    for (const char16_t* p = f; *p; ++p) narrow += char(*p);
-                    snprintf(buf, sizeof buf, narrow.c_str(), a, b);
-                    for (const char* p = buf;; ++p, ++k) {
-                        text[k] = char16_t(*p);
-                        if (!*p) break;
-                    }
-                    // Column C may not read itself: its formulas read A and B.
-                    std::u16string c = text;
-                    for (char16_t& ch : c)
-                        if (ch == u'C') ch = u'A';
-                    PutFormula(r, 2, c.c_str(), s);
-                    PutFormula(r, 3 + pick(2), text, s);
+                    PutFormula(r, 2, formula(2).c_str(), s);
+                    const i32 col = 3 + pick(2);
+                    PutFormula(r, col, formula(col).c_str(), s);
                 }
             }
         }
         CalculateAllWorkbooks(0);
-        for (i32 step = 0; step < 40; ++step) {
-            const i32 s = pick(4), r = pick(Rows), col = pick(2);
+        i64 builds = -1;
+        for (i32 step = 0; step < 60; ++step) {
+            const i32 s = pick(4), r = pick(Rows), kind = pick(10);
             if (s == 3) {
                 PutOther(r, 0, pick(30));
                 Area changed{r, r, 0, 0};
                 MarkDependentsDirty(otherIndex, 0, &changed);
                 MarkDependentNamesDirty(otherIndex, 0, &changed);
             } else {
-                SetNumber(&FindCell(Grid(s), r, col)->value, pick(30));
+                // Formulas are given, replaced and removed as the edits do
+                // it: inside a logged change, the marking after it.
+                const i32 col = kind < 6 ? pick(2) : 2 + pick(3);
                 Area changed{r, r, col, col};
+                if (kind < 6) {
+                    SetNumber(&GetOrInsertCell(Grid(s), r, col)->value, pick(30));
+                } else {
+                    FormulaChangeScope change(bookIndex, s, &changed);
+                    if (kind < 8)
+                        PutFormula(r, col, formula(col).c_str(), s);
+                    else if (kind < 9)
+                        ClearCellFormulaGroup(Put(r, col, pick(30), s));
+                    else
+                        DeleteCellAt(Grid(s), r, col);
+                }
                 MarkDependentsDirty(bookIndex, s, &changed);
                 MarkDependentNamesDirty(bookIndex, s, &changed);
             }
@@ -408,6 +432,9 @@ TEST_F(IncrementalRecalcTest, ChangesInPlaceAgreeWithACalculationOfEverything) {
             const std::string incremental = AllValues();
             CalculateAllWorkbooks(0);
             ASSERT_EQ(incremental, AllValues()) << "step " << step;
+            // Built for the first change, then only brought up to date.
+            if (builds < 0) builds = DependencyIndexBuilds;
+            EXPECT_EQ(builds, DependencyIndexBuilds) << "step " << step;
         }
     }
 }

@@ -220,3 +220,79 @@ TEST_F(CellTest, CopyAndClearOfAPopulatedCell) {
 }
 
 } // namespace
+
+namespace {
+
+class FormulaChangeLogTest : public BookFixture {
+  protected:
+    void SetUp() override {
+        BookFixture::SetUp();
+        StartFormulaChangeLog();
+    }
+    void TearDown() override {
+        StopFormulaChangeLog();
+        BookFixture::TearDown();
+    }
+    static void GiveFormula(Cell* c) {
+        TokenArray t{};
+        ByteBufAppendByte(&t.bytes, tInt);
+        TokAppendU16(&t.bytes, 1);
+        t.tokenBytes = t.bytes.count;
+        SetCellFormula(c, &t);
+        InitTokenArray(&t);
+    }
+};
+
+// The log explains the formula changes made inside brackets, with the
+// formula cells the areas held at the start; a change outside one ends it.
+TEST_F(FormulaChangeLogTest, BracketsExplainTheChangesAndAnOtherChangeEndsTheLog) {
+    Cell* a1 = GetOrInsertCell(Grid(), 0, 0);
+    {
+        const Area one{0, 0, 0, 0};
+        FormulaChangeScope change(CurrentBook, 0, &one);
+        GiveFormula(a1);
+        a1->detail->formula.dependencySlot = 7;
+    }
+    EXPECT_TRUE(FormulaChanges.open);
+    EXPECT_EQ(FormulaChanges.to, CellDependencyGeneration);
+    EXPECT_EQ(FormulaChanges.areas.count, 1);
+    EXPECT_EQ(FormulaChanges.old.count, 0);
+    // Nested: the outer bracket ends the change; both areas are logged, with
+    // the formula cell the second held.
+    {
+        const Area row{0, 0, 0, 5}, other{3, 4, 0, 0};
+        FormulaChangeScope outer(CurrentBook, 0, &other);
+        {
+            FormulaChangeScope inner(CurrentBook, 0, &row);
+            ClearCellFormulaGroup(a1);
+        }
+        EXPECT_NE(FormulaChanges.to, CellDependencyGeneration);
+    }
+    EXPECT_EQ(FormulaChanges.to, CellDependencyGeneration);
+    ASSERT_EQ(FormulaChanges.old.count, 1);
+    EXPECT_EQ(FormulaChanges.old.data[0].cell, a1);
+    EXPECT_EQ(FormulaChanges.old.data[0].slot, 7u);
+    // A bracket that changes nothing logs nothing; copies into no sheet are
+    // explained by a bracket without an area.
+    {
+        const Area far{9, 9, 9, 9};
+        FormulaChangeScope nothing(CurrentBook, 1, &far);
+    }
+    EXPECT_EQ(FormulaChanges.areas.count, 3);
+    Cell* copy = NewCell();
+    {
+        FormulaChangeScope unchanged(-1, -1, nullptr);
+        GiveFormula(copy);
+        FreeCell(&copy);
+    }
+    EXPECT_TRUE(FormulaChanges.open);
+    EXPECT_EQ(FormulaChanges.to, CellDependencyGeneration);
+    GiveFormula(a1);
+    const Area one{0, 0, 0, 0};
+    BeginFormulaChange(CurrentBook, 0, &one);
+    EXPECT_FALSE(FormulaChanges.open);
+    EndFormulaChange();
+    EXPECT_FALSE(FormulaChanges.open);
+}
+
+} // namespace

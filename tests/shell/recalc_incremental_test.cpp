@@ -1,18 +1,26 @@
 // Random sheets changed step by step as a user changes them (typed values
-// and formulas, cleared cells, rows inserted and deleted, Edit > Undo): after
-// every step the values the program holds, calculated only where the step
-// reached, equal those of a calculation of every formula.
+// and formulas, cleared cells and areas, fills, pastes, sorts, rows inserted
+// and deleted, Edit > Undo): after every step the values the program holds,
+// calculated only where the step reached, equal those of a calculation of
+// every formula.  The edits that change formulas in place keep the
+// dependency index up to date without building it again.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
 #include "../editing/insertdelete_fixture.h"
+#include "editing/clipboard.h"
+#include "editing/entryrules.h"
+#include "editing/fill.h"
 #include "editing/insertdelete.h"
+#include "editing/paste.h"
+#include "editing/sort.h"
 #include "editing/storecell.h"
 #include "formula/compiler.h"
 #include "formula/recalc.h"
 #include "model/definedname.h"
+#include "model/filterstate.h"
 #include "model/workbookopen.h"
 #include "shell/undo.h"
 
@@ -122,8 +130,16 @@ TEST_F(IncrementalRecalc, EveryStepAgreesWithACalculationOfEverything) {
                     if (pick(3) != 0) Enter(s, r, c, RandomFormula(&rng, s, c));
             }
         CalculateAllWorkbooks(0);
+        bool lastInPlace = false;
         for (i32 step = 0; step < sc.steps; ++step) {
-            const i32 sheet = pick(2), row = pick(Rows), op = pick(20);
+            const i32 sheet = pick(2), row = pick(Rows), op = pick(24);
+            const i64 builds = DependencyIndexBuilds;
+            // Rows inserted or deleted and their undo move formulas
+            // everywhere: the index is built again after them.
+            const bool inPlace = op < 17;
+            // Areas of two rows within the sheet's rows, columns C to F.
+            const i32 top = row < Rows - 1 ? row : Rows - 2;
+            const Area two{top, top + 1, 2, 5};
             std::string what;
             if (op < 9) {
                 what = "value";
@@ -135,11 +151,39 @@ TEST_F(IncrementalRecalc, EveryStepAgreesWithACalculationOfEverything) {
             } else if (op < 13) {
                 what = "cleared";
                 Enter(sheet, row, pick(6), "");
+            } else if (op < 14) {
+                what = "area cleared";
+                ClearRangeContents(CurrentBook, sheet, &two, 2);
             } else if (op < 15) {
+                // Down the formula columns: their references stay in the
+                // columns to the left.
+                what = "filled down";
+                const Area down{row, row + pick(3), 2, 5};
+                FillDown(CurrentBook, sheet, &down, 1);
+            } else if (op < 16) {
+                what = "pasted";
+                const i32 to = pick(Rows - 1);
+                CopyRange(CurrentBook, 0, &two, 0);
+                const Area dest{to, to + 1, 2, 5};
+                PasteRequest request;
+                PasteClipboard(CurrentBook, 0, &dest, &request);
+                ClearInternalClipboard();
+            } else if (op < 17) {
+                // Whole rows move, so no formula comes to read its own column.
+                what = "sorted";
+                SortSpec* spec = &SheetGridOf(SheetAt(CurrentBook, 0))->sortRequest;
+                ClearSortSpec(spec);
+                spec->range = Area{0, Rows - 1, 0, 5};
+                SortKey* key = NewSortKey();
+                key->offset = pick(2);
+                key->descending = pick(2);
+                SortKeyArrayAppend(&spec->keys, key);
+                SortRange(CurrentBook, 0);
+            } else if (op < 19) {
                 what = "rows inserted";
                 const Area rows{row, row + pick(2), 0, MaxColumn};
                 InsertCellsDown(nullptr, CurrentBook, sheet, &rows, 1);
-            } else if (op < 17) {
+            } else if (op < 21) {
                 what = "rows deleted";
                 const Area rows{row, row + pick(2), 0, MaxColumn};
                 DeleteCellsUp(CurrentBook, sheet, &rows, 1);
@@ -148,6 +192,10 @@ TEST_F(IncrementalRecalc, EveryStepAgreesWithACalculationOfEverything) {
                 UndoTopRecord();
             }
             const std::string incremental = FormulaValues();
+            if (inPlace && lastInPlace) {
+                EXPECT_EQ(builds, DependencyIndexBuilds) << "seed " << sc.seed << ", step " << step << ": " << what;
+            }
+            lastInPlace = inPlace;
             CalculateAllWorkbooks(0);
             ASSERT_EQ(incremental, FormulaValues()) << "seed " << sc.seed << ", step " << step << ": " << what;
         }
