@@ -202,9 +202,11 @@ u64 InflateBudget(const ZipArchive* a) {
     return budget < kZipMaxInflatedTotal ? budget : kZipMaxInflatedTotal;
 }
 
-i32 LoadMember(ZipArchive* a, const ZipEntry* e) {
-    u32 usize = e->uncompressedSize;
-    u32 csize = e->compressedSize;
+} // namespace
+
+i32 ZipLocateMember(ZipArchive* a, const ZipEntry* e, i64* dataStart) {
+    const u32 usize = e->uncompressedSize;
+    const u32 csize = e->compressedSize;
     if (usize > kZipMaxMemberSize) return 0;
     // Members that each stay within the limit may still add up to a bomb.
     if (a->inflated + usize > InflateBudget(a)) return 0;
@@ -214,9 +216,20 @@ i32 LoadMember(ZipArchive* a, const ZipEntry* e) {
     u8 header[kLocalHeaderSize];
     if (!ReadAt(a->file, e->localHeaderOffset, header, u32(kLocalHeaderSize))) return 0;
     if (BufGetU32(header, 0) != kLocalSignature) return 0;
-    i64 dataStart = i64(e->localHeaderOffset) + kLocalHeaderSize + BufGetU16(header, 26) + BufGetU16(header, 28);
-    u32 stored = e->method == 0 ? usize : csize;
-    if (dataStart + stored > a->fileSize) return 0;
+    const i64 start = i64(e->localHeaderOffset) + kLocalHeaderSize + BufGetU16(header, 26) + BufGetU16(header, 28);
+    const u32 stored = e->method == 0 ? usize : csize;
+    if (start + stored > a->fileSize) return 0;
+    *dataStart = start;
+    return 1;
+}
+
+namespace {
+
+i32 LoadMember(ZipArchive* a, const ZipEntry* e) {
+    const u32 usize = e->uncompressedSize;
+    const u32 csize = e->compressedSize;
+    i64 dataStart = 0;
+    if (!ZipLocateMember(a, e, &dataStart)) return 0;
     if (!AllocBlock(&a->data, usize == 0 ? 1 : usize)) return 0;
     FileSeek(a->file, dataStart);
     if (e->method == 0) {

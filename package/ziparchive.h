@@ -56,6 +56,9 @@ i32 ZipOpenArchive(ZipArchive* a, LPCWSTR path);
 i32 ZipOpenEntry(ZipArchive* a, const char16_t* name);
 i32 ZipOpenPart(ZipArchive* a, const char16_t* name);
 i32 ZipClosePart(ZipArchive* a);
+// Checks a member against the size limits, charges it to the archive's
+// inflate budget and finds where its stored bytes begin; 1 when it may be read.
+i32 ZipLocateMember(ZipArchive* a, const ZipEntry* e, i64* dataStart);
 i32 ZipCloseArchive(ZipArchive* a);
 // Raw deflate (no zlib header) into exactly outSize bytes; 1 on success.
 i32 ZipInflate(const u8* compressed, u32 n, u8* out, u32 outSize);

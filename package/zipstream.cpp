@@ -12,16 +12,7 @@
 
 namespace {
 
-constexpr u32 kLocalSignature = 0x04034b50;
-constexpr i64 kLocalHeaderSize = 30;
-constexpr u64 kMaxDeflateRatio = 1032;
 constexpr u32 kInputPiece = 256u << 10;
-
-u64 InflateBudget(const ZipArchive* a) {
-    const u64 scaled = u64(a->fileSize > 0 ? a->fileSize : 0) * kZipInflateFactor;
-    const u64 budget = scaled < kZipSmallestBudget ? u64(kZipSmallestBudget) : scaled;
-    return budget < kZipMaxInflatedTotal ? budget : kZipMaxInflatedTotal;
-}
 
 const ZipEntry* FindEntry(const ZipArchive* a, const char16_t* name) {
     for (i32 i = 0; i < a->entries.count; ++i)
@@ -78,18 +69,9 @@ i32 ZipStreamOpen(ZipStream* z, ZipArchive* a, const char16_t* name) {
     const ZipEntry* e = FindPart(a, name);
     if (e == nullptr) return 0;
     const u32 usize = e->uncompressedSize, csize = e->compressedSize;
-    if (usize > kZipMaxMemberSize) return 0;
-    if (a->inflated + usize > InflateBudget(a)) return 0;
-    a->inflated += usize;
-    if (e->method == 8 && u64(usize) > u64(csize) * kMaxDeflateRatio + 1024) return 0;
-    if (e->method != 0 && e->method != 8) return 0;
-    u8 header[kLocalHeaderSize];
-    FileSeek(a->file, e->localHeaderOffset);
-    if (FileRead(a->file, header, u32(kLocalHeaderSize)) != u32(kLocalHeaderSize)) return 0;
-    if (BufGetU32(header, 0) != kLocalSignature) return 0;
-    const i64 dataStart = i64(e->localHeaderOffset) + kLocalHeaderSize + BufGetU16(header, 26) + BufGetU16(header, 28);
+    i64 dataStart = 0;
+    if (!ZipLocateMember(a, e, &dataStart)) return 0;
     const u32 stored = e->method == 0 ? usize : csize;
-    if (dataStart + stored > a->fileSize) return 0;
     z->archive = a;
     z->filePosition = dataStart;
     z->fileLeft = stored;
