@@ -235,6 +235,16 @@ template <int E> void AppendInput(XmlReader* r, StrBuf* b, i32 from, i32 to, boo
     b->count = i32(out - b->data);
 }
 
+// Room for sixteen more units past count, for the copy loops that hold the
+// buffer's fields in locals; false when the memory ran out.
+__attribute__((always_inline)) inline bool ReserveSixteen(StrBuf* b, i32 count, char16_t** data, i32* capacity) {
+    b->count = count;
+    if (!GrowArrayReserve(b, count + 16)) return false;
+    *data = b->data;
+    *capacity = b->capacity;
+    return true;
+}
+
 // Appends the input up to the next ASCII delimiter and consumes the
 // delimiter; returns it, or -1 when the input ends first (all taken).
 template <int E> __attribute__((noinline)) i32 AppendRunUntilSlow(XmlReader* r, StrBuf* b, char delim, bool* amp) {
@@ -265,12 +275,7 @@ __attribute__((always_inline)) inline i32 AppendRunUntil(XmlReader* r, StrBuf* b
         bool sawAmp = false;
         i32 found = 0;
         while (pos + 16 <= length) {
-            if (count + 16 > capacity) {
-                b->count = count;
-                if (!GrowArrayReserve(b, count + 16)) break;
-                data = b->data;
-                capacity = b->capacity;
-            }
+            if (count + 16 > capacity && !ReserveSixteen(b, count, &data, &capacity)) break;
             const Bytes16 v = Load16(s + pos);
             const i32 n = FirstLane(Bytes16(v == u8(delim)) | Bytes16(v == u8('&')) | Bytes16(v >= 0x80));
             Widen16(s + pos, data + count);
@@ -347,12 +352,7 @@ template <int E> __attribute__((always_inline)) inline i32 AppendName(XmlReader*
         i32 colonAt = *colon;
         i32 end = -1;
         while (pos + 16 <= length) {
-            if (count + 16 > capacity) {
-                b->count = count;
-                if (!GrowArrayReserve(b, count + 16)) break;
-                data = b->data;
-                capacity = b->capacity;
-            }
+            if (count + 16 > capacity && !ReserveSixteen(b, count, &data, &capacity)) break;
             const Bytes16 v = Load16(s + pos);
             const Bytes16 stop = Bytes16(v < u8('-')) | Bytes16(v == u8('/')) |
                                  (Bytes16(v >= u8(';')) & Bytes16(v <= u8('?'))) | Bytes16(v >= 0x80);
@@ -589,23 +589,13 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
                         break;
                     }
                     AttrDone(r, amp);
+                    // Space, "/" or ">" must follow the value; the loop's
+                    // head takes each of them.
                     c = UnitAt<E>(r, r->position);
-                    if (IsXmlSpace(c)) {
-                        ++r->position;
-                        continue;
-                    }
-                    if (c == '/') {
-                        ++r->position;
-                        r->state = kEmptyClose;
+                    if (!IsXmlSpace(c) && c != '/' && c != '>') {
+                        r->state = kError;
                         break;
                     }
-                    if (c == '>') {
-                        ++r->position;
-                        FinishTag(r);
-                        return ReturnNode(r, XmlKindStartTag, kTextStart);
-                    }
-                    r->state = kError;
-                    break;
                 }
                 break;
             case kEmptyClose:
