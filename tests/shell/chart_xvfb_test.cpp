@@ -33,13 +33,10 @@ using namespace xvfb;
 TEST(ChartXvfbChild, MakesAColumnChartFromTheSelection) {
     const char* dir = getenv(kChildVar);
     if (dir == nullptr) GTEST_SKIP() << "runs only as the child of ChartXvfb.RealProgramMakesAColumnChart";
-    const std::string program = ProgramPath();
-    ASSERT_TRUE(std::filesystem::exists(program));
     const std::string folder = dir;
-    const pid_t pid = StartProgram(program, folder);
-    ASSERT_GE(pid, 0);
+    pid_t pid = -1;
     Typist t;
-    ASSERT_NO_FATAL_FAILURE(ConnectToProgram(t, folder));
+    ASSERT_NO_FATAL_FAILURE(LaunchProgram(t, folder, &pid));
     PointAtSheet(t);
     // A heading and four numbers down column A, then the block selected
     // upwards from below it.
@@ -74,13 +71,7 @@ TEST(ChartXvfbChild, MakesAColumnChartFromTheSelection) {
 }
 
 TEST(ChartXvfb, RealProgramMakesAColumnChart) {
-    if (!HaveCommand("xvfb-run") || !HaveCommand("xwd") || !HaveCommand("convert"))
-        GTEST_SKIP() << "xvfb-run, xwd and convert are needed; the real program was not run";
-    if (!std::filesystem::exists(ProgramPath())) GTEST_SKIP() << "the program is not built";
-    std::string folder;
-    ASSERT_NO_FATAL_FAILURE(MakeTestFolder("/tmp/gmchartXXXXXX", &folder));
-    ASSERT_NO_FATAL_FAILURE(RunChildUnderXvfb(kChildVar, folder, "ChartXvfbChild.*"));
-    if (!HasFailure()) std::filesystem::remove_all(folder);
+    RunScreenshotChild(kChildVar, "/tmp/gmchartXXXXXX", "ChartXvfbChild.*");
 }
 
 } // namespace

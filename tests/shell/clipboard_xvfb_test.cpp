@@ -43,15 +43,10 @@ std::string ReadClipboard() {
 TEST(ClipboardXvfbChild, CopiesToAndPastesFromTheDesktop) {
     const char* dir = getenv(kChildVar);
     if (dir == nullptr) GTEST_SKIP() << "runs only as the child of ClipboardXvfb.RealProgramUsesTheDesktopClipboard";
-    const std::string program = ProgramPath();
-    ASSERT_TRUE(std::filesystem::exists(program));
     const std::string folder = dir;
-
-    const pid_t pid = StartProgram(program, folder);
-    ASSERT_GE(pid, 0);
-
+    pid_t pid = -1;
     Typist t;
-    ASSERT_NO_FATAL_FAILURE(ConnectToProgram(t, folder));
+    ASSERT_NO_FATAL_FAILURE(LaunchProgram(t, folder, &pid));
     PointAtSheet(t);
 
     // A1 "a", A2 "b"; select A1:A2 and copy.

@@ -91,13 +91,10 @@ void AutoShapeTool(Typist& t, int category, int x, int ty) {
 TEST(DrawingXvfbChild, DrawsAFreeformAndAConnectorThatFollowsAShape) {
     const char* dir = getenv(kChildVar);
     if (dir == nullptr) GTEST_SKIP() << "runs only as the child of DrawingXvfb.RealProgramDrawsShapes";
-    const std::string program = ProgramPath();
-    ASSERT_TRUE(std::filesystem::exists(program));
     const std::string folder = dir;
-    const pid_t pid = StartProgram(program, folder);
-    ASSERT_GE(pid, 0);
+    pid_t pid = -1;
     Typist t;
-    ASSERT_NO_FATAL_FAILURE(ConnectToProgram(t, folder));
+    ASSERT_NO_FATAL_FAILURE(LaunchProgram(t, folder, &pid));
     // The Freeform tool: three taps and a double tap make four vertices.
     AutoShapeTool(t, 331, 615, 349);
     Click(t, 300, 150);
@@ -139,14 +136,6 @@ TEST(DrawingXvfbChild, DrawsAFreeformAndAConnectorThatFollowsAShape) {
     StopProgram(t, pid);
 }
 
-TEST(DrawingXvfb, RealProgramDrawsShapes) {
-    if (!HaveCommand("xvfb-run") || !HaveCommand("xwd") || !HaveCommand("convert"))
-        GTEST_SKIP() << "xvfb-run, xwd and convert are needed; the real program was not run";
-    if (!std::filesystem::exists(ProgramPath())) GTEST_SKIP() << "the program is not built";
-    std::string folder;
-    ASSERT_NO_FATAL_FAILURE(MakeTestFolder("/tmp/gmdrawXXXXXX", &folder));
-    ASSERT_NO_FATAL_FAILURE(RunChildUnderXvfb(kChildVar, folder, "DrawingXvfbChild.*"));
-    if (!HasFailure()) std::filesystem::remove_all(folder);
-}
+TEST(DrawingXvfb, RealProgramDrawsShapes) { RunScreenshotChild(kChildVar, "/tmp/gmdrawXXXXXX", "DrawingXvfbChild.*"); }
 
 } // namespace

@@ -31,15 +31,10 @@ using namespace xvfb;
 TEST(FilesXvfbChild, TypesASumAndSavesItAsCsv) {
     const char* dir = getenv(kChildVar);
     if (dir == nullptr) GTEST_SKIP() << "runs only as the child of FilesXvfb.RealProgramSavesACsv";
-    const std::string program = ProgramPath();
-    ASSERT_TRUE(std::filesystem::exists(program));
     const std::string folder = dir;
-
-    const pid_t pid = StartProgram(program, folder);
-    ASSERT_GE(pid, 0);
-
+    pid_t pid = -1;
     Typist t;
-    ASSERT_NO_FATAL_FAILURE(ConnectToProgram(t, folder));
+    ASSERT_NO_FATAL_FAILURE(LaunchProgram(t, folder, &pid));
     PointAtSheet(t);
 
     t.Text("1");

@@ -63,10 +63,9 @@ TEST(FrameXvfbChild, DragsTheFillHandleAndABlockAndHoldsAComment) {
     std::string device = folder + "/book.xlsx";
     for (char& c : device)
         if (c == '/') c = '\\';
-    const pid_t pid = StartProgram(ProgramPath(), folder, device);
-    ASSERT_GE(pid, 0);
+    pid_t pid = -1;
     Typist t;
-    ASSERT_NO_FATAL_FAILURE(ConnectToProgram(t, folder));
+    ASSERT_NO_FATAL_FAILURE(LaunchProgram(t, folder, &pid, device));
 
     Click(t, CellX(0), CellY(0));
     t.Text("5");

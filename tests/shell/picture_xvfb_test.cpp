@@ -67,8 +67,6 @@ void PictureMenuItem(Typist& t, int y) {
 TEST(PictureXvfbChild, InsertsAPictureAndDrawsARectangle) {
     const char* dir = getenv(kChildVar);
     if (dir == nullptr) GTEST_SKIP() << "runs only as the child of PictureXvfb.RealProgramInsertsAPicture";
-    const std::string program = ProgramPath();
-    ASSERT_TRUE(std::filesystem::exists(program));
     const std::string folder = dir;
     // A 200 x 120 picture: a yellow disc on red-to-blue.
     const std::string photo = folder + "/photo.png";
@@ -76,10 +74,9 @@ TEST(PictureXvfbChild, InsertsAPictureAndDrawsARectangle) {
         system(("convert -size 200x120 gradient:red-blue -fill yellow -draw 'circle 100,60 100,20' '" + photo + "'")
                    .c_str()),
         0);
-    const pid_t pid = StartProgram(program, folder);
-    ASSERT_GE(pid, 0);
+    pid_t pid = -1;
     Typist t;
-    ASSERT_NO_FATAL_FAILURE(ConnectToProgram(t, folder));
+    ASSERT_NO_FATAL_FAILURE(LaunchProgram(t, folder, &pid));
     PictureMenuItem(t, 230); // From File...
     Wait(1500);
     Click(t, 538, 434); // the dialog's name field
@@ -107,13 +104,7 @@ TEST(PictureXvfbChild, InsertsAPictureAndDrawsARectangle) {
 }
 
 TEST(PictureXvfb, RealProgramInsertsAPicture) {
-    if (!HaveCommand("xvfb-run") || !HaveCommand("xwd") || !HaveCommand("convert"))
-        GTEST_SKIP() << "xvfb-run, xwd and convert are needed; the real program was not run";
-    if (!std::filesystem::exists(ProgramPath())) GTEST_SKIP() << "the program is not built";
-    std::string folder;
-    ASSERT_NO_FATAL_FAILURE(MakeTestFolder("/tmp/gmpicXXXXXX", &folder));
-    ASSERT_NO_FATAL_FAILURE(RunChildUnderXvfb(kChildVar, folder, "PictureXvfbChild.*"));
-    if (!HasFailure()) std::filesystem::remove_all(folder);
+    RunScreenshotChild(kChildVar, "/tmp/gmpicXXXXXX", "PictureXvfbChild.*");
 }
 
 } // namespace

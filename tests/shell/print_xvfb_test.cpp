@@ -49,10 +49,9 @@ TEST(PrintXvfbChild, PrintsLandscapeAndSaysInGermanWhenTheFileCannotBeWritten) {
     const std::string folder = dir;
     setenv("LC_ALL", "de_DE.UTF-8", 1);
     setenv("LANG", "de_DE.UTF-8", 1);
-    const pid_t pid = StartProgram(ProgramPath(), folder, DevicePath(folder + "/wide.xlsx"));
-    ASSERT_GE(pid, 0);
+    pid_t pid = -1;
     Typist t;
-    ASSERT_NO_FATAL_FAILURE(ConnectToProgram(t, folder));
+    ASSERT_NO_FATAL_FAILURE(LaunchProgram(t, folder, &pid, DevicePath(folder + "/wide.xlsx")));
     PointAtSheet(t);
     // The first file named as a host path, which the dialog takes too.
     PrintTo(t, folder + "/wide.pdf", folder + "/dialog.png");

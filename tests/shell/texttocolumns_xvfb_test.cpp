@@ -24,32 +24,6 @@ constexpr char kChildVar[] = "GM_TEXTCOLUMNS_XVFB_DIR";
 
 using namespace xvfb;
 
-// The pixels that differ between two screenshots of the same size.
-int Changed(const std::string& a, const std::string& b) {
-    GdiSurface s{}, t{};
-    if (!PngReadSurfaceFile(a.c_str(), &s)) return -1;
-    if (!PngReadSurfaceFile(b.c_str(), &t)) {
-        GdiSurfaceFree(&s);
-        return -1;
-    }
-    int n = 0;
-    if (s.width == t.width && s.height == t.height)
-        for (int y = 0; y < s.height; ++y) {
-            const u32* p = reinterpret_cast<const u32*>(reinterpret_cast<const u8*>(s.pixels) + size_t(y) * s.stride);
-            const u32* q = reinterpret_cast<const u32*>(reinterpret_cast<const u8*>(t.pixels) + size_t(y) * t.stride);
-            for (int x = 0; x < s.width; ++x) n += (p[x] & 0xFFFFFF) != (q[x] & 0xFFFFFF);
-        }
-    GdiSurfaceFree(&s);
-    GdiSurfaceFree(&t);
-    return n;
-}
-
-void Keep(const std::string& shot) {
-    if (const char* keep = getenv("GM_DIALOG_SCREENSHOTS"))
-        std::filesystem::copy_file(shot, std::string(keep) + "/" + std::filesystem::path(shot).filename().string(),
-                                   std::filesystem::copy_options::overwrite_existing);
-}
-
 std::string Shot(const std::string& folder, const char* name) {
     const std::string path = folder + "/" + name + ".png";
     EXPECT_TRUE(Grab(path));
@@ -61,10 +35,9 @@ TEST(TextColumnsXvfbChild, RunsTheWizard) {
     const char* dir = getenv(kChildVar);
     if (dir == nullptr) GTEST_SKIP() << "runs only as the child of TextColumnsXvfb.RealProgramRunsTheWizard";
     const std::string folder = dir;
-    const pid_t pid = StartProgram(ProgramPath(), folder);
-    ASSERT_GE(pid, 0);
+    pid_t pid = -1;
     Typist t;
-    ASSERT_NO_FATAL_FAILURE(ConnectToProgram(t, folder));
+    ASSERT_NO_FATAL_FAILURE(LaunchProgram(t, folder, &pid));
     PointAtSheet(t);
     for (const char* v : {"ab,cd,1", "ef,gh"}) {
         t.Text(v);
@@ -97,13 +70,7 @@ TEST(TextColumnsXvfbChild, RunsTheWizard) {
 }
 
 TEST(TextColumnsXvfb, RealProgramRunsTheWizard) {
-    if (!HaveCommand("xvfb-run") || !HaveCommand("xwd") || !HaveCommand("convert"))
-        GTEST_SKIP() << "xvfb-run, xwd and convert are needed; the real program was not run";
-    if (!std::filesystem::exists(ProgramPath())) GTEST_SKIP() << "the program is not built";
-    std::string folder;
-    ASSERT_NO_FATAL_FAILURE(MakeTestFolder("/tmp/gmttcxvfbXXXXXX", &folder));
-    ASSERT_NO_FATAL_FAILURE(RunChildUnderXvfb(kChildVar, folder, "TextColumnsXvfbChild.*"));
-    if (!HasFailure()) std::filesystem::remove_all(folder);
+    RunScreenshotChild(kChildVar, "/tmp/gmttcxvfbXXXXXX", "TextColumnsXvfbChild.*");
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/gdi_internal.h"
+#include "platform/png.h"
 #include "tests/platform/xinput_fixture.h"
 
 namespace xvfb {
@@ -189,6 +191,58 @@ inline void RunChildUnderXvfb(const char* childVar, const std::string& folder, c
     const int status = system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << Slurp(folder + "/child.log");
+}
+
+// Starts the program in folder (with argument, a file to open, when it is
+// not empty) and connects t to its window.  Call with
+// ASSERT_NO_FATAL_FAILURE.
+inline void LaunchProgram(Typist& t, const std::string& folder, pid_t* pid, const std::string& argument = "") {
+    const std::string program = ProgramPath();
+    ASSERT_TRUE(std::filesystem::exists(program));
+    *pid = StartProgram(program, folder, argument);
+    ASSERT_GE(*pid, 0);
+    ASSERT_NO_FATAL_FAILURE(ConnectToProgram(t, folder));
+}
+
+// The parent test of a screenshot test: skips unless xvfb-run, xwd, convert
+// and the program are there, then runs the child tests that filter matches
+// in a fresh folder made from pattern, removed again when all passed.
+inline void RunScreenshotChild(const char* childVar, const char* pattern, const std::string& filter) {
+    if (!HaveCommand("xvfb-run") || !HaveCommand("xwd") || !HaveCommand("convert"))
+        GTEST_SKIP() << "xvfb-run, xwd and convert are needed; the real program was not run";
+    if (!std::filesystem::exists(ProgramPath())) GTEST_SKIP() << "the program is not built";
+    std::string folder;
+    ASSERT_NO_FATAL_FAILURE(MakeTestFolder(pattern, &folder));
+    ASSERT_NO_FATAL_FAILURE(RunChildUnderXvfb(childVar, folder, filter));
+    if (!::testing::Test::HasFailure()) std::filesystem::remove_all(folder);
+}
+
+// The pixels that differ between two screenshots of the same size; -1 when
+// either cannot be read.
+inline int Changed(const std::string& a, const std::string& b) {
+    GdiSurface s{}, t{};
+    if (!PngReadSurfaceFile(a.c_str(), &s)) return -1;
+    if (!PngReadSurfaceFile(b.c_str(), &t)) {
+        GdiSurfaceFree(&s);
+        return -1;
+    }
+    int n = 0;
+    if (s.width == t.width && s.height == t.height)
+        for (int y = 0; y < s.height; ++y) {
+            const u32* p = reinterpret_cast<const u32*>(reinterpret_cast<const u8*>(s.pixels) + size_t(y) * s.stride);
+            const u32* q = reinterpret_cast<const u32*>(reinterpret_cast<const u8*>(t.pixels) + size_t(y) * t.stride);
+            for (int x = 0; x < s.width; ++x) n += (p[x] & 0xFFFFFF) != (q[x] & 0xFFFFFF);
+        }
+    GdiSurfaceFree(&s);
+    GdiSurfaceFree(&t);
+    return n;
+}
+
+// Copies a screenshot into the folder GM_DIALOG_SCREENSHOTS names, if set.
+inline void Keep(const std::string& shot) {
+    if (const char* keep = getenv("GM_DIALOG_SCREENSHOTS"))
+        std::filesystem::copy_file(shot, std::string(keep) + "/" + std::filesystem::path(shot).filename().string(),
+                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 } // namespace xvfb
