@@ -76,6 +76,24 @@ inline std::u16string XlmValueText(const CellValue& v) {
     }
 }
 
+// A text as it goes into a test's call log; "-" for none.
+inline std::string XlmLogText(const char16_t* t) {
+    return t == nullptr ? std::string("-") : std::string(t, t + std::char_traits<char16_t>::length(t));
+}
+
+// count texts joined by "|".
+inline std::string XlmLogTexts(const char16_t* const* t, i32 count) {
+    std::string s;
+    for (i32 i = 0; i < count; ++i) s += (i > 0 ? "|" : "") + XlmLogText(t[i]);
+    return s;
+}
+
+// An area as "firstRow,firstColumn:lastRow,lastColumn".
+inline std::string XlmAreaText(const Area* a) {
+    return std::to_string(a->firstRow) + "," + std::to_string(a->firstColumn) + ":" + std::to_string(a->lastRow) + "," +
+           std::to_string(a->lastColumn);
+}
+
 struct XlmBook : ::testing::Test {
     static constexpr i32 kWork = 0;
     static constexpr i32 kMacro = 1;
@@ -134,6 +152,11 @@ struct XlmBook : ::testing::Test {
             SwapValues(&c->value, &v);
             ClearValue(&v);
         }
+    }
+    // Writes the macro into column A from A1, each formula in its row.
+    static void Macro(std::initializer_list<const char16_t*> formulas) {
+        i32 row = 1;
+        for (const char16_t* f : formulas) Put(kMacro, ("A" + std::to_string(row++)).c_str(), f);
     }
     static std::u16string At(i32 sheet, const char* cell) {
         i32 row = 0, col = 0;

@@ -19,21 +19,6 @@ struct DataLog {
 };
 DataLog Log;
 
-std::string Text(const char16_t* t) {
-    return t == nullptr ? std::string("-") : std::string(t, t + std::char_traits<char16_t>::length(t));
-}
-
-std::string Texts(const char16_t* const* t, i32 count) {
-    std::string s;
-    for (i32 i = 0; i < count; ++i) s += (i > 0 ? "|" : "") + Text(t[i]);
-    return s;
-}
-
-std::string AreaText(const Area* a) {
-    return std::to_string(a->firstRow) + "," + std::to_string(a->firstColumn) + ":" + std::to_string(a->lastRow) + "," +
-           std::to_string(a->lastColumn);
-}
-
 struct XlmDataTools : XlmBook {
     void SetUp() override {
         XlmBook::SetUp();
@@ -41,19 +26,19 @@ struct XlmDataTools : XlmBook {
         XlmCommandTable t;
         t.ToggleAutoFilter = [] { Log.calls += "toggle;"; };
         t.AutoFilter = [](const char16_t* const texts[4], i32 dialog) {
-            Log.calls += "filter" + std::to_string(dialog) + ":" + Texts(texts, 4) + ";";
+            Log.calls += "filter" + std::to_string(dialog) + ":" + XlmLogTexts(texts, 4) + ";";
             return Log.answer;
         };
         t.AdvancedFilter = [](const char16_t* const texts[5], i32 dialog) {
-            Log.calls += "advanced" + std::to_string(dialog) + ":" + Texts(texts, 5) + ";";
+            Log.calls += "advanced" + std::to_string(dialog) + ":" + XlmLogTexts(texts, 5) + ";";
             return Log.answer;
         };
         t.Extract = [](const char16_t* unique, i32 dialog) {
-            Log.calls += "extract" + std::to_string(dialog) + ":" + Text(unique) + ";";
+            Log.calls += "extract" + std::to_string(dialog) + ":" + XlmLogText(unique) + ";";
             return Log.answer;
         };
         t.GoalSeek = [](const char16_t* const texts[3], i32 dialog) {
-            Log.calls += "seek" + std::to_string(dialog) + ":" + Texts(texts, 3) + ";";
+            Log.calls += "seek" + std::to_string(dialog) + ":" + XlmLogTexts(texts, 3) + ";";
             return Log.answer;
         };
         t.DataForm = [] {
@@ -61,7 +46,7 @@ struct XlmDataTools : XlmBook {
             return 1;
         };
         t.CreateNames = [](const char16_t* const sides[4], i32 dialog) {
-            Log.calls += "names" + std::to_string(dialog) + ":" + Texts(sides, 4) + ";";
+            Log.calls += "names" + std::to_string(dialog) + ":" + XlmLogTexts(sides, 4) + ";";
             return Log.answer;
         };
         t.ListNames = [] {
@@ -69,14 +54,14 @@ struct XlmDataTools : XlmBook {
             return Log.answer;
         };
         t.DefineBuiltinName = [](i32, i32 sheet, i32 builtin, const Area* a) {
-            Log.calls += "define" + std::to_string(builtin) + "/" + std::to_string(sheet) + "/" + AreaText(a) + ";";
+            Log.calls += "define" + std::to_string(builtin) + "/" + std::to_string(sheet) + "/" + XlmAreaText(a) + ";";
             return 1;
         };
         t.RemoveBuiltinName = [](i32, i32 sheet, i32 builtin) {
             Log.calls += "remove" + std::to_string(builtin) + "/" + std::to_string(sheet) + ";";
         };
         t.PrintTitles = [](const char16_t* rows, const char16_t* columns, i32 dialog) {
-            Log.calls += "titles" + std::to_string(dialog) + ":" + Text(rows) + "|" + Text(columns) + ";";
+            Log.calls += "titles" + std::to_string(dialog) + ":" + XlmLogText(rows) + "|" + XlmLogText(columns) + ";";
             return Log.answer;
         };
         t.TextToColumns = [](const XlmTextToColumnsRequest* r) {
@@ -92,11 +77,6 @@ struct XlmDataTools : XlmBook {
     void TearDown() override {
         ResetXlmCommandTable();
         XlmBook::TearDown();
-    }
-    // Writes the macro into column A from A1, each formula in its row.
-    static void Macro(std::initializer_list<const char16_t*> formulas) {
-        i32 row = 1;
-        for (const char16_t* f : formulas) Put(kMacro, ("A" + std::to_string(row++)).c_str(), f);
     }
 };
 

@@ -19,13 +19,6 @@ struct CommandLog {
 };
 CommandLog Log;
 
-std::string Text(const char16_t* t) { return std::string(t, t + std::char_traits<char16_t>::length(t)); }
-
-std::string AreaText(const Area* a) {
-    return std::to_string(a->firstRow) + "," + std::to_string(a->firstColumn) + ":" + std::to_string(a->lastRow) + "," +
-           std::to_string(a->lastColumn);
-}
-
 struct XlmEditCommands : XlmBook {
     void SetUp() override {
         XlmBook::SetUp();
@@ -36,17 +29,17 @@ struct XlmEditCommands : XlmBook {
             return Log.answer;
         };
         t.GoToRange = [](i32 book, i32 sheet, const Area* a, i32 corner) {
-            Log.calls += "goto" + std::to_string(book) + "/" + std::to_string(sheet) + "/" + AreaText(a) + "/" +
+            Log.calls += "goto" + std::to_string(book) + "/" + std::to_string(sheet) + "/" + XlmAreaText(a) + "/" +
                          std::to_string(corner) + ";";
             return Log.answer;
         };
         t.DefineBuiltinName = [](i32, i32 sheet, i32 builtin, const Area* a) {
-            Log.calls += "name" + std::to_string(builtin) + "/" + std::to_string(sheet) + "/" + AreaText(a) + ";";
+            Log.calls += "name" + std::to_string(builtin) + "/" + std::to_string(sheet) + "/" + XlmAreaText(a) + ";";
             return 1;
         };
         t.ShowAllData = [] { Log.calls += "showall;"; };
         t.PasteSpecialAt = [](i32, i32, const Area* a, i32 mode, i32 op, i32 skip, i32 transpose) {
-            Log.calls += "paste" + AreaText(a) + "/" + std::to_string(mode) + std::to_string(op) +
+            Log.calls += "paste" + XlmAreaText(a) + "/" + std::to_string(mode) + std::to_string(op) +
                          std::to_string(skip) + std::to_string(transpose) + ";";
             return 1;
         };
@@ -60,13 +53,13 @@ struct XlmEditCommands : XlmBook {
         };
         t.QuitProgram = [] { Log.calls += "quit;"; };
         t.FindCell = [](const XlmFindRequest* r) {
-            Log.calls += "find" + (r->findText != nullptr ? Text(r->findText) : std::string("-")) + "/" +
+            Log.calls += "find" + (r->findText != nullptr ? XlmLogText(r->findText) : std::string("-")) + "/" +
                          std::to_string(r->matchCase) + std::to_string(r->wholeCell) + std::to_string(r->lookIn) +
                          std::to_string(r->searchOrder) + std::to_string(r->direction) + ";";
             return Log.answer;
         };
         t.ReplaceCells = [](const XlmFindRequest* r, i32 activeCell) {
-            Log.calls += "replace" + Text(r->findText) + ">" + Text(r->replaceText) + "/" +
+            Log.calls += "replace" + XlmLogText(r->findText) + ">" + XlmLogText(r->replaceText) + "/" +
                          std::to_string(r->matchCase) + std::to_string(r->wholeCell) + std::to_string(r->searchOrder) +
                          std::to_string(activeCell) + ";";
             return Log.answer;
@@ -102,15 +95,8 @@ struct XlmEditCommands : XlmBook {
 };
 
 TEST_F(XlmEditCommands, JustifyGoToAndNames) {
-    Put(kMacro, "A1", u"=ERROR(FALSE)");
-    Put(kMacro, "A2", u"=JUSTIFY()");
-    Put(kMacro, "A3", u"=FORMULA.GOTO(Sheet1!C3:D4,TRUE)");
-    Put(kMacro, "A4", u"=FORMULA.GOTO()");
-    Put(kMacro, "A5", u"=SET.DATABASE()");
-    Put(kMacro, "A6", u"=SET.CRITERIA()");
-    Put(kMacro, "A7", u"=SET.EXTRACT()");
-    Put(kMacro, "A8", u"=FORMULA.GOTO((Sheet1!A1,Sheet1!B2))");
-    Put(kMacro, "A9", u"=RETURN(A2)");
+    Macro({u"=ERROR(FALSE)", u"=JUSTIFY()", u"=FORMULA.GOTO(Sheet1!C3:D4,TRUE)", u"=FORMULA.GOTO()", u"=SET.DATABASE()",
+           u"=SET.CRITERIA()", u"=SET.EXTRACT()", u"=FORMULA.GOTO((Sheet1!A1,Sheet1!B2))", u"=RETURN(A2)"});
     OpenWorkbooks.data[0]->goToBook = 0;
     OpenWorkbooks.data[0]->goToSheet = kWork;
     OpenWorkbooks.data[0]->goToSelection = Area{5, 5, 5, 5};
@@ -126,25 +112,16 @@ TEST_F(XlmEditCommands, JustifyGoToAndNames) {
 }
 
 TEST_F(XlmEditCommands, PasteSpecialShowAllHideAndUnhide) {
-    Put(kMacro, "A1", u"=PASTE.SPECIAL(3,2,TRUE)");
-    Put(kMacro, "A2", u"=PASTE.SPECIAL(9,9)");
-    Put(kMacro, "A3", u"=FILTER.SHOW.ALL()");
-    Put(kMacro, "A4", u"=HIDE()");
-    Put(kMacro, "A5", u"=UNHIDE(\"book1.xlsm\")");
-    Put(kMacro, "A6", u"=RETURN(A3)");
+    Macro({u"=PASTE.SPECIAL(3,2,TRUE)", u"=PASTE.SPECIAL(9,9)", u"=FILTER.SHOW.ALL()", u"=HIDE()",
+           u"=UNHIDE(\"book1.xlsm\")", u"=RETURN(A3)"});
     EXPECT_EQ(Run(), u"FALSE"); // the sheet is not filtered
     EXPECT_EQ(Log.calls, "paste1,0:2,1/3210;paste1,0:2,1/1100;hide0;unhide0;");
     EXPECT_EQ(At(kMacro, "A5"), u"TRUE");
 }
 
 TEST_F(XlmEditCommands, InsertAndDeleteCells) {
-    Put(kMacro, "A1", u"=ERROR(FALSE)");
-    Put(kMacro, "A2", u"=INSERT(2)");
-    Put(kMacro, "A3", u"=INSERT?()");
-    Put(kMacro, "A4", u"=EDIT.DELETE(\"3\")");
-    Put(kMacro, "A5", u"=EDIT.DELETE?(1)");
-    Put(kMacro, "A6", u"=INSERT(\"x\")");
-    Put(kMacro, "A7", u"=RETURN(A2)");
+    Macro({u"=ERROR(FALSE)", u"=INSERT(2)", u"=INSERT?()", u"=EDIT.DELETE(\"3\")", u"=EDIT.DELETE?(1)",
+           u"=INSERT(\"x\")", u"=RETURN(A2)"});
     EXPECT_EQ(Run(), u"TRUE");
     EXPECT_EQ(Log.calls, "insert2/0;insert-/1;delete3/0;delete1/1;");
     EXPECT_EQ(At(kMacro, "A6"), u"#VALUE!");
@@ -162,16 +139,10 @@ TEST_F(XlmEditCommands, InsertAndDeleteCells) {
 }
 
 TEST_F(XlmEditCommands, FindAndReplace) {
-    Put(kMacro, "A1", u"=ERROR(FALSE)");
-    Put(kMacro, "A2", u"=FORMULA.FIND(\"ab\",2,1,2,,TRUE)");
-    Put(kMacro, "A3", u"=FORMULA.FIND.NEXT()");
-    Put(kMacro, "A4", u"=FORMULA.FIND.PREV()");
-    Put(kMacro, "A5", u"=FORMULA.FIND(\"ab\",4,1,1)");
-    Put(kMacro, "A6", u"=FORMULA.FIND(\"ab\",1,1)");
-    Put(kMacro, "A7", u"=FORMULA.REPLACE(\"a\",\"b\",2,2,TRUE,FALSE)");
-    Put(kMacro, "A8", u"=FORMULA.REPLACE(\"a\")");
-    Put(kMacro, "A9", u"=FORMULA.REPLACE(\"a\",\"b\",3)");
-    Put(kMacro, "A10", u"=RETURN(A2)");
+    Macro({u"=ERROR(FALSE)", u"=FORMULA.FIND(\"ab\",2,1,2,,TRUE)", u"=FORMULA.FIND.NEXT()", u"=FORMULA.FIND.PREV()",
+           u"=FORMULA.FIND(\"ab\",4,1,1)", u"=FORMULA.FIND(\"ab\",1,1)",
+           u"=FORMULA.REPLACE(\"a\",\"b\",2,2,TRUE,FALSE)", u"=FORMULA.REPLACE(\"a\")",
+           u"=FORMULA.REPLACE(\"a\",\"b\",3)", u"=RETURN(A2)"});
     EXPECT_EQ(Run(), u"TRUE");
     EXPECT_EQ(Log.calls, "findab/11221;find-/00001;find-/00002;replacea>b/0021;replacea>/2110;");
     EXPECT_EQ(At(kMacro, "A5"), u"#VALUE!");
@@ -252,11 +223,7 @@ TEST_F(XlmEditCommands, SortByKeys) {
 TEST_F(XlmEditCommands, WaitAndQuit) {
     PlatformPinClockUtc(2026, 3, 2, 10, 0, 0);
     PlatformPinLocalTimeOffset(0);
-    Put(kMacro, "A1", u"=WAIT(NOW()+TIME(0,0,3))");
-    Put(kMacro, "A2", u"=WAIT(NOW()-TIME(0,0,3))");
-    Put(kMacro, "A3", u"=WAIT()");
-    Put(kMacro, "A4", u"=QUIT()");
-    Put(kMacro, "A5", u"=RETURN(1)");
+    Macro({u"=WAIT(NOW()+TIME(0,0,3))", u"=WAIT(NOW()-TIME(0,0,3))", u"=WAIT()", u"=QUIT()", u"=RETURN(1)"});
     const i64 start = PlatformClockFileTime();
     Run();
     const i64 waited = (PlatformClockFileTime() - start) / 10000;

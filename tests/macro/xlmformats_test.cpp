@@ -55,10 +55,6 @@ struct XlmFormats : XlmBook {
         ResetXlmCommandTable();
         XlmBook::TearDown();
     }
-    static void Macro(std::initializer_list<const char16_t*> formulas) {
-        i32 row = 1;
-        for (const char16_t* f : formulas) Put(kMacro, ("A" + std::to_string(row++)).c_str(), f);
-    }
     static Workbook* Book() { return OpenWorkbooks.data[0]; }
 };
 
@@ -152,11 +148,8 @@ TEST_F(XlmFormats, NumberFormatsAndThePalette) {
     EXPECT_EQ(At(kMacro, "A8"), u"FALSE");
     // COLOR.PALETTE copies an open workbook's palette by its file name, in
     // any letter case, not by its path; no name resets it.
-    Put(kMacro, "A1", u"=ERROR(FALSE)");
-    Put(kMacro, "A2", u"=COLOR.PALETTE(\"BOOK1.XLSM\")");
-    Put(kMacro, "A3", u"=COLOR.PALETTE(\"\\Book1.xlsm\")");
-    Put(kMacro, "A4", u"=COLOR.PALETTE()");
-    Put(kMacro, "A5", u"=RETURN(A2)");
+    Macro({u"=ERROR(FALSE)", u"=COLOR.PALETTE(\"BOOK1.XLSM\")", u"=COLOR.PALETTE(\"\\Book1.xlsm\")",
+           u"=COLOR.PALETTE()", u"=RETURN(A2)"});
     EXPECT_EQ(Run(), u"TRUE");
     EXPECT_EQ(At(kMacro, "A3"), u"#VALUE!");
     EXPECT_EQ(b->palette[8], DefaultPalette[8]);
@@ -265,9 +258,7 @@ TEST_F(XlmFormats, PageSetupArguments) {
 
 TEST_F(XlmFormats, PageSetupOnChartSheetsAndTheDialogForm) {
     Sheet* s = SheetAt(0, kWork);
-    Put(kMacro, "A1", u"=PAGE.SETUP(\"Top\",,,,,,,,,,,,,TRUE)");
-    Put(kMacro, "A2", u"=PAGE.SETUP?(\"Other\")");
-    Put(kMacro, "A3", u"=RETURN(A2)");
+    Macro({u"=PAGE.SETUP(\"Top\",,,,,,,,,,,,,TRUE)", u"=PAGE.SETUP?(\"Other\")", u"=RETURN(A2)"});
     // The fourteenth argument of a chart sheet is black and white.
     s->type = SheetChart;
     Log.dialogAnswer = 0;

@@ -22,10 +22,6 @@ struct AskLog {
 };
 AskLog Log;
 
-std::string Text(const char16_t* t) {
-    return t == nullptr ? std::string("-") : std::string(t, t + std::char_traits<char16_t>::length(t));
-}
-
 struct XlmInteraction : XlmBook {
     // The program-wide settings these commands change.
     i32 manual = 0, fontSize = 0, sheets = 0, direction = 0;
@@ -43,30 +39,30 @@ struct XlmInteraction : XlmBook {
         Log = AskLog{};
         XlmCommandTable t;
         t.ShowInputBox = [](InputRequest* r) {
-            Log.calls += "input" + Text(r->prompt) + "/" + std::to_string(r->type) + "/" + Text(r->title) + "/" +
-                         Text(r->defaultText) + ";";
+            Log.calls += "input" + XlmLogText(r->prompt) + "/" + std::to_string(r->type) + "/" + XlmLogText(r->title) +
+                         "/" + XlmLogText(r->defaultText) + ";";
             if (Log.answer) SetNumber(&r->result, 42);
             return Log.answer;
         };
         t.SendKeys = [](const char16_t* keys, i32 wait) {
-            Log.calls += "keys" + Text(keys) + std::to_string(wait) + ";";
+            Log.calls += "keys" + XlmLogText(keys) + std::to_string(wait) + ";";
         };
         t.OpenFileDialog = [](const char16_t* title, const char16_t* filter, i32 index, CellValue* result) {
-            Log.calls += "open" + Text(title) + "/" + Text(filter) + "/" + std::to_string(index) + ";";
+            Log.calls += "open" + XlmLogText(title) + "/" + XlmLogText(filter) + "/" + std::to_string(index) + ";";
             SetString(result, u"\\docs\\a.xlsx");
         };
         t.SaveFileDialog = [](const char16_t* name, const char16_t* filter, i32 index, const char16_t* title,
                               CellValue* result) {
-            Log.calls +=
-                "save" + Text(name) + "/" + Text(filter) + "/" + std::to_string(index) + "/" + Text(title) + ";";
+            Log.calls += "save" + XlmLogText(name) + "/" + XlmLogText(filter) + "/" + std::to_string(index) + "/" +
+                         XlmLogText(title) + ";";
             SetFalse(result);
         };
         t.SaveAsDialog = [](i32, const char16_t* path, i32 format) {
-            Log.calls += "saveas" + Text(path) + "/" + std::to_string(format) + ";";
+            Log.calls += "saveas" + XlmLogText(path) + "/" + std::to_string(format) + ";";
             return format == 2 ? -1 : Log.answer;
         };
         t.RenameSheetDialog = [](const char16_t* from, const char16_t* to) {
-            Log.calls += "rename" + Text(from) + ">" + Text(to) + ";";
+            Log.calls += "rename" + XlmLogText(from) + ">" + XlmLogText(to) + ";";
             return Log.answer;
         };
         t.PropertiesDialog = [] {
@@ -96,10 +92,6 @@ struct XlmInteraction : XlmBook {
         AppUiState.userName = userName;
         ResetXlmCommandTable();
         XlmBook::TearDown();
-    }
-    static void Macro(std::initializer_list<const char16_t*> formulas) {
-        i32 row = 1;
-        for (const char16_t* f : formulas) Put(kMacro, ("A" + std::to_string(row++)).c_str(), f);
     }
 };
 
