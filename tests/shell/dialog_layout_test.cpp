@@ -165,10 +165,28 @@ void CheckDialog(HWND dialog, void*) {
         if (GetDlgItem(dialog, t->items[0].id) != nullptr) CheckControls(dialog, *t);
 }
 
+// The next dialog's texts checked, then the dialog cancelled, as the
+// answer a (of its kind) pushed for it.
+void PushCheckedThenCancelled(SheetScript& s, ScriptedAnswer* a) {
+    s.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+    s.Cancel();
+    a->actions = &s.script;
+    TestPushAnswerFull(*a);
+}
+
 struct DialogLayout : ProgramFixture {
     void TearDown() override {
         CurrentLanguage = 0;
         ProgramFixture::TearDown();
+    }
+    // Types text into A1 as the user would and selects A1 again.
+    void TypeIntoA1(const char16_t* text) {
+        Select(0, 0);
+        TestInjectText(text);
+        Pump();
+        TestTypeKey(VK_RETURN, false, false);
+        Pump();
+        Select(0, 0);
     }
     void Walk(u16 command, int pages, std::vector<std::string>* misfits) {
         SheetScript s;
@@ -213,12 +231,7 @@ struct DialogLayout : ProgramFixture {
 TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
     std::vector<std::string> misfits;
     Misfits = &misfits;
-    Select(0, 0);
-    TestInjectText(u"x");
-    Pump();
-    TestTypeKey(VK_RETURN, false, false);
-    Pump();
-    Select(0, 0);
+    TypeIntoA1(u"x");
     for (Language = 0; Language < 25; ++Language) {
         CurrentLanguage = Language;
         SheetScript find; // Find, Replace, then the palette of Replace
@@ -234,10 +247,8 @@ TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
         Pump();
         SheetScript sort; // keys named by letters, then by empty headers
         sort.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
-        sort.Check(1602, 1).Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
-        sort.Cancel();
-        a.actions = &sort.script;
-        TestPushAnswerFull(a);
+        sort.Check(1602, 1);
+        PushCheckedThenCancelled(sort, &a);
         RunCommand(463);
         Pump();
         static constexpr int kFields[][3] = {{kSheetNameDialog, kFdSheetName, kFdSheetNameLabel},
@@ -248,33 +259,22 @@ TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
                                              {kColumnWidthDialog, kFdColumnWidth, kFdColumnWidthLabel}};
         for (const auto& f : kFields) {
             SheetScript field;
-            field.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
-            field.Cancel();
-            a.actions = &field.script;
-            TestPushAnswerFull(a);
+            PushCheckedThenCancelled(field, &a);
             FieldDialogRequest r{f[0], f[1], f[2], 15, nullptr, 0, nullptr, nullptr};
             ShowFieldDialog(MainWindow, &r);
         }
         SheetScript paste;
-        paste.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
-        paste.Cancel();
-        a.actions = &paste.script;
-        TestPushAnswerFull(a);
+        PushCheckedThenCancelled(paste, &a);
         PasteRequest request;
         ShowPasteSpecialDialog(MainWindow, &request);
         SheetScript series; // with its date units on
-        series.Check(936, 1).Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
-        series.Cancel();
-        a.actions = &series.script;
-        TestPushAnswerFull(a);
+        series.Check(936, 1);
+        PushCheckedThenCancelled(series, &a);
         RunCommand(140);
         Pump();
         for (i32 step = 0; step < 2; ++step) {
             SheetScript goal;
-            goal.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
-            goal.Cancel();
-            a.actions = &goal.script;
-            TestPushAnswerFull(a);
+            PushCheckedThenCancelled(goal, &a);
             GoalSeekTexts texts{};
             if (step == 0)
                 ShowGoalSeekDialog(MainWindow, &texts);
@@ -283,52 +283,32 @@ TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
         }
         for (u16 command : {171, 172, 421, 414, 391, 399, 170, 339, 154}) {
             SheetScript names;
-            names.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
-            names.Cancel();
-            a.actions = &names.script;
-            TestPushAnswerFull(a);
+            PushCheckedThenCancelled(names, &a);
             RunCommand(command);
             Pump();
         }
         SheetScript date, pasteAs;
-        date.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
-        date.Cancel();
-        a.actions = &date.script;
-        TestPushAnswerFull(a);
+        PushCheckedThenCancelled(date, &a);
         double serial = 44270;
         ShowSelectDateDialog(MainWindow, &serial);
-        pasteAs.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
-        pasteAs.Cancel();
-        a.actions = &pasteAs.script;
-        TestPushAnswerFull(a);
+        PushCheckedThenCancelled(pasteAs, &a);
         ShowPasteSpecialAsDialog(MainWindow);
         SheetScript clear;
-        clear.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
-        clear.Cancel();
-        a.actions = &clear.script;
-        TestPushAnswerFull(a);
+        PushCheckedThenCancelled(clear, &a);
         CommandDialogArgs clearArgs{nullptr, nullptr};
         ShowClearDialog(MainWindow, &clearArgs);
         SheetScript movecopy;
-        movecopy.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
-        movecopy.Cancel();
-        a.actions = &movecopy.script;
-        TestPushAnswerFull(a);
+        PushCheckedThenCancelled(movecopy, &a);
         RunCommand(149);
         Pump();
         SheetScript function;
-        function.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
-        function.Cancel();
-        a.actions = &function.script;
-        TestPushAnswerFull(a);
+        PushCheckedThenCancelled(function, &a);
         RunCommand(168);
         Pump();
         SheetScript form; // the data form, then its criteria form
         form.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
-        form.Click(kDfCriteria).Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
-        form.Cancel();
-        a.actions = &form.script;
-        TestPushAnswerFull(a);
+        form.Click(kDfCriteria);
+        PushCheckedThenCancelled(form, &a);
         RunCommand(467);
         Pump();
         SheetScript custom, top10, advanced, extract;
@@ -351,18 +331,12 @@ TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
         ShowExtractDialog(&extractArgs);
         for (i32 books = 0; books < 2; ++books) {
             SheetScript unhide;
-            unhide.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
-            unhide.Cancel();
-            a.actions = &unhide.script;
-            TestPushAnswerFull(a);
+            PushCheckedThenCancelled(unhide, &a);
             const UnhideChoice one{u"Sheet2", 1};
             ShowUnhideDialog(MainWindow, &one, 1, books);
         }
         SheetScript activate;
-        activate.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
-        activate.Cancel();
-        a.actions = &activate.script;
-        TestPushAnswerFull(a);
+        PushCheckedThenCancelled(activate, &a);
         const UnhideChoice book{u"Book1.xlsx", 0};
         ShowActivateDialog(MainWindow, &book, 1, u"book1.xlsx");
     }
@@ -410,12 +384,7 @@ TEST_F(DialogLayout, EveryTextFitsInEveryLanguage) {
     ActiveGrid()->selectedObject = -1;
     // A chart object of each type whose pages show other controls or list
     // items: column, pie, line, scatter, bubble.
-    Select(0, 0);
-    TestInjectText(u"1");
-    Pump();
-    TestTypeKey(VK_RETURN, false, false);
-    Pump();
-    Select(0, 0);
+    TypeIntoA1(u"1");
     SendMessageW(MainWindow, WM_COMMAND, 166, 0);
     Pump();
     Chart* chart = ActiveGrid()->drawingObjects.data[ActiveGrid()->selectedObject]->chart;
@@ -429,12 +398,7 @@ TEST_F(DialogLayout, EveryTextFitsInEveryLanguage) {
     }
     ActiveGrid()->selectedObject = -1;
     // The Text to Columns wizard's pages, step 2 in both of its layouts.
-    Select(0, 0);
-    TestInjectText(u"a,b");
-    Pump();
-    TestTypeKey(VK_RETURN, false, false);
-    Pump();
-    Select(0, 0);
+    TypeIntoA1(u"a,b");
     for (Language = 0; Language < 25; ++Language) {
         CurrentLanguage = Language;
         for (i32 fixed = 0; fixed < 2; ++fixed) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +54,29 @@ struct XlmProgram : ProgramWithFiles {
         ASSERT_GT(t.tokenBytes, 0);
         SetCellFormula(GetOrInsertCell(SheetGridOf(SheetAt(CurrentBook, sheet)), row, col), &t);
         InitTokenArray(&t);
+    }
+    // Writes the macro into column A of the macro sheet from its first row.
+    static void PutMacro(std::span<const char16_t* const> macro) {
+        for (size_t i = 0; i < macro.size(); ++i) Put(1, i32(i), 0, macro[i]);
+    }
+    // Runs the macro at A1 of book's macro sheet and lets the program take
+    // the messages it posted.
+    void RunMacro(i32 book) {
+        CellValue result{};
+        RunXlmMacro(book, 1, 0, 0, nullptr, 0, &result, nullptr, 0);
+        ClearValue(&result);
+        Pump();
+    }
+    // The values down column A of book's macro sheet, from its first row.
+    static void ExpectMacroColumn(i32 book, std::span<const char* const> expected) {
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const Cell* c = FindCell(SheetGridOf(SheetAt(book, 1)), i32(i), 0);
+            ASSERT_NE(c, nullptr) << i;
+            StrBuf v{};
+            StrBufAppendValue(&v, &c->value);
+            EXPECT_EQ(std::string(v.data, v.data + v.count), expected[i]) << "row " << i + 1;
+            StrBufClear(&v, 1);
+        }
     }
     static void Name(const char16_t* name, const char16_t* refersTo, u16 shortcut) {
         TokenArray t{};
@@ -503,23 +527,13 @@ TEST_F(XlmProgram, WorkbookCommandsSaveCreateAndActivate) {
         u"=ACTIVATE.NEXT(\"NotOpen.xlsx\")",
         u"=RETURN()",
     };
-    for (i32 i = 0; i < i32(sizeof macro / sizeof macro[0]); ++i) Put(1, i, 0, macro[i]);
-    CellValue result{};
-    RunXlmMacro(book, 1, 0, 0, nullptr, 0, &result, nullptr, 0);
-    ClearValue(&result);
-    Pump();
+    PutMacro(macro);
+    RunMacro(book);
     const char* expected[] = {"TRUE",       "TRUE",    "Title here", "TRUE",       "saved.xlsm", "52",
                               "#VALUE!",    "#VALUE!", "TRUE",       "1",          "#N/A",       "TRUE",
                               "saved.xlsm", "TRUE",    "TRUE",       "saved.xlsm", "#VALUE!",    "TRUE",
                               "TRUE",       "1",       "TRUE",       "saved.xlsm", "FALSE"};
-    for (i32 i = 0; i < i32(sizeof expected / sizeof expected[0]); ++i) {
-        const Cell* c = FindCell(SheetGridOf(SheetAt(book, 1)), i, 0);
-        ASSERT_NE(c, nullptr) << i;
-        StrBuf v{};
-        StrBufAppendValue(&v, &c->value);
-        EXPECT_EQ(std::string(v.data, v.data + v.count), expected[i]) << "row " << i + 1;
-        StrBufClear(&v, 1);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectMacroColumn(book, expected));
     EXPECT_EQ(OpenWorkbooks.count, 2);
     EXPECT_EQ(CurrentBook, book);
     std::ifstream saved(regDir + "/saved.xlsm", std::ios::binary);
@@ -538,11 +552,8 @@ TEST_F(XlmProgram, FileCloseOfTheOtherWorkbookAndOfItsOwn) {
     ActiveBook()->activeSheet = 0;
     const char16_t* macro[] = {u"=NEW(1)",          u"=FILE.CLOSE(FALSE)", u"=GET.WORKBOOK(16)", u"=FILE.CLOSE(FALSE)",
                                u"=SET.VALUE(B1,1)", u"=RETURN()"};
-    for (i32 i = 0; i < i32(sizeof macro / sizeof macro[0]); ++i) Put(1, i, 0, macro[i]);
-    CellValue result{};
-    RunXlmMacro(book, 1, 0, 0, nullptr, 0, &result, nullptr, 0);
-    ClearValue(&result);
-    Pump();
+    PutMacro(macro);
+    RunMacro(book);
     EXPECT_EQ(OpenWorkbooks.count, 0);
     for (size_t i = 0; i < TestLogCount(); ++i) EXPECT_NE(TestLogEntry(i)->kind, kModalMessageBox);
 }
@@ -565,7 +576,7 @@ TEST_F(XlmProgram, DialogFormsCancelled) {
                                u"=GOAL.SEEK?()",
                                u"=SAVE.DIALOG()",
                                u"=RETURN()"};
-    for (i32 i = 0; i < i32(sizeof macro / sizeof macro[0]); ++i) Put(1, i, 0, macro[i]);
+    PutMacro(macro);
     TestPushAnswer(kModalDialog, IDCANCEL); // Properties
     TestPushAnswer(kModalPropertySheet, 0); // Page Setup
     // The open dialog takes only a file that exists.
@@ -576,20 +587,10 @@ TEST_F(XlmProgram, DialogFormsCancelled) {
     TestPushAnswer(kModalDialog, IDCANCEL); // the input box
     TestPushAnswer(kModalDialog, IDCANCEL); // Goal Seek
     TestPushAnswer(kModalSaveFile, 0);
-    CellValue result{};
-    RunXlmMacro(book, 1, 0, 0, nullptr, 0, &result, nullptr, 0);
-    ClearValue(&result);
-    Pump();
+    RunMacro(book);
     const char* expected[] = {"TRUE",  "TRUE",  "",     "TRUE", "TRUE", "\\picked.xlsm", "\\docs\\out.xlsx",
                               "FALSE", "FALSE", "FALSE"};
-    for (i32 i = 0; i < i32(sizeof expected / sizeof expected[0]); ++i) {
-        const Cell* c = FindCell(SheetGridOf(SheetAt(book, 1)), i, 0);
-        ASSERT_NE(c, nullptr) << i;
-        StrBuf v{};
-        StrBufAppendValue(&v, &c->value);
-        EXPECT_EQ(std::string(v.data, v.data + v.count), expected[i]) << "row " << i + 1;
-        StrBufClear(&v, 1);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectMacroColumn(book, expected));
     EXPECT_EQ(std::u16string(SheetAt(book, 0)->pageSetup.header), u"Before");
     EXPECT_EQ(TestPendingAnswers(), 0u);
 }
@@ -603,7 +604,7 @@ TEST_F(XlmProgram, DialogFormsAnswered) {
     StoreCellText(book, 0, 0, 1, u"=A1*2", 0, 0);
     const char16_t* macro[] = {u"=INPUT(\"Number?\",1)", u"=WORKBOOK.NAME?(\"Sheet1\",\"Data\")",
                                u"=GOAL.SEEK?(Sheet1!B1,10,Sheet1!A1)", u"=RETURN()"};
-    for (i32 i = 0; i < i32(sizeof macro / sizeof macro[0]); ++i) Put(1, i, 0, macro[i]);
+    PutMacro(macro);
     struct Script : DialogActions<Script> {};
     Script input, name, seek, status;
     input.SetText(kInputBoxEdit, u"42").Ok();
@@ -616,19 +617,9 @@ TEST_F(XlmProgram, DialogFormsAnswered) {
         a.actions = &s->script;
         TestPushAnswerFull(a);
     }
-    CellValue result{};
-    RunXlmMacro(book, 1, 0, 0, nullptr, 0, &result, nullptr, 0);
-    ClearValue(&result);
-    Pump();
+    RunMacro(book);
     const char* expected[] = {"42", "TRUE", "TRUE"};
-    for (i32 i = 0; i < 3; ++i) {
-        const Cell* c = FindCell(SheetGridOf(SheetAt(book, 1)), i, 0);
-        ASSERT_NE(c, nullptr) << i;
-        StrBuf v{};
-        StrBufAppendValue(&v, &c->value);
-        EXPECT_EQ(std::string(v.data, v.data + v.count), expected[i]) << "row " << i + 1;
-        StrBufClear(&v, 1);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectMacroColumn(book, expected));
     EXPECT_EQ(std::u16string(SheetAt(book, 0)->name), u"Data");
     const Cell* a1 = FindCell(SheetGridOf(SheetAt(book, 0)), 0, 0);
     ASSERT_NE(a1, nullptr);
