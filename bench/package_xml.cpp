@@ -70,8 +70,9 @@ std::string ContentPart(int rows) {
     return s;
 }
 
-// Every node with its name, attributes and text looked at, as a reader does.
-i64 ReadAll(XmlReader* r, const std::string& part) {
+// Every node with its name, attributes and text looked at, as a reader does;
+// the end tags' names too when endTags is set.
+i64 ReadAll(XmlReader* r, const std::string& part, bool endTags = true) {
     i64 checksum = 0;
     XmlReaderInit(r, part.data(), i32(part.size()), 0);
     i32 kind;
@@ -82,7 +83,7 @@ i64 ReadAll(XmlReader* r, const std::string& part) {
             for (i32 i = 0; i < n; ++i) checksum += XmlAttrName(r, i)[0] + XmlAttrValue(r, i)[0];
         } else if (kind == XmlKindText) {
             checksum += XmlNodeText(r)[0];
-        } else if (kind == XmlKindEndTag) {
+        } else if (endTags && kind == XmlKindEndTag) {
             checksum += XmlNodeName(r)[1];
         }
     }
@@ -105,17 +106,7 @@ void BM_XmlParseWorksheet(benchmark::State& state) {
     XmlReader* r = NewXmlReader();
     i64 checksum = 0;
     for (auto _ : state) {
-        XmlReaderInit(r, part.data(), i32(part.size()), 0);
-        i32 kind;
-        while ((kind = XmlNextToken(r)) != XmlKindEnd) {
-            if (kind == XmlKindStartTag) {
-                checksum += XmlNodeName(r)[0];
-                i32 n = XmlAttrCount(r);
-                for (i32 i = 0; i < n; ++i) checksum += XmlAttrName(r, i)[0] + XmlAttrValue(r, i)[0];
-            } else if (kind == XmlKindText) {
-                checksum += XmlNodeText(r)[0];
-            }
-        }
+        checksum += ReadAll(r, part, false);
     }
     benchmark::DoNotOptimize(checksum);
     state.SetBytesProcessed(i64(state.iterations()) * i64(part.size()));

@@ -74,16 +74,21 @@ std::string Describe(const Workbook* b) {
 
 class RowScanTest : public OoxmlReadTest {
   protected:
+    // Reads the file into a fresh book, with the rows scanned (scan 1) or
+    // with the reader alone (scan 0).
+    void ReadFresh(const std::u16string& path, i32 scan) {
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        book = NewBook(FileTypeXlsx);
+        XlsxScanRows = scan;
+        ReadXlsxFile(path.c_str());
+    }
     // Reads the file with the rows scanned and with the reader alone; the
     // two descriptions.
     std::pair<std::string, std::string> BothWays(const std::u16string& path) {
         std::string seen[2];
         for (i32 scan : {1, 0}) {
-            WorkbookArrayFree(&OpenWorkbooks, 1);
-            CurrentBook = -1;
-            book = NewBook(FileTypeXlsx);
-            XlsxScanRows = scan;
-            ReadXlsxFile(path.c_str());
+            ReadFresh(path, scan);
             seen[scan] = Describe(book);
         }
         XlsxScanRows = 1;
@@ -251,11 +256,7 @@ TEST_F(RowScanTest, ASheetFoundDamagedAtItsEndKeepsNoCells) {
     bytes[central + 16] ^= 1;
     const std::u16string path = WriteFile("bad.xlsx", bytes);
     for (i32 scan : {1, 0}) {
-        WorkbookArrayFree(&OpenWorkbooks, 1);
-        CurrentBook = -1;
-        book = NewBook(FileTypeXlsx);
-        XlsxScanRows = scan;
-        ReadXlsxFile(path.c_str());
+        ReadFresh(path, scan);
         ASSERT_GT(book->sheets.count, 0);
         EXPECT_EQ(Grid(0)->cells.count, 0) << scan;
         EXPECT_EQ(Grid(0)->mergedAreas.count, 0) << scan;
