@@ -171,13 +171,13 @@ TEST_F(IncrementalRecalc, EveryStepAgreesWithACalculationOfEverything) {
             } else if (op < 17) {
                 // Whole rows move, so no formula comes to read its own column.
                 what = "sorted";
-                SortSpec* spec = &SheetGridOf(SheetAt(CurrentBook, 0))->sortRequest;
-                ClearSortSpec(spec);
-                spec->range = Area{0, Rows - 1, 0, 5};
+                SortSpec* request = &SheetGridOf(SheetAt(CurrentBook, 0))->sortRequest;
+                ClearSortSpec(request);
+                request->range = Area{0, Rows - 1, 0, 5};
                 SortKey* key = NewSortKey();
                 key->offset = pick(2);
                 key->descending = pick(2);
-                SortKeyArrayAppend(&spec->keys, key);
+                SortKeyArrayAppend(&request->keys, key);
                 SortRange(CurrentBook, 0);
             } else if (op < 19) {
                 what = "rows inserted";
