@@ -240,26 +240,13 @@ i32 SameValue(const CellValue* a, const CellValue* b) {
 }
 
 // The text of a number with at most 15 significant digits, as
-// FormatXmlNumber gives it; a number whose shortest exact form has no more
-// digits and needs no exponent is that form, found without rounding.
+// FormatXmlNumber gives it, kept in buf.
 const char* ValueText(double v, char* buf, i32 size) {
-    const double a = v < 0 ? -v : v;
-    if (a >= 1e-4 && a < 1e15) {
-        std::to_chars_result r = std::to_chars(buf, buf + size - 1, v, std::chars_format::fixed);
-        if (r.ec == std::errc()) {
-            i32 digits = 0, started = 0;
-            for (const char* p = buf; p < r.ptr; ++p) {
-                if (*p < '0' || *p > '9') continue;
-                started = started || *p != '0';
-                digits += started;
-            }
-            if (digits <= 15) {
-                *r.ptr = 0;
-                return buf;
-            }
-        }
-    }
-    return FormatXmlNumber(v);
+    const char* text = FormatXmlNumber(v);
+    const size_t n = strlen(text);
+    if (size <= 0 || n >= size_t(size)) return text;
+    memcpy(buf, text, n + 1);
+    return buf;
 }
 
 i32 IsGeneralCode(const char16_t* code) {
