@@ -610,12 +610,12 @@ i32 ExportPdfFile(i32 book, const char16_t* fileName, i32* messageId) {
     if (messageId != nullptr) *messageId = FormatMessageNone;
     if (FindDialogTemplate(kPdfOptionsDialog) == nullptr) PlatformRegisterDialogTemplate(&pdfoptions_dialog::kTemplate);
     PdfExportOptions options = PdfOptions;
-    // The wait cursor gives way to the normal one while the dialog is open.
-    const i32 busy = Host.BusyCursorDepth() >= 1;
-    if (busy) Host.SetBusyCursor(0);
-    const INT_PTR pressed = DialogBoxParamW(nullptr, MAKEINTRESOURCEW(kPdfOptionsDialog), MainWindow, PdfOptionsDlgProc,
-                                            reinterpret_cast<LPARAM>(&options));
-    if (busy) Host.SetBusyCursor(1);
+    INT_PTR pressed;
+    {
+        WaitCursorPause pause;
+        pressed = DialogBoxParamW(nullptr, MAKEINTRESOURCEW(kPdfOptionsDialog), MainWindow, PdfOptionsDlgProc,
+                                  reinterpret_cast<LPARAM>(&options));
+    }
     if (pressed != IDOK) return 0;
     PdfOptions = options;
     return WritePdfDocument(book, fileName, &options, messageId);

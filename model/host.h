@@ -164,3 +164,17 @@ extern AppHost Host;
 void InstallAppHost(const AppHost& table);
 // Back to the no-op defaults (tests call this between cases).
 void ResetAppHost();
+
+// The wait cursor gives way to the normal one while a modal box is open:
+// held for the box's lifetime, it turns a shown wait cursor off and back on.
+struct WaitCursorPause {
+    i32 busy;
+    WaitCursorPause() : busy(Host.BusyCursorDepth() >= 1) {
+        if (busy) Host.SetBusyCursor(0);
+    }
+    ~WaitCursorPause() {
+        if (busy) Host.SetBusyCursor(1);
+    }
+    WaitCursorPause(const WaitCursorPause&) = delete;
+    WaitCursorPause& operator=(const WaitCursorPause&) = delete;
+};

@@ -52,7 +52,6 @@
 #include "grid/celldisplay.h"
 #include "macro/library/vb_inputbox.h"
 #include "platform/dialog.h"
-#include "resources/inputbox_dialog.h"
 #include "shell/closeflow.h"
 #include "shell/dialogcmds.h"
 #include "shell/filecmds.h"
@@ -260,15 +259,7 @@ i32 TextToColumns(const XlmTextToColumnsRequest* r) {
     return 1;
 }
 
-i32 ShowInputBox(InputRequest* request) {
-    if (FindDialogTemplate(kInputBoxDialog) == nullptr) PlatformRegisterDialogTemplate(&inputbox_dialog::kTemplate);
-    const i32 busy = Host.BusyCursorDepth() >= 1;
-    if (busy) Host.SetBusyCursor(0);
-    const INT_PTR pressed = DialogBoxParamW(nullptr, MAKEINTRESOURCEW(kInputBoxDialog), MainWindow, InputBoxDlgProc,
-                                            reinterpret_cast<LPARAM>(request));
-    if (busy) Host.SetBusyCursor(1);
-    return pressed == IDOK;
-}
+i32 ShowInputBox(InputRequest* request) { return RunInputBox(MainWindow, request); }
 
 i32 SaveBookAs(i32 book, const char16_t* path, i32 fileFormat) { return SaveBook(book, path, fileFormat, 1); }
 i32 SaveCopyAs(i32 book, const char16_t* path) { return SaveBook(book, path, -1, 0) == 1; }
@@ -441,11 +432,8 @@ XlmCommandTable ProgramXlmCommands() {
     };
     t.GoalSeek = GoalSeek;
     t.DataForm = [] {
-        const i32 busy = Host.BusyCursorDepth() >= 1;
-        if (busy) Host.SetBusyCursor(0);
-        const i32 shown = ShowDataFormDialog(MainWindow, CurrentBook, ActiveSheetIndex());
-        if (busy) Host.SetBusyCursor(1);
-        return shown;
+        WaitCursorPause pause;
+        return ShowDataFormDialog(MainWindow, CurrentBook, ActiveSheetIndex());
     };
     t.TextToColumns = TextToColumns;
     t.PrintTitles = PrintTitlesCommand;

@@ -246,6 +246,13 @@ INT_PTR InputBoxDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+i32 RunInputBox(HWND owner, InputRequest* request) {
+    if (FindDialogTemplate(kInputBoxDialog) == nullptr) PlatformRegisterDialogTemplate(&inputbox_dialog::kTemplate);
+    WaitCursorPause pause;
+    return DialogBoxParamW(nullptr, MAKEINTRESOURCEW(kInputBoxDialog), owner, InputBoxDlgProc,
+                           reinterpret_cast<LPARAM>(request)) == IDOK;
+}
+
 void VbInputBox(MacroContext* context) {
     static const char16_t* const names[] = {u"Prompt", u"Title", u"Default", u"XPos", u"YPos", u"HelpFile", u"Context"};
     MacroToken slots[7];
@@ -258,14 +265,7 @@ void VbInputBox(MacroContext* context) {
         ClearInputRequest(&request);
         return;
     }
-    if (FindDialogTemplate(kInputBoxDialog) == nullptr) PlatformRegisterDialogTemplate(&inputbox_dialog::kTemplate);
-    // The wait cursor gives way to the normal one while the box is open.
-    const i32 busy = Host.BusyCursorDepth() >= 1;
-    if (busy) Host.SetBusyCursor(0);
-    INT_PTR pressed = DialogBoxParamW(nullptr, MAKEINTRESOURCEW(kInputBoxDialog), context->ownerWindow, InputBoxDlgProc,
-                                      reinterpret_cast<LPARAM>(&request));
-    if (busy) Host.SetBusyCursor(1);
-    if (pressed != IDOK) SetBoolean(&request.result, 0);
+    if (!RunInputBox(context->ownerWindow, &request)) SetBoolean(&request.result, 0);
     switch (request.result.tag) {
         case ValNumber: PushDouble(context, MacroTypeDouble, MacroTypeDouble, request.result.number); break;
         case ValString:

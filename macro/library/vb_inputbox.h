@@ -11,3 +11,6 @@
 #include "platform/dialog.h"
 
 INT_PTR InputBoxDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// Shows the box over owner (the wait cursor paused meanwhile); 1 when it
+// ended with OK.
+i32 RunInputBox(HWND owner, InputRequest* request);
