@@ -131,10 +131,14 @@ void BM_Grid(benchmark::State& state) {
 BENCHMARK(BM_Grid)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The heap a stored cell holds: its slot in the cell list, its record and
-// its own text, each block with the allocator's word in front of it.
+// its text, each block with the allocator's word in front of it; a text
+// block shared by several values counts in equal parts to each.
 double CellHeapBytes(const Cell* c) {
     double b = sizeof(Cell*) + double(malloc_usable_size(const_cast<Cell*>(c))) + sizeof(size_t);
-    if (c->value.tag == ValString) b += double(malloc_usable_size(c->value.text)) + sizeof(size_t);
+    if (c->value.tag == ValString) {
+        void* block = const_cast<void*>(ValueTextBlock(c->value.text));
+        b += (double(malloc_usable_size(block)) + sizeof(size_t)) / double(ValueTextHolders(c->value.text));
+    }
     return b;
 }
 

@@ -790,7 +790,7 @@ void FnPROPER(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
     SetString(result, t);
     if (result->tag != ValString) return;
     i32 inWord = 0;
-    for (char16_t* p = result->text; *p; ++p) {
+    for (char16_t* p = ValueTextWritable(result); p != nullptr && *p; ++p) {
         if (iswalpha(*p)) {
             *p = inWord ? char16_t(towlower(*p)) : char16_t(towupper(*p));
             inWord = 1;
@@ -805,7 +805,7 @@ void FnUPPER(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
     if (!t) return;
     SetString(result, t);
     if (result->tag == ValString)
-        for (char16_t* p = result->text; *p; ++p) *p = char16_t(towupper(*p));
+        for (char16_t* p = ValueTextWritable(result); p != nullptr && *p; ++p) *p = char16_t(towupper(*p));
 }
 
 void FnLOWER(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
@@ -813,7 +813,7 @@ void FnLOWER(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
     if (!t) return;
     SetString(result, t);
     if (result->tag == ValString)
-        for (char16_t* p = result->text; *p; ++p) *p = char16_t(towlower(*p));
+        for (char16_t* p = ValueTextWritable(result); p != nullptr && *p; ++p) *p = char16_t(towlower(*p));
 }
 
 void FnREPT(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {

@@ -43,6 +43,90 @@ void FreeValue(CellValue** slot) {
     FreeBlock(slot);
 }
 
+// A counted text: the header, then the units and the terminator.  The
+// holder count stops at its largest value; a copy made then gets a block
+// of its own.
+namespace {
+struct TextHeader {
+    u32 holders;
+    u32 length;
+};
+constexpr u32 MaxTextHolders = 0xFFFFFFFFu;
+constexpr u32 MaxTextLength = (0x7FFFFFFFu - sizeof(TextHeader)) / sizeof(char16_t) - 1;
+
+TextHeader* HeaderOf(const char16_t* text) {
+    return reinterpret_cast<TextHeader*>(reinterpret_cast<u8*>(const_cast<char16_t*>(text)) - sizeof(TextHeader));
+}
+} // namespace
+
+char16_t* NewValueText(u32 n) {
+    if (n > MaxTextLength) {
+        ReportOutOfMemory();
+        return nullptr;
+    }
+    TextHeader* h = nullptr;
+    if (!AllocBlock(&h, u32(sizeof(TextHeader) + (n + 1) * sizeof(char16_t)))) return nullptr;
+    h->holders = 1;
+    h->length = n;
+    char16_t* text = reinterpret_cast<char16_t*>(h + 1);
+    text[n] = 0;
+    return text;
+}
+
+char16_t* ValueTextWritable(CellValue* v) {
+    if (v->tag != ValString) return nullptr;
+    TextHeader* h = HeaderOf(v->text);
+    if (h->holders > 1) SetStringN(v, v->text, h->length);
+    return v->tag == ValString ? const_cast<char16_t*>(v->text) : nullptr;
+}
+
+void FreeValueText(char16_t** counted) {
+    if (*counted == nullptr) return;
+    TextHeader* h = HeaderOf(*counted);
+    *counted = nullptr;
+    if (--h->holders == 0) FreeBlock(&h);
+}
+
+u32 ValueTextHolders(const char16_t* text) { return HeaderOf(text)->holders; }
+const void* ValueTextBlock(const char16_t* text) { return HeaderOf(text); }
+u32 ValueTextLength(const char16_t* text) { return HeaderOf(text)->length; }
+
+void SetStringCounted(CellValue* v, char16_t* counted) {
+    ClearValue(v);
+    if (counted == nullptr) {
+        v->error = ErrNA;
+        v->tag = ValError;
+        return;
+    }
+    v->text = counted;
+    v->tag = ValString;
+}
+
+const CellValue* SharedTextValue(SharedTextCache* c, const RichStringArray* list, i32 k) {
+    if (list == nullptr || k < 0 || k >= list->count) return nullptr;
+    if (c->count < list->count) {
+        if (u64(list->count) * sizeof(CellValue) > 0x7FFFFFFFu) return nullptr;
+        CellValue* grown = nullptr;
+        if (!AllocZeroed(&grown, u32(sizeof(CellValue)) * u32(list->count))) return nullptr;
+        if (c->count > 0) memcpy(static_cast<void*>(grown), c->values, sizeof(CellValue) * size_t(c->count));
+        FreeBlock(&c->values);
+        c->values = grown;
+        c->count = list->count;
+    }
+    CellValue* v = &c->values[k];
+    if (v->tag == ValEmpty) {
+        const RichString* rs = list->data[k];
+        SetString(v, rs != nullptr ? rs->text : nullptr);
+    }
+    return v->tag == ValString ? v : nullptr;
+}
+
+void ClearSharedTextCache(SharedTextCache* c) {
+    for (i32 i = 0; i < c->count; ++i) ClearValue(&c->values[i]);
+    FreeBlock(&c->values);
+    c->count = 0;
+}
+
 void ClearValueMatrix(ValueMatrix* m) {
     if (m == nullptr) return;
     CellValueArrayClear(&m->elements, 1);
@@ -59,7 +143,11 @@ void ClearValueRefList(ValueRefList* r) {
 void ClearValue(CellValue* v) {
     if (v == nullptr) return;
     switch (v->tag) {
-        case ValString: FreeBlock(&v->text); break;
+        case ValString: {
+            char16_t* t = const_cast<char16_t*>(v->text);
+            FreeValueText(&t);
+            break;
+        }
         case ValRefList:
             ClearValueRefList(v->refs);
             FreeBlock(&v->refs);
@@ -90,7 +178,17 @@ void CopyValue(CellValue* dst, const CellValue* src) {
     ClearValue(dst);
     if (src == nullptr) return;
     switch (src->tag) {
-        case ValString: SetString(dst, src->text); break;
+        case ValString: {
+            TextHeader* h = HeaderOf(src->text);
+            if (h->holders == MaxTextHolders) {
+                SetStringN(dst, src->text, h->length);
+                break;
+            }
+            ++h->holders;
+            dst->text = src->text;
+            dst->tag = ValString;
+            break;
+        }
         case ValArea: SetAreaValue(dst, src->area); break;
         case ValRefList: {
             SetEmptyRefList(dst, src->refs->externSheet);
@@ -149,25 +247,20 @@ void SetNumber(CellValue* v, double x) {
 void SetZero(CellValue* v) { SetNumber(v, 0.0); }
 
 void SetString(CellValue* v, const char16_t* text) {
-    ClearValue(v);
-    char16_t* copy = nullptr;
-    if (!SetWideString(&copy, text != nullptr ? text : u"")) {
-        v->error = ErrNA;
-        v->tag = ValError;
-        return;
-    }
-    v->text = copy;
-    v->tag = ValString;
+    if (text == nullptr) text = u"";
+    SetStringN(v, text, u32(wcslen(text)));
+}
+
+void SetStringN(CellValue* v, const char16_t* text, u32 n) {
+    char16_t* copy = NewValueText(n);
+    if (copy != nullptr && n > 0) memcpy(copy, text, size_t(n) * sizeof(char16_t));
+    // Cleared after the copy: text may be v's own.
+    SetStringCounted(v, copy);
 }
 
 void SetStringOwned(CellValue* v, char16_t* text) {
-    if (text == nullptr) {
-        SetString(v, u"");
-        return;
-    }
-    ClearValue(v);
-    v->text = text;
-    v->tag = ValString;
+    SetString(v, text);
+    FreeBlock(&text);
 }
 
 void SetEmptyString(CellValue* v) { SetString(v, u""); }

@@ -4,7 +4,11 @@
 // stack, the operators and the worksheet-function bodies take and return
 // them; macro commands signal control flow to the macro-sheet runner with
 // them.  Whoever holds a value owns its payload: ClearValue frees what the
-// tag owns, CopyValue makes a deep copy.
+// tag owns, CopyValue makes a deep copy.  A text is the exception: its
+// block is shared by count (CopyValue adds a holder, ClearValue drops one,
+// the last holder frees it), so equal texts copied from cell to cell, from
+// the file's string table, to the undo record or the clipboard are held
+// once.  A shared text is never written: a changed text is a new block.
 //
 // In memory a value is 16 bytes: an 8-byte payload and the tag.  Numbers,
 // texts, booleans and errors live in the payload itself; the larger payloads
@@ -16,7 +20,8 @@
 // Invariants:
 //   1. a ValNumber is always finite (SetNumber turns NaN and infinities
 //      into #NUM!);
-//   2. a ValString's text is never null (the empty text is "");
+//   2. a ValString's text is never null (the empty text is "") and is
+//      always a counted block from the text functions below;
 //   3. ValArea, ValRefList, ValArray and ValFlowSignal always own their
 //      payload block (never null);
 //   4. array elements lie row by row: element (r, c) at c + columns * r.
@@ -24,6 +29,7 @@
 
 #include "foundation/arealist.h"
 #include "foundation/growarray.h"
+#include "foundation/richtext.h"
 
 enum : u32 {
     ValEmpty = 0,
@@ -64,7 +70,7 @@ struct FlowSignal;
 struct CellValue {
     union {
         double number;
-        char16_t* text;
+        const char16_t* text; // a counted block, shared: never written
         u32 boolean;
         u32 error;
         Area* area;
@@ -114,9 +120,38 @@ void SetEmpty(CellValue* v);
 void SetNumber(CellValue* v, double x);
 void SetZero(CellValue* v);
 void SetString(CellValue* v, const char16_t* text);
-// Takes ownership of a heap text (null stores ""); the fast path for callers
-// that built the text themselves.
+// The first n units of text (no terminator needed).
+void SetStringN(CellValue* v, const char16_t* text, u32 n);
+// Takes a heap text of the caller's (null stores ""): it is copied into a
+// counted block and freed.
 void SetStringOwned(CellValue* v, char16_t* text);
+
+// Counted text blocks.  NewValueText gives room for n units and the
+// terminator (already stored) with one holder; the caller fills it before
+// anyone else sees it and hands it to SetStringCounted, which takes that
+// holder.  ValueTextHolders is for tests and the memory counts.
+char16_t* NewValueText(u32 n);
+// The text of a ValString value for writing in place, its length unchanged:
+// a shared text is first replaced by a copy of its own.  Null when the
+// value is no text or the copy failed (the value is then #N/A).
+char16_t* ValueTextWritable(CellValue* v);
+void SetStringCounted(CellValue* v, char16_t* counted);
+void FreeValueText(char16_t** counted);
+u32 ValueTextHolders(const char16_t* text);
+// The counted block's start, its size in bytes and its length in units.
+const void* ValueTextBlock(const char16_t* text);
+u32 ValueTextLength(const char16_t* text);
+
+// The texts of a file's string table as values, each made on first use, so
+// that the cells holding one share its block.
+struct SharedTextCache {
+    CellValue* values; // count of them, ValEmpty until made
+    i32 count;
+};
+// The value of string k of list (a null text is ""); null when k lies
+// outside it or memory runs out.
+const CellValue* SharedTextValue(SharedTextCache* c, const RichStringArray* list, i32 k);
+void ClearSharedTextCache(SharedTextCache* c);
 void SetEmptyString(CellValue* v);
 void SetBoolean(CellValue* v, u32 b);
 void SetTrue(CellValue* v);

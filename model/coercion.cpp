@@ -429,9 +429,13 @@ void CoerceValue(CellValue* v, u32 target, const EvalContext* ctx) {
 
 void TextToReference(CellValue* v, const EvalContext* ctx, i32 a1) {
     if (v->tag != ValString) return;
-    char16_t* text = v->text;
-    v->text = nullptr;
-    v->tag = ValEmpty;
+    // A heap copy of its own: the value's text may be shared.
+    char16_t* text = nullptr;
+    if (!SetWideString(&text, v->text)) {
+        SetErrNA(v);
+        return;
+    }
+    ClearValue(v);
     // A defined name of the context workbook (the sheet's own first) stands
     // for the text of its formula.
     Workbook* wb = BookAt(ctx->workbook);

@@ -36,6 +36,7 @@ void FinishBiffRead(Biff8Read* r, i32 takeActiveTab) {
 void FreeReadState(Biff8Read* r) {
     IntArrayClear(&r->xfMap, 1);
     RichStringArrayClear(&r->strings, 1);
+    ClearSharedTextCache(&r->stringValues);
     SupBookArrayClear(&r->externs, 1);
 }
 

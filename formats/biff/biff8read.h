@@ -5,6 +5,7 @@
 
 #include "formats/biff/biffrecords.h"
 #include "foundation/arrays.h"
+#include "model/cellvalue.h"
 #include "model/externref.h"
 
 struct Workbook;
@@ -15,8 +16,9 @@ struct Biff8Read {
     BiffStream s;
     i32 bookIndex;
     Workbook* book;
-    IntArray xfMap;          // per XF record: the cell format, or -1 for a style XF
-    RichStringArray strings; // the shared strings
+    IntArray xfMap;               // per XF record: the cell format, or -1 for a style XF
+    RichStringArray strings;      // the shared strings
+    SharedTextCache stringValues; // their texts as the cells share them
     i32 boundSheets;
     i32 activeTab;
     i32 sheetsRead;

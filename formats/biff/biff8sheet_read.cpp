@@ -229,9 +229,15 @@ void ReadCellRecord(SheetRead* sr) {
             // says once that texts were lost.
             RichString* rs = index < u32(sr->r->strings.count) ? sr->r->strings.data[index] : nullptr;
             if (rs == nullptr) sr->r->book->contentNotKept |= ContentNotKeptTexts;
-            v.tag = ValString;
-            v.text = rs != nullptr && rs->text != nullptr ? rs->text : const_cast<char16_t*>(u"");
+            // The cells of one string share its text.
+            const CellValue* shared =
+                rs != nullptr ? SharedTextValue(&sr->r->stringValues, &sr->r->strings, i32(index)) : nullptr;
+            if (shared != nullptr)
+                CopyValue(&v, shared);
+            else
+                SetString(&v, rs != nullptr ? rs->text : nullptr);
             AddCell(sr, row, col, xf, &v, nullptr, rs != nullptr ? &rs->runs : nullptr);
+            ClearValue(&v);
             return;
         }
         case BiffBoolErr: {

@@ -252,6 +252,7 @@ struct SheetRead {
     const RelationshipArray* rels;
     const StrArray* externBooks;
     const RichStringArray* sharedStrings;
+    SharedTextCache sharedTexts;
     const ThemeColourArray* theme;
     const DiffFormatArray* diffFormats;
     XlsxSheetLists* out;
@@ -654,17 +655,17 @@ void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula) {
                 break;
             }
             case CellInline:
-            case CellStr:
-                // The value is only borrowed: the cell takes its own copy.
-                value.tag = ValString;
-                value.text = const_cast<char16_t*>(text != nullptr ? text : u"");
-                break;
+            case CellStr: SetString(&value, text); break;
             case CellShared: {
                 i32 k = ParseIndex(text, s->valueText.count);
                 if (k >= 0 && k < s->sharedStrings->count) {
                     RichString* rs = s->sharedStrings->data[k];
-                    value.tag = ValString;
-                    value.text = const_cast<char16_t*>(rs->text != nullptr ? rs->text : u"");
+                    // The cells of one string share its text.
+                    const CellValue* shared = SharedTextValue(&s->sharedTexts, s->sharedStrings, k);
+                    if (shared != nullptr)
+                        CopyValue(&value, shared);
+                    else
+                        SetString(&value, rs->text);
                     runs = &rs->runs;
                 } else {
                     s->book->contentNotKept |= ContentNotKeptTexts;
@@ -691,7 +692,7 @@ void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula) {
         state = CalcNeeded;
     Cell* cell =
         CellArrayAppendNew(&s->grid->cells, row, col, c->format, &value, hasFormula ? &s->tokens : nullptr, runs);
-    if (value.tag != ValString) ClearValue(&value);
+    ClearValue(&value);
     if (cell != nullptr) cell->calcState = state;
 }
 
@@ -1232,6 +1233,7 @@ i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char1
     XmlReaderInit(r, nullptr, 0, 0);
     SheetBytesClose(&bytes);
     GrowArrayClearRecords(&s.shared, 1, FreeSharedFormula);
+    ClearSharedTextCache(&s.sharedTexts);
     delete s.formulas;
     StrBufClear(&s.valueText, 1);
     StrBufClear(&s.formulaText, 1);

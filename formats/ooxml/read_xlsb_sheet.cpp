@@ -59,6 +59,7 @@ struct XlsbSheetRead {
     Sheet* sheet;
     SheetGrid* grid;
     const RichStringArray* sharedStrings;
+    SharedTextCache sharedTexts;
     const ThemeColourArray* theme;
     const DiffFormatArray* diffFormats;
     XlsxSheetLists* out;
@@ -143,8 +144,12 @@ void ReadCellRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
                 u32 k = Get32(p + 8);
                 if (k < u32(s->sharedStrings->count)) {
                     RichString* rs = s->sharedStrings->data[k];
-                    v.tag = ValString;
-                    v.text = rs->text != nullptr ? rs->text : const_cast<char16_t*>(u"");
+                    // The cells of one string share its text.
+                    const CellValue* shared = SharedTextValue(&s->sharedTexts, s->sharedStrings, i32(k));
+                    if (shared != nullptr)
+                        CopyValue(&v, shared);
+                    else
+                        SetString(&v, rs->text);
                     runs = &rs->runs;
                 }
             }
@@ -165,7 +170,7 @@ void ReadCellRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
         tokens = &s->tokens;
     }
     AddCell(s, p, n, &v, tokens, runs);
-    if (runs == nullptr) ClearValue(&v);
+    ClearValue(&v);
 }
 
 void ReadRowHeader(XlsbSheetRead* s, const u8* p, u32 n) {
@@ -619,6 +624,7 @@ i32 XlsbReadSheetRecords(const u8* data, u32 size, const StrArray* externBooks, 
         pos += n;
     }
     GrowArrayClearRecords(&s.shared, 1, FreeSharedFormula);
+    ClearSharedTextCache(&s.sharedTexts);
     InitTokenArray(&s.tokens);
     return 1;
 }

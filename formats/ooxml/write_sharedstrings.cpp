@@ -16,7 +16,7 @@ i32 IsConstantText(const Cell* c) { return c->value.tag == ValString && !CellHas
 
 // The cell's text borrowed, its runs unpacked into s.
 void MakeSharedString(const Cell* c, RichString* s) {
-    s->text = c->value.text;
+    s->text = const_cast<char16_t*>(c->value.text);
     s->runs = {};
     UnpackTextRuns(CellTextRuns(c), &s->runs);
 }

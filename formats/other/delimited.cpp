@@ -344,9 +344,6 @@ inline void AppendUnit(StrBuf* s, i32 c) {
     if (GrowArrayReserve(s, i32(want))) s->data[s->count++] = char16_t(c);
 }
 
-// Fields this long that are text become the cell's text without a copy.
-constexpr i32 kTakenField = 1 << 16;
-
 } // namespace
 
 i32 DetectTextEncoding(TextFile* file) {
@@ -374,8 +371,8 @@ i32 DetectTextEncoding(TextFile* file) {
 
 namespace {
 
-// ParseTextField; a long text field gives its buffer (owner) to the cell.
-i32 StoreTextField(CellArray* cells, i32 row, i32 column, const char16_t* text, StrBuf* owner) {
+// ParseTextField: the cell takes a counted copy of the text.
+i32 StoreTextField(CellArray* cells, i32 row, i32 column, const char16_t* text) {
     Workbook* b = ActiveBook();
     if (b == nullptr) return 0;
     double number = 0;
@@ -394,8 +391,7 @@ i32 StoreTextField(CellArray* cells, i32 row, i32 column, const char16_t* text, 
             if (tokens.tokenBytes == 0) {
                 // A formula the compiler refuses is kept as the text it was.
                 InitTokenArray(&tokens);
-                value.tag = ValString;
-                value.text = const_cast<char16_t*>(text);
+                SetString(&value, text);
                 break;
             }
             if (proposed > 0) numberFormat = u32(proposed);
@@ -417,26 +413,13 @@ i32 StoreTextField(CellArray* cells, i32 row, i32 column, const char16_t* text, 
             break;
         case CellInputText:
             wrap = wcschr(text, u'\n') != nullptr;
-            if (owner != nullptr && owner->count >= kTakenField && owner->data == text) {
-                Cell* cell =
-                    CellArrayAppendNew(cells, row, column, FieldFormatIndex(b, 0, wrap, 0), &value, nullptr, nullptr);
-                if (cell == nullptr) return 0;
-                char16_t* taken = owner->data;
-                // The buffer keeps only the text and its terminator.
-                ReallocBlock(&taken, u32(owner->count + 1) * sizeof(char16_t));
-                cell->value.tag = ValString;
-                cell->value.text = taken;
-                *owner = StrBuf{};
-                return 1;
-            }
-            // Borrowed: the store copies it.
-            value.tag = ValString;
-            value.text = const_cast<char16_t*>(text);
+            SetString(&value, text);
             break;
         default: break;
     }
     const i32 format = FieldFormatIndex(b, numberFormat, wrap, font);
     Cell* cell = CellArrayAppendNew(cells, row, column, format, &value, tokens.tokenBytes ? &tokens : nullptr, nullptr);
+    ClearValue(&value);
     InitTokenArray(&tokens);
     if (cell == nullptr) return 0;
     if (kind == CellInputNothing) cell->calcState = CalcDisplayed;
@@ -446,7 +429,7 @@ i32 StoreTextField(CellArray* cells, i32 row, i32 column, const char16_t* text, 
 } // namespace
 
 i32 ParseTextField(CellArray* cells, i32 row, i32 column, const char16_t* text) {
-    return StoreTextField(cells, row, column, text, nullptr);
+    return StoreTextField(cells, row, column, text);
 }
 
 i32 ReadDelimitedText(TextFile* file, char16_t separator) {
@@ -503,7 +486,7 @@ i32 ReadDelimitedText(TextFile* file, char16_t separator) {
                 AppendUnit(&field, c);
                 c = NextChar(file);
             }
-            if (!StoreTextField(&g->cells, row, column, StrBufCStr(&field), &field)) {
+            if (!StoreTextField(&g->cells, row, column, StrBufCStr(&field))) {
                 ok = 0;
                 break;
             }

@@ -3,6 +3,7 @@
 // read looks at the parent's font at that moment and every write goes
 // through one FormatChange on the parent.
 #include <algorithm>
+#include <cstring>
 #include <cwchar>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "model/host.h"
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
+#include "platform/wcrt.h"
 
 namespace {
 
@@ -806,15 +808,15 @@ void ReplaceCellSpan(MacroContext* c, const CharactersCall& call, const char16_t
         TextRunArrayDelete(&runs, 0);
     }
     TrimTextRuns(&runs, now.c_str());
-    char16_t* stored = nullptr;
-    SetWideString(&stored, now.c_str());
+    const u32 units = u32(wcslen(now.c_str()));
+    char16_t* stored = NewValueText(units);
     if (stored == nullptr) {
         TextRunArrayClear(&runs, 1);
         RaiseError(c, 7);
         return;
     }
-    FreeBlock(&cell->value.text);
-    cell->value.text = stored;
+    memcpy(stored, now.c_str(), units * sizeof(char16_t));
+    SetStringCounted(&cell->value, stored);
     SetCellTextRuns(cell, PackTextRuns(&runs));
     TextRunArrayClear(&runs, 1);
     Host.MakeCellDisplayText(t.bookIndex, t.sheetIndex, cell);

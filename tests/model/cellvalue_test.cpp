@@ -90,7 +90,10 @@ TEST(CellValueTest, DeepCopyOfEveryOwningTag) {
     ASSERT_EQ(b.v.tag, ValArray);
     EXPECT_NE(b.v.array, a.v.array);
     EXPECT_EQ(ArrayElementCount(&b.v), 4u);
-    EXPECT_NE(ArrayElement(&b.v, 0, 1)->text, ArrayElement(&a.v, 0, 1)->text);
+    // Elements are copied; a text is shared by count.
+    EXPECT_NE(ArrayElement(&b.v, 0, 1), ArrayElement(&a.v, 0, 1));
+    EXPECT_EQ(ArrayElement(&b.v, 0, 1)->text, ArrayElement(&a.v, 0, 1)->text);
+    EXPECT_EQ(ValueTextHolders(ArrayElement(&a.v, 0, 1)->text), 2u);
     EXPECT_EQ(std::u16string(ArrayElement(&b.v, 0, 1)->text), u"a");
     EXPECT_EQ(ArrayElement(&b.v, 1, 1)->error, ErrNA);
     EXPECT_FALSE(ArrayIsAllNumbers(&b.v));
