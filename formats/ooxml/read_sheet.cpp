@@ -239,6 +239,11 @@ struct PendingCell {
     i32 gotText; // the f element had a text
     i32 valueFrom;
     i32 valueLength;
+    // The value's one text in its plain form, left in the window: from
+    // plainAt, plainLength bytes.
+    i32 valuePlain;
+    i32 plainAt;
+    i32 plainLength;
     i32 formulaFrom;
     i32 formulaLength;
 };
@@ -594,7 +599,7 @@ void ReadInlineString(SheetRead* s) {
     }
 }
 
-i32 ParseIndex(const char16_t* t, i32 n) {
+template <class C> i32 ParseIndex(const C* t, i32 n) {
     if (n == 0 || n > 10) return -1;
     i64 v = 0;
     for (i32 i = 0; i < n; ++i) {
@@ -627,8 +632,9 @@ template <class A> void ReadCellAttrs(SheetRead* s, const A& a, CellRead* c) {
 
 i32 InGrid(i32 row, i32 col) { return row >= 0 && row < SheetRows && col >= 0 && col < SheetColumns; }
 
-// Stores a cell as read.
-void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula) {
+// Stores a cell as read, its value text in s->valueText or, from the row
+// scanner, the plain ASCII bytes plain[0, plainLength).
+void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula, const u8* plain = nullptr, i32 plainLength = 0) {
     const i32 row = c->row, col = c->column, type = c->type;
     // A reference outside the grid names no cell.
     if (!InGrid(row, col)) return;
@@ -644,10 +650,23 @@ void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula) {
     CellValue value{};
     value.tag = ValEmpty;
     TextRunArray* runs = nullptr;
+    if (plain != nullptr && c->complete && c->hasValue && type != CellBool && type != CellNumber &&
+        type != CellShared) {
+        // Texts and errors are read from the text.
+        StrBufClear(&s->valueText, 0);
+        if (GrowArrayReserve(&s->valueText, plainLength + 1)) {
+            for (i32 i = 0; i < plainLength; ++i) s->valueText.data[i] = plain[i];
+            s->valueText.count = plainLength;
+        }
+        plain = nullptr;
+    }
     const char16_t* text = StrBufCStr(&s->valueText);
+    const i32 length = plain != nullptr ? plainLength : s->valueText.count;
     if (c->complete && c->hasValue) {
         switch (type) {
-            case CellBool: SetBoolean(&value, s->valueText.count == 1 && text[0] == u'1'); break;
+            case CellBool:
+                SetBoolean(&value, length == 1 && (plain != nullptr ? plain[0] == '1' : text[0] == u'1'));
+                break;
             case CellError: {
                 i32 e = MatchEnglishErrorText(text);
                 if (e >= 0) SetError(&value, u32(e));
@@ -660,7 +679,7 @@ void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula) {
                 value.text = const_cast<char16_t*>(text != nullptr ? text : u"");
                 break;
             case CellShared: {
-                i32 k = ParseIndex(text, s->valueText.count);
+                i32 k = plain != nullptr ? ParseIndex(plain, length) : ParseIndex(text, length);
                 if (k >= 0 && k < s->sharedStrings->count) {
                     RichString* rs = s->sharedStrings->data[k];
                     value.tag = ValString;
@@ -672,7 +691,8 @@ void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula) {
                 break;
             }
             default:
-                if (s->valueText.count > 0) SetNumber(&value, XmlParseNumber(text));
+                if (length > 0)
+                    SetNumber(&value, plain != nullptr ? XmlParseNumberBytes(plain, length) : XmlParseNumber(text));
                 break;
         }
     }
@@ -835,6 +855,103 @@ inline i32 NextTagAt(const u8* d, i32 n, i32 p) {
     return lt == nullptr ? -1 : i32(static_cast<const u8*>(lt) - d);
 }
 
+// Bytes read as they stand: ASCII without an entity, an escape's '_' or a
+// zero (the reader's text of them is the same units).
+inline bool PlainBytes(const u8* d, i32 from, i32 to) {
+    for (i32 i = from; i < to; ++i) {
+        const u8 c = d[i];
+        if (c >= 0x80 || c == '&' || c == '_' || c == 0) return false;
+    }
+    return true;
+}
+
+// The local name of a scanned attribute (after its first ':'), or -1 when
+// ScanAttrs would not take the name or the value is not plain.
+inline i32 PlainAttrLocal(const u8* d, const RawAttr& a) {
+    if (!PlainBytes(d, a.value, a.value + a.valueLength)) return -1;
+    const i32 end = a.name + a.nameLength;
+    i32 local = a.name;
+    for (i32 k = a.name; k < end; ++k)
+        if (d[k] == ':') {
+            local = k + 1;
+            break;
+        }
+    for (i32 k = local; k < end; ++k)
+        if (d[k] >= 0x80 || d[k] == 0) return -1;
+    return local;
+}
+
+inline bool BytesAre(const u8* d, i32 at, i32 n, const char* what, i32 whatLength) {
+    return n == whatLength && memcmp(d + at, what, size_t(n)) == 0;
+}
+
+// XmlParseInt of plain bytes.
+i32 ParseIntBytes(const u8* d, i32 from, i32 to) {
+    i32 i = from;
+    while (i < to && (d[i] == ' ' || (d[i] >= 9 && d[i] <= 13))) ++i;
+    i32 negative = 0;
+    if (i < to && (d[i] == '+' || d[i] == '-')) negative = d[i++] == '-';
+    i64 v = 0;
+    while (i < to && d[i] >= '0' && d[i] <= '9') {
+        v = v * 10 + (d[i++] - '0');
+        if (v > i64(INT32_MAX) + 1) v = i64(INT32_MAX) + 1;
+    }
+    if (negative) v = -v;
+    if (v > INT32_MAX) v = INT32_MAX;
+    if (v < INT32_MIN) v = INT32_MIN;
+    return i32(v);
+}
+
+// ReadCellAttrs straight from the bytes of a c tag whose attributes are all
+// plain; 0 for any other (ScanAttrs and ReadCellAttrs then read them all
+// again, as the reader would).
+i32 ReadCellAttrBytes(SheetRead* s, const u8* d, const RawTag* t, CellRead* c) {
+    for (i32 i = 0; i < t->attrCount; ++i) {
+        const RawAttr& a = t->attrs[i];
+        const i32 local = PlainAttrLocal(d, a);
+        if (local < 0) return 0;
+        if (a.name + a.nameLength - local != 1) continue;
+        const i32 v = a.value, n = a.valueLength;
+        switch (d[local]) {
+            case 'r': CellRefFromBytes(d, v, v + n, &c->row, &c->column); break;
+            case 's': c->format = ValidFormat(s, ParseIntBytes(d, v, v + n)); break;
+            case 't':
+                if (n == 1 && d[v] == 's')
+                    c->type = CellShared;
+                else if (n == 1 && d[v] == 'n')
+                    c->type = CellNumber;
+                else if (n == 1 && d[v] == 'b')
+                    c->type = CellBool;
+                else if (n == 1 && d[v] == 'e')
+                    c->type = CellError;
+                else if (BytesAre(d, v, n, "str", 3))
+                    c->type = CellStr;
+                else if (BytesAre(d, v, n, "inlineStr", 9))
+                    c->type = CellInline;
+                break;
+            default: break;
+        }
+    }
+    return 1;
+}
+
+// ReadRowAttrs from the bytes of a row tag whose attributes are plain and
+// give at most its number; 0 for any other.
+i32 ReadRowAttrBytes(const u8* d, const RawTag* t, RowInfo* info) {
+    for (i32 i = 0; i < t->attrCount; ++i) {
+        const RawAttr& a = t->attrs[i];
+        const i32 local = PlainAttrLocal(d, a);
+        if (local < 0) return 0;
+        const i32 n = a.name + a.nameLength - local;
+        if (n == 1 && d[local] == 'r')
+            info->row = ParseIntBytes(d, a.value, a.value + a.valueLength) - 1;
+        else if ((n == 1 && d[local] == 's') || BytesAre(d, local, n, "ht", 2) || BytesAre(d, local, n, "hidden", 6) ||
+                 BytesAre(d, local, n, "customHeight", 12) || BytesAre(d, local, n, "customFormat", 12))
+            return 0;
+    }
+    return 1;
+}
+
 // The text from p up to the next '<', which must start the end tag of name;
 // *p is left after that tag.  The text is appended to out (none for an
 // empty text); RawTagRead, RawOther or RawNeedMore.
@@ -868,12 +985,50 @@ i32 ScanInlineString(SheetRead* s, const u8* d, i32 n, i32* p, StrBuf* out) {
     }
 }
 
+// A plain value text kept in the window goes to the pending texts, where
+// a cell's further texts join it.
+i32 TakePlainValue(SheetRead* s, const u8* d, PendingCell* pc) {
+    if (!pc->valuePlain) return 1;
+    pc->valuePlain = 0;
+    return AppendRawText(d, pc->plainAt, pc->plainAt + pc->plainLength, 0, &s->pendingValues);
+}
+
+// The text of a v element, *p just after its start tag; *p is left after
+// its end tag.  A cell's one plain text stays where it is in the window.
+i32 ScanValueText(SheetRead* s, const u8* d, i32 n, i32* p, PendingCell* pc) {
+    const i32 at = NextTagAt(d, n, *p);
+    if (at < 0) return RawNeedMore;
+    i32 end = 0;
+    if (at + 3 < n && d[at + 1] == '/' && d[at + 2] == 'v' && d[at + 3] == '>') {
+        end = at + 4;
+    } else {
+        RawTag t;
+        i32 k = ReadRawTag(d, n, at, &t);
+        if (k != RawTagRead) return k;
+        if (!t.close || !RawNameIs(d, t.local, t.localLength, "v")) return RawOther;
+        end = t.end;
+    }
+    if (at > *p) {
+        if (!pc->valuePlain && s->pendingValues.count == pc->valueFrom && PlainBytes(d, *p, at)) {
+            pc->valuePlain = 1;
+            pc->plainAt = *p;
+            pc->plainLength = at - *p;
+        } else if (!TakePlainValue(s, d, pc) || !AppendRawText(d, *p, at, s->r->decodeXEscapes, &s->pendingValues)) {
+            return RawOther;
+        }
+    }
+    *p = end;
+    return RawTagRead;
+}
+
 i32 ScanCell(SheetRead* s, const u8* d, i32 n, const RawTag* ct, i32 row, i32* column, i32* at) {
     PendingCell pc{};
     pc.cell = CellRead{row, *column, 0, CellNumber, 0, 0, 0};
-    ScannedAttrs a;
-    if (!ScanAttrs(s, d, ct, &a)) return RawOther;
-    ReadCellAttrs(s, a, &pc.cell);
+    if (!ReadCellAttrBytes(s, d, ct, &pc.cell)) {
+        ScannedAttrs a;
+        if (!ScanAttrs(s, d, ct, &a)) return RawOther;
+        ReadCellAttrs(s, a, &pc.cell);
+    }
     *column = pc.cell.column + 1;
     pc.valueFrom = s->pendingValues.count;
     pc.formulaFrom = s->pendingFormulas.count;
@@ -882,6 +1037,19 @@ i32 ScanCell(SheetRead* s, const u8* d, i32 n, const RawTag* ct, i32 row, i32* c
     while (!pc.cell.complete) {
         p = NextTagAt(d, n, p);
         if (p < 0) return RawNeedMore;
+        // The common tags, "<v>" and "</c>", before the general form.
+        if (p + 3 < n && d[p + 1] == 'v' && d[p + 2] == '>') {
+            pc.cell.hasValue = 1;
+            p += 3;
+            i32 k = ScanValueText(s, d, n, &p, &pc);
+            if (k != RawTagRead) return k;
+            continue;
+        }
+        if (p + 3 < n && d[p + 1] == '/' && d[p + 2] == 'c' && d[p + 3] == '>') {
+            pc.cell.complete = 1;
+            p += 4;
+            break;
+        }
         RawTag t;
         i32 k = ReadRawTag(d, n, p, &t);
         if (k != RawTagRead) return k;
@@ -895,15 +1063,21 @@ i32 ScanCell(SheetRead* s, const u8* d, i32 n, const RawTag* ct, i32 row, i32* c
         p = t.end;
         if (RawNameIs(d, local, length, "v")) {
             pc.cell.hasValue = 1;
-            if (!t.empty && (k = ScanElementText(s, d, n, &p, "v", &s->pendingValues, nullptr)) != RawTagRead) return k;
+            if (!t.empty && (k = ScanValueText(s, d, n, &p, &pc)) != RawTagRead) return k;
         } else if (RawNameIs(d, local, length, "is")) {
             pc.cell.hasValue = 1;
+            if (!TakePlainValue(s, d, &pc)) return RawOther;
             if (!t.empty && (k = ScanInlineString(s, d, n, &p, &s->pendingValues)) != RawTagRead) return k;
         } else if (RawNameIs(d, local, length, "f")) {
             if (pc.cell.sawFormula) return RawOther;
             pc.cell.sawFormula = 1;
-            if (!ScanAttrs(s, d, &t, &a)) return RawOther;
-            ReadFormulaAttrs(a, &pc.formula);
+            if (t.attrCount == 0) {
+                pc.formula = FormulaAttrs{};
+            } else {
+                ScannedAttrs a;
+                if (!ScanAttrs(s, d, &t, &a)) return RawOther;
+                ReadFormulaAttrs(a, &pc.formula);
+            }
             if (!t.empty && (k = ScanElementText(s, d, n, &p, "f", &s->pendingFormulas, &pc.gotText)) != RawTagRead)
                 return k;
         } else {
@@ -917,9 +1091,11 @@ i32 ScanCell(SheetRead* s, const u8* d, i32 n, const RawTag* ct, i32 row, i32* c
     return RawTagRead;
 }
 
-void StorePendingCell(SheetRead* s, const PendingCell* pc) {
-    StrBufClear(&s->valueText, 0);
-    StrBufAppendN(&s->valueText, s->pendingValues.data + pc->valueFrom, pc->valueLength);
+void StorePendingCell(SheetRead* s, const u8* d, const PendingCell* pc) {
+    if (!pc->valuePlain) {
+        StrBufClear(&s->valueText, 0);
+        StrBufAppendN(&s->valueText, s->pendingValues.data + pc->valueFrom, pc->valueLength);
+    }
     ResetTokens(&s->tokens);
     s->formulaAsText = 0;
     i32 hasFormula = 0;
@@ -928,7 +1104,10 @@ void StorePendingCell(SheetRead* s, const PendingCell* pc) {
         StrBufAppendN(&s->formulaText, s->pendingFormulas.data + pc->formulaFrom, pc->formulaLength);
         ApplyCellFormula(s, pc->cell.row, pc->cell.column, &pc->formula, pc->gotText, &hasFormula);
     }
-    StoreReadCell(s, &pc->cell, hasFormula);
+    if (pc->valuePlain)
+        StoreReadCell(s, &pc->cell, hasFormula, d + pc->plainAt, pc->plainLength);
+    else
+        StoreReadCell(s, &pc->cell, hasFormula);
 }
 
 // Scans the row element at d[*at] and stores it; *at is left after it.
@@ -937,11 +1116,13 @@ i32 ScanRow(SheetRead* s, const u8* d, i32 n, i32* at) {
     i32 k = ReadRawTag(d, n, *at, &t);
     if (k != RawTagRead) return k;
     if (t.close || !RawNameIs(d, t.local, t.localLength, "row")) return RawOther;
-    ScannedAttrs a;
-    if (!ScanAttrs(s, d, &t, &a)) return RawOther;
     RowInfo local{};
     local.row = s->rowCounter;
-    ReadRowAttrs(s, a, &local);
+    if (!ReadRowAttrBytes(d, &t, &local)) {
+        ScannedAttrs a;
+        if (!ScanAttrs(s, d, &t, &a)) return RawOther;
+        ReadRowAttrs(s, a, &local);
+    }
     s->pending.count = 0;
     s->pendingValues.count = 0;
     s->pendingFormulas.count = 0;
@@ -964,7 +1145,7 @@ i32 ScanRow(SheetRead* s, const u8* d, i32 n, i32* at) {
     }
     ++XlsxRowsScanned;
     StoreRowRecord(s, &local);
-    for (i32 i = 0; i < s->pending.count; ++i) StorePendingCell(s, &s->pending.data[i]);
+    for (i32 i = 0; i < s->pending.count; ++i) StorePendingCell(s, d, &s->pending.data[i]);
     *at = p;
     return RawTagRead;
 }

@@ -291,6 +291,8 @@ i32 XlsxReadAppProps(ZipArchive* a, XmlReader* r);
 // Attribute values.
 i32 RowFromCellRef(const char16_t* text, i32 start, i32 end);
 i32 ColumnFromCellRef(const char16_t* text, i32 start, i32 end);
+// Both of the ASCII bytes text[start, end), read as those two read them.
+void CellRefFromBytes(const u8* text, i32 start, i32 end, i32* row, i32* column);
 void ParseAreaRef(Area* target, const char16_t* text, i32 start, i32 end);
 void ParseAreaRefText(Area* target, const char16_t* text);
 // 1 when the area is ordered and lies inside the grid.
