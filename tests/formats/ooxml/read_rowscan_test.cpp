@@ -205,6 +205,33 @@ TEST_F(RowScanTest, EveryFormOfRowsReadsTheSameBothWays) {
         {"a sheetData below the root's children",
          std::string("<worksheet ") + kNs +
              "><foo><sheetData><row><c><v>1</v></c></row></sheetData></foo></worksheet>"},
+        {"numbers of every form",
+         Sheet("<row r=\"1\"><c r=\"A1\"><v>-0</v></c><c r=\"B1\"><v>007</v></c><c r=\"C1\"><v>.5</v></c><c "
+               "r=\"D1\"><v>5.</v></c><c r=\"E1\"><v>1234567890123456</v></c><c r=\"F1\"><v>0.30000000000000004</v></"
+               "c><c r=\"G1\"><v>1E-5</v></c><c r=\"H1\"><v> 7</v></c><c r=\"I1\"><v>1,234</v></c><c "
+               "r=\"J1\"><v>abc</v></c><c r=\"K1\"><v>-</v></c><c r=\"L1\"><v>1e999</v></c><c "
+               "r=\"M1\"><v>&#49;.5</v></c><c r=\"N1\"><v>9007199254740993</v></c><c r=\"O1\"><v>+2.5</v></c></row>")},
+        {"values in more than one text",
+         Sheet("<row r=\"1\"><c r=\"A1\"><v>1</v><v>2</v></c><c r=\"B1\"><v>1</v><v>&#50;</v></c><c "
+               "r=\"C1\"><v>&#50;</v><v>3</v></c><c r=\"D1\" t=\"inlineStr\"><v>1</v><is><t>x</t></is></c><c "
+               "r=\"E1\"><v></v><v>4</v></c><c r=\"F1\" t=\"s\"><v>0</v><v>1</v></c><c r=\"G1\" "
+               "t=\"b\"><v>1</v><v/></c><c r=\"H1\" t=\"str\"><x:v>a</x:v><v>b</v></c></row>")},
+        {"kinds and indexes of every form",
+         Sheet("<row r=\"1\"><c r=\"A1\" t=\"s\"><v> 1</v></c><c r=\"B1\" t=\"s\"><v>99</v></c><c r=\"C1\" "
+               "t=\"s\"><v>-1</v></c><c r=\"D1\" t=\"s\"><v>00000000001</v></c><c r=\"E1\" t=\"b\"><v>0</v></c><c "
+               "r=\"F1\" t=\"b\"><v>11</v></c><c r=\"G1\" t=\"e\"><v>#DIV/0!</v></c><c r=\"H1\" t=\"e\"><v>#nope</"
+               "v></c><c r=\"I1\" t=\"S\"><v>0</v></c><c r=\"J1\" t=\"str \"><v>1</v></c><c r=\"K1\" "
+               "t=\"inlineStr\"><v>plain</v></c><c r=\"L1\" t=\"x\"><v>2</v></c><c r=\"M1\" t=\"\"><v>3</v></c></"
+               "row>")},
+        {"attributes of every form",
+         Sheet("<row r=\" 2\" spans=\"1:9\"><c r=\"$A$2\" s=\" 1\"><v>1</v></c><c r=\"b2\" s=\"+1\"><v>1</v></c><c "
+               "r=\"C02\" s=\"-1\"><v>1</v></c><c r=\"D2\" s=\"99999999999\"><v>1</v></c><c r=\"AAAAAAAA2\"><v>1</"
+               "v></c><c r=\"2\"><v>1</v></c><c r=\"F\"><v>1</v></c><c r=\"\"><v>1</v></c><c r=\"G2H3\"><v>1</v></"
+               "c><c r=\"I2\" s=\"1\" s=\"0\" x:r=\"J2\" cm=\"1\" vm=\"&amp;\"><v>1</v></c><c r=\"K2\" "
+               "t=\"s&#x0;\"><v>1</v></c><c r=\"L&#50;\"><v>1</v></c><c r=\"M2\" \xc3\xa9=\"1\"><v>1</v></c><c "
+               "\xc3\xa9:r=\"N2\"><v>1</v></c></row><row r=\"3\" ht=\"15\" x=\"1\"><c><v>1</v></c></row><row "
+               "r=\"4\" s=\"1\" customFormat=\"1\"><c><v>1</v></c></row><row r=\"&#53;\"><c><v>1</v></c></row><row "
+               "r=\"6\" hidden=\"true\"><c><v>1</v></c></row><row r=\"7\" customHeight=\"1\" ht=\"30\"/></row>")},
         {"a damaged tag", Sheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"2\"><c r=\"A2\" "
                                 "t=\"s><v>0</v></c></row>")},
     };
@@ -218,6 +245,18 @@ TEST_F(RowScanTest, EveryFormOfRowsReadsTheSameBothWays) {
     }
     // Most of the forms are the scanner's own.
     EXPECT_GT(scannedRows, 70);
+}
+
+TEST(CellRefBytes, ReadAsTheTextIsRead) {
+    for (const char* ref : {"A1", "XFD1048576", "$A$1", "a1", "A01", "AA10", "", "A", "1", "G2H3", "AAAAAAAAAA1",
+                            "A99999999999", "ZZZZZZZ", " A1", "A 1", "@0", "[1"}) {
+        const std::u16string text = Utf8ToUtf16(ref);
+        const i32 n = i32(text.size());
+        i32 row = 0, column = 0;
+        CellRefFromBytes(reinterpret_cast<const u8*>(ref), 0, n, &row, &column);
+        EXPECT_EQ(row, RowFromCellRef(text.c_str(), 0, n)) << ref;
+        EXPECT_EQ(column, ColumnFromCellRef(text.c_str(), 0, n)) << ref;
+    }
 }
 
 TEST_F(RowScanTest, RowsAcrossManyWindowsReadTheSameBothWays) {
