@@ -202,6 +202,9 @@ void FreeXlsxSheetLists(XlsxSheetLists* l);
 // too (the tests compare the two); XlsxRowsScanned counts the rows the
 // scanner took.
 extern i32 XlsxScanRows;
+// With XlsxScanAhead the rows of a large part are scanned on a thread of
+// their own while the cells are stored (2: of any part; 0: never).
+extern i32 XlsxScanAhead;
 extern i64 XlsxRowsScanned;
 i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char16_t* target,
                           const RelationshipArray* sheetRels, const StrArray* externBooks,
