@@ -74,25 +74,30 @@ std::string Describe(const Workbook* b) {
 
 class RowScanTest : public OoxmlReadTest {
   protected:
-    // Reads the file into a fresh book, with the rows scanned (scan 1) or
-    // with the reader alone (scan 0).
+    // Reads the file into a fresh book, with the rows scanned (scan 1; 2
+    // scanned ahead on a thread, 3 scanned on this one) or with the reader
+    // alone (scan 0).
     void ReadFresh(const std::u16string& path, i32 scan) {
         WorkbookArrayFree(&OpenWorkbooks, 1);
         CurrentBook = -1;
         book = NewBook(FileTypeXlsx);
-        XlsxScanRows = scan;
+        XlsxScanRows = scan != 0;
+        XlsxScanAhead = scan == 2 ? 2 : scan == 3 ? 0 : 1;
         ReadXlsxFile(path.c_str());
+        XlsxScanRows = 1;
+        XlsxScanAhead = 1;
     }
-    // Reads the file with the rows scanned and with the reader alone; the
-    // two descriptions.
+    // Reads the file with the rows scanned ahead, scanned on this thread and
+    // with the reader alone; the descriptions scanned (where the two scans
+    // differ, both) and read.
     std::pair<std::string, std::string> BothWays(const std::u16string& path) {
-        std::string seen[2];
-        for (i32 scan : {1, 0}) {
+        std::string seen[4];
+        for (i32 scan : {2, 3, 0}) {
             ReadFresh(path, scan);
             seen[scan] = Describe(book);
         }
-        XlsxScanRows = 1;
-        return {seen[1], seen[0]};
+        if (seen[2] != seen[3]) return {"ahead:\n" + seen[2] + "here:\n" + seen[3], seen[0]};
+        return {seen[2], seen[0]};
     }
     // A package whose first sheet is worksheet (the whole part's text).
     std::u16string Package(const std::string& name, const std::string& worksheet) {
@@ -276,7 +281,7 @@ TEST_F(RowScanTest, RowsAcrossManyWindowsReadTheSameBothWays) {
     const i64 before = XlsxRowsScanned;
     auto [scanned, read] = BothWays(Package("big.xlsx", Sheet(rows)));
     EXPECT_TRUE(scanned == read);
-    EXPECT_EQ(XlsxRowsScanned - before, 40002);
+    EXPECT_EQ(XlsxRowsScanned - before, 2 * 40002); // scanned ahead and scanned here
     EXPECT_EQ(Grid(0)->cells.count, 40000 * 3 + 6000 + 1);
     EXPECT_EQ(Text(0, 40000, 5999), long_ + "5999");
 }
@@ -294,13 +299,12 @@ TEST_F(RowScanTest, ASheetFoundDamagedAtItsEndKeepsNoCells) {
     ASSERT_EQ(bytes.substr(central, 4), std::string("PK\1\2"));
     bytes[central + 16] ^= 1;
     const std::u16string path = WriteFile("bad.xlsx", bytes);
-    for (i32 scan : {1, 0}) {
+    for (i32 scan : {2, 3, 0}) {
         ReadFresh(path, scan);
         ASSERT_GT(book->sheets.count, 0);
         EXPECT_EQ(Grid(0)->cells.count, 0) << scan;
         EXPECT_EQ(Grid(0)->mergedAreas.count, 0) << scan;
     }
-    XlsxScanRows = 1;
 }
 
 TEST_F(RowScanTest, CutAndGarbledPartsReadTheSameBothWays) {
