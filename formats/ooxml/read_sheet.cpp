@@ -242,13 +242,24 @@ struct PendingCell {
     i32 gotText; // the f element had a text
     i32 valueFrom;
     i32 valueLength;
-    // The value's one text in its plain form, left in the window: from
+    // The value's one text in its plain form, kept as its bytes: from
     // plainAt, plainLength bytes.
     i32 valuePlain;
     i32 plainAt;
     i32 plainLength;
+    i32 numberRead; // a number cell's plain text read as its number
+    double number;
     i32 formulaFrom;
     i32 formulaLength;
+};
+
+// A value text as the row scanner keeps it: plain ASCII bytes, and a
+// number cell's number when it was read already.
+struct PlainValue {
+    const u8* bytes;
+    i32 length;
+    i32 numberRead;
+    double number;
 };
 
 // The state of one worksheet part read.
@@ -633,8 +644,10 @@ template <class A> void ReadCellAttrs(i32 formats, const A& a, CellRead* c) {
 i32 InGrid(i32 row, i32 col) { return row >= 0 && row < SheetRows && col >= 0 && col < SheetColumns; }
 
 // Stores a cell as read, its value text in s->valueText or, from the row
-// scanner, the plain ASCII bytes plain[0, plainLength).
-void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula, const u8* plain = nullptr, i32 plainLength = 0) {
+// scanner, in *plainValue.
+void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula, const PlainValue* plainValue = nullptr) {
+    const u8* plain = plainValue != nullptr ? plainValue->bytes : nullptr;
+    const i32 plainLength = plainValue != nullptr ? plainValue->length : 0;
     const i32 row = c->row, col = c->column, type = c->type;
     // A reference outside the grid names no cell.
     if (!InGrid(row, col)) return;
@@ -692,7 +705,9 @@ void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula, const u8* pl
             }
             default:
                 if (length > 0)
-                    SetNumber(&value, plain != nullptr ? XmlParseNumberBytes(plain, length) : XmlParseNumber(text));
+                    SetNumber(&value, plain == nullptr         ? XmlParseNumber(text)
+                                      : plainValue->numberRead ? plainValue->number
+                                                               : XmlParseNumberBytes(plain, length));
                 break;
         }
     }
@@ -1120,6 +1135,11 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const RawTag* ct, i
     }
     pc.valueLength = b->values.count - pc.valueFrom;
     pc.formulaLength = b->formulas.count - pc.formulaFrom;
+    // A number is read here, on the scanning side.
+    if (pc.valuePlain && pc.cell.type == CellNumber && pc.plainLength > 0) {
+        pc.number = XmlParseNumberBytes(b->bytes.data + pc.plainAt, pc.plainLength);
+        pc.numberRead = 1;
+    }
     if (!GrowArrayAppend(&b->cells, pc)) return RawOther;
     *at = p;
     return RawTagRead;
@@ -1138,10 +1158,12 @@ void StorePendingCell(SheetRead* s, const RowBatch* b, const PendingCell* pc) {
         StrBufAppendN(&s->formulaText, b->formulas.data + pc->formulaFrom, pc->formulaLength);
         ApplyCellFormula(s, pc->cell.row, pc->cell.column, &pc->formula, pc->gotText, &hasFormula);
     }
-    if (pc->valuePlain)
-        StoreReadCell(s, &pc->cell, hasFormula, b->bytes.data + pc->plainAt, pc->plainLength);
-    else
+    if (pc->valuePlain) {
+        const PlainValue plain{b->bytes.data + pc->plainAt, pc->plainLength, pc->numberRead, pc->number};
+        StoreReadCell(s, &pc->cell, hasFormula, &plain);
+    } else {
         StoreReadCell(s, &pc->cell, hasFormula);
+    }
 }
 
 // Stores the batch's rows and cells in order and empties it.
