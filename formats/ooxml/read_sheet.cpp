@@ -673,7 +673,7 @@ void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula, const PlainV
         }
         plain = nullptr;
     }
-    const char16_t* text = StrBufCStr(&s->valueText);
+    const char16_t* text = plain != nullptr ? nullptr : StrBufCStr(&s->valueText);
     const i32 length = plain != nullptr ? plainLength : s->valueText.count;
     if (c->complete && c->hasValue) {
         switch (type) {
