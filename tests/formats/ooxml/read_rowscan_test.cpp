@@ -286,24 +286,36 @@ TEST_F(RowScanTest, RowsAcrossManyWindowsReadTheSameBothWays) {
     EXPECT_EQ(Text(0, 40000, 5999), long_ + "5999");
 }
 
-TEST_F(RowScanTest, ASheetFoundDamagedAtItsEndKeepsNoCells) {
-    // The CRC of the sheet's member is wrong: the member is not taken, as a
-    // whole load would not take it, though its rows were scanned already.
+TEST_F(RowScanTest, ASheetFoundDamagedKeepsNoCells) {
+    // The CRC of the sheet's member is wrong, or its compressed data is
+    // damaged half way: the member is not taken, as a whole load would not
+    // take it, though rows were scanned (and stored) already.
     std::string rows;
     for (i32 r = 0; r < 30000; ++r) rows += "<row><c><v>" + std::to_string(r) + "</v></c></row>";
     Package("good.xlsx", Sheet(rows));
     std::ifstream in(folder + "/good.xlsx", std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const std::string good((std::istreambuf_iterator<char>(in)), {});
     const std::string name = "xl/worksheets/sheet1.xml";
-    const size_t central = bytes.rfind(name) - 46;
-    ASSERT_EQ(bytes.substr(central, 4), std::string("PK\1\2"));
-    bytes[central + 16] ^= 1;
-    const std::u16string path = WriteFile("bad.xlsx", bytes);
-    for (i32 scan : {2, 3, 0}) {
-        ReadFresh(path, scan);
-        ASSERT_GT(book->sheets.count, 0);
-        EXPECT_EQ(Grid(0)->cells.count, 0) << scan;
-        EXPECT_EQ(Grid(0)->mergedAreas.count, 0) << scan;
+    const size_t central = good.rfind(name) - 46;
+    ASSERT_EQ(good.substr(central, 4), std::string("PK\1\2"));
+    auto le = [&](size_t at, i32 n) {
+        u32 v = 0;
+        for (i32 i = n - 1; i >= 0; --i) v = v << 8 | u8(good[at + i]);
+        return v;
+    };
+    const size_t local = le(central + 42, 4);
+    const size_t data = local + 30 + le(local + 26, 2) + le(local + 28, 2);
+    const size_t compressed = le(central + 20, 4);
+    for (const size_t at : {central + 16, data + compressed / 2}) {
+        std::string bytes = good;
+        bytes[at] ^= 0x5A;
+        const std::u16string path = WriteFile("bad.xlsx", bytes);
+        for (i32 scan : {2, 3, 0}) {
+            ReadFresh(path, scan);
+            ASSERT_GT(book->sheets.count, 0);
+            EXPECT_EQ(Grid(0)->cells.count, 0) << scan << " " << at;
+            EXPECT_EQ(Grid(0)->mergedAreas.count, 0) << scan << " " << at;
+        }
     }
 }
 
