@@ -1284,9 +1284,8 @@ struct ScanAhead {
     i32 stop = 0; // the storing side gave up: the scanner stops
 };
 
-RowBatch* HandAhead(void* context, RowBatch* full) {
+RowBatch* HandAhead(void* context, RowBatch*) {
     ScanAhead* a = static_cast<ScanAhead*>(context);
-    (void)full;
     std::unique_lock<std::mutex> hold(a->lock);
     ++a->filled;
     a->changed.notify_all();
