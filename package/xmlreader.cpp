@@ -975,6 +975,42 @@ double XmlParseNumber(const char16_t* value) {
     return v;
 }
 
+double XmlParseNumberBytes(const u8* text, i32 length) {
+    // The plain forms, an optional sign, digits and a fraction, 15 digits
+    // at most: the digits as an integer are exact (below 2^53), and so is a
+    // power of ten up to 1e22, so one division rounds as the full
+    // conversion does.
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const u8* p = text;
+    const u8* const end = text + length;
+    bool negative = false;
+    if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    u64 digitsValue = 0;
+    i32 digits = 0, fraction = 0;
+    while (p < end && *p >= '0' && *p <= '9') digitsValue = digitsValue * 10 + u64(*p++ - '0'), ++digits;
+    if (p < end && *p == '.') {
+        ++p;
+        while (p < end && *p >= '0' && *p <= '9')
+            digitsValue = digitsValue * 10 + u64(*p++ - '0'), ++digits, ++fraction;
+    }
+    if (p == end && digits > 0 && digits <= 15) {
+        const double v = double(digitsValue) / kPowers[fraction];
+        return negative ? -v : v;
+    }
+    // Any other form (blanks, digit groups, an exponent, more digits) as the
+    // reader's text.
+    char16_t local[128];
+    char16_t* wide = local;
+    if (length >= i32(sizeof local / sizeof local[0]) && !AllocBlock(&wide, (size_t(length) + 1) * sizeof(char16_t)))
+        return 0;
+    for (i32 i = 0; i < length; ++i) wide[i] = text[i];
+    wide[length] = 0;
+    const double v = XmlParseNumber(wide);
+    if (wide != local) FreeBlock(&wide);
+    return v;
+}
+
 i32 XmlParseBool(const char16_t* value) {
     if (value == nullptr) return 0;
     return wcscmp(value, u"1") == 0 || wcscmp(value, u"true") == 0 || wcscmp(value, u"on") == 0;

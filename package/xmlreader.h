@@ -72,6 +72,9 @@ i32 FindSortedName(const char16_t* const* table, i32 n, const char16_t* name);
 
 i32 XmlParseInt(const char16_t* value);
 double XmlParseNumber(const char16_t* value);
+// XmlParseNumber of the ASCII text text[0, length) (no zero byte in it): the
+// same double, the plain forms worked out without the copy.
+double XmlParseNumberBytes(const u8* text, i32 length);
 i32 XmlParseBool(const char16_t* value);
 // The FILETIME of "YYYY-MM-DDTHH:MM:SSZ"; the zero FILETIME for any other
 // form or an invalid time.

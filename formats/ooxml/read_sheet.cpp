@@ -6,8 +6,11 @@
 #include "formats/ooxml/xlsxdrawing.h"
 #include "formats/ooxml/sheetbytes.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <new>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
 #include "formula/compiler.h"
@@ -239,8 +242,24 @@ struct PendingCell {
     i32 gotText; // the f element had a text
     i32 valueFrom;
     i32 valueLength;
+    // The value's one text in its plain form, kept as its bytes: from
+    // plainAt, plainLength bytes.
+    i32 valuePlain;
+    i32 plainAt;
+    i32 plainLength;
+    i32 numberRead; // a number cell's plain text read as its number
+    double number;
     i32 formulaFrom;
     i32 formulaLength;
+};
+
+// A value text as the row scanner keeps it: plain ASCII bytes, and a
+// number cell's number when it was read already.
+struct PlainValue {
+    const u8* bytes;
+    i32 length;
+    i32 numberRead;
+    double number;
 };
 
 // The state of one worksheet part read.
@@ -263,16 +282,11 @@ struct SheetRead {
     StrBuf formulaText;
     TokenArray tokens;
     i32 formulaAsText; // the cell's formula could not be compiled
-    // The row scanner's state: the part's bytes (null when it is read
+    // The row scanner's part: the part's bytes (null when it is read
     // whole), the offset after the sheetData start tag (-1 when the rows are
-    // not scanned), the row being scanned and its texts.
+    // not scanned).
     SheetBytes* bytes;
     i32 sheetDataAt;
-    GrowArray<PendingCell> pending;
-    StrBuf pendingValues;
-    StrBuf pendingFormulas;
-    StrBuf attrPool;
-    GrowArray<i32> attrOffsets;
 };
 
 const char16_t* Attr(const XmlReader* r, const char16_t* name) {
@@ -281,7 +295,8 @@ const char16_t* Attr(const XmlReader* r, const char16_t* name) {
     return nullptr;
 }
 
-i32 ValidFormat(const SheetRead* s, i32 index) { return index >= 0 && index < s->book->cellFormats.count ? index : 0; }
+i32 ValidFormat(i32 formats, i32 index) { return index >= 0 && index < formats ? index : 0; }
+i32 ValidFormat(const SheetRead* s, i32 index) { return ValidFormat(s->book->cellFormats.count, index); }
 
 i32 TextLength(const char16_t* t) { return t == nullptr ? 0 : i32(wcslen(t)); }
 
@@ -595,7 +610,7 @@ void ReadInlineString(SheetRead* s) {
     }
 }
 
-i32 ParseIndex(const char16_t* t, i32 n) {
+template <class C> i32 ParseIndex(const C* t, i32 n) {
     if (n == 0 || n > 10) return -1;
     i64 v = 0;
     for (i32 i = 0; i < n; ++i) {
@@ -605,7 +620,8 @@ i32 ParseIndex(const char16_t* t, i32 n) {
     return v > 0x7FFFFFFF ? -1 : i32(v);
 }
 
-template <class A> void ReadCellAttrs(SheetRead* s, const A& a, CellRead* c) {
+// formats: the count of cell formats.
+template <class A> void ReadCellAttrs(i32 formats, const A& a, CellRead* c) {
     static const char16_t* const types[] = {u"b", u"e", u"inlineStr", u"n", u"s", u"str"};
     for (i32 i = 0; i < a.Count(); ++i) {
         const char16_t* name = a.Name(i);
@@ -615,7 +631,7 @@ template <class A> void ReadCellAttrs(SheetRead* s, const A& a, CellRead* c) {
             c->row = RowFromCellRef(v, 0, n);
             c->column = ColumnFromCellRef(v, 0, n);
         } else if (name[0] == u's' && name[1] == 0) {
-            c->format = ValidFormat(s, XmlParseInt(v));
+            c->format = ValidFormat(formats, XmlParseInt(v));
         } else if (name[0] == u't' && name[1] == 0) {
             // The common kinds first, without a table search.
             i32 k = v[0] == u's' && v[1] == 0   ? CellShared
@@ -628,8 +644,11 @@ template <class A> void ReadCellAttrs(SheetRead* s, const A& a, CellRead* c) {
 
 i32 InGrid(i32 row, i32 col) { return row >= 0 && row < SheetRows && col >= 0 && col < SheetColumns; }
 
-// Stores a cell as read.
-void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula) {
+// Stores a cell as read, its value text in s->valueText or, from the row
+// scanner, in *plainValue.
+void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula, const PlainValue* plainValue = nullptr) {
+    const u8* plain = plainValue != nullptr ? plainValue->bytes : nullptr;
+    const i32 plainLength = plainValue != nullptr ? plainValue->length : 0;
     const i32 row = c->row, col = c->column, type = c->type;
     // A reference outside the grid names no cell.
     if (!InGrid(row, col)) return;
@@ -645,10 +664,23 @@ void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula) {
     CellValue value{};
     value.tag = ValEmpty;
     TextRunArray* runs = nullptr;
-    const char16_t* text = StrBufCStr(&s->valueText);
+    if (plain != nullptr && c->complete && c->hasValue && type != CellBool && type != CellNumber &&
+        type != CellShared) {
+        // Texts and errors are read from the text.
+        StrBufClear(&s->valueText, 0);
+        if (GrowArrayReserve(&s->valueText, plainLength + 1)) {
+            for (i32 i = 0; i < plainLength; ++i) s->valueText.data[i] = plain[i];
+            s->valueText.count = plainLength;
+        }
+        plain = nullptr;
+    }
+    const char16_t* text = plain != nullptr ? nullptr : StrBufCStr(&s->valueText);
+    const i32 length = plain != nullptr ? plainLength : s->valueText.count;
     if (c->complete && c->hasValue) {
         switch (type) {
-            case CellBool: SetBoolean(&value, s->valueText.count == 1 && text[0] == u'1'); break;
+            case CellBool:
+                SetBoolean(&value, length == 1 && (plain != nullptr ? plain[0] == '1' : text[0] == u'1'));
+                break;
             case CellError: {
                 i32 e = MatchEnglishErrorText(text);
                 if (e >= 0) SetError(&value, u32(e));
@@ -657,7 +689,7 @@ void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula) {
             case CellInline:
             case CellStr: SetString(&value, text); break;
             case CellShared: {
-                i32 k = ParseIndex(text, s->valueText.count);
+                i32 k = plain != nullptr ? ParseIndex(plain, length) : ParseIndex(text, length);
                 if (k >= 0 && k < s->sharedStrings->count) {
                     RichString* rs = s->sharedStrings->data[k];
                     // The cells of one string share its text.
@@ -673,7 +705,10 @@ void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula) {
                 break;
             }
             default:
-                if (s->valueText.count > 0) SetNumber(&value, XmlParseNumber(text));
+                if (length > 0)
+                    SetNumber(&value, plain == nullptr         ? XmlParseNumber(text)
+                                      : plainValue->numberRead ? plainValue->number
+                                                               : XmlParseNumberBytes(plain, length));
                 break;
         }
     }
@@ -698,7 +733,7 @@ void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula) {
 
 void ReadCell(SheetRead* s, i32 rowOfElement, i32* columnCounter) {
     CellRead c{rowOfElement, *columnCounter, 0, CellNumber, 0, 0, 0};
-    ReadCellAttrs(s, ReaderAttrs{s->r}, &c);
+    ReadCellAttrs(s->book->cellFormats.count, ReaderAttrs{s->r}, &c);
     const i32 row = c.row, col = c.column;
     *columnCounter = col + 1;
     StrBufClear(&s->valueText, 0);
@@ -733,7 +768,7 @@ void ReadCell(SheetRead* s, i32 rowOfElement, i32* columnCounter) {
     StoreReadCell(s, &c, hasFormula);
 }
 
-template <class A> void ReadRowAttrs(SheetRead* s, const A& a, RowInfo* info) {
+template <class A> void ReadRowAttrs(i32 formats, const A& a, RowInfo* info) {
     for (i32 i = 0; i < a.Count(); ++i) {
         const char16_t* name = a.Name(i);
         const char16_t* v = a.Value(i);
@@ -749,7 +784,7 @@ template <class A> void ReadRowAttrs(SheetRead* s, const A& a, RowInfo* info) {
         else if (wcscmp(name, u"customFormat") == 0)
             info->props.customFormat = u32(XmlParseBool(v) != 0);
         else if (name[0] == u's' && name[1] == 0)
-            info->props.format = u32(ValidFormat(s, XmlParseInt(v)));
+            info->props.format = u32(ValidFormat(formats, XmlParseInt(v)));
     }
 }
 
@@ -772,7 +807,7 @@ void StoreRowRecord(SheetRead* s, const RowInfo* local) {
 void ReadRow(SheetRead* s) {
     RowInfo local{};
     local.row = s->rowCounter;
-    ReadRowAttrs(s, ReaderAttrs{s->r}, &local);
+    ReadRowAttrs(s->book->cellFormats.count, ReaderAttrs{s->r}, &local);
     StoreRowRecord(s, &local);
     const i32 row = local.row;
     i32 column = 0;
@@ -790,12 +825,44 @@ void ReadRow(SheetRead* s) {
 
 // ---- the row scanner ------------------------------------------------------
 //
-// A row is scanned whole from the window into s->pending before any of it
-// is stored, so that a row the scanner does not take goes back to the
+// A row is scanned whole from the window into a batch of rows before any of
+// it is stored, so that a row the scanner does not take goes back to the
 // reader untouched.  What is stored then is exactly what the reader's path
-// stores.
+// stores.  A large part's rows are scanned ahead on a thread of their own
+// (inflating the part as they go) while the cells of the batches before are
+// stored.
 
-i32 ScanAttrs(SheetRead* s, const u8* d, const RawTag* t, ScannedAttrs* out) {
+// Rows scanned and not yet stored: their records, their cells and the
+// cells' texts (values and formulas as the reader gives them, the plain
+// value texts as their bytes).
+struct RowBatch {
+    GrowArray<RowInfo> rows;
+    GrowArray<i32> rowEnds; // after each row's last cell in cells
+    GrowArray<PendingCell> cells;
+    StrBuf values;
+    StrBuf formulas;
+    GrowArray<u8> bytes;
+};
+
+void ClearRowBatch(RowBatch* b, i32 release) {
+    GrowArrayClearPlain(&b->rows, release);
+    GrowArrayClearPlain(&b->rowEnds, release);
+    GrowArrayClearPlain(&b->cells, release);
+    StrBufClear(&b->values, release);
+    StrBufClear(&b->formulas, release);
+    GrowArrayClearPlain(&b->bytes, release);
+}
+
+// What the scan of the rows reads and keeps, on whichever thread it runs.
+struct RowScanner {
+    i32 formats; // the count of cell formats
+    i32 decodeXEscapes;
+    i32 rowCounter; // the row of a row element without a number
+    StrBuf attrPool;
+    GrowArray<i32> attrOffsets;
+};
+
+i32 ScanAttrs(RowScanner* s, const u8* d, const RawTag* t, ScannedAttrs* out) {
     StrBuf* pool = &s->attrPool;
     i32 need = 0;
     for (i32 i = 0; i < t->attrCount; ++i) need += t->attrs[i].nameLength + t->attrs[i].valueLength + 2;
@@ -819,7 +886,7 @@ i32 ScanAttrs(SheetRead* s, const u8* d, const RawTag* t, ScannedAttrs* out) {
         }
         pool->data[pool->count++] = 0;
         s->attrOffsets.data[2 * i + 1] = pool->count;
-        if (!AppendRawText(d, a.value, a.value + a.valueLength, s->r->decodeXEscapes, pool)) return 0;
+        if (!AppendRawText(d, a.value, a.value + a.valueLength, s->decodeXEscapes, pool)) return 0;
         pool->data[pool->count++] = 0; // the room AppendRawText keeps
     }
     s->attrOffsets.count = 2 * t->attrCount;
@@ -836,10 +903,107 @@ inline i32 NextTagAt(const u8* d, i32 n, i32 p) {
     return lt == nullptr ? -1 : i32(static_cast<const u8*>(lt) - d);
 }
 
+// Bytes read as they stand: ASCII without an entity, an escape's '_' or a
+// zero (the reader's text of them is the same units).
+inline bool PlainBytes(const u8* d, i32 from, i32 to) {
+    for (i32 i = from; i < to; ++i) {
+        const u8 c = d[i];
+        if (c >= 0x80 || c == '&' || c == '_' || c == 0) return false;
+    }
+    return true;
+}
+
+// The local name of a scanned attribute (after its first ':'), or -1 when
+// ScanAttrs would not take the name or the value is not plain.
+inline i32 PlainAttrLocal(const u8* d, const RawAttr& a) {
+    if (!PlainBytes(d, a.value, a.value + a.valueLength)) return -1;
+    const i32 end = a.name + a.nameLength;
+    i32 local = a.name;
+    for (i32 k = a.name; k < end; ++k)
+        if (d[k] == ':') {
+            local = k + 1;
+            break;
+        }
+    for (i32 k = local; k < end; ++k)
+        if (d[k] >= 0x80 || d[k] == 0) return -1;
+    return local;
+}
+
+inline bool BytesAre(const u8* d, i32 at, i32 n, const char* what, i32 whatLength) {
+    return n == whatLength && memcmp(d + at, what, size_t(n)) == 0;
+}
+
+// XmlParseInt of plain bytes.
+i32 ParseIntBytes(const u8* d, i32 from, i32 to) {
+    i32 i = from;
+    while (i < to && (d[i] == ' ' || (d[i] >= 9 && d[i] <= 13))) ++i;
+    i32 negative = 0;
+    if (i < to && (d[i] == '+' || d[i] == '-')) negative = d[i++] == '-';
+    i64 v = 0;
+    while (i < to && d[i] >= '0' && d[i] <= '9') {
+        v = v * 10 + (d[i++] - '0');
+        if (v > i64(INT32_MAX) + 1) v = i64(INT32_MAX) + 1;
+    }
+    if (negative) v = -v;
+    if (v > INT32_MAX) v = INT32_MAX;
+    if (v < INT32_MIN) v = INT32_MIN;
+    return i32(v);
+}
+
+// ReadCellAttrs straight from the bytes of a c tag whose attributes are all
+// plain; 0 for any other (ScanAttrs and ReadCellAttrs then read them all
+// again, as the reader would).
+i32 ReadCellAttrBytes(const RowScanner* s, const u8* d, const RawTag* t, CellRead* c) {
+    for (i32 i = 0; i < t->attrCount; ++i) {
+        const RawAttr& a = t->attrs[i];
+        const i32 local = PlainAttrLocal(d, a);
+        if (local < 0) return 0;
+        if (a.name + a.nameLength - local != 1) continue;
+        const i32 v = a.value, n = a.valueLength;
+        switch (d[local]) {
+            case 'r': CellRefFromBytes(d, v, v + n, &c->row, &c->column); break;
+            case 's': c->format = ValidFormat(s->formats, ParseIntBytes(d, v, v + n)); break;
+            case 't':
+                if (n == 1 && d[v] == 's')
+                    c->type = CellShared;
+                else if (n == 1 && d[v] == 'n')
+                    c->type = CellNumber;
+                else if (n == 1 && d[v] == 'b')
+                    c->type = CellBool;
+                else if (n == 1 && d[v] == 'e')
+                    c->type = CellError;
+                else if (BytesAre(d, v, n, "str", 3))
+                    c->type = CellStr;
+                else if (BytesAre(d, v, n, "inlineStr", 9))
+                    c->type = CellInline;
+                break;
+            default: break;
+        }
+    }
+    return 1;
+}
+
+// ReadRowAttrs from the bytes of a row tag whose attributes are plain and
+// give at most its number; 0 for any other.
+i32 ReadRowAttrBytes(const u8* d, const RawTag* t, RowInfo* info) {
+    for (i32 i = 0; i < t->attrCount; ++i) {
+        const RawAttr& a = t->attrs[i];
+        const i32 local = PlainAttrLocal(d, a);
+        if (local < 0) return 0;
+        const i32 n = a.name + a.nameLength - local;
+        if (n == 1 && d[local] == 'r')
+            info->row = ParseIntBytes(d, a.value, a.value + a.valueLength) - 1;
+        else if ((n == 1 && d[local] == 's') || BytesAre(d, local, n, "ht", 2) || BytesAre(d, local, n, "hidden", 6) ||
+                 BytesAre(d, local, n, "customHeight", 12) || BytesAre(d, local, n, "customFormat", 12))
+            return 0;
+    }
+    return 1;
+}
+
 // The text from p up to the next '<', which must start the end tag of name;
 // *p is left after that tag.  The text is appended to out (none for an
 // empty text); RawTagRead, RawOther or RawNeedMore.
-i32 ScanElementText(SheetRead* s, const u8* d, i32 n, i32* p, const char* name, StrBuf* out, i32* gotText) {
+i32 ScanElementText(const RowScanner* s, const u8* d, i32 n, i32* p, const char* name, StrBuf* out, i32* gotText) {
     const i32 at = NextTagAt(d, n, *p);
     if (at < 0) return RawNeedMore;
     RawTag t;
@@ -847,7 +1011,7 @@ i32 ScanElementText(SheetRead* s, const u8* d, i32 n, i32* p, const char* name, 
     if (k != RawTagRead) return k;
     if (!t.close || !RawNameIs(d, t.local, t.localLength, name)) return RawOther;
     if (at > *p) {
-        if (!AppendRawText(d, *p, at, s->r->decodeXEscapes, out)) return RawOther;
+        if (!AppendRawText(d, *p, at, s->decodeXEscapes, out)) return RawOther;
         if (gotText != nullptr) *gotText = 1;
     }
     *p = t.end;
@@ -856,11 +1020,11 @@ i32 ScanElementText(SheetRead* s, const u8* d, i32 n, i32* p, const char* name, 
 
 // The content of an is element: every text in it, the tags around them
 // passed over.
-i32 ScanInlineString(SheetRead* s, const u8* d, i32 n, i32* p, StrBuf* out) {
+i32 ScanInlineString(const RowScanner* s, const u8* d, i32 n, i32* p, StrBuf* out) {
     for (;;) {
         const i32 at = NextTagAt(d, n, *p);
         if (at < 0) return RawNeedMore;
-        if (at > *p && !AppendRawText(d, *p, at, s->r->decodeXEscapes, out)) return RawOther;
+        if (at > *p && !AppendRawText(d, *p, at, s->decodeXEscapes, out)) return RawOther;
         RawTag t;
         i32 k = ReadRawTag(d, n, at, &t);
         if (k != RawTagRead) return k;
@@ -869,20 +1033,74 @@ i32 ScanInlineString(SheetRead* s, const u8* d, i32 n, i32* p, StrBuf* out) {
     }
 }
 
-i32 ScanCell(SheetRead* s, const u8* d, i32 n, const RawTag* ct, i32 row, i32* column, i32* at) {
+// A plain value text kept as its bytes goes to the batch's texts, where a
+// cell's further texts join it.
+i32 TakePlainValue(RowBatch* b, PendingCell* pc) {
+    if (!pc->valuePlain) return 1;
+    pc->valuePlain = 0;
+    return AppendRawText(b->bytes.data, pc->plainAt, pc->plainAt + pc->plainLength, 0, &b->values);
+}
+
+// The text of a v element, *p just after its start tag; *p is left after
+// its end tag.  A cell's one plain text is kept as its bytes.
+i32 ScanValueText(const RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* p, PendingCell* pc) {
+    const i32 at = NextTagAt(d, n, *p);
+    if (at < 0) return RawNeedMore;
+    i32 end = 0;
+    if (at + 3 < n && d[at + 1] == '/' && d[at + 2] == 'v' && d[at + 3] == '>') {
+        end = at + 4;
+    } else {
+        RawTag t;
+        i32 k = ReadRawTag(d, n, at, &t);
+        if (k != RawTagRead) return k;
+        if (!t.close || !RawNameIs(d, t.local, t.localLength, "v")) return RawOther;
+        end = t.end;
+    }
+    if (at > *p) {
+        if (!pc->valuePlain && b->values.count == pc->valueFrom && PlainBytes(d, *p, at)) {
+            pc->valuePlain = 1;
+            pc->plainAt = b->bytes.count;
+            pc->plainLength = at - *p;
+            if (!GrowArrayReserve(&b->bytes, b->bytes.count + pc->plainLength)) return RawOther;
+            memcpy(b->bytes.data + b->bytes.count, d + *p, size_t(pc->plainLength));
+            b->bytes.count += pc->plainLength;
+        } else if (!TakePlainValue(b, pc) || !AppendRawText(d, *p, at, s->decodeXEscapes, &b->values)) {
+            return RawOther;
+        }
+    }
+    *p = end;
+    return RawTagRead;
+}
+
+i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const RawTag* ct, i32 row, i32* column, i32* at) {
     PendingCell pc{};
     pc.cell = CellRead{row, *column, 0, CellNumber, 0, 0, 0};
-    ScannedAttrs a;
-    if (!ScanAttrs(s, d, ct, &a)) return RawOther;
-    ReadCellAttrs(s, a, &pc.cell);
+    if (!ReadCellAttrBytes(s, d, ct, &pc.cell)) {
+        ScannedAttrs a;
+        if (!ScanAttrs(s, d, ct, &a)) return RawOther;
+        ReadCellAttrs(s->formats, a, &pc.cell);
+    }
     *column = pc.cell.column + 1;
-    pc.valueFrom = s->pendingValues.count;
-    pc.formulaFrom = s->pendingFormulas.count;
+    pc.valueFrom = b->values.count;
+    pc.formulaFrom = b->formulas.count;
     i32 p = ct->end;
     if (ct->empty) pc.cell.complete = 1;
     while (!pc.cell.complete) {
         p = NextTagAt(d, n, p);
         if (p < 0) return RawNeedMore;
+        // The common tags, "<v>" and "</c>", before the general form.
+        if (p + 3 < n && d[p + 1] == 'v' && d[p + 2] == '>') {
+            pc.cell.hasValue = 1;
+            p += 3;
+            i32 k = ScanValueText(s, b, d, n, &p, &pc);
+            if (k != RawTagRead) return k;
+            continue;
+        }
+        if (p + 3 < n && d[p + 1] == '/' && d[p + 2] == 'c' && d[p + 3] == '>') {
+            pc.cell.complete = 1;
+            p += 4;
+            break;
+        }
         RawTag t;
         i32 k = ReadRawTag(d, n, p, &t);
         if (k != RawTagRead) return k;
@@ -896,104 +1114,255 @@ i32 ScanCell(SheetRead* s, const u8* d, i32 n, const RawTag* ct, i32 row, i32* c
         p = t.end;
         if (RawNameIs(d, local, length, "v")) {
             pc.cell.hasValue = 1;
-            if (!t.empty && (k = ScanElementText(s, d, n, &p, "v", &s->pendingValues, nullptr)) != RawTagRead) return k;
+            if (!t.empty && (k = ScanValueText(s, b, d, n, &p, &pc)) != RawTagRead) return k;
         } else if (RawNameIs(d, local, length, "is")) {
             pc.cell.hasValue = 1;
-            if (!t.empty && (k = ScanInlineString(s, d, n, &p, &s->pendingValues)) != RawTagRead) return k;
+            if (!TakePlainValue(b, &pc)) return RawOther;
+            if (!t.empty && (k = ScanInlineString(s, d, n, &p, &b->values)) != RawTagRead) return k;
         } else if (RawNameIs(d, local, length, "f")) {
             if (pc.cell.sawFormula) return RawOther;
             pc.cell.sawFormula = 1;
-            if (!ScanAttrs(s, d, &t, &a)) return RawOther;
-            ReadFormulaAttrs(a, &pc.formula);
-            if (!t.empty && (k = ScanElementText(s, d, n, &p, "f", &s->pendingFormulas, &pc.gotText)) != RawTagRead)
-                return k;
+            if (t.attrCount == 0) {
+                pc.formula = FormulaAttrs{};
+            } else {
+                ScannedAttrs a;
+                if (!ScanAttrs(s, d, &t, &a)) return RawOther;
+                ReadFormulaAttrs(a, &pc.formula);
+            }
+            if (!t.empty && (k = ScanElementText(s, d, n, &p, "f", &b->formulas, &pc.gotText)) != RawTagRead) return k;
         } else {
             return RawOther;
         }
     }
-    pc.valueLength = s->pendingValues.count - pc.valueFrom;
-    pc.formulaLength = s->pendingFormulas.count - pc.formulaFrom;
-    if (!GrowArrayAppend(&s->pending, pc)) return RawOther;
+    pc.valueLength = b->values.count - pc.valueFrom;
+    pc.formulaLength = b->formulas.count - pc.formulaFrom;
+    // A number is read here, on the scanning side.
+    if (pc.valuePlain && pc.cell.type == CellNumber && pc.plainLength > 0) {
+        pc.number = XmlParseNumberBytes(b->bytes.data + pc.plainAt, pc.plainLength);
+        pc.numberRead = 1;
+    }
+    if (!GrowArrayAppend(&b->cells, pc)) return RawOther;
     *at = p;
     return RawTagRead;
 }
 
-void StorePendingCell(SheetRead* s, const PendingCell* pc) {
-    StrBufClear(&s->valueText, 0);
-    StrBufAppendN(&s->valueText, s->pendingValues.data + pc->valueFrom, pc->valueLength);
+void StorePendingCell(SheetRead* s, const RowBatch* b, const PendingCell* pc) {
+    if (!pc->valuePlain) {
+        StrBufClear(&s->valueText, 0);
+        StrBufAppendN(&s->valueText, b->values.data + pc->valueFrom, pc->valueLength);
+    }
     ResetTokens(&s->tokens);
     s->formulaAsText = 0;
     i32 hasFormula = 0;
     if (pc->cell.sawFormula && InGrid(pc->cell.row, pc->cell.column)) {
         StrBufClear(&s->formulaText, 0);
-        StrBufAppendN(&s->formulaText, s->pendingFormulas.data + pc->formulaFrom, pc->formulaLength);
+        StrBufAppendN(&s->formulaText, b->formulas.data + pc->formulaFrom, pc->formulaLength);
         ApplyCellFormula(s, pc->cell.row, pc->cell.column, &pc->formula, pc->gotText, &hasFormula);
     }
-    StoreReadCell(s, &pc->cell, hasFormula);
+    if (pc->valuePlain) {
+        const PlainValue plain{b->bytes.data + pc->plainAt, pc->plainLength, pc->numberRead, pc->number};
+        StoreReadCell(s, &pc->cell, hasFormula, &plain);
+    } else {
+        StoreReadCell(s, &pc->cell, hasFormula);
+    }
 }
 
-// Scans the row element at d[*at] and stores it; *at is left after it.
-i32 ScanRow(SheetRead* s, const u8* d, i32 n, i32* at) {
+// Stores the batch's rows and cells in order and empties it.
+void StoreRowBatch(SheetRead* s, RowBatch* b) {
+    i32 cell = 0;
+    for (i32 i = 0; i < b->rows.count; ++i) {
+        ++XlsxRowsScanned;
+        StoreRowRecord(s, &b->rows.data[i]);
+        for (; cell < b->rowEnds.data[i]; ++cell) StorePendingCell(s, b, &b->cells.data[cell]);
+    }
+    ClearRowBatch(b, 0);
+}
+
+// Scans the row element at d[*at] into the batch; *at is left after it.  A
+// row not taken leaves the batch as it was.
+i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* at) {
+    const i32 cells = b->cells.count, values = b->values.count, formulas = b->formulas.count, bytes = b->bytes.count;
     RawTag t;
     i32 k = ReadRawTag(d, n, *at, &t);
     if (k != RawTagRead) return k;
     if (t.close || !RawNameIs(d, t.local, t.localLength, "row")) return RawOther;
-    ScannedAttrs a;
-    if (!ScanAttrs(s, d, &t, &a)) return RawOther;
     RowInfo local{};
     local.row = s->rowCounter;
-    ReadRowAttrs(s, a, &local);
-    s->pending.count = 0;
-    s->pendingValues.count = 0;
-    s->pendingFormulas.count = 0;
+    if (!ReadRowAttrBytes(d, &t, &local)) {
+        ScannedAttrs a;
+        if (!ScanAttrs(s, d, &t, &a)) return RawOther;
+        ReadRowAttrs(s->formats, a, &local);
+    }
     i32 p = t.end, column = 0;
+    k = RawTagRead;
     if (!t.empty) {
         for (;;) {
             p = NextTagAt(d, n, p);
-            if (p < 0) return RawNeedMore;
+            if (p < 0) {
+                k = RawNeedMore;
+                break;
+            }
             k = ReadRawTag(d, n, p, &t);
-            if (k != RawTagRead) return k;
+            if (k != RawTagRead) break;
             if (t.close) {
-                if (!RawNameIs(d, t.local, t.localLength, "row")) return RawOther;
+                if (!RawNameIs(d, t.local, t.localLength, "row")) k = RawOther;
                 p = t.end;
                 break;
             }
-            if (!RawNameIs(d, t.local, t.localLength, "c")) return RawOther;
-            k = ScanCell(s, d, n, &t, local.row, &column, &p);
-            if (k != RawTagRead) return k;
+            if (!RawNameIs(d, t.local, t.localLength, "c")) {
+                k = RawOther;
+                break;
+            }
+            k = ScanCell(s, b, d, n, &t, local.row, &column, &p);
+            if (k != RawTagRead) break;
         }
     }
-    ++XlsxRowsScanned;
-    StoreRowRecord(s, &local);
-    for (i32 i = 0; i < s->pending.count; ++i) StorePendingCell(s, &s->pending.data[i]);
+    if (k == RawTagRead && (!GrowArrayAppend(&b->rows, local) || !GrowArrayAppend(&b->rowEnds, b->cells.count))) {
+        b->rows.count = b->rowEnds.count = i32(b->rows.count < b->rowEnds.count ? b->rows.count : b->rowEnds.count);
+        k = RawOther;
+    }
+    if (k != RawTagRead) {
+        b->cells.count = cells;
+        b->values.count = values;
+        b->formulas.count = formulas;
+        b->bytes.count = bytes;
+        return k;
+    }
+    s->rowCounter = local.row + 1;
     *at = p;
     return RawTagRead;
 }
 
-// Scans the rows from just after the sheetData start tag while they come in
-// the plain form, the window moving on; then the reader gets the rest of
-// the part from the first thing not scanned (the sheetData end tag, most
-// often).
-void ScanRows(SheetRead* s) {
-    SheetBytes* b = s->bytes;
-    i32 p = s->sheetDataAt;
+// A batch this full goes to be stored.
+constexpr i32 kBatchCells = 1 << 14;
+
+// Hands a full batch on; the batch to scan into next (null to stop).
+using BatchHandover = RowBatch* (*)(void* context, RowBatch* full);
+
+// Scans the rows from p, just after the sheetData start tag, while they
+// come in the plain form, the window moving on; the offset of the first
+// thing not scanned (the sheetData end tag, most often).
+i32 ScanRowsFrom(RowScanner* s, SheetBytes* bytes, i32 p, RowBatch* b, BatchHandover handover, void* context) {
     for (;;) {
-        const u8* d = b->data;
-        const i32 n = b->length;
+        const u8* d = bytes->data;
+        const i32 n = bytes->length;
         const void* lt = p < n ? memchr(d + p, '<', size_t(n - p)) : nullptr;
         if (lt == nullptr) {
             p = n; // text between rows is passed over
-            if (!SheetBytesMore(b, &p)) break;
+            if (!SheetBytesMore(bytes, &p)) break;
             continue;
         }
         p = i32(static_cast<const u8*>(lt) - d);
-        i32 k = p + 1 < n ? (d[p + 1] == '/' ? RawOther : ScanRow(s, d, n, &p)) : RawNeedMore;
-        if (k == RawTagRead) continue;
-        if (k == RawNeedMore && SheetBytesMore(b, &p)) continue;
+        i32 k = p + 1 < n ? (d[p + 1] == '/' ? RawOther : ScanRow(s, b, d, n, &p)) : RawNeedMore;
+        if (k == RawTagRead) {
+            if (b->cells.count >= kBatchCells && (b = handover(context, b)) == nullptr) break;
+            continue;
+        }
+        if (k == RawNeedMore && SheetBytesMore(bytes, &p)) continue;
         break;
     }
-    SheetBytesReadAll(b, &p);
-    XmlReaderInit(s->r, b->data + p, b->length - p, 0);
+    if (b != nullptr && b->rows.count > 0) handover(context, b);
+    return p;
+}
+
+RowBatch* StoreBatchNow(void* context, RowBatch* full) {
+    StoreRowBatch(static_cast<SheetRead*>(context), full);
+    return full;
+}
+
+// The batches between the scanning thread and the storing one, taken in
+// turn: the scanner fills batch filled % n while filled - stored < n, the
+// reader stores batch stored % n while stored < filled.
+constexpr i32 kAheadBatches = 4;
+struct ScanAhead {
+    std::mutex lock;
+    std::condition_variable changed;
+    RowBatch batches[kAheadBatches]{};
+    i64 filled = 0;
+    i64 stored = 0;
+    i32 finished = 0;
+    i32 stoppedAt = 0;
+    i32 stop = 0; // the storing side gave up: the scanner stops
+};
+
+RowBatch* HandAhead(void* context, RowBatch*) {
+    ScanAhead* a = static_cast<ScanAhead*>(context);
+    std::unique_lock<std::mutex> hold(a->lock);
+    ++a->filled;
+    a->changed.notify_all();
+    a->changed.wait(hold, [a] { return a->filled - a->stored < kAheadBatches || a->stop; });
+    return a->stop ? nullptr : &a->batches[a->filled % kAheadBatches];
+}
+
+// A member this large has its rows scanned ahead on a thread.
+constexpr i64 kScanAheadFrom = 1 << 20;
+
+// Scans the rows and stores them; then the reader gets the rest of the part
+// from the first thing not scanned.
+void ScanRows(SheetRead* s) {
+    SheetBytes* bytes = s->bytes;
+    RowScanner scanner{};
+    scanner.formats = s->book->cellFormats.count;
+    scanner.decodeXEscapes = s->r->decodeXEscapes;
+    scanner.rowCounter = s->rowCounter;
+    i32 p = s->sheetDataAt;
+    bool ahead = false;
+    if (XlsxScanAhead && i64(bytes->zip.size) >= (XlsxScanAhead > 1 ? 0 : kScanAheadFrom)) {
+        ScanAhead a;
+        std::thread scan;
+        try {
+            scan = std::thread([&] {
+                const i32 at = ScanRowsFrom(&scanner, bytes, p, &a.batches[0], HandAhead, &a);
+                std::lock_guard<std::mutex> hold(a.lock);
+                a.stoppedAt = at;
+                a.finished = 1;
+                a.changed.notify_all();
+            });
+            ahead = true;
+        } catch (...) {
+            // No thread: the rows are scanned here.
+        }
+        if (ahead) {
+            try {
+                for (;;) {
+                    RowBatch* next = nullptr;
+                    {
+                        std::unique_lock<std::mutex> hold(a.lock);
+                        a.changed.wait(hold, [&a] { return a.stored < a.filled || a.finished; });
+                        if (a.stored < a.filled) next = &a.batches[a.stored % kAheadBatches];
+                    }
+                    if (next == nullptr) break;
+                    StoreRowBatch(s, next);
+                    std::lock_guard<std::mutex> hold(a.lock);
+                    ++a.stored;
+                    a.changed.notify_all();
+                }
+            } catch (...) {
+                {
+                    std::lock_guard<std::mutex> hold(a.lock);
+                    a.stop = 1;
+                    a.changed.notify_all();
+                }
+                scan.join();
+                for (RowBatch& b : a.batches) ClearRowBatch(&b, 1);
+                StrBufClear(&scanner.attrPool, 1);
+                GrowArrayClearPlain(&scanner.attrOffsets, 1);
+                throw;
+            }
+            scan.join();
+            p = a.stoppedAt;
+        }
+        for (RowBatch& b : a.batches) ClearRowBatch(&b, 1);
+    }
+    if (!ahead) {
+        RowBatch b{};
+        p = ScanRowsFrom(&scanner, bytes, p, &b, StoreBatchNow, s);
+        ClearRowBatch(&b, 1);
+    }
+    StrBufClear(&scanner.attrPool, 1);
+    GrowArrayClearPlain(&scanner.attrOffsets, 1);
+    SheetBytesReadAll(bytes, &p);
+    XmlReaderInit(s->r, bytes->data + p, bytes->length - p, 0);
 }
 
 void ReadSheetData(SheetRead* s) {
@@ -1112,6 +1481,7 @@ i32 ClampSplit(i32 n, i32 limit) { return n < 0 ? 0 : n > limit ? limit : n; }
 } // namespace
 
 i32 XlsxScanRows = 1;
+i32 XlsxScanAhead = 1;
 i64 XlsxRowsScanned = 0;
 
 void XlsxApplySheetView(SheetGrid* g, const XlsxViewState* v) {
@@ -1238,11 +1608,6 @@ i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char1
     StrBufClear(&s.valueText, 1);
     StrBufClear(&s.formulaText, 1);
     InitTokenArray(&s.tokens);
-    GrowArrayClearPlain(&s.pending, 1);
-    StrBufClear(&s.pendingValues, 1);
-    StrBufClear(&s.pendingFormulas, 1);
-    StrBufClear(&s.attrPool, 1);
-    GrowArrayClearPlain(&s.attrOffsets, 1);
     if (damaged) {
         ClearSheetGrid(grid);
         *grid = before;

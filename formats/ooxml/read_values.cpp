@@ -57,6 +57,24 @@ i32 RowFromCellRef(const char16_t* text, i32 start, i32 end) {
     return row - 1;
 }
 
+void CellRefFromBytes(const u8* text, i32 start, i32 end, i32* row, i32* column) {
+    // One pass: the letters (any unit before the first digit counts, as
+    // above), then the row's digits after whatever else comes first.
+    i32 i = start, c = 0;
+    for (; i < end && !(text[i] >= '0' && text[i] <= '9'); ++i) {
+        c = c * 26 + (i32(text[i]) - 64);
+        if (c > 1 << 20) break;
+    }
+    *column = start < end ? c - 1 : -1;
+    while (i < end && !(text[i] >= '0' && text[i] <= '9')) ++i;
+    i32 r = 0;
+    for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i) {
+        r = r * 10 + (text[i] - '0');
+        if (r > 1 << 24) break;
+    }
+    *row = r - 1;
+}
+
 void ParseAreaRef(Area* target, const char16_t* text, i32 start, i32 end) {
     *target = Area{};
     if (text == nullptr) return;

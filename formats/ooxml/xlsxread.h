@@ -202,6 +202,9 @@ void FreeXlsxSheetLists(XlsxSheetLists* l);
 // too (the tests compare the two); XlsxRowsScanned counts the rows the
 // scanner took.
 extern i32 XlsxScanRows;
+// With XlsxScanAhead the rows of a large part are scanned on a thread of
+// their own while the cells are stored (2: of any part; 0: never).
+extern i32 XlsxScanAhead;
 extern i64 XlsxRowsScanned;
 i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char16_t* target,
                           const RelationshipArray* sheetRels, const StrArray* externBooks,
@@ -291,6 +294,8 @@ i32 XlsxReadAppProps(ZipArchive* a, XmlReader* r);
 // Attribute values.
 i32 RowFromCellRef(const char16_t* text, i32 start, i32 end);
 i32 ColumnFromCellRef(const char16_t* text, i32 start, i32 end);
+// Both of the ASCII bytes text[start, end), read as those two read them.
+void CellRefFromBytes(const u8* text, i32 start, i32 end, i32* row, i32* column);
 void ParseAreaRef(Area* target, const char16_t* text, i32 start, i32 end);
 void ParseAreaRefText(Area* target, const char16_t* text);
 // 1 when the area is ordered and lies inside the grid.

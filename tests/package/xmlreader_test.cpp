@@ -3,8 +3,10 @@
 // document type declarations).
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "package/xmlreader.h"
 #include "platform/utf8.h"
@@ -250,6 +252,88 @@ TEST(XmlValueParsers, Numbers) {
     EXPECT_EQ(XmlParseNumber(u"1e999"), 0);
     EXPECT_EQ(XmlParseNumber(u"abc"), 0);
     EXPECT_EQ(XmlParseNumber(u"1E"), 0);
+}
+
+// The byte parser's own quick forms and its hand-over to the text parser
+// must give the text parser's double, bit for bit (the sign of zero too).
+TEST(XmlValueParsers, NumbersFromBytesMatchTheTextParse) {
+    std::vector<std::string> forms = {"0",
+                                      "-0",
+                                      "+0",
+                                      "0.0",
+                                      "-0.0",
+                                      "1",
+                                      "-1",
+                                      "+1",
+                                      "007",
+                                      "1.",
+                                      ".5",
+                                      "-.5",
+                                      "+.5",
+                                      ".",
+                                      "-",
+                                      "+",
+                                      "",
+                                      "1.5",
+                                      "0.1",
+                                      "0.2",
+                                      "0.3",
+                                      "123456789012345",
+                                      "1234567890123456",
+                                      "999999999999999",
+                                      "9999999999999999",
+                                      "9007199254740993",
+                                      "0.000000000000001",
+                                      "0.0000000000000001",
+                                      "0.00000000000000000000001",
+                                      "1234567.89012345",
+                                      "12345678.901234567",
+                                      "3.14159265358979",
+                                      "2.718281828459045",
+                                      "0.30000000000000004",
+                                      "1e5",
+                                      "1E-5",
+                                      "-2.5E3",
+                                      "1e999",
+                                      "1e-999",
+                                      "1E",
+                                      "1e+",
+                                      " 7",
+                                      "7 ",
+                                      " 7 ",
+                                      "1,234",
+                                      "1,234.5",
+                                      "1,23",
+                                      "12,345,678",
+                                      "abc",
+                                      "1x",
+                                      "1.2.3",
+                                      "--1",
+                                      "+-1",
+                                      "1e0000001",
+                                      "99999999999999999999999",
+                                      "1" + std::string(30, '0'),
+                                      "0." + std::string(30, '0') + "1",
+                                      std::string(200, '9'),
+                                      "1." + std::string(300, '3')};
+    // Random plain numbers of every length, the forms the files hold most.
+    u64 seed = 0x243F6A8885A308D3ull;
+    auto next = [&] { return seed = seed * 6364136223846793005ull + 1442695040888963407ull, u32(seed >> 33); };
+    for (i32 i = 0; i < 20000; ++i) {
+        std::string f;
+        if (next() % 4 == 0) f += next() % 2 ? "-" : "+";
+        const u32 whole = next() % 18, fraction = next() % 18;
+        for (u32 k = 0; k < whole; ++k) f += char('0' + next() % 10);
+        if (next() % 3 != 0) f += '.';
+        for (u32 k = 0; k < fraction; ++k) f += char('0' + next() % 10);
+        if (next() % 8 == 0) f += "e" + std::to_string(i32(next() % 40) - 20);
+        forms.push_back(f);
+    }
+    for (const std::string& f : forms) {
+        const double fromBytes = XmlParseNumberBytes(reinterpret_cast<const u8*>(f.data()), i32(f.size()));
+        const double fromText = XmlParseNumber(Utf8ToUtf16(f).c_str());
+        EXPECT_EQ(std::bit_cast<u64>(fromBytes), std::bit_cast<u64>(fromText)) << f;
+    }
 }
 
 TEST(XmlValueParsers, Bools) {

@@ -74,25 +74,30 @@ std::string Describe(const Workbook* b) {
 
 class RowScanTest : public OoxmlReadTest {
   protected:
-    // Reads the file into a fresh book, with the rows scanned (scan 1) or
-    // with the reader alone (scan 0).
+    // Reads the file into a fresh book, with the rows scanned (scan 1; 2
+    // scanned ahead on a thread, 3 scanned on this one) or with the reader
+    // alone (scan 0).
     void ReadFresh(const std::u16string& path, i32 scan) {
         WorkbookArrayFree(&OpenWorkbooks, 1);
         CurrentBook = -1;
         book = NewBook(FileTypeXlsx);
-        XlsxScanRows = scan;
+        XlsxScanRows = scan != 0;
+        XlsxScanAhead = scan == 2 ? 2 : scan == 3 ? 0 : 1;
         ReadXlsxFile(path.c_str());
+        XlsxScanRows = 1;
+        XlsxScanAhead = 1;
     }
-    // Reads the file with the rows scanned and with the reader alone; the
-    // two descriptions.
+    // Reads the file with the rows scanned ahead, scanned on this thread and
+    // with the reader alone; the descriptions scanned (where the two scans
+    // differ, both) and read.
     std::pair<std::string, std::string> BothWays(const std::u16string& path) {
-        std::string seen[2];
-        for (i32 scan : {1, 0}) {
+        std::string seen[4];
+        for (i32 scan : {2, 3, 0}) {
             ReadFresh(path, scan);
             seen[scan] = Describe(book);
         }
-        XlsxScanRows = 1;
-        return {seen[1], seen[0]};
+        if (seen[2] != seen[3]) return {"ahead:\n" + seen[2] + "here:\n" + seen[3], seen[0]};
+        return {seen[2], seen[0]};
     }
     // A package whose first sheet is worksheet (the whole part's text).
     std::u16string Package(const std::string& name, const std::string& worksheet) {
@@ -205,6 +210,33 @@ TEST_F(RowScanTest, EveryFormOfRowsReadsTheSameBothWays) {
         {"a sheetData below the root's children",
          std::string("<worksheet ") + kNs +
              "><foo><sheetData><row><c><v>1</v></c></row></sheetData></foo></worksheet>"},
+        {"numbers of every form",
+         Sheet("<row r=\"1\"><c r=\"A1\"><v>-0</v></c><c r=\"B1\"><v>007</v></c><c r=\"C1\"><v>.5</v></c><c "
+               "r=\"D1\"><v>5.</v></c><c r=\"E1\"><v>1234567890123456</v></c><c r=\"F1\"><v>0.30000000000000004</v></"
+               "c><c r=\"G1\"><v>1E-5</v></c><c r=\"H1\"><v> 7</v></c><c r=\"I1\"><v>1,234</v></c><c "
+               "r=\"J1\"><v>abc</v></c><c r=\"K1\"><v>-</v></c><c r=\"L1\"><v>1e999</v></c><c "
+               "r=\"M1\"><v>&#49;.5</v></c><c r=\"N1\"><v>9007199254740993</v></c><c r=\"O1\"><v>+2.5</v></c></row>")},
+        {"values in more than one text",
+         Sheet("<row r=\"1\"><c r=\"A1\"><v>1</v><v>2</v></c><c r=\"B1\"><v>1</v><v>&#50;</v></c><c "
+               "r=\"C1\"><v>&#50;</v><v>3</v></c><c r=\"D1\" t=\"inlineStr\"><v>1</v><is><t>x</t></is></c><c "
+               "r=\"E1\"><v></v><v>4</v></c><c r=\"F1\" t=\"s\"><v>0</v><v>1</v></c><c r=\"G1\" "
+               "t=\"b\"><v>1</v><v/></c><c r=\"H1\" t=\"str\"><x:v>a</x:v><v>b</v></c></row>")},
+        {"kinds and indexes of every form",
+         Sheet("<row r=\"1\"><c r=\"A1\" t=\"s\"><v> 1</v></c><c r=\"B1\" t=\"s\"><v>99</v></c><c r=\"C1\" "
+               "t=\"s\"><v>-1</v></c><c r=\"D1\" t=\"s\"><v>00000000001</v></c><c r=\"E1\" t=\"b\"><v>0</v></c><c "
+               "r=\"F1\" t=\"b\"><v>11</v></c><c r=\"G1\" t=\"e\"><v>#DIV/0!</v></c><c r=\"H1\" t=\"e\"><v>#nope</"
+               "v></c><c r=\"I1\" t=\"S\"><v>0</v></c><c r=\"J1\" t=\"str \"><v>1</v></c><c r=\"K1\" "
+               "t=\"inlineStr\"><v>plain</v></c><c r=\"L1\" t=\"x\"><v>2</v></c><c r=\"M1\" t=\"\"><v>3</v></c></"
+               "row>")},
+        {"attributes of every form",
+         Sheet("<row r=\" 2\" spans=\"1:9\"><c r=\"$A$2\" s=\" 1\"><v>1</v></c><c r=\"b2\" s=\"+1\"><v>1</v></c><c "
+               "r=\"C02\" s=\"-1\"><v>1</v></c><c r=\"D2\" s=\"99999999999\"><v>1</v></c><c r=\"AAAAAAAA2\"><v>1</"
+               "v></c><c r=\"2\"><v>1</v></c><c r=\"F\"><v>1</v></c><c r=\"\"><v>1</v></c><c r=\"G2H3\"><v>1</v></"
+               "c><c r=\"I2\" s=\"1\" s=\"0\" x:r=\"J2\" cm=\"1\" vm=\"&amp;\"><v>1</v></c><c r=\"K2\" "
+               "t=\"s&#x0;\"><v>1</v></c><c r=\"L&#50;\"><v>1</v></c><c r=\"M2\" \xc3\xa9=\"1\"><v>1</v></c><c "
+               "\xc3\xa9:r=\"N2\"><v>1</v></c></row><row r=\"3\" ht=\"15\" x=\"1\"><c><v>1</v></c></row><row "
+               "r=\"4\" s=\"1\" customFormat=\"1\"><c><v>1</v></c></row><row r=\"&#53;\"><c><v>1</v></c></row><row "
+               "r=\"6\" hidden=\"true\"><c><v>1</v></c></row><row r=\"7\" customHeight=\"1\" ht=\"30\"/></row>")},
         {"a damaged tag", Sheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"2\"><c r=\"A2\" "
                                 "t=\"s><v>0</v></c></row>")},
     };
@@ -218,6 +250,18 @@ TEST_F(RowScanTest, EveryFormOfRowsReadsTheSameBothWays) {
     }
     // Most of the forms are the scanner's own.
     EXPECT_GT(scannedRows, 70);
+}
+
+TEST(CellRefBytes, ReadAsTheTextIsRead) {
+    for (const char* ref : {"A1", "XFD1048576", "$A$1", "a1", "A01", "AA10", "", "A", "1", "G2H3", "AAAAAAAAAA1",
+                            "A99999999999", "ZZZZZZZ", " A1", "A 1", "@0", "[1"}) {
+        const std::u16string text = Utf8ToUtf16(ref);
+        const i32 n = i32(text.size());
+        i32 row = 0, column = 0;
+        CellRefFromBytes(reinterpret_cast<const u8*>(ref), 0, n, &row, &column);
+        EXPECT_EQ(row, RowFromCellRef(text.c_str(), 0, n)) << ref;
+        EXPECT_EQ(column, ColumnFromCellRef(text.c_str(), 0, n)) << ref;
+    }
 }
 
 TEST_F(RowScanTest, RowsAcrossManyWindowsReadTheSameBothWays) {
@@ -237,31 +281,42 @@ TEST_F(RowScanTest, RowsAcrossManyWindowsReadTheSameBothWays) {
     const i64 before = XlsxRowsScanned;
     auto [scanned, read] = BothWays(Package("big.xlsx", Sheet(rows)));
     EXPECT_TRUE(scanned == read);
-    EXPECT_EQ(XlsxRowsScanned - before, 40002);
+    EXPECT_EQ(XlsxRowsScanned - before, 2 * 40002); // scanned ahead and scanned here
     EXPECT_EQ(Grid(0)->cells.count, 40000 * 3 + 6000 + 1);
     EXPECT_EQ(Text(0, 40000, 5999), long_ + "5999");
 }
 
-TEST_F(RowScanTest, ASheetFoundDamagedAtItsEndKeepsNoCells) {
-    // The CRC of the sheet's member is wrong: the member is not taken, as a
-    // whole load would not take it, though its rows were scanned already.
+TEST_F(RowScanTest, ASheetFoundDamagedKeepsNoCells) {
+    // The CRC of the sheet's member is wrong, or its compressed data is
+    // damaged half way: the member is not taken, as a whole load would not
+    // take it, though rows were scanned (and stored) already.
     std::string rows;
     for (i32 r = 0; r < 30000; ++r) rows += "<row><c><v>" + std::to_string(r) + "</v></c></row>";
     Package("good.xlsx", Sheet(rows));
     std::ifstream in(folder + "/good.xlsx", std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const std::string good((std::istreambuf_iterator<char>(in)), {});
     const std::string name = "xl/worksheets/sheet1.xml";
-    const size_t central = bytes.rfind(name) - 46;
-    ASSERT_EQ(bytes.substr(central, 4), std::string("PK\1\2"));
-    bytes[central + 16] ^= 1;
-    const std::u16string path = WriteFile("bad.xlsx", bytes);
-    for (i32 scan : {1, 0}) {
-        ReadFresh(path, scan);
-        ASSERT_GT(book->sheets.count, 0);
-        EXPECT_EQ(Grid(0)->cells.count, 0) << scan;
-        EXPECT_EQ(Grid(0)->mergedAreas.count, 0) << scan;
+    const size_t central = good.rfind(name) - 46;
+    ASSERT_EQ(good.substr(central, 4), std::string("PK\1\2"));
+    auto le = [&](size_t at, i32 n) {
+        u32 v = 0;
+        for (i32 i = n - 1; i >= 0; --i) v = v << 8 | u8(good[at + i]);
+        return v;
+    };
+    const size_t local = le(central + 42, 4);
+    const size_t data = local + 30 + le(local + 26, 2) + le(local + 28, 2);
+    const size_t compressed = le(central + 20, 4);
+    for (const size_t at : {central + 16, data + compressed / 2}) {
+        std::string bytes = good;
+        bytes[at] ^= 0x5A;
+        const std::u16string path = WriteFile("bad.xlsx", bytes);
+        for (i32 scan : {2, 3, 0}) {
+            ReadFresh(path, scan);
+            ASSERT_GT(book->sheets.count, 0);
+            EXPECT_EQ(Grid(0)->cells.count, 0) << scan << " " << at;
+            EXPECT_EQ(Grid(0)->mergedAreas.count, 0) << scan << " " << at;
+        }
     }
-    XlsxScanRows = 1;
 }
 
 TEST_F(RowScanTest, CutAndGarbledPartsReadTheSameBothWays) {
