@@ -29,37 +29,28 @@ i32 CellIsNonEmpty(const Cell* cell) { return CellHasFormula(cell) || cell->valu
 
 // ---- precedents -----------------------------------------------------------
 
-void AddPrecedentUnique(PrecedentRefArray* list, const PrecedentRef* ref) {
-    for (i32 i = 0; i < list->count; ++i) {
-        const PrecedentRef* p = &list->data[i];
-        if (p->externSheet == ref->externSheet && AreasEqual(&p->area, &ref->area)) return;
-    }
-    PrecedentRefArrayAppend(list, *ref);
-}
+void AddPrecedentUnique(PrecedentRefArray* list, const PrecedentRef* ref) { PrecedentRefArrayAddUnique(list, ref); }
 
 static i32 IsVolatileFunc(u32 id) { return id == 244 || id == 74 || id == 63 || id == 464 || id == 221; }
 static i32 IsVolatileFuncVar(u32 id) { return id == 125 || id == 148 || id == 78 || id == 611 || id == 344; }
 
-i32 ScanFormulaPrecedents(Cell* cell) {
-    if (!CellHasFormula(cell)) return 1;
-    CellFormula* f = CellFormulaPart(cell);
-    if (f == nullptr) return 1;
-    PrecedentRefArrayClear(&f->precedents, 0);
-    f->isVolatile = 0;
-    const ByteBuf* b = &f->tokens.bytes;
-    i32 end = f->tokens.tokenBytes;
+void ScanTokenPrecedents(const TokenArray* tokens, PrecedentRefArray* list, u32* isVolatile) {
+    list->count = 0;
+    *isVolatile = 0;
+    const ByteBuf* b = &tokens->bytes;
+    i32 end = tokens->tokenBytes;
     i32 pos = 0;
     while (pos < end) {
         u8 base = TokenBaseId(b->data[pos]);
         PrecedentRef ref{-1, {}};
         i32 add = 0;
         switch (base) {
-            case tRange: f->isVolatile = 1; break;
+            case tRange: *isVolatile = 1; break;
             case tFunc:
-                if (IsVolatileFunc(TokGetU16(b, pos + 1))) f->isVolatile = 1;
+                if (IsVolatileFunc(TokGetU16(b, pos + 1))) *isVolatile = 1;
                 break;
             case tFuncVar:
-                if (IsVolatileFuncVar(TokGetU16(b, pos + 2))) f->isVolatile = 1;
+                if (IsVolatileFuncVar(TokGetU16(b, pos + 2))) *isVolatile = 1;
                 break;
             case tRef: {
                 i32 r = TokGetRow(b, pos + 1), c = TokGetCol(b, pos + 5);
@@ -89,12 +80,21 @@ i32 ScanFormulaPrecedents(Cell* cell) {
         }
         if (add) {
             NormalizeArea(&ref.area);
-            AddPrecedentUnique(&f->precedents, &ref);
+            PrecedentRefArrayAddUnique(list, &ref);
         }
         i32 last = TokenEnd(b, pos);
         if (last < pos) break;
         pos = last + 1;
     }
+}
+
+i32 ScanFormulaPrecedents(Cell* cell) {
+    if (!CellHasFormula(cell)) return 1;
+    CellFormula* f = CellFormulaPart(cell);
+    if (f == nullptr) return 1;
+    u32 isVolatile = 0;
+    ScanTokenPrecedents(&f->tokens, &f->precedents, &isVolatile);
+    f->isVolatile = isVolatile;
     return 1;
 }
 

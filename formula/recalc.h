@@ -27,6 +27,9 @@ i32 CellIsEmpty(const Cell* cell);
 i32 CellIsNonEmpty(const Cell* cell);
 
 i32 ScanFormulaPrecedents(Cell* cell);
+// The precedents of the tokens, in token order without repeats, and whether
+// they make the formula volatile; what ScanFormulaPrecedents stores.
+void ScanTokenPrecedents(const TokenArray* tokens, PrecedentRefArray* list, u32* isVolatile);
 void AddPrecedentUnique(PrecedentRefArray* list, const PrecedentRef* ref);
 i32 RecalcCell(i32 book, i32 sheet, Cell* cell);
 void EnsureCellCalculated(i32 book, i32 sheet, Cell* cell);

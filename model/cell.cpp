@@ -2,7 +2,9 @@
 #include "model/cell.h"
 
 #include <cassert>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "foundation/memory.h"
 #include "model/formulaengine.h"
@@ -224,11 +226,31 @@ void EndFormulaChange() {
     log->to = CellDependencyGeneration;
 }
 
+// Moves a packed formula part's tokens and precedents to storage of their
+// own, which may grow; when memory runs out the formula is removed rather
+// than left in storage that must not grow.
+static void UnpackFormula(CellFormula* f) {
+    CellFormula own{};
+    CopyTokenArray(&own.tokens, &f->tokens);
+    const i32 ok =
+        own.tokens.tokenBytes == f->tokens.tokenBytes && PrecedentRefArrayCopy(&own.precedents, &f->precedents);
+    own.isVolatile = f->isVolatile;
+    own.dependencySlot = f->dependencySlot;
+    ClearCellFormula(f);
+    if (!ok) {
+        ClearCellFormula(&own);
+        return;
+    }
+    *f = own;
+}
+
 CellFormula* CellFormulaPart(Cell* cell) {
     ++CellFormulaGeneration;
     ++CellDependencyGeneration;
     CellDetail* d = DetailOf(cell);
-    return d != nullptr ? &d->formula : nullptr;
+    if (d == nullptr) return nullptr;
+    if (d->formula.packed) UnpackFormula(&d->formula);
+    return &d->formula;
 }
 
 void ClearCellFormulaGroup(Cell* cell) {
@@ -251,13 +273,75 @@ i32 SetCellFormula(Cell* cell, const TokenArray* tokens) {
     return 1;
 }
 
+// A new detail block for a formula part packed with its tokens and
+// precedents: the block, the precedents after it, then the token bytes.
+static i32 StorePackedFormula(Cell* cell, const TokenArray* tokens, const PrecedentRefArray* precedents,
+                              u32 isVolatile) {
+    const u32 np = u32(precedents->count), nb = u32(tokens->bytes.count);
+    const u64 size = sizeof(CellDetail) + u64(np) * sizeof(PrecedentRef) + nb;
+    if (size > UINT32_MAX || !AllocBlock(&cell->detail, u32(size))) return 0;
+    CellDetail* d = cell->detail;
+    *d = CellDetail{};
+    CellFormula* f = &d->formula;
+    PrecedentRef* list = reinterpret_cast<PrecedentRef*>(d + 1);
+    u8* bytes = reinterpret_cast<u8*>(list + np);
+    if (np > 0) {
+        memcpy(static_cast<void*>(list), precedents->data, np * sizeof(PrecedentRef));
+        f->precedents = PrecedentRefArray{list, i32(np), i32(np)};
+    }
+    memcpy(bytes, tokens->bytes.data, nb);
+    f->tokens = TokenArray{tokens->tokenBytes, tokens->extraBytes, ByteBuf{bytes, i32(nb), i32(nb)}};
+    f->isVolatile = isVolatile != 0;
+    f->packed = 1;
+    ++CellFormulaGeneration;
+    ++CellDependencyGeneration;
+    return 1;
+}
+
+i32 StoreReadFormula(Cell* cell, const TokenArray* tokens, const PrecedentRefArray* known, u32 isVolatile) {
+    const Sheet* active = ActiveSheetOf(ActiveBook());
+    const i32 worksheet = active != nullptr && IsWorksheet(active);
+    if (known != nullptr && tokens != nullptr && tokens->tokenBytes != 0 && cell->detail == nullptr) {
+        const PrecedentRefArray none{};
+        return StorePackedFormula(cell, tokens, worksheet ? known : &none, worksheet ? isVolatile : 0);
+    }
+    if (!SetCellFormula(cell, tokens)) return 0;
+    if (!CellHasFormula(cell) || !worksheet) return 1;
+    CellFormula* f = &cell->detail->formula;
+    if (known != nullptr) {
+        if (known->count > 0 && !PrecedentRefArrayCopy(&f->precedents, known)) return 0;
+        f->isVolatile = isVolatile != 0;
+        return 1;
+    }
+    // A file's formulas come mostly alike: room for as many precedents as
+    // the last one had, the list cut to its size after, is one allocation
+    // where growing by one made several.
+    static i32 lastCount = 1;
+    PrecedentRefArray* p = &f->precedents;
+    if (p->capacity == 0) PrecedentRefArrayReserve(p, lastCount > 0 ? lastCount : 1);
+    Engine.ScanFormulaPrecedents(cell);
+    p = CellPrecedents(cell);
+    if (p != nullptr) lastCount = p->count < 64 ? p->count : 64;
+    if (p != nullptr && p->count < p->capacity) {
+        if (p->count == 0) {
+            PrecedentRefArrayClear(p, 1);
+        } else if (ReallocBlock(&p->data, u32(p->count) * u32(sizeof(PrecedentRef)))) {
+            p->capacity = p->count;
+        }
+    }
+    return 1;
+}
+
 i32 CellIsVolatile(const Cell* cell) { return cell->detail != nullptr && cell->detail->formula.isVolatile != 0; }
 
 void SetCellVolatile(Cell* cell, u32 on) {
     if (!on && cell->detail == nullptr) return;
     if (cell->detail != nullptr && (cell->detail->formula.isVolatile != 0) == (on != 0)) return;
-    CellFormula* f = CellFormulaPart(cell);
-    if (f != nullptr) f->isVolatile = on;
+    // The flag alone changes: a packed part stays packed.
+    ++CellFormulaGeneration;
+    ++CellDependencyGeneration;
+    CellDetail* d = DetailOf(cell);
+    if (d != nullptr) d->formula.isVolatile = on != 0;
 }
 
 PrecedentRefArray* CellPrecedents(Cell* cell) {
@@ -438,26 +522,7 @@ Cell* CellArrayAppendNew(CellArray* cells, i32 row, i32 col, i32 formatIndex, co
     cell->column = u16(col);
     CopyValue(&cell->value, value);
     if (tokens != nullptr && tokens->tokenBytes != 0) {
-        SetCellFormula(cell, tokens);
-        const Sheet* active = ActiveSheetOf(ActiveBook());
-        if (active != nullptr && IsWorksheet(active)) {
-            // A file's formulas come mostly alike: room for as many
-            // precedents as the last one had, the list cut to its size
-            // after, is one allocation where growing by one made several.
-            static i32 lastCount = 1;
-            PrecedentRefArray* p = CellPrecedents(cell);
-            if (p != nullptr && p->capacity == 0) PrecedentRefArrayReserve(p, lastCount > 0 ? lastCount : 1);
-            Engine.ScanFormulaPrecedents(cell);
-            p = CellPrecedents(cell);
-            if (p != nullptr) lastCount = p->count < 64 ? p->count : 64;
-            if (p != nullptr && p->count < p->capacity) {
-                if (p->count == 0) {
-                    PrecedentRefArrayClear(p, 1);
-                } else if (ReallocBlock(&p->data, u32(p->count) * u32(sizeof(PrecedentRef)))) {
-                    p->capacity = p->count;
-                }
-            }
-        }
+        StoreReadFormula(cell, tokens, nullptr, 0);
         cell->calcState = CalcNeeded;
     } else {
         cell->calcState = CalcDone;

@@ -151,6 +151,10 @@ CellFormula* CellFormulaPart(Cell* cell);
 // Stores a copy of the tokens (a null or empty token array removes the
 // formula group); 0 when memory runs out.
 i32 SetCellFormula(Cell* cell, const TokenArray* tokens);
+// The readers' store of a formula (CellArrayAppendNew's): a copy of the
+// tokens and, on worksheets, the precedents: a copy of known (with its
+// volatile flag) when given, else scanned.  0 when memory runs out.
+i32 StoreReadFormula(Cell* cell, const TokenArray* tokens, const PrecedentRefArray* known, u32 isVolatile);
 // Releases the formula group: tokens, volatile flag and precedents.
 void ClearCellFormulaGroup(Cell* cell);
 i32 CellIsVolatile(const Cell* cell);

@@ -59,15 +59,31 @@ void CopyPrecedentRef(PrecedentRef* dst, const PrecedentRef* src) {
     if (src != nullptr) *dst = *src;
 }
 
+i32 PrecedentRefArrayAddUnique(PrecedentRefArray* list, const PrecedentRef* ref) {
+    for (i32 i = 0; i < list->count; ++i) {
+        const PrecedentRef* p = &list->data[i];
+        if (p->externSheet == ref->externSheet && AreasEqual(&p->area, &ref->area)) return 1;
+    }
+    return PrecedentRefArrayAppend(list, *ref) != 0;
+}
+
 void ClearCellFormula(CellFormula* f) {
     if (f == nullptr) return;
-    InitTokenArray(&f->tokens);
     f->isVolatile = 0;
+    if (f->packed) {
+        // The storage is the holder's: only forgotten.
+        f->tokens = TokenArray{};
+        f->precedents = PrecedentRefArray{};
+        f->packed = 0;
+        return;
+    }
+    InitTokenArray(&f->tokens);
     PrecedentRefArrayClear(&f->precedents, 1);
 }
 
 void CopyCellFormula(CellFormula* dst, const CellFormula* src) {
     if (src == nullptr) return;
+    if (dst->packed) ClearCellFormula(dst);
     CopyTokenArray(&dst->tokens, &src->tokens);
     dst->isVolatile = src->isVolatile;
     PrecedentRefArrayCopy(&dst->precedents, &src->precedents);

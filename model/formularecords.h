@@ -38,12 +38,22 @@ void CopyPrecedentRef(PrecedentRef* dst, const PrecedentRef* src);
 // Held inline: the recalculation reads every formula cell's precedents on
 // each pass, and one allocation per precedent made that a cache miss each.
 GM_ARRAY_OF_VALUES(PrecedentRefArray, PrecedentRef)
+// Appends the precedent unless the list holds one of the same extern sheet
+// and area; 0 when memory ran out.
+i32 PrecedentRefArrayAddUnique(PrecedentRefArray* list, const PrecedentRef* ref);
 
 // The formula part of a cell: tokens, volatile flag and precedents, cleared
-// and copied together.
+// and copied together.  A packed part (a formula read from a file) holds
+// its tokens and precedents in the storage of the record that holds it, one
+// block for the three: its arrays are read, and changed in place, but never
+// grown or released through their own storage.  ClearCellFormula and
+// CopyCellFormula know it; the cell's CellFormulaPart first moves them to
+// their own storage.
 struct CellFormula {
     TokenArray tokens;
-    u32 isVolatile;
+    u8 isVolatile;
+    u8 packed;
+    u16 spare;
     // The cell's place in the recalculation's list of formula cells, as the
     // list last gave it; not copied, and trusted only where the list holds
     // this cell at that place.

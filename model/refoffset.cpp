@@ -305,6 +305,101 @@ void OffsetFormulaReferences(i32 mode, TokenArray* tokens, i32 sourceBook, i32 t
     }
 }
 
+i32 CollectReferenceParts(const TokenArray* tokens, ReferencePartArray* out, i32* onlyParts) {
+    out->count = 0;
+    *onlyParts = 1;
+    const ByteBuf* b = &tokens->bytes;
+    for (i32 pos = 0; pos < tokens->tokenBytes;) {
+        const u8 base = TokenBaseId(b->data[pos]);
+        i32 p = pos + 1;
+        ReferencePart part{-1, 0, {}, pos, 0, 0, 0};
+        switch (base) {
+            case tRefN:
+            case tAreaN: *onlyParts = 0; break;
+            case tRef3d:
+            case tArea3d:
+                part.externSheet = i32(TokGetU16(b, pos + 1));
+                part.is3d = 1;
+                p += 2;
+                [[fallthrough]];
+            case tRef:
+            case tArea: {
+                part.isArea = base == tArea || base == tArea3d;
+                const u32 c1 = TokGetU16(b, p + (part.isArea ? 8 : 4));
+                const u32 c2 = part.isArea ? TokGetU16(b, p + 10) : c1;
+                part.area.firstRow = TokGetRow(b, p);
+                part.area.lastRow = part.isArea ? TokGetRow(b, p + 4) : part.area.firstRow;
+                part.area.firstColumn = i32(c1 & 0x3FFF);
+                part.area.lastColumn = i32(c2 & 0x3FFF);
+                part.relBits = RelBitsOfColumnWords(c1, c2);
+                if (!ReferencePartArrayAppend(out, part)) return 0;
+                break;
+            }
+            default: break;
+        }
+        const i32 last = TokenEnd(b, pos);
+        if (last < pos) break;
+        pos = last + 1;
+    }
+    return 1;
+}
+
+// The moved precedent of one part appended unless the list holds it; 0 when
+// the move leaves the grid or memory ran out.
+static inline i32 AddMovedPart(const ReferencePart* part, i32 dRow, i32 dCol, Area* moved, PrecedentRefArray* out) {
+    *moved = part->area;
+    if (!OffsetRelativeArea(moved, part->relBits, dRow, dCol)) return 0;
+    PrecedentRef ref{part->externSheet, *moved};
+    Area* a = &ref.area;
+    if (a->firstRow > a->lastRow) {
+        const i32 t = a->firstRow;
+        a->firstRow = a->lastRow;
+        a->lastRow = t;
+    }
+    if (a->firstColumn > a->lastColumn) {
+        const i32 t = a->firstColumn;
+        a->firstColumn = a->lastColumn;
+        a->lastColumn = t;
+    }
+    for (i32 i = 0; i < out->count; ++i) {
+        const PrecedentRef* p = &out->data[i];
+        if (p->externSheet == ref.externSheet && p->area.firstRow == a->firstRow && p->area.lastRow == a->lastRow &&
+            p->area.firstColumn == a->firstColumn && p->area.lastColumn == a->lastColumn)
+            return 1;
+    }
+    return PrecedentRefArrayAppend(out, ref) != 0;
+}
+
+i32 OffsetReferenceParts(const ReferencePartArray* parts, i32 dRow, i32 dCol, PrecedentRefArray* out) {
+    out->count = 0;
+    Area moved;
+    for (i32 i = 0; i < parts->count; ++i)
+        if (!AddMovedPart(&parts->data[i], dRow, dCol, &moved, out)) return 0;
+    return 1;
+}
+
+i32 MoveReferenceParts(const ReferencePartArray* parts, i32 dRow, i32 dCol, TokenArray* moved, PrecedentRefArray* out) {
+    out->count = 0;
+    ByteBuf* buf = &moved->bytes;
+    for (i32 i = 0; i < parts->count; ++i) {
+        const ReferencePart* part = &parts->data[i];
+        Area a;
+        if (!AddMovedPart(part, dRow, dCol, &a, out)) return 0;
+        const u32 bits = part->relBits;
+        const i32 p = part->offset + 1 + (part->is3d ? 2 : 0);
+        const u32 c1 = ColumnWord(a.firstColumn, (bits & RelFirstRow) != 0, (bits & RelFirstColumn) != 0);
+        TokPutU32(buf, p, static_cast<u32>(a.firstRow));
+        if (part->isArea) {
+            TokPutU32(buf, p + 4, static_cast<u32>(a.lastRow));
+            TokPutU16(buf, p + 8, c1);
+            TokPutU16(buf, p + 10, ColumnWord(a.lastColumn, (bits & RelLastRow) != 0, (bits & RelLastColumn) != 0));
+        } else {
+            TokPutU16(buf, p + 4, c1);
+        }
+    }
+    return 1;
+}
+
 SaveExternBookArray SaveExternBooks = {};
 
 SaveExternBook* NewSaveExternBook() {

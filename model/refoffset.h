@@ -6,6 +6,7 @@
 
 #include "foundation/area.h"
 #include "foundation/growarray.h"
+#include "model/formularecords.h"
 #include "model/tokens.h"
 
 enum : i32 {
@@ -30,6 +31,36 @@ i32 TransposeArea(Area* area, u32* relBits, i32 dRow, i32 dCol, const Area* regi
 // be made.
 i32 MapExternSheet(i32 sourceBook, i32 externSheet, i32 targetBook);
 i32 IsActiveSheetExternSheet(i32 book, i32 externSheet);
+
+// A reference of a formula that gives it a precedent (a cell or an area,
+// on its own sheet or 3-D) as the tokens hold it: the extern-sheet index
+// (-1 the formula's own sheet), the area as written and its relative bits,
+// and where its token stands.
+struct ReferencePart {
+    i32 externSheet;
+    u32 relBits;
+    Area area;
+    i32 offset;
+    u8 isArea;
+    u8 is3d;
+    u16 spare;
+};
+GM_ARRAY_OF_VALUES(ReferencePartArray, ReferencePart)
+// The references of the tokens that give precedents, in token order; 0 when
+// memory ran out.  *onlyParts is 1 when they are all a same-book copy
+// changes (no shared-formula references).
+i32 CollectReferenceParts(const TokenArray* tokens, ReferencePartArray* out, i32* onlyParts);
+// The precedents of the tokens the parts came from after a same-book copy
+// offset by (dRow, dCol): the list a scan of the offset tokens gives.  0
+// when a moved reference leaves the grid (the offset tokens then hold an
+// error reference, which only a scan reads right) or memory ran out.
+i32 OffsetReferenceParts(const ReferencePartArray* parts, i32 dRow, i32 dCol, PrecedentRefArray* out);
+// The same with the tokens: moved holds a copy of the tokens the parts came
+// from (all of them parts), and gets the references moved as
+// OffsetFormulaReferences moves them for a same-book copy.  0 when a moved
+// reference leaves the grid or memory ran out: moved may then be partly
+// written.
+i32 MoveReferenceParts(const ReferencePartArray* parts, i32 dRow, i32 dCol, TokenArray* moved, PrecedentRefArray* out);
 
 // The external workbooks a BIFF5 or Pocket writer collects while it writes:
 // named ones (id 0), and the entries of the workbook itself and of the

@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "formula/compiler.h"
+#include "formula/recalc.h"
 #include "model/refoffset.h"
 #include "formula/formulatext.h"
 #include "model/tokenscan.h"
@@ -24,20 +25,77 @@
 
 namespace {
 
-// A shared-formula master of the sheetData being read: its area and its
-// tokens as compiled at the master cell, so that each cell of the group
-// gets the same formula moved to its own position (as a copy moves it),
-// without compiling it again.
-struct SharedFormula {
-    Area area;
+// A formula compiled at one cell that other cells get moved to their own
+// position (as a copy moves it): its tokens, the references that give its
+// precedents, so that a moved copy's precedents are those moved rather than
+// scanned again, and its volatile flag, which no move changes.
+struct FormulaTemplate {
+    TokenArray tokens;
+    ReferencePartArray parts;
+    i32 onlyParts; // a move changes the tokens of the parts only
+    u32 isVolatile;
     i32 row;
     i32 column;
-    TokenArray tokens;
+};
+
+void ClearFormulaTemplate(FormulaTemplate* t) {
+    InitTokenArray(&t->tokens);
+    ReferencePartArrayClear(&t->parts, 1);
+}
+
+// The precedents of the cell being read when they are known before the
+// cell is stored.
+struct KnownPrecedents {
+    PrecedentRefArray list;
+    u32 isVolatile;
+    i32 known;
+};
+
+// The template of tokens compiled at (row, col), the cell's precedents
+// known from them; 0 when memory runs out.
+i32 MakeFormulaTemplate(FormulaTemplate* t, const TokenArray* tokens, i32 row, i32 col, KnownPrecedents* known) {
+    t->row = row;
+    t->column = col;
+    CopyTokenArray(&t->tokens, tokens);
+    if (t->tokens.tokenBytes == 0 || !CollectReferenceParts(tokens, &t->parts, &t->onlyParts)) return 0;
+    ScanTokenPrecedents(tokens, &known->list, &t->isVolatile);
+    known->isVolatile = t->isVolatile;
+    known->known = 1;
+    return 1;
+}
+
+// The template's tokens moved to (row, col) into tokens, and their
+// precedents; 0 when memory runs out.
+i32 MoveFormulaTemplate(const FormulaTemplate* t, i32 row, i32 col, TokenArray* tokens, KnownPrecedents* known) {
+    known->known = 0;
+    CopyTokenArray(tokens, &t->tokens);
+    if (tokens->tokenBytes == 0) return 0;
+    const i32 dRow = row - t->row, dCol = col - t->column;
+    known->isVolatile = t->isVolatile;
+    if (t->onlyParts && MoveReferenceParts(&t->parts, dRow, dCol, tokens, &known->list)) {
+        known->known = 1;
+        return 1;
+    }
+    // A reference left the grid (its token takes the error form), or the
+    // tokens hold more than the parts: moved token by token.
+    if (t->onlyParts) CopyTokenArray(tokens, &t->tokens);
+    if (tokens->tokenBytes == 0) return 0;
+    OffsetFormulaReferences(OffsetCopy, tokens, CurrentBook, CurrentBook, dRow, dCol, nullptr, 0, 0);
+    known->known = OffsetReferenceParts(&t->parts, dRow, dCol, &known->list);
+    return 1;
+}
+
+// A shared-formula master of the sheetData being read: its area and the
+// formula as compiled at the master cell, so that each cell of the group
+// gets it moved to its own position without compiling it again.
+struct SharedFormula {
+    Area area;
+    FormulaTemplate formula;
 };
 
 void FreeSharedFormula(SharedFormula** slot) {
     if (*slot == nullptr) return;
-    InitTokenArray(&(*slot)->tokens);
+    ClearFormulaTemplate(&(*slot)->formula);
     FreeBlock(slot);
 }
 
@@ -47,17 +105,14 @@ void FreeSharedFormula(SharedFormula** slot) {
 // before gets those tokens moved to its cell.  A text with a
 // position-dependent part the key does not rewrite (a whole row or column
 // such as A:A) is compiled on its own.
-struct CompiledFormula {
-    TokenArray tokens;
-    i32 row;
-    i32 column;
-};
 struct FormulaCache {
-    std::unordered_map<std::u16string, CompiledFormula> byKey;
+    std::unordered_map<std::u16string, FormulaTemplate> byKey;
     std::u16string key; // reused
-    ~FormulaCache() {
-        for (auto& [k, f] : byKey) InitTokenArray(&f.tokens);
+    void Clear() {
+        for (auto& [k, f] : byKey) ClearFormulaTemplate(&f);
+        byKey.clear();
     }
+    ~FormulaCache() { Clear(); }
 };
 constexpr size_t MostCachedFormulas = 4096;
 
@@ -174,25 +229,20 @@ i32 RelativeFormulaKey(const char16_t* t, i32 row, i32 col, std::u16string* key)
     return 1;
 }
 
-// Compiles the text of a cell's formula into s->tokens, or moves the
-// tokens of the same formula compiled for another cell; 0 when the text
-// could not be compiled (s->tokens then hold it as text).
+// Compiles the text of a cell's formula into tokens, or moves the tokens
+// of the same formula compiled for another cell; 0 when the text could not
+// be compiled (tokens then hold it as text).  The cell's precedents are
+// left in known when they come with the tokens.
 i32 CompileCellFormula(FormulaCache* cache, const char16_t* text, i32 row, i32 col, TokenArray* tokens,
-                       const StrArray* externBooks) {
+                       const StrArray* externBooks, KnownPrecedents* known) {
     i32 keyed = 0;
     if (cache != nullptr) {
         try {
             keyed = RelativeFormulaKey(text, row, col, &cache->key);
             if (keyed) {
                 auto found = cache->byKey.find(cache->key);
-                if (found != cache->byKey.end()) {
-                    CopyTokenArray(tokens, &found->second.tokens);
-                    if (tokens->tokenBytes != 0) {
-                        OffsetFormulaReferences(OffsetCopy, tokens, CurrentBook, CurrentBook, row - found->second.row,
-                                                col - found->second.column, nullptr, 0, 0);
-                        return 1;
-                    }
-                }
+                if (found != cache->byKey.end() && MoveFormulaTemplate(&found->second, row, col, tokens, known))
+                    return 1;
             }
         } catch (const std::bad_alloc&) {
             keyed = 0;
@@ -200,16 +250,14 @@ i32 CompileCellFormula(FormulaCache* cache, const char16_t* text, i32 row, i32 c
     }
     i32 compiled = XlsxCompileFormula(text, tokens, 1, 0, 0, 0, externBooks);
     if (compiled && keyed && tokens->tokenBytes != 0) {
+        FormulaTemplate f{};
         try {
-            if (cache->byKey.size() >= MostCachedFormulas) {
-                for (auto& [k, f] : cache->byKey) InitTokenArray(&f.tokens);
-                cache->byKey.clear();
-            }
-            CompiledFormula f{{}, row, col};
-            CopyTokenArray(&f.tokens, tokens);
-            if (!cache->byKey.emplace(cache->key, f).second) InitTokenArray(&f.tokens);
+            if (cache->byKey.size() >= MostCachedFormulas) cache->Clear();
+            if (MakeFormulaTemplate(&f, tokens, row, col, known) && cache->byKey.emplace(cache->key, f).second)
+                f = FormulaTemplate{};
         } catch (const std::bad_alloc&) {
         }
+        ClearFormulaTemplate(&f);
     }
     return compiled;
 }
@@ -277,6 +325,7 @@ struct SheetRead {
     XlsxSheetLists* out;
     SharedFormulaArray shared;
     FormulaCache* formulas; // null when it could not be made
+    KnownPrecedents precedents;
     i32 rowCounter;
     StrBuf valueText; // reused by every cell
     StrBuf formulaText;
@@ -535,9 +584,10 @@ template <class A> void ReadFormulaAttrs(const A& a, FormulaAttrs* f) {
 void ApplyCellFormula(SheetRead* s, i32 row, i32 col, const FormulaAttrs* f, i32 gotText, i32* hasFormula) {
     const i32 type = f->type, hasRef = f->hasRef;
     const Area& refArea = f->refArea;
+    s->precedents.known = 0; // set again with tokens moved from a template
     if (gotText && s->formulaText.count > 0) {
-        s->formulaAsText =
-            !CompileCellFormula(s->formulas, StrBufCStr(&s->formulaText), row, col, &s->tokens, s->externBooks);
+        s->formulaAsText = !CompileCellFormula(s->formulas, StrBufCStr(&s->formulaText), row, col, &s->tokens,
+                                               s->externBooks, &s->precedents);
         *hasFormula = s->tokens.tokenBytes != 0;
         if (type == 1 && hasRef) {
             ArrayFormula* af = NewArrayFormula();
@@ -550,10 +600,8 @@ void ApplyCellFormula(SheetRead* s, i32 row, i32 col, const FormulaAttrs* f, i32
             SharedFormula* sf = nullptr;
             if (AllocZeroed(&sf, sizeof(SharedFormula))) {
                 sf->area = refArea;
-                sf->row = row;
-                sf->column = col;
-                CopyTokenArray(&sf->tokens, &s->tokens);
-                if (s->formulaAsText || sf->tokens.tokenBytes == 0 || !GrowArrayAppend(&s->shared, sf))
+                if (s->formulaAsText || !MakeFormulaTemplate(&sf->formula, &s->tokens, row, col, &s->precedents) ||
+                    !GrowArrayAppend(&s->shared, sf))
                     FreeSharedFormula(&sf);
             }
         }
@@ -571,10 +619,7 @@ void ApplyCellFormula(SheetRead* s, i32 row, i32 col, const FormulaAttrs* f, i32
         if (row < sf->area.firstRow || row > sf->area.lastRow || col < sf->area.firstColumn ||
             col > sf->area.lastColumn)
             continue;
-        CopyTokenArray(&s->tokens, &sf->tokens);
-        if (s->tokens.tokenBytes != 0)
-            OffsetFormulaReferences(OffsetCopy, &s->tokens, CurrentBook, CurrentBook, row - sf->row, col - sf->column,
-                                    nullptr, 0, 0);
+        MoveFormulaTemplate(&sf->formula, row, col, &s->tokens, &s->precedents);
         *hasFormula = s->tokens.tokenBytes != 0;
         return;
     }
@@ -659,8 +704,18 @@ void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula, const PlainV
         if (af != nullptr && af->formula.tokenBytes != 0) {
             CopyTokenArray(&s->tokens, &af->formula);
             hasFormula = 1;
+            s->precedents.known = 0;
         }
     }
+    // Precedents known from the formula's template hold for this cell only;
+    // other formulas are scanned here.
+    KnownPrecedents* known = &s->precedents;
+    if (hasFormula && !(known->known && c->sawFormula)) {
+        u32 isVolatile = 0;
+        ScanTokenPrecedents(&s->tokens, &known->list, &isVolatile);
+        known->isVolatile = isVolatile;
+    }
+    known->known = 0;
     CellValue value{};
     value.tag = ValEmpty;
     TextRunArray* runs = nullptr;
@@ -725,8 +780,9 @@ void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula, const PlainV
         state = hasFormula ? CalcNeeded : CalcDisplayed;
     else if (hasFormula && TokensCallHyperlink(&s->tokens))
         state = CalcNeeded;
-    Cell* cell =
-        CellArrayAppendNew(&s->grid->cells, row, col, c->format, &value, hasFormula ? &s->tokens : nullptr, runs);
+    // The cell is made plain and given its formula after, in one block.
+    Cell* cell = CellArrayAppendNew(&s->grid->cells, row, col, c->format, &value, nullptr, runs);
+    if (cell != nullptr && hasFormula) StoreReadFormula(cell, &s->tokens, &known->list, known->isVolatile);
     ClearValue(&value);
     if (cell != nullptr) cell->calcState = state;
 }
@@ -1605,6 +1661,7 @@ i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char1
     GrowArrayClearRecords(&s.shared, 1, FreeSharedFormula);
     ClearSharedTextCache(&s.sharedTexts);
     delete s.formulas;
+    PrecedentRefArrayClear(&s.precedents.list, 1);
     StrBufClear(&s.valueText, 1);
     StrBufClear(&s.formulaText, 1);
     InitTokenArray(&s.tokens);

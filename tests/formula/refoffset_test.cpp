@@ -2,10 +2,12 @@
 // shown through the formula text.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "formula/compiler.h"
 #include "formula/formulatext.h"
+#include "formula/recalc.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "model/booklifecycle.h"
@@ -132,4 +134,128 @@ TEST_F(RefOffset, TheWritersExternBooksAreFoundByNameOrId) {
     EXPECT_NE(FindOrAddSaveExternBook(u""), self);
     EXPECT_EQ(SaveExternBooks.count, 4);
     SaveExternBookArrayClear(&SaveExternBooks, 1);
+}
+
+namespace {
+
+std::string ColumnLetters(i32 col) {
+    std::string s;
+    for (i32 c = col + 1; c > 0; c = (c - 1) / 26) s.insert(s.begin(), char('A' + (c - 1) % 26));
+    return s;
+}
+
+// A random formula of references of every kind that gives precedents (and
+// some that do not), often near the edges of the grid and often repeated.
+std::string RandomFormula(std::mt19937* rng) {
+    auto below = [&](i32 n) { return i32((*rng)() % u32(n)); };
+    auto row = [&] { return below(3) == 0 ? MaxRow - below(4) : below(3) == 0 ? below(4) : below(2000); };
+    auto col = [&] { return below(3) == 0 ? MaxColumn - below(3) : below(3) == 0 ? below(3) : below(60); };
+    auto cell = [&] {
+        return (below(2) ? "$" : "") + ColumnLetters(col()) + (below(2) ? "$" : "") + std::to_string(row() + 1);
+    };
+    std::vector<std::string> seen;
+    auto operand = [&]() -> std::string {
+        if (!seen.empty() && below(4) == 0) return seen[size_t(below(i32(seen.size())))];
+        std::string t;
+        switch (below(12)) {
+            case 0: t = cell() + ":" + cell(); break;
+            case 1: t = "Sheet2!" + cell(); break;
+            case 2: t = "Sheet2!" + cell() + ":" + cell(); break;
+            case 3: t = "Sheet1:Sheet2!" + cell(); break;
+            case 4: t = "SUM(" + ColumnLetters(col()) + ":" + ColumnLetters(col()) + ")"; break;
+            case 5: t = "SUM(" + std::to_string(row() + 1) + ":$" + std::to_string(row() + 1) + ")"; break;
+            case 6: t = "Rate"; break;
+            case 7: t = "OFFSET(" + cell() + ",1,1)"; break;
+            case 8: t = "NOW()"; break;
+            case 9: t = "'\\d\\[Target.xlsx]Sheet1'!" + cell(); break;
+            default: t = cell(); break;
+        }
+        seen.push_back(t);
+        return t;
+    };
+    std::string f = "=" + operand();
+    for (i32 n = below(4); n > 0; --n) f += std::string(1, "+-*&"[below(4)]) + operand();
+    return f;
+}
+
+} // namespace
+
+// A formula moved by a copy gets the precedents of its template moved by
+// the same offset; they must be the list a scan of the moved tokens gives,
+// the tokens moved part by part must be those OffsetFormulaReferences
+// gives, and a move that takes a reference off the grid must say so (the
+// moved tokens then hold an error reference).
+TEST_F(RefOffset, MovedReferencePartsGiveTheScannedPrecedents) {
+    DefinedName* n = NewDefinedName();
+    SetWideString(&n->name, u"Rate");
+    DefinedNameArrayAppend(&BookAt(0)->names, n);
+    std::mt19937 rng(41);
+    ReferencePartArray parts{};
+    PrecedentRefArray moved{}, scanned{}, fusedList{};
+    i32 fellOff = 0, compared = 0;
+    for (i32 k = 0; k < 400; ++k) {
+        const std::string text = RandomFormula(&rng);
+        const std::u16string wide(text.begin(), text.end());
+        const i32 baseRow = i32(rng() % 3000), baseCol = i32(rng() % 80);
+        TokenArray t{};
+        CompileFormula({0, 0, 0, baseRow, baseCol, 1}, wide.c_str(), 'V', &t);
+        ASSERT_NE(t.tokenBytes, 0) << text;
+        i32 onlyParts = 0;
+        ASSERT_TRUE(CollectReferenceParts(&t, &parts, &onlyParts));
+        EXPECT_EQ(onlyParts, 1) << text;
+        u32 volatileAt = 0;
+        ScanTokenPrecedents(&t, &scanned, &volatileAt);
+        const i32 shifts[][2] = {{0, 0},
+                                 {1, 0},
+                                 {0, 1},
+                                 {-baseRow - 1, 0},
+                                 {0, -baseCol - 1},
+                                 {MaxRow - baseRow, 3},
+                                 {i32(rng() % 200) - 100, i32(rng() % 20) - 10},
+                                 {i32(rng() % 900000), i32(rng() % 16000)}};
+        for (const auto& d : shifts) {
+            TokenArray copy{};
+            CopyTokenArray(&copy, &t);
+            OffsetFormulaReferences(OffsetCopy, &copy, 0, 0, d[0], d[1], nullptr, 0, 0);
+            u32 isVolatile = 0;
+            ScanTokenPrecedents(&copy, &scanned, &isVolatile);
+            EXPECT_EQ(isVolatile, volatileAt) << text;
+            TokenArray fused{};
+            CopyTokenArray(&fused, &t);
+            const i32 fusedMoved = MoveReferenceParts(&parts, d[0], d[1], &fused, &fusedList);
+            if (!OffsetReferenceParts(&parts, d[0], d[1], &moved)) {
+                EXPECT_EQ(fusedMoved, 0) << text;
+                // A reference left the grid: the moved tokens hold its error form.
+                i32 errors = 0;
+                for (i32 pos = 0; pos < copy.tokenBytes; pos = TokenEnd(&copy.bytes, pos) + 1) {
+                    const u8 base = TokenBaseId(copy.bytes.data[pos]);
+                    errors += base == tRefErr || base == tAreaErr || base == tRefErr3d || base == tAreaErr3d;
+                }
+                EXPECT_GT(errors, 0) << text << " moved " << d[0] << "," << d[1];
+                ++fellOff;
+            } else {
+                ASSERT_EQ(fusedMoved, 1) << text;
+                EXPECT_TRUE(TokenArraysEqual(&fused, &copy)) << text << " moved " << d[0] << "," << d[1];
+                ASSERT_EQ(fusedList.count, moved.count) << text;
+                ASSERT_EQ(moved.count, scanned.count) << text << " moved " << d[0] << "," << d[1];
+                for (i32 i = 0; i < moved.count; ++i) {
+                    EXPECT_EQ(moved.data[i].externSheet, scanned.data[i].externSheet) << text;
+                    EXPECT_TRUE(AreasEqual(&fusedList.data[i].area, &moved.data[i].area)) << text;
+                    EXPECT_TRUE(AreasEqual(&moved.data[i].area, &scanned.data[i].area))
+                        << text << " moved " << d[0] << "," << d[1] << " precedent " << i;
+                }
+                ++compared;
+            }
+            InitTokenArray(&copy);
+            InitTokenArray(&fused);
+        }
+        InitTokenArray(&t);
+    }
+    // Both outcomes were met often.
+    EXPECT_GT(fellOff, 200);
+    EXPECT_GT(compared, 1000);
+    ReferencePartArrayClear(&parts, 1);
+    PrecedentRefArrayClear(&moved, 1);
+    PrecedentRefArrayClear(&scanned, 1);
+    PrecedentRefArrayClear(&fusedList, 1);
 }

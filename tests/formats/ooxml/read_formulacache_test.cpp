@@ -7,6 +7,7 @@
 
 #include "formats/ooxml/xlsxread.h"
 #include "formula/formulatext.h"
+#include "formula/recalc.h"
 #include "ooxml_fixture.h"
 #include "package/partwriter.h"
 #include "package/zipwriter.h"
@@ -33,6 +34,23 @@ struct Placed {
     i32 row, col;
     std::string text; // the formula as written at (row, col)
 };
+
+// The precedents and volatile flag a read cell holds are those a scan of its
+// tokens gives.
+void ExpectScannedPrecedents(const Cell* cell, const std::string& what) {
+    const CellFormula* f = GetCellFormula(cell);
+    ASSERT_NE(f, nullptr) << what;
+    PrecedentRefArray want{};
+    u32 isVolatile = 0;
+    ScanTokenPrecedents(&f->tokens, &want, &isVolatile);
+    EXPECT_EQ(u32(f->isVolatile), isVolatile) << what;
+    ASSERT_EQ(f->precedents.count, want.count) << what;
+    for (i32 i = 0; i < want.count; ++i) {
+        EXPECT_EQ(f->precedents.data[i].externSheet, want.data[i].externSheet) << what;
+        EXPECT_TRUE(AreasEqual(&f->precedents.data[i].area, &want.data[i].area)) << what << " precedent " << i;
+    }
+    PrecedentRefArrayClear(&want, 1);
+}
 
 class FormulaCacheTest : public OoxmlReadTest {
   protected:
@@ -113,7 +131,44 @@ TEST_F(FormulaCacheTest, MovedFormulasGetTheTokensOfTheirOwnText) {
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(expected.bytes.data), size_t(expected.bytes.count)),
                   std::string(reinterpret_cast<const char*>(got->bytes.data), size_t(got->bytes.count)))
             << p.text << " at " << CellName(p.row, p.col);
+        ExpectScannedPrecedents(cell, p.text + " at " + CellName(p.row, p.col));
         InitTokenArray(&expected);
+    }
+}
+
+// Members of a shared formula whose references the move takes off the
+// grid (left of the master, or past the last row) hold error references
+// and no precedent for them; the others keep theirs.
+TEST_F(FormulaCacheTest, MovesOffTheGridLeaveOnlyTheReferencesStillOnIt) {
+    std::string data;
+    auto row = [&](i32 r, const std::string& cells) {
+        data += "<row r=\"" + std::to_string(r) + "\">" + cells + "</row>";
+    };
+    auto member = [](const std::string& at, i32 si) {
+        return "<c r=\"" + at + "\"><f t=\"shared\" si=\"" + std::to_string(si) + "\"/></c>";
+    };
+    // Master at C3 over B3:D5: its column A references fall off at B, and
+    // at D its A2 lands on the fixed $B$2 (one precedent for the two).
+    row(3, "<c r=\"C3\"><f t=\"shared\" ref=\"B3:D5\" si=\"0\">A2+$B$2+SUM(A1:B2)+Data!B1</f></c>" + member("D3", 0));
+    row(4, member("B4", 0) + member("C4", 0) + member("D4", 0));
+    row(5, member("B5", 0));
+    // A reference to the last row moved one further down.
+    row(10, "<c r=\"A10\"><f t=\"shared\" ref=\"A10:A11\" si=\"1\">B1048576*2+C10</f></c>");
+    row(11, member("A11", 1));
+    ASSERT_TRUE(Write(u"\\offgrid.xlsx", data));
+    ASSERT_TRUE(ReadXlsxFile(u"\\offgrid.xlsx"));
+    const SheetGrid* g = SheetGridOf(book->sheets.data[0]);
+    struct Expect {
+        const char* name;
+        i32 precedents;
+    } cells[] = {{"C3", 4}, {"D3", 3}, {"B4", 2}, {"C4", 4}, {"D4", 4}, {"B5", 2}, {"A10", 2}, {"A11", 1}};
+    for (const Expect& e : cells) {
+        const i32 r = std::stoi(e.name + 1) - 1, c = e.name[0] - 'A';
+        const Cell* cell = FindCell(g, r, c);
+        ASSERT_NE(cell, nullptr) << e.name;
+        ASSERT_TRUE(CellHasFormula(cell)) << e.name;
+        ExpectScannedPrecedents(cell, e.name);
+        EXPECT_EQ(GetCellFormula(cell)->precedents.count, e.precedents) << e.name;
     }
 }
 
