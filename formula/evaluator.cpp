@@ -14,6 +14,7 @@
 #include "model/coercion.h"
 #include "model/eventsink.h"
 #include "model/externsheets.h"
+#include "model/formulaengine.h"
 #include "model/host.h"
 #include "model/reftext.h"
 #include "model/workbook.h"
@@ -528,6 +529,7 @@ i32 EvaluateNumbersOnly(const TokenArray* tokens, const EvalContext* ctx, double
     if (depth != 1) return 0;
     double stack[MaxNumberDepth];
     i32 n = 0;
+    SheetGrid* grid = nullptr;
     for (i32 pos = 0; pos < end;) {
         const u8 base = TokenBaseId(b[pos]);
         switch (base) {
@@ -539,15 +541,21 @@ i32 EvaluateNumbersOnly(const TokenArray* tokens, const EvalContext* ctx, double
                     row = RelRow(row, rel & 0x80, ctx->row);
                     col = RelCol(col, rel & 0x40, ctx->column);
                 }
-                // A sheet that is gone reads as empty: the general way
-                // gives its #REF!.
-                CellValue v{};
-                ReadCellValue(ctx->workbook, ctx->sheet, row, col, &v);
-                if (v.tag != ValNumber) {
-                    ClearValue(&v);
-                    return 0;
+                // Read as ReadCellValue reads it; the grid is looked up
+                // again after a calculation, which may change the sheets.
+                // A sheet that is gone gives no cell: the general way gives
+                // its #REF!.
+                if (grid == nullptr) grid = GridOfSheet(ctx->workbook, ctx->sheet);
+                i32 i = 0;
+                Cell* cell =
+                    grid != nullptr && FindCellNear(&grid->cells, row, col, &i) ? grid->cells.data[i] : nullptr;
+                if (cell == nullptr) return 0;
+                if (cell->calcState < CalcDone && CellHasFormulaFast(cell)) {
+                    Engine.EnsureCellCalculated(ctx->workbook, ctx->sheet, cell);
+                    grid = nullptr;
                 }
-                stack[n++] = v.number;
+                if (cell->value.tag != ValNumber) return 0;
+                stack[n++] = cell->value.number;
                 break;
             }
             case tInt: stack[n++] = double(ReadU16At(b + pos + 1)); break;

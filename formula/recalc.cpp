@@ -256,6 +256,28 @@ static i32 PrecedentBefore(const SheetSpan* span, const Area* a, i32 book, i32 s
 // the cell in the walk are calculated already and are not looked at (a
 // cell read that is still not calculated is calculated when it is read).
 static i32 RecalcCellFrom(i32 book, i32 sheet, Cell* cell, i32 fromWalk) {
+    if (fromWalk && cell->calcState == CalcNeeded) {
+        // A cell of the walk whose precedents all lie before it is
+        // evaluated at once, as the stack would after finding nothing to
+        // push.
+        PrecedentRefArray* precedents = CellPrecedents(cell);
+        const i32 n = precedents != nullptr ? precedents->count : 0;
+        i32 before = 1;
+        for (i32 k = 0; k < n && before; ++k) {
+            SheetSpan span{};
+            if (PrecedentSpan(&precedents->data[k], book, sheet, &span) &&
+                !PrecedentBefore(&span, &precedents->data[k].area, book, sheet, cell))
+                before = 0;
+        }
+        if (before) {
+            i32 aborted = 0;
+            ++StackDepth;
+            cell->calcState = CalcRunning;
+            EvaluateCell(book, sheet, cell, &aborted);
+            --StackDepth;
+            return !aborted;
+        }
+    }
     RecalcStack local{};
     RecalcStack* stack = StackDepth < 16 ? &StackPool[StackDepth] : &local;
     ++StackDepth;
@@ -782,11 +804,13 @@ static i32 StartIndexBuild(IndexBuild* build) {
 }
 
 // Lists the areas of formula cell d, the build's dependent number index
-// (its name and live kinds, its indexed precedents).
-static void CollectDependent(IndexBuild* build, const MarkedCell& d, u32 index) {
+// (its name and live kinds, its indexed precedents).  arithmetic: the cell's
+// formula is known to be arithmetic on numbers and cells only (it names no
+// name).
+static void CollectDependent(IndexBuild* build, const MarkedCell& d, u32 index, i32 arithmetic) {
     if (!build->ok) return;
     d.cell->detail->formula.dependencySlot = index;
-    if (TokensNameAName(CellTokens(d.cell)) && !GrowArrayAppend(&build->nameCells, index)) build->ok = 0;
+    if (!arithmetic && TokensNameAName(CellTokens(d.cell)) && !GrowArrayAppend(&build->nameCells, index)) build->ok = 0;
     if (IsLiveCell(d)) {
         if (!GrowArrayAppend(&build->liveCells, index)) build->ok = 0;
         return;
@@ -900,7 +924,7 @@ static i32 BuildDependencyIndex(i32 scanToo) {
         const MarkedCell d{b, s, c};
         const u32 index = u32(build.deps.count);
         if (build.ok && !GrowArrayAppend(&build.deps, d)) build.ok = 0;
-        CollectDependent(&build, d, index);
+        CollectDependent(&build, d, index, 0);
         return build.ok && scanned;
     });
     if (scanToo && build.ok && scanned) FinishScan();
@@ -1608,11 +1632,15 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
     const u64 dependencyShape = DependencyShape();
     if (Order.valid && (Order.generation != generation || Order.shape != DependencyShape())) DropCalcOrder();
     if (whole && Order.valid) {
+        // The shape is worked out again only after an evaluation that may
+        // have changed it.
+        u64 general = GeneralEvaluations;
         for (i32 r = 0; r < Order.runs.count && !walk && !aborted; ++r) {
             const CalcOrderRun run = Order.runs.data[r];
             const i32 end = r + 1 < Order.runs.count ? Order.runs.data[r + 1].start : Order.cells.count;
             for (i32 i = run.start; i < end; ++i) {
-                if (CellDependencyGeneration != generation || OpenBooksShape() != shape) {
+                if (CellDependencyGeneration != generation ||
+                    (general != GeneralEvaluations && (general = GeneralEvaluations, OpenBooksShape() != shape))) {
                     walk = 1;
                     break;
                 }
@@ -1654,11 +1682,15 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
                 break;
             }
             const MarkedCell m = MarkedCells.data[i];
-            if (m.cell->calcState < CalcDone && !RecalcCellFrom(m.book, m.sheet, m.cell, 1)) aborted = 1;
+            // A cell calculated here by the evaluation of arithmetic only
+            // (no evaluation went the general way) names no name.
+            const u64 generalBefore = GeneralEvaluations;
+            const i32 waiting = m.cell->calcState < CalcDone;
+            if (waiting && !RecalcCellFrom(m.book, m.sheet, m.cell, 1)) aborted = 1;
             // A build made meanwhile (a macro run by a formula marked cells)
             // rewrote the cells' places: this one is given up.
             if (building && build.number != DependencyIndexBuilds) building = 0;
-            if (building) CollectDependent(&build, m, u32(i));
+            if (building) CollectDependent(&build, m, u32(i), waiting && GeneralEvaluations == generalBefore);
         }
         if (building && !walk && !aborted && build.ok && MarkedCells.count == listed &&
             CellDependencyGeneration == generation && DependencyShape() == dependencyShape) {
@@ -1668,6 +1700,9 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
             MarkedCells.count = 0;
             FinishIndexBuild(&build, generation, dependencyShape);
         } else {
+            // The cells' places in an index left from before were
+            // rewritten: it is dropped.
+            if (building) DropDependencyIndex();
             FreeIndexBuild(&build);
         }
         if (Order.recording) {
