@@ -320,7 +320,8 @@ namespace {
 // marking the grid's edit path does: the cells the recalculation reaches
 // from the change hold what a calculation of every formula gives.  The
 // formulas read constants, formulas of columns left of their own (so no
-// change closes a cycle), the other worksheets (also as a 3-D area), a
+// change closes a cycle), the other worksheets (also as a 3-D area), an area
+// taller than the dependency index's buckets, a
 // name, cells found at calculation time, and a second open workbook.
 class IncrementalRecalcTest : public EvalFixture {
   protected:
@@ -369,6 +370,7 @@ TEST_F(IncrementalRecalcTest, ChangesInPlaceAgreeWithACalculationOfEverything) {
         u"=[Other.xlsx]Data!A%d+C%d",
         u"=IF(A%d>10,C%d,-C1)",
         u"=A%d+RAND()*0+C%d",
+        u"=SUM(B%d:B400)+C%d",
     };
     const u32 kSeeds[] = {1, 5, 9, 31, 77, 1234};
     // How the first calculation runs: every formula marked (Calculate Now),
@@ -384,7 +386,7 @@ TEST_F(IncrementalRecalcTest, ChangesInPlaceAgreeWithACalculationOfEverything) {
             // A random formula for column col; column C reads A and B only, D
             // and E read C too.
             auto formula = [&](i32 col) {
-                const char16_t* f = kFormulas[pick(10)];
+                const char16_t* f = kFormulas[pick(11)];
                 char buf[96];
                 std::string narrow;
                 for (const char16_t* p = f; *p; ++p) narrow += char(*p);
