@@ -593,6 +593,41 @@ static void ForIndexedPrecedents(const MarkedCell& d, const GrowArray<i32>& book
         return;
     }
     constexpr i32 MaxJoined = 16;
+    // All on the formula's own sheet (A1*B1+C1-D1/2): the areas are joined
+    // as below, on the one slot.
+    i32 local = 1;
+    for (i32 k = 0; k < list->count && local; ++k) local = list->data[k].externSheet < 0;
+    if (local) {
+        if (d.book < 0 || d.book >= OpenWorkbooks.count || d.book >= bookSlot.count || d.sheet < 0 ||
+            d.sheet >= OpenWorkbooks.data[d.book]->sheets.count)
+            return;
+        const i32 slot = bookSlot.data[d.book] + d.sheet;
+        Area joined[MaxJoined];
+        i32 n = 0;
+        for (i32 k = 0; k < list->count; ++k) {
+            Area p = list->data[k].area;
+            for (i32 i = 0; i < n;) {
+                if (!AreasJoin(joined[i], p)) {
+                    ++i;
+                    continue;
+                }
+                const Area q = joined[i];
+                p = Area{std::min(q.firstRow, p.firstRow), std::max(q.lastRow, p.lastRow),
+                         std::min(q.firstColumn, p.firstColumn), std::max(q.lastColumn, p.lastColumn)};
+                // (No copy onto itself: reading back the just stored area
+                // whole stalls.)
+                if (i != --n) joined[i] = joined[n];
+                i = 0;
+            }
+            if (n == MaxJoined) {
+                visit(slot, p);
+                continue;
+            }
+            joined[n++] = p;
+        }
+        for (i32 i = 0; i < n; ++i) visit(slot, joined[i]);
+        return;
+    }
     struct Part {
         i32 slot;
         Area area;
@@ -615,7 +650,7 @@ static void ForIndexedPrecedents(const MarkedCell& d, const GrowArray<i32>& book
                 const Area& q = parts[i].area;
                 p.area = Area{std::min(q.firstRow, p.area.firstRow), std::max(q.lastRow, p.area.lastRow),
                               std::min(q.firstColumn, p.area.firstColumn), std::max(q.lastColumn, p.area.lastColumn)};
-                parts[i] = parts[--n];
+                if (i != --n) parts[i] = parts[n];
                 i = 0;
             }
             if (n == MaxJoined) {
@@ -1680,6 +1715,17 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
                 (general != GeneralEvaluations && (general = GeneralEvaluations, OpenBooksShape() != shape))) {
                 walk = 1;
                 break;
+            }
+            // The cells a few places on are fetched ahead: the walk runs at
+            // the pace of memory.
+            if (i + 8 < MarkedCells.count) __builtin_prefetch(MarkedCells.data[i + 8].cell);
+            if (i + 4 < MarkedCells.count) __builtin_prefetch(MarkedCells.data[i + 4].cell->detail);
+            if (i + 2 < MarkedCells.count) {
+                Cell* ahead = MarkedCells.data[i + 2].cell;
+                if (ahead->detail != nullptr) {
+                    __builtin_prefetch(CellTokens(ahead)->bytes.data);
+                    __builtin_prefetch(CellPrecedents(ahead)->data);
+                }
             }
             const MarkedCell m = MarkedCells.data[i];
             // A cell calculated here by the evaluation of arithmetic only
