@@ -1710,6 +1710,7 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
         // The shape is worked out again only after an evaluation that may
         // have changed it.
         u64 general = GeneralEvaluations;
+        const u64 generalAtStart = GeneralEvaluations;
         for (i32 i = 0; i < MarkedCells.count; ++i) {
             if (CellDependencyGeneration != generation ||
                 (general != GeneralEvaluations && (general = GeneralEvaluations, OpenBooksShape() != shape))) {
@@ -1728,15 +1729,20 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
                 }
             }
             const MarkedCell m = MarkedCells.data[i];
-            // A cell calculated here by the evaluation of arithmetic only
-            // (no evaluation went the general way) names no name.
+            // A cell calculated by the evaluation of arithmetic only names
+            // no name: one calculated here while no evaluation went the
+            // general way, or any cell while none did in this whole
+            // calculation (which calculated every one).
             const u64 generalBefore = GeneralEvaluations;
             const i32 waiting = m.cell->calcState < CalcDone;
             if (waiting && !RecalcCellFrom(m.book, m.sheet, m.cell, 1)) aborted = 1;
             // A build made meanwhile (a macro run by a formula marked cells)
             // rewrote the cells' places: this one is given up.
             if (building && build.number != DependencyIndexBuilds) building = 0;
-            if (building) CollectDependent(&build, m, u32(i), waiting && GeneralEvaluations == generalBefore);
+            if (building)
+                CollectDependent(&build, m, u32(i),
+                                 GeneralEvaluations == generalAtStart ||
+                                     (waiting && GeneralEvaluations == generalBefore));
         }
         if (building && !walk && !aborted && build.ok && MarkedCells.count == listed &&
             CellDependencyGeneration == generation && DependencyShape() == dependencyShape) {
