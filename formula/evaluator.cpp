@@ -2,6 +2,8 @@
 
 #include <pthread.h>
 
+#include <cmath>
+
 #include "foundation/buffers.h"
 #include "foundation/memory.h"
 #include "formula/catalogue.h"
@@ -12,6 +14,7 @@
 #include "model/coercion.h"
 #include "model/eventsink.h"
 #include "model/externsheets.h"
+#include "model/formulaengine.h"
 #include "model/host.h"
 #include "model/reftext.h"
 #include "model/workbook.h"
@@ -52,8 +55,11 @@ static void ShowLowStackMessage(const EvalContext* ctx) {
     StrBufClear(&text, 1);
 }
 
+u64 GeneralEvaluations = 0;
+
 i32 CheckEvalStackThenEvaluate(const TokenArray* tokens, CellValue* result, const EvalContext* ctx) {
     if (StackBytesLeft() >= EvalStackMargin) return EvaluateTokens(tokens, result, ctx);
+    ++GeneralEvaluations;
     ShowLowStackMessage(ctx);
     SetErrNA(result);
     return 1;
@@ -474,6 +480,122 @@ void GiveBackRun(EvalRun* run) {
     FreeBlock(&run);
 }
 
+// A formula of numbers, one-cell references read as values and the
+// arithmetic operators (most of a model's formulas) is worked out on a
+// stack of doubles, without value records.  It gives up (0) where the
+// general way would do more than arithmetic on numbers: a token of another
+// kind, a cell that does not hold a number, a step whose result is an error
+// (a division by zero, a result out of range), a damaged formula.  The
+// tokens are looked at first, so a formula of other kinds reads no cell; a
+// give-up after cells were read makes the general way read them again,
+// which finds them calculated.
+constexpr i32 MaxNumberDepth = 16;
+
+i32 EvaluateNumbersOnly(const TokenArray* tokens, const EvalContext* ctx, double* out) {
+    const ByteBuf* buf = &tokens->bytes;
+    const u8* b = buf->data;
+    const i32 end = tokens->tokenBytes;
+    if (end > buf->count) return 0;
+    i32 depth = 0;
+    for (i32 pos = 0; pos < end;) {
+        const u8 id = b[pos], base = TokenBaseId(id);
+        switch (base) {
+            case tRef:
+            case tRefN:
+                if ((id & 0x60) != TokClassValue) return 0;
+                ++depth;
+                break;
+            case tInt:
+            case tNum: ++depth; break;
+            case tAdd:
+            case tSub:
+            case tMul:
+            case tDiv:
+                if (depth < 2) return 0;
+                --depth;
+                break;
+            case tUminus:
+            case tPercent:
+            case tUplus:
+            case tParen:
+                if (depth < 1) return 0;
+                break;
+            default: return 0;
+        }
+        if (depth > MaxNumberDepth) return 0;
+        pos += TokenSizes[base] + 1;
+        if (pos > end) return 0;
+    }
+    if (depth != 1) return 0;
+    double stack[MaxNumberDepth];
+    i32 n = 0;
+    SheetGrid* grid = nullptr;
+    for (i32 pos = 0; pos < end;) {
+        const u8 base = TokenBaseId(b[pos]);
+        switch (base) {
+            case tRef:
+            case tRefN: {
+                i32 row = TokGetRow(buf, pos + 1), col = TokGetCol(buf, pos + 5);
+                if (base == tRefN) {
+                    const u32 rel = TokGetRelFlags(buf, pos + 6);
+                    row = RelRow(row, rel & 0x80, ctx->row);
+                    col = RelCol(col, rel & 0x40, ctx->column);
+                }
+                // Read as ReadCellValue reads it; the grid is looked up
+                // again after a calculation, which may change the sheets.
+                // A sheet that is gone gives no cell: the general way gives
+                // its #REF!.
+                if (grid == nullptr) grid = GridOfSheet(ctx->workbook, ctx->sheet);
+                i32 i = 0;
+                Cell* cell =
+                    grid != nullptr && FindCellNear(&grid->cells, row, col, &i) ? grid->cells.data[i] : nullptr;
+                if (cell == nullptr) return 0;
+                if (cell->calcState < CalcDone && CellHasFormulaFast(cell)) {
+                    Engine.EnsureCellCalculated(ctx->workbook, ctx->sheet, cell);
+                    grid = nullptr;
+                }
+                if (cell->value.tag != ValNumber) return 0;
+                stack[n++] = cell->value.number;
+                break;
+            }
+            case tInt: stack[n++] = double(ReadU16At(b + pos + 1)); break;
+            case tNum:
+                stack[n] = TokGetDouble(buf, pos + 1);
+                if (!std::isfinite(stack[n++])) return 0;
+                break;
+            case tAdd:
+            case tSub:
+            case tMul:
+            case tDiv: {
+                const double x = stack[n - 2], y = stack[n - 1];
+                double r;
+                if (base == tAdd)
+                    r = x + y;
+                else if (base == tSub)
+                    r = x - y;
+                else if (base == tMul)
+                    r = x * y;
+                else if (y == 0)
+                    return 0;
+                else
+                    r = x / y;
+                if (!std::isfinite(r)) return 0;
+                stack[--n - 1] = r;
+                break;
+            }
+            case tUminus: stack[n - 1] = -stack[n - 1]; break;
+            case tPercent:
+                stack[n - 1] *= 0.01;
+                if (!std::isfinite(stack[n - 1])) return 0;
+                break;
+            default: break;
+        }
+        pos += TokenSizes[base] + 1;
+    }
+    *out = stack[0];
+    return 1;
+}
+
 } // namespace
 
 i32 EvaluateTokens(const TokenArray* tokens, CellValue* result, const EvalContext* ctx) {
@@ -481,6 +603,12 @@ i32 EvaluateTokens(const TokenArray* tokens, CellValue* result, const EvalContex
         ClearValue(result);
         return 1;
     }
+    double number = 0;
+    if (!ctx->arrayFlag && EvaluateNumbersOnly(tokens, ctx, &number)) {
+        SetNumber(result, number);
+        return 1;
+    }
+    ++GeneralEvaluations;
     EvalRun* run = TakeRun();
     if (run == nullptr) {
         SetErrNA(result);

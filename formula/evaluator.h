@@ -21,6 +21,11 @@ constexpr i32 EvalStackMargin = 256 * 1024;
 
 // 1 when the evaluation ended normally (also when the guard refused it), 0
 // when a close signal aborted it (the result is then left as it was).
+// Counts the evaluations that ran anything besides arithmetic on numbers
+// (a function, a name, a reference kept as such, a refused evaluation):
+// while it stands still, no evaluation can have changed the workbooks.
+extern u64 GeneralEvaluations;
+
 i32 CheckEvalStackThenEvaluate(const TokenArray* tokens, CellValue* result, const EvalContext* ctx);
 i32 EvaluateTokens(const TokenArray* tokens, CellValue* result, const EvalContext* ctx);
 // Bytes between the current stack position and the lowest address of the

@@ -256,6 +256,28 @@ static i32 PrecedentBefore(const SheetSpan* span, const Area* a, i32 book, i32 s
 // the cell in the walk are calculated already and are not looked at (a
 // cell read that is still not calculated is calculated when it is read).
 static i32 RecalcCellFrom(i32 book, i32 sheet, Cell* cell, i32 fromWalk) {
+    if (fromWalk && cell->calcState == CalcNeeded) {
+        // A cell of the walk whose precedents all lie before it is
+        // evaluated at once, as the stack would after finding nothing to
+        // push.
+        PrecedentRefArray* precedents = CellPrecedents(cell);
+        const i32 n = precedents != nullptr ? precedents->count : 0;
+        i32 before = 1;
+        for (i32 k = 0; k < n && before; ++k) {
+            SheetSpan span{};
+            if (PrecedentSpan(&precedents->data[k], book, sheet, &span) &&
+                !PrecedentBefore(&span, &precedents->data[k].area, book, sheet, cell))
+                before = 0;
+        }
+        if (before) {
+            i32 aborted = 0;
+            ++StackDepth;
+            cell->calcState = CalcRunning;
+            EvaluateCell(book, sheet, cell, &aborted);
+            --StackDepth;
+            return !aborted;
+        }
+    }
     RecalcStack local{};
     RecalcStack* stack = StackDepth < 16 ? &StackPool[StackDepth] : &local;
     ++StackDepth;
@@ -537,7 +559,8 @@ static i32 TokensNameAName(const TokenArray* t) {
     while (pos < t->tokenBytes) {
         u8 base = TokenBaseId(b->data[pos]);
         if (base == tName || base == tNameX) return 1;
-        i32 last = TokenEnd(b, pos);
+        // The tokens of one size are stepped over without a call.
+        i32 last = base == tStr || base == tExtended || base == tAttr ? TokenEnd(b, pos) : pos + TokenSizes[base];
         if (last < pos) return 1;
         pos = last + 1;
     }
@@ -558,10 +581,53 @@ static i32 AreasJoin(const Area& a, const Area& b) {
 // areas of one sheet that join into one (A1, B1, C1 and D1 of =A1*B1+C1-D1)
 // are visited as that one: a change marks the same cells, and the index
 // holds one entry for them.
-template <class Visit> static void ForIndexedPrecedents(const MarkedCell& d, Visit visit) {
+template <class Visit>
+static void ForIndexedPrecedents(const MarkedCell& d, const GrowArray<i32>& bookSlot, Visit visit) {
     PrecedentRefArray* list = CellPrecedents(d.cell);
     if (list == nullptr) return;
+    // One area on the formula's own sheet, the most common list.
+    if (list->count == 1 && list->data[0].externSheet < 0) {
+        if (d.book >= 0 && d.book < OpenWorkbooks.count && d.book < bookSlot.count && d.sheet >= 0 &&
+            d.sheet < OpenWorkbooks.data[d.book]->sheets.count)
+            visit(bookSlot.data[d.book] + d.sheet, list->data[0].area);
+        return;
+    }
     constexpr i32 MaxJoined = 16;
+    // All on the formula's own sheet (A1*B1+C1-D1/2): the areas are joined
+    // as below, on the one slot.
+    i32 local = 1;
+    for (i32 k = 0; k < list->count && local; ++k) local = list->data[k].externSheet < 0;
+    if (local) {
+        if (d.book < 0 || d.book >= OpenWorkbooks.count || d.book >= bookSlot.count || d.sheet < 0 ||
+            d.sheet >= OpenWorkbooks.data[d.book]->sheets.count)
+            return;
+        const i32 slot = bookSlot.data[d.book] + d.sheet;
+        Area joined[MaxJoined];
+        i32 n = 0;
+        for (i32 k = 0; k < list->count; ++k) {
+            Area p = list->data[k].area;
+            for (i32 i = 0; i < n;) {
+                if (!AreasJoin(joined[i], p)) {
+                    ++i;
+                    continue;
+                }
+                const Area q = joined[i];
+                p = Area{std::min(q.firstRow, p.firstRow), std::max(q.lastRow, p.lastRow),
+                         std::min(q.firstColumn, p.firstColumn), std::max(q.lastColumn, p.lastColumn)};
+                // (No copy onto itself: reading back the just stored area
+                // whole stalls.)
+                if (i != --n) joined[i] = joined[n];
+                i = 0;
+            }
+            if (n == MaxJoined) {
+                visit(slot, p);
+                continue;
+            }
+            joined[n++] = p;
+        }
+        for (i32 i = 0; i < n; ++i) visit(slot, joined[i]);
+        return;
+    }
     struct Part {
         i32 slot;
         Area area;
@@ -571,10 +637,10 @@ template <class Visit> static void ForIndexedPrecedents(const MarkedCell& d, Vis
     for (i32 k = 0; k < list->count; ++k) {
         SheetSpan span{};
         if (!PrecedentSpan(&list->data[k], d.book, d.sheet, &span)) continue;
-        if (span.book < 0 || span.book >= OpenWorkbooks.count) continue;
+        if (span.book < 0 || span.book >= OpenWorkbooks.count || span.book >= bookSlot.count) continue;
         const i32 sheets = OpenWorkbooks.data[span.book]->sheets.count;
         for (i32 s = span.firstSheet < 0 ? 0 : span.firstSheet; s <= span.lastSheet && s < sheets; ++s) {
-            Part p{Deps.bookSlot.data[span.book] + s, list->data[k].area};
+            Part p{bookSlot.data[span.book] + s, list->data[k].area};
             // Joined with every part it meets, until none is left to join.
             for (i32 i = 0; i < n;) {
                 if (parts[i].slot != p.slot || !AreasJoin(parts[i].area, p.area)) {
@@ -584,7 +650,7 @@ template <class Visit> static void ForIndexedPrecedents(const MarkedCell& d, Vis
                 const Area& q = parts[i].area;
                 p.area = Area{std::min(q.firstRow, p.area.firstRow), std::max(q.lastRow, p.area.lastRow),
                               std::min(q.firstColumn, p.area.firstColumn), std::max(q.lastColumn, p.area.lastColumn)};
-                parts[i] = parts[--n];
+                if (i != --n) parts[i] = parts[n];
                 i = 0;
             }
             if (n == MaxJoined) {
@@ -668,7 +734,7 @@ static i32 AddDependent(const MarkedCell& d) {
     if (TokensNameAName(CellTokens(d.cell)) && !GrowArrayAppend(&Deps.nameCells, index)) return 0;
     if (IsLiveCell(d)) return GrowArrayAppend(&Deps.liveCells, index);
     i32 ok = 1;
-    ForIndexedPrecedents(d, [&](i32 slot, const Area& a) {
+    ForIndexedPrecedents(d, Deps.bookSlot, [&](i32 slot, const Area& a) {
         const DepEntry e{a.firstRow, a.lastRow, u16(a.firstColumn), u16(a.lastColumn), index};
         i32 f, l;
         if (!BucketsOf(a, &f, &l)) {
@@ -722,76 +788,123 @@ static void FinishScan() {
     NoteListExact();
 }
 
-// Builds the index; with scanToo the walk over the formula cells makes the
-// pending list as well (ScanPendingCells).
-static i32 BuildDependencyIndex(i32 scanToo) {
-    DropDependencyIndex();
-    ++DependencyIndexBuilds;
-    i32 slots = 0;
+// A build of the index: the lists of the index being made apart from the
+// index in use, and the precedent areas of the formula cells listed so far
+// in the order of the cells, each with its sheet slot, before they are
+// sorted into the buckets.  The areas are read from each formula once; the
+// buckets are then counted and filled from this flat list.
+struct IndexPart {
+    u32 dep;
+    i32 slot;
+    Area area;
+};
+struct IndexBuild {
+    i32 ok;
+    i32 slots;
+    i64 number; // DependencyIndexBuilds at its start
+    GrowArray<MarkedCell> deps;
+    GrowArray<u32> nameCells;
+    GrowArray<u32> liveCells;
+    GrowArray<i32> bookSlot;
+    GrowArray<u32> tallCounts;  // per slot and one more
+    GrowArray<u32> slotBuckets; // per slot: its last bucket in use + 1
+    GrowArray<IndexPart> parts;
+};
+
+static void FreeIndexBuild(IndexBuild* build) {
+    GrowArrayClearPlain(&build->deps, 1);
+    GrowArrayClearPlain(&build->nameCells, 1);
+    GrowArrayClearPlain(&build->liveCells, 1);
+    GrowArrayClearPlain(&build->bookSlot, 1);
+    GrowArrayClearPlain(&build->tallCounts, 1);
+    GrowArrayClearPlain(&build->slotBuckets, 1);
+    GrowArrayClearPlain(&build->parts, 1);
+    build->ok = 0;
+}
+
+// Starts a build of the index over the open workbooks as they are; 0 when
+// memory runs out.
+static i32 StartIndexBuild(IndexBuild* build) {
+    *build = IndexBuild{};
+    build->number = ++DependencyIndexBuilds;
+    build->ok = 1;
     for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
-        if (!GrowArrayAppend(&Deps.bookSlot, slots)) return 0;
-        slots += OpenWorkbooks.data[b]->sheets.count;
+        if (!GrowArrayAppend(&build->bookSlot, build->slots)) build->ok = 0;
+        build->slots += OpenWorkbooks.data[b]->sheets.count;
     }
-    if (scanToo) StartScan();
-    // The formula cells, and the count of areas in each bucket of each
-    // sheet and in each sheet's tall list.
-    std::vector<std::vector<u32>> counts(static_cast<size_t>(slots));
-    if (!ResizeZeroed(&Deps.tallStart, slots + 1)) return 0;
-    i32 ok = 1;
-    try {
-        ForEachFormulaCell(AnyState, [&](i32 b, i32 s, Cell* c) {
-            if (scanToo && !ScanOneCell(b, s, c)) ok = 0;
-            const MarkedCell d{b, s, c};
-            const u32 index = u32(Deps.deps.count);
-            c->detail->formula.dependencySlot = index;
-            if (!GrowArrayAppend(&Deps.deps, d)) ok = 0;
-            if (TokensNameAName(CellTokens(c)) && !GrowArrayAppend(&Deps.nameCells, index)) ok = 0;
-            if (IsLiveCell(d)) {
-                if (!GrowArrayAppend(&Deps.liveCells, index)) ok = 0;
-                return ok;
-            }
-            ForIndexedPrecedents(d, [&](i32 slot, const Area& a) {
-                i32 f, l;
-                if (!BucketsOf(a, &f, &l)) {
-                    ++Deps.tallStart.data[slot];
-                    return;
-                }
-                std::vector<u32>& n = counts[size_t(slot)];
-                if (n.size() <= size_t(l)) n.resize(size_t(l) + 1 + n.size() / 2);
-                for (i32 k = f; k <= l; ++k) ++n[size_t(k)];
-            });
-            return ok;
-        });
-    } catch (const std::bad_alloc&) {
-        ok = 0;
+    if (!build->ok || !ResizeZeroed(&build->tallCounts, build->slots + 1) ||
+        !ResizeZeroed(&build->slotBuckets, build->slots))
+        FreeIndexBuild(build);
+    return build->ok;
+}
+
+// Lists the areas of formula cell d, the build's dependent number index
+// (its name and live kinds, its indexed precedents).  arithmetic: the cell's
+// formula is known to be arithmetic on numbers and cells only (it names no
+// name).
+static void CollectDependent(IndexBuild* build, const MarkedCell& d, u32 index, i32 arithmetic) {
+    if (!build->ok) return;
+    d.cell->detail->formula.dependencySlot = index;
+    if (!arithmetic && TokensNameAName(CellTokens(d.cell)) && !GrowArrayAppend(&build->nameCells, index)) build->ok = 0;
+    if (IsLiveCell(d)) {
+        if (!GrowArrayAppend(&build->liveCells, index)) build->ok = 0;
+        return;
     }
-    if (scanToo && ok) FinishScan();
-    if (!ok || Deps.deps.count >= i32(MaxBucketDeps) || !ResizeZeroed(&Deps.slotBucket, slots + 1)) {
+    ForIndexedPrecedents(d, build->bookSlot, [&](i32 slot, const Area& a) {
+        if (slot >= build->slots) return;
+        i32 f, l;
+        if (!BucketsOf(a, &f, &l)) {
+            ++build->tallCounts.data[slot];
+        } else if (u32(l) + 1 > build->slotBuckets.data[slot]) {
+            build->slotBuckets.data[slot] = u32(l) + 1;
+        }
+        if (!GrowArrayAppend(&build->parts, IndexPart{index, slot, a})) build->ok = 0;
+    });
+}
+
+// Sorts the listed areas into the buckets (counted, then placed) and makes
+// the build the index, current for generation and shape; 0 (and no index)
+// when memory runs out.
+static i32 FinishIndexBuild(IndexBuild* build, u64 generation, u64 shape) {
+    DropDependencyIndex();
+    const i32 slots = build->slots;
+    if (!build->ok || build->deps.count >= i32(MaxBucketDeps) || !ResizeZeroed(&Deps.slotBucket, slots + 1)) {
+        FreeIndexBuild(build);
         DropDependencyIndex();
         return 0;
     }
+    GrowArraySwap(&Deps.deps, &build->deps);
+    GrowArraySwap(&Deps.nameCells, &build->nameCells);
+    GrowArraySwap(&Deps.liveCells, &build->liveCells);
+    GrowArraySwap(&Deps.bookSlot, &build->bookSlot);
+    GrowArraySwap(&Deps.tallStart, &build->tallCounts);
     i64 buckets = 0;
     for (i32 slot = 0; slot < slots; ++slot) {
         Deps.slotBucket.data[slot] = u32(buckets);
-        buckets += i64(counts[size_t(slot)].size());
+        buckets += build->slotBuckets.data[slot];
     }
     Deps.slotBucket.data[slots] = u32(buckets);
     if (!ResizeZeroed(&Deps.bucketStart, buckets + 1)) {
+        FreeIndexBuild(build);
         DropDependencyIndex();
         return 0;
     }
-    // Each bucket's start, from the counts.
-    i64 sum = 0;
-    for (i32 slot = 0; slot < slots; ++slot) {
-        const std::vector<u32>& n = counts[size_t(slot)];
-        u32* start = Deps.bucketStart.data + Deps.slotBucket.data[slot];
-        for (size_t k = 0; k < n.size(); ++k) {
-            start[k] = u32(sum);
-            sum += n[k];
-        }
-        std::vector<u32>().swap(counts[size_t(slot)]);
+    // The count of areas in each bucket, then each bucket's start.
+    u32* start = Deps.bucketStart.data;
+    for (i32 i = 0; i < build->parts.count; ++i) {
+        const IndexPart& p = build->parts.data[i];
+        i32 f, l;
+        if (!BucketsOf(p.area, &f, &l)) continue;
+        u32* n = start + Deps.slotBucket.data[p.slot];
+        for (i32 k = f; k <= l; ++k) ++n[k];
     }
-    Deps.bucketStart.data[buckets] = u32(sum);
+    i64 sum = 0;
+    for (i64 k = 0; k < buckets; ++k) {
+        const u32 n = start[k];
+        start[k] = u32(sum);
+        sum += n;
+    }
+    start[buckets] = u32(sum);
     i64 tallSum = 0;
     for (i32 i = 0; i <= slots; ++i) {
         u32 n = Deps.tallStart.data[i];
@@ -800,41 +913,58 @@ static i32 BuildDependencyIndex(i32 scanToo) {
     }
     if (sum > INT32_MAX || tallSum > INT32_MAX || !GrowArrayReserve(&Deps.entries, i32(sum)) ||
         !GrowArrayReserve(&Deps.tall, i32(tallSum))) {
+        FreeIndexBuild(build);
         DropDependencyIndex();
         return 0;
     }
     Deps.entries.count = i32(sum);
     Deps.tall.count = i32(tallSum);
     // Placed at the start of each bucket's room, moving the starts on; then
-    // the starts are put back.  The live cells have no areas here.
-    i32 live = 0;
-    for (i32 i = 0; i < Deps.deps.count; ++i) {
-        if (live < Deps.liveCells.count && Deps.liveCells.data[live] == u32(i)) {
-            ++live;
+    // the starts are put back.
+    for (i32 i = 0; i < build->parts.count; ++i) {
+        const IndexPart& p = build->parts.data[i];
+        const Area& a = p.area;
+        i32 f, l;
+        if (!BucketsOf(a, &f, &l)) {
+            Deps.tall.data[Deps.tallStart.data[p.slot]++] =
+                DepEntry{a.firstRow, a.lastRow, u16(a.firstColumn), u16(a.lastColumn), p.dep};
             continue;
         }
-        ForIndexedPrecedents(Deps.deps.data[i], [&](i32 slot, const Area& a) {
-            i32 f, l;
-            if (!BucketsOf(a, &f, &l)) {
-                Deps.tall.data[Deps.tallStart.data[slot]++] =
-                    DepEntry{a.firstRow, a.lastRow, u16(a.firstColumn), u16(a.lastColumn), u32(i)};
-                return;
-            }
-            for (i32 k = f; k <= l; ++k)
-                Deps.entries.data[Deps.bucketStart.data[Deps.slotBucket.data[slot] + u32(k)]++] =
-                    PackBucketEntry(a, k, u32(i));
-        });
+        u32* s = start + Deps.slotBucket.data[p.slot];
+        for (i32 k = f; k <= l; ++k) Deps.entries.data[s[k]++] = PackBucketEntry(a, k, p.dep);
     }
-    for (i64 i = buckets; i > 0; --i) Deps.bucketStart.data[i] = Deps.bucketStart.data[i - 1];
-    Deps.bucketStart.data[0] = 0;
+    FreeIndexBuild(build);
+    for (i64 i = buckets; i > 0; --i) start[i] = start[i - 1];
+    start[0] = 0;
     for (i32 i = slots; i > 0; --i) Deps.tallStart.data[i] = Deps.tallStart.data[i - 1];
     Deps.tallStart.data[0] = 0;
     Deps.builtDeps = Deps.deps.count;
-    Deps.generation = CellDependencyGeneration;
-    Deps.shape = DependencyShape();
+    Deps.generation = generation;
+    Deps.shape = shape;
     Deps.built = 1;
     StartFormulaChangeLog();
     return 1;
+}
+
+// Builds the index from every formula cell; with scanToo the walk over the
+// formula cells makes the pending list as well (ScanPendingCells).
+static i32 BuildDependencyIndex(i32 scanToo) {
+    DropDependencyIndex();
+    IndexBuild build{};
+    StartIndexBuild(&build);
+    if (scanToo) StartScan();
+    i32 scanned = 1;
+    ForEachFormulaCell(AnyState, [&](i32 b, i32 s, Cell* c) {
+        if (scanToo && !ScanOneCell(b, s, c)) scanned = 0;
+        const MarkedCell d{b, s, c};
+        const u32 index = u32(build.deps.count);
+        if (build.ok && !GrowArrayAppend(&build.deps, d)) build.ok = 0;
+        CollectDependent(&build, d, index, 0);
+        return build.ok && scanned;
+    });
+    if (scanToo && build.ok && scanned) FinishScan();
+    if (!scanned) build.ok = 0;
+    return FinishIndexBuild(&build, CellDependencyGeneration, DependencyShape());
 }
 
 // Whether a cell is being calculated or a recalculation runs inside
@@ -1534,14 +1664,18 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
     // A whole calculation follows the order of the last one; one asked for
     // (every cell marked, as Calculate Now does) records its own.
     const i32 whole = MarkedCells.count > 0 && MarkedCells.count == Scan.formulaCells;
-    const u64 dependencyShape = whole ? DependencyShape() : 0;
+    const u64 dependencyShape = DependencyShape();
     if (Order.valid && (Order.generation != generation || Order.shape != DependencyShape())) DropCalcOrder();
     if (whole && Order.valid) {
+        // The shape is worked out again only after an evaluation that may
+        // have changed it.
+        u64 general = GeneralEvaluations;
         for (i32 r = 0; r < Order.runs.count && !walk && !aborted; ++r) {
             const CalcOrderRun run = Order.runs.data[r];
             const i32 end = r + 1 < Order.runs.count ? Order.runs.data[r + 1].start : Order.cells.count;
             for (i32 i = run.start; i < end; ++i) {
-                if (CellDependencyGeneration != generation || OpenBooksShape() != shape) {
+                if (CellDependencyGeneration != generation ||
+                    (general != GeneralEvaluations && (general = GeneralEvaluations, OpenBooksShape() != shape))) {
                     walk = 1;
                     break;
                 }
@@ -1563,13 +1697,65 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
             DropCalcOrder();
             Order.recording = 1;
         }
+        // A whole calculation without a current index builds one on the
+        // way (the first change after an open then finds it ready): the
+        // list holds every formula cell in the order a build takes them,
+        // and each cell's precedents are read while they are at hand.
+        IndexBuild build{};
+        i32 building = whole && !InCalculation() &&
+                       !(Deps.built && Deps.generation == generation && Deps.shape == dependencyShape) &&
+                       StartIndexBuild(&build);
+        const i32 listed = MarkedCells.count;
+        if (building && !GrowArrayReserve(&build.parts, listed)) building = 0;
+        // The shape is worked out again only after an evaluation that may
+        // have changed it.
+        u64 general = GeneralEvaluations;
+        const u64 generalAtStart = GeneralEvaluations;
         for (i32 i = 0; i < MarkedCells.count; ++i) {
-            if (CellDependencyGeneration != generation || OpenBooksShape() != shape) {
+            if (CellDependencyGeneration != generation ||
+                (general != GeneralEvaluations && (general = GeneralEvaluations, OpenBooksShape() != shape))) {
                 walk = 1;
                 break;
             }
+            // The cells a few places on are fetched ahead: the walk runs at
+            // the pace of memory.
+            if (i + 8 < MarkedCells.count) __builtin_prefetch(MarkedCells.data[i + 8].cell);
+            if (i + 4 < MarkedCells.count) __builtin_prefetch(MarkedCells.data[i + 4].cell->detail);
+            if (i + 2 < MarkedCells.count) {
+                Cell* ahead = MarkedCells.data[i + 2].cell;
+                if (ahead->detail != nullptr) {
+                    __builtin_prefetch(CellTokens(ahead)->bytes.data);
+                    __builtin_prefetch(CellPrecedents(ahead)->data);
+                }
+            }
             const MarkedCell m = MarkedCells.data[i];
-            if (m.cell->calcState < CalcDone && !RecalcCellFrom(m.book, m.sheet, m.cell, 1)) aborted = 1;
+            // A cell calculated by the evaluation of arithmetic only names
+            // no name: one calculated here while no evaluation went the
+            // general way, or any cell while none did in this whole
+            // calculation (which calculated every one).
+            const u64 generalBefore = GeneralEvaluations;
+            const i32 waiting = m.cell->calcState < CalcDone;
+            if (waiting && !RecalcCellFrom(m.book, m.sheet, m.cell, 1)) aborted = 1;
+            // A build made meanwhile (a macro run by a formula marked cells)
+            // rewrote the cells' places: this one is given up.
+            if (building && build.number != DependencyIndexBuilds) building = 0;
+            if (building)
+                CollectDependent(&build, m, u32(i),
+                                 GeneralEvaluations == generalAtStart ||
+                                     (waiting && GeneralEvaluations == generalBefore));
+        }
+        if (building && !walk && !aborted && build.ok && MarkedCells.count == listed &&
+            CellDependencyGeneration == generation && DependencyShape() == dependencyShape) {
+            // The list is every formula cell in order: it becomes the
+            // index's list of them, the list is emptied below anyway.
+            GrowArraySwap(&build.deps, &MarkedCells);
+            MarkedCells.count = 0;
+            FinishIndexBuild(&build, generation, dependencyShape);
+        } else {
+            // The cells' places in an index left from before were
+            // rewritten: it is dropped.
+            if (building) DropDependencyIndex();
+            FreeIndexBuild(&build);
         }
         if (Order.recording) {
             Order.recording = 0;

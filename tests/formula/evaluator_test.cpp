@@ -1,5 +1,8 @@
 #include "tests/formula/evaluator_fixture.h"
 
+#include <cstring>
+#include <functional>
+#include <random>
 #include <vector>
 
 #include "formula/catalogue.h"
@@ -257,6 +260,90 @@ TEST_F(EvaluatorTest, SelfReferringNameMeetsTheStackGuard) {
     EXPECT_NE(std::u16string::npos, notices.back().find(u"Aborting formula evaluation due to low stack space"));
     EXPECT_NE(std::u16string::npos, notices.back().find(u"B3"));
     EXPECT_EQ(noticeFlags, MB_ICONEXCLAMATION | MB_OK);
+}
+
+// Arithmetic on numbers and one-cell references is worked out on a stack of
+// doubles; the same formula with its references qualified by their sheet
+// (Sheet1!A1 for A1) goes the general way.  Random formulas over cells of
+// every kind (numbers at the edges of the range, -0, text, a boolean, an
+// error, nothing) give the same value, to the bit, either way.
+TEST_F(EvaluatorTest, ArithmeticOnNumbersAgreesWithTheGeneralWay) {
+    Put(0, 0, 1);
+    Put(0, 1, -2.5);
+    Put(0, 2, 0.1);
+    Put(0, 3, 0.7);
+    Put(1, 0, 0);
+    Put(1, 1, -0.0);
+    Put(1, 2, 1e308);
+    Put(1, 3, -1e308);
+    Put(2, 0, 1e-300);
+    Put(2, 1, 3e-17);
+    PutText(2, 2, u"3");
+    PutText(2, 3, u"x");
+    PutBool(3, 0, 1);
+    PutError(3, 1, ErrNA);
+    Put(3, 2, 65535); // D4 and everything past row 4 are empty
+    const char* const kLeaves[] = {"0", "1", "2", "0.5", "1E+300", "65535", "7.25"};
+    const char* const kBinary[] = {"+", "-", "*", "/"};
+    std::mt19937 rng(20261228);
+    auto pick = [&](i32 n) { return i32(rng() % u32(n)); };
+    // The expression twice: with plain references and with qualified ones.
+    struct Pair {
+        std::string plain, qualified;
+    };
+    std::function<Pair(i32)> expr = [&](i32 depth) -> Pair {
+        const i32 kind = depth == 0 ? pick(2) : pick(7);
+        if (kind == 0) {
+            std::string cell = std::string(1, char('A' + pick(4))) + std::to_string(1 + pick(5));
+            return {cell, "Sheet1!" + cell};
+        }
+        if (kind == 1) {
+            std::string leaf = kLeaves[pick(7)];
+            return {leaf, leaf};
+        }
+        Pair a = expr(depth - 1);
+        if (kind == 2) return {"-" + a.plain, "-" + a.qualified};
+        if (kind == 3) return {a.plain + "%", a.qualified + "%"};
+        if (kind == 4) return {"(" + a.plain + ")", "(" + a.qualified + ")"};
+        Pair b = expr(depth - 1);
+        const char* op = kBinary[pick(4)];
+        return {a.plain + op + b.plain, a.qualified + op + b.qualified};
+    };
+    auto evaluate = [&](const std::string& text, CellValue* v) {
+        TokenArray t{};
+        std::u16string wide = u"=";
+        for (char ch : text) wide += char16_t(ch);
+        CompileFormula({0, bookIndex, 0, 9, 9, 1}, wide.c_str(), 'V', &t);
+        ASSERT_GT(t.tokenBytes, 0) << text;
+        EvalContext ctx{bookIndex, 0, 9, 9, 0};
+        EXPECT_EQ(1, CheckEvalStackThenEvaluate(&t, v, &ctx));
+        InitTokenArray(&t);
+    };
+    std::vector<Pair> cases;
+    for (i32 i = 0; i < 3000; ++i) cases.push_back(expr(1 + pick(4)));
+    // Deeper than the stack of doubles holds, and every operator in a row.
+    Pair deep{"1", "1"};
+    for (i32 i = 0; i < 20; ++i) {
+        std::string cell = "C" + std::to_string(1 + i % 2);
+        deep = {cell + "+(" + deep.plain + ")", "Sheet1!" + cell + "+(" + deep.qualified + ")"};
+    }
+    cases.push_back(deep);
+    cases.push_back({"A1+B1-C1*D1/A1", "Sheet1!A1+Sheet1!B1-Sheet1!C1*Sheet1!D1/Sheet1!A1"});
+    for (const Pair& p : cases) {
+        CellValue fast{}, general{};
+        evaluate(p.plain, &fast);
+        evaluate(p.qualified, &general);
+        ASSERT_EQ(general.tag, fast.tag) << p.plain;
+        if (fast.tag == ValNumber) {
+            EXPECT_EQ(0, memcmp(&general.number, &fast.number, sizeof(double))) << p.plain;
+        } else if (fast.tag == ValError) {
+            EXPECT_EQ(general.error, fast.error) << p.plain;
+        } else if (fast.tag == ValString) {
+            EXPECT_EQ(U8(general.text), U8(fast.text)) << p.plain;
+        }
+        ClearValue(&fast);
+        ClearValue(&general);
+    }
 }
 
 } // namespace

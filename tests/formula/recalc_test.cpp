@@ -320,7 +320,8 @@ namespace {
 // marking the grid's edit path does: the cells the recalculation reaches
 // from the change hold what a calculation of every formula gives.  The
 // formulas read constants, formulas of columns left of their own (so no
-// change closes a cycle), the other worksheets (also as a 3-D area), a
+// change closes a cycle), the other worksheets (also as a 3-D area), an area
+// taller than the dependency index's buckets, a
 // name, cells found at calculation time, and a second open workbook.
 class IncrementalRecalcTest : public EvalFixture {
   protected:
@@ -369,72 +370,86 @@ TEST_F(IncrementalRecalcTest, ChangesInPlaceAgreeWithACalculationOfEverything) {
         u"=[Other.xlsx]Data!A%d+C%d",
         u"=IF(A%d>10,C%d,-C1)",
         u"=A%d+RAND()*0+C%d",
+        u"=SUM(B%d:B400)+C%d",
     };
     const u32 kSeeds[] = {1, 5, 9, 31, 77, 1234};
+    // How the first calculation runs: every formula marked (Calculate Now),
+    // every formula waiting (as after an open), both of which build the
+    // dependency index on the way, or as after an open with the index then
+    // made stale, so that the first change builds it from the cells.
+    enum FirstCalculation { MarkedAll, Waiting, IndexLeftStale };
     for (u32 seed : kSeeds) {
-        SCOPED_TRACE(seed);
-        std::mt19937 rng(seed);
-        auto pick = [&](i32 n) { return i32(rng() % u32(n)); };
-        // A random formula for column col; column C reads A and B only, D
-        // and E read C too.
-        auto formula = [&](i32 col) {
-            const char16_t* f = kFormulas[pick(10)];
-            char buf[96];
-            std::string narrow;
-            for (const char16_t* p = f; *p; ++p) narrow += char(*p);
-            snprintf(buf, sizeof buf, narrow.c_str(), 1 + pick(Rows), 1 + pick(Rows));
-            std::u16string text;
-            for (const char* p = buf; *p; ++p) text += char16_t(col == 2 && *p == 'C' ? 'A' : *p);
-            return text;
-        };
-        for (i32 s = 0; s < 3; ++s) CellArrayClear(&Grid(s)->cells, 0);
-        for (i32 r = 0; r < Rows; ++r) {
-            PutOther(r, 0, pick(30));
-            for (i32 s = 0; s < 3; ++s) {
-                Put(r, 0, pick(30), s);
-                Put(r, 1, pick(30), s);
-                if (s == 0 || pick(2)) {
-                    PutFormula(r, 2, formula(2).c_str(), s);
-                    const i32 col = 3 + pick(2);
-                    PutFormula(r, col, formula(col).c_str(), s);
-                }
-            }
-        }
-        CalculateAllWorkbooks(0);
-        i64 builds = -1;
-        for (i32 step = 0; step < 60; ++step) {
-            const i32 s = pick(4), r = pick(Rows), kind = pick(10);
-            if (s == 3) {
+        for (FirstCalculation first : {MarkedAll, Waiting, IndexLeftStale}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", first " << first);
+            std::mt19937 rng(seed);
+            auto pick = [&](i32 n) { return i32(rng() % u32(n)); };
+            // A random formula for column col; column C reads A and B only, D
+            // and E read C too.
+            auto formula = [&](i32 col) {
+                const char16_t* f = kFormulas[pick(11)];
+                char buf[96];
+                std::string narrow;
+                for (const char16_t* p = f; *p; ++p) narrow += char(*p);
+                snprintf(buf, sizeof buf, narrow.c_str(), 1 + pick(Rows), 1 + pick(Rows));
+                std::u16string text;
+                for (const char* p = buf; *p; ++p) text += char16_t(col == 2 && *p == 'C' ? 'A' : *p);
+                return text;
+            };
+            for (i32 s = 0; s < 3; ++s) CellArrayClear(&Grid(s)->cells, 0);
+            for (i32 r = 0; r < Rows; ++r) {
                 PutOther(r, 0, pick(30));
-                Area changed{r, r, 0, 0};
-                MarkDependentsDirty(otherIndex, 0, &changed);
-                MarkDependentNamesDirty(otherIndex, 0, &changed);
-            } else {
-                // Formulas are given, replaced and removed as the edits do
-                // it: inside a logged change, the marking after it.
-                const i32 col = kind < 6 ? pick(2) : 2 + pick(3);
-                Area changed{r, r, col, col};
-                if (kind < 6) {
-                    SetNumber(&GetOrInsertCell(Grid(s), r, col)->value, pick(30));
-                } else {
-                    FormulaChangeScope change(bookIndex, s, &changed);
-                    if (kind < 8)
+                for (i32 s = 0; s < 3; ++s) {
+                    Put(r, 0, pick(30), s);
+                    Put(r, 1, pick(30), s);
+                    if (s == 0 || pick(2)) {
+                        PutFormula(r, 2, formula(2).c_str(), s);
+                        const i32 col = 3 + pick(2);
                         PutFormula(r, col, formula(col).c_str(), s);
-                    else if (kind < 9)
-                        ClearCellFormulaGroup(Put(r, col, pick(30), s));
-                    else
-                        DeleteCellAt(Grid(s), r, col);
+                    }
                 }
-                MarkDependentsDirty(bookIndex, s, &changed);
-                MarkDependentNamesDirty(bookIndex, s, &changed);
             }
-            RecalcAll(0);
-            const std::string incremental = AllValues();
-            CalculateAllWorkbooks(0);
-            ASSERT_EQ(incremental, AllValues()) << "step " << step;
-            // Built for the first change, then only brought up to date.
-            if (builds < 0) builds = DependencyIndexBuilds;
-            EXPECT_EQ(builds, DependencyIndexBuilds) << "step " << step;
+            if (first == MarkedAll) {
+                CalculateAllWorkbooks(0);
+            } else {
+                RecalcAll(0);
+                if (first == IndexLeftStale) ++CellDependencyGeneration;
+            }
+            i64 builds = first == IndexLeftStale ? -1 : DependencyIndexBuilds;
+            for (i32 step = 0; step < 60; ++step) {
+                const i32 s = pick(4), r = pick(Rows), kind = pick(10);
+                if (s == 3) {
+                    PutOther(r, 0, pick(30));
+                    Area changed{r, r, 0, 0};
+                    MarkDependentsDirty(otherIndex, 0, &changed);
+                    MarkDependentNamesDirty(otherIndex, 0, &changed);
+                } else {
+                    // Formulas are given, replaced and removed as the edits do
+                    // it: inside a logged change, the marking after it.
+                    const i32 col = kind < 6 ? pick(2) : 2 + pick(3);
+                    Area changed{r, r, col, col};
+                    if (kind < 6) {
+                        SetNumber(&GetOrInsertCell(Grid(s), r, col)->value, pick(30));
+                    } else {
+                        FormulaChangeScope change(bookIndex, s, &changed);
+                        if (kind < 8)
+                            PutFormula(r, col, formula(col).c_str(), s);
+                        else if (kind < 9)
+                            ClearCellFormulaGroup(Put(r, col, pick(30), s));
+                        else
+                            DeleteCellAt(Grid(s), r, col);
+                    }
+                    MarkDependentsDirty(bookIndex, s, &changed);
+                    MarkDependentNamesDirty(bookIndex, s, &changed);
+                }
+                RecalcAll(0);
+                const std::string incremental = AllValues();
+                CalculateAllWorkbooks(0);
+                ASSERT_EQ(incremental, AllValues()) << "step " << step;
+                // Built by the first calculation or for the first change, then
+                // only brought up to date.
+                if (builds < 0) builds = DependencyIndexBuilds;
+                EXPECT_EQ(builds, DependencyIndexBuilds) << "step " << step;
+            }
         }
     }
 }
