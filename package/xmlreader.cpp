@@ -923,31 +923,6 @@ i32 XmlNextToken(XmlReader* r) {
     return XmlScanToken<0>(r);
 }
 
-const char16_t* XmlNodeName(const XmlReader* r) {
-    if (r->kind != XmlKindStartTag && r->kind != XmlKindEndTag) return nullptr;
-    return r->tagName.data + r->localNameOffset;
-}
-
-const char16_t* XmlNodeText(const XmlReader* r) {
-    if (r->kind != XmlKindText) return nullptr;
-    return r->nodeText.data;
-}
-
-i32 XmlAttrCount(const XmlReader* r) {
-    if (r->kind != XmlKindStartTag) return -1;
-    return r->attrOffsets.count / 2;
-}
-
-const char16_t* XmlAttrName(const XmlReader* r, i32 index) {
-    if (r->kind != XmlKindStartTag || index < 0 || index >= r->attrOffsets.count / 2) return nullptr;
-    return r->attrPool.data + r->attrOffsets.data[2 * index];
-}
-
-const char16_t* XmlAttrValue(const XmlReader* r, i32 index) {
-    if (r->kind != XmlKindStartTag || index < 0 || index >= r->attrOffsets.count / 2) return nullptr;
-    return r->attrPool.data + r->attrOffsets.data[2 * index + 1];
-}
-
 i32 XmlSkipElement(XmlReader* r, const char16_t* localName) {
     if (localName == nullptr) localName = u"";
     for (;;) {

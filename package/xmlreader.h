@@ -81,11 +81,32 @@ void XmlReaderInit(XmlReader* r, const void* text, i32 length, i32 encoding);
 // (it grows to hold a node larger than that).
 void XmlReaderInitSource(XmlReader* r, XmlSource source, i32 windowSize);
 i32 XmlNextToken(XmlReader* r);
-const char16_t* XmlNodeName(const XmlReader* r);
-const char16_t* XmlNodeText(const XmlReader* r);
-i32 XmlAttrCount(const XmlReader* r);
-const char16_t* XmlAttrName(const XmlReader* r, i32 index);
-const char16_t* XmlAttrValue(const XmlReader* r, i32 index);
+// The node's parts; null (or -1) off their node kind.
+inline const char16_t* XmlNodeName(const XmlReader* r) {
+    if (r->kind != XmlKindStartTag && r->kind != XmlKindEndTag) return nullptr;
+    return r->tagName.data + r->localNameOffset;
+}
+
+inline const char16_t* XmlNodeText(const XmlReader* r) {
+    if (r->kind != XmlKindText) return nullptr;
+    return r->nodeText.data;
+}
+
+inline i32 XmlAttrCount(const XmlReader* r) {
+    if (r->kind != XmlKindStartTag) return -1;
+    return r->attrOffsets.count / 2;
+}
+
+inline const char16_t* XmlAttrName(const XmlReader* r, i32 index) {
+    if (r->kind != XmlKindStartTag || index < 0 || index >= r->attrOffsets.count / 2) return nullptr;
+    return r->attrPool.data + r->attrOffsets.data[2 * index];
+}
+
+inline const char16_t* XmlAttrValue(const XmlReader* r, i32 index) {
+    if (r->kind != XmlKindStartTag || index < 0 || index >= r->attrOffsets.count / 2) return nullptr;
+    return r->attrPool.data + r->attrOffsets.data[2 * index + 1];
+}
+
 // Reads nodes up to an end tag of that local name (0) or the end (1).
 i32 XmlSkipElement(XmlReader* r, const char16_t* localName);
 void ClearXmlReader(XmlReader* r);

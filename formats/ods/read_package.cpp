@@ -86,7 +86,6 @@ const char* ScanTableTags(OdsRead* rd, const char* begin, const char* end, i32 f
         if (!final && (n == end || end - local <= 5)) return p;
         if (end - local > 5 && memcmp(local, "table", 5) == 0 && EndsTagName(local[5])) {
             XmlReaderInit(rd->xml, p, i32(end - p), 0);
-            rd->xml->starved = 0;
             const i32 kind = XmlNextToken(rd->xml);
             if (!final && (rd->xml->starved || rd->xml->position >= rd->xml->length)) return p;
             if (kind == XmlKindStartTag) {
