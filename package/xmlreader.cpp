@@ -704,15 +704,18 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
     }
 }
 
-// Moves the input from keep on to the window's start and reads more after
-// it, growing the window when it is full; 0 when nothing more came (the
-// source ended or failed, or the window could not grow).
+// Moves the input from keep on to the window's start and fills the window
+// after it, doubling the window first when what is kept takes more than half
+// of it: a node that goes on and on is thus scanned again over a window at
+// least twice as long each time, which keeps the whole cost linear.  0 when
+// nothing more came (the source ended or failed, or the window could not
+// grow).
 i32 RefillWindow(XmlReader* r, i32 keep) {
     const i32 kept = r->length - keep;
     if (keep > 0 && kept > 0) memmove(r->window, r->window + keep, size_t(kept));
     r->length = kept;
     r->position -= keep;
-    if (kept == r->windowCapacity) {
+    if (kept > r->windowCapacity / 2) {
         const i64 grown = i64(r->windowCapacity) * 2;
         if (grown > INT32_MAX || !ReallocBlock(&r->window, u32(grown))) {
             r->noMemory = 1;
@@ -721,15 +724,17 @@ i32 RefillWindow(XmlReader* r, i32 keep) {
         r->windowCapacity = i32(grown);
     }
     r->text = r->window;
-    // A short piece is enough to go on with: the node is scanned again.
-    const i32 n = r->source.read(r->source.context, r->window + r->length, r->windowCapacity - r->length);
-    if (n <= 0) {
-        r->sourceEnded = 1;
-        r->sourceFailed = n < 0;
-        return 0;
+    const i32 before = r->length;
+    while (r->length < r->windowCapacity) {
+        const i32 n = r->source.read(r->source.context, r->window + r->length, r->windowCapacity - r->length);
+        if (n <= 0) {
+            r->sourceEnded = 1;
+            r->sourceFailed = n < 0;
+            break;
+        }
+        r->length += n;
     }
-    r->length += n;
-    return 1;
+    return r->length > before;
 }
 
 // The next node of a streamed read.  A node whose scan met the window's end

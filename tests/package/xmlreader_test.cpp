@@ -165,6 +165,31 @@ TEST_F(XmlReaderTest, StreamedReadsAsTheWholeText) {
     }
 }
 
+// A node far longer than the window, handed over in small pieces, is
+// scanned again over a growing window: the read stays linear, not one
+// rescan of the whole node for every piece.
+TEST_F(XmlReaderTest, LongNodesStreamInLinearTime) {
+    const std::string body(16 << 20, 'x');
+    const struct {
+        std::string text;
+        i32 second;       // the node after the start tag
+        size_t textUnits; // of a text node, or of the value
+    } cases[] = {
+        {"<a>" + body + "</a>", XmlKindText, body.size()},
+        {"<a><!--" + body + "--></a>", XmlKindEndTag, 0},
+        {"<a v='" + body + "'/>", XmlKindEndTag, body.size()},
+    };
+    for (const auto& c : cases) {
+        PieceSource source{&c.text, 0, 4096, 0};
+        XmlReaderInitSource(r, XmlSource{&PieceSource::Read, &source}, 4096);
+        ASSERT_EQ(XmlNextToken(r), XmlKindStartTag);
+        const size_t value = XmlAttrCount(r) > 0 ? std::char_traits<char16_t>::length(XmlAttrValue(r, 0)) : 0;
+        ASSERT_EQ(XmlNextToken(r), c.second);
+        EXPECT_EQ(c.second == XmlKindText ? size_t(r->nodeText.count) : value, c.textUnits);
+        EXPECT_LT(r->windowCapacity, 64 << 20);
+    }
+}
+
 // A source that fails ends the stream as damaged: the nodes before are kept.
 TEST_F(XmlReaderTest, FailingSourceEndsTheStreamDamaged) {
     EXPECT_EQ(StreamedTokens(r, "<a><b/>", 4, 2, 1), "<a> <b> </b> ERR");
