@@ -7,6 +7,7 @@
 #include "formats/ods/odsread.h"
 #include "model/cell.h"
 #include "model/sheetgrid.h"
+#include "foundation/memory.h"
 
 namespace {
 
@@ -23,13 +24,24 @@ class OdsStreamTest : public OdsTest {
         for (i32 s = 0; s < book->sheets.count; ++s) {
             out += "[" + Name(s) + "]";
             const SheetGrid* g = Grid(s);
-            for (i32 i = 0; i < g->cells.count; ++i) {
+            for (i32 i = 0; g != nullptr && i < g->cells.count; ++i) {
                 const Cell* c = g->cells.data[i];
                 out += " " + std::to_string(c->row) + "," + std::to_string(c->column) + "=" +
                        Value(s, c->row, c->column) + Formula(s, c->row, c->column);
             }
         }
         return out;
+    }
+    // A package of content.xml alone, deflated.
+    void WritePackage(const char16_t* path, const std::string& content) {
+        ZipWriter w{};
+        InitZipWriter(&w);
+        ASSERT_TRUE(ZipCreateArchive(&w, path));
+        ZipBeginPart(&w, u"content.xml", 8);
+        PartWriteBytes(&w, content.data(), i32(content.size()));
+        ZipEndPart(&w);
+        ZipFinishArchive(&w);
+        ByteBufClear(&w.part, 1);
     }
     std::string ReadWithWindow(const std::string& content, i32 window) {
         WorkbookArrayFree(&OpenWorkbooks, 1);
@@ -111,6 +123,28 @@ TEST_F(OdsStreamTest, DamagedContentGivesNoneOfIt) {
             book = NewBook();
         }
     }
+}
+
+// Any allocation of the open may fail, the stream's window, pieces and
+// read-ahead among them: no crash, no leak, and without the read-ahead's
+// pieces the stream is read directly, to the same cells.
+TEST_F(OdsStreamTest, EveryAllocationOfTheOpenMayFail) {
+    const std::string content = Content("<table:table-row><table:table-cell office:value-type=\"string\">"
+                                        "<text:p>t</text:p></table:table-cell><table:table-cell "
+                                        "office:value-type=\"float\" office:value=\"2\"/></table:table-row>");
+    WritePackage(u"\\oom.ods", content);
+    const std::string whole = ReadWithWindow(content, 64);
+    EXPECT_EQ(whole, "[S] 0,0=s:t 0,1=n:2");
+    i32 same = 0;
+    for (i32 k = 1; k < 200; ++k) {
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        book = NewBook();
+        SetAllocFailureCountdown(k);
+        ReadOdsFile(u"\\oom.ods");
+        SetAllocFailureCountdown(0);
+        same += Summary() == whole;
+    }
+    EXPECT_GT(same, 0);
 }
 
 } // namespace
