@@ -49,10 +49,11 @@ void AddSheetForTable(OdsRead* rd, const char16_t* name) {
 inline bool EndsTagName(char c) { return c == ' ' || c == '>' || c == '/' || c == '\t' || c == '\n' || c == '\r'; }
 
 // Scans [begin, end) of the text for table start tags and collects their
-// usable names.  With more text to come (final 0) the scan stops at the
-// '<' of the first node it cannot judge within the window and returns it;
-// otherwise it returns end.  At 1 the window's end is the text's, and the
-// scan is the whole text's scan; 0 marks a declaration, which ends it.
+// usable names; returns where the next scan starts.  With more text to come
+// (final 0) the scan stops at the '<' of the first node it cannot judge
+// within the window and returns it.  With final 1 the window's end is the
+// text's, and the scan is the one a whole text would get.  A declaration
+// ends the scanning for good: *stop is set.
 const char* ScanTableTags(OdsRead* rd, const char* begin, const char* end, i32 final, StrArray* names, i32* stop) {
     const char* p = begin;
     for (;;) {
