@@ -111,7 +111,10 @@ template <int E> inline const u8* Bytes(const XmlReader* r) { return static_cast
 
 // The input unit (byte or code unit) at index i; -1 beyond the end.
 template <int E> inline i32 UnitAt(const XmlReader* r, i32 i) {
-    if (i >= r->length) return -1;
+    if (i >= r->length) {
+        r->starved = 1;
+        return -1;
+    }
     const u8* s = Bytes<E>(r);
     if constexpr (E == 0)
         return s[i];
@@ -121,7 +124,10 @@ template <int E> inline i32 UnitAt(const XmlReader* r, i32 i) {
 
 // One character (a code point) at the read position; -1 at the end.
 template <int E> inline i32 XmlGetChar(XmlReader* r) {
-    if (r->position >= r->length) return -1;
+    if (r->position >= r->length) {
+        r->starved = 1;
+        return -1;
+    }
     if constexpr (E == 0) {
         const u8* s = Bytes<E>(r);
         u8 b = s[r->position];
@@ -149,20 +155,23 @@ template <int E> bool InputHas(const XmlReader* r, const char* ascii) {
 // part are short (a cell reference, a number), so a few units are looked at
 // directly before the library search takes over.
 template <int E> inline i32 FindUnit(const XmlReader* r, i32 from, char c) {
-    if (from >= r->length) return -1;
     if constexpr (E == 0) {
-        const u8* s = Bytes<E>(r);
-        i32 near = r->length - from < 16 ? r->length : from + 16;
-        for (i32 i = from; i < near; ++i)
-            if (s[i] == u8(c)) return i;
-        if (near == r->length) return -1;
-        const void* hit = memchr(s + near, c, size_t(r->length - near));
-        return hit == nullptr ? -1 : i32(static_cast<const u8*>(hit) - s);
+        if (from < r->length) {
+            const u8* s = Bytes<E>(r);
+            i32 near = r->length - from < 16 ? r->length : from + 16;
+            for (i32 i = from; i < near; ++i)
+                if (s[i] == u8(c)) return i;
+            if (near < r->length) {
+                const void* hit = memchr(s + near, c, size_t(r->length - near));
+                if (hit != nullptr) return i32(static_cast<const u8*>(hit) - s);
+            }
+        }
     } else {
         for (i32 i = from; i < r->length; ++i)
             if (UnitAt<E>(r, i) == u8(c)) return i;
-        return -1;
     }
+    r->starved = 1;
+    return -1;
 }
 
 // Index of the first occurrence of the ASCII text at or after from, or -1.
@@ -170,7 +179,11 @@ template <int E> i32 FindInput(const XmlReader* r, i32 from, const char* ascii) 
     i32 m = i32(strlen(ascii));
     for (i32 i = from;;) {
         i = FindUnit<E>(r, i, ascii[0]);
-        if (i < 0 || i + m > r->length) return -1;
+        if (i < 0) return -1;
+        if (i + m > r->length) {
+            r->starved = 1;
+            return -1;
+        }
         i32 k = 1;
         while (k < m && UnitAt<E>(r, i + k) == u8(ascii[k])) ++k;
         if (k == m) return i;
@@ -327,6 +340,7 @@ template <int E> __attribute__((noinline)) i32 AppendNameSlow(XmlReader* r, StrB
         c = -1;
     }
     AppendInput<E>(r, b, from, i, nullptr);
+    if (i >= r->length) r->starved = 1;
     r->position = i < r->length ? i + 1 : r->length;
     if (*colon < 0) {
         for (i32 k = first; k < b->count; ++k) {
@@ -690,6 +704,66 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
     }
 }
 
+// Moves the input from keep on to the window's start and fills the window
+// after it, doubling the window first when what is kept takes more than half
+// of it: a node that goes on and on is thus scanned again over a window at
+// least twice as long each time, which keeps the whole cost linear.  0 when
+// nothing more came (the source ended or failed, or the window could not
+// grow).
+i32 RefillWindow(XmlReader* r, i32 keep) {
+    const i32 kept = r->length - keep;
+    if (keep > 0 && kept > 0) memmove(r->window, r->window + keep, size_t(kept));
+    r->length = kept;
+    r->position -= keep;
+    if (kept > r->windowCapacity / 2) {
+        const i64 grown = i64(r->windowCapacity) * 2;
+        if (grown > INT32_MAX || !ReallocBlock(&r->window, u32(grown))) {
+            r->noMemory = 1;
+            return 0;
+        }
+        r->windowCapacity = i32(grown);
+    }
+    r->text = r->window;
+    const i32 before = r->length;
+    while (r->length < r->windowCapacity) {
+        const i32 n = r->source.read(r->source.context, r->window + r->length, r->windowCapacity - r->length);
+        if (n <= 0) {
+            r->sourceEnded = 1;
+            r->sourceFailed = n < 0;
+            break;
+        }
+        r->length += n;
+    }
+    return r->length > before;
+}
+
+// The next node of a streamed read.  A node whose scan met the window's end
+// is scanned again from where it began, with more input after it; at the
+// source's end the window holds the rest of the text, so the scan is the
+// whole text's.
+i32 NextStreamToken(XmlReader* r) {
+    for (;;) {
+        const i32 start = r->position, state = r->state;
+        r->starved = 0;
+        const i32 kind = XmlScanToken<0>(r);
+        if ((!r->starved && r->position < r->length) || r->noMemory) return kind;
+        if (r->sourceEnded) {
+            // Input that failed ends the stream as damaged text does.
+            if (kind == XmlKindEnd && r->sourceFailed) r->error = 1;
+            return kind;
+        }
+        r->position = start;
+        r->state = state;
+        r->error = 0;
+        if (!RefillWindow(r, start) && r->noMemory) {
+            r->error = 1;
+            r->state = kEnd;
+            r->kind = XmlKindEnd;
+            return XmlKindEnd;
+        }
+    }
+}
+
 inline bool IsHex(char16_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 inline u32 HexValue(char16_t c) { return c <= '9' ? u32(c - '0') : c <= 'F' ? u32(c - 'A' + 10) : u32(c - 'a' + 10); }
 
@@ -823,36 +897,35 @@ void XmlReaderInit(XmlReader* r, const void* text, i32 length, i32 encoding) {
     r->attrOffsets.count = 0;
     r->localNameOffset = 0;
     r->noMemory = 0;
+    r->source = XmlSource{};
+    r->sourceEnded = 0;
+    r->sourceFailed = 0;
+    r->starved = 0;
+}
+
+void XmlReaderInitSource(XmlReader* r, XmlSource source, i32 windowSize) {
+    XmlReaderInit(r, nullptr, 0, 0);
+    if (source.read == nullptr) return;
+    r->source = source;
+    if (windowSize < 1) windowSize = 1;
+    if (r->windowCapacity != windowSize) {
+        FreeBlock(&r->window);
+        r->windowCapacity = 0;
+        if (!AllocBlock(&r->window, u32(windowSize))) {
+            r->noMemory = 1;
+            r->state = kEnd;
+            r->error = 1;
+            return;
+        }
+        r->windowCapacity = windowSize;
+    }
+    r->text = r->window;
 }
 
 i32 XmlNextToken(XmlReader* r) {
     if (r->encoding == 1) return XmlScanToken<1>(r);
+    if (r->source.read != nullptr) return NextStreamToken(r);
     return XmlScanToken<0>(r);
-}
-
-const char16_t* XmlNodeName(const XmlReader* r) {
-    if (r->kind != XmlKindStartTag && r->kind != XmlKindEndTag) return nullptr;
-    return r->tagName.data + r->localNameOffset;
-}
-
-const char16_t* XmlNodeText(const XmlReader* r) {
-    if (r->kind != XmlKindText) return nullptr;
-    return r->nodeText.data;
-}
-
-i32 XmlAttrCount(const XmlReader* r) {
-    if (r->kind != XmlKindStartTag) return -1;
-    return r->attrOffsets.count / 2;
-}
-
-const char16_t* XmlAttrName(const XmlReader* r, i32 index) {
-    if (r->kind != XmlKindStartTag || index < 0 || index >= r->attrOffsets.count / 2) return nullptr;
-    return r->attrPool.data + r->attrOffsets.data[2 * index];
-}
-
-const char16_t* XmlAttrValue(const XmlReader* r, i32 index) {
-    if (r->kind != XmlKindStartTag || index < 0 || index >= r->attrOffsets.count / 2) return nullptr;
-    return r->attrPool.data + r->attrOffsets.data[2 * index + 1];
 }
 
 i32 XmlSkipElement(XmlReader* r, const char16_t* localName) {
@@ -878,6 +951,11 @@ void ClearXmlReader(XmlReader* r) {
     StrBufClear(&r->nodeText, 1);
     StrBufClear(&r->attrPool, 1);
     GrowArrayClearPlain(&r->attrOffsets, 1);
+    r->source = XmlSource{};
+    FreeBlock(&r->window);
+    r->windowCapacity = 0;
+    r->sourceEnded = 0;
+    r->sourceFailed = 0;
 }
 
 void FreeXmlReader(XmlReader** r) {

@@ -20,6 +20,10 @@
 //   5. Buffers keep their storage from node to node and from text to text;
 //      attributes of a start tag are packed into one pool, so a parse
 //      allocates only while its buffers grow.
+//   6. A reader over a source (XmlReaderInitSource, UTF-8 only) holds a
+//      window of the input and refills it as it goes: a node that runs into
+//      the window's end is read again from its start once more input is in,
+//      so every node is exactly the node the whole text would give.
 #pragma once
 
 #include "foundation/buffers.h"
@@ -30,6 +34,13 @@ constexpr i32 XmlKindEnd = 1;
 constexpr i32 XmlKindStartTag = 2;
 constexpr i32 XmlKindEndTag = 3;
 constexpr i32 XmlKindText = 4;
+
+// Where a streamed reader takes its input: up to n bytes into out, the count;
+// 0 at the end, -1 when the input failed (both end the stream).
+struct XmlSource {
+    i32 (*read)(void* context, u8* out, i32 n);
+    void* context;
+};
 
 struct XmlReader {
     const void* text; // not owned
@@ -52,16 +63,50 @@ struct XmlReader {
     // Set by an OOXML read: "_xHHHH_" in texts and attribute values stands
     // for the character HHHH (kept across XmlReaderInit).
     i32 decodeXEscapes;
+    // A streamed read: the source, the owned window the text lies in, and
+    // whether the source has given its last byte (or failed).
+    XmlSource source;
+    u8* window;
+    i32 windowCapacity;
+    i32 sourceEnded;
+    i32 sourceFailed;
+    // Set while a node is scanned when the scan looked at the end of the
+    // text: the node may be incomplete in a window.
+    mutable i32 starved;
 };
 
 XmlReader* NewXmlReader();
 void XmlReaderInit(XmlReader* r, const void* text, i32 length, i32 encoding);
+// Reads UTF-8 from source through a window of windowSize bytes at first
+// (it grows to hold a node larger than that).
+void XmlReaderInitSource(XmlReader* r, XmlSource source, i32 windowSize);
 i32 XmlNextToken(XmlReader* r);
-const char16_t* XmlNodeName(const XmlReader* r);
-const char16_t* XmlNodeText(const XmlReader* r);
-i32 XmlAttrCount(const XmlReader* r);
-const char16_t* XmlAttrName(const XmlReader* r, i32 index);
-const char16_t* XmlAttrValue(const XmlReader* r, i32 index);
+// The node's parts; null (or -1) off their node kind.
+inline const char16_t* XmlNodeName(const XmlReader* r) {
+    if (r->kind != XmlKindStartTag && r->kind != XmlKindEndTag) return nullptr;
+    return r->tagName.data + r->localNameOffset;
+}
+
+inline const char16_t* XmlNodeText(const XmlReader* r) {
+    if (r->kind != XmlKindText) return nullptr;
+    return r->nodeText.data;
+}
+
+inline i32 XmlAttrCount(const XmlReader* r) {
+    if (r->kind != XmlKindStartTag) return -1;
+    return r->attrOffsets.count / 2;
+}
+
+inline const char16_t* XmlAttrName(const XmlReader* r, i32 index) {
+    if (r->kind != XmlKindStartTag || index < 0 || index >= r->attrOffsets.count / 2) return nullptr;
+    return r->attrPool.data + r->attrOffsets.data[2 * index];
+}
+
+inline const char16_t* XmlAttrValue(const XmlReader* r, i32 index) {
+    if (r->kind != XmlKindStartTag || index < 0 || index >= r->attrOffsets.count / 2) return nullptr;
+    return r->attrPool.data + r->attrOffsets.data[2 * index + 1];
+}
+
 // Reads nodes up to an end tag of that local name (0) or the end (1).
 i32 XmlSkipElement(XmlReader* r, const char16_t* localName);
 void ClearXmlReader(XmlReader* r);

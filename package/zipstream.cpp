@@ -4,7 +4,12 @@
 #include <libdeflate.h>
 #include <zlib.h>
 
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <new>
+#include <system_error>
+#include <thread>
 
 #include "foundation/binfile.h"
 #include "foundation/memory.h"
@@ -73,6 +78,8 @@ i32 ZipStreamOpen(ZipStream* z, ZipArchive* a, const char16_t* name) {
     if (!ZipLocateMember(a, e, &dataStart)) return 0;
     const u32 stored = e->method == 0 ? usize : csize;
     z->archive = a;
+    z->dataStart = dataStart;
+    z->storedSize = stored;
     z->filePosition = dataStart;
     z->fileLeft = stored;
     z->size = usize;
@@ -137,6 +144,29 @@ i32 ZipStreamRead(ZipStream* z, u8* out, i32 n) {
     }
 }
 
+i32 ZipStreamRewind(ZipStream* z) {
+    if (z->archive == nullptr) return 0;
+    z_stream* s = static_cast<z_stream*>(z->inflater);
+    if (s != nullptr) {
+        if (inflateReset(s) != Z_OK) return 0;
+        s->next_in = nullptr;
+        s->avail_in = 0;
+    }
+    z->inputSize = 0;
+    z->filePosition = z->dataStart;
+    z->fileLeft = z->storedSize;
+    z->produced = 0;
+    z->crc = 0;
+    z->ended = 0;
+    z->failed = 0;
+    z->finished = 0;
+    return 1;
+}
+
+i32 ZipStreamReadSource(void* context, u8* out, i32 n) {
+    return ZipStreamRead(static_cast<ZipStream*>(context), out, n);
+}
+
 void ZipStreamClose(ZipStream* z) {
     if (z->inflater != nullptr) {
         z_stream* s = static_cast<z_stream*>(z->inflater);
@@ -146,4 +176,127 @@ void ZipStreamClose(ZipStream* z) {
     }
     FreeBlock(&z->input);
     z->archive = nullptr;
+}
+
+namespace {
+
+constexpr i32 kAheadPieces = 4;
+constexpr i32 kAheadPieceSize = 1 << 20;
+
+// The pieces form a ring: the thread fills piece filled % kAheadPieces
+// while fewer than kAheadPieces are filled and not yet taken; the reader
+// copies out of piece taken % kAheadPieces.  A piece being filled or read
+// is touched by its one side only, so the lock guards just the counts.
+struct AheadState {
+    ZipStream* stream = nullptr;
+    std::mutex lock;
+    std::condition_variable changed;
+    u8* piece[kAheadPieces] = {};
+    i32 size[kAheadPieces] = {};
+    i64 filled = 0;
+    i64 taken = 0;
+    i32 offset = 0; // the reader's place in its piece
+    i32 done = 0;   // no piece follows the filled ones
+    i32 last = 0;   // the stream's result after them: 0 end, -1 damaged
+    i32 stop = 0;
+    std::thread thread;
+};
+
+void ReadAhead(AheadState* s) {
+    for (;;) {
+        i64 slot = 0;
+        {
+            std::unique_lock<std::mutex> hold(s->lock);
+            s->changed.wait(hold, [s] { return s->stop || s->filled - s->taken < kAheadPieces; });
+            if (s->stop) return;
+            slot = s->filled % kAheadPieces;
+        }
+        u8* out = s->piece[slot];
+        i32 got = 0, result = 1;
+        while (got < kAheadPieceSize) {
+            const i32 n = ZipStreamRead(s->stream, out + got, kAheadPieceSize - got);
+            if (n <= 0) {
+                result = n;
+                break;
+            }
+            got += n;
+        }
+        {
+            std::lock_guard<std::mutex> hold(s->lock);
+            s->size[slot] = got;
+            if (got > 0) ++s->filled;
+            if (result <= 0) {
+                s->last = result;
+                s->done = 1;
+            }
+        }
+        s->changed.notify_all();
+        if (result <= 0) return;
+    }
+}
+
+void FreeAheadState(AheadState* s) {
+    for (u8*& p : s->piece) FreeBlock(&p);
+    delete s;
+}
+
+} // namespace
+
+i32 ZipReadAheadStart(ZipReadAhead* ra, ZipStream* z) {
+    ra->state = nullptr;
+    AheadState* s = new (std::nothrow) AheadState;
+    if (s == nullptr) return 0;
+    s->stream = z;
+    for (u8*& p : s->piece)
+        if (!AllocBlock(&p, u32(kAheadPieceSize))) {
+            FreeAheadState(s);
+            return 0;
+        }
+    try {
+        s->thread = std::thread(ReadAhead, s);
+    } catch (const std::system_error&) {
+        FreeAheadState(s);
+        return 0;
+    }
+    ra->state = s;
+    return 1;
+}
+
+i32 ZipReadAheadRead(void* context, u8* out, i32 n) {
+    AheadState* s = static_cast<AheadState*>(static_cast<ZipReadAhead*>(context)->state);
+    if (s == nullptr || n <= 0) return s == nullptr ? -1 : 0;
+    i64 slot = 0;
+    i32 size = 0;
+    {
+        std::unique_lock<std::mutex> hold(s->lock);
+        s->changed.wait(hold, [s] { return s->taken < s->filled || s->done; });
+        if (s->taken == s->filled) return s->last;
+        slot = s->taken % kAheadPieces;
+        size = s->size[slot];
+    }
+    const i32 k = n < size - s->offset ? n : size - s->offset;
+    memcpy(out, s->piece[slot] + s->offset, size_t(k));
+    s->offset += k;
+    if (s->offset == size) {
+        s->offset = 0;
+        {
+            std::lock_guard<std::mutex> hold(s->lock);
+            ++s->taken;
+        }
+        s->changed.notify_all();
+    }
+    return k;
+}
+
+void ZipReadAheadStop(ZipReadAhead* ra) {
+    AheadState* s = static_cast<AheadState*>(ra->state);
+    if (s == nullptr) return;
+    {
+        std::lock_guard<std::mutex> hold(s->lock);
+        s->stop = 1;
+    }
+    s->changed.notify_all();
+    if (s->thread.joinable()) s->thread.join();
+    FreeAheadState(s);
+    ra->state = nullptr;
 }

@@ -15,6 +15,8 @@ struct ZipStream {
     void* inflater; // z_stream, owned; null for a stored member
     u8* input;      // compressed bytes read from the file, owned
     u32 inputSize;
+    i64 dataStart;    // of the member's first stored byte
+    u32 storedSize;   // compressed (or stored) bytes of the member
     i64 filePosition; // of the next compressed byte
     u32 fileLeft;     // compressed (or stored) bytes not yet read from the file
     u32 size;         // the declared uncompressed size
@@ -33,4 +35,25 @@ i32 ZipStreamOpen(ZipStream* z, ZipArchive* a, const char16_t* name);
 // Up to n bytes of the member into out: the count, 0 at the end of a sound
 // member, -1 when the member is damaged (and from then on).
 i32 ZipStreamRead(ZipStream* z, u8* out, i32 n);
+// Starts the open member over from its first byte (its checks already
+// passed and its size already charged to the archive); 0 when it cannot.
+i32 ZipStreamRewind(ZipStream* z);
+// ZipStreamRead as an XmlSource read: context is the ZipStream.
+i32 ZipStreamReadSource(void* context, u8* out, i32 n);
 void ZipStreamClose(ZipStream* z);
+
+// A member read ahead on a helper thread: the thread inflates a few pieces
+// ahead while the caller works on what it was given, so that inflation and
+// the caller's work overlap.  The stream is the thread's until the
+// read-ahead stops; it gives the same bytes and the same end or damage.
+struct ZipReadAhead {
+    void* state; // owned
+};
+
+// 0 when the thread or its pieces could not be had (the stream is then
+// read directly).
+i32 ZipReadAheadStart(ZipReadAhead* ra, ZipStream* z);
+// ZipStreamRead from the pieces read ahead; context is the ZipReadAhead.
+i32 ZipReadAheadRead(void* context, u8* out, i32 n);
+// Stops the thread, whatever is left unread, and frees the pieces.
+void ZipReadAheadStop(ZipReadAhead* ra);

@@ -39,6 +39,9 @@ constexpr i32 OdsMaxRow = 1048575;
 constexpr i32 OdsMaxColumn = 16383;
 // The most cells that repeats of stored cells may add to one sheet.
 constexpr i32 OdsMaxRepeatedCells = 4 << 20;
+// The window content.xml streams through, in bytes (it grows for a larger
+// node); tests make it tiny to put its edge inside every node.
+extern i32 OdsContentWindow;
 
 // The property texts of a cell style, in the order in which a style takes
 // them from its parents.

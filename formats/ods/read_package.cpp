@@ -9,6 +9,7 @@
 #include "model/host.h"
 #include "model/sheetinsert.h"
 #include "model/workbook.h"
+#include "package/zipstream.h"
 #include "platform/wcrt.h"
 
 #include <cstring>
@@ -24,9 +25,8 @@ struct SavedSeparators {
 i32 UsableTableName(const char16_t* name) { return name != nullptr && name[0] != 0 && wcslen(name) < 32; }
 
 // The first pass: a sheet for every table:table with a usable name.
-void AddSheetForTable(OdsRead* rd) {
+void AddSheetForTable(OdsRead* rd, const char16_t* name) {
     Workbook* book = BookAt(rd->book);
-    const char16_t* name = OdsAttr(rd->xml, u"name");
     if (book == nullptr || !UsableTableName(name)) return;
     Sheet* s = NewSheet();
     if (s == nullptr) return;
@@ -48,35 +48,95 @@ void AddSheetForTable(OdsRead* rd) {
 // takes it) is "table".
 inline bool EndsTagName(char c) { return c == ' ' || c == '>' || c == '/' || c == '\t' || c == '\n' || c == '\r'; }
 
-void ReadSheetNames(OdsRead* rd) {
-    const char* const begin = reinterpret_cast<const char*>(rd->zip->data);
-    const char* const end = begin + rd->zip->size;
+// Scans [begin, end) of the text for table start tags and collects their
+// usable names; returns where the next scan starts.  With more text to come
+// (final 0) the scan stops at the '<' of the first node it cannot judge
+// within the window and returns it.  With final 1 the window's end is the
+// text's, and the scan is the one a whole text would get.  A declaration
+// ends the scanning for good: *stop is set.
+const char* ScanTableTags(OdsRead* rd, const char* begin, const char* end, i32 final, StrArray* names, i32* stop) {
     const char* p = begin;
     for (;;) {
         p = p < end ? static_cast<const char*>(memchr(p, '<', size_t(end - p))) : nullptr;
-        if (p == nullptr) break;
+        if (p == nullptr) return end;
         const std::string_view rest(p, size_t(end - p));
+        if (!final && rest.size() < 10) return p;
         if (rest.size() > 1 && rest[1] == '/') { // an end tag
             p += 2;
             continue;
         }
         if (rest.size() > 1 && (rest[1] == '!' || rest[1] == '?')) {
-            if (!rest.starts_with("<!--") && !rest.starts_with("<![CDATA[") && rest[1] == '!') break;
+            if (!rest.starts_with("<!--") && !rest.starts_with("<![CDATA[") && rest[1] == '!') {
+                *stop = 1;
+                return end;
+            }
             const char* close = rest[1] == '?' ? "?>" : rest[2] == '-' ? "-->" : "]]>";
             const size_t at = rest.find(close, 2);
-            if (at == std::string_view::npos) break;
+            if (at == std::string_view::npos) {
+                if (!final) return p;
+                *stop = 1;
+                return end;
+            }
             p += at + 1;
             continue;
         }
         const char* n = p + 1;
         while (n < end && !EndsTagName(*n) && *n != ':') ++n;
         const char* local = n < end && *n == ':' ? n + 1 : p + 1;
+        // The name, or its local part, may go on past the window.
+        if (!final && (n == end || end - local <= 5)) return p;
         if (end - local > 5 && memcmp(local, "table", 5) == 0 && EndsTagName(local[5])) {
             XmlReaderInit(rd->xml, p, i32(end - p), 0);
-            if (XmlNextToken(rd->xml) == XmlKindStartTag) AddSheetForTable(rd);
+            const i32 kind = XmlNextToken(rd->xml);
+            if (!final && (rd->xml->starved || rd->xml->position >= rd->xml->length)) return p;
+            if (kind == XmlKindStartTag) {
+                const char16_t* name = OdsAttr(rd->xml, u"name");
+                if (UsableTableName(name)) StrArrayAppendCopy(names, name);
+            }
         }
         p = n;
     }
+}
+
+// Streams content.xml once for its table names; the sheets are made only
+// when the member read to its end sound (its size and CRC-32 right), as a
+// member loaded whole would be.  0 when it is damaged.
+i32 ReadSheetNames(OdsRead* rd, XmlSource source) {
+    StrArray names = {};
+    u8* window = nullptr;
+    i32 capacity = OdsContentWindow > 0 ? OdsContentWindow : 1, length = 0, sound = 0, ended = 0, stop = 0;
+    if (!AllocBlock(&window, u32(capacity))) return 0;
+    for (;;) {
+        while (!ended && length < capacity) {
+            const i32 n = source.read(source.context, window + length, capacity - length);
+            if (n <= 0) {
+                ended = 1;
+                sound = n == 0;
+            } else {
+                length += n;
+            }
+        }
+        if (ended && !sound) break;
+        const char* begin = reinterpret_cast<const char*>(window);
+        const char* at = stop ? begin + length : ScanTableTags(rd, begin, begin + length, ended, &names, &stop);
+        if (ended) break;
+        // A declaration ends the scan; the member is still read to its end
+        // for its check.
+        const i32 used = stop ? length : i32(at - begin);
+        if (used == 0) {
+            // One node fills the window: the window grows to hold it.
+            if (capacity > INT32_MAX / 2 || !ReallocBlock(&window, u32(capacity) * 2)) break;
+            capacity *= 2;
+            continue;
+        }
+        memmove(window, window + used, size_t(length - used));
+        length -= used;
+    }
+    FreeBlock(&window);
+    const i32 ok = ended && sound;
+    for (i32 i = 0; ok && i < names.count; ++i) AddSheetForTable(rd, names.data[i]);
+    StrArrayFree(&names, 1);
+    return ok;
 }
 
 void ReadSpreadsheet(OdsRead* rd) {
@@ -99,9 +159,9 @@ void ReadSpreadsheet(OdsRead* rd) {
     OdsMakeValidationRules(rd);
 }
 
-void ReadContent(OdsRead* rd) {
+void ReadContent(OdsRead* rd, XmlSource source) {
     XmlReader* r = rd->xml;
-    XmlReaderInit(r, rd->zip->data, i32(rd->zip->size), 0);
+    XmlReaderInitSource(r, source, OdsContentWindow);
     for (;;) {
         i32 kind = XmlNextToken(r);
         if (kind == XmlKindEnd) break;
@@ -117,6 +177,13 @@ void ReadContent(OdsRead* rd) {
     OdsLineStyleArrayClear(&rd->columnStyles, 1);
     OdsLineStyleArrayClear(&rd->rowStyles, 1);
     OdsTableStyleArrayClear(&rd->tableStyles, 1);
+}
+
+// The content stream, inflated ahead on a helper thread when one can be had,
+// so that inflating overlaps reading; stopped with ZipReadAheadStop.
+XmlSource ContentSource(ZipStream* z, ZipReadAhead* ahead) {
+    if (ZipReadAheadStart(ahead, z)) return XmlSource{&ZipReadAheadRead, ahead};
+    return XmlSource{&ZipStreamReadSource, z};
 }
 
 // The description's _xHHHH_ escapes stand for the characters they name.
@@ -189,6 +256,8 @@ void ReadMeta(OdsRead* rd) {
 }
 
 } // namespace
+
+i32 OdsContentWindow = 1 << 20;
 
 i32 OdsIsEndOf(const XmlReader* r, i32 kind, const char16_t* name) {
     return kind == XmlKindEnd || (kind == XmlKindEndTag && OdsNameIs(XmlNodeName(r), name));
@@ -277,9 +346,14 @@ i32 ReadOdsFile(const char16_t* path) {
     rd.book = CurrentBook;
 
     OdsReadStyles(&rd);
-    // content.xml is inflated once for both of its passes.
-    const i32 hasContent = ZipOpenPart(&archive, u"content.xml");
-    if (hasContent) ReadSheetNames(&rd);
+    // content.xml streams twice, never held whole: its table names first.
+    ZipStream content{};
+    ZipReadAhead ahead{};
+    i32 hasContent = ZipStreamOpen(&content, &archive, u"content.xml");
+    if (hasContent) {
+        hasContent = ReadSheetNames(&rd, ContentSource(&content, &ahead));
+        ZipReadAheadStop(&ahead);
+    }
     // A package without a usable table still gives a workbook to work in.
     if (book->sheets.count == 0) {
         Sheet* s = NewSheet();
@@ -291,10 +365,11 @@ i32 ReadOdsFile(const char16_t* path) {
             FreeSheet(&s);
         }
     }
-    if (hasContent) {
-        ReadContent(&rd);
-        ZipClosePart(&archive);
+    if (hasContent && ZipStreamRewind(&content)) {
+        ReadContent(&rd, ContentSource(&content, &ahead));
+        ZipReadAheadStop(&ahead);
     }
+    ZipStreamClose(&content);
     OdsReadFrameParts(&rd);
     ReadMeta(&rd);
 

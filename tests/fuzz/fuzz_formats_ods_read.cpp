@@ -14,6 +14,7 @@
 #include <string>
 
 #include "formats/ods/odsformat.h"
+#include "formats/ods/odsread.h"
 #include "model/chart.h"
 #include "model/drawingobject.h"
 #include "foundation/locale.h"
@@ -112,6 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FontArrayAppend(&b->fonts, font);
     CellFormatArrayAppend(&b->cellFormats, NewCellFormat());
     char16_t list = ListSeparator, decimal = DecimalSeparator;
+    // content.xml streams through a window whose edge the input moves.
+    OdsContentWindow = 1 + data[size - 1] * 4;
     ReadOdsFile(u"\\in.ods");
     if (ListSeparator != list || DecimalSeparator != decimal) abort(); // the separators must come back
     for (i32 s = 0; s < b->sheets.count; ++s) {

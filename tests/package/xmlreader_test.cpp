@@ -3,8 +3,11 @@
 // document type declarations).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
 #include <iterator>
+#include <vector>
 #include <string>
 #include <vector>
 
@@ -16,15 +19,8 @@ namespace {
 
 std::string U8(const char16_t* s) { return s == nullptr ? "(null)" : Utf16ToUtf8(s); }
 
-// The nodes of a text as "<a r=1>", "'text'", "</a>", and "END" or "ERR".
-std::string Tokens(XmlReader* r, const std::string& text, i32 encoding = 0) {
-    static std::u16string wide;
-    if (encoding == 1) {
-        wide = Utf8ToUtf16(text);
-        XmlReaderInit(r, wide.data(), i32(wide.size()), 1);
-    } else {
-        XmlReaderInit(r, text.data(), i32(text.size()), 0);
-    }
+// The nodes read so far as "<a r=1>", "'text'", "</a>", and "END" or "ERR".
+std::string Trace(XmlReader* r) {
     std::string out;
     for (i32 guard = 0; guard < 10000; ++guard) {
         i32 kind = XmlNextToken(r);
@@ -46,6 +42,41 @@ std::string Tokens(XmlReader* r, const std::string& text, i32 encoding = 0) {
     return out;
 }
 
+std::string Tokens(XmlReader* r, const std::string& text, i32 encoding = 0) {
+    static std::u16string wide;
+    if (encoding == 1) {
+        wide = Utf8ToUtf16(text);
+        XmlReaderInit(r, wide.data(), i32(wide.size()), 1);
+    } else {
+        XmlReaderInit(r, text.data(), i32(text.size()), 0);
+    }
+    return Trace(r);
+}
+
+// A source that hands out a text in pieces of a fixed size, and fails
+// instead of its end when asked to.
+struct PieceSource {
+    const std::string* text;
+    size_t at;
+    i32 piece;
+    i32 failAtEnd;
+    static i32 Read(void* context, u8* out, i32 n) {
+        PieceSource* s = static_cast<PieceSource*>(context);
+        const size_t left = s->text->size() - s->at;
+        if (left == 0) return s->failAtEnd ? -1 : 0;
+        const size_t k = std::min({left, size_t(n), size_t(s->piece)});
+        memcpy(out, s->text->data() + s->at, k);
+        s->at += k;
+        return i32(k);
+    }
+};
+
+std::string StreamedTokens(XmlReader* r, const std::string& text, i32 window, i32 piece, i32 failAtEnd = 0) {
+    PieceSource source{&text, 0, piece, failAtEnd};
+    XmlReaderInitSource(r, XmlSource{&PieceSource::Read, &source}, window);
+    return Trace(r);
+}
+
 struct XmlCase {
     const char* text;
     const char* tokens;
@@ -58,61 +89,116 @@ class XmlReaderTest : public ::testing::Test {
     XmlReader* r = nullptr;
 };
 
+const XmlCase kTokenCases[] = {
+    {"<a/>", "<a> </a> END"},
+    {"<x:row r='1' x:spans='1:2'>", "<row r=1 spans=1:2> END"},
+    {"<a>  </a>", "<a> '  ' </a> END"},
+    {"<a></a>", "<a> </a> END"},
+    {"<?xml version='1.0'?><a/>", "<a> </a> END"},
+    {"<a v='1<2>0'/>", "<a v=1<2>0> </a> END"},
+    {"<a v=\"x'y\" w='p\"q'/>", "<a v=x'y w=p\"q> </a> END"},
+    {"<a b>", "ERR"},
+    {"<a b=c>", "ERR"},
+    {"\xEF\xBB\xBF<a/>", "ERR"},
+    {" <a/>", "ERR"},
+    {"", "END"},
+    {"<a>tail", "<a> END"},
+    {"<a></a >", "<a> </a> END"},
+    {"<a></a x>", "<a> ERR"},
+    {"<a x='1' x='2'>", "<a x=1 x=2> END"},
+    {"<a  x = '1'  />", "<a x=1> </a> END"},
+    {"<a x='1'y='2'/>", "ERR"},
+    {"<a x='1' \t y='2' >", "<a x=1 y=2> END"},
+    {"<a x='1' / >", "ERR"},
+    {"<a x='1'?>", "ERR"},
+    {"<a/ >", "ERR"},
+    {"</>", "ERR"},
+    {"<a", "ERR"},
+    {"<a x='1", "ERR"},
+    {"<a><?pi <b/> ?? x ?></a>", "<a> </a> END"},
+    {"<a>t<?p?>u</a>", "<a> 't' 'u' </a> END"},
+    {"<a><?unterminated", "<a> ERR"},
+    // Comments are skipped, CDATA is text; both merge with the text
+    // around them.
+    {"<a><!-- note --><b/></a>", "<a> <b> </b> </a> END"},
+    {"<a>x<!-- c -->y</a>", "<a> 'xy' </a> END"},
+    {"<a><![CDATA[1<2 &amp;]]></a>", "<a> '1<2 &amp;' </a> END"},
+    {"<a>&lt;<![CDATA[&lt;]]>&gt;</a>", "<a> '<&lt;>' </a> END"},
+    {"<!-- lead --><a/>", "<a> </a> END"},
+    {"<a><!-- open", "<a> ERR"},
+    {"<a><![CDATA[open", "<a> ERR"},
+    {"<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>", "ERR"},
+    {"<a><!DOCTYPE a></a>", "<a> ERR"},
+    {"<a>x<!DOCTYPE a></a>", "<a> 'x' ERR"},
+    {"<r>\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80</r>", "<r> '\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80' </r> END"},
+    // An invalid byte becomes U+FFFD without taking the next one.
+    {"<r>\xC3<\xFF>x</r>", "<r> '\xEF\xBF\xBD' <\xEF\xBF\xBD> 'x' </r> END"},
+    {"<r>\xFFx</r>", "<r> '\xEF\xBF\xBDx' </r> END"},
+    // Names and values past the short-run path, prefixes far inside.
+    {"<abcdefghijklmnopqrstuvwxyz0123456789:local v='0123456789012345678901234567890123&amp;x'/>",
+     "<local v=0123456789012345678901234567890123&x> </local> END"},
+    {"<\xC3\xA9:\xC3\xA9t\xC3\xA9 p\xC3\xA9:a='1'></\xC3\xA9:\xC3\xA9t\xC3\xA9>",
+     "<\xC3\xA9t\xC3\xA9 a=1> </\xC3\xA9t\xC3\xA9> END"},
+    {"<:a/>", "<a> </a> END"},
+    {"<a:/>", "<> </> END"},
+};
+
 TEST_F(XmlReaderTest, TokenStreams) {
-    const XmlCase cases[] = {
-        {"<a/>", "<a> </a> END"},
-        {"<x:row r='1' x:spans='1:2'>", "<row r=1 spans=1:2> END"},
-        {"<a>  </a>", "<a> '  ' </a> END"},
-        {"<a></a>", "<a> </a> END"},
-        {"<?xml version='1.0'?><a/>", "<a> </a> END"},
-        {"<a v='1<2>0'/>", "<a v=1<2>0> </a> END"},
-        {"<a v=\"x'y\" w='p\"q'/>", "<a v=x'y w=p\"q> </a> END"},
-        {"<a b>", "ERR"},
-        {"<a b=c>", "ERR"},
-        {"\xEF\xBB\xBF<a/>", "ERR"},
-        {" <a/>", "ERR"},
-        {"", "END"},
-        {"<a>tail", "<a> END"},
-        {"<a></a >", "<a> </a> END"},
-        {"<a></a x>", "<a> ERR"},
-        {"<a x='1' x='2'>", "<a x=1 x=2> END"},
-        {"<a  x = '1'  />", "<a x=1> </a> END"},
-        {"<a x='1'y='2'/>", "ERR"},
-        {"<a x='1' \t y='2' >", "<a x=1 y=2> END"},
-        {"<a x='1' / >", "ERR"},
-        {"<a x='1'?>", "ERR"},
-        {"<a/ >", "ERR"},
-        {"</>", "ERR"},
-        {"<a", "ERR"},
-        {"<a x='1", "ERR"},
-        {"<a><?pi <b/> ?? x ?></a>", "<a> </a> END"},
-        {"<a>t<?p?>u</a>", "<a> 't' 'u' </a> END"},
-        {"<a><?unterminated", "<a> ERR"},
-        // Comments are skipped, CDATA is text; both merge with the text
-        // around them.
-        {"<a><!-- note --><b/></a>", "<a> <b> </b> </a> END"},
-        {"<a>x<!-- c -->y</a>", "<a> 'xy' </a> END"},
-        {"<a><![CDATA[1<2 &amp;]]></a>", "<a> '1<2 &amp;' </a> END"},
-        {"<a>&lt;<![CDATA[&lt;]]>&gt;</a>", "<a> '<&lt;>' </a> END"},
-        {"<!-- lead --><a/>", "<a> </a> END"},
-        {"<a><!-- open", "<a> ERR"},
-        {"<a><![CDATA[open", "<a> ERR"},
-        {"<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>", "ERR"},
-        {"<a><!DOCTYPE a></a>", "<a> ERR"},
-        {"<a>x<!DOCTYPE a></a>", "<a> 'x' ERR"},
-        {"<r>\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80</r>", "<r> '\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80' </r> END"},
-        // An invalid byte becomes U+FFFD without taking the next one.
-        {"<r>\xC3<\xFF>x</r>", "<r> '\xEF\xBF\xBD' <\xEF\xBF\xBD> 'x' </r> END"},
-        {"<r>\xFFx</r>", "<r> '\xEF\xBF\xBDx' </r> END"},
-        // Names and values past the short-run path, prefixes far inside.
-        {"<abcdefghijklmnopqrstuvwxyz0123456789:local v='0123456789012345678901234567890123&amp;x'/>",
-         "<local v=0123456789012345678901234567890123&x> </local> END"},
-        {"<\xC3\xA9:\xC3\xA9t\xC3\xA9 p\xC3\xA9:a='1'></\xC3\xA9:\xC3\xA9t\xC3\xA9>",
-         "<\xC3\xA9t\xC3\xA9 a=1> </\xC3\xA9t\xC3\xA9> END"},
-        {"<:a/>", "<a> </a> END"},
-        {"<a:/>", "<> </> END"},
+    for (const XmlCase& c : kTokenCases) EXPECT_EQ(Tokens(r, c.text), c.tokens) << c.text;
+}
+
+// A streamed read refills its window wherever a node breaks off: with a
+// window and pieces of every small size each node straddles every boundary
+// position, and the stream reads as the whole text.
+TEST_F(XmlReaderTest, StreamedReadsAsTheWholeText) {
+    std::vector<std::string> texts;
+    for (const XmlCase& c : kTokenCases) texts.push_back(c.text);
+    texts.push_back("<t:row s='ro1'><t:cell v=\"1.5\" t=\"float\"><p>1.5</p></t:cell><t:cell><p>&lt;x&gt; "
+                    "\xC3\xA9\xF0\x9F\x98\x80 and more text past sixteen bytes</p><s c='3'/></t:cell></t:row>");
+    texts.push_back("<a>" + std::string(300, 'x') + "<!--" + std::string(40, '-') + " -->" + std::string(70, 'y') +
+                    "<![CDATA[" + std::string(50, 'z') + "]]></a>");
+    texts.push_back("<a>x<!-- c -->y<!-- d -->z</a><b/>trailing");
+    for (const std::string& text : texts) {
+        const std::string whole = Tokens(r, text);
+        for (i32 window : {1, 2, 3, 5, 16, 17, 64})
+            for (i32 piece : {1, 2, 3, 7, 64})
+                ASSERT_EQ(StreamedTokens(r, text, window, piece), whole)
+                    << text << " window " << window << " piece " << piece;
+    }
+}
+
+// A node far longer than the window, handed over in small pieces, is
+// scanned again over a growing window: the read stays linear, not one
+// rescan of the whole node for every piece.
+TEST_F(XmlReaderTest, LongNodesStreamInLinearTime) {
+    const std::string body(16 << 20, 'x');
+    const struct {
+        std::string text;
+        i32 second;       // the node after the start tag
+        size_t textUnits; // of a text node, or of the value
+    } cases[] = {
+        {"<a>" + body + "</a>", XmlKindText, body.size()},
+        {"<a><!--" + body + "--></a>", XmlKindEndTag, 0},
+        {"<a v='" + body + "'/>", XmlKindEndTag, body.size()},
     };
-    for (const XmlCase& c : cases) EXPECT_EQ(Tokens(r, c.text), c.tokens) << c.text;
+    for (const auto& c : cases) {
+        PieceSource source{&c.text, 0, 4096, 0};
+        XmlReaderInitSource(r, XmlSource{&PieceSource::Read, &source}, 4096);
+        ASSERT_EQ(XmlNextToken(r), XmlKindStartTag);
+        const size_t value = XmlAttrCount(r) > 0 ? std::char_traits<char16_t>::length(XmlAttrValue(r, 0)) : 0;
+        ASSERT_EQ(XmlNextToken(r), c.second);
+        EXPECT_EQ(c.second == XmlKindText ? size_t(r->nodeText.count) : value, c.textUnits);
+        EXPECT_LT(r->windowCapacity, 64 << 20);
+    }
+}
+
+// A source that fails ends the stream as damaged: the nodes before are kept.
+TEST_F(XmlReaderTest, FailingSourceEndsTheStreamDamaged) {
+    EXPECT_EQ(StreamedTokens(r, "<a><b/>", 4, 2, 1), "<a> <b> </b> ERR");
+    EXPECT_EQ(StreamedTokens(r, "<a><b/>", 4, 2, 0), "<a> <b> </b> END");
+    EXPECT_EQ(StreamedTokens(r, "<a>text", 64, 64, 1), "<a> ERR");
+    // The reader serves a whole text again after a streamed one.
+    EXPECT_EQ(Tokens(r, "<c/>"), "<c> </c> END");
 }
 
 TEST_F(XmlReaderTest, Utf16InputReadsTheSame) {

@@ -48,9 +48,13 @@ class ZipStreamTest : public PackageFileTest {
     }
     static u32 Crc(const std::string& data) { return libdeflate_crc32(0, data.data(), data.size()); }
 
+    // How a member is streamed: directly, through the helper thread's
+    // read-ahead, or read to its end, started over and read again.
+    enum How { Direct, ReadAhead, Rewound };
+
     // Streams member "m" of the file in pieces of the given size: what it
     // gave, and whether it ended sound (1), damaged (-1) or failed to open (0).
-    i32 Stream(const std::string& file, i32 piece, std::string* out) {
+    i32 Stream(const std::string& file, i32 piece, std::string* out, How how = Direct) {
         out->clear();
         ZipArchive a{};
         ResetZipArchive(&a);
@@ -58,17 +62,34 @@ class ZipStreamTest : public PackageFileTest {
         ZipStream z;
         i32 result = 0;
         if (ZipStreamOpen(&z, &a, u"m")) {
+            const u64 charged = a.inflated;
             std::string buf(size_t(piece), '\0');
+            ZipReadAhead ahead{};
+            if (how == ReadAhead) {
+                EXPECT_TRUE(ZipReadAheadStart(&ahead, &z));
+            }
+            auto read = [&] {
+                u8* at = reinterpret_cast<u8*>(buf.data());
+                return how == ReadAhead ? ZipReadAheadRead(&ahead, at, piece) : ZipStreamRead(&z, at, piece);
+            };
+            if (how == Rewound) {
+                while (read() > 0) {
+                }
+                EXPECT_TRUE(ZipStreamRewind(&z));
+            }
             for (;;) {
-                i32 n = ZipStreamRead(&z, reinterpret_cast<u8*>(buf.data()), piece);
+                i32 n = read();
                 if (n <= 0) {
                     result = n == 0 ? 1 : -1;
                     // The end and the damage are lasting.
-                    EXPECT_EQ(ZipStreamRead(&z, reinterpret_cast<u8*>(buf.data()), piece), n == 0 ? 0 : -1);
+                    EXPECT_EQ(read(), n == 0 ? 0 : -1);
                     break;
                 }
                 out->append(buf.data(), size_t(n));
             }
+            ZipReadAheadStop(&ahead);
+            // Starting over charges the budget no second time.
+            EXPECT_EQ(a.inflated, charged);
             ZipStreamClose(&z);
         }
         ZipCloseArchive(&a);
@@ -92,6 +113,12 @@ TEST_F(ZipStreamTest, PiecesOfAnySizeGiveTheWholeMember) {
         }
     EXPECT_EQ(Stream("e.zip", 16, &got), 1);
     EXPECT_TRUE(got.empty());
+    // Read ahead on the helper thread, or started over, the bytes are the same.
+    for (const char* file : {"d.zip", "s.zip", "e.zip"})
+        for (How how : {ReadAhead, Rewound}) {
+            EXPECT_EQ(Stream(file, 65536, &got, how), 1) << file << " " << how;
+            EXPECT_TRUE(got == (file[0] == 'e' ? "" : data)) << file << " " << how;
+        }
 }
 
 TEST_F(ZipStreamTest, DamagedMembersReadAsDamaged) {
@@ -120,8 +147,10 @@ TEST_F(ZipStreamTest, DamagedMembersReadAsDamaged) {
     };
     for (const Case& c : cases) {
         WriteHost("bad.zip", c.archive);
-        EXPECT_EQ(Stream("bad.zip", 65536, &got), c.result) << c.what;
-        EXPECT_LE(got.size(), data.size()) << c.what;
+        for (How how : {Direct, ReadAhead, Rewound}) {
+            EXPECT_EQ(Stream("bad.zip", 65536, &got, how), c.result) << c.what << " " << how;
+            EXPECT_LE(got.size(), data.size()) << c.what;
+        }
     }
 }
 
