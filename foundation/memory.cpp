@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "foundation/shellservices.h"
 #include "platform/shellapi.h"
@@ -25,9 +26,21 @@ static bool InjectedFailure() {
     return n == 1;
 }
 
+// Static initialisation runs on the main thread.
+static const std::thread::id mainThread = std::this_thread::get_id();
+static std::atomic<i32> deferredNotice{0};
+
 void ReportOutOfMemory() {
     oomReports.fetch_add(1);
+    if (std::this_thread::get_id() != mainThread) {
+        deferredNotice.store(1);
+        return;
+    }
     SHShowOutOfMemory(MainWindow, 0);
+}
+
+void ShowDeferredOutOfMemory() {
+    if (std::this_thread::get_id() == mainThread && deferredNotice.exchange(0)) SHShowOutOfMemory(MainWindow, 0);
 }
 
 i32 AllocBlockRaw(void** owner, u32 size) {

@@ -31,8 +31,12 @@ template <class T> inline void FreeBlock(T** owner) {
 // Stores a heap copy of text (or null for null) in *owner.  Never frees what
 // *owner held: an owner replacing a string frees it first.
 i32 SetWideString(char16_t** owner, const char16_t* text);
-// Shows the shell's out-of-memory notice, owned by the main window.
+// Shows the shell's out-of-memory notice, owned by the main window.  On a
+// worker thread the notice waits until the main thread calls
+// ShowDeferredOutOfMemory (after joining the worker): windows belong to
+// the main thread.
 void ReportOutOfMemory();
+void ShowDeferredOutOfMemory();
 
 // Test hook: the n-th allocation request from now on (1 = the next) fails
 // as if the heap were exhausted; 0 turns the injection off.

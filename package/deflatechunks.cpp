@@ -149,6 +149,7 @@ void EndHelpers(DeflateStream* s) {
         CloseHandle(s->helpers[i]);
     }
     s->helperCount = 0;
+    ShowDeferredOutOfMemory();
     CloseHandle(s->work);
     s->work = nullptr;
     DeleteCriticalSection(&s->lock);

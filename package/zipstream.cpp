@@ -297,6 +297,7 @@ void ZipReadAheadStop(ZipReadAhead* ra) {
     }
     s->changed.notify_all();
     if (s->thread.joinable()) s->thread.join();
+    ShowDeferredOutOfMemory();
     FreeAheadState(s);
     ra->state = nullptr;
 }

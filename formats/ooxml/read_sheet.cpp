@@ -93,6 +93,9 @@ struct SharedFormula {
     FormulaTemplate formula;
 };
 
+// Group numbers past this are looked up by area only.
+constexpr i32 kSharedIndexLimit = 1 << 20;
+
 void FreeSharedFormula(SharedFormula** slot) {
     if (*slot == nullptr) return;
     ClearFormulaTemplate(&(*slot)->formula);
@@ -269,6 +272,7 @@ struct FormulaAttrs {
     i32 type; // 0 normal, 1 array, 2 shared, 3 data table
     i32 hasRef;
     Area refArea;
+    i32 group; // the si attribute, or -1 when absent or out of range
 };
 
 // One c element as read: where it stands, its format and kind, and what it
@@ -324,7 +328,8 @@ struct SheetRead {
     const DiffFormatArray* diffFormats;
     XlsxSheetLists* out;
     SharedFormulaArray shared;
-    FormulaCache* formulas; // null when it could not be made
+    GrowArray<i32> sharedByGroup; // group number -> index in shared, or -1
+    FormulaCache* formulas;       // null when it could not be made
     KnownPrecedents precedents;
     i32 rowCounter;
     StrBuf valueText; // reused by every cell
@@ -559,8 +564,21 @@ struct ScannedAttrs {
     const char16_t* Value(i32 i) const { return pool + offsets[2 * i + 1]; }
 };
 
+// A group number: plain decimal digits below the index limit, else -1.
+i32 ParseSharedGroup(const char16_t* v) {
+    i32 n = 0;
+    if (*v == 0) return -1;
+    for (; *v != 0; ++v) {
+        if (*v < u'0' || *v > u'9') return -1;
+        n = n * 10 + (*v - u'0');
+        if (n >= kSharedIndexLimit) return -1;
+    }
+    return n;
+}
+
 template <class A> void ReadFormulaAttrs(const A& a, FormulaAttrs* f) {
     *f = FormulaAttrs{};
+    f->group = -1;
     for (i32 i = 0; i < a.Count(); ++i) {
         const char16_t* name = a.Name(i);
         const char16_t* v = a.Value(i);
@@ -574,8 +592,19 @@ template <class A> void ReadFormulaAttrs(const A& a, FormulaAttrs* f) {
         } else if (wcscmp(name, u"ref") == 0) {
             ParseAreaRefText(&f->refArea, v);
             f->hasRef = AreaInGrid(&f->refArea);
+        } else if (wcscmp(name, u"si") == 0) {
+            f->group = ParseSharedGroup(v);
         }
     }
+}
+
+// Remembers which master a group number names (the first master of that
+// number wins).  Without memory the group is found by its area.
+void NoteSharedGroup(SheetRead* s, i32 group, i32 index) {
+    if (group < 0) return;
+    while (s->sharedByGroup.count <= group)
+        if (!GrowArrayAppend(&s->sharedByGroup, -1)) return;
+    if (s->sharedByGroup.data[group] < 0) s->sharedByGroup.data[group] = index;
 }
 
 // The formula of a cell from its f element, whose text (the last text node
@@ -603,6 +632,8 @@ void ApplyCellFormula(SheetRead* s, i32 row, i32 col, const FormulaAttrs* f, i32
                 if (s->formulaAsText || !MakeFormulaTemplate(&sf->formula, &s->tokens, row, col, &s->precedents) ||
                     !GrowArrayAppend(&s->shared, sf))
                     FreeSharedFormula(&sf);
+                else
+                    NoteSharedGroup(s, f->group, s->shared.count - 1);
             }
         }
         return;
@@ -614,15 +645,22 @@ void ApplyCellFormula(SheetRead* s, i32 row, i32 col, const FormulaAttrs* f, i32
         return;
     }
     if (type != 2) return;
-    for (i32 i = 0; i < s->shared.count; ++i) {
-        const SharedFormula* sf = s->shared.data[i];
-        if (row < sf->area.firstRow || row > sf->area.lastRow || col < sf->area.firstColumn ||
-            col > sf->area.lastColumn)
-            continue;
-        MoveFormulaTemplate(&sf->formula, row, col, &s->tokens, &s->precedents);
-        *hasFormula = s->tokens.tokenBytes != 0;
-        return;
+    auto covers = [row, col](const SharedFormula* sf) {
+        return row >= sf->area.firstRow && row <= sf->area.lastRow && col >= sf->area.firstColumn &&
+               col <= sf->area.lastColumn;
+    };
+    // The group the cell names, when its master covers the cell; otherwise
+    // the first master that does.
+    const SharedFormula* found = nullptr;
+    if (f->group >= 0 && f->group < s->sharedByGroup.count && s->sharedByGroup.data[f->group] >= 0) {
+        const SharedFormula* sf = s->shared.data[s->sharedByGroup.data[f->group]];
+        if (covers(sf)) found = sf;
     }
+    for (i32 i = 0; found == nullptr && i < s->shared.count; ++i)
+        if (covers(s->shared.data[i])) found = s->shared.data[i];
+    if (found == nullptr) return;
+    MoveFormulaTemplate(&found->formula, row, col, &s->tokens, &s->precedents);
+    *hasFormula = s->tokens.tokenBytes != 0;
 }
 
 // The formula of a cell, the reader standing on its f start tag.
@@ -1400,12 +1438,14 @@ void ScanRows(SheetRead* s) {
                     a.changed.notify_all();
                 }
                 scan.join();
+                ShowDeferredOutOfMemory();
                 for (RowBatch& b : a.batches) ClearRowBatch(&b, 1);
                 StrBufClear(&scanner.attrPool, 1);
                 GrowArrayClearPlain(&scanner.attrOffsets, 1);
                 throw;
             }
             scan.join();
+            ShowDeferredOutOfMemory();
             p = a.stoppedAt;
         }
         for (RowBatch& b : a.batches) ClearRowBatch(&b, 1);
@@ -1462,6 +1502,7 @@ void ReadSheetData(SheetRead* s) {
     // records keep only their areas.
     for (i32 i = 0; i < s->grid->arrayFormulas.count; ++i) InitTokenArray(&s->grid->arrayFormulas.data[i]->formula);
     GrowArrayClearRecords(&s->shared, 1, FreeSharedFormula);
+    GrowArrayClearPlain(&s->sharedByGroup, 1);
 }
 
 void ReadMergeCells(SheetRead* s) {
@@ -1659,6 +1700,7 @@ i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char1
     XmlReaderInit(r, nullptr, 0, 0);
     SheetBytesClose(&bytes);
     GrowArrayClearRecords(&s.shared, 1, FreeSharedFormula);
+    GrowArrayClearPlain(&s.sharedByGroup, 1);
     ClearSharedTextCache(&s.sharedTexts);
     delete s.formulas;
     PrecedentRefArrayClear(&s.precedents.list, 1);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
 
 #include "foundation/memory.h"
+#include "platform/testhooks.h"
 
 TEST(Memory, FreeBlockNullsAndIsIdempotent) {
     int* p = nullptr;
@@ -35,6 +37,29 @@ TEST(Memory, FailedAllocationReportsAndNullsTheOwner) {
     EXPECT_EQ(AllocZeroed(&p, 16), 0);
     EXPECT_EQ(p, nullptr);
     EXPECT_EQ(OutOfMemoryReports(), before + 2);
+}
+
+// A worker's failure is counted at once but shown only when the main thread
+// asks for it, once, after joining the worker.
+TEST(Memory, WorkerFailureWaitsForTheMainThread) {
+    testing::internal::CaptureStderr();
+    TestClearLog();
+    const int before = OutOfMemoryReports();
+    std::thread worker([] {
+        char* p = nullptr;
+        SetAllocFailureCountdown(1);
+        EXPECT_EQ(AllocBlock(&p, 8), 0);
+        ShowDeferredOutOfMemory(); // not the main thread: nothing shown
+    });
+    worker.join();
+    EXPECT_EQ(OutOfMemoryReports(), before + 1);
+    EXPECT_EQ(TestLogCount(), 0u);
+    ShowDeferredOutOfMemory();
+    EXPECT_EQ(TestLogCount(), 1u);
+    ShowDeferredOutOfMemory();
+    EXPECT_EQ(TestLogCount(), 1u);
+    testing::internal::GetCapturedStderr();
+    TestClearLog();
 }
 
 TEST(Memory, FailedReallocKeepsTheOldBlock) {

@@ -172,4 +172,37 @@ TEST_F(FormulaCacheTest, MovesOffTheGridLeaveOnlyTheReferencesStillOnIt) {
     }
 }
 
+// A member takes the master its group number names when that master covers
+// it, even where an earlier group's area overlaps; a number no master has,
+// or one that is not a number, falls back to the first master covering it.
+TEST_F(FormulaCacheTest, MembersFindTheirGroupByNumber) {
+    auto member = [](const std::string& at, const std::string& si) {
+        return "<c r=\"" + at + "\"><f t=\"shared\" si=\"" + si + "\"/></c>";
+    };
+    std::string data = "<row r=\"1\"><c r=\"E1\"><f t=\"shared\" ref=\"E1:E4\" si=\"5\">A1+1</f></c></row>";
+    data +=
+        "<row r=\"2\">" + member("E2", "7") + "<c r=\"F2\"><f t=\"shared\" ref=\"E2:F4\" si=\"2\">B2*3</f></c></row>";
+    data += "<row r=\"3\">" + member("E3", "2") + member("F3", "2") + "</row>";
+    data += "<row r=\"4\">" + member("E4", "5") + member("F4", "x") + "</row>";
+    ASSERT_TRUE(Write(u"\\groups.xlsx", data));
+    ASSERT_TRUE(ReadXlsxFile(u"\\groups.xlsx"));
+    const SheetGrid* g = SheetGridOf(book->sheets.data[0]);
+    book->activeSheet = 0;
+    const Placed cells[] = {{0, 4, "A1+1"}, {1, 4, "A2+1"}, {1, 5, "B2*3"}, {2, 4, "A3*3"},
+                            {2, 5, "B3*3"}, {3, 4, "A4+1"}, {3, 5, "B4*3"}};
+    for (const Placed& p : cells) {
+        const Cell* cell = FindCell(g, p.row, p.col);
+        ASSERT_NE(cell, nullptr) << p.text;
+        TokenArray expected{};
+        std::u16string text(p.text.begin(), p.text.end());
+        XlsxCompileFormula(text.c_str(), &expected, 1, 0, 0, 0, nullptr);
+        const TokenArray* got = CellTokens(cell);
+        ASSERT_EQ(expected.tokenBytes, got->tokenBytes) << p.text << " at " << CellName(p.row, p.col);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(expected.bytes.data), size_t(expected.bytes.count)),
+                  std::string(reinterpret_cast<const char*>(got->bytes.data), size_t(got->bytes.count)))
+            << p.text << " at " << CellName(p.row, p.col);
+        InitTokenArray(&expected);
+    }
+}
+
 } // namespace
