@@ -104,6 +104,17 @@ CellValue* Top(EvalRun* run) { return run->stack.count > 0 ? run->stack.data[run
 u32 ReadU32At(const u8* p) { return u32(p[0]) | u32(p[1]) << 8 | u32(p[2]) << 16 | u32(p[3]) << 24; }
 u32 ReadU16At(const u8* p) { return u32(p[0]) | u32(p[1]) << 8; }
 
+// A string token's n units as a counted text, up to a zero unit if the
+// token holds one (as a copied C string would end); null when out of memory.
+char16_t* TokenText(const u8* p, i32 n) {
+    i32 length = 0;
+    while (length < n && ReadU16At(p + 2 * length) != 0) ++length;
+    char16_t* t = NewValueText(u32(length));
+    if (t != nullptr)
+        for (i32 k = 0; k < length; ++k) t[k] = char16_t(ReadU16At(p + 2 * k));
+    return t;
+}
+
 // The array constant of the next extra-data block.
 void PushArrayConstant(EvalRun* run) {
     CellValue* v = Push(run);
@@ -146,14 +157,7 @@ void PushArrayConstant(EvalRun* run) {
                 if (pos + 3 > run->byteCount) break;
                 i32 n = i32(ReadU16At(b + pos + 1));
                 if (pos + 3 + 2 * n > run->byteCount) break;
-                char16_t* t = nullptr;
-                if (AllocBlock(&t, u32(2 * (n + 1)))) {
-                    for (i32 k = 0; k < n; ++k) t[k] = char16_t(ReadU16At(b + pos + 3 + 2 * k));
-                    t[n] = 0;
-                    SetStringOwned(e, t);
-                } else {
-                    SetErrNA(e);
-                }
+                SetStringCounted(e, TokenText(b + pos + 3, n));
                 pos += 3 + 2 * n;
                 break;
             }
@@ -662,14 +666,11 @@ i32 EvaluateTokens(const TokenArray* tokens, CellValue* result, const EvalContex
                 v = Push(run);
                 if (v == nullptr) break;
                 i32 n = i32(ReadU16At(b + pos + 1));
-                char16_t* t = nullptr;
-                if (pos + 3 + 2 * n > run->tokenEnd || !AllocBlock(&t, u32(2 * (n + 1)))) {
+                if (pos + 3 + 2 * n > run->tokenEnd) {
                     SetErrNA(v);
                     break;
                 }
-                for (i32 k = 0; k < n; ++k) t[k] = char16_t(ReadU16At(b + pos + 3 + 2 * k));
-                t[n] = 0;
-                SetStringOwned(v, t);
+                SetStringCounted(v, TokenText(b + pos + 3, n));
                 break;
             }
             case tAttr: next = DoAttr(run, pos, next); break;
