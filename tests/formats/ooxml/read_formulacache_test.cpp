@@ -52,6 +52,19 @@ void ExpectScannedPrecedents(const Cell* cell, const std::string& what) {
     PrecedentRefArrayClear(&want, 1);
 }
 
+// A read cell holds the tokens the compiler gives its text at its place.
+void ExpectTokensOfText(const Cell* cell, const Placed& p) {
+    TokenArray expected{};
+    std::u16string text(p.text.begin(), p.text.end());
+    XlsxCompileFormula(text.c_str(), &expected, 1, 0, 0, 0, nullptr);
+    const TokenArray* got = CellTokens(cell);
+    EXPECT_EQ(expected.tokenBytes, got->tokenBytes) << p.text << " at " << CellName(p.row, p.col);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(expected.bytes.data), size_t(expected.bytes.count)),
+              std::string(reinterpret_cast<const char*>(got->bytes.data), size_t(got->bytes.count)))
+        << p.text << " at " << CellName(p.row, p.col);
+    InitTokenArray(&expected);
+}
+
 class FormulaCacheTest : public OoxmlReadTest {
   protected:
     bool Write(const char16_t* path, const std::string& sheetData) {
@@ -123,16 +136,8 @@ TEST_F(FormulaCacheTest, MovedFormulasGetTheTokensOfTheirOwnText) {
     for (const Placed& p : placed) {
         const Cell* cell = FindCell(g, p.row, p.col);
         ASSERT_NE(cell, nullptr) << p.text;
-        TokenArray expected{};
-        std::u16string text(p.text.begin(), p.text.end());
-        XlsxCompileFormula(text.c_str(), &expected, 1, 0, 0, 0, nullptr);
-        const TokenArray* got = CellTokens(cell);
-        ASSERT_EQ(expected.tokenBytes, got->tokenBytes) << p.text << " at " << CellName(p.row, p.col);
-        EXPECT_EQ(std::string(reinterpret_cast<const char*>(expected.bytes.data), size_t(expected.bytes.count)),
-                  std::string(reinterpret_cast<const char*>(got->bytes.data), size_t(got->bytes.count)))
-            << p.text << " at " << CellName(p.row, p.col);
+        ExpectTokensOfText(cell, p);
         ExpectScannedPrecedents(cell, p.text + " at " + CellName(p.row, p.col));
-        InitTokenArray(&expected);
     }
 }
 
@@ -193,15 +198,7 @@ TEST_F(FormulaCacheTest, MembersFindTheirGroupByNumber) {
     for (const Placed& p : cells) {
         const Cell* cell = FindCell(g, p.row, p.col);
         ASSERT_NE(cell, nullptr) << p.text;
-        TokenArray expected{};
-        std::u16string text(p.text.begin(), p.text.end());
-        XlsxCompileFormula(text.c_str(), &expected, 1, 0, 0, 0, nullptr);
-        const TokenArray* got = CellTokens(cell);
-        ASSERT_EQ(expected.tokenBytes, got->tokenBytes) << p.text << " at " << CellName(p.row, p.col);
-        EXPECT_EQ(std::string(reinterpret_cast<const char*>(expected.bytes.data), size_t(expected.bytes.count)),
-                  std::string(reinterpret_cast<const char*>(got->bytes.data), size_t(got->bytes.count)))
-            << p.text << " at " << CellName(p.row, p.col);
-        InitTokenArray(&expected);
+        ExpectTokensOfText(cell, p);
     }
 }
 
