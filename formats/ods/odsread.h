@@ -44,6 +44,13 @@ constexpr i32 OdsMaxRepeatedCells = 4 << 20;
 extern i32 OdsContentWindow;
 // 0 reads content.xml in two passes always (tests compare the two reads).
 extern i32 OdsReadInOnePass;
+// 0 inflates content.xml on the reading thread, without a read-ahead (tests
+// put every edge of what the table-name scan is handed where the window's
+// edges are).
+extern i32 OdsContentReadAhead;
+// The passes the last read made over content.xml: 1, or 2 when the one pass
+// did not stand (tests check that it stands where it should).
+extern i32 OdsLastContentPasses;
 
 // The property texts of a cell style, in the order in which a style takes
 // them from its parents.

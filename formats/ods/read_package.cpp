@@ -148,6 +148,7 @@ struct NameScan {
     ByteBuf carry;  // from a '<' the scan could not judge, with what followed
     StrArray names;
     i32 stop, ended, sound, failed;
+    i32 scannedAhead; // the read-ahead thread feeds the scan
 };
 
 void NameScanFeed(NameScan* ns, const u8* data, i32 length) {
@@ -182,21 +183,30 @@ void NameScanFeed(NameScan* ns, const u8* data, i32 length) {
         ns->failed = 1;
 }
 
+void NameScanLook(void* context, const u8* data, i32 length) {
+    NameScanFeed(static_cast<NameScan*>(context), data, length);
+}
+
 i32 NameScanRead(void* context, u8* out, i32 n) {
     NameScan* ns = static_cast<NameScan*>(context);
     if (ns->ended) return ns->sound ? 0 : -1;
     const i32 got = ns->inner.read(ns->inner.context, out, n);
     if (got > 0) {
-        NameScanFeed(ns, out, got);
+        // Read ahead, the bytes were scanned on the reading thread.
+        if (!ns->scannedAhead) NameScanFeed(ns, out, got);
         return got;
     }
     ns->ended = 1;
     ns->sound = got == 0;
+    return got;
+}
+
+// The end of a sound text: the node left over is scanned as the text's last.
+void NameScanFinish(NameScan* ns) {
     if (ns->sound && !ns->stop && !ns->failed && ns->carry.count > 0) {
         const char* begin = reinterpret_cast<const char*>(ns->carry.data);
         ScanTableTags(ns->xml, begin, begin + ns->carry.count, 1, &ns->names, &ns->stop);
     }
-    return got;
 }
 
 // What the reader left unread still counts: read to the end for the
@@ -292,7 +302,7 @@ void ReadContent(OdsRead* rd, XmlSource source) {
 // The content stream, inflated ahead on a helper thread when one can be had,
 // so that inflating overlaps reading; stopped with ZipReadAheadStop.
 XmlSource ContentSource(ZipStream* z, ZipReadAhead* ahead) {
-    if (ZipReadAheadStart(ahead, z)) return XmlSource{&ZipReadAheadRead, ahead};
+    if (OdsContentReadAhead && ZipReadAheadStart(ahead, z)) return XmlSource{&ZipReadAheadRead, ahead};
     return XmlSource{&ZipStreamReadSource, z};
 }
 
@@ -337,13 +347,17 @@ i32 ReadContentOnePass(OdsRead* rd, ZipStream* content, ZipReadAhead* ahead) {
     NameScan ns{};
     ns.xml = NewXmlReader();
     if (ns.xml == nullptr) return 0;
-    ns.inner = ContentSource(content, ahead);
+    // The scan runs on the thread that inflates ahead, when there is one;
+    // it is the thread's alone until the stream ends and the thread stops.
+    ns.scannedAhead = OdsContentReadAhead && ZipReadAheadStartLooking(ahead, content, &NameScanLook, &ns);
+    ns.inner = ns.scannedAhead ? XmlSource{&ZipReadAheadRead, ahead} : XmlSource{&ZipStreamReadSource, content};
     rd->onePass = 1;
     rd->laterSheetNamed = 0;
     rd->firstUnmadeCompiled = INT32_MAX;
     ReadContent(rd, XmlSource{&NameScanRead, &ns});
     NameScanDrain(&ns);
     ZipReadAheadStop(ahead);
+    NameScanFinish(&ns);
     rd->onePass = 0;
     const i32 holds = OnePassHolds(rd, &ns);
     FreeXmlReader(&ns.xml);
@@ -393,6 +407,8 @@ void ReadMeta(OdsRead* rd) {
 
 i32 OdsContentWindow = 1 << 20;
 i32 OdsReadInOnePass = 1;
+i32 OdsContentReadAhead = 1;
+i32 OdsLastContentPasses = 0;
 
 void OdsMakeTableSheet(OdsRead* rd, const char16_t* name) {
     const Workbook* book = BookAt(rd->book);
@@ -507,6 +523,7 @@ i32 ReadOdsFile(const char16_t* path) {
             hasContent = ZipStreamRewind(&content);
         }
     }
+    OdsLastContentPasses = onePass ? 1 : 2;
     // Otherwise twice: the table names first.
     if (hasContent && !onePass) {
         hasContent = ReadSheetNames(&rd, ContentSource(&content, &ahead));

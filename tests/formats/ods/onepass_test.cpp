@@ -12,6 +12,8 @@
 #include "model/sheetgrid.h"
 #include "model/validation.h"
 
+#include <set>
+
 namespace {
 
 std::string Hex(const TokenArray& t) {
@@ -29,6 +31,7 @@ class OdsOnePassTest : public OdsTest {
     void TearDown() override {
         OdsContentWindow = 1 << 20;
         OdsReadInOnePass = 1;
+        OdsContentReadAhead = 1;
         OdsTest::TearDown();
     }
     // Everything a formula compiled on the open lands in, as one text.
@@ -64,11 +67,15 @@ class OdsOnePassTest : public OdsTest {
                " formats:" + std::to_string(book->cellFormats.count) + "/" + std::to_string(book->numberFormats.count);
         return out;
     }
+    // Read in one pass or two; a window other than the default one also
+    // reads without the read-ahead, so that the table-name scan is handed
+    // the window's pieces.
     std::string ReadAs(const std::string& content, i32 onePass, i32 window = 1 << 20) {
         WorkbookArrayFree(&OpenWorkbooks, 1);
         book = NewBook();
         OdsReadInOnePass = onePass;
         OdsContentWindow = window;
+        OdsContentReadAhead = window == 1 << 20;
         EXPECT_EQ(ReadParts(content), 1);
         return Dump();
     }
@@ -169,9 +176,18 @@ TEST_F(OdsOnePassTest, EveryPlaceAFormulaIsCompiledReadsAsTwoPasses) {
                                      Table("First", Row(kNumber)) +
                                      "</office:spreadsheet></office:body></office:document-content>"},
     };
+    // Where nothing a later sheet could change was compiled before it came.
+    const std::set<std::string> kOnePass = {"backward formula",
+                                            "backward sheet named like a reference",
+                                            "string with a bang",
+                                            "validation naming a later sheet",
+                                            "named ranges after the tables",
+                                            "unusable names between",
+                                            "scripts end the read"};
     for (const auto& c : kCases) {
         const std::string twice = ReadAs(c.content, 0);
         EXPECT_EQ(ReadAs(c.content, 1), twice) << c.label;
+        EXPECT_EQ(OdsLastContentPasses, kOnePass.count(c.label) ? 1 : 2) << c.label;
         for (i32 window : {1, 7, 64}) EXPECT_EQ(ReadAs(c.content, 1, window), twice) << c.label << " " << window;
     }
 }
@@ -195,8 +211,10 @@ TEST_F(OdsOnePassTest, NamesGatheredOnTheWayAtEveryWindow) {
     EXPECT_NE(twice.find("[First]"), std::string::npos);
     EXPECT_NE(twice.find("[Long>Name]"), std::string::npos);
     EXPECT_EQ(twice.find("InC"), twice.find("InCdata")); // only as the cell's text
-    for (i32 window = 1; window <= i32(content.size()) + 1; ++window)
+    for (i32 window = 1; window <= i32(content.size()) + 1; ++window) {
         ASSERT_EQ(ReadAs(content, 1, window), twice) << "window " << window;
+        ASSERT_EQ(OdsLastContentPasses, 1) << "window " << window;
+    }
 }
 
 } // namespace
