@@ -144,11 +144,13 @@ i32 ReadSheetNames(OdsRead* rd, XmlSource source) {
 // the way, keeping only the node it cannot judge yet.
 struct NameScan {
     XmlSource inner;
-    XmlReader* xml; // its own, for a table's start tag
-    ByteBuf carry;  // from a '<' the scan could not judge, with what followed
+    const OdsRead* rd; // a qualifier naming a later sheet ends the read early
+    XmlReader* xml;    // its own, for a table's start tag
+    ByteBuf carry;     // from a '<' the scan could not judge, with what followed
     StrArray names;
     i32 stop, ended, sound, failed;
     i32 scannedAhead; // the read-ahead thread feeds the scan
+    i32 abandoned;    // the read in two passes will be made: nothing more is read
 };
 
 void NameScanFeed(NameScan* ns, const u8* data, i32 length) {
@@ -190,6 +192,10 @@ void NameScanLook(void* context, const u8* data, i32 length) {
 i32 NameScanRead(void* context, u8* out, i32 n) {
     NameScan* ns = static_cast<NameScan*>(context);
     if (ns->ended) return ns->sound ? 0 : -1;
+    // What is read after a qualifier naming a later sheet would be thrown
+    // away: the text ends for the reader there.
+    if (ns->rd->laterSheetNamed) ns->abandoned = 1;
+    if (ns->abandoned) return -1;
     const i32 got = ns->inner.read(ns->inner.context, out, n);
     if (got > 0) {
         // Read ahead, the bytes were scanned on the reading thread.
@@ -249,7 +255,7 @@ void RestoreBook(Workbook* book, const BookMark& m) {
 // and no fewer, in their order, and no compile could have seen one later.
 i32 OnePassHolds(const OdsRead* rd, const NameScan* ns) {
     const Workbook* book = BookAt(rd->book);
-    if (book == nullptr || !ns->sound || ns->failed || rd->laterSheetNamed || ns->names.count == 0 ||
+    if (book == nullptr || ns->abandoned || !ns->sound || ns->failed || rd->laterSheetNamed || ns->names.count == 0 ||
         book->sheets.count != ns->names.count || rd->firstUnmadeCompiled < ns->names.count)
         return 0;
     for (i32 i = 0; i < ns->names.count; ++i) {
@@ -354,8 +360,9 @@ i32 ReadContentOnePass(OdsRead* rd, ZipStream* content, ZipReadAhead* ahead) {
     rd->onePass = 1;
     rd->laterSheetNamed = 0;
     rd->firstUnmadeCompiled = INT32_MAX;
+    ns.rd = rd;
     ReadContent(rd, XmlSource{&NameScanRead, &ns});
-    NameScanDrain(&ns);
+    if (!ns.abandoned) NameScanDrain(&ns);
     ZipReadAheadStop(ahead);
     NameScanFinish(&ns);
     rd->onePass = 0;
