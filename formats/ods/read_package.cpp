@@ -219,7 +219,7 @@ void NameScanFinish(NameScan* ns) {
 // member's check and for tables after the reader stopped.
 void NameScanDrain(NameScan* ns) {
     u8 buffer[16384];
-    while (!ns->ended) NameScanRead(ns, buffer, i32(sizeof buffer));
+    while (!ns->ended && !ns->abandoned) NameScanRead(ns, buffer, i32(sizeof buffer));
 }
 
 // The book's lists as a read began, so that a one-pass read that must be
