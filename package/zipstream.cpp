@@ -199,6 +199,8 @@ struct AheadState {
     i32 done = 0;   // no piece follows the filled ones
     i32 last = 0;   // the stream's result after them: 0 end, -1 damaged
     i32 stop = 0;
+    ZipLook look = nullptr;
+    void* lookContext = nullptr;
     std::thread thread;
 };
 
@@ -221,6 +223,7 @@ void ReadAhead(AheadState* s) {
             }
             got += n;
         }
+        if (s->look != nullptr && got > 0) s->look(s->lookContext, out, got);
         {
             std::lock_guard<std::mutex> hold(s->lock);
             s->size[slot] = got;
@@ -242,11 +245,15 @@ void FreeAheadState(AheadState* s) {
 
 } // namespace
 
-i32 ZipReadAheadStart(ZipReadAhead* ra, ZipStream* z) {
+i32 ZipReadAheadStart(ZipReadAhead* ra, ZipStream* z) { return ZipReadAheadStartLooking(ra, z, nullptr, nullptr); }
+
+i32 ZipReadAheadStartLooking(ZipReadAhead* ra, ZipStream* z, ZipLook look, void* context) {
     ra->state = nullptr;
     AheadState* s = new (std::nothrow) AheadState;
     if (s == nullptr) return 0;
     s->stream = z;
+    s->look = look;
+    s->lookContext = context;
     for (u8*& p : s->piece)
         if (!AllocBlock(&p, u32(kAheadPieceSize))) {
             FreeAheadState(s);

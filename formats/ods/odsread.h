@@ -42,6 +42,15 @@ constexpr i32 OdsMaxRepeatedCells = 4 << 20;
 // The window content.xml streams through, in bytes (it grows for a larger
 // node); tests make it tiny to put its edge inside every node.
 extern i32 OdsContentWindow;
+// 0 reads content.xml in two passes always (tests compare the two reads).
+extern i32 OdsReadInOnePass;
+// 0 inflates content.xml on the reading thread, without a read-ahead (tests
+// put every edge of what the table-name scan is handed where the window's
+// edges are).
+extern i32 OdsContentReadAhead;
+// The passes the last read made over content.xml: 1, or 2 when the one pass
+// did not stand (tests check that it stands where it should).
+extern i32 OdsLastContentPasses;
 
 // The property texts of a cell style, in the order in which a style takes
 // them from its parents.
@@ -258,7 +267,16 @@ struct OdsRead {
     StrBuf lastStyleName;
     const OdsStyle* lastStyle;
     i32 lastStyleFormat;
+    // A read in one pass makes each table's sheet as it meets the table;
+    // a compile that might have seen a sheet still to come marks the read,
+    // which is then made again in two passes.
+    i32 onePass;
+    i32 laterSheetNamed;     // a qualifier named no sheet made so far
+    i32 firstUnmadeCompiled; // the lowest unmade sheet compiled for, or INT32_MAX
 };
+// In a one-pass read, the sheet of the table met (a usable name) when it is
+// the next one to make.
+void OdsMakeTableSheet(OdsRead* rd, const char16_t* name);
 void FreeOdsReadLists(OdsRead* rd);
 
 // Element walk helpers.

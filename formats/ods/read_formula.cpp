@@ -25,6 +25,61 @@ namespace {
 
 i32 NameChar(char16_t c) { return IsNameStartChar(c); }
 
+// 1 when the sheet of that name (exactly) is made already.
+i32 SheetMade(const Workbook* book, const char16_t* name, i32 length) {
+    for (i32 i = 0; book != nullptr && i < book->sheets.count; ++i) {
+        const char16_t* s = book->sheets.data[i]->name;
+        if (s != nullptr && i32(wcslen(s)) == length && wcsncmp(s, name, size_t(length)) == 0) return 1;
+    }
+    return 0;
+}
+
+// 1 when every sheet qualifier of the typed formula ('name'! or name!)
+// names a sheet made already; any '!' it cannot place counts as naming one
+// still to come.
+i32 QualifiersMade(const Workbook* book, const char16_t* typed) {
+    StrBuf name{};
+    i32 ok = 1, runStart = -1;
+    for (i32 i = 0; ok && typed[i] != 0; ++i) {
+        const char16_t c = typed[i];
+        if (c == u'"') {
+            while (typed[i + 1] != 0 && typed[i + 1] != u'"') ++i;
+            if (typed[i + 1] != 0) ++i;
+            runStart = -1;
+        } else if (c == u'\'') {
+            StrBufClear(&name, 0);
+            ++i;
+            for (; typed[i] != 0; ++i) {
+                if (typed[i] == u'\'' && typed[i + 1] == u'\'') {
+                    StrBufAppendChar(&name, u'\'');
+                    ++i;
+                } else if (typed[i] == u'\'') {
+                    break;
+                } else {
+                    StrBufAppendChar(&name, typed[i]);
+                }
+            }
+            if (typed[i] == 0) break;
+            if (typed[i + 1] == u'!') {
+                ok = SheetMade(book, name.data, name.count);
+                ++i;
+            }
+            runStart = -1;
+        } else if (c == u'!') {
+            ok = runStart >= 0 && SheetMade(book, typed + runStart, i - runStart);
+            runStart = -1;
+        } else if (c == u' ' || c == u'(' || c == u')' || c == u',' || c == u';' || c == u'=' || c == u'+' ||
+                   c == u'-' || c == u'*' || c == u'/' || c == u'^' || c == u'&' || c == u'<' || c == u'>' ||
+                   c == u'{' || c == u'}' || c == u'%') {
+            runStart = -1;
+        } else if (runStart < 0) {
+            runStart = i;
+        }
+    }
+    StrBufClear(&name, 1);
+    return ok;
+}
+
 } // namespace
 
 void OdsRewriteFormula(const char16_t* text, i32 start, i32 end, const OdsFormulaRequest& q, StrBuf* out) {
@@ -177,6 +232,14 @@ void OdsParseFormulaText(OdsRead* rd, const char16_t* text, i32 start, i32 end, 
     StrBufReserve(&buffer, end - start + 2);
     OdsRewriteFormula(text, start, end, q, &buffer);
     const char16_t* typed = StrBufCStr(&buffer);
+    if (rd->onePass) {
+        // What a sheet still to come could change is left for the read in
+        // two passes.
+        const Workbook* book = BookAt(rd->book);
+        if (book != nullptr && rd->sheet >= book->sheets.count && rd->sheet < rd->firstUnmadeCompiled)
+            rd->firstUnmadeCompiled = rd->sheet;
+        if (!QualifiersMade(book, typed)) rd->laterSheetNamed = 1;
+    }
     ListSeparator = q.rewrite ? u';' : u',';
     const FormulaSite site{0, rd->book, rd->sheet, q.baseRow, q.baseColumn, 1};
     i32 kind = ParseCellInput(site, typed, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);

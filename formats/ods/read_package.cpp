@@ -1,4 +1,4 @@
-// The frame of an OpenDocument read: the package opened, styles.xml, the
+// The frame of an OpenDocument read: the package opened, styles.xml, one or
 // two passes over content.xml, meta.xml, the separators of the user put
 // back on every way out, and the active sheet chosen at the end.
 #include "formats/ods/odsformat.h"
@@ -24,7 +24,7 @@ struct SavedSeparators {
 // A table's name makes a sheet only when it is present and fits.
 i32 UsableTableName(const char16_t* name) { return name != nullptr && name[0] != 0 && wcslen(name) < 32; }
 
-// The first pass: a sheet for every table:table with a usable name.
+// A sheet for every table:table with a usable name.
 void AddSheetForTable(OdsRead* rd, const char16_t* name) {
     Workbook* book = BookAt(rd->book);
     if (book == nullptr || !UsableTableName(name)) return;
@@ -54,7 +54,7 @@ inline bool EndsTagName(char c) { return c == ' ' || c == '>' || c == '/' || c =
 // within the window and returns it.  With final 1 the window's end is the
 // text's, and the scan is the one a whole text would get.  A declaration
 // ends the scanning for good: *stop is set.
-const char* ScanTableTags(OdsRead* rd, const char* begin, const char* end, i32 final, StrArray* names, i32* stop) {
+const char* ScanTableTags(XmlReader* xml, const char* begin, const char* end, i32 final, StrArray* names, i32* stop) {
     const char* p = begin;
     for (;;) {
         p = p < end ? static_cast<const char*>(memchr(p, '<', size_t(end - p))) : nullptr;
@@ -86,11 +86,11 @@ const char* ScanTableTags(OdsRead* rd, const char* begin, const char* end, i32 f
         // The name, or its local part, may go on past the window.
         if (!final && (n == end || end - local <= 5)) return p;
         if (end - local > 5 && memcmp(local, "table", 5) == 0 && EndsTagName(local[5])) {
-            XmlReaderInit(rd->xml, p, i32(end - p), 0);
-            const i32 kind = XmlNextToken(rd->xml);
-            if (!final && (rd->xml->starved || rd->xml->position >= rd->xml->length)) return p;
+            XmlReaderInit(xml, p, i32(end - p), 0);
+            const i32 kind = XmlNextToken(xml);
+            if (!final && (xml->starved || xml->position >= xml->length)) return p;
             if (kind == XmlKindStartTag) {
-                const char16_t* name = OdsAttr(rd->xml, u"name");
+                const char16_t* name = OdsAttr(xml, u"name");
                 if (UsableTableName(name)) StrArrayAppendCopy(names, name);
             }
         }
@@ -118,7 +118,7 @@ i32 ReadSheetNames(OdsRead* rd, XmlSource source) {
         }
         if (ended && !sound) break;
         const char* begin = reinterpret_cast<const char*>(window);
-        const char* at = stop ? begin + length : ScanTableTags(rd, begin, begin + length, ended, &names, &stop);
+        const char* at = stop ? begin + length : ScanTableTags(rd->xml, begin, begin + length, ended, &names, &stop);
         if (ended) break;
         // A declaration ends the scan; the member is still read to its end
         // for its check.
@@ -137,6 +137,132 @@ i32 ReadSheetNames(OdsRead* rd, XmlSource source) {
     for (i32 i = 0; ok && i < names.count; ++i) AddSheetForTable(rd, names.data[i]);
     StrArrayFree(&names, 1);
     return ok;
+}
+
+// The table names of content.xml gathered from the bytes the one pass reads,
+// as they pass: the source hands the reader what it reads and scans it on
+// the way, keeping only the node it cannot judge yet.
+struct NameScan {
+    XmlSource inner;
+    const OdsRead* rd; // a qualifier naming a later sheet ends the read early
+    XmlReader* xml;    // its own, for a table's start tag
+    ByteBuf carry;     // from a '<' the scan could not judge, with what followed
+    StrArray names;
+    i32 stop, ended, sound, failed;
+    i32 scannedAhead; // the read-ahead thread feeds the scan
+    i32 abandoned;    // the read in two passes will be made: nothing more is read
+};
+
+void NameScanFeed(NameScan* ns, const u8* data, i32 length) {
+    i32 pos = 0;
+    while (!ns->stop && !ns->failed && ns->carry.count > 0 && pos < length) {
+        // More text after the carried node, until the scan passes it.
+        const i32 before = ns->carry.count;
+        const i32 want = before > 4096 ? before : 4096;
+        const i32 take = length - pos < want ? length - pos : want;
+        if (!ByteBufAppendBytes(&ns->carry, data + pos, take)) {
+            ns->failed = 1;
+            return;
+        }
+        pos += take;
+        const char* begin = reinterpret_cast<const char*>(ns->carry.data);
+        const char* at = ScanTableTags(ns->xml, begin, begin + ns->carry.count, 0, &ns->names, &ns->stop);
+        const i32 used = i32(at - begin);
+        if (used >= before) {
+            // The rest lies within data: scanned from there in place.
+            pos -= ns->carry.count - used;
+            ns->carry.count = 0;
+        } else if (used > 0) {
+            memmove(ns->carry.data, ns->carry.data + used, size_t(ns->carry.count - used));
+            ns->carry.count -= used;
+        }
+    }
+    if (ns->stop || ns->failed || pos >= length) return;
+    const char* begin = reinterpret_cast<const char*>(data + pos);
+    const char* end = reinterpret_cast<const char*>(data + length);
+    const char* at = ScanTableTags(ns->xml, begin, end, 0, &ns->names, &ns->stop);
+    if (!ns->stop && at < end && !ByteBufAppendBytes(&ns->carry, reinterpret_cast<const u8*>(at), i32(end - at)))
+        ns->failed = 1;
+}
+
+void NameScanLook(void* context, const u8* data, i32 length) {
+    NameScanFeed(static_cast<NameScan*>(context), data, length);
+}
+
+i32 NameScanRead(void* context, u8* out, i32 n) {
+    NameScan* ns = static_cast<NameScan*>(context);
+    if (ns->ended) return ns->sound ? 0 : -1;
+    // What is read after a qualifier naming a later sheet would be thrown
+    // away: the text ends for the reader there.
+    if (ns->rd->laterSheetNamed) ns->abandoned = 1;
+    if (ns->abandoned) return -1;
+    const i32 got = ns->inner.read(ns->inner.context, out, n);
+    if (got > 0) {
+        // Read ahead, the bytes were scanned on the reading thread.
+        if (!ns->scannedAhead) NameScanFeed(ns, out, got);
+        return got;
+    }
+    ns->ended = 1;
+    ns->sound = got == 0;
+    return got;
+}
+
+// The end of a sound text: the node left over is scanned as the text's last.
+void NameScanFinish(NameScan* ns) {
+    if (ns->sound && !ns->stop && !ns->failed && ns->carry.count > 0) {
+        const char* begin = reinterpret_cast<const char*>(ns->carry.data);
+        ScanTableTags(ns->xml, begin, begin + ns->carry.count, 1, &ns->names, &ns->stop);
+    }
+}
+
+// What the reader left unread still counts: read to the end for the
+// member's check and for tables after the reader stopped.
+void NameScanDrain(NameScan* ns) {
+    u8 buffer[16384];
+    while (!ns->ended && !ns->abandoned) NameScanRead(ns, buffer, i32(sizeof buffer));
+}
+
+// The book's lists as a read began, so that a one-pass read that must be
+// made again gives them back as they were: the lists only grow during a
+// read (interned entries are appended), so their counts are enough.
+struct BookMark {
+    i32 numberFormats, cellFormats, fonts, externBooks, externSheets;
+    u32 contentNotKept;
+};
+
+BookMark MarkBook(const Workbook* book) {
+    return {book->numberFormats.count, book->cellFormats.count,  book->fonts.count,
+            book->externBooks.count,   book->externSheets.count, book->contentNotKept};
+}
+
+void RestoreBook(Workbook* book, const BookMark& m) {
+    SheetArrayFree(&book->sheets, 0);
+    DefinedNameArrayFree(&book->names, 0);
+    while (book->numberFormats.count > m.numberFormats)
+        NumberFormatArrayDelete(&book->numberFormats, book->numberFormats.count - 1);
+    while (book->cellFormats.count > m.cellFormats)
+        CellFormatArrayDelete(&book->cellFormats, book->cellFormats.count - 1);
+    while (book->fonts.count > m.fonts) FontArrayDelete(&book->fonts, book->fonts.count - 1);
+    while (book->externBooks.count > m.externBooks)
+        ExternBookArrayDelete(&book->externBooks, book->externBooks.count - 1);
+    while (book->externSheets.count > m.externSheets)
+        ExternSheetArrayDelete(&book->externSheets, book->externSheets.count - 1);
+    book->contentNotKept = m.contentNotKept;
+    book->activeSheet = 0;
+}
+
+// 1 when the one pass made the sheets the table names call for, no more
+// and no fewer, in their order, and no compile could have seen one later.
+i32 OnePassHolds(const OdsRead* rd, const NameScan* ns) {
+    const Workbook* book = BookAt(rd->book);
+    if (book == nullptr || ns->abandoned || !ns->sound || ns->failed || rd->laterSheetNamed || ns->names.count == 0 ||
+        book->sheets.count != ns->names.count || rd->firstUnmadeCompiled < ns->names.count)
+        return 0;
+    for (i32 i = 0; i < ns->names.count; ++i) {
+        const char16_t* s = book->sheets.data[i]->name;
+        if (s == nullptr || wcscmp(s, ns->names.data[i]) != 0) return 0;
+    }
+    return 1;
 }
 
 void ReadSpreadsheet(OdsRead* rd) {
@@ -182,7 +308,7 @@ void ReadContent(OdsRead* rd, XmlSource source) {
 // The content stream, inflated ahead on a helper thread when one can be had,
 // so that inflating overlaps reading; stopped with ZipReadAheadStop.
 XmlSource ContentSource(ZipStream* z, ZipReadAhead* ahead) {
-    if (ZipReadAheadStart(ahead, z)) return XmlSource{&ZipReadAheadRead, ahead};
+    if (OdsContentReadAhead && ZipReadAheadStart(ahead, z)) return XmlSource{&ZipReadAheadRead, ahead};
     return XmlSource{&ZipStreamReadSource, z};
 }
 
@@ -217,6 +343,35 @@ void DecodeXEscapes(StrBuf* text) {
 // The property each meta element sets, in the order of the sorted names;
 // -1 for the creation date.
 constexpr i32 kMetaProperty[] = {-1, 4, 2, 3, 1, 0};
+
+// content.xml read once: the tables' sheets made as they are met, the table
+// names gathered from the same bytes.  0 when that read does not stand for
+// the read in two passes (a damaged member, a qualifier or a compile that a
+// later sheet could change, sheets other than the names call for); the
+// caller then puts the book back and reads again in two passes.
+i32 ReadContentOnePass(OdsRead* rd, ZipStream* content, ZipReadAhead* ahead) {
+    NameScan ns{};
+    ns.xml = NewXmlReader();
+    if (ns.xml == nullptr) return 0;
+    // The scan runs on the thread that inflates ahead, when there is one;
+    // it is the thread's alone until the stream ends and the thread stops.
+    ns.scannedAhead = OdsContentReadAhead && ZipReadAheadStartLooking(ahead, content, &NameScanLook, &ns);
+    ns.inner = ns.scannedAhead ? XmlSource{&ZipReadAheadRead, ahead} : XmlSource{&ZipStreamReadSource, content};
+    rd->onePass = 1;
+    rd->laterSheetNamed = 0;
+    rd->firstUnmadeCompiled = INT32_MAX;
+    ns.rd = rd;
+    ReadContent(rd, XmlSource{&NameScanRead, &ns});
+    if (!ns.abandoned) NameScanDrain(&ns);
+    ZipReadAheadStop(ahead);
+    NameScanFinish(&ns);
+    rd->onePass = 0;
+    const i32 holds = OnePassHolds(rd, &ns);
+    FreeXmlReader(&ns.xml);
+    ByteBufClear(&ns.carry, 1);
+    StrArrayFree(&ns.names, 1);
+    return holds;
+}
 
 void ReadMeta(OdsRead* rd) {
     Workbook* book = BookAt(rd->book);
@@ -258,6 +413,14 @@ void ReadMeta(OdsRead* rd) {
 } // namespace
 
 i32 OdsContentWindow = 1 << 20;
+i32 OdsReadInOnePass = 1;
+i32 OdsContentReadAhead = 1;
+i32 OdsLastContentPasses = 0;
+
+void OdsMakeTableSheet(OdsRead* rd, const char16_t* name) {
+    const Workbook* book = BookAt(rd->book);
+    if (book != nullptr && rd->sheet == book->sheets.count) AddSheetForTable(rd, name);
+}
 
 i32 OdsIsEndOf(const XmlReader* r, i32 kind, const char16_t* name) {
     return kind == XmlKindEnd || (kind == XmlKindEndTag && OdsNameIs(XmlNodeName(r), name));
@@ -345,12 +508,31 @@ i32 ReadOdsFile(const char16_t* path) {
     rd.xml = reader;
     rd.book = CurrentBook;
 
+    const BookMark mark = MarkBook(book);
+
     OdsReadStyles(&rd);
-    // content.xml streams twice, never held whole: its table names first.
+    // content.xml streams, never held whole: once, its sheets made as its
+    // tables come, when that read stands for the read in two passes.
     ZipStream content{};
     ZipReadAhead ahead{};
-    i32 hasContent = ZipStreamOpen(&content, &archive, u"content.xml");
-    if (hasContent) {
+    i32 hasContent = ZipStreamOpen(&content, &archive, u"content.xml"), onePass = 0;
+    if (hasContent && OdsReadInOnePass && book->names.count == 0) {
+        onePass = ReadContentOnePass(&rd, &content, &ahead);
+        if (!onePass) {
+            // Back to the book as the read began, and the read made again.
+            RestoreBook(book, mark);
+            FreeOdsReadLists(&rd);
+            rd = OdsRead{};
+            rd.zip = &archive;
+            rd.xml = reader;
+            rd.book = CurrentBook;
+            OdsReadStyles(&rd);
+            hasContent = ZipStreamRewind(&content);
+        }
+    }
+    OdsLastContentPasses = onePass ? 1 : 2;
+    // Otherwise twice: the table names first.
+    if (hasContent && !onePass) {
         hasContent = ReadSheetNames(&rd, ContentSource(&content, &ahead));
         ZipReadAheadStop(&ahead);
     }
@@ -365,7 +547,7 @@ i32 ReadOdsFile(const char16_t* path) {
             FreeSheet(&s);
         }
     }
-    if (hasContent && ZipStreamRewind(&content)) {
+    if (hasContent && !onePass && ZipStreamRewind(&content)) {
         ReadContent(&rd, ContentSource(&content, &ahead));
         ZipReadAheadStop(&ahead);
     }

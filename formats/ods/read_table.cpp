@@ -655,6 +655,7 @@ void OdsReadTable(OdsRead* rd) {
         XmlSkipElement(r, u"table");
         return;
     }
+    if (rd->onePass) OdsMakeTableSheet(rd, name);
     Workbook* book = BookAt(rd->book);
     Sheet* sheet = SheetAt(rd->book, rd->sheet);
     SheetGrid* g = SheetGridOf(sheet);

@@ -3,7 +3,8 @@
 // embedded chart object (by its first byte) of an otherwise sound package,
 // so that the readers see damaged XML without the zip checks refusing it
 // first.  The sound content holds drawing objects of every kind the reader
-// knows, so that mutations start from them.
+// knows, so that mutations start from them.  Every input is read in one pass
+// and in two, to the same book.
 #include <unistd.h>
 
 #include <cstddef>
@@ -15,8 +16,13 @@
 
 #include "formats/ods/odsformat.h"
 #include "formats/ods/odsread.h"
+#include "model/cell.h"
 #include "model/chart.h"
+#include "model/condformat.h"
+#include "model/definedname.h"
 #include "model/drawingobject.h"
+#include "model/sheetgrid.h"
+#include "model/validation.h"
 #include "foundation/locale.h"
 #include "tests/fuzz/package_fuzz.h"
 
@@ -96,6 +102,62 @@ void WritePackage(const char16_t* path, uint8_t mode, const uint8_t* data, size_
     WriteFuzzedPackage(path, parts, 4, -1, nullptr, 0);
 }
 
+void AddBytes(std::string* out, const TokenArray& t) {
+    out->append(reinterpret_cast<const char*>(t.bytes.data), size_t(t.bytes.count));
+    out->push_back('|');
+}
+void AddText(std::string* out, const char16_t* s) {
+    for (; s != nullptr && *s != 0; ++s) out->append(reinterpret_cast<const char*>(s), 2);
+    out->push_back('|');
+}
+
+// What the read put in the book that its passes could change, as bytes.
+std::string Dump(const Workbook* b) {
+    std::string out;
+    for (i32 s = 0; s < b->sheets.count; ++s) {
+        AddText(&out, b->sheets.data[s]->name);
+        const SheetGrid* g = SheetGridOf(b->sheets.data[s]);
+        for (i32 i = 0; g != nullptr && i < g->cells.count; ++i) {
+            const Cell* c = g->cells.data[i];
+            out += std::to_string(c->row) + "," + std::to_string(c->column) + ":" + std::to_string(c->format) + ":" +
+                   std::to_string(c->value.tag) + ":";
+            if (c->value.tag == ValNumber) out += std::to_string(c->value.number);
+            if (c->value.tag == ValString) AddText(&out, c->value.text);
+            if (CellHasFormula(c)) AddBytes(&out, *CellTokens(c));
+        }
+        for (i32 i = 0; g != nullptr && i < g->validations.count; ++i) {
+            AddBytes(&out, g->validations.data[i]->rule.formula1);
+            AddBytes(&out, g->validations.data[i]->rule.formula2);
+        }
+        for (i32 i = 0; g != nullptr && i < g->condFormats.count; ++i)
+            for (i32 k = 0; k < g->condFormats.data[i]->rules.count; ++k) {
+                AddBytes(&out, g->condFormats.data[i]->rules.data[k]->formula1);
+                AddBytes(&out, g->condFormats.data[i]->rules.data[k]->formula2);
+            }
+        for (i32 i = 0; g != nullptr && i < g->drawingObjects.count; ++i)
+            AddBytes(&out, g->drawingObjects.data[i]->formulas[1]);
+    }
+    for (i32 i = 0; i < b->names.count; ++i) {
+        AddText(&out, b->names.data[i]->name);
+        out += std::to_string(b->names.data[i]->scope);
+        AddBytes(&out, b->names.data[i]->formula);
+    }
+    out += std::to_string(b->externSheets.count) + "/" + std::to_string(b->cellFormats.count) + "/" +
+           std::to_string(b->numberFormats.count) + "/" + std::to_string(b->fonts.count) + "/" +
+           std::to_string(b->activeSheet);
+    return out;
+}
+
+Workbook* OpenBook() {
+    Workbook* b = OpenFuzzBook(FileTypeOds);
+    Font* font = NewFont();
+    font->height = 200;
+    SetFontFaceName(font, u"Arial");
+    FontArrayAppend(&b->fonts, font);
+    CellFormatArrayAppend(&b->cellFormats, NewCellFormat());
+    return b;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -106,12 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         WritePackage(u"\\in.ods", data[0], data + 1, size - 1);
     }
-    Workbook* b = OpenFuzzBook(FileTypeOds);
-    Font* font = NewFont();
-    font->height = 200;
-    SetFontFaceName(font, u"Arial");
-    FontArrayAppend(&b->fonts, font);
-    CellFormatArrayAppend(&b->cellFormats, NewCellFormat());
+    Workbook* b = OpenBook();
     char16_t list = ListSeparator, decimal = DecimalSeparator;
     // content.xml streams through a window whose edge the input moves.
     OdsContentWindow = 1 + data[size - 1] * 4;
@@ -135,6 +192,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (o->objectType == ObjChart && o->chart == nullptr) abort();
         }
     }
+    // The read in one pass gives what the read in two passes gives.
+    const std::string once = Dump(b);
+    CloseFuzzBooks();
+    b = OpenBook();
+    OdsReadInOnePass = 0;
+    ReadOdsFile(u"\\in.ods");
+    OdsReadInOnePass = 1;
+    if (Dump(b) != once) abort();
     CloseFuzzBooks();
     return 0;
 }

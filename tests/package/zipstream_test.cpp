@@ -49,8 +49,10 @@ class ZipStreamTest : public PackageFileTest {
     static u32 Crc(const std::string& data) { return libdeflate_crc32(0, data.data(), data.size()); }
 
     // How a member is streamed: directly, through the helper thread's
-    // read-ahead, or read to its end, started over and read again.
-    enum How { Direct, ReadAhead, Rewound };
+    // read-ahead (with a look at each piece on that thread), or read to its
+    // end, started over and read again.
+    enum How { Direct, ReadAhead, Looked, Rewound };
+    std::string looked; // what the look saw
 
     // Streams member "m" of the file in pieces of the given size: what it
     // gave, and whether it ended sound (1), damaged (-1) or failed to open (0).
@@ -65,12 +67,19 @@ class ZipStreamTest : public PackageFileTest {
             const u64 charged = a.inflated;
             std::string buf(size_t(piece), '\0');
             ZipReadAhead ahead{};
+            looked.clear();
             if (how == ReadAhead) {
                 EXPECT_TRUE(ZipReadAheadStart(&ahead, &z));
+            } else if (how == Looked) {
+                auto look = [](void* context, const u8* data, i32 n) {
+                    static_cast<std::string*>(context)->append(reinterpret_cast<const char*>(data), size_t(n));
+                };
+                EXPECT_TRUE(ZipReadAheadStartLooking(&ahead, &z, look, &looked));
             }
             auto read = [&] {
                 u8* at = reinterpret_cast<u8*>(buf.data());
-                return how == ReadAhead ? ZipReadAheadRead(&ahead, at, piece) : ZipStreamRead(&z, at, piece);
+                return how == ReadAhead || how == Looked ? ZipReadAheadRead(&ahead, at, piece)
+                                                         : ZipStreamRead(&z, at, piece);
             };
             if (how == Rewound) {
                 while (read() > 0) {
@@ -115,9 +124,12 @@ TEST_F(ZipStreamTest, PiecesOfAnySizeGiveTheWholeMember) {
     EXPECT_TRUE(got.empty());
     // Read ahead on the helper thread, or started over, the bytes are the same.
     for (const char* file : {"d.zip", "s.zip", "e.zip"})
-        for (How how : {ReadAhead, Rewound}) {
+        for (How how : {ReadAhead, Looked, Rewound}) {
             EXPECT_EQ(Stream(file, 65536, &got, how), 1) << file << " " << how;
             EXPECT_TRUE(got == (file[0] == 'e' ? "" : data)) << file << " " << how;
+            if (how == Looked) {
+                EXPECT_TRUE(looked == got) << file;
+            }
         }
 }
 
