@@ -44,6 +44,21 @@ inline bool WritePackageParts(const char16_t* path, const PackageParts& parts) {
     return ok;
 }
 
+// The workbook part and its relationships for sheets of these names, the
+// n-th (from 1) at xl/worksheets/sheet<n>.xml; the caller adds the sheets.
+inline PackageParts WorkbookParts(const std::vector<std::string>& names) {
+    const std::string ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+    std::string sheets, rels;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        sheets += "<sheet name=\"" + names[i] + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        rels += "<Relationship Id=\"rId" + n + "\" Type=\"t\" Target=\"worksheets/sheet" + n + ".xml\"/>";
+    }
+    return {{u"xl/workbook.xml", "<workbook " + ns + "><sheets>" + sheets + "</sheets></workbook>"},
+            {u"xl/_rels/workbook.xml.rels", "<Relationships>" + rels + "</Relationships>"}};
+}
+
 // A cell's formula as text, without "=".
 inline std::string FormulaOf(const Cell* c) {
     if (c == nullptr || !CellHasFormula(c)) return "<no formula>";

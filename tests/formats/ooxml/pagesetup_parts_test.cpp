@@ -13,21 +13,18 @@
 namespace {
 
 constexpr char kNs[] = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
-constexpr char kRelNs[] = "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
 
 struct PageSetupParts : OoxmlReadTest {
     // One sheet whose part holds the given sheet properties and page elements.
     i32 ReadSheet(const std::string& sheetPr, const std::string& page) {
         const std::u16string path = WriteFile("page.xlsx", "");
-        const PackageParts parts = {
-            {u"xl/workbook.xml", std::string("<workbook ") + kNs + " " + kRelNs +
-                                     "><sheets><sheet name=\"S1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
-            {u"xl/_rels/workbook.xml.rels",
-             "<Relationships><Relationship Id=\"rId1\" Type=\"t\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
-            {u"xl/worksheets/sheet1.xml", std::string("<worksheet ") + kNs + ">" + sheetPr +
-                                              "<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData>" +
-                                              page + "</worksheet>"},
-        };
+        PackageParts parts = WorkbookParts({"S1"});
+        parts.insert(parts.end(), {
+                                      {u"xl/worksheets/sheet1.xml",
+                                       std::string("<worksheet ") + kNs + ">" + sheetPr +
+                                           "<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData>" + page +
+                                           "</worksheet>"},
+                                  });
         if (!WritePackageParts(path.c_str(), parts)) return 0;
         return ReadXlsxFile(path.c_str());
     }

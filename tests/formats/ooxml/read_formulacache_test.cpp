@@ -15,7 +15,6 @@
 namespace {
 
 constexpr char kNs[] = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
-constexpr char kRelNs[] = "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
 
 std::string CellName(i32 row, i32 col) {
     std::string s;
@@ -68,17 +67,13 @@ void ExpectTokensOfText(const Cell* cell, const Placed& p) {
 class FormulaCacheTest : public OoxmlReadTest {
   protected:
     bool Write(const char16_t* path, const std::string& sheetData) {
-        const PackageParts parts = {
-            {u"xl/workbook.xml", std::string("<workbook ") + kNs + " " + kRelNs +
-                                     "><sheets><sheet name=\"S1\" sheetId=\"1\" r:id=\"rId1\"/>"
-                                     "<sheet name=\"Data\" sheetId=\"2\" r:id=\"rId2\"/></sheets></workbook>"},
-            {u"xl/_rels/workbook.xml.rels",
-             "<Relationships><Relationship Id=\"rId1\" Type=\"t\" Target=\"worksheets/sheet1.xml\"/>"
-             "<Relationship Id=\"rId2\" Type=\"t\" Target=\"worksheets/sheet2.xml\"/></Relationships>"},
-            {u"xl/worksheets/sheet1.xml",
-             std::string("<worksheet ") + kNs + "><sheetData>" + sheetData + "</sheetData></worksheet>"},
-            {u"xl/worksheets/sheet2.xml", std::string("<worksheet ") + kNs + "><sheetData/></worksheet>"},
-        };
+        PackageParts parts = WorkbookParts({"S1", "Data"});
+        parts.insert(parts.end(),
+                     {
+                         {u"xl/worksheets/sheet1.xml",
+                          std::string("<worksheet ") + kNs + "><sheetData>" + sheetData + "</sheetData></worksheet>"},
+                         {u"xl/worksheets/sheet2.xml", std::string("<worksheet ") + kNs + "><sheetData/></worksheet>"},
+                     });
         return WritePackageParts(path, parts);
     }
 };

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr char kNs[] = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
-constexpr char kRelNs[] = "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
 
 std::string Hex(const u8* p, i32 n) {
     static const char digits[] = "0123456789abcdef";
@@ -101,19 +100,18 @@ class RowScanTest : public OoxmlReadTest {
     }
     // A package whose first sheet is worksheet (the whole part's text).
     std::u16string Package(const std::string& name, const std::string& worksheet) {
-        const PackageParts parts = {
-            {u"xl/workbook.xml", std::string("<workbook ") + kNs + " " + kRelNs +
-                                     "><sheets><sheet name=\"S1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
-            {u"xl/_rels/workbook.xml.rels",
-             "<Relationships><Relationship Id=\"rId1\" Type=\"t\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
-            {u"xl/sharedStrings.xml", std::string("<sst ") + kNs +
-                                          "><si><t>first</t></si><si><r><rPr><b/></rPr><t>ri</t></r><r><t>ch</t></r>"
-                                          "</si><si><t>third</t></si></sst>"},
-            {u"xl/styles.xml", std::string("<styleSheet ") + kNs +
-                                   "><cellXfs count=\"2\"><xf numFmtId=\"0\"/><xf numFmtId=\"2\"/></cellXfs>"
-                                   "</styleSheet>"},
-            {u"xl/worksheets/sheet1.xml", worksheet},
-        };
+        PackageParts parts = WorkbookParts({"S1"});
+        parts.insert(parts.end(), {
+                                      {u"xl/sharedStrings.xml",
+                                       std::string("<sst ") + kNs +
+                                           "><si><t>first</t></si><si><r><rPr><b/></rPr><t>ri</t></r><r><t>ch</t></r>"
+                                           "</si><si><t>third</t></si></sst>"},
+                                      {u"xl/styles.xml",
+                                       std::string("<styleSheet ") + kNs +
+                                           "><cellXfs count=\"2\"><xf numFmtId=\"0\"/><xf numFmtId=\"2\"/></cellXfs>"
+                                           "</styleSheet>"},
+                                      {u"xl/worksheets/sheet1.xml", worksheet},
+                                  });
         const std::u16string path = Utf8ToUtf16("\\" + name);
         EXPECT_TRUE(WritePackageParts(path.c_str(), parts));
         return path;

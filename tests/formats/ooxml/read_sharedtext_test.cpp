@@ -12,7 +12,6 @@
 namespace {
 
 constexpr char kNs[] = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
-constexpr char kRelNs[] = "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
 
 // Every text cell of the workbook's holders: each block is held by the
 // cells holding it and nothing more.
@@ -33,19 +32,15 @@ void ExpectOnlyCellsHold(const Workbook* b, const std::string& what) {
 class SharedTextRead : public OoxmlReadTest {
   protected:
     std::u16string Package(const std::string& sheet1, const std::string& sheet2) {
-        const PackageParts parts = {
-            {u"xl/workbook.xml", std::string("<workbook ") + kNs + " " + kRelNs +
-                                     "><sheets><sheet name=\"S1\" sheetId=\"1\" r:id=\"rId1\"/>"
-                                     "<sheet name=\"S2\" sheetId=\"2\" r:id=\"rId2\"/></sheets></workbook>"},
-            {u"xl/_rels/workbook.xml.rels",
-             "<Relationships><Relationship Id=\"rId1\" Type=\"t\" Target=\"worksheets/sheet1.xml\"/>"
-             "<Relationship Id=\"rId2\" Type=\"t\" Target=\"worksheets/sheet2.xml\"/></Relationships>"},
-            {u"xl/sharedStrings.xml", std::string("<sst ") + kNs +
-                                          "><si><t>first</t></si><si><r><rPr><b/></rPr><t>ri</t></r><r><t>ch</t></r>"
-                                          "</si><si><t></t></si></sst>"},
-            {u"xl/worksheets/sheet1.xml", Sheet(sheet1)},
-            {u"xl/worksheets/sheet2.xml", Sheet(sheet2)},
-        };
+        PackageParts parts = WorkbookParts({"S1", "S2"});
+        parts.insert(parts.end(), {
+                                      {u"xl/sharedStrings.xml",
+                                       std::string("<sst ") + kNs +
+                                           "><si><t>first</t></si><si><r><rPr><b/></rPr><t>ri</t></r><r><t>ch</t></r>"
+                                           "</si><si><t></t></si></sst>"},
+                                      {u"xl/worksheets/sheet1.xml", Sheet(sheet1)},
+                                      {u"xl/worksheets/sheet2.xml", Sheet(sheet2)},
+                                  });
         const std::u16string path = u"\\shared.xlsx";
         EXPECT_TRUE(WritePackageParts(path.c_str(), parts));
         return path;
