@@ -35,44 +35,42 @@ i32 XlsxSetText(char16_t** slot, const char16_t* text) {
     return 1;
 }
 
-i32 ColumnFromCellRef(const char16_t* text, i32 start, i32 end) {
-    if (text == nullptr || start >= end) return -1;
-    i32 column = 0;
-    for (i32 i = start; i < end && !IsDigitUnit(text[i]); ++i) {
-        column = column * 26 + (i32(text[i]) - 64);
-        if (column > 1 << 20) break; // nonsense: stop before the sum overflows
-    }
-    return column - 1;
-}
-
-i32 RowFromCellRef(const char16_t* text, i32 start, i32 end) {
-    if (text == nullptr) return -1;
-    i32 i = start;
-    while (i < end && !IsDigitUnit(text[i])) ++i;
-    i32 row = 0;
-    for (; i < end && IsDigitUnit(text[i]); ++i) {
-        row = row * 10 + DigitValue(text[i]);
-        if (row > 1 << 24) break;
-    }
-    return row - 1;
-}
-
-void CellRefFromBytes(const u8* text, i32 start, i32 end, i32* row, i32* column) {
-    // One pass: the letters (any unit before the first digit counts, as
-    // above), then the row's digits after whatever else comes first.
+// The row and column of a cell reference such as "AB12" in text[start,
+// end): the letters are any units before the first digit, the row the
+// digits after whatever else comes first; -1 for a part that is missing.
+// The same for the reader's text and for the raw bytes of the row scanner.
+template <class Unit> void CellRefParts(const Unit* text, i32 start, i32 end, i32* row, i32* column) {
+    *row = *column = -1;
+    if (text == nullptr) return;
     i32 i = start, c = 0;
-    for (; i < end && !(text[i] >= '0' && text[i] <= '9'); ++i) {
+    for (; i < end && !IsDigitUnit(char16_t(text[i])); ++i) {
         c = c * 26 + (i32(text[i]) - 64);
-        if (c > 1 << 20) break;
+        if (c > 1 << 20) break; // nonsense: stop before the sum overflows
     }
-    *column = start < end ? c - 1 : -1;
-    while (i < end && !(text[i] >= '0' && text[i] <= '9')) ++i;
+    if (start < end) *column = c - 1;
+    while (i < end && !IsDigitUnit(char16_t(text[i]))) ++i;
     i32 r = 0;
-    for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i) {
-        r = r * 10 + (text[i] - '0');
+    for (; i < end && IsDigitUnit(char16_t(text[i])); ++i) {
+        r = r * 10 + DigitValue(char16_t(text[i]));
         if (r > 1 << 24) break;
     }
     *row = r - 1;
+}
+
+i32 ColumnFromCellRef(const char16_t* text, i32 start, i32 end) {
+    i32 row, column;
+    CellRefParts(text, start, end, &row, &column);
+    return column;
+}
+
+i32 RowFromCellRef(const char16_t* text, i32 start, i32 end) {
+    i32 row, column;
+    CellRefParts(text, start, end, &row, &column);
+    return row;
+}
+
+void CellRefFromBytes(const u8* text, i32 start, i32 end, i32* row, i32* column) {
+    CellRefParts(text, start, end, row, column);
 }
 
 void ParseAreaRef(Area* target, const char16_t* text, i32 start, i32 end) {
