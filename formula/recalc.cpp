@@ -241,20 +241,33 @@ static void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
     if (Order.recording) NoteCalcOrder(book, sheet, cell);
 }
 
-// Whether every cell of a precedent lies before the cell (book, sheet, row,
-// col) in the order the whole recalculation walks the cells (workbooks,
-// then sheets, then rows and columns): such cells were visited already.
-static i32 PrecedentBefore(const SheetSpan* span, const Area* a, i32 book, i32 sheet, const Cell* cell) {
-    if (span->book != book) return span->book < book;
-    if (span->lastSheet != sheet) return span->lastSheet < sheet;
-    if (span->firstSheet != sheet) return 0;
+// How the whole recalculation's walk takes the formula cells of a sheet.
+enum WalkOrder : i32 { NotFromWalk = 0, WalkByRows = 1, WalkByColumns = 2 };
+
+// Whether the area a of the cell's own sheet ends before the cell in the
+// walk order: by rows, then columns, or by columns, then rows.
+static inline i32 AreaEndsBefore(const Area* a, const Cell* cell, i32 order) {
+    if (order == WalkByColumns)
+        return a->lastColumn < cell->column || (a->lastColumn == cell->column && a->lastRow < cell->row);
     return a->lastRow < cell->row || (a->lastRow == cell->row && a->lastColumn < cell->column);
 }
 
-// The calculation of one cell and the cells it needs.  fromWalk is set when
-// the whole recalculation's walk calls it: the precedents that lie before
-// the cell in the walk are calculated already and are not looked at (a
-// cell read that is still not calculated is calculated when it is read).
+// Whether every cell of a precedent lies before the cell (book, sheet, row,
+// col) in the order the whole recalculation walks the cells (workbooks,
+// then sheets, then each sheet's cells in its order): such cells were
+// visited already.
+static i32 PrecedentBefore(const SheetSpan* span, const Area* a, i32 book, i32 sheet, const Cell* cell, i32 order) {
+    if (span->book != book) return span->book < book;
+    if (span->lastSheet != sheet) return span->lastSheet < sheet;
+    if (span->firstSheet != sheet) return 0;
+    return AreaEndsBefore(a, cell, order);
+}
+
+// The calculation of one cell and the cells it needs.  fromWalk is the
+// order of the whole recalculation's walk when that walk calls it: the
+// precedents that lie before the cell in the walk are calculated already
+// and are not looked at (a cell read that is still not calculated is
+// calculated when it is read).
 static i32 RecalcCellFrom(i32 book, i32 sheet, Cell* cell, i32 fromWalk) {
     if (fromWalk && cell->calcState == CalcNeeded) {
         // A cell of the walk whose precedents all lie before it is
@@ -266,7 +279,7 @@ static i32 RecalcCellFrom(i32 book, i32 sheet, Cell* cell, i32 fromWalk) {
         for (i32 k = 0; k < n && before; ++k) {
             SheetSpan span{};
             if (PrecedentSpan(&precedents->data[k], book, sheet, &span) &&
-                !PrecedentBefore(&span, &precedents->data[k].area, book, sheet, cell))
+                !PrecedentBefore(&span, &precedents->data[k].area, book, sheet, cell, fromWalk))
                 before = 0;
         }
         if (before) {
@@ -304,7 +317,8 @@ static i32 RecalcCellFrom(i32 book, i32 sheet, Cell* cell, i32 fromWalk) {
             for (i32 k = 0; k < n; ++k) {
                 SheetSpan span{};
                 if (!PrecedentSpan(&precedents->data[k], e.book, e.sheet, &span)) continue;
-                if (fromWalk && top == 0 && PrecedentBefore(&span, &precedents->data[k].area, book, sheet, cell))
+                if (fromWalk && top == 0 &&
+                    PrecedentBefore(&span, &precedents->data[k].area, book, sheet, cell, fromWalk))
                     continue;
                 for (i32 s = span.firstSheet; s <= span.lastSheet; ++s) {
                     if (span.book != lastBook || s != lastSheet) {
@@ -335,7 +349,7 @@ static i32 RecalcCellFrom(i32 book, i32 sheet, Cell* cell, i32 fromWalk) {
     return !aborted;
 }
 
-i32 RecalcCell(i32 book, i32 sheet, Cell* cell) { return RecalcCellFrom(book, sheet, cell, 0); }
+i32 RecalcCell(i32 book, i32 sheet, Cell* cell) { return RecalcCellFrom(book, sheet, cell, NotFromWalk); }
 
 void EnsureCellCalculated(i32 book, i32 sheet, Cell* cell) {
     if (cell == nullptr) return;
@@ -774,14 +788,101 @@ static i32 ScanOneCell(i32 b, i32 s, Cell* c) {
     return 1;
 }
 
+// The walk order of each sheet, settled by a scan of every formula cell.
+// Taken by rows, a formula that reads a cell of its own sheet further down
+// (the foot of the column before, say) has the formulas there calculated at
+// once through the stack, which goes over them twice and against the
+// walk's memory order.  A sheet whose formulas do that far less often when
+// taken by columns (a chain carried from the foot of one column to the head
+// of the next never does) has its listed cells put in column order, each
+// column from the top, and is walked so.
+struct SheetOrderTally {
+    i32 book;
+    i32 sheet;
+    i32 start; // the sheet's first place in MarkedCells
+    i32 ok;
+    i64 rowLate;
+    i64 columnLate;
+    GrowArray<u16> columns; // of the cells listed from start on
+};
+static SheetOrderTally OrderTally{-1, -1, 0, 1, 0, 0, {}};
+
+static i32 SheetWalkOrder(const SheetGrid* g) { return g != nullptr && g->calcByColumns ? WalkByColumns : WalkByRows; }
+
+// Puts the cells the scan listed for the tallied sheet in column order
+// when that order is the better one, and notes the order on the sheet.
+static void FinishSheetOrder(SheetOrderTally* t) {
+    SheetGrid* g = t->book >= 0 ? WorksheetGrid(t->book, t->sheet) : nullptr;
+    const i32 n = MarkedCells.count - t->start;
+    if (g != nullptr) {
+        g->calcByColumns = 0;
+        if (2 * t->columnLate < t->rowLate && t->ok && n == t->columns.count && n > 1) {
+            // Counted, then placed: the listed cells keep their row order
+            // within each column.
+            GrowArray<u32> counts{};
+            GrowArray<MarkedCell> placed{};
+            u16 last = 0;
+            for (i32 i = 0; i < n; ++i) last = t->columns.data[i] > last ? t->columns.data[i] : last;
+            if (ResizeZeroed(&counts, i64(last) + 2) && GrowArrayReserve(&placed, n)) {
+                for (i32 i = 0; i < n; ++i) ++counts.data[t->columns.data[i] + 1];
+                for (i32 k = 1; k <= i32(last) + 1; ++k) counts.data[k] += counts.data[k - 1];
+                MarkedCell* from = MarkedCells.data + t->start;
+                for (i32 i = 0; i < n; ++i) placed.data[counts.data[t->columns.data[i]]++] = from[i];
+                std::copy(placed.data, placed.data + n, from);
+                g->calcByColumns = 1;
+            }
+            GrowArrayClearPlain(&counts, 1);
+            GrowArrayClearPlain(&placed, 1);
+        }
+    }
+    t->book = t->sheet = -1;
+    t->ok = 1;
+    t->rowLate = t->columnLate = 0;
+    t->columns.count = 0;
+}
+
+// ScanOneCell for a scan of every formula cell, which settles each sheet's
+// walk order on the way.
+static i32 ScanWholeCell(i32 b, i32 s, Cell* c) {
+    SheetOrderTally* t = &OrderTally;
+    if (b != t->book || s != t->sheet) {
+        FinishSheetOrder(t);
+        t->book = b;
+        t->sheet = s;
+        t->start = MarkedCells.count;
+    }
+    const i32 listed = MarkedCells.count;
+    if (!ScanOneCell(b, s, c)) return 0;
+    if (MarkedCells.count == listed) return 1;
+    if (t->ok && !GrowArrayAppend(&t->columns, c->column)) t->ok = 0;
+    const PrecedentRefArray* precedents = CellPrecedents(c);
+    i32 rowLate = 0, columnLate = 0;
+    for (i32 k = 0; precedents != nullptr && k < precedents->count; ++k) {
+        const PrecedentRef* p = &precedents->data[k];
+        SheetSpan span{};
+        if (p->externSheet >= 0 &&
+            (!PrecedentSpan(p, b, s, &span) || span.book != b || span.firstSheet != s || span.lastSheet != s))
+            continue;
+        if (!AreaEndsBefore(&p->area, c, WalkByRows)) rowLate = 1;
+        if (!AreaEndsBefore(&p->area, c, WalkByColumns)) columnLate = 1;
+    }
+    t->rowLate += rowLate;
+    t->columnLate += columnLate;
+    return 1;
+}
+
 static void StartScan() {
     Scan.valid = 0;
     MarkedCells.count = 0;
     Scan.volatileCells.count = 0;
     Scan.formulaCells = 0;
+    OrderTally.book = OrderTally.sheet = -1;
+    FinishSheetOrder(&OrderTally);
 }
 
 static void FinishScan() {
+    FinishSheetOrder(&OrderTally);
+    if (OrderTally.columns.capacity > 65536) GrowArrayClearPlain(&OrderTally.columns, 1);
     Scan.generation = CellDependencyGeneration;
     Scan.shape = DependencyShape();
     Scan.valid = 1;
@@ -955,7 +1056,7 @@ static i32 BuildDependencyIndex(i32 scanToo) {
     if (scanToo) StartScan();
     i32 scanned = 1;
     ForEachFormulaCell(AnyState, [&](i32 b, i32 s, Cell* c) {
-        if (scanToo && !ScanOneCell(b, s, c)) scanned = 0;
+        if (scanToo && !ScanWholeCell(b, s, c)) scanned = 0;
         const MarkedCell d{b, s, c};
         const u32 index = u32(build.deps.count);
         if (build.ok && !GrowArrayAppend(&build.deps, d)) build.ok = 0;
@@ -1159,7 +1260,7 @@ static i32 ScanPendingCells(i32 markAll) {
     i32 ok = 1;
     ForEachFormulaCell(AnyState, [&](i32 b, i32 s, Cell* c) {
         if (markAll && c->calcState >= CalcDone) c->calcState = CalcNeeded;
-        ok = ScanOneCell(b, s, c);
+        ok = ScanWholeCell(b, s, c);
         return ok;
     });
     if (!ok) return 0;
@@ -1174,28 +1275,31 @@ static i32 PendingListReady() {
     return ScanPendingCells(0);
 }
 
-static i32 MarkedBefore(const MarkedCell& a, const MarkedCell& b) {
+// Whether a comes before b in the walk, order being that of their sheet
+// when they share one.
+static i32 MarkedBefore(const MarkedCell& a, const MarkedCell& b, i32 order) {
     if (a.book != b.book) return a.book < b.book;
     if (a.sheet != b.sheet) return a.sheet < b.sheet;
-    if (a.cell->row != b.cell->row) return a.cell->row < b.cell->row;
-    return a.cell->column < b.cell->column;
+    const Area at{a.cell->row, a.cell->row, a.cell->column, a.cell->column};
+    return AreaEndsBefore(&at, b.cell, order);
 }
 
 // Keeps the listed worksheet formula cells still waiting, once each, in the
 // order of the whole recalculation's walk.
 static void CompactMarkedCells() {
-    i32 out = 0, sorted = 1, lastBook = -1, lastSheet = -1, lastIsWorksheet = 0;
+    i32 out = 0, sorted = 1, lastBook = -1, lastSheet = -1, lastOrder = 0;
     for (i32 i = 0; i < MarkedCells.count; ++i) {
         const MarkedCell m = MarkedCells.data[i];
         if (m.cell->calcState >= CalcDone || !CellHasFormulaFast(m.cell)) continue;
         if (m.book != lastBook || m.sheet != lastSheet) {
             lastBook = m.book;
             lastSheet = m.sheet;
-            lastIsWorksheet = WorksheetGrid(m.book, m.sheet) != nullptr;
+            const SheetGrid* g = WorksheetGrid(m.book, m.sheet);
+            lastOrder = g != nullptr ? SheetWalkOrder(g) : 0;
         }
-        if (!lastIsWorksheet) continue;
+        if (lastOrder == 0) continue;
         assert(FindCell(GridOfSheet(m.book, m.sheet), m.cell->row, m.cell->column) == m.cell);
-        if (out > 0 && !MarkedBefore(MarkedCells.data[out - 1], m)) sorted = 0;
+        if (out > 0 && !MarkedBefore(MarkedCells.data[out - 1], m, lastOrder)) sorted = 0;
         MarkedCells.data[out++] = m;
     }
     MarkedCells.count = out;
@@ -1203,8 +1307,11 @@ static void CompactMarkedCells() {
         NoteListExact();
         return;
     }
-    std::sort(MarkedCells.data, MarkedCells.data + out,
-              [](const MarkedCell& a, const MarkedCell& b) { return MarkedBefore(a, b) != 0; });
+    std::sort(MarkedCells.data, MarkedCells.data + out, [](const MarkedCell& a, const MarkedCell& b) {
+        return MarkedBefore(a, b,
+                            a.book == b.book && a.sheet == b.sheet ? SheetWalkOrder(WorksheetGrid(a.book, a.sheet))
+                                                                   : WalkByRows) != 0;
+    });
     i32 kept = 0;
     for (i32 i = 0; i < out; ++i)
         if (kept == 0 || MarkedCells.data[kept - 1].cell != MarkedCells.data[i].cell)
@@ -1555,7 +1662,7 @@ static void WalkAllCells() {
             if (g == nullptr) continue;
             for (i32 i = 0; i < g->cells.count; ++i) {
                 Cell* c = g->cells.data[i];
-                if (c->calcState < CalcDone && CellHasFormulaFast(c)) RecalcCellFrom(b, s, c, 1);
+                if (c->calcState < CalcDone && CellHasFormulaFast(c)) RecalcCellFrom(b, s, c, WalkByRows);
             }
             if (b >= OpenWorkbooks.count) break;
         }
@@ -1711,6 +1818,7 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
         // have changed it.
         u64 general = GeneralEvaluations;
         const u64 generalAtStart = GeneralEvaluations;
+        i32 orderBook = -1, orderSheet = -1, order = WalkByRows;
         for (i32 i = 0; i < MarkedCells.count; ++i) {
             if (CellDependencyGeneration != generation ||
                 (general != GeneralEvaluations && (general = GeneralEvaluations, OpenBooksShape() != shape))) {
@@ -1735,7 +1843,12 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
             // calculation (which calculated every one).
             const u64 generalBefore = GeneralEvaluations;
             const i32 waiting = m.cell->calcState < CalcDone;
-            if (waiting && !RecalcCellFrom(m.book, m.sheet, m.cell, 1)) aborted = 1;
+            if (m.book != orderBook || m.sheet != orderSheet) {
+                orderBook = m.book;
+                orderSheet = m.sheet;
+                order = SheetWalkOrder(WorksheetGrid(m.book, m.sheet));
+            }
+            if (waiting && !RecalcCellFrom(m.book, m.sheet, m.cell, order)) aborted = 1;
             // A build made meanwhile (a macro run by a formula marked cells)
             // rewrote the cells' places: this one is given up.
             if (building && build.number != DependencyIndexBuilds) building = 0;

@@ -85,6 +85,10 @@ struct SheetGrid {
     i32 drawingId;
     ConnectorRuleArray connectorRules;
     SortSpec sortRequest;
+    // Set by the recalculation's look at every formula cell: the whole
+    // recalculation takes this sheet's formula cells column by column
+    // (each column from the top) instead of row by row.
+    u8 calcByColumns;
 };
 
 struct Workbook;

@@ -213,6 +213,70 @@ TEST_F(RecalcTest, LongChainsUseNoRecursion) {
     EXPECT_EQ(0, RecalcEvaluatedCount);
 }
 
+// A chain carried from the foot of one column to the head of the next is
+// walked column by column; one carried from the end of one row to the start
+// of the next, row by row.  Either way every cell gets the chain's value,
+// after the first calculation, a change at its head, a formula stored in
+// the middle and a calculation of everything.
+TEST_F(RecalcTest, ChainsAreWalkedInTheirSheetsOrder) {
+    constexpr i32 Rows = 300, Columns = 3;
+    auto name = [](i32 r, i32 c) { return std::string(1, char('A' + c)) + std::to_string(r + 1); };
+    auto formula = [](const std::string& ref) {
+        std::u16string t = u"=";
+        for (char ch : ref) t += char16_t(ch);
+        return t + u"+1";
+    };
+    struct Layout {
+        const char* what;
+        i32 byColumns;
+        // (row, column) of place k of the chain
+        std::pair<i32, i32> (*at)(i32 k);
+    } layouts[] = {
+        {"down the columns", 1,
+         [](i32 k) {
+             return std::pair{k % Rows, k / Rows};
+         }},
+        {"along the rows", 0,
+         [](i32 k) {
+             return std::pair{k / Columns, k % Columns};
+         }},
+    };
+    for (i32 sheet = 0; sheet < 2; ++sheet) {
+        const Layout& l = layouts[sheet];
+        Put(0, 0, 1, sheet);
+        for (i32 k = 1; k < Rows * Columns; ++k) {
+            const auto [r, c] = l.at(k);
+            const auto [pr, pc] = l.at(k - 1);
+            PutFormula(r, c, formula(name(pr, pc)).c_str(), sheet);
+        }
+        auto expectChain = [&](double head, i32 from, const char* when) {
+            for (i32 k = from; k < Rows * Columns; ++k) {
+                const auto [r, c] = l.at(k);
+                ASSERT_EQ(std::to_string(i64(head) + k - from), ValueAt(r, c, sheet))
+                    << l.what << " " << when << " " << k;
+            }
+        };
+        RecalcAll(0);
+        EXPECT_EQ(l.byColumns, Grid(sheet)->calcByColumns) << l.what;
+        expectChain(1, 0, "first");
+        Put(0, 0, 100, sheet);
+        Area head{0, 0, 0, 0};
+        MarkDependentsDirty(bookIndex, sheet, &head);
+        RecalcAll(0);
+        expectChain(100, 0, "after a change");
+        const i32 middle = Rows * Columns / 2;
+        const auto [mr, mc] = l.at(middle);
+        PutFormula(mr, mc, u"=5", sheet);
+        Area at{mr, mr, mc, mc};
+        MarkDependentsDirty(bookIndex, sheet, &at);
+        RecalcAll(0);
+        expectChain(5, middle, "after a store");
+        CalculateAllWorkbooks(0);
+        expectChain(5, middle, "everything");
+        EXPECT_EQ((Rows * Columns - 1) * (sheet + 1), RecalcEvaluatedCount) << l.what;
+    }
+}
+
 // A sheet with a cycle is calculated in its own order every time: each
 // calculation reads the values the last one left.
 TEST_F(RecalcTest, WholeCalculationsOfACycleKeepTheirOrder) {
