@@ -1402,6 +1402,8 @@ void ScanRows(SheetRead* s) {
     i32 p = s->sheetDataAt;
     bool ahead = false;
     if (XlsxScanAhead && i64(bytes->zip.size) >= (XlsxScanAhead > 1 ? 0 : kScanAheadFrom)) {
+        // Three threads then: one inflates, one scans, this one stores.
+        SheetBytesReadAhead(bytes);
         ScanAhead a;
         std::thread scan;
         try {

@@ -29,7 +29,9 @@ i32 ReadPiece(SheetBytes* b) {
     if (room > kPiece) room = kPiece;
     i32 got = 0;
     while (got < room) {
-        i32 n = ZipStreamRead(&b->zip, b->data + b->length + got, room - got);
+        u8* to = b->data + b->length + got;
+        const i32 n = b->ahead.state != nullptr ? ZipReadAheadRead(&b->ahead, to, room - got)
+                                                : ZipStreamRead(&b->zip, to, room - got);
         if (n <= 0) {
             if (n < 0) b->damaged = 1;
             b->atEnd = 1;
@@ -118,9 +120,14 @@ i32 SheetBytesOpen(SheetBytes* b, ZipArchive* a, const char16_t* name) {
 }
 
 void SheetBytesClose(SheetBytes* b) {
+    ZipReadAheadStop(&b->ahead);
     ZipStreamClose(&b->zip);
     FreeBlock(&b->data);
     b->length = b->capacity = 0;
+}
+
+void SheetBytesReadAhead(SheetBytes* b) {
+    if (b->ahead.state == nullptr && !b->atEnd) ZipReadAheadStart(&b->ahead, &b->zip);
 }
 
 i32 SheetBytesMore(SheetBytes* b, i32* from) {

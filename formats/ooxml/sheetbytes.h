@@ -17,7 +17,8 @@
 
 struct SheetBytes {
     ZipStream zip;
-    u8* data; // the window, owned
+    ZipReadAhead ahead; // inflating the stream on a helper thread when set
+    u8* data;           // the window, owned
     i32 length;
     i32 capacity;
     i32 atEnd;   // the whole rest of the part is in the window
@@ -29,6 +30,10 @@ void SheetBytesClose(SheetBytes* b);
 // Drops the bytes before *from (moving the rest to the front and *from with
 // them) and inflates at least one more piece; 0 when the part has no more.
 i32 SheetBytesMore(SheetBytes* b, i32* from);
+// From now on the part is inflated ahead on a helper thread, which then
+// holds the stream until the close (when no thread can be had, the window
+// is filled here as before).
+void SheetBytesReadAhead(SheetBytes* b);
 // Drops the bytes before *from as SheetBytesMore does and inflates the rest
 // of the part into the window.
 void SheetBytesReadAll(SheetBytes* b, i32* from);
