@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "formula/compiler.h"
 #include "formula/recalc.h"
@@ -154,35 +155,41 @@ i32 MatchCellReference(const char16_t* t, i32 i, i32* colAbs, i32* col, i32* row
     return j - i;
 }
 
-void AppendNumber(std::u16string* key, i32 x) {
-    char16_t buf[12];
-    i32 n = 0;
-    u32 v = x < 0 ? u32(-(i64(x))) : u32(x);
-    do {
-        buf[n++] = char16_t(u'0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    if (x < 0) key->push_back(u'-');
-    while (n > 0) key->push_back(buf[--n]);
-}
+// A key as it is made: the units are written in place, the room made
+// beforehand (at most 13 units for each of the text's, as a two-unit
+// reference gives 26).
+struct KeyWriter {
+    char16_t* out;
+    void Put(char16_t c) { *out++ = c; }
+    void Number(i32 x) {
+        char16_t digits[12];
+        i32 n = 0;
+        u32 v = x < 0 ? u32(-(i64(x))) : u32(x);
+        do {
+            digits[n++] = char16_t(u'0' + v % 10);
+            v /= 10;
+        } while (v != 0);
+        if (x < 0) Put(u'-');
+        while (n > 0) Put(digits[--n]);
+    }
+};
 
-// The key of a formula text at (row, col); 0 when it has a part that
-// depends on the position and is not a cell reference.
-i32 RelativeFormulaKey(const char16_t* t, i32 row, i32 col, std::u16string* key) {
-    key->clear();
+// The key of a formula text at (row, col), made in w; 0 when it has a part
+// that depends on the position and is not a cell reference.
+i32 WriteRelativeFormulaKey(const char16_t* t, i32 row, i32 col, KeyWriter& w) {
     i32 lastWasReference = 0; // the text before ends with a cell reference
     for (i32 i = 0; t[i];) {
         char16_t ch = t[i];
         if (ch == u'"' || ch == u'\'') {
             // A text constant or a quoted sheet name, doubled quotes inside.
-            key->push_back(ch);
+            w.Put(ch);
             ++i;
             for (;;) {
                 if (!t[i]) return 0;
-                key->push_back(t[i]);
+                w.Put(t[i]);
                 if (t[i] == ch) {
                     if (t[i + 1] != ch) break;
-                    key->push_back(t[++i]);
+                    w.Put(t[++i]);
                 }
                 ++i;
             }
@@ -191,9 +198,9 @@ i32 RelativeFormulaKey(const char16_t* t, i32 row, i32 col, std::u16string* key)
             continue;
         }
         if (ch == u'[') {
-            while (t[i] && t[i] != u']') key->push_back(t[i++]);
+            while (t[i] && t[i] != u']') w.Put(t[i++]);
             if (!t[i]) return 0;
-            key->push_back(t[i++]);
+            w.Put(t[i++]);
             lastWasReference = 0;
             continue;
         }
@@ -202,12 +209,12 @@ i32 RelativeFormulaKey(const char16_t* t, i32 row, i32 col, std::u16string* key)
             i32 colAbs, c, rowAbs, r;
             i32 n = MatchCellReference(t, i, &colAbs, &c, &rowAbs, &r);
             if (n > 0) {
-                key->push_back(u'\x01');
-                key->push_back(colAbs ? u'C' : u'c');
-                AppendNumber(key, colAbs ? c : c - col);
-                key->push_back(rowAbs ? u'R' : u'r');
-                AppendNumber(key, rowAbs ? r : r - row);
-                key->push_back(u'\x01');
+                w.Put(u'\x01');
+                w.Put(colAbs ? u'C' : u'c');
+                w.Number(colAbs ? c : c - col);
+                w.Put(rowAbs ? u'R' : u'r');
+                w.Number(rowAbs ? r : r - row);
+                w.Put(u'\x01');
                 i += n;
                 lastWasReference = 1;
                 continue;
@@ -215,7 +222,7 @@ i32 RelativeFormulaKey(const char16_t* t, i32 row, i32 col, std::u16string* key)
         }
         if (ch == u'$') return 0; // a whole row or column ($A:$A, $1:$1)
         if (IsNameChar(ch)) {
-            while (IsNameChar(t[i])) key->push_back(t[i++]);
+            while (IsNameChar(t[i])) w.Put(t[i++]);
             lastWasReference = 0;
             continue;
         }
@@ -225,11 +232,29 @@ i32 RelativeFormulaKey(const char16_t* t, i32 row, i32 col, std::u16string* key)
             i32 colAbs, c, rowAbs, r;
             if (!lastWasReference || MatchCellReference(t, i + 1, &colAbs, &c, &rowAbs, &r) == 0) return 0;
         }
-        key->push_back(ch);
+        w.Put(ch);
         lastWasReference = 0;
         ++i;
     }
     return 1;
+}
+
+// The key of a formula text at (row, col) into key; 0 when it has a part
+// that depends on the position and is not a cell reference.
+i32 RelativeFormulaKey(const char16_t* t, i32 row, i32 col, std::u16string* key) {
+    size_t length = 0;
+    while (t[length]) ++length;
+    char16_t near[1024];
+    std::vector<char16_t> far;
+    char16_t* room = near;
+    if (13 * length + 1 > sizeof near / sizeof near[0]) {
+        far.resize(13 * length + 1);
+        room = far.data();
+    }
+    KeyWriter w{room};
+    const i32 keyed = WriteRelativeFormulaKey(t, row, col, w);
+    key->assign(room, size_t(w.out - room));
+    return keyed;
 }
 
 // Compiles the text of a cell's formula into tokens, or moves the tokens
