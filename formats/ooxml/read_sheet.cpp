@@ -1125,15 +1125,24 @@ i32 ReadRowAttrBytes(const u8* d, const RawTag* t, RowInfo* info) {
 i32 ScanElementText(const RowScanner* s, const u8* d, i32 n, i32* p, const char* name, StrBuf* out, i32* gotText) {
     const i32 at = NextTagAt(d, n, *p);
     if (at < 0) return RawNeedMore;
-    RawTag t;
-    i32 k = ReadRawTag(d, n, at, &t);
-    if (k != RawTagRead) return k;
-    if (!t.close || !RawNameIs(d, t.local, t.localLength, name)) return RawOther;
+    const i32 nameLength = i32(strlen(name));
+    i32 end = 0;
+    if (at + 2 + nameLength < n && d[at + 1] == '/' && memcmp(d + at + 2, name, size_t(nameLength)) == 0 &&
+        d[at + 2 + nameLength] == '>') {
+        // The plain end tag, the common form, before the general one.
+        end = at + 3 + nameLength;
+    } else {
+        RawTag t;
+        i32 k = ReadRawTag(d, n, at, &t);
+        if (k != RawTagRead) return k;
+        if (!t.close || !RawNameIs(d, t.local, t.localLength, name)) return RawOther;
+        end = t.end;
+    }
     if (at > *p) {
         if (!AppendRawText(d, *p, at, s->decodeXEscapes, out)) return RawOther;
         if (gotText != nullptr) *gotText = 1;
     }
-    *p = t.end;
+    *p = end;
     return RawTagRead;
 }
 
@@ -1192,8 +1201,19 @@ i32 ScanValueText(const RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* p, 
 }
 
 i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const RawTag* ct, i32 row, i32* column, i32* at) {
-    PendingCell pc{};
+    // Made in its place in the batch, counted only when it is whole.
+    if (!GrowArrayReserve(&b->cells, b->cells.count + 1)) return RawOther;
+    // The fields read before they are set are set here, one by one: a
+    // clear of the whole record costs a good part of the scan.  The value's
+    // and the formula's places and lengths are set below, the plain text's
+    // place when there is one, the number when it is read, the formula's
+    // attributes when the cell has one.
+    PendingCell& pc = b->cells.data[b->cells.count];
     pc.cell = CellRead{row, *column, 0, CellNumber, 0, 0, 0};
+    pc.gotText = 0;
+    pc.valuePlain = 0;
+    pc.numberRead = 0;
+    pc.number = 0;
     if (!ReadCellAttrBytes(s, d, ct, &pc.cell)) {
         ScannedAttrs a;
         if (!ScanAttrs(s, d, ct, &a)) return RawOther;
@@ -1219,6 +1239,16 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const RawTag* ct, i
             pc.cell.complete = 1;
             p += 4;
             break;
+        }
+        if (p + 2 < n && d[p + 1] == 'f' && d[p + 2] == '>') {
+            // "<f>": a formula without attributes.
+            if (pc.cell.sawFormula) return RawOther;
+            pc.cell.sawFormula = 1;
+            pc.formula = FormulaAttrs{};
+            p += 3;
+            i32 k = ScanElementText(s, d, n, &p, "f", &b->formulas, &pc.gotText);
+            if (k != RawTagRead) return k;
+            continue;
         }
         RawTag t;
         i32 k = ReadRawTag(d, n, p, &t);
@@ -1260,7 +1290,7 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const RawTag* ct, i
         pc.number = XmlParseNumberBytes(b->bytes.data + pc.plainAt, pc.plainLength);
         pc.numberRead = 1;
     }
-    if (!GrowArrayAppend(&b->cells, pc)) return RawOther;
+    ++b->cells.count;
     *at = p;
     return RawTagRead;
 }
@@ -1319,6 +1349,12 @@ i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* at) {
             p = NextTagAt(d, n, p);
             if (p < 0) {
                 k = RawNeedMore;
+                break;
+            }
+            if (p + 5 < n && d[p + 1] == '/' && memcmp(d + p + 2, "row>", 4) == 0) {
+                // "</row>", the common form, before the general one.
+                p += 6;
+                k = RawTagRead;
                 break;
             }
             k = ReadRawTag(d, n, p, &t);
