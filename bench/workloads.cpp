@@ -25,6 +25,7 @@
 #include "foundation/locale.h"
 #include "model/coercion.h"
 #include "model/workbook.h"
+#include "platform/largepages.h"
 
 namespace {
 
@@ -222,3 +223,14 @@ void BM_GridChangeOne(benchmark::State& state) {
 BENCHMARK(BM_GridChangeOne)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
+
+// Measured as the program runs: with the heap on large pages where the
+// program would have it so.
+int main(int argc, char** argv) {
+    RestartWithLargePages(argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -5,10 +5,12 @@
 
 #include <string>
 
+#include "platform/largepages.h"
 #include "platform/utf8.h"
 #include "shell/shell.h"
 
 int main(int argc, char** argv) {
+    RestartWithLargePages(argv);
     // A peer that goes away (a socket client, a pipe) is an error code on
     // the write, never the end of the program with its unsaved work.
     signal(SIGPIPE, SIG_IGN);

@@ -1,0 +1,22 @@
+// The heap on large pages.
+//
+// Opening a large workbook makes millions of small blocks, and the kernel's
+// work of handing their memory out a 4 KB page at a time (a fault and a
+// cleared page each) is a good part of the open.  With transparent huge
+// pages given only to memory that asks for them, the C library asks for the
+// heap when its glibc.malloc.hugetlb tunable is 1; it reads its tunables as
+// the process starts, so the program starts itself again with that one set.
+#pragma once
+
+#include <string>
+
+// The tunables to start again with, given the ones the process has (null
+// when none) and the kernel's setting of transparent huge pages (the text
+// of its "enabled" file); empty when a restart gains nothing: the tunable
+// is set already, or huge pages are always or never used.
+std::string LargePageTunables(const char* tunables, const std::string& hugePageMode);
+// Starts this program again, with the same arguments, with the heap on large
+// pages when that gains anything and can be done; returns when it does not
+// (and when the new start failed, the program going on as it is).  Call it
+// first thing in main.
+void RestartWithLargePages(char** argv);
