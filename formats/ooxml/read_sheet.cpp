@@ -1335,7 +1335,12 @@ i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* at) {
     i32 k = ReadRawTag(d, n, *at, &t);
     if (k != RawTagRead) return k;
     if (t.close || !RawNameIs(d, t.local, t.localLength, "row")) return RawOther;
-    RowInfo local{};
+    // Made in its place in the batch, as the cells are, and counted only
+    // when the row is whole.
+    if (!GrowArrayReserve(&b->rows, b->rows.count + 1) || !GrowArrayReserve(&b->rowEnds, b->rowEnds.count + 1))
+        return RawOther;
+    RowInfo& local = b->rows.data[b->rows.count];
+    local = RowInfo{};
     local.row = s->rowCounter;
     if (!ReadRowAttrBytes(d, &t, &local)) {
         ScannedAttrs a;
@@ -1372,10 +1377,6 @@ i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* at) {
             if (k != RawTagRead) break;
         }
     }
-    if (k == RawTagRead && (!GrowArrayAppend(&b->rows, local) || !GrowArrayAppend(&b->rowEnds, b->cells.count))) {
-        b->rows.count = b->rowEnds.count = i32(b->rows.count < b->rowEnds.count ? b->rows.count : b->rowEnds.count);
-        k = RawOther;
-    }
     if (k != RawTagRead) {
         b->cells.count = cells;
         b->values.count = values;
@@ -1384,6 +1385,8 @@ i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* at) {
         return k;
     }
     s->rowCounter = local.row + 1;
+    ++b->rows.count;
+    b->rowEnds.data[b->rowEnds.count++] = b->cells.count;
     *at = p;
     return RawTagRead;
 }
