@@ -799,46 +799,49 @@ static i32 ScanOneCell(i32 b, i32 s, Cell* c) {
 struct SheetOrderTally {
     i32 book;
     i32 sheet;
-    i32 start; // the sheet's first place in MarkedCells
-    i32 ok;
+    i32 start;      // the sheet's first place in MarkedCells
+    i32 lastColumn; // the last column with a listed cell, -1 for none
     i64 rowLate;
     i64 columnLate;
-    GrowArray<u16> columns; // of the cells listed from start on
+    GrowArray<u32> columnCounts; // of the cells listed from start on, per column
 };
-static SheetOrderTally OrderTally{-1, -1, 0, 1, 0, 0, {}};
+static SheetOrderTally OrderTally{-1, -1, 0, -1, 0, 0, {}};
 
 static i32 SheetWalkOrder(const SheetGrid* g) { return g != nullptr && g->calcByColumns ? WalkByColumns : WalkByRows; }
 
 // Puts the cells the scan listed for the tallied sheet in column order
 // when that order is the better one, and notes the order on the sheet.
+// The sheet's cells are gone over again and each listed one written to its
+// place among the others of its column: the list is put in order where it
+// is, with no copy of it.
 static void FinishSheetOrder(SheetOrderTally* t) {
     SheetGrid* g = t->book >= 0 ? WorksheetGrid(t->book, t->sheet) : nullptr;
     const i32 n = MarkedCells.count - t->start;
     if (g != nullptr) {
         g->calcByColumns = 0;
-        if (2 * t->columnLate < t->rowLate && t->ok && n == t->columns.count && n > 1) {
-            // Counted, then placed: the listed cells keep their row order
-            // within each column.
-            GrowArray<u32> counts{};
-            GrowArray<MarkedCell> placed{};
-            u16 last = 0;
-            for (i32 i = 0; i < n; ++i) last = t->columns.data[i] > last ? t->columns.data[i] : last;
-            if (ResizeZeroed(&counts, i64(last) + 2) && GrowArrayReserve(&placed, n)) {
-                for (i32 i = 0; i < n; ++i) ++counts.data[t->columns.data[i] + 1];
-                for (i32 k = 1; k <= i32(last) + 1; ++k) counts.data[k] += counts.data[k - 1];
-                MarkedCell* from = MarkedCells.data + t->start;
-                for (i32 i = 0; i < n; ++i) placed.data[counts.data[t->columns.data[i]]++] = from[i];
-                std::copy(placed.data, placed.data + n, from);
-                g->calcByColumns = 1;
+        if (2 * t->columnLate < t->rowLate && n > 1 && t->lastColumn >= 0) {
+            u32* next = t->columnCounts.data;
+            u32 at = u32(t->start);
+            for (i32 k = 0; k <= t->lastColumn; ++k) {
+                const u32 count = next[k];
+                next[k] = at;
+                at += count;
             }
-            GrowArrayClearPlain(&counts, 1);
-            GrowArrayClearPlain(&placed, 1);
+            MarkedCell* list = MarkedCells.data;
+            for (i32 i = 0; i < g->cells.count; ++i) {
+                Cell* c = g->cells.data[i];
+                if (CellHasFormulaFast(c) && c->calcState < CalcDone) {
+                    assert(c->column <= t->lastColumn && next[c->column] < u32(MarkedCells.count));
+                    list[next[c->column]++] = MarkedCell{t->book, t->sheet, c};
+                }
+            }
+            g->calcByColumns = 1;
         }
     }
+    for (i32 k = 0; k <= t->lastColumn; ++k) t->columnCounts.data[k] = 0;
     t->book = t->sheet = -1;
-    t->ok = 1;
+    t->lastColumn = -1;
     t->rowLate = t->columnLate = 0;
-    t->columns.count = 0;
 }
 
 // ScanOneCell for a scan of every formula cell, which settles each sheet's
@@ -854,7 +857,8 @@ static i32 ScanWholeCell(i32 b, i32 s, Cell* c) {
     const i32 listed = MarkedCells.count;
     if (!ScanOneCell(b, s, c)) return 0;
     if (MarkedCells.count == listed) return 1;
-    if (t->ok && !GrowArrayAppend(&t->columns, c->column)) t->ok = 0;
+    ++t->columnCounts.data[c->column];
+    if (c->column > t->lastColumn) t->lastColumn = c->column;
     const PrecedentRefArray* precedents = CellPrecedents(c);
     i32 rowLate = 0, columnLate = 0;
     for (i32 k = 0; precedents != nullptr && k < precedents->count; ++k) {
@@ -871,18 +875,29 @@ static i32 ScanWholeCell(i32 b, i32 s, Cell* c) {
     return 1;
 }
 
-static void StartScan() {
+// 0 when memory runs out.
+static i32 StartScan() {
     Scan.valid = 0;
     MarkedCells.count = 0;
     Scan.volatileCells.count = 0;
     Scan.formulaCells = 0;
+    // Room for every cell of the worksheets at once: a list grown step by
+    // step is copied each time into memory the system must hand out anew,
+    // while room never written costs next to nothing.
+    i64 cells = 0;
+    for (i32 b = 0; b < OpenWorkbooks.count; ++b)
+        for (i32 k = 0; k < OpenWorkbooks.data[b]->sheets.count; ++k)
+            if (const SheetGrid* g = WorksheetGrid(b, k)) cells += g->cells.count;
+    if (cells > 65536 && cells < (i64(1) << 26)) GrowArrayReserve(&MarkedCells, i32(cells));
     OrderTally.book = OrderTally.sheet = -1;
+    if (OrderTally.columnCounts.count != MaxColumn + 1 && !ResizeZeroed(&OrderTally.columnCounts, MaxColumn + 1))
+        return 0;
     FinishSheetOrder(&OrderTally);
+    return 1;
 }
 
 static void FinishScan() {
     FinishSheetOrder(&OrderTally);
-    if (OrderTally.columns.capacity > 65536) GrowArrayClearPlain(&OrderTally.columns, 1);
     Scan.generation = CellDependencyGeneration;
     Scan.shape = DependencyShape();
     Scan.valid = 1;
@@ -1053,10 +1068,9 @@ static i32 BuildDependencyIndex(i32 scanToo) {
     DropDependencyIndex();
     IndexBuild build{};
     StartIndexBuild(&build);
-    if (scanToo) StartScan();
-    i32 scanned = 1;
+    i32 scanned = !scanToo || StartScan();
     ForEachFormulaCell(AnyState, [&](i32 b, i32 s, Cell* c) {
-        if (scanToo && !ScanWholeCell(b, s, c)) scanned = 0;
+        if (scanToo && scanned && !ScanWholeCell(b, s, c)) scanned = 0;
         const MarkedCell d{b, s, c};
         const u32 index = u32(build.deps.count);
         if (build.ok && !GrowArrayAppend(&build.deps, d)) build.ok = 0;
@@ -1256,7 +1270,7 @@ static i32 ScanPendingCells(i32 markAll) {
     if (Deps.built && Deps.generation != CellDependencyGeneration) ApplyFormulaChanges();
     if (Deps.built && (Deps.generation != CellDependencyGeneration || Deps.shape != DependencyShape()))
         DropDependencyIndex();
-    StartScan();
+    if (!StartScan()) return 0;
     i32 ok = 1;
     ForEachFormulaCell(AnyState, [&](i32 b, i32 s, Cell* c) {
         if (markAll && c->calcState >= CalcDone) c->calcState = CalcNeeded;
