@@ -120,12 +120,21 @@ struct FormulaCache {
 };
 constexpr size_t MostCachedFormulas = 4096;
 
-i32 IsNameChar(char16_t c) {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'.' ||
-           c == u'\\' || c == u'?' || c >= 0x80;
-}
-i32 IsLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
-i32 IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+// The classes of the ASCII units in a formula's text: a letter, a digit,
+// another unit of a name.
+struct FormulaUnitClasses {
+    u8 of[128];
+    static constexpr u8 Letter = 1, Digit = 2, Name = 4;
+    constexpr FormulaUnitClasses() : of() {
+        for (int c = 'A'; c <= 'Z'; ++c) of[c] = of[c + 32] = Letter | Name;
+        for (int c = '0'; c <= '9'; ++c) of[c] = Digit | Name;
+        for (char c : {'_', '.', '\\', '?'}) of[u8(c)] = Name;
+    }
+};
+inline constexpr FormulaUnitClasses kUnitClasses;
+inline i32 IsNameChar(char16_t c) { return c >= 0x80 || (kUnitClasses.of[c] & FormulaUnitClasses::Name); }
+inline i32 IsLetter(char16_t c) { return c < 0x80 && (kUnitClasses.of[c] & FormulaUnitClasses::Letter); }
+inline i32 IsDigit(char16_t c) { return c < 0x80 && (kUnitClasses.of[c] & FormulaUnitClasses::Digit); }
 
 // A cell reference at t[i] ([$]col[$]row, not part of a name, a function
 // or a sheet name): its length, else 0.
