@@ -908,12 +908,31 @@ static void FinishScan() {
 // index in use, and the precedent areas of the formula cells listed so far
 // in the order of the cells, each with its sheet slot, before they are
 // sorted into the buckets.  The areas are read from each formula once; the
-// buckets are then counted and filled from this flat list.
+// buckets are then counted and filled from this flat list.  Each is packed
+// in 16 bytes (a list of millions is memory the system hands out anew):
+// the formula cell's index, the first and last columns (14 bits each), and
+// the first and last rows (20 bits each) with the sheet slot (24 bits).
 struct IndexPart {
     u32 dep;
-    i32 slot;
-    Area area;
+    u32 columns;
+    u64 rowsAndSlot;
+    Area AreaOf() const {
+        return Area{i32(rowsAndSlot & 0xFFFFF), i32((rowsAndSlot >> 20) & 0xFFFFF), i32(columns & 0x3FFF),
+                    i32(columns >> 14)};
+    }
+    i32 Slot() const { return i32(rowsAndSlot >> 40); }
 };
+static_assert(MaxRow < (1 << 20) && MaxColumn < (1 << 14));
+
+// 0 when the area or the slot does not fit the packed form.
+static i32 PackIndexPart(u32 dep, i32 slot, const Area& a, IndexPart* out) {
+    if (a.firstRow < 0 || a.lastRow > MaxRow || a.firstRow > a.lastRow || a.firstColumn < 0 ||
+        a.lastColumn > MaxColumn || a.firstColumn > a.lastColumn || slot < 0 || slot >= (1 << 24))
+        return 0;
+    *out = IndexPart{dep, u32(a.firstColumn) | u32(a.lastColumn) << 14,
+                     u64(a.firstRow) | u64(a.lastRow) << 20 | u64(slot) << 40};
+    return 1;
+}
 struct IndexBuild {
     i32 ok;
     i32 slots;
@@ -974,7 +993,8 @@ static void CollectDependent(IndexBuild* build, const MarkedCell& d, u32 index, 
         } else if (u32(l) + 1 > build->slotBuckets.data[slot]) {
             build->slotBuckets.data[slot] = u32(l) + 1;
         }
-        if (!GrowArrayAppend(&build->parts, IndexPart{index, slot, a})) build->ok = 0;
+        IndexPart part;
+        if (!PackIndexPart(index, slot, a, &part) || !GrowArrayAppend(&build->parts, part)) build->ok = 0;
     });
 }
 
@@ -1010,8 +1030,8 @@ static i32 FinishIndexBuild(IndexBuild* build, u64 generation, u64 shape) {
     for (i32 i = 0; i < build->parts.count; ++i) {
         const IndexPart& p = build->parts.data[i];
         i32 f, l;
-        if (!BucketsOf(p.area, &f, &l)) continue;
-        u32* n = start + Deps.slotBucket.data[p.slot];
+        if (!BucketsOf(p.AreaOf(), &f, &l)) continue;
+        u32* n = start + Deps.slotBucket.data[p.Slot()];
         for (i32 k = f; k <= l; ++k) ++n[k];
     }
     i64 sum = 0;
@@ -1039,14 +1059,14 @@ static i32 FinishIndexBuild(IndexBuild* build, u64 generation, u64 shape) {
     // the starts are put back.
     for (i32 i = 0; i < build->parts.count; ++i) {
         const IndexPart& p = build->parts.data[i];
-        const Area& a = p.area;
+        const Area a = p.AreaOf();
         i32 f, l;
         if (!BucketsOf(a, &f, &l)) {
-            Deps.tall.data[Deps.tallStart.data[p.slot]++] =
+            Deps.tall.data[Deps.tallStart.data[p.Slot()]++] =
                 DepEntry{a.firstRow, a.lastRow, u16(a.firstColumn), u16(a.lastColumn), p.dep};
             continue;
         }
-        u32* s = start + Deps.slotBucket.data[p.slot];
+        u32* s = start + Deps.slotBucket.data[p.Slot()];
         for (i32 k = f; k <= l; ++k) Deps.entries.data[s[k]++] = PackBucketEntry(a, k, p.dep);
     }
     FreeIndexBuild(build);
@@ -1841,10 +1861,10 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
             }
             // The cells a few places on are fetched ahead: the walk runs at
             // the pace of memory.
-            if (i + 8 < MarkedCells.count) __builtin_prefetch(MarkedCells.data[i + 8].cell);
-            if (i + 4 < MarkedCells.count) __builtin_prefetch(MarkedCells.data[i + 4].cell->detail);
-            if (i + 2 < MarkedCells.count) {
-                Cell* ahead = MarkedCells.data[i + 2].cell;
+            if (i + 16 < MarkedCells.count) __builtin_prefetch(MarkedCells.data[i + 16].cell);
+            if (i + 8 < MarkedCells.count) __builtin_prefetch(MarkedCells.data[i + 8].cell->detail);
+            if (i + 4 < MarkedCells.count) {
+                Cell* ahead = MarkedCells.data[i + 4].cell;
                 if (ahead->detail != nullptr) {
                     __builtin_prefetch(CellTokens(ahead)->bytes.data);
                     __builtin_prefetch(CellPrecedents(ahead)->data);
