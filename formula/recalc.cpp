@@ -14,6 +14,7 @@
 #include "model/externsheets.h"
 #include "model/host.h"
 #include "model/workbook.h"
+#include "platform/largepages.h"
 
 i64 RecalcEvaluatedCount = 0;
 
@@ -844,6 +845,11 @@ static void FinishSheetOrder(SheetOrderTally* t) {
     t->rowLate = t->columnLate = 0;
 }
 
+// The list's room made ready while a scan fills it: each time the list
+// grows, the room it gained.
+static PagePrefault ListAhead{};
+static i32 ListAheadCapacity = -1;
+
 // ScanOneCell for a scan of every formula cell, which settles each sheet's
 // walk order on the way.
 static i32 ScanWholeCell(i32 b, i32 s, Cell* c) {
@@ -857,6 +863,12 @@ static i32 ScanWholeCell(i32 b, i32 s, Cell* c) {
     const i32 listed = MarkedCells.count;
     if (!ScanOneCell(b, s, c)) return 0;
     if (MarkedCells.count == listed) return 1;
+    if (MarkedCells.capacity != ListAheadCapacity) {
+        StopPagePrefault(&ListAhead);
+        StartPagePrefault(&ListAhead, MarkedCells.data + MarkedCells.count,
+                          size_t(MarkedCells.capacity - MarkedCells.count) * sizeof(MarkedCell));
+        ListAheadCapacity = MarkedCells.capacity;
+    }
     ++t->columnCounts.data[c->column];
     if (c->column > t->lastColumn) t->lastColumn = c->column;
     const PrecedentRefArray* precedents = CellPrecedents(c);
@@ -881,14 +893,8 @@ static i32 StartScan() {
     MarkedCells.count = 0;
     Scan.volatileCells.count = 0;
     Scan.formulaCells = 0;
-    // Room for every cell of the worksheets at once: a list grown step by
-    // step is copied each time into memory the system must hand out anew,
-    // while room never written costs next to nothing.
-    i64 cells = 0;
-    for (i32 b = 0; b < OpenWorkbooks.count; ++b)
-        for (i32 k = 0; k < OpenWorkbooks.data[b]->sheets.count; ++k)
-            if (const SheetGrid* g = WorksheetGrid(b, k)) cells += g->cells.count;
-    if (cells > 65536 && cells < (i64(1) << 26)) GrowArrayReserve(&MarkedCells, i32(cells));
+    StopPagePrefault(&ListAhead);
+    ListAheadCapacity = -1;
     OrderTally.book = OrderTally.sheet = -1;
     if (OrderTally.columnCounts.count != MaxColumn + 1 && !ResizeZeroed(&OrderTally.columnCounts, MaxColumn + 1))
         return 0;
@@ -897,6 +903,7 @@ static i32 StartScan() {
 }
 
 static void FinishScan() {
+    StopPagePrefault(&ListAhead);
     FinishSheetOrder(&OrderTally);
     Scan.generation = CellDependencyGeneration;
     Scan.shape = DependencyShape();
@@ -1010,6 +1017,8 @@ static i32 FinishIndexBuild(IndexBuild* build, u64 generation, u64 shape) {
         return 0;
     }
     GrowArraySwap(&Deps.deps, &build->deps);
+    // The list the scan made had room for every cell of the sheets.
+    if (Deps.deps.capacity - Deps.deps.count > 4096) GrowArrayShrinkToCount(&Deps.deps);
     GrowArraySwap(&Deps.nameCells, &build->nameCells);
     GrowArraySwap(&Deps.liveCells, &build->liveCells);
     GrowArraySwap(&Deps.bookSlot, &build->bookSlot);
@@ -1097,6 +1106,7 @@ static i32 BuildDependencyIndex(i32 scanToo) {
         CollectDependent(&build, d, index, 0);
         return build.ok && scanned;
     });
+    StopPagePrefault(&ListAhead);
     if (scanToo && build.ok && scanned) FinishScan();
     if (!scanned) build.ok = 0;
     return FinishIndexBuild(&build, CellDependencyGeneration, DependencyShape());
@@ -1297,7 +1307,10 @@ static i32 ScanPendingCells(i32 markAll) {
         ok = ScanWholeCell(b, s, c);
         return ok;
     });
-    if (!ok) return 0;
+    if (!ok) {
+        StopPagePrefault(&ListAhead);
+        return 0;
+    }
     FinishScan();
     StartFormulaChangeLog();
     return 1;
@@ -1848,6 +1861,11 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
                        StartIndexBuild(&build);
         const i32 listed = MarkedCells.count;
         if (building && !GrowArrayReserve(&build.parts, listed)) building = 0;
+        // The build's list of areas is filled through the walk: its room
+        // is made ready meanwhile.
+        PagePrefault partsAhead{};
+        if (building)
+            StartPagePrefault(&partsAhead, build.parts.data, size_t(build.parts.capacity) * sizeof(IndexPart));
         // The shape is worked out again only after an evaluation that may
         // have changed it.
         u64 general = GeneralEvaluations;
@@ -1891,6 +1909,7 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
                                  GeneralEvaluations == generalAtStart ||
                                      (waiting && GeneralEvaluations == generalBefore));
         }
+        StopPagePrefault(&partsAhead);
         if (building && !walk && !aborted && build.ok && MarkedCells.count == listed &&
             CellDependencyGeneration == generation && DependencyShape() == dependencyShape) {
             // The list is every formula cell in order: it becomes the

@@ -52,6 +52,21 @@ template <class T> i32 GrowArrayReserve(GrowArray<T>* a, i32 n) {
     return 1;
 }
 
+// Gives back the room past the count (a list made with room for more than it
+// took); the room stays when the smaller block cannot be had.
+template <class T> void GrowArrayShrinkToCount(GrowArray<T>* a) {
+    if (a->count == a->capacity) return;
+    if (a->count == 0) {
+        FreeBlock(&a->data);
+        a->capacity = 0;
+        return;
+    }
+    T* p = a->data;
+    if (!ReallocBlock(&p, u32(u64(a->count) * sizeof(T)))) return;
+    a->data = p;
+    a->capacity = a->count;
+}
+
 // Returns the new count, or 0 when the storage could not grow.
 template <class T> i32 GrowArrayAppend(GrowArray<T>* a, T v) {
     if (!GrowArrayReserve(a, a->count + 1)) return 0;

@@ -1,7 +1,13 @@
 // Restarting the program with its heap on large pages.
 #include "platform/largepages.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <cstdint>
+#include <new>
+#include <thread>
 
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +17,13 @@
 namespace {
 
 constexpr char kTunable[] = "glibc.malloc.hugetlb";
+constexpr size_t kPrefaultStep = size_t(2) << 20;
+constexpr size_t kPrefaultFrom = size_t(4) << 20;
+
+struct PrefaultState {
+    std::atomic<bool> stop{false};
+    std::thread thread;
+};
 
 } // namespace
 
@@ -34,4 +47,47 @@ void RestartWithLargePages(char** argv) {
     if (tunables.empty() || setenv("GLIBC_TUNABLES", tunables.c_str(), 1) != 0) return;
     execv("/proc/self/exe", argv);
 #endif
+}
+
+void StartPagePrefault(PagePrefault* p, void* data, size_t size) {
+    p->state = nullptr;
+#ifdef MADV_POPULATE_WRITE
+    if (data == nullptr || size < kPrefaultFrom) return;
+    PrefaultState* s = new (std::nothrow) PrefaultState;
+    if (s == nullptr) return;
+    // Whole pages within the block only.
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (uintptr_t(data) + page - 1) & ~(page - 1);
+    const uintptr_t end = (uintptr_t(data) + size) & ~(page - 1);
+    if (end <= first) {
+        delete s;
+        return;
+    }
+    try {
+        s->thread = std::thread([s, first, end] {
+            for (uintptr_t at = first; at < end && !s->stop.load(std::memory_order_relaxed); at += kPrefaultStep) {
+                const size_t n = end - at < kPrefaultStep ? end - at : kPrefaultStep;
+                // Fails on a kernel without it, or on a block that went: the
+                // writer then takes the pages itself.
+                if (madvise(reinterpret_cast<void*>(at), n, MADV_POPULATE_WRITE) != 0) break;
+            }
+        });
+    } catch (...) {
+        delete s;
+        return;
+    }
+    p->state = s;
+#else
+    (void)data;
+    (void)size;
+#endif
+}
+
+void StopPagePrefault(PagePrefault* p) {
+    PrefaultState* s = static_cast<PrefaultState*>(p->state);
+    if (s == nullptr) return;
+    s->stop.store(true, std::memory_order_relaxed);
+    if (s->thread.joinable()) s->thread.join();
+    delete s;
+    p->state = nullptr;
 }

@@ -20,3 +20,15 @@ std::string LargePageTunables(const char* tunables, const std::string& hugePageM
 // (and when the new start failed, the program going on as it is).  Call it
 // first thing in main.
 void RestartWithLargePages(char** argv);
+
+// Memory about to be filled, made ready meanwhile on a helper thread: the
+// pages of a large block are handed out ahead of the writes (without a
+// change to what they hold), so that the writer does not wait for each.
+// Stop it before the block is freed; a block moved meanwhile (grown) loses
+// only the help.
+struct PagePrefault {
+    void* state; // owned
+};
+// Nothing happens for a block under a few megabytes or without a thread.
+void StartPagePrefault(PagePrefault* p, void* data, size_t size);
+void StopPagePrefault(PagePrefault* p);

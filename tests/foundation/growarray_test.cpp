@@ -32,6 +32,23 @@ TEST(GrowArray, ReserveRules) {
     EXPECT_EQ(a.data, nullptr);
 }
 
+TEST(GrowArray, ShrinkToCountKeepsTheEntries) {
+    GrowArray<int> a{};
+    ASSERT_TRUE(GrowArrayReserve(&a, 100000));
+    for (int i = 0; i < 1000; ++i) GrowArrayAppend(&a, i * 3);
+    GrowArrayShrinkToCount(&a);
+    EXPECT_EQ(a.capacity, 1000);
+    int wrong = 0;
+    for (int i = 0; i < 1000; ++i) wrong += a.data[i] != i * 3;
+    EXPECT_EQ(wrong, 0);
+    a.count = 0;
+    GrowArrayShrinkToCount(&a); // nothing left: the block goes
+    EXPECT_EQ(a.capacity, 0);
+    EXPECT_EQ(a.data, nullptr);
+    GrowArrayShrinkToCount(&a);
+    EXPECT_EQ(a.data, nullptr);
+}
+
 TEST(GrowArray, FailedGrowthKeepsEverything) {
     IntArray a{};
     for (int i = 0; i < 4; ++i) IntArrayAppend(&a, i); // capacity 4, full
