@@ -1017,7 +1017,8 @@ static i32 FinishIndexBuild(IndexBuild* build, u64 generation, u64 shape) {
         return 0;
     }
     GrowArraySwap(&Deps.deps, &build->deps);
-    // The list the scan made had room for every cell of the sheets.
+    // The list the scan made grew by half each time: the index keeps only
+    // what it holds.
     if (Deps.deps.capacity - Deps.deps.count > 4096) GrowArrayShrinkToCount(&Deps.deps);
     GrowArraySwap(&Deps.nameCells, &build->nameCells);
     GrowArraySwap(&Deps.liveCells, &build->liveCells);
@@ -1354,10 +1355,17 @@ static void CompactMarkedCells() {
         NoteListExact();
         return;
     }
-    std::sort(MarkedCells.data, MarkedCells.data + out, [](const MarkedCell& a, const MarkedCell& b) {
-        return MarkedBefore(a, b,
-                            a.book == b.book && a.sheet == b.sheet ? SheetWalkOrder(WorksheetGrid(a.book, a.sheet))
-                                                                   : WalkByRows) != 0;
+    // The order of the sheet last compared is kept: most comparisons are of
+    // two cells of one sheet.
+    i32 orderBook = -1, orderSheet = -1, order = WalkByRows;
+    std::sort(MarkedCells.data, MarkedCells.data + out, [&](const MarkedCell& a, const MarkedCell& b) {
+        if (a.book != b.book || a.sheet != b.sheet) return MarkedBefore(a, b, WalkByRows) != 0;
+        if (a.book != orderBook || a.sheet != orderSheet) {
+            orderBook = a.book;
+            orderSheet = a.sheet;
+            order = SheetWalkOrder(WorksheetGrid(a.book, a.sheet));
+        }
+        return MarkedBefore(a, b, order) != 0;
     });
     i32 kept = 0;
     for (i32 i = 0; i < out; ++i)

@@ -1,4 +1,5 @@
-// Restarting the program with its heap on large pages.
+// Restarting the program with its heap on large pages, and handing out the
+// pages of a block ahead of its writer.
 #include "platform/largepages.h"
 
 #include <sys/mman.h>
@@ -6,13 +7,11 @@
 
 #include <atomic>
 #include <cstdint>
-#include <new>
-#include <thread>
-
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
+#include <new>
 #include <sstream>
+#include <thread>
 
 namespace {
 
