@@ -435,7 +435,7 @@ void PushFixedText(MacroContext* c, const char16_t* text) {
     MacroToken o;
     if (FetchObjectOnly(c, &o)) PushString(c, MacroTypeString, text);
 }
-void ApplicationName(MacroContext* c) { PushFixedText(c, u"Microsoft Excel"); }
+void ApplicationName(MacroContext* c) { PushFixedText(c, u"Gridmoor"); }
 void ApplicationVersion(MacroContext* c) { PushFixedText(c, u"15.0"); }
 void ApplicationProductCode(MacroContext* c) { PushFixedText(c, u"{90150000-000F-0000-0000-0000000FF1CE}"); }
 void ApplicationPathSeparator(MacroContext* c) { PushFixedText(c, u"\\"); }
@@ -631,7 +631,7 @@ const MemberRow kApplicationMembers[] = {
     {u"CalculationState", nullptr},
     {u"Caller", nullptr}, {u"Caption", PushSetting<KindApplicationCaption>}, {u"Charts", ApplicationCharts},
     {u"ConvertFormula", nullptr}, {u"DisplayFormulaBar", PushSetting<KindApplicationDisplayFormulaBar>},
-    {u"DisplayStatusBar", PushSetting<KindApplicationDisplayStatusBar>}, {u"Excel4MacroSheets", nullptr},
+    {u"DisplayStatusBar", PushSetting<KindApplicationDisplayStatusBar>}, {u"Grid4MacroSheets", nullptr},
     {u"FindFile", nullptr}, {u"GetOpenFilename", nullptr}, {u"GetSaveAsFilename", nullptr}, {u"GoTo", ApplicationGoTo},
     {u"Height", PushSetting<KindApplicationHeight>}, {u"Hinstance", nullptr}, {u"HWnd", nullptr},
     {u"Left", PushSetting<KindApplicationLeft>}, {u"MouseAvailable", nullptr}, {u"Path", ApplicationPath},
@@ -640,7 +640,7 @@ const MemberRow kApplicationMembers[] = {
     {u"StandardFontSize", PushSetting<KindApplicationStandardFontSize>}, {u"ThisCell", nullptr}, {u"Top", PushSetting<KindApplicationTop>},
     {u"UsableHeight", ApplicationUsableHeight}, {u"UsableWidth", ApplicationUsableWidth},
     {u"Volatile", nullptr}, {u"Wait", ApplicationWait}, {u"Width", PushSetting<KindApplicationWidth>},
-    {u"ActivateMicrosoftApp", nullptr}, {u"ActivePrinter", nullptr}, {u"AddIns", nullptr},
+    {u"ActivateOrrinApp", nullptr}, {u"ActivePrinter", nullptr}, {u"AddIns", nullptr},
     {u"AutoCorrect", nullptr}, {u"CommandBars", nullptr},
 };
 // clang-format on
