@@ -318,9 +318,9 @@ i32 AllowForeignCode(i32 book) {
         default: break;
     }
     if (b->foreignCodeAnswer == 0) {
-        const i32 yes = ShowAppMessage(u"This workbook wants to call functions of a library or start a program "
-                                       u"on this computer.\nAllow it?",
-                                       MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
+        const i32 yes =
+            ShowAppMessage(u"This workbook wants to call functions of a library or start a program.\nAllow it?",
+                           MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
         b->foreignCodeAnswer = yes ? 1 : 2;
     }
     return b->foreignCodeAnswer == 1 ? ForeignCodeAllowed : ForeignCodeRefused;
