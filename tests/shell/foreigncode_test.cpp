@@ -73,6 +73,10 @@ TEST_F(ForeignCode, TheSettingDecidesWithoutAsking) {
     BookAt(CurrentBook)->macrosDisabled = 1;
     EXPECT_EQ(XlmCommands.AllowForeignCode(CurrentBook), ForeignCodeRefused);
     BookAt(CurrentBook)->macrosDisabled = 0;
+    // Nor for one open in the background for an external reference.
+    BookAt(CurrentBook)->windowState = WindowBackground;
+    EXPECT_EQ(XlmCommands.AllowForeignCode(CurrentBook), ForeignCodeRefused);
+    BookAt(CurrentBook)->windowState = WindowShown;
     SetSetting(ForeignCodeNever);
     EXPECT_EQ(XlmCommands.AllowForeignCode(CurrentBook), ForeignCodeRefused);
     EXPECT_EQ(Boxes(), 0u);
