@@ -424,7 +424,7 @@ i32 CompileExpression(CompileState* st, i32 start, i32 end, char cls) {
     if (!unary) {
         i32 q = SkipSpaces(text, p, end);
         if (q >= end) return end;
-        if (IsSpaceChar(text[p]) && IsOperatorChar(text[q])) p = q;
+        if (IsSpaceChar(text[p]) && (IsOperatorChar(text[q]) || IsCloseParenChar(text[q]))) p = q;
         if (IsCloseParenChar(text[p])) return p;
     }
     // Operator loop.

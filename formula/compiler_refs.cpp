@@ -50,16 +50,15 @@ void AppendNameX(CompileState* st, u8 classBits, i32 externSheet, i32 nameIndex)
 char AdjustLetter(const CompileOptions* o, i32 after, i32 end, char cls) {
     const char16_t* text = o->text;
     i32 refFollows = 0, atEnd = 0;
-    if (after >= end) {
-        atEnd = 1;
-    } else if (IsColonChar(text[after]) || IsListSeparatorChar(text[after]) || IsOpenParenChar(text[after])) {
+    // Blanks before an operator or a closing parenthesis join nothing and
+    // are stepped over; blanks before another operand are the intersection.
+    i32 q = SkipSpaces(text, after, end);
+    if (q > after && q < end && !IsOperatorChar(text[q]) && !IsCloseParenChar(text[q])) {
         refFollows = 1;
-    } else if (IsSpaceChar(text[after])) {
-        i32 q = SkipSpaces(text, after, end);
-        if (q >= end)
-            atEnd = 1;
-        else if (!IsOperatorChar(text[q]))
-            refFollows = 1;
+    } else if (q >= end) {
+        atEnd = 1;
+    } else if (IsColonChar(text[q]) || IsListSeparatorChar(text[q]) || (q == after && IsOpenParenChar(text[q]))) {
+        refFollows = 1;
     }
     if (cls != 'R' && cls != 'U' && cls != 'W') return refFollows ? 'R' : cls;
     if (atEnd || refFollows) return cls;

@@ -144,6 +144,35 @@ TEST_F(CompilerTest, Functions) {
     for (const Case& c : cases) EXPECT_EQ(Compile(c.text), c.hex) << U8(c.text);
 }
 
+// Blanks before a closing parenthesis join nothing: the formula checks and
+// compiles as it would without them.  Blanks between two operands stay the
+// intersection.
+TEST_F(CompilerTest, BlankBeforeAClosingParenthesisJoinsNothing) {
+    static const struct {
+        const char16_t* withBlanks;
+        const char16_t* without;
+    } cases[] = {
+        {u"=SUM(A1 )", u"=SUM(A1)"},
+        {u"=LEN(\"a\" )", u"=LEN(\"a\")"},
+        {u"=SUM(A1:A3  )", u"=SUM(A1:A3)"},
+        {u"=SUM(A1 ,B1 )", u"=SUM(A1,B1)"},
+        {u"=IF(A1 ,\"x\" ,1 )", u"=IF(A1,\"x\",1)"},
+        {u"=(A1 )*2", u"=(A1)*2"},
+        {u"=SUM((A1 ,B1 ) )", u"=SUM((A1,B1))"},
+        {u"=ROUND(PI() ,2 )", u"=ROUND(PI(),2)"},
+        {u"=SUM(A1 B1 )", u"=SUM(A1 B1)"},
+        {u"=(A1:B2 B1:C2 )", u"=(A1:B2 B1:C2)"},
+        {u"=SUM(5% )", u"=SUM(5%)"},
+    };
+    for (const auto& c : cases) {
+        const i32 n = i32(wcslen(c.withBlanks));
+        EXPECT_EQ(CheckFormulaSyntax(0, bookIndex, 0, c.withBlanks, 0, n, 1, nullptr, 1, 0, 0), n) << U8(c.withBlanks);
+        EXPECT_EQ(CheckStoredFormulaSyntax(0, bookIndex, 0, c.withBlanks, 0, n, 1, 0, 0), n) << U8(c.withBlanks);
+        EXPECT_EQ(Compile(c.withBlanks), Compile(c.without)) << U8(c.withBlanks);
+    }
+    EXPECT_EQ(Compile(u"=SUM(A1 B1 )"), "24 00 00 00 00 00 C0 24 00 00 00 00 01 C0 0F 19 10 00 00");
+}
+
 TEST_F(CompilerTest, FunctionClassesFollowTheCall) {
     EXPECT_EQ(Compile(u"=INDEX(A1:B2,1,1)", 'R'),
               "25 00 00 00 00 01 00 00 00 00 C0 01 C0 1E 01 00 1E 01 00 22 03 1D 00");
