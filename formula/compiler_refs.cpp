@@ -393,11 +393,20 @@ i32 CompileDefinedName(CompileState* st, const RefPrefixParts* parts, u8 bits) {
             i32 s = SheetArrayFindName(&wb->sheets, parts->sheet);
             scope = (s >= 0 ? s : wb->sheets.count) + 1;
         }
+        // A defined name of that text is that name, whatever the text; a
+        // text that is no defined name may be a built-in name's text, and a
+        // file names its built-in names only in the "_xlnm." form.
         const char16_t* text = parts->name;
-        if (wcsncmp(text, u"_xlnm.", 6) == 0 && text[6] != 0) text += 6;
+        const i32 prefixed = wcsncmp(text, u"_xlnm.", 6) == 0 && text[6] != 0;
+        if (prefixed) text += 6;
         StrBuf stored{};
-        const char16_t* key = BuiltinNameToCode(text, &stored);
-        i32 index = DefinedNameArrayIndexOf(&wb->names, scope - 1, key);
+        const char16_t* key = text;
+        i32 index = prefixed ? -1 : DefinedNameArrayIndexOf(&wb->names, scope - 1, text);
+        if (index < 0 && (prefixed || o->storedNames == StoredNamesTyped ||
+                          (o->storedNames == StoredNamesEnglishText && IsBuiltinNameEnglishText(text)))) {
+            key = BuiltinNameToCode(text, &stored);
+            index = DefinedNameArrayIndexOf(&wb->names, scope - 1, key);
+        }
         if (index < 0) {
             DefinedName* dn = NewDefinedName();
             if (dn == nullptr || !SetWideString(&dn->name, key)) {
