@@ -182,6 +182,48 @@ TEST_F(CompilerTest, FunctionClassesFollowTheCall) {
                                               "00 00 00 02 C0 19 08 03 00 22 03 01 00");
 }
 
+// A defined name of the text is that name, whatever the text; otherwise the
+// text names a built-in name only in the form the source writes them: typed
+// text in any letter case, the "_xlnm." form of a file, or the English text
+// letter for letter of a format without built-in names.
+TEST_F(CompilerTest, BuiltinNameTextsAndDefinedNamesOfTheSameText) {
+    static const struct {
+        const char16_t* text;
+        i32 storedNames;
+        const char* name; // the name the formula refers to; "\x05" is the built-in Database
+    } cases[] = {
+        {u"=Database", StoredNamesTyped, "\x05"},
+        {u"=criteria", StoredNamesTyped, "\x06"},
+        {u"=_xlnm.Database", StoredNamesPrefixed, "\x05"},
+        {u"=database", StoredNamesPrefixed, "database"},
+        {u"=Criteria", StoredNamesPrefixed, "Criteria"},
+        {u"=Print_Area", StoredNamesEnglishText, "\x07"},
+        {u"=print_area", StoredNamesEnglishText, "print_area"},
+        {u"=_xlnm.Criteria", StoredNamesEnglishText, "\x06"},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        TokenArray t{};
+        CompileFormula({0, bookIndex, 0, 0, 0, 1}, c.text, 'V', &t, {.storedNames = c.storedNames});
+        ASSERT_EQ(book->names.count, 1) << U8(c.text);
+        EXPECT_EQ(U8(book->names.data[0]->name), c.name) << U8(c.text);
+        InitTokenArray(&t);
+    }
+    // A name read from a file keeps its text, and typed formulas find it
+    // before the built-in name of that text.
+    TearDown();
+    SetUp();
+    EXPECT_EQ(Compile(u"=_xlnm.Database"), "43 01 00 00 00");
+    TokenArray t{};
+    CompileFormula({0, bookIndex, 0, 0, 0, 1}, u"=database", 'V', &t, {.storedNames = StoredNamesPrefixed});
+    InitTokenArray(&t);
+    ASSERT_EQ(book->names.count, 2);
+    EXPECT_EQ(Compile(u"=database"), "43 02 00 00 00");
+    EXPECT_EQ(Compile(u"=DATABASE"), "43 02 00 00 00");
+    EXPECT_EQ(book->names.count, 2);
+}
+
 TEST_F(CompilerTest, NamesAndCallsByName) {
     EXPECT_EQ(Compile(u"=Total"), "43 01 00 00 00");
     EXPECT_EQ(Compile(u"=Total*2"), "43 01 00 00 00 1E 02 00 05");
