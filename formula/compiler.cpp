@@ -424,7 +424,7 @@ i32 CompileExpression(CompileState* st, i32 start, i32 end, char cls) {
     if (!unary) {
         i32 q = SkipSpaces(text, p, end);
         if (q >= end) return end;
-        if (IsSpaceChar(text[p]) && IsOperatorChar(text[q])) p = q;
+        if (IsSpaceChar(text[p]) && (IsOperatorChar(text[q]) || IsCloseParenChar(text[q]))) p = q;
         if (IsCloseParenChar(text[p])) return p;
     }
     // Operator loop.
@@ -483,7 +483,8 @@ void CompileFormula(const FormulaSite& site, const char16_t* text, char cls, Tok
     if (start >= n) return;
     CompileOptions o{language,      site.book,         site.sheet,          text,
                      mode.relative, mode.arrayFormula, site.style,          site.row,
-                     site.column,   mode.relativeRow,  mode.relativeColumn, mode.addinForm};
+                     site.column,   mode.relativeRow,  mode.relativeColumn, mode.addinForm,
+                     mode.storedNames};
     // The compiler runs on the interface thread only: its scratch buffers
     // are kept from one formula to the next.
     static ByteBuf tokens, extra;

@@ -34,6 +34,7 @@ struct CompileOptions {
     i32 baseRow, baseCol;
     i32 relBaseRow, relBaseCol;
     i32 addinForm = 0;
+    i32 storedNames = 0;
 };
 
 // State of one compilation: the two buffers and what the walk learnt.
@@ -55,7 +56,17 @@ struct CompileMode {
     i32 arrayFormula;
     // The analysis functions called as add-ins.
     i32 addinForm;
+    // Names as a file stores them (StoredNames...): a text that is no defined
+    // name is a built-in name's only in the form the file gives built-in
+    // names; "database" or "criteria" otherwise is a defined name like any
+    // other.
+    i32 storedNames = 0;
 };
+
+// How a file writes its built-in names: typed text (any letter case, the
+// interface language's texts), the "_xlnm." form alone, or the English text
+// letter for letter (a format without built-in names of its own).
+enum StoredNames : i32 { StoredNamesTyped = 0, StoredNamesPrefixed = 1, StoredNamesEnglishText = 2 };
 
 // Compiles the whole text (a leading "=" skipped) into out, which it clears
 // and refills.  cls is 'V' or 'R': what is wanted of the whole expression.

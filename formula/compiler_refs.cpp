@@ -50,16 +50,15 @@ void AppendNameX(CompileState* st, u8 classBits, i32 externSheet, i32 nameIndex)
 char AdjustLetter(const CompileOptions* o, i32 after, i32 end, char cls) {
     const char16_t* text = o->text;
     i32 refFollows = 0, atEnd = 0;
-    if (after >= end) {
-        atEnd = 1;
-    } else if (IsColonChar(text[after]) || IsListSeparatorChar(text[after]) || IsOpenParenChar(text[after])) {
+    // Blanks before an operator or a closing parenthesis join nothing and
+    // are stepped over; blanks before another operand are the intersection.
+    i32 q = SkipSpaces(text, after, end);
+    if (q > after && q < end && !IsOperatorChar(text[q]) && !IsCloseParenChar(text[q])) {
         refFollows = 1;
-    } else if (IsSpaceChar(text[after])) {
-        i32 q = SkipSpaces(text, after, end);
-        if (q >= end)
-            atEnd = 1;
-        else if (!IsOperatorChar(text[q]))
-            refFollows = 1;
+    } else if (q >= end) {
+        atEnd = 1;
+    } else if (IsColonChar(text[q]) || IsListSeparatorChar(text[q]) || (q == after && IsOpenParenChar(text[q]))) {
+        refFollows = 1;
     }
     if (cls != 'R' && cls != 'U' && cls != 'W') return refFollows ? 'R' : cls;
     if (atEnd || refFollows) return cls;
@@ -394,11 +393,20 @@ i32 CompileDefinedName(CompileState* st, const RefPrefixParts* parts, u8 bits) {
             i32 s = SheetArrayFindName(&wb->sheets, parts->sheet);
             scope = (s >= 0 ? s : wb->sheets.count) + 1;
         }
+        // A defined name of that text is that name, whatever the text; a
+        // text that is no defined name may be a built-in name's text, and a
+        // file names its built-in names only in the "_xlnm." form.
         const char16_t* text = parts->name;
-        if (wcsncmp(text, u"_xlnm.", 6) == 0 && text[6] != 0) text += 6;
+        const i32 prefixed = wcsncmp(text, u"_xlnm.", 6) == 0 && text[6] != 0;
+        if (prefixed) text += 6;
         StrBuf stored{};
-        const char16_t* key = BuiltinNameToCode(text, &stored);
-        i32 index = DefinedNameArrayIndexOf(&wb->names, scope - 1, key);
+        const char16_t* key = text;
+        i32 index = prefixed ? -1 : DefinedNameArrayIndexOf(&wb->names, scope - 1, text);
+        if (index < 0 && (prefixed || o->storedNames == StoredNamesTyped ||
+                          (o->storedNames == StoredNamesEnglishText && IsBuiltinNameEnglishText(text)))) {
+            key = BuiltinNameToCode(text, &stored);
+            index = DefinedNameArrayIndexOf(&wb->names, scope - 1, key);
+        }
         if (index < 0) {
             DefinedName* dn = NewDefinedName();
             if (dn == nullptr || !SetWideString(&dn->name, key)) {

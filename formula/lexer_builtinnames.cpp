@@ -58,6 +58,13 @@ const char16_t* BuiltinNameToCode(const char16_t* text, StrBuf* out) {
     return StrBufCStr(out);
 }
 
+i32 IsBuiltinNameEnglishText(const char16_t* text) {
+    if (text == nullptr) return 0;
+    for (i32 code = 1; code <= BuiltinNameCount; ++code)
+        if (wcscmp(text, BuiltinNameTexts[code - 1]) == 0) return 1;
+    return 0;
+}
+
 const char16_t* BuiltinNameText(const char16_t* text, StrBuf* buffer, i32 language) {
     StrBufClear(buffer, 0);
     if (text == nullptr) return StrBufCStr(buffer);

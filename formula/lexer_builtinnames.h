@@ -14,5 +14,7 @@ extern const char16_t* const BuiltinNameTexts[25 * BuiltinNameCount];
 // interface language or of English becomes its code character; the buffer
 // is cleared first and its text returned.
 const char16_t* BuiltinNameToCode(const char16_t* text, StrBuf* out);
+// 1 when text is a built-in name's English text, letter for letter.
+i32 IsBuiltinNameEnglishText(const char16_t* text);
 // The display text of a stored name text in a language.
 const char16_t* BuiltinNameText(const char16_t* text, StrBuf* buffer, i32 language);

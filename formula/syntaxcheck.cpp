@@ -181,9 +181,11 @@ i32 CheckExpr(const Check* k, i32 start, i32 end, i32 unionAllowed, i32* formatO
             return i;
         }
         // After the operand.
+        // Blanks before an operator or a closing parenthesis join nothing;
+        // only blanks between two operands are the intersection.
         i32 q = SkipSpaces(text, i, end);
         if (q >= end) return end;
-        if (q > i && IsOperatorChar(text[q])) i = q;
+        if (q > i && (IsOperatorChar(text[q]) || IsCloseParenChar(text[q]))) i = q;
         if (IsCloseParenChar(text[i])) return i;
         if (!unionAllowed && IsListSeparatorChar(text[i])) return i;
         while (IsPercentChar(text[i])) {

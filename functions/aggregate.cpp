@@ -6,6 +6,7 @@
 #include "functions/args.h"
 #include "functions/bodies.h"
 #include "functions/walks.h"
+#include "numeric/statistics.h"
 
 namespace {
 
@@ -18,6 +19,12 @@ double Interpolated(const DoubleArray* v, double h) {
 void AggregateResult(i32 f, double k, AggregateAccumulators* a, CellValue* result) {
     i32 n = a->numbers;
     DoubleArray* v = a->values;
+    // The deviations about the mean again from the numbers themselves where
+    // they were kept: the running sum loses the spread of data with a large
+    // mean.
+    double squares = a->sumSquaredDeviations;
+    if (v != nullptr && v->count == n && (f == 7 || f == 8 || f == 10 || f == 11))
+        squares = CentralMomentsOf(v->data, n).sum2;
     switch (f) {
         case 1: return n == 0 ? SetErrDivZero(result) : SetNumber(result, a->mean);
         case 2: return SetNumber(result, n);
@@ -25,11 +32,11 @@ void AggregateResult(i32 f, double k, AggregateAccumulators* a, CellValue* resul
         case 4: return SetNumber(result, n == 0 ? 0 : a->maximum);
         case 5: return SetNumber(result, n == 0 ? 0 : a->minimum);
         case 6: return SetNumber(result, n == 0 ? 0 : a->product);
-        case 7: return n < 2 ? SetErrDivZero(result) : SetNumber(result, std::sqrt(a->sumSquaredDeviations / (n - 1)));
-        case 8: return n == 0 ? SetErrDivZero(result) : SetNumber(result, std::sqrt(a->sumSquaredDeviations / n));
+        case 7: return n < 2 ? SetErrDivZero(result) : SetNumber(result, std::sqrt(squares / (n - 1)));
+        case 8: return n == 0 ? SetErrDivZero(result) : SetNumber(result, std::sqrt(squares / n));
         case 9: return SetNumber(result, a->sum);
-        case 10: return n < 2 ? SetErrDivZero(result) : SetNumber(result, a->sumSquaredDeviations / (n - 1));
-        case 11: return n == 0 ? SetErrDivZero(result) : SetNumber(result, a->sumSquaredDeviations / n);
+        case 10: return n < 2 ? SetErrDivZero(result) : SetNumber(result, squares / (n - 1));
+        case 11: return n == 0 ? SetErrDivZero(result) : SetNumber(result, squares / n);
         default: break;
     }
     DoubleArraySort(v);

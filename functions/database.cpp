@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "foundation/arrays.h"
 #include "functions/args.h"
 #include "functions/bodies.h"
 #include "functions/criterion.h"
@@ -10,6 +11,7 @@
 #include "model/qualifiedref.h"
 #include "model/valuetext.h"
 #include "functions/walks.h"
+#include "numeric/statistics.h"
 #include "platform/wcrt.h"
 
 namespace {
@@ -152,12 +154,16 @@ void DatabaseAggregate(CellValue* args, i32 argc, CellValue* result, const EvalC
     if (argc < 3) return SetErrValue(result);
     DatabaseArguments d{};
     if (!ResolveDatabaseArguments(args, result, ctx, &d, 0)) return;
-    double s = 0, q = 0, p = 1, best = 0;
+    double s = 0, p = 1, best = 0;
     i32 n = 0;
+    DoubleArray values{};
     for (i32 r = d.database.firstRow + 1; r <= d.database.lastRow; ++r) {
         if (!RowMatchesCriteria(d.dbBook, d.dbSheet, &d.database, r, d.crBook, d.crSheet, &d.criteria, ctx)) continue;
         GetCellValue(d.dbBook, d.dbSheet, r, d.database.firstColumn + d.field - 1, result);
-        if (result->tag == ValError) return;
+        if (result->tag == ValError) {
+            DoubleArrayClear(&values, 1);
+            return;
+        }
         if (result->tag == ValNumber) {
             double x = result->number;
             if (n == 0)
@@ -166,20 +172,26 @@ void DatabaseAggregate(CellValue* args, i32 argc, CellValue* result, const EvalC
                 best = x;
             ++n;
             s += x;
-            q += x * x;
             p *= x;
+            if ((kind == DbVar || kind == DbVarP) && !DoubleArrayAppend(&values, x)) {
+                DoubleArrayClear(&values, 1);
+                return SetErrNum(result);
+            }
         }
         ClearValue(result);
     }
-    double dn = n;
+    // The variances from the deviations about the mean: the sums of raw
+    // squares lose every digit of the spread for data with a large mean.
+    double squares = CentralMomentsOf(values.data, values.count).sum2;
+    DoubleArrayClear(&values, 1);
     switch (kind) {
         case DbAverage: return n == 0 ? SetErrDivZero(result) : SetNumber(result, s / n);
         case DbSum: return SetNumber(result, s);
         case DbProduct: return SetNumber(result, n == 0 ? 0 : p);
         case DbMax:
         case DbMin: return SetNumber(result, n == 0 ? 0 : best);
-        case DbVar: return n > 1 ? SetNumber(result, (dn * q - s * s) / (dn * (dn - 1))) : SetErrDivZero(result);
-        case DbVarP: return n > 0 ? SetNumber(result, (dn * q - s * s) / (dn * dn)) : SetErrDivZero(result);
+        case DbVar: return n > 1 ? SetNumber(result, squares / (n - 1)) : SetErrDivZero(result);
+        case DbVarP: return n > 0 ? SetNumber(result, squares / n) : SetErrDivZero(result);
     }
 }
 

@@ -39,15 +39,6 @@ i32 VisitSum(double x, void* p, CellValue*) {
     return 1;
 }
 
-i32 VisitWelford(double x, void* p, CellValue*) {
-    Running* r = static_cast<Running*>(p);
-    ++r->n;
-    double d = x - r->m;
-    r->m = d / r->n + r->m;
-    r->M = (x - r->m) * d + r->M;
-    return 1;
-}
-
 i32 VisitLogMean(double x, void* p, CellValue* result) {
     if (!(x > 0)) {
         SetErrNum(result);
@@ -107,21 +98,24 @@ void FnAVEDEV(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         if (v.count == 0)
             SetErrNum(result);
         else {
-            double s = 0;
-            for (i32 i = 0; i < v.count; ++i) s += v.data[i];
-            double w = 1.0 / v.count, m = w * s, d = 0;
-            for (i32 i = 0; i < v.count; ++i) d += std::fabs(v.data[i] - m);
-            SetNumber(result, w * d);
+            CentralMoments m = CentralMomentsOf(v.data, v.count);
+            double d = 0;
+            for (i32 i = 0; i < v.count; ++i) d += std::fabs((v.data[i] - m.mean) - m.shift);
+            SetNumber(result, d / v.count);
         }
     }
     DoubleArrayClear(&v, 1);
 }
 
 void FnDEVSQ(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Running r{};
-    if (!WalkArgumentValues(args, argc, ctx, AveragePolicy, VisitWelford, &r, result)) return;
-    if (r.n == 0) return SetErrNum(result);
-    SetNumber(result, r.M);
+    DoubleArray v{};
+    if (WalkArgumentValues(args, argc, ctx, AveragePolicy, VisitCollect, &v, result)) {
+        if (v.count == 0)
+            SetErrNum(result);
+        else
+            SetNumber(result, CentralMomentsOf(v.data, v.count).sum2);
+    }
+    DoubleArrayClear(&v, 1);
 }
 
 void FnGEOMEAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -457,13 +451,7 @@ void Variance(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
               VarianceForm form, i32 root) {
     DoubleArray xs{};
     if (CollectNumbers(args, argc, ctx, rule, &xs, result)) {
-        double m = 0, s = 0;
-        for (i32 k = 0; k < xs.count; ++k) {
-            double x = xs.data[k];
-            double d = x - m;
-            m = m + d / (k + 1);
-            s = s + (x - m) * d;
-        }
+        double s = CentralMomentsOf(xs.data, xs.count).sum2;
         i32 n = xs.count;
         if (form == VarSample ? n < 2 : n < 1)
             SetErrDivZero(result);
@@ -482,18 +470,12 @@ void Skew(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, 
         if (n <= 2)
             SetErrDivZero(result);
         else {
-            double m = 0, s = 0;
-            for (i32 k = 0; k < n; ++k) {
-                double x = xs.data[k], d = x - m;
-                m = m + d / (k + 1);
-                s = s + (x - m) * d;
-            }
-            double dev = std::sqrt(s / (population ? n : n - 1));
+            CentralMoments m = CentralMomentsOf(xs.data, n);
+            double dev = std::sqrt(m.sum2 / (population ? n : n - 1));
             if (dev == 0)
                 SetErrDivZero(result);
             else {
-                double t = 0;
-                for (i32 k = 0; k < n; ++k) t += std::pow(xs.data[k] - m, 3);
+                double t = m.sum3;
                 if (population)
                     SetNumber(result, t / (dev * dev * dev) / n);
                 else
@@ -601,17 +583,14 @@ void FnKURT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
         if (xs.count <= 3)
             SetErrDivZero(result);
         else {
-            double sx = 0, sxx = 0;
-            for (i32 k = 0; k < xs.count; ++k) {
-                sx += xs.data[k];
-                sxx += xs.data[k] * xs.data[k];
-            }
-            double s = std::sqrt((n * sxx - sx * sx) / (n * (n - 1)));
-            if (s == 0)
+            // The moments about the mean: sums of raw powers lose every digit
+            // of the spread for data with a large mean.
+            CentralMoments m = CentralMomentsOf(xs.data, xs.count);
+            double v = m.sum2 / (n - 1);
+            if (v == 0)
                 SetErrDivZero(result);
             else {
-                double mean = sx / n, q = 0;
-                for (i32 k = 0; k < xs.count; ++k) q += std::pow((xs.data[k] - mean) * (1 / s), 4);
+                double q = m.sum4 / (v * v);
                 SetNumber(result, n * (n + 1) * q / ((n - 1) * (n - 2) * (n - 3)) -
                                       3 * (n - 1) * (n - 1) / ((n - 2) * (n - 3)));
             }

@@ -12,6 +12,7 @@
 #include "model/externsheets.h"
 #include "model/numbercollect.h"
 #include "model/sheetgrid.h"
+#include "numeric/statistics.h"
 
 namespace {
 
@@ -155,12 +156,7 @@ void FnSUBTOTAL(CellValue* args, i32 argc, CellValue* result, const EvalContext*
             break;
         }
         default: {
-            double m = 0, s = 0;
-            for (i32 k = 0; k < n; ++k) {
-                double d = xs->data[k] - m;
-                m = m + d / (k + 1);
-                s = s + (xs->data[k] - m) * d;
-            }
+            double s = CentralMomentsOf(xs->data, n).sum2;
             i32 sample = fn == 7 || fn == 10;
             i32 taken = sample ? 1 : 0;
             if (n <= taken)

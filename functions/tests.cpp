@@ -2,8 +2,10 @@
 // FTEST (the two-tailed F-test of two variances), TTEST (Student's t for
 // two samples) and ZTEST (the one-tailed z-test of a sample mean), with their
 // dotted names.
+#include <algorithm>
 #include <cmath>
 
+#include "foundation/arrays.h"
 #include "functions/args.h"
 #include "functions/arrays.h"
 #include "functions/bodies.h"
@@ -11,6 +13,7 @@
 #include "functions/refs.h"
 #include "model/coercion.h"
 #include "numeric/distributions.h"
+#include "numeric/statistics.h"
 
 namespace {
 
@@ -102,14 +105,19 @@ i32 FArgument(CellValue* a, const EvalContext* ctx, CellValue* result) {
     return 1;
 }
 
+// The mean is mean + shift, kept apart so that the difference of two large
+// means keeps the digits of their spreads.
 struct SampleSpread {
-    double count, mean, squares;
+    double count, mean, shift, squares;
 };
 
 // Count, mean and sum of squared deviations of an array's numbers; 0 with
-// the first error element in result.
+// the first error element in result.  Two passes, the mean corrected by the
+// mean of the deviations, so that samples with a large mean keep the
+// precision of their spread.
 i32 SpreadOf(const ValueMatrix* m, SampleSpread* s, CellValue* result) {
-    *s = SampleSpread{0, 0, 0};
+    *s = SampleSpread{0, 0, 0, 0};
+    double sum = 0;
     for (i32 i = 0; i < m->elements.count; ++i) {
         const CellValue* e = m->elements.data[i];
         if (e->tag == ValError) {
@@ -118,10 +126,22 @@ i32 SpreadOf(const ValueMatrix* m, SampleSpread* s, CellValue* result) {
         }
         if (e->tag != ValNumber) continue;
         s->count += 1;
-        const double d = e->number - s->mean;
-        s->mean += d / s->count;
-        s->squares += (e->number - s->mean) * d;
+        sum += e->number;
     }
+    if (s->count == 0) return 1;
+    const double mean = sum / s->count;
+    double shift = 0;
+    for (i32 i = 0; i < m->elements.count; ++i)
+        if (m->elements.data[i]->tag == ValNumber) shift += m->elements.data[i]->number - mean;
+    shift /= s->count;
+    for (i32 i = 0; i < m->elements.count; ++i) {
+        const CellValue* e = m->elements.data[i];
+        if (e->tag != ValNumber) continue;
+        const double d = (e->number - mean) - shift;
+        s->squares += d * d;
+    }
+    s->mean = mean;
+    s->shift = shift;
     return 1;
 }
 
@@ -135,10 +155,10 @@ void FnFTEST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     if (s1.count < 2 || s2.count < 2 || s1.squares == 0 || s2.squares == 0) return SetErrDivZero(result);
     double v1 = s1.squares / (s1.count - 1), v2 = s2.squares / (s2.count - 1);
     i32 df1 = i32(s1.count) - 1, df2 = i32(s2.count) - 1;
-    if (!(v1 > v2))
-        SetNumber(result, 2 * FDistUpperTail(v2 / v1, df2, df1));
-    else
-        SetNumber(result, 2 * FDistUpperTail(v1 / v2, df1, df2));
+    // Two-tailed: twice the smaller tail of the variance ratio, which is a
+    // probability (at most 1) whatever the degrees of freedom.
+    const double upper = FDistUpperTail(v1 / v2, df1, df2), lower = FDistUpperTail(v2 / v1, df2, df1);
+    SetNumber(result, std::min(1.0, 2 * std::min(upper, lower)));
 }
 
 void FnF_TEST(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { FnFTEST(a, n, r, c); }
@@ -162,34 +182,37 @@ void StudentTest(CellValue* args, i32 argc, CellValue* result, const EvalContext
     double t = 0, df = 0;
     if (type == 1) {
         if (a->elements.count != b->elements.count) return SetErrNA(result);
-        double n = 0, sa = 0, sb = 0, q = 0;
+        // The paired differences, their mean and spread by two passes.
+        DoubleArray diffs{};
         for (i32 i = 0; i < a->elements.count; ++i) {
             const CellValue* x = a->elements.data[i];
             const CellValue* y = b->elements.data[i];
-            if (x->tag == ValError) return CopyValue(result, x);
-            if (y->tag == ValError) return CopyValue(result, y);
-            if (x->tag != ValNumber || y->tag != ValNumber) continue;
-            n += 1;
-            sa += x->number;
-            sb += y->number;
-            q += (x->number - y->number) * (x->number - y->number);
+            const CellValue* error = x->tag == ValError ? x : y->tag == ValError ? y : nullptr;
+            if (error != nullptr || !(x->tag != ValNumber || y->tag != ValNumber ||
+                                      DoubleArrayAppend(&diffs, x->number - y->number))) {
+                DoubleArrayClear(&diffs, 1);
+                return error != nullptr ? CopyValue(result, error) : SetErrNum(result);
+            }
         }
+        const double n = diffs.count;
+        const CentralMoments m = CentralMomentsOf(diffs.data, diffs.count);
+        DoubleArrayClear(&diffs, 1);
         if (n < 2) return SetErrDivZero(result);
-        const double d = sa - sb;
-        t = std::fabs(d * std::sqrt((n - 1) / (n * q - d * d)));
+        t = std::fabs((m.mean + m.shift) * std::sqrt(n * (n - 1) / m.sum2));
         df = n - 1;
     } else {
         SampleSpread s1, s2;
         if (!SpreadOf(a, &s1, result) || !SpreadOf(b, &s2, result)) return;
         if (s1.count < 2 || s2.count < 2) return SetErrDivZero(result);
+        const double difference = (s1.mean - s2.mean) + (s1.shift - s2.shift);
         if (type == 2) {
             df = s1.count + s2.count - 2;
-            t = (s1.mean - s2.mean) / std::sqrt((1 / s1.count + 1 / s2.count) * (s1.squares + s2.squares) / df);
+            t = difference / std::sqrt((1 / s1.count + 1 / s2.count) * (s1.squares + s2.squares) / df);
         } else {
             const double v1 = s1.squares / (s1.count - 1) / s1.count;
             const double v2 = s2.squares / (s2.count - 1) / s2.count;
             const double u = v1 + v2;
-            t = (s1.mean - s2.mean) / std::sqrt(u);
+            t = difference / std::sqrt(u);
             df = u * u / (v1 * v1 / (s1.count - 1) + v2 * v2 / (s2.count - 1));
         }
     }
@@ -197,8 +220,10 @@ void StudentTest(CellValue* args, i32 argc, CellValue* result, const EvalContext
 }
 
 struct ZSums {
-    double n, sum, squares;
+    double n;
     CellValue* result;
+    DoubleArray values{};
+    ~ZSums() { DoubleArrayClear(&values, 1); }
 };
 
 i32 AddZValue(const CellValue* v, void* state) {
@@ -209,8 +234,10 @@ i32 AddZValue(const CellValue* v, void* state) {
     }
     if (v->tag == ValNumber) {
         z->n += 1;
-        z->sum += v->number;
-        z->squares += v->number * v->number;
+        if (!DoubleArrayAppend(&z->values, v->number)) {
+            SetErrNum(z->result);
+            return 0;
+        }
     }
     return 1;
 }
@@ -233,7 +260,7 @@ void MeanZTest(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
             return SetErrValue(result);
         default: return SetErrValue(result);
     }
-    ZSums z{0, 0, 0, result};
+    ZSums z{0, result};
     CellValue error{};
     if (!WalkReferenceValues(sample, ctx, AddZValue, &z, &error)) {
         if (error.tag == ValError) CopyValue(result, &error);
@@ -245,6 +272,7 @@ void MeanZTest(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     CoerceValue(&args[1], ValNumber, ctx);
     if (args[1].tag != ValNumber) return args[1].tag == ValError ? CopyValue(result, &args[1]) : SetErrValue(result);
     const double x = args[1].number;
+    const CentralMoments m = CentralMomentsOf(z.values.data, z.values.count);
     double sigma;
     if (!ArgumentOmitted(args, argc, 2)) {
         CoerceValue(&args[2], ValNumber, ctx);
@@ -252,10 +280,10 @@ void MeanZTest(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
             return args[2].tag == ValError ? CopyValue(result, &args[2]) : SetErrValue(result);
         sigma = args[2].number;
     } else {
-        sigma = std::sqrt((z.n * z.squares - z.sum * z.sum) / ((z.n - 1) * z.n));
+        sigma = std::sqrt(m.sum2 / (z.n - 1));
     }
     if (!(sigma > 0)) return SetErrNum(result);
-    SetNumber(result, 1 - NormalCdf((z.sum / z.n - x) / (sigma / std::sqrt(z.n))));
+    SetNumber(result, 1 - NormalCdf(((m.mean - x) + m.shift) / (sigma / std::sqrt(z.n))));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "foundation/arrays.h"
 #include "foundation/memory.h"
 #include "formula/recalc.h"
 #include "model/tokenscan.h"
@@ -14,6 +15,7 @@
 #include "model/qualifiedref.h"
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
+#include "numeric/statistics.h"
 #include "platform/wcrt.h"
 
 namespace {
@@ -147,22 +149,17 @@ void PercentileOf(CellValue* data, double k, CellValue* result, const EvalContex
     DoubleArrayClear(&numbers, 1);
 }
 
-// Running count, mean and sum of squared deviations of the variance.
+// The numbers of the variance, kept for its two passes.
 struct Moments {
-    i32 n;
-    double m, s;
+    DoubleArray values{};
+    i32 failed = 0;
+    ~Moments() { DoubleArrayClear(&values, 1); }
 };
 
 void AddMoment(Moments* w, double v) {
-    w->n = w->n + 1;
-    double dv = v - w->m;
-    w->m = dv / w->n + w->m;
-    w->s = (v - w->m) * dv + w->s;
+    if (!DoubleArrayAppend(&w->values, v)) w->failed = 1;
 }
 
-// The elements of an array into the moments.  cellRules: text counts 0 and
-// booleans 1 or 0 (the values of cells under VARA and VARPA).  0 with the
-// error element in result.
 i32 AddArrayMoments(const CellValue* a, Moments* w, i32 cellRules, CellValue* result) {
     const ValueMatrix* m = a->array;
     for (i32 i = 0; i < m->elements.count; ++i) {
@@ -388,8 +385,11 @@ void VarianceOfArguments(CellValue* args, i32 argc, CellValue* result, const Eva
             default: SetErrValue(result); return;
         }
     }
-    if (w.n > correction)
-        SetNumber(result, w.s / (w.n - correction));
+    i32 n = w.values.count;
+    if (w.failed)
+        SetErrNum(result);
+    else if (n > correction)
+        SetNumber(result, CentralMomentsOf(w.values.data, n).sum2 / (n - correction));
     else
         SetErrDivZero(result);
 }

@@ -111,8 +111,10 @@ i32 WorkdayMaskedDate(i32 start, i32 days, const char16_t* mask, const IntArray*
         *date = start;
         return 1;
     }
+    // The count runs from the day after start (or up to the day before it):
+    // start itself never counts, whether it is a working day, a weekend day
+    // or a holiday.
     i64 n = std::llabs((i64)days);
-    i32 w0 = mask[WeekdayIndex(start)] == u'0' ? 1 : 0;
     bool probed = false;
     i64 c = 0;
     i64 x = 0;
@@ -120,7 +122,7 @@ i32 WorkdayMaskedDate(i32 start, i32 days, const char16_t* mask, const IntArray*
         i64 lo = (i64)start + days, hi = kMaxDateSerial;
         while (lo <= hi) {
             x = (lo + hi) / 2;
-            c = CountWorkdaysMasked(start, (i32)x, mask, holidays) - w0;
+            c = CountWorkdaysMasked(start + 1, (i32)x, mask, holidays);
             probed = true;
             if (c < n) {
                 lo = x + 1;
@@ -137,7 +139,7 @@ i32 WorkdayMaskedDate(i32 start, i32 days, const char16_t* mask, const IntArray*
         i64 lo = 0, hi = (i64)start - n;
         while (lo <= hi) {
             x = (lo + hi + 1) / 2;
-            c = CountWorkdaysMasked((i32)x, start, mask, holidays) - w0;
+            c = CountWorkdaysMasked((i32)x, start - 1, mask, holidays);
             probed = true;
             if (c < n) {
                 hi = x - 1;

@@ -1,7 +1,7 @@
 // Least squares by square-root-free Givens rotations (Miller's AS 274 after
 // Gentleman's AS 75), the determinant, the factorial, GCD and LCM, the
-// CRITBINOM search and the season-length estimate of the exponential
-// smoothing functions.
+// CRITBINOM search, the season-length estimate of the exponential smoothing
+// functions and the central moments of a list.
 //
 // Index of element (i, k), k > i, of a packed strict upper triangle with np
 // columns: i*(2np - i - 1)/2 + (k - i - 1).  The rows of the columns after
@@ -286,4 +286,27 @@ i32 SeasonalityDetect(const DoubleArray* values) {
     FreeBlock(&lag);
     FreeBlock(&y);
     return best;
+}
+
+CentralMoments CentralMomentsOf(const double* xs, i32 n) {
+    CentralMoments m{0, 0, 0, 0, 0};
+    if (n <= 0) return m;
+    double sum = 0;
+    for (i32 i = 0; i < n; ++i) sum += xs[i];
+    m.mean = sum / n;
+    if (!std::isfinite(sum)) {
+        // Numbers near the largest double: a running mean stays in range.
+        m.mean = 0;
+        for (i32 i = 0; i < n; ++i) m.mean += (xs[i] - m.mean) / (i + 1);
+    }
+    double first = 0;
+    for (i32 i = 0; i < n; ++i) first += xs[i] - m.mean;
+    m.shift = first / n;
+    for (i32 i = 0; i < n; ++i) {
+        double d = (xs[i] - m.mean) - m.shift, d2 = d * d;
+        m.sum2 += d2;
+        m.sum3 += d2 * d;
+        m.sum4 += d2 * d2;
+    }
+    return m;
 }

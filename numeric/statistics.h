@@ -33,5 +33,16 @@ double Gcd(double a, double b);
 double Lcm(double a, double b);
 i32 CritBinomSearch(i32 n, double p, double alpha);
 
+// The mean and the sums of the second, third and fourth powers of the
+// deviations from it, of n doubles.  Two passes: the mean, then the
+// deviations with the mean corrected by their own mean, so that data far
+// from zero (a mean of 9e8 and a spread of 1) keep the precision of their
+// spread instead of losing it to cancellation.  The deviation of x is
+// (x - mean) - shift; n 0 gives zeros.
+struct CentralMoments {
+    double mean, shift, sum2, sum3, sum4;
+};
+CentralMoments CentralMomentsOf(const double* xs, i32 n);
+
 // The lag of the largest autocorrelation of the detrended series, at least 1.
 i32 SeasonalityDetect(const DoubleArray* values);

@@ -278,7 +278,13 @@ void ReadNamedItem(OdsRead* rd, i32 scope, i32 range) {
     StrBufAppend(&typed, name);
     for (i32 i = 0; i < typed.count; ++i)
         if (typed.data[i] == u' ' || typed.data[i] == 0x3000) typed.data[i] = u'_';
-    BuiltinNameToCode(StrBufCStr(&typed), &code);
+    // The format has no built-in names: a built-in name is written under its
+    // English text, letter for letter, and any other spelling ("database",
+    // "criteria") is a name like any other.
+    if (IsBuiltinNameEnglishText(StrBufCStr(&typed)))
+        BuiltinNameToCode(StrBufCStr(&typed), &code);
+    else
+        StrBufAppend(&code, StrBufCStr(&typed));
     DefinedName* n = NewDefinedName();
     if (n != nullptr && SetWideString(&n->name, StrBufCStr(&code))) {
         n->scope = scope;

@@ -245,7 +245,12 @@ void OdsParseFormulaText(OdsRead* rd, const char16_t* text, i32 start, i32 end, 
     i32 kind = ParseCellInput(site, typed, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     if (kind == CellInputFormula)
         CompileFormula(site, typed, q.asValue ? 'V' : 'R', tokens,
-                       {.relative = q.relative, .relativeRow = q.baseRow, .relativeColumn = q.baseColumn});
+                       {.relative = q.relative,
+                        .relativeRow = q.baseRow,
+                        .relativeColumn = q.baseColumn,
+                        .arrayFormula = 0,
+                        .addinForm = 0,
+                        .storedNames = StoredNamesEnglishText});
     else if (typed != nullptr && typed[0] == u'=')
         OdsStringFormula(typed, tokens);
     StrBufClear(&buffer, 1);

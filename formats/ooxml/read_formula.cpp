@@ -119,7 +119,12 @@ i32 XlsxCompileFormula(const char16_t* text, TokenArray* target, i32 valueClass,
     if (typed != nullptr && n > 1 &&
         CheckStoredFormulaSyntax(0, book, sheet, typed, 1, n, 1, anchorRow, anchorCol) == n) {
         CompileFormula({0, book, sheet, anchorRow, anchorCol, 1}, typed, valueClass ? 'V' : 'R', target,
-                       {.relative = relative, .relativeRow = anchorRow, .relativeColumn = anchorCol});
+                       {.relative = relative,
+                        .relativeRow = anchorRow,
+                        .relativeColumn = anchorCol,
+                        .arrayFormula = 0,
+                        .addinForm = 0,
+                        .storedNames = StoredNamesPrefixed});
         compiled = target->tokenBytes != 0;
     }
     if (!compiled) {

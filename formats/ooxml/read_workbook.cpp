@@ -293,8 +293,15 @@ void XlsbReadWorkbookRecords(WorkbookRead* w, const u8* data, u32 size) {
                     d->shortcut = p[4];
                     d->scope = i32(Get32(p + 5) + 1);
                     char16_t* raw = XlsbReadWideString(p, n, 9, nullptr);
+                    // Only a name the record marks built-in (or writes in
+                    // the "_xlnm." form) is one; any other text is a name.
                     StrBuf code{};
-                    BuiltinNameToCode(raw, &code);
+                    const char16_t* text = raw != nullptr ? raw : u"";
+                    const i32 prefixed = wcsncmp(text, u"_xlnm.", 6) == 0 && text[6] != 0;
+                    if ((p[0] & 0x20) != 0 || prefixed)
+                        BuiltinNameToCode(prefixed ? text + 6 : text, &code);
+                    else
+                        StrBufAppend(&code, text);
                     XlsxSetText(&d->name, StrBufCStr(&code));
                     StrBufClear(&code, 1);
                     FreeBlock(&raw);

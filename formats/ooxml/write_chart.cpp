@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* NsChart = "http://schemas.openxmlformats.org/drawingml/2006/chart";
 constexpr const char* NsC14 = "http://schemas.microsoft.com/office/drawing/2007/8/2/chart";
-constexpr u32 kFormulaFlags = FormulaTextA1 | FormulaTextBookNumbers | FormulaTextNoEquals;
+constexpr u32 kFormulaFlags = FormulaTextA1 | FormulaTextBookNumbers | FormulaTextXlnm | FormulaTextNoEquals;
 
 struct ChartWrite {
     ZipWriter* w;

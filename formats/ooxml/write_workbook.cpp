@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr u32 SheetFormulaFlags = FormulaTextA1 | FormulaTextBookNumbers | FormulaTextNoEquals;
+constexpr u32 SheetFormulaFlags = FormulaTextA1 | FormulaTextBookNumbers | FormulaTextXlnm | FormulaTextNoEquals;
 
 void WriteWorkbookStart(ZipWriter* w) {
     PartWriteAscii(w, "<workbook");

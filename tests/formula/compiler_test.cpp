@@ -144,6 +144,35 @@ TEST_F(CompilerTest, Functions) {
     for (const Case& c : cases) EXPECT_EQ(Compile(c.text), c.hex) << U8(c.text);
 }
 
+// Blanks before a closing parenthesis join nothing: the formula checks and
+// compiles as it would without them.  Blanks between two operands stay the
+// intersection.
+TEST_F(CompilerTest, BlankBeforeAClosingParenthesisJoinsNothing) {
+    static const struct {
+        const char16_t* withBlanks;
+        const char16_t* without;
+    } cases[] = {
+        {u"=SUM(A1 )", u"=SUM(A1)"},
+        {u"=LEN(\"a\" )", u"=LEN(\"a\")"},
+        {u"=SUM(A1:A3  )", u"=SUM(A1:A3)"},
+        {u"=SUM(A1 ,B1 )", u"=SUM(A1,B1)"},
+        {u"=IF(A1 ,\"x\" ,1 )", u"=IF(A1,\"x\",1)"},
+        {u"=(A1 )*2", u"=(A1)*2"},
+        {u"=SUM((A1 ,B1 ) )", u"=SUM((A1,B1))"},
+        {u"=ROUND(PI() ,2 )", u"=ROUND(PI(),2)"},
+        {u"=SUM(A1 B1 )", u"=SUM(A1 B1)"},
+        {u"=(A1:B2 B1:C2 )", u"=(A1:B2 B1:C2)"},
+        {u"=SUM(5% )", u"=SUM(5%)"},
+    };
+    for (const auto& c : cases) {
+        const i32 n = i32(wcslen(c.withBlanks));
+        EXPECT_EQ(CheckFormulaSyntax(0, bookIndex, 0, c.withBlanks, 0, n, 1, nullptr, 1, 0, 0), n) << U8(c.withBlanks);
+        EXPECT_EQ(CheckStoredFormulaSyntax(0, bookIndex, 0, c.withBlanks, 0, n, 1, 0, 0), n) << U8(c.withBlanks);
+        EXPECT_EQ(Compile(c.withBlanks), Compile(c.without)) << U8(c.withBlanks);
+    }
+    EXPECT_EQ(Compile(u"=SUM(A1 B1 )"), "24 00 00 00 00 00 C0 24 00 00 00 00 01 C0 0F 19 10 00 00");
+}
+
 TEST_F(CompilerTest, FunctionClassesFollowTheCall) {
     EXPECT_EQ(Compile(u"=INDEX(A1:B2,1,1)", 'R'),
               "25 00 00 00 00 01 00 00 00 00 C0 01 C0 1E 01 00 1E 01 00 22 03 1D 00");
@@ -151,6 +180,48 @@ TEST_F(CompilerTest, FunctionClassesFollowTheCall) {
               "25 00 00 00 00 01 00 00 00 00 C0 01 C0 1E 01 00 1E 01 00 42 03 1D 00");
     EXPECT_EQ(Compile(u"=IF(A1,B1,C1)", 'R'), "44 00 00 00 00 00 C0 19 02 0B 00 24 00 00 00 00 01 C0 19 08 0E 00 24 00 "
                                               "00 00 00 02 C0 19 08 03 00 22 03 01 00");
+}
+
+// A defined name of the text is that name, whatever the text; otherwise the
+// text names a built-in name only in the form the source writes them: typed
+// text in any letter case, the "_xlnm." form of a file, or the English text
+// letter for letter of a format without built-in names.
+TEST_F(CompilerTest, BuiltinNameTextsAndDefinedNamesOfTheSameText) {
+    static const struct {
+        const char16_t* text;
+        i32 storedNames;
+        const char* name; // the name the formula refers to; "\x05" is the built-in Database
+    } cases[] = {
+        {u"=Database", StoredNamesTyped, "\x05"},
+        {u"=criteria", StoredNamesTyped, "\x06"},
+        {u"=_xlnm.Database", StoredNamesPrefixed, "\x05"},
+        {u"=database", StoredNamesPrefixed, "database"},
+        {u"=Criteria", StoredNamesPrefixed, "Criteria"},
+        {u"=Print_Area", StoredNamesEnglishText, "\x07"},
+        {u"=print_area", StoredNamesEnglishText, "print_area"},
+        {u"=_xlnm.Criteria", StoredNamesEnglishText, "\x06"},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        TokenArray t{};
+        CompileFormula({0, bookIndex, 0, 0, 0, 1}, c.text, 'V', &t, {.storedNames = c.storedNames});
+        ASSERT_EQ(book->names.count, 1) << U8(c.text);
+        EXPECT_EQ(U8(book->names.data[0]->name), c.name) << U8(c.text);
+        InitTokenArray(&t);
+    }
+    // A name read from a file keeps its text, and typed formulas find it
+    // before the built-in name of that text.
+    TearDown();
+    SetUp();
+    EXPECT_EQ(Compile(u"=_xlnm.Database"), "43 01 00 00 00");
+    TokenArray t{};
+    CompileFormula({0, bookIndex, 0, 0, 0, 1}, u"=database", 'V', &t, {.storedNames = StoredNamesPrefixed});
+    InitTokenArray(&t);
+    ASSERT_EQ(book->names.count, 2);
+    EXPECT_EQ(Compile(u"=database"), "43 02 00 00 00");
+    EXPECT_EQ(Compile(u"=DATABASE"), "43 02 00 00 00");
+    EXPECT_EQ(book->names.count, 2);
 }
 
 TEST_F(CompilerTest, NamesAndCallsByName) {

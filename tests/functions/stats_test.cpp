@@ -157,3 +157,86 @@ TEST_F(StatsTest, VariancesAndShape) {
               {u"=STANDARDIZE(5,3,2)", "1"},
               {u"=STANDARDIZE(5,3,0)", "#NUM!"}});
 }
+
+// Data with a large mean and a small spread: the moments about the mean keep
+// the spread's precision.  Every statistic of the spread equals the same
+// statistic of the data moved next to zero (A holds 9e8 + B, exactly), and
+// KURT, SKEW and the variance equal their exact values, to 1e-12 relative.
+class LargeMeanTest : public FunctionsTest {
+  protected:
+    void SetUp() override {
+        FunctionsTest::SetUp();
+        const double first[] = {0.1, 0.7, 1.3, 2.9, 0.4, 3.3, 1.1, 0.05, 2.2, 1.7};
+        const double second[] = {0.3, 2.5, 0.9, 1.4, 4.1, 0.2, 3.7, 2.0};
+        PutText(0, 0, u"a");
+        PutText(0, 1, u"b");
+        PutText(0, 2, u"c");
+        PutText(0, 3, u"d");
+        // Criteria ranges that every row meets.
+        PutText(0, 5, u"a");
+        PutText(0, 6, u"b");
+        for (i32 i = 0; i < 10; ++i) {
+            Put(i + 1, 0, 9e8 + first[i]);
+            Put(i + 1, 1, (9e8 + first[i]) - 9e8);
+        }
+        for (i32 i = 0; i < 8; ++i) {
+            Put(i + 1, 2, 9e8 + second[i]);
+            Put(i + 1, 3, (9e8 + second[i]) - 9e8);
+        }
+    }
+    double Number(const char16_t* formula) {
+        std::string s = Eval(formula, 20, 20);
+        char* end = nullptr;
+        double x = strtod(s.c_str(), &end);
+        EXPECT_TRUE(end != s.c_str() && *end == 0) << U8(formula) << " gave " << s;
+        return x;
+    }
+};
+
+TEST_F(LargeMeanTest, SpreadStatisticsDoNotCancel) {
+    static const struct {
+        const char16_t* far;
+        const char16_t* near;
+    } cases[] = {
+        {u"=KURT(A2:A11)", u"=KURT(B2:B11)"},
+        {u"=SKEW(A2:A11)", u"=SKEW(B2:B11)"},
+        {u"=SKEW.P(A2:A11)", u"=SKEW.P(B2:B11)"},
+        {u"=VAR(A2:A11)", u"=VAR(B2:B11)"},
+        {u"=VAR.S(A2:A11)", u"=VAR.S(B2:B11)"},
+        {u"=VARP(A2:A11)", u"=VARP(B2:B11)"},
+        {u"=VAR.P(A2:A11)", u"=VAR.P(B2:B11)"},
+        {u"=VARA(A2:A11)", u"=VARA(B2:B11)"},
+        {u"=VARPA(A2:A11)", u"=VARPA(B2:B11)"},
+        {u"=STDEV(A2:A11)", u"=STDEV(B2:B11)"},
+        {u"=STDEV.S(A2:A11)", u"=STDEV.S(B2:B11)"},
+        {u"=STDEVP(A2:A11)", u"=STDEVP(B2:B11)"},
+        {u"=STDEV.P(A2:A11)", u"=STDEV.P(B2:B11)"},
+        {u"=STDEVA(A2:A11)", u"=STDEVA(B2:B11)"},
+        {u"=STDEVPA(A2:A11)", u"=STDEVPA(B2:B11)"},
+        {u"=DEVSQ(A2:A11)", u"=DEVSQ(B2:B11)"},
+        {u"=AVEDEV(A2:A11)", u"=AVEDEV(B2:B11)"},
+        {u"=SUBTOTAL(7,A2:A11)", u"=SUBTOTAL(7,B2:B11)"},
+        {u"=SUBTOTAL(8,A2:A11)", u"=SUBTOTAL(8,B2:B11)"},
+        {u"=SUBTOTAL(10,A2:A11)", u"=SUBTOTAL(10,B2:B11)"},
+        {u"=SUBTOTAL(11,A2:A11)", u"=SUBTOTAL(11,B2:B11)"},
+        {u"=AGGREGATE(7,0,A2:A11)", u"=AGGREGATE(7,0,B2:B11)"},
+        {u"=AGGREGATE(10,0,A2:A11)", u"=AGGREGATE(10,0,B2:B11)"},
+        {u"=AGGREGATE(11,0,A2:A11)", u"=AGGREGATE(11,0,B2:B11)"},
+        {u"=DVAR(A1:A11,1,F1:F2)", u"=DVAR(B1:B11,1,G1:G2)"},
+        {u"=DVARP(A1:A11,1,F1:F2)", u"=DVARP(B1:B11,1,G1:G2)"},
+        {u"=DSTDEV(A1:A11,1,F1:F2)", u"=DSTDEV(B1:B11,1,G1:G2)"},
+        {u"=FTEST(A2:A11,C2:C9)", u"=FTEST(B2:B11,D2:D9)"},
+        {u"=TTEST(A2:A11,C2:C9,2,2)", u"=TTEST(B2:B11,D2:D9,2,2)"},
+        {u"=TTEST(A2:A11,C2:C9,2,3)", u"=TTEST(B2:B11,D2:D9,2,3)"},
+        {u"=TTEST(A2:A9,C2:C9,2,1)", u"=TTEST(B2:B9,D2:D9,2,1)"},
+        {u"=ZTEST(A2:A11,900000001.5)", u"=ZTEST(B2:B11,1.5)"},
+    };
+    for (const auto& c : cases) {
+        const double far = Number(c.far), near = Number(c.near);
+        EXPECT_NEAR(far, near, 1e-12 * std::fabs(near)) << U8(c.far);
+    }
+    EXPECT_NEAR(Number(u"=KURT(A2:A11)"), -0.91453265653140547, 1e-12);
+    EXPECT_NEAR(Number(u"=SKEW(A2:A11)"), 0.52765658158867035, 1e-12);
+    EXPECT_NEAR(Number(u"=VAR(A2:A11)"), 1.2984722105662045, 1.3e-12);
+    EXPECT_NEAR(Number(u"=DEVSQ(A2:A11)"), 11.686249895095841, 1.2e-11);
+}

@@ -34,6 +34,30 @@ TEST_F(FunctionsTest, ChiSquareAndFTests) {
     EXPECT_NEAR(2 / (1.8 * 1.8), atof(s.c_str()), 1e-9) << s;
 }
 
+// FTEST is two-tailed: twice the smaller tail of the variance ratio, so a
+// probability whatever the sample sizes.  Equal variances of 3 and 9 numbers
+// give 2 (1 + 2/8)^-4, where twice the upper tail of F(8, 2) at 1 would be
+// 1.18.
+TEST_F(FunctionsTest, FTestIsTwoTailedAndAtMostOne) {
+    static const struct {
+        const char16_t* formula;
+        double expected;
+    } cases[] = {
+        {u"=FTEST({1,2,3},{0,2,0,2,0,2,0,2,1})", 2 * std::pow(1.25, -4)},
+        {u"=FTEST({0,2,0,2,0,2,0,2,1},{1,2,3})", 2 * std::pow(1.25, -4)},
+        {u"=F.TEST({1,2,3},{0,2,0,2,0,2,0,2,1})", 2 * std::pow(1.25, -4)},
+        {u"=FTEST({1,2,3},{2,3,4})", 1},
+        {u"=FTEST({0,2,4},{1,2,3,4,5})", 2 / (1.8 * 1.8)},
+        {u"=FTEST({1,2,3},{0,4,0,4,0,4,0,4,2})", 2 * (1 - std::pow(1.0625, -4))},
+    };
+    for (const auto& c : cases) {
+        const std::string s = Eval(c.formula, 20, 20, 0, 1);
+        const double x = atof(s.c_str());
+        EXPECT_LE(x, 1.0) << U8(c.formula);
+        EXPECT_NEAR(c.expected, x, 1e-9) << U8(c.formula) << " gave " << s;
+    }
+}
+
 } // namespace
 
 namespace {

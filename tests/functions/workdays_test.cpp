@@ -72,6 +72,33 @@ TEST_F(WorkdaysTest, HolidaysFromCells) {
               {u"=NETWORKDAYS(45292,45296,(A1,A3))", "#VALUE!"}});
 }
 
+// The weekend argument and a single holiday given by a cell reach the mask
+// forms as values.
+TEST_F(WorkdaysTest, IntlWeekendAndHolidayFromCells) {
+    Put(0, 1, 11);
+    Put(1, 1, 45293);
+    PutText(2, 1, u"0000011");
+    CheckAll({{u"=NETWORKDAYS.INTL(45292,45298,B1)", "6"},
+              {u"=NETWORKDAYS.INTL(45292,45296,B3,B2)", "4"},
+              {u"=NETWORKDAYS.INTL(45292,45296,1,B2)", "4"},
+              {u"=WORKDAY.INTL(45297,1,B1)", "45299"},
+              {u"=WORKDAY.INTL(45292,1,B3,B2)", "45294"},
+              {u"=WORKDAY.INTL(45292,1,1,B2:B2)", "45294"}});
+}
+
+// The start date is never counted, whether it is a working day, a weekend
+// day or a holiday: a holiday on the start moves nothing.
+TEST_F(WorkdaysTest, HolidayOnTheStartDate) {
+    CheckAll({{u"=WORKDAY.INTL(42541,1,1,42541)", "42542"},
+              {u"=WORKDAY(42541,1,42541)", "42542"},
+              {u"=WORKDAY.INTL(45292,1,1,45292)", "45293"},
+              {u"=WORKDAY.INTL(45292,5,1,{45292,45293})", "45300"},
+              {u"=WORKDAY.INTL(45299,-1,1,45299)", "45296"},
+              {u"=WORKDAY.INTL(45299,-1,1,{45299,45296})", "45295"},
+              {u"=WORKDAY.INTL(45297,1,1,45297)", "45299"},
+              {u"=WORKDAY.INTL(45292,1,\"0111111\",45292)", "45299"}});
+}
+
 TEST_F(WorkdaysTest, Date1904ShiftsDates) {
     book->dateSystem = 1;
     // Serial 0 of the 1904 system is Friday 1 January 1904.

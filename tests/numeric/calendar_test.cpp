@@ -94,11 +94,30 @@ TEST(Calendar, WorkdaySearch) {
     IntArrayAppend(&holidays, monday);
     ASSERT_EQ(WorkdayMaskedDate(friday, 1, weekend, &holidays, &date), 1);
     EXPECT_EQ(date, monday + 1);
-    // A start that is itself a holiday on a working weekday is subtracted
-    // once more from the probe counts: the result lies one day later.
-    ASSERT_EQ(WorkdayMaskedDate(monday, 1, weekend, &holidays, &date), 1);
-    EXPECT_EQ(date, monday + 2);
     IntArrayClear(&holidays, 1);
+}
+
+// The start date never counts, holiday or not: a holiday on the start moves
+// nothing in either direction.
+TEST(Calendar, WorkdaySearchIgnoresAHolidayOnTheStart) {
+    const char16_t* weekend = u"0000011";
+    i32 friday = D(2021, 1, 8), monday = D(2021, 1, 11);
+    struct Case {
+        i32 start, days, holiday, expect;
+    } cases[] = {
+        {monday, 1, monday, monday + 1},   {monday, -1, monday, friday},
+        {friday, 1, friday, monday},       {friday, -1, friday, friday - 1},
+        {monday, 5, monday, monday + 7},   {friday + 1, 1, friday + 1, monday},
+        {monday, 2, monday + 1, monday + 3}, {monday, -1, friday, friday - 1},
+    };
+    for (const Case& c : cases) {
+        IntArray holidays = {};
+        IntArrayAppend(&holidays, c.holiday);
+        i32 date = 0;
+        ASSERT_EQ(WorkdayMaskedDate(c.start, c.days, weekend, &holidays, &date), 1) << c.start << " " << c.days;
+        EXPECT_EQ(date, c.expect) << c.start << " " << c.days;
+        IntArrayClear(&holidays, 1);
+    }
 }
 
 } // namespace

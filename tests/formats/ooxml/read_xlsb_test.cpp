@@ -68,6 +68,10 @@ TEST_F(OoxmlReadTest, BinaryWorkbookSheetsAndCells) {
     wb.Add(362, Payload().U32(1000).U32(0).b); // a count beyond the record reads what is there
     // A workbook name "Five" = 5 (tInt), workbook scope.
     wb.Add(39, Payload().U16(0).U8(0).U8(0).U8(0).U32(0xFFFFFFFFu).Str(u"Five").U32(3).U8(0x1E).U16(5).U32(0).b);
+    // "database" is a name like any other; "Criteria" with the built-in flag
+    // is the built-in name.
+    wb.Add(39, Payload().U16(0).U8(0).U8(0).U8(0).U32(0xFFFFFFFFu).Str(u"database").U32(3).U8(0x1E).U16(6).U32(0).b);
+    wb.Add(39, Payload().U16(0x20).U8(0).U8(0).U8(0).U32(0xFFFFFFFFu).Str(u"Criteria").U32(3).U8(0x1E).U16(7).U32(0).b);
     wb.Add(132, {});
     Records sst;
     sst.Add(159, Payload().U32(2).U32(2).b);
@@ -139,6 +143,9 @@ TEST_F(OoxmlReadTest, BinaryWorkbookSheetsAndCells) {
     ASSERT_NE(five, nullptr);
     EXPECT_EQ(five->scope, 0);
     EXPECT_EQ(five->formula.tokenBytes, 3);
+    ASSERT_NE(FindDefinedName(&book->names, -1, u"database"), nullptr);
+    EXPECT_NE(FindDefinedName(&book->names, -1, u"\x06"), nullptr);
+    EXPECT_EQ(FindDefinedName(&book->names, -1, u"Criteria"), nullptr);
 }
 
 } // namespace

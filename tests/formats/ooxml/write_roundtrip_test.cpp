@@ -295,6 +295,44 @@ INSTANTIATE_TEST_SUITE_P(Corpus, XlsxRoundTrip,
                              return n.substr(0, n.find('.'));
                          });
 
+// Names called database and criteria stay names through a save, and the
+// built-in names beside them stay built-in: the file writes those, and every
+// formula that refers to them, in the "_xlnm." form.
+TEST_F(XlsxRoundTrip, NamesOfBuiltinTextsSurviveTheSave) {
+    std::ifstream in(std::string(GM_SOURCE_DIR) + "/tests/data/functions/function_cases.xlsx", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(ReadXlsxFile(WriteFile("in.xlsx", bytes).c_str()), 1);
+    i32 first = CurrentBook;
+    Workbook* a = OpenWorkbooks.data[first];
+    static const struct {
+        const char16_t* name;
+        const char16_t* formula;
+    } added[] = {{u"\x06", u"=Data!$A$1:$B$2"}, {u"Alias", u"=_xlnm.Criteria"},
+                   {u"Both", u"=SUM(database)+ROWS(_xlnm.Criteria)+ROWS(criteria)"}};
+    for (const auto& row : added) {
+        DefinedName* n = NewDefinedName();
+        ASSERT_NE(n, nullptr);
+        SetWideString(&n->name, row.name);
+        CompileFormula({0, first, 0, 0, 0, 1}, row.formula, 'R', &n->formula);
+        ASSERT_TRUE(DefinedNameArrayAppend(&a->names, n));
+    }
+    ASSERT_EQ(WriteXlsxFile(first, u"\\names.xlsx", FileTypeXlsx), 1);
+    NewBook(FileTypeXlsx);
+    i32 second = CurrentBook;
+    ASSERT_EQ(ReadXlsxFile(u"\\names.xlsx"), 1);
+    const Workbook* b = OpenWorkbooks.data[second];
+    for (const char16_t* name : {u"database", u"criteria", u"\x06", u"Alias", u"Both"}) {
+        const DefinedName* before = FindDefinedName(&a->names, -1, name);
+        const DefinedName* after = FindDefinedName(&b->names, -1, name);
+        ASSERT_NE(before, nullptr) << U8(name);
+        ASSERT_NE(after, nullptr) << U8(name);
+        EXPECT_EQ(FormulaText(first, &before->formula, 0, 0), FormulaText(second, &after->formula, 0, 0)) << U8(name);
+    }
+    EXPECT_EQ(FormulaText(second, &FindDefinedName(&b->names, -1, u"Both")->formula, 0, 0),
+              "SUM(database)+ROWS(Criteria)+ROWS(criteria)");
+    EXPECT_EQ(U8(FindDefinedName(&b->names, -1, u"criteria")->name), "criteria");
+}
+
 // openpyxl reads the conditional formats, validations, hyperlinks, comments
 // and tab colour of a saved file as they were.
 TEST_F(XlsxRoundTrip, PeerReadsSavedFeatures) {
