@@ -19,13 +19,12 @@ namespace {
 
 constexpr u32 kInputPiece = 256u << 10;
 
-const ZipEntry* FindEntry(const ZipArchive* a, const char16_t* name) {
-    for (i32 i = 0; i < a->entries.count; ++i)
-        if (_wcsicmp(a->entries.data[i]->name, name) == 0) return a->entries.data[i];
-    return nullptr;
+const ZipEntry* FindEntry(ZipArchive* a, const char16_t* name) {
+    const i32 index = ZipFindEntry(a, name);
+    return index >= 0 ? a->entries.data[index] : nullptr;
 }
 
-const ZipEntry* FindPart(const ZipArchive* a, const char16_t* name) {
+const ZipEntry* FindPart(ZipArchive* a, const char16_t* name) {
     const ZipEntry* e = FindEntry(a, name);
     if (e != nullptr) return e;
     char16_t* copy = nullptr;
