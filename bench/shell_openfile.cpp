@@ -13,12 +13,14 @@
 #include <string>
 
 #include "foundation/locale.h"
+#include "foundation/shellservices.h"
 #include "model/appoptions.h"
 #include "model/booklifecycle.h"
 #include "model/host.h"
 #include "model/workbook.h"
 #include "platform/file.h"
 #include "platform/utf8.h"
+#include "platform/window.h"
 #include "shell/openflow.h"
 #include "shell/tables.h"
 
@@ -35,6 +37,12 @@ void BM_OpenNamedFile(benchmark::State& state) {
     // measuring, anchoring) are the program's.
     InstallProgramTables();
     PlatformSetFileRoot("/");
+    // A main window, as the program has, for the readers' text measuring.
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.lpszClassName = u"OpenFileBench";
+    RegisterClassW(&wc);
+    MainWindow = CreateWindowExW(0, u"OpenFileBench", u"", WS_POPUP, 0, 0, 1024, 768, nullptr, nullptr, nullptr, nullptr);
     AppHost host = Host;
     host.ShowMessage = [](const char16_t* text, const char16_t*, u32) -> i32 {
         fprintf(stderr, "message: %s\n", Utf16ToUtf8(text).c_str());
