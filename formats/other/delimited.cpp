@@ -316,6 +316,7 @@ struct FieldText {
     char16_t* text; // room for capacity units and the terminator; or null
     i32 count;
     i32 capacity;
+    i32 failed; // memory ran out: the read ends, nothing is cut silently
 };
 
 // A text field at least this long is handed to its cell; a shorter one is
@@ -365,7 +366,11 @@ inline void AppendUnit(FieldText* f, i32 c) {
     if (want < 64) want = 64;
     if (want > Bound.limit - 1) want = Bound.limit - 1;
     char16_t* grown = ResizeValueText(f->text, u32(want));
-    if (grown == nullptr) return;
+    if (grown == nullptr) {
+        f->failed = 1;
+        Bound.reached = 1;
+        return;
+    }
     f->text = grown;
     f->capacity = i32(want);
     f->text[f->count++] = char16_t(c);
@@ -524,6 +529,10 @@ i32 ReadDelimitedText(TextFile* file, char16_t separator) {
             while (c >= 0 && c != u'\r' && c != separator && !Bound.reached) {
                 AppendUnit(&field, c);
                 c = NextChar(file);
+            }
+            if (field.failed) {
+                ok = 0;
+                break;
             }
             // A field past the last row or column does not fit the sheet:
             // the file is refused rather than cut.  An empty one holds
