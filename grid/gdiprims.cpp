@@ -116,6 +116,33 @@ i32 SpanWidth(HDC dc, const char16_t* text, i32 start, i32 count) {
     return size.cx;
 }
 
+// The most of the n characters from start, at least 1, that fit in width:
+// a prefix twice as long each time until one does not fit, then halving
+// between the two, so that a line costs about its own length measured a
+// few times, however long the rest of its paragraph is.
+i32 FittingCount(HDC dc, const char16_t* text, i32 start, i32 n, i32 width) {
+    i32 fits = 0, probe = 16;
+    for (;;) {
+        if (probe >= n) {
+            if (SpanWidth(dc, text, start, n) <= width) return n;
+            probe = n;
+            break;
+        }
+        if (SpanWidth(dc, text, start, probe) > width) break;
+        fits = probe;
+        probe = probe >= n - probe ? n : probe * 2;
+    }
+    i32 lo = fits > 0 ? fits : 1, hi = probe - 1;
+    while (lo < hi) {
+        const i32 mid = lo + (hi - lo + 1) / 2;
+        if (SpanWidth(dc, text, start, mid) <= width)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return lo;
+}
+
 } // namespace
 
 i32 LayoutTextLines(HDC dc, const char16_t* text, i32 length, i32 width, i32 draw, i32 startY, u32 align, i32 left,
@@ -124,22 +151,18 @@ i32 LayoutTextLines(HDC dc, const char16_t* text, i32 length, i32 width, i32 dra
     GetTextMetricsW(dc, &tm);
     i32 y = startY, count = 0, total = 0;
     if (widest != nullptr) *widest = 0;
-    i32 pos = 0;
+    i32 pos = 0, end = -1;
     while (pos < length) {
-        // The paragraph runs to the next line break.
-        i32 end = pos;
-        while (end < length && text[end] != u'\r' && text[end] != u'\n') ++end;
+        // The paragraph runs to the next line break, found once for all
+        // the lines it wraps into.
+        if (end < pos) {
+            end = pos;
+            while (end < length && text[end] != u'\r' && text[end] != u'\n') ++end;
+        }
         i32 n = end - pos;
-        if (n > 0 && SpanWidth(dc, text, pos, n) > width) {
-            i32 lo = 1, hi = n; // the most characters, at least 1, that fit
-            while (lo < hi) {
-                const i32 mid = (lo + hi + 1) / 2;
-                if (SpanWidth(dc, text, pos, mid) <= width)
-                    lo = mid;
-                else
-                    hi = mid - 1;
-            }
-            n = lo;
+        const i32 fit = n > 0 ? FittingCount(dc, text, pos, n, width) : 0;
+        if (fit < n) {
+            n = fit;
             if (!IsBlank(text[pos + n - 1]) && pos + n < end && !IsBlank(text[pos + n])) {
                 i32 cut = n;
                 while (cut > 0 && !IsBlank(text[pos + cut - 1])) --cut;

@@ -73,6 +73,20 @@ char16_t* NewValueText(u32 n) {
     return text;
 }
 
+char16_t* ResizeValueText(char16_t* text, u32 n) {
+    if (text == nullptr) return NewValueText(n);
+    if (n > MaxTextLength) {
+        ReportOutOfMemory();
+        return nullptr;
+    }
+    TextHeader* h = HeaderOf(text);
+    if (!ReallocBlock(&h, u32(sizeof(TextHeader) + (n + 1) * sizeof(char16_t)))) return nullptr;
+    h->length = n;
+    char16_t* grown = reinterpret_cast<char16_t*>(h + 1);
+    grown[n] = 0;
+    return grown;
+}
+
 char16_t* ValueTextWritable(CellValue* v) {
     if (v->tag != ValString) return nullptr;
     TextHeader* h = HeaderOf(v->text);

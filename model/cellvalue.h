@@ -131,6 +131,12 @@ void SetStringOwned(CellValue* v, char16_t* text);
 // anyone else sees it and hands it to SetStringCounted, which takes that
 // holder.  ValueTextHolders is for tests and the memory counts.
 char16_t* NewValueText(u32 n);
+// A counted text of the caller's, not yet handed to anyone (one holder),
+// made room for n units: the units up to n kept, the terminator stored at
+// n.  A null text gives a new one.  Null when memory ran out; the text is
+// then left as it was.  A reader builds a long text in place with it and
+// hands the block over without a copy.
+char16_t* ResizeValueText(char16_t* text, u32 n);
 // The text of a ValString value for writing in place, its length unchanged:
 // a shared text is first replaced by a copy of its own.  Null when the
 // value is no text or the copy failed (the value is then #N/A).

@@ -88,6 +88,10 @@ struct Workbook {
     // ContentNotKept bits: what the file the workbook came from held that
     // the workbook does not keep.
     u32 contentNotKept;
+    // The cells of ContentNotKeptCellsPastGrid and ContentNotKeptRepeatedCells,
+    // counted for the open's message.
+    i64 cellsPastGrid;
+    i64 cellsPastRepeatLimit;
 };
 
 // Content of a file that the readers pass over or cannot hold: the open
@@ -106,6 +110,13 @@ enum : u32 {
     // Gradient and pattern fills of shapes and the cropping of pictures:
     // the shapes keep a plain fill, the pictures show whole.
     ContentNotKeptDrawingFormats = 128,
+    // Members of the package refused for their size (a sheet among them
+    // opens empty).
+    ContentNotKeptLargeParts = 256,
+    // Cells beyond a sheet's last row or column.
+    ContentNotKeptCellsPastGrid = 512,
+    // Copies of repeated cells past the reader's bound on repeats.
+    ContentNotKeptRepeatedCells = 1024,
 };
 
 Workbook* NewWorkbookRecord();

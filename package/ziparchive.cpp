@@ -11,6 +11,7 @@
 
 #include <libdeflate.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "foundation/binfile.h"
@@ -90,6 +91,8 @@ void ResetZipArchive(ZipArchive* a) {
     a->position = 0;
     a->fileSize = 0;
     a->inflated = 0;
+    a->refused = 0;
+    IntArrayClear(&a->byName, 1);
 }
 
 namespace {
@@ -199,17 +202,63 @@ namespace {
 u64 InflateBudget(const ZipArchive* a) {
     const u64 scaled = u64(a->fileSize > 0 ? a->fileSize : 0) * kZipInflateFactor;
     const u64 budget = scaled < kZipSmallestBudget ? u64(kZipSmallestBudget) : scaled;
-    return budget < kZipMaxInflatedTotal ? budget : kZipMaxInflatedTotal;
+    const u64 most = ZipBudgetLimit < kZipMaxInflatedTotal ? ZipBudgetLimit : kZipMaxInflatedTotal;
+    return budget < most ? budget : most;
+}
+
+// The name index, made when the directory changed since it was last made.
+i32 EnsureNameIndex(ZipArchive* a) {
+    const i32 n = a->entries.count;
+    if (a->byName.count == n) return 1;
+    IntArrayClear(&a->byName, 0);
+    if (!GrowArrayReserve(&a->byName, n)) return 0;
+    for (i32 i = 0; i < n; ++i) a->byName.data[i] = i;
+    a->byName.count = n;
+    const ZipEntryArray* entries = &a->entries;
+    std::sort(a->byName.data, a->byName.data + n, [entries](i32 x, i32 y) {
+        const i32 c = _wcsicmp(entries->data[x]->name, entries->data[y]->name);
+        return c != 0 ? c < 0 : x < y;
+    });
+    return 1;
 }
 
 } // namespace
 
+u64 ZipBudgetLimit = kZipMaxInflatedTotal;
+
+i32 ZipFindEntry(ZipArchive* a, const char16_t* name) {
+    if (name == nullptr) return -1;
+    if (!EnsureNameIndex(a)) {
+        // Without room for the index, the directory in its order.
+        for (i32 i = 0; i < a->entries.count; ++i)
+            if (_wcsicmp(a->entries.data[i]->name, name) == 0) return i;
+        return -1;
+    }
+    i32 lo = 0, hi = a->byName.count;
+    while (lo < hi) {
+        const i32 mid = lo + (hi - lo) / 2;
+        if (_wcsicmp(a->entries.data[a->byName.data[mid]]->name, name) < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    if (lo < a->byName.count && _wcsicmp(a->entries.data[a->byName.data[lo]]->name, name) == 0)
+        return a->byName.data[lo];
+    return -1;
+}
+
 i32 ZipLocateMember(ZipArchive* a, const ZipEntry* e, i64* dataStart) {
     const u32 usize = e->uncompressedSize;
     const u32 csize = e->compressedSize;
-    if (usize > kZipMaxMemberSize) return 0;
+    if (usize > kZipMaxMemberSize) {
+        a->refused |= ZipRefusedTooLarge;
+        return 0;
+    }
     // Members that each stay within the limit may still add up to a bomb.
-    if (a->inflated + usize > InflateBudget(a)) return 0;
+    if (a->inflated + usize > InflateBudget(a)) {
+        a->refused |= ZipRefusedBudget;
+        return 0;
+    }
     a->inflated += usize;
     if (e->method == 8 && u64(usize) > u64(csize) * kMaxDeflateRatio + 1024) return 0;
     if (e->method != 0 && e->method != 8) return 0;
@@ -249,13 +298,7 @@ i32 LoadMember(ZipArchive* a, const ZipEntry* e) {
 i32 ZipOpenEntry(ZipArchive* a, const char16_t* name) {
     ZipClosePart(a);
     if (a->file == INVALID_HANDLE_VALUE || name == nullptr) return 0;
-    i32 index = -1;
-    for (i32 i = 0; i < a->entries.count; ++i) {
-        if (_wcsicmp(a->entries.data[i]->name, name) == 0) {
-            index = i;
-            break;
-        }
-    }
+    const i32 index = ZipFindEntry(a, name);
     if (index < 0) return 0;
     const ZipEntry* e = a->entries.data[index];
     if (!LoadMember(a, e)) {

@@ -10,9 +10,14 @@
 // not match its CRC-32 does not open.  All members of one archive together
 // (and so each one) inflate to at most a budget relative to the file: a
 // multiple of the file's size, never less than a floor nor more than 4 GiB;
-// a member also stays below 2 GiB, which the readers index.
+// a member also stays below 2 GiB, which the readers index.  A member
+// refused for its size is remembered (ZipArchive.refused), so that the
+// readers can say what the file held that did not open.  Members are found
+// by name through an index sorted by name, ignoring case, so a lookup does
+// not look through the whole directory.
 #pragma once
 
+#include "foundation/arrays.h"
 #include "foundation/growarray.h"
 #include "platform/file.h"
 
@@ -39,6 +44,15 @@ constexpr u32 kZipSmallestBudget = 256u << 20;
 constexpr u32 kZipMaxMemberSize = 0x7FFFFFFFu;
 constexpr u64 kZipInflateFactor = 128;
 constexpr u64 kZipMaxInflatedTotal = u64(4) << 30;
+// The most any archive's budget may be: kZipMaxInflatedTotal; tests lower
+// it to meet the budget with small members.
+extern u64 ZipBudgetLimit;
+
+// Why members of an archive were refused (ZipArchive.refused bits).
+enum : u32 {
+    ZipRefusedTooLarge = 1, // a member over the member limit (or of the 64-bit form)
+    ZipRefusedBudget = 2,   // a member past the archive's inflation budget
+};
 
 struct ZipArchive {
     HANDLE file; // INVALID_HANDLE_VALUE when closed
@@ -49,11 +63,15 @@ struct ZipArchive {
     i32 position;
     i64 fileSize;
     u64 inflated; // bytes of all members loaded so far
+    u32 refused;  // ZipRefused bits of the members refused so far
+    IntArray byName; // entry indexes sorted by name ignoring case, then by index
 };
 
 void ResetZipArchive(ZipArchive* a);
 i32 ZipOpenArchive(ZipArchive* a, LPCWSTR path);
 i32 ZipOpenEntry(ZipArchive* a, const char16_t* name);
+// The index of the first entry of that name ignoring case, or -1.
+i32 ZipFindEntry(ZipArchive* a, const char16_t* name);
 i32 ZipOpenPart(ZipArchive* a, const char16_t* name);
 i32 ZipClosePart(ZipArchive* a);
 // Checks a member against the size limits, charges it to the archive's

@@ -19,13 +19,12 @@ namespace {
 
 constexpr u32 kInputPiece = 256u << 10;
 
-const ZipEntry* FindEntry(const ZipArchive* a, const char16_t* name) {
-    for (i32 i = 0; i < a->entries.count; ++i)
-        if (_wcsicmp(a->entries.data[i]->name, name) == 0) return a->entries.data[i];
-    return nullptr;
+const ZipEntry* FindEntry(ZipArchive* a, const char16_t* name) {
+    const i32 index = ZipFindEntry(a, name);
+    return index >= 0 ? a->entries.data[index] : nullptr;
 }
 
-const ZipEntry* FindPart(const ZipArchive* a, const char16_t* name) {
+const ZipEntry* FindPart(ZipArchive* a, const char16_t* name) {
     const ZipEntry* e = FindEntry(a, name);
     if (e != nullptr) return e;
     char16_t* copy = nullptr;
@@ -44,7 +43,8 @@ i32 Fail(ZipStream* z) {
 
 // Reads the next piece of compressed bytes; 0 when the file gave less.
 i32 FillInput(ZipStream* z) {
-    u32 n = z->fileLeft < kInputPiece ? z->fileLeft : kInputPiece;
+    const u32 piece = z->storedSize < kInputPiece ? z->storedSize : kInputPiece;
+    u32 n = z->fileLeft < piece ? z->fileLeft : piece;
     if (n == 0) return 1;
     FileSeek(z->archive->file, z->filePosition);
     if (FileRead(z->archive->file, z->input, n) != n) return 0;
@@ -93,7 +93,9 @@ i32 ZipStreamOpen(ZipStream* z, ZipArchive* a, const char16_t* name) {
             return 0;
         }
         z->inflater = s;
-        if (!AllocBlock(&z->input, kInputPiece)) {
+        // A small member's compressed bytes are read at once, into a
+        // buffer of their size.
+        if (!AllocBlock(&z->input, stored < kInputPiece ? (stored > 0 ? stored : 1) : kInputPiece)) {
             ZipStreamClose(z);
             return 0;
         }

@@ -3,6 +3,9 @@
 // inside.
 #include "shell/fileformats.h"
 
+#include <cstdio>
+#include <string>
+
 #include "formats/biff/biff8format.h"
 #include "formats/biffprobe.h"
 #include "formats/ods/odsformat.h"
@@ -16,6 +19,7 @@
 #include "model/appoptions.h"
 #include "model/workbook.h"
 #include "platform/msgbox.h"
+#include "platform/wcrt.h"
 #include "shell/messagetext.h"
 
 namespace {
@@ -94,7 +98,7 @@ void ShowFormatMessage(const FormatResult& result, const char16_t* path) {
     StrBufClear(&text, 1);
 }
 
-void AppendContentNotKept(StrBuf* text, u32 bits) {
+void AppendContentNotKept(StrBuf* text, u32 bits, const Workbook* counts) {
     static const struct {
         u32 bit;
         const char16_t* name;
@@ -107,22 +111,55 @@ void AppendContentNotKept(StrBuf* text, u32 bits) {
         {ContentNotKeptFormulas, u"formulas beyond the program's limits (kept as text, or as their values)"},
         {ContentNotKeptTexts, u"cell texts the file does not hold"},
         {ContentNotKeptDrawingFormats, u"gradient and pattern fills of shapes and the cropping of pictures"},
+        {ContentNotKeptLargeParts, u"parts of the file too large to open"},
+        {ContentNotKeptCellsPastGrid, u"cells beyond a sheet's last row or column (%s)"},
+        {ContentNotKeptRepeatedCells, u"repeated cells beyond the program's limit (%s)"},
     };
     i32 first = 1;
+    StrBuf name = {};
     for (const auto& k : kinds) {
         if (!(bits & k.bit)) continue;
         if (!first) StrBufAppend(text, u", ");
-        // The names go into the message's place in the interface language.
-        StrBufAppend(text, LocaliseMessage(k.name, CurrentLanguage).c_str());
+        // A count takes the name's hole; without one the hole and the
+        // blank before it go.
+        StrBufClear(&name, 0);
+        const char16_t* hole = wcsstr(k.name, u" (%s)");
+        if (hole == nullptr) {
+            StrBufAppend(&name, k.name);
+        } else {
+            const i64 n = counts == nullptr                    ? 0
+                          : k.bit == ContentNotKeptCellsPastGrid ? counts->cellsPastGrid
+                                                                 : counts->cellsPastRepeatLimit;
+            StrBufAppendN(&name, k.name, i32(hole - k.name));
+            if (n > 0) {
+                char digits[24];
+                snprintf(digits, sizeof digits, " (%lld)", static_cast<long long>(n));
+                for (const char* p = digits; *p != 0; ++p) StrBufAppendChar(&name, char16_t(*p));
+            }
+        }
+        // The names go into the message's place in the interface language:
+        // a name without its count is translated as the name with the hole.
+        const std::u16string shown = LocaliseMessage(StrBufCStr(&name), CurrentLanguage);
+        if (hole != nullptr && shown == StrBufCStr(&name) && CurrentLanguage > 0) {
+            // Not matched without the hole: the template with the hole
+            // stands for it, the count left out.
+            std::u16string t = LocaliseMessage(k.name, CurrentLanguage);
+            const size_t at = t.find(u" (%s)");
+            if (at != std::u16string::npos) t.erase(at);
+            StrBufAppend(text, t.c_str());
+        } else {
+            StrBufAppend(text, shown.c_str());
+        }
         first = 0;
     }
+    StrBufClear(&name, 1);
 }
 
-void ShowContentNotKept(u32 bits) {
+void ShowContentNotKept(u32 bits, const Workbook* counts) {
     if (bits == 0) return;
     StrBuf text = {};
     StrBufAppend(&text, u"This file holds content that is not kept: ");
-    AppendContentNotKept(&text, bits);
+    AppendContentNotKept(&text, bits, counts);
     StrBufAppend(&text, u".\nIt will be missing when the workbook is saved.");
     ShowAppMessage(StrBufCStr(&text), MB_OK | MB_ICONINFORMATION);
     StrBufClear(&text, 1);

@@ -12,8 +12,9 @@ void RegisterProgramFileFormats();
 // without a message.
 void ShowFormatMessage(const FormatResult& result, const char16_t* path);
 // Appends to text the names of the kinds of content of bits
-// (ContentNotKept), separated by commas.
-void AppendContentNotKept(StrBuf* text, u32 bits);
+// (ContentNotKept), separated by commas; the kinds that count cells take
+// their counts from the workbook, when one is given.
+void AppendContentNotKept(StrBuf* text, u32 bits, const Workbook* counts = nullptr);
 // After an open: says once what the file held that will be missing when the
 // workbook is saved.
-void ShowContentNotKept(u32 bits);
+void ShowContentNotKept(u32 bits, const Workbook* counts = nullptr);

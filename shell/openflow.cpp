@@ -170,7 +170,7 @@ static void FinishUserOpen(const char16_t* path, i32 addToRecent, i32 linkAnswer
                            i32 fromBackground, i32 macrosRun = 0) {
     // Says once what the file held that the workbook does not keep; the
     // Save flow asks again before it replaces that file.
-    if (const Workbook* shown = ActiveBook()) ShowContentNotKept(shown->contentNotKept);
+    if (const Workbook* shown = ActiveBook()) ShowContentNotKept(shown->contentNotKept, shown);
     if (fromBackground) {
         Workbook* b = ActiveBook();
         macrosRun = MacroEvents.MacrosAllowedForWorkbook(CurrentBook);

@@ -233,7 +233,7 @@ i32 SaveWorkbookChecked(i32 book, const char16_t* path, u32 fileType, i32 quiet,
         if (quiet) return 0;
         StrBuf text = {};
         StrBufAppend(&text, u"The file holds content that is not kept: ");
-        AppendContentNotKept(&text, b->contentNotKept);
+        AppendContentNotKept(&text, b->contentNotKept, b);
         StrBufAppend(&text, u".\nSaving over it loses that content. To save anyway, click OK.");
         const i32 answer = Ask(StrBufCStr(&text), MB_OKCANCEL);
         StrBufClear(&text, 1);

@@ -9,7 +9,7 @@ constexpr u32 FileTypeOds = 23;
 
 // 1 when the package was read into the current workbook, 0 when the file
 // is no zip archive.
-i32 ReadOdsFile(const char16_t* path);
+i32 ReadOdsFile(const char16_t* path, i32* messageId = nullptr);
 // 1 when the whole package was written and has replaced the file at path;
 // else 0 with the message id, the previous file untouched.
 i32 WriteOdsFile(i32 book, const char16_t* path, i32* messageId);

@@ -16,8 +16,10 @@
 // transparent.  The end of the input ends every handler at once.
 //
 // What comes from outside is input: repeat counts and spans are cut at the
-// sheet's last row and column, empty repeats store nothing, and the copies
-// that repeats of stored cells make are bounded per sheet.
+// sheet's last row and column (in 64-bit arithmetic), empty repeats store
+// nothing, and the copies that repeats of stored cells make are bounded
+// across the whole workbook.  The cells cut off at the sheet's edge and the
+// copies past the bound are counted, and the open names both.
 #pragma once
 
 #include "foundation/arrays.h"
@@ -37,8 +39,10 @@ struct DrawingObject;
 
 constexpr i32 OdsMaxRow = 1048575;
 constexpr i32 OdsMaxColumn = 16383;
-// The most cells that repeats of stored cells may add to one sheet.
-constexpr i32 OdsMaxRepeatedCells = 4 << 20;
+// The most cells that repeats of stored cells may add to one workbook.
+constexpr i64 OdsMaxRepeatedCells = 4 << 20;
+// The bound a read works with: OdsMaxRepeatedCells; tests lower it.
+extern i64 OdsRepeatedCellBudget;
 // The window content.xml streams through, in bytes (it grows for a larger
 // node); tests make it tiny to put its edge inside every node.
 extern i32 OdsContentWindow;
@@ -248,8 +252,17 @@ struct OdsRead {
     OdsGraphicStyleArray graphicStyles;
     GrowArray<OdsFrameLink> frames; // per read
     // Per table.
-    i32 sheet;         // the sheet of the table being read
-    i32 repeatedCells; // copies made by repeats on this sheet
+    i32 sheet; // the sheet of the table being read
+    // Per read: the copies repeats made, the cells cut off at a sheet's
+    // edge, the copies past the bound, and whether memory ran out.
+    i64 repeatedCells;
+    i64 cellsPastGrid;
+    i64 cellsPastRepeatLimit;
+    i32 outOfMemory;
+    // Per row element: the cells with content that its cells stand for,
+    // and those of them past the last column.
+    i64 rowCells;
+    i64 rowCellsPastGrid;
     GrowArray<OdsRowRecord> rowRecords;
     OdsFormControlArray forms;
     GrowArray<OdsPlacement> placements;

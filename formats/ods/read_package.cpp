@@ -270,7 +270,8 @@ void ReadSpreadsheet(OdsRead* rd) {
                                                 u"table"};
     XmlReader* r = rd->xml;
     rd->sheet = 0;
-    for (;;) {
+    // Memory that ran out ends the read at once.
+    while (!rd->outOfMemory) {
         i32 kind = XmlNextToken(r);
         if (OdsIsEndOf(r, kind, u"spreadsheet")) break;
         if (kind != XmlKindStartTag) continue;
@@ -288,7 +289,7 @@ void ReadSpreadsheet(OdsRead* rd) {
 void ReadContent(OdsRead* rd, XmlSource source) {
     XmlReader* r = rd->xml;
     XmlReaderInitSource(r, source, OdsContentWindow);
-    for (;;) {
+    while (!rd->outOfMemory) {
         i32 kind = XmlNextToken(r);
         if (kind == XmlKindEnd) break;
         if (kind != XmlKindStartTag) continue;
@@ -412,6 +413,7 @@ void ReadMeta(OdsRead* rd) {
 
 } // namespace
 
+i64 OdsRepeatedCellBudget = OdsMaxRepeatedCells;
 i32 OdsContentWindow = 1 << 20;
 i32 OdsReadInOnePass = 1;
 i32 OdsContentReadAhead = 1;
@@ -486,7 +488,7 @@ void FreeOdsReadLists(OdsRead* rd) {
     OdsFreeDrawingLists(rd);
 }
 
-i32 ReadOdsFile(const char16_t* path) {
+i32 ReadOdsFile(const char16_t* path, i32* messageId) {
     Workbook* book = BookAt(CurrentBook);
     if (book == nullptr || path == nullptr) return 0;
     SavedSeparators saved{ListSeparator, DecimalSeparator};
@@ -552,8 +554,21 @@ i32 ReadOdsFile(const char16_t* path) {
         ZipReadAheadStop(&ahead);
     }
     ZipStreamClose(&content);
-    OdsReadFrameParts(&rd);
-    ReadMeta(&rd);
+    if (!rd.outOfMemory) {
+        OdsReadFrameParts(&rd);
+        ReadMeta(&rd);
+    }
+    // What the read left out, for the open's one message.
+    if (archive.refused != 0) book->contentNotKept |= ContentNotKeptLargeParts;
+    if (rd.cellsPastGrid > 0) {
+        book->contentNotKept |= ContentNotKeptCellsPastGrid;
+        book->cellsPastGrid = rd.cellsPastGrid;
+    }
+    if (rd.cellsPastRepeatLimit > 0) {
+        book->contentNotKept |= ContentNotKeptRepeatedCells;
+        book->cellsPastRepeatLimit = rd.cellsPastRepeatLimit;
+    }
+    const i32 outOfMemory = rd.outOfMemory;
 
     FreeXmlReader(&reader);
     ZipCloseArchive(&archive);
@@ -567,10 +582,17 @@ i32 ReadOdsFile(const char16_t* path) {
             book->activeSheet = i;
             break;
         }
+    // Memory that ran out ends the open: a workbook with part of its cells
+    // is not offered as the file.
+    if (outOfMemory) {
+        if (messageId != nullptr) *messageId = FormatMessageOutOfMemory;
+        return 0;
+    }
     Host.RefreshMainWindow();
     return 1;
 }
 
 FormatResult ReadOdsWorkbook(Workbook*, const FormatInput* input) {
-    return ReadOdsFile(input->path) ? FormatOk() : FormatFailure(FormatMessageInvalidData);
+    i32 messageId = FormatMessageInvalidData;
+    return ReadOdsFile(input->path, &messageId) ? FormatOk() : FormatFailure(messageId);
 }

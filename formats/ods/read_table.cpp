@@ -8,7 +8,11 @@
 // rows and columns with repeated empty elements: an empty cell without a
 // fill or a border is not stored, so such repeats cost nothing; a repeat of
 // a stored cell makes copies, cut at the sheet's last row and column and
-// bounded per sheet (OdsMaxRepeatedCells).  Row records are turned into the
+// bounded across the workbook (OdsRepeatedCellBudget), so that a few bytes
+// of repeats never fill the memory.  Counts and positions are taken in
+// 64-bit arithmetic: a repeat of 2^31 - 1 runs past the edge, never round
+// it.  Cells with content cut off at the edge, and copies past the bound,
+// are counted for the open's message.  Row records are turned into the
 // sheet's row list only up to the last row that holds a cell.
 #include "formats/ods/odsread.h"
 
@@ -111,6 +115,18 @@ double ValueNumber(const char16_t* text) {
     double v = double(mantissa);
     if (decimals > 0) v /= kPowers[decimals];
     return negative ? -v : v;
+}
+
+// a * b, held below 2^62 so that counts of cut-off cells never overflow.
+i64 CappedProduct(i64 a, i64 b) {
+    constexpr i64 kCap = i64(1) << 62;
+    if (a <= 0 || b <= 0) return 0;
+    return a > kCap / b ? kCap : a * b;
+}
+
+i64 CappedSum(i64 a, i64 b) {
+    constexpr i64 kCap = i64(1) << 62;
+    return a > kCap - b ? kCap : a + b;
 }
 
 i32 CountAttr(const char16_t* value, i32 absent) {
@@ -273,51 +289,67 @@ void ReadAnnotation(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
     StrBufClear(&text, 1);
 }
 
-// Copies cells [from, to) of the array with a changed row or column; 0 when
-// the sheet's bound on repeated cells is reached.
+// Copies cells [from, to) of the array with a changed row or column; the
+// number copied, fewer when the workbook's bound on repeated cells is
+// reached or memory ran out (the read then marked).
 i32 CopyCells(OdsRead* rd, SheetGrid* g, i32 from, i32 to, i32 row, i32 columnShift) {
     for (i32 i = from; i < to; ++i) {
-        if (rd->repeatedCells >= OdsMaxRepeatedCells) return 0;
+        if (rd->repeatedCells >= OdsRepeatedCellBudget || rd->outOfMemory) return i - from;
         Cell* c = NewCell();
-        if (c == nullptr) return 0;
+        if (c == nullptr) {
+            rd->outOfMemory = 1;
+            return i - from;
+        }
         CopyCell(c, g->cells.data[i]);
         if (row >= 0) c->row = row;
         c->column = u16(c->column + columnShift);
         if (!CellArrayAppend(&g->cells, c)) {
             FreeCell(&c);
-            return 0;
+            rd->outOfMemory = 1;
+            return i - from;
         }
         ++rd->repeatedCells;
     }
-    return 1;
+    return to - from;
 }
 
 // Appends a cell and its copies for the following columns; the value may be
 // taken from v.
 void StoreRepeated(OdsRead* rd, SheetGrid* g, i32 row, i32 col, i32 repeat, i32 format, CellValue* v,
                    const TokenArray* tokens, u8 calcState) {
+    if (rd->outOfMemory) return;
     Cell* c = nullptr;
     const Cell* last = CellArrayLast(&g->cells);
     if (tokens == nullptr && (last == nullptr || last->row < row || (last->row == row && last->column < col))) {
         // A value in reading order: the value moves into the new cell.
         c = NewCell();
-        if (c == nullptr) return;
+        if (c == nullptr) {
+            rd->outOfMemory = 1;
+            return;
+        }
         c->row = row;
         c->column = u16(col);
         c->format = u32(format);
         SwapValues(&c->value, v);
         if (!CellArrayAppend(&g->cells, c)) {
             FreeCell(&c);
+            rd->outOfMemory = 1;
             return;
         }
     } else {
         c = CellArrayAppendNew(&g->cells, row, col, format, v, tokens, nullptr);
     }
-    if (c == nullptr) return;
+    if (c == nullptr) {
+        rd->outOfMemory = 1;
+        return;
+    }
     c->calcState = calcState;
     i32 index = g->cells.count - 1;
     for (i32 k = 1; k < repeat; ++k)
-        if (!CopyCells(rd, g, index, index + 1, -1, k)) break;
+        if (CopyCells(rd, g, index, index + 1, -1, k) == 0) {
+            if (!rd->outOfMemory) rd->cellsPastRepeatLimit = CappedSum(rd->cellsPastRepeatLimit, repeat - k);
+            break;
+        }
 }
 
 void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
@@ -356,10 +388,18 @@ void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
     const char16_t* attrs[AttrCount];
     for (i32 k = 0; k < AttrCount; ++k)
         attrs[k] = offsets[k] >= 0 && pool->data != nullptr ? pool->data + offsets[k] : nullptr;
-    i32 repeat = CountAttr(attrs[AttrColumnsRepeated], 1);
-    *column = col + repeat > OdsMaxColumn + 1 ? OdsMaxColumn + 1 : col + repeat;
+    const i32 repeated = CountAttr(attrs[AttrColumnsRepeated], 1);
+    const i64 end = i64(col) + repeated;
+    *column = end > OdsMaxColumn + 1 ? OdsMaxColumn + 1 : i32(end);
     const i32 inSheet = g != nullptr && book != nullptr && row <= OdsMaxRow && col <= OdsMaxColumn;
-    if (repeat > OdsMaxColumn + 1 - col) repeat = OdsMaxColumn + 1 - col;
+    // The columns of the grid the cell covers: none once past the edge.
+    const i32 repeat = col > OdsMaxColumn ? 0 : repeated > OdsMaxColumn + 1 - col ? OdsMaxColumn + 1 - col : repeated;
+    // A cell with a value or a formula is content wherever it stands: the
+    // row counts it, and what lies past the edge.
+    if (!covered && (type != TypeNone || attrs[AttrFormula] != nullptr)) {
+        rd->rowCells = CappedSum(rd->rowCells, repeated);
+        rd->rowCellsPastGrid = CappedSum(rd->rowCellsPastGrid, repeated - repeat);
+    }
 
     const i32 wantText = attrs[AttrStringValue] == nullptr && (type == TypeNone || type == TypeString);
     // The text of the paragraphs; objects and comments are not text.
@@ -470,8 +510,9 @@ void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
             if (hasFormula && tokens.tokenBytes != 0 && matrixCols > 0 && matrixRows > 0) {
                 ArrayFormula* af = NewArrayFormula();
                 if (af != nullptr) {
-                    af->area = {row, row + matrixRows - 1 > OdsMaxRow ? OdsMaxRow : row + matrixRows - 1, col,
-                                col + matrixCols - 1 > OdsMaxColumn ? OdsMaxColumn : col + matrixCols - 1};
+                    const i64 lastRow = i64(row) + matrixRows - 1, lastColumn = i64(col) + matrixCols - 1;
+                    af->area = {row, lastRow > OdsMaxRow ? OdsMaxRow : i32(lastRow), col,
+                                lastColumn > OdsMaxColumn ? OdsMaxColumn : i32(lastColumn)};
                     CopyTokenArray(&af->formula, &tokens);
                     if (!ArrayFormulaArrayAppend(&g->arrayFormulas, af)) FreeArrayFormula(&af);
                 }
@@ -508,9 +549,11 @@ void ReadRow(OdsRead* rd, i32* rowCounter) {
     XmlReader* r = rd->xml;
     SheetGrid* g = GridOfRead(rd);
     const i32 row = *rowCounter;
-    i32 repeat = CountAttr(OdsAttr(r, u"number-rows-repeated"), 1);
-    *rowCounter = row + repeat > OdsMaxRow + 1 ? OdsMaxRow + 1 : row + repeat;
-    if (repeat > OdsMaxRow + 1 - row) repeat = OdsMaxRow + 1 - row;
+    const i32 repeated = CountAttr(OdsAttr(r, u"number-rows-repeated"), 1);
+    const i64 end = i64(row) + repeated;
+    *rowCounter = end > OdsMaxRow + 1 ? OdsMaxRow + 1 : i32(end);
+    // The rows of the grid the element covers: none once past the edge.
+    const i32 repeat = row > OdsMaxRow ? 0 : repeated > OdsMaxRow + 1 - row ? OdsMaxRow + 1 - row : repeated;
     RowProps props{};
     const OdsLineStyle* style = nullptr;
     const char16_t* styleName = OdsAttr(r, u"style-name");
@@ -532,6 +575,7 @@ void ReadRow(OdsRead* rd, i32* rowCounter) {
         GrowArrayAppend(&rd->rowRecords, rec);
     }
     const i32 firstCell = g != nullptr ? g->cells.count : 0;
+    rd->rowCells = rd->rowCellsPastGrid = 0;
     i32 column = 0;
     for (;;) {
         i32 kind = XmlNextToken(r);
@@ -543,10 +587,27 @@ void ReadRow(OdsRead* rd, i32* rowCounter) {
         else if (OdsNameIs(name, u"covered-table-cell"))
             ReadCell(rd, row, &column, 1);
     }
+    // Each row of the grid the element covers loses the cells past the last
+    // column; each row past the last row loses all of them.
+    if (g != nullptr) {
+        const i64 lost = CappedSum(CappedProduct(rd->rowCellsPastGrid, repeat),
+                                   CappedProduct(rd->rowCells, i64(repeated) - repeat));
+        rd->cellsPastGrid = CappedSum(rd->cellsPastGrid, lost);
+    }
     if (g == nullptr || row > OdsMaxRow) return;
     const i32 lastCell = g->cells.count;
-    for (i32 k = 1; k < repeat && lastCell > firstCell; ++k)
-        if (!CopyCells(rd, g, firstCell, lastCell, row + k, 0)) break;
+    // A row the bound cut short stands for more cells than it holds.
+    const i64 perRow = rd->rowCells - rd->rowCellsPastGrid > lastCell - firstCell ? rd->rowCells - rd->rowCellsPastGrid
+                                                                                 : lastCell - firstCell;
+    for (i32 k = 1; k < repeat && lastCell > firstCell; ++k) {
+        const i32 copied = CopyCells(rd, g, firstCell, lastCell, row + k, 0);
+        if (copied < lastCell - firstCell) {
+            if (!rd->outOfMemory)
+                rd->cellsPastRepeatLimit = CappedSum(
+                    rd->cellsPastRepeatLimit, CappedSum(CappedProduct(perRow, repeat - k - 1), perRow - copied));
+            break;
+        }
+    }
 }
 
 void ReadColumn(OdsRead* rd, i32* columnCounter) {
@@ -554,7 +615,8 @@ void ReadColumn(OdsRead* rd, i32* columnCounter) {
     SheetGrid* g = GridOfRead(rd);
     const i32 col = *columnCounter;
     i32 repeat = CountAttr(OdsAttr(r, u"number-columns-repeated"), 1);
-    *columnCounter = col + repeat > OdsMaxColumn + 1 ? OdsMaxColumn + 1 : col + repeat;
+    const i64 end = i64(col) + repeat;
+    *columnCounter = end > OdsMaxColumn + 1 ? OdsMaxColumn + 1 : i32(end);
     if (g == nullptr || col > OdsMaxColumn) return;
     if (repeat > OdsMaxColumn + 1 - col) repeat = OdsMaxColumn + 1 - col;
     ColumnProps props{};
@@ -665,7 +727,6 @@ void OdsReadTable(OdsRead* rd) {
         return;
     }
     book->activeSheet = rd->sheet;
-    rd->repeatedCells = 0;
     const char16_t* protectedText = OdsAttr(r, u"protected");
     if (protectedText != nullptr && protectedText[0] != 0) SetSheetProtected(sheet, XmlParseBool(protectedText));
     ApplyTableStyle(rd, sheet, OdsAttr(r, u"style-name"));
@@ -673,7 +734,7 @@ void OdsReadTable(OdsRead* rd) {
     static const char16_t* const kChildren[] = {u"forms",  u"named-expressions", u"scenario",
                                                 u"shapes", u"table-column",      u"table-row"};
     i32 rowCounter = 0, columnCounter = 0;
-    for (;;) {
+    while (!rd->outOfMemory) {
         i32 kind = XmlNextToken(r);
         if (OdsIsEndOf(r, kind, u"table")) break;
         if (kind != XmlKindStartTag) continue;

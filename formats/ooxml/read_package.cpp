@@ -245,6 +245,8 @@ i32 ReadXlsxFile(LPCWSTR path, i32* messageId) {
         XlsxReadAppProps(&archive, reader);
     }
     FreeXmlReader(&reader);
+    // A part refused for its size left its content out: the open says so.
+    if (archive.refused != 0) book->contentNotKept |= ContentNotKeptLargeParts;
     ZipCloseArchive(&archive);
     FreeXlsxReadLists(&lists);
     RestoreSeparators(saved);

@@ -11,12 +11,16 @@ namespace {
 
 constexpr i32 kPiece = 1 << 20;
 
-// Grows the window by one piece of inflated bytes; 0 when none came.
+// Grows the window by one piece of inflated bytes; 0 when none came.  A
+// piece is never larger than the whole part (its declared size, which
+// inflation never passes), so that a workbook of many small sheets takes
+// small windows.
 i32 ReadPiece(SheetBytes* b) {
     if (b->atEnd) return 0;
-    if (b->capacity - b->length < kPiece) {
+    const i32 piece = i64(b->zip.size) + 1 < kPiece ? i32(b->zip.size) + 1 : kPiece;
+    if (b->capacity - b->length < piece) {
         i64 cap = i64(b->capacity) * 2;
-        if (cap < i64(b->length) + kPiece) cap = i64(b->length) + kPiece;
+        if (cap < i64(b->length) + piece) cap = i64(b->length) + piece;
         if (cap > 0x7FFFFFFF) cap = 0x7FFFFFFF;
         if (cap - b->length < 1 || !ReallocBlock(&b->data, u32(cap))) {
             b->atEnd = 1;
@@ -26,7 +30,7 @@ i32 ReadPiece(SheetBytes* b) {
         b->capacity = i32(cap);
     }
     i32 room = b->capacity - b->length;
-    if (room > kPiece) room = kPiece;
+    if (room > piece) room = piece;
     i32 got = 0;
     while (got < room) {
         u8* to = b->data + b->length + got;

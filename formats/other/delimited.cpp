@@ -331,18 +331,42 @@ inline i32 NextChar(TextFile* f) {
     return TextFileReadChar(f);
 }
 
+// The field being read, built in a counted text block: a long text field
+// becomes its cell's value as it stands, without a copy, so that a file
+// that is one long field takes its text once.
+struct FieldText {
+    char16_t* text; // room for capacity units and the terminator; or null
+    i32 count;
+    i32 capacity;
+    i32 failed; // memory ran out: the read ends, nothing is cut silently
+};
+
+// A text field at least this long is handed to its cell; a shorter one is
+// copied and its block kept for the next field.
+constexpr i32 kHandOverUnits = 4096;
+
+const char16_t* FieldCStr(FieldText* f) {
+    if (f->text == nullptr) return u"";
+    f->text[f->count] = 0;
+    return f->text;
+}
+
+void FreeFieldText(FieldText* f) {
+    FreeValueText(&f->text);
+    f->count = f->capacity = 0;
+}
+
 // A field never holds more units than the file has bytes left (a unit
 // takes at least one byte in every encoding read), so its buffer grows at
-// most to that bound: a file that is one long field takes its text once,
-// not half as much again.  A file that grew after its size was taken is
-// read only up to that size: a field at the bound takes no more.
+// most to that bound.  A file that grew after its size was taken is read
+// only up to that size: a field at the bound takes no more.
 struct FieldBound {
     i32 limit;   // the most units the field may hold, with its terminator
     i32 reached; // the field met the bound
 };
 FieldBound Bound{};
 
-void StartField(TextFile* file, i64 fileSize, const StrBuf* field) {
+void StartField(TextFile* file, i64 fileSize, const FieldText* field) {
     const i64 left = fileSize - TextFileTell(file);
     const i64 limit = i64(field->count) + (left > 0 ? left : 0) + 2;
     Bound.limit = limit > INT32_MAX ? INT32_MAX : i32(limit);
@@ -350,20 +374,28 @@ void StartField(TextFile* file, i64 fileSize, const StrBuf* field) {
 }
 
 // A NUL in a field would end its text: it is kept as U+FFFD.
-inline void AppendUnit(StrBuf* s, i32 c) {
+inline void AppendUnit(FieldText* f, i32 c) {
     if (c == 0) c = 0xFFFD;
-    if (s->count + 1 < s->capacity) {
-        s->data[s->count++] = char16_t(c);
+    if (f->count < f->capacity) {
+        f->text[f->count++] = char16_t(c);
         return;
     }
-    if (s->count + 1 >= Bound.limit) {
+    if (f->count + 1 >= Bound.limit) {
         Bound.reached = 1;
         return;
     }
-    i64 want = i64(s->capacity) + s->capacity / 2;
+    i64 want = i64(f->capacity) + f->capacity / 2;
     if (want < 64) want = 64;
-    if (want > Bound.limit) want = Bound.limit;
-    if (GrowArrayReserve(s, i32(want))) s->data[s->count++] = char16_t(c);
+    if (want > Bound.limit - 1) want = Bound.limit - 1;
+    char16_t* grown = ResizeValueText(f->text, u32(want));
+    if (grown == nullptr) {
+        f->failed = 1;
+        Bound.reached = 1;
+        return;
+    }
+    f->text = grown;
+    f->capacity = i32(want);
+    f->text[f->count++] = char16_t(c);
 }
 
 } // namespace
@@ -393,8 +425,9 @@ i32 DetectTextEncoding(TextFile* file) {
 
 namespace {
 
-// ParseTextField: the cell takes a counted copy of the text.
-i32 StoreTextField(CellArray* cells, i32 row, i32 column, const char16_t* text) {
+// ParseTextField: the cell takes a counted copy of the text, or, for a long
+// plain text of a field being read, the field's block itself.
+i32 StoreTextField(CellArray* cells, i32 row, i32 column, const char16_t* text, FieldText* field = nullptr) {
     Workbook* b = ActiveBook();
     if (b == nullptr) return 0;
     double number = 0;
@@ -435,6 +468,17 @@ i32 StoreTextField(CellArray* cells, i32 row, i32 column, const char16_t* text) 
             break;
         case CellInputText:
             wrap = wcschr(text, u'\n') != nullptr;
+            if (field != nullptr && field->text == text && field->count >= kHandOverUnits) {
+                // The block shrinks to its text (in place) and the value
+                // takes it; the next field starts a block of its own.
+                char16_t* own = ResizeValueText(field->text, u32(field->count));
+                if (own != nullptr) {
+                    field->text = nullptr;
+                    field->count = field->capacity = 0;
+                    SetStringCounted(&value, own);
+                    break;
+                }
+            }
             SetString(&value, text);
             break;
         default: break;
@@ -466,7 +510,7 @@ i32 ReadDelimitedText(TextFile* file, char16_t separator) {
     }
     LastFieldFormat.book = -1;
     Leads.ready = 0; // the locale may have changed since the last read
-    StrBuf field = {};
+    FieldText field = {};
     i32 row = 0, column = 0;
     i32 ok = 1;
     const i64 fileSize = FileSize(file->handle);
@@ -477,7 +521,7 @@ i32 ReadDelimitedText(TextFile* file, char16_t separator) {
         if (c == u'\r' || c == separator) {
             // An empty field stores no cell.
         } else {
-            StrBufClear(&field, 0);
+            field.count = 0;
             StartField(file, fileSize, &field);
             if (IsQuote(c)) {
                 for (;;) {
@@ -508,29 +552,36 @@ i32 ReadDelimitedText(TextFile* file, char16_t separator) {
                 AppendUnit(&field, c);
                 c = NextChar(file);
             }
-            if (!StoreTextField(&g->cells, row, column, StrBufCStr(&field))) {
+            if (field.failed) {
+                ok = 0;
+                break;
+            }
+            // A field past the last row or column does not fit the sheet:
+            // the file is refused rather than cut.  An empty one holds
+            // nothing to lose.
+            if (row > MaxRow || column > MaxColumn) {
+                if (field.count > 0) {
+                    ok = 0;
+                    break;
+                }
+            } else if (!StoreTextField(&g->cells, row, column, FieldCStr(&field), &field)) {
                 ok = 0;
                 break;
             }
             if (c < 0 || Bound.reached) break;
         }
+        // The counters may stand one past the grid: the final line break
+        // of a full sheet, or a separator after its last column, begins no
+        // field that holds anything.
         if (c == u'\r') {
-            if (row >= MaxRow) {
-                ok = 0;
-                break;
-            }
-            ++row;
+            if (row <= MaxRow) ++row;
             column = 0;
-        } else {
-            if (column >= MaxColumn) {
-                ok = 0;
-                break;
-            }
+        } else if (column <= MaxColumn) {
             ++column;
         }
         c = NextChar(file);
     }
-    StrBufClear(&field, 1);
+    FreeFieldText(&field);
     if (!ok) return 0;
     b->activeSheet = 0;
     b->dirty = 0;

@@ -4,7 +4,9 @@
 // so that the readers see damaged XML without the zip checks refusing it
 // first.  The sound content holds drawing objects of every kind the reader
 // knows, so that mutations start from them.  Every input is read in one pass
-// and in two, to the same book.
+// and in two, to the same book.  The bound on copies that repeats make is
+// lowered, so that an input of a few repeats reaches it at once (the seeds
+// and the dictionary hold the largest repeat counts).
 #include <unistd.h>
 
 #include <cstddef>
@@ -168,12 +170,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         WritePackage(u"\\in.ods", data[0], data + 1, size - 1);
     }
+    OdsRepeatedCellBudget = 1 << 16;
     Workbook* b = OpenBook();
     char16_t list = ListSeparator, decimal = DecimalSeparator;
     // content.xml streams through a window whose edge the input moves.
     OdsContentWindow = 1 + data[size - 1] * 4;
     ReadOdsFile(u"\\in.ods");
     if (ListSeparator != list || DecimalSeparator != decimal) abort(); // the separators must come back
+    if (b->cellsPastGrid < 0 || b->cellsPastRepeatLimit < 0) abort();
+    i64 cells = 0;
+    for (i32 s = 0; s < b->sheets.count; ++s) cells += SheetGridOf(b->sheets.data[s])->cells.count;
+    // What the file spells out is bounded by its size, the copies by the bound.
+    if (cells > OdsRepeatedCellBudget + i64(size) * 2 + 16) abort();
     for (i32 s = 0; s < b->sheets.count; ++s) {
         const SheetGrid* g = SheetGridOf(b->sheets.data[s]);
         for (i32 i = 0; g != nullptr && i < g->cells.count; ++i) {

@@ -1,4 +1,6 @@
-// The zip archive reader over any file: open, list, load every member.
+// The zip archive reader over any file: open, list, load every member; the
+// name index finds what a look through the directory finds, and a member
+// refused for its size is remembered as refused.
 #include <unistd.h>
 
 #include <cstddef>
@@ -9,6 +11,7 @@
 
 #include "package/ziparchive.h"
 #include "platform/file.h"
+#include "platform/wcrt.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::string folder = [] {
@@ -26,7 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ResetZipArchive(&a);
     if (ZipOpenArchive(&a, u"\\in.zip")) {
         for (i32 i = 0; i < a.entries.count && i < 64; ++i) {
-            if (ZipOpenPart(&a, a.entries.data[i]->name) && a.size > 0) (void)a.data[a.size - 1];
+            const ZipEntry* e = a.entries.data[i];
+            i32 first = 0;
+            while (_wcsicmp(a.entries.data[first]->name, e->name) != 0) ++first;
+            if (ZipFindEntry(&a, e->name) != first) abort();
+            if (ZipOpenPart(&a, e->name) && a.size > 0) (void)a.data[a.size - 1];
+            if (a.entries.data[first]->uncompressedSize > kZipMaxMemberSize && !(a.refused & ZipRefusedTooLarge))
+                abort();
         }
         ZipCloseArchive(&a);
     }

@@ -70,6 +70,27 @@ SEEDS = {
         + "</table:table>"
         + LATER
     ),
+    # Repeats of the largest count: past the last column after the first,
+    # past the last row, and tables that each repeat a value over the sheet.
+    "repeat_overflow": document(
+        table(
+            "First",
+            row(NUMBER + '<table:table-cell office:value-type="float" office:value="2" '
+                'table:number-columns-repeated="2147483647"/>' + NUMBER)
+            + '<table:table-row table:number-rows-repeated="2147483647">' + NUMBER + "</table:table-row>"
+            + row(NUMBER),
+        )
+    ),
+    "repeat_bomb": document(
+        "".join(
+            table(
+                "T%d" % i,
+                '<table:table-row table:number-rows-repeated="1048576"><table:table-cell office:value-type="float" '
+                'office:value="1" table:number-columns-repeated="16384"/></table:table-row>',
+            )
+            for i in range(4)
+        )
+    ),
     "stray_table": "<office:document-content><office:body><office:spreadsheet>"
     + table("First", row(NUMBER))
     + "</office:spreadsheet><!-- "

@@ -56,6 +56,24 @@ TEST_F(Prims, LineBreaking) {
     EXPECT_LE(widest, three);
 }
 
+// A long paragraph (the text of a large comment) wraps as its lines do one
+// by one: words that fill a line exactly, three to a line, and one word
+// longer than many lines, cut where the next character would not fit.
+TEST_F(Prims, LongParagraphsWrapLineByLine) {
+    std::u16string words;
+    for (i32 i = 0; i < 3000; ++i) words += u"abc ";
+    const i32 three = Width(u"abc abc abc");
+    EXPECT_EQ(Lines(words.c_str(), three), 1000);
+    // Paragraphs after a long one wrap on their own.
+    EXPECT_EQ(Lines((words + u"\r\nabc abc abc abc").c_str(), three), 1002);
+    std::u16string word(20000, u'm');
+    const i32 width = Width(u"mmmmmmm") + 1; // seven to a line
+    i32 lines = 0, widest = 0;
+    LayoutTextLines(dc, word.c_str(), i32(word.size()), width, 0, 0, 1, 0, nullptr, &lines, 0, 0, &widest);
+    EXPECT_EQ(lines, (20000 + 6) / 7);
+    EXPECT_EQ(widest, Width(u"mmmmmmm"));
+}
+
 TEST_F(Prims, XorLinesUndoThemselvesAndHeaderBoxesHaveTheirEdges) {
     RECT all{0, 0, 100, 100};
     FillRect(dc, &all, HBRUSH(GetStockObject(WHITE_BRUSH)));

@@ -206,6 +206,48 @@ TEST_F(ZipTest, NamesCaseAndBackslashes) {
     FreeBlock(&name);
 }
 
+// Members are found through the name index: every one of many members by
+// its name in another case, the first of two names that differ only in
+// case, and nothing for a name that is not there.
+TEST_F(ZipTest, ManyMembersAreFoundByName) {
+    ZipWriter w{};
+    InitZipWriter(&w);
+    ASSERT_TRUE(ZipCreateArchive(&w, Device("many.zip").c_str()));
+    const i32 n = 3000;
+    // Written in an order unlike the names' order.
+    for (i32 k = 0; k < n; ++k) {
+        const i32 i = (k * 1237) % n;
+        const std::u16string name = u"xl/worksheets/sheet" + std::u16string(Utf8ToUtf16(std::to_string(i))) + u".xml";
+        ZipBeginPart(&w, name.c_str(), 0);
+        const std::string bytes = std::to_string(i);
+        PartWriteBytes(&w, bytes.data(), i32(bytes.size()));
+        ASSERT_TRUE(ZipEndPart(&w));
+    }
+    for (const char* text : {"second", "third"}) {
+        ZipBeginPart(&w, text[0] == 's' ? u"Same.xml" : u"SAME.xml", 0);
+        PartWriteBytes(&w, text, i32(strlen(text)));
+        ASSERT_TRUE(ZipEndPart(&w));
+    }
+    ASSERT_TRUE(ZipFinishArchive(&w));
+    InitZipWriter(&w);
+    ZipArchive a{};
+    ResetZipArchive(&a);
+    ASSERT_TRUE(ZipOpenArchive(&a, Device("many.zip").c_str()));
+    for (i32 i = 0; i < n; ++i) {
+        const std::u16string name = u"XL/Worksheets/Sheet" + std::u16string(Utf8ToUtf16(std::to_string(i))) + u".XML";
+        const i32 index = ZipFindEntry(&a, name.c_str());
+        ASSERT_GE(index, 0) << i;
+        ASSERT_TRUE(ZipOpenEntry(&a, name.c_str())) << i;
+        ASSERT_EQ(Bytes(&a), std::to_string(i));
+    }
+    ASSERT_TRUE(ZipOpenEntry(&a, u"same.XML"));
+    EXPECT_EQ(Bytes(&a), "second");
+    EXPECT_EQ(ZipFindEntry(&a, u"xl/worksheets/sheet3000.xml"), -1);
+    EXPECT_EQ(ZipFindEntry(&a, u""), -1);
+    EXPECT_EQ(ZipFindEntry(&a, nullptr), -1);
+    ZipCloseArchive(&a);
+}
+
 TEST_F(ZipTest, HostileMembersFailCleanly) {
     ZipArchive a{};
     ResetZipArchive(&a);
@@ -288,8 +330,11 @@ TEST_F(ZipTest, MembersTogetherStayWithinTheArchivesBudget) {
     ASSERT_LT(a.fileSize, 1 << 20);
     EXPECT_TRUE(ZipOpenEntry(&a, u"a"));
     EXPECT_TRUE(ZipOpenEntry(&a, u"b"));
+    EXPECT_EQ(a.refused, 0u);
     EXPECT_FALSE(ZipOpenEntry(&a, u"c"));
     EXPECT_FALSE(ZipOpenEntry(&a, u"a")); // reading again counts again
+    // The archive remembers why: the readers say what did not open.
+    EXPECT_EQ(a.refused, u32(ZipRefusedBudget));
     ZipCloseArchive(&a);
     // A new open of the archive starts a new budget.
     ASSERT_TRUE(ZipOpenArchive(&a, Device("bomb.zip").c_str()));
@@ -314,7 +359,20 @@ TEST_F(ZipTest, TheMemberLimitIsTheBudgetOfTheFile) {
     ASSERT_TRUE(ZipOpenArchive(&a, Device("small.zip").c_str()));
     ASSERT_LT(a.fileSize, 2 << 20);
     EXPECT_FALSE(ZipOpenEntry(&a, u"sheet.xml"));
+    EXPECT_EQ(a.refused, u32(ZipRefusedBudget));
     ZipCloseArchive(&a);
+    // A member of the 64-bit form (its sizes 0xFFFFFFFF in the directory)
+    // is over the member limit, and refused as too large.
+    WriteHost("zip64.zip", HandArchive("sheet.xml", "data", 0, 0xFFFFFFFEu));
+    std::string zip64 = ReadHost("zip64.zip");
+    const size_t central = zip64.find("PK\1\2");
+    for (size_t at : {size_t(18), size_t(22), central + 20, central + 24}) memset(&zip64[at], 0xFF, 4);
+    WriteHost("zip64.zip", zip64);
+    ASSERT_TRUE(ZipOpenArchive(&a, Device("zip64.zip").c_str()));
+    EXPECT_FALSE(ZipOpenEntry(&a, u"sheet.xml"));
+    EXPECT_EQ(a.refused, u32(ZipRefusedTooLarge));
+    ZipCloseArchive(&a);
+    EXPECT_EQ(a.refused, 0u);
 }
 
 // A large deflated part handed over as it grows reads back whole, in the

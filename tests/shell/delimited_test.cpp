@@ -136,6 +136,38 @@ TEST_F(DelimitedTest, DamagedFilesFailAndLeaveNothingOpen) {
     EXPECT_EQ(Text(0, 16383), "x");
 }
 
+// A file as tall or as wide as the sheet opens, its final line break and a
+// separator after its last column included (the program writes both):
+// they begin no field.  Only a field that holds something past the last
+// row or column refuses the file.
+TEST_F(DelimitedTest, TheSheetsLastRowAndColumnTakeTheirLineEnds) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool opens;
+        i32 row, column; // of the cell "x"
+    } cases[] = {
+        {"the last row's line ends with a break", std::string(1048575, '\n') + "x\n", true, 1048575, 0},
+        {"blank lines past the last row", std::string(1048575, '\n') + "x\r\n\n\n", true, 1048575, 0},
+        {"a field in the line past the last row", std::string(1048576, '\n') + "x\n", false, 0, 0},
+        {"a separator after the last column", std::string(16383, ',') + "x,\nx", true, 0, 16383},
+        {"a quoted empty field past the last column", std::string(16383, ',') + "x,\"\"\n", true, 0, 16383},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestClearLog();
+        ASSERT_EQ(Open("tall.csv", c.bytes, !c.opens), c.opens ? 1 : 0);
+        if (!c.opens) {
+            EXPECT_NE(Messages().find("Invalid data in input file"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(Text(c.row, c.column), "x");
+        EXPECT_EQ(Grid()->cells.count, c.column > 0 && c.bytes.back() == 'x' ? 2 : 1);
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+    }
+}
+
 TEST_F(DelimitedTest, LongFieldsAreReadWhole) {
     // Fields longer than the read-ahead and than the size at which a text
     // field's buffer becomes the cell's text, plain and quoted, with what a

@@ -204,6 +204,25 @@ TEST_F(LanguageMessages, TheContentNotKeptNoteNamesTheKindsInTheLanguage) {
     ShowContentNotKept(ContentNotKeptCharts | ContentNotKeptComments);
     EXPECT_EQ(LastMessage(), "Diese Datei enthält Inhalte, die nicht erhalten bleiben: Diagramme, Kommentare.\n"
                              "Sie fehlen, wenn die Arbeitsmappe gespeichert wird.");
+    // Kinds that count cells carry their counts into the translation; without
+    // the counts the names stand alone.
+    Workbook* counts = NewWorkbookRecord();
+    ASSERT_NE(counts, nullptr);
+    counts->cellsPastGrid = 5;
+    counts->cellsPastRepeatLimit = 4194304;
+    const u32 bits = ContentNotKeptLargeParts | ContentNotKeptCellsPastGrid | ContentNotKeptRepeatedCells;
+    TestPushAnswer(kModalMessageBox, IDOK);
+    ShowContentNotKept(bits, counts);
+    EXPECT_EQ(LastMessage(), "Diese Datei enthält Inhalte, die nicht erhalten bleiben: Teile der Datei, die zu groß zum "
+                             "Öffnen sind, Zellen jenseits der letzten Zeile oder Spalte eines Blatts (5), wiederholte "
+                             "Zellen über die Grenze des Programms hinaus (4194304).\n"
+                             "Sie fehlen, wenn die Arbeitsmappe gespeichert wird.");
+    TestPushAnswer(kModalMessageBox, IDOK);
+    ShowContentNotKept(ContentNotKeptCellsPastGrid);
+    EXPECT_EQ(LastMessage(), "Diese Datei enthält Inhalte, die nicht erhalten bleiben: Zellen jenseits der letzten "
+                             "Zeile oder Spalte eines Blatts.\n"
+                             "Sie fehlen, wenn die Arbeitsmappe gespeichert wird.");
+    FreeWorkbook(&counts);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "functions/web.h"
 #include "package/partwriter.h"
 #include "shell/saveflow.h"
+#include "formats/ods/odsread.h"
+#include "package/ziparchive.h"
 #include "package/zipwriter.h"
 #include "platform/internet.h"
 #include "tests/functions/web_server.h"
@@ -149,6 +151,114 @@ TEST_F(FilesTest, ContentThatIsNotKeptIsNamedOnOpenAndBeforeSavingOverTheFile) {
     TestClearLog();
     EXPECT_EQ(SaveWorkbook(CurrentBook), 1);
     EXPECT_EQ(Messages(), "");
+}
+
+// A package of the given parts, written by the program's zip writer.
+void WriteParts(const char16_t* path, const std::vector<std::pair<std::u16string, std::string>>& parts) {
+    ZipWriter w{};
+    InitZipWriter(&w);
+    ASSERT_TRUE(ZipCreateArchive(&w, path));
+    for (const auto& [name, bytes] : parts) {
+        ZipBeginPart(&w, name.c_str(), 8);
+        PartWriteBytes(&w, bytes.data(), i32(bytes.size()));
+        ASSERT_TRUE(ZipEndPart(&w));
+    }
+    ASSERT_TRUE(ZipFinishArchive(&w));
+    InitZipWriter(&w);
+}
+
+// A workbook package of n sheets, sheet k holding k in A1 and padded with
+// blanks to about padding bytes.
+std::vector<std::pair<std::u16string, std::string>> PaddedSheets(i32 n, size_t padding) {
+    const char* ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                     "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+    std::string sheets, rels;
+    std::vector<std::pair<std::u16string, std::string>> parts;
+    for (i32 k = 1; k <= n; ++k) {
+        const std::string id = std::to_string(k);
+        sheets += "<sheet name=\"S" + id + "\" sheetId=\"" + id + "\" r:id=\"rId" + id + "\"/>";
+        rels += "<Relationship Id=\"rId" + id + "\" Type=\"t\" Target=\"worksheets/sheet" + id + ".xml\"/>";
+        parts.push_back({u"xl/worksheets/sheet" + Utf8ToUtf16(id) + u".xml",
+                         std::string("<worksheet ") + ns + "><sheetData><row r=\"1\"><c r=\"A1\"><v>" + id +
+                             "</v></c></row>" + std::string(padding, ' ') + "</sheetData></worksheet>"});
+    }
+    parts.push_back({u"xl/workbook.xml", std::string("<workbook ") + ns + "><sheets>" + sheets + "</sheets></workbook>"});
+    parts.push_back({u"xl/_rels/workbook.xml.rels", "<Relationships>" + rels + "</Relationships>"});
+    return parts;
+}
+
+// What an open leaves out of a hostile file it says once: cells past the
+// sheet's edge and past the bound on repeats (with their counts), sheets
+// past the package's inflation budget, a sheet part of the 64-bit form.
+// The bounds are lowered, so small files stand for the large ones.
+TEST_F(FilesTest, AnOpenNamesWhatHostileFilesLeaveOut) {
+    ASSERT_TRUE(NewWorkbook());
+    const std::string kPrefix = "This file holds content that is not kept: ";
+    const std::string kSuffix = ".\nIt will be missing when the workbook is saved.|";
+    auto Repeated = [](i32 v, const char* repeat) {
+        return "<table:table-cell office:value-type=\"float\" office:value=\"" + std::to_string(v) +
+               "\" table:number-columns-repeated=\"" + repeat + "\"/>";
+    };
+    // A column repeat of 2^31 - 1 after the first column, and tables that
+    // repeat a value over the whole sheet.
+    std::string tables = "<table:table table:name=\"A\"><table:table-row>" + Repeated(1, "1") + Repeated(2, "2147483647") +
+                         Repeated(3, "1") + "</table:table-row></table:table>";
+    for (i32 t = 0; t < 3; ++t)
+        tables += "<table:table table:name=\"B" + std::to_string(t) +
+                  "\"><table:table-row table:number-rows-repeated=\"1048576\">" + Repeated(4, "16384") +
+                  "</table:table-row></table:table>";
+    WriteParts(u"\\repeats.ods", {{u"content.xml", "<office:document-content><office:body><office:spreadsheet>" +
+                                                         tables + "</office:spreadsheet></office:body>"
+                                                                  "</office:document-content>"}});
+    OdsRepeatedCellBudget = 100000;
+    TestClearLog();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    ASSERT_EQ(OpenWorkbookFile(u"\\repeats.ods", 0, 1, 1, 0, nullptr), 1);
+    OdsRepeatedCellBudget = OdsMaxRepeatedCells;
+    const i64 pastRepeats = (i64(3) << 34) - (100000 - 16382) - 3;
+    EXPECT_EQ(Messages(), kPrefix + "cells beyond a sheet's last row or column (" + std::to_string(2147483647 - 16383 + 1) +
+                              "), repeated cells beyond the program's limit (" + std::to_string(pastRepeats) + ")" +
+                              kSuffix);
+    ASSERT_EQ(ActiveBook()->sheets.count, 4);
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    CurrentBook = -1;
+
+    // Five sheets of about 10 KB in a budget of 25 KB: two open whole, the
+    // rest empty, and the open says parts were too large.
+    WriteParts(u"\\budget.xlsx", PaddedSheets(5, 10000));
+    ZipBudgetLimit = 25000;
+    TestClearLog();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    ASSERT_EQ(OpenWorkbookFile(u"\\budget.xlsx", 0, 1, 1, 0, nullptr), 1);
+    ZipBudgetLimit = kZipMaxInflatedTotal;
+    EXPECT_EQ(Messages(), kPrefix + "parts of the file too large to open" + kSuffix);
+    Workbook* b = ActiveBook();
+    ASSERT_EQ(b->sheets.count, 5);
+    for (i32 k = 0; k < 5; ++k) {
+        const Cell* c = FindCell(SheetGridOf(b->sheets.data[k]), 0, 0);
+        if (k < 2) {
+            ASSERT_NE(c, nullptr) << k;
+            EXPECT_EQ(c->value.number, k + 1);
+        } else {
+            EXPECT_EQ(c, nullptr) << k;
+        }
+    }
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    CurrentBook = -1;
+
+    // A sheet part of the 64-bit form: its sizes in the directory are the
+    // marker 0xFFFFFFFF, too large to open.
+    WriteParts(u"\\wide.xlsx", PaddedSheets(1, 10));
+    std::string bytes = Slurp("wide.xlsx");
+    const size_t name = bytes.find("xl/worksheets/sheet1.xml", bytes.find("PK\1\2"));
+    ASSERT_NE(name, std::string::npos);
+    memset(&bytes[name - 46 + 20], 0xFF, 8);
+    TestClearLog();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    ASSERT_EQ(Open("wide.xlsx", bytes), 1);
+    EXPECT_EQ(Messages(), kPrefix + "parts of the file too large to open" + kSuffix);
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    CurrentBook = -1;
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // rewrite, number styles into codes, cell styles into formats, values of
 // each type, repeats and the sheet's bounds, damaged and hostile input.
 #include "formats/ods/odsread.h"
+#include "formats/registry.h"
+#include "foundation/memory.h"
 #include "model/sheetlists.h"
 #include "tests/formats/ods/ods_fixture.h"
 
@@ -151,13 +153,120 @@ TEST_F(OdsReadRules, RepeatsCostNothingWhenEmptyAndStopAtTheSheetsEdge) {
     for (i32 i = 1; i < g->cells.count; ++i) ASSERT_LT(CompareCells(g->cells.data[i - 1], g->cells.data[i]), 0);
 }
 
-TEST_F(OdsReadRules, RepeatedValuesAreBoundedPerSheet) {
-    ASSERT_EQ(ReadParts(Content("<table:table-row table:number-rows-repeated=\"1048576\"><table:table-cell "
-                                "office:value-type=\"float\" office:value=\"1\" "
-                                "table:number-columns-repeated=\"16384\"/></table:table-row>")),
-              1);
-    EXPECT_LE(Grid(0)->cells.count, OdsMaxRepeatedCells + 16384);
-    EXPECT_GE(Grid(0)->cells.count, 16384);
+// A value cell of the row, repeated when a count is given.
+std::string ValueCell(i32 value, const char* repeat = nullptr) {
+    std::string cell = "<table:table-cell office:value-type=\"float\" office:value=\"" + std::to_string(value) + "\"";
+    if (repeat != nullptr) cell += std::string(" table:number-columns-repeated=\"") + repeat + "\"";
+    return cell + "/>";
+}
+
+// Repeats of the largest count a file can give run past the sheet's edge and
+// are cut there: nothing wraps round to the first columns or rows, and the
+// cells with content past the edge are counted for the open's message.
+TEST_F(OdsReadRules, RepeatsPastTheEdgeAreCutAndCounted) {
+    struct Case {
+        const char* what;
+        std::string rows;
+        i64 budget;
+        i32 cells;                  // stored on the sheet
+        std::vector<std::pair<std::pair<i32, i32>, std::string>> values;
+        i64 pastGrid, pastRepeats;  // counted for the message
+    };
+    const i64 big = 2147483647;
+    const Case cases[] = {
+        {"a column repeat of 2^31 - 1 after the first column",
+         "<table:table-row>" + ValueCell(1) + ValueCell(2, "2147483647") + ValueCell(3) + ValueCell(4) +
+             "</table:table-row><table:table-row>" + ValueCell(5) + "</table:table-row>",
+         OdsMaxRepeatedCells, 16384 + 1,
+         {{{0, 0}, "n:1"}, {{0, 1}, "n:2"}, {{0, 16383}, "n:2"}, {{1, 0}, "n:5"}, {{1, 1}, "none"}},
+         big - 16383 + 2, 0},
+        {"a row repeat of 2^31 - 1 after the first row, within a small bound on repeats",
+         "<table:table-row>" + ValueCell(1) + "</table:table-row><table:table-row table:number-rows-repeated=\"2147483647\">" +
+             ValueCell(5) + "</table:table-row><table:table-row>" + ValueCell(6) + "</table:table-row>",
+         10, 1 + 11,
+         {{{0, 0}, "n:1"}, {{1, 0}, "n:5"}, {{11, 0}, "n:5"}, {{12, 0}, "none"}},
+         (big - 1048575) + 1, 1048575 - 11},
+        {"a cell past the last column and a row past the last row",
+         "<table:table-row><table:table-cell table:number-columns-repeated=\"16384\"/>" + ValueCell(7, "3") +
+             "</table:table-row><table:table-row table:number-rows-repeated=\"1048575\"/>"
+             "<table:table-row>" + ValueCell(8, "2") + "</table:table-row>",
+         OdsMaxRepeatedCells, 0, {{{0, 16383}, "none"}}, 3 + 2, 0},
+    };
+    for (const Case& c : cases) {
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        book = NewBook();
+        OdsRepeatedCellBudget = c.budget;
+        ASSERT_EQ(ReadParts(Content(c.rows)), 1) << c.what;
+        OdsRepeatedCellBudget = OdsMaxRepeatedCells;
+        SheetGrid* g = Grid(0);
+        EXPECT_EQ(g->cells.count, c.cells) << c.what;
+        for (const auto& [at, value] : c.values) EXPECT_EQ(Value(0, at.first, at.second), value) << c.what;
+        for (i32 i = 1; i < g->cells.count; ++i) ASSERT_LT(CompareCells(g->cells.data[i - 1], g->cells.data[i]), 0);
+        EXPECT_EQ(book->cellsPastGrid, c.pastGrid) << c.what;
+        EXPECT_EQ((book->contentNotKept & ContentNotKeptCellsPastGrid) != 0, c.pastGrid > 0) << c.what;
+        EXPECT_EQ(book->cellsPastRepeatLimit, c.pastRepeats) << c.what;
+        EXPECT_EQ((book->contentNotKept & ContentNotKeptRepeatedCells) != 0, c.pastRepeats > 0) << c.what;
+    }
+}
+
+// A few hundred bytes of tables that each repeat one value over the whole
+// sheet: the copies that repeats make are bounded across the workbook, not
+// per sheet, and the copies left out are counted.  (The bound is lowered
+// here; the full file of 16 such tables opens the same way.)
+TEST_F(OdsReadRules, RepeatedValuesAreBoundedAcrossTheWorkbook) {
+    std::string tables;
+    for (i32 t = 0; t < 16; ++t)
+        tables += "<table:table table:name=\"T" + std::to_string(t) +
+                  "\"><table:table-row table:number-rows-repeated=\"1048576\">" + ValueCell(1, "16384") +
+                  "</table:table-row></table:table>";
+    const std::string content =
+        "<office:document-content><office:body><office:spreadsheet>" + tables +
+        "</office:spreadsheet></office:body></office:document-content>";
+    OdsRepeatedCellBudget = 50000;
+    ASSERT_EQ(ReadParts(content), 1);
+    OdsRepeatedCellBudget = OdsMaxRepeatedCells;
+    ASSERT_EQ(book->sheets.count, 16);
+    i64 cells = 0;
+    for (i32 s = 0; s < 16; ++s) {
+        cells += Grid(s)->cells.count;
+        EXPECT_EQ(Value(s, 0, 0), "n:1") << s;
+    }
+    // Each table keeps its first cell; the copies stop at the bound.
+    EXPECT_EQ(cells, 50000 + 16);
+    EXPECT_EQ(Grid(0)->cells.count, 50001);
+    EXPECT_EQ(Value(0, 3, 0), "n:1");
+    EXPECT_EQ(Grid(1)->cells.count, 1);
+    EXPECT_EQ(book->cellsPastRepeatLimit, (i64(16) << 34) - cells);
+    EXPECT_NE(book->contentNotKept & ContentNotKeptRepeatedCells, 0u);
+    EXPECT_EQ(book->contentNotKept & ContentNotKeptCellsPastGrid, 0u);
+}
+
+// Memory that runs out while repeats are copied ends the read with the
+// out-of-memory message, at once, instead of going on without cells.
+TEST_F(OdsReadRules, MemoryThatRunsOutWhileCopyingEndsTheRead) {
+    ZipWriter w{};
+    InitZipWriter(&w);
+    ASSERT_TRUE(ZipCreateArchive(&w, u"\\oom.ods"));
+    const std::string content = Content("<table:table-row table:number-rows-repeated=\"20000\">" + ValueCell(1) +
+                                        ValueCell(2) + "</table:table-row>");
+    ZipBeginPart(&w, u"content.xml", 8);
+    PartWriteBytes(&w, content.data(), i32(content.size()));
+    ASSERT_TRUE(ZipEndPart(&w));
+    ASSERT_TRUE(ZipFinishArchive(&w));
+    ByteBufClear(&w.part, 1);
+    // The copies are most of the read's allocations: the 10000th is one.
+    SetAllocFailureCountdown(10000);
+    i32 messageId = 0;
+    EXPECT_EQ(ReadOdsFile(u"\\oom.ods", &messageId), 0);
+    SetAllocFailureCountdown(0);
+    EXPECT_EQ(messageId, FormatMessageOutOfMemory);
+    // Without the failure the same file reads whole.
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    CurrentBook = -1;
+    book = NewBook();
+    ASSERT_EQ(ReadOdsFile(u"\\oom.ods"), 1);
+    EXPECT_EQ(Grid(0)->cells.count, 40000);
 }
 
 TEST_F(OdsReadRules, NumberStylesBecomeCodes) {
