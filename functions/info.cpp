@@ -94,8 +94,55 @@ i32 LowestBit(CellValue* v, const EvalContext* ctx, CellValue* result, i32* bit)
     return 1;
 }
 
+// The keywords INFO takes, in the order DIRECTORY, MEMAVAIL, MEMUSED,
+// NUMFILE, ORIGIN, OSVERSION, RECALC, RELEASE, SYSTEM, TOTMEM: the English
+// row, and the rows of the languages that name them otherwise (by the
+// language's number).
 const char16_t* const InfoTypeNames[10] = {u"DIRECTORY", u"MEMAVAIL", u"MEMUSED", u"NUMFILE", u"ORIGIN",
                                            u"OSVERSION", u"RECALC",   u"RELEASE", u"SYSTEM",  u"TOTMEM"};
+
+struct LanguageInfoNames {
+    i32 language;
+    const char16_t* names[10];
+};
+
+// clang-format off
+const LanguageInfoNames LocalInfoNames[] = {
+    {1, {u"DIRETÓRIO", u"MEMDISP", u"MEMUSADA", u"NÚMARQUIVO", u"ORIGEM", u"OSVERSÃO", u"RECALC", u"RELEASE", u"SISTEMA", u"MEMTOT"}},
+    {4, {u"ADRESÁŘ", u"DOSTUPPAM", u"POUŽPAM", u"POČETSOUB", u"PŮVOD", u"OSVERZE", u"PŘEPOČET", u"VYDÁNÍ", u"SYSTÉM", u"CELKEMPAM"}},
+    {5, {u"BIBLIOTEK", u"LEDIGHUK", u"BRUGTHUK", u"ANTALFIL", u"OPRINDELSE", u"OSVERSION", u"GENBEREGN", u"VERSION", u"SYSTEM", u"HUKIALT"}},
+    {6, {u"MAP", u"BESCHIKBAAR_GEHEUGEN", u"GEHEUGEN_GEBRUIKT", u"AANTAL_BLADEN", u"BEGIN", u"VERSIE_BESTURING", u"HERBEREKENING", u"VERSIE_GRIDMOOR", u"SYSTEEM", u"TOTAAL_GEHEUGEN"}},
+    {7, {u"HAKEMISTO", u"KÄYTTMUISTI", u"TALLMUISTI", u"TIEDMÄÄRÄ", u"ALKUPERÄ", u"JÄRJVERSIO", u"UUDLASKE", u"OHJVERSIO", u"JÄRJESTELMÄ", u"KOKMUISTI"}},
+    {8, {u"REPERTOIRE", u"MEMDISPO", u"MEMUTIL", u"NBFICH", u"CELLULE", u"VERSIONSE", u"RECALCUL", u"VERSION", u"SYSTEXPL", u"MEMTOT"}},
+    {9, {u"VERZEICHNIS", u"VERFSPEICH", u"BENUTZTSPEICH", u"DATEIENZAHL", u"URSPRUNG", u"SYSVERSION", u"RECHENMODUS", u"VERSION", u"SYSTEM", u"GESAMTSPEICH"}},
+    {10, {u"KÖNYVTÁR", u"SZABADMEMÓRIA", u"MEMFOGLALÁS", u"FILESZÁM", u"EREDET", u"OPRENDSZER", u"SZÁMOLÁS", u"VERZIÓ", u"RENDSZER", u"ÖSSZMEMÓRIA"}},
+    {11, {u"DIRECTORY", u"MEMDISPO", u"MEM_USATA", u"NUMFILE", u"ORIGINE", u"VERSIONE_OS", u"RICALC", u"VERSIONE", u"SISTEMA", u"MEM_TOT"}},
+    {14, {u"KATALOG", u"MINNETILGJ", u"MINNEBRUKT", u"NUMFIL", u"STARTPUNKT", u"OSVERSJON", u"OMBEREGN", u"SLIPP", u"SYSTEM", u"TOTMINNE"}},
+    {15, {u"KATALOG", u"DOSTĘPNA_PAMIĘĆ", u"PAMIĘĆ_UŻYWANA", u"LICZBA_PLIKÓW", u"POCHODZENIE", u"WERSJA_SYSTEMU", u"PRZELICZENIE", u"WERSJA", u"SYSTEM", u"PAMIĘĆ_CAŁKOWITA"}},
+    {17, {u"КАТАЛОГ", u"ДОСТУПНАЯПАМЯТЬ", u"ИСПОЛЬЗУЕМАЯПАМЯТЬ", u"ЧИСЛОФАЙЛОВ", u"ИСТОЧНИК", u"ВЕРСИЯОС", u"ПЕРЕВЫЧИСЛИТЬ", u"ВЕРСИЯ", u"СИСТЕМА", u"ПАМЯТЬВСЕГО"}},
+    {18, {u"DIRECTORIO", u"MEMDISP", u"MEMUSADA", u"ARCHIVOS", u"ORIGEN", u"VERSIONSO", u"ACTUAL", u"VERSION", u"SISTEMA", u"MEMTOT"}},
+    {19, {u"KATALOG", u"LMINNE", u"ANVMINNE", u"FILER", u"STARTCELL", u"OSVERSION", u"BERÄKNA", u"VERSION", u"SYSTEM", u"TOTMINNE"}},
+    {20, {u"DİZİN", u"BOŞBELLEK", u"DOLUBELLEK", u"SAYFASAYI", u"ORJIN", u"ISVERSIYONU", u"YENIDENHESAP", u"SÜRÜM", u"SİSTEM", u"TOPLAMBELLEK"}},
+    {23, {u"каталог", u"MEMAVAIL", u"MEMUSED", u"ном_файлу", u"джерело", u"версія_ос", u"перерах", u"випуск", u"система", u"TOTMEM"}},
+};
+// clang-format on
+
+// The place of type in names, or 10 when it is none of them.
+i32 FindInfoType(const char16_t* type, const char16_t* const* names) {
+    i32 k = 0;
+    while (k < 10 && _wcsicmp(type, names[k]) != 0) ++k;
+    return k;
+}
+
+// The keyword's place: the current language's row first, then the English one.
+i32 InfoTypeOf(const char16_t* type) {
+    for (const LanguageInfoNames& l : LocalInfoNames) {
+        if (l.language != CurrentLanguage) continue;
+        const i32 k = FindInfoType(type, l.names);
+        if (k < 10) return k;
+    }
+    return FindInfoType(type, InfoTypeNames);
+}
 
 } // namespace
 
@@ -239,8 +286,7 @@ void FnINFO(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
         SetErrValue(result);
         return;
     }
-    i32 k = 0;
-    while (k < 10 && _wcsicmp(args[0].text, InfoTypeNames[k]) != 0) ++k;
+    const i32 k = InfoTypeOf(args[0].text);
     MEMORYSTATUS m{};
     switch (k) {
         case 0: {

@@ -88,6 +88,27 @@ TEST_F(InfoTest, InfoKeywords) {
               {u"=INFO(\"nothing\")", "#VALUE!"}});
 }
 
+// In another interface language INFO takes that language's keywords, in
+// any case, and the English ones besides.
+TEST_F(InfoTest, InfoKeywordsOfTheInterfaceLanguage) {
+    struct Case {
+        i32 language;
+        const char16_t* formula;
+        const char* value;
+    } cases[] = {
+        {6, u"=INFO(\"versie_gridmoor\")", "\"8.0e\""}, {6, u"=INFO(\"SYSTEEM\")", "\"pcdos\""},
+        {6, u"=INFO(\"release\")", "\"8.0e\""},         {9, u"=INFO(\"Dateienzahl\")", "1"},
+        {15, u"=INFO(\"wersja\")", "\"8.0e\""},         {17, u"=INFO(\"версия\")", "\"8.0e\""},
+        {23, u"=INFO(\"ВИПУСК\")", "\"8.0e\""},         {0, u"=INFO(\"versie_gridmoor\")", "#VALUE!"},
+        {9, u"=INFO(\"versie_gridmoor\")", "#VALUE!"},
+    };
+    for (const Case& c : cases) {
+        CurrentLanguage = c.language;
+        EXPECT_EQ(c.value, Eval(c.formula)) << c.language << " " << Utf16ToUtf8(c.formula);
+    }
+    CurrentLanguage = 0;
+}
+
 TEST_F(InfoTest, SheetAndSheets) {
     EXPECT_EQ("3", Eval(u"=SHEET()", 0, 0, 2));
     CheckAll({{u"=SHEET(\"Sheet1\")", "1"},
