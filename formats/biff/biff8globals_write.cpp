@@ -112,7 +112,9 @@ void WriteFormats(BiffWriter* w, const Workbook* book) {
 void WriteStyleXf(BiffWriter* w, i32 k) {
     static const u32 styleFormats[5] = {43, 41, 44, 42, 9};
     BiffBeginRecord(w, BiffXf);
-    BiffPutU16(w, k == 1 || k == 2 || k >= 15 ? 1 : k == 3 || k == 4 ? 2 : 0);
+    // The style formats take the default font: the file's fonts 1 to 3 are
+    // the workbook's own fonts.
+    BiffPutU16(w, 0);
     BiffPutU16(w, k < 15 ? 0 : styleFormats[k - 15]);
     BiffPutU16(w, 0xFFF5);
     BiffPutU16(w, 0x0020);
@@ -435,9 +437,10 @@ void WriteFormats5(BiffWriter* w, i32 book, const Workbook* wb) {
 
 void WriteBuiltinXf5(BiffWriter* w, i32 position) {
     static const u16 styleFormats[5] = {43, 41, 44, 42, 9};
-    u32 font = position == 0 ? 0 : position <= 2 ? 1 : position <= 4 ? 2 : position >= 16 ? 1 : 0;
+    // The style formats take the default font: the file's fonts 1 to 3 are
+    // the workbook's own fonts.
     BiffBeginRecord(w, BiffXf);
-    BiffPutU16(w, font);
+    BiffPutU16(w, 0);
     BiffPutU16(w, position >= 16 ? styleFormats[position - 16] : 0);
     BiffPutU16(w, 0xFFF5);
     BiffPutU16(w, position == 0 ? 0x0020 : position >= 16 ? 0xF820 : 0xF420);
@@ -595,9 +598,11 @@ void Biff5WriteGlobals(Biff8Write* s) {
     plain.weight = 400;
     plain.colour = FontColourAuto;
     plain.faceName = const_cast<char16_t*>(u"Arial");
+    // Every font of the list in order; a list of fewer than four is filled
+    // up with its first font, so that the file's fonts 0 to 3 exist.
     const Font* first = book->fonts.count > 0 ? book->fonts.data[0] : &plain;
-    for (i32 k = 0; k < 4; ++k) WriteFont5(w, s->book, first);
-    for (i32 i = 1; i < book->fonts.count; ++i) WriteFont5(w, s->book, book->fonts.data[i]);
+    for (i32 i = 0; i < book->fonts.count || i < 4; ++i)
+        WriteFont5(w, s->book, i < book->fonts.count ? book->fonts.data[i] : first);
     WriteFormats5(w, s->book, book);
     WriteXfs5(w, book);
     WriteStyleRecords(w);
@@ -705,9 +710,11 @@ void Biff8WriteGlobals(Biff8Write* s) {
     plain.weight = 400;
     plain.colour = FontColourAuto;
     plain.faceName = const_cast<char16_t*>(u"Arial");
+    // Every font of the list in order; a list of fewer than four is filled
+    // up with its first font, so that the file's fonts 0 to 3 exist.
     const Font* first = book->fonts.count > 0 ? book->fonts.data[0] : &plain;
-    for (i32 k = 0; k < 4; ++k) WriteFont(w, first);
-    for (i32 i = 1; i < book->fonts.count; ++i) WriteFont(w, book->fonts.data[i]);
+    for (i32 i = 0; i < book->fonts.count || i < 4; ++i)
+        WriteFont(w, i < book->fonts.count ? book->fonts.data[i] : first);
     WriteFormats(w, book);
     WriteXfs(w, book);
     WriteStyleRecords(w);

@@ -178,7 +178,6 @@ void ReadFormula(PlainRead* r, BiffField* f) {
 
 void ReadFont(PlainRead* r, BiffField* f) {
     ++r->fonts;
-    if (r->fonts >= 2 && r->fonts <= 4) return;
     Font* font = NewFont();
     if (font == nullptr) return;
     font->height = i32(BiffU16(f));

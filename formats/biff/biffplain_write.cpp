@@ -74,8 +74,10 @@ void PutCellHead(PlainWrite* s, u32 id, const Cell* c) {
 
 void WriteFonts(PlainWrite* s) {
     const Workbook* wb = s->wb;
-    for (i32 i = -3; i < wb->fonts.count; ++i) {
-        const Font* f = wb->fonts.data[i < 0 ? 0 : i];
+    // Every font of the list in order; a list of fewer than four is filled
+    // up with its first font, so that the file's fonts 0 to 3 exist.
+    for (i32 i = 0; i < wb->fonts.count || i < 4; ++i) {
+        const Font* f = wb->fonts.data[i < wb->fonts.count ? i : 0];
         u32 attr = (IsFontBold(f) ? 1 : 0) | (f->style & 0x02) | (f->underline ? 4 : 0) | (f->style & 0x08);
         BiffBeginRecord(&s->w, Id(s, BiffFont, 0x0231));
         BiffPutU16(&s->w, u32(f->height));
@@ -136,7 +138,9 @@ void WriteNames(PlainWrite* s) {
 
 void WriteStyleXf34(PlainWrite* s, i32 i) {
     static const u16 styleFormats[5] = {43, 41, 44, 42, 9};
-    u32 font = i == 1 || i == 2 || i >= 15 ? 1 : i == 3 || i == 4 ? 2 : 0;
+    // The style formats take the default font: the file's fonts 1 to 3 are
+    // the workbook's own fonts.
+    u32 font = 0;
     u32 format = FormatPosition(s->wb, i <= 14 ? 0 : styleFormats[i - 15]);
     BiffBeginRecord(&s->w, Id(s, 0, s->version == 3 ? 0x0243 : 0x0443));
     BiffPutU8(&s->w, font);

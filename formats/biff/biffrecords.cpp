@@ -248,8 +248,12 @@ u32 EncodeRkNumber(double x) {
     }
 }
 
-i32 BiffFontIndexToInternal(i32 index) { return index < 5 ? index : index - 4; }
-i32 BiffFontIndexFromInternal(i32 index) { return index == 0 ? 0 : index + 4; }
+// The file numbers its fonts in FONT record order but leaves out index 4:
+// record k is font k below 4 and font k + 1 from 4 on.  The workbook's font
+// list holds every FONT record in order; an index of 4 (no font) reads as
+// the default font.
+i32 BiffFontIndexToInternal(i32 index) { return index < 4 ? index : index == 4 ? 0 : index - 1; }
+i32 BiffFontIndexFromInternal(i32 index) { return index < 4 ? index : index + 1; }
 i32 BiffXfIndexFromInternal(i32 index) { return index == 0 ? 15 : index + 20; }
 
 i32 TextNeedsUnicode(const char16_t* text) {

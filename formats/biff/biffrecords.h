@@ -199,6 +199,8 @@ i32 ChooseRkForm(double x);
 u32 EncodeRkNumber(double x);
 
 // Index mappings between the workbook's lists and the file's numbering.
+// The writers write at least four FONT records (a shorter list is filled
+// up with its first font), since the file's font 4 is missing.
 i32 BiffFontIndexToInternal(i32 index);
 i32 BiffFontIndexFromInternal(i32 index);
 i32 BiffXfIndexFromInternal(i32 index);

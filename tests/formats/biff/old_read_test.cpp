@@ -116,11 +116,11 @@ TEST_F(OldBiffTest, CompoundFilesGoToTheReaderOfTheirVersion) {
 
 TEST_F(OldBiffTest, Biff5GlobalsGiveFontsFormatsNamesAndSettings) {
     ASSERT_EQ(OpenOld("old_biff5.xls", 13).code, FormatDone);
-    // Fonts 1 to 3 of the file repeat font 0 and are skipped.
-    ASSERT_EQ(book->fonts.count, 2);
-    EXPECT_EQ(Utf8(book->fonts.data[1]->faceName), "Courier New");
-    EXPECT_EQ(book->fonts.data[1]->weight, 700);
-    EXPECT_EQ(book->fonts.data[1]->height, 240);
+    // Every FONT record is kept; the fifth is the file's font 5.
+    ASSERT_EQ(book->fonts.count, 5);
+    EXPECT_EQ(Utf8(book->fonts.data[4]->faceName), "Courier New");
+    EXPECT_EQ(book->fonts.data[4]->weight, 700);
+    EXPECT_EQ(book->fonts.data[4]->height, 240);
     EXPECT_EQ(Utf8(NumberFormatText(&book->numberFormats, 164)), "0.000");
     EXPECT_EQ(Utf8(NumberFormatText(&book->numberFormats, 0)), "General");
     EXPECT_EQ(book->codePage, 1252u);
@@ -128,7 +128,7 @@ TEST_F(OldBiffTest, Biff5GlobalsGiveFontsFormatsNamesAndSettings) {
     // XF 16 of the file: font 5, format 164, centred, wrapped, a solid fill
     // and borders; XF 18 a date format rotated by 90 degrees.
     const CellFormat* cf = book->cellFormats.data[At(book, 0, 0, 1)->format];
-    EXPECT_EQ(cf->font, 1u);
+    EXPECT_EQ(cf->font, 4u);
     EXPECT_EQ(cf->numberFormat, 164u);
     EXPECT_EQ(cf->horizontalAlign, 2u);
     EXPECT_EQ(cf->verticalAlign, 1u);
@@ -150,7 +150,7 @@ TEST_F(OldBiffTest, Biff5GlobalsGiveFontsFormatsNamesAndSettings) {
     auto word = [runs](i32 k) { return runs[2 * k] | (runs[2 * k + 1] << 8); };
     EXPECT_EQ(word(0), 2);
     EXPECT_EQ(word(1), 0);
-    EXPECT_EQ(word(2), 1);
+    EXPECT_EQ(word(2), 4);
     EXPECT_EQ(word(3), 4);
     EXPECT_EQ(word(4), 0);
 
@@ -247,14 +247,14 @@ TEST_F(PlainBiffTest, WorksheetsOfEachVersionGiveValuesFormulasAndFormats) {
         ASSERT_EQ(Grid(book, 0)->arrayFormulas.count, 1);
         EXPECT_EQ(Grid(book, 0)->arrayFormulas.data[0]->area.lastRow, 5);
 
-        // Fonts 1 to 3 repeat font 0; the fifth record is the program's font 1.
-        ASSERT_EQ(book->fonts.count, 2);
-        EXPECT_EQ(Utf8(book->fonts.data[1]->faceName), "Times New Roman");
-        EXPECT_EQ(book->fonts.data[1]->weight, 700);
-        EXPECT_EQ(book->fonts.data[1]->colour, ver.version == 2 ? 12u : 10u);
+        // Every FONT record is kept; the fifth is the file's font 5.
+        ASSERT_EQ(book->fonts.count, 5);
+        EXPECT_EQ(Utf8(book->fonts.data[4]->faceName), "Times New Roman");
+        EXPECT_EQ(book->fonts.data[4]->weight, 700);
+        EXPECT_EQ(book->fonts.data[4]->colour, ver.version == 2 ? 12u : 10u);
 
         const CellFormat* bold = FormatAt(0, 1);
-        EXPECT_EQ(bold->font, 1u);
+        EXPECT_EQ(bold->font, 4u);
         EXPECT_EQ(Utf8(NumberFormatText(&book->numberFormats, bold->numberFormat)), "0.00");
         EXPECT_EQ(Utf8(NumberFormatText(&book->numberFormats, FormatAt(0, 2)->numberFormat)), "0.000%");
         EXPECT_EQ(bold->horizontalAlign, 2u);
@@ -332,7 +332,7 @@ TEST_P(OldBiffSave, SavedFileReadsTheSameHereAndInXlrd) {
     const u8* runs = CellTextRuns(At(again, 0, 1, 1));
     ASSERT_NE(runs, nullptr);
     EXPECT_EQ(runs[0], 2);
-    EXPECT_EQ(runs[4], 1);
+    EXPECT_EQ(runs[4], 4);
     EXPECT_EQ(XlrdDump(HostPath("saved.xls")), ModelDump(again));
 }
 
