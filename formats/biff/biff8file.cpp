@@ -323,5 +323,11 @@ FormatResult WriteBiffCompound(i32 book, const char16_t* path, i32 version, u32 
 FormatResult WriteBiff8Book(i32 book, const char16_t* path, u32) { return WriteBiffCompound(book, path, 8, 17); }
 
 FormatResult WriteBiff5Book(i32 book, const char16_t* path, u32 fileType) {
-    return WriteBiffCompound(book, path, fileType == 15 || fileType == 16 ? 7 : 5, fileType);
+    Workbook* wb = BookAt(book);
+    if (wb == nullptr) return FormatFailure(FormatMessageCannotOpenOutput);
+    OldBiffCodePage saved;
+    OldBiffCodePageBegin(&saved, wb);
+    FormatResult r = WriteBiffCompound(book, path, fileType == 15 || fileType == 16 ? 7 : 5, fileType);
+    OldBiffCodePageEnd(&saved);
+    return r;
 }

@@ -512,7 +512,9 @@ void WriteStream(PlainWrite* s) {
     u32 slots = BiffPosition(w);
     BiffPutZeros(w, 4 * blocks);
     BiffEndRecord(w);
-    WriteRecordU16(w, BiffCodePage, s->version == 2 ? 0x8001 : (wb->codePage != 0 ? wb->codePage : 1252));
+    // BIFF2 names the ANSI Latin code page by its own number.
+    u32 codePage = wb->codePage != 0 ? wb->codePage : 1252;
+    WriteRecordU16(w, BiffCodePage, s->version == 2 && codePage == 1252 ? 0x8001 : codePage);
     WriteRecordU16(w, BiffCalcMode, wb->calculationManual ? 0 : 1);
     WriteRecordU16(w, BiffCalcCount, 100);
     WriteRecordU16(w, BiffRefMode, 1);
@@ -632,7 +634,10 @@ i32 BuildPlainBiffStream(i32 book, i32 version, ByteBuf* out) {
     s.g = SheetGridOf(s.record);
     if (s.g == nullptr) return 0;
     InitBiffWriter(&s.w);
+    OldBiffCodePage saved;
+    OldBiffCodePageBegin(&saved, wb);
     WriteStream(&s);
+    OldBiffCodePageEnd(&saved);
     i32 ok = !s.w.failed;
     if (ok) {
         ByteBufClear(out, 1);

@@ -244,6 +244,21 @@ void BiffPutString16Count(BiffWriter* w, const char16_t* text);
 // The byte size of BiffPutString8 for the text.
 i32 BiffString8Bytes(const char16_t* text, i32 count);
 
+// The older BIFF versions (2 to 7) store their texts in an 8-bit code page
+// named by the CODEPAGE record.  A workbook whose conversion code page is
+// not one (UTF-16 from a BIFF8 file, UTF-8, none) is written in the ANSI
+// code page of the interface language; OldBiffCodePageBegin sets the
+// workbook's stored and conversion code pages to it for the length of one
+// write and OldBiffCodePageEnd puts the workbook's own back.
+struct Workbook;
+struct OldBiffCodePage {
+    Workbook* book;
+    u32 codePage, textCodePage;
+};
+u32 InterfaceAnsiCodePage();
+void OldBiffCodePageBegin(OldBiffCodePage* saved, Workbook* book);
+void OldBiffCodePageEnd(OldBiffCodePage* saved);
+
 // A text in the code page of workbook book, at most maxBytes of it, led by
 // a count of countBytes (0, 1 or 2) bytes.
 void BiffPutAnsi(BiffWriter* w, i32 book, const char16_t* text, i32 countBytes, u32 maxBytes);

@@ -306,8 +306,8 @@ TEST_F(PlainBiffTest, WorksheetsOfEachVersionGiveValuesFormulasAndFormats) {
 namespace {
 
 // Saving in BIFF5 and BIFF7: the file opens again here with the same cells
-// and formulas, and python3-xlrd reads the same values and formats.  The
-// merged areas, which these versions cannot hold, are dropped.
+// and formulas, and python3-xlrd reads the same values, formats and merged
+// areas (written in the record peers use for them in these versions too).
 class OldBiffSave : public OldBiffTest, public ::testing::WithParamInterface<std::tuple<const char*, u32>> {};
 
 TEST_P(OldBiffSave, SavedFileReadsTheSameHereAndInXlrd) {
@@ -326,7 +326,7 @@ TEST_P(OldBiffSave, SavedFileReadsTheSameHereAndInXlrd) {
     EXPECT_EQ(CellsAndFormulas(CurrentBook), CellsAndFormulas(first));
     EXPECT_EQ(again->names.count, BookAt(first)->names.count);
     EXPECT_EQ(again->names.data[1]->scope, 2);
-    EXPECT_EQ(Grid(again, 0)->mergedAreas.count, 0);
+    EXPECT_EQ(Grid(again, 0)->mergedAreas.count, 1);
     ExpectPrinterSettings(again);
     // The text runs of the rich cell survive.
     const u8* runs = CellTextRuns(At(again, 0, 1, 1));

@@ -1,0 +1,270 @@
+// Workbooks that other programs wrote (tests/data/biff/peer_*.xls, made from
+// make_peer_source.py, and xlwt_fonts.xls) open with every cell, number
+// format, font, fill, border, merge, name and comment; saved back as BIFF8
+// and BIFF5 they read the same in python3-xlrd.
+#include "formats/registry.h"
+#include "foundation/locale.h"
+#include "model/definedname.h"
+#include "tests/formats/biff/biff_fixture.h"
+
+namespace {
+
+// The facts dump_xlrd_styles.py prints, built from the model.
+std::string ModelStyleDump(const Workbook* b) {
+    std::string out;
+    char buf[256];
+    for (i32 s = 0; s < b->sheets.count; ++s) {
+        const SheetGrid* g = SheetGridOf(b->sheets.data[s]);
+        if (g == nullptr) continue;
+        for (i32 i = 0; i < g->cells.count; ++i) {
+            const Cell* c = g->cells.data[i];
+            if (c->row > 65535 || c->column > 255) continue;
+            const CellFormat* cf = b->cellFormats.data[c->format < u32(b->cellFormats.count) ? c->format : 0];
+            const Font* f = b->fonts.data[cf->font < u32(b->fonts.count) ? cf->font : 0];
+            snprintf(buf, sizeof buf, "style %d %d %d | font ", s, c->row, c->column);
+            out += buf + BiffTest::Utf8(f->faceName);
+            snprintf(buf, sizeof buf,
+                     " %d %d %d %u %d %u | fill %u %u | border %u %u %u %u | align %u\n", f->height, f->weight,
+                     f->style & 2 ? 1 : 0, f->underline, f->style & 8 ? 1 : 0, f->colour, cf->fillPattern,
+                     cf->patternColour, cf->leftStyle, cf->rightStyle, cf->topStyle, cf->bottomStyle,
+                     cf->horizontalAlign);
+            out += buf;
+        }
+    }
+    return out;
+}
+
+std::string XlrdStyleDump(const std::string& hostPath) {
+    std::string command = "/usr/bin/python3 '" + std::string(GM_SOURCE_DIR) +
+                          "/tests/data/biff/dump_xlrd_styles.py' '" + hostPath + "' 2>&1";
+    FILE* p = popen(command.c_str(), "r");
+    if (p == nullptr) return "<no python>";
+    std::string out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+bool HaveXlrd() { return std::system("/usr/bin/python3 -c 'import xlrd' >/dev/null 2>&1") == 0; }
+
+class PeerFileTest : public BiffTest {
+  protected:
+    FormatResult OpenPeer(const std::string& name) {
+        std::u16string path = Corpus(name);
+        HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        FormatInput input{path.c_str(), h, nullptr, 17};
+        book->fileType = 17;
+        FormatResult r = ReadBiffCompoundBook(book, &input);
+        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+        return r;
+    }
+    const Font* FontAt(i32 sheet, i32 row, i32 col) {
+        const Cell* c = At(book, sheet, row, col);
+        if (c == nullptr) return nullptr;
+        return book->fonts.data[book->cellFormats.data[c->format]->font];
+    }
+    const CellFormat* FormatAt(i32 sheet, i32 row, i32 col) {
+        const Cell* c = At(book, sheet, row, col);
+        return c == nullptr ? nullptr : book->cellFormats.data[c->format];
+    }
+};
+
+// The workbook of make_peer_source.py, as each peer file holds it.
+struct PeerCase {
+    const char* file;
+    u32 fileType;      // what the file is read as
+    const char* face;  // the face of the plain cells
+    i32 plainHeight;   // and their height
+};
+
+class PeerSourceTest : public PeerFileTest, public ::testing::WithParamInterface<PeerCase> {};
+
+TEST_P(PeerSourceTest, OpensWithEveryCellStyleNameAndCommentAndSavesBackForXlrd) {
+    const PeerCase& pc = GetParam();
+    ASSERT_EQ(OpenPeer(pc.file).code, FormatDone);
+    EXPECT_EQ(book->fileType, pc.fileType);
+    ASSERT_EQ(book->sheets.count, 2);
+    EXPECT_EQ(Utf8(book->sheets.data[0]->name), "Data");
+    EXPECT_EQ(Utf8(book->sheets.data[1]->name), "Other");
+
+    struct {
+        i32 row, col;
+        const char* value;
+        const char* formula;
+    } const cells[] = {
+        {0, 0, "s:plain", ""},
+        {0, 1, "n:42", ""},
+        {0, 3, "s:Gr\u00fc\u00dfe", ""},
+        {2, 1, "n:45366", ""},
+        {3, 0, "n:44.5", "SUM(B1:C1)"},
+        {3, 1, "n:84", "Total*2"},
+        {3, 2, "s:big", "IF(B1>10,\"big\",\"small\")"},
+        {3, 3, "n:8", "Other!A1+1"},
+        {6, 0, "s:plain again", ""},
+    };
+    for (const auto& c : cells) {
+        SCOPED_TRACE(testing::Message() << c.row << "," << c.col);
+        EXPECT_EQ(ValueText(At(book, 0, c.row, c.col)), c.value);
+        EXPECT_EQ(FormulaOf(CurrentBook, At(book, 0, c.row, c.col)), c.formula);
+    }
+    EXPECT_EQ(ValueText(At(book, 0, 4, 0)), "b:1");
+    EXPECT_EQ(ValueText(At(book, 1, 0, 1)), "s:second sheet");
+
+    // Fonts: the plain cells keep the plain font, each styled cell its own.
+    for (auto [row, col] : {std::pair{0, 0}, {6, 0}, {3, 0}}) {
+        const Font* plain = FontAt(0, row, col);
+        ASSERT_NE(plain, nullptr);
+        EXPECT_EQ(Utf8(plain->faceName), pc.face) << row;
+        EXPECT_EQ(plain->height, pc.plainHeight) << row;
+        EXPECT_EQ(plain->weight, 400) << row;
+        EXPECT_EQ(plain->style & 2, 0u) << row;
+    }
+    EXPECT_EQ(FontAt(0, 1, 0)->weight, 700);
+    EXPECT_EQ(FontAt(0, 1, 1)->style & 2, 2u);
+    EXPECT_EQ(FontAt(0, 1, 1)->weight, 400);
+    EXPECT_EQ(FontAt(0, 1, 2)->colour, 10u);
+    EXPECT_EQ(FontAt(0, 1, 3)->height, 280);
+    EXPECT_EQ(FontAt(0, 1, 3)->weight, 400);
+    EXPECT_EQ(Utf8(FontAt(0, 1, 4)->faceName), "Times New Roman");
+    EXPECT_EQ(FontAt(0, 1, 4)->underline, 1u);
+    EXPECT_EQ(Utf8(NumberFormatText(&book->numberFormats, FormatAt(0, 2, 0)->numberFormat)), "0.00%");
+    EXPECT_EQ(Utf8(NumberFormatText(&book->numberFormats, FormatAt(0, 2, 2)->numberFormat)), "#,##0.00");
+    EXPECT_EQ(FormatAt(0, 2, 3)->fillPattern, 1u);
+    EXPECT_EQ(FormatAt(0, 2, 3)->patternColour, 13u);
+    EXPECT_EQ(FormatAt(0, 2, 4)->leftStyle, 1u);
+    EXPECT_EQ(FormatAt(0, 2, 4)->bottomStyle, 6u);
+    EXPECT_EQ(FormatAt(0, 4, 1)->horizontalAlign, 2u);
+
+    const SheetGrid* g = Grid(book, 0);
+    ASSERT_EQ(g->mergedAreas.count, 1);
+    EXPECT_EQ(g->mergedAreas.data[0]->firstRow, 4);
+    EXPECT_EQ(g->mergedAreas.data[0]->firstColumn, 1);
+    EXPECT_EQ(g->mergedAreas.data[0]->lastColumn, 2);
+    i32 total = -1;
+    for (i32 i = 0; i < book->names.count; ++i)
+        if (Utf8(book->names.data[i]->name) == "Total") total = i;
+    ASSERT_GE(total, 0);
+    i32 comments = 0;
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        const DrawingObject* o = g->drawingObjects.data[i];
+        if (o->objectType != ObjComment) continue;
+        ++comments;
+        EXPECT_EQ(o->noteRow, 5);
+        EXPECT_EQ(o->noteColumn, 0);
+        EXPECT_NE(Utf8(o->text).find("A comment"), std::string::npos);
+    }
+    EXPECT_EQ(comments, 1);
+
+    if (!HaveXlrd()) GTEST_SKIP() << "xlrd is not installed";
+    std::string host = HostPath(pc.file);
+    EXPECT_EQ(XlrdDump(host), ModelDump(book));
+    EXPECT_EQ(XlrdStyleDump(host), ModelStyleDump(book));
+
+    // Saved back in both compound-file versions, the files read the same.
+    const std::string model = ModelDump(book), styles = ModelStyleDump(book);
+    for (auto [name, type] : {std::pair{"back8.xls", 17u}, {"back5.xls", 13u}}) {
+        SCOPED_TRACE(name);
+        FormatResult w = type == 17 ? WriteBiff8Book(CurrentBook, DevicePath(name).c_str(), type)
+                                    : WriteBiff5Book(CurrentBook, DevicePath(name).c_str(), type);
+        ASSERT_EQ(w.code, FormatDone);
+        // A BIFF5 note has no author.
+        std::string want = model;
+        size_t at = want.find("note 0 5 0 ");
+        ASSERT_NE(at, std::string::npos);
+        if (type == 13) want.replace(at + 11, want.find(" | ", at) - at - 11, "");
+        EXPECT_EQ(XlrdDump(HostPath(name)), want);
+        EXPECT_EQ(XlrdStyleDump(HostPath(name)), styles);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PeerSourceTest,
+                         ::testing::Values(PeerCase{"peer_biff8_minor3b.xls", 17, "Calibri", 220},
+                                           PeerCase{"peer_biff8_own_fonts_1_3.xls", 17, "Calibri", 220},
+                                           PeerCase{"peer_biff7_own_fonts_1_3.xls", 13, "Calibri", 220}));
+
+// Eight fonts of xlwt's making: the file's fonts run past the missing
+// font 4, and every cell keeps the font it names.
+TEST_F(PeerFileTest, XlwtFontsMapPastTheMissingFontFour) {
+    ASSERT_EQ(OpenPeer("xlwt_fonts.xls").code, FormatDone);
+    struct Expect {
+        i32 row;
+        const char* face;
+        i32 height, weight;
+        u32 italic, underline, strike, colour;
+    } rows[] = {
+        {0, "Arial", 200, 400, 0, 0, 0, 32767},
+        {1, "Arial", 200, 700, 0, 0, 0, 32767},
+        {2, "Arial", 200, 400, 2, 0, 0, 32767},
+        {3, "Arial", 200, 400, 0, 0, 0, 10},
+        {4, "Arial", 280, 400, 0, 0, 0, 32767},
+        {5, "Courier New", 200, 400, 0, 0, 0, 32767},
+        {6, "Arial", 200, 400, 0, 1, 0, 32767},
+        {7, "Arial", 200, 400, 0, 0, 8, 32767},
+        {8, "Times New Roman", 320, 700, 2, 0, 0, 12},
+        {9, "Arial", 200, 400, 0, 0, 0, 32767},
+    };
+    for (const Expect& e : rows) {
+        SCOPED_TRACE(e.row);
+        const Font* f = FontAt(0, e.row, 0);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(Utf8(f->faceName), e.face);
+        EXPECT_EQ(f->height, e.height);
+        EXPECT_EQ(f->weight, e.weight);
+        EXPECT_EQ(f->style & 2, e.italic);
+        EXPECT_EQ(f->underline, e.underline);
+        EXPECT_EQ(f->style & 8, e.strike);
+        EXPECT_EQ(f->colour, e.colour);
+    }
+    if (!HaveXlrd()) GTEST_SKIP() << "xlrd is not installed";
+    EXPECT_EQ(XlrdStyleDump(HostPath("xlwt_fonts.xls")), ModelStyleDump(book));
+    for (auto [name, type] : {std::pair{"back8.xls", 17u}, {"back5.xls", 13u}}) {
+        SCOPED_TRACE(name);
+        FormatResult w = type == 17 ? WriteBiff8Book(CurrentBook, DevicePath(name).c_str(), type)
+                                    : WriteBiff5Book(CurrentBook, DevicePath(name).c_str(), type);
+        ASSERT_EQ(w.code, FormatDone);
+        EXPECT_EQ(XlrdStyleDump(HostPath(name)), ModelStyleDump(book));
+    }
+}
+
+// A workbook read from BIFF8 keeps the file's UTF-16 code page; saved as
+// BIFF5 it is written in the 8-bit code page of the interface language, and
+// its texts are converted to it.
+TEST_F(PeerFileTest, Biff5FromAUnicodeBookTakesTheInterfaceCodePage) {
+    ASSERT_EQ(OpenPeer("peer_biff8_minor3b.xls").code, FormatDone);
+    EXPECT_EQ(book->codePage, 1200u);
+    CellValue v{};
+    SetString(&v, u"\u041f\u0440\u0438\u0432\u0435\u0442");
+    CellArrayAppendNew(&Grid(book, 0)->cells, 9, 0, 0, &v, nullptr, nullptr);
+    ClearValue(&v);
+    SetSheetName(book->sheets.data[1], u"\u041b\u0438\u0441\u0442");
+    const i32 language = CurrentLanguage;
+    CurrentLanguage = 17; // Russian
+    FormatResult w = WriteBiff5Book(CurrentBook, DevicePath("ru.xls").c_str(), 13);
+    CurrentLanguage = language;
+    ASSERT_EQ(w.code, FormatDone);
+    // The workbook keeps its own code page.
+    EXPECT_EQ(book->codePage, 1200u);
+    EXPECT_EQ(book->textCodePage, 1200u);
+
+    Workbook* again = NewBook(13);
+    std::u16string path = DevicePath("ru.xls");
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    FormatInput input{path.c_str(), h, nullptr, 13};
+    ASSERT_EQ(ReadBiffCompoundBook(again, &input).code, FormatDone);
+    CloseHandle(h);
+    EXPECT_EQ(again->codePage, 1251u);
+    EXPECT_EQ(ValueText(At(again, 0, 9, 0)), "s:\u041f\u0440\u0438\u0432\u0435\u0442");
+    EXPECT_EQ(ValueText(At(again, 0, 0, 3)), "s:Gr??e"); // not in the Cyrillic code page
+    EXPECT_EQ(Utf8(again->sheets.data[1]->name), "\u041b\u0438\u0441\u0442");
+    EXPECT_EQ(Utf8(again->fonts.data[0]->faceName), "Calibri");
+
+    if (!HaveXlrd()) GTEST_SKIP() << "xlrd is not installed";
+    std::string dump = XlrdDump(HostPath("ru.xls"));
+    EXPECT_NE(dump.find("sheet 1 \u041b\u0438\u0441\u0442\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("cell 0 9 0 s \u041f\u0440\u0438\u0432\u0435\u0442 | General\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("cell 0 2 0 n 0.25 | 0.00%\n"), std::string::npos) << dump;
+}
+
+} // namespace
