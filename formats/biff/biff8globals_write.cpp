@@ -529,7 +529,10 @@ void WriteNames5(Biff8Write* s) {
         if (n->formula.tokenBytes > 0)
             EncodeBiff5FormulaOrNa(&raw, &n->formula, s->book, -1, 'R', 0, 0, 0, 0, &s->externs);
         const char16_t* name = n->name != nullptr ? n->name : u"";
-        i32 builtin = name[0] >= 1 && name[0] <= 13;
+        // Every built-in name, _FilterDatabase (code 13) included, is its
+        // code byte and the flag; a control character in a name's text is
+        // no name another program can read.
+        i32 builtin = name[0] >= 1 && name[0] <= 14;
         StrBuf text{};
         if (builtin)
             StrBufAppend(&text, name + 1);
@@ -542,8 +545,9 @@ void WriteNames5(Biff8Write* s) {
         BiffPutU8(w, n->shortcut & 0xFF);
         BiffPutU8(w, length);
         BiffPutU16(w, u32(raw.tokenBytes));
+        // A sheet's name: its EXTERNSHEET entry and its 1-based sheet index.
         BiffPutU16(w, entry >= 0 ? u32(entry + 1) : 0);
-        BiffPutU16(w, entry >= 0 ? 1 : 0);
+        BiffPutU16(w, entry >= 0 ? u32(n->scope) : 0);
         BiffPutU32(w, 0);
         if (builtin) BiffPutU8(w, u32(name[0] - 1));
         BiffPutAnsi(w, s->book, StrBufCStr(&text), 0, builtin ? 254 : 255);

@@ -5,6 +5,7 @@
 #include "formats/registry.h"
 #include "foundation/locale.h"
 #include "model/definedname.h"
+#include "package/cfbreader.h"
 #include "tests/formats/biff/biff_fixture.h"
 
 namespace {
@@ -265,6 +266,132 @@ TEST_F(PeerFileTest, Biff5FromAUnicodeBookTakesTheInterfaceCodePage) {
     EXPECT_NE(dump.find("sheet 1 \u041b\u0438\u0441\u0442\n"), std::string::npos) << dump;
     EXPECT_NE(dump.find("cell 0 9 0 s \u041f\u0440\u0438\u0432\u0435\u0442 | General\n"), std::string::npos) << dump;
     EXPECT_NE(dump.find("cell 0 2 0 n 0.25 | 0.00%\n"), std::string::npos) << dump;
+}
+
+} // namespace
+
+namespace {
+
+// Names of every scope and formulas of every reference kind, saved as
+// BIFF5: the file reads back here with the same formulas and names, and
+// python3-xlrd reads each name with its sheet and its formula; built-in
+// names (_FilterDatabase too) are written as their codes.
+class Biff5NamesTest : public BiffTest {
+  protected:
+    SheetGrid* grid[3] = {};
+    TokenArray Compile(const char16_t* text, i32 sheet, i32 row, i32 col, char resultClass) {
+        TokenArray t{};
+        CompileFormula(FormulaSite{0, CurrentBook, sheet, row, col, 1}, text, resultClass, &t);
+        return t;
+    }
+    void Number(i32 sheet, i32 row, i32 col, double x) {
+        CellValue v{};
+        SetNumber(&v, x);
+        CellArrayAppendNew(&grid[sheet]->cells, row, col, 0, &v, nullptr, nullptr);
+    }
+    void Formula(i32 sheet, i32 row, i32 col, const char16_t* text) {
+        book->activeSheet = sheet;
+        TokenArray t = Compile(text, sheet, row, col, 'V');
+        EXPECT_GT(t.tokenBytes, 0) << Utf8(text);
+        CellValue v{};
+        CellArrayAppendNew(&grid[sheet]->cells, row, col, 0, &v, &t, nullptr);
+        InitTokenArray(&t);
+    }
+    void Name(const char16_t* name, i32 scope, const char16_t* text) {
+        DefinedName* n = NewDefinedName();
+        SetWideString(&n->name, name);
+        n->scope = scope;
+        n->formula = Compile(text, scope > 0 ? scope - 1 : 0, 0, 0, 'R');
+        DefinedNameArrayAppend(&book->names, n);
+    }
+};
+
+TEST_F(Biff5NamesTest, NamesKeepTheirSheetsAndFormulasTheirReferences) {
+    grid[0] = AddSheet(book, u"Data");
+    grid[1] = AddSheet(book, u"Other");
+    grid[2] = AddSheet(book, u"Third");
+    Number(0, 0, 0, 1), Number(0, 0, 1, 2), Number(1, 0, 0, 10), Number(2, 0, 0, 100), Number(2, 1, 1, 5);
+    Name(u"Total", 0, u"=Data!$B$1");
+    Name(u"Rate", 3, u"=Third!$A$1");
+    Name(u"Local", 2, u"=Other!$A$1");
+    Name(u"Span", 0, u"=Data:Third!$A$1");
+    Name(u"Ten", 0, u"=10");
+    Name(u"Double", 0, u"=Total*2");
+    Name(u"\x0e", 1, u"=Data!$A$1:$B$3");  // _FilterDatabase
+    Name(u"\x07", 2, u"=Other!$A$1:$C$3"); // Print_Area
+    Formula(0, 2, 0, u"=SUM(Data:Third!A1)");
+    Formula(0, 2, 1, u"=Total+Ten+Double");
+    Formula(0, 2, 2, u"=Third!A1+Other!A1");
+    Formula(0, 2, 3, u"=IF(A1>0,\"yes\",\"no\")");
+    Formula(0, 2, 4, u"=SUM({1,2;3,4})");
+    Formula(0, 2, 5, u"=CHOOSE(2,A1,B1,7)");
+    Formula(2, 3, 0, u"=Rate*2");
+    Formula(2, 3, 1, u"=SUM(Span)");
+    Formula(1, 3, 0, u"=Local+Third!B2");
+    ASSERT_EQ(WriteBiff5Book(CurrentBook, DevicePath("names.xls").c_str(), 13).code, FormatDone);
+    // A formula naming a sheet's own name refers to a global name of that
+    // text, which the sheet's name overrides; the compiler adds it.
+    EXPECT_EQ(book->names.count, 10);
+    const std::string cells = CellsAndFormulas(CurrentBook);
+
+    // Read here again: the same formulas, the names on their sheets.
+    Workbook* again = NewBook(13);
+    std::u16string path = DevicePath("names.xls");
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    FormatInput input{path.c_str(), h, nullptr, 13};
+    ASSERT_EQ(ReadBiffCompoundBook(again, &input).code, FormatDone);
+    CloseHandle(h);
+    EXPECT_EQ(CellsAndFormulas(CurrentBook), cells);
+    std::string names;
+    for (i32 i = 0; i < again->names.count; ++i) {
+        const DefinedName* n = again->names.data[i];
+        names += std::to_string(n->name[0]) + " " + std::to_string(n->scope) + "\n";
+    }
+    // Each sheet's name carries its EXTERNSHEET entry and its sheet number.
+    {
+        CfbReader cfb;
+        PrepareCfbReader(&cfb);
+        ASSERT_TRUE(CfbOpenFile(&cfb, path.c_str()));
+        ASSERT_TRUE(CfbOpenStream(&cfb, CfbFindStream(&cfb, 0, u"Book")));
+        std::vector<u8> stream(cfb.streamSize);
+        CfbRead(&cfb, stream.data(), i32(stream.size()));
+        CfbCloseFile(&cfb);
+        std::string sheets;
+        for (size_t at = 0; at + 4 <= stream.size();) {
+            u32 id = stream[at] | (stream[at + 1] << 8), length = stream[at + 2] | (stream[at + 3] << 8);
+            const u8* body = stream.data() + at + 4;
+            if (id == 0x0018 && length >= 10 && body[6] != 0)
+                sheets += std::to_string(body[6]) + ":" + std::to_string(body[8]) + " ";
+            at += 4 + length;
+        }
+        // EXTERNSHEET entries 1 Data, 2 Third, 3 Other (in the order the
+        // names met them).
+        EXPECT_EQ(sheets, "2:3 3:2 1:1 3:2 ");
+    }
+    EXPECT_EQ(names, "84 0\n82 3\n76 2\n83 0\n84 0\n68 0\n14 1\n7 2\n82 0\n76 0\n");
+
+    if (!HaveXlrd()) GTEST_SKIP() << "xlrd is not installed";
+    WriteBytes("names.py", "import sys, xlrd\n"
+                           "b = xlrd.open_workbook(sys.argv[1])\n"
+                           "for n in b.name_obj_list:\n"
+                           "    print(n.name, n.scope, n.result.text if n.result else '')\n");
+    FILE* p = popen(("/usr/bin/python3 '" + HostPath("names.py") + "' '" + HostPath("names.xls") + "' 2>&1").c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[4096];
+    size_t got;
+    while ((got = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, got);
+    pclose(p);
+    EXPECT_EQ(out, "Total -1 Data!$B$1\n"
+                   "Rate 2 Third!$A$1\n"
+                   "Local 1 Other!$A$1\n"
+                   "Span -1 Data:Third!$A$1\n"
+                   "Ten -1 10.0\n"
+                   "Double -1 Total*2.0\n"
+                   "_FilterDatabase 0 Data!$A$1:$B$3\n"
+                   "Print_Area 1 Other!$A$1:$C$3\n"
+                   "Rate -1 ?\n"
+                   "Local -1 ?\n");
 }
 
 } // namespace
