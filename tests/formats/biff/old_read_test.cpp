@@ -444,6 +444,71 @@ TEST_P(PlainBiffSave, SavedFileReadsTheSameHereAndInXlrd) {
     EXPECT_EQ(WithoutSheetLines(XlrdDump(HostPath("saved.xls"))), WithoutSheetLines(ModelDump(again)));
 }
 
+// A BIFF2 worksheet of more cell formats than six bits can number: from
+// XF 63 on a cell's format goes in an IXFE record before it and a row's in
+// the ROW record's own word; column formats go in COLUMNDEFAULT.  Each
+// reads back here and in python3-xlrd.
+TEST_F(PlainBiffTest, Biff2KeepsEveryCellFormatAndTheColumnFormats) {
+    SheetGrid* g = AddSheet(book, u"Sheet1");
+    book->activeSheet = 0;
+    std::vector<i32> formats;
+    for (i32 k = 0; k < 80; ++k) {
+        CellFormat f;
+        InitCellFormat(&f);
+        f.numberFormat = book->numberFormats.data[k % book->numberFormats.count]->id;
+        f.horizontalAlign = u32(k / book->numberFormats.count);
+        formats.push_back(CellFormatArrayIntern(&book->cellFormats, &f));
+    }
+    ASSERT_GE(book->cellFormats.count, 80);
+    for (i32 k = 0; k < 80; ++k) {
+        CellValue v{};
+        SetNumber(&v, k);
+        CellArrayAppendNew(&g->cells, k, 0, formats[k], &v, nullptr, nullptr);
+    }
+    ColumnProps wide = DefaultColumnProps;
+    wide.width = 4000;
+    wide.flags |= ColumnCustomWidth;
+    wide.format = formats[70];
+    ColumnRunArrayAddRun(&g->columnRuns, 2, 3, &wide);
+    ColumnProps plain = DefaultColumnProps;
+    plain.format = formats[5];
+    ColumnRunArrayAddRun(&g->columnRuns, 6, 6, &plain);
+    RowProps row{};
+    row.customFormat = 1;
+    row.format = u32(formats[70]);
+    RowInfoArraySet(&g->rows, 1, &row);
+    const std::string cells = ModelDump(book);
+    ASSERT_EQ(WritePlainBiffBook(CurrentBook, DevicePath("many.xls").c_str(), 7).code, FormatDone);
+
+    Workbook* again = NewBook(7);
+    book = again;
+    std::u16string path = DevicePath("many.xls");
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    FormatInput input{path.c_str(), h, nullptr, 7};
+    ASSERT_EQ(ReadPlainBiffBook(again, &input).code, FormatDone);
+    CloseHandle(h);
+    // The formats read back as equal ones (the reader keeps the default
+    // format in front of the file's).
+    auto kind = [](const Workbook* b, i32 index) {
+        const CellFormat* f = b->cellFormats.data[index];
+        return std::pair{f->numberFormat, f->horizontalAlign};
+    };
+    const Workbook* before = BookAt(0);
+    for (i32 k : {5, 62, 63, 64, 70, 79}) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(kind(again, At(again, 0, k, 0)->format), kind(before, formats[k]));
+    }
+    const SheetGrid* back = Grid(again, 0);
+    EXPECT_EQ(kind(again, ColumnRunArrayGet(&back->columnRuns, 2)->format), kind(before, formats[70]));
+    EXPECT_EQ(kind(again, ColumnRunArrayGet(&back->columnRuns, 3)->format), kind(before, formats[70]));
+    EXPECT_EQ(ColumnRunArrayGet(&back->columnRuns, 3)->width, 4000);
+    EXPECT_EQ(kind(again, ColumnRunArrayGet(&back->columnRuns, 6)->format), kind(before, formats[5]));
+    EXPECT_EQ(ColumnRunArrayGet(&back->columnRuns, 4)->format, 0);
+    ASSERT_NE(RowInfoArrayGet(&back->rows, 1), nullptr);
+    EXPECT_EQ(kind(again, i32(RowInfoArrayGet(&back->rows, 1)->format)), kind(before, formats[70]));
+    EXPECT_EQ(WithoutSheetLines(XlrdDump(HostPath("many.xls"))), WithoutSheetLines(cells));
+}
+
 INSTANTIATE_TEST_SUITE_P(Versions, PlainBiffSave,
                          ::testing::Combine(::testing::Values("old_biff2.xls", "old_biff3.xls"),
                                             ::testing::Values(7u, 9u, 11u)));
