@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "drawing/freeform.h"
 #include "drawing/picture.h"
 #include "drawing/shapeaccessors.h"
+#include "drawing/shapepath.h"
 #include "formats/biff/biff8chart.h"
 #include "formats/biff/biff8drawing.h"
 #include "formats/biff/biff8formula.h"
@@ -31,6 +33,10 @@ enum : u32 { BiffObj = 0x005D, BiffImData = 0x007F, BiffCoordList = 0x00A9 };
 // The bytes one IMDATA or CONTINUE record carries.
 constexpr u32 ImDataChunk = 2068;
 constexpr u32 CommonBytes = 34;
+// A polygon's points span 0 to PolygonSpace each way of its rectangle; one
+// COORDLIST record holds at most MaxPolygonPoints of them.
+constexpr i32 PolygonSpace = 0x4000;
+constexpr i32 MaxPolygonPoints = 2080 / 4;
 
 u32 Get16(const u8* p) { return u32(p[0]) | (u32(p[1]) << 8); }
 i32 GetI16(const u8* p) { return i32(i16(Get16(p))); }
@@ -449,15 +455,24 @@ i32 NextButtonOf(const SheetGrid* g, i32 at) {
     return g->drawingObjects.data[at]->objectId;
 }
 
-std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, u32 number) {
+// One polygon of an object written as polygons: its points in the
+// polygon space and whether it is closed.
+struct PolygonPiece {
+    std::vector<Point> points;
+    i32 closed;
+};
+
+std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, u32 number,
+                          const PolygonPiece* piece = nullptr, i32 objectId = -1) {
     const DrawingObject* o = g->drawingObjects.data[at];
-    // A rounded rectangle is a rectangle with its rounded bit.
+    // A rounded rectangle is a rectangle with its rounded bit; other preset
+    // shapes go as polygons of their outlines.
     const i32 rounded = o->objectType == ObjShape && o->presetType == 2;
-    const i32 type = rounded ? ObjRectangle : o->objectType;
+    const i32 type = piece != nullptr ? ObjPolygon : rounded ? ObjRectangle : o->objectType;
     std::vector<u8> b(CommonBytes, 0);
     Put32(&b, 0, number);
     Put16(&b, 4, u32(type));
-    Put16(&b, 6, u32(o->objectId));
+    Put16(&b, 6, u32(objectId >= 0 ? objectId : o->objectId));
     static constexpr u32 kPlacementBits[4] = {6, 2, 4, 0};
     u32 flags = 0x0200 + kPlacementBits[o->placement & 3];
     if (o->placement == PlaceCellButton) flags += 0x8000;
@@ -506,9 +521,17 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
         }
         case ObjRectangle:
         case ObjOval:
+        case ObjArc:
             PutFillBlock(&b, o);
             Put8(&b, 42, rounded ? 1 : 0);
             placeMacro(44);
+            break;
+        case ObjPolygon:
+            // The points follow in a COORDLIST record.
+            PutFillBlock(&b, o);
+            Put8(&b, 45, piece != nullptr && piece->closed ? 1 : 0);
+            Put16(&b, 46, piece != nullptr ? u32(piece->points.size()) : 0);
+            placeMacro(66);
             break;
         case ObjTextBox:
             PutFillBlock(&b, o);
@@ -660,6 +683,54 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
     return b;
 }
 
+// At most MaxPolygonPoints of the points, evenly picked, the first and the
+// last kept.
+void ThinPoints(std::vector<Point>* points) {
+    const i32 n = i32(points->size());
+    if (n <= MaxPolygonPoints) return;
+    std::vector<Point> kept;
+    for (i32 k = 0; k < MaxPolygonPoints; ++k)
+        kept.push_back((*points)[size_t(i64(k) * (n - 1) / (MaxPolygonPoints - 1))]);
+    *points = kept;
+}
+
+// The polygons an object is written as: a freeform's path, or each
+// sub-path of a preset shape's outline (flips applied, since the older
+// objects have none); empty for the other objects.
+std::vector<PolygonPiece> PolygonPieces(const DrawingObject* o) {
+    std::vector<PolygonPiece> pieces;
+    if (o->objectType == ObjPolygon) {
+        PointArray points{};
+        BuildFreeformPath(o, PolygonSpace, PolygonSpace, &points);
+        PolygonPiece piece{{points.data, points.data + points.count}, FreeformPathKind(o) != 0};
+        PointArrayClear(&points, 1);
+        if (!piece.points.empty()) pieces.push_back(piece);
+    } else if (o->objectType == ObjShape && o->presetType != 2) {
+        const RECT box{0, 0, PolygonSpace, PolygonSpace};
+        ShapePath path{};
+        InitShapePath(&path, &box);
+        if (BuildShapeOutline(o, &path)) {
+            i32 at = 0;
+            for (i32 k = 0; k < path.subPathCount; ++k) {
+                const i32 n = path.pointCounts.data[k];
+                if (at + n > path.points.count) break;
+                PolygonPiece piece{{path.points.data + at, path.points.data + at + n}, path.kinds.data[k] != PathStroke};
+                at += n;
+                for (Point& p : piece.points) {
+                    if (o->shapeFlags & ShapeFlipH) p.x = PolygonSpace - p.x;
+                    if (o->shapeFlags & ShapeFlipV) p.y = PolygonSpace - p.y;
+                    p.x = std::clamp(p.x, 0, PolygonSpace);
+                    p.y = std::clamp(p.y, 0, PolygonSpace);
+                }
+                if (piece.points.size() >= 2) pieces.push_back(piece);
+            }
+        }
+        ClearShapePath(&path);
+    }
+    for (PolygonPiece& piece : pieces) ThinPoints(&piece.points);
+    return pieces;
+}
+
 // The 24-bit rows of a picture's decoded bitmap behind a 12-byte core
 // header; empty when it cannot be decoded or is too large for the header.
 std::vector<u8> CoreDibOf(Picture* p) {
@@ -755,14 +826,37 @@ void Biff5WriteObjects(Biff8Write* s, i32 sheet) {
     if (g == nullptr) return;
     BiffWriter* w = &s->w;
     u32 number = 0;
+    i32 extraId = 0;
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) extraId = std::max(extraId, g->drawingObjects.data[i]->objectId);
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         const DrawingObject* o = g->drawingObjects.data[i];
-        // Comments, preset shapes and charts without their chart get no
-        // OBJ record, nor does the program's own list-validation arrow.
+        // Comments and charts without their chart get no OBJ record, nor
+        // does the program's own list-validation arrow.  A preset shape
+        // other than the rounded rectangle goes as the polygons of its
+        // outline, a freeform as its polygon.
         const i32 rounded = o->objectType == ObjShape && o->presetType == 2;
-        if ((o->objectType > ObjDropDown && !rounded) || (o->objectType == ObjChart && o->chart == nullptr) ||
-            o->validationList)
+        const std::vector<PolygonPiece> pieces = PolygonPieces(o);
+        if ((o->objectType > ObjDropDown && !rounded && pieces.empty()) ||
+            (o->objectType == ObjChart && o->chart == nullptr) || o->validationList)
             continue;
+        if (!pieces.empty()) {
+            for (size_t k = 0; k < pieces.size(); ++k) {
+                // Pieces after the first take object numbers of their own.
+                const i32 id = k == 0 ? o->objectId : ++extraId;
+                const std::vector<u8> record = ObjRecord(s, sheet, g, i, ++number, &pieces[k], id);
+                if (record.size() > kBiffMaxBody) continue;
+                BiffBeginRecord(w, BiffObj);
+                BiffPutBytes(w, record.data(), i32(record.size()));
+                BiffEndRecord(w);
+                BiffBeginRecord(w, BiffCoordList);
+                for (const Point& p : pieces[k].points) {
+                    BiffPutU16(w, u32(p.x));
+                    BiffPutU16(w, u32(p.y));
+                }
+                BiffEndRecord(w);
+            }
+            continue;
+        }
         Picture* picture = nullptr;
         if (o->objectType == ObjPicture) {
             const i32 index = GetPictureIndex(o);

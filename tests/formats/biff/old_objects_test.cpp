@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/freeform.h"
 #include "drawing/picture.h"
 #include "drawing/pictureinsert.h"
 #include "drawing/shapeaccessors.h"
@@ -131,6 +132,63 @@ TEST_P(OldObjectsTest, ShapesControlsPicturesAndCommentsComeBack) {
     EXPECT_EQ(Text(note->text), Utf8(longNote.c_str()));
     ASSERT_NE(FindCommentShape(g, 0, 0), nullptr);
     EXPECT_EQ(Text(FindCommentShape(g, 0, 0)->text), "short");
+}
+
+// Arcs and freeforms keep their fill and outline colours; a freeform keeps
+// its points and whether it is closed; a preset shape the older objects do
+// not have goes as the polygon of its outline, flips applied.
+TEST_P(OldObjectsTest, ArcsFreeformsAndPresetShapesKeepTheirOutlinesAndColours) {
+    DrawingObject* arc = AddObject(ObjArc, 1, 1, 3, 4);
+    SetShapeFillColor(arc, 13);
+    SetShapeLineColor(arc, 10);
+    DrawingObject* freeform = AddObject(ObjPolygon, 4, 1, 7, 5);
+    const Point corners[] = {{0, 0}, {100, 0}, {100, 50}, {40, 80}, {0, 0}};
+    ASSERT_TRUE(SetStrokeGeometry(freeform, corners, 5, StrokeLines, 100, 80));
+    SetShapeFillColor(freeform, 12);
+    SetShapeLineColor(freeform, 17);
+    DrawingObject* diamond = AddObject(ObjShape, 8, 1, 10, 4);
+    diamond->presetType = 4;
+    SetShapeFillColor(diamond, 11);
+    DrawingObject* triangle = AddObject(ObjShape, 8, 6, 10, 9);
+    triangle->presetType = 5;
+    triangle->shapeFlags |= ShapeFlipV;
+
+    Workbook* again = SaveAndReopenOld("shapes.xls");
+    const SheetGrid* g = Grid(again, 0);
+    ASSERT_EQ(g->drawingObjects.count, 4);
+    const DrawingObject* const* back = g->drawingObjects.data;
+    EXPECT_EQ(back[0]->objectType, ObjArc);
+    EXPECT_EQ(GetShapeFillColor(back[0]), 13);
+    EXPECT_EQ(GetShapeLineColor(back[0]), 10);
+    EXPECT_TRUE(ShapeHasLine(back[0]));
+
+    EXPECT_EQ(back[1]->objectType, ObjPolygon);
+    EXPECT_EQ(GetShapeFillColor(back[1]), 12);
+    EXPECT_EQ(GetShapeLineColor(back[1]), 17);
+    EXPECT_EQ(FreeformPathKind(back[1]), 1);
+    ASSERT_EQ(FreeformVertexCount(back[1]), 5);
+    // The points in the polygon space of the object's rectangle.
+    Point p{};
+    FreeformVertex(back[1], 2, &p);
+    EXPECT_NEAR(p.x, 0x4000, 2);
+    EXPECT_NEAR(p.y, 0x4000 * 50 / 80, 2);
+    EXPECT_EQ(back[1]->anchor[1].column.index, 7);
+
+    // The diamond's four corners (and the closing one).
+    EXPECT_EQ(back[2]->objectType, ObjPolygon);
+    EXPECT_EQ(GetShapeFillColor(back[2]), 11);
+    EXPECT_EQ(FreeformPathKind(back[2]), 1);
+    EXPECT_GE(FreeformVertexCount(back[2]), 4);
+    EXPECT_EQ(back[2]->anchor[0].column.index, 8);
+    // The flipped triangle points down: its apex is at the bottom.
+    EXPECT_EQ(back[3]->objectType, ObjPolygon);
+    i32 lowest = 0, apexX = -1;
+    for (i32 k = 0; k < FreeformVertexCount(back[3]); ++k) {
+        FreeformVertex(back[3], k, &p);
+        if (p.y > lowest) lowest = p.y, apexX = p.x;
+    }
+    EXPECT_GT(lowest, 0x3F00);
+    EXPECT_NEAR(apexX, 0x2000, 0x100);
 }
 
 // A picture the older file cannot hold as stored (a PNG) goes as the rows of
