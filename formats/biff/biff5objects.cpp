@@ -702,7 +702,7 @@ std::vector<PolygonPiece> PolygonPieces(const DrawingObject* o) {
     if (o->objectType == ObjPolygon) {
         PointArray points{};
         BuildFreeformPath(o, PolygonSpace, PolygonSpace, &points);
-        PolygonPiece piece{{points.data, points.data + points.count}, FreeformPathKind(o) != 0};
+        PolygonPiece piece{{points.data, points.data + points.count}, Biff8FreeformCloses(o)};
         PointArrayClear(&points, 1);
         if (!piece.points.empty()) pieces.push_back(piece);
     } else if (o->objectType == ObjShape && o->presetType != 2) {
