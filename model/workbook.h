@@ -102,6 +102,9 @@ enum : u32 {
     // Gradient and pattern fills of shapes and the cropping of pictures:
     // the shapes keep a plain fill, the pictures show whole.
     ContentNotKeptDrawingFormats = 128,
+    // Texts and rotations of shapes that a file type holds only as plain
+    // polygons (the Save flow's warning before such a save).
+    ContentNotKeptShapeTexts = 256,
 };
 
 Workbook* NewWorkbookRecord();

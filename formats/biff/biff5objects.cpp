@@ -813,6 +813,26 @@ i32 Biff5ReadObjectRecord(Biff8Read* r, Biff8DrawingRead* d) {
     }
 }
 
+u32 Biff5DrawingsNotHeld(const SheetGrid* g) {
+    u32 bits = 0;
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        const DrawingObject* o = g->drawingObjects.data[i];
+        if (o->objectType == ObjComment || o->validationList || (o->objectType == ObjChart && o->chart == nullptr))
+            continue;
+        u32 rotation = 0;
+        if (GetShapeProp(o, PropRotation, &rotation) && rotation != 0) bits |= ContentNotKeptShapeTexts;
+        const i32 rounded = o->objectType == ObjShape && o->presetType == 2;
+        if (o->objectType <= ObjDropDown || rounded) continue;
+        // A preset shape goes as polygons, which have no text.
+        if (!PolygonPieces(o).empty()) {
+            if (o->text != nullptr && o->text[0] != 0) bits |= ContentNotKeptShapeTexts;
+            continue;
+        }
+        bits |= ContentNotKeptDrawings;
+    }
+    return bits;
+}
+
 void Biff5RegisterObjectFormulas(Biff8Write* s, i32 sheet) {
     const SheetGrid* g = SheetGridOf(SheetAt(s->book, sheet));
     if (g == nullptr) return;

@@ -865,3 +865,19 @@ void Biff8ReleaseDrawingCopies() {
     for (DrawingObject*& o : DrawingCopies) FreeDrawingObject(&o);
     DrawingCopies.clear();
 }
+
+u32 Biff8DrawingsNotHeld(const Workbook* book, const SheetGrid* g) {
+    u32 bits = 0;
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        DrawingObject* o = g->drawingObjects.data[i];
+        // The program's own list arrows and charts without a chart are
+        // nothing the user made.
+        if (o->validationList || (o->objectType == ObjChart && o->chart == nullptr)) continue;
+        const i32 picture = o->objectType != ObjPicture || PictureIsWritable(PictureOf(book, o));
+        i32 fits = ShapeRecordBytes(book, o) <= kBiffMaxBody - DrawingFrameBytes;
+        if (!fits && o->objectType == ObjPolygon) fits = FittedFreeform(book, o) != nullptr;
+        if (!picture || !fits) bits |= ContentNotKeptDrawings;
+    }
+    Biff8ReleaseDrawingCopies();
+    return bits;
+}

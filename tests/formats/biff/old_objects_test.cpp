@@ -242,3 +242,39 @@ TEST_P(OldObjectsTest, ChangedObjectBytesNeverReadOutsideTheirRecords) {
 INSTANTIATE_TEST_SUITE_P(Versions, OldObjectsTest, ::testing::Values(13u, 15u));
 
 } // namespace
+
+namespace {
+
+// What each BIFF type leaves out of a save, for the Save flow's warning.
+class BiffNotHeldTest : public BiffTest {
+  protected:
+    void SetUp() override {
+        BiffTest::SetUp();
+        AddSheet(book, u"Sheet1");
+        book->activeSheet = 0;
+    }
+    DrawingObject* Add(i32 type, i32 preset) {
+        DrawingObject* o = AddObjectAt({type, 1, 1, 3, 3, 0x11, 0, 0});
+        o->presetType = preset;
+        return o;
+    }
+};
+
+TEST_F(BiffNotHeldTest, TheSaveNamesWhatTheTypeCannotHold) {
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 13), 0u);
+    ASSERT_GE(AddCommentToCell(CurrentBook, 0, 0, 0, u"note"), 0);
+    Add(ObjRectangle, 0);
+    Add(ObjShape, 4); // a diamond: a polygon in BIFF5
+    for (u32 type : {13u, 15u, 17u}) EXPECT_EQ(BiffContentNotHeld(CurrentBook, type), 0u) << type;
+    // The plain versions keep the comments only.
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 7), u32(ContentNotKeptDrawings));
+    DrawingObject* labelled = Add(ObjShape, 5);
+    SetWideString(&labelled->text, u"label");
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 13), u32(ContentNotKeptShapeTexts));
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 17), 0u);
+    Add(ObjShape, 9999); // no outline known
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 15), u32(ContentNotKeptShapeTexts | ContentNotKeptDrawings));
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 22), 0u); // not a BIFF type
+}
+
+} // namespace
