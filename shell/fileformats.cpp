@@ -94,6 +94,8 @@ void ShowFormatMessage(const FormatResult& result, const char16_t* path) {
     StrBufClear(&text, 1);
 }
 
+u32 ContentNotHeldByType(i32 book, u32 fileType) { return BiffContentNotHeld(book, fileType); }
+
 void AppendContentNotKept(StrBuf* text, u32 bits) {
     static const struct {
         u32 bit;
@@ -107,6 +109,7 @@ void AppendContentNotKept(StrBuf* text, u32 bits) {
         {ContentNotKeptFormulas, u"formulas beyond the program's limits (kept as text, or as their values)"},
         {ContentNotKeptTexts, u"cell texts the file does not hold"},
         {ContentNotKeptDrawingFormats, u"gradient and pattern fills of shapes and the cropping of pictures"},
+        {ContentNotKeptShapeTexts, u"texts and rotations of shapes"},
     };
     i32 first = 1;
     for (const auto& k : kinds) {

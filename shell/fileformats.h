@@ -14,6 +14,9 @@ void ShowFormatMessage(const FormatResult& result, const char16_t* path);
 // Appends to text the names of the kinds of content of bits
 // (ContentNotKept), separated by commas.
 void AppendContentNotKept(StrBuf* text, u32 bits);
+// What a save of the workbook in the file type will leave out of the file
+// (ContentNotKept bits), as the type's writer tells it; 0 when it keeps all.
+u32 ContentNotHeldByType(i32 book, u32 fileType);
 // After an open: says once what the file held that will be missing when the
 // workbook is saved.
 void ShowContentNotKept(u32 bits);
