@@ -4,6 +4,7 @@
 // and BIFF5 they read the same in python3-xlrd.
 #include "formats/registry.h"
 #include "foundation/locale.h"
+#include "model/chart.h"
 #include "model/definedname.h"
 #include "package/cfbreader.h"
 #include "tests/formats/biff/biff_fixture.h"
@@ -184,6 +185,61 @@ INSTANTIATE_TEST_SUITE_P(Files, PeerSourceTest,
                          ::testing::Values(PeerCase{"peer_biff8_minor3b.xls", 17, "Calibri", 220},
                                            PeerCase{"peer_biff8_own_fonts_1_3.xls", 17, "Calibri", 220},
                                            PeerCase{"peer_biff7_own_fonts_1_3.xls", 13, "Calibri", 220}));
+
+// The objects of make_peer_objects_source.py as two other programs wrote
+// them: a comment, a picture, a chart of the cells and a text box.  Each
+// opens with its kind, place and text, and comes back after a save in
+// BIFF8; python3-xlrd reads the cells and the comment of both saves.
+class PeerObjectsTest : public PeerFileTest, public ::testing::WithParamInterface<const char*> {};
+
+std::string ObjectsDump(const Workbook* b) {
+    std::string out;
+    const SheetGrid* g = SheetGridOf(b->sheets.data[0]);
+    std::vector<std::string> lines;
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        const DrawingObject* o = g->drawingObjects.data[i];
+        // The text box is a rectangle with text in one file, a text box in
+        // the other.
+        const i32 type = o->objectType == ObjRectangle && o->text != nullptr ? ObjTextBox : o->objectType;
+        char buf[160];
+        snprintf(buf, sizeof buf, "%d at %d,%d text=%s", type, o->anchor[0].column.index, o->anchor[0].row.index,
+                 BiffTest::Utf8(o->text != nullptr ? o->text : u"").c_str());
+        std::string line = buf;
+        if (o->objectType == ObjChart)
+            line += " series=" + std::to_string(o->chart != nullptr ? o->chart->series.count : -1);
+        lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    for (const std::string& l : lines) out += l + "\n";
+    return out;
+}
+
+TEST_P(PeerObjectsTest, CommentPictureChartAndTextBoxOpenAndComeBack) {
+    ASSERT_EQ(OpenPeer(GetParam()).code, FormatDone);
+    EXPECT_EQ(book->contentNotKept, 0u);
+    ASSERT_EQ(book->pictures.count, 1);
+    const std::string objects = ObjectsDump(book);
+    EXPECT_EQ(objects, "25 at 1,0 text=first row\n"
+                       "5 at 3,1 text= series=1\n"
+                       "6 at 10,1 text=A text box\n"
+                       "8 at 3,19 text=\n")
+        << objects;
+    EXPECT_EQ(ValueText(At(book, 0, 4, 1)), "n:50");
+    const std::string cells = ModelDump(book);
+    if (HaveXlrd()) {
+        EXPECT_EQ(XlrdDump(HostPath(GetParam())), cells);
+    }
+
+    Workbook* again = SaveAndReopen("back8.xls");
+    EXPECT_EQ(ObjectsDump(again), objects);
+    EXPECT_EQ(again->pictures.count, 1);
+    if (HaveXlrd()) {
+        EXPECT_EQ(XlrdDump(HostPath("back8.xls")), cells);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PeerObjectsTest,
+                         ::testing::Values("peer_biff8_objects_minor3b.xls", "peer_biff8_objects_note_above.xls"));
 
 // Eight fonts of xlwt's making: the file's fonts run past the missing
 // font 4, and every cell keeps the font it names.
