@@ -468,7 +468,12 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
     // A rounded rectangle is a rectangle with its rounded bit; other preset
     // shapes go as polygons of their outlines.
     const i32 rounded = o->objectType == ObjShape && o->presetType == 2;
-    const i32 type = piece != nullptr ? ObjPolygon : rounded ? ObjRectangle : o->objectType;
+    // A rectangle with text is the text box the older objects have for it.
+    const i32 texted = o->text != nullptr && o->text[0] != 0;
+    const i32 type = piece != nullptr                             ? ObjPolygon
+                     : o->objectType == ObjRectangle && texted ? ObjTextBox
+                     : rounded                                 ? ObjRectangle
+                                                               : o->objectType;
     std::vector<u8> b(CommonBytes, 0);
     Put32(&b, 0, number);
     Put16(&b, 4, u32(type));
@@ -822,6 +827,11 @@ u32 Biff5DrawingsNotHeld(const SheetGrid* g) {
         u32 rotation = 0;
         if (GetShapeProp(o, PropRotation, &rotation) && rotation != 0) bits |= ContentNotKeptShapeTexts;
         const i32 rounded = o->objectType == ObjShape && o->presetType == 2;
+        // Only rectangles (as text boxes) and the text objects hold text.
+        const i32 texted = o->text != nullptr && o->text[0] != 0;
+        if (texted && (rounded || o->objectType == ObjOval || o->objectType == ObjArc || o->objectType == ObjLine ||
+                       o->objectType == ObjPolygon))
+            bits |= ContentNotKeptShapeTexts;
         if (o->objectType <= ObjDropDown || rounded) continue;
         // A preset shape goes as polygons, which have no text.
         if (!PolygonPieces(o).empty()) {

@@ -275,6 +275,12 @@ TEST_F(BiffNotHeldTest, TheSaveNamesWhatTheTypeCannotHold) {
     Add(ObjShape, 9999); // no outline known
     EXPECT_EQ(BiffContentNotHeld(CurrentBook, 15), u32(ContentNotKeptShapeTexts | ContentNotKeptDrawings));
     EXPECT_EQ(BiffContentNotHeld(CurrentBook, 22), 0u); // not a BIFF type
+    // A rectangle with text goes as a text box; an oval has nowhere for it.
+    SetWideString(&Add(ObjRectangle, 0)->text, u"boxed");
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 17), 0u);
+    SetWideString(&Add(ObjOval, 0)->text, u"round");
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 13), u32(ContentNotKeptShapeTexts | ContentNotKeptDrawings));
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 17), 0u);
 }
 
 } // namespace

@@ -230,11 +230,34 @@ TEST_P(PeerObjectsTest, CommentPictureChartAndTextBoxOpenAndComeBack) {
         EXPECT_EQ(XlrdDump(HostPath(GetParam())), cells);
     }
 
+    const i32 first = CurrentBook;
     Workbook* again = SaveAndReopen("back8.xls");
     EXPECT_EQ(ObjectsDump(again), objects);
     EXPECT_EQ(again->pictures.count, 1);
     if (HaveXlrd()) {
         EXPECT_EQ(XlrdDump(HostPath("back8.xls")), cells);
+    }
+
+    // In BIFF5 as well, with nothing to warn of; the comment keeps its
+    // text (BIFF5 notes have no author and no box).
+    EXPECT_EQ(BiffContentNotHeld(first, 13), 0u);
+    ASSERT_EQ(WriteBiff5Book(first, DevicePath("back5.xls").c_str(), 13).code, FormatDone);
+    Workbook* old = NewBook(13);
+    std::u16string path = DevicePath("back5.xls");
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    FormatInput input{path.c_str(), h, nullptr, 13};
+    ASSERT_EQ(ReadBiffCompoundBook(old, &input).code, FormatDone);
+    CloseHandle(h);
+    std::string oldObjects = ObjectsDump(old);
+    EXPECT_EQ(oldObjects, "25 at 0,0 text=first row\n"
+                          "5 at 3,1 text= series=1\n"
+                          "6 at 10,1 text=A text box\n"
+                          "8 at 3,19 text=\n");
+    EXPECT_EQ(old->pictures.count, 1);
+    if (HaveXlrd()) {
+        const std::string got = XlrdDump(HostPath("back5.xls"));
+        EXPECT_NE(got.find("cell 0 4 1 n 50 | General\n"), std::string::npos) << got;
+        EXPECT_NE(got.find("| first row\n"), std::string::npos) << got;
     }
 }
 
