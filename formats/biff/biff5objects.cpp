@@ -406,8 +406,31 @@ u32 AlignmentFlags(const DrawingObject* o) {
     return 0x0200 + h + v;
 }
 
-void PutFillBlock(std::vector<u8>* b, const DrawingObject* o) {
-    const i32 fill = GetShapeFillColor(o), line = GetShapeLineColor(o);
+// The colour byte of an older object: a palette entry or system colour as
+// it stands, an RGB colour (which the older objects cannot hold) as the
+// nearest colour of the workbook's palette.
+u32 OldColourOf(const Workbook* book, const DrawingObject* o, u32 propId, u32 automatic) {
+    u32 v = 0;
+    if (!GetShapeProp(o, propId, &v)) return automatic;
+    if (v & 0x08000000) {
+        const u32 index = v & 0xFF;
+        return index <= 65 ? index : automatic <= 65 ? automatic : 64;
+    }
+    const i32 r = GetRValue(v), g = GetGValue(v), bl = GetBValue(v);
+    u32 best = automatic;
+    i64 bestDistance = -1;
+    for (u32 k = 8; k < 64 && k < u32(PaletteSize); ++k) {
+        const COLORREF c = book->palette[k];
+        const i64 dr = r - GetRValue(c), dg = g - GetGValue(c), db = bl - GetBValue(c);
+        const i64 d = dr * dr + dg * dg + db * db;
+        if (bestDistance < 0 || d < bestDistance) bestDistance = d, best = k;
+    }
+    return best;
+}
+
+void PutFillBlock(std::vector<u8>* b, const DrawingObject* o, const Workbook* book) {
+    const i32 fill = i32(OldColourOf(book, o, PropFillColor, u32(GetShapeFillColor(o)))),
+              line = i32(OldColourOf(book, o, PropLineColor, u32(GetShapeLineColor(o))));
     const i32 filled = ShapeHasFill(o), lined = ShapeHasLine(o);
     Put8(b, 34, 9);
     Put8(b, 35, u32(fill));
@@ -527,19 +550,19 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
         case ObjRectangle:
         case ObjOval:
         case ObjArc:
-            PutFillBlock(&b, o);
+            PutFillBlock(&b, o, BookAt(s->book));
             Put8(&b, 42, rounded ? 1 : 0);
             placeMacro(44);
             break;
         case ObjPolygon:
             // The points follow in a COORDLIST record.
-            PutFillBlock(&b, o);
+            PutFillBlock(&b, o, BookAt(s->book));
             Put8(&b, 45, piece != nullptr && piece->closed ? 1 : 0);
             Put16(&b, 46, piece != nullptr ? u32(piece->points.size()) : 0);
             placeMacro(66);
             break;
         case ObjTextBox:
-            PutFillBlock(&b, o);
+            PutFillBlock(&b, o, BookAt(s->book));
             Put16(&b, 54, AlignmentFlags(o));
             textPart(70);
             break;
@@ -565,6 +588,7 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
             Put32(&b, 34, 0x01014140);
             Put32(&b, 38, 0x01010040);
             placeMacro(62);
+            b.push_back(0), b.push_back(0);
             break;
         case ObjPicture: {
             const i32 index = GetPictureIndex(o);
@@ -575,6 +599,7 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
             Put16(&b, 44, p != nullptr && p->format == 3 ? 2 : 9);
             Put16(&b, 54, 1);
             placeMacro(60);
+            b.push_back(0), b.push_back(0);
             break;
         }
         case ObjCheckBox:
@@ -777,14 +802,19 @@ void PutImData(BiffWriter* w, u32 format, const u8* bytes, u32 size) {
     Put16(&head, 0, format);
     Put16(&head, 2, 1);
     Put32(&head, 4, size);
+    // The data, then one pad byte that the size leaves out: a reader that
+    // wants more bytes than the size says finds them.
+    std::vector<u8> data(bytes, bytes + size);
+    data.push_back(0);
+    const u32 total = u32(data.size());
     BiffBeginRecord(w, BiffImData);
     BiffPutBytes(w, head.data(), 8);
-    const u32 first = std::min(size, ImDataChunk);
-    BiffPutBytes(w, bytes, i32(first));
+    const u32 first = std::min(total, ImDataChunk);
+    BiffPutBytes(w, data.data(), i32(first));
     BiffEndRecord(w);
-    for (u32 at = first; at < size; at += ImDataChunk) {
+    for (u32 at = first; at < total; at += ImDataChunk) {
         BiffBeginRecord(w, BiffContinue);
-        BiffPutBytes(w, bytes + at, i32(std::min(ImDataChunk, size - at)));
+        BiffPutBytes(w, data.data() + at, i32(std::min(ImDataChunk, total - at)));
         BiffEndRecord(w);
     }
 }

@@ -254,6 +254,38 @@ TEST_P(PeerObjectsTest, CommentPictureChartAndTextBoxOpenAndComeBack) {
                           "6 at 10,1 text=A text box\n"
                           "8 at 3,19 text=\n");
     EXPECT_EQ(old->pictures.count, 1);
+    // The records as other readers measure them: a chart's and a picture's
+    // OBJ go on past their fixed part with the empty name-and-formula word
+    // and the picture's data with a byte more than its size; the colours
+    // are palette entries (the text box's white, its grey outline).
+    {
+        CfbReader cfb;
+        PrepareCfbReader(&cfb);
+        ASSERT_TRUE(CfbOpenFile(&cfb, path.c_str()));
+        ASSERT_TRUE(CfbOpenStream(&cfb, CfbFindStream(&cfb, 0, u"Book")));
+        std::vector<u8> stream(cfb.streamSize);
+        CfbRead(&cfb, stream.data(), i32(stream.size()));
+        CfbCloseFile(&cfb);
+        std::string seen;
+        for (size_t at = 0; at + 4 <= stream.size();) {
+            const u8* p = stream.data() + at;
+            const u32 id = p[0] | (p[1] << 8), length = p[2] | (p[3] << 8);
+            const u8* body = p + 4;
+            if (id == 0x005D && length >= 36) {
+                const u32 type = body[4] | (body[5] << 8);
+                if (type == 5) seen += "chart " + std::to_string(length) + " ";
+                if (type == 8) seen += "picture " + std::to_string(length) + " ";
+                if (type == 6) seen += "box " + std::to_string(body[35]) + (body[38] < 64 ? "/palette " : "/other ");
+            }
+            if (id == 0x007F && length >= 8) {
+                const u32 size = body[4] | (body[5] << 8) | (body[6] << 16) | (u32(body[7]) << 24);
+                seen += "data " + std::to_string(length - 8 - size) + " ";
+            }
+            at += 4 + length;
+        }
+        for (const char* part : {"picture 62 data 1 ", "chart 64 ", "box 9/palette "})
+            EXPECT_NE(seen.find(part), std::string::npos) << part << " in " << seen;
+    }
     if (HaveXlrd()) {
         const std::string got = XlrdDump(HostPath("back5.xls"));
         EXPECT_NE(got.find("cell 0 4 1 n 50 | General\n"), std::string::npos) << got;
