@@ -518,10 +518,16 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
     }
     const std::vector<u8> macro = ObjectTypeIsShapeLike(o) ? Formula(s, sheet, &o->formulas[0]) : std::vector<u8>{};
     if (!macro.empty()) Put16(&b, 26, u32(macro.size()));
+    // The macro formula after the fixed part; without one, an empty
+    // name-and-formula word, which readers expect there.
     auto placeMacro = [&](u32 offset) {
         b.resize(std::max<size_t>(b.size(), offset));
         b.resize(offset);
         b.insert(b.end(), macro.begin(), macro.end());
+    };
+    auto endMacro = [&](u32 offset) {
+        placeMacro(offset);
+        if (macro.empty()) b.insert(b.end(), 2, 0);
     };
     auto textPart = [&](u32 offset) {
         // Macro, text and runs after the fixed part.
@@ -544,7 +550,7 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
             Put8(&b, 37, lined && line >= 64 ? 1 : 0);
             Put16(&b, 38, 0x0110 + arrow);
             Put8(&b, 40, direction);
-            placeMacro(42);
+            endMacro(42);
             break;
         }
         case ObjRectangle:
@@ -552,14 +558,14 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
         case ObjArc:
             PutFillBlock(&b, o, BookAt(s->book));
             Put8(&b, 42, rounded ? 1 : 0);
-            placeMacro(44);
+            endMacro(44);
             break;
         case ObjPolygon:
             // The points follow in a COORDLIST record.
             PutFillBlock(&b, o, BookAt(s->book));
             Put8(&b, 45, piece != nullptr && piece->closed ? 1 : 0);
             Put16(&b, 46, piece != nullptr ? u32(piece->points.size()) : 0);
-            placeMacro(66);
+            endMacro(66);
             break;
         case ObjTextBox:
             PutFillBlock(&b, o, BookAt(s->book));
@@ -587,8 +593,7 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
         case ObjChart:
             Put32(&b, 34, 0x01014140);
             Put32(&b, 38, 0x01010040);
-            placeMacro(62);
-            b.push_back(0), b.push_back(0);
+            endMacro(62);
             break;
         case ObjPicture: {
             const i32 index = GetPictureIndex(o);
@@ -598,8 +603,7 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
             Put32(&b, 38, 0x0001FF08);
             Put16(&b, 44, p != nullptr && p->format == 3 ? 2 : 9);
             Put16(&b, 54, 1);
-            placeMacro(60);
-            b.push_back(0), b.push_back(0);
+            endMacro(60);
             break;
         }
         case ObjCheckBox:
