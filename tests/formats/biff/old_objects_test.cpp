@@ -13,6 +13,7 @@
 #include "formats/biff/biffrecords.h"
 #include "formula/compiler.h"
 #include "foundation/memory.h"
+#include "package/cfbreader.h"
 #include "model/drawinghelpers.h"
 #include "model/picture.h"
 #include "tests/formats/biff/biff_fixture.h"
@@ -154,6 +155,27 @@ TEST_P(OldObjectsTest, ArcsFreeformsAndPresetShapesKeepTheirOutlinesAndColours) 
     triangle->shapeFlags |= ShapeFlipV;
 
     Workbook* again = SaveAndReopenOld("shapes.xls");
+    // Each OBJ without a macro ends with the empty name-and-formula word
+    // after its fixed part (44 bytes for an arc, 66 for a polygon); each
+    // polygon's points follow in a COORDLIST.
+    {
+        CfbReader cfb;
+        PrepareCfbReader(&cfb);
+        ASSERT_TRUE(CfbOpenFile(&cfb, DevicePath("shapes.xls").c_str()));
+        ASSERT_TRUE(CfbOpenStream(&cfb, CfbFindStream(&cfb, 0, u"Book")));
+        std::vector<u8> stream(cfb.streamSize);
+        CfbRead(&cfb, stream.data(), i32(stream.size()));
+        CfbCloseFile(&cfb);
+        std::string seen;
+        for (size_t at = 0; at + 4 <= stream.size();) {
+            const u8* p = stream.data() + at;
+            const u32 id = p[0] | (p[1] << 8), length = p[2] | (p[3] << 8);
+            if (id == 0x005D && length >= 6) seen += std::to_string(p[8]) + ":" + std::to_string(length) + " ";
+            if (id == 0x00A9) seen += "points:" + std::to_string(length / 4) + " ";
+            at += 4 + length;
+        }
+        EXPECT_EQ(seen.substr(0, 25), "4:46 9:68 points:5 9:68 p");
+    }
     const SheetGrid* g = Grid(again, 0);
     ASSERT_EQ(g->drawingObjects.count, 4);
     const DrawingObject* const* back = g->drawingObjects.data;
