@@ -299,6 +299,8 @@ TEST_F(CfbTest, HeadersOfEveryVersionTheFormatAllowsOpen) {
         {"a directory-sector count", 40, std::string("\x01\x00\x00\x00", 4), true},
         {"a FAT-sector count that disagrees", 44, std::string("\x07\x00\x00\x00", 4), true},
         {"a transaction signature", 52, std::string("\x05\x00\x00\x00", 4), true},
+        {"a mini-FAT count of 0 beside a mini-FAT chain", 64, std::string("\x00\x00\x00\x00", 4), true},
+        {"a byte order mark of another value", 28, std::string("\xFF\xFE", 2), true},
         {"garbage in a version 3 stream size's high word", (dir + 1) * 512 + 128 + 124, "\xAB\xCD\xEF\x01", true},
         {"another signature", 0, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE2", false},
         {"major version 2", 26, std::string("\x02\x00", 2), false},
