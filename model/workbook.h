@@ -117,6 +117,9 @@ enum : u32 {
     ContentNotKeptCellsPastGrid = 512,
     // Copies of repeated cells past the reader's bound on repeats.
     ContentNotKeptRepeatedCells = 1024,
+    // Texts and rotations of shapes that a file type holds only as plain
+    // polygons (the Save flow's warning before such a save).
+    ContentNotKeptShapeTexts = 2048,
 };
 
 Workbook* NewWorkbookRecord();

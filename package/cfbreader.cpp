@@ -1,7 +1,8 @@
 // The compound file reader.
 //
-// Sector s lies at file offset (s + 1) x 512; the header is the first 512
-// bytes.  FAT entries are read from the file as chains are followed (one
+// Sector s lies at file offset (s + 1) x the sector size (512 in version 3,
+// 4096 in version 4); the header is the first 512 bytes of the first
+// sector.  FAT entries are read from the file as chains are followed (one
 // FAT sector is kept, since consecutive sectors share it); the tables held
 // in memory are the DIFAT, the mini-FAT and mini-stream sector lists and the
 // directory.  Every chain walk is bounded three ways: by the count its owner
@@ -17,24 +18,46 @@
 
 namespace {
 
-// The version 3 header start: signature, zero CLSID, minor 0x003E, major 3,
-// byte order FFFE, sector shift 9, mini shift 6, reserved, no directory
-// sector count.
-constexpr u8 kHeaderStart[44] = {
-    0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-    0,    0,    0x3E, 0,    3,    0,    0xFE, 0xFF, 9, 0, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-};
+constexpr u8 kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
 
 constexpr u32 kMiniCutoff = 4096;
+constexpr u32 kMiniSectorSize = 64;
 
-i64 FileSectors(const CfbReader* r) { return r->fileSize <= 512 ? 0 : (r->fileSize - 512 + 511) / 512; }
+// The sector size the header gives, 0 when the file cannot be read.  The
+// signature, a major version of 3 or 4, a sector shift of 9 or 12 and the
+// mini-sector shift 6 are what locate the data; the sector shift decides
+// the layout.  The minor version (writers use several), the CLSID, the byte
+// order mark, the reserved bytes and the counts that the tables repeat are
+// not checked.
+u32 HeaderSectorSize(const u8* head) {
+    if (memcmp(head, kSignature, sizeof kSignature) != 0) return 0;
+    u32 major = BufGetU16(head, 26), shift = BufGetU16(head, 30), miniShift = BufGetU16(head, 32);
+    if ((major != 3 && major != 4) || miniShift != 6) return 0;
+    if (shift == 9) return 512;
+    if (shift == 12) return 4096;
+    return 0;
+}
+
+// A stream size of the directory.  Version 3 files hold at most 2 GB per
+// stream and some writers leave garbage in the high word, so only the low
+// word counts there.
+u64 EntrySize(const CfbReader* r, const u8* e) {
+    return r->sectorSize == 512 ? u64(BufGetU32(e, 120)) : BufGetU64(e, 120);
+}
+
+u32 WordsPerSector(const CfbReader* r) { return r->sectorSize / 4; }
+
+i64 FileSectors(const CfbReader* r) {
+    i64 size = r->sectorSize;
+    return r->fileSize <= size ? 0 : (r->fileSize - size + size - 1) / size;
+}
 
 // Reads sector s whole into out; bytes beyond the end of the file are zero.
 i32 ReadSector(CfbReader* r, u32 s, u8* out) {
-    memset(out, 0, 512);
+    memset(out, 0, r->sectorSize);
     if (i64(s) >= FileSectors(r)) return 0;
-    FileSeek(r->file, CfbSectorOffset(s));
-    FileRead(r->file, out, 512);
+    FileSeek(r->file, CfbSectorOffset(r, s));
+    FileRead(r->file, out, r->sectorSize);
     return 1;
 }
 
@@ -48,22 +71,22 @@ u32 TableWord(CfbReader* r, u32 s, u32 w) {
 }
 
 u32 CfbNextSector(CfbReader* r, u32 s) {
-    u32 index = s / 128;
+    u32 index = s / WordsPerSector(r);
     if (index >= u32(r->difat.count)) return kCfbEndOfChain;
-    return TableWord(r, r->difat.data[index], s % 128);
+    return TableWord(r, r->difat.data[index], s % WordsPerSector(r));
 }
 
 u32 CfbNextMiniSector(CfbReader* r, u32 m) {
-    u32 index = m / 128;
+    u32 index = m / WordsPerSector(r);
     if (index >= u32(r->miniFatSectors.count)) return kCfbEndOfChain;
-    return TableWord(r, r->miniFatSectors.data[index], m % 128);
+    return TableWord(r, r->miniFatSectors.data[index], m % WordsPerSector(r));
 }
 
 // Appends the chain from start to out, at most limit entries.  Sectors
 // (mini = 0) must lie in the file, mini sectors (mini = 1) in the mini
 // stream; a sector met twice ends the chain.
 void FollowChain(CfbReader* r, u32 start, i64 limit, i32 mini, GrowArray<u32>* out) {
-    i64 space = mini ? i64(r->miniStreamSectors.count) * 8 : FileSectors(r);
+    i64 space = mini ? i64(r->miniStreamSectors.count) * (r->sectorSize / kMiniSectorSize) : FileSectors(r);
     if (limit > space) limit = space;
     if (limit <= 0) return;
     u8* visited = nullptr;
@@ -80,29 +103,37 @@ void FollowChain(CfbReader* r, u32 start, i64 limit, i32 mini, GrowArray<u32>* o
     FreeBlock(&visited);
 }
 
+// The DIFAT chain is followed from the header's first DIFAT sector to its
+// end mark, whatever count the header gives (some writers let the count
+// disagree with the chain), but never for more sectors than the file could
+// need to list its FAT sectors.  With a count of 0 the chain is taken only
+// when the header's own 109 slots are all in use.
 void CfbLoadDifat(CfbReader* r, const u8* head) {
     i64 sectors = FileSectors(r);
-    // The file cannot need more DIFAT sectors than it has FAT sectors to list.
-    u32 count = BufGetU32(head, 72);
-    i64 needed = sectors / (128 * 127) + 1;
-    if (i64(count) > needed) count = u32(needed);
-    if (!GrowArrayReserve(&r->difat, i32(109 + 127 * i64(count)))) return;
+    i32 perSector = i32(WordsPerSector(r)) - 1;
+    i64 needed = sectors / (i64(WordsPerSector(r)) * perSector) + 1;
+    if (!GrowArrayReserve(&r->difat, 109)) return;
     for (i32 i = 0; i < 109; ++i) GrowArrayAppend(&r->difat, BufGetU32(head, 76 + 4 * i));
     u32 s = BufGetU32(head, 68);
-    u8 sector[512];
-    for (u32 k = 0; k < count && i64(s) < sectors; ++k) {
+    if (BufGetU32(head, 72) == 0 && BufGetU32(head, 76 + 4 * 108) == kCfbFreeSector) return;
+    u8* sector = nullptr;
+    if (!AllocBlock(&sector, r->sectorSize)) return;
+    for (i64 k = 0; k < needed && i64(s) < sectors; ++k) {
         if (!ReadSector(r, s, sector)) break;
-        for (i32 i = 0; i < 127; ++i) GrowArrayAppend(&r->difat, BufGetU32(sector, 4 * i));
-        s = BufGetU32(sector, 508);
+        if (!GrowArrayReserve(&r->difat, r->difat.count + perSector)) break;
+        for (i32 i = 0; i < perSector; ++i) GrowArrayAppend(&r->difat, BufGetU32(sector, 4 * i));
+        s = BufGetU32(sector, i64(perSector) * 4);
     }
+    FreeBlock(&sector);
 }
 
 void CfbLoadDirectory(CfbReader* r) {
     GrowArray<u32> sectors{};
     FollowChain(r, BufGetU32(r->header, 48), FileSectors(r), 0, &sectors);
-    if (sectors.count > 0 && AllocZeroed(&r->directory, u32(sectors.count) * 512)) {
-        for (i32 i = 0; i < sectors.count; ++i) ReadSector(r, sectors.data[i], r->directory + i64(i) * 512);
-        r->entryCount = sectors.count * 4;
+    if (sectors.count > 0 && AllocZeroed(&r->directory, u32(sectors.count) * r->sectorSize)) {
+        for (i32 i = 0; i < sectors.count; ++i)
+            ReadSector(r, sectors.data[i], r->directory + i64(i) * r->sectorSize);
+        r->entryCount = sectors.count * i32(r->sectorSize / kCfbEntrySize);
     }
     GrowArrayClearPlain(&sectors, 1);
 }
@@ -119,6 +150,7 @@ void PrepareCfbReader(CfbReader* r) {
     r->streamIndex = -1;
     r->cachedSector = -1;
     r->fatCachedSector = -1;
+    r->sectorSize = 512;
 }
 
 i32 CfbOpenFile(CfbReader* r, LPCWSTR path) {
@@ -129,19 +161,27 @@ i32 CfbOpenFile(CfbReader* r, LPCWSTR path) {
     r->fileSize = FileSize(h);
     r->fatCachedSector = -1;
     u8 head[512];
-    if (r->fileSize < 512 || FileRead(h, head, 512) != 512 || memcmp(head, kHeaderStart, 44) != 0) {
+    u32 sectorSize = 0;
+    if (r->fileSize >= 512 && FileRead(h, head, 512) == 512) sectorSize = HeaderSectorSize(head);
+    if (sectorSize == 0) {
         CfbCloseFile(r);
         return 0;
     }
+    r->sectorSize = sectorSize;
     memcpy(r->header, head, sizeof r->header);
     CfbLoadDifat(r, head);
     CfbLoadDirectory(r);
+    // The mini-FAT chain runs to its end mark; the header's count is only a
+    // bound when it is given (a count of 0 with a chain is taken as unknown).
+    u32 miniFatStart = BufGetU32(r->header, 60);
     u32 miniFatCount = BufGetU32(r->header, 64);
-    if (miniFatCount > 0) FollowChain(r, BufGetU32(r->header, 60), miniFatCount, 0, &r->miniFatSectors);
+    if (miniFatStart != kCfbEndOfChain && miniFatStart != kCfbFreeSector)
+        FollowChain(r, miniFatStart, miniFatCount > 0 ? miniFatCount : FileSectors(r), 0, &r->miniFatSectors);
     if (r->entryCount > 0) {
-        u64 rootSize = BufGetU64(Entry(r, 0), 120);
+        u64 rootSize = EntrySize(r, Entry(r, 0));
         if (rootSize > 0) {
-            i64 n = i64((rootSize > u64(r->fileSize) ? u64(r->fileSize) : rootSize) + 511) / 512;
+            u64 size = rootSize > u64(r->fileSize) ? u64(r->fileSize) : rootSize;
+            i64 n = i64((size + sectorSize - 1) / sectorSize);
             FollowChain(r, BufGetU32(Entry(r, 0), 116), n, 0, &r->miniStreamSectors);
         }
     }
@@ -171,6 +211,7 @@ void CfbCloseFile(CfbReader* r) {
     r->entryCount = 0;
     r->fileSize = 0;
     r->fatCachedSector = -1;
+    r->sectorSize = 512;
 }
 
 void InitCfbReader(CfbReader* r) {
@@ -234,14 +275,15 @@ i32 CfbOpenStream(CfbReader* r, i32 index) {
     const u8* e = Entry(r, index);
     if (e[66] != 2) return 0;
     r->streamIndex = index;
-    r->streamSize = u32(BufGetU64(e, 120));
+    u64 size = EntrySize(r, e);
+    r->streamSize = size > 0xFFFFFFFFu ? 0xFFFFFFFFu : u32(size);
     r->miniFlag = r->streamSize < kMiniCutoff;
     r->position = 0;
     u32 start = BufGetU32(e, 116);
     if (r->miniFlag)
-        FollowChain(r, start, (i64(r->streamSize) + 63) / 64, 1, &r->chain);
+        FollowChain(r, start, (i64(r->streamSize) + kMiniSectorSize - 1) / kMiniSectorSize, 1, &r->chain);
     else
-        FollowChain(r, start, (i64(r->streamSize) + 511) / 512, 0, &r->chain);
+        FollowChain(r, start, (i64(r->streamSize) + r->sectorSize - 1) / r->sectorSize, 0, &r->chain);
     return 1;
 }
 
@@ -253,21 +295,22 @@ i32 CfbRead(CfbReader* r, void* buffer, i32 n) {
     if (n <= 0) return 0;
     memset(out, 0, size_t(n));
     if (r->streamIndex < 0 || r->position < 0) return 0;
-    if (r->buffer == nullptr && !AllocBlock(&r->buffer, 512)) return 0;
+    if (r->buffer == nullptr && !AllocBlock(&r->buffer, r->sectorSize)) return 0;
     i32 copied = 0;
     i64 pos = r->position;
     i64 end = pos + n;
     if (end > i64(r->streamSize)) end = r->streamSize;
-    const i64 unit = r->miniFlag ? 64 : 512;
+    const i64 unit = r->miniFlag ? kMiniSectorSize : r->sectorSize;
+    const u32 minisPerSector = r->sectorSize / kMiniSectorSize;
     while (pos < end) {
         i64 k = pos / unit;
         if (k >= r->chain.count) break;
         u32 sector = r->chain.data[k];
         i64 offset = pos % unit;
         if (r->miniFlag) {
-            u32 container = sector / 8;
+            u32 container = sector / minisPerSector;
             if (container >= u32(r->miniStreamSectors.count)) break;
-            offset += i64(sector % 8) * 64;
+            offset += i64(sector % minisPerSector) * kMiniSectorSize;
             sector = r->miniStreamSectors.data[container];
         }
         if (r->cachedSector != i64(sector)) {

@@ -1,6 +1,11 @@
 // The compound file reader: OLE compound files of version 3 (512-byte
-// sectors, 64-byte mini sectors, mini-stream cutoff 4096), as the .xls
-// workbooks and macro projects store them.  The reader loads the sector
+// sectors) and version 4 (4096-byte sectors), with 64-byte mini sectors and
+// the mini-stream cutoff 4096, as the .xls workbooks and macro projects
+// store them.  Of the header only what locates the data is checked (the
+// signature, the byte order, the version with its sector size, the mini
+// sector size); fields that writers are known to fill differently (the
+// minor version, the CLSID, the reserved bytes, the directory-sector count
+// of version 3, the FAT-sector count) are not held against a file.  The reader loads the sector
 // tables and the directory, finds streams by name and parent storage, and
 // reads one stream at a time through its sector chain.
 //
@@ -22,6 +27,7 @@ struct CfbReader {
     HANDLE file; // INVALID_HANDLE_VALUE when closed
     i64 fileSize;
     u8 header[76];
+    u32 sectorSize;                   // 512 (version 3) or 4096 (version 4)
     GrowArray<u32> difat;             // the FAT sector numbers
     GrowArray<u32> miniFatSectors;    // the sectors of the mini-FAT chain
     GrowArray<u32> miniStreamSectors; // the sectors of the root entry's stream
@@ -35,7 +41,7 @@ struct CfbReader {
     i64 cachedSector;     // -1 none
     u8* buffer;           // one sector, allocated at the first read
     i64 fatCachedSector;  // the FAT or mini-FAT sector held in fatBuffer
-    u8 fatBuffer[512];
+    u8 fatBuffer[4096];
 };
 
 void PrepareCfbReader(CfbReader* r);
@@ -59,4 +65,5 @@ u32 CfbReadU32(CfbReader* r);
 u64 CfbReadU64(CfbReader* r);
 double CfbReadDouble(CfbReader* r);
 
-inline i64 CfbSectorOffset(u32 sector) { return (i64(sector) + 1) * 512; }
+// The file offset of sector s; the header takes the first sector.
+inline i64 CfbSectorOffset(const CfbReader* r, u32 sector) { return (i64(sector) + 1) * r->sectorSize; }

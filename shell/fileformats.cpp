@@ -98,6 +98,8 @@ void ShowFormatMessage(const FormatResult& result, const char16_t* path) {
     StrBufClear(&text, 1);
 }
 
+u32 ContentNotHeldByType(i32 book, u32 fileType) { return BiffContentNotHeld(book, fileType); }
+
 void AppendContentNotKept(StrBuf* text, u32 bits, const Workbook* counts) {
     static const struct {
         u32 bit;
@@ -114,6 +116,7 @@ void AppendContentNotKept(StrBuf* text, u32 bits, const Workbook* counts) {
         {ContentNotKeptLargeParts, u"parts of the file too large to open"},
         {ContentNotKeptCellsPastGrid, u"cells beyond a sheet's last row or column (%s)"},
         {ContentNotKeptRepeatedCells, u"repeated cells beyond the program's limit (%s)"},
+        {ContentNotKeptShapeTexts, u"texts and rotations of shapes"},
     };
     i32 first = 1;
     StrBuf name = {};

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "drawing/freeform.h"
 #include "drawing/picture.h"
 #include "drawing/shapeaccessors.h"
+#include "drawing/shapepath.h"
 #include "formats/biff/biff8chart.h"
 #include "formats/biff/biff8drawing.h"
 #include "formats/biff/biff8formula.h"
@@ -31,6 +33,10 @@ enum : u32 { BiffObj = 0x005D, BiffImData = 0x007F, BiffCoordList = 0x00A9 };
 // The bytes one IMDATA or CONTINUE record carries.
 constexpr u32 ImDataChunk = 2068;
 constexpr u32 CommonBytes = 34;
+// A polygon's points span 0 to PolygonSpace each way of its rectangle; one
+// COORDLIST record holds at most MaxPolygonPoints of them.
+constexpr i32 PolygonSpace = 0x4000;
+constexpr i32 MaxPolygonPoints = 2080 / 4;
 
 u32 Get16(const u8* p) { return u32(p[0]) | (u32(p[1]) << 8); }
 i32 GetI16(const u8* p) { return i32(i16(Get16(p))); }
@@ -400,8 +406,31 @@ u32 AlignmentFlags(const DrawingObject* o) {
     return 0x0200 + h + v;
 }
 
-void PutFillBlock(std::vector<u8>* b, const DrawingObject* o) {
-    const i32 fill = GetShapeFillColor(o), line = GetShapeLineColor(o);
+// The colour byte of an older object: a palette entry or system colour as
+// it stands, an RGB colour (which the older objects cannot hold) as the
+// nearest colour of the workbook's palette.
+u32 OldColourOf(const Workbook* book, const DrawingObject* o, u32 propId, u32 automatic) {
+    u32 v = 0;
+    if (!GetShapeProp(o, propId, &v)) return automatic;
+    if (v & 0x08000000) {
+        const u32 index = v & 0xFF;
+        return index <= 65 ? index : automatic <= 65 ? automatic : 64;
+    }
+    const i32 r = GetRValue(v), g = GetGValue(v), bl = GetBValue(v);
+    u32 best = automatic;
+    i64 bestDistance = -1;
+    for (u32 k = 8; k < 64 && k < u32(PaletteSize); ++k) {
+        const COLORREF c = book->palette[k];
+        const i64 dr = r - GetRValue(c), dg = g - GetGValue(c), db = bl - GetBValue(c);
+        const i64 d = dr * dr + dg * dg + db * db;
+        if (bestDistance < 0 || d < bestDistance) bestDistance = d, best = k;
+    }
+    return best;
+}
+
+void PutFillBlock(std::vector<u8>* b, const DrawingObject* o, const Workbook* book) {
+    const i32 fill = i32(OldColourOf(book, o, PropFillColor, u32(GetShapeFillColor(o)))),
+              line = i32(OldColourOf(book, o, PropLineColor, u32(GetShapeLineColor(o))));
     const i32 filled = ShapeHasFill(o), lined = ShapeHasLine(o);
     Put8(b, 34, 9);
     Put8(b, 35, u32(fill));
@@ -449,15 +478,29 @@ i32 NextButtonOf(const SheetGrid* g, i32 at) {
     return g->drawingObjects.data[at]->objectId;
 }
 
-std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, u32 number) {
+// One polygon of an object written as polygons: its points in the
+// polygon space and whether it is closed.
+struct PolygonPiece {
+    std::vector<Point> points;
+    i32 closed;
+};
+
+std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, u32 number,
+                          const PolygonPiece* piece = nullptr, i32 objectId = -1) {
     const DrawingObject* o = g->drawingObjects.data[at];
-    // A rounded rectangle is a rectangle with its rounded bit.
+    // A rounded rectangle is a rectangle with its rounded bit; other preset
+    // shapes go as polygons of their outlines.
     const i32 rounded = o->objectType == ObjShape && o->presetType == 2;
-    const i32 type = rounded ? ObjRectangle : o->objectType;
+    // A rectangle with text is the text box the older objects have for it.
+    const i32 texted = o->text != nullptr && o->text[0] != 0;
+    const i32 type = piece != nullptr                             ? ObjPolygon
+                     : o->objectType == ObjRectangle && texted ? ObjTextBox
+                     : rounded                                 ? ObjRectangle
+                                                               : o->objectType;
     std::vector<u8> b(CommonBytes, 0);
     Put32(&b, 0, number);
     Put16(&b, 4, u32(type));
-    Put16(&b, 6, u32(o->objectId));
+    Put16(&b, 6, u32(objectId >= 0 ? objectId : o->objectId));
     static constexpr u32 kPlacementBits[4] = {6, 2, 4, 0};
     u32 flags = 0x0200 + kPlacementBits[o->placement & 3];
     if (o->placement == PlaceCellButton) flags += 0x8000;
@@ -475,10 +518,16 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
     }
     const std::vector<u8> macro = ObjectTypeIsShapeLike(o) ? Formula(s, sheet, &o->formulas[0]) : std::vector<u8>{};
     if (!macro.empty()) Put16(&b, 26, u32(macro.size()));
+    // The macro formula after the fixed part; without one, an empty
+    // name-and-formula word, which readers expect there.
     auto placeMacro = [&](u32 offset) {
         b.resize(std::max<size_t>(b.size(), offset));
         b.resize(offset);
         b.insert(b.end(), macro.begin(), macro.end());
+    };
+    auto endMacro = [&](u32 offset) {
+        placeMacro(offset);
+        if (macro.empty()) b.insert(b.end(), 2, 0);
     };
     auto textPart = [&](u32 offset) {
         // Macro, text and runs after the fixed part.
@@ -501,17 +550,25 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
             Put8(&b, 37, lined && line >= 64 ? 1 : 0);
             Put16(&b, 38, 0x0110 + arrow);
             Put8(&b, 40, direction);
-            placeMacro(42);
+            endMacro(42);
             break;
         }
         case ObjRectangle:
         case ObjOval:
-            PutFillBlock(&b, o);
+        case ObjArc:
+            PutFillBlock(&b, o, BookAt(s->book));
             Put8(&b, 42, rounded ? 1 : 0);
-            placeMacro(44);
+            endMacro(44);
+            break;
+        case ObjPolygon:
+            // The points follow in a COORDLIST record.
+            PutFillBlock(&b, o, BookAt(s->book));
+            Put8(&b, 45, piece != nullptr && piece->closed ? 1 : 0);
+            Put16(&b, 46, piece != nullptr ? u32(piece->points.size()) : 0);
+            endMacro(66);
             break;
         case ObjTextBox:
-            PutFillBlock(&b, o);
+            PutFillBlock(&b, o, BookAt(s->book));
             Put16(&b, 54, AlignmentFlags(o));
             textPart(70);
             break;
@@ -536,7 +593,7 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
         case ObjChart:
             Put32(&b, 34, 0x01014140);
             Put32(&b, 38, 0x01010040);
-            placeMacro(62);
+            endMacro(62);
             break;
         case ObjPicture: {
             const i32 index = GetPictureIndex(o);
@@ -546,7 +603,7 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
             Put32(&b, 38, 0x0001FF08);
             Put16(&b, 44, p != nullptr && p->format == 3 ? 2 : 9);
             Put16(&b, 54, 1);
-            placeMacro(60);
+            endMacro(60);
             break;
         }
         case ObjCheckBox:
@@ -660,6 +717,54 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
     return b;
 }
 
+// At most MaxPolygonPoints of the points, evenly picked, the first and the
+// last kept.
+void ThinPoints(std::vector<Point>* points) {
+    const i32 n = i32(points->size());
+    if (n <= MaxPolygonPoints) return;
+    std::vector<Point> kept;
+    for (i32 k = 0; k < MaxPolygonPoints; ++k)
+        kept.push_back((*points)[size_t(i64(k) * (n - 1) / (MaxPolygonPoints - 1))]);
+    *points = kept;
+}
+
+// The polygons an object is written as: a freeform's path, or each
+// sub-path of a preset shape's outline (flips applied, since the older
+// objects have none); empty for the other objects.
+std::vector<PolygonPiece> PolygonPieces(const DrawingObject* o) {
+    std::vector<PolygonPiece> pieces;
+    if (o->objectType == ObjPolygon) {
+        PointArray points{};
+        BuildFreeformPath(o, PolygonSpace, PolygonSpace, &points);
+        PolygonPiece piece{{points.data, points.data + points.count}, Biff8FreeformCloses(o)};
+        PointArrayClear(&points, 1);
+        if (!piece.points.empty()) pieces.push_back(piece);
+    } else if (o->objectType == ObjShape && o->presetType != 2) {
+        const RECT box{0, 0, PolygonSpace, PolygonSpace};
+        ShapePath path{};
+        InitShapePath(&path, &box);
+        if (BuildShapeOutline(o, &path)) {
+            i32 at = 0;
+            for (i32 k = 0; k < path.subPathCount; ++k) {
+                const i32 n = path.pointCounts.data[k];
+                if (at + n > path.points.count) break;
+                PolygonPiece piece{{path.points.data + at, path.points.data + at + n}, path.kinds.data[k] != PathStroke};
+                at += n;
+                for (Point& p : piece.points) {
+                    if (o->shapeFlags & ShapeFlipH) p.x = PolygonSpace - p.x;
+                    if (o->shapeFlags & ShapeFlipV) p.y = PolygonSpace - p.y;
+                    p.x = std::clamp(p.x, 0, PolygonSpace);
+                    p.y = std::clamp(p.y, 0, PolygonSpace);
+                }
+                if (piece.points.size() >= 2) pieces.push_back(piece);
+            }
+        }
+        ClearShapePath(&path);
+    }
+    for (PolygonPiece& piece : pieces) ThinPoints(&piece.points);
+    return pieces;
+}
+
 // The 24-bit rows of a picture's decoded bitmap behind a 12-byte core
 // header; empty when it cannot be decoded or is too large for the header.
 std::vector<u8> CoreDibOf(Picture* p) {
@@ -701,14 +806,19 @@ void PutImData(BiffWriter* w, u32 format, const u8* bytes, u32 size) {
     Put16(&head, 0, format);
     Put16(&head, 2, 1);
     Put32(&head, 4, size);
+    // The data, then one pad byte that the size leaves out: a reader that
+    // wants more bytes than the size says finds them.
+    std::vector<u8> data(bytes, bytes + size);
+    data.push_back(0);
+    const u32 total = u32(data.size());
     BiffBeginRecord(w, BiffImData);
     BiffPutBytes(w, head.data(), 8);
-    const u32 first = std::min(size, ImDataChunk);
-    BiffPutBytes(w, bytes, i32(first));
+    const u32 first = std::min(total, ImDataChunk);
+    BiffPutBytes(w, data.data(), i32(first));
     BiffEndRecord(w);
-    for (u32 at = first; at < size; at += ImDataChunk) {
+    for (u32 at = first; at < total; at += ImDataChunk) {
         BiffBeginRecord(w, BiffContinue);
-        BiffPutBytes(w, bytes + at, i32(std::min(ImDataChunk, size - at)));
+        BiffPutBytes(w, data.data() + at, i32(std::min(ImDataChunk, total - at)));
         BiffEndRecord(w);
     }
 }
@@ -742,6 +852,31 @@ i32 Biff5ReadObjectRecord(Biff8Read* r, Biff8DrawingRead* d) {
     }
 }
 
+u32 Biff5DrawingsNotHeld(const SheetGrid* g) {
+    u32 bits = 0;
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        const DrawingObject* o = g->drawingObjects.data[i];
+        if (o->objectType == ObjComment || o->validationList || (o->objectType == ObjChart && o->chart == nullptr))
+            continue;
+        u32 rotation = 0;
+        if (GetShapeProp(o, PropRotation, &rotation) && rotation != 0) bits |= ContentNotKeptShapeTexts;
+        const i32 rounded = o->objectType == ObjShape && o->presetType == 2;
+        // Only rectangles (as text boxes) and the text objects hold text.
+        const i32 texted = o->text != nullptr && o->text[0] != 0;
+        if (texted && (rounded || o->objectType == ObjOval || o->objectType == ObjArc || o->objectType == ObjLine ||
+                       o->objectType == ObjPolygon))
+            bits |= ContentNotKeptShapeTexts;
+        if (o->objectType <= ObjDropDown || rounded) continue;
+        // A preset shape goes as polygons, which have no text.
+        if (!PolygonPieces(o).empty()) {
+            if (o->text != nullptr && o->text[0] != 0) bits |= ContentNotKeptShapeTexts;
+            continue;
+        }
+        bits |= ContentNotKeptDrawings;
+    }
+    return bits;
+}
+
 void Biff5RegisterObjectFormulas(Biff8Write* s, i32 sheet) {
     const SheetGrid* g = SheetGridOf(SheetAt(s->book, sheet));
     if (g == nullptr) return;
@@ -755,14 +890,37 @@ void Biff5WriteObjects(Biff8Write* s, i32 sheet) {
     if (g == nullptr) return;
     BiffWriter* w = &s->w;
     u32 number = 0;
+    i32 extraId = 0;
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) extraId = std::max(extraId, g->drawingObjects.data[i]->objectId);
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         const DrawingObject* o = g->drawingObjects.data[i];
-        // Comments, preset shapes and charts without their chart get no
-        // OBJ record, nor does the program's own list-validation arrow.
+        // Comments and charts without their chart get no OBJ record, nor
+        // does the program's own list-validation arrow.  A preset shape
+        // other than the rounded rectangle goes as the polygons of its
+        // outline, a freeform as its polygon.
         const i32 rounded = o->objectType == ObjShape && o->presetType == 2;
-        if ((o->objectType > ObjDropDown && !rounded) || (o->objectType == ObjChart && o->chart == nullptr) ||
-            o->validationList)
+        const std::vector<PolygonPiece> pieces = PolygonPieces(o);
+        if ((o->objectType > ObjDropDown && !rounded && pieces.empty()) ||
+            (o->objectType == ObjChart && o->chart == nullptr) || o->validationList)
             continue;
+        if (!pieces.empty()) {
+            for (size_t k = 0; k < pieces.size(); ++k) {
+                // Pieces after the first take object numbers of their own.
+                const i32 id = k == 0 ? o->objectId : ++extraId;
+                const std::vector<u8> record = ObjRecord(s, sheet, g, i, ++number, &pieces[k], id);
+                if (record.size() > kBiffMaxBody) continue;
+                BiffBeginRecord(w, BiffObj);
+                BiffPutBytes(w, record.data(), i32(record.size()));
+                BiffEndRecord(w);
+                BiffBeginRecord(w, BiffCoordList);
+                for (const Point& p : pieces[k].points) {
+                    BiffPutU16(w, u32(p.x));
+                    BiffPutU16(w, u32(p.y));
+                }
+                BiffEndRecord(w);
+            }
+            continue;
+        }
         Picture* picture = nullptr;
         if (o->objectType == ObjPicture) {
             const i32 index = GetPictureIndex(o);

@@ -10,6 +10,8 @@ struct Biff8Read;
 struct Biff8Write;
 struct Sheet;
 struct DrawingObject;
+struct SheetGrid;
+struct Workbook;
 
 // Where a worksheet's read stands between its drawing records: the object
 // the next OBJ completes (made by the last shape record), the object the
@@ -49,6 +51,16 @@ void Biff8WriteDrawingGroup(Biff8Write* s, IntArray* pictures);
 // The drawing records, OBJ, TXO and NOTE records of one worksheet; nothing
 // when it has no objects.
 void Biff8WriteDrawings(Biff8Write* s, i32 sheet, const IntArray* pictures);
+// What of a sheet's drawing objects a BIFF8 file cannot hold
+// (ContentNotKept bits): objects too large for a record that cannot be
+// thinned, pictures in no form the file takes.
+u32 Biff8DrawingsNotHeld(const Workbook* book, const SheetGrid* g);
+// 1 when a freeform's path closes: path kind 1, or by segments with a
+// close code among them or a last point on the first.
+i32 Biff8FreeformCloses(const DrawingObject* o);
+// Frees the copies the drawing writers made of objects they wrote in
+// another form (freeforms thinned to fit a record); once a stream is done.
+void Biff8ReleaseDrawingCopies();
 
 // BIFF5/7: the OBJ, IMDATA, COORDLIST and NOTE records of a worksheet (1
 // when the current record was one of them), and their writer, which the
@@ -57,6 +69,10 @@ void Biff8WriteDrawings(Biff8Write* s, i32 sheet, const IntArray* pictures);
 // Biff5RegisterObjectFormulas adds them.
 i32 Biff5ReadObjectRecord(Biff8Read* r, Biff8DrawingRead* d);
 void Biff5RegisterObjectFormulas(Biff8Write* s, i32 sheet);
+// What of a sheet's drawing objects a BIFF5/7 file cannot hold
+// (ContentNotKept bits): shapes of no kind it has and no outline to go as
+// polygons, the texts of shapes that go as polygons, rotations.
+u32 Biff5DrawingsNotHeld(const SheetGrid* g);
 void Biff5WriteObjects(Biff8Write* s, i32 sheet);
 
 // NOTE records of BIFF2 to BIFF7 (the comment text itself, a long one going

@@ -187,6 +187,11 @@ void ReadAnchor(DrawingObject* obj, const u8* body) {
         a->row.index = i32(Get16(body + 6 + 8 * corner));
         a->row.fraction = i32(Get16(body + 8 + 8 * corner));
     }
+    // A corner before the sheet's first row or column, which some writers
+    // store as 0xFFFF (-1) for a comment box above row 1, starts at the
+    // sheet's edge: a first corner past the second is no place to show.
+    if (obj->anchor[0].row.index > obj->anchor[1].row.index) obj->anchor[0].row = {0, 0};
+    if (obj->anchor[0].column.index > obj->anchor[1].column.index) obj->anchor[0].column = {0, 0};
 }
 
 void ReadRule(SheetGrid* g, const u8* body) {

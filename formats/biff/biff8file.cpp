@@ -3,6 +3,7 @@
 // and the safe save that writes a new file beside the target and replaces
 // the target only when the whole file was written.
 #include "formats/biff/biff8chart.h"
+#include "formats/biff/biff8drawing.h"
 #include "formats/biff/biff8format.h"
 
 #include "formats/biff/biff8propsets.h"
@@ -10,6 +11,7 @@
 #include "formats/biff/biff8write.h"
 #include "foundation/memory.h"
 #include "model/chart.h"
+#include "model/drawingobject.h"
 #include "model/host.h"
 #include "model/vbastorage.h"
 #include "model/workbook.h"
@@ -323,5 +325,36 @@ FormatResult WriteBiffCompound(i32 book, const char16_t* path, i32 version, u32 
 FormatResult WriteBiff8Book(i32 book, const char16_t* path, u32) { return WriteBiffCompound(book, path, 8, 17); }
 
 FormatResult WriteBiff5Book(i32 book, const char16_t* path, u32 fileType) {
-    return WriteBiffCompound(book, path, fileType == 15 || fileType == 16 ? 7 : 5, fileType);
+    Workbook* wb = BookAt(book);
+    if (wb == nullptr) return FormatFailure(FormatMessageCannotOpenOutput);
+    OldBiffCodePage saved;
+    OldBiffCodePageBegin(&saved, wb);
+    FormatResult r = WriteBiffCompound(book, path, fileType == 15 || fileType == 16 ? 7 : 5, fileType);
+    OldBiffCodePageEnd(&saved);
+    return r;
+}
+
+u32 BiffContentNotHeld(i32 book, u32 fileType) {
+    const Workbook* wb = BookAt(book);
+    if (wb == nullptr || fileType < 7 || fileType > 18) return 0;
+    u32 bits = 0;
+    for (i32 i = 0; i < wb->sheets.count; ++i) {
+        // The plain versions save the active sheet only (the Save flow asks
+        // about the others) and none of its objects but the comments.
+        if (fileType <= 12 && i != wb->activeSheet) continue;
+        const SheetGrid* g = SheetGridOf(wb->sheets.data[i]);
+        if (g == nullptr) continue;
+        if (fileType <= 12) {
+            for (i32 k = 0; k < g->drawingObjects.count; ++k) {
+                const DrawingObject* o = g->drawingObjects.data[k];
+                if (o->objectType == ObjComment || o->validationList) continue;
+                bits |= o->objectType == ObjChart ? ContentNotKeptCharts : ContentNotKeptDrawings;
+            }
+        } else if (fileType <= 16) {
+            bits |= Biff5DrawingsNotHeld(g);
+        } else {
+            bits |= Biff8DrawingsNotHeld(wb, g);
+        }
+    }
+    return bits;
 }

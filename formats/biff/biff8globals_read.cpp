@@ -50,8 +50,6 @@ void ReadBoundSheet(Biff8Read* r) {
 void ReadFont(Biff8Read* r) {
     BiffField f = BiffBody(&r->s);
     ++r->fonts;
-    // The file's font 4 does not exist: its fonts 1 to 3 repeat font 0.
-    if (r->fonts >= 2 && r->fonts <= 4) return;
     Font* font = NewFont();
     if (font == nullptr) return;
     font->height = i32(BiffU16(&f));

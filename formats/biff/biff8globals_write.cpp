@@ -112,7 +112,9 @@ void WriteFormats(BiffWriter* w, const Workbook* book) {
 void WriteStyleXf(BiffWriter* w, i32 k) {
     static const u32 styleFormats[5] = {43, 41, 44, 42, 9};
     BiffBeginRecord(w, BiffXf);
-    BiffPutU16(w, k == 1 || k == 2 || k >= 15 ? 1 : k == 3 || k == 4 ? 2 : 0);
+    // The style formats take the default font: the file's fonts 1 to 3 are
+    // the workbook's own fonts.
+    BiffPutU16(w, 0);
     BiffPutU16(w, k < 15 ? 0 : styleFormats[k - 15]);
     BiffPutU16(w, 0xFFF5);
     BiffPutU16(w, 0x0020);
@@ -137,8 +139,11 @@ void WriteCellXf(BiffWriter* w, const CellFormat* f) {
                       ((f->bottomStyle & 15) << 12));
     BiffPutU16(w, (f->leftColour & 0x7F) | ((f->rightColour & 0x7F) << 7));
     BiffPutU32(w, (f->topColour & 0x7F) | ((f->bottomColour & 0x7F) << 7) | ((f->fillPattern & 0x3F) << 26));
-    u32 fore = f->patternColour > 63 ? 64 : f->patternColour,
-        back = f->backgroundColour > 63 ? 65 : f->backgroundColour;
+    // Palette entries and the system colours above them (64 the window's
+    // text, 65 its background) are written as read: a solid fill in the
+    // window's background must not turn into one in its text colour.
+    u32 fore = f->patternColour > 127 ? 64 : f->patternColour,
+        back = f->backgroundColour > 127 ? 65 : f->backgroundColour;
     BiffPutU16(w, fore | (back << 7));
     BiffEndRecord(w);
 }
@@ -435,9 +440,10 @@ void WriteFormats5(BiffWriter* w, i32 book, const Workbook* wb) {
 
 void WriteBuiltinXf5(BiffWriter* w, i32 position) {
     static const u16 styleFormats[5] = {43, 41, 44, 42, 9};
-    u32 font = position == 0 ? 0 : position <= 2 ? 1 : position <= 4 ? 2 : position >= 16 ? 1 : 0;
+    // The style formats take the default font: the file's fonts 1 to 3 are
+    // the workbook's own fonts.
     BiffBeginRecord(w, BiffXf);
-    BiffPutU16(w, font);
+    BiffPutU16(w, 0);
     BiffPutU16(w, position >= 16 ? styleFormats[position - 16] : 0);
     BiffPutU16(w, 0xFFF5);
     BiffPutU16(w, position == 0 ? 0x0020 : position >= 16 ? 0xF820 : 0xF420);
@@ -457,8 +463,11 @@ void WriteCellXf5(BiffWriter* w, const CellFormat* f) {
     u32 orientation = f->rotation == 255 ? 0x100 : f->rotation == 90 ? 0x200 : f->rotation == 180 ? 0x300 : 0;
     BiffPutU16(w, (f->horizontalAlign & 7) | ((f->verticalAlign & 7) << 4) | (f->flags & CellFormatWrapText ? 8 : 0) |
                       orientation);
-    u32 fore = f->patternColour > 63 ? 64 : f->patternColour,
-        back = f->backgroundColour > 63 ? 65 : f->backgroundColour;
+    // Palette entries and the system colours above them (64 the window's
+    // text, 65 its background) are written as read: a solid fill in the
+    // window's background must not turn into one in its text colour.
+    u32 fore = f->patternColour > 127 ? 64 : f->patternColour,
+        back = f->backgroundColour > 127 ? 65 : f->backgroundColour;
     BiffPutU16(w, fore | (back << 7));
     BiffPutU16(w, (f->fillPattern & 0x3F) | (LineStyle5(f->bottomStyle) << 6) | ((f->bottomColour & 0x7F) << 9));
     BiffPutU16(w, LineStyle5(f->topStyle) | (LineStyle5(f->leftStyle) << 3) | (LineStyle5(f->rightStyle) << 6) |
@@ -520,7 +529,10 @@ void WriteNames5(Biff8Write* s) {
         if (n->formula.tokenBytes > 0)
             EncodeBiff5FormulaOrNa(&raw, &n->formula, s->book, -1, 'R', 0, 0, 0, 0, &s->externs);
         const char16_t* name = n->name != nullptr ? n->name : u"";
-        i32 builtin = name[0] >= 1 && name[0] <= 13;
+        // Every built-in name, _FilterDatabase (code 13) included, is its
+        // code byte and the flag; a control character in a name's text is
+        // no name another program can read.
+        i32 builtin = name[0] >= 1 && name[0] <= 14;
         StrBuf text{};
         if (builtin)
             StrBufAppend(&text, name + 1);
@@ -533,8 +545,9 @@ void WriteNames5(Biff8Write* s) {
         BiffPutU8(w, n->shortcut & 0xFF);
         BiffPutU8(w, length);
         BiffPutU16(w, u32(raw.tokenBytes));
+        // A sheet's name: its EXTERNSHEET entry and its 1-based sheet index.
         BiffPutU16(w, entry >= 0 ? u32(entry + 1) : 0);
-        BiffPutU16(w, entry >= 0 ? 1 : 0);
+        BiffPutU16(w, entry >= 0 ? u32(n->scope) : 0);
         BiffPutU32(w, 0);
         if (builtin) BiffPutU8(w, u32(name[0] - 1));
         BiffPutAnsi(w, s->book, StrBufCStr(&text), 0, builtin ? 254 : 255);
@@ -595,9 +608,11 @@ void Biff5WriteGlobals(Biff8Write* s) {
     plain.weight = 400;
     plain.colour = FontColourAuto;
     plain.faceName = const_cast<char16_t*>(u"Arial");
+    // Every font of the list in order; a list of fewer than four is filled
+    // up with its first font, so that the file's fonts 0 to 3 exist.
     const Font* first = book->fonts.count > 0 ? book->fonts.data[0] : &plain;
-    for (i32 k = 0; k < 4; ++k) WriteFont5(w, s->book, first);
-    for (i32 i = 1; i < book->fonts.count; ++i) WriteFont5(w, s->book, book->fonts.data[i]);
+    for (i32 i = 0; i < book->fonts.count || i < 4; ++i)
+        WriteFont5(w, s->book, i < book->fonts.count ? book->fonts.data[i] : first);
     WriteFormats5(w, s->book, book);
     WriteXfs5(w, book);
     WriteStyleRecords(w);
@@ -705,9 +720,11 @@ void Biff8WriteGlobals(Biff8Write* s) {
     plain.weight = 400;
     plain.colour = FontColourAuto;
     plain.faceName = const_cast<char16_t*>(u"Arial");
+    // Every font of the list in order; a list of fewer than four is filled
+    // up with its first font, so that the file's fonts 0 to 3 exist.
     const Font* first = book->fonts.count > 0 ? book->fonts.data[0] : &plain;
-    for (i32 k = 0; k < 4; ++k) WriteFont(w, first);
-    for (i32 i = 1; i < book->fonts.count; ++i) WriteFont(w, book->fonts.data[i]);
+    for (i32 i = 0; i < book->fonts.count || i < 4; ++i)
+        WriteFont(w, i < book->fonts.count ? book->fonts.data[i] : first);
     WriteFormats(w, book);
     WriteXfs(w, book);
     WriteStyleRecords(w);

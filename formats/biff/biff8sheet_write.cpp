@@ -676,11 +676,13 @@ void Biff8WriteSheet(Biff8Write* s, i32 sheet) {
     WriteWindowRecords(&sw);
     if (HasOwnDefaultColumnWidth(g) && g->ownDefaultColumnWidth != 0)
         WriteRecordU16(w, BiffStandardWidth, u32(g->ownDefaultColumnWidth) & 0xFFFF);
+    // The merged areas, in the older versions too: peers write and read the
+    // record there, and a reader that does not know it skips it.
+    WriteMergedCells(w, g);
     if (sw.old) {
         SupBookArrayClear(&s->externs, 0);
         return;
     }
-    WriteMergedCells(w, g);
     Biff8WriteSheetLists(w, s->book, sheet);
     if (record->codeName != nullptr && record->codeName[0] != 0)
         WriteBiff8StringRecord(w, BiffCodeName, record->codeName);
@@ -718,6 +720,7 @@ i32 BuildBiffStream(i32 book, i32 version, u32 fileType, ByteBuf* out) {
         }
         WriteEmptyRecord(&s.w, BiffEof);
     }
+    Biff8ReleaseDrawingCopies();
     FreeSharedStringTable(&s.strings);
     IntArrayClear(&s.boundSheetPositions, 1);
     IntArrayClear(&s.pictures, 1);

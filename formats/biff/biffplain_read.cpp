@@ -33,6 +33,8 @@ enum : u16 {
     B2ColWidth = 0x0024,
     B2DefaultRowHeight = 0x0025,
     B2Window2 = 0x003E,
+    B2ColumnDefault = 0x0020,
+    B2Ixfe = 0x0044,
     B2Xf = 0x0043,
     B2FontColor = 0x0045,
     B3Formula = 0x0206,
@@ -57,6 +59,7 @@ struct PlainRead {
     SupBookArray externs;
     i32 noteObject;    // the comment a NOTE of row 0xFFFF goes on with
     Cell* lastFormula; // the formula cell a STRING record belongs to
+    i32 ixfe;          // BIFF2: the XF of the next cell whose attributes name XF 63, -1 none
     TokenArray tokens;
 };
 
@@ -86,7 +89,11 @@ CellHead ReadCellHead(PlainRead* r, BiffField* f) {
     if (r->version == 2) {
         u32 attr = BiffU8(f);
         BiffSkip(f, 2);
-        h.format = CellFormatOfXf(r, attr & 0x3F);
+        // XF 63 is the one of the IXFE record before the cell.
+        u32 xf = attr & 0x3F;
+        if (xf == 63 && r->ixfe >= 0) xf = u32(r->ixfe);
+        r->ixfe = -1;
+        h.format = CellFormatOfXf(r, xf);
     } else {
         h.format = CellFormatOfXf(r, BiffU16(f));
     }
@@ -178,7 +185,6 @@ void ReadFormula(PlainRead* r, BiffField* f) {
 
 void ReadFont(PlainRead* r, BiffField* f) {
     ++r->fonts;
-    if (r->fonts >= 2 && r->fonts <= 4) return;
     Font* font = NewFont();
     if (font == nullptr) return;
     font->height = i32(BiffU16(f));
@@ -557,6 +563,31 @@ void ReadRecord(PlainRead* r) {
                 ClearUseBookColumnWidth(g);
             }
             break;
+        case B2Ixfe:
+            if (v == 2) {
+                u32 xf = BiffU16(&f);
+                if (!f.bad) r->ixfe = i32(xf);
+            }
+            break;
+        case B2ColumnDefault: {
+            // Each column's cell attributes (XF 63 that of the IXFE record
+            // before); its width stays.
+            if (v != 2) break;
+            u32 first = BiffU16(&f), end = BiffU16(&f);
+            i32 ixfe = r->ixfe;
+            r->ixfe = -1;
+            if (f.bad || end > 256) break;
+            for (u32 col = first; col < end; ++col) {
+                const u8* attr = BiffTake(&f, 3);
+                if (attr == nullptr) break;
+                u32 xf = attr[0] & 0x3F;
+                if (xf == 63 && ixfe >= 0) xf = u32(ixfe);
+                ColumnProps props = *ColumnRunArrayGet(&g->columnRuns, i32(col));
+                props.format = CellFormatOfXf(r, xf);
+                ColumnRunArrayAddRun(&g->columnRuns, i32(col), col == 255 ? 16383 : i32(col), &props);
+            }
+            break;
+        }
         case B2FontColor:
             if (v == 2 && book->fonts.count > 0) {
                 u32 colour = BiffU16(&f);
@@ -575,12 +606,18 @@ void ReadRecord(PlainRead* r) {
                 props.customHeight = (height & 0x8000) == 0;
                 BiffSkip(&f, 2);
                 u32 hasFormat = BiffU8(&f);
-                BiffSkip(&f, 5);
-                u32 xf = BiffU8(&f);
+                BiffSkip(&f, 2);
+                u32 xf = BiffU8(&f) & 63;
                 if (f.bad && !hasFormat) f.bad = 0;
                 if (hasFormat == 1 && !f.bad) {
+                    // The XF index word after the attribute bytes, where the
+                    // record has it; else the attributes' six bits.
+                    BiffSkip(&f, 2);
+                    u32 full = BiffU16(&f);
+                    if (!f.bad) xf = full;
+                    f.bad = 0;
                     props.customFormat = 1;
-                    props.format = u32(CellFormatOfXf(r, xf & 63));
+                    props.format = u32(CellFormatOfXf(r, xf));
                 }
             } else {
                 BiffSkip(&f, 4);
@@ -646,6 +683,7 @@ i32 ReadPlainBiffBytes(const u8* data, u32 size, i32 version, const char16_t* pa
     r.book = book;
     r.grid = grid;
     r.noteObject = -1;
+    r.ixfe = -1;
     if (version == 2) {
         // Cell format 0 stays in front; XF k becomes cell format k + 1.
         if (book->cellFormats.count == 0) CellFormatArrayAppend(&book->cellFormats, NewCellFormat());

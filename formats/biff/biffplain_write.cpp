@@ -35,6 +35,12 @@ struct PlainWrite {
 
 u32 Id(const PlainWrite* s, u32 id2, u32 id3) { return s->version == 2 ? id2 : id3; }
 
+// BIFF2's extended XF index: the IXFE record before a cell whose attribute
+// bytes name XF 63.
+constexpr u32 kBiff2Ixfe = 0x0044;
+constexpr u32 kBiff2IxfeMark = 63;
+constexpr u32 kBiff2ColumnDefault = 0x0020;
+
 // The position of a number-format id in the workbook's list.
 u32 FormatPosition(const Workbook* wb, u32 id) { return u32(NumberFormatArrayFindId(&wb->numberFormats, id)); }
 
@@ -58,14 +64,37 @@ void PutCellFormat(PlainWrite* s, i32 format) {
         BiffPutU16(&s->w, u32(BiffXfIndexFromInternal(format < s->wb->cellFormats.count ? format : 0)));
         return;
     }
+    // Six bits hold XF 0 to 62; 63 stands for the XF that an IXFE record
+    // before the cell (or the ROW record's own word) gives.
     const CellFormat* f = FormatOf(s->wb, format);
-    BiffPutU8(&s->w, (u32(format) & 63) | (f->flags & CellFormatLocked ? 0x40 : 0) |
-                         (f->flags & CellFormatFormulaHidden ? 0x80 : 0));
+    BiffPutU8(&s->w, (u32(format) >= kBiff2IxfeMark ? kBiff2IxfeMark : u32(format)) |
+                         (f->flags & CellFormatLocked ? 0x40 : 0) | (f->flags & CellFormatFormulaHidden ? 0x80 : 0));
     BiffPutU8(&s->w, FormatPosition(s->wb, f->numberFormat) & 0xFF);
     BiffPutU8(&s->w, Biff2AlignByte(f));
 }
 
+// COLUMNDEFAULT: the cell format of each column run with one, as the cell
+// attribute bytes of each of its columns; a format from XF 63 on is named
+// by an IXFE record before it, as for a cell.
+void WriteColumnDefaults(PlainWrite* s) {
+    const SheetGrid* g = s->g;
+    for (i32 i = 0; i < g->columnRuns.count; ++i) {
+        const ColumnRun* run = g->columnRuns.data[i];
+        if (run->first > kLastCol) break;
+        if (run->props.format == 0) continue;
+        i32 last = run->last > kLastCol ? kLastCol : run->last;
+        if (u32(run->props.format) >= kBiff2IxfeMark) WriteRecordU16(&s->w, kBiff2Ixfe, u32(run->props.format));
+        BiffBeginRecord(&s->w, kBiff2ColumnDefault);
+        BiffPutU16(&s->w, u32(run->first));
+        BiffPutU16(&s->w, u32(last + 1));
+        for (i32 col = run->first; col <= last; ++col) PutCellFormat(s, run->props.format);
+        BiffPutU16(&s->w, 0);
+        BiffEndRecord(&s->w);
+    }
+}
+
 void PutCellHead(PlainWrite* s, u32 id, const Cell* c) {
+    if (s->version == 2 && c->format >= i32(kBiff2IxfeMark)) WriteRecordU16(&s->w, kBiff2Ixfe, u32(c->format));
     BiffBeginRecord(&s->w, id);
     BiffPutU16(&s->w, u32(c->row));
     BiffPutU16(&s->w, u32(c->column));
@@ -74,8 +103,10 @@ void PutCellHead(PlainWrite* s, u32 id, const Cell* c) {
 
 void WriteFonts(PlainWrite* s) {
     const Workbook* wb = s->wb;
-    for (i32 i = -3; i < wb->fonts.count; ++i) {
-        const Font* f = wb->fonts.data[i < 0 ? 0 : i];
+    // Every font of the list in order; a list of fewer than four is filled
+    // up with its first font, so that the file's fonts 0 to 3 exist.
+    for (i32 i = 0; i < wb->fonts.count || i < 4; ++i) {
+        const Font* f = wb->fonts.data[i < wb->fonts.count ? i : 0];
         u32 attr = (IsFontBold(f) ? 1 : 0) | (f->style & 0x02) | (f->underline ? 4 : 0) | (f->style & 0x08);
         BiffBeginRecord(&s->w, Id(s, BiffFont, 0x0231));
         BiffPutU16(&s->w, u32(f->height));
@@ -136,7 +167,9 @@ void WriteNames(PlainWrite* s) {
 
 void WriteStyleXf34(PlainWrite* s, i32 i) {
     static const u16 styleFormats[5] = {43, 41, 44, 42, 9};
-    u32 font = i == 1 || i == 2 || i >= 15 ? 1 : i == 3 || i == 4 ? 2 : 0;
+    // The style formats take the default font: the file's fonts 1 to 3 are
+    // the workbook's own fonts.
+    u32 font = 0;
     u32 format = FormatPosition(s->wb, i <= 14 ? 0 : styleFormats[i - 15]);
     BiffBeginRecord(&s->w, Id(s, 0, s->version == 3 ? 0x0243 : 0x0443));
     BiffPutU8(&s->w, font);
@@ -508,7 +541,9 @@ void WriteStream(PlainWrite* s) {
     u32 slots = BiffPosition(w);
     BiffPutZeros(w, 4 * blocks);
     BiffEndRecord(w);
-    WriteRecordU16(w, BiffCodePage, s->version == 2 ? 0x8001 : (wb->codePage != 0 ? wb->codePage : 1252));
+    // BIFF2 names the ANSI Latin code page by its own number.
+    u32 codePage = wb->codePage != 0 ? wb->codePage : 1252;
+    WriteRecordU16(w, BiffCodePage, s->version == 2 && codePage == 1252 ? 0x8001 : codePage);
     WriteRecordU16(w, BiffCalcMode, wb->calculationManual ? 0 : 1);
     WriteRecordU16(w, BiffCalcCount, 100);
     WriteRecordU16(w, BiffRefMode, 1);
@@ -605,6 +640,7 @@ void WriteStream(PlainWrite* s) {
     BiffPutU16(w, u32(lastCol + 1));
     if (s->version != 2) BiffPutU16(w, 0);
     BiffEndRecord(w);
+    if (s->version == 2) WriteColumnDefaults(s);
     if (blocks > 0) WriteRowBlocks(s, firstRow, lastRow, slots);
     if (s->version == 4 && HasOwnDefaultColumnWidth(g) && g->ownDefaultColumnWidth != 0)
         WriteRecordU16(w, BiffStandardWidth, u32(g->ownDefaultColumnWidth) & 0xFFFF);
@@ -628,7 +664,10 @@ i32 BuildPlainBiffStream(i32 book, i32 version, ByteBuf* out) {
     s.g = SheetGridOf(s.record);
     if (s.g == nullptr) return 0;
     InitBiffWriter(&s.w);
+    OldBiffCodePage saved;
+    OldBiffCodePageBegin(&saved, wb);
     WriteStream(&s);
+    OldBiffCodePageEnd(&saved);
     i32 ok = !s.w.failed;
     if (ok) {
         ByteBufClear(out, 1);

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "foundation/locale.h"
 #include "foundation/memory.h"
+#include "model/workbook.h"
 #include "model/qualifiedref.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -248,8 +251,12 @@ u32 EncodeRkNumber(double x) {
     }
 }
 
-i32 BiffFontIndexToInternal(i32 index) { return index < 5 ? index : index - 4; }
-i32 BiffFontIndexFromInternal(i32 index) { return index == 0 ? 0 : index + 4; }
+// The file numbers its fonts in FONT record order but leaves out index 4:
+// record k is font k below 4 and font k + 1 from 4 on.  The workbook's font
+// list holds every FONT record in order; an index of 4 (no font) reads as
+// the default font.
+i32 BiffFontIndexToInternal(i32 index) { return index < 4 ? index : index == 4 ? 0 : index - 1; }
+i32 BiffFontIndexFromInternal(i32 index) { return index < 4 ? index : index + 1; }
 i32 BiffXfIndexFromInternal(i32 index) { return index == 0 ? 15 : index + 20; }
 
 i32 TextNeedsUnicode(const char16_t* text) {
@@ -408,6 +415,29 @@ u32 BiffAnsiLength(i32 book, const char16_t* text, u32 maxBytes) {
     if (text == nullptr || text[0] == 0) return 0;
     u32 n = u32(strlen(WideToAnsi(book, text)));
     return n < maxBytes ? n : maxBytes;
+}
+
+u32 InterfaceAnsiCodePage() {
+    // The ANSI code page of each interface language, in the languages' order.
+    static const u16 kCodePages[25] = {1252, 1252, 936,  950,  1250, 1252, 1252, 1252, 1252,
+                                       1252, 1250, 1252, 932,  949,  1252, 1250, 1250, 1251,
+                                       1252, 1252, 1254, 1252, 1258, 1251, 874};
+    return CurrentLanguage >= 0 && CurrentLanguage < 25 ? kCodePages[CurrentLanguage] : 1252;
+}
+
+void OldBiffCodePageBegin(OldBiffCodePage* saved, Workbook* book) {
+    saved->book = book;
+    saved->codePage = book->codePage;
+    saved->textCodePage = book->textCodePage;
+    u32 cp = book->textCodePage;
+    const bool unicode = cp == 1200 || cp == 1201 || cp == 12000 || cp == 12001 || cp == 65000 || cp == 65001;
+    if (cp != 0 && !unicode && IsValidCodePage(cp)) return;
+    book->codePage = book->textCodePage = InterfaceAnsiCodePage();
+}
+
+void OldBiffCodePageEnd(OldBiffCodePage* saved) {
+    saved->book->codePage = saved->codePage;
+    saved->book->textCodePage = saved->textCodePage;
 }
 
 void BiffPutAnsi(BiffWriter* w, i32 book, const char16_t* text, i32 countBytes, u32 maxBytes) {

@@ -199,6 +199,8 @@ i32 ChooseRkForm(double x);
 u32 EncodeRkNumber(double x);
 
 // Index mappings between the workbook's lists and the file's numbering.
+// The writers write at least four FONT records (a shorter list is filled
+// up with its first font), since the file's font 4 is missing.
 i32 BiffFontIndexToInternal(i32 index);
 i32 BiffFontIndexFromInternal(i32 index);
 i32 BiffXfIndexFromInternal(i32 index);
@@ -241,6 +243,21 @@ void BiffPutString8(BiffWriter* w, const char16_t* text, i32 count);
 void BiffPutString16Count(BiffWriter* w, const char16_t* text);
 // The byte size of BiffPutString8 for the text.
 i32 BiffString8Bytes(const char16_t* text, i32 count);
+
+// The older BIFF versions (2 to 7) store their texts in an 8-bit code page
+// named by the CODEPAGE record.  A workbook whose conversion code page is
+// not one (UTF-16 from a BIFF8 file, UTF-8, none) is written in the ANSI
+// code page of the interface language; OldBiffCodePageBegin sets the
+// workbook's stored and conversion code pages to it for the length of one
+// write and OldBiffCodePageEnd puts the workbook's own back.
+struct Workbook;
+struct OldBiffCodePage {
+    Workbook* book;
+    u32 codePage, textCodePage;
+};
+u32 InterfaceAnsiCodePage();
+void OldBiffCodePageBegin(OldBiffCodePage* saved, Workbook* book);
+void OldBiffCodePageEnd(OldBiffCodePage* saved);
 
 // A text in the code page of workbook book, at most maxBytes of it, led by
 // a count of countBytes (0, 1 or 2) bytes.

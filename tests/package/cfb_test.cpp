@@ -227,24 +227,130 @@ TEST_F(CfbTest, MoreThan109FatSectorsUseTheDifat) {
     EXPECT_EQ(out, "7600000\n");
 }
 
-TEST_F(CfbTest, RefusedHeaders) {
+// A version 4 file built by hand: 4096-byte sectors, a stream read through
+// the FAT (5,000 bytes) and one through the mini stream (300 bytes).
+// Sector 0 is the FAT, 1 the directory, 2 the mini-FAT, 3 the mini-stream
+// container and 4-5 the big stream.
+std::string Version4File(const std::string& big, const std::string& small) {
+    const size_t kSector = 4096;
+    std::string f(kSector * 7, '\0');
+    auto put32 = [&](size_t at, u32 v) { memcpy(&f[at], &v, 4); };
+    auto put16 = [&](size_t at, u16 v) { memcpy(&f[at], &v, 2); };
+    auto sector = [&](u32 s) { return (size_t(s) + 1) * kSector; };
+    const u8 sig[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    memcpy(&f[0], sig, 8);
+    put16(24, 0x3E), put16(26, 4), put16(28, 0xFFFE), put16(30, 12), put16(32, 6);
+    put32(40, 1), put32(44, 1), put32(48, 1), put32(56, 4096);
+    put32(60, 2), put32(64, 1), put32(68, kCfbEndOfChain), put32(72, 0);
+    for (i32 i = 0; i < 109; ++i) put32(76 + 4 * size_t(i), kCfbFreeSector);
+    put32(76, 0);
+    for (size_t i = 0; i < kSector / 4; ++i) put32(sector(0) + 4 * i, kCfbFreeSector);
+    put32(sector(0), 0xFFFFFFFDu);
+    put32(sector(0) + 4, kCfbEndOfChain), put32(sector(0) + 8, kCfbEndOfChain), put32(sector(0) + 12, kCfbEndOfChain);
+    put32(sector(0) + 16, 5), put32(sector(0) + 20, kCfbEndOfChain);
+    for (size_t i = 0; i < kSector / 4; ++i) put32(sector(2) + 4 * i, kCfbFreeSector);
+    for (u32 m = 0; m < 4; ++m) put32(sector(2) + 4 * m, m + 1);
+    put32(sector(2) + 16, kCfbEndOfChain);
+    auto entry = [&](i32 index, const char16_t* name, u8 type, u32 right, u32 child, u32 start, u64 size) {
+        size_t e = sector(1) + size_t(index) * 128;
+        size_t n = 0;
+        for (; name[n]; ++n) put16(e + 2 * n, name[n]);
+        put16(e + 64, u16((n + 1) * 2));
+        f[e + 66] = char(type), f[e + 67] = 1;
+        put32(e + 68, kCfbFreeSector), put32(e + 72, right), put32(e + 76, child);
+        put32(e + 116, start);
+        memcpy(&f[e + 120], &size, 8);
+    };
+    entry(0, u"Root Entry", 5, kCfbFreeSector, 1, 3, 320);
+    entry(1, u"Workbook", 2, 2, kCfbFreeSector, 4, big.size());
+    entry(2, u"Small", 2, kCfbFreeSector, kCfbFreeSector, 0, small.size());
+    for (i32 i = 3; i < 32; ++i) {
+        size_t e = sector(1) + size_t(i) * 128;
+        put32(e + 68, kCfbFreeSector), put32(e + 72, kCfbFreeSector), put32(e + 76, kCfbFreeSector);
+    }
+    memcpy(&f[sector(3)], small.data(), small.size());
+    memcpy(&f[sector(4)], big.data(), big.size());
+    return f;
+}
+
+TEST_F(CfbTest, HeadersOfEveryVersionTheFormatAllowsOpen) {
     EXPECT_FALSE(CfbOpenFile(&r, Device("missing.cfb").c_str()));
     WriteHost("short.cfb", std::string(511, '\0'));
     EXPECT_FALSE(CfbOpenFile(&r, Device("short.cfb").c_str()));
     ASSERT_TRUE(CfbCreateFile(&w, Device("v.cfb").c_str(), nullptr));
+    std::string data = Pattern(300, 7);
+    Stream(0, u"Workbook", data, 1);
     ASSERT_TRUE(CfbFinishFile(&w));
     std::string good = ReadHost("v.cfb");
-    std::string v4 = good;
-    v4[26] = 4; // major version 4 (4096-byte sectors)
-    v4[30] = 12;
-    WriteHost("v4.cfb", v4);
-    EXPECT_FALSE(CfbOpenFile(&r, Device("v4.cfb").c_str()));
-    std::string minor = good;
-    minor[24] = 0x3B;
-    WriteHost("minor.cfb", minor);
-    EXPECT_FALSE(CfbOpenFile(&r, Device("minor.cfb").c_str()));
-    EXPECT_TRUE(CfbOpenFile(&r, Device("v.cfb").c_str()));
+    u32 dir = BufGetU32(reinterpret_cast<const u8*>(good.data()), 48);
+    // Fields that writers fill in their own ways, and fields that make the
+    // file unreadable.
+    struct Case {
+        const char* what;
+        size_t at;
+        std::string bytes;
+        bool opens;
+    } cases[] = {
+        {"minor version 0x3B", 24, std::string("\x3B\x00", 2), true},
+        {"minor version 0x21", 24, std::string("\x21\x00", 2), true},
+        {"minor version 0", 24, std::string("\x00\x00", 2), true},
+        {"a CLSID", 8, "0123456789abcdef", true},
+        {"reserved bytes", 34, "\x01\x02\x03\x04\x05\x06", true},
+        {"a directory-sector count", 40, std::string("\x01\x00\x00\x00", 4), true},
+        {"a FAT-sector count that disagrees", 44, std::string("\x07\x00\x00\x00", 4), true},
+        {"a transaction signature", 52, std::string("\x05\x00\x00\x00", 4), true},
+        {"a mini-FAT count of 0 beside a mini-FAT chain", 64, std::string("\x00\x00\x00\x00", 4), true},
+        {"a byte order mark of another value", 28, std::string("\xFF\xFE", 2), true},
+        {"garbage in a version 3 stream size's high word", (dir + 1) * 512 + 128 + 124, "\xAB\xCD\xEF\x01", true},
+        {"another signature", 0, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE2", false},
+        {"major version 2", 26, std::string("\x02\x00", 2), false},
+        {"major version 5", 26, std::string("\x05\x00", 2), false},
+        {"sector shift 10", 30, std::string("\x0A\x00", 2), false},
+        {"mini-sector shift 7", 32, std::string("\x07\x00", 2), false},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = good;
+        bytes.replace(c.at, c.bytes.size(), c.bytes);
+        WriteHost("case.cfb", bytes);
+        PrepareCfbReader(&r);
+        ASSERT_EQ(CfbOpenFile(&r, Device("case.cfb").c_str()), i32(c.opens)) << c.what;
+        if (c.opens) {
+            EXPECT_EQ(ReadStream(CfbFindStream(&r, 0, u"Workbook")), data) << c.what;
+        }
+        CfbCloseFile(&r);
+    }
+
+    // Version 4: 4096-byte sectors, 64 mini sectors to a sector, 32
+    // directory entries to a sector.
+    std::string big = Pattern(5000, 8), small = Pattern(300, 9);
+    WriteHost("v4.cfb", Version4File(big, small));
+    PrepareCfbReader(&r);
+    ASSERT_TRUE(CfbOpenFile(&r, Device("v4.cfb").c_str()));
+    EXPECT_EQ(r.sectorSize, 4096u);
+    EXPECT_EQ(r.entryCount, 32);
+    i32 wb = CfbFindStream(&r, 0, u"workbook");
+    ASSERT_EQ(wb, 1);
+    EXPECT_EQ(ReadStream(wb), big);
+    EXPECT_EQ(r.miniFlag, 0);
+    EXPECT_EQ(r.chain.count, 2);
+    EXPECT_EQ(ReadStream(CfbFindStream(&r, 0, u"Small")), small);
+    EXPECT_EQ(r.miniFlag, 1);
+    ASSERT_TRUE(CfbOpenStream(&r, wb));
+    CfbSeek(&r, 4094);
+    u8 across[4];
+    EXPECT_EQ(CfbRead(&r, across, 4), 4);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(across), 4), big.substr(4094, 4));
     CfbCloseFile(&r);
+
+    // The hand-built file is what another reader takes for version 4.
+    std::string python = PythonWith("olefile");
+    if (python.empty()) GTEST_SKIP() << "olefile is not installed";
+    WriteHost("check.py", "import sys, olefile\n"
+                          "o = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)\n"
+                          "print(o.sector_size, len(o.openstream('Workbook').read()), len(o.openstream('Small').read()))\n");
+    std::string out;
+    ASSERT_EQ(Run(python + " '" + Host("check.py") + "' '" + Host("v4.cfb") + "'", &out), 0) << out;
+    EXPECT_EQ(out, "4096 5000 300\n");
 }
 
 TEST_F(CfbTest, DamagedChainsAndTreesEndCleanly) {

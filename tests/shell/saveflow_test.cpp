@@ -11,6 +11,8 @@
 #include "formats/other/delimited.h"
 #include "formats/other/filetype.h"
 #include "foundation/locale.h"
+#include "model/drawinghelpers.h"
+#include "model/drawingobject.h"
 #include "model/sheetinsert.h"
 #include "tests/model/message_host.h"
 
@@ -247,6 +249,32 @@ TEST_F(SaveFlowTest, QuestionsAboutSheetsMacrosAndNames) {
     TestPushAnswer(kModalMessageBox, IDOK);
     EXPECT_FALSE(SaveWorkbookChecked(0, u"\\CLASH.csv", 2, 1, 1, 0));
     EXPECT_NE(Messages().find("same name as another open file"), std::string::npos);
+}
+
+// A shape whose text the older BIFF holds only as a polygon: the save in
+// that type names what will be missing before it writes; a type that holds
+// it asks nothing.
+TEST_F(SaveFlowTest, ASaveNamesTheObjectsTheTypeCannotHoldBeforeItWrites) {
+    DrawingObject* o = NewDrawingObject();
+    o->objectType = ObjShape;
+    o->presetType = 4;
+    o->anchor[1].column = {3, 0};
+    o->anchor[1].row = {3, 0};
+    SetWideString(&o->text, u"label");
+    ASSERT_GE(AddDrawingObject(CurrentBook, 0, o, 1), 0);
+    TestClearLog();
+    TestPushAnswer(kModalMessageBox, IDCANCEL);
+    EXPECT_FALSE(SaveWorkbookChecked(CurrentBook, u"\\old.xls", 13, 0, 1, 0));
+    EXPECT_FALSE(Exists("old.xls"));
+    EXPECT_NE(Messages().find("The selected file type cannot hold: texts and rotations of shapes."), std::string::npos)
+        << Messages();
+    EXPECT_FALSE(SaveWorkbookChecked(CurrentBook, u"\\quiet.xls", 13, 1, 1, 0)); // quiet refuses
+    TestPushAnswer(kModalMessageBox, IDOK);
+    EXPECT_TRUE(SaveWorkbookChecked(CurrentBook, u"\\old.xls", 13, 0, 1, 0));
+    EXPECT_TRUE(Exists("old.xls"));
+    TestClearLog();
+    EXPECT_TRUE(SaveWorkbookChecked(CurrentBook, u"\\new.xls", 17, 0, 1, 0));
+    EXPECT_EQ(Messages().find("cannot hold"), std::string::npos);
 }
 
 TEST_F(SaveFlowTest, SaveAsToEveryTypeAsksWhatTheTypeCannotHold) {

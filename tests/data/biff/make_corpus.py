@@ -6,6 +6,7 @@ tests need no Python.  What each file holds is checked by
 tests/formats/biff/read_corpus_test.cpp.
 """
 import datetime
+import sys
 import xlwt
 
 
@@ -87,6 +88,30 @@ def many_strings():
     wb.save("xlwt_strings.xls")
 
 
-basic()
-styles()
-many_strings()
+def fonts():
+    # Eight cells, each with a font of its own, so that the file's fonts run
+    # past the missing font 4; a plain cell before and after them.
+    wb = xlwt.Workbook(encoding="utf-8")
+    ws = wb.add_sheet("Fonts")
+    styles = [
+        "font: bold on",
+        "font: italic on",
+        "font: colour red",
+        "font: height 280",
+        "font: name Courier New",
+        "font: underline single",
+        "font: struck_out on",
+        "font: bold on, italic on, colour blue, height 320, name Times New Roman",
+    ]
+    ws.write(0, 0, "plain")
+    for i, style in enumerate(styles):
+        ws.write(i + 1, 0, style, xlwt.easyxf(style))
+    ws.write(len(styles) + 1, 0, "plain again")
+    wb.save("xlwt_fonts.xls")
+
+
+MAKERS = {"basic": basic, "styles": styles, "strings": many_strings, "fonts": fonts}
+
+# With names given, only those files are made: python3 make_corpus.py fonts
+for name in sys.argv[1:] or MAKERS:
+    MAKERS[name]()

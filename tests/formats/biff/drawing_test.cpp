@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "formats/biff/biff8drawing.h"
+#include "drawing/freeform.h"
 #include "drawing/picture.h"
+#include "drawing/shapeaccessors.h"
 #include "drawing/pictureinsert.h"
 #include "formats/biff/biffrecords.h"
 #include "foundation/memory.h"
@@ -228,6 +230,46 @@ TEST_F(BiffDrawingTest, ManyObjectsAndConnectorRulesSurviveTheContinuedDrawing) 
 
 // Every byte of the drawing records changed in turn (to 0xFF and to 0):
 // each copy opens or fails without reading outside its records.
+// A freeform of more points than one drawing record holds goes with its
+// path thinned to fit, closed or open as it was, with its colours; the
+// workbook itself keeps every point.
+TEST_F(BiffDrawingTest, AFreeformTooLongForOneRecordIsThinnedNotDropped) {
+    std::vector<Point> zigzag, wave;
+    for (i32 k = 0; k < 3000; ++k) zigzag.push_back({k * 5, (k % 2) * 400});
+    zigzag.push_back({0, 0});
+    for (i32 k = 0; k < 2500; ++k) wave.push_back({k * 4, (k % 7) * 50});
+    DrawingObject* closed = AddObject(ObjPolygon, 1, 1, 6, 8);
+    ASSERT_TRUE(SetStrokeGeometry(closed, zigzag.data(), i32(zigzag.size()), StrokeLines, 15000, 400));
+    SetShapeFillColor(closed, 12);
+    DrawingObject* open = AddObject(ObjPolygon, 7, 1, 9, 8);
+    ASSERT_TRUE(SetStrokeGeometry(open, wave.data(), i32(wave.size()), StrokeLines, 10000, 300));
+    SetShapeProp(open, PropShapePath, 0);
+    SetShapeLineColor(open, 10);
+    const i32 before = FreeformVertexCount(closed);
+    const i32 first = CurrentBook;
+
+    Workbook* again = SaveAndReopen("long.xls");
+    EXPECT_EQ(FreeformVertexCount(Grid(BookAt(first), 0)->drawingObjects.data[0]), before);
+    const SheetGrid* g = Grid(again, 0);
+    ASSERT_EQ(g->drawingObjects.count, 2);
+    const DrawingObject* a = g->drawingObjects.data[0];
+    const DrawingObject* b = g->drawingObjects.data[1];
+    EXPECT_EQ(a->objectType, ObjPolygon);
+    EXPECT_GT(FreeformVertexCount(a), 1000);
+    EXPECT_LE(FreeformVertexCount(a), 2100);
+    EXPECT_EQ(FreeformPathKind(a), 1);
+    EXPECT_EQ(GetShapeFillColor(a), 12);
+    EXPECT_EQ(a->anchor[1].column.index, 6);
+    EXPECT_EQ(b->objectType, ObjPolygon);
+    EXPECT_GT(FreeformVertexCount(b), 1000);
+    EXPECT_EQ(FreeformPathKind(b), 0);
+    EXPECT_EQ(GetShapeLineColor(b), 10);
+    // The last point stays where it was.
+    Point end{};
+    FreeformVertex(b, FreeformVertexCount(b) - 1, &end);
+    EXPECT_NEAR(end.x, 2499 * 4, 8);
+}
+
 TEST_F(BiffDrawingTest, ChangedDrawingBytesNeverReadOutsideTheirRecords) {
     DrawingObject* o = AddObject(ObjCheckBox, 1, 1, 3, 3);
     SetWideString(&o->text, u"text");

@@ -273,6 +273,20 @@ TEST_F(BiffFeaturesTest, PropertiesAndMacroStorageComeBack) {
     EXPECT_EQ(again->macroStorage.data[3]->size, 103);
     EXPECT_EQ(again->macroStorage.data[3]->data[0], 3);
 
+    // The same file as another program's compound-file writer heads it
+    // (another minor version, a CLSID): the macro project still comes back.
+    {
+        std::string bytes = ReadBytes("props.xls");
+        bytes[24] = 0x3B;
+        bytes.replace(8, 4, "\x01\x02\x03\x04");
+        WriteBytes("resaved.xls", bytes);
+        Workbook* resaved = NewBook(17);
+        ASSERT_EQ(Open(DevicePath("resaved.xls")).code, FormatDone);
+        ASSERT_EQ(resaved->macroStorage.count, 4);
+        EXPECT_EQ(resaved->macroStorage.data[3]->size, 103);
+        EXPECT_EQ(Utf8(resaved->properties[0]), "Title");
+    }
+
     std::string command = "/usr/bin/python3 -c \"import olefile; o=olefile.OleFileIO('" + HostPath("props.xls") +
                           "'); print(sorted('/'.join(e) for e in o.listdir(streams=True, storages=False)));"
                           " m=o.get_metadata(); print(m.title, m.author, m.company, m.creating_application);"

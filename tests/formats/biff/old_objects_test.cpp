@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/freeform.h"
 #include "drawing/picture.h"
 #include "drawing/pictureinsert.h"
 #include "drawing/shapeaccessors.h"
@@ -12,6 +13,7 @@
 #include "formats/biff/biffrecords.h"
 #include "formula/compiler.h"
 #include "foundation/memory.h"
+#include "package/cfbreader.h"
 #include "model/drawinghelpers.h"
 #include "model/picture.h"
 #include "tests/formats/biff/biff_fixture.h"
@@ -133,6 +135,84 @@ TEST_P(OldObjectsTest, ShapesControlsPicturesAndCommentsComeBack) {
     EXPECT_EQ(Text(FindCommentShape(g, 0, 0)->text), "short");
 }
 
+// Arcs and freeforms keep their fill and outline colours; a freeform keeps
+// its points and whether it is closed; a preset shape the older objects do
+// not have goes as the polygon of its outline, flips applied.
+TEST_P(OldObjectsTest, ArcsFreeformsAndPresetShapesKeepTheirOutlinesAndColours) {
+    DrawingObject* arc = AddObject(ObjArc, 1, 1, 3, 4);
+    SetShapeFillColor(arc, 13);
+    SetShapeLineColor(arc, 10);
+    DrawingObject* freeform = AddObject(ObjPolygon, 4, 1, 7, 5);
+    const Point corners[] = {{0, 0}, {100, 0}, {100, 50}, {40, 80}, {0, 0}};
+    ASSERT_TRUE(SetStrokeGeometry(freeform, corners, 5, StrokeLines, 100, 80));
+    SetShapeFillColor(freeform, 12);
+    SetShapeLineColor(freeform, 17);
+    DrawingObject* diamond = AddObject(ObjShape, 8, 1, 10, 4);
+    diamond->presetType = 4;
+    SetShapeFillColor(diamond, 11);
+    DrawingObject* triangle = AddObject(ObjShape, 8, 6, 10, 9);
+    triangle->presetType = 5;
+    triangle->shapeFlags |= ShapeFlipV;
+
+    Workbook* again = SaveAndReopenOld("shapes.xls");
+    // Each OBJ without a macro ends with the empty name-and-formula word
+    // after its fixed part (44 bytes for an arc, 66 for a polygon); each
+    // polygon's points follow in a COORDLIST.
+    {
+        CfbReader cfb;
+        PrepareCfbReader(&cfb);
+        ASSERT_TRUE(CfbOpenFile(&cfb, DevicePath("shapes.xls").c_str()));
+        ASSERT_TRUE(CfbOpenStream(&cfb, CfbFindStream(&cfb, 0, u"Book")));
+        std::vector<u8> stream(cfb.streamSize);
+        CfbRead(&cfb, stream.data(), i32(stream.size()));
+        CfbCloseFile(&cfb);
+        std::string seen;
+        for (size_t at = 0; at + 4 <= stream.size();) {
+            const u8* p = stream.data() + at;
+            const u32 id = p[0] | (p[1] << 8), length = p[2] | (p[3] << 8);
+            if (id == 0x005D && length >= 6) seen += std::to_string(p[8]) + ":" + std::to_string(length) + " ";
+            if (id == 0x00A9) seen += "points:" + std::to_string(length / 4) + " ";
+            at += 4 + length;
+        }
+        EXPECT_EQ(seen.substr(0, 25), "4:46 9:68 points:5 9:68 p");
+    }
+    const SheetGrid* g = Grid(again, 0);
+    ASSERT_EQ(g->drawingObjects.count, 4);
+    const DrawingObject* const* back = g->drawingObjects.data;
+    EXPECT_EQ(back[0]->objectType, ObjArc);
+    EXPECT_EQ(GetShapeFillColor(back[0]), 13);
+    EXPECT_EQ(GetShapeLineColor(back[0]), 10);
+    EXPECT_TRUE(ShapeHasLine(back[0]));
+
+    EXPECT_EQ(back[1]->objectType, ObjPolygon);
+    EXPECT_EQ(GetShapeFillColor(back[1]), 12);
+    EXPECT_EQ(GetShapeLineColor(back[1]), 17);
+    EXPECT_EQ(FreeformPathKind(back[1]), 1);
+    ASSERT_EQ(FreeformVertexCount(back[1]), 5);
+    // The points in the polygon space of the object's rectangle.
+    Point p{};
+    FreeformVertex(back[1], 2, &p);
+    EXPECT_NEAR(p.x, 0x4000, 2);
+    EXPECT_NEAR(p.y, 0x4000 * 50 / 80, 2);
+    EXPECT_EQ(back[1]->anchor[1].column.index, 7);
+
+    // The diamond's four corners (and the closing one).
+    EXPECT_EQ(back[2]->objectType, ObjPolygon);
+    EXPECT_EQ(GetShapeFillColor(back[2]), 11);
+    EXPECT_EQ(FreeformPathKind(back[2]), 1);
+    EXPECT_GE(FreeformVertexCount(back[2]), 4);
+    EXPECT_EQ(back[2]->anchor[0].column.index, 8);
+    // The flipped triangle points down: its apex is at the bottom.
+    EXPECT_EQ(back[3]->objectType, ObjPolygon);
+    i32 lowest = 0, apexX = -1;
+    for (i32 k = 0; k < FreeformVertexCount(back[3]); ++k) {
+        FreeformVertex(back[3], k, &p);
+        if (p.y > lowest) lowest = p.y, apexX = p.x;
+    }
+    EXPECT_GT(lowest, 0x3F00);
+    EXPECT_NEAR(apexX, 0x2000, 0x100);
+}
+
 // A picture the older file cannot hold as stored (a PNG) goes as the rows of
 // its decoded bitmap and comes back as a DIB of the same size.
 TEST_P(OldObjectsTest, APngGoesAsItsDecodedRows) {
@@ -182,5 +262,47 @@ TEST_P(OldObjectsTest, ChangedObjectBytesNeverReadOutsideTheirRecords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, OldObjectsTest, ::testing::Values(13u, 15u));
+
+} // namespace
+
+namespace {
+
+// What each BIFF type leaves out of a save, for the Save flow's warning.
+class BiffNotHeldTest : public BiffTest {
+  protected:
+    void SetUp() override {
+        BiffTest::SetUp();
+        AddSheet(book, u"Sheet1");
+        book->activeSheet = 0;
+    }
+    DrawingObject* Add(i32 type, i32 preset) {
+        DrawingObject* o = AddObjectAt({type, 1, 1, 3, 3, 0x11, 0, 0});
+        o->presetType = preset;
+        return o;
+    }
+};
+
+TEST_F(BiffNotHeldTest, TheSaveNamesWhatTheTypeCannotHold) {
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 13), 0u);
+    ASSERT_GE(AddCommentToCell(CurrentBook, 0, 0, 0, u"note"), 0);
+    Add(ObjRectangle, 0);
+    Add(ObjShape, 4); // a diamond: a polygon in BIFF5
+    for (u32 type : {13u, 15u, 17u}) EXPECT_EQ(BiffContentNotHeld(CurrentBook, type), 0u) << type;
+    // The plain versions keep the comments only.
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 7), u32(ContentNotKeptDrawings));
+    DrawingObject* labelled = Add(ObjShape, 5);
+    SetWideString(&labelled->text, u"label");
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 13), u32(ContentNotKeptShapeTexts));
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 17), 0u);
+    Add(ObjShape, 9999); // no outline known
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 15), u32(ContentNotKeptShapeTexts | ContentNotKeptDrawings));
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 22), 0u); // not a BIFF type
+    // A rectangle with text goes as a text box; an oval has nowhere for it.
+    SetWideString(&Add(ObjRectangle, 0)->text, u"boxed");
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 17), 0u);
+    SetWideString(&Add(ObjOval, 0)->text, u"round");
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 13), u32(ContentNotKeptShapeTexts | ContentNotKeptDrawings));
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 17), 0u);
+}
 
 } // namespace

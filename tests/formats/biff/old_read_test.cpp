@@ -116,11 +116,11 @@ TEST_F(OldBiffTest, CompoundFilesGoToTheReaderOfTheirVersion) {
 
 TEST_F(OldBiffTest, Biff5GlobalsGiveFontsFormatsNamesAndSettings) {
     ASSERT_EQ(OpenOld("old_biff5.xls", 13).code, FormatDone);
-    // Fonts 1 to 3 of the file repeat font 0 and are skipped.
-    ASSERT_EQ(book->fonts.count, 2);
-    EXPECT_EQ(Utf8(book->fonts.data[1]->faceName), "Courier New");
-    EXPECT_EQ(book->fonts.data[1]->weight, 700);
-    EXPECT_EQ(book->fonts.data[1]->height, 240);
+    // Every FONT record is kept; the fifth is the file's font 5.
+    ASSERT_EQ(book->fonts.count, 5);
+    EXPECT_EQ(Utf8(book->fonts.data[4]->faceName), "Courier New");
+    EXPECT_EQ(book->fonts.data[4]->weight, 700);
+    EXPECT_EQ(book->fonts.data[4]->height, 240);
     EXPECT_EQ(Utf8(NumberFormatText(&book->numberFormats, 164)), "0.000");
     EXPECT_EQ(Utf8(NumberFormatText(&book->numberFormats, 0)), "General");
     EXPECT_EQ(book->codePage, 1252u);
@@ -128,7 +128,7 @@ TEST_F(OldBiffTest, Biff5GlobalsGiveFontsFormatsNamesAndSettings) {
     // XF 16 of the file: font 5, format 164, centred, wrapped, a solid fill
     // and borders; XF 18 a date format rotated by 90 degrees.
     const CellFormat* cf = book->cellFormats.data[At(book, 0, 0, 1)->format];
-    EXPECT_EQ(cf->font, 1u);
+    EXPECT_EQ(cf->font, 4u);
     EXPECT_EQ(cf->numberFormat, 164u);
     EXPECT_EQ(cf->horizontalAlign, 2u);
     EXPECT_EQ(cf->verticalAlign, 1u);
@@ -150,7 +150,7 @@ TEST_F(OldBiffTest, Biff5GlobalsGiveFontsFormatsNamesAndSettings) {
     auto word = [runs](i32 k) { return runs[2 * k] | (runs[2 * k + 1] << 8); };
     EXPECT_EQ(word(0), 2);
     EXPECT_EQ(word(1), 0);
-    EXPECT_EQ(word(2), 1);
+    EXPECT_EQ(word(2), 4);
     EXPECT_EQ(word(3), 4);
     EXPECT_EQ(word(4), 0);
 
@@ -247,14 +247,14 @@ TEST_F(PlainBiffTest, WorksheetsOfEachVersionGiveValuesFormulasAndFormats) {
         ASSERT_EQ(Grid(book, 0)->arrayFormulas.count, 1);
         EXPECT_EQ(Grid(book, 0)->arrayFormulas.data[0]->area.lastRow, 5);
 
-        // Fonts 1 to 3 repeat font 0; the fifth record is the program's font 1.
-        ASSERT_EQ(book->fonts.count, 2);
-        EXPECT_EQ(Utf8(book->fonts.data[1]->faceName), "Times New Roman");
-        EXPECT_EQ(book->fonts.data[1]->weight, 700);
-        EXPECT_EQ(book->fonts.data[1]->colour, ver.version == 2 ? 12u : 10u);
+        // Every FONT record is kept; the fifth is the file's font 5.
+        ASSERT_EQ(book->fonts.count, 5);
+        EXPECT_EQ(Utf8(book->fonts.data[4]->faceName), "Times New Roman");
+        EXPECT_EQ(book->fonts.data[4]->weight, 700);
+        EXPECT_EQ(book->fonts.data[4]->colour, ver.version == 2 ? 12u : 10u);
 
         const CellFormat* bold = FormatAt(0, 1);
-        EXPECT_EQ(bold->font, 1u);
+        EXPECT_EQ(bold->font, 4u);
         EXPECT_EQ(Utf8(NumberFormatText(&book->numberFormats, bold->numberFormat)), "0.00");
         EXPECT_EQ(Utf8(NumberFormatText(&book->numberFormats, FormatAt(0, 2)->numberFormat)), "0.000%");
         EXPECT_EQ(bold->horizontalAlign, 2u);
@@ -306,8 +306,8 @@ TEST_F(PlainBiffTest, WorksheetsOfEachVersionGiveValuesFormulasAndFormats) {
 namespace {
 
 // Saving in BIFF5 and BIFF7: the file opens again here with the same cells
-// and formulas, and python3-xlrd reads the same values and formats.  The
-// merged areas, which these versions cannot hold, are dropped.
+// and formulas, and python3-xlrd reads the same values, formats and merged
+// areas (written in the record peers use for them in these versions too).
 class OldBiffSave : public OldBiffTest, public ::testing::WithParamInterface<std::tuple<const char*, u32>> {};
 
 TEST_P(OldBiffSave, SavedFileReadsTheSameHereAndInXlrd) {
@@ -326,13 +326,13 @@ TEST_P(OldBiffSave, SavedFileReadsTheSameHereAndInXlrd) {
     EXPECT_EQ(CellsAndFormulas(CurrentBook), CellsAndFormulas(first));
     EXPECT_EQ(again->names.count, BookAt(first)->names.count);
     EXPECT_EQ(again->names.data[1]->scope, 2);
-    EXPECT_EQ(Grid(again, 0)->mergedAreas.count, 0);
+    EXPECT_EQ(Grid(again, 0)->mergedAreas.count, 1);
     ExpectPrinterSettings(again);
     // The text runs of the rich cell survive.
     const u8* runs = CellTextRuns(At(again, 0, 1, 1));
     ASSERT_NE(runs, nullptr);
     EXPECT_EQ(runs[0], 2);
-    EXPECT_EQ(runs[4], 1);
+    EXPECT_EQ(runs[4], 4);
     EXPECT_EQ(XlrdDump(HostPath("saved.xls")), ModelDump(again));
 }
 
@@ -442,6 +442,71 @@ TEST_P(PlainBiffSave, SavedFileReadsTheSameHereAndInXlrd) {
                                  FormulaTextA1 | FormulaTextNoEquals)),
               "0.25");
     EXPECT_EQ(WithoutSheetLines(XlrdDump(HostPath("saved.xls"))), WithoutSheetLines(ModelDump(again)));
+}
+
+// A BIFF2 worksheet of more cell formats than six bits can number: from
+// XF 63 on a cell's format goes in an IXFE record before it and a row's in
+// the ROW record's own word; column formats go in COLUMNDEFAULT.  Each
+// reads back here and in python3-xlrd.
+TEST_F(PlainBiffTest, Biff2KeepsEveryCellFormatAndTheColumnFormats) {
+    SheetGrid* g = AddSheet(book, u"Sheet1");
+    book->activeSheet = 0;
+    std::vector<i32> formats;
+    for (i32 k = 0; k < 80; ++k) {
+        CellFormat f;
+        InitCellFormat(&f);
+        f.numberFormat = book->numberFormats.data[k % book->numberFormats.count]->id;
+        f.horizontalAlign = u32(k / book->numberFormats.count);
+        formats.push_back(CellFormatArrayIntern(&book->cellFormats, &f));
+    }
+    ASSERT_GE(book->cellFormats.count, 80);
+    for (i32 k = 0; k < 80; ++k) {
+        CellValue v{};
+        SetNumber(&v, k);
+        CellArrayAppendNew(&g->cells, k, 0, formats[k], &v, nullptr, nullptr);
+    }
+    ColumnProps wide = DefaultColumnProps;
+    wide.width = 4000;
+    wide.flags |= ColumnCustomWidth;
+    wide.format = formats[70];
+    ColumnRunArrayAddRun(&g->columnRuns, 2, 3, &wide);
+    ColumnProps plain = DefaultColumnProps;
+    plain.format = formats[5];
+    ColumnRunArrayAddRun(&g->columnRuns, 6, 6, &plain);
+    RowProps row{};
+    row.customFormat = 1;
+    row.format = u32(formats[70]);
+    RowInfoArraySet(&g->rows, 1, &row);
+    const std::string cells = ModelDump(book);
+    ASSERT_EQ(WritePlainBiffBook(CurrentBook, DevicePath("many.xls").c_str(), 7).code, FormatDone);
+
+    Workbook* again = NewBook(7);
+    book = again;
+    std::u16string path = DevicePath("many.xls");
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    FormatInput input{path.c_str(), h, nullptr, 7};
+    ASSERT_EQ(ReadPlainBiffBook(again, &input).code, FormatDone);
+    CloseHandle(h);
+    // The formats read back as equal ones (the reader keeps the default
+    // format in front of the file's).
+    auto kind = [](const Workbook* b, i32 index) {
+        const CellFormat* f = b->cellFormats.data[index];
+        return std::pair{f->numberFormat, f->horizontalAlign};
+    };
+    const Workbook* before = BookAt(0);
+    for (i32 k : {5, 62, 63, 64, 70, 79}) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(kind(again, At(again, 0, k, 0)->format), kind(before, formats[k]));
+    }
+    const SheetGrid* back = Grid(again, 0);
+    EXPECT_EQ(kind(again, ColumnRunArrayGet(&back->columnRuns, 2)->format), kind(before, formats[70]));
+    EXPECT_EQ(kind(again, ColumnRunArrayGet(&back->columnRuns, 3)->format), kind(before, formats[70]));
+    EXPECT_EQ(ColumnRunArrayGet(&back->columnRuns, 3)->width, 4000);
+    EXPECT_EQ(kind(again, ColumnRunArrayGet(&back->columnRuns, 6)->format), kind(before, formats[5]));
+    EXPECT_EQ(ColumnRunArrayGet(&back->columnRuns, 4)->format, 0);
+    ASSERT_NE(RowInfoArrayGet(&back->rows, 1), nullptr);
+    EXPECT_EQ(kind(again, i32(RowInfoArrayGet(&back->rows, 1)->format)), kind(before, formats[70]));
+    EXPECT_EQ(WithoutSheetLines(XlrdDump(HostPath("many.xls"))), WithoutSheetLines(cells));
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, PlainBiffSave,

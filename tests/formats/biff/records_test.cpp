@@ -52,11 +52,13 @@ TEST(BiffRk, FormsAreChosenInOrderAndDecodeBack) {
 TEST(BiffIndexes, FontAndXfNumberingSkipTheMissingFontFour) {
     EXPECT_EQ(BiffXfIndexFromInternal(0), 15);
     EXPECT_EQ(BiffXfIndexFromInternal(1), 21);
-    EXPECT_EQ(BiffFontIndexFromInternal(0), 0);
-    EXPECT_EQ(BiffFontIndexFromInternal(1), 5);
-    EXPECT_EQ(BiffFontIndexToInternal(5), 1);
-    EXPECT_EQ(BiffFontIndexToInternal(3), 3);
-    EXPECT_EQ(BiffFontIndexToInternal(6), 2);
+    // FONT record k is file font k below 4 and k + 1 from 4 on; the list
+    // holds every record.
+    for (auto [file, list] : {std::pair{0, 0}, {1, 1}, {3, 3}, {5, 4}, {6, 5}, {300, 299}}) {
+        EXPECT_EQ(BiffFontIndexToInternal(file), list) << file;
+        EXPECT_EQ(BiffFontIndexFromInternal(list), file) << list;
+    }
+    EXPECT_EQ(BiffFontIndexToInternal(4), 0);
 }
 
 TEST(BiffText, UrlAndUnicodeTests) {
