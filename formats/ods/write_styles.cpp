@@ -175,7 +175,8 @@ SectionShape ShapeOf(const char16_t* t, const GrowArray<LetterRun>* runs) {
         if (c == u'[') {
             char16_t e = Lower(t[i + 1]);
             if (e == u'h' || e == u'm' || e == u's') time = s.elapsed = 1;
-            if (t[i + 1] == u'$') currency = 1;
+            // [$symbol-locale] is a currency; [$-locale] only names a locale.
+            if (t[i + 1] == u'$' && t[i + 2] != u'-' && t[i + 2] != u']' && t[i + 2] != 0) currency = 1;
             while (t[i] != 0 && t[i] != u']') ++i;
             if (t[i] != 0) ++i;
             continue;
@@ -364,8 +365,8 @@ void WriteSectionContent(OdsWrite* w, const char16_t* t, const SectionShape& s, 
             if (dated && (e == u'h' || e == u'm' || e == u's')) {
                 flush();
                 WriteDatePart(z, e, RunLength(t, i + 1), e == u'm', 1);
-            } else if (t[i + 1] == u'$') {
-                // [$symbol-locale]: the symbol.
+            } else if (t[i + 1] == u'$' && t[i + 2] != u'-' && i + 2 < j) {
+                // [$symbol-locale]: the symbol; a bare [$-locale] writes nothing.
                 i32 k = i + 2;
                 flush();
                 PartWriteAscii(z, "<number:currency-symbol>");

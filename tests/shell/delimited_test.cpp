@@ -197,9 +197,11 @@ class DelimitedWriteTest : public FilesTest {
 };
 
 TEST_F(DelimitedWriteTest, LayoutOfRowsAndSeparators) {
-    // Rows end at their last cell in both types.
+    // Comma-separated rows all have the fields of the widest row; tab-delimited
+    // rows end at their last cell.
     Fill({{0, 0, "a"}, {2, 2, "c"}});
-    EXPECT_EQ(Write(2), "a\r\n\r\n,,c\r\n");
+    EXPECT_EQ(Write(2), "a,,\r\n,,\r\n,,c\r\n");
+    EXPECT_EQ(Write(26), "a,,\r\n,,\r\n,,c\r\n");
     EXPECT_EQ(Write(1), "a\r\n\r\n\t\tc\r\n");
     WorkbookArrayFree(&OpenWorkbooks, 1);
     CurrentBook = -1;
@@ -207,12 +209,19 @@ TEST_F(DelimitedWriteTest, LayoutOfRowsAndSeparators) {
     EXPECT_EQ(Write(2), ""); // a sheet without cells
 }
 
-TEST_F(DelimitedWriteTest, ALoneFarCellCostsALinePerRowOnly) {
+TEST_F(DelimitedWriteTest, ALoneFarCell) {
     Fill({{1000, 1000, "far"}, {0, 0, "a"}});
-    const std::string out = Write(2);
-    EXPECT_EQ(out.size(), 1000 * 2 + 1 + 1000 + 5u);
-    EXPECT_EQ(out.substr(0, 5), "a\r\n\r\n");
-    EXPECT_EQ(out.substr(out.size() - 6), ",far\r\n");
+    // Tab-delimited text costs a line per row above it.
+    const std::string tabs = Write(1);
+    EXPECT_EQ(tabs.size(), 1000 * 2 + 1 + 1000 + 5u);
+    EXPECT_EQ(tabs.substr(0, 5), "a\r\n\r\n");
+    EXPECT_EQ(tabs.substr(tabs.size() - 6), "\tfar\r\n");
+    // Comma-separated text gives every row its 1,001 fields.
+    const std::string csv = Write(2);
+    EXPECT_EQ(csv.size(), 1001 * 1002 + 1 + 3u);
+    EXPECT_EQ(csv.substr(0, 1003), "a" + std::string(1000, ',') + "\r\n");
+    EXPECT_EQ(csv.substr(1003, 1002), std::string(1000, ',') + "\r\n");
+    EXPECT_EQ(csv.substr(csv.size() - 6), ",far\r\n");
 }
 
 TEST_F(DelimitedWriteTest, QuotingAndShownTexts) {
@@ -243,7 +252,7 @@ TEST_F(DelimitedWriteTest, QuotingAndShownTexts) {
 
     EXPECT_EQ(Write(26),
               "\"x,y\",tab\there,\"say \"\"hi\"\"\",\"\"\"\",TRUE,#DIV/0!,0.1,0.333333333333333,caf\xC3\xA9\r\n"
-              "\"1,234.50\",\"007\"\r\n");
+              "\"1,234.50\",\"007\",,,,,,,\r\n");
     const std::string tabs = Write(1);
     EXPECT_NE(tabs.find("x,y\t\"tab\there\"\t"), std::string::npos) << tabs;
     EXPECT_NE(Write(2).find("caf\xE9\r\n"), std::string::npos); // the ANSI code page, no mark

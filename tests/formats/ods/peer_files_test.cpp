@@ -1,0 +1,106 @@
+// Files another program made: what they hold is read whole, and what this
+// program saves of them reads back the same here and in python3-odf and
+// python3-openpyxl.
+#include <map>
+#include <sstream>
+
+#include "formats/ooxml/write_package.h"
+#include "formats/ooxml/xlsxread.h"
+#include "model/drawingobject.h"
+#include "tests/formats/ods/ods_fixture.h"
+
+namespace {
+
+class OdsPeerFiles : public OdsTest {
+  protected:
+    i32 SaveOds(const std::string& name) {
+        i32 message = 0;
+        return WriteOdsFile(CurrentBook, DevicePath(name).c_str(), &message);
+    }
+    i32 Reopen(const std::string& name) {
+        book = NewBook();
+        return ReadOdsFile(DevicePath(name).c_str());
+    }
+    // python3-odf's view of the number style of each cell with a value:
+    // "sheet row col" to the style's element and children.
+    std::map<std::string, std::string> NumberStyles(const std::string& name, std::string* dump) {
+        *dump = RunCommand("/usr/bin/python3 '" + std::string(GM_SOURCE_DIR) +
+                           "/tests/data/ods/dump_cell_numberstyles.py' '" + HostPath(name) + "' 2>&1");
+        std::map<std::string, std::string> seen;
+        std::istringstream lines(*dump);
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream fields(line);
+            std::string s, r, c, rest;
+            std::getline(fields, s, '\t');
+            std::getline(fields, r, '\t');
+            std::getline(fields, c, '\t');
+            std::getline(fields, rest);
+            seen[s + " " + r + " " + c] = rest;
+        }
+        return seen;
+    }
+    void ExpectRectangleAndUnions() {
+        ASSERT_EQ(Grid(0)->drawingObjects.count, 1);
+        const DrawingObject* o = Grid(0)->drawingObjects.data[0];
+        EXPECT_EQ(o->objectType, ObjRectangle);
+        EXPECT_EQ(Utf8(o->text), "boxed");
+        // 3 cm below the top of the sheet and 2 cm tall.
+        EXPECT_GT(o->anchor[0].row.index, 0);
+        EXPECT_GT(o->anchor[1].row.index, o->anchor[0].row.index);
+        // A union is one argument of its function.
+        EXPECT_EQ(Formula(0, 0, 2), "SUM((A1,B1))");
+        EXPECT_EQ(Formula(0, 0, 3), "INDEX((A1,B1),1,1,2)");
+        EXPECT_EQ(Formula(0, 0, 4), "AREAS((A1:A2,B1,C1))");
+        EXPECT_EQ(Value(0, 0, 4), "n:3");
+    }
+};
+
+TEST_F(OdsPeerFiles, RectanglesAndUnionsReadAndWrittenBack) {
+    ASSERT_EQ(Read("rect_union_formats.ods"), 1);
+    EXPECT_EQ(book->contentNotKept & (ContentNotKeptDrawings | ContentNotKeptFormulas), 0u);
+    ExpectRectangleAndUnions();
+    EXPECT_EQ(Utf8(FormatCode(0, 1, 1)), "0.0%");
+
+    // Saved as OpenDocument: the union is written with ~ again.
+    ASSERT_EQ(SaveOds("rect.ods"), 1);
+    const std::string content = RunCommand("unzip -p '" + HostPath("rect.ods") + "' content.xml");
+    EXPECT_NE(content.find("of:=SUM(([.A1]~[.B1]))"), std::string::npos) << content.substr(0, 3000);
+    EXPECT_NE(content.find("of:=AREAS(([.A1:.A2]~[.B1]~[.C1]))"), std::string::npos);
+    ASSERT_EQ(Reopen("rect.ods"), 1);
+    ExpectRectangleAndUnions();
+
+    // Saved as SpreadsheetML: python3-openpyxl reads the union formulas.
+    ASSERT_TRUE(WriteXlsxFile(CurrentBook, DevicePath("rect.xlsx").c_str(), FileTypeXlsx));
+    const std::string formulas = RunCommand(
+        "/usr/bin/python3 -c \"import openpyxl,sys; ws=openpyxl.load_workbook(sys.argv[1]).active; "
+        "print('|'.join(str(ws.cell(1, c).value) for c in range(3, 6)))\" '" +
+        HostPath("rect.xlsx") + "' 2>&1");
+    EXPECT_EQ(formulas, "=SUM((A1,B1))|=INDEX((A1,B1),1,1,2)|=AREAS((A1:A2,B1,C1))\n");
+}
+
+// Formats with a locale tag ([$-409]) are saved as number styles of their
+// own kind: the tag adds no currency; a real currency ([$€-407]) stays one.
+TEST_F(OdsPeerFiles, LocaleTagsOfFormatsAreNoCurrency) {
+    std::ifstream in(std::string(GM_SOURCE_DIR) + "/tests/data/ooxml/locale_tags.xlsx", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(ReadXlsxFile(WriteFile("locale_tags.xlsx", bytes).c_str()), 1);
+    EXPECT_EQ(Utf8(FormatCode(0, 1, 0)), "[$-409]#,##0.00");
+    ASSERT_EQ(SaveOds("tags.ods"), 1);
+    std::string dump;
+    auto seen = NumberStyles("tags.ods", &dump);
+    EXPECT_EQ(seen["0 1 0"], "number-style\tnumber(decimal-places=2 grouping=true min-integer-digits=1)") << dump;
+    EXPECT_EQ(seen["0 1 1"], "percentage-style\tnumber(decimal-places=1 min-integer-digits=1)\ttext:%") << dump;
+    EXPECT_EQ(seen["0 1 2"].substr(0, 10), "date-style") << dump;
+    EXPECT_EQ(seen["0 1 2"].find("currency"), std::string::npos) << dump;
+    EXPECT_EQ(seen["0 1 3"].substr(0, 14), "currency-style") << dump;
+    EXPECT_NE(seen["0 1 3"].find("currency-symbol:\xE2\x82\xAC"), std::string::npos) << dump;
+    // And the saved file reads back with the same shown texts.
+    const std::string shown[] = {Shown(0, 1, 0), Shown(0, 1, 1), Shown(0, 1, 2)};
+    ASSERT_EQ(Reopen("tags.ods"), 1);
+    EXPECT_EQ(Shown(0, 1, 0), shown[0]);
+    EXPECT_EQ(Shown(0, 1, 1), shown[1]);
+    EXPECT_EQ(Shown(0, 1, 1), "12.5%");
+    EXPECT_EQ(Shown(0, 1, 2), shown[2]);
+}
+
+} // namespace
