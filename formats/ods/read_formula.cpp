@@ -98,9 +98,9 @@ i32 OperandStart(const StrBuf* out, i32 floor) {
         } else if (c == u'(') {
             if (depth == 0) return i + 1;
             --depth;
-        } else if (depth == 0 && (c == u';' || c == u',' || c == u'+' || c == u'-' || c == u'*' || c == u'/' ||
-                                  c == u'^' || c == u'&' || c == u'=' || c == u'<' || c == u'>' || c == u'%' ||
-                                  c == u'{' || c == u'}')) {
+        } else if (depth == 0 &&
+                   (c == u';' || c == u',' || c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'^' ||
+                    c == u'&' || c == u'=' || c == u'<' || c == u'>' || c == u'%' || c == u'{' || c == u'}')) {
             return i + 1;
         }
     }
@@ -179,10 +179,11 @@ void OdsRewriteFormula(const char16_t* text, i32 start, i32 end, const OdsFormul
                                 break;
                             }
                             const i32 at = OperandStart(out, floor);
-                            const i32 grouped = at > floor && out->data[at - 1] == u'(' &&
-                                                !(at - 2 >= floor && (NameChar(out->data[at - 2]) ||
-                                                                      (out->data[at - 2] >= u'0' && out->data[at - 2] <= u'9') ||
-                                                                      out->data[at - 2] == u'.'));
+                            const i32 grouped =
+                                at > floor && out->data[at - 1] == u'(' &&
+                                !(at - 2 >= floor && (NameChar(out->data[at - 2]) ||
+                                                      (out->data[at - 2] >= u'0' && out->data[at - 2] <= u'9') ||
+                                                      out->data[at - 2] == u'.'));
                             if (!grouped) StrBufInsertChar(out, at, u'(');
                             unions.list[unions.count++] = OpenUnion{depth, at, grouped};
                         }

@@ -71,10 +71,10 @@ TEST_F(OdsPeerFiles, RectanglesAndUnionsReadAndWrittenBack) {
 
     // Saved as SpreadsheetML: python3-openpyxl reads the union formulas.
     ASSERT_TRUE(WriteXlsxFile(CurrentBook, DevicePath("rect.xlsx").c_str(), FileTypeXlsx));
-    const std::string formulas = RunCommand(
-        "/usr/bin/python3 -c \"import openpyxl,sys; ws=openpyxl.load_workbook(sys.argv[1]).active; "
-        "print('|'.join(str(ws.cell(1, c).value) for c in range(3, 6)))\" '" +
-        HostPath("rect.xlsx") + "' 2>&1");
+    const std::string formulas =
+        RunCommand("/usr/bin/python3 -c \"import openpyxl,sys; ws=openpyxl.load_workbook(sys.argv[1]).active; "
+                   "print('|'.join(str(ws.cell(1, c).value) for c in range(3, 6)))\" '" +
+                   HostPath("rect.xlsx") + "' 2>&1");
     EXPECT_EQ(formulas, "=SUM((A1,B1))|=INDEX((A1,B1),1,1,2)|=AREAS((A1:A2,B1,C1))\n");
 }
 
