@@ -17,3 +17,7 @@ void AppendContentNotKept(StrBuf* text, u32 bits);
 // After an open: says once what the file held that will be missing when the
 // workbook is saved.
 void ShowContentNotKept(u32 bits);
+// Appends, in the interface language and separated by commas, what the
+// workbook holds that a file of that type cannot (nothing for most types);
+// 1 when something was appended.
+i32 AppendFileTypeLosses(StrBuf* text, const Workbook* book, u32 fileType);

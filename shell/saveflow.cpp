@@ -239,6 +239,20 @@ i32 SaveWorkbookChecked(i32 book, const char16_t* path, u32 fileType, i32 quiet,
         StrBufClear(&text, 1);
         if (answer != IDOK) return 0;
     }
+    // What the chosen file type cannot hold is named before anything is written.
+    StrBuf lost = {};
+    if (AppendFileTypeLosses(&lost, b, fileType)) {
+        StrBuf text = {};
+        StrBufAppend(&text, u"The selected file type cannot hold everything in this workbook. Missing from the "
+                            u"saved file: ");
+        StrBufAppendN(&text, lost.data, lost.count);
+        StrBufAppend(&text, u".\nTo save anyway, click OK.");
+        const i32 answer = quiet ? IDCANCEL : Ask(StrBufCStr(&text), MB_OKCANCEL);
+        StrBufClear(&text, 1);
+        StrBufClear(&lost, 1);
+        if (answer != IDOK) return 0;
+    }
+    StrBufClear(&lost, 1);
     if (IsSingleSheetFileType(fileType) && b->sheets.count > 1) {
         if (quiet) return 0;
         if (Ask(u"The selected file type does not support workbooks that contain multiple sheets.\n"
