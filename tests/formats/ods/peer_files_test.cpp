@@ -1,11 +1,13 @@
 // Files another program made: what they hold is read whole, and what this
 // program saves of them reads back the same here and in python3-odf and
 // python3-openpyxl.
+#include <algorithm>
 #include <map>
 #include <sstream>
 
 #include "formats/ooxml/write_package.h"
 #include "formats/ooxml/xlsxread.h"
+#include "drawing/shapeaccessors.h"
 #include "model/drawingobject.h"
 #include "tests/formats/ods/ods_fixture.h"
 
@@ -76,6 +78,30 @@ TEST_F(OdsPeerFiles, RectanglesAndUnionsReadAndWrittenBack) {
                    "print('|'.join(str(ws.cell(1, c).value) for c in range(3, 6)))\" '" +
                    HostPath("rect.xlsx") + "' 2>&1");
     EXPECT_EQ(formulas, "=SUM((A1,B1))|=INDEX((A1,B1),1,1,2)|=AREAS((A1:A2,B1,C1))\n");
+}
+
+// The python3-odf corpus: rectangles in cells and on the sheet, plain and
+// rounded, and unions inside and outside parentheses.
+TEST_F(OdsPeerFiles, RectanglesOfEveryPlaceAndUnionsOfEveryForm) {
+    ASSERT_EQ(Read("rects_unions.ods"), 1);
+    std::vector<std::string> objects;
+    for (i32 i = 0; i < Grid(0)->drawingObjects.count; ++i) {
+        const DrawingObject* o = Grid(0)->drawingObjects.data[i];
+        objects.push_back(std::to_string(o->objectType) + " " + std::to_string(o->presetType) + " row " +
+                          std::to_string(o->anchor[0].row.index) + " " + Utf8(o->text));
+    }
+    std::sort(objects.begin(), objects.end());
+    const std::vector<std::string> expected = {"2 0 row 1 one\r\ntwo", "2 0 row 4 sheet", "30 2 row 1 <null>"};
+    EXPECT_EQ(objects, expected);
+    u32 fill = 0;
+    for (i32 i = 0; i < Grid(0)->drawingObjects.count; ++i)
+        if (Utf8(Grid(0)->drawingObjects.data[i]->text) == "sheet")
+            GetShapeProp(Grid(0)->drawingObjects.data[i], PropFillColor, &fill);
+    EXPECT_NE(fill, 0u); // the graphic style's fill
+    EXPECT_EQ(Formula(0, 0, 3), "SUM((A1,C1))");
+    EXPECT_EQ(Formula(0, 0, 4), "AREAS((A1:B1,C1))");
+    EXPECT_EQ(Formula(0, 0, 5), "COUNT((A1,B1),C1)");
+    EXPECT_EQ(book->contentNotKept, 0u);
 }
 
 // Formats with a locale tag ([$-409]) are saved as number styles of their
