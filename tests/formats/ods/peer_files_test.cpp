@@ -129,4 +129,26 @@ TEST_F(OdsPeerFiles, LocaleTagsOfFormatsAreNoCurrency) {
     EXPECT_EQ(Shown(0, 1, 2), shown[2]);
 }
 
+// The same from python3-xlsxwriter, with a system-date tag and a scientific
+// format: each number style of its own kind, python3-odf finds no currency
+// but the one the format names.
+TEST_F(OdsPeerFiles, LocaleTagsOfAnotherWritersFormats) {
+    std::ifstream in(std::string(GM_SOURCE_DIR) + "/tests/data/ooxml/locale_formats.xlsx", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(ReadXlsxFile(WriteFile("locale_formats.xlsx", bytes).c_str()), 1);
+    ASSERT_EQ(SaveOds("formats.ods"), 1);
+    std::string dump;
+    auto seen = NumberStyles("formats.ods", &dump);
+    const char* kinds[] = {"number-style",   "percentage-style", "date-style",
+                           "currency-style", "date-style",       "number-style"};
+    for (i32 col = 0; col < 6; ++col) {
+        SCOPED_TRACE(col);
+        const std::string& style = seen["0 0 " + std::to_string(col)];
+        EXPECT_EQ(style.substr(0, style.find('\t')), kinds[col]) << dump;
+        EXPECT_EQ(style.find("currency-symbol") != std::string::npos, col == 3) << dump;
+    }
+    EXPECT_NE(seen["0 0 5"].find("scientific-number"), std::string::npos) << dump;
+    EXPECT_NE(seen["0 0 4"].find("day-of-week(style=long)"), std::string::npos) << dump;
+}
+
 } // namespace
