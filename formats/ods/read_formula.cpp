@@ -14,6 +14,7 @@
 //   9 after '.' outside       10 after ".$"
 #include "formats/ods/odsread.h"
 
+#include "formats/unionrewrite.h"
 #include "formula/compiler.h"
 #include "foundation/locale.h"
 #include "model/cellinput.h"
@@ -80,62 +81,6 @@ i32 QualifiersMade(const Workbook* book, const char16_t* typed) {
     return ok;
 }
 
-// The start of the reference operand that ends the output: the position
-// after the nearest '(' , ';' or operator outside parentheses, quotes and
-// strings, but no earlier than floor.
-i32 OperandStart(const StrBuf* out, i32 floor) {
-    i32 depth = 0;
-    for (i32 i = out->count - 1; i >= floor; --i) {
-        const char16_t c = out->data[i];
-        if (c == u'\'' || c == u'"') {
-            // Back over a quoted sheet name or a string.
-            --i;
-            while (i >= floor && out->data[i] != c) --i;
-            continue;
-        }
-        if (c == u')') {
-            ++depth;
-        } else if (c == u'(') {
-            if (depth == 0) return i + 1;
-            --depth;
-        } else if (depth == 0 &&
-                   (c == u';' || c == u',' || c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'^' ||
-                    c == u'&' || c == u'=' || c == u'<' || c == u'>' || c == u'%' || c == u'{' || c == u'}')) {
-            return i + 1;
-        }
-    }
-    return floor;
-}
-
-// A character that ends the operand of a union in the converted text.
-i32 EndsUnionOperand(char16_t c) {
-    return c == u')' || c == u';' || c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'^' || c == u'&' ||
-           c == u'=' || c == u'<' || c == u'>' || c == u'%' || c == u'}';
-}
-
-// The unions whose closing parenthesis is still to be written: the depth
-// of parentheses at which each one opened, where its left operand starts,
-// and whether that operand already stands right after a parenthesis of
-// its own (not a function's), which then closes the union as well.
-struct OpenUnion {
-    i32 depth, at, grouped;
-};
-struct OpenUnions {
-    OpenUnion list[32];
-    i32 count;
-};
-
-// Ends the unions opened at depth or deeper before the character c (0 at
-// the end of the text).
-void CloseUnions(OpenUnions* u, i32 depth, char16_t c, StrBuf* out) {
-    while (u->count > 0 && u->list[u->count - 1].depth >= depth) {
-        const OpenUnion& open = u->list[--u->count];
-        if (open.grouped && c == u')') continue;
-        if (open.grouped) StrBufInsertChar(out, open.at, u'(');
-        StrBufAppendChar(out, u')');
-    }
-}
-
 } // namespace
 
 void OdsRewriteFormula(const char16_t* text, i32 start, i32 end, const OdsFormulaRequest& q, StrBuf* out) {
@@ -145,20 +90,14 @@ void OdsRewriteFormula(const char16_t* text, i32 start, i32 end, const OdsFormul
         return;
     }
     i32 state = q.startInReference ? 3 : 0;
-    // The union ~ becomes the list separator inside parentheses of its own,
-    // so that SUM([.A1]~[.B1]) is the sum of one union, not of two
-    // arguments: SUM((A1;B1)).
-    const i32 floor = out->count;
-    OpenUnions unions{};
-    i32 depth = 0;
+    // The union ~ becomes the list separator inside parentheses of its own.
+    UnionRewrite unions;
+    UnionRewriteBegin(&unions, out, u';');
     for (i32 i = start; i < end; ++i) {
         char16_t c = text[i];
-        if (state == 0 && unions.count > 0 && unions.list[unions.count - 1].depth == depth && EndsUnionOperand(c))
-            CloseUnions(&unions, depth, c, out);
+        if (state == 0) UnionRewriteBefore(&unions, c, out);
         switch (state) {
             case 0:
-                if (c == u'(') ++depth;
-                if (c == u')' && depth > 0) --depth;
                 switch (c) {
                     case u'[': state = 3; break;
                     case u'.': state = 9; break;
@@ -172,23 +111,7 @@ void OdsRewriteFormula(const char16_t* text, i32 start, i32 end, const OdsFormul
                         break;
                     case u'$': state = 7; break;
                     case u'!': StrBufAppendChar(out, u' '); break;
-                    case u'~':
-                        if (unions.count == 0 || unions.list[unions.count - 1].depth != depth) {
-                            if (unions.count == i32(sizeof unions.list / sizeof unions.list[0])) {
-                                StrBufAppendChar(out, u';'); // nested too deep: left to the syntax check
-                                break;
-                            }
-                            const i32 at = OperandStart(out, floor);
-                            const i32 grouped =
-                                at > floor && out->data[at - 1] == u'(' &&
-                                !(at - 2 >= floor && (NameChar(out->data[at - 2]) ||
-                                                      (out->data[at - 2] >= u'0' && out->data[at - 2] <= u'9') ||
-                                                      out->data[at - 2] == u'.'));
-                            if (!grouped) StrBufInsertChar(out, at, u'(');
-                            unions.list[unions.count++] = OpenUnion{depth, at, grouped};
-                        }
-                        StrBufAppendChar(out, u';');
-                        break;
+                    case u'~': UnionRewriteTilde(&unions, out); break;
                     case u' ':
                         // A blank between two name characters is part of a name.
                         if (out->count > 0 && NameChar(out->data[out->count - 1]) && i + 1 < end &&
@@ -292,7 +215,7 @@ void OdsRewriteFormula(const char16_t* text, i32 start, i32 end, const OdsFormul
             default: break;
         }
     }
-    CloseUnions(&unions, 0, 0, out);
+    UnionRewriteEnd(&unions, out);
 }
 
 void OdsStringFormula(const char16_t* text, TokenArray* tokens) {
