@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # Prints, for every cell of an OpenDocument spreadsheet that holds a value,
 # the number style its cell style names, as python3-odf reads the file:
-# sheet, row, column, the style's element, then its children in order as
+# sheet, row, column, the style's element (with its language-country
+# when it names one), then its children in order as
 # element(attribute=value ...) or element:text (tab-separated).  Used by the
 # writer's tests.
 import sys
@@ -48,7 +49,9 @@ def main(path):
                     if style is None:
                         fields.append("none")
                     else:
-                        fields.append(style.qname[1])
+                        language = attr(style, NUMBERNS, "language")
+                        country = attr(style, NUMBERNS, "country")
+                        fields.append(style.qname[1] + (" %s-%s" % (language, country) if language else ""))
                         fields += [child_text(k) for k in style.childNodes if k.qname[0] == NUMBERNS]
                     print("\t".join(fields))
                 col += cols

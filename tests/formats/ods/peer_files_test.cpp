@@ -105,7 +105,8 @@ TEST_F(OdsPeerFiles, RectanglesOfEveryPlaceAndUnionsOfEveryForm) {
 }
 
 // Formats with a locale tag ([$-409]) are saved as number styles of their
-// own kind: the tag adds no currency; a real currency ([$€-407]) stays one.
+// own kind in that locale: the tag adds no currency; a real currency
+// ([$€-407]) stays one, in its own locale.
 TEST_F(OdsPeerFiles, LocaleTagsOfFormatsAreNoCurrency) {
     std::ifstream in(std::string(GM_SOURCE_DIR) + "/tests/data/ooxml/locale_tags.xlsx", std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), {});
@@ -114,11 +115,11 @@ TEST_F(OdsPeerFiles, LocaleTagsOfFormatsAreNoCurrency) {
     ASSERT_EQ(SaveOds("tags.ods"), 1);
     std::string dump;
     auto seen = NumberStyles("tags.ods", &dump);
-    EXPECT_EQ(seen["0 1 0"], "number-style\tnumber(decimal-places=2 grouping=true min-integer-digits=1)") << dump;
-    EXPECT_EQ(seen["0 1 1"], "percentage-style\tnumber(decimal-places=1 min-integer-digits=1)\ttext:%") << dump;
-    EXPECT_EQ(seen["0 1 2"].substr(0, 10), "date-style") << dump;
+    EXPECT_EQ(seen["0 1 0"], "number-style en-US\tnumber(decimal-places=2 grouping=true min-integer-digits=1)") << dump;
+    EXPECT_EQ(seen["0 1 1"], "percentage-style en-US\tnumber(decimal-places=1 min-integer-digits=1)\ttext:%") << dump;
+    EXPECT_EQ(seen["0 1 2"].substr(0, 16), "date-style en-US") << dump;
     EXPECT_EQ(seen["0 1 2"].find("currency"), std::string::npos) << dump;
-    EXPECT_EQ(seen["0 1 3"].substr(0, 14), "currency-style") << dump;
+    EXPECT_EQ(seen["0 1 3"].substr(0, 20), "currency-style de-DE") << dump;
     EXPECT_NE(seen["0 1 3"].find("currency-symbol:\xE2\x82\xAC"), std::string::npos) << dump;
     // And the saved file reads back with the same shown texts.
     const std::string shown[] = {Shown(0, 1, 0), Shown(0, 1, 1), Shown(0, 1, 2)};
@@ -139,8 +140,8 @@ TEST_F(OdsPeerFiles, LocaleTagsOfAnotherWritersFormats) {
     ASSERT_EQ(SaveOds("formats.ods"), 1);
     std::string dump;
     auto seen = NumberStyles("formats.ods", &dump);
-    const char* kinds[] = {"number-style",   "percentage-style", "date-style",
-                           "currency-style", "date-style",       "number-style"};
+    const char* kinds[] = {"number-style en-US", "percentage-style en-US", "date-style en-US", "currency-style de-DE",
+                           "date-style",         "number-style en-US"};
     for (i32 col = 0; col < 6; ++col) {
         SCOPED_TRACE(col);
         const std::string& style = seen["0 0 " + std::to_string(col)];
