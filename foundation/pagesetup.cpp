@@ -1,6 +1,8 @@
 // Page setup records and the paper-size table.
 #include "foundation/pagesetup.h"
 
+#include <cmath>
+
 #include "foundation/memory.h"
 #include "foundation/locale.h"
 
@@ -163,6 +165,12 @@ const PaperSize PaperSizes[PaperSizeCount] = {
     {117, u"PRC Envelope #9 Rotated (324 x 229 mm)", 12983, 18369},
     {118, u"PRC Envelope #10 Rotated (458 x 324 mm)", 18369, 25965},
 };
+
+double PaperSidePoints(i32 twips) {
+    const double mm = std::round(twips * 25.4 / 1440.0);
+    if (std::fabs(mm * 1440.0 / 25.4 - twips) <= 0.5) return mm * 72.0 / 25.4;
+    return twips * 0.05;
+}
 
 i32 FindPaperSize(u32 code) {
     for (i32 i = 0; i < PaperSizeCount; ++i)

@@ -215,9 +215,14 @@ TEST(PageSetupTest, DefaultsCopyAndPaperTable) {
     EXPECT_EQ(PaperSizes[0].height, 15840);
     EXPECT_EQ(PaperSizes[8].height, 16838);
     EXPECT_EQ(PaperSizes[FindPaperSize(11)].width, 8391); // 148 mm
-    // A4 is 595.28 x 841.89 points.
-    EXPECT_NEAR(PaperSizes[FindPaperSize(9)].width * 0.05, 595.28, 0.03);
-    EXPECT_NEAR(PaperSizes[FindPaperSize(9)].height * 0.05, 841.89, 0.03);
+    // A4 is 595.28 x 841.89 points; Letter 612 x 792; Letter Plus's 12.69 in
+    // are its twips.
+    EXPECT_NEAR(PaperSidePoints(PaperSizes[FindPaperSize(9)].width), 595.28, 0.005);
+    EXPECT_NEAR(PaperSidePoints(PaperSizes[FindPaperSize(9)].height), 841.89, 0.005);
+    EXPECT_EQ(PaperSidePoints(PaperSizes[0].width), 612.0);
+    EXPECT_EQ(PaperSidePoints(PaperSizes[0].height), 792.0);
+    EXPECT_EQ(PaperSidePoints(PaperSizes[FindPaperSize(59)].height), 18274 * 0.05);
+    EXPECT_NEAR(PaperSidePoints(PaperSizes[FindPaperSize(19)].width), 279.0, 1e-9); // 3 7/8 in
 }
 
 // One length of a paper name: "210", "8 1/2", "12.69".

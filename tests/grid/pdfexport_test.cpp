@@ -257,8 +257,8 @@ TEST_F(PdfExport, PagesHaveTheSizeOfTheirPaper) {
         const char* size;
     };
     const Case cases[] = {
-        {9, 0, "595.3 x 841.9 pts (A4)"}, {9, 1, "841.9 x 595.3 pts (A4)"}, {8, 0, "841.9 x 1190.55 pts (A3)"},
-        {11, 0, "419.55 x 595.3 pts"},    {1, 0, "612 x 792 pts (letter)"}, {5, 0, "612 x 1008 pts"},
+        {9, 0, "595.276 x 841.89 pts (A4)"}, {9, 1, "841.89 x 595.276 pts (A4)"}, {8, 0, "841.89 x 1190.55 pts (A3)"},
+        {11, 0, "419.528 x 595.276 pts"},    {1, 0, "612 x 792 pts (letter)"},    {5, 0, "612 x 1008 pts"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
