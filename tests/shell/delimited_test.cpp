@@ -267,6 +267,18 @@ TEST_F(DelimitedWriteTest, ShowFormulasWritesTheFormulas) {
     EXPECT_EQ(Write(2), "2,6\r\n"); // calculated for the save
 }
 
+// A file another program wrote, with the trailing separators of its short
+// rows, is written back with the same fields (the line ends are ours).
+TEST_F(DelimitedWriteTest, AnotherProgramsRaggedRowsComeBackTheSame) {
+    std::ifstream in(std::string(GM_SOURCE_DIR) + "/tests/data/csv/ragged_rows.csv", std::ios::binary);
+    const std::string peer((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(peer, "a,b,c\n1,,\n,,3\n");
+    MakeFile("ragged.csv", peer);
+    ASSERT_TRUE(OpenWorkbookFile(u"\\ragged.csv", 0, 1, 1, 0, nullptr));
+    ASSERT_TRUE(WriteDelimitedText(CurrentBook, u"\\back.csv", 2));
+    EXPECT_EQ(Slurp("back.csv"), "a,b,c\r\n1,,\r\n,,3\r\n");
+}
+
 TEST_F(DelimitedWriteTest, RoundTripKeepsTheQuirks) {
     Fill({{0, 0, "one, two"},
           {0, 1, "line\nbreak"},
