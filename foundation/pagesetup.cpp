@@ -1,6 +1,8 @@
 // Page setup records and the paper-size table.
 #include "foundation/pagesetup.h"
 
+#include <cmath>
+
 #include "foundation/memory.h"
 #include "foundation/locale.h"
 
@@ -54,8 +56,8 @@ const PaperSize PaperSizes[PaperSizeCount] = {
     {6, u"US Statement (5 1/2 x 8 1/2 in)", 7920, 12240},
     {7, u"US Executive (7 1/4 x 10 1/2 in)", 10440, 15120},
     {8, u"A3 (297 x 420 mm)", 16838, 23811},
-    {9, u"A4 (210 x 297 mm)", 11906, 16868},
-    {10, u"A4 Small (210 x 297 mm)", 11906, 16868},
+    {9, u"A4 (210 x 297 mm)", 11906, 16838},
+    {10, u"A4 Small (210 x 297 mm)", 11906, 16838},
     {11, u"A5 (148 x 210 mm)", 8391, 11906},
     {12, u"JIS B4 (250 x 353 mm)", 14173, 20013},
     {13, u"JIS B5 (176 x 250 mm)", 9978, 14173},
@@ -80,11 +82,11 @@ const PaperSize PaperSizes[PaperSizeCount] = {
     {32, u"Envelope C65 (114 x 229 mm)", 6463, 12983},
     {33, u"Envelope B4 (250 x 353 mm)", 14173, 20013},
     {34, u"Envelope B5 (176 x 250 mm)", 9978, 14173},
-    {35, u"Envelope B6 (176 x 125 mm)", 9978, 7086},
+    {35, u"Envelope B6 (176 x 125 mm)", 7087, 9978},
     {36, u"Italy Envelope (110 x 230 mm)", 6236, 13039},
     {37, u"US Envelope Monarch (3 7/8 x 7 1/2 in)", 5580, 10800},
     {38, u"6 3/4 US Envelope (3 5/8 x 6 1/2 in)", 5220, 9360},
-    {39, u"US Std Fanfold (14 7/8 x 11 in)", 21420, 15840},
+    {39, u"US Std Fanfold (14 7/8 x 11 in)", 15840, 21420},
     {40, u"German Std Fanfold (8 1/2 x 12 in)", 12240, 17280},
     {41, u"German Legal Fanfold (8 1/2 x 13 in)", 12240, 18720},
     {42, u"ISO B4 (250 x 353 mm)", 14173, 20013},
@@ -137,7 +139,7 @@ const PaperSize PaperSizes[PaperSizeCount] = {
     {91, u"Japanese Envelope You #4 (105 x 235 mm)", 5953, 13323},
     {92, u"Japanese Envelope You #4 Rotated (235 x 105 mm)", 5953, 13323},
     {93, u"PRC 16K (188 x 260 mm)", 10658, 14740},
-    {94, u"PRC 32K (130 x 184 mm)", 7370, 10432},
+    {94, u"PRC 32K (130 x 184 mm)", 7370, 10431},
     {95, u"PRC 32K Big (140 x 203 mm)", 7937, 11509},
     {96, u"PRC Envelope #1 (102 x 165 mm)", 5783, 9354},
     {97, u"PRC Envelope #2 (102 x 176 mm)", 5783, 9978},
@@ -150,7 +152,7 @@ const PaperSize PaperSizes[PaperSizeCount] = {
     {104, u"PRC Envelope #9 (229 x 324 mm)", 12983, 18369},
     {105, u"PRC Envelope #10 (324 x 458 mm)", 18369, 25965},
     {106, u"PRC 16K Rotated (260 x 188 mm)", 10658, 14740},
-    {107, u"PRC 32K Rotated (184 x 130 mm)", 7370, 10432},
+    {107, u"PRC 32K Rotated (184 x 130 mm)", 7370, 10431},
     {108, u"PRC 32K Big Rotated (203 x 140 mm)", 7937, 11509},
     {109, u"PRC Envelope #1 Rotated (165 x 102 mm)", 5783, 9354},
     {110, u"PRC Envelope #2 Rotated (176 x 102 mm)", 5783, 9978},
@@ -163,6 +165,12 @@ const PaperSize PaperSizes[PaperSizeCount] = {
     {117, u"PRC Envelope #9 Rotated (324 x 229 mm)", 12983, 18369},
     {118, u"PRC Envelope #10 Rotated (458 x 324 mm)", 18369, 25965},
 };
+
+double PaperSidePoints(i32 twips) {
+    const double mm = std::round(twips * 25.4 / 1440.0);
+    if (std::fabs(mm * 1440.0 / 25.4 - twips) <= 0.5) return mm * 72.0 / 25.4;
+    return twips * 0.05;
+}
 
 i32 FindPaperSize(u32 code) {
     for (i32 i = 0; i < PaperSizeCount; ++i)

@@ -70,3 +70,8 @@ constexpr i32 PaperSizeCount = 116;
 extern const PaperSize PaperSizes[PaperSizeCount];
 // The row of that code, or -1.
 i32 FindPaperSize(u32 code);
+// A side of a paper of the table in points: a side of a whole number of
+// millimetres (within the half twip the table rounds to) is that many
+// millimetres exactly, so that A4 is 595.28 by 841.89 points; any other
+// side is its twips exactly.
+double PaperSidePoints(i32 twips);

@@ -187,8 +187,8 @@ i32 DivideSheetIntoPagesOn(i32 book, i32 sheet, i32 scope, const PrintPaper* pap
     } else {
         i32 paper = FindPaperSize(setup.paper);
         if (paper < 0) paper = FindPaperSize(1);
-        const double width = paper >= 0 ? PaperSizes[paper].width * 0.05 : 612.0;
-        const double height = paper >= 0 ? PaperSizes[paper].height * 0.05 : 792.0;
+        const double width = paper >= 0 ? PaperSidePoints(PaperSizes[paper].width) : 612.0;
+        const double height = paper >= 0 ? PaperSidePoints(PaperSizes[paper].height) : 792.0;
         p->paperWidth = setup.landscape ? height : width;
         p->paperHeight = setup.landscape ? width : height;
     }

@@ -494,8 +494,8 @@ i32 WriteBody(Document* d, HDC dc) {
         SetPageSetupDefaults(&setup);
         ExportSheet blank{0, {}};
         const i32 paper = FindPaperSize(setup.paper) >= 0 ? FindPaperSize(setup.paper) : FindPaperSize(1);
-        blank.pages.paperWidth = paper >= 0 ? PaperSizes[paper].width * 0.05 : 612;
-        blank.pages.paperHeight = paper >= 0 ? PaperSizes[paper].height * 0.05 : 792;
+        blank.pages.paperWidth = paper >= 0 ? PaperSidePoints(PaperSizes[paper].width) : 612;
+        blank.pages.paperHeight = paper >= 0 ? PaperSidePoints(PaperSizes[paper].height) : 792;
         ClearSheetPageSetup(&setup);
         page.content.count = 0;
         page.fontsOnPage.clear();

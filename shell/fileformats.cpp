@@ -158,6 +158,28 @@ void AppendContentNotKept(StrBuf* text, u32 bits, const Workbook* counts) {
     StrBufClear(&name, 1);
 }
 
+i32 AppendFileTypeLosses(StrBuf* text, const Workbook* book, u32 fileType) {
+    static const struct {
+        u32 bit;
+        const char16_t* name;
+    } kOds[] = {
+        {OdsLostShapes, u"shapes the file type has no form for"},
+        {OdsLostControls, u"buttons, option buttons, list boxes, drop-down boxes, edit boxes, labels, group boxes and "
+                          u"dialog frames"},
+        {OdsLostTextEffects, u"the shapes of text effects (their text is kept in rectangles)"},
+        {OdsLostActionButtons, u"the look of action buttons (kept as rectangles)"},
+    };
+    const u32 bits = fileType == FileTypeOds ? OdsContentNotWritten(book) : 0;
+    i32 any = 0;
+    for (const auto& k : kOds) {
+        if (!(bits & k.bit)) continue;
+        if (any) StrBufAppend(text, u", ");
+        StrBufAppend(text, LocaliseMessage(k.name, CurrentLanguage).c_str());
+        any = 1;
+    }
+    return any;
+}
+
 void ShowContentNotKept(u32 bits, const Workbook* counts) {
     if (bits == 0) return;
     StrBuf text = {};

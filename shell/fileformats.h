@@ -21,3 +21,7 @@ u32 ContentNotHeldByType(i32 book, u32 fileType);
 // After an open: says once what the file held that will be missing when the
 // workbook is saved.
 void ShowContentNotKept(u32 bits, const Workbook* counts = nullptr);
+// Appends, in the interface language and separated by commas, what the
+// workbook holds that a file of that type cannot (nothing for most types);
+// 1 when something was appended.
+i32 AppendFileTypeLosses(StrBuf* text, const Workbook* book, u32 fileType);

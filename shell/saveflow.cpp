@@ -240,16 +240,31 @@ i32 SaveWorkbookChecked(i32 book, const char16_t* path, u32 fileType, i32 quiet,
         if (answer != IDOK) return 0;
     }
     // What the chosen type cannot hold is named before anything is written.
-    if (const u32 notHeld = ContentNotHeldByType(book, fileType); notHeld != 0) {
-        if (quiet) return 0;
+    StrBuf lost = {};
+    if (const u32 notHeld = ContentNotHeldByType(book, fileType); notHeld != 0) AppendContentNotKept(&lost, notHeld);
+    {
+        StrBuf more = {};
+        if (AppendFileTypeLosses(&more, b, fileType)) {
+            if (lost.count > 0) StrBufAppend(&lost, u", ");
+            StrBufAppendN(&lost, more.data, more.count);
+        }
+        StrBufClear(&more, 1);
+    }
+    if (lost.count > 0) {
+        if (quiet) {
+            StrBufClear(&lost, 1);
+            return 0;
+        }
         StrBuf text = {};
         StrBufAppend(&text, u"The selected file type cannot hold: ");
-        AppendContentNotKept(&text, notHeld);
+        StrBufAppendN(&text, lost.data, lost.count);
         StrBufAppend(&text, u".\nIt will be missing from the saved file. To save anyway, click OK.");
         const i32 answer = Ask(StrBufCStr(&text), MB_OKCANCEL);
         StrBufClear(&text, 1);
+        StrBufClear(&lost, 1);
         if (answer != IDOK) return 0;
     }
+    StrBufClear(&lost, 1);
     if (IsSingleSheetFileType(fileType) && b->sheets.count > 1) {
         if (quiet) return 0;
         if (Ask(u"The selected file type does not support workbooks that contain multiple sheets.\n"

@@ -14,5 +14,17 @@ i32 ReadOdsFile(const char16_t* path, i32* messageId = nullptr);
 // else 0 with the message id, the previous file untouched.
 i32 WriteOdsFile(i32 book, const char16_t* path, i32* messageId);
 
+// What a workbook holds that an OpenDocument file cannot: objects left out
+// (shapes without an OpenDocument form, the form controls the format has no
+// kind for) and objects kept in a plainer form (text effects and action
+// buttons as rectangles with their text).  OdsLost bits, 0 when nothing.
+enum : u32 {
+    OdsLostShapes = 1,
+    OdsLostControls = 2,
+    OdsLostTextEffects = 4,
+    OdsLostActionButtons = 8,
+};
+u32 OdsContentNotWritten(const Workbook* book);
+
 FormatResult ReadOdsWorkbook(Workbook* book, const FormatInput* input);
 FormatResult WriteOdsWorkbook(i32 book, const char16_t* path, u32 fileType);

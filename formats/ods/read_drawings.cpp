@@ -160,12 +160,19 @@ void ReadConnector(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
     XmlSkipElement(r, u"connector");
 }
 
-void ReadCustomShape(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
+// A custom shape, or (element "rect") a plain rectangle: a rectangle
+// object, or a rounded rectangle when its corners have a radius.
+void ReadCustomShape(OdsRead* rd, i32 row, i32 col, i32 inSheet, const char16_t* element) {
     XmlReader* r = rd->xml;
-    DrawingObject* o = inSheet ? NewCellObject(ObjShape, 1, row, col) : nullptr;
+    const i32 rect = wcscmp(element, u"rect") == 0;
+    DrawingObject* o = inSheet ? NewCellObject(rect ? ObjRectangle : ObjShape, rect ? 0 : 1, row, col) : nullptr;
     if (o == nullptr) {
-        XmlSkipElement(r, u"custom-shape");
+        XmlSkipElement(r, element);
         return;
+    }
+    if (rect && Emu(OdsAttr(r, u"corner-radius")) > 0) {
+        o->objectType = ObjShape;
+        o->presetType = 2;
     }
     const char16_t* display = OdsAttr(r, u"display");
     if (display != nullptr && (wcscmp(display, u"none") == 0 || wcscmp(display, u"printer") == 0))
@@ -179,10 +186,10 @@ void ReadCustomShape(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
     i32 paragraphs = 0;
     for (;;) {
         i32 kind = XmlNextToken(r);
-        if (OdsIsEndOf(r, kind, u"custom-shape")) break;
+        if (OdsIsEndOf(r, kind, element)) break;
         if (kind != XmlKindStartTag) continue;
         const char16_t* name = XmlNodeName(r);
-        if (OdsNameIs(name, u"enhanced-geometry")) {
+        if (OdsNameIs(name, u"enhanced-geometry") && !rect) {
             OdsReadGeometry(r, o);
             XmlSkipElement(r, u"enhanced-geometry");
         } else if (OdsNameIs(name, u"p")) {
@@ -447,7 +454,9 @@ void OdsReadCellObject(OdsRead* rd, const char16_t* name, i32 row, i32 col, i32 
     else if (OdsNameIs(name, u"connector"))
         ReadConnector(rd, row, col, inSheet);
     else if (OdsNameIs(name, u"custom-shape"))
-        ReadCustomShape(rd, row, col, inSheet);
+        ReadCustomShape(rd, row, col, inSheet, u"custom-shape");
+    else if (OdsNameIs(name, u"rect"))
+        ReadCustomShape(rd, row, col, inSheet, u"rect");
     else if (OdsNameIs(name, u"frame"))
         ReadFrame(rd, row, col, inSheet, 1);
     else if (OdsNameIs(name, u"control"))
@@ -488,7 +497,8 @@ void OdsReadShapes(OdsRead* rd) {
             ReadFrame(rd, 0, 0, inSheet, 0);
         else if (OdsNameIs(name, u"g"))
             XmlSkipElement(r, u"g");
-        else if (OdsNameIs(name, u"custom-shape") || OdsNameIs(name, u"line") || OdsNameIs(name, u"connector"))
+        else if (OdsNameIs(name, u"custom-shape") || OdsNameIs(name, u"rect") || OdsNameIs(name, u"line") ||
+                 OdsNameIs(name, u"connector"))
             OdsReadCellObject(rd, name, 0, 0, inSheet);
     }
 }

@@ -14,6 +14,7 @@
 //   9 after '.' outside       10 after ".$"
 #include "formats/ods/odsread.h"
 
+#include "formats/unionrewrite.h"
 #include "formula/compiler.h"
 #include "foundation/locale.h"
 #include "model/cellinput.h"
@@ -89,8 +90,12 @@ void OdsRewriteFormula(const char16_t* text, i32 start, i32 end, const OdsFormul
         return;
     }
     i32 state = q.startInReference ? 3 : 0;
+    // The union ~ becomes the list separator inside parentheses of its own.
+    UnionRewrite unions;
+    UnionRewriteBegin(&unions, out, u';');
     for (i32 i = start; i < end; ++i) {
         char16_t c = text[i];
+        if (state == 0) UnionRewriteBefore(&unions, c, out);
         switch (state) {
             case 0:
                 switch (c) {
@@ -106,7 +111,7 @@ void OdsRewriteFormula(const char16_t* text, i32 start, i32 end, const OdsFormul
                         break;
                     case u'$': state = 7; break;
                     case u'!': StrBufAppendChar(out, u' '); break;
-                    case u'~': StrBufAppendChar(out, u','); break;
+                    case u'~': UnionRewriteTilde(&unions, out); break;
                     case u' ':
                         // A blank between two name characters is part of a name.
                         if (out->count > 0 && NameChar(out->data[out->count - 1]) && i + 1 < end &&
@@ -210,6 +215,7 @@ void OdsRewriteFormula(const char16_t* text, i32 start, i32 end, const OdsFormul
             default: break;
         }
     }
+    UnionRewriteEnd(&unions, out);
 }
 
 void OdsStringFormula(const char16_t* text, TokenArray* tokens) {

@@ -81,7 +81,7 @@ const char16_t* const kValueTypes[] = {u"boolean", u"currency", u"date", u"float
 
 // The elements inside a cell that are not its text: objects and comments.
 const char16_t* const kCellObjects[] = {u"annotation", u"connector", u"control", u"custom-shape",
-                                        u"frame",      u"g",         u"line"};
+                                        u"frame",      u"g",         u"line",    u"rect"};
 
 SheetGrid* GridOfRead(const OdsRead* rd) { return SheetGridOf(SheetAt(rd->book, rd->sheet)); }
 
@@ -419,7 +419,7 @@ void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
             continue;
         }
         if (!paragraph) {
-            i32 object = FindSortedName(kCellObjects, 7, name);
+            i32 object = FindSortedName(kCellObjects, i32(sizeof kCellObjects / sizeof kCellObjects[0]), name);
             if (object >= 0) OdsReadCellObject(rd, kCellObjects[object], row, col, inSheet);
             continue;
         }

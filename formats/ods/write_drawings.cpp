@@ -3,6 +3,7 @@
 // controls, and the objects themselves inside the cell they are anchored
 // to.  Lengths are written in centimetres from EMU: offsets from the start
 // of the anchor cell, extents from corner to corner.
+#include "formats/ods/odsformat.h"
 #include "formats/ods/odsgeometry.h"
 #include "formats/ods/odswrite.h"
 
@@ -274,13 +275,21 @@ void WriteLineEnds(ZipWriter* z, const DrawingObject* o, const Box& box, i32 sec
     }
 }
 
+i32 IsBentConnector(i32 p) { return p >= 33 && p <= 36; }
+i32 IsCurvedConnector(i32 p) { return p >= 37 && p <= 40; }
+i32 IsTextEffect(i32 p) { return (p >= 24 && p <= 31) || (p >= 136 && p <= 175); }
+i32 IsActionButton(i32 p) { return p >= 189 && p <= 200; }
+
 void WriteConnector(OdsWrite* w, const OdsObjectRef& ref, const Box& box) {
     ZipWriter* z = &w->zip;
     const DrawingObject* o = ref.obj;
     const SheetGrid* g = SheetGridOf(w->wb->sheets.data[ref.sheet]);
     const ConnectorRule* rule = ConnectorRuleArrayFind(&g->connectorRules, o->shapeId);
     PartWriteAscii(z, "<draw:connector");
-    PartWriteAttr(z, "draw:type", o->presetType == 38 ? "curve" : o->presetType == 34 ? "standard" : "line");
+    PartWriteAttr(z, "draw:type",
+                  IsCurvedConnector(o->presetType) ? "curve"
+                  : IsBentConnector(o->presetType) ? "standard"
+                                                   : "line");
     WriteLineEnds(z, o, box, 0);
     auto glue = [](i32 site) { return site == 1 ? 3 : site == 3 ? 1 : site; };
     const i32 start = rule != nullptr ? ObjectIndexOfShape(g, rule->beginShape) : -1;
@@ -303,8 +312,7 @@ void WriteConnector(OdsWrite* w, const OdsObjectRef& ref, const Box& box) {
 
 // Presets that have no OpenDocument form.
 i32 PresetNotWritten(i32 p) {
-    return p == 14 || p == 17 || p == 18 || (p >= 24 && p <= 31) || p == 33 || (p >= 35 && p <= 37) || p == 39 ||
-           p == 40 || p == 75 || p == 100 || p == 129 || (p >= 136 && p <= 175) || (p >= 189 && p <= 202);
+    return p == 14 || p == 17 || p == 18 || p == 75 || p == 100 || p == 129 || p == 201 || p == 202;
 }
 
 void WritePreset(OdsWrite* w, const OdsObjectRef& ref, const Box& box) {
@@ -314,13 +322,18 @@ void WritePreset(OdsWrite* w, const OdsObjectRef& ref, const Box& box) {
         WriteFreeform(w, ref, box);
         return;
     }
-    if (p == 32 || p == 34 || p == 38) {
+    // Connectors of every bend count are the format's straight, bent and
+    // curved connectors.
+    if (p == 32 || IsBentConnector(p) || IsCurvedConnector(p)) {
         WriteConnector(w, ref, box);
         return;
     }
     if (PresetNotWritten(p)) return;
+    // Text effects and action buttons have no form of their own: they keep
+    // their text, fill and line as rectangles (the Save flow says so first).
     OdsPresetGeometry g{};
-    if (OdsPresetGeometryOf(ObjShape, p, &g)) WriteCustomShape(w, ref, box, g);
+    if (OdsPresetGeometryOf(ObjShape, IsTextEffect(p) || IsActionButton(p) ? 1 : p, &g))
+        WriteCustomShape(w, ref, box, g);
 }
 
 i32 PictureWritten(const OdsWrite* w, i32 index) {
@@ -772,4 +785,41 @@ void OdsWriteObjectManifest(OdsWrite* w) {
             PartWriteAscii(z, "/>");
         }
     }
+}
+
+u32 OdsContentNotWritten(const Workbook* book) {
+    u32 lost = 0;
+    for (i32 s = 0; book != nullptr && s < book->sheets.count; ++s) {
+        const SheetGrid* g = SheetGridOf(book->sheets.data[s]);
+        for (i32 i = 0; g != nullptr && i < g->drawingObjects.count; ++i) {
+            const DrawingObject* o = g->drawingObjects.data[i];
+            // Drop-down arrows of lists and filters are the program's own.
+            if (o->validationList || o->placement == PlaceCellButton) continue;
+            switch (o->objectType) {
+                case ObjLine:
+                case ObjRectangle:
+                case ObjOval:
+                case ObjArc:
+                case ObjChart:
+                case ObjTextBox:
+                case ObjPicture:
+                case ObjCheckBox:
+                case ObjSpinner:
+                case ObjScrollBar:
+                case ObjComment: continue;
+                case ObjPolygon:
+                case 10: lost |= OdsLostShapes; continue;
+                default: break;
+            }
+            if (!IsWrittenType(o)) {
+                lost |= OdsLostControls;
+                continue;
+            }
+            const i32 p = o->presetType;
+            if (PresetNotWritten(p)) lost |= OdsLostShapes;
+            if (IsTextEffect(p)) lost |= OdsLostTextEffects;
+            if (IsActionButton(p)) lost |= OdsLostActionButtons;
+        }
+    }
+    return lost;
 }

@@ -16,6 +16,7 @@
 #include "foundation/locale.h"
 #include "model/numfmt.h"
 #include "model/workbook.h"
+#include "platform/locale.h"
 #include "platform/wcrt.h"
 
 namespace {
@@ -175,7 +176,8 @@ SectionShape ShapeOf(const char16_t* t, const GrowArray<LetterRun>* runs) {
         if (c == u'[') {
             char16_t e = Lower(t[i + 1]);
             if (e == u'h' || e == u'm' || e == u's') time = s.elapsed = 1;
-            if (t[i + 1] == u'$') currency = 1;
+            // [$symbol-locale] is a currency; [$-locale] only names a locale.
+            if (t[i + 1] == u'$' && t[i + 2] != u'-' && t[i + 2] != u']' && t[i + 2] != 0) currency = 1;
             while (t[i] != 0 && t[i] != u']') ++i;
             if (t[i] != 0) ++i;
             continue;
@@ -261,6 +263,47 @@ SectionShape ShapeOf(const char16_t* t, const GrowArray<LetterRun>* runs) {
 const char* const kStyleTags[] = {"number:number-style",   "number:number-style", "number:percentage-style",
                                   "number:currency-style", "number:date-style",   "number:time-style",
                                   "number:text-style"};
+
+// The locale a tag [$symbol-locale] or [$-locale] of the section names, as
+// the style's language and country; nothing for a number that is no
+// locale the program knows (system formats such as F800 among them).
+void WriteLocaleOfTag(ZipWriter* z, const char16_t* t) {
+    for (i32 i = 0; t[i] != 0; ++i) {
+        if (t[i] == u'"') {
+            while (t[i + 1] != 0 && t[i + 1] != u'"') ++i;
+            if (t[i + 1] != 0) ++i;
+            continue;
+        }
+        if (t[i] == u'\\' && t[i + 1] != 0) {
+            ++i;
+            continue;
+        }
+        if (t[i] != u'[' || t[i + 1] != u'$') continue;
+        i32 j = i + 2;
+        while (t[j] != 0 && t[j] != u'-' && t[j] != u']') ++j;
+        if (t[j] != u'-') continue;
+        u32 lcid = 0;
+        i32 digits = 0;
+        for (++j; t[j] != 0 && t[j] != u']' && digits < 8; ++j, ++digits) {
+            const char16_t c = t[j];
+            const i32 v = c >= u'0' && c <= u'9'   ? c - u'0'
+                          : c >= u'a' && c <= u'f' ? c - u'a' + 10
+                          : c >= u'A' && c <= u'F' ? c - u'A' + 10
+                                                   : -1;
+            if (v < 0) break;
+            lcid = lcid << 4 | u32(v);
+        }
+        if (t[j] != u']' || digits == 0) continue;
+        lcid &= 0xFFFF; // the higher digits name a calendar or digits
+        char16_t language[16], country[16];
+        if (lcid == 0 || GetLocaleInfoW(lcid, LOCALE_SISO639LANGNAME, language, 16) <= 0 ||
+            GetLocaleInfoW(lcid, LOCALE_SISO3166CTRYNAME, country, 16) <= 0)
+            return;
+        PartWriteAttrText(z, "number:language", language);
+        PartWriteAttrText(z, "number:country", country);
+        return;
+    }
+}
 
 void WriteStyleName(ZipWriter* z, u32 id, i32 section) {
     PartWriteAscii(z, " style:name=\"N");
@@ -364,8 +407,8 @@ void WriteSectionContent(OdsWrite* w, const char16_t* t, const SectionShape& s, 
             if (dated && (e == u'h' || e == u'm' || e == u's')) {
                 flush();
                 WriteDatePart(z, e, RunLength(t, i + 1), e == u'm', 1);
-            } else if (t[i + 1] == u'$') {
-                // [$symbol-locale]: the symbol.
+            } else if (t[i + 1] == u'$' && t[i + 2] != u'-' && i + 2 < j) {
+                // [$symbol-locale]: the symbol; a bare [$-locale] writes nothing.
                 i32 k = i + 2;
                 flush();
                 PartWriteAscii(z, "<number:currency-symbol>");
@@ -479,6 +522,7 @@ void WriteNumberStyle(OdsWrite* w, u32 id, const FormatSection& sec, i32 section
     PartWriteAscii(z, tag);
     WriteStyleName(z, id, section);
     if (s.kind == KindTime && s.elapsed) PartWriteAttr(z, "number:truncate-on-overflow", "false");
+    WriteLocaleOfTag(z, t);
     PartWriteAscii(z, ">");
     WriteSectionColour(w, sec);
     WriteSectionContent(w, t, s, &runs);

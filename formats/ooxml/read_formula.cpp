@@ -5,6 +5,7 @@
 // syntax check is kept as a string constant.
 #include "formats/ooxml/xlsxread.h"
 
+#include "formats/unionrewrite.h"
 #include "formula/compiler.h"
 #include "formula/syntaxcheck.h"
 #include "model/workbook.h"
@@ -108,8 +109,12 @@ void BuildStringFormula(const char16_t* text, TokenArray* target) {
 
 i32 XlsxCompileFormula(const char16_t* text, TokenArray* target, i32 valueClass, i32 relative, i32 anchorRow,
                        i32 anchorCol, const StrArray* externBooks) {
+    // Another program writes reference unions with '~'.
+    StrBuf unions{};
+    if (text != nullptr && wcschr(text, u'~') != nullptr) RewriteTildeUnions(text, &unions);
     StrBuf buffer{};
-    RewriteFormulaText(text, externBooks, &buffer);
+    RewriteFormulaText(unions.count > 0 ? StrBufCStr(&unions) : text, externBooks, &buffer);
+    StrBufClear(&unions, 1);
     const char16_t* typed = StrBufCStr(&buffer);
     i32 book = CurrentBook;
     const Workbook* b = BookAt(book);

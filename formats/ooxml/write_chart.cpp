@@ -99,8 +99,9 @@ const Font* FontAt(const ChartWrite& c, i32 index) {
 
 void FontAttrs(ZipWriter* w, const Font* f) {
     PartWriteAttrInt(w, "sz", i32(std::lround(f->height * 5.0)));
-    PartWriteAttrBool(w, "b", IsFontBold(f));
-    PartWriteAttrBool(w, "i", IsFontItalic(f));
+    // Written as 1 and 0, which every reader of the schema's booleans takes.
+    PartWriteAttr(w, "b", IsFontBold(f) ? "1" : "0");
+    PartWriteAttr(w, "i", IsFontItalic(f) ? "1" : "0");
     PartWriteAttr(w, "u", IsFontUnderlined(f) ? "sng" : "none");
     PartWriteAttr(w, "strike", IsFontStrikeout(f) ? "sngStrike" : "noStrike");
     PartWriteAttr(w, "baseline", IsFontSuperscript(f) ? "30000" : IsFontSubscript(f) ? "-25000" : "0");

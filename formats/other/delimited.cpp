@@ -293,10 +293,16 @@ i32 WriteSheetRows(TextOut* out, i32 book, i32 sheet, const Workbook* b, SheetGr
     const CellArray& cells = g->cells;
     StrBuf text = {};
     GeneralCodeCheck check;
+    // Tab-delimited text ends each row at its last cell; comma-separated
+    // text gives every row as many fields as the widest row, as other
+    // programs write and expect it.
+    const bool shortRows = fileType == 1;
     i32 next = 0; // the first cell of the store not yet passed
     for (i32 row = 0; row <= extent.row && !out->failed; ++row) {
         while (next < cells.count && cells.data[next]->row < row) ++next;
-        for (i32 col = 0; col <= i32(extent.column) && next < cells.count && cells.data[next]->row == row; ++col) {
+        for (i32 col = 0; col <= i32(extent.column) && !out->failed; ++col) {
+            const bool rowHasMore = next < cells.count && cells.data[next]->row == row;
+            if (shortRows && !rowHasMore) break;
             while (next < cells.count && cells.data[next]->row == row && cells.data[next]->column < col) ++next;
             if (next < cells.count && cells.data[next]->row == row && cells.data[next]->column == col) {
                 Cell* cell = cells.data[next++];
@@ -305,9 +311,7 @@ i32 WriteSheetRows(TextOut* out, i32 book, i32 sheet, const Workbook* b, SheetGr
                 if (text.count > 0)
                     PutField(out, &text, separator, f != nullptr && (f->flags & CellFormatQuotePrefix) != 0);
             }
-            // A row ends at its last cell: a lone cell far out costs one
-            // line per row above it, not a field per column of the sheet.
-            if (next >= cells.count || cells.data[next]->row > row) break;
+            if (shortRows && (next >= cells.count || cells.data[next]->row > row)) break;
             if (col < i32(extent.column)) PutChar(out, separator);
         }
         PutText(out, u"\r\n", 2);

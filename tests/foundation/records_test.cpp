@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -212,8 +213,48 @@ TEST(PageSetupTest, DefaultsCopyAndPaperTable) {
     EXPECT_EQ(FindPaperSize(118), PaperSizeCount - 1);
     EXPECT_EQ(PaperSizes[0].width, 12240);
     EXPECT_EQ(PaperSizes[0].height, 15840);
-    EXPECT_EQ(PaperSizes[8].height, 16868);
+    EXPECT_EQ(PaperSizes[8].height, 16838);
     EXPECT_EQ(PaperSizes[FindPaperSize(11)].width, 8391); // 148 mm
+    // A4 is 595.28 x 841.89 points; Letter 612 x 792; Letter Plus's 12.69 in
+    // are its twips.
+    EXPECT_NEAR(PaperSidePoints(PaperSizes[FindPaperSize(9)].width), 595.28, 0.005);
+    EXPECT_NEAR(PaperSidePoints(PaperSizes[FindPaperSize(9)].height), 841.89, 0.005);
+    EXPECT_EQ(PaperSidePoints(PaperSizes[0].width), 612.0);
+    EXPECT_EQ(PaperSidePoints(PaperSizes[0].height), 792.0);
+    EXPECT_EQ(PaperSidePoints(PaperSizes[FindPaperSize(59)].height), 18274 * 0.05);
+    EXPECT_NEAR(PaperSidePoints(PaperSizes[FindPaperSize(19)].width), 279.0, 1e-9); // 3 7/8 in
+}
+
+// One length of a paper name: "210", "8 1/2", "12.69".
+double NameLength(const std::string& t) {
+    double sum = 0;
+    size_t i = 0;
+    while (i < t.size()) {
+        const size_t end = t.find(' ', i) == std::string::npos ? t.size() : t.find(' ', i);
+        const std::string part = t.substr(i, end - i);
+        const size_t slash = part.find('/');
+        sum += slash == std::string::npos ? std::stod(part)
+                                          : std::stod(part.substr(0, slash)) / std::stod(part.substr(slash + 1));
+        i = end + 1;
+    }
+    return sum;
+}
+
+TEST(PageSetupTest, EveryPaperHasTheSizeItsNameGives) {
+    for (i32 i = 0; i < PaperSizeCount; ++i) {
+        std::string name;
+        for (const char16_t* c = PaperSizes[i].name; *c; ++c) name += char(*c);
+        SCOPED_TRACE(name);
+        const size_t open = name.rfind('('), by = name.find(" x ", open);
+        const size_t unit = name.rfind(' ');
+        ASSERT_TRUE(open != std::string::npos && by != std::string::npos);
+        const double perUnit = name.compare(unit + 1, 2, "in") == 0 ? 1440.0 : 1440.0 / 25.4;
+        double a = NameLength(name.substr(open + 1, by - open - 1)) * perUnit;
+        double b = NameLength(name.substr(by + 3, unit - by - 3)) * perUnit;
+        if (a > b) std::swap(a, b); // the smaller side first
+        EXPECT_EQ(PaperSizes[i].width, std::lround(a));
+        EXPECT_EQ(PaperSizes[i].height, std::lround(b));
+    }
 }
 
 } // namespace

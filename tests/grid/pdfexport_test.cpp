@@ -249,6 +249,27 @@ TEST_F(PdfExport, MultiPageSheetHasThePagesOfItsDivisionInPageOrder) {
     }
 }
 
+// The page is the size of the page setup's paper, as pdfinfo names it.
+TEST_F(PdfExport, PagesHaveTheSizeOfTheirPaper) {
+    PutNumber(0, 0, 1);
+    struct Case {
+        u32 paper, landscape;
+        const char* size;
+    };
+    const Case cases[] = {
+        {9, 0, "595.276 x 841.89 pts (A4)"}, {9, 1, "841.89 x 595.276 pts (A4)"}, {8, 0, "841.89 x 1190.55 pts (A3)"},
+        {11, 0, "419.528 x 595.276 pts"},    {1, 0, "612 x 792 pts (letter)"},    {5, 0, "612 x 1008 pts"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        PageSetup().paper = c.paper;
+        PageSetup().landscape = c.landscape;
+        ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
+        const std::string info = Tool("pdfinfo").out;
+        EXPECT_NE(info.find(c.size), std::string::npos) << info;
+    }
+}
+
 // A print scale shrinks the pages' content about the top-left corner of
 // the printable area: fewer pages, the text still found, the last page's
 // first number the first row of its strip.

@@ -229,9 +229,11 @@ class DelimitedWriteTest : public FilesTest {
 };
 
 TEST_F(DelimitedWriteTest, LayoutOfRowsAndSeparators) {
-    // Rows end at their last cell in both types.
+    // Comma-separated rows all have the fields of the widest row; tab-delimited
+    // rows end at their last cell.
     Fill({{0, 0, "a"}, {2, 2, "c"}});
-    EXPECT_EQ(Write(2), "a\r\n\r\n,,c\r\n");
+    EXPECT_EQ(Write(2), "a,,\r\n,,\r\n,,c\r\n");
+    EXPECT_EQ(Write(26), "a,,\r\n,,\r\n,,c\r\n");
     EXPECT_EQ(Write(1), "a\r\n\r\n\t\tc\r\n");
     WorkbookArrayFree(&OpenWorkbooks, 1);
     CurrentBook = -1;
@@ -239,12 +241,19 @@ TEST_F(DelimitedWriteTest, LayoutOfRowsAndSeparators) {
     EXPECT_EQ(Write(2), ""); // a sheet without cells
 }
 
-TEST_F(DelimitedWriteTest, ALoneFarCellCostsALinePerRowOnly) {
+TEST_F(DelimitedWriteTest, ALoneFarCell) {
     Fill({{1000, 1000, "far"}, {0, 0, "a"}});
-    const std::string out = Write(2);
-    EXPECT_EQ(out.size(), 1000 * 2 + 1 + 1000 + 5u);
-    EXPECT_EQ(out.substr(0, 5), "a\r\n\r\n");
-    EXPECT_EQ(out.substr(out.size() - 6), ",far\r\n");
+    // Tab-delimited text costs a line per row above it.
+    const std::string tabs = Write(1);
+    EXPECT_EQ(tabs.size(), 1000 * 2 + 1 + 1000 + 5u);
+    EXPECT_EQ(tabs.substr(0, 5), "a\r\n\r\n");
+    EXPECT_EQ(tabs.substr(tabs.size() - 6), "\tfar\r\n");
+    // Comma-separated text gives every row its 1,001 fields.
+    const std::string csv = Write(2);
+    EXPECT_EQ(csv.size(), 1001 * 1002 + 1 + 3u);
+    EXPECT_EQ(csv.substr(0, 1003), "a" + std::string(1000, ',') + "\r\n");
+    EXPECT_EQ(csv.substr(1003, 1002), std::string(1000, ',') + "\r\n");
+    EXPECT_EQ(csv.substr(csv.size() - 6), ",far\r\n");
 }
 
 TEST_F(DelimitedWriteTest, QuotingAndShownTexts) {
@@ -275,7 +284,7 @@ TEST_F(DelimitedWriteTest, QuotingAndShownTexts) {
 
     EXPECT_EQ(Write(26),
               "\"x,y\",tab\there,\"say \"\"hi\"\"\",\"\"\"\",TRUE,#DIV/0!,0.1,0.333333333333333,caf\xC3\xA9\r\n"
-              "\"1,234.50\",\"007\"\r\n");
+              "\"1,234.50\",\"007\",,,,,,,\r\n");
     const std::string tabs = Write(1);
     EXPECT_NE(tabs.find("x,y\t\"tab\there\"\t"), std::string::npos) << tabs;
     EXPECT_NE(Write(2).find("caf\xE9\r\n"), std::string::npos); // the ANSI code page, no mark
@@ -288,6 +297,18 @@ TEST_F(DelimitedWriteTest, ShowFormulasWritesTheFormulas) {
     EXPECT_EQ(Write(2), "2,=A1*3\r\n");
     SetShowFormulas(Grid(), 0);
     EXPECT_EQ(Write(2), "2,6\r\n"); // calculated for the save
+}
+
+// A file another program wrote, with the trailing separators of its short
+// rows, is written back with the same fields (the line ends are ours).
+TEST_F(DelimitedWriteTest, AnotherProgramsRaggedRowsComeBackTheSame) {
+    std::ifstream in(std::string(GM_SOURCE_DIR) + "/tests/data/csv/ragged_rows.csv", std::ios::binary);
+    const std::string peer((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(peer, "a,b,c\n1,,\n,,3\n");
+    MakeFile("ragged.csv", peer);
+    ASSERT_TRUE(OpenWorkbookFile(u"\\ragged.csv", 0, 1, 1, 0, nullptr));
+    ASSERT_TRUE(WriteDelimitedText(CurrentBook, u"\\back.csv", 2));
+    EXPECT_EQ(Slurp("back.csv"), "a,b,c\r\n1,,\r\n,,3\r\n");
 }
 
 TEST_F(DelimitedWriteTest, RoundTripKeepsTheQuirks) {

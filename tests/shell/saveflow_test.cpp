@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "formats/ods/odsformat.h"
 #include "formats/ooxml/xlsxread.h"
 #include "formats/other/delimited.h"
 #include "formats/other/filetype.h"
@@ -326,6 +327,42 @@ TEST_F(SaveFlowTest, SaveAsToEveryTypeAsksWhatTheTypeCannotHold) {
             }
         }
     }
+}
+
+// Objects an OpenDocument file cannot hold are named before it is written:
+// Cancel writes nothing, OK writes the file with the rest.
+TEST_F(SaveFlowTest, SavingAsOpenDocumentNamesTheObjectsItCannotHold) {
+    auto add = [](i32 type, i32 preset) {
+        DrawingObject* o = NewDrawingObject();
+        o->objectType = type;
+        o->presetType = preset;
+        o->shapeFlags = 0xA00;
+        o->anchor[1] = AnchorCorner{GridPos{2, 0}, GridPos{2, 0}};
+        ASSERT_GE(AddDrawingObject(CurrentBook, 0, o, 0), 0);
+    };
+    add(ObjShape, 34); // a bent connector is kept
+    EXPECT_TRUE(SaveWorkbookChecked(CurrentBook, u"\\plain.ods", FileTypeOds, 0, 0, 0));
+    EXPECT_EQ(Messages().find("cannot hold"), std::string::npos);
+    add(ObjShape, 140); // a text effect
+    add(ObjButton, 0);
+    TestClearLog();
+    TestPushAnswer(kModalMessageBox, IDCANCEL);
+    EXPECT_FALSE(SaveWorkbookChecked(CurrentBook, u"\\lossy.ods", FileTypeOds, 0, 0, 0));
+    EXPECT_FALSE(Exists("lossy.ods"));
+    const std::string said = Messages();
+    EXPECT_NE(said.find("The selected file type cannot hold: "), std::string::npos) << said;
+    EXPECT_NE(said.find("the shapes of text effects"), std::string::npos) << said;
+    EXPECT_NE(said.find("buttons, option buttons"), std::string::npos) << said;
+    EXPECT_EQ(said.find("action buttons"), std::string::npos) << said;
+    EXPECT_FALSE(SaveWorkbookChecked(CurrentBook, u"\\quiet.ods", FileTypeOds, 1, 0, 0)); // quiet refuses
+    EXPECT_FALSE(Exists("quiet.ods"));
+    TestPushAnswer(kModalMessageBox, IDOK);
+    EXPECT_TRUE(SaveWorkbookChecked(CurrentBook, u"\\lossy.ods", FileTypeOds, 0, 0, 0));
+    EXPECT_TRUE(Exists("lossy.ods"));
+    // Other types do not ask about them.
+    TestClearLog();
+    EXPECT_TRUE(SaveWorkbookChecked(CurrentBook, u"\\kept.xlsx", FileTypeXlsx, 0, 0, 0));
+    EXPECT_EQ(Messages().find("cannot hold"), std::string::npos);
 }
 
 TEST_F(SaveFlowTest, PocketWorkbooksSaveAndOpenWithTheirTypes) {

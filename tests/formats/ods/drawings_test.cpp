@@ -477,6 +477,53 @@ TEST_F(OdsDrawingTest, WrittenElementsByObjectKind) {
     }
 }
 
+// Connectors of every bend count are saved as the format's bent and curved
+// connectors; text effects and action buttons as rectangles with their
+// text; what has no form at all is named beforehand.
+TEST_F(OdsDrawingTest, ShapesWithoutAFormOfTheirOwnAreKeptAnotherWay) {
+    ASSERT_EQ(ReadParts(Content("<table:table-row><table:table-cell/></table:table-row>")), 1);
+    EXPECT_EQ(OdsContentNotWritten(book), 0u);
+    const i32 connectors[] = {33, 35, 36, 37, 39, 40};
+    for (i32 k = 0; k < 6; ++k) {
+        DrawingObject* c = AddObject(ObjShape, connectors[k], k, 0, k + 1, 2);
+        c->shapeFlags |= ShapeConnector;
+    }
+    DrawingObject* effect = AddObject(ObjShape, 136, 0, 4, 2, 6); // plain text effect
+    SetWideString(&effect->text, u"Fancy");
+    DrawingObject* action = AddObject(ObjShape, 190, 3, 4, 4, 6); // action button "home"
+    SetWideString(&action->text, u"Go");
+    EXPECT_EQ(OdsContentNotWritten(book), u32(OdsLostTextEffects | OdsLostActionButtons));
+    AddObject(ObjShape, 17, 6, 4, 7, 6); // a balloon: no form
+    AddObject(ObjButton, 0, 8, 4, 9, 6);
+    EXPECT_EQ(OdsContentNotWritten(book),
+              u32(OdsLostTextEffects | OdsLostActionButtons | OdsLostShapes | OdsLostControls));
+    ASSERT_EQ(Save("kept.ods"), 1);
+
+    const std::string dump = RunCommand("/usr/bin/python3 '" + std::string(GM_SOURCE_DIR) +
+                                        "/tests/data/ods/dump_drawings.py' '" + HostPath("kept.ods") + "' 2>&1");
+    std::vector<std::string> lines;
+    std::istringstream in(dump);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    const std::vector<std::string> expected = {
+        "S\tconnector curve - -",       "S\tconnector curve - -",       "S\tconnector curve - -",
+        "S\tconnector standard - -",    "S\tconnector standard - -",    "S\tconnector standard - -",
+        "S\tcustom-shape M 0 0 L 2160", "S\tcustom-shape M 0 0 L 2160",
+    };
+    EXPECT_EQ(lines, expected) << dump;
+
+    ASSERT_EQ(Reopen("kept.ods"), 1);
+    std::vector<std::string> kept;
+    for (i32 i = 0; i < Grid(0)->drawingObjects.count; ++i) {
+        const DrawingObject* o = Grid(0)->drawingObjects.data[i];
+        kept.push_back(std::to_string(o->objectType) + " " + std::to_string(o->presetType) + " " + Utf8(o->text));
+    }
+    std::sort(kept.begin(), kept.end());
+    const std::vector<std::string> back = {"2 0 Fancy",    "2 0 Go",       "30 34 <null>", "30 34 <null>",
+                                           "30 34 <null>", "30 38 <null>", "30 38 <null>", "30 38 <null>"};
+    EXPECT_EQ(kept, back);
+}
+
 TEST_F(OdsDrawingTest, PicturesOfEachKindAreSavedInTheirFileForm) {
     ASSERT_EQ(ReadParts(Content("<table:table-row><table:table-cell/></table:table-row>")), 1);
     // A 2 by 1 bitmap of 24 bits: file header, info header, one padded row.

@@ -505,6 +505,11 @@ TEST_F(ChartPartsTest, SavedCachesShowTheCellsAsFormatted) {
     EXPECT_NE(xml.find("<c:pt idx=\"1\"><c:v>0</c:v></c:pt><c:pt idx=\"2\"><c:v>16</c:v>"), std::string::npos);
     // Chart 1 of the package names its two axes by the chart number.
     EXPECT_NE(xml.find("<c:axId val=\"1025\"/><c:axId val=\"1026\"/>"), std::string::npos);
+    // Bold and italic of the texts are written as 1 and 0, which every
+    // reader of the schema's booleans takes.
+    EXPECT_NE(xml.find(" b=\"0\" i=\"0\""), std::string::npos) << xml.substr(0, 2000);
+    EXPECT_EQ(xml.find("=\"false\""), std::string::npos);
+    EXPECT_EQ(xml.find("=\"true\""), std::string::npos);
 }
 
 // Saving: the saved package holds the same charts for our reader and for
