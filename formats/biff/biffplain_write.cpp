@@ -17,6 +17,7 @@
 #include "model/workbook.h"
 #include "platform/safefile.h"
 #include "platform/file.h"
+#include "model/workbookopen.h"
 
 namespace {
 
@@ -509,7 +510,7 @@ void WriteStream(PlainWrite* s) {
     BiffPutZeros(w, 4 * blocks);
     BiffEndRecord(w);
     WriteRecordU16(w, BiffCodePage, s->version == 2 ? 0x8001 : (wb->codePage != 0 ? wb->codePage : 1252));
-    WriteRecordU16(w, BiffCalcMode, wb->calculationManual ? 0 : 1);
+    WriteRecordU16(w, BiffCalcMode, CalculationManual ? 0 : 1);
     WriteRecordU16(w, BiffCalcCount, 100);
     WriteRecordU16(w, BiffRefMode, 1);
     WriteRecordU16(w, BiffIteration, 0);

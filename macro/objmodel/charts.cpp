@@ -1864,6 +1864,24 @@ const MemberRow kChartMembers[] = {
     {u"Delete", nullptr}, {u"Export", nullptr}, {u"HasAxis", nullptr}, {u"Legend", nullptr},
     {u"Location", nullptr}, {u"Move", nullptr}, {u"PlotArea", nullptr}, {u"PlotBy", nullptr},
     {u"PrintOut", nullptr}, {u"Refresh", nullptr}, {u"SetElement", nullptr}, {u"Shapes", nullptr},
+    // Known to the language, not built here.
+    {u"AutoScaling", nullptr}, {u"BackWall", nullptr}, {u"BarShape", nullptr}, {u"CategoryLabelLevel", nullptr},
+    {u"ChartColor", nullptr}, {u"ChartObjects", nullptr}, {u"CheckSpelling", nullptr},
+    {u"ClearToMatchColorStyle", nullptr}, {u"ClearToMatchStyle", nullptr}, {u"DataTable", nullptr},
+    {u"DepthPercent", nullptr}, {u"DisplayBlanksAs", nullptr}, {u"Elevation", nullptr}, {u"Evaluate", nullptr},
+    {u"ExportAsFixedFormat", nullptr}, {u"Floor", nullptr}, {u"FullSeriesCollection", nullptr},
+    {u"GapDepth", nullptr}, {u"GetChartElement", nullptr}, {u"HasDataTable", nullptr}, {u"HeightPercent", nullptr},
+    {u"Hyperlinks", nullptr}, {u"Index", nullptr}, {u"MailEnvelope", nullptr}, {u"OLEObjects", nullptr},
+    {u"Paste", nullptr}, {u"Perspective", nullptr}, {u"PivotLayout", nullptr}, {u"PlotVisibleOnly", nullptr},
+    {u"PrintedCommentPages", nullptr}, {u"PrintPreview", nullptr}, {u"ProtectContents", nullptr},
+    {u"ProtectData", nullptr}, {u"ProtectDrawingObjects", nullptr}, {u"ProtectFormatting", nullptr},
+    {u"ProtectionMode", nullptr}, {u"ProtectSelection", nullptr}, {u"RightAngleAxes", nullptr},
+    {u"Rotation", nullptr}, {u"SaveAs", nullptr}, {u"SaveChartTemplate", nullptr}, {u"SeriesNameLevel", nullptr},
+    {u"SetBackgroundPicture", nullptr}, {u"SetDefaultChart", nullptr}, {u"ShowAllFieldButtons", nullptr},
+    {u"ShowAxisFieldButtons", nullptr}, {u"ShowDataLabelsOverMaximum", nullptr},
+    {u"ShowExpandCollapseEntireFieldButtons", nullptr}, {u"ShowLegendFieldButtons", nullptr},
+    {u"ShowReportFilterFieldButtons", nullptr}, {u"ShowValueFieldButtons", nullptr}, {u"SideWall", nullptr},
+    {u"Walls", nullptr},
 };
 const MemberRow kChartTitleMembers[] = {
     {u"Application", MemberApplication}, {u"Caption", TitleCaption}, {u"Creator", MemberCreator},
@@ -1873,6 +1891,12 @@ const MemberRow kChartTitleMembers[] = {
          if (BeginChart(c, 1, 1, nullptr, &call)) PushChartTitleProperty(c, call.self, MacroClassFont, KindChartTitleFont);
      }},
     {u"Characters", [](MacroContext* c) { TitleCharacters(c, 0); }}, {u"Select", nullptr},
+    // Known to the language, not built here.
+    {u"Format", nullptr}, {u"Formula", nullptr}, {u"FormulaLocal", nullptr}, {u"FormulaR1C1", nullptr},
+    {u"FormulaR1C1Local", nullptr}, {u"Height", nullptr}, {u"HorizontalAlignment", nullptr},
+    {u"IncludeInLayout", nullptr}, {u"Left", nullptr}, {u"Orientation", nullptr}, {u"Position", nullptr},
+    {u"ReadingOrder", nullptr}, {u"Shadow", nullptr}, {u"Top", nullptr}, {u"VerticalAlignment", nullptr},
+    {u"Width", nullptr},
 };
 const MemberRow kAxesMembers[] = {
     {u"Application", MemberApplication}, {u"Count", AxesCount}, {u"Creator", MemberCreator}, {u"Item", AxesItem},
@@ -1900,6 +1924,14 @@ const MemberRow kAxisMembers[] = {
     {u"TickLabelSpacing", [](MacroContext* c) { PushAxisKind(c, KindAxisTickLabelSpacing); }},
     {u"TickMarkSpacing", [](MacroContext* c) { PushAxisKind(c, KindAxisTickMarkSpacing); }},
     {u"Type", AxisTypeMember}, {u"Select", nullptr},
+    // Known to the language, not built here.
+    {u"AxisBetweenCategories", nullptr}, {u"BaseUnit", nullptr}, {u"BaseUnitIsAuto", nullptr}, {u"Border", nullptr},
+    {u"CategoryNames", nullptr}, {u"CategoryType", nullptr}, {u"Crosses", nullptr}, {u"CrossesAt", nullptr},
+    {u"Delete", nullptr}, {u"DisplayUnit", nullptr}, {u"DisplayUnitCustom", nullptr},
+    {u"DisplayUnitLabel", nullptr}, {u"Format", nullptr}, {u"HasDisplayUnitLabel", nullptr}, {u"Height", nullptr},
+    {u"Left", nullptr}, {u"LogBase", nullptr}, {u"MajorGridlines", nullptr}, {u"MajorUnitScale", nullptr},
+    {u"MinorGridlines", nullptr}, {u"MinorUnitScale", nullptr}, {u"ReversePlotOrder", nullptr},
+    {u"TickLabels", nullptr}, {u"TickLabelSpacingIsAuto", nullptr}, {u"Top", nullptr}, {u"Width", nullptr},
 };
 const MemberRow kAxisTitleMembers[] = {
     {u"Application", MemberApplication}, {u"Caption", AxisTitleCaption}, {u"Creator", MemberCreator},
@@ -1909,6 +1941,12 @@ const MemberRow kAxisTitleMembers[] = {
          if (BeginAxis(c, &call, 1)) PushAxisTitleProperty(c, call.self, MacroClassFont, KindAxisTitleFont);
      }},
     {u"Characters", [](MacroContext* c) { TitleCharacters(c, 1); }}, {u"Select", nullptr},
+    // Known to the language, not built here.
+    {u"Format", nullptr}, {u"Formula", nullptr}, {u"FormulaLocal", nullptr}, {u"FormulaR1C1", nullptr},
+    {u"FormulaR1C1Local", nullptr}, {u"Height", nullptr}, {u"HorizontalAlignment", nullptr},
+    {u"IncludeInLayout", nullptr}, {u"Left", nullptr}, {u"Orientation", nullptr}, {u"Position", nullptr},
+    {u"ReadingOrder", nullptr}, {u"Shadow", nullptr}, {u"Top", nullptr}, {u"VerticalAlignment", nullptr},
+    {u"Width", nullptr},
 };
 const MemberRow kSeriesCollectionMembers[] = {
     {u"Application", MemberApplication}, {u"Count", SeriesCollectionCount}, {u"Creator", MemberCreator},
@@ -1928,6 +1966,16 @@ const MemberRow kSeriesMembers[] = {
     {u"ApplyDataLabels", nullptr}, {u"AxisGroup", nullptr}, {u"ChartType", nullptr}, {u"ClearFormats", nullptr},
     {u"DataLabels", nullptr}, {u"Formula", nullptr}, {u"Points", nullptr}, {u"Smooth", nullptr},
     {u"Trendlines", nullptr}, {u"Type", nullptr},
+    // Known to the language, not built here.
+    {u"ApplyPictToEnd", nullptr}, {u"ApplyPictToFront", nullptr}, {u"ApplyPictToSides", nullptr},
+    {u"BarShape", nullptr}, {u"Copy", nullptr}, {u"ErrorBar", nullptr}, {u"ErrorBars", nullptr},
+    {u"Explosion", nullptr}, {u"FormulaLocal", nullptr}, {u"FormulaR1C1", nullptr}, {u"FormulaR1C1Local", nullptr},
+    {u"GeoMappingLevel", nullptr}, {u"GeoProjectionType", nullptr}, {u"Has3DEffect", nullptr},
+    {u"HasErrorBars", nullptr}, {u"HasLeaderLines", nullptr}, {u"InvertColor", nullptr},
+    {u"InvertColorIndex", nullptr}, {u"InvertIfNegative", nullptr}, {u"IsFiltered", nullptr},
+    {u"LeaderLines", nullptr}, {u"ParentDataLabelOption", nullptr}, {u"Paste", nullptr}, {u"PictureType", nullptr},
+    {u"PictureUnit2", nullptr}, {u"PlotColorIndex", nullptr}, {u"QuartileCalculationInclusiveMedian", nullptr},
+    {u"RegionLabelOptions", nullptr}, {u"Shadow", nullptr},
 };
 // clang-format on
 

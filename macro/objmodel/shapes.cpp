@@ -933,12 +933,32 @@ const MemberRow kShapeMembers[] = {
     {u"Adjustments", nullptr}, {u"AlternativeText", nullptr}, {u"Copy", nullptr}, {u"Cut", nullptr},
     {u"Locked", nullptr}, {u"OnAction", nullptr}, {u"Rotation", nullptr}, {u"Shadow", nullptr},
     {u"ScaleHeight", nullptr}, {u"ScaleWidth", nullptr}, {u"Type", nullptr},
+    // Known to the language, not built here.
+    {u"Apply", nullptr}, {u"BackgroundStyle", nullptr}, {u"BlackWhiteMode", nullptr}, {u"Callout", nullptr},
+    {u"Child", nullptr}, {u"ControlFormat", nullptr}, {u"CopyPicture", nullptr}, {u"Decorative", nullptr},
+    {u"Glow", nullptr}, {u"GraphicStyle", nullptr}, {u"GroupItems", nullptr}, {u"HasSmartArt", nullptr},
+    {u"Hyperlink", nullptr}, {u"ID", nullptr}, {u"IncrementRotation", nullptr}, {u"LinkFormat", nullptr},
+    {u"LockAspectRatio", nullptr}, {u"Model3D", nullptr}, {u"Nodes", nullptr}, {u"OLEFormat", nullptr},
+    {u"ParentGroup", nullptr}, {u"PickUp", nullptr}, {u"PictureFormat", nullptr}, {u"Reflection", nullptr},
+    {u"SetShapesDefaultProperties", nullptr}, {u"ShapeStyle", nullptr}, {u"SmartArt", nullptr},
+    {u"SoftEdge", nullptr}, {u"TextEffect", nullptr}, {u"TextFrame2", nullptr}, {u"ThreeD", nullptr},
+    {u"Title", nullptr}, {u"Ungroup", nullptr}, {u"Vertices", nullptr},
 };
 const MemberRow kFillMembers[] = {
     {u"Application", MemberApplication}, {u"Creator", MemberCreator}, {u"ForeColor", FillForeColor},
     {u"Parent", FillParent},
     {u"BackColor", nullptr}, {u"Pattern", nullptr}, {u"Solid", nullptr}, {u"Transparency", nullptr},
     {u"Visible", nullptr}, {u"Type", nullptr},
+    // Known to the language, not built here.
+    {u"GradientAngle", nullptr}, {u"GradientColorType", nullptr}, {u"GradientDegree", nullptr},
+    {u"GradientStops", nullptr}, {u"GradientStyle", nullptr}, {u"GradientVariant", nullptr},
+    {u"OneColorGradient", nullptr}, {u"Patterned", nullptr}, {u"PictureEffects", nullptr},
+    {u"PresetGradient", nullptr}, {u"PresetGradientType", nullptr}, {u"PresetTexture", nullptr},
+    {u"PresetTextured", nullptr}, {u"RotateWithObject", nullptr}, {u"TextureAlignment", nullptr},
+    {u"TextureHorizontalScale", nullptr}, {u"TextureName", nullptr}, {u"TextureOffsetX", nullptr},
+    {u"TextureOffsetY", nullptr}, {u"TextureTile", nullptr}, {u"TextureType", nullptr},
+    {u"TextureVerticalScale", nullptr}, {u"TwoColorGradient", nullptr}, {u"UserPicture", nullptr},
+    {u"UserTextured", nullptr},
 };
 const MemberRow kLineMembers[] = {
     {u"Application", MemberApplication}, {u"BeginArrowheadStyle", LineBeginArrowheadStyle},
@@ -946,6 +966,9 @@ const MemberRow kLineMembers[] = {
     {u"ForeColor", LineForeColor}, {u"Parent", LineParent}, {u"Style", LineStyle}, {u"Visible", LineVisible},
     {u"Weight", LineWeight},
     {u"BackColor", nullptr}, {u"Pattern", nullptr}, {u"Transparency", nullptr},
+    // Known to the language, not built here.
+    {u"BeginArrowheadLength", nullptr}, {u"BeginArrowheadWidth", nullptr}, {u"EndArrowheadLength", nullptr},
+    {u"EndArrowheadWidth", nullptr}, {u"InsetPen", nullptr},
 };
 const MemberRow kColorMembers[] = {
     {u"Application", MemberApplication}, {u"Creator", MemberCreator}, {u"Parent", ColorParent}, {u"RGB", ColorRGB},
@@ -966,6 +989,9 @@ const MemberRow kTextFrameMembers[] = {
     {u"VerticalAlignment", TextFrameVerticalAlignment},
     {u"AutoSize", nullptr}, {u"MarginBottom", nullptr}, {u"MarginLeft", nullptr}, {u"MarginRight", nullptr},
     {u"MarginTop", nullptr}, {u"Orientation", nullptr},
+    // Known to the language, not built here.
+    {u"AutoMargins", nullptr}, {u"HorizontalOverflow", nullptr}, {u"ReadingOrder", nullptr},
+    {u"VerticalOverflow", nullptr},
 };
 // clang-format on
 

@@ -378,6 +378,9 @@ const MemberRow kWindowMembers[] = {
 const MemberRow kWindowsMembers[] = {
     {u"Application", MemberApplication}, {u"Count", WindowsCount}, {u"Creator", MemberCreator},
     {u"Item", WindowsItem}, {u"Parent", MemberApplication}, {u"Arrange", nullptr},
+    // Known to the language, not built here.
+    {u"BreakSideBySide", nullptr}, {u"CompareSideBySideWith", nullptr}, {u"ResetPositionSideBySide", nullptr},
+    {u"SyncScrollingSideBySide", nullptr},
 };
 // clang-format on
 
