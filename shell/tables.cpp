@@ -94,6 +94,11 @@ AppHost ProgramHost() {
         HScrollRangeDirty = 1;
     };
     h.MakeCellDisplayText = [](i32 book, i32 sheet, Cell* cell) { CellDisplayText(nullptr, book, sheet, cell); };
+    h.MakeCellShownText = [](i32 book, i32 sheet, Cell* cell) {
+        HDC dc = GetDC(MainWindow);
+        CellDisplayText(dc, book, sheet, cell);
+        if (dc != nullptr) ReleaseDC(MainWindow, dc);
+    };
     h.AutoFitRange = AutoFitRange;
     h.AutoFitColumns = AutoFitColumns;
     h.LayoutObjectRect = LayoutObjectRect;

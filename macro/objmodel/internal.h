@@ -353,6 +353,10 @@ void RangeDataSeriesMember(MacroContext* c);
 void RangeNoteTextMember(MacroContext* c);
 void RangeCreateNamesMember(MacroContext* c);
 
+// The height of the area's rows in points (0 hides them; a whole-column
+// area sets the sheet's default height too); 1004 outside 0 to 409.5.
+void SetRangeRowHeight(MacroContext* c, const RangeTarget& t, double value);
+
 // Application's Range, Cells, Rows and Columns on the active sheet (a grid
 // sheet).
 void RangeOfActiveSheet(MacroContext* c, MacroToken cell1, MacroToken cell2, const RangeTarget& active);

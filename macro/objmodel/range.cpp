@@ -869,11 +869,18 @@ void RangeText(MacroContext* c) {
         PushString(c, MacroTypeString, u"");
         return;
     }
+    // The text the cell shows: calculated, formatted by its number format
+    // and fitted to its column as the sheet paints it.
     CellValue v{};
     GetCellValue(call.t.bookIndex, call.t.sheetIndex, cell->row, cell->column, &v);
-    PushString(c, MacroTypeString,
-               CellTextInLanguage(call.t.bookIndex, FindCell(g, cell->row, cell->column), CurrentLanguage));
     ClearValue(&v);
+    Cell* shown = FindCell(g, call.t.area.firstRow, call.t.area.firstColumn);
+    if (shown != nullptr && shown->calcState != CalcDisplayed)
+        Host.MakeCellShownText(call.t.bookIndex, call.t.sheetIndex, shown);
+    const char16_t* text = shown != nullptr ? CellDisplayText(shown) : nullptr;
+    // Without a view to format it, the value's own text.
+    if (text == nullptr && shown != nullptr) text = CellTextInLanguage(call.t.bookIndex, shown, CurrentLanguage);
+    PushString(c, MacroTypeString, text != nullptr ? text : u"");
 }
 
 void RangeHasFormula(MacroContext* c) {
