@@ -1,5 +1,7 @@
 // Display texts of cells measured on a device context, the font a cell's
 // text is shown in, and the fitting of row heights to the texts.
+#include <algorithm>
+
 #include "grid/celldisplay.h"
 
 #include "formula/recalc.h"
@@ -200,6 +202,28 @@ char16_t* GetCellDisplayText(i32 book, i32 sheet, Cell* cell) {
         cell->calcState = CalcDone;
     cell->displayColour = keptColour;
     return result;
+}
+
+char16_t* GetCellShownText(HDC dc, i32 book, i32 sheet, Cell* cell) {
+    char16_t* text = GetCellDisplayText(book, sheet, cell);
+    const u32 tag = cell != nullptr ? cell->value.tag : ValEmpty;
+    if (text == nullptr || dc == nullptr || (tag != ValNumber && tag != ValBoolean && tag != ValError)) return text;
+    Workbook* b = BookAt(book);
+    const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    const i32 width = AvailableWidth(b, book, sheet, g, cell, FormatAt(b, cell->format));
+    HGDIOBJ oldFont = nullptr;
+    if (HFONT font = StyleFontHandle(book, sheet, cell->format)) oldFont = SelectObject(dc, font);
+    const char16_t hash = u'#';
+    const i32 textWidth = ExtentOf(dc, text, i32(wcslen(text))), hashWidth = ExtentOf(dc, &hash, 1);
+    if (oldFont != nullptr) SelectObject(dc, oldFont);
+    if (textWidth <= width) return text;
+    // As the sheet paints it: '#' signs across the cell.
+    StrBuf out{};
+    for (i32 n = hashWidth > 0 ? std::max(1, width / hashWidth) : 1; n > 0; --n) StrBufAppendChar(&out, hash);
+    FreeBlock(&text);
+    SetWideString(&text, StrBufCStr(&out));
+    StrBufClear(&out, 1);
+    return text;
 }
 
 namespace {

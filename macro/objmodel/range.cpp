@@ -870,17 +870,20 @@ void RangeText(MacroContext* c) {
         return;
     }
     // The text the cell shows: calculated, formatted by its number format
-    // and fitted to its column as the sheet paints it.
+    // and fitted to its column as the sheet paints it; without a view, the
+    // value's own text.
+    Cell* shown = FindCell(g, call.t.area.firstRow, call.t.area.firstColumn);
+    char16_t* text = Host.CellShownTextCopy(call.t.bookIndex, call.t.sheetIndex, shown);
+    if (text != nullptr) {
+        PushString(c, MacroTypeString, text);
+        FreeBlock(&text);
+        return;
+    }
     CellValue v{};
     GetCellValue(call.t.bookIndex, call.t.sheetIndex, cell->row, cell->column, &v);
     ClearValue(&v);
-    Cell* shown = FindCell(g, call.t.area.firstRow, call.t.area.firstColumn);
-    if (shown != nullptr && shown->calcState != CalcDisplayed)
-        Host.MakeCellShownText(call.t.bookIndex, call.t.sheetIndex, shown);
-    const char16_t* text = shown != nullptr ? CellDisplayText(shown) : nullptr;
-    // Without a view to format it, the value's own text.
-    if (text == nullptr && shown != nullptr) text = CellTextInLanguage(call.t.bookIndex, shown, CurrentLanguage);
-    PushString(c, MacroTypeString, text != nullptr ? text : u"");
+    const char16_t* own = CellTextInLanguage(call.t.bookIndex, shown, CurrentLanguage);
+    PushString(c, MacroTypeString, own != nullptr ? own : u"");
 }
 
 void RangeHasFormula(MacroContext* c) {
