@@ -183,14 +183,18 @@ void CellDisplayText(HDC dc, i32 book, i32 sheet, Cell* cell) {
     cell->calcState = CalcDisplayed;
 }
 
-char16_t* GetCellDisplayText(i32 book, i32 sheet, Cell* cell) {
+namespace {
+
+// The display text made afresh on dc (null: without a width) as a heap
+// string; the cell's own cached text and state are left as they were.
+char16_t* DisplayTextCopy(HDC dc, i32 book, i32 sheet, Cell* cell) {
     if (cell == nullptr || !IsGridSheetAt(book, sheet)) return nullptr;
     char16_t* kept = nullptr;
     if (CellDisplayText(cell) != nullptr && !SetWideString(&kept, CellDisplayText(cell))) return nullptr;
     const u8 keptState = cell->calcState;
     const u32 keptColour = cell->displayColour;
     SetCellDisplayText(cell, nullptr);
-    CellDisplayText(nullptr, book, sheet, cell);
+    CellDisplayText(dc, book, sheet, cell);
     char16_t* result = nullptr;
     SetWideString(&result, CellDisplayText(cell) != nullptr ? CellDisplayText(cell) : u"");
     SetCellDisplayText(cell, kept);
@@ -204,8 +208,12 @@ char16_t* GetCellDisplayText(i32 book, i32 sheet, Cell* cell) {
     return result;
 }
 
+} // namespace
+
+char16_t* GetCellDisplayText(i32 book, i32 sheet, Cell* cell) { return DisplayTextCopy(nullptr, book, sheet, cell); }
+
 char16_t* GetCellShownText(HDC dc, i32 book, i32 sheet, Cell* cell) {
-    char16_t* text = GetCellDisplayText(book, sheet, cell);
+    char16_t* text = DisplayTextCopy(dc, book, sheet, cell);
     const u32 tag = cell != nullptr ? cell->value.tag : ValEmpty;
     if (text == nullptr || dc == nullptr || (tag != ValNumber && tag != ValBoolean && tag != ValError)) return text;
     Workbook* b = BookAt(book);
