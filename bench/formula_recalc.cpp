@@ -147,6 +147,25 @@ void BM_ChainChangeMiddle(benchmark::State& state) {
     Report(state, total);
 }
 
+// A change to the head of the chain: every one of its million cells
+// depends on it, so the change costs at most a full recalculation.
+void BM_ChainChangeHead(benchmark::State& state) {
+    const i32 n = 1000000;
+    BuildChain(n);
+    RecalcAll(0);
+    i64 total = 0;
+    double x = 0;
+    for (auto _ : state) {
+        SetNumber(&FindCell(Grid(), 0, 0)->value, x += 1);
+        Area changed{0, 0, 0, 0};
+        MarkDependentsDirty(CurrentBook, 0, &changed);
+        RecalcAll(0);
+        total += RecalcEvaluatedCount;
+    }
+    if (FindCell(Grid(), n - 1, 0)->value.number != x + n - 1) state.SkipWithError("wrong chain result");
+    Report(state, total);
+}
+
 void BM_FanIn(benchmark::State& state) {
     NewBook();
     for (i32 r = 0; r < 10000; ++r) {
@@ -226,6 +245,7 @@ void BM_Volatile(benchmark::State& state) {
 BENCHMARK(BM_ChainFull)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ChainColumns)->Arg(1000000)->Arg(4000000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ChainChangeMiddle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ChainChangeHead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_FanIn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_GridFull)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_GridChangeOne)->Unit(benchmark::kMillisecond)->MinTime(1.0);

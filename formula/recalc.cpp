@@ -1811,7 +1811,13 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
     for (i32 b = 0; b < OpenWorkbooks.count; ++b)
         for (i32 i = 0; i < OpenWorkbooks.data[b]->names.count; ++i) OpenWorkbooks.data[b]->names.data[i]->dirty = 0;
     if (MainWindow != nullptr) Host.InvalidateGridRect();
-    if (!ListExact()) CompactMarkedCells();
+    // A list of as many entries as there are formula cells, while the order
+    // of the last whole calculation stands, is calculated in that order: the
+    // list's own order, and an entry met twice, do not matter then, since the
+    // walk goes through the order and takes each cell still waiting.
+    const i32 byOrder = Order.valid && MarkedCells.count == Scan.formulaCells &&
+                        Order.generation == CellDependencyGeneration && Order.shape == DependencyShape();
+    if (!byOrder && !ListExact()) CompactMarkedCells();
     GrowArray<CellPos> notify{};
     GrowArray<CellPos>* outer = CalculatedSheets;
     CalculatedSheets = &notify;
@@ -1849,13 +1855,17 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
             }
         }
 #ifndef NDEBUG
-        // The order holds every formula cell.
+        // The order holds every worksheet formula cell.
         for (i32 i = 0; !walk && !aborted && i < MarkedCells.count; ++i)
-            assert(MarkedCells.data[i].cell->calcState >= CalcDone);
+            assert(MarkedCells.data[i].cell->calcState >= CalcDone || !CellHasFormulaFast(MarkedCells.data[i].cell) ||
+                   WorksheetGrid(MarkedCells.data[i].book, MarkedCells.data[i].sheet) == nullptr);
 #endif
     } else {
         const u64 cycles = CyclesClosed;
-        if (whole && allMarked) {
+        // A change whose marks reached every formula cell (the head of a
+        // chain) is a whole calculation too: the next such change then takes
+        // the order straight away.
+        if (whole && (allMarked || indexed)) {
             DropCalcOrder();
             Order.recording = 1;
         }

@@ -68,6 +68,94 @@ i32 VisitSum(const CellValue* v, void* p) {
     return 1;
 }
 
+// The sums of areas taken during the recalculation walk, shared by every
+// formula that sums the same area of a worksheet (ten thousand cells of
+// =SUM($A$1:$A$1000) walk the thousand cells once).  A sum stands on the
+// rules of the functions' range indexes: only while the walk runs, and
+// while neither the cell store's generation, nor the sheet's cell count,
+// nor the counts of results stored in the area's columns moved since it
+// was taken (after its own walk, which may have calculated cells of the
+// area).  Its value is what the walk gave, the walk's order and all.
+constexpr i32 SumMemoSlots = 256;
+constexpr i64 SmallestMemoArea = 32;
+constexpr i32 WidestMemoArea = 64;
+
+struct AreaSumMemo {
+    i32 book = -1, sheet = -1;
+    Area area{};
+    u64 store = 0, results = 0;
+    i32 cellCount = -1;
+    u32 error = 0; // an error's index plus one, else 0: total holds the sum
+    double total = 0;
+};
+AreaSumMemo SumMemos[SumMemoSlots];
+
+u64 AreaResultStamp(i32 book, i32 sheet, const Area& a) {
+    u64 s = 0;
+    for (i32 c = a.firstColumn; c <= a.lastColumn; ++c) s += *CellResultSlot(book, sheet, c);
+    return s;
+}
+
+AreaSumMemo* SumMemoSlot(i32 book, i32 sheet, const Area& a) {
+    u64 h = u64(u32(book)) * 1000003u + u32(sheet);
+    h = h * 1000003u + u32(a.firstRow);
+    h = h * 1000003u + u32(a.lastRow);
+    h = h * 1000003u + u32(a.firstColumn);
+    h = h * 1000003u + u32(a.lastColumn);
+    return &SumMemos[(h ^ (h >> 29)) & (SumMemoSlots - 1)];
+}
+
+// The memo slot for summing area (normalised) on (book, sheet) now, or null
+// when sums may not be shared (outside the walk, a small or wide area, a
+// macro sheet, whose cells change as its macros run).
+AreaSumMemo* SumMemoFor(i32 book, i32 sheet, const Area& a, SheetGrid** grid) {
+    if (!RangeIndexesUsable) return nullptr;
+    const i64 rows = i64(a.lastRow) - a.firstRow + 1, cols = i64(a.lastColumn) - a.firstColumn + 1;
+    if (cols > WidestMemoArea || rows * cols < SmallestMemoArea) return nullptr;
+    const Sheet* s = SheetAt(book, sheet);
+    *grid = s != nullptr && IsWorksheet(s) ? GridOfSheet(book, sheet) : nullptr;
+    return *grid != nullptr ? SumMemoSlot(book, sheet, a) : nullptr;
+}
+
+i32 SumMemoGood(const AreaSumMemo* m, i32 book, i32 sheet, const Area& a, const SheetGrid* g) {
+    return m->book == book && m->sheet == sheet && AreasEqual(&m->area, &a) && m->store == CellStoreGeneration &&
+           m->cellCount == g->cells.count && m->results == AreaResultStamp(book, sheet, a);
+}
+
+// Sums area a of the context's sheet into v (a number, or the first error
+// met), through the memo where it may serve.
+void SumArea(CellValue* v, const EvalContext* ctx) {
+    Area a = *v->area;
+    NormalizeArea(&a);
+    SheetGrid* g = nullptr;
+    AreaSumMemo* memo = SumMemoFor(ctx->workbook, ctx->sheet, a, &g);
+    if (memo != nullptr && SumMemoGood(memo, ctx->workbook, ctx->sheet, a, g)) {
+        if (memo->error != 0)
+            SetError(v, memo->error - 1);
+        else
+            SetNumber(v, memo->total);
+        return;
+    }
+    CellValue err{};
+    SumState s{0, &err};
+    // A walk during which cells came or went (a calculation on the way
+    // changed the sheet) is not kept.
+    const u64 store = CellStoreGeneration;
+    const i32 cellCount = g != nullptr ? g->cells.count : -1;
+    const i32 whole = WalkArea(ctx->workbook, ctx->sheet, v->area, VisitSum, &s);
+    if (memo != nullptr && (whole || err.tag == ValError) && CellStoreGeneration == store &&
+        g == GridOfSheet(ctx->workbook, ctx->sheet) && g->cells.count == cellCount) {
+        *memo = AreaSumMemo{ctx->workbook, ctx->sheet, a,         store, AreaResultStamp(ctx->workbook, ctx->sheet, a),
+                            cellCount,    whole ? 0 : err.error + 1, s.total};
+    }
+    if (!whole) {
+        SwapValues(v, &err);
+        ClearValue(&err);
+        return;
+    }
+    SetNumber(v, s.total);
+}
+
 } // namespace
 
 i32 WalkReferenceValues(CellValue* slot, const EvalContext* ctx, ValueVisitor visit, void* state, CellValue* error) {
@@ -119,6 +207,10 @@ void SumOneValue(CellValue* v, const EvalContext* ctx) {
             SumState s{0, &err};
             if (v->tag == ValArea && SheetAt(ctx->workbook, ctx->sheet) == nullptr) {
                 SetErrRef(v);
+                return;
+            }
+            if (v->tag == ValArea) {
+                SumArea(v, ctx);
                 return;
             }
             if (!WalkReferenceValues(v, ctx, VisitSum, &s, &err)) {

@@ -27,6 +27,19 @@ i32 XlmReferenceArea(const CellValue* v, const EvalContext* ctx, SheetSpan* span
 // *empty is set for a text that holds nothing but blanks.
 const char16_t* XlmNamePart(const char16_t* text, const EvalContext* ctx, i32* local, i32* empty, char16_t* buffer,
                             i32 capacity);
+// The panes of a grid as the window functions report them.
+struct SheetGrid;
+struct XlmPanes {
+    i32 splitRow, splitColumn; // 0: none
+    i32 frozenTop, frozenLeft; // first visible row and column before freezing
+    i32 topRow, leftColumn;    // of the scrolling pane
+};
+XlmPanes XlmPanesOf(const SheetGrid* g);
+// A position on a grid sheet in pixels (as ColumnToX and RowToY of the
+// host give it) as its distance on the screen in points from the left
+// (top) edge of the sheet area, the headers and a frozen pane included.
+double XlmScreenXPoints(i32 book, i32 sheet, i32 x);
+double XlmScreenYPoints(i32 book, i32 sheet, i32 y);
 // An array of rows × columns empty elements, for the bodies to fill.
 void XlmSetArray(CellValue* v, u32 rows, u32 columns);
 // A row of the texts; #N/A when there are none.

@@ -83,6 +83,18 @@ struct XlmTextToColumnsRequest {
     i32 pairCount;
 };
 
+// The pixel edges of the main window's sheet view, top to bottom and left
+// to right, and the window's place on the screen (all 0 without a view).
+struct XlmViewLayout {
+    i32 viewTop, headerTop, cellsTop, cellsBottom, stripBottom;
+    i32 left, cellsLeft, tabsRight, cellsRight, right;
+    i32 windowLeft, windowTop;
+};
+
+// What the user answered about code from outside the program (a library
+// function called, a program started) for a workbook.
+enum : i32 { ForeignCodeRefused = 0, ForeignCodeAllowed = 1 };
+
 struct InputRequest;
 struct CellValue;
 
@@ -277,6 +289,14 @@ struct XlmCommandTable {
     // The number of worksheets of a new workbook (1 to 255), kept among
     // the settings.
     void (*SetNewSheetCount)(i32 count) = [](i32) {};
+    // The edges of the sheet view as the window lays them out now.
+    void (*ViewLayout)(XlmViewLayout* out) = [](XlmViewLayout* out) { *out = XlmViewLayout{}; };
+    // The number of pages that printing the sheet gives.
+    i32 (*PrintedPageCount)(i32 book, i32 sheet) = [](i32, i32) { return 1; };
+    // Whether the workbook may call library functions and start programs:
+    // the setting decides, or the user is asked once for the workbook.
+    // Nothing is allowed until the program says so.
+    i32 (*AllowForeignCode)(i32 book) = [](i32) { return i32(ForeignCodeRefused); };
 };
 
 extern XlmCommandTable XlmCommands;

@@ -28,6 +28,14 @@
 #include "model/appoptions.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
+#include "model/units.h"
+#include "model/chart.h"
+#include "functions/xlmobjhost.h"
+#include "model/numfmt.h"
+#include "foundation/memory.h"
+#include "platform/file.h"
+#include "platform/locale.h"
+#include "platform/sysinfo.h"
 #include "platform/wcrt.h"
 
 namespace {
@@ -232,7 +240,16 @@ void FnGET_CELL(CellValue* args, i32 argc, CellValue* result, const EvalContext*
             return;
         }
         case 17: return SetNumber(result, IsRowHidden(g, site.row) ? 0 : RowHeightStored(g, site.row) * 0.05);
-        default: return SetZero(result); // 42 to 45: distances on the screen
+        case 42:
+        case 44:
+            return SetNumber(result,
+                             XlmScreenXPoints(site.book, site.sheet,
+                                              Host.ColumnToX(site.book, site.sheet, site.column + (type == 44), 0)));
+        case 43:
+        case 45:
+            return SetNumber(result, XlmScreenYPoints(site.book, site.sheet,
+                                                      Host.RowToY(site.book, site.sheet, site.row + (type == 45), 0)));
+        default: return SetZero(result);
     }
 }
 
@@ -374,6 +391,75 @@ void SetRowOfBooleans(CellValue* result, i32 n, u32 value) {
 
 void SetBookFileName(CellValue* result, const Workbook* b) { SetString(result, FileNameOf(b)); }
 
+// The chart type as the macro functions number it.
+i32 XlmChartTypeNumber(const Chart* chart) {
+    static const i32 kNumbers[] = {3, 2, 4, 5, 6, 1, 14, 11, 13, 0}; // column ... bubble
+    return chart->type >= 0 && chart->type < 10 ? kNumbers[chart->type] : 3;
+}
+
+// The areas a built-in name holds as reference texts without their sheet
+// (the parts of its formula between list separators); 0 without a name
+// or formula.
+i32 NameAreaTexts(i32 book, const DefinedName* n, StrArray* parts) {
+    if (n == nullptr || n->formula.tokenBytes == 0) return 0;
+    const char16_t* text =
+        FormulaToText(CurrentLanguage, book, &n->formula, 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals);
+    StrBuf part = {};
+    i32 quoted = 0;
+    for (const char16_t* p = text != nullptr ? text : u"";; ++p) {
+        if (*p == u'\'') quoted = !quoted;
+        if (*p == 0 || (!quoted && (*p == ListSeparator || *p == u','))) {
+            if (part.count > 0) StrArrayAppendCopy(parts, StrBufCStr(&part));
+            StrBufClear(&part, 0);
+            if (*p == 0) break;
+        } else if (*p == u'!' && !quoted) {
+            StrBufClear(&part, 0); // the sheet before it
+        } else {
+            StrBufAppendN(&part, p, 1);
+        }
+    }
+    StrBufClear(&part, 1);
+    return 1;
+}
+
+void SetPrintAreaText(CellValue* result, i32 book, i32 sheet) {
+    const Workbook* b = BookAt(book);
+    StrArray parts = {};
+    if (!NameAreaTexts(book, FindPrintAreaName(&b->names, sheet), &parts) || parts.count == 0) {
+        StrArrayFree(&parts, 1);
+        return SetErrNA(result);
+    }
+    StrBuf t = {};
+    for (i32 i = 0; i < parts.count; ++i) {
+        if (i > 0) StrBufAppendN(&t, &ListSeparator, 1);
+        StrBufAppend(&t, parts.data[i]);
+    }
+    SetString(result, StrBufCStr(&t));
+    StrBufClear(&t, 1);
+    StrArrayFree(&parts, 1);
+}
+
+// Print_Titles as {rows to repeat, columns to repeat}: a part of whole rows
+// names no column letter, one of whole columns no row number.
+void SetPrintTitlesText(CellValue* result, i32 book, i32 sheet) {
+    const Workbook* b = BookAt(book);
+    StrArray parts = {};
+    if (!NameAreaTexts(book, FindPrintTitlesName(&b->names, sheet), &parts) || parts.count == 0) {
+        StrArrayFree(&parts, 1);
+        return SetErrNA(result);
+    }
+    XlmSetArray(result, 1, 2);
+    SetEmptyString(ArrayElement(result, 0, 0));
+    SetEmptyString(ArrayElement(result, 0, 1));
+    for (i32 i = 0; i < parts.count; ++i) {
+        i32 letters = 0;
+        for (const char16_t* p = parts.data[i]; *p != 0; ++p)
+            if ((*p >= u'A' && *p <= u'Z') || (*p >= u'a' && *p <= u'z')) letters = 1;
+        SetString(ArrayElement(result, 0, letters ? 1 : 0), parts.data[i]);
+    }
+    StrArrayFree(&parts, 1);
+}
+
 } // namespace
 
 void FnGET_DOCUMENT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -391,6 +477,7 @@ void FnGET_DOCUMENT(CellValue* args, i32 argc, CellValue* result, const EvalCont
     if (b == nullptr || s == nullptr) return SetErrValue(result);
     if (type < 1 || type > 88) return SetErrValue(result);
     const SheetGrid* g = SheetGridOf(s);
+    const Chart* chart = s->type == SheetChart ? static_cast<const Chart*>(s->content) : nullptr;
     const Font* font = b->fonts.count > 0 ? b->fonts.data[0] : nullptr;
     const SheetPageSetup* p = &s->pageSetup;
     i32 firstRow = 0, lastRow = 0, firstCol = 0, lastCol = 0;
@@ -433,9 +520,13 @@ void FnGET_DOCUMENT(CellValue* args, i32 argc, CellValue* result, const EvalCont
         case 7:
         case 44:
         case 83: return SetBoolean(result, s->isProtected ? 1 : 0);
-        case 9: return gridOnly(firstRow);
+        case 9:
+            if (chart != nullptr) return SetNumber(result, XlmChartTypeNumber(chart));
+            return gridOnly(firstRow);
         case 10: return gridOnly(lastRow);
-        case 11: return gridOnly(firstCol);
+        case 11:
+            if (chart != nullptr) return SetNumber(result, chart->series.count);
+            return gridOnly(firstCol);
         case 12: return gridOnly(lastCol);
         case 13:
         case 41: return SetNumber(result, 1);
@@ -524,7 +615,22 @@ void FnGET_DOCUMENT(CellValue* args, i32 argc, CellValue* result, const EvalCont
         case 86: return g != nullptr ? SetBoolean(result, IsAutoFilterMode(g) ? 1 : 0) : SetErrNA(result);
         case 87: return SetNumber(result, sheet + 1);
         case 37: return SetNumber(result, XlmCommands.FileFormatOf(book));
-        case 50: return SetNumber(result, 1);
+        case 50: return SetNumber(result, chart != nullptr ? 1 : XlmCommands.PrintedPageCount(book, sheet));
+        case 42: {
+            if (g == nullptr || g->drawingObjects.count == 0) return SetErrNA(result);
+            XlmSetArray(result, 1, u32(g->drawingObjects.count));
+            for (i32 i = 0; i < g->drawingObjects.count; ++i)
+                SetString(ArrayElement(result, 0, u32(i)), XlmObjects.ObjectName(g->drawingObjects.data[i]));
+            return;
+        }
+        case 72:
+        case 73: {
+            const Chart* active = XlmObjects.ActiveChart();
+            if (active == nullptr) return SetErrNA(result);
+            return SetNumber(result, type == 72 ? XlmChartTypeNumber(active) : active->series.count);
+        }
+        case 81: return SetPrintAreaText(result, book, sheet);
+        case 82: return SetPrintTitlesText(result, book, sheet);
         default: return SetErrNA(result); // what the program does not keep or cannot reach here
     }
 }
@@ -589,28 +695,55 @@ void FnGET_WORKBOOK(CellValue* args, i32 argc, CellValue* result, const EvalCont
 
 namespace {
 
-// The panes of a grid as the window functions report them.
-struct PaneFacts {
-    i32 splitRow, splitColumn; // 0: none
-    i32 frozenTop, frozenLeft; // first visible row and column before freezing
-    i32 topRow, leftColumn;    // of the scrolling pane
-};
-
-PaneFacts PanesOf(const SheetGrid* g) {
-    PaneFacts p{};
-    const i32 frozen = GetFrozenPanes(g) != 0;
-    p.frozenTop = g->paneOrigins[0].row;
-    p.frozenLeft = g->paneOrigins[0].column;
-    if (frozen && g->paneOrigins[1].row > p.frozenTop) p.splitRow = g->paneOrigins[1].row;
-    if (frozen && g->paneOrigins[1].column > p.frozenLeft) p.splitColumn = g->paneOrigins[1].column;
-    p.topRow = frozen ? g->visibleArea.firstRow : g->paneOrigins[0].row;
-    p.leftColumn = frozen ? g->visibleArea.firstColumn : g->paneOrigins[0].column;
-    return p;
-}
-
 void SetFourNA(CellValue* result) {
     XlmSetArray(result, 1, 4);
     for (u32 i = 0; i < 4; ++i) SetErrNA(ArrayElement(result, 0, i));
+}
+
+// How many columns (rows) from first up to before end fit from the pixel
+// position *at up to limit: whole ones count 1, the one that reaches the
+// limit its visible share, which ends the count (*fitted 0).
+double CountVisible(i32 book, i32 sheet, i32 columns, i32 first, i32 end, i32* at, i32 limit, i32* fitted) {
+    double count = 0;
+    *fitted = 1;
+    for (i32 i = first; i < end; ++i) {
+        const i32 w = columns ? Host.ColumnToX(book, sheet, i + 1, 0) - Host.ColumnToX(book, sheet, i, 0)
+                              : Host.RowToY(book, sheet, i + 1, 0) - Host.RowToY(book, sheet, i, 0);
+        if (*at + w < limit) {
+            count += 1;
+            *at += w;
+            continue;
+        }
+        if (w > 0) count += double(limit - *at) / w;
+        *fitted = 0;
+        break;
+    }
+    return count;
+}
+
+// GET.WINDOW 15 (columns) and 16 (rows): what each pane shows.
+void SetVisibleCounts(CellValue* result, i32 book, i32 sheet, const SheetGrid* g, i32 columns) {
+    const XlmPanes p = XlmPanesOf(g);
+    XlmViewLayout view{};
+    XlmCommands.ViewLayout(&view);
+    SetFourNA(result);
+    const i32 split = columns ? p.splitColumn : p.splitRow, across = columns ? p.splitRow : p.splitColumn;
+    const i32 before = columns ? p.frozenLeft : p.frozenTop, now = columns ? p.leftColumn : p.topRow;
+    const i32 last = columns ? MaxColumn : MaxRow; // the last one is never counted
+    const i32 limit = columns ? view.cellsRight : view.cellsBottom;
+    i32 at = columns ? view.cellsLeft : view.cellsTop, fitted = 1;
+    const u32 second = columns ? 1 : 2, repeat = columns ? 2 : 1;
+    if (split != 0) {
+        SetNumber(ArrayElement(result, 0, 0), CountVisible(book, sheet, columns, before, split, &at, limit, &fitted));
+        SetNumber(ArrayElement(result, 0, second),
+                  fitted ? CountVisible(book, sheet, columns, now, last, &at, limit, &fitted) : 0);
+    } else {
+        SetNumber(ArrayElement(result, 0, 0), CountVisible(book, sheet, columns, now, last, &at, limit, &fitted));
+    }
+    if (across != 0) {
+        CopyValue(ArrayElement(result, 0, repeat), ArrayElement(result, 0, 0));
+        CopyValue(ArrayElement(result, 0, 3), ArrayElement(result, 0, second));
+    }
 }
 
 } // namespace
@@ -642,7 +775,7 @@ void FnGET_WINDOW(CellValue* args, i32 argc, CellValue* result, const EvalContex
         case 12: return SetZero(result);
         case 13:
         case 14: {
-            const PaneFacts p = PanesOf(g);
+            const XlmPanes p = XlmPanesOf(g);
             SetFourNA(result);
             const i32 columns = type == 13;
             const i32 along = columns ? p.splitColumn : p.splitRow;  // the split this array follows
@@ -663,12 +796,27 @@ void FnGET_WINDOW(CellValue* args, i32 argc, CellValue* result, const EvalContex
             }
             return;
         }
+        case 5:
+        case 6: {
+            XlmViewLayout view{};
+            XlmCommands.ViewLayout(&view);
+            return SetNumber(result, type == 5 ? PixelsXToPoints(view.right - view.left)
+                                               : PixelsYToPoints(view.stripBottom - view.viewTop));
+        }
+        case 15:
+        case 16: return SetVisibleCounts(result, book, b->activeSheet, g, type == 15);
+        case 28: {
+            XlmViewLayout view{};
+            XlmCommands.ViewLayout(&view);
+            const i32 width = view.cellsRight - view.left;
+            return SetNumber(result, width > 0 ? double(view.tabsRight - view.left) / width : 0);
+        }
         case 17: {
-            const PaneFacts p = PanesOf(g);
+            const XlmPanes p = XlmPanesOf(g);
             return SetNumber(result, p.splitRow && p.splitColumn ? 4 : p.splitRow ? 3 : p.splitColumn ? 2 : 1);
         }
-        case 18: return SetBoolean(result, PanesOf(g).splitColumn != 0);
-        case 19: return SetBoolean(result, PanesOf(g).splitRow != 0);
+        case 18: return SetBoolean(result, XlmPanesOf(g).splitColumn != 0);
+        case 19: return SetBoolean(result, XlmPanesOf(g).splitRow != 0);
         case 20:
         case 22: return SetTrue(result);
         case 21: return SetFalse(result);
@@ -680,9 +828,62 @@ void FnGET_WINDOW(CellValue* args, i32 argc, CellValue* result, const EvalContex
         case 29: return SetBoolean(result, b->sheetTabs ? 1 : 0);
         case 30: return SetSheetText(result, book, b->activeSheet, 0);
         case 31: return SetBookFileName(result, b);
-        default: return SetErrNA(result); // the window's pixel geometry is the view's
+        default: return SetErrNA(result);
     }
 }
+
+namespace {
+
+// GET.WORKSPACE 37: the separators, letters and conventions of the locale
+// read at start-up, 45 of them in a row.
+void SetInternationalSettings(CellValue* result) {
+    XlmSetArray(result, 1, 45);
+    auto text = [&](u32 element, const char16_t* t) { SetString(ArrayElement(result, 0, element - 1), t); };
+    auto character = [&](u32 element, char16_t c) {
+        const char16_t t[2] = {c, 0};
+        text(element, t);
+    };
+    auto number = [&](u32 element, double x) { SetNumber(ArrayElement(result, 0, element - 1), x); };
+    auto boolean = [&](u32 element, i32 on) { SetBoolean(ArrayElement(result, 0, element - 1), on ? 1 : 0); };
+    char16_t digitsText[8] = {};
+    i32 digits = 2;
+    if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_ICURRDIGITS, digitsText, 8) > 0 && digitsText[0] >= u'0' &&
+        digitsText[0] <= u'9')
+        digits = digitsText[0] - u'0';
+    number(1, 1);
+    number(2, LocaleCountryCode);
+    character(3, DecimalSeparator);
+    character(4, ThousandsSeparator);
+    character(5, ListSeparator);
+    const char16_t* letters = u"RCrc[]{}";
+    for (u32 i = 0; i < 8; ++i) character(6 + i, letters[i]);
+    text(14, ListSeparator == u',' ? u"," : u"\\");
+    text(15, u";");
+    text(16, u"@");
+    character(17, DateSeparator);
+    character(18, TimeSeparator);
+    const char16_t* parts = u"ymdhms";
+    for (u32 i = 0; i < 6; ++i) character(19 + i, parts[i]);
+    text(25, CurrencySymbol != nullptr && CurrencySymbol[0] != 0 ? CurrencySymbol : u"$");
+    char16_t* general = LocalizeFormatCode(u"General", CurrentLanguage);
+    text(26, general != nullptr ? general : u"General");
+    FreeBlock(&general);
+    number(27, digits);
+    number(28, 1);
+    number(29, digits);
+    number(30, 3);
+    number(31, 3);
+    number(32, DateOrder);
+    boolean(33, 1);
+    boolean(34, CurrentLanguage != LanguageEnglish);
+    boolean(35, MeasurementSystem == 0);
+    boolean(36, 0);
+    for (u32 i = 37; i <= 43; ++i) boolean(i, 1);
+    boolean(44, DateOrder == 0);
+    boolean(45, 1);
+}
+
+} // namespace
 
 void FnGET_WORKSPACE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     i32 type = 0;
@@ -741,6 +942,45 @@ void FnGET_WORKSPACE(CellValue* args, i32 argc, CellValue* result, const EvalCon
             for (u32 i = 0; i < 5; ++i) SetString(ArrayElement(result, 0, i), kinds[i]);
             return;
         }
+        case 6: return SetBoolean(result, AppUiState.statusBar.shown != 0);
+        case 7: return SetBoolean(result, AppUiState.bandWords[2] != 0);
+        case 21: return SetBoolean(result, AppUiState.bandWords[0] != 0);
+        case 11:
+        case 12:
+        case 13:
+        case 14: {
+            XlmViewLayout view{};
+            XlmCommands.ViewLayout(&view);
+            const double values[] = {PixelsXToPoints(view.windowLeft) + 1, PixelsYToPoints(view.windowTop),
+                                     PixelsXToPoints(view.right - view.left),
+                                     PixelsYToPoints(view.stripBottom - view.viewTop)};
+            return SetNumber(result, values[type - 11]);
+        }
+        case 16:
+        case 17: {
+            MEMORYSTATUS memory{};
+            memory.dwLength = sizeof memory;
+            GlobalMemoryStatus(&memory);
+            return SetNumber(result, double((type == 16 ? memory.dwAvailPhys : memory.dwTotalPhys) >> 10));
+        }
+        case 19: return SetBoolean(result, GetSystemMetrics(SM_MOUSEPRESENT) != 0);
+        case 27: return SetString(result, AppUiState.companyName != nullptr ? AppUiState.companyName : u"");
+        case 32: {
+            char16_t path[260];
+            const DWORD n = GetModuleFileNameW(nullptr, path, 260);
+            i32 cut = 0;
+            for (i32 i = 0; i < i32(n) && i < 260; ++i)
+                if (path[i] == u'\\') cut = i;
+            path[cut] = 0;
+            return SetString(result, path);
+        }
+        case 37: return SetInternationalSettings(result);
+        case 42: return SetBoolean(result, waveOutGetNumDevs() != 0);
+        case 43: return SetBoolean(result, waveInGetNumDevs() != 0);
+        case 46: return SetBoolean(result, IsMoveAfterReturn() ? 1 : 0);
+        case 50: return SetBoolean(result, IsFullScreen() ? 1 : 0);
+        case 54: return SetBoolean(result, IsEditDirectlyInCell() ? 1 : 0);
+        case 66: return SetNumber(result, AppUiState.newSheetCount);
         case 38: return SetNumber(result, (flags & 4) ? 1 : 0);
         case 40: return SetBoolean(result, (flags & 1) ? 1 : 0);
         case 56:
@@ -751,6 +991,6 @@ void FnGET_WORKSPACE(CellValue* args, i32 argc, CellValue* result, const EvalCon
             if (type == 56) return SetString(result, f->faceName != nullptr ? f->faceName : u"");
             return SetNumber(result, f->height * 0.05);
         }
-        default: return SetErrNA(result); // window geometry, memory and devices are the shell's
+        default: return SetErrNA(result);
     }
 }

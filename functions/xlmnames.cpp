@@ -9,6 +9,8 @@
 #include "model/definedname.h"
 #include "model/host.h"
 #include "functions/xlm.h"
+#include "platform/handle.h"
+#include "platform/process.h"
 #include "functions/xlmhost.h"
 #include "model/formularecords.h"
 #include "formula/compiler.h"
@@ -131,10 +133,6 @@ void FnALERT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     const u32 flags = t == 1 ? 0x21u : t == 2 ? 0x40u : 0x30u;
     SetBoolean(result, ShowAppMessage(args[0].text, flags) == IDOK ? 1 : 0);
 }
-
-// Calling native code from a workbook is not offered: nothing is loaded
-// and the call gives #VALUE!.
-void FnCALL(CellValue*, i32, CellValue* result, const EvalContext*) { SetErrValue(result); }
 
 namespace {
 
@@ -347,8 +345,12 @@ void FnSEND_KEYS(CellValue* args, i32 argc, CellValue* result, const EvalContext
     SetTrue(result);
 }
 
-// Starting other programs from a workbook is not offered, as calling
-// native code is not: the arguments are checked and nothing is started.
+// EXEC(program_text, window_num): starts a program without a shell, as
+// the user allowed for the workbook; the process id, or #VALUE! when it
+// cannot be started or was not allowed.  The program part is the text up
+// to the first blank, or a quoted part (a doubled quote inside stands for
+// one); what follows the one blank after it is split into the program's
+// arguments.
 void FnEXEC(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 1 || !XlmToText(&args[0], ctx, result)) return;
     if (XlmGiven(args, argc, 1)) {
@@ -357,5 +359,36 @@ void FnEXEC(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
         const i32 w = XlmTruncate(window);
         if (w < 1 || w > 3) return SetFlowSignal130(result);
     }
-    SetErrValue(result);
+    const char16_t* text = args[0].text;
+    auto isQuote = [](char16_t c) { return c == u'"' || c == 0x201D; };
+    auto isBlank = [](char16_t c) { return c == u' ' || c == 0x3000; };
+    StrBuf program = {};
+    i32 at = 0;
+    if (isQuote(text[0])) {
+        for (at = 1; text[at] != 0; ++at) {
+            if (isQuote(text[at])) {
+                if (!isQuote(text[at + 1])) {
+                    ++at;
+                    break;
+                }
+                ++at; // a doubled quote
+            }
+            StrBufAppendN(&program, &text[at], 1);
+        }
+    } else {
+        while (text[at] != 0 && !isBlank(text[at])) StrBufAppendN(&program, &text[at++], 1);
+    }
+    if (isBlank(text[at])) ++at;
+    char16_t* arguments = nullptr;
+    SetWideString(&arguments, text + at);
+    PROCESS_INFORMATION info{};
+    const i32 started =
+        program.count > 0 && XlmCommands.AllowForeignCode(ctx->workbook) == ForeignCodeAllowed &&
+        CreateProcessW(StrBufCStr(&program), arguments, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, &info);
+    FreeBlock(&arguments);
+    StrBufClear(&program, 1);
+    if (!started) return SetErrValue(result);
+    CloseHandle(info.hProcess);
+    CloseHandle(info.hThread);
+    SetNumber(result, double(info.dwProcessId));
 }

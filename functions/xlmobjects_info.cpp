@@ -180,14 +180,9 @@ void ListItemText(const ObjectQuery& q) {
     FreeBlock(&text);
 }
 
-// Positions 42 to 45 on the screen: from the left (top) of the sheet's
-// scrolling pane, in points.
-double ScreenX(const ObjectQuery& q, i32 x) {
-    return PixelsXToPoints(x - Host.ColumnToX(CurrentBook, q.sheet, q.grid->visibleArea.firstColumn, 0));
-}
-double ScreenY(const ObjectQuery& q, i32 y) {
-    return PixelsYToPoints(y - Host.RowToY(CurrentBook, q.sheet, q.grid->visibleArea.firstRow, 0));
-}
+// Positions 42 to 45 on the screen, measured as GET.CELL measures a cell.
+double ScreenX(const ObjectQuery& q, i32 x) { return XlmScreenXPoints(CurrentBook, q.sheet, x); }
+double ScreenY(const ObjectQuery& q, i32 y) { return XlmScreenYPoints(CurrentBook, q.sheet, y); }
 
 i32 IsControl(const DrawingObject* o) { return Is(o, {11, 12, 16, 17, 18, 19, 20}); }
 

@@ -2,6 +2,10 @@
 #include "functions/xlm.h"
 
 #include "functions/frame.h"
+#include "functions/xlmhost.h"
+#include "model/host.h"
+#include "model/sheetgrid.h"
+#include "model/units.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
 #include "model/sheet.h"
@@ -146,4 +150,41 @@ void XlmSetArray(CellValue* v, u32 rows, u32 columns) {
             return;
         }
     }
+}
+
+XlmPanes XlmPanesOf(const SheetGrid* g) {
+    XlmPanes p{};
+    const i32 frozen = GetFrozenPanes(g) != 0;
+    p.frozenTop = g->paneOrigins[0].row;
+    p.frozenLeft = g->paneOrigins[0].column;
+    if (frozen && g->paneOrigins[1].row > p.frozenTop) p.splitRow = g->paneOrigins[1].row;
+    if (frozen && g->paneOrigins[1].column > p.frozenLeft) p.splitColumn = g->paneOrigins[1].column;
+    p.topRow = frozen ? g->visibleArea.firstRow : g->paneOrigins[0].row;
+    p.leftColumn = frozen ? g->visibleArea.firstColumn : g->paneOrigins[0].column;
+    return p;
+}
+
+double XlmScreenXPoints(i32 book, i32 sheet, i32 x) {
+    const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    if (g == nullptr) return 0;
+    XlmViewLayout view{};
+    XlmCommands.ViewLayout(&view);
+    const XlmPanes p = XlmPanesOf(g);
+    i32 px = view.cellsLeft - view.left;
+    if (p.splitColumn != 0)
+        px += Host.ColumnToX(book, sheet, p.splitColumn, 0) - Host.ColumnToX(book, sheet, p.frozenLeft, 0);
+    px += x - Host.ColumnToX(book, sheet, p.leftColumn, 0);
+    return PixelsXToPoints(px);
+}
+
+double XlmScreenYPoints(i32 book, i32 sheet, i32 y) {
+    const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    if (g == nullptr) return 0;
+    XlmViewLayout view{};
+    XlmCommands.ViewLayout(&view);
+    const XlmPanes p = XlmPanesOf(g);
+    i32 px = view.cellsTop - view.headerTop;
+    if (p.splitRow != 0) px += Host.RowToY(book, sheet, p.splitRow, 0) - Host.RowToY(book, sheet, p.frozenTop, 0);
+    px += y - Host.RowToY(book, sheet, p.topRow, 0);
+    return PixelsYToPoints(px);
 }

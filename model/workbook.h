@@ -70,6 +70,10 @@ struct Workbook {
     // 1 when the user did not allow the macros of the workbook on opening
     // it: none of them runs, also not for its formulas.
     u32 macrosDisabled;
+    // What the user answered, once, when the workbook first wanted to call
+    // a library function or start a program: 0 not asked, 1 allowed, 2
+    // refused.  Kept for the session, never saved.
+    u32 foreignCodeAnswer;
     // Set by the open of a file: its online functions send nothing (they
     // show #GETTING_DATA and set onlineWanted) until the user allows the
     // workbook's online content, and its formulas read no linked file until

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "platform/handle.h"
@@ -232,6 +234,51 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, const char* src, int srcLen,
     return Deliver(out, dst, dstLen);
 }
 
+// What a single-byte page makes of each unit of the Basic Multilingual
+// Plane, found once per thread and page by asking the converter about every
+// unit: the byte, kNoByte where the page lacks the character (the default
+// character is written), kNothing where the converter writes nothing.  A
+// block of text is then converted by look-up, with the same result as
+// converting each character on its own.
+constexpr u16 kNoByte = 0x100;
+constexpr u16 kNothing = 0x200;
+
+struct ByteTable {
+    UINT cp = 0;
+    std::unique_ptr<u16[]> bytes;
+};
+
+static const u16* ByteTableOf(UINT cp, iconv_t cd) {
+    static thread_local ByteTable cache[4];
+    static thread_local int next = 0;
+    for (const ByteTable& t : cache)
+        if (t.cp == cp && t.bytes) return t.bytes.get();
+    std::unique_ptr<u16[]> bytes(new (std::nothrow) u16[0x10000]);
+    if (!bytes) return nullptr;
+    for (u32 u = 0; u < 0x10000; ++u) {
+        bytes[u] = kNoByte;
+        if (u >= 0xD800 && u <= 0xDFFF) continue; // never a character alone
+        char le[2] = {char(u & 0xFF), char(u >> 8)}, out[8];
+        char* in = le;
+        char* o = out;
+        size_t inLeft = 2, oLeft = sizeof out;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
+        if (r != size_t(-1) && inLeft == 0) {
+            if (o == out) bytes[u] = kNothing;
+            else if (o - out == 1) bytes[u] = u8(out[0]);
+        } else if (IsUndefinedByte(cp, u)) {
+            bytes[u] = u16(u);
+        }
+    }
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    ByteTable& slot = cache[next];
+    next = (next + 1) % 4;
+    slot.cp = cp;
+    slot.bytes = std::move(bytes);
+    return slot.bytes.get();
+}
+
 int WideCharToMultiByte(UINT codePage, DWORD flags, const char16_t* src, int srcLen, char* dst, int dstLen,
                         const char* defaultChar, BOOL* usedDefaultChar) {
     (void)flags;
@@ -263,35 +310,71 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, const char16_t* src, int src
         return 0;
     }
     const char* fallback = defaultChar ? defaultChar : "?";
-    // Converted one character (one unit or one surrogate pair) at a time, so
-    // that an unmappable character becomes the default character alone.
-    size_t i = 0;
-    char buf[16];
-    while (i < n) {
-        size_t start = i;
-        Utf16NextCodePoint(src, n, &i);
-        char le[4];
-        size_t units = i - start;
-        for (size_t k = 0; k < units; ++k) {
-            le[2 * k] = char(src[start + k] & 0xFF);
-            le[2 * k + 1] = char(src[start + k] >> 8);
+    const size_t fallbackLen = strlen(fallback);
+    if (!IsMultiByte(cp)) {
+        if (const u16* bytes = ByteTableOf(cp, cd)) {
+            out.resize(n * (fallbackLen > 1 ? fallbackLen : 1));
+            char* o = out.data();
+            size_t i = 0;
+            while (i < n) {
+                const u16 b = bytes[src[i]];
+                if (b < kNoByte) {
+                    *o++ = char(b);
+                    ++i;
+                    continue;
+                }
+                if (b == kNothing) {
+                    ++i;
+                    continue;
+                }
+                // A character the page lacks, a surrogate pair counted as one.
+                Utf16NextCodePoint(src, n, &i);
+                memcpy(o, fallback, fallbackLen);
+                o += fallbackLen;
+                if (usedDefaultChar) *usedDefaultChar = TRUE;
+            }
+            out.resize(size_t(o - out.data()));
+            return Deliver(out, dst, dstLen);
         }
-        char* in = le;
-        size_t inLeft = units * 2;
+    }
+    // Pages of several bytes a character: the whole text through the
+    // converter at once.  An unmappable character becomes the default
+    // character alone; a stateful page goes back to its first state before
+    // it, and at the end.
+    out.reserve(n * 2);
+    std::string le;
+    le.resize(n * 2);
+    for (size_t k = 0; k < n; ++k) {
+        le[2 * k] = char(src[k] & 0xFF);
+        le[2 * k + 1] = char(src[k] >> 8);
+    }
+    char* in = le.data();
+    size_t inLeft = le.size();
+    char buf[4096];
+    auto drain = [&](char* o) { out.append(buf, size_t(o - buf)); };
+    while (inLeft > 0) {
         char* o = buf;
         size_t oLeft = sizeof buf;
         size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
-        if (r == size_t(-1) || inLeft != 0) {
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-            if (units == 1 && IsUndefinedByte(cp, src[start])) {
-                out.push_back(char(src[start]));
-                continue;
-            }
-            out += fallback;
-            if (usedDefaultChar) *usedDefaultChar = TRUE;
-        } else {
-            out.append(buf, size_t(o - buf));
-        }
+        drain(o);
+        if (r != size_t(-1)) continue;
+        if (errno == E2BIG) continue;
+        // An invalid or incomplete character at in: one code point is passed over.
+        o = buf;
+        oLeft = sizeof buf;
+        iconv(cd, nullptr, nullptr, &o, &oLeft);
+        drain(o);
+        size_t at = size_t(in - le.data()) / 2;
+        size_t i = at;
+        Utf16NextCodePoint(src, n, &i);
+        in += (i - at) * 2;
+        inLeft -= (i - at) * 2;
+        out.append(fallback, fallbackLen);
+        if (usedDefaultChar) *usedDefaultChar = TRUE;
     }
+    char* o = buf;
+    size_t oLeft = sizeof buf;
+    iconv(cd, nullptr, nullptr, &o, &oLeft);
+    drain(o);
     return Deliver(out, dst, dstLen);
 }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <dlfcn.h>
+#include <ffi.h>
 #include <mutex>
 #include <string>
 
@@ -122,3 +123,67 @@ BOOL FreeLibrary(HMODULE module) {
 }
 
 const char* PlatformLastLoaderError() { return loaderError.c_str(); }
+
+namespace {
+
+ffi_type* FfiTypeOf(i32 kind) {
+    switch (kind) {
+        case ForeignInt16: return &ffi_type_sint16;
+        case ForeignUInt16: return &ffi_type_uint16;
+        case ForeignInt32: return &ffi_type_sint32;
+        case ForeignDouble: return &ffi_type_double;
+        case ForeignPointer: return &ffi_type_pointer;
+        default: return &ffi_type_void;
+    }
+}
+
+} // namespace
+
+BOOL CallLibraryFunction(FARPROC proc, const i32* kinds, void* const* values, i32 count, i32 resultKind, void* result) {
+    if (proc == nullptr || count < 0 || count > ForeignMaxArguments) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    ffi_type* types[ForeignMaxArguments];
+    for (i32 i = 0; i < count; ++i) {
+        if (kinds[i] == ForeignVoid) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return FALSE;
+        }
+        types[i] = FfiTypeOf(kinds[i]);
+    }
+    ffi_cif cif;
+    if (ffi_prep_cif(&cif, FFI_DEFAULT_ABI, unsigned(count), FfiTypeOf(resultKind), types) != FFI_OK) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    // Integral results come back widened to a whole register.
+    union {
+        ffi_arg word;
+        ffi_sarg signedWord;
+        double number;
+        void* pointer;
+    } back{};
+    ffi_call(&cif, proc, &back, const_cast<void**>(values));
+    switch (resultKind) {
+        case ForeignInt16: {
+            const i16 v = i16(back.signedWord);
+            memcpy(result, &v, sizeof v);
+            break;
+        }
+        case ForeignUInt16: {
+            const u16 v = u16(back.word);
+            memcpy(result, &v, sizeof v);
+            break;
+        }
+        case ForeignInt32: {
+            const i32 v = i32(back.signedWord);
+            memcpy(result, &v, sizeof v);
+            break;
+        }
+        case ForeignDouble: memcpy(result, &back.number, sizeof(double)); break;
+        case ForeignPointer: memcpy(result, &back.pointer, sizeof(void*)); break;
+        default: break;
+    }
+    return TRUE;
+}

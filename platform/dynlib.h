@@ -20,5 +20,22 @@ BOOL FreeLibrary(HMODULE module);
 constexpr DWORD ERROR_MOD_NOT_FOUND = 126;
 constexpr DWORD ERROR_PROC_NOT_FOUND = 127;
 
+// A call of a library function built at run time (libffi): count
+// arguments, each of kinds[i] with its value at values[i] (an i16, u16,
+// i32, double or pointer), passed under the host's C calling convention;
+// the returned value is written to *result (8 bytes hold every kind;
+// nothing for ForeignVoid).  FALSE when the call could not be prepared,
+// and then nothing was called.
+enum : i32 {
+    ForeignVoid = 0, // a result only
+    ForeignInt16 = 1,
+    ForeignUInt16 = 2,
+    ForeignInt32 = 3,
+    ForeignDouble = 4,
+    ForeignPointer = 5,
+};
+constexpr i32 ForeignMaxArguments = 81;
+BOOL CallLibraryFunction(FARPROC proc, const i32* kinds, void* const* values, i32 count, i32 resultKind, void* result);
+
 // The host loader's message for the last failure ("" when none).
 const char* PlatformLastLoaderError();

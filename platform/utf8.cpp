@@ -71,6 +71,17 @@ u32 Utf16NextCodePoint(const char16_t* s, size_t n, size_t* i) {
     return u;
 }
 
+size_t Utf16ToUtf8Into(const char16_t* s, size_t n, u8* out) {
+    u8* o = out;
+    size_t i = 0;
+    while (i < n) {
+        // Runs of ASCII, the common case, a unit a byte.
+        while (i < n && s[i] < 0x80) *o++ = u8(s[i++]);
+        if (i < n) o += Utf8EncodeOne(Utf16NextCodePoint(s, n, &i), o);
+    }
+    return size_t(o - out);
+}
+
 std::string Utf16ToUtf8(const char16_t* s, size_t n) {
     std::string out;
     out.reserve(n);

@@ -20,6 +20,10 @@ i32 Utf8EncodeOne(u32 cp, u8* out);
 // past it.  Lone surrogates come back as themselves.
 u32 Utf16NextCodePoint(const char16_t* s, size_t n, size_t* i);
 
+// Encodes s[0..n) into out, which has room for 3 * n bytes (no unit takes
+// more); returns the byte count.  The same bytes as Utf16ToUtf8, without a
+// string of its own: for writers that convert large blocks.
+size_t Utf16ToUtf8Into(const char16_t* s, size_t n, u8* out);
 std::string Utf16ToUtf8(const char16_t* s, size_t n);
 std::string Utf16ToUtf8(const char16_t* s); // zero-terminated; null gives ""
 std::u16string Utf8ToUtf16(const char* s, size_t n);

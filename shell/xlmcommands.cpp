@@ -13,6 +13,11 @@
 #include "editing/storecell.h"
 #include "editing/viewcmds.h"
 #include "grid/navigation.h"
+#include "grid/pagedivision.h"
+#include "grid/sheetview.h"
+#include "model/appoptions.h"
+#include "platform/handle.h"
+#include "platform/registry.h"
 #include "formats/other/filetype.h"
 #include "editing/builtinnames.h"
 #include "editing/cellcommands.h"
@@ -278,7 +283,48 @@ i32 FindDataEdge(i32 book, i32 sheet, i32 direction, CellPos* pos) {
     }
 }
 
+void ViewLayout(XlmViewLayout* out) {
+    const GridLayout& l = Layout;
+    *out = {l.viewTop,     l.headerTop,   l.cellsTop,  l.cellsBottom,
+            l.stripBottom, l.left,        l.cellsLeft, l.tabsRight,
+            l.cellsRight,  l.clientRight, 0,           0};
+    RECT window{};
+    if (MainWindow != nullptr && GetWindowRect(MainWindow, &window)) {
+        out->windowLeft = window.left;
+        out->windowTop = window.top;
+    }
+}
+
 } // namespace
+
+i32 ForeignCodeSetting() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Orrin Labs\\Gridmoor\\Options", 0, KEY_READ, &key) !=
+        ERROR_SUCCESS)
+        return ForeignCodeAsk;
+    DWORD value = 0, type = 0, size = sizeof(value);
+    const LONG read = RegQueryValueExW(key, u"ForeignCode", nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
+    RegCloseKey(key);
+    if (read != ERROR_SUCCESS || type != REG_DWORD || value > ForeignCodeNever) return ForeignCodeAsk;
+    return static_cast<i32>(value);
+}
+
+i32 AllowForeignCode(i32 book) {
+    Workbook* b = BookAt(book);
+    if (!WorkbookMacrosMayRun(b)) return ForeignCodeRefused;
+    switch (ForeignCodeSetting()) {
+        case ForeignCodeAlways: return ForeignCodeAllowed;
+        case ForeignCodeNever: return ForeignCodeRefused;
+        default: break;
+    }
+    if (b->foreignCodeAnswer == 0) {
+        const i32 yes =
+            ShowAppMessage(u"This workbook wants to call functions of a library or start a program.\nAllow it?",
+                           MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
+        b->foreignCodeAnswer = yes ? 1 : 2;
+    }
+    return b->foreignCodeAnswer == 1 ? ForeignCodeAllowed : ForeignCodeRefused;
+}
 
 XlmCommandTable ProgramXlmCommands() {
     XlmCommandTable t;
@@ -451,5 +497,8 @@ XlmCommandTable ProgramXlmCommands() {
     t.OwnerName = DeviceOwnerName;
     t.SetNewSheetCount = [](i32 count) { DefaultSheetCount = count; };
     t.RemoveBuiltinName = RemoveBuiltinName;
+    t.ViewLayout = ViewLayout;
+    t.PrintedPageCount = [](i32 book, i32 sheet) { return CountPrintPages(book, sheet, 1); };
+    t.AllowForeignCode = AllowForeignCode;
     return t;
 }

@@ -243,7 +243,7 @@ void BuildSummaryInformation(i32 book, ByteBuf* b) {
     if (HasText(p[3])) PutText(&s, 5, cp, p[3]);
     if (HasText(p[4])) PutText(&s, 6, cp, p[4]);
     PutText(&s, 8, cp, AppUiState.userName);
-    PutText(&s, 18, cp, u"Microsoft Excel");
+    PutText(&s, 18, cp, u"Gridmoor");
     PutTime(&s, 12, wb->created);
     PutTime(&s, 13, CurrentFileTime());
     PutI4(&s, 19, 0);
@@ -270,7 +270,7 @@ void BuildDocumentSummaryInformation(i32 book, ByteBuf* b) {
     StrArray named{};
     CollectNamedRanges(book, wb, &named);
     static const u32 types[3] = {SheetWorksheet, SheetMacro, SheetChart};
-    static const char16_t* const titles[4] = {u"Worksheets", u"Excel 4.0 Macros", u"Charts", u"Named Ranges"};
+    static const char16_t* const titles[4] = {u"Worksheets", u"Macro Sheets", u"Charts", u"Named Ranges"};
     i32 groups[4] = {};
     i32 parts = named.count;
     for (i32 i = 0; i < wb->sheets.count; ++i)

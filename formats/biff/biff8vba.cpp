@@ -132,9 +132,9 @@ void WriteCompObjStream(CfbWriter* w, const Workbook* book) {
         CfbWriteU32(w, n);
         CfbWriteBytes(w, s, n);
     };
-    text("Microsoft Excel Worksheet", 26);
+    text("Gridmoor Worksheet", 19);
     text("Biff8", 6);
-    text("Excel.Sheet.8", 14);
+    text("Gridmoor.Sheet.8", 17);
     CfbWriteU32(w, 0x71B239F4);
     CfbWriteZeros(w, 12);
     CfbCloseWriteStream(w);

@@ -463,7 +463,7 @@ void OdsWriteDatabaseRanges(OdsWrite* w) {
         if (count++ == 0) PartWriteAscii(z, "<table:database-ranges>");
         PartWriteAscii(z, "<table:database-range");
         PartWriteAttrText(z, "table:target-range-address", StrBufCStr(&target));
-        PartWriteAscii(z, " table:name=\"Excel_BuiltIn__FilterDatabase_");
+        PartWriteAscii(z, " table:name=\"Gridmoor_BuiltIn__FilterDatabase_");
         PartWriteInt(z, n->scope);
         PartWriteAscii(z, "\" table:display-filter-buttons=\"true\"/>");
         StrBufClear(&target, 1);

@@ -82,7 +82,7 @@ void WriteMeta(ZipWriter* z, const Workbook* book) {
     PartWriteAttr(z, "xmlns:xlink", "http://www.w3.org/1999/xlink");
     PartWriteAttr(z, "office:version", "1.2");
     PartWriteAscii(z, "><office:meta>");
-    PartWriteAscii(z, "<meta:generator>MicrosoftOffice/15.0 MicrosoftExcel/CalculationVersion-14420</meta:generator>");
+    PartWriteAscii(z, "<meta:generator>Gridmoor</meta:generator>");
     WriteTextElement(z, "dc:title", book->properties[0], 0);
     if (book->properties[4] != nullptr && book->properties[4][0] != 0) {
         StrBuf escaped = {};

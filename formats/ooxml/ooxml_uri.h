@@ -1,12 +1,12 @@
 // The namespace, relationship-type and content-type texts of Office Open
 // XML packages, letter for letter as the published standard (ECMA-376,
-// transitional) and the published Office extensions define them.  Peers
+// transitional) and its published extensions define them.  Peers
 // match these texts exactly: one wrong letter and a part is ignored.
 #pragma once
 
 // Namespaces.
 constexpr const char* NsSpreadsheetMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
-constexpr const char* NsOfficeRelationships = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+constexpr const char* NsDocRelationships = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 constexpr const char* NsPackageRelationships = "http://schemas.openxmlformats.org/package/2006/relationships";
 constexpr const char* NsContentTypes = "http://schemas.openxmlformats.org/package/2006/content-types";
 constexpr const char* NsMarkupCompatibility = "http://schemas.openxmlformats.org/markup-compatibility/2006";
@@ -14,7 +14,7 @@ constexpr const char* NsX14ac = "http://schemas.microsoft.com/office/spreadsheet
 constexpr const char* NsX14 = "http://schemas.microsoft.com/office/spreadsheetml/2009/9/main";
 constexpr const char* NsX15 = "http://schemas.microsoft.com/office/spreadsheetml/2010/11/main";
 constexpr const char* NsX15ac = "http://schemas.microsoft.com/office/spreadsheetml/2010/11/ac";
-constexpr const char* NsExcel2006Main = "http://schemas.microsoft.com/office/excel/2006/main";
+constexpr const char* NsXm2006Main = "http://schemas.microsoft.com/office/excel/2006/main";
 constexpr const char* NsSpreadsheetDrawing = "http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing";
 constexpr const char* NsDrawingMain = "http://schemas.openxmlformats.org/drawingml/2006/main";
 constexpr const char* NsDrawing2010 = "http://schemas.microsoft.com/office/drawing/2010/main";

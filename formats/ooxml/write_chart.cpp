@@ -630,7 +630,7 @@ void XlsxWriteChart(ZipWriter* w, i32 n, i32 book, const Chart* chart) {
     A(w, "<c:chartSpace");
     PartWriteAttr(w, "xmlns:c", NsChart);
     PartWriteAttr(w, "xmlns:a", NsDrawingMain);
-    PartWriteAttr(w, "xmlns:r", NsOfficeRelationships);
+    PartWriteAttr(w, "xmlns:r", NsDocRelationships);
     A(w, ">");
     Val(w, "c:date1904", "0");
     Val(w, "c:lang", "en-US");

@@ -85,7 +85,7 @@ void WriteFrame(ZipWriter* w, i32 id, const char16_t* name, i32 k, i32 noGroup) 
     PartWriteAttr(w, "uri", NsChart);
     PartWriteAscii(w, "><c:chart");
     PartWriteAttr(w, "xmlns:c", NsChart);
-    PartWriteAttr(w, "xmlns:r", NsOfficeRelationships);
+    PartWriteAttr(w, "xmlns:r", NsDocRelationships);
     PartWriteAscii(w, " r:id=\"rId");
     PartWriteInt(w, k);
     PartWriteAscii(w, "\"/></a:graphicData></a:graphic></xdr:graphicFrame>");
@@ -134,7 +134,7 @@ void WriteChartsheetXml(XlsxSaveState* s, const Sheet* sheet, i32 sheetIndex, i3
     BeginNumberedPart(w, u"xl/chartsheets/sheet", n, u".xml", 1);
     PartWriteAscii(w, "<chartsheet");
     PartWriteAttr(w, "xmlns", NsSpreadsheetMain);
-    PartWriteAttr(w, "xmlns:r", NsOfficeRelationships);
+    PartWriteAttr(w, "xmlns:r", NsDocRelationships);
     PartWriteAscii(w, ">");
     const i32 codeName = sheet->codeName != nullptr;
     const i32 tab = sheet->tabColour != 0 && sheet->tabColour < 64;
@@ -573,7 +573,7 @@ void XlsxWriteDrawingObject(XlsxSaveState* s, i32 sheet, const DrawingObject* o,
             const i32 k = XlsxAddRelLine(rels, RelImage, StrBufCStr(&target), nullptr);
             StrBufClear(&target, 1);
             PartWriteAscii(w, "<a:blip");
-            PartWriteAttr(w, "xmlns:r", NsOfficeRelationships);
+            PartWriteAttr(w, "xmlns:r", NsDocRelationships);
             PartWriteAscii(w, " r:embed=\"rId");
             PartWriteInt(w, k);
             PartWriteAscii(w, "\"/>");

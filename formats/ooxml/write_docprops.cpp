@@ -180,14 +180,14 @@ void XlsxWriteAppProps(ZipWriter* w, i32 bookIndex) {
     PartWriteAscii(w, "<Properties");
     PartWriteAttr(w, "xmlns", NsExtendedProperties);
     PartWriteAttr(w, "xmlns:vt", NsDocPropsVTypes);
-    PartWriteAscii(w, "><Application>Microsoft Excel</Application><DocSecurity>0</DocSecurity>"
+    PartWriteAscii(w, "><Application>Gridmoor</Application><DocSecurity>0</DocSecurity>"
                       "<ScaleCrop>false</ScaleCrop>");
     PartWriteAscii(w, "<HeadingPairs><vt:vector");
     PartWriteAttrInt(w, "size", 2 * groups);
     PartWriteAttr(w, "baseType", "variant");
     PartWriteAscii(w, ">");
     WriteHeadingPair(w, "Worksheets", worksheets);
-    WriteHeadingPair(w, "Excel 4.0 Macros", macros);
+    WriteHeadingPair(w, "Macro Sheets", macros);
     WriteHeadingPair(w, "Charts", charts);
     WriteHeadingPair(w, "Named Ranges", names.count);
     PartWriteAscii(w, "</vt:vector></HeadingPairs>");

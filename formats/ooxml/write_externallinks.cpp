@@ -39,7 +39,7 @@ void XlsxWriteExternalLinkPart(ZipWriter* w, i32 n, const ExternBook* b) {
     PartWriteAttr(w, "mc:Ignorable", "x14");
     PartWriteAttr(w, "xmlns:x14", NsX14);
     PartWriteAscii(w, "><externalBook");
-    PartWriteAttr(w, "xmlns:r", NsOfficeRelationships);
+    PartWriteAttr(w, "xmlns:r", NsDocRelationships);
     PartWriteAttr(w, "r:id", "rId1");
     PartWriteAscii(w, "><sheetNames>");
     for (i32 i = 0; i < b->sheetNames.count; ++i) {

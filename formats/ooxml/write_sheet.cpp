@@ -88,8 +88,8 @@ void WriteRootStart(ZipWriter* w, const Sheet* sheet) {
     i32 macro = sheet->type == SheetMacro;
     PartWriteAscii(w, macro ? "<xm:macrosheet" : "<worksheet");
     PartWriteAttr(w, "xmlns", NsSpreadsheetMain);
-    if (macro) PartWriteAttr(w, "xmlns:xm", NsExcel2006Main);
-    PartWriteAttr(w, "xmlns:r", NsOfficeRelationships);
+    if (macro) PartWriteAttr(w, "xmlns:xm", NsXm2006Main);
+    PartWriteAttr(w, "xmlns:r", NsDocRelationships);
     PartWriteAttr(w, "xmlns:mc", NsMarkupCompatibility);
     PartWriteAttr(w, "mc:Ignorable", "x14ac");
     PartWriteAttr(w, "xmlns:x14ac", NsX14ac);

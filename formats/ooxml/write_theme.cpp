@@ -1,5 +1,5 @@
 // The theme part "xl/theme/theme1.xml".  The program keeps no theme of its
-// own, so every package carries the same fixed Office theme: its colour
+// own, so every package carries the same fixed theme: its colour
 // scheme, its font scheme with the script fonts, and its format scheme.
 #include "formats/ooxml/write_package.h"
 
@@ -29,8 +29,8 @@ const ScriptFont ScriptFonts[30] = {
     {u"Guru", u"Raavi", nullptr},
     {u"Cans", u"Euphemia", nullptr},
     {u"Cher", u"Plantagenet Cherokee", nullptr},
-    {u"Yiii", u"Microsoft Yi Baiti", nullptr},
-    {u"Tibt", u"Microsoft Himalaya", nullptr},
+    {u"Yiii", u"Yi Baiti", nullptr},
+    {u"Tibt", u"Himalaya", nullptr},
     {u"Thaa", u"MV Boli", nullptr},
     {u"Deva", u"Mangal", nullptr},
     {u"Telu", u"Gautami", nullptr},
@@ -42,7 +42,7 @@ const ScriptFont ScriptFonts[30] = {
     {u"Sinh", u"Iskoola Pota", nullptr},
     {u"Mong", u"Mongolian Baiti", nullptr},
     {u"Viet", u"Times New Roman", u"Arial"},
-    {u"Uigh", u"Microsoft Uighur", nullptr},
+    {u"Uigh", u"Uighur", nullptr},
     {u"Geor", u"Sylfaen", nullptr},
 };
 

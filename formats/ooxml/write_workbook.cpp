@@ -17,7 +17,7 @@ constexpr u32 SheetFormulaFlags = FormulaTextA1 | FormulaTextBookNumbers | Formu
 void WriteWorkbookStart(ZipWriter* w) {
     PartWriteAscii(w, "<workbook");
     PartWriteAttr(w, "xmlns", NsSpreadsheetMain);
-    PartWriteAttr(w, "xmlns:r", NsOfficeRelationships);
+    PartWriteAttr(w, "xmlns:r", NsDocRelationships);
     PartWriteAttr(w, "xmlns:mc", NsMarkupCompatibility);
     PartWriteAttr(w, "mc:Ignorable", "x15");
     PartWriteAttr(w, "xmlns:x15", NsX15);

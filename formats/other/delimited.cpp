@@ -175,25 +175,30 @@ void FlushTextOut(TextOut* out) {
     if (n > 0 && !out->failed) {
         ByteBufClear(&out->bytes, 0);
         if (out->utf8) {
-            if (!ByteBufReserve(&out->bytes, n * 3)) {
+            if (!ByteBufReserve(&out->bytes, n * 3))
                 out->failed = 1;
-            } else {
-                size_t i = 0;
-                while (i < size_t(n)) {
-                    u8 enc[4];
-                    const i32 k = Utf8EncodeOne(Utf16NextCodePoint(out->pending.data, size_t(n), &i), enc);
-                    ByteBufAppendBytes(&out->bytes, enc, k);
-                }
-            }
+            else
+                out->bytes.count = i32(Utf16ToUtf8Into(out->pending.data, size_t(n), out->bytes.data));
         } else {
-            const i32 size = WideCharToMultiByte(out->codePage, 0, out->pending.data, n, nullptr, 0, nullptr, nullptr);
-            if (size > 0 && ByteBufReserve(&out->bytes, size)) {
-                WideCharToMultiByte(out->codePage, 0, out->pending.data, n, reinterpret_cast<char*>(out->bytes.data),
-                                    size, nullptr, nullptr);
-                out->bytes.count = size;
-            } else {
-                out->failed = 1;
+            // Room for what any page makes of the block, so that it is
+            // converted once; a larger result is measured first.
+            i32 room = n * 4 + 16;
+            i32 size = ByteBufReserve(&out->bytes, room)
+                           ? WideCharToMultiByte(out->codePage, 0, out->pending.data, n,
+                                                 reinterpret_cast<char*>(out->bytes.data), room, nullptr, nullptr)
+                           : 0;
+            if (size == 0) {
+                size = WideCharToMultiByte(out->codePage, 0, out->pending.data, n, nullptr, 0, nullptr, nullptr);
+                if (size > 0 && ByteBufReserve(&out->bytes, size))
+                    WideCharToMultiByte(out->codePage, 0, out->pending.data, n,
+                                        reinterpret_cast<char*>(out->bytes.data), size, nullptr, nullptr);
+                else
+                    size = 0;
             }
+            if (size > 0)
+                out->bytes.count = size;
+            else
+                out->failed = 1;
         }
         if (!out->failed && out->bytes.count > 0 &&
             FileWrite(out->handle, out->bytes.data, u32(out->bytes.count)) != u32(out->bytes.count))
@@ -209,8 +214,24 @@ void PutText(TextOut* out, const char16_t* text, i32 n) {
 
 void PutChar(TextOut* out, char16_t c) { PutText(out, &c, 1); }
 
+// Whether a number format code is General, remembered for the last code
+// asked about: the cells of a sheet share a few codes.
+struct GeneralCodeCheck {
+    const char16_t* code = nullptr;
+    bool general = true;
+    bool IsGeneral(const char16_t* c) {
+        if (c == nullptr) return true;
+        if (c != code) {
+            code = c;
+            general = _wcsicmp(c, u"General") == 0;
+        }
+        return general;
+    }
+};
+
 // The text a cell is written with, into buf (left empty for no text).
-void CellOutputText(i32 book, i32 sheet, const Workbook* b, const SheetGrid* g, Cell* cell, StrBuf* buf) {
+void CellOutputText(i32 book, i32 sheet, const Workbook* b, const SheetGrid* g, Cell* cell, StrBuf* buf,
+                    GeneralCodeCheck* check) {
     StrBufClear(buf, 0);
     if (GetShowFormulas(g)) {
         const char16_t* t = CellTextInLanguage(book, cell, CurrentLanguage);
@@ -220,7 +241,7 @@ void CellOutputText(i32 book, i32 sheet, const Workbook* b, const SheetGrid* g, 
     if (cell->calcState < CalcDone && CellHasFormula(cell)) RecalcCell(book, sheet, cell);
     const CellFormat* f = FormatOfCell(b, cell);
     const char16_t* code = NumberFormatText(&b->numberFormats, f != nullptr ? f->numberFormat : 0);
-    const bool general = code == nullptr || _wcsicmp(code, u"General") == 0;
+    const bool general = check->IsGeneral(code);
     switch (cell->value.tag) {
         case ValNumber:
             if (general)
@@ -271,6 +292,7 @@ i32 WriteSheetRows(TextOut* out, i32 book, i32 sheet, const Workbook* b, SheetGr
     const char16_t separator = fileType == 1 ? u'\t' : ListSeparator;
     const CellArray& cells = g->cells;
     StrBuf text = {};
+    GeneralCodeCheck check;
     i32 next = 0; // the first cell of the store not yet passed
     for (i32 row = 0; row <= extent.row && !out->failed; ++row) {
         while (next < cells.count && cells.data[next]->row < row) ++next;
@@ -278,7 +300,7 @@ i32 WriteSheetRows(TextOut* out, i32 book, i32 sheet, const Workbook* b, SheetGr
             while (next < cells.count && cells.data[next]->row == row && cells.data[next]->column < col) ++next;
             if (next < cells.count && cells.data[next]->row == row && cells.data[next]->column == col) {
                 Cell* cell = cells.data[next++];
-                CellOutputText(book, sheet, b, g, cell, &text);
+                CellOutputText(book, sheet, b, g, cell, &text, &check);
                 const CellFormat* f = FormatOfCell(b, cell);
                 if (text.count > 0)
                     PutField(out, &text, separator, f != nullptr && (f->flags & CellFormatQuotePrefix) != 0);

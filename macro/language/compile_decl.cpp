@@ -208,12 +208,12 @@ struct HeaderTexts {
     const char16_t* missingIdentifier;
     const char16_t* unrecognisedType;
     const char16_t* missingAs;
-    const char16_t* afterExcel;
+    const char16_t* afterPrefix;
 };
 constexpr HeaderTexts kSubTexts = {
     u"Unexpected Sub inside procedure", u"Unexpected Sub",         u"Sub name missing",      u"Sub name must be unique",
     u"Missing '(' after Sub name",      u"Sub missing identifier", u"Sub unrecognised type", u"Sub missing As",
-    u"Sub invalid token after Excel",
+    u"Sub invalid token after Gridmoor",
 };
 constexpr HeaderTexts kFunctionTexts = {
     u"Unexpected Function inside procedure",
@@ -224,17 +224,17 @@ constexpr HeaderTexts kFunctionTexts = {
     u"Function missing identifier",
     u"Function unrecognised type",
     u"Function missing As",
-    u"Function invalid token after Excel",
+    u"Function invalid token after Gridmoor",
 };
 
-const MacroToken kExcelWord = MakeMacroToken(TokMember, 503);
+const MacroToken kGridmoorWord = MakeMacroToken(TokMember, 503);
 
-// The type word after As in a parameter (an Excel. prefix allowed); *at is
+// The type word after As in a parameter (a Gridmoor. prefix allowed); *at is
 // moved past it.
 i32 ParameterType(MacroCompiler* c, const HeaderTexts& texts, i32* at, MacroToken* declared, MacroToken* current) {
     MacroToken word = TokenAt(c, *at);
-    if (word == kExcelWord) {
-        if (TokenAt(c, *at + 1) != MacroPunctPeriod) return Fail(c, texts.afterExcel);
+    if (word == kGridmoorWord) {
+        if (TokenAt(c, *at + 1) != MacroPunctPeriod) return Fail(c, texts.afterPrefix);
         *at += 2;
         word = TokenAt(c, *at);
     }

@@ -492,7 +492,7 @@ void PushFixedText(MacroContext* c, const char16_t* text) {
     MacroToken o;
     if (FetchObjectOnly(c, &o)) PushString(c, MacroTypeString, text);
 }
-void ApplicationName(MacroContext* c) { PushFixedText(c, u"Microsoft Excel"); }
+void ApplicationName(MacroContext* c) { PushFixedText(c, u"Gridmoor"); }
 void ApplicationVersion(MacroContext* c) { PushFixedText(c, u"15.0"); }
 void ApplicationProductCode(MacroContext* c) { PushFixedText(c, u"{90150000-000F-0000-0000-0000000FF1CE}"); }
 void ApplicationPathSeparator(MacroContext* c) { PushFixedText(c, u"\\"); }
@@ -867,7 +867,7 @@ const MemberRow kApplicationMembers[] = {
     {u"CalculationState", ApplicationCalculationState},
     {u"Caller", ApplicationCaller}, {u"Caption", PushSetting<KindApplicationCaption>}, {u"Charts", ApplicationCharts},
     {u"ConvertFormula", ApplicationConvertFormula}, {u"DisplayFormulaBar", PushSetting<KindApplicationDisplayFormulaBar>},
-    {u"DisplayStatusBar", PushSetting<KindApplicationDisplayStatusBar>}, {u"Excel4MacroSheets", ApplicationMacroSheets},
+    {u"DisplayStatusBar", PushSetting<KindApplicationDisplayStatusBar>}, {u"Grid4MacroSheets", ApplicationMacroSheets},
     {u"FindFile", ApplicationFindFile}, {u"GetOpenFilename", ApplicationGetOpenFilename},
     {u"GetSaveAsFilename", ApplicationGetSaveAsFilename}, {u"GoTo", ApplicationGoTo},
     {u"Height", PushSetting<KindApplicationHeight>}, {u"Hinstance", ApplicationHinstance}, {u"HWnd", ApplicationHWnd},
@@ -877,7 +877,7 @@ const MemberRow kApplicationMembers[] = {
     {u"StandardFontSize", PushSetting<KindApplicationStandardFontSize>}, {u"ThisCell", ApplicationThisCell}, {u"Top", PushSetting<KindApplicationTop>},
     {u"UsableHeight", ApplicationUsableHeight}, {u"UsableWidth", ApplicationUsableWidth},
     {u"Volatile", ApplicationVolatile}, {u"Wait", ApplicationWait}, {u"Width", PushSetting<KindApplicationWidth>},
-    {u"ActivateMicrosoftApp", nullptr}, {u"ActivePrinter", nullptr}, {u"AddIns", nullptr},
+    {u"ActivateOrrinApp", nullptr}, {u"ActivePrinter", nullptr}, {u"AddIns", nullptr},
     {u"AutoCorrect", nullptr}, {u"CommandBars", nullptr},
     // Known to the language, not built here.
     {u"ActiveEncryptionSession", nullptr}, {u"ActiveProtectedViewWindow", nullptr}, {u"AddCustomList", nullptr},
@@ -896,14 +896,14 @@ const MemberRow kApplicationMembers[] = {
     {u"DefaultSheetDirection", nullptr}, {u"DefaultWebOptions", nullptr}, {u"DeferAsyncQueries", nullptr},
     {u"DeleteCustomList", nullptr}, {u"Dialogs", nullptr}, {u"DisplayClipboardWindow", nullptr},
     {u"DisplayCommentIndicator", nullptr}, {u"DisplayDocumentActionTaskPane", nullptr},
-    {u"DisplayDocumentInformationPanel", nullptr}, {u"DisplayExcel4Menus", nullptr},
+    {u"DisplayDocumentInformationPanel", nullptr}, {u"DisplayGrid4Menus", nullptr},
     {u"DisplayFormulaAutoComplete", nullptr}, {u"DisplayFunctionToolTips", nullptr},
     {u"DisplayInsertOptions", nullptr}, {u"DisplayNoteIndicator", nullptr}, {u"DisplayPasteOptions", nullptr},
     {u"DisplayRecentFiles", nullptr}, {u"DisplayScrollBars", nullptr}, {u"DisplayXMLSourcePane", nullptr},
     {u"DoubleClick", nullptr}, {u"EnableAnimations", nullptr}, {u"EnableAutoComplete", nullptr},
     {u"EnableCheckFileExtensions", nullptr}, {u"EnableLargeOperationAlert", nullptr},
     {u"EnableLivePreview", nullptr}, {u"EnableMacroAnimations", nullptr}, {u"EnableSound", nullptr},
-    {u"ErrorCheckingOptions", nullptr}, {u"Excel4IntlMacroSheets", nullptr}, {u"ExecuteExcel4Macro", nullptr},
+    {u"ErrorCheckingOptions", nullptr}, {u"Grid4IntlMacroSheets", nullptr}, {u"ExecuteGrid4Macro", nullptr},
     {u"ExtendList", nullptr}, {u"FeatureInstall", nullptr}, {u"FileConverters", nullptr}, {u"FileDialog", nullptr},
     {u"FileExportConverters", nullptr}, {u"FileValidation", nullptr}, {u"FileValidationPivot", nullptr},
     {u"FindFormat", nullptr}, {u"FixedDecimal", nullptr}, {u"FixedDecimalPlaces", nullptr}, {u"FlashFill", nullptr},

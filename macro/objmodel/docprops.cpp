@@ -161,7 +161,7 @@ i32 ValueGet(MacroVariable* p, CellValue* value) {
     switch (source) {
         case FromEmptyText: SetEmptyString(value); break;
         case FromUserName: SetString(value, AppUiState.userName != nullptr ? AppUiState.userName : u""); break;
-        case FromAppName: SetString(value, u"Microsoft Excel"); break;
+        case FromAppName: SetString(value, u"Gridmoor"); break;
         case FromPrinted: SetErrNA(value); break;
         case FromCreated: FileTimeValue(b->created, value); break;
         case FromSaved:

@@ -40,8 +40,8 @@ struct NewReferenceRow {
 };
 constexpr NewReferenceRow kNewReferences[] = {
     {u"stdole", "*\\G{00020430-0000-0000-C000-000000000046}#2.0#0#C:\\Windows\\SysWOW64\\stdole2.tlb#OLE Automation"},
-    {u"Office", "*\\G{2DF8D04C-5BFA-101B-BDE5-00AA0044DE52}#2.0#0#C:\\Program Files (x86)\\Common Files\\Microsoft "
-                "Shared\\OFFICE15\\MSO.DLL#Microsoft Office 15.0 Object Library"},
+    {u"Office", "*\\G{2DF8D04C-5BFA-101B-BDE5-00AA0044DE52}#2.0#0#C:\\Program Files (x86)\\Common Files\\Orrin "
+                "Shared\\OFFICE15\\MSO.DLL#Orrin Office 15.0 Object Library"},
 };
 
 struct NewEntryRow {

@@ -264,6 +264,15 @@ TEST_F(RecalcTest, ChainsAreWalkedInTheirSheetsOrder) {
         MarkDependentsDirty(bookIndex, sheet, &head);
         RecalcAll(0);
         expectChain(100, 0, "after a change");
+        // Changes that reach every formula cell again are taken in the order
+        // the one before left (on the first sheet, where the chain is all).
+        for (double again : {200.0, 300.0}) {
+            Put(0, 0, again, sheet);
+            MarkDependentsDirty(bookIndex, sheet, &head);
+            RecalcAll(0);
+            EXPECT_EQ(Rows * Columns - 1, RecalcEvaluatedCount) << l.what;
+            expectChain(again, 0, "after another change");
+        }
         const i32 middle = Rows * Columns / 2;
         const auto [mr, mc] = l.at(middle);
         PutFormula(mr, mc, u"=5", sheet);

@@ -110,11 +110,12 @@ TEST_F(XlmInteraction, InputRelrefKeysAndExec) {
     EXPECT_EQ(At(kMacro, "A8"), u"\"RC\"");
     EXPECT_EQ(At(kMacro, "A9"), u"#REF!");
     EXPECT_EQ(At(kMacro, "A10"), u"#REF!");
-    // Other programs and native code are not started.
+    // Other programs and library code run only where the user allowed
+    // them (here: nowhere).
     EXPECT_EQ(At(kMacro, "A13"), u"#VALUE!");
     EXPECT_EQ(At(kMacro, "A14"), u"#VALUE!");
     EXPECT_EQ(At(kMacro, "A15"), u"#N/A");
-    EXPECT_EQ(At(kMacro, "A16"), u"#VALUE!");
+    EXPECT_EQ(At(kMacro, "A16"), u"#N/A");
     Log = AskLog{};
     Log.answer = 0;
     EXPECT_EQ(Run(), u"FALSE");

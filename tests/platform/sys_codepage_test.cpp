@@ -1,6 +1,8 @@
 // Code pages and UTF-8: round trips, the default character, invalid input.
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include <string>
 
 #include "platform/codepage.h"
@@ -130,6 +132,74 @@ TEST(CodePage, LengthsAndTerminators) {
     EXPECT_EQ(MultiByteToWideChar(1252, 0, "", 0, wide, 8), 0);
 }
 
+// What converting one character at a time gives: the converter's bytes, the
+// byte itself for a byte the single-byte page leaves undefined, else the
+// default character.  A text converted as one block must give the same.
+std::string OneAtATime(UINT cp, const std::u16string& text, bool singleByte) {
+    iconv_t cd = iconv_open(CodePageIconvName(cp), "UTF-16LE");
+    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    std::string out;
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t start = i;
+        Utf16NextCodePoint(text.data(), text.size(), &i);
+        std::string le;
+        for (size_t k = start; k < i; ++k) le += {char(text[k] & 0xFF), char(text[k] >> 8)};
+        char buf[16];
+        char* in = le.data();
+        char* o = buf;
+        size_t inLeft = le.size(), oLeft = sizeof buf;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(cd, &in, &inLeft, &o, &oLeft) != size_t(-1) && inLeft == 0) {
+            out.append(buf, size_t(o - buf));
+            continue;
+        }
+        const char16_t u = text[start];
+        if (singleByte && i - start == 1 && u >= 0x80 && u <= 0xFF && ToWide(cp, std::string(1, char(u))) == std::u16string(1, u))
+            out.push_back(char(u));
+        else
+            out.push_back('?');
+    }
+    iconv_close(cd);
+    return out;
+}
+
+TEST(CodePage, BlocksConvertAsTheirCharactersDoOneByOne) {
+    // Every unit of the plane but the surrogates, then pairs, lone
+    // surrogates and a few runs of plain text between them.
+    std::u16string all;
+    for (u32 u = 1; u < 0x10000; ++u)
+        if (u < 0xD800 || u > 0xDFFF) all.push_back(char16_t(u));
+    const std::u16string mixed = u"plain text \U0001F600 \xD800x\xDC00y caf\u00E9 \u0081\u008D \u65E5\u672C\uFF76 "
+                                 u"\u0E01\u0E02 \u041F\u0440 \u20AC\uFEFF end";
+    for (UINT cp : {1252u, 1251u, 1250u, 874u, 437u, 10000u}) {
+        BOOL used = FALSE;
+        EXPECT_EQ(ToBytes(cp, all + mixed, nullptr, &used), OneAtATime(cp, all + mixed, true)) << cp;
+        EXPECT_TRUE(used) << cp;
+    }
+    for (UINT cp : {932u, 936u, 949u, 950u, 54936u}) {
+        BOOL used = FALSE;
+        EXPECT_EQ(ToBytes(cp, mixed, nullptr, &used), OneAtATime(cp, mixed, false)) << cp;
+        EXPECT_TRUE(used) << cp; // the lone surrogates at least
+    }
+    // A default character of more than one byte, and the result measured
+    // against a buffer too small for it.
+    EXPECT_EQ(ToBytes(1252, u"a\u4E2Db", "<?>"), "a<?>b");
+    char small[2];
+    EXPECT_EQ(WideCharToMultiByte(1252, 0, u"abc", 3, small, 2, nullptr, nullptr), 0);
+    EXPECT_EQ(GetLastError(), 122u);
+}
+
+TEST(CodePage, AStatefulPageEndsInItsFirstState) {
+    // ISO-2022-JP shifts into its two-byte set for the kanji and must shift
+    // back before the text ends, also around a character it lacks.
+    const std::u16string text = u"ab\u65E5\u672C\u0E01\u65E5cd\u65E5";
+    const std::string bytes = ToBytes(50220, text);
+    ASSERT_GE(bytes.size(), 3u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 3), "\x1B(B");
+    EXPECT_EQ(ToWide(50220, bytes), u"ab\u65E5\u672C?\u65E5cd\u65E5");
+}
+
 TEST(Utf8, SurrogatePairsAndInvalidBytes) {
     struct Case {
         std::string bytes;
@@ -155,6 +225,14 @@ TEST(Utf8, SurrogatePairsAndInvalidBytes) {
                                  "b");
     const char16_t trailing[] = {0xDC00, 0};
     EXPECT_EQ(Utf16ToUtf8(trailing), "\xEF\xBF\xBD");
+    // The block form writes the same bytes, in at most three a unit.
+    const std::u16string texts[] = {u"", u"plain", u"a\u00E9\u4E2D\U0001F600z", std::u16string(lone), std::u16string(trailing),
+                                    u"\u07FF\u0800\uFFFF"};
+    for (const std::u16string& t : texts) {
+        std::string out(t.size() * 3, '\0');
+        out.resize(Utf16ToUtf8Into(t.data(), t.size(), reinterpret_cast<u8*>(out.data())));
+        EXPECT_EQ(out, Utf16ToUtf8(t.data(), t.size()));
+    }
 }
 
 } // namespace

@@ -275,7 +275,8 @@ TEST_F(BiffFeaturesTest, PropertiesAndMacroStorageComeBack) {
 
     std::string command = "/usr/bin/python3 -c \"import olefile; o=olefile.OleFileIO('" + HostPath("props.xls") +
                           "'); print(sorted('/'.join(e) for e in o.listdir(streams=True, storages=False)));"
-                          " m=o.get_metadata(); print(m.title, m.author, m.company)\"";
+                          " m=o.get_metadata(); print(m.title, m.author, m.company, m.creating_application);"
+                          " c=o.openstream('\\x01CompObj').read(); print(len(c), c[32:51], c[65:82])\"";
     FILE* p = popen(command.c_str(), "r");
     ASSERT_NE(p, nullptr);
     char buf[1024] = {};
@@ -283,7 +284,8 @@ TEST_F(BiffFeaturesTest, PropertiesAndMacroStorageComeBack) {
     pclose(p);
     EXPECT_EQ(std::string(buf, got),
               "['\\x01CompObj', '\\x05DocumentSummaryInformation', '\\x05SummaryInformation', 'Workbook', "
-              "'_VBA_PROJECT_CUR/VBA/Module1', '_VBA_PROJECT_CUR/VBA/dir']\nb'Title' b'Author' b'Company'\n");
+              "'_VBA_PROJECT_CUR/VBA/Module1', '_VBA_PROJECT_CUR/VBA/dir']\nb'Title' b'Author' b'Company' b'Gridmoor'\n"
+              "98 b'Gridmoor Worksheet\\x00' b'Gridmoor.Sheet.8\\x00'\n");
 }
 
 TEST_F(BiffFeaturesTest, ChartSheetsKeepTheirPlaceInTheSheetList) {

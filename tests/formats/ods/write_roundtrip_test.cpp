@@ -81,6 +81,9 @@ TEST_F(OdsWriteTest, CorpusFilesRoundTripWithTheSameCells) {
 TEST_F(OdsWriteTest, RulesNamesMergesAndFormatsRoundTrip) {
     ASSERT_EQ(Read("features.ods"), 1);
     ASSERT_EQ(Save("f.ods"), 1);
+    // The filter range of a sheet is a database range named after the sheet's place.
+    std::string content = RunCommand("unzip -p '" + HostPath("f.ods") + "' content.xml");
+    EXPECT_NE(content.find("table:name=\"Gridmoor_BuiltIn__FilterDatabase_1\""), std::string::npos);
     ASSERT_EQ(Reopen("f.ods"), 1);
     SheetGrid* g = Grid(0);
     const DataValidation* whole = g->validations.data[FindValidationAt(g, 0, 0)];
@@ -245,6 +248,8 @@ TEST_F(OdsWriteTest, PackageStartsWithTheStoredMediaTypeAndListsItsParts) {
     std::string manifest = RunCommand("unzip -p '" + HostPath("p.ods") + "' META-INF/manifest.xml");
     for (const char* part : {"\"/\"", "\"styles.xml\"", "\"content.xml\"", "\"meta.xml\""})
         EXPECT_NE(manifest.find(part), std::string::npos) << part;
+    std::string meta = RunCommand("unzip -p '" + HostPath("p.ods") + "' meta.xml");
+    EXPECT_NE(meta.find("<meta:generator>Gridmoor</meta:generator>"), std::string::npos) << meta;
 }
 
 TEST_F(OdsWriteTest, SeparatorsOfTheUserAreKept) {

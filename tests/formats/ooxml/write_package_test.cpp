@@ -589,6 +589,7 @@ TEST_F(XlsxWriteTest, BinaryPackageHasBinaryPartsAndTheirTypes) {
 TEST_F(XlsxWriteTest, DocumentPropertiesEscapeTheDescriptionAndListNamesSorted) {
     AddSheet(u"My Sheet");
     AddSheet(u"Plain");
+    AddSheet(u"Macro1", SheetMacro);
     SetWideString(&book->properties[4], u"a_b\nline & <x>");
     SetWideString(&book->properties[0], u"T&itle");
     struct NameCase {
@@ -613,8 +614,12 @@ TEST_F(XlsxWriteTest, DocumentPropertiesEscapeTheDescriptionAndListNamesSorted) 
               std::string::npos)
         << core;
     std::string app = Member("d.xlsx", "docProps/app.xml");
-    EXPECT_NE(app.find("<TitlesOfParts><vt:vector size=\"5\" baseType=\"lpstr\"><vt:lpstr>My Sheet</vt:lpstr>"
-                       "<vt:lpstr>Plain</vt:lpstr><vt:lpstr>&apos;My Sheet&apos;!Alpha</vt:lpstr>"
+    EXPECT_NE(app.find("<Application>Gridmoor</Application>"), std::string::npos) << app;
+    EXPECT_NE(app.find("<vt:lpstr>Macro Sheets</vt:lpstr></vt:variant><vt:variant><vt:i4>1</vt:i4>"),
+              std::string::npos)
+        << app;
+    EXPECT_NE(app.find("<TitlesOfParts><vt:vector size=\"6\" baseType=\"lpstr\"><vt:lpstr>My Sheet</vt:lpstr>"
+                       "<vt:lpstr>Plain</vt:lpstr><vt:lpstr>Macro1</vt:lpstr><vt:lpstr>&apos;My Sheet&apos;!Alpha</vt:lpstr>"
                        "<vt:lpstr>beta</vt:lpstr><vt:lpstr>zeta</vt:lpstr></vt:vector></TitlesOfParts>"),
               std::string::npos)
         << app;

@@ -26,7 +26,7 @@ TEST_F(MacroCompile, ProceduresCallEachOtherInEitherOrder) {
 
 TEST_F(MacroCompile, FunctionHeaderDeclaresParametersAndResult) {
     ASSERT_TRUE(Compile(u"Function F(Optional n As Long = 5, ByVal s As String, ParamArray rest() As Variant, "
-                        u"Optional r As Excel.Range, Optional t = \"x\") As Double\nEnd Function"))
+                        u"Optional r As Gridmoor.Range, Optional t = \"x\") As Double\nEnd Function"))
         << error;
     MacroProcedure* p = Procedure(0);
     ASSERT_EQ(p->parameterCount, 6);
@@ -185,7 +185,7 @@ TEST_F(MacroCompile, DeclarationErrorsWithTheirLines) {
         {u"Sub A(x As Long 5)", "End of statement expected", 0},
         {u"Sub A(ParamArray x)", "ParamArray must be followed by ()", 0},
         {u"Sub A(ParamArray x() As Long)", "ParamArray type must be Variant", 0},
-        {u"Sub A(x As Excel Range)", "Sub invalid token after Excel", 0},
+        {u"Sub A(x As Gridmoor Range)", "Sub invalid token after Gridmoor", 0},
         {u"Sub A(Optional x =)", "Optional parameter default value missing", 0},
         {u"Sub A(Optional x = 1 + 2)", "Optional value too complex", 0},
         {u"Sub A(Optional x = y)", "Optional value invalid", 0},

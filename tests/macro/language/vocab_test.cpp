@@ -226,6 +226,46 @@ TEST(VocabTables, NamedConstantsHaveTheirPublishedValues) {
     }
 }
 
+// Members and constants named after the program keep the numbers stored
+// compiled code refers to; names of other products are not in the tables.
+TEST(VocabTables, ProgramNamedWordsKeepTheirPlacesAndForeignProductNamesAreAbsent) {
+    const struct {
+        const char16_t* name;
+        i32 index;
+    } members[] = {{u"ActivateOrrinApp", 9},   {u"DisplayGrid4Menus", 404},      {u"Gridmoor", 503},
+                   {u"Grid4IntlMacroSheets", 504}, {u"Grid4MacroSheets", 505}, {u"Grid8CompatibilityMode", 506},
+                   {u"ExecuteGrid4Macro", 508}};
+    for (const auto& m : members) EXPECT_EQ(FindMacroIdentifier(m.name), m.index);
+    const struct {
+        const char16_t* name;
+        i32 value;
+    } constants[] = {{u"xlGrid2", 16},
+                     {u"xlGrid2FarEast", 27},
+                     {u"xlGrid3", 29},
+                     {u"xlGrid4", 33},
+                     {u"xlGrid7", 39},
+                     {u"xlGrid8", 56},
+                     {u"xlGrid12", 50},
+                     {u"xlGrid4MacroSheet", 3},
+                     {u"xlGrid4IntlMacroSheet", 4},
+                     {u"xlWBATGrid4MacroSheet", 3},
+                     {u"xlWBATGrid4IntlMacroSheet", 4},
+                     {u"xlGrid", 15}};
+    for (const auto& c : constants) {
+        i32 i = FindSortedStringNoCase(MacroConstantNames, MacroConstantCount, c.name);
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(MacroConstantValues[i], c.value) << i;
+    }
+    auto contains = [](const char16_t* text, const char16_t* word) {
+        std::u16string t = Lower(text), w = Lower(word);
+        return t.find(w) != std::u16string::npos;
+    };
+    for (const char16_t* word : {u"excel", u"microsoft", u"lotus"}) {
+        for (i32 i = 0; i < MacroConstantCount; ++i) EXPECT_FALSE(contains(MacroConstantNames[i], word)) << i;
+        for (i32 i = 0; i < MacroIdentifierCount; ++i) EXPECT_FALSE(contains(MacroIdentifierTable[i], word)) << i;
+    }
+}
+
 TEST(VocabTables, StringConstantTextsAndOperatorCharacters) {
     const std::u16string texts[] = {u"\b", u"\r", u"\r\n", u"\f", u"\n", u"\r\n", u"", u"\t", u"\v"};
     for (i32 i = 0; i < MacroStringConstantCount; ++i) EXPECT_EQ(MacroStringConstantTexts[i], texts[i]) << i;

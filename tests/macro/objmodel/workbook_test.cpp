@@ -200,6 +200,8 @@ TEST_F(BookMembers, DocumentProperties) {
         {u"Set p = ThisWorkbook.BuiltinDocumentProperties\n p.Item(\"title\").Value = \"Report\"\n"
          u" s = p.Item(1).Value & \"|\" & p.Count & \"|\" & p.Item(3).Name & \"|\" & p.Item(\"Security\")",
          "Report|30|Author|0", 0},
+        {u"s = Application.Name & \"|\" & ThisWorkbook.BuiltinDocumentProperties.Item(\"Application name\").Value",
+         "Gridmoor|Gridmoor", 0},
         {u"s = ThisWorkbook.BuiltinDocumentProperties.Item(31).Name", "", 9},
         {u"s = ThisWorkbook.BuiltinDocumentProperties.Item(\"nope\").Name", "", 9},
         {u"s = IsError(ThisWorkbook.BuiltinDocumentProperties.Item(\"Number of pages\").Value)", "TRUE", 0},

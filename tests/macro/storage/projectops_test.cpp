@@ -141,8 +141,8 @@ TEST_F(ProjectOps, NewProjectHasTheFixedStorageAndRecords) {
     ASSERT_EQ(p->references.count, 2);
     const char* libids[] = {
         "*\\G{00020430-0000-0000-C000-000000000046}#2.0#0#C:\\Windows\\SysWOW64\\stdole2.tlb#OLE Automation",
-        "*\\G{2DF8D04C-5BFA-101B-BDE5-00AA0044DE52}#2.0#0#C:\\Program Files (x86)\\Common Files\\Microsoft "
-        "Shared\\OFFICE15\\MSO.DLL#Microsoft Office 15.0 Object Library"};
+        "*\\G{2DF8D04C-5BFA-101B-BDE5-00AA0044DE52}#2.0#0#C:\\Program Files (x86)\\Common Files\\Orrin "
+        "Shared\\OFFICE15\\MSO.DLL#Orrin Office 15.0 Object Library"};
     const char16_t* names[] = {u"stdole", u"Office"};
     for (i32 i = 0; i < 2; ++i) {
         const VbaReference* r = p->references.data[i];
