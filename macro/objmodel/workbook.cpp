@@ -438,7 +438,7 @@ const MemberRow kWorkbookMembers[] = {
     {u"CodeName", WorkbookCodeName}, {u"Colors", WorkbookColors}, {u"Date1904", WorkbookDate1904}, {u"PrintOut", WorkbookPrintOut}, {u"Protect", nullptr}, {u"Save", WorkbookSave}, {u"SaveAs", WorkbookSaveAs},
     {u"SaveCopyAs", WorkbookSaveCopyAs}, {u"Unprotect", WorkbookUnprotect},
     {u"CalculationVersion", WorkbookCalculationVersion}, {u"CaseSensitive", WorkbookCaseSensitive},
-    {u"DeleteNumberFormat", WorkbookDeleteNumberFormat}, {u"Excel4MacroSheets", WorkbookMacroSheets},
+    {u"DeleteNumberFormat", WorkbookDeleteNumberFormat}, {u"Grid4MacroSheets", WorkbookMacroSheets},
     {u"FollowHyperlink", WorkbookFollowHyperlink}, {u"FullNameURLEncoded", WorkbookFullNameURLEncoded},
     {u"HasVBProject", WorkbookHasVBProject},
     // Known to the language, not built here.
@@ -456,7 +456,7 @@ const MemberRow kWorkbookMembers[] = {
     {u"DisplayDrawingObjects", nullptr}, {u"DisplayInkComments", nullptr}, {u"DocumentInspectors", nullptr},
     {u"DocumentLibraryVersions", nullptr}, {u"DoNotPromptForConvert", nullptr}, {u"EnableAutoRecover", nullptr},
     {u"EnableConnections", nullptr}, {u"EncryptionProvider", nullptr}, {u"EndReview", nullptr},
-    {u"EnvelopeVisible", nullptr}, {u"Excel4IntlMacroSheets", nullptr}, {u"Excel8CompatibilityMode", nullptr},
+    {u"EnvelopeVisible", nullptr}, {u"Grid4IntlMacroSheets", nullptr}, {u"Grid8CompatibilityMode", nullptr},
     {u"ExclusiveAccess", nullptr}, {u"ExportAsFixedFormat", nullptr}, {u"Final", nullptr},
     {u"ForceFullCalculation", nullptr}, {u"ForwardMailer", nullptr}, {u"GetWorkflowTasks", nullptr},
     {u"GetWorkflowTemplates", nullptr}, {u"HasPassword", nullptr}, {u"HighlightChangesOnScreen", nullptr},

@@ -302,7 +302,7 @@ TEST_F(MacroProgram, AnOpenEventUsesTheObjectModelMembers) {
                       "    s = s & ActiveSheet.ChartObjects.Count\r\n"
                       "    Set a = ActiveSheet.Shapes.AddShape(1, 0, 200, 40, 40)\r\n"
                       "    s = s & \"|\" & a.ConnectionSiteCount & TypeName(a.RerouteConnections)\r\n"
-                      "    s = s & \"|\" & Application.Excel4MacroSheets.Count & \"|\" & (Application.HWnd <> 0)\r\n"
+                      "    s = s & \"|\" & Application.Grid4MacroSheets.Count & \"|\" & (Application.HWnd <> 0)\r\n"
                       "    q = q + 1\r\n"
                       "    s = s & \"|\" & q\r\n"
                       "    On Error Resume Next\r\n"

@@ -125,13 +125,13 @@ TEST_F(AppInfo, FileDialogsAndKeys) {
 TEST_F(AppInfo, MacroSheetCollections) {
     ASSERT_TRUE(InsertSheet(0, 2, u"Macro1", SheetMacro, 0, 0));
     const MacroCase cases[] = {
-        {u"s = Application.Excel4MacroSheets.Count & Application.Excel4MacroSheets(1).Name", "1Macro1", 0},
-        {u"s = ActiveWorkbook.Excel4MacroSheets(\"macro1\").Name & ActiveWorkbook.Excel4MacroSheets.Count",
+        {u"s = Application.Grid4MacroSheets.Count & Application.Grid4MacroSheets(1).Name", "1Macro1", 0},
+        {u"s = ActiveWorkbook.Grid4MacroSheets(\"macro1\").Name & ActiveWorkbook.Grid4MacroSheets.Count",
          "Macro11", 0},
         {u"s = Worksheets.Count & Sheets.Count", "23", 0},
-        {u"s = Application.Excel4MacroSheets(2).Name", "", 9},
-        {u"s = Application.Excel4IntlMacroSheets.Count", "", 5},
-        {u"s = ActiveWorkbook.Excel4IntlMacroSheets.Count", "", 5},
+        {u"s = Application.Grid4MacroSheets(2).Name", "", 9},
+        {u"s = Application.Grid4IntlMacroSheets.Count", "", 5},
+        {u"s = ActiveWorkbook.Grid4IntlMacroSheets.Count", "", 5},
     };
     for (const MacroCase& c : cases) Check(c);
 }
