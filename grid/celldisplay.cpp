@@ -1,5 +1,7 @@
 // Display texts of cells measured on a device context, the font a cell's
 // text is shown in, and the fitting of row heights to the texts.
+#include <algorithm>
+
 #include "grid/celldisplay.h"
 
 #include "formula/recalc.h"
@@ -181,14 +183,18 @@ void CellDisplayText(HDC dc, i32 book, i32 sheet, Cell* cell) {
     cell->calcState = CalcDisplayed;
 }
 
-char16_t* GetCellDisplayText(i32 book, i32 sheet, Cell* cell) {
+namespace {
+
+// The display text made afresh on dc (null: without a width) as a heap
+// string; the cell's own cached text and state are left as they were.
+char16_t* DisplayTextCopy(HDC dc, i32 book, i32 sheet, Cell* cell) {
     if (cell == nullptr || !IsGridSheetAt(book, sheet)) return nullptr;
     char16_t* kept = nullptr;
     if (CellDisplayText(cell) != nullptr && !SetWideString(&kept, CellDisplayText(cell))) return nullptr;
     const u8 keptState = cell->calcState;
     const u32 keptColour = cell->displayColour;
     SetCellDisplayText(cell, nullptr);
-    CellDisplayText(nullptr, book, sheet, cell);
+    CellDisplayText(dc, book, sheet, cell);
     char16_t* result = nullptr;
     SetWideString(&result, CellDisplayText(cell) != nullptr ? CellDisplayText(cell) : u"");
     SetCellDisplayText(cell, kept);
@@ -200,6 +206,32 @@ char16_t* GetCellDisplayText(i32 book, i32 sheet, Cell* cell) {
         cell->calcState = CalcDone;
     cell->displayColour = keptColour;
     return result;
+}
+
+} // namespace
+
+char16_t* GetCellDisplayText(i32 book, i32 sheet, Cell* cell) { return DisplayTextCopy(nullptr, book, sheet, cell); }
+
+char16_t* GetCellShownText(HDC dc, i32 book, i32 sheet, Cell* cell) {
+    char16_t* text = DisplayTextCopy(dc, book, sheet, cell);
+    const u32 tag = cell != nullptr ? cell->value.tag : ValEmpty;
+    if (text == nullptr || dc == nullptr || (tag != ValNumber && tag != ValBoolean && tag != ValError)) return text;
+    Workbook* b = BookAt(book);
+    const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    const i32 width = AvailableWidth(b, book, sheet, g, cell, FormatAt(b, cell->format));
+    HGDIOBJ oldFont = nullptr;
+    if (HFONT font = StyleFontHandle(book, sheet, cell->format)) oldFont = SelectObject(dc, font);
+    const char16_t hash = u'#';
+    const i32 textWidth = ExtentOf(dc, text, i32(wcslen(text))), hashWidth = ExtentOf(dc, &hash, 1);
+    if (oldFont != nullptr) SelectObject(dc, oldFont);
+    if (textWidth <= width) return text;
+    // As the sheet paints it: '#' signs across the cell.
+    StrBuf out{};
+    for (i32 n = hashWidth > 0 ? std::max(1, width / hashWidth) : 1; n > 0; --n) StrBufAppendChar(&out, hash);
+    FreeBlock(&text);
+    SetWideString(&text, StrBufCStr(&out));
+    StrBufClear(&out, 1);
+    return text;
 }
 
 namespace {

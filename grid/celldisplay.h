@@ -21,6 +21,10 @@ void CellDisplayText(HDC dc, i32 book, i32 sheet, Cell* cell);
 // heap string the caller frees; the cell's own cached text and state are
 // left as they were.  Null for a sheet without a cell grid.
 char16_t* GetCellDisplayText(i32 book, i32 sheet, Cell* cell);
+// The same fitted to the cell's width on the device context as the sheet
+// paints it: a number, a boolean or an error wider than the cell becomes
+// '#' signs across it.
+char16_t* GetCellShownText(HDC dc, i32 book, i32 sheet, Cell* cell);
 // Sets the heights of the area's rows to fit the texts of their cells.
 // Returns 1, or 0 when the sheet has no cell grid or nothing can be
 // measured.

@@ -91,6 +91,7 @@ struct AppHost {
     void (*MarkScrollRangesDirty)() = [] {};
     // Makes a cell's display text as the sheet shows it (state 3 after).
     void (*MakeCellDisplayText)(i32 book, i32 sheet, Cell* cell) = [](i32, i32, Cell*) {};
+
     // Fits the rows of an area to their texts (measured on the screen); 1 when
     // a height changed.
     i32 (*AutoFitRange)(i32 book, i32 sheet, const Area* area, i32 recordUndo, i32 unhide) = [](i32, i32, const Area*,
@@ -131,6 +132,11 @@ struct AppHost {
     // The text a cell shows, made afresh without a width limit, as a heap
     // string the caller frees; null when the view cannot make it.
     char16_t* (*CellDisplayTextCopy)(i32 book, i32 sheet, Cell* cell) = [](i32, i32, Cell*) -> char16_t* {
+        return nullptr;
+    };
+    // The same fitted to the cell's width on the screen as the grid paints
+    // it: a number too wide for its column becomes '#' signs.
+    char16_t* (*CellShownTextCopy)(i32 book, i32 sheet, Cell* cell) = [](i32, i32, Cell*) -> char16_t* {
         return nullptr;
     };
     void (*StoreCell)(i32 book, i32 sheet, const Cell* source, i32 recalc, i32 fitRow) = [](i32, i32, const Cell*, i32,

@@ -94,6 +94,7 @@ AppHost ProgramHost() {
         HScrollRangeDirty = 1;
     };
     h.MakeCellDisplayText = [](i32 book, i32 sheet, Cell* cell) { CellDisplayText(nullptr, book, sheet, cell); };
+
     h.AutoFitRange = AutoFitRange;
     h.AutoFitColumns = AutoFitColumns;
     h.LayoutObjectRect = LayoutObjectRect;
@@ -128,6 +129,12 @@ AppHost ProgramHost() {
     h.ShowFormatObjectSheet = RunFormatObjectCommand;
     h.AdjustClipboardSnapshotBook = AdjustClipboardSnapshotBook;
     h.CellDisplayTextCopy = GetCellDisplayText;
+    h.CellShownTextCopy = [](i32 book, i32 sheet, Cell* cell) {
+        HDC dc = GetDC(MainWindow);
+        char16_t* text = GetCellShownText(dc, book, sheet, cell);
+        if (dc != nullptr) ReleaseDC(MainWindow, dc);
+        return text;
+    };
     return h;
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/memory.h"
 #include "model/drawinghelpers.h"
 #include "model/workbook.h"
+#include "model/workbookopen.h"
 
 namespace {
 
@@ -622,7 +623,7 @@ void Biff8WriteSheet(Biff8Write* s, i32 sheet) {
     BiffPutZeros(w, 4 * blocks);
     BiffEndRecord(w);
 
-    WriteRecordU16(w, BiffCalcMode, book->calculationManual ? 0 : 1);
+    WriteRecordU16(w, BiffCalcMode, CalculationManual ? 0 : 1);
     WriteRecordU16(w, BiffCalcCount, 100);
     WriteRecordU16(w, BiffRefMode, 1);
     WriteRecordU16(w, BiffIteration, 0);

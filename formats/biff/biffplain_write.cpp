@@ -17,6 +17,7 @@
 #include "model/workbook.h"
 #include "platform/safefile.h"
 #include "platform/file.h"
+#include "model/workbookopen.h"
 
 namespace {
 
@@ -544,7 +545,7 @@ void WriteStream(PlainWrite* s) {
     // BIFF2 names the ANSI Latin code page by its own number.
     u32 codePage = wb->codePage != 0 ? wb->codePage : 1252;
     WriteRecordU16(w, BiffCodePage, s->version == 2 && codePage == 1252 ? 0x8001 : codePage);
-    WriteRecordU16(w, BiffCalcMode, wb->calculationManual ? 0 : 1);
+    WriteRecordU16(w, BiffCalcMode, CalculationManual ? 0 : 1);
     WriteRecordU16(w, BiffCalcCount, 100);
     WriteRecordU16(w, BiffRefMode, 1);
     WriteRecordU16(w, BiffIteration, 0);

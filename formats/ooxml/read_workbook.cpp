@@ -181,6 +181,13 @@ void ReadWorkbookPr(WorkbookRead* w) {
     }
 }
 
+// The calculation mode the workbook was saved in ("auto" when absent).
+void ReadCalcPr(WorkbookRead* w) {
+    for (i32 i = 0; i < XmlAttrCount(w->r); ++i)
+        if (wcscmp(XmlAttrName(w->r, i), u"calcMode") == 0)
+            w->book->calculationManual = u32(wcscmp(XmlAttrValue(w->r, i), u"manual") == 0);
+}
+
 void XlsxReadWorkbookXml(WorkbookRead* w) {
     static const char16_t* const children[] = {u"bookViews",
                                                u"calcPr",
@@ -207,6 +214,7 @@ void XlsxReadWorkbookXml(WorkbookRead* w) {
         if (kind != XmlKindStartTag) continue;
         switch (XlsxFindChild(w->r, children, 19)) {
             case 0: ReadBookViews(w); break;
+            case 1: ReadCalcPr(w); break;
             case 3: ReadDefinedNames(w); break;
             case 4: XmlSkipElement(w->r, u"extLst"); break;
             case 5: ReadExternalReferences(w); break;
@@ -240,6 +248,9 @@ void XlsbReadWorkbookRecords(WorkbookRead* w, const u8* data, u32 size) {
                 }
                 break;
             case 144: CreateSheetsFromEntries(w->entries, w->rels); break;
+            case 157:
+                if (n >= 8) w->book->calculationManual = u32(Get32(p + 4) == 0);
+                break;
             case 158:
                 if (n >= 29) {
                     w->activeSheet = i32(Get32(p + 24));

@@ -8,6 +8,7 @@
 #include "formats/ooxml/ooxml_uri.h"
 #include "formula/formulatext.h"
 #include "formula/lexer_builtinnames.h"
+#include "model/workbookopen.h"
 
 namespace {
 
@@ -146,9 +147,12 @@ void WriteDefinedNames(ZipWriter* w, i32 book, const Workbook* wb) {
     PartWriteAscii(w, "</definedNames>");
 }
 
+// The program's calculation mode goes with the workbook, so that a book
+// saved in manual calculation opens in manual calculation again.
 void WriteCalcPr(ZipWriter* w) {
     PartWriteAscii(w, "<calcPr");
     PartWriteAttr(w, "calcId", "152511");
+    if (CalculationManual) PartWriteAttr(w, "calcMode", "manual");
     PartWriteAscii(w, "/>");
 }
 

@@ -6,6 +6,7 @@
 
 #include "formula/lexer_builtinnames.h"
 #include "platform/wcrt.h"
+#include "model/workbookopen.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ void WriteName(ZipWriter* w, const DefinedName* n) {
 void WriteCalcAndEnd(ZipWriter* w) {
     XlsbRecord(w, 157, 26);
     PartWriteU32(w, 152511);
-    PartWriteU32(w, 1);
+    PartWriteU32(w, CalculationManual ? 0 : 1); // the calculation mode: 0 manual, 1 automatic
     PartWriteU32(w, 100);
     PartWriteDouble(w, 0.001);
     PartWriteU32(w, 1);

@@ -1,5 +1,7 @@
 // The Application class: the way in for every unqualified name, its
 // navigation members and its settings.
+#include <dlfcn.h>
+
 #include <cmath>
 #include <string>
 
@@ -9,7 +11,10 @@
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
+#include "formula/compiler.h"
+#include "formula/formulatext.h"
 #include "formula/recalc.h"
+#include "functions/xlmhost.h"
 #include "macro/events.h"
 #include "macro/interp.h"
 #include "macro/language/tokencode.h"
@@ -22,7 +27,11 @@
 #include "macro/runtime/objectmodel.h"
 #include "macro/runtime/objects.h"
 #include "model/appoptions.h"
+#include "model/cell.h"
+#include "model/cellinput.h"
 #include "model/cellvalue.h"
+#include "model/sheetgrid.h"
+#include "model/tokens.h"
 #include "model/host.h"
 #include "model/reftext.h"
 #include "model/workbook.h"
@@ -32,6 +41,7 @@
 #include "numeric/calendar.h"
 #include "platform/file.h"
 #include "platform/keyboard.h"
+#include "platform/sysinfo.h"
 #include "platform/timeclock.h"
 #include "platform/window.h"
 
@@ -183,12 +193,12 @@ void ApplicationIntersect(MacroContext* c) {
 
 // Collections of the active workbook: the collection, or with an Index its
 // item.
-void SheetCollection(MacroContext* c, i32 worksheetsOnly) {
+void SheetCollection(MacroContext* c, i32 kind) {
     MacroToken a[2];
     RangeTarget t;
     if (!FetchMacroArgs(c, 1, 2, UnnamedArgs, a) || c->pendingError != 0 || !ActiveTarget(c, &t)) return;
     ItemList list{};
-    CollectSheets(t.book, &list, worksheetsOnly);
+    CollectSheets(t.book, &list, kind);
     if (IsMissingArg(a[1])) {
         i32 count = 0;
         void** items = TakeItems(&list, &count);
@@ -200,8 +210,9 @@ void SheetCollection(MacroContext* c, i32 worksheetsOnly) {
     GrowArrayRelease(&list);
 }
 
-void ApplicationSheets(MacroContext* c) { SheetCollection(c, 0); }
-void ApplicationWorksheets(MacroContext* c) { SheetCollection(c, 1); }
+void ApplicationSheets(MacroContext* c) { SheetCollection(c, SheetsAll); }
+void ApplicationWorksheets(MacroContext* c) { SheetCollection(c, SheetsWorksheets); }
+void ApplicationMacroSheets(MacroContext* c) { SheetCollection(c, SheetsMacroSheets); }
 
 void ApplicationWorkbooks(MacroContext* c) {
     MacroToken a[2];
@@ -256,6 +267,52 @@ void ApplicationWindows(MacroContext* c) {
 void ApplicationNoValue(MacroContext* c) {
     MacroToken o;
     FetchObjectOnly(c, &o);
+}
+
+// ---- The caller of the running procedure -------------------------------------------
+
+// What started the running procedure: for a function of a cell formula a
+// Range of that cell, else what the starter gave (a text, an error value or
+// Empty).  Calls within the macro pass it on unchanged.
+void ApplicationCaller(MacroContext* c) {
+    MacroToken o;
+    if (!FetchObjectOnly(c, &o)) return;
+    MacroVariable* v = PushTempVariable(c);
+    if (v != nullptr) CopyMacroVariable(v, &c->returnValue);
+}
+
+// The cell whose formula called the running function.
+void ApplicationThisCell(MacroContext* c) {
+    MacroToken o;
+    if (!FetchObjectOnly(c, &o)) return;
+    if (!IsRangeType(c->returnValue.currentType)) {
+        RaiseError(c, ErrObjectDefined);
+        return;
+    }
+    RangeTarget t;
+    if (!ResolveLiveRange(c, &c->returnValue, &t)) return;
+    PushRange(c, MacroClassRange, MacroClassRange, t.book, t.sheet, &t.area);
+}
+
+// Marks the formula of the calling cell volatile (or, with False, not), so
+// that every recalculation calls the function again.  Outside a cell call
+// nothing happens.
+void ApplicationVolatile(MacroContext* c) {
+    static const char16_t* const names[] = {nullptr, u"Volatile"};
+    MacroToken a[2];
+    if (!FetchMacroArgs(c, 1, 2, names, a) || c->pendingError != 0) return;
+    i32 on = 1;
+    if (!IsMissingArg(a[1]) && !ArgBool(c, a[1], &on)) return;
+    if (!IsRangeType(c->returnValue.currentType)) return;
+    Workbook* book = nullptr;
+    Sheet* sheet = nullptr;
+    i32 bookIndex = -1, sheetIndex = -1;
+    Area area{};
+    ResolveRange(&c->returnValue, &book, &bookIndex, &sheet, &sheetIndex, &area);
+    if (bookIndex < 0 || sheetIndex < 0 || sheet == nullptr) return;
+    SheetGrid* g = SheetGridOf(sheet);
+    Cell* cell = g != nullptr ? FindCell(g, area.firstRow, area.firstColumn) : nullptr;
+    if (cell != nullptr && CellHasFormula(cell)) SetCellVolatile(cell, on != 0);
 }
 
 // ---- Settings ----------------------------------------------------------------------
@@ -591,6 +648,185 @@ void ApplicationUndo(MacroContext* c) {
     if (FetchObjectOnly(c, &o)) Host.EditUndo();
 }
 
+// 1 (calculating) while a cell of a grid sheet of an open workbook is being
+// calculated, else 2 (pending) when one waits for calculation, else 0
+// (done).
+void ApplicationCalculationState(MacroContext* c) {
+    MacroToken o;
+    if (!FetchObjectOnly(c, &o)) return;
+    i32 state = 0;
+    for (i32 b = 0; b < OpenWorkbooks.count && state != 1; ++b) {
+        const Workbook* book = OpenWorkbooks.data[b];
+        for (i32 s = 0; s < book->sheets.count && state != 1; ++s) {
+            const SheetGrid* g = IsGridSheet(book->sheets.data[s]) ? SheetGridOf(book->sheets.data[s]) : nullptr;
+            for (i32 i = 0; g != nullptr && i < g->cells.count; ++i) {
+                const u8 calc = g->cells.data[i]->calcState;
+                if (calc == CalcRunning) {
+                    state = 1;
+                    break;
+                }
+                if (calc == CalcNeeded && CellHasFormula(g->cells.data[i])) state = 2;
+            }
+        }
+    }
+    PushLong(c, MacroTypeLong, MacroTypeLong, state);
+}
+
+constexpr i32 XlA1 = 1;
+constexpr i32 XlR1C1 = -4150;
+
+// The relative flags of one column field of a reference token as ToAbsolute
+// asks: 1 both absolute, 2 absolute row, 3 absolute column, 4 both relative.
+void SetReferenceFlags(ByteBuf* b, i32 at, i32 toAbsolute) {
+    static const u32 kFlags[5] = {0, 0, TokColumnRelative, TokRowRelative, TokColumnRelative | TokRowRelative};
+    const u32 field = TokGetU16(b, at);
+    TokPutU16(b, at, (field & ~u32(TokColumnRelative | TokRowRelative)) | kFlags[toAbsolute]);
+}
+
+// Every cell reference of the tokens made absolute or relative.
+void ApplyToAbsolute(TokenArray* tokens, i32 toAbsolute) {
+    ByteBuf* b = &tokens->bytes;
+    for (i32 pos = 0; pos < tokens->tokenBytes;) {
+        const u8 id = b->data[pos];
+        switch (TokenBaseId(id)) {
+            case tRef: SetReferenceFlags(b, pos + 5, toAbsolute); break;
+            case tArea:
+                SetReferenceFlags(b, pos + 9, toAbsolute);
+                SetReferenceFlags(b, pos + 11, toAbsolute);
+                break;
+            case tRef3d: SetReferenceFlags(b, pos + 7, toAbsolute); break;
+            case tArea3d:
+                SetReferenceFlags(b, pos + 11, toAbsolute);
+                SetReferenceFlags(b, pos + 13, toAbsolute);
+                break;
+            default: break;
+        }
+        pos = TokenEnd(b, pos) + 1;
+    }
+}
+
+// A formula text from one reference style to the other, its references
+// counted from RelativeTo (A1 when omitted); text that is no formula comes
+// back as it was.
+void ApplicationConvertFormula(MacroContext* c) {
+    static const char16_t* const names[] = {nullptr,        u"Formula",    u"FromReferenceStyle",
+                                            u"ToReferenceStyle", u"ToAbsolute", u"RelativeTo"};
+    MacroToken a[6];
+    if (!FetchMacroArgs(c, 3, 6, names, a) || c->pendingError != 0) return;
+    char16_t* text = nullptr;
+    if (!MacroValueToString(c, a[1], &text)) return;
+    i32 from = 0, to = 0, toAbsolute = 0;
+    RangeTarget at;
+    i32 ok = ArgInt(c, a[2], &from);
+    if (ok && from != XlA1 && from != XlR1C1) ok = 0, RaiseError(c, ErrInvalidCall);
+    to = from;
+    if (ok && !IsMissingArg(a[3]) && ArgInt(c, a[3], &to) && to != XlA1 && to != XlR1C1)
+        ok = 0, RaiseError(c, ErrInvalidCall);
+    if (ok && !IsMissingArg(a[4]) && ArgInt(c, a[4], &toAbsolute) && (toAbsolute < 1 || toAbsolute > 4))
+        ok = 0, RaiseError(c, ErrInvalidCall);
+    if (ok && !IsMissingArg(a[5])) ok = ResolveRangeArgLive(c, a[5], &at);
+    RangeTarget active;
+    if (!ok || c->pendingError != 0 || !ActiveTarget(c, &active)) {
+        FreeBlock(&text);
+        return;
+    }
+    const i32 row = IsMissingArg(a[5]) ? 0 : at.area.firstRow;
+    const i32 column = IsMissingArg(a[5]) ? 0 : at.area.firstColumn;
+    const FormulaSite site{CurrentLanguage, active.bookIndex, active.sheetIndex, row, column, from == XlA1 ? 1 : 0};
+    const char16_t* input = text != nullptr ? text : u"";
+    TokenArray tokens{};
+    InitTokenArray(&tokens);
+    if (ParseCellInput(site, input, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) == CellInputFormula)
+        CompileFormula(site, input, 'V', &tokens);
+    if (tokens.tokenBytes == 0) {
+        PushString(c, MacroTypeString, input);
+    } else {
+        if (toAbsolute != 0) ApplyToAbsolute(&tokens, toAbsolute);
+        PushString(c, MacroTypeString,
+                   FormulaToText(CurrentLanguage, active.bookIndex, &tokens, row, column, row, column,
+                                 to == XlA1 ? u32(FormulaTextA1) : 0u));
+    }
+    ByteBufClear(&tokens.bytes, 1);
+    FreeBlock(&text);
+}
+
+// File Open with its dialog: True when a file was chosen.
+void ApplicationFindFile(MacroContext* c) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) PushBoolean(c, MacroTypeBoolean, XlmCommands.OpenFileCommand() != 0);
+}
+
+// The chosen path, or False when the dialog was cancelled.
+void PushDialogResult(MacroContext* c, CellValue* chosen) {
+    if (chosen->tag == ValString)
+        PushString(c, MacroTypeString, chosen->text != nullptr ? chosen->text : u"");
+    else
+        PushBoolean(c, MacroTypeBoolean, 0);
+    ClearValue(chosen);
+}
+
+// The open-file dialog with every file listed; the arguments are taken and
+// not used.
+void ApplicationGetOpenFilename(MacroContext* c) {
+    static const char16_t* const names[] = {nullptr,        u"FileFilter", u"FilterIndex",
+                                            u"Title",       u"ButtonText", u"MultiSelect"};
+    MacroToken a[6];
+    if (!FetchMacroArgs(c, 1, 6, names, a) || c->pendingError != 0) return;
+    CellValue chosen{};
+    XlmCommands.OpenFileDialog(nullptr, nullptr, 1, &chosen);
+    PushDialogResult(c, &chosen);
+}
+
+// The save-file dialog proposing InitialFilename (the active workbook's
+// file name by default).
+void ApplicationGetSaveAsFilename(MacroContext* c) {
+    static const char16_t* const names[] = {nullptr,       u"InitialFilename", u"FileFilter",
+                                            u"FilterIndex", u"Title",          u"ButtonText"};
+    MacroToken a[6];
+    if (!FetchMacroArgs(c, 1, 6, names, a) || c->pendingError != 0) return;
+    char16_t* initial = nullptr;
+    if (!IsMissingArg(a[1]) && !MacroValueToString(c, a[1], &initial)) return;
+    CellValue chosen{};
+    XlmCommands.SaveFileDialog(IsMissingArg(a[1]) ? nullptr : initial != nullptr ? initial : u"", nullptr, 1, nullptr,
+                               &chosen);
+    FreeBlock(&initial);
+    PushDialogResult(c, &chosen);
+}
+
+void ApplicationMouseAvailable(MacroContext* c) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) PushBoolean(c, MacroTypeBoolean, GetSystemMetrics(SM_MOUSEPRESENT) != 0);
+}
+
+// Types the keys the text describes into the window that has the focus.
+void ApplicationSendKeys(MacroContext* c) {
+    static const char16_t* const names[] = {nullptr, u"Keys", u"Wait"};
+    MacroToken a[3];
+    if (!FetchMacroArgs(c, 2, 3, names, a) || c->pendingError != 0) return;
+    i32 wait = 0;
+    char16_t* keys = nullptr;
+    if (!IsMissingArg(a[2]) && !ArgBool(c, a[2], &wait)) return;
+    if (!MacroValueToString(c, a[1], &keys)) return;
+    XlmCommands.SendKeys(keys != nullptr ? keys : u"", wait != 0);
+    FreeBlock(&keys);
+}
+
+// The main window's handle and the program's own module handle.  Handles
+// are pointer-sized here, so they come as LongLong values rather than cut
+// to 32 bits.
+void ApplicationHWnd(MacroContext* c) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) PushLongLong(c, i64(reinterpret_cast<uintptr_t>(MainWindow)));
+}
+
+void ApplicationHinstance(MacroContext* c) {
+    MacroToken o;
+    if (!FetchObjectOnly(c, &o)) return;
+    Dl_info info{};
+    const void* base = dladdr(reinterpret_cast<void*>(&ApplicationHinstance), &info) != 0 ? info.dli_fbase : nullptr;
+    PushLongLong(c, i64(reinterpret_cast<uintptr_t>(base)));
+}
+
 // clang-format off
 const MemberRow kApplicationMembers[] = {
     {u"ActiveCell", ApplicationActiveCell}, {u"ActiveSheet", ApplicationActiveSheet},
@@ -628,20 +864,77 @@ const MemberRow kApplicationMembers[] = {
     {u"WindowState", PushSetting<KindApplicationWindowState>},
     // Members whose commands this program does not have yet.
     {u"ActiveChart", ApplicationActiveChart},
-    {u"CalculationState", nullptr},
-    {u"Caller", nullptr}, {u"Caption", PushSetting<KindApplicationCaption>}, {u"Charts", ApplicationCharts},
-    {u"ConvertFormula", nullptr}, {u"DisplayFormulaBar", PushSetting<KindApplicationDisplayFormulaBar>},
-    {u"DisplayStatusBar", PushSetting<KindApplicationDisplayStatusBar>}, {u"Grid4MacroSheets", nullptr},
-    {u"FindFile", nullptr}, {u"GetOpenFilename", nullptr}, {u"GetSaveAsFilename", nullptr}, {u"GoTo", ApplicationGoTo},
-    {u"Height", PushSetting<KindApplicationHeight>}, {u"Hinstance", nullptr}, {u"HWnd", nullptr},
-    {u"Left", PushSetting<KindApplicationLeft>}, {u"MouseAvailable", nullptr}, {u"Path", ApplicationPath},
+    {u"CalculationState", ApplicationCalculationState},
+    {u"Caller", ApplicationCaller}, {u"Caption", PushSetting<KindApplicationCaption>}, {u"Charts", ApplicationCharts},
+    {u"ConvertFormula", ApplicationConvertFormula}, {u"DisplayFormulaBar", PushSetting<KindApplicationDisplayFormulaBar>},
+    {u"DisplayStatusBar", PushSetting<KindApplicationDisplayStatusBar>}, {u"Grid4MacroSheets", ApplicationMacroSheets},
+    {u"FindFile", ApplicationFindFile}, {u"GetOpenFilename", ApplicationGetOpenFilename},
+    {u"GetSaveAsFilename", ApplicationGetSaveAsFilename}, {u"GoTo", ApplicationGoTo},
+    {u"Height", PushSetting<KindApplicationHeight>}, {u"Hinstance", ApplicationHinstance}, {u"HWnd", ApplicationHWnd},
+    {u"Left", PushSetting<KindApplicationLeft>}, {u"MouseAvailable", ApplicationMouseAvailable}, {u"Path", ApplicationPath},
     {u"Quit", ApplicationQuit},
-    {u"SendKeys", nullptr}, {u"SheetsInNewWorkbook", PushSetting<KindApplicationSheetsInNewWorkbook>},
-    {u"StandardFontSize", PushSetting<KindApplicationStandardFontSize>}, {u"ThisCell", nullptr}, {u"Top", PushSetting<KindApplicationTop>},
+    {u"SendKeys", ApplicationSendKeys}, {u"SheetsInNewWorkbook", PushSetting<KindApplicationSheetsInNewWorkbook>},
+    {u"StandardFontSize", PushSetting<KindApplicationStandardFontSize>}, {u"ThisCell", ApplicationThisCell}, {u"Top", PushSetting<KindApplicationTop>},
     {u"UsableHeight", ApplicationUsableHeight}, {u"UsableWidth", ApplicationUsableWidth},
-    {u"Volatile", nullptr}, {u"Wait", ApplicationWait}, {u"Width", PushSetting<KindApplicationWidth>},
+    {u"Volatile", ApplicationVolatile}, {u"Wait", ApplicationWait}, {u"Width", PushSetting<KindApplicationWidth>},
     {u"ActivateOrrinApp", nullptr}, {u"ActivePrinter", nullptr}, {u"AddIns", nullptr},
     {u"AutoCorrect", nullptr}, {u"CommandBars", nullptr},
+    // Known to the language, not built here.
+    {u"ActiveEncryptionSession", nullptr}, {u"ActiveProtectedViewWindow", nullptr}, {u"AddCustomList", nullptr},
+    {u"AddIns2", nullptr}, {u"AlertBeforeOverwriting", nullptr}, {u"AltStartupPath", nullptr},
+    {u"AlwaysUseClearType", nullptr}, {u"ArbitraryXMLSupportAvailable", nullptr}, {u"AskToUpdateLinks", nullptr},
+    {u"Assistance", nullptr}, {u"AutomationSecurity", nullptr}, {u"AutoPercentEntry", nullptr},
+    {u"AutoRecover", nullptr}, {u"CalculateBeforeSave", nullptr}, {u"CalculateUntilAsyncQueriesDone", nullptr},
+    {u"CalculationInterruptKey", nullptr}, {u"CanPlaySounds", nullptr}, {u"CanRecordSounds", nullptr},
+    {u"CellDragAndDrop", nullptr}, {u"ChartDataPointTrack", nullptr}, {u"CheckAbort", nullptr},
+    {u"CheckSpelling", nullptr}, {u"ClipboardFormats", nullptr}, {u"ClusterConnector", nullptr},
+    {u"COMAddIns", nullptr}, {u"CommandUnderlines", nullptr}, {u"ConstrainNumeric", nullptr},
+    {u"ControlCharacters", nullptr}, {u"CopyObjectsWithCells", nullptr}, {u"Cursor", nullptr},
+    {u"CursorMovement", nullptr}, {u"CustomListCount", nullptr}, {u"DataEntryMode", nullptr},
+    {u"DDEAppReturnCode", nullptr}, {u"DDEExecute", nullptr}, {u"DDEInitiate", nullptr}, {u"DDEPoke", nullptr},
+    {u"DDERequest", nullptr}, {u"DDETerminate", nullptr}, {u"DecimalSeparator", nullptr},
+    {u"DefaultSheetDirection", nullptr}, {u"DefaultWebOptions", nullptr}, {u"DeferAsyncQueries", nullptr},
+    {u"DeleteCustomList", nullptr}, {u"Dialogs", nullptr}, {u"DisplayClipboardWindow", nullptr},
+    {u"DisplayCommentIndicator", nullptr}, {u"DisplayDocumentActionTaskPane", nullptr},
+    {u"DisplayDocumentInformationPanel", nullptr}, {u"DisplayGrid4Menus", nullptr},
+    {u"DisplayFormulaAutoComplete", nullptr}, {u"DisplayFunctionToolTips", nullptr},
+    {u"DisplayInsertOptions", nullptr}, {u"DisplayNoteIndicator", nullptr}, {u"DisplayPasteOptions", nullptr},
+    {u"DisplayRecentFiles", nullptr}, {u"DisplayScrollBars", nullptr}, {u"DisplayXMLSourcePane", nullptr},
+    {u"DoubleClick", nullptr}, {u"EnableAnimations", nullptr}, {u"EnableAutoComplete", nullptr},
+    {u"EnableCheckFileExtensions", nullptr}, {u"EnableLargeOperationAlert", nullptr},
+    {u"EnableLivePreview", nullptr}, {u"EnableMacroAnimations", nullptr}, {u"EnableSound", nullptr},
+    {u"ErrorCheckingOptions", nullptr}, {u"Grid4IntlMacroSheets", nullptr}, {u"ExecuteGrid4Macro", nullptr},
+    {u"ExtendList", nullptr}, {u"FeatureInstall", nullptr}, {u"FileConverters", nullptr}, {u"FileDialog", nullptr},
+    {u"FileExportConverters", nullptr}, {u"FileValidation", nullptr}, {u"FileValidationPivot", nullptr},
+    {u"FindFormat", nullptr}, {u"FixedDecimal", nullptr}, {u"FixedDecimalPlaces", nullptr}, {u"FlashFill", nullptr},
+    {u"FlashFillMode", nullptr}, {u"FormulaBarHeight", nullptr}, {u"GenerateGetPivotData", nullptr},
+    {u"GenerateTableRefs", nullptr}, {u"GetCustomListContents", nullptr}, {u"GetCustomListNum", nullptr},
+    {u"GetPhonetic", nullptr}, {u"Help", nullptr}, {u"HighQualityModeForGraphics", nullptr},
+    {u"HinstancePtr", nullptr}, {u"IgnoreRemoteRequests", nullptr}, {u"InputBox", nullptr},
+    {u"Interactive", nullptr}, {u"International", nullptr}, {u"IsSandboxed", nullptr}, {u"Iteration", nullptr},
+    {u"LanguageSettings", nullptr}, {u"LargeOperationCellThousandCount", nullptr}, {u"LibraryPath", nullptr},
+    {u"MacroOptions", nullptr}, {u"MailLogoff", nullptr}, {u"MailLogon", nullptr}, {u"MailSession", nullptr},
+    {u"MailSystem", nullptr}, {u"MapPaperSize", nullptr}, {u"MathCoprocessorAvailable", nullptr},
+    {u"MaxChange", nullptr}, {u"MaxIterations", nullptr}, {u"MeasurementUnit", nullptr},
+    {u"MergeInstances", nullptr}, {u"MultiThreadedCalculation", nullptr}, {u"NetworkTemplatesPath", nullptr},
+    {u"NewWorkbook", nullptr}, {u"NextLetter", nullptr}, {u"ODBCErrors", nullptr}, {u"ODBCTimeout", nullptr},
+    {u"OLEDBErrors", nullptr}, {u"OnKey", nullptr}, {u"OnRepeat", nullptr}, {u"OnTime", nullptr},
+    {u"OnUndo", nullptr}, {u"OnWindow", nullptr}, {u"OperatingSystem", nullptr}, {u"PivotTableSelection", nullptr},
+    {u"PreviousSelections", nullptr}, {u"PrintCommunication", nullptr}, {u"PromptForSummaryInfo", nullptr},
+    {u"ProtectedViewWindows", nullptr}, {u"QuickAnalysis", nullptr}, {u"RecordMacro", nullptr},
+    {u"RecordRelative", nullptr}, {u"ReferenceStyle", nullptr}, {u"RegisteredFunctions", nullptr},
+    {u"RegisterXLL", nullptr}, {u"Repeat", nullptr}, {u"ReplaceFormat", nullptr}, {u"RollZoom", nullptr},
+    {u"Run", nullptr}, {u"SaveWorkspace", nullptr}, {u"SensitivityLabelPolicy", nullptr},
+    {u"SharePointVersion", nullptr}, {u"ShowChartTipNames", nullptr}, {u"ShowChartTipValues", nullptr},
+    {u"ShowDevTools", nullptr}, {u"ShowMenuFloaties", nullptr}, {u"ShowQuickAnalysis", nullptr},
+    {u"ShowSelectionFloaties", nullptr}, {u"ShowStartupDialog", nullptr}, {u"ShowToolTips", nullptr},
+    {u"SmartArtColors", nullptr}, {u"SmartArtLayouts", nullptr}, {u"SmartArtQuickStyles", nullptr},
+    {u"Speech", nullptr}, {u"SpellingOptions", nullptr}, {u"StartupPath", nullptr}, {u"TemplatesPath", nullptr},
+    {u"ThousandsSeparator", nullptr}, {u"TransitionMenuKey", nullptr}, {u"TransitionMenuKeyAction", nullptr},
+    {u"TransitionNavigKeys", nullptr}, {u"Union", nullptr}, {u"UseClusterConnector", nullptr},
+    {u"UsedObjects", nullptr}, {u"UserControl", nullptr}, {u"UserLibraryPath", nullptr},
+    {u"UseSystemSeparators", nullptr}, {u"VBE", nullptr}, {u"Visible", nullptr},
+    {u"WarnOnFunctionNameConflict", nullptr}, {u"Watches", nullptr}, {u"WindowsForPens", nullptr},
 };
 // clang-format on
 

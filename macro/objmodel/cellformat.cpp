@@ -318,7 +318,12 @@ double RangeRowHeightGet(MacroContext* c, MacroVariable* p) {
 
 void RangeRowHeightLet(MacroContext* c, MacroVariable* p, double value) {
     RangeTarget t;
-    if (!ResolveLiveRange(c, p, &t)) return;
+    if (ResolveLiveRange(c, p, &t)) SetRangeRowHeight(c, t, value);
+}
+
+} // namespace
+
+void SetRangeRowHeight(MacroContext* c, const RangeTarget& t, double value) {
     SheetGrid* g = SheetGridOf(t.sheet);
     if (g == nullptr) return;
     if (!(value >= 0 && value <= 409.5)) {
@@ -353,6 +358,8 @@ void RangeRowHeightLet(MacroContext* c, MacroVariable* p, double value) {
     }
     AfterLayoutChange(t);
 }
+
+namespace {
 
 // ---- BorderAround and AutoFit ---------------------------------------------------------
 

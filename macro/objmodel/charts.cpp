@@ -538,6 +538,46 @@ void MoveInList(MacroContext* c, i32 front) {
     if (IsActiveTarget(call.t)) Host.RefreshDrawingObjects();
 }
 void ChartObjectBringToFront(MacroContext* c) { MoveInList(c, 1); }
+
+// Makes the object the sheet's selected drawing object: Activate gives
+// Null, Select True.
+void SelectChartObject(MacroContext* c, i32 select) {
+    DrawingObjectCall call;
+    if (!BeginDrawingObjectCall(c, 1, 1, nullptr, &call)) return;
+    SheetGrid* g = SheetGridOf(call.t.sheet);
+    const i32 was = g->selectedObject;
+    g->selectedObject = call.index;
+    if (IsActiveTarget(call.t) && was != call.index) {
+        if (was >= 0) Host.InvalidateDrawingObject(was);
+        Host.InvalidateDrawingObject(call.index);
+        Host.RefreshDrawingObjects();
+    }
+    if (select)
+        PushBoolean(c, MacroTypeBoolean, 1);
+    else
+        PushObjectType(c, MacroTypeVariant, MacroTypeNull);
+}
+void ChartObjectActivate(MacroContext* c) { SelectChartObject(c, 0); }
+void ChartObjectSelect(MacroContext* c) { SelectChartObject(c, 1); }
+
+// A copy of the object, chart included, exactly over it.
+void ChartObjectDuplicate(MacroContext* c) {
+    DrawingObjectCall call;
+    if (!BeginDrawingObjectCall(c, 1, 1, nullptr, &call)) return;
+    DrawingObject* copy = NewDrawingObject();
+    if (copy == nullptr) return RaiseError(c, 7);
+    CopyDrawingObject(copy, call.obj);
+    copy->objectId = 0;
+    copy->shapeId = 0;
+    const RECT rect = copy->rect;
+    const i32 at = AddDrawingObject(call.t.bookIndex, call.t.sheetIndex, copy, 0);
+    if (at < 0) return RaiseError(c, 7);
+    DrawingObject* added = SheetGridOf(call.t.sheet)->drawingObjects.data[at];
+    added->rect = rect;
+    MarkWorkbookChanged(call.t.book);
+    if (IsActiveTarget(call.t)) Host.InvalidateDrawingObject(at);
+    PushChartObject(c, MacroClassChartObject, MacroClassChartObject, call.t.book, call.t.sheet, added);
+}
 void ChartObjectSendToBack(MacroContext* c) { MoveInList(c, 0); }
 
 void Corner(MacroContext* c, i32 which) {
@@ -954,6 +994,24 @@ void ChartSeriesCollection(MacroContext* c) {
 void TitleText(MacroContext* c) { PushChartKind(c, KindChartTitleText); }
 void TitleCaption(MacroContext* c) { PushChartKind(c, KindChartTitleCaption); }
 
+// The chart's selected element, as its editing commands number them; True.
+void SelectChartElement(MacroContext* c, Chart* chart, i32 kind, i32 index) {
+    chart->selectionKind = kind;
+    chart->selectionIndex = index;
+    chart->selectionPoint = 0;
+    PushBoolean(c, MacroTypeBoolean, 1);
+}
+
+constexpr i32 SelectedAxis = 3;
+constexpr i32 SelectedChartTitle = 4;
+constexpr i32 SelectedAxisTitle = 5;
+constexpr i32 SelectedSeries = 14;
+
+void TitleSelect(MacroContext* c) {
+    ChartCall call;
+    if (BeginChart(c, 1, 1, nullptr, &call)) SelectChartElement(c, call.r.chart, SelectedChartTitle, 0);
+}
+
 void TitleDelete(MacroContext* c) {
     ChartCall call;
     if (!BeginChart(c, 1, 1, nullptr, &call)) return;
@@ -1253,6 +1311,14 @@ void AxesItem(MacroContext* c) {
 void AxisTitleText(MacroContext* c) { PushAxisKind(c, KindAxisTitleText); }
 void AxisTitleCaption(MacroContext* c) { PushAxisKind(c, KindAxisTitleCaption); }
 
+// The value axis is number 1, the category axis number 2.
+void AxisSelectAs(MacroContext* c, i32 kind) {
+    AxisCall call;
+    if (BeginAxis(c, &call, 1)) SelectChartElement(c, call.a.r.chart, kind, call.a.type == 2 ? 1 : 2);
+}
+void AxisSelect(MacroContext* c) { AxisSelectAs(c, SelectedAxis); }
+void AxisTitleSelect(MacroContext* c) { AxisSelectAs(c, SelectedAxisTitle); }
+
 void AxisTitleDelete(MacroContext* c) {
     AxisCall call;
     if (!BeginAxis(c, &call, 1)) return;
@@ -1360,6 +1426,10 @@ void PushSeriesKind(MacroContext* c, MacroToken kind) {
     if (BeginSeries(c, &call)) PushSeriesProperty(c, call.self, kind, kind);
 }
 void SeriesName(MacroContext* c) { PushSeriesKind(c, KindSeriesName); }
+void SeriesSelect(MacroContext* c) {
+    SeriesCall call;
+    if (BeginSeries(c, &call)) SelectChartElement(c, call.sr.r.chart, SelectedSeries, call.sr.index + 1);
+}
 void SeriesValues(MacroContext* c) { PushSeriesKind(c, KindSeriesValues); }
 void SeriesXValues(MacroContext* c) { PushSeriesKind(c, KindSeriesXValues); }
 void SeriesPlotOrder(MacroContext* c) { PushSeriesKind(c, KindSeriesPlotOrder); }
@@ -1846,7 +1916,8 @@ const MemberRow kChartObjectMembers[] = {
     {u"PrintObject", ChartObjectPrintObject}, {u"SendToBack", ChartObjectSendToBack}, {u"Top", ChartObjectTop},
     {u"TopLeftCell", ChartObjectTopLeftCell}, {u"Visible", ChartObjectVisible}, {u"Width", ChartObjectWidth},
     {u"ZOrder", ChartObjectZOrder},
-    {u"Activate", nullptr}, {u"CopyPicture", ChartObjectCopyPicture}, {u"Duplicate", nullptr}, {u"Select", nullptr},
+    {u"Activate", ChartObjectActivate}, {u"CopyPicture", ChartObjectCopyPicture},
+    {u"Duplicate", ChartObjectDuplicate}, {u"Select", ChartObjectSelect},
     {u"Copy", nullptr}, {u"Cut", nullptr}, {u"Index", nullptr}, {u"Locked", nullptr},
     {u"ProtectChartObject", nullptr}, {u"RoundedCorners", nullptr}, {u"Shadow", nullptr}, {u"ShapeRange", nullptr},
 };
@@ -1864,6 +1935,24 @@ const MemberRow kChartMembers[] = {
     {u"Delete", nullptr}, {u"Export", nullptr}, {u"HasAxis", nullptr}, {u"Legend", nullptr},
     {u"Location", nullptr}, {u"Move", nullptr}, {u"PlotArea", nullptr}, {u"PlotBy", nullptr},
     {u"PrintOut", nullptr}, {u"Refresh", nullptr}, {u"SetElement", nullptr}, {u"Shapes", nullptr},
+    // Known to the language, not built here.
+    {u"AutoScaling", nullptr}, {u"BackWall", nullptr}, {u"BarShape", nullptr}, {u"CategoryLabelLevel", nullptr},
+    {u"ChartColor", nullptr}, {u"ChartObjects", nullptr}, {u"CheckSpelling", nullptr},
+    {u"ClearToMatchColorStyle", nullptr}, {u"ClearToMatchStyle", nullptr}, {u"DataTable", nullptr},
+    {u"DepthPercent", nullptr}, {u"DisplayBlanksAs", nullptr}, {u"Elevation", nullptr}, {u"Evaluate", nullptr},
+    {u"ExportAsFixedFormat", nullptr}, {u"Floor", nullptr}, {u"FullSeriesCollection", nullptr},
+    {u"GapDepth", nullptr}, {u"GetChartElement", nullptr}, {u"HasDataTable", nullptr}, {u"HeightPercent", nullptr},
+    {u"Hyperlinks", nullptr}, {u"Index", nullptr}, {u"MailEnvelope", nullptr}, {u"OLEObjects", nullptr},
+    {u"Paste", nullptr}, {u"Perspective", nullptr}, {u"PivotLayout", nullptr}, {u"PlotVisibleOnly", nullptr},
+    {u"PrintedCommentPages", nullptr}, {u"PrintPreview", nullptr}, {u"ProtectContents", nullptr},
+    {u"ProtectData", nullptr}, {u"ProtectDrawingObjects", nullptr}, {u"ProtectFormatting", nullptr},
+    {u"ProtectionMode", nullptr}, {u"ProtectSelection", nullptr}, {u"RightAngleAxes", nullptr},
+    {u"Rotation", nullptr}, {u"SaveAs", nullptr}, {u"SaveChartTemplate", nullptr}, {u"SeriesNameLevel", nullptr},
+    {u"SetBackgroundPicture", nullptr}, {u"SetDefaultChart", nullptr}, {u"ShowAllFieldButtons", nullptr},
+    {u"ShowAxisFieldButtons", nullptr}, {u"ShowDataLabelsOverMaximum", nullptr},
+    {u"ShowExpandCollapseEntireFieldButtons", nullptr}, {u"ShowLegendFieldButtons", nullptr},
+    {u"ShowReportFilterFieldButtons", nullptr}, {u"ShowValueFieldButtons", nullptr}, {u"SideWall", nullptr},
+    {u"Walls", nullptr},
 };
 const MemberRow kChartTitleMembers[] = {
     {u"Application", MemberApplication}, {u"Caption", TitleCaption}, {u"Creator", MemberCreator},
@@ -1872,7 +1961,13 @@ const MemberRow kChartTitleMembers[] = {
          ChartCall call;
          if (BeginChart(c, 1, 1, nullptr, &call)) PushChartTitleProperty(c, call.self, MacroClassFont, KindChartTitleFont);
      }},
-    {u"Characters", [](MacroContext* c) { TitleCharacters(c, 0); }}, {u"Select", nullptr},
+    {u"Characters", [](MacroContext* c) { TitleCharacters(c, 0); }}, {u"Select", TitleSelect},
+    // Known to the language, not built here.
+    {u"Format", nullptr}, {u"Formula", nullptr}, {u"FormulaLocal", nullptr}, {u"FormulaR1C1", nullptr},
+    {u"FormulaR1C1Local", nullptr}, {u"Height", nullptr}, {u"HorizontalAlignment", nullptr},
+    {u"IncludeInLayout", nullptr}, {u"Left", nullptr}, {u"Orientation", nullptr}, {u"Position", nullptr},
+    {u"ReadingOrder", nullptr}, {u"Shadow", nullptr}, {u"Top", nullptr}, {u"VerticalAlignment", nullptr},
+    {u"Width", nullptr},
 };
 const MemberRow kAxesMembers[] = {
     {u"Application", MemberApplication}, {u"Count", AxesCount}, {u"Creator", MemberCreator}, {u"Item", AxesItem},
@@ -1899,7 +1994,15 @@ const MemberRow kAxisMembers[] = {
     {u"TickLabelPosition", [](MacroContext* c) { PushAxisKind(c, KindAxisTickLabelPosition); }},
     {u"TickLabelSpacing", [](MacroContext* c) { PushAxisKind(c, KindAxisTickLabelSpacing); }},
     {u"TickMarkSpacing", [](MacroContext* c) { PushAxisKind(c, KindAxisTickMarkSpacing); }},
-    {u"Type", AxisTypeMember}, {u"Select", nullptr},
+    {u"Type", AxisTypeMember}, {u"Select", AxisSelect},
+    // Known to the language, not built here.
+    {u"AxisBetweenCategories", nullptr}, {u"BaseUnit", nullptr}, {u"BaseUnitIsAuto", nullptr}, {u"Border", nullptr},
+    {u"CategoryNames", nullptr}, {u"CategoryType", nullptr}, {u"Crosses", nullptr}, {u"CrossesAt", nullptr},
+    {u"Delete", nullptr}, {u"DisplayUnit", nullptr}, {u"DisplayUnitCustom", nullptr},
+    {u"DisplayUnitLabel", nullptr}, {u"Format", nullptr}, {u"HasDisplayUnitLabel", nullptr}, {u"Height", nullptr},
+    {u"Left", nullptr}, {u"LogBase", nullptr}, {u"MajorGridlines", nullptr}, {u"MajorUnitScale", nullptr},
+    {u"MinorGridlines", nullptr}, {u"MinorUnitScale", nullptr}, {u"ReversePlotOrder", nullptr},
+    {u"TickLabels", nullptr}, {u"TickLabelSpacingIsAuto", nullptr}, {u"Top", nullptr}, {u"Width", nullptr},
 };
 const MemberRow kAxisTitleMembers[] = {
     {u"Application", MemberApplication}, {u"Caption", AxisTitleCaption}, {u"Creator", MemberCreator},
@@ -1908,7 +2011,13 @@ const MemberRow kAxisTitleMembers[] = {
          AxisCall call;
          if (BeginAxis(c, &call, 1)) PushAxisTitleProperty(c, call.self, MacroClassFont, KindAxisTitleFont);
      }},
-    {u"Characters", [](MacroContext* c) { TitleCharacters(c, 1); }}, {u"Select", nullptr},
+    {u"Characters", [](MacroContext* c) { TitleCharacters(c, 1); }}, {u"Select", AxisTitleSelect},
+    // Known to the language, not built here.
+    {u"Format", nullptr}, {u"Formula", nullptr}, {u"FormulaLocal", nullptr}, {u"FormulaR1C1", nullptr},
+    {u"FormulaR1C1Local", nullptr}, {u"Height", nullptr}, {u"HorizontalAlignment", nullptr},
+    {u"IncludeInLayout", nullptr}, {u"Left", nullptr}, {u"Orientation", nullptr}, {u"Position", nullptr},
+    {u"ReadingOrder", nullptr}, {u"Shadow", nullptr}, {u"Top", nullptr}, {u"VerticalAlignment", nullptr},
+    {u"Width", nullptr},
 };
 const MemberRow kSeriesCollectionMembers[] = {
     {u"Application", MemberApplication}, {u"Count", SeriesCollectionCount}, {u"Creator", MemberCreator},
@@ -1924,10 +2033,21 @@ const MemberRow kSeriesMembers[] = {
     {u"MarkerBackgroundColor", [](MacroContext* c) { PushSeriesKind(c, KindSeriesMarkerBackgroundColor); }},
     {u"MarkerBackgroundColorIndex", [](MacroContext* c) { PushSeriesKind(c, KindSeriesMarkerBackgroundColorIndex); }},
     {u"MarkerForegroundColor", [](MacroContext* c) { PushSeriesKind(c, KindSeriesMarkerForegroundColor); }},
-    {u"MarkerForegroundColorIndex", [](MacroContext* c) { PushSeriesKind(c, KindSeriesMarkerForegroundColorIndex); }}, {u"Select", nullptr},
+    {u"MarkerForegroundColorIndex", [](MacroContext* c) { PushSeriesKind(c, KindSeriesMarkerForegroundColorIndex); }},
+    {u"Select", SeriesSelect},
     {u"ApplyDataLabels", nullptr}, {u"AxisGroup", nullptr}, {u"ChartType", nullptr}, {u"ClearFormats", nullptr},
     {u"DataLabels", nullptr}, {u"Formula", nullptr}, {u"Points", nullptr}, {u"Smooth", nullptr},
     {u"Trendlines", nullptr}, {u"Type", nullptr},
+    // Known to the language, not built here.
+    {u"ApplyPictToEnd", nullptr}, {u"ApplyPictToFront", nullptr}, {u"ApplyPictToSides", nullptr},
+    {u"BarShape", nullptr}, {u"Copy", nullptr}, {u"ErrorBar", nullptr}, {u"ErrorBars", nullptr},
+    {u"Explosion", nullptr}, {u"FormulaLocal", nullptr}, {u"FormulaR1C1", nullptr}, {u"FormulaR1C1Local", nullptr},
+    {u"GeoMappingLevel", nullptr}, {u"GeoProjectionType", nullptr}, {u"Has3DEffect", nullptr},
+    {u"HasErrorBars", nullptr}, {u"HasLeaderLines", nullptr}, {u"InvertColor", nullptr},
+    {u"InvertColorIndex", nullptr}, {u"InvertIfNegative", nullptr}, {u"IsFiltered", nullptr},
+    {u"LeaderLines", nullptr}, {u"ParentDataLabelOption", nullptr}, {u"Paste", nullptr}, {u"PictureType", nullptr},
+    {u"PictureUnit2", nullptr}, {u"PlotColorIndex", nullptr}, {u"QuartileCalculationInclusiveMedian", nullptr},
+    {u"RegionLabelOptions", nullptr}, {u"Shadow", nullptr},
 };
 // clang-format on
 

@@ -84,9 +84,16 @@ void PropsItem(MacroContext* c) {
     MacroToken a[2];
     Workbook* b = nullptr;
     if (!FetchMacroArgs(c, 2, 2, kItemNames, a) || c->pendingError != 0) return;
-    if (!ResolveLiveWorkbook(c, ObjectOf(c, a[0]), &b, nullptr)) return;
+    if (ResolveLiveWorkbook(c, ObjectOf(c, a[0]), &b, nullptr)) PushDocumentPropertyItem(c, b, a[1]);
+}
+
+} // namespace
+
+// The property an index names: a number 1 to 30, or a name without regard
+// to case.
+void PushDocumentPropertyItem(MacroContext* c, Workbook* b, MacroToken index) {
     CellValue v{};
-    if (!HandleToCellValue(c, a[1], &v) || IsMissingArg(a[1])) {
+    if (!HandleToCellValue(c, index, &v) || IsMissingArg(index)) {
         ClearValue(&v);
         RaiseError(c, ErrTypeMismatch);
         return;
@@ -108,6 +115,8 @@ void PropsItem(MacroContext* c) {
     else
         PushDocumentProperty(c, MacroClassDocumentProperty, b, n - 1);
 }
+
+namespace {
 
 // ---- DocumentProperty -------------------------------------------------------------
 

@@ -181,10 +181,14 @@ void** TakeItems(ItemList* list, i32* count) {
     return items;
 }
 
-void CollectSheets(const Workbook* book, ItemList* list, i32 worksheetsOnly) {
+void CollectSheets(const Workbook* book, ItemList* list, i32 kind) {
     for (i32 i = 0; book != nullptr && i < book->sheets.count; ++i) {
         Sheet* s = book->sheets.data[i];
-        if (!worksheetsOnly || IsWorksheet(s)) GrowArrayAppend(list, static_cast<void*>(s));
+        const bool keep = kind == SheetsWorksheets  ? IsWorksheet(s) != 0
+                          : kind == SheetsCharts     ? IsChartSheet(s) != 0
+                          : kind == SheetsMacroSheets ? IsMacroSheet(s) != 0
+                                                      : true;
+        if (keep) GrowArrayAppend(list, static_cast<void*>(s));
     }
 }
 

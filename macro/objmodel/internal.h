@@ -139,7 +139,9 @@ u32 XlFileFormatToFileType(i32 format);
 using ItemList = GrowArray<void*>;
 // Hands the list's block over (the list is left empty).
 void** TakeItems(ItemList* list, i32* count);
-void CollectSheets(const Workbook* book, ItemList* list, i32 worksheetsOnly);
+// The sheets of a workbook in sheet order that a sheet collection holds.
+enum SheetCollectionKind : i32 { SheetsAll, SheetsWorksheets, SheetsCharts, SheetsMacroSheets };
+void CollectSheets(const Workbook* book, ItemList* list, i32 kind);
 void CollectWorkbooks(ItemList* list);
 void CollectNames(const Workbook* book, ItemList* list);
 // The 1-based number of the item an Index names among count items, by
@@ -149,6 +151,10 @@ i32 SelectItemIndex(MacroContext* context, MacroToken index, void* const* items,
 const char16_t* SheetKey(void* item);
 const char16_t* WorkbookKey(void* item);
 const char16_t* NameKey(void* item);
+
+// The built-in document property an index names (a number or a name); 13
+// for another value, 9 for none.
+void PushDocumentPropertyItem(MacroContext* c, Workbook* b, MacroToken index);
 
 // Pushes a sheet as Worksheet (a chart sheet as Chart).
 void PushSheetObject(MacroContext* context, Workbook* book, Sheet* sheet);
@@ -346,6 +352,10 @@ void RangePasteSpecialMember(MacroContext* c);
 void RangeDataSeriesMember(MacroContext* c);
 void RangeNoteTextMember(MacroContext* c);
 void RangeCreateNamesMember(MacroContext* c);
+
+// The height of the area's rows in points (0 hides them; a whole-column
+// area sets the sheet's default height too); 1004 outside 0 to 409.5.
+void SetRangeRowHeight(MacroContext* c, const RangeTarget& t, double value);
 
 // Application's Range, Cells, Rows and Columns on the active sheet (a grid
 // sheet).

@@ -8,6 +8,12 @@
 #include "macro/runtime/args.h"
 #include "macro/runtime/objectmodel.h"
 #include "macro/runtime/objects.h"
+#include "editing/builtinnames.h"
+#include "formula/evaluator.h"
+#include "formula/recalc.h"
+#include "model/cellvalue.h"
+#include "model/definedname.h"
+#include "model/reftext.h"
 #include "model/workbook.h"
 
 namespace {
@@ -148,6 +154,124 @@ template <i32 Footer, i32 Part> void SectionLet(MacroContext* c, MacroVariable* 
     MarkWorkbookChanged(b);
 }
 
+// ---- Print area and print titles ------------------------------------------------------
+
+// The areas the sheet's built-in name refers to (none when it has no
+// formula or the formula is no reference).
+i32 BuiltinNameAreas(const RangeTarget& t, i32 builtin, Area areas[2]) {
+    const DefinedName* n = FindBuiltinName(&t.book->names, t.sheetIndex, builtin);
+    if (n == nullptr || n->formula.tokenBytes == 0) return 0;
+    const EvalContext ctx{t.bookIndex, t.sheetIndex, 0, 0, 0};
+    CellValue v{};
+    CheckEvalStackThenEvaluate(&n->formula, &v, &ctx);
+    i32 count = 0;
+    if (v.tag == ValArea) {
+        areas[count++] = *v.area;
+    } else if (v.tag == ValRefList) {
+        for (i32 i = 0; i < v.refs->areas.count && count < 2; ++i) areas[count++] = *v.refs->areas.data[i];
+    }
+    ClearValue(&v);
+    return count;
+}
+
+bool IsWholeRows(const Area& a) { return a.firstColumn == 0 && a.lastColumn == LastColumn; }
+bool IsWholeColumns(const Area& a) { return a.firstRow == 0 && a.lastRow == LastRow; }
+
+thread_local std::u16string PrintRangeBuffer;
+
+// An area as the Page Setup fields show it, without the sheet's name.
+const char16_t* AreaText(const RangeTarget& t, const Area* a) {
+    PrintRangeBuffer = a == nullptr ? u"" : FormatReferenceText(t.bookIndex, t.sheetIndex, a, RefTextA1, 0, 0, 0);
+    return PrintRangeBuffer.c_str();
+}
+
+// The print titles split into their whole-row and whole-column parts.
+void PrintTitleParts(const RangeTarget& t, Area* rows, bool* hasRows, Area* columns, bool* hasColumns) {
+    Area areas[2];
+    const i32 n = BuiltinNameAreas(t, BuiltinPrintTitles, areas);
+    *hasRows = *hasColumns = false;
+    for (i32 i = 0; i < n; ++i) {
+        if (IsWholeRows(areas[i]) && !*hasRows) {
+            *rows = areas[i];
+            *hasRows = true;
+        } else if (IsWholeColumns(areas[i]) && !*hasColumns) {
+            *columns = areas[i];
+            *hasColumns = true;
+        }
+    }
+}
+
+const char16_t* PrintAreaGet(MacroContext* c, MacroVariable* p) {
+    RangeTarget t;
+    if (!ResolveLiveSheet(c, p, &t)) return u"";
+    Area areas[2];
+    return AreaText(t, BuiltinNameAreas(t, BuiltinPrintArea, areas) == 1 ? &areas[0] : nullptr);
+}
+
+template <bool Rows> const char16_t* PrintTitlesGet(MacroContext* c, MacroVariable* p) {
+    RangeTarget t;
+    if (!ResolveLiveSheet(c, p, &t)) return u"";
+    Area rows{}, columns{};
+    bool hasRows = false, hasColumns = false;
+    PrintTitleParts(t, &rows, &hasRows, &columns, &hasColumns);
+    return AreaText(t, Rows ? (hasRows ? &rows : nullptr) : (hasColumns ? &columns : nullptr));
+}
+
+// A text read on the sheet as one reference to it ("=" and the sheet's name
+// allowed); 0 when it is none.
+i32 ReadSheetReference(const RangeTarget& t, const char16_t* text, Area* out) {
+    CellValue v{};
+    EvaluateFormulaText(t.bookIndex, t.sheetIndex, text, &v);
+    RangeTarget target;
+    const bool single = v.tag == ValArea || (v.tag == ValRefList && v.refs->areas.count == 1);
+    const i32 ok = single && ReferenceValueTarget(t.bookIndex, t.sheetIndex, &v, &target) &&
+                   target.sheet == t.sheet && IsAreaInSheet(target.area);
+    if (ok) *out = target.area;
+    ClearValue(&v);
+    return ok;
+}
+
+bool IsEmptyText(const char16_t* text) { return text == nullptr || text[0] == 0; }
+
+// An empty text removes the print area; a text that is no reference to
+// this sheet changes nothing.
+void PrintAreaLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
+    RangeTarget t;
+    if (!ResolveLiveSheet(c, p, &t) || SheetGridOf(t.sheet) == nullptr) return;
+    Area a{};
+    if (IsEmptyText(text)) {
+        RemoveBuiltinName(t.bookIndex, t.sheetIndex, BuiltinPrintArea);
+    } else if (!ReadSheetReference(t, text, &a) ||
+               !DefineBuiltinNameForArea(t.bookIndex, t.sheetIndex, BuiltinPrintArea, t.sheetIndex, &a)) {
+        return;
+    }
+    RecalcAll(1);
+    MarkWorkbookChanged(t.book);
+}
+
+// The title rows (or columns) replaced, the other part kept; a text that is
+// not whole rows (columns) of this sheet changes nothing.
+template <bool Rows> void PrintTitlesLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
+    RangeTarget t;
+    if (!ResolveLiveSheet(c, p, &t) || SheetGridOf(t.sheet) == nullptr) return;
+    Area rows{}, columns{};
+    bool hasRows = false, hasColumns = false;
+    PrintTitleParts(t, &rows, &hasRows, &columns, &hasColumns);
+    Area a{};
+    const bool empty = IsEmptyText(text);
+    if (!empty && (!ReadSheetReference(t, text, &a) || !(Rows ? IsWholeRows(a) : IsWholeColumns(a)))) return;
+    if (Rows) {
+        hasRows = !empty;
+        rows = a;
+    } else {
+        hasColumns = !empty;
+        columns = a;
+    }
+    if (!SetPrintTitleAreas(t.bookIndex, t.sheetIndex, hasRows ? &rows : nullptr, hasColumns ? &columns : nullptr))
+        return;
+    MarkWorkbookChanged(t.book);
+}
+
 // clang-format off
 const MemberRow kPageSetupMembers[] = {
     {u"Application", MemberApplication}, {u"Creator", MemberCreator}, {u"Parent", PageSetupParent},
@@ -179,7 +303,9 @@ const MemberRow kPageSetupMembers[] = {
     {u"TopMargin", PushPageKind<KindPageSetupTopMargin>},
     {u"Zoom", PushPageKind<KindPageSetupZoom>},
     // Members whose commands this program does not have yet.
-    {u"PrintArea", nullptr}, {u"PrintTitleColumns", nullptr}, {u"PrintTitleRows", nullptr},
+    {u"PrintArea", PushPageKind<KindPageSetupPrintArea>},
+    {u"PrintTitleColumns", PushPageKind<KindPageSetupPrintTitleColumns>},
+    {u"PrintTitleRows", PushPageKind<KindPageSetupPrintTitleRows>},
     {u"AlignMarginsHeaderFooter", nullptr}, {u"CenterFooterPicture", nullptr}, {u"CenterHeaderPicture", nullptr},
     {u"DifferentFirstPageHeaderFooter", nullptr}, {u"EvenPage", nullptr}, {u"FirstPage", nullptr},
     {u"LeftFooterPicture", nullptr}, {u"LeftHeaderPicture", nullptr}, {u"OddAndEvenPagesHeaderFooter", nullptr},
@@ -237,4 +363,11 @@ void InstallPageSetupClass(MacroObjectModel* model) {
     text(KindPageSetupLeftFooter, SectionGet<1, 0>, SectionLet<1, 0>);
     text(KindPageSetupCenterFooter, SectionGet<1, 1>, SectionLet<1, 1>);
     text(KindPageSetupRightFooter, SectionGet<1, 2>, SectionLet<1, 2>);
+    auto range = [&](MacroToken kind, MacroBorrowedGetter get, MacroTextSetter let) {
+        model->borrowedGet[MacroPropertySlot(kind)] = get;
+        model->textLet[MacroPropertySlot(kind)] = let;
+    };
+    range(KindPageSetupPrintArea, PrintAreaGet, PrintAreaLet);
+    range(KindPageSetupPrintTitleRows, PrintTitlesGet<true>, PrintTitlesLet<true>);
+    range(KindPageSetupPrintTitleColumns, PrintTitlesGet<false>, PrintTitlesLet<false>);
 }

@@ -869,11 +869,21 @@ void RangeText(MacroContext* c) {
         PushString(c, MacroTypeString, u"");
         return;
     }
+    // The text the cell shows: calculated, formatted by its number format
+    // and fitted to its column as the sheet paints it; without a view, the
+    // value's own text.
+    Cell* shown = FindCell(g, call.t.area.firstRow, call.t.area.firstColumn);
+    char16_t* text = Host.CellShownTextCopy(call.t.bookIndex, call.t.sheetIndex, shown);
+    if (text != nullptr) {
+        PushString(c, MacroTypeString, text);
+        FreeBlock(&text);
+        return;
+    }
     CellValue v{};
     GetCellValue(call.t.bookIndex, call.t.sheetIndex, cell->row, cell->column, &v);
-    PushString(c, MacroTypeString,
-               CellTextInLanguage(call.t.bookIndex, FindCell(g, cell->row, cell->column), CurrentLanguage));
     ClearValue(&v);
+    const char16_t* own = CellTextInLanguage(call.t.bookIndex, shown, CurrentLanguage);
+    PushString(c, MacroTypeString, own != nullptr ? own : u"");
 }
 
 void RangeHasFormula(MacroContext* c) {

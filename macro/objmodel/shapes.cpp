@@ -4,6 +4,8 @@
 // a deleted object raises 91.
 #include <string>
 
+#include "drawing/connectionsites.h"
+#include "drawing/connectors.h"
 #include "drawing/picture.h"
 #include "drawing/pictureinsert.h"
 #include "drawing/shapeaccessors.h"
@@ -819,6 +821,69 @@ void ConnectionSite(MacroContext* c, i32 end) {
 void ConnectorBeginConnectionSite(MacroContext* c) { ConnectionSite(c, 0); }
 void ConnectorEndConnectionSite(MacroContext* c) { ConnectionSite(c, 1); }
 
+void ShapeConnectionSiteCount(MacroContext* c) {
+    ShapeCall call;
+    if (BeginShape(c, 1, 1, nullptr, &call))
+        PushLong(c, MacroTypeLong, MacroTypeLong, GetConnectionSiteCount(call.obj));
+}
+
+// The sites of a connector's rule moved to the nearest pair of sites of the
+// shapes it joins (start sites in the outer loop, the first pair on a tie),
+// and the connector laid out again when they changed.
+void RerouteConnectorSites(const RangeTarget& t, ConnectorRule* rule, DrawingObject* connector) {
+    const SheetGrid* g = SheetGridOf(t.sheet);
+    const DrawingObject* from = ObjectByShapeId(g, rule->beginShape);
+    const DrawingObject* to = ObjectByShapeId(g, rule->endShape);
+    if (rule->beginShape == 0 || rule->endShape == 0 || from == nullptr || to == nullptr) return;
+    const i32 n = GetConnectionSiteCount(from), m = GetConnectionSiteCount(to);
+    i64 best = -1;
+    i32 bestFrom = rule->beginSite, bestTo = rule->endSite;
+    for (i32 i = 0; i < n; ++i) {
+        Point p{};
+        if (!GetObjectConnectionSite(from, i, &p)) continue;
+        for (i32 j = 0; j < m; ++j) {
+            Point q{};
+            if (!GetObjectConnectionSite(to, j, &q)) continue;
+            const i64 dx = i64(p.x) - q.x, dy = i64(p.y) - q.y;
+            if (best < 0 || dx * dx + dy * dy < best) {
+                best = dx * dx + dy * dy;
+                bestFrom = i;
+                bestTo = j;
+            }
+        }
+    }
+    if (best < 0 || (bestFrom == rule->beginSite && bestTo == rule->endSite)) return;
+    rule->beginSite = bestFrom;
+    rule->endSite = bestTo;
+    RouteConnector(t.bookIndex, t.sheetIndex, connector);
+}
+
+// A connector is rerouted itself; any other shape has the connectors that
+// join it rerouted.  The result is Empty.
+void ShapeRerouteConnections(MacroContext* c) {
+    ShapeCall call;
+    if (!BeginShape(c, 1, 1, nullptr, &call)) return;
+    SheetGrid* g = SheetGridOf(call.t.sheet);
+    bool changed = false;
+    if (IsConnectorShape(call.obj)) {
+        if (ConnectorRule* rule = RuleOf(g, call.obj)) {
+            RerouteConnectorSites(call.t, rule, call.obj);
+            changed = true;
+        }
+    } else if (call.obj->shapeId != 0) {
+        for (i32 i = 0; i < g->connectorRules.count; ++i) {
+            ConnectorRule* rule = g->connectorRules.data[i];
+            if (rule->beginShape != call.obj->shapeId && rule->endShape != call.obj->shapeId) continue;
+            if (DrawingObject* connector = ObjectByShapeId(g, rule->connectorShape)) {
+                RerouteConnectorSites(call.t, rule, connector);
+                changed = true;
+            }
+        }
+    }
+    if (changed) MarkObjectChanged(call.t);
+    PushObjectType(c, MacroTypeVariant, MacroTypeEmpty);
+}
+
 void ConnectorParent(MacroContext* c) {
     ShapeCall call;
     if (BeginShape(c, 1, 1, nullptr, &call))
@@ -929,16 +994,37 @@ const MemberRow kShapeMembers[] = {
     {u"VerticalFlip", ShapeVerticalFlip}, {u"Visible", ShapeVisible}, {u"Width", ShapeWidth},
     {u"ZOrderPosition", ShapeZOrderPosition},
     {u"Duplicate", ShapeDuplicate}, {u"Flip", ShapeFlipMember}, {u"FormControltype", ShapeFormControlType},
-    {u"ZOrder", ShapeZOrder}, {u"ConnectionSiteCount", nullptr}, {u"RerouteConnections", nullptr},
+    {u"ZOrder", ShapeZOrder}, {u"ConnectionSiteCount", ShapeConnectionSiteCount},
+    {u"RerouteConnections", ShapeRerouteConnections},
     {u"Adjustments", nullptr}, {u"AlternativeText", nullptr}, {u"Copy", nullptr}, {u"Cut", nullptr},
     {u"Locked", nullptr}, {u"OnAction", nullptr}, {u"Rotation", nullptr}, {u"Shadow", nullptr},
     {u"ScaleHeight", nullptr}, {u"ScaleWidth", nullptr}, {u"Type", nullptr},
+    // Known to the language, not built here.
+    {u"Apply", nullptr}, {u"BackgroundStyle", nullptr}, {u"BlackWhiteMode", nullptr}, {u"Callout", nullptr},
+    {u"Child", nullptr}, {u"ControlFormat", nullptr}, {u"CopyPicture", nullptr}, {u"Decorative", nullptr},
+    {u"Glow", nullptr}, {u"GraphicStyle", nullptr}, {u"GroupItems", nullptr}, {u"HasSmartArt", nullptr},
+    {u"Hyperlink", nullptr}, {u"ID", nullptr}, {u"IncrementRotation", nullptr}, {u"LinkFormat", nullptr},
+    {u"LockAspectRatio", nullptr}, {u"Model3D", nullptr}, {u"Nodes", nullptr}, {u"OLEFormat", nullptr},
+    {u"ParentGroup", nullptr}, {u"PickUp", nullptr}, {u"PictureFormat", nullptr}, {u"Reflection", nullptr},
+    {u"SetShapesDefaultProperties", nullptr}, {u"ShapeStyle", nullptr}, {u"SmartArt", nullptr},
+    {u"SoftEdge", nullptr}, {u"TextEffect", nullptr}, {u"TextFrame2", nullptr}, {u"ThreeD", nullptr},
+    {u"Title", nullptr}, {u"Ungroup", nullptr}, {u"Vertices", nullptr},
 };
 const MemberRow kFillMembers[] = {
     {u"Application", MemberApplication}, {u"Creator", MemberCreator}, {u"ForeColor", FillForeColor},
     {u"Parent", FillParent},
     {u"BackColor", nullptr}, {u"Pattern", nullptr}, {u"Solid", nullptr}, {u"Transparency", nullptr},
     {u"Visible", nullptr}, {u"Type", nullptr},
+    // Known to the language, not built here.
+    {u"GradientAngle", nullptr}, {u"GradientColorType", nullptr}, {u"GradientDegree", nullptr},
+    {u"GradientStops", nullptr}, {u"GradientStyle", nullptr}, {u"GradientVariant", nullptr},
+    {u"OneColorGradient", nullptr}, {u"Patterned", nullptr}, {u"PictureEffects", nullptr},
+    {u"PresetGradient", nullptr}, {u"PresetGradientType", nullptr}, {u"PresetTexture", nullptr},
+    {u"PresetTextured", nullptr}, {u"RotateWithObject", nullptr}, {u"TextureAlignment", nullptr},
+    {u"TextureHorizontalScale", nullptr}, {u"TextureName", nullptr}, {u"TextureOffsetX", nullptr},
+    {u"TextureOffsetY", nullptr}, {u"TextureTile", nullptr}, {u"TextureType", nullptr},
+    {u"TextureVerticalScale", nullptr}, {u"TwoColorGradient", nullptr}, {u"UserPicture", nullptr},
+    {u"UserTextured", nullptr},
 };
 const MemberRow kLineMembers[] = {
     {u"Application", MemberApplication}, {u"BeginArrowheadStyle", LineBeginArrowheadStyle},
@@ -946,6 +1032,9 @@ const MemberRow kLineMembers[] = {
     {u"ForeColor", LineForeColor}, {u"Parent", LineParent}, {u"Style", LineStyle}, {u"Visible", LineVisible},
     {u"Weight", LineWeight},
     {u"BackColor", nullptr}, {u"Pattern", nullptr}, {u"Transparency", nullptr},
+    // Known to the language, not built here.
+    {u"BeginArrowheadLength", nullptr}, {u"BeginArrowheadWidth", nullptr}, {u"EndArrowheadLength", nullptr},
+    {u"EndArrowheadWidth", nullptr}, {u"InsetPen", nullptr},
 };
 const MemberRow kColorMembers[] = {
     {u"Application", MemberApplication}, {u"Creator", MemberCreator}, {u"Parent", ColorParent}, {u"RGB", ColorRGB},
@@ -966,6 +1055,9 @@ const MemberRow kTextFrameMembers[] = {
     {u"VerticalAlignment", TextFrameVerticalAlignment},
     {u"AutoSize", nullptr}, {u"MarginBottom", nullptr}, {u"MarginLeft", nullptr}, {u"MarginRight", nullptr},
     {u"MarginTop", nullptr}, {u"Orientation", nullptr},
+    // Known to the language, not built here.
+    {u"AutoMargins", nullptr}, {u"HorizontalOverflow", nullptr}, {u"ReadingOrder", nullptr},
+    {u"VerticalOverflow", nullptr},
 };
 // clang-format on
 

@@ -513,6 +513,14 @@ double StandardWidthGet(MacroContext* c, MacroVariable* p) {
     return g != nullptr ? SheetDefaultColumnWidth(t.book, g) / 256.0 : 0;
 }
 
+// Every row of the sheet and its default row height take the height.
+void StandardHeightLet(MacroContext* c, MacroVariable* p, double value) {
+    RangeTarget t;
+    if (!ResolveLiveSheet(c, p, &t) || SheetGridOf(t.sheet) == nullptr) return;
+    t.area = Area{0, LastRow, 0, LastColumn};
+    SetRangeRowHeight(c, t, value);
+}
+
 // The sheet's own default width; a width outside 0 to 255 characters is
 // ignored.
 void StandardWidthLet(MacroContext* c, MacroVariable* p, double value) {
@@ -827,6 +835,9 @@ void PushNameKind(MacroContext* c, MacroToken kind) {
 void NameName(MacroContext* c) { PushNameKind(c, KindNameName); }
 void NameRefersTo(MacroContext* c) { PushNameKind(c, KindNameRefersTo); }
 void NameRefersToR1C1(MacroContext* c) { PushNameKind(c, KindNameRefersToR1C1); }
+void NameRefersToLocal(MacroContext* c) { PushNameKind(c, KindNameRefersToLocal); }
+void NameRefersToR1C1Local(MacroContext* c) { PushNameKind(c, KindNameRefersToR1C1Local); }
+void NameShortcutKey(MacroContext* c) { PushNameKind(c, KindNameShortcutKey); }
 void NameValue(MacroContext* c) { PushNameKind(c, KindNameValue); }
 void NameVisible(MacroContext* c) { PushNameKind(c, KindNameVisible); }
 
@@ -883,21 +894,58 @@ const char16_t* NameFormulaText(MacroContext* c, MacroVariable* p, i32 language,
     return NameTextBuffer.c_str();
 }
 const char16_t* NameRefersToGet(MacroContext* c, MacroVariable* p) { return NameFormulaText(c, p, 0, 1); }
+const char16_t* NameRefersToLocalGet(MacroContext* c, MacroVariable* p) {
+    return NameFormulaText(c, p, CurrentLanguage, 1);
+}
 const char16_t* NameRefersToR1C1Get(MacroContext* c, MacroVariable* p) { return NameFormulaText(c, p, 0, 0); }
+const char16_t* NameRefersToR1C1LocalGet(MacroContext* c, MacroVariable* p) {
+    return NameFormulaText(c, p, CurrentLanguage, 0);
+}
 const char16_t* NameValueGet(MacroContext* c, MacroVariable* p) { return NameFormulaText(c, p, CurrentLanguage, 1); }
 
-// RefersTo and Value take English A1 text.
-void NameRefersToLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
+// The formula emptied, then the text compiled as cell input in the language
+// and reference style; a text that does not compile leaves it empty.
+void NameFormulaLet(MacroContext* c, MacroVariable* p, const char16_t* text, i32 language, i32 a1) {
     NameCall call;
     if (!ResolveLiveName(c, p, &call)) return;
     InitTokenArray(&call.name->formula);
-    const FormulaSite site{0, call.bookIndex, call.book->activeSheet, 0, 0, 1};
+    const FormulaSite site{language, call.bookIndex, call.book->activeSheet, 0, 0, a1};
     double number = 0;
     u32 boolean = 0, error = 0;
     if (text != nullptr &&
         ParseCellInput(site, text, &number, &boolean, &error, nullptr, nullptr, nullptr) == CellInputFormula)
         CompileFormula(site, text, 'R', &call.name->formula);
     call.name->dirty = 1;
+    MarkWorkbookChanged(call.book);
+}
+
+// RefersTo and Value take English A1 text.
+void NameRefersToLet(MacroContext* c, MacroVariable* p, const char16_t* text) { NameFormulaLet(c, p, text, 0, 1); }
+void NameRefersToLocalLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
+    NameFormulaLet(c, p, text, CurrentLanguage, 1);
+}
+void NameRefersToR1C1Let(MacroContext* c, MacroVariable* p, const char16_t* text) {
+    NameFormulaLet(c, p, text, 0, 0);
+}
+void NameRefersToR1C1LocalLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
+    NameFormulaLet(c, p, text, CurrentLanguage, 0);
+}
+
+// The one key character, or the empty text for a name without a key.
+char16_t* NameShortcutKeyGet(MacroContext* c, MacroVariable* p) {
+    NameCall call;
+    if (!ResolveLiveName(c, p, &call)) return nullptr;
+    const char16_t key[2] = {char16_t(call.name->shortcut), 0};
+    char16_t* copy = nullptr;
+    SetWideString(&copy, key);
+    return copy;
+}
+
+// The first character of the text becomes the key; an empty text keeps it.
+void NameShortcutKeyLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
+    NameCall call;
+    if (!ResolveLiveName(c, p, &call) || text == nullptr || text[0] == 0) return;
+    call.name->shortcut = u16(text[0]);
     MarkWorkbookChanged(call.book);
 }
 
@@ -1034,7 +1082,8 @@ const MemberRow kNameMembers[] = {
     {u"Application", SheetApplication}, {u"Creator", SheetCreator}, {u"Delete", NameDelete}, {u"Name", NameName},
     {u"Parent", NameParent}, {u"RefersTo", NameRefersTo}, {u"RefersToR1C1", NameRefersToR1C1},
     {u"RefersToRange", NameRefersToRange}, {u"Value", NameValue}, {u"Visible", NameVisible},
-    {u"RefersToLocal", nullptr}, {u"RefersToR1C1Local", nullptr}, {u"ShortcutKey", nullptr},
+    {u"RefersToLocal", NameRefersToLocal}, {u"RefersToR1C1Local", NameRefersToR1C1Local},
+    {u"ShortcutKey", NameShortcutKey},
     {u"Category", nullptr}, {u"CategoryLocal", nullptr}, {u"Comment", nullptr}, {u"Index", nullptr},
     {u"MacroType", nullptr}, {u"NameLocal", nullptr}, {u"ValidWorkbookParameter", nullptr},
     {u"WorkbookParameter", nullptr},
@@ -1080,6 +1129,7 @@ void InstallSheetClasses(MacroObjectModel* model) {
     model->intGet[slot(KindSheetVisible)] = SheetVisibleGet;
     model->intLet[slot(KindSheetVisible)] = SheetVisibleLet;
     model->doubleGet[slot(KindWorksheetStandardHeight)] = StandardHeightGet;
+    model->doubleLet[slot(KindWorksheetStandardHeight)] = StandardHeightLet;
     model->doubleGet[slot(KindWorksheetStandardWidth)] = StandardWidthGet;
     model->doubleLet[slot(KindWorksheetStandardWidth)] = StandardWidthLet;
     model->newTextGet[slot(KindNameName)] = NameNameGet;
@@ -1087,6 +1137,13 @@ void InstallSheetClasses(MacroObjectModel* model) {
     model->borrowedGet[slot(KindNameRefersTo)] = NameRefersToGet;
     model->textLet[slot(KindNameRefersTo)] = NameRefersToLet;
     model->borrowedGet[slot(KindNameRefersToR1C1)] = NameRefersToR1C1Get;
+    model->textLet[slot(KindNameRefersToR1C1)] = NameRefersToR1C1Let;
+    model->borrowedGet[slot(KindNameRefersToLocal)] = NameRefersToLocalGet;
+    model->textLet[slot(KindNameRefersToLocal)] = NameRefersToLocalLet;
+    model->borrowedGet[slot(KindNameRefersToR1C1Local)] = NameRefersToR1C1LocalGet;
+    model->textLet[slot(KindNameRefersToR1C1Local)] = NameRefersToR1C1LocalLet;
+    model->newTextGet[slot(KindNameShortcutKey)] = NameShortcutKeyGet;
+    model->textLet[slot(KindNameShortcutKey)] = NameShortcutKeyLet;
     model->borrowedGet[slot(KindNameValue)] = NameValueGet;
     model->textLet[slot(KindNameValue)] = NameRefersToLet;
     model->intGet[slot(KindNameVisible)] = NameVisibleGet;

@@ -2,6 +2,8 @@
 // workbook is shown.
 #include <algorithm>
 
+#include "editing/viewcmds.h"
+#include "functions/xlmhost.h"
 #include "macro/language/tokencode.h"
 #include "macro/language/values.h"
 #include "macro/objmodel/internal.h"
@@ -173,6 +175,31 @@ i32 WindowVisibleGet(MacroContext* c, MacroVariable* p) {
     Workbook* b = nullptr;
     WindowGrid(c, p, &b, nullptr);
     return b != nullptr && b->windowState == WindowShown;
+}
+
+// Shows a hidden workbook or hides a shown one, as Window Unhide and Hide do
+// (with undo); a workbook opened in the background stays as it is.
+void WindowVisibleLet(MacroContext* c, MacroVariable* p, i32 value) {
+    Workbook* b = nullptr;
+    i32 index = -1;
+    WindowGrid(c, p, &b, &index);
+    if (b == nullptr) return;
+    if (value && b->windowState == WindowHidden)
+        XlmCommands.UnhideWorkbook(index);
+    else if (!value && b->windowState == WindowShown)
+        XlmCommands.HideWorkbook(index);
+}
+
+// Freezes the panes of the active sheet at its active cell, or unfreezes
+// them; a value equal to the present state changes nothing.
+void WindowFreezePanesLet(MacroContext* c, MacroVariable* p, i32 value) {
+    Workbook* b = nullptr;
+    i32 index = -1;
+    SheetGrid* g = WindowGrid(c, p, &b, &index);
+    if (g == nullptr || (GetFrozenPanes(g) != 0) == (value != 0)) return;
+    i32 row = 0, column = 0;
+    GetActiveCell(g, &row, &column);
+    SetFreezePanes(index, b->activeSheet, row, column, 0);
 }
 
 double ConstantGet(MacroContext* c, MacroVariable* p, double value) {
@@ -378,6 +405,9 @@ const MemberRow kWindowMembers[] = {
 const MemberRow kWindowsMembers[] = {
     {u"Application", MemberApplication}, {u"Count", WindowsCount}, {u"Creator", MemberCreator},
     {u"Item", WindowsItem}, {u"Parent", MemberApplication}, {u"Arrange", nullptr},
+    // Known to the language, not built here.
+    {u"BreakSideBySide", nullptr}, {u"CompareSideBySideWith", nullptr}, {u"ResetPositionSideBySide", nullptr},
+    {u"SyncScrollingSideBySide", nullptr},
 };
 // clang-format on
 
@@ -402,7 +432,7 @@ void InstallWindowClasses(MacroObjectModel* model) {
     flag(KindWindowDisplayGridlines, OptionGet<2>, OptionLet<2>);
     flag(KindWindowDisplayHeadings, OptionGet<4>, OptionLet<4>);
     flag(KindWindowDisplayZeros, OptionGet<16>, OptionLet<16>);
-    model->intGet[MacroPropertySlot(KindWindowFreezePanes)] = OptionGet<8>;
+    flag(KindWindowFreezePanes, OptionGet<8>, WindowFreezePanesLet);
     flag(KindWindowDisplayHorizontalScrollBar, BookFlagGet<&Workbook::hScrollBar>, BookFlagLet<&Workbook::hScrollBar>);
     flag(KindWindowDisplayVerticalScrollBar, BookFlagGet<&Workbook::vScrollBar>, BookFlagLet<&Workbook::vScrollBar>);
     flag(KindWindowDisplayWorkbookTabs, BookFlagGet<&Workbook::sheetTabs>, BookFlagLet<&Workbook::sheetTabs>);
@@ -414,7 +444,7 @@ void InstallWindowClasses(MacroObjectModel* model) {
     model->doubleLet[MacroPropertySlot(KindWindowWidth)] = IgnoreDouble;
     model->intGet[MacroPropertySlot(KindWindowZoom)] = ZoomGet;
     model->WindowZoomLet = ZoomLet;
-    model->intGet[MacroPropertySlot(KindWindowVisible)] = WindowVisibleGet;
+    flag(KindWindowVisible, WindowVisibleGet, WindowVisibleLet);
     model->doubleGet[MacroPropertySlot(KindWindowLeft)] = LeftGet;
     model->doubleLet[MacroPropertySlot(KindWindowLeft)] = IgnoreDouble;
     model->doubleGet[MacroPropertySlot(KindWindowTop)] = TopGet;

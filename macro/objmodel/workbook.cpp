@@ -16,6 +16,13 @@
 #include "model/host.h"
 #include "model/reftext.h"
 #include "model/workbook.h"
+#include "model/cell.h"
+#include "model/sheetgrid.h"
+#include "platform/window.h"
+#include "foundation/numberformatlist.h"
+#include "foundation/shellservices.h"
+#include "platform/process.h"
+#include "platform/wcrt.h"
 
 namespace {
 
@@ -41,6 +48,9 @@ void WorkbookFullName(MacroContext* c) {
     BookCall call;
     if (BeginBook(c, 1, 1, nullptr, &call)) PushString(c, MacroTypeString, call.book->fileName);
 }
+
+// The same text as FullName: nothing is encoded.
+void WorkbookFullNameURLEncoded(MacroContext* c) { WorkbookFullName(c); }
 
 void WorkbookPath(MacroContext* c) {
     BookCall call;
@@ -179,18 +189,11 @@ void WorkbookActiveChart(MacroContext* c) {
     if (BeginBook(c, 1, 1, nullptr, &call)) PushActiveChart(c, call.book);
 }
 
-// worksheetsOnly: 0 every sheet, 1 the worksheets, 2 the chart sheets.
-void BookSheets(MacroContext* c, i32 worksheetsOnly) {
+void BookSheets(MacroContext* c, i32 kind) {
     BookCall call;
     if (!BeginBook(c, 1, 2, UnnamedArgs, &call)) return;
     ItemList list{};
-    if (worksheetsOnly == 2) {
-        for (i32 i = 0; i < call.book->sheets.count; ++i)
-            if (IsChartSheet(call.book->sheets.data[i]))
-                GrowArrayAppend(&list, static_cast<void*>(call.book->sheets.data[i]));
-    } else {
-        CollectSheets(call.book, &list, worksheetsOnly);
-    }
+    CollectSheets(call.book, &list, kind);
     if (IsMissingArg(call.args[1])) {
         i32 count = 0;
         void** items = TakeItems(&list, &count);
@@ -201,9 +204,10 @@ void BookSheets(MacroContext* c, i32 worksheetsOnly) {
     if (n > 0) PushSheetObject(c, call.book, static_cast<Sheet*>(list.data[n - 1]));
     GrowArrayRelease(&list);
 }
-void WorkbookSheets(MacroContext* c) { BookSheets(c, 0); }
-void WorkbookWorksheets(MacroContext* c) { BookSheets(c, 1); }
-void WorkbookCharts(MacroContext* c) { BookSheets(c, 2); }
+void WorkbookSheets(MacroContext* c) { BookSheets(c, SheetsAll); }
+void WorkbookWorksheets(MacroContext* c) { BookSheets(c, SheetsWorksheets); }
+void WorkbookCharts(MacroContext* c) { BookSheets(c, SheetsCharts); }
+void WorkbookMacroSheets(MacroContext* c) { BookSheets(c, SheetsMacroSheets); }
 
 void WorkbookNames(MacroContext* c) {
     BookCall call;
@@ -236,9 +240,112 @@ void WorkbookWindows(MacroContext* c) {
     PushWindows(c, call.book, 1, items);
 }
 
+// The collection, or with an index the property it names.
 void WorkbookBuiltinDocumentProperties(MacroContext* c) {
     BookCall call;
-    if (BeginBook(c, 1, 1, nullptr, &call)) PushDocumentProperties(c, call.book);
+    if (!BeginBook(c, 1, 2, UnnamedArgs, &call)) return;
+    if (IsMissingArg(call.args[1]))
+        PushDocumentProperties(c, call.book);
+    else
+        PushDocumentPropertyItem(c, call.book, call.args[1]);
+}
+
+void WorkbookCaseSensitive(MacroContext* c) {
+    BookCall call;
+    if (BeginBook(c, 1, 1, nullptr, &call)) PushBoolean(c, MacroTypeBoolean, 0);
+}
+
+void WorkbookCalculationVersion(MacroContext* c) {
+    BookCall call;
+    if (BeginBook(c, 1, 1, nullptr, &call)) PushLong(c, MacroTypeLong, MacroTypeLong, 152511);
+}
+
+void WorkbookHasVBProject(MacroContext* c) {
+    BookCall call;
+    if (BeginBook(c, 1, 1, nullptr, &call)) PushBoolean(c, MacroTypeBoolean, call.book->macroStorage.count > 0);
+}
+
+// The shown texts of every calculated cell of the workbook made again at
+// their next use.
+void InvalidateCellDisplayTexts(Workbook* book) {
+    for (i32 s = 0; s < book->sheets.count; ++s) {
+        SheetGrid* g = SheetGridOf(book->sheets.data[s]);
+        for (i32 i = 0; g != nullptr && i < g->cells.count; ++i)
+            if (g->cells.data[i]->calcState == CalcDisplayed) g->cells.data[i]->calcState = CalcDone;
+    }
+}
+
+// Removes the workbook's own number format with that text (without regard
+// to case); the cell formats that used it fall back to General.  A built-in
+// format, or a text no format has, changes nothing.
+void WorkbookDeleteNumberFormat(MacroContext* c) {
+    static const char16_t* const names[] = {nullptr, u"NumberFormat"};
+    BookCall call;
+    if (!BeginBook(c, 2, 2, names, &call)) return;
+    char16_t* text = nullptr;
+    if (!MacroValueToString(c, call.args[1], &text)) return;
+    NumberFormatArray* list = &call.book->numberFormats;
+    for (i32 i = 0; i < list->count; ++i) {
+        const NumberFormat* f = list->data[i];
+        if (f->text == nullptr || _wcsicmp(f->text, text != nullptr ? text : u"") != 0) continue;
+        if (!IsUserNumberFormat(f)) break;
+        const u32 id = f->id;
+        for (i32 k = 0; k < call.book->cellFormats.count; ++k)
+            if (call.book->cellFormats.data[k]->numberFormat == id) call.book->cellFormats.data[k]->numberFormat = 0;
+        NumberFormatArrayDelete(list, i);
+        InvalidateCellDisplayTexts(call.book);
+        MarkWorkbookChanged(call.book);
+        Host.InvalidateGridRect();
+        break;
+    }
+    FreeBlock(&text);
+}
+
+// Whether an address names a workbook file by its extension.
+bool IsWorkbookFileName(const std::u16string& address) {
+    static const char16_t* const kExtensions[] = {u".xls", u".xlsx", u".xlsm", u".xlsb", u".xlt", u".xltx",
+                                                  u".xltm", u".xlw", u".ods", u".csv", u".pxl"};
+    const size_t dot = address.find_last_of(u'.');
+    if (dot == std::u16string::npos) return false;
+    for (const char16_t* e : kExtensions)
+        if (_wcsicmp(address.c_str() + dot, e) == 0) return true;
+    return false;
+}
+
+// Follows an address: an internet address is handed to the desktop, a
+// workbook file (relative to this workbook's folder) is opened, any other
+// address is handed to the desktop too.
+void WorkbookFollowHyperlink(MacroContext* c) {
+    static const char16_t* const names[] = {nullptr,     u"Address", u"SubAddress", u"NewWindow",
+                                            u"AddHistory", u"ExtraInfo", u"Method", u"HeaderInfo"};
+    MacroToken a[8];
+    if (!FetchMacroArgs(c, 2, 8, names, a) || c->pendingError != 0) return;
+    Workbook* book = nullptr;
+    if (!ResolveLiveWorkbook(c, ObjectOf(c, a[0]), &book, nullptr)) return;
+    char16_t* text = nullptr;
+    if (!MacroValueToString(c, a[1], &text)) return;
+    std::u16string address = text != nullptr ? text : u"";
+    FreeBlock(&text);
+    if (address.empty()) return;
+    static const char16_t* const kInternet[] = {u"ftp:", u"http:", u"https:", u"mailto:"};
+    bool internet = false;
+    for (const char16_t* scheme : kInternet)
+        if (_wcsnicmp(address.c_str(), scheme, wcslen(scheme)) == 0) internet = true;
+    if (!internet && IsWorkbookFileName(address)) {
+        const bool absolute = address[0] == u'\\' || (address.size() > 1 && address[1] == u':');
+        if (!absolute && book->fileName != nullptr) {
+            const char16_t* name = FileNamePart(book->fileName);
+            address = std::u16string(book->fileName, size_t(name - book->fileName)) + address;
+        }
+        if (!Host.OpenWorkbookFile(address.c_str(), 1, 1, 0, 0, nullptr)) RaiseError(c, ErrObjectDefined);
+        return;
+    }
+    SHELLEXECUTEINFOW request{};
+    request.cbSize = sizeof request;
+    request.hwnd = MainWindow;
+    request.lpFile = address.c_str();
+    request.nShow = SW_SHOWNORMAL;
+    if (!ShellExecuteExW(&request)) RaiseError(c, ErrObjectDefined);
 }
 
 i32 SavedGet(MacroContext* c, MacroVariable* p) {
@@ -329,13 +436,67 @@ const MemberRow kWorkbookMembers[] = {
     // Members whose commands this program does not have yet.
     {u"ActiveChart", WorkbookActiveChart}, {u"Charts", WorkbookCharts},
     {u"CodeName", WorkbookCodeName}, {u"Colors", WorkbookColors}, {u"Date1904", WorkbookDate1904}, {u"PrintOut", WorkbookPrintOut}, {u"Protect", nullptr}, {u"Save", WorkbookSave}, {u"SaveAs", WorkbookSaveAs},
-    {u"SaveCopyAs", WorkbookSaveCopyAs}, {u"Unprotect", WorkbookUnprotect}, 
+    {u"SaveCopyAs", WorkbookSaveCopyAs}, {u"Unprotect", WorkbookUnprotect},
+    {u"CalculationVersion", WorkbookCalculationVersion}, {u"CaseSensitive", WorkbookCaseSensitive},
+    {u"DeleteNumberFormat", WorkbookDeleteNumberFormat}, {u"Grid4MacroSheets", WorkbookMacroSheets},
+    {u"FollowHyperlink", WorkbookFollowHyperlink}, {u"FullNameURLEncoded", WorkbookFullNameURLEncoded},
+    {u"HasVBProject", WorkbookHasVBProject},
+    // Known to the language, not built here.
+    {u"AcceptAllChanges", nullptr}, {u"AccuracyVersion", nullptr}, {u"ActiveSlicer", nullptr},
+    {u"AddToFavorites", nullptr}, {u"ApplyTheme", nullptr}, {u"AutoSaveOn", nullptr},
+    {u"AutoUpdateFrequency", nullptr}, {u"AutoUpdateSaveChanges", nullptr}, {u"BreakLink", nullptr},
+    {u"CanCheckIn", nullptr}, {u"ChangeFileAccess", nullptr}, {u"ChangeHistoryDuration", nullptr},
+    {u"ChangeLink", nullptr}, {u"ChartDataPointTrack", nullptr}, {u"CheckCompatibility", nullptr},
+    {u"CheckIn", nullptr}, {u"CheckInWithVersion", nullptr}, {u"CommandBars", nullptr},
+    {u"ConflictResolution", nullptr}, {u"Connections", nullptr}, {u"ConnectionsDisabled", nullptr},
+    {u"Container", nullptr}, {u"ContentTypeProperties", nullptr}, {u"ConvertComments", nullptr},
+    {u"CreateBackup", nullptr}, {u"CreateForecastSheet", nullptr}, {u"CustomDocumentProperties", nullptr},
+    {u"CustomViews", nullptr}, {u"CustomXMLParts", nullptr}, {u"DefaultPivotTableStyle", nullptr},
+    {u"DefaultSlicerStyle", nullptr}, {u"DefaultTableStyle", nullptr}, {u"DefaultTimelineStyle", nullptr},
+    {u"DisplayDrawingObjects", nullptr}, {u"DisplayInkComments", nullptr}, {u"DocumentInspectors", nullptr},
+    {u"DocumentLibraryVersions", nullptr}, {u"DoNotPromptForConvert", nullptr}, {u"EnableAutoRecover", nullptr},
+    {u"EnableConnections", nullptr}, {u"EncryptionProvider", nullptr}, {u"EndReview", nullptr},
+    {u"EnvelopeVisible", nullptr}, {u"Grid4IntlMacroSheets", nullptr}, {u"Grid8CompatibilityMode", nullptr},
+    {u"ExclusiveAccess", nullptr}, {u"ExportAsFixedFormat", nullptr}, {u"Final", nullptr},
+    {u"ForceFullCalculation", nullptr}, {u"ForwardMailer", nullptr}, {u"GetWorkflowTasks", nullptr},
+    {u"GetWorkflowTemplates", nullptr}, {u"HasPassword", nullptr}, {u"HighlightChangesOnScreen", nullptr},
+    {u"HighlightChangesOptions", nullptr}, {u"IconSets", nullptr}, {u"InactiveListBorderVisible", nullptr},
+    {u"IsAddin", nullptr}, {u"IsInplace", nullptr}, {u"KeepChangeHistory", nullptr}, {u"LinkInfo", nullptr},
+    {u"LinkSources", nullptr}, {u"ListChangesOnNewSheet", nullptr}, {u"LockServerFile", nullptr},
+    {u"Mailer", nullptr}, {u"MergeWorkbook", nullptr}, {u"Model", nullptr}, {u"MultiUserEditing", nullptr},
+    {u"NewWindow", nullptr}, {u"OpenLinks", nullptr}, {u"Password", nullptr},
+    {u"PasswordEncryptionAlgorithm", nullptr}, {u"PasswordEncryptionFileProperties", nullptr},
+    {u"PasswordEncryptionKeyLength", nullptr}, {u"PasswordEncryptionProvider", nullptr}, {u"Permission", nullptr},
+    {u"PersonalViewListSettings", nullptr}, {u"PersonalViewPrintSettings", nullptr}, {u"PivotCaches", nullptr},
+    {u"PivotTables", nullptr}, {u"Post", nullptr}, {u"PrecisionAsDisplayed", nullptr}, {u"PrintPreview", nullptr},
+    {u"ProtectSharing", nullptr}, {u"ProtectStructure", nullptr}, {u"ProtectWindows", nullptr},
+    {u"PublishObjects", nullptr}, {u"PublishToDocs", nullptr}, {u"PurgeChangeHistoryNow", nullptr},
+    {u"Queries", nullptr}, {u"ReadOnly", nullptr}, {u"ReadOnlyRecommended", nullptr}, {u"RefreshAll", nullptr},
+    {u"RejectAllChanges", nullptr}, {u"ReloadAs", nullptr}, {u"RemoveDocumentInformation", nullptr},
+    {u"RemovePersonalInformation", nullptr}, {u"RemoveUser", nullptr}, {u"Reply", nullptr}, {u"ReplyAll", nullptr},
+    {u"ReplyWithChanges", nullptr}, {u"Research", nullptr}, {u"RevisionNumber", nullptr},
+    {u"RunAutoMacros", nullptr}, {u"SaveAsXMLData", nullptr}, {u"SaveLinkValues", nullptr},
+    {u"SendFaxOverInternet", nullptr}, {u"SendForReview", nullptr}, {u"SendMail", nullptr},
+    {u"SendMailer", nullptr}, {u"SensitivityLabel", nullptr}, {u"ServerPolicy", nullptr},
+    {u"ServerViewableItems", nullptr}, {u"SetLinkOnData", nullptr}, {u"SetPasswordEncryptionOptions", nullptr},
+    {u"SharedWorkspace", nullptr}, {u"ShowConflictHistory", nullptr}, {u"ShowPivotChartActiveFields", nullptr},
+    {u"ShowPivotTableFieldList", nullptr}, {u"Signatures", nullptr}, {u"SlicerCaches", nullptr},
+    {u"SmartDocument", nullptr}, {u"Styles", nullptr}, {u"Sync", nullptr}, {u"TableStyles", nullptr},
+    {u"TemplateRemoveExtData", nullptr}, {u"Theme", nullptr}, {u"ToggleFormsDesign", nullptr},
+    {u"UnprotectSharing", nullptr}, {u"UpdateFromFile", nullptr}, {u"UpdateLink", nullptr},
+    {u"UpdateLinks", nullptr}, {u"UpdateRemoteReferences", nullptr}, {u"UserStatus", nullptr},
+    {u"UseWholeCellCriteria", nullptr}, {u"UseWildcards", nullptr}, {u"VBASigned", nullptr},
+    {u"VBProject", nullptr}, {u"WebOptions", nullptr}, {u"WebPagePreview", nullptr}, {u"WritePassword", nullptr},
+    {u"WriteReserved", nullptr}, {u"WriteReservedBy", nullptr}, {u"XmlImport", nullptr}, {u"XmlImportXml", nullptr},
+    {u"XmlMaps", nullptr}, {u"XmlNamespaces", nullptr},
 };
 
 const MemberRow kWorkbooksMembers[] = {
     {u"Add", WorkbooksAdd}, {u"Application", MemberApplication}, {u"Count", WorkbooksCount},
     {u"Creator", MemberCreator}, {u"Item", WorkbooksItem}, {u"Open", WorkbooksOpen}, {u"Parent", MemberApplication},
     {u"Close", WorkbooksClose}, {u"OpenText", nullptr},
+    // Known to the language, not built here.
+    {u"CanCheckOut", nullptr}, {u"CheckOut", nullptr}, {u"OpenDatabase", nullptr}, {u"OpenXML", nullptr},
 };
 // clang-format on
 

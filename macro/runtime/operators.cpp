@@ -196,7 +196,15 @@ void MacroOpAdd(MacroContext* c) {
             StrBufAppend(&s, b.text);
             PushString(c, MacroTypeString, StrBufCStr(&s));
             StrBufClear(&s, 1);
-        } else if (AddendNumber(&a, &x) && AddendNumber(&b, &y)) {
+        } else if (a.tag == ValEmpty && b.tag == ValEmpty) {
+            // An Empty operand (a variable never assigned) adds as nothing:
+            // the other operand's number or text, 0 with another Empty.
+            PushInteger(c, 0);
+        } else if (a.tag == ValEmpty && b.tag == ValString) {
+            PushString(c, MacroTypeString, b.text);
+        } else if (a.tag == ValString && b.tag == ValEmpty) {
+            PushString(c, MacroTypeString, a.text);
+        } else if ((a.tag == ValEmpty || AddendNumber(&a, &x)) && (b.tag == ValEmpty || AddendNumber(&b, &y))) {
             PushDoubleResult(c, x + y);
         } else {
             Raise(c, ErrTypeMismatch);

@@ -27,6 +27,7 @@ TEST_F(CashFlowTest, InternalRates) {
               {u"=IRR(5)", "#NUM!"},
               {u"=IRR(\"x\")", "#VALUE!"},
               {u"=IRR(A1:A2)", "#VALUE!"},
+              {u"=IRR(Sheet1:Macro1!B1:B2)", "#VALUE!"},
               {u"=MIRR(A1:A2,0.1,0.1)", "#N/A"},
               {u"=ROUND(MIRR({-100,50,-20,90},0.1,0.12),7)", "0.1143118"},
               {u"=MIRR({10,20},0.1,0.1)", "#DIV/0!"},

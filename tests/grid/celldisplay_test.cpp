@@ -206,6 +206,42 @@ TEST_F(CellDisplayFixture, FreshTextLeavesTheCacheAlone) {
     book->sheets.data[0]->type = SheetWorksheet;
 }
 
+// The text a cell shows on the screen: a number, boolean or error wider
+// than its column becomes hash marks across it, as the sheet paints it; a
+// General number that fits is the fitted form; texts and the cache stay.
+TEST_F(CellDisplayFixture, ShownTextIsHashMarksForANumberTooWide) {
+    HDC dc = GetDC(hwnd);
+    Cell* fits = PutNumber(0, 0, 42);
+    Cell* tooWide = PutNumber(1, 0, 123456789012345.0, AddFormat(1));
+    Cell* text = PutText(2, 0, u"a text much wider than one column");
+    SetCellDisplayText(fits, u"cached");
+    fits->calcState = CalcDisplayed;
+    struct Case {
+        Cell* cell;
+        bool hashes;
+        const char16_t* text;
+    } cases[] = {{fits, false, u"42"}, {tooWide, true, nullptr}, {text, false, u"a text much wider than one column"}};
+    for (const Case& c : cases) {
+        char16_t* shown = GetCellShownText(dc, CurrentBook, 0, c.cell);
+        ASSERT_NE(shown, nullptr);
+        const std::u16string got = shown;
+        FreeBlock(&shown);
+        if (c.hashes) {
+            ASSERT_FALSE(got.empty());
+            EXPECT_EQ(got.find_first_not_of(u'#'), std::u16string::npos);
+            SIZE size{};
+            SelectObject(dc, StyleFontHandle(CurrentBook, 0, c.cell->format));
+            GetTextExtentPoint32W(dc, got.c_str(), int(got.size()), &size);
+            EXPECT_LE(size.cx, 64 - 3);
+        } else {
+            EXPECT_EQ(got, c.text);
+        }
+    }
+    EXPECT_EQ(Shown(fits), u"cached");
+    EXPECT_EQ(fits->calcState, CalcDisplayed);
+    ReleaseDC(hwnd, dc);
+}
+
 i32 RowHeightOf(const SheetGrid* g, i32 row) {
     const RowProps* r = RowInfoArrayGet(&g->rows, row);
     return r != nullptr ? r->height : -1;

@@ -15,7 +15,10 @@
 #include "macro/events.h"
 #include "macro/storage/storage.h"
 #include "platform/keyboard.h"
+#include "editing/storecell.h"
+#include "model/cell.h"
 #include "model/eventsink.h"
+#include "model/sheetgrid.h"
 #include "model/undo.h"
 #include "model/vbastorage.h"
 #include "model/workbook.h"
@@ -204,6 +207,124 @@ TEST_F(MacroProgram, AnOpenEventWorksOnTheWorkbookThroughTheObjectModel) {
     EXPECT_EQ(b->activeSheet, 1);
     EXPECT_NE(FindDefinedName(&b->names, -1, u"Total"), nullptr);
     EXPECT_TRUE(b->dirty);
+}
+
+
+// A workbook function that reads its calling cell and marks itself volatile
+// fills its cell when the workbook opens and again at every recalculation;
+// Range.Text is the text the sheet shows, "#" signs for a number too wide
+// for its column.
+TEST_F(MacroProgram, UserFunctionsFindTheirCallingCellOnOpenAndRecalculation) {
+    AddEntry(0, -1, u"Root Entry", VbaEntryRoot);
+    AddEntry(1, 0, u"VBA", VbaEntryStorage);
+    const std::vector<u8> dir = DirStream({"ThisWorkbook"});
+    AddEntry(2, 1, u"dir", VbaEntryStream,
+             Compress(std::string(reinterpret_cast<const char*>(dir.data()), dir.size())));
+    AddEntry(3, 1, u"_VBA_PROJECT", VbaEntryStream, {0xCC, 0x61, 0xFF, 0xFF, 0x00, 0x03, 0x00});
+    AddEntry(4, 1, u"ThisWorkbook", VbaEntryStream,
+             Compress("Attribute VB_Name = \"ThisWorkbook\"\r\n"
+                      "Sub Workbook_Open()\r\n"
+                      "    Columns(3).ColumnWidth = 2\r\n"
+                      "    Range(\"C1\").Value = 123456\r\n"
+                      "    MsgBox Range(\"C1\").Text & \"|\" & Range(\"B2\").Text\r\n"
+                      "End Sub\r\n"
+                      "Function Where()\r\n"
+                      "    Application.Volatile\r\n"
+                      "    Where = Application.Caller.Address & \"=\" & Range(\"A1\").Value & \"/\" & "
+                      "Application.ThisCell.Row\r\n"
+                      "End Function\r\n"));
+    AddEntry(6, 0, u"PROJECT", VbaEntryStream, {'I', 'D', '=', '"', '"', '\r', '\n'});
+    StoreCellText(CurrentBook, 0, 0, 0, u"5", 0, 0);
+    StoreCellText(CurrentBook, 0, 1, 1, u"=Where()", 0, 0);
+    ASSERT_TRUE(SaveWorkbookChecked(CurrentBook, u"\\caller.xlsm", 21, 1, 1, 0));
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    CurrentBook = -1;
+
+    TestPushAnswer(kModalMessageBox, IDYES); // the macros may run
+    TestPushAnswer(kModalMessageBox, IDOK);  // the macro's own box
+    ASSERT_TRUE(OpenWorkbookFile(u"\\caller.xlsm", 0, 1, 1, 0, nullptr));
+    Pump();
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < TestLogCount(); ++i)
+        if (TestLogEntry(i)->kind == kModalMessageBox) texts.push_back(Utf16ToUtf8(TestLogEntry(i)->text.c_str()));
+    ASSERT_EQ(texts.size(), 2u);
+    const std::string shown = texts[1].substr(0, texts[1].find('|'));
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(shown.find_first_not_of('#'), std::string::npos) << texts[1];
+    EXPECT_EQ(texts[1].substr(texts[1].find('|') + 1), "$B$2=5/2");
+    const SheetGrid* g = SheetGridOf(ActiveBook()->sheets.data[0]);
+    const Cell* b2 = FindCell(g, 1, 1);
+    ASSERT_NE(b2, nullptr);
+    ASSERT_EQ(b2->value.tag, ValString);
+    EXPECT_EQ(Utf16ToUtf8(b2->value.text), "$B$2=5/2");
+    EXPECT_TRUE(CellIsVolatile(b2));
+    // A1 is no precedent of the function: only its volatility brings the
+    // change.
+    StoreCellText(CurrentBook, 0, 0, 0, u"7", 0, 0);
+    RecalcAll(1);
+    b2 = FindCell(g, 1, 1);
+    EXPECT_EQ(Utf16ToUtf8(b2->value.text), "$B$2=7/2");
+}
+
+
+// A macro workbook whose open event uses the object-model members of the
+// Application, Workbook, Window, Worksheet, Name, PageSetup, ChartObject and
+// Shape classes in the running program.
+TEST_F(MacroProgram, AnOpenEventUsesTheObjectModelMembers) {
+    AddEntry(0, -1, u"Root Entry", VbaEntryRoot);
+    AddEntry(1, 0, u"VBA", VbaEntryStorage);
+    const std::vector<u8> dir = DirStream({"ThisWorkbook"});
+    AddEntry(2, 1, u"dir", VbaEntryStream,
+             Compress(std::string(reinterpret_cast<const char*>(dir.data()), dir.size())));
+    AddEntry(3, 1, u"_VBA_PROJECT", VbaEntryStream, {0xCC, 0x61, 0xFF, 0xFF, 0x00, 0x03, 0x00});
+    AddEntry(4, 1, u"ThisWorkbook", VbaEntryStream,
+             Compress(
+                      "Attribute VB_Name = \"ThisWorkbook\"\r\n"
+                      "Sub Workbook_Open()\r\n"
+                      "    Dim s\r\n"
+                      "    s = Application.ConvertFormula(\"=A1\", xlA1, xlR1C1, , Range(\"C3\")) & \"|\" & Application.CalculationState\r\n"
+                      "    s = s & \"|\" & ThisWorkbook.BuiltinDocumentProperties(\"Title\").Name\r\n"
+                      "    s = s & \"|\" & ThisWorkbook.CaseSensitive & ThisWorkbook.CalculationVersion & ThisWorkbook.HasVBProject\r\n"
+                      "    Range(\"C4\").Select\r\n"
+                      "    ActiveWindow.FreezePanes = True\r\n"
+                      "    s = s & \"|\" & ActiveWindow.FreezePanes\r\n"
+                      "    Worksheets(1).StandardHeight = 20\r\n"
+                      "    s = s & \"|\" & Worksheets(1).StandardHeight\r\n"
+                      "    Names.Add \"Block\", \"=Sheet1!$B$2:$C$3\"\r\n"
+                      "    Names(\"Block\").ShortcutKey = \"k\"\r\n"
+                      "    s = s & \"|\" & Names(\"Block\").RefersToR1C1Local & Names(\"Block\").ShortcutKey\r\n"
+                      "    ActiveSheet.PageSetup.PrintArea = \"A1:B5\"\r\n"
+                      "    ActiveSheet.PageSetup.PrintTitleRows = \"$1:$1\"\r\n"
+                      "    s = s & \"|\" & ActiveSheet.PageSetup.PrintArea & ActiveSheet.PageSetup.PrintTitleRows\r\n"
+                      "    Set co = ActiveSheet.ChartObjects.Add(200, 10, 200, 100)\r\n"
+                      "    s = s & \"|\" & co.Select & ActiveSheet.ChartObjects.Count\r\n"
+                      "    co.Duplicate\r\n"
+                      "    s = s & ActiveSheet.ChartObjects.Count\r\n"
+                      "    Set a = ActiveSheet.Shapes.AddShape(1, 0, 200, 40, 40)\r\n"
+                      "    s = s & \"|\" & a.ConnectionSiteCount & TypeName(a.RerouteConnections)\r\n"
+                      "    s = s & \"|\" & Application.Grid4MacroSheets.Count & \"|\" & (Application.HWnd <> 0)\r\n"
+                      "    q = q + 1\r\n"
+                      "    s = s & \"|\" & q\r\n"
+                      "    On Error Resume Next\r\n"
+                      "    x = Application.OnKey(\"{F1}\")\r\n"
+                      "    s = s & \"|\" & Err.Number\r\n"
+                      "    MsgBox s\r\n"
+                      "End Sub\r\n"));
+    AddEntry(6, 0, u"PROJECT", VbaEntryStream, {'I', 'D', '=', '"', '"', '\r', '\n'});
+    ASSERT_TRUE(SaveWorkbookChecked(CurrentBook, u"\\members.xlsm", 21, 1, 1, 0));
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    CurrentBook = -1;
+
+    TestPushAnswer(kModalMessageBox, IDYES); // the macros may run
+    TestPushAnswer(kModalMessageBox, IDOK);  // the macro's own box
+    ASSERT_TRUE(OpenWorkbookFile(u"\\members.xlsm", 0, 1, 1, 0, nullptr));
+    Pump();
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < TestLogCount(); ++i)
+        if (TestLogEntry(i)->kind == kModalMessageBox) texts.push_back(Utf16ToUtf8(TestLogEntry(i)->text.c_str()));
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1], "=R[-2]C[-2]|0|Title|FALSE152511TRUE|TRUE|20|=Sheet1!R2C2:R3C3k|$A$1:$B$5$1:$1|TRUE12|4Empty|0|"
+                        "TRUE|1|5");
 }
 
 } // namespace

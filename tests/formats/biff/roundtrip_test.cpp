@@ -3,6 +3,7 @@
 // the program's model, and opens again in the program with the same cells
 // and formulas.
 #include "model/sheetlists.h"
+#include "model/workbookopen.h"
 #include "tests/formats/biff/biff_fixture.h"
 
 namespace {
@@ -20,5 +21,22 @@ TEST_P(BiffRoundTrip, SavedFileReadsTheSameInXlrdAndHere) {
 
 INSTANTIATE_TEST_SUITE_P(Corpus, BiffRoundTrip,
                          ::testing::Values("xlwt_basic.xls", "xlwt_styles.xls", "xlwt_strings.xls"));
+
+} // namespace
+
+namespace {
+
+// The program's calculation mode is what the file records, so a workbook
+// saved in manual calculation opens in manual calculation again.
+TEST_F(BiffTest, TheCalculationModeTravelsWithTheFile) {
+    for (i32 manual : {1, 0}) {
+        Workbook* b = NewBook(17);
+        AddSheet(b, u"Sheet1");
+        CalculationManual = manual;
+        Workbook* again = SaveAndReopen("mode.xls");
+        CalculationManual = 0;
+        EXPECT_EQ(again->calculationManual, u32(manual));
+    }
+}
 
 } // namespace

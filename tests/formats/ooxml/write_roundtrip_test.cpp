@@ -14,6 +14,7 @@
 #include "model/vbastorage.h"
 #include "formula/compiler.h"
 #include "model/booklifecycle.h"
+#include "model/workbookopen.h"
 #include "tests/formats/ooxml/ooxml_fixture.h"
 
 namespace {
@@ -331,6 +332,36 @@ TEST_F(XlsxRoundTrip, NamesOfBuiltinTextsSurviveTheSave) {
     EXPECT_EQ(FormulaText(second, &FindDefinedName(&b->names, -1, u"Both")->formula, 0, 0),
               "SUM(database)+ROWS(Criteria)+ROWS(criteria)");
     EXPECT_EQ(U8(FindDefinedName(&b->names, -1, u"criteria")->name), "criteria");
+}
+
+// The program's calculation mode is written into the workbook part (and the
+// binary workbook's calculation record) and read back, so a workbook saved
+// in manual calculation opens in manual calculation again; another program
+// sees the mode too.
+TEST_F(XlsxRoundTrip, TheCalculationModeTravelsWithTheFile) {
+    ASSERT_EQ(Read("openpyxl_basic.xlsx"), 1);
+    const i32 first = CurrentBook;
+    for (u32 type : {u32(FileTypeXlsx), u32(FileTypeXlsb)}) {
+        for (i32 manual : {1, 0}) {
+            const char16_t* path = type == FileTypeXlsx ? u"\\mode.xlsx" : u"\\mode.xlsb";
+            CalculationManual = manual;
+            ASSERT_EQ(WriteXlsxFile(first, path, type), 1);
+            CalculationManual = 0;
+            NewBook(type);
+            ASSERT_EQ(ReadXlsxFile(path), 1);
+            EXPECT_EQ(BookAt(CurrentBook)->calculationManual, u32(manual)) << type;
+            CurrentBook = first;
+        }
+    }
+    if (system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0) GTEST_SKIP() << "no openpyxl";
+    CalculationManual = 1;
+    ASSERT_EQ(WriteXlsxFile(first, u"\\manual.xlsx", FileTypeXlsx), 1);
+    CalculationManual = 0;
+    std::string out;
+    EXPECT_EQ(RunCommand("/usr/bin/python3 -c 'import openpyxl,sys; print(openpyxl.load_workbook(sys.argv[1])"
+                         ".calculation.calcMode)' '" + folder + "/manual.xlsx'", &out),
+              0);
+    EXPECT_EQ(out, "manual\n");
 }
 
 // openpyxl reads the conditional formats, validations, hyperlinks, comments

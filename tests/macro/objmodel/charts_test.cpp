@@ -272,3 +272,47 @@ TEST_F(ChartWizardAndPictures, CopyPicturePutsABitmapOnTheClipboard) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Charts, SelectingChartObjectsAndTheirParts) {
+    Check({u"ActiveSheet.ChartObjects.Add 10, 10, 200, 100: ActiveSheet.ChartObjects.Add 300, 10, 200, 100\n"
+           u" s = IsNull(ActiveSheet.ChartObjects(2).Activate)",
+           "TRUE", 0});
+    EXPECT_EQ(Grid()->selectedObject, 1);
+    Check({u"s = ActiveSheet.ChartObjects(1).Select & TypeName(ActiveChart)", "TRUEChart", 0});
+    EXPECT_EQ(Grid()->selectedObject, 0);
+    Chart* chart = FirstChart();
+    ASSERT_NE(chart, nullptr);
+    struct Part {
+        const char16_t* body;
+        i32 kind, index;
+    } parts[] = {
+        {u"With ActiveSheet.ChartObjects(1).Chart: .SetSourceData Range(\"A1:B3\"): s = .Axes(2).Select: End With", 3,
+         1},
+        {u"s = ActiveSheet.ChartObjects(1).Chart.Axes(1).Select", 3, 2},
+        {u"With ActiveSheet.ChartObjects(1).Chart: .HasTitle = True: s = .ChartTitle.Select: End With", 4, 0},
+        {u"With ActiveSheet.ChartObjects(1).Chart.Axes(2): .HasTitle = True: s = .AxisTitle.Select: End With", 5, 1},
+        {u"With ActiveSheet.ChartObjects(1).Chart.SeriesCollection: .NewSeries: s = .Item(2).Select: End With", 14,
+         2},
+    };
+    for (const Part& p : parts) {
+        Check({p.body, "TRUE", 0});
+        EXPECT_EQ(chart->selectionKind, p.kind) << runtest::Narrow(p.body);
+        EXPECT_EQ(chart->selectionIndex, p.index) << runtest::Narrow(p.body);
+    }
+    Check({u"s = ActiveSheet.ChartObjects(1).Chart.Axes(3).Select", "", 5});
+}
+
+TEST_F(Charts, ADuplicatedChartObjectSitsOverItsSource) {
+    Check({u"Set co = ActiveSheet.ChartObjects.Add(10, 20, 200, 100): co.Chart.SetSourceData Range(\"A1:B3\")\n"
+           u" Set d = co.Duplicate\n"
+           u" s = ActiveSheet.ChartObjects.Count & \"|\" & (d.Left = co.Left) & (d.Top = co.Top) & "
+           u"(d.Width = co.Width) & \"|\" & d.Chart.SeriesCollection.Count & \"|\" & (d.Name <> co.Name)",
+           "2|TRUETRUETRUE|1|TRUE", 0});
+    ASSERT_EQ(Grid()->drawingObjects.count, 2);
+    EXPECT_NE(Grid()->drawingObjects.data[0]->chart, Grid()->drawingObjects.data[1]->chart);
+    EXPECT_EQ(Book()->dirty, 1u);
+}
+
+} // namespace

@@ -50,3 +50,23 @@ TEST_F(ObjectPaths, MemberCallThroughObjectVariable) {
 }
 
 } // namespace
+
+namespace {
+
+// A variable never assigned holds Empty: it counts as 0 in arithmetic, as
+// the empty text in "&", as 0 in comparisons and as 0 in For bounds.
+TEST_F(ObjectPaths, NeverAssignedVariablesAreEmpty) {
+    const MacroCase cases[] = {
+        {u"q = q + 1: s = q & TypeName(q)", "1Double", 0},
+        {u"Dim q\nq = q + 1: q = q + 1: s = q", "2", 0},
+        {u"Dim v\ns = \"<\" & v & \">\"", "<>", 0},
+        {u"Dim v\ns = (v = 0) & (v = \"\") & (v < 1)", "TRUETRUETRUE", 0},
+        {u"Dim v, i, n\nFor i = v To 2: n = n + 1: Next\ns = n", "3", 0},
+        {u"Dim v\ns = v + \"a\"", "a", 0},
+        {u"Dim v, w\ns = TypeName(v + w)", "Integer", 0},
+        {u"s = Range(\"Z99\").Value + 1", "1", 0},
+    };
+    for (const MacroCase& c : cases) Check(c);
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 // lined, named, connected and deleted, checked in the drawing objects.
 #include <string>
 
+#include "drawing/connectionsites.h"
 #include "drawing/shapeaccessors.h"
 #include "macro/objmodel/objmodel.h"
 #include "model/drawinghelpers.h"
@@ -167,6 +168,36 @@ TEST_F(ShapesAdded, PicturesFromFiles) {
     Check({gif.c_str(), "", 5});
     Check({u"ActiveSheet.Shapes.AddPicture \"\\nowhere\\none.png\", False, True, 0, 0, 1, 1", "", 5});
     EXPECT_EQ(Grid()->drawingObjects.count, 2);
+}
+
+} // namespace
+
+namespace {
+
+// The sites of a connector's rule move to the nearest pair of the shapes it
+// joins, whether the connector or a joined shape is rerouted.
+TEST_F(Shapes, ConnectionSitesAndRerouting) {
+    Check({u"Set a = ActiveSheet.Shapes.AddShape(1, 0, 0, 40, 40): Set b = ActiveSheet.Shapes.AddShape(1, 200, 0, 40, "
+           u"40)\n Set k = ActiveSheet.Shapes.AddConnector(1, 0, 0, 10, 10)\n"
+           u" k.ConnectorFormat.BeginConnect a, 1: k.ConnectorFormat.EndConnect b, 1\n"
+           u" s = a.ConnectionSiteCount & \"|\" & TypeName(k.RerouteConnections)",
+           "4|Empty", 0});
+    ASSERT_EQ(Grid()->connectorRules.count, 1);
+    const ConnectorRule* rule = Grid()->connectorRules.data[0];
+    // b lies to the right of a: the sites that face each other are nearest.
+    Point from{}, to{};
+    ASSERT_TRUE(GetObjectConnectionSite(Object(0), rule->beginSite, &from));
+    ASSERT_TRUE(GetObjectConnectionSite(Object(1), rule->endSite, &to));
+    EXPECT_EQ(from.x, Object(0)->rect.right);
+    EXPECT_EQ(to.x, Object(1)->rect.left);
+    // Moved below a, b is rerouted through a shape it joins.
+    Check({u"ActiveSheet.Shapes(2).Left = 0: ActiveSheet.Shapes(2).Top = 200: ActiveSheet.Shapes(1).RerouteConnections",
+           "", 0});
+    ASSERT_TRUE(GetObjectConnectionSite(Object(0), rule->beginSite, &from));
+    ASSERT_TRUE(GetObjectConnectionSite(Object(1), rule->endSite, &to));
+    EXPECT_EQ(from.y, Object(0)->rect.bottom);
+    EXPECT_EQ(to.y, Object(1)->rect.top);
+    Check({u"s = ActiveSheet.Shapes(3).ConnectionSiteCount", "0", 0});
 }
 
 } // namespace

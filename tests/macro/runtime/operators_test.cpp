@@ -113,8 +113,17 @@ TEST_F(OperatorsTest, PlusByOperandKind) {
         "Integer + Integer is Double", MacroOpAdd, [&] { Push(integer, integer); }, DoubleIs(4));
     Check(
         "\"x\" + 1", MacroOpAdd, [&] { Push(Str(u"x"), Int(1)); }, ErrorIs(13));
+    // A variable never assigned is Empty, which adds as nothing.
     Check(
-        "Empty + 1", MacroOpAdd, [&] { Push(empty, Int(1)); }, ErrorIs(13));
+        "Empty + 1", MacroOpAdd, [&] { Push(empty, Int(1)); }, DoubleIs(1));
+    Check(
+        "1 + Empty", MacroOpAdd, [&] { Push(Int(1), empty); }, DoubleIs(1));
+    Check(
+        "Empty + \"a\"", MacroOpAdd, [&] { Push(empty, Str(u"a")); }, StringIs(u"a"));
+    Check(
+        "Empty + Empty", MacroOpAdd, [&] { Push(empty, empty); }, IntegerIs(0));
+    Check(
+        "Empty + True", MacroOpAdd, [&] { Push(empty, Bool(1)); }, DoubleIs(-1));
     Check(
         "Empty - 1", MacroOpSubtract, [&] { Push(empty, Int(1)); }, DoubleIs(-1));
 }

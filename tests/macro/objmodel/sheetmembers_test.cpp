@@ -1,0 +1,116 @@
+// Window.FreezePanes and Window.Visible set from macros, the standard row
+// height of a worksheet, the local and R1C1 forms and the shortcut key of
+// names, and the print area and print titles of PageSetup.
+#include <string>
+
+#include "functions/xlmhost.h"
+#include "model/definedname.h"
+#include "model/sheetgrid.h"
+#include "tests/macro/objmodel/objmodel_fixture.h"
+
+namespace {
+
+using objtest::MacroCase;
+
+std::string Calls;
+
+class SheetMembers : public objtest::ObjectModelFixture {
+  protected:
+    void SetUp() override {
+        ObjectModelFixture::SetUp();
+        Calls.clear();
+        XlmCommandTable t;
+        t.HideWorkbook = [](i32 book) {
+            Calls += "hide" + std::to_string(book) + ";";
+            BookAt(book)->windowState = WindowHidden;
+        };
+        t.UnhideWorkbook = [](i32 book) {
+            Calls += "unhide" + std::to_string(book) + ";";
+            BookAt(book)->windowState = WindowShown;
+        };
+        InstallXlmCommandTable(t);
+    }
+    void TearDown() override {
+        ResetXlmCommandTable();
+        ObjectModelFixture::TearDown();
+    }
+    SheetGrid* Grid(i32 sheet) { return SheetGridOf(Book()->sheets.data[sheet]); }
+};
+
+TEST_F(SheetMembers, FreezePanesAtTheActiveCell) {
+    Check({u"Range(\"C4\").Select: ActiveWindow.FreezePanes = True: s = ActiveWindow.FreezePanes", "TRUE", 0});
+    EXPECT_TRUE(GetFrozenPanes(Grid(0)));
+    EXPECT_EQ(Grid(0)->visibleArea.firstRow, 3);
+    EXPECT_EQ(Grid(0)->visibleArea.firstColumn, 2);
+    // A second True changes nothing; False unfreezes.
+    Check({u"ActiveWindow.FreezePanes = True: s = ActiveWindow.FreezePanes", "TRUE", 0});
+    EXPECT_EQ(Grid(0)->visibleArea.firstRow, 3);
+    Check({u"ActiveWindow.FreezePanes = False: s = ActiveWindow.FreezePanes", "FALSE", 0});
+    EXPECT_FALSE(GetFrozenPanes(Grid(0)));
+    EXPECT_EQ(Grid(0)->visibleArea.firstRow, 0);
+}
+
+TEST_F(SheetMembers, VisibleHidesAndShowsTheWorkbook) {
+    Check({u"ActiveWindow.Visible = True: s = Windows(1).Visible", "TRUE", 0});
+    EXPECT_EQ(Calls, "");
+    Check({u"Windows(1).Visible = False: s = Windows(1).Visible", "FALSE", 0});
+    Check({u"Windows(1).Visible = True: s = Windows(1).Visible", "TRUE", 0});
+    EXPECT_EQ(Calls, "hide0;unhide0;");
+    // A value equal to the present state changes nothing.
+    Calls.clear();
+    Check({u"Windows(1).Visible = True", "", 0});
+    EXPECT_EQ(Calls, "");
+}
+
+TEST_F(SheetMembers, StandardHeightSetsEveryRow) {
+    Put(0, 4, 0, u"x");
+    Check({u"Range(\"A5\").RowHeight = 30: Worksheets(1).StandardHeight = 18\n"
+           u" s = Worksheets(1).StandardHeight & \"/\" & Range(\"A5\").RowHeight & \"/\" & Range(\"A900\").RowHeight",
+           "18/18/18", 0});
+    Check({u"Worksheets(1).StandardHeight = 0: s = Range(\"A5\").EntireRow.Hidden", "TRUE", 0});
+    Check({u"Worksheets(1).StandardHeight = 500", "", 1004});
+    Check({u"Worksheets(1).StandardHeight = \"tall\"", "", 13});
+}
+
+TEST_F(SheetMembers, NameFormsAndShortcutKey) {
+    const MacroCase cases[] = {
+        {u"Names.Add \"Block\", \"=Sheet1!$B$2:$C$3\"\n"
+         u" s = Names(\"Block\").RefersToLocal & \"|\" & Names(\"Block\").RefersToR1C1 & \"|\" & "
+         u"Names(\"Block\").RefersToR1C1Local",
+         "=Sheet1!$B$2:$C$3|=Sheet1!R2C2:R3C3|=Sheet1!R2C2:R3C3", 0},
+        {u"Names(\"Block\").RefersToR1C1 = \"=Sheet2!R1C1:R2C2\": s = Names(\"Block\").RefersTo", "=Sheet2!$A$1:$B$2",
+         0},
+        {u"Names(\"Block\").RefersToLocal = \"=Sheet1!$D$4\": s = Names(\"Block\").RefersToR1C1", "=Sheet1!R4C4", 0},
+        {u"Names(\"Block\").RefersToR1C1Local = \"=Sheet1!R1C1\": s = Names(\"Block\").RefersTo", "=Sheet1!$A$1",
+         0},
+        {u"s = \"<\" & Names(\"Block\").ShortcutKey & \">\"", "<>", 0},
+        {u"Names(\"Block\").ShortcutKey = \"kq\": s = Names(\"Block\").ShortcutKey", "k", 0},
+        {u"Names(\"Block\").ShortcutKey = \"\": s = Names(\"Block\").ShortcutKey", "k", 0},
+        {u"s = Names(\"Block\").Category", "", 5},
+    };
+    for (const MacroCase& c : cases) Check(c);
+}
+
+TEST_F(SheetMembers, PrintAreaAndTitles) {
+    const MacroCase cases[] = {
+        {u"s = \"<\" & ActiveSheet.PageSetup.PrintArea & \">\"", "<>", 0},
+        {u"ActiveSheet.PageSetup.PrintArea = \"A1:C10\": s = ActiveSheet.PageSetup.PrintArea", "$A$1:$C$10", 0},
+        {u"ActiveSheet.PageSetup.PrintArea = \"=Sheet1!$B$2\": s = ActiveSheet.PageSetup.PrintArea", "$B$2", 0},
+        // Another sheet's range, or a text that is no reference, changes nothing.
+        {u"ActiveSheet.PageSetup.PrintArea = \"Sheet2!A1:B2\": s = ActiveSheet.PageSetup.PrintArea", "$B$2", 0},
+        {u"ActiveSheet.PageSetup.PrintArea = \"lots\": s = ActiveSheet.PageSetup.PrintArea", "$B$2", 0},
+        {u"ActiveSheet.PageSetup.PrintTitleColumns = \"$A:$B\": ActiveSheet.PageSetup.PrintTitleRows = \"$1:$2\"\n"
+         u" s = ActiveSheet.PageSetup.PrintTitleRows & \"|\" & ActiveSheet.PageSetup.PrintTitleColumns",
+         "$1:$2|$A:$B", 0},
+        {u"ActiveSheet.PageSetup.PrintTitleRows = \"A1:B2\": s = ActiveSheet.PageSetup.PrintTitleRows", "$1:$2", 0},
+        {u"ActiveSheet.PageSetup.PrintTitleRows = \"\"\n"
+         u" s = \"<\" & ActiveSheet.PageSetup.PrintTitleRows & \">\" & ActiveSheet.PageSetup.PrintTitleColumns",
+         "<>$A:$B", 0},
+        {u"ActiveSheet.PageSetup.PrintArea = \"\": s = \"<\" & ActiveSheet.PageSetup.PrintArea & \">\"", "<>", 0},
+        {u"Worksheets(2).PageSetup.PrintArea = \"D1:E5\": s = Worksheets(2).PageSetup.PrintArea", "$D$1:$E$5", 0},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    EXPECT_NE(FindPrintAreaName(&Book()->names, 1), nullptr);
+}
+
+} // namespace
