@@ -16,6 +16,7 @@
 #include "grid/objselect.h"
 #include "grid/pointing.h"
 #include "grid/selection.h"
+#include "grid/sheettabs.h"
 #include "grid/sheetview.h"
 #include "editing/storecell.h"
 #include "foundation/cellformat.h"
@@ -85,9 +86,13 @@ void EndCommentHold(HWND hwnd) {
     }
 }
 
-i32 HitTestSheetPoint(i32 x, i32 y, i32* row, i32* col) {
+i32 HitTestSheetPoint(i32 x, i32 y, i32* row, i32* col, i32* tab) {
     const Workbook* b = ActiveBook();
     const Sheet* s = b != nullptr ? ActiveSheetOf(b) : nullptr;
+    if (s != nullptr && IsChartSheet(s)) {
+        if (y >= Layout.cellsBottom && x >= Layout.tabsLeft && x < Layout.tabsRight) return HitTestSheetTab(x, y, tab);
+        return HitNothing;
+    }
     if (s == nullptr || !IsGridSheet(s) || ActiveGrid() == nullptr) return HitNothing;
     if (y < Layout.headerTop) return HitNothing;
     if (y < Layout.cellsTop) {
@@ -100,7 +105,7 @@ i32 HitTestSheetPoint(i32 x, i32 y, i32* row, i32* col) {
         return HitColumnHeader;
     }
     if (y >= Layout.cellsBottom) {
-        if (x >= Layout.tabsLeft && x < Layout.tabsRight) return HitSheetTab;
+        if (x >= Layout.tabsLeft && x < Layout.tabsRight) return HitTestSheetTab(x, y, tab);
         return x >= Layout.cellsRight ? HitBelowRight : HitBelowCells;
     }
     const i32 r = RowAtY(y);
@@ -119,8 +124,22 @@ LRESULT MainWndLButtonDown(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
     // A press on the sheet ends typing in the comment editor, which keeps
     // the text.
     if (CommentEditor != nullptr && IsWindow(CommentEditor)) SetFocus(hwnd);
-    i32 row = 0, col = 0;
-    const i32 zone = HitTestSheetPoint(X(point), Y(point), &row, &col);
+    i32 row = 0, col = 0, tab = -1;
+    const i32 zone = HitTestSheetPoint(X(point), Y(point), &row, &col, &tab);
+    const Workbook* book = ActiveBook();
+    const Sheet* sheet = book != nullptr ? ActiveSheetOf(book) : nullptr;
+    if (sheet == nullptr) return 0;
+    // A tap on a tab activates its sheet; an open entry is committed first,
+    // and while a reference is being pointed at the tap does nothing.
+    if (zone == HitSheetTab) {
+        if (PointMode.active || !CommitOpenEdit()) return 0;
+        ActivateSheet(CurrentBook, tab);
+        return 0;
+    }
+    if (IsChartSheet(sheet)) {
+        if (zone == HitNothing) Host.FormatActiveChart();
+        return 0;
+    }
     // An armed drawing tool takes every press; one outside the cells ends
     // a curve or freeform.
     if (DrawTool.active) return DrawToolPress(POINT{X(point), Y(point)}), 0;

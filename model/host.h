@@ -55,6 +55,8 @@ struct AppHost {
     // The Format sheet of the selected drawing object (a new text box or
     // control opens it at once).
     void (*ShowFormatObjectSheet)() = [] {};
+    // The Format sheet of the active chart sheet's chart (dialogs).
+    void (*FormatActiveChart)() = [] {};
     void (*UpdateColorButtons)() = [] {};
     void (*UpdateEndModeIndicator)() = [] {};
     void (*UpdateStatusSummary)() = [] {};

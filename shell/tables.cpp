@@ -31,6 +31,7 @@
 #include "macro/run_formula.h"
 #include "macro/xlmrunner.h"
 #include "macro/xlmstack.h"
+#include "dialogs/formatchart.h"
 #include "dialogs/formatobject.h"
 #include "model/eventsink.h"
 #include "model/host.h"
@@ -126,6 +127,7 @@ AppHost ProgramHost() {
     h.ShowSelectDateDialog = [](double* serial) { return i32(ShowSelectDateDialog(MainWindow, serial)); };
     h.UpdatePasteButton = UpdatePasteButton;
     h.ShowFormatObjectSheet = RunFormatObjectCommand;
+    h.FormatActiveChart = FormatActiveChart;
     h.AdjustClipboardSnapshotBook = AdjustClipboardSnapshotBook;
     h.CellDisplayTextCopy = GetCellDisplayText;
     return h;
