@@ -14,6 +14,7 @@
 #include "platform/wcrt.h"
 #include "grid/incelledit.h"
 #include "grid/navigation.h"
+#include "grid/objselect.h"
 #include "grid/pointing.h"
 #include "grid/refcycle.h"
 #include "grid/selection.h"
@@ -376,8 +377,16 @@ LRESULT FormulaBarEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
             break;
         }
         case WM_CUT: EditNoteSelectionDelete(hwnd); break;
+        case WM_PASTE: EditPasteText(hwnd); break;
         case WM_UNDO: EditUndoRuns(hwnd); break;
         case WM_LBUTTONDOWN: {
+            // A tap in the bar leaves a selected object, and on a protected
+            // sheet a locked selection cannot be edited from here either.
+            DeselectObject();
+            const Workbook* b = ActiveBook();
+            const SheetGrid* g = ActiveGrid();
+            if (b == nullptr || g == nullptr) return 0;
+            if (AreaHasProtectedCell(CurrentBook, b->activeSheet, &g->selection)) return 0;
             const bool wasOpen = AppUiState.cellEditMode != 0;
             ClearEndKeyMode();
             if (!wasOpen) {
