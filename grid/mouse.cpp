@@ -178,6 +178,8 @@ LRESULT MainWndLButtonDown(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
                     CommentHold = CommentHoldState{1, row, col};
                     SetTimer(MainWindow, kCommentHoldTimer, 500, nullptr);
                 }
+                // A tap on a linked cell follows the link instead of dragging.
+                if (Host.FollowHyperlinkAt(CurrentBook, ActiveBook()->activeSheet, row, col)) return 0;
             }
             BeginDragSelection(0);
             return 0;

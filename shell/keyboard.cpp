@@ -30,6 +30,7 @@
 #include "shell/bookswitch.h"
 #include "shell/shell.h"
 #include "shell/commands.h"
+#include "shell/hyperlinkfollow.h"
 #include "shell/shortcuts.h"
 
 WNDPROC FormulaBarOldProc = nullptr;
@@ -468,6 +469,12 @@ LRESULT MainWndChar(HWND, UINT, WPARAM character, LPARAM) {
                     SelectCell(g->activeCell.row, col, 1);
                 ClearEndKeyMode();
                 return 0;
+            }
+            // Enter on a linked cell follows the link and stays there.
+            if (!shift) {
+                const SheetGrid* g = ActiveGrid();
+                if (FollowHyperlinkAt(CurrentBook, ActiveBook()->activeSheet, g->activeCell.row, g->activeCell.column))
+                    return 0;
             }
             MoveAfterEnter(shift);
             return 0;

@@ -42,6 +42,7 @@
 #include "shell/busycursor.h"
 #include "shell/closeflow.h"
 #include "shell/filecmds.h"
+#include "shell/hyperlinkfollow.h"
 #include "shell/saveflow.h"
 #include "charts/seriesdata.h"
 #include "shell/datacmds.h"
@@ -128,6 +129,7 @@ AppHost ProgramHost() {
     h.UpdatePasteButton = UpdatePasteButton;
     h.ShowFormatObjectSheet = RunFormatObjectCommand;
     h.FormatActiveChart = FormatActiveChart;
+    h.FollowHyperlinkAt = FollowHyperlinkAt;
     h.AdjustClipboardSnapshotBook = AdjustClipboardSnapshotBook;
     h.CellDisplayTextCopy = GetCellDisplayText;
     return h;
@@ -140,6 +142,8 @@ MacroEventSink ProgramMacroEvents() {
     s.FireWorkbookNewSheet = FireWorkbookNewSheet;
     s.FireSheetActivate = FireSheetActivate;
     s.FireSheetDeactivate = FireSheetDeactivate;
+    s.FireSheetBeforeDelete = FireSheetBeforeDelete;
+    s.FireSheetFollowHyperlink = FireSheetFollowHyperlink;
     s.FireSheetBeforeDoubleClick = FireSheetBeforeDoubleClick;
     s.FireSheetCalculate = FireSheetCalculate;
     s.FireSheetChange = FireSheetChange;
