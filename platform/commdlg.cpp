@@ -4,6 +4,7 @@
 #include "platform/commdlg.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -269,9 +270,19 @@ std::u16string FileDialogStartFolder(const OPENFILENAMEW* ofn) {
     if (ofn->lpstrFile != nullptr && ofn->lpstrFile[0] == u'\\') choices.push_back(FolderOf(ofn->lpstrFile));
     if (ofn->lpstrInitialDir != nullptr && *ofn->lpstrInitialDir) choices.push_back(ofn->lpstrInitialDir);
     if (!lastFolder.empty()) choices.push_back(lastFolder);
-    choices.push_back(DocumentsFolder());
+    // The documents folder when there is one, else the home folder: the
+    // root only when the account has neither.
+    LPITEMIDLIST list = nullptr;
+    char16_t documents[MAX_PATH] = u"";
+    if (SHGetSpecialFolderLocation(nullptr, CSIDL_PERSONAL, &list) == 0 && list != nullptr) {
+        SHGetPathFromIDList(list, documents);
+        ILFree(list);
+    }
+    if (documents[0] != 0) choices.push_back(documents);
+    const char* home = getenv("HOME");
+    if (home != nullptr && home[0] == '/') choices.push_back(HostPathToDevice(home));
     for (const std::u16string& f : choices)
-        if (IsFolder(f)) return f;
+        if (!f.empty() && IsFolder(f)) return f;
     return u"\\";
 }
 
