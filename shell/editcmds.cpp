@@ -40,8 +40,6 @@
 #include "shell/keyboard.h"
 #include "shell/shell.h"
 
-i32 CurrentFillColour = 13;
-i32 CurrentFontColour = 10;
 
 namespace {
 

@@ -41,6 +41,7 @@
 #include "platform/uitext.h"
 #include "shell/busycursor.h"
 #include "shell/closeflow.h"
+#include "shell/cmdbands.h"
 #include "shell/filecmds.h"
 #include "shell/hyperlinkfollow.h"
 #include "shell/saveflow.h"
@@ -130,6 +131,7 @@ AppHost ProgramHost() {
     h.ShowFormatObjectSheet = RunFormatObjectCommand;
     h.FormatActiveChart = FormatActiveChart;
     h.FollowHyperlinkAt = FollowHyperlinkAt;
+    h.UpdateColorButtons = BuildFormattingBarImages;
     h.AdjustClipboardSnapshotBook = AdjustClipboardSnapshotBook;
     h.CellDisplayTextCopy = GetCellDisplayText;
     return h;
