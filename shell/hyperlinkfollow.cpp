@@ -130,6 +130,8 @@ i32 GoToLocationText(const char16_t* text) {
 
 i32 FollowHyperlink(const char16_t* target, const char16_t* location) {
     if (Empty(target)) return GoToLocationText(location);
+    // "#Sheet2!A1", as some programs write a place in the same workbook.
+    if (target[0] == u'#') return GoToLocationText(target + 1);
     if (IsHandedOnAddress(target)) return HandToDesktop(target);
     if (HasScheme(target)) {
         ShowInvalid(target, kHtInvalidLink);

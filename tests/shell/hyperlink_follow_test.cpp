@@ -83,6 +83,12 @@ TEST_F(HyperlinkFollow, ATapOnALinkToAPlaceSelectsItAndRaisesTheEvents) {
     EXPECT_TRUE(AreasEqual(&ActiveGrid()->selection, &want));
     EXPECT_EQ(Events, std::vector<std::string>{"follow Sheet1 -"});
     EXPECT_EQ(GetCapture(), nullptr); // no drag was started
+    // A target that is a "#" and a place, as some programs write one.
+    ActivateSheet(CurrentBook, 0);
+    Link(1, 0, u"#Sheet2!A9", nullptr);
+    Tap(1, 0);
+    EXPECT_EQ(ActiveBook()->activeSheet, 1);
+    EXPECT_EQ(ActiveGrid()->activeCell.row, 8);
     // A place that is not there says so and stays.
     ActivateSheet(CurrentBook, 0);
     Link(0, 0, nullptr, u"Nowhere!A1");
