@@ -12,6 +12,7 @@
 #include "grid/cellentry.h"
 #include "grid/dropdownlist.h"
 #include "grid/headerresize.h"
+#include "grid/incelledit.h"
 #include "grid/navigation.h"
 #include "grid/objselect.h"
 #include "grid/pointing.h"
@@ -144,6 +145,11 @@ LRESULT MainWndLButtonDown(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
     // a curve or freeform.
     if (DrawTool.active) return DrawToolPress(POINT{X(point), Y(point)}), 0;
     if (zone < HitSelectAll || zone > HitCell) return 0;
+    // A tap on the text being edited in the cell places the caret there.
+    if (zone == HitCell && AppUiState.cellEditMode != 0 && PlaceEditCaretAtPoint(X(point), Y(point))) {
+        SetCapture(hwnd);
+        return 0;
+    }
     if (AppUiState.cellEditMode != 0) {
         // While a formula is typed the tapped Area may go into it.
         const Area tapped = zone == HitSelectAll      ? Area{0, MaxRow, 0, MaxColumn}
@@ -210,6 +216,7 @@ LRESULT MainWndMouseMove(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
             col != CommentHold.column)
             EndCommentHold(hwnd);
     }
+    if (InCellDragging) return ExtendInCellSelection(X(point), Y(point)), 0;
     if (ObjectMouseMove(X(point), Y(point))) return 0;
     if (ColumnResize.active) return ColumnResizeMove(X(point)), 0;
     if (RowResize.active) return RowResizeMove(Y(point)), 0;
@@ -227,6 +234,12 @@ LRESULT MainWndLButtonUp(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
     EndCommentHold(hwnd);
     for (UINT_PTR id = 1; id <= 7; ++id) KillTimer(hwnd, id);
     DragSelection.timer = 0;
+    if (InCellDragging) {
+        ExtendInCellSelection(X(point), Y(point));
+        InCellDragging = 0;
+        if (GetCapture() == hwnd) ReleaseCapture();
+        return 0;
+    }
     if (ObjectLButtonUp(X(point), Y(point))) return 0;
     if (ColumnResize.active) return ColumnResizeEnd(), 0;
     if (RowResize.active) return RowResizeEnd(), 0;
@@ -337,14 +350,28 @@ LRESULT MainWndLButtonDblClk(HWND hwnd, UINT message, WPARAM keys, LPARAM point)
         }
     }
     if (zone != HitCell) return MainWndLButtonDown(hwnd, message, keys, point);
+    // A double tap on the selected object opens its Format sheet (its text
+    // is edited there), not an edit of the cell under it.
+    if (AppUiState.cellEditMode == 0) {
+        const SheetGrid* g = ActiveGrid();
+        const i32 object = FindObjectAtPoint(POINT{X(point), Y(point)});
+        if (object >= 0) {
+            if (g != nullptr && g->selectedObject == object) Host.ShowFormatObjectSheet();
+            return 0;
+        }
+    }
     // The sheet's event procedures may take the double tap.
     if (Workbook* b = ActiveBook();
         b != nullptr && MacroEvents.FireSheetBeforeDoubleClick(b, SheetAt(CurrentBook, b->activeSheet), row, col))
         return 0;
     // So may an ON.DOUBLECLICK macro.
     if (AppUiState.cellEditMode == 0 && RunSheetMacroHook(&AppUiState.onDoubleClickHooks)) return 0;
-    if (AppUiState.cellEditMode != 0) return 0;
+    // While editing, the word under the stylus is selected.
+    if (AppUiState.cellEditMode != 0) return SelectWordAtPoint(X(point), Y(point)), 0;
     if (PickDateForCell(row, col)) return 0;
-    if (IsEditDirectlyInCell()) BeginCellEdit();
+    if (IsEditDirectlyInCell()) {
+        BeginCellEdit();
+        if (PlaceEditCaretAtPoint(X(point), Y(point))) InCellDragging = 0;
+    }
     return 0;
 }

@@ -39,6 +39,8 @@
 #include "shell/commandstate.h"
 #include "shell/keyboard.h"
 #include "shell/shell.h"
+#include "dialogs/fontspan.h"
+#include "shell/shortcuts.h"
 
 
 namespace {
@@ -413,6 +415,7 @@ void CmdFillColor(u16, const CommandEntry*) {
 }
 
 void CmdFontColor(u16, const CommandEntry*) {
+    if (AppUiState.cellEditMode != 0) return FormatEditedText(FontSpanColour);
     if (Editing() || !FormatAllowed()) return;
     FormatChange change{};
     SetFormatChange(&change, FmtFontColour, CurrentFontColour >= 0 ? CurrentFontColour : 32767);

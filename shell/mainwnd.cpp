@@ -11,6 +11,7 @@
 #include "grid/sheetview.h"
 #include "model/appoptions.h"
 #include "model/host.h"
+#include "model/units.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
 #include "platform/message.h"
@@ -99,16 +100,14 @@ LRESULT MainWndSize(HWND, UINT, WPARAM wParam, LPARAM) {
     return 0;
 }
 
-// The colour grid of a Formatting bar button, under the button: eight cells
-// of 16 pixels a side and a border, kept inside the main window.
+// The colour grid of a Formatting bar button, under the button, its right
+// edge kept inside the grid area.
 void ShowColorDropDown(const char16_t* windowClass, const NMTOOLBARW* button) {
-    constexpr int kSide = 8 * 16 + 3;
+    const int width = ScreenDpiX * 73 / 60, height = ScreenDpiY * 68 / 60;
     RECT r = button->rcButton;
     MapWindowPoints(button->hdr.hwndFrom, MainWindow, reinterpret_cast<POINT*>(&r), 2);
-    RECT client;
-    GetClientRect(MainWindow, &client);
-    const int x = std::max(0, std::min(int(r.left), int(client.right) - kSide));
-    HWND grid = CreateWindowExW(0, windowClass, u"", WS_CHILD | WS_VISIBLE | WS_BORDER, x, r.bottom, kSide, kSide,
+    const int x = std::max(0, std::min(int(r.left), int(Layout.cellsRight) - width));
+    HWND grid = CreateWindowExW(0, windowClass, u"", WS_CHILD | WS_VISIBLE | WS_BORDER, x, r.bottom, width, height,
                                 MainWindow, nullptr, AppInstance, nullptr);
     if (grid != nullptr) SetWindowPos(grid, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }

@@ -13,6 +13,8 @@
 #include "model/eventsink.h"
 #include "model/tokens.h"
 #include "model/undo.h"
+#include "model/host.h"
+#include "model/appoptions.h"
 #include "tests/grid/grid_fixture.h"
 
 #include <string>
@@ -95,6 +97,26 @@ TEST_F(ObjectStylus, ARectangleDrawnByDragIsSelectedWithAnUndoRecord) {
     Paint();
     const RECT s = Screen(i);
     EXPECT_EQ(Pixel(s.left - 3, s.top - 3), kBlack);
+}
+
+// A double tap on a shape opens its Format sheet (where its text is
+// edited) and leaves the cell under it alone.
+TEST_F(ObjectStylus, ADoubleTapOnAShapeOpensItsSheetNotACellEdit) {
+    static int sheets = 0;
+    sheets = 0;
+    Host.ShowFormatObjectSheet = [] { ++sheets; };
+    const i32 i = Draw(ObjRectangle, Centre(1, 1), Centre(4, 3));
+    Grid()->selectedObject = -1;
+    Paint();
+    const POINT c = Centre(2, 2);
+    Press(c.x, c.y);
+    Release(c.x, c.y);
+    EXPECT_EQ(Grid()->selectedObject, i);
+    MainWndLButtonDblClk(hwnd, WM_LBUTTONDBLCLK, MK_LBUTTON, At(c.x, c.y));
+    Release(c.x, c.y);
+    EXPECT_EQ(sheets, 1);
+    EXPECT_EQ(AppUiState.cellEditMode, 0);
+    Host.ShowFormatObjectSheet = [] {};
 }
 
 TEST_F(ObjectStylus, ATapDrawsOneCellAndALineKeepsItsDirection) {
