@@ -31,6 +31,7 @@ constexpr int kIdName = 1152;
 constexpr int kIdType = 1136;
 constexpr int kIdAll = 1056;
 constexpr int kIdSelection = 1057;
+constexpr int kIdPages = 1060;
 constexpr int kIdSheet = 1058;
 
 using Filters = std::vector<std::pair<std::u16string, std::u16string>>;
@@ -341,6 +342,7 @@ BOOL RunFileDialog(OPENFILENAMEW* ofn, bool save) {
 struct PrintDialogState {
     DWORD range;
     std::u16string path;
+    int pages;
 };
 
 INT_PTR PrintDialogProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -353,6 +355,11 @@ INT_PTR PrintDialogProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
                          : s->range == PD_SELECTSELECTION ? kIdSelection
                                                           : kIdSheet);
         SetDlgItemTextW(dlg, kIdName, s->path.c_str());
+        if (s->pages > 0) {
+            const std::u16string pages = std::u16string(PlatformText(u"Pages:")) + u" " +
+                                         Utf8ToUtf16(std::to_string(s->pages));
+            SetDlgItemTextW(dlg, kIdPages, pages.c_str());
+        }
         return TRUE;
     }
     if (s == nullptr || message != WM_COMMAND) return FALSE;
@@ -401,6 +408,7 @@ BOOL PrintDlgW(PRINTDLGW* pd) {
     // The dialog opens with the range the caller asks for.
     s.range = pd->dwFlags & PD_SELECTMASK;
     s.path = DefaultPdfPath();
+    s.pages = pd->nPages;
     PrintAnswer extra{{750, 750, 750, 750}, 1, 0};
     bool chosen = false;
     if (scripted || TestAnswersRequired()) {
@@ -415,17 +423,18 @@ BOOL PrintDlgW(PRINTDLGW* pd) {
              PlatformText(u"&All sheets")},
             {u"BUTTON", kIdSelection, BS_AUTORADIOBUTTON | WS_VISIBLE, 0, 10, 23, 108, 10, PlatformText(u"&Selection")},
             {u"BUTTON", kIdSheet, BS_AUTORADIOBUTTON | WS_VISIBLE, 0, 10, 34, 108, 10, PlatformText(u"Active s&heet")},
-            {u"STATIC", kNoControlId, SS_LEFT | WS_VISIBLE, 0, 4, 54, 120, 10, PlatformText(u"&PDF file:")},
-            {u"EDIT", kIdName, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 4, 65, 120, 12,
+            {u"STATIC", kIdPages, SS_LEFT | WS_VISIBLE, 0, 4, 52, 120, 10, nullptr},
+            {u"STATIC", kNoControlId, SS_LEFT | WS_VISIBLE, 0, 4, 65, 120, 10, PlatformText(u"&PDF file:")},
+            {u"EDIT", kIdName, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 4, 76, 120, 12,
              nullptr},
-            {u"BUTTON", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 32, 84, 44, 14,
+            {u"BUTTON", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 32, 95, 44, 14,
              PlatformText(u"OK")},
-            {u"BUTTON", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, 80, 84, 44, 14, PlatformText(u"Cancel")},
+            {u"BUTTON", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, 80, 95, 44, 14, PlatformText(u"Cancel")},
         };
         DlgTemplate t{0,         WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT,
                       0,         0,
                       0,         128,
-                      102,       PlatformText(u"Print"),
+                      113,       PlatformText(u"Print"),
                       u"Tahoma", 8,
                       items,     int(sizeof(items) / sizeof(items[0]))};
         chosen =
