@@ -8,6 +8,7 @@
 
 #include "platform/control_internal.h"
 #include "platform/testhooks.h"
+#include "platform/uitext.h"
 #include "platform/window_internal.h"
 
 namespace {
@@ -315,13 +316,13 @@ INT_PTR PropertySheetW(const PROPSHEETHEADERW* header) {
                                         buttonW, kButtonH, text});
     };
     if (s.wizard) {
-        button(IDC_PS_BACK, u"< &Back", 2, BS_PUSHBUTTON);
-        button(IDC_PS_NEXT, u"&Next >", 1, BS_DEFPUSHBUTTON);
-        button(IDC_PS_FINISH, u"Finish", 1, BS_PUSHBUTTON);
-        button(IDCANCEL, u"Cancel", 0, BS_PUSHBUTTON);
+        button(IDC_PS_BACK, PlatformText(u"< &Back"), 2, BS_PUSHBUTTON);
+        button(IDC_PS_NEXT, PlatformText(u"&Next >"), 1, BS_DEFPUSHBUTTON);
+        button(IDC_PS_FINISH, PlatformText(u"Finish"), 1, BS_PUSHBUTTON);
+        button(IDCANCEL, PlatformText(u"Cancel"), 0, BS_PUSHBUTTON);
     } else {
-        button(IDOK, u"OK", 1, BS_DEFPUSHBUTTON);
-        button(IDCANCEL, u"Cancel", 0, BS_PUSHBUTTON);
+        button(IDOK, PlatformText(u"OK"), 1, BS_DEFPUSHBUTTON);
+        button(IDCANCEL, PlatformText(u"Cancel"), 0, BS_PUSHBUTTON);
     }
     DlgTemplate sheetTemplate{0,
                               WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT,
