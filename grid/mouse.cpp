@@ -11,6 +11,7 @@
 #include "grid/commentwindow.h"
 #include "grid/cellentry.h"
 #include "grid/dropdownlist.h"
+#include "grid/formcontrols.h"
 #include "grid/headerresize.h"
 #include "grid/incelledit.h"
 #include "grid/navigation.h"
@@ -260,6 +261,10 @@ LRESULT MainWndTimer(HWND hwnd, UINT, WPARAM id, LPARAM) {
         KillTimer(hwnd, id);
         if (CommentHold.timer) ShowCommentPopup(hwnd);
         CommentHold.timer = 0;
+        return 0;
+    }
+    if (id == kSpinnerTimer || id == kScrollBarTimer || id == kListBoxTimer) {
+        ControlTimer(id);
         return 0;
     }
     if (id == kDropDownScrollTimer || id == kDropDownStepTimer) {
