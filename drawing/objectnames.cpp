@@ -1,7 +1,9 @@
 // The words of default object names: one word per object type and one name
-// per preset shape.  Every interface language shows the English words until
-// their translations exist.
+// per preset shape, in English and in the other interface languages.  A
+// preset whose name has no translation yet keeps its English name.
 #include "drawing/shapeaccessors.h"
+
+#include "platform/wcrt.h"
 
 namespace {
 
@@ -246,14 +248,72 @@ constexpr const char16_t* EnglishPresetShapeNames[PresetShapeNameCount] = {
     u"AutoShape",                              // 203
 };
 
-} // namespace
+// The translations of the words above for interface languages 1 to 24,
+// in the order of the language table.
+constexpr i32 kTranslatedLanguages = 24;
+struct TranslatedName {
+    const char16_t* english;
+    const char16_t* names[kTranslatedLanguages];
+};
 
-const char16_t* ObjectTypeName(i32 /*language*/, i32 objectType) {
-    if (objectType < 0 || objectType >= ObjectTypeNameCount) return u"";
-    return EnglishObjectTypeNames[objectType];
+// clang-format off
+constexpr TranslatedName kTranslatedNames[] = {
+    {u"Group", {u"Grupo", u"组", u"群組", u"Skupina", u"Gruppe", u"Groep", u"Ryhmä", u"Groupe", u"Gruppe", u"Csoport", u"Gruppo", u"グループ", u"그룹", u"Gruppe", u"Grupa", u"Grup", u"Группа", u"Grupo", u"Grupp", u"Grup", u"Grup", u"Nhóm", u"Група", u"กลุ่ม"}},
+    {u"Line", {u"Linha", u"直线", u"直線", u"Čára", u"Linje", u"Lijn", u"Viiva", u"Ligne", u"Linie", u"Vonal", u"Linea", u"直線", u"선", u"Linje", u"Linia", u"Linie", u"Линия", u"Línea", u"Linje", u"Çizgi", u"Garis", u"Đường", u"Лінія", u"เส้น"}},
+    {u"Rectangle", {u"Retângulo", u"矩形", u"矩形", u"Obdélník", u"Rektangel", u"Rechthoek", u"Suorakulmio", u"Rectangle", u"Rechteck", u"Téglalap", u"Rettangolo", u"正方形/長方形", u"직사각형", u"Rektangel", u"Prostokąt", u"Dreptunghi", u"Прямоугольник", u"Rectángulo", u"Rektangel", u"Dikdörtgen", u"Persegi panjang", u"Hình chữ nhật", u"Прямокутник", u"สี่เหลี่ยมผืนผ้า"}},
+    {u"Oval", {u"Elipse", u"椭圆", u"橢圓", u"Elipsa", u"Ellipse", u"Ovaal", u"Ellipsi", u"Ellipse", u"Ellipse", u"Ellipszis", u"Ovale", u"楕円", u"타원", u"Ellipse", u"Owal", u"Oval", u"Овал", u"Elipse", u"Ellips", u"Oval", u"Oval", u"Hình bầu dục", u"Овал", u"วงรี"}},
+    {u"Arc", {u"Arco", u"弧形", u"弧形", u"Oblouk", u"Bue", u"Boog", u"Kaari", u"Arc", u"Bogen", u"Ív", u"Arco", u"円弧", u"호", u"Bue", u"Łuk", u"Arc", u"Дуга", u"Arco", u"Båge", u"Yay", u"Busur", u"Cung", u"Дуга", u"ส่วนโค้ง"}},
+    {u"Chart", {u"Gráfico", u"图表", u"圖表", u"Graf", u"Diagram", u"Grafiek", u"Kaavio", u"Graphique", u"Diagramm", u"Diagram", u"Grafico", u"グラフ", u"차트", u"Diagram", u"Wykres", u"Diagramă", u"Диаграмма", u"Gráfico", u"Diagram", u"Grafik", u"Bagan", u"Biểu đồ", u"Діаграма", u"แผนภูมิ"}},
+    {u"Text Box", {u"Caixa de texto", u"文本框", u"文字方塊", u"Textové pole", u"Tekstfelt", u"Tekstvak", u"Tekstiruutu", u"Zone de texte", u"Textfeld", u"Szövegdoboz", u"Casella di testo", u"テキスト ボックス", u"텍스트 상자", u"Tekstboks", u"Pole tekstowe", u"Casetă text", u"Надпись", u"Cuadro de texto", u"Textruta", u"Metin kutusu", u"Kotak teks", u"Hộp văn bản", u"Текстове поле", u"กล่องข้อความ"}},
+    {u"Button", {u"Botão", u"按钮", u"按鈕", u"Tlačítko", u"Knap", u"Knop", u"Painike", u"Bouton", u"Schaltfläche", u"Gomb", u"Pulsante", u"ボタン", u"단추", u"Knapp", u"Przycisk", u"Buton", u"Кнопка", u"Botón", u"Knapp", u"Düğme", u"Tombol", u"Nút", u"Кнопка", u"ปุ่ม"}},
+    {u"Picture", {u"Imagem", u"图片", u"圖片", u"Obrázek", u"Billede", u"Afbeelding", u"Kuva", u"Image", u"Bild", u"Kép", u"Immagine", u"図", u"그림", u"Bilde", u"Obraz", u"Imagine", u"Рисунок", u"Imagen", u"Bild", u"Resim", u"Gambar", u"Ảnh", u"Рисунок", u"รูปภาพ"}},
+    {u"Polygon", {u"Polígono", u"多边形", u"多邊形", u"Mnohoúhelník", u"Polygon", u"Veelhoek", u"Monikulmio", u"Polygone", u"Vieleck", u"Sokszög", u"Poligono", u"多角形", u"다각형", u"Mangekant", u"Wielokąt", u"Poligon", u"Многоугольник", u"Polígono", u"Polygon", u"Çokgen", u"Poligon", u"Đa giác", u"Багатокутник", u"รูปหลายเหลี่ยม"}},
+    {u"Check Box", {u"Caixa de seleção", u"复选框", u"核取方塊", u"Zaškrtávací políčko", u"Afkrydsningsfelt", u"Selectievakje", u"Valintaruutu", u"Case à cocher", u"Kontrollkästchen", u"Jelölőnégyzet", u"Casella di controllo", u"チェック ボックス", u"확인란", u"Avmerkingsboks", u"Pole wyboru", u"Casetă de selectare", u"Флажок", u"Casilla", u"Kryssruta", u"Onay kutusu", u"Kotak centang", u"Hộp kiểm", u"Прапорець", u"กล่องกาเครื่องหมาย"}},
+    {u"Option Button", {u"Botão de opção", u"选项按钮", u"選項按鈕", u"Přepínač", u"Alternativknap", u"Keuzerondje", u"Valintanappi", u"Case d'option", u"Optionsfeld", u"Választógomb", u"Pulsante di opzione", u"オプション ボタン", u"옵션 단추", u"Alternativknapp", u"Przycisk opcji", u"Buton opțiune", u"Переключатель", u"Botón de opción", u"Alternativknapp", u"Seçenek düğmesi", u"Tombol opsi", u"Nút tùy chọn", u"Перемикач", u"ปุ่มตัวเลือก"}},
+    {u"Edit Box", {u"Caixa de edição", u"编辑框", u"編輯方塊", u"Editační pole", u"Redigeringsfelt", u"Invoervak", u"Muokkausruutu", u"Zone d'édition", u"Eingabefeld", u"Szerkesztőmező", u"Casella di modifica", u"エディット ボックス", u"편집 상자", u"Redigeringsboks", u"Pole edycji", u"Casetă de editare", u"Поле ввода", u"Cuadro de edición", u"Redigeringsruta", u"Düzenleme kutusu", u"Kotak edit", u"Hộp sửa", u"Поле введення", u"กล่องแก้ไข"}},
+    {u"Label", {u"Rótulo", u"标签", u"標籤", u"Popisek", u"Etiket", u"Label", u"Selite", u"Étiquette", u"Beschriftung", u"Címke", u"Etichetta", u"ラベル", u"레이블", u"Etikett", u"Etykieta", u"Etichetă", u"Метка", u"Etiqueta", u"Etikett", u"Etiket", u"Label", u"Nhãn", u"Напис", u"ป้ายชื่อ"}},
+    {u"Dialog Box", {u"Caixa de diálogo", u"对话框", u"對話方塊", u"Dialogové okno", u"Dialogboks", u"Dialoogvenster", u"Valintaikkuna", u"Boîte de dialogue", u"Dialogfeld", u"Párbeszédpanel", u"Finestra di dialogo", u"ダイアログ", u"대화 상자", u"Dialogboks", u"Okno dialogowe", u"Casetă de dialog", u"Диалоговое окно", u"Cuadro de diálogo", u"Dialogruta", u"İletişim kutusu", u"Kotak dialog", u"Hộp thoại", u"Діалогове вікно", u"กล่องโต้ตอบ"}},
+    {u"Spinner", {u"Botão de rotação", u"微调项", u"微調按鈕", u"Číselník", u"Rulleknap", u"Kringveld", u"Askellin", u"Toupie", u"Drehfeld", u"Léptetőnyíl", u"Pulsante di selezione", u"スピン ボタン", u"스핀 단추", u"Rulleknapp", u"Pokrętło", u"Buton incrementare", u"Счетчик", u"Control de número", u"Rotationsknapp", u"Döndürme düğmesi", u"Tombol putar", u"Nút xoay", u"Лічильник", u"ปุ่มหมุน"}},
+    {u"Scroll Bar", {u"Barra de rolagem", u"滚动条", u"捲軸", u"Posuvník", u"Rullepanel", u"Schuifbalk", u"Vierityspalkki", u"Barre de défilement", u"Bildlaufleiste", u"Görgetősáv", u"Barra di scorrimento", u"スクロール バー", u"스크롤 막대", u"Rullefelt", u"Pasek przewijania", u"Bară de defilare", u"Полоса прокрутки", u"Barra de desplazamiento", u"Rullningslist", u"Kaydırma çubuğu", u"Bilah gulir", u"Thanh cuộn", u"Смуга прокручування", u"แถบเลื่อน"}},
+    {u"List Box", {u"Caixa de listagem", u"列表框", u"清單方塊", u"Seznam", u"Listefelt", u"Keuzelijst", u"Luetteloruutu", u"Zone de liste", u"Listenfeld", u"Lista", u"Casella di riepilogo", u"リスト ボックス", u"목록 상자", u"Listeboks", u"Pole listy", u"Casetă listă", u"Список", u"Cuadro de lista", u"Listruta", u"Liste kutusu", u"Kotak daftar", u"Hộp danh sách", u"Список", u"กล่องรายการ"}},
+    {u"Group Box", {u"Caixa de grupo", u"分组框", u"群組方塊", u"Skupinový rámeček", u"Gruppeboks", u"Groepsvak", u"Ryhmäruutu", u"Zone de groupe", u"Gruppenfeld", u"Csoportpanel", u"Casella di gruppo", u"グループ ボックス", u"그룹 상자", u"Gruppeboks", u"Pole grupy", u"Casetă grup", u"Рамка группы", u"Cuadro de grupo", u"Gruppruta", u"Grup kutusu", u"Kotak grup", u"Hộp nhóm", u"Рамка групи", u"กล่องกลุ่ม"}},
+    {u"Drop Down", {u"Lista suspensa", u"下拉列表", u"下拉式清單", u"Rozevírací seznam", u"Rulleliste", u"Vervolgkeuzelijst", u"Avattava luettelo", u"Liste déroulante", u"Dropdown", u"Legördülő lista", u"Elenco a discesa", u"ドロップダウン", u"드롭다운", u"Rullegardin", u"Lista rozwijana", u"Listă verticală", u"Раскрывающийся список", u"Lista desplegable", u"Listruta", u"Açılır liste", u"Turun bawah", u"Thả xuống", u"Розкривний список", u"ดรอปดาวน์"}},
+    {u"Comment", {u"Comentário", u"批注", u"註解", u"Komentář", u"Kommentar", u"Opmerking", u"Kommentti", u"Commentaire", u"Kommentar", u"Megjegyzés", u"Commento", u"コメント", u"메모", u"Merknad", u"Komentarz", u"Comentariu", u"Примечание", u"Comentario", u"Kommentar", u"Açıklama", u"Komentar", u"Chú thích", u"Примітка", u"ข้อคิดเห็น"}},
+    {u"AutoShape", {u"AutoForma", u"自选图形", u"快取圖案", u"Automatický tvar", u"Autofigur", u"AutoVorm", u"Automaattinen muoto", u"Forme automatique", u"AutoForm", u"Alakzat", u"Forma", u"オートシェイプ", u"도형", u"Autofigur", u"Autokształt", u"Formă automată", u"Автофигура", u"Autoforma", u"Autofigur", u"Otomatik Şekil", u"Bentuk Otomatis", u"Hình tự động", u"Автофігура", u"รูปร่างอัตโนมัติ"}},
+    {u"Rounded Rectangle", {u"Retângulo de cantos arredondados", u"圆角矩形", u"圓角矩形", u"Zaoblený obdélník", u"Afrundet rektangel", u"Afgeronde rechthoek", u"Pyöristetty suorakulmio", u"Rectangle à coins arrondis", u"Abgerundetes Rechteck", u"Lekerekített téglalap", u"Rettangolo arrotondato", u"角丸四角形", u"모서리가 둥근 직사각형", u"Avrundet rektangel", u"Prostokąt zaokrąglony", u"Dreptunghi rotunjit", u"Скругленный прямоугольник", u"Rectángulo redondeado", u"Rundad rektangel", u"Yuvarlatılmış Dikdörtgen", u"Persegi panjang bulat", u"Hình chữ nhật góc tròn", u"Округлений прямокутник", u"สี่เหลี่ยมมุมมน"}},
+    {u"Diamond", {u"Losango", u"菱形", u"菱形", u"Kosočtverec", u"Rombe", u"Ruit", u"Vinoneliö", u"Losange", u"Raute", u"Rombusz", u"Rombo", u"ひし形", u"다이아몬드", u"Rombe", u"Romb", u"Romb", u"Ромб", u"Rombo", u"Romb", u"Elmas", u"Belah ketupat", u"Hình thoi", u"Ромб", u"รูปเพชร"}},
+    {u"Isosceles Triangle", {u"Triângulo isósceles", u"等腰三角形", u"等腰三角形", u"Rovnoramenný trojúhelník", u"Ligebenet trekant", u"Gelijkbenige driehoek", u"Tasakylkinen kolmio", u"Triangle isocèle", u"Gleichschenkliges Dreieck", u"Egyenlő szárú háromszög", u"Triangolo isoscele", u"二等辺三角形", u"이등변 삼각형", u"Likebent trekant", u"Trójkąt równoramienny", u"Triunghi isoscel", u"Равнобедренный треугольник", u"Triángulo isósceles", u"Likbent triangel", u"İkizkenar Üçgen", u"Segitiga sama kaki", u"Tam giác cân", u"Рівнобедрений трикутник", u"สามเหลี่ยมหน้าจั่ว"}},
+    {u"Right Triangle", {u"Triângulo retângulo", u"直角三角形", u"直角三角形", u"Pravoúhlý trojúhelník", u"Retvinklet trekant", u"Rechthoekige driehoek", u"Suorakulmainen kolmio", u"Triangle rectangle", u"Rechtwinkliges Dreieck", u"Derékszögű háromszög", u"Triangolo rettangolo", u"直角三角形", u"직각 삼각형", u"Rettvinklet trekant", u"Trójkąt prostokątny", u"Triunghi dreptunghic", u"Прямоугольный треугольник", u"Triángulo rectángulo", u"Rätvinklig triangel", u"Dik Üçgen", u"Segitiga siku-siku", u"Tam giác vuông", u"Прямокутний трикутник", u"สามเหลี่ยมมุมฉาก"}},
+    {u"Parallelogram", {u"Paralelogramo", u"平行四边形", u"平行四邊形", u"Rovnoběžník", u"Parallelogram", u"Parallellogram", u"Suunnikas", u"Parallélogramme", u"Parallelogramm", u"Paralelogramma", u"Parallelogramma", u"平行四辺形", u"평행 사변형", u"Parallellogram", u"Równoległobok", u"Paralelogram", u"Параллелограмм", u"Paralelogramo", u"Parallellogram", u"Paralelkenar", u"Jajaran genjang", u"Hình bình hành", u"Паралелограм", u"สี่เหลี่ยมด้านขนาน"}},
+    {u"Trapezoid", {u"Trapézio", u"梯形", u"梯形", u"Lichoběžník", u"Trapez", u"Trapezium", u"Puolisuunnikas", u"Trapèze", u"Trapez", u"Trapéz", u"Trapezio", u"台形", u"사다리꼴", u"Trapes", u"Trapez", u"Trapez", u"Трапеция", u"Trapecio", u"Parallelltrapets", u"Yamuk", u"Trapesium", u"Hình thang", u"Трапеція", u"สี่เหลี่ยมคางหมู"}},
+    {u"Hexagon", {u"Hexágono", u"六边形", u"六邊形", u"Šestiúhelník", u"Sekskant", u"Zeshoek", u"Kuusikulmio", u"Hexagone", u"Sechseck", u"Hatszög", u"Esagono", u"六角形", u"육각형", u"Sekskant", u"Sześciokąt", u"Hexagon", u"Шестиугольник", u"Hexágono", u"Hexagon", u"Altıgen", u"Segi enam", u"Hình lục giác", u"Шестикутник", u"รูปหกเหลี่ยม"}},
+    {u"Octagon", {u"Octógono", u"八边形", u"八邊形", u"Osmiúhelník", u"Ottekant", u"Achthoek", u"Kahdeksankulmio", u"Octogone", u"Achteck", u"Nyolcszög", u"Ottagono", u"八角形", u"팔각형", u"Åttekant", u"Ośmiokąt", u"Octogon", u"Восьмиугольник", u"Octágono", u"Oktagon", u"Sekizgen", u"Segi delapan", u"Hình bát giác", u"Восьмикутник", u"รูปแปดเหลี่ยม"}},
+    {u"Cross", {u"Cruz", u"十字形", u"十字形", u"Kříž", u"Kors", u"Kruis", u"Risti", u"Croix", u"Kreuz", u"Kereszt", u"Croce", u"十字形", u"십자형", u"Kors", u"Krzyż", u"Cruce", u"Крест", u"Cruz", u"Kors", u"Çarpı", u"Silang", u"Chữ thập", u"Хрест", u"กากบาท"}},
+    {u"5-Point Star", {u"Estrela de 5 pontas", u"五角星", u"五角星形", u"Pěticípá hvězda", u"5-takket stjerne", u"Ster met 5 punten", u"5-sakarainen tähti", u"Étoile à 5 branches", u"Stern mit 5 Zacken", u"Ötágú csillag", u"Stella a 5 punte", u"星 5", u"포인트가 5개인 별", u"5-tagget stjerne", u"Gwiazda 5-ramienna", u"Stea cu 5 colțuri", u"5-конечная звезда", u"Estrella de 5 puntas", u"5-uddig stjärna", u"5 Köşeli Yıldız", u"Bintang 5 titik", u"Sao 5 cánh", u"5-кутна зірка", u"ดาว 5 แฉก"}},
+    {u"Right Arrow", {u"Seta para a direita", u"右箭头", u"向右箭號", u"Šipka doprava", u"Højrepil", u"Pijl-rechts", u"Oikea nuoli", u"Flèche droite", u"Pfeil nach rechts", u"Jobbra nyíl", u"Freccia a destra", u"右矢印", u"오른쪽 화살표", u"Høyrepil", u"Strzałka w prawo", u"Săgeată dreapta", u"Стрелка вправо", u"Flecha derecha", u"Högerpil", u"Sağ Ok", u"Panah kanan", u"Mũi tên phải", u"Стрілка вправо", u"ลูกศรขวา"}},
+    {u"Freeform", {u"Forma livre", u"任意多边形", u"手繪多邊形", u"Volný tvar", u"Frihåndsfigur", u"Vrije vorm", u"Vapaa piirto", u"Forme libre", u"Freihandform", u"Szabadkézi sokszög", u"Figura a mano libera", u"フリーフォーム", u"자유형", u"Frihåndsform", u"Dowolny kształt", u"Formă liberă", u"Полилиния", u"Forma libre", u"Frihandsform", u"Serbest form", u"Bentuk bebas", u"Dạng tự do", u"Довільна фігура", u"รูปแบบอิสระ"}},
+    {u"TextBox", {u"CaixaDeTexto", u"文本框", u"文字方塊", u"TextovéPole", u"Tekstfelt", u"Tekstvak", u"Tekstiruutu", u"ZoneTexte", u"Textfeld", u"Szövegdoboz", u"CasellaDiTesto", u"テキスト ボックス", u"텍스트 상자", u"Tekstboks", u"PoleTekstowe", u"CasetăText", u"Надпись", u"CuadroDeTexto", u"Textruta", u"MetinKutusu", u"KotakTeks", u"HộpVănBản", u"ТекстовеПоле", u"กล่องข้อความ"}},
+    {u"Cube", {u"Cubo", u"立方体", u"立方體", u"Krychle", u"Terning", u"Kubus", u"Kuutio", u"Cube", u"Würfel", u"Kocka", u"Cubo", u"直方体", u"정육면체", u"Kube", u"Sześcian", u"Cub", u"Куб", u"Cubo", u"Kub", u"Küp", u"Kubus", u"Hình lập phương", u"Куб", u"ลูกบาศก์"}},
+    {u"Pentagon", {u"Pentágono", u"五边形", u"五邊形", u"Pětiúhelník", u"Femkant", u"Vijfhoek", u"Viisikulmio", u"Pentagone", u"Fünfeck", u"Ötszög", u"Pentagono", u"五角形", u"오각형", u"Femkant", u"Pięciokąt", u"Pentagon", u"Пятиугольник", u"Pentágono", u"Pentagon", u"Beşgen", u"Segi lima", u"Hình ngũ giác", u"П'ятикутник", u"รูปห้าเหลี่ยม"}},
+    {u"Donut", {u"Anel", u"同心圆", u"環形", u"Prstenec", u"Ring", u"Ring", u"Rengas", u"Anneau", u"Ring", u"Gyűrű", u"Anello", u"ドーナツ", u"도넛", u"Ring", u"Pierścień", u"Inel", u"Кольцо", u"Anillo", u"Ring", u"Halka", u"Donat", u"Hình vành khuyên", u"Кільце", u"โดนัท"}},
+};
+// clang-format on
+
+const char16_t* Translated(i32 language, const char16_t* english) {
+    if (language < 1 || language > kTranslatedLanguages || english[0] == 0) return english;
+    for (const TranslatedName& t : kTranslatedNames)
+        if (wcscmp(t.english, english) == 0) return t.names[language - 1];
+    return english;
 }
 
-const char16_t* PresetShapeName(i32 /*language*/, i32 presetType) {
-    if (presetType < 0 || presetType >= PresetShapeNameCount) return u"AutoShape";
-    return EnglishPresetShapeNames[presetType];
+} // namespace
+
+const char16_t* ObjectTypeName(i32 language, i32 objectType) {
+    if (objectType < 0 || objectType >= ObjectTypeNameCount) return u"";
+    return Translated(language, EnglishObjectTypeNames[objectType]);
+}
+
+const char16_t* PresetShapeName(i32 language, i32 presetType) {
+    if (presetType < 0 || presetType >= PresetShapeNameCount) return Translated(language, u"AutoShape");
+    return Translated(language, EnglishPresetShapeNames[presetType]);
 }
