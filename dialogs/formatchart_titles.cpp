@@ -29,7 +29,7 @@ TextRunArray& EditTextRuns() { return AppUiState.editRuns[0]; }
 TextRunArray& EditSavedRuns() { return AppUiState.editRuns[1]; }
 
 // The previous procedures of the three title edits.
-WNDPROC TitleOldProc[3] = {};
+WNDPROC TitleOldProc[4] = {};
 
 void Selection(HWND edit, i32* start, i32* end) {
     DWORD s = 0, e = 0;
@@ -148,6 +148,7 @@ LRESULT TitleEditProc(i32 which, HWND edit, UINT message, WPARAM wParam, LPARAM 
 LRESULT ChartTitleEditProc(HWND e, UINT m, WPARAM w, LPARAM l) { return TitleEditProc(0, e, m, w, l); }
 LRESULT ChartXAxisTitleEditProc(HWND e, UINT m, WPARAM w, LPARAM l) { return TitleEditProc(1, e, m, w, l); }
 LRESULT ChartYAxisTitleEditProc(HWND e, UINT m, WPARAM w, LPARAM l) { return TitleEditProc(2, e, m, w, l); }
+LRESULT ObjectTextEditProc(HWND e, UINT m, WPARAM w, LPARAM l) { return TitleEditProc(3, e, m, w, l); }
 
 void ClearEditRuns() {
     TextRunArrayClear(&EditTextRuns(), 1);
@@ -158,9 +159,10 @@ void ClearEditRuns() {
 } // namespace
 
 void SubclassTitleEdit(HWND page, int id, i32 which) {
-    static constexpr WNDPROC kProcs[3] = {ChartTitleEditProc, ChartXAxisTitleEditProc, ChartYAxisTitleEditProc};
+    static constexpr WNDPROC kProcs[4] = {ChartTitleEditProc, ChartXAxisTitleEditProc, ChartYAxisTitleEditProc,
+                                          ObjectTextEditProc};
     HWND edit = GetDlgItem(page, id);
-    if (edit == nullptr || which < 0 || which > 2) return;
+    if (edit == nullptr || which < 0 || which > 3) return;
     TitleOldProc[which] =
         reinterpret_cast<WNDPROC>(SetWindowLongPtrW(edit, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(kProcs[which])));
 }
