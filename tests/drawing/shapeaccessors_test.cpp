@@ -151,7 +151,7 @@ TEST(ShapeAccessors, DefaultNamesAndCaptions) {
 }
 
 // New objects are named in the interface language: the type word or the
-// preset's name, and for a preset without a translation its English name.
+// preset's name.
 TEST(ShapeAccessors, DefaultNamesFollowTheInterfaceLanguage) {
     struct Case {
         i32 language;
@@ -162,7 +162,7 @@ TEST(ShapeAccessors, DefaultNamesFollowTheInterfaceLanguage) {
         {9, ObjShape, 1, u"Rechteck 3"},          {8, ObjShape, 3, u"Ellipse 3"},
         {18, ObjShape, 5, u"Triángulo isósceles 3"}, {12, ObjShape, 1, u"正方形/長方形 3"},
         {17, ObjCheckBox, 0, u"Флажок 3"},          {9, ObjChart, 0, u"Diagramm 3"},
-        {9, ObjShape, 116, u"Flussdiagramm: Grenzstelle 3"}, {9, ObjShape, 185, u"Double Bracket 3"}, {0, ObjShape, 1, u"Rectangle 3"},
+        {9, ObjShape, 116, u"Flussdiagramm: Grenzstelle 3"}, {9, ObjShape, 185, u"Doppelte eckige Klammer 3"}, {0, ObjShape, 1, u"Rectangle 3"},
     };
     for (const Case& c : cases) {
         CurrentLanguage = c.language;
