@@ -355,7 +355,10 @@ void CmdEditCopy(u16, const CommandEntry*) {
     const Sheet* s = b != nullptr ? ActiveSheetOf(b) : nullptr;
     // A chart sheet's chart goes onto the clipboard as a picture.
     if (s != nullptr && IsChartSheet(s)) {
-        if (s->content != nullptr) CopyChartPictureToClipboard(static_cast<const Chart*>(s->content), nullptr);
+        // At the size the sheet shows it: the grid area above the tab strip.
+        DrawingObject frame{};
+        frame.rect = RECT{Layout.left, Layout.viewTop, Layout.cellsRight, Layout.cellsBottom};
+        if (s->content != nullptr) CopyChartPictureToClipboard(static_cast<const Chart*>(s->content), &frame);
         UpdatePasteButton();
         return;
     }

@@ -6,6 +6,7 @@
 #include "foundation/colour.h"
 #include "grid/geometry.h"
 #include "grid/panes.h"
+#include "grid/sheetview.h"
 #include "model/chart.h"
 #include "model/drawingobject.h"
 #include "model/sheet.h"
@@ -125,7 +126,8 @@ TEST_F(ChartCommands, CopyOfAChartPutsItsPictureOnTheClipboard) {
     CloseClipboard();
     Command(132);
     dibSize(&w, &h);
-    EXPECT_GT(w, 100);
+    EXPECT_EQ(w, Layout.cellsRight - Layout.left);
+    EXPECT_EQ(h, Layout.cellsBottom - Layout.viewTop);
     EXPECT_GT(h, 100);
 }
 
