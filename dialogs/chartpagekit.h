@@ -89,8 +89,8 @@ struct ChartTitleSlot {
     i32* font;
     u8** runs;
 };
-// Subclasses the edit with one of the three title procedures (0 chart, 1 X
-// axis, 2 Y axis).
+// Subclasses the edit with one of the procedures of texts with format runs
+// (0 chart title, 1 X axis title, 2 Y axis title, 3 a drawing object's text).
 void SubclassTitleEdit(HWND page, int id, i32 which);
 // Starts editing a title: its runs become the current runs, with a run at
 // 0 for its first font.

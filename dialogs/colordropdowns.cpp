@@ -14,8 +14,8 @@
 #include "platform/wcrt.h"
 #include "resources/format_texts.h"
 
-i32 FillColorChoice = -1;
-i32 FontColorChoice = -1;
+i32 CurrentFillColour = 13;
+i32 CurrentFontColour = 10;
 HFONT UiFont = nullptr;
 
 namespace {
@@ -30,8 +30,8 @@ struct ColourGrid {
     bool fill;
 };
 
-const ColourGrid kFillGrid{kCtNone, &FillColorChoice, kFillColorCommand, true};
-const ColourGrid kFontGrid{kCtAutomatic, &FontColorChoice, kFontColorCommand, false};
+const ColourGrid kFillGrid{kCtNone, &CurrentFillColour, kFillColorCommand, true};
+const ColourGrid kFontGrid{kCtAutomatic, &CurrentFontColour, kFontColorCommand, false};
 
 // -1 the top row, -2 when the cells differ (or a hatch pattern shows).
 bool CellColour(const Workbook* b, const CellFormat* f, bool fill, i32* out) {

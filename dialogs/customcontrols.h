@@ -65,9 +65,10 @@ void DrawArrowHead(HDC dc, i32 x1, i32 y1, i32 x2, i32 y2, i32 style, COLORREF c
 void DrawHorizontalBorderLine(HDC dc, i32 x1, i32 x2, i32 y, i32 style, i32 colour, i32 fullWidth);
 void DrawVerticalBorderLine(HDC dc, i32 x, i32 y1, i32 y2, i32 style, i32 colour, i32 fullWidth);
 
-// The colours the Formatting bar's Fill Color and Font Color buttons apply:
-// a palette index 8..63, or -1 (no fill, automatic font colour).
-extern i32 FillColorChoice;
-extern i32 FontColorChoice;
+// The colours the Formatting bar's Fill Color and Font Color buttons apply
+// and show under their images: a palette index 8..63, or -1 (no fill,
+// automatic font colour). The drop-down grids set them.
+extern i32 CurrentFillColour;
+extern i32 CurrentFontColour;
 // The shared 10-point Tahoma interface font, made at start-up.
 extern HFONT UiFont;

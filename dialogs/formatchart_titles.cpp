@@ -8,6 +8,7 @@
 
 #include "dialogs/chartpagekit.h"
 #include "dialogs/dialogcommon.h"
+#include "dialogs/fontspan.h"
 #include "dialogs/formatcells.h"
 #include "foundation/dates.h"
 #include "foundation/datetimetext.h"
@@ -28,7 +29,7 @@ TextRunArray& EditTextRuns() { return AppUiState.editRuns[0]; }
 TextRunArray& EditSavedRuns() { return AppUiState.editRuns[1]; }
 
 // The previous procedures of the three title edits.
-WNDPROC TitleOldProc[3] = {};
+WNDPROC TitleOldProc[4] = {};
 
 void Selection(HWND edit, i32* start, i32* end) {
     DWORD s = 0, e = 0;
@@ -37,62 +38,9 @@ void Selection(HWND edit, i32* start, i32* end) {
     *end = i32(s < e ? e : s);
 }
 
-// The font of the character at position: the last run starting at or
-// before it; the workbook's first font without one.
-i32 FontAtPosition(i32 position) {
-    const TextRunArray& runs = EditTextRuns();
-    i32 font = 0;
-    for (i32 i = 0; i < runs.count && runs.data[i]->position <= position; ++i) font = runs.data[i]->font;
-    return font;
-}
-
-// The characters start..end (end exclusive) take font; the text after
-// them keeps the font it had.
-void SetSpanFont(i32 start, i32 end, i32 length, i32 font) {
-    TextRunArray& runs = EditTextRuns();
-    const i32 after = FontAtPosition(end);
-    for (i32 i = runs.count - 1; i >= 0; --i)
-        if (runs.data[i]->position >= start && runs.data[i]->position <= end) TextRunArrayDelete(&runs, i);
-    i32 at = 0;
-    while (at < runs.count && runs.data[at]->position < start) ++at;
-    if (end < length) {
-        TextRun* tail = NewTextRun();
-        if (tail != nullptr) {
-            tail->position = end;
-            tail->font = after;
-            if (!TextRunArrayInsert(&runs, at, tail)) FreeTextRun(&tail);
-        }
-    }
-    TextRun* head = NewTextRun();
-    if (head == nullptr) return;
-    head->position = start;
-    head->font = font;
-    if (!TextRunArrayInsert(&runs, at, head)) FreeTextRun(&head);
-    TextRunArrayNormalize(&runs, length);
-}
-
 // The Font sheet (what 5) or one toggle (1 bold, 2 italic, 3 underline)
 // for the selected characters of the title edit.
-void FormatTitleSpan(HWND edit, i32 what) {
-    i32 start = 0, end = 0;
-    Selection(edit, &start, &end);
-    const i32 length = GetWindowTextLengthW(edit);
-    if (start == end || start >= length) return;
-    Workbook* b = ActiveBook();
-    if (b == nullptr || b->fonts.count == 0) return;
-    const i32 base = FontAtPosition(start);
-    Font f{};
-    CopyFont(&f, b->fonts.data[base >= 0 && base < b->fonts.count ? base : 0]);
-    switch (what) {
-        case 1: SetFontBold(&f, f.weight <= 400); break;
-        case 2: f.style ^= FontStyleItalic; break;
-        case 3: f.underline = f.underline != 0 ? 0 : 1; break;
-        default: EditFontWithSheet(GetParent(edit), ChartText(kChFont), &f); break;
-    }
-    const i32 font = InternFont(CurrentBook, &f);
-    ClearFont(&f);
-    if (font != base) SetSpanFont(start, end, length, font);
-}
+void FormatTitleSpan(HWND edit, i32 what) { ShowFontPropertySheet(edit, what, 0, ChartText(kChFont)); }
 
 // A paste: the runs make room for what the edit inserts.
 LRESULT PasteIntoTitle(WNDPROC old, HWND edit, WPARAM wParam, LPARAM lParam) {
@@ -200,6 +148,7 @@ LRESULT TitleEditProc(i32 which, HWND edit, UINT message, WPARAM wParam, LPARAM 
 LRESULT ChartTitleEditProc(HWND e, UINT m, WPARAM w, LPARAM l) { return TitleEditProc(0, e, m, w, l); }
 LRESULT ChartXAxisTitleEditProc(HWND e, UINT m, WPARAM w, LPARAM l) { return TitleEditProc(1, e, m, w, l); }
 LRESULT ChartYAxisTitleEditProc(HWND e, UINT m, WPARAM w, LPARAM l) { return TitleEditProc(2, e, m, w, l); }
+LRESULT ObjectTextEditProc(HWND e, UINT m, WPARAM w, LPARAM l) { return TitleEditProc(3, e, m, w, l); }
 
 void ClearEditRuns() {
     TextRunArrayClear(&EditTextRuns(), 1);
@@ -210,9 +159,10 @@ void ClearEditRuns() {
 } // namespace
 
 void SubclassTitleEdit(HWND page, int id, i32 which) {
-    static constexpr WNDPROC kProcs[3] = {ChartTitleEditProc, ChartXAxisTitleEditProc, ChartYAxisTitleEditProc};
+    static constexpr WNDPROC kProcs[4] = {ChartTitleEditProc, ChartXAxisTitleEditProc, ChartYAxisTitleEditProc,
+                                          ObjectTextEditProc};
     HWND edit = GetDlgItem(page, id);
-    if (edit == nullptr || which < 0 || which > 2) return;
+    if (edit == nullptr || which < 0 || which > 3) return;
     TitleOldProc[which] =
         reinterpret_cast<WNDPROC>(SetWindowLongPtrW(edit, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(kProcs[which])));
 }

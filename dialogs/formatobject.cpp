@@ -4,6 +4,8 @@
 // are read as references on the active sheet; a field that is not one
 // keeps its page with "Reference is not valid".
 #include "dialogs/formatobject.h"
+#include "dialogs/fontspan.h"
+#include "dialogs/chartpagekit.h"
 
 #include <cmath>
 #include <cstring>
@@ -132,21 +134,41 @@ void InitTextPage(HWND page) {
     DrawingObject* o = ObjectOf(page);
     SetDlgItemTextW(page, kTextLabel, Text(kFoText));
     SetDlgItemTextW(page, kTextField, o->text != nullptr ? o->text : u"");
-    // The single-page Font sheet for selected characters is not part of the
-    // program yet: the button stays hidden.
-    ShowDlgItem(page, kFontButton, 0);
+    // Labels and group boxes have one font: no Font button, no runs.
+    const bool runs = o->objectType != kTypeLabel && o->objectType != kTypeGroupBox;
+    SetDlgItemTextW(page, kFontButton, Text(kFoFontButton));
+    ShowDlgItem(page, kFontButton, runs ? 1 : 0);
+    if (runs) SubclassTitleEdit(page, kTextField, 3);
     if (o->objectType == kTypeGroupBox)
         ShowThreeD(page, kThreeDBox, o);
     else
         ShowDlgItem(page, kThreeDBox, 0);
 }
 
+ChartTitleSlot TextSlot(DrawingObject* o) { return ChartTitleSlot{&o->text, &o->fontIndex, &o->textRuns}; }
+
+// The Font button: the Font sheet for the selected characters, all of the
+// text when none are selected.
+void FontForSelectedText(HWND page) {
+    DrawingObject* o = ObjectOf(page);
+    HWND edit = GetDlgItem(page, kTextField);
+    DWORD s = 0, e = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&s), reinterpret_cast<LPARAM>(&e));
+    if (s == e) SendMessageW(edit, EM_SETSEL, 0, -1);
+    ShowFontPropertySheet(edit, FontSpanSheet, o->fontIndex, kFormatCellsTexts.At(CurrentLanguage, kFcFont));
+}
+
 LONG_PTR LeaveTextPage(HWND page) {
     DrawingObject* o = ObjectOf(page);
+    if (o->objectType == kTypeGroupBox) o->noThreeD = !IsDlgItemChecked(page, kThreeDBox);
+    if (o->objectType != kTypeLabel && o->objectType != kTypeGroupBox) {
+        // The runs followed every change of the text; they go back with it.
+        StoreTitleEdit(page, kTextField, TextSlot(o));
+        return 0;
+    }
     char16_t* text = GetDlgItemTextAlloc(page, kTextField);
     SetText(&o->text, text);
     FreeBlock(&text);
-    if (o->objectType == kTypeGroupBox) o->noThreeD = !IsDlgItemChecked(page, kThreeDBox);
     // Runs past the end of the new text go; a run at the first character
     // becomes the object's font.
     TextRunArray runs{};
@@ -446,13 +468,23 @@ PageChoice PagesOf(const DrawingObject* o) {
 
 } // namespace
 
-INT_PTR ObjectTextPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
+INT_PTR ObjectTextPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         Keep(page, lParam);
         InitTextPage(page);
         return TRUE;
     }
-    return message == WM_NOTIFY ? Notify(page, lParam, LeaveTextPage) : FALSE;
+    if (message == WM_COMMAND && LOWORD(wParam) == kFontButton) {
+        FontForSelectedText(page);
+        return TRUE;
+    }
+    if (message != WM_NOTIFY) return FALSE;
+    // While the page is active the text's runs are the edit's current runs.
+    DrawingObject* o = ObjectOf(page);
+    if (reinterpret_cast<const NMHDR*>(lParam)->code == PSN_SETACTIVE && o->objectType != kTypeLabel &&
+        o->objectType != kTypeGroupBox)
+        StartTitleEdit(TextSlot(o));
+    return Notify(page, lParam, LeaveTextPage);
 }
 
 INT_PTR ObjectCheckPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {

@@ -65,8 +65,14 @@ void DeleteSheetOfCurrentBook(i32 sheet) { DeleteSheet(CurrentBook, sheet); }
 i32 DeleteActiveSheetWithUndo() {
     Workbook* b = ActiveBook();
     if (b == nullptr || !OtherVisibleSheetExists()) return 0;
-    const i32 s = b->activeSheet;
+    i32 s = b->activeSheet;
     Sheet* sheet = b->sheets.data[s];
+    // The sheet's and the workbook's procedures see the sheet before it goes;
+    // what they changed is looked at again.
+    MacroEvents.FireSheetBeforeDelete(b, sheet);
+    b = ActiveBook();
+    if (b == nullptr || !OtherVisibleSheetExists() || b->sheets.data[b->activeSheet] != sheet) return 0;
+    s = b->activeSheet;
     if (IsChartSheet(sheet)) {
         if (!PushSheetUndo(CurrentBook, s, UndoDeleteChartSheet)) return 0;
         UndoRecord* r = UndoRecordArrayLast(&UndoStack);

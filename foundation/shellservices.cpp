@@ -13,6 +13,7 @@ HWND MainWindow = nullptr;
 static char16_t FontNameBuffer[32] = u"Tahoma";
 const char16_t* FontName = FontNameBuffer;
 i32 FontSize = 200;
+u32 FocusActiveCell = 0;
 COLORREF FocusCellColour = RGB(0, 176, 80);
 
 void SetFontName(const char16_t* face) {

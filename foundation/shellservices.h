@@ -14,11 +14,13 @@ extern HWND MainWindow;
 // The locale settings are in foundation/locale.h.
 
 // Settings: the standard font face and its height in twips (new workbooks
-// and default row heights), the colour that marks the focus cell.  The
-// shell's settings read and write these ("FontName", "FontSize",
+// and default row heights), whether the active cell's row and column are
+// shaded and the colour they are shaded towards.  The shell's settings read
+// and write these ("FontName", "FontSize", "FocusActiveCell",
 // "FocusCellColor"); until then they hold their defaults.
 extern const char16_t* FontName;
 extern i32 FontSize;
+extern u32 FocusActiveCell;
 extern COLORREF FocusCellColour;
 // Sets FontName to a copy of the face, cut to 31 units; an empty or null
 // face leaves it as it is.

@@ -4,6 +4,7 @@
 #include "grid/pointing.h"
 
 #include "foundation/buffers.h"
+#include "foundation/shellservices.h"
 #include "formula/recalc.h"
 #include "grid/condformat.h"
 #include "grid/geometry.h"
@@ -32,6 +33,11 @@ COLORREF ResolveColourIndex(const Workbook* book, u32 index) {
 COLORREF SelectionShade(COLORREF c) {
     const u32 r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
     return RGB(r - r / 4, g - g / 4, b - b / 4);
+}
+
+COLORREF FocusShade(COLORREF c) {
+    const COLORREF f = FocusCellColour;
+    return RGB((GetRValue(c) + GetRValue(f)) / 2, (GetGValue(c) + GetGValue(f)) / 2, (GetBValue(c) + GetBValue(f)) / 2);
 }
 
 namespace {

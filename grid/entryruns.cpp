@@ -5,6 +5,8 @@
 #include "model/cell.h"
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
+#include "platform/clipboard.h"
+#include "platform/codepage.h"
 #include "platform/control.h"
 #include "platform/window.h"
 
@@ -97,6 +99,36 @@ void EditNoteSelectionDelete(HWND edit) {
     i32 s = 0, e = 0;
     Selection(edit, &s, &e);
     if (s < GetWindowTextLengthW(edit)) NoteEditChange(edit, s, e, 0);
+}
+
+namespace {
+
+// The length of the text a paste into the control would insert: the
+// clipboard's Unicode text, else its narrow text in the code page.
+i32 ClipboardTextLength(HWND owner) {
+    if (!OpenClipboard(owner)) return 0;
+    i32 length = 0;
+    if (auto* wide = static_cast<const char16_t*>(GetClipboardData(CF_UNICODETEXT))) {
+        const size_t cap = LocalSize(const_cast<char16_t*>(wide)) / sizeof(char16_t);
+        while (size_t(length) < cap && wide[length] != 0) ++length;
+    } else if (auto* narrow = static_cast<const char*>(GetClipboardData(CF_TEXT))) {
+        const size_t cap = LocalSize(const_cast<char*>(narrow));
+        int n = 0;
+        while (size_t(n) < cap && narrow[n] != 0) ++n;
+        length = n > 0 ? MultiByteToWideChar(CP_ACP, 0, narrow, n, nullptr, 0) : 0;
+    }
+    CloseClipboard();
+    return length;
+}
+
+} // namespace
+
+void EditPasteText(HWND edit) {
+    const i32 length = ClipboardTextLength(edit);
+    if (length <= 0) return;
+    i32 s = 0, e = 0;
+    Selection(edit, &s, &e);
+    NoteEditChange(edit, s, e, length);
 }
 
 void EditUndoRuns(HWND edit) {

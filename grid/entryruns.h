@@ -13,6 +13,9 @@ void NoteEditChange(HWND edit, i32 start, i32 end, i32 inserted);
 void EditNoteBackspace(HWND edit);
 void EditNoteDeleteKey(HWND edit);
 void EditNoteSelectionDelete(HWND edit);
+// A paste into the control: the clipboard's text, when there is any, is
+// noted as typed over the selection.
+void EditPasteText(HWND edit);
 // The run side of the control's undo: the runs before the last change
 // group and the present ones change places.
 void EditUndoRuns(HWND edit);

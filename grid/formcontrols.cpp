@@ -17,9 +17,11 @@
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
+#include "foundation/shellservices.h"
+#include "model/units.h"
 #include "platform/window.h"
 
-ControlTrackState ControlTrack{-1, {}, 0};
+ControlTrackState ControlTrack{-1, {}, 0, {}};
 
 namespace {
 
@@ -91,6 +93,38 @@ i32 ScrollPartAt(const DrawingObject* o, const RECT& r, POINT p) {
     if (at < parts[3]) return 3;
     if (at < parts[4]) return 4;
     return 5;
+}
+
+// The scroll strip of a list box that holds more items than it shows: the
+// right edge of its inner rectangle, 255 twips wide; false without one.
+bool ListScrollStrip(const DrawingObject* o, const RECT& r, RECT* strip) {
+    if (o->itemCount <= o->pageChange) return false;
+    const i32 frame = ListFrame(o);
+    *strip = RECT{r.right - frame - TwipsToPixelsY(255), r.top + frame, r.right - frame, r.bottom - frame};
+    return strip->right > strip->left && strip->bottom > strip->top;
+}
+
+// The part of the list box's strip under p (1-5 as for a scroll bar).
+i32 ListScrollPartAt(const DrawingObject* o, const RECT& strip, POINT p) {
+    i32 parts[6];
+    CalcScrollBarParts(&strip, parts, 0, o->itemCount - o->pageChange, o->pageChange, o->value, 1);
+    if (p.y < parts[1]) return 1;
+    if (p.y < parts[2]) return 2;
+    if (p.y < parts[3]) return 3;
+    if (p.y < parts[4]) return 4;
+    return 5;
+}
+
+// Scrolls the list box's first shown item by the part's step.
+void StepList(i32 book, i32 sheet, i32 index, i32 part) {
+    DrawingObject* o = ObjectAt(book, sheet, index);
+    if (o == nullptr) return;
+    const i32 page = o->pageChange > 0 ? o->pageChange : 1;
+    const i32 step = part == 1 ? -1 : part == 2 ? -page : part == 4 ? page : part == 5 ? 1 : 0;
+    const i32 v = Clamp(o->value + step, 0, o->itemCount > o->pageChange ? o->itemCount - o->pageChange : 0);
+    if (v == o->value) return;
+    o->value = v;
+    Repaint(book, sheet, index);
 }
 
 void StepValue(i32 book, i32 sheet, i32 index, i32 delta) {
@@ -179,7 +213,7 @@ i32 ControlPress(i32 book, i32 sheet, i32 index, POINT window) {
     if (o->objectFlags & ObjectDisabled) return 1;
     RECT r = o->rect;
     ForEachPaneRect(nullptr, kPaneHitTest, index, &r, &window);
-    ControlTrack = ControlTrackState{index, r, 0};
+    ControlTrack = ControlTrackState{index, r, 0, window};
     switch (o->objectType) {
         case ObjButton:
             o->pressedPart = 1;
@@ -216,6 +250,7 @@ i32 ControlPress(i32 book, i32 sheet, i32 index, POINT window) {
             o->pressedPart = up ? 1 : 2;
             Repaint(book, sheet, index);
             StepValue(book, sheet, index, up ? o->increment : -o->increment);
+            SetTimer(MainWindow, kSpinnerTimer, 250, nullptr);
             break;
         }
         case ObjScrollBar: {
@@ -234,9 +269,20 @@ i32 ControlPress(i32 book, i32 sheet, i32 index, POINT window) {
                              : part == 5 ? o->increment
                                          : 0;
             StepValue(book, sheet, index, step);
+            if (step != 0) SetTimer(MainWindow, kScrollBarTimer, 500, nullptr);
             break;
         }
         case ObjListBox: {
+            RECT strip{};
+            if (ListScrollStrip(o, r, &strip) && PtInRect(&strip, window)) {
+                const i32 part = ListScrollPartAt(o, strip, window);
+                if (part == 3) break;
+                o->pressedPart = part;
+                StepList(book, sheet, index, part);
+                Repaint(book, sheet, index);
+                SetTimer(MainWindow, kListBoxTimer, 500, nullptr);
+                break;
+            }
             const i32 row = (window.y - (r.top + ListFrame(o))) / ListRowHeight();
             if (row >= 0 && row < o->pageChange && o->value + row < o->itemCount) {
                 o->selection = o->value + row + 1;
@@ -264,6 +310,7 @@ i32 ControlPress(i32 book, i32 sheet, i32 index, POINT window) {
 
 i32 ControlTrackMove(POINT window) {
     if (ControlTrack.index < 0) return 0;
+    ControlTrack.last = window;
     const Workbook* b = ActiveBook();
     if (b == nullptr) return 1;
     const i32 book = CurrentBook, sheet = b->activeSheet, index = ControlTrack.index;
@@ -283,6 +330,52 @@ i32 ControlTrackMove(POINT window) {
     Repaint(book, sheet, index);
     WriteControlToLinkedCell(book, sheet, index);
     return 1;
+}
+
+void ControlTimer(UINT_PTR id) {
+    KillTimer(MainWindow, id);
+    const Workbook* b = ActiveBook();
+    if (ControlTrack.index < 0 || b == nullptr) return;
+    const i32 book = CurrentBook, sheet = b->activeSheet, index = ControlTrack.index;
+    DrawingObject* o = ObjectAt(book, sheet, index);
+    if (o == nullptr || o->pressedPart == 0) return;
+    const RECT& r = ControlTrack.track;
+    const POINT p = ControlTrack.last;
+    // Away from the control (or its pressed part) the timer keeps running
+    // and does nothing.
+    const bool inside = PtInRect(&r, p) != 0;
+    switch (id) {
+        case kSpinnerTimer: {
+            if (o->objectType != ObjSpinner) return;
+            const bool upper = p.y < (r.top + r.bottom) / 2;
+            if (inside && o->pressedPart == (upper ? 1 : 2))
+                StepValue(book, sheet, index, upper ? o->increment : -o->increment);
+            SetTimer(MainWindow, id, 100, nullptr);
+            return;
+        }
+        case kScrollBarTimer: {
+            if (o->objectType != ObjScrollBar) return;
+            const i32 part = inside ? ScrollPartAt(o, r, p) : 0;
+            if (part == o->pressedPart && part != 3) {
+                const i32 step = part == 1   ? -o->increment
+                                 : part == 2 ? -o->pageChange
+                                 : part == 4 ? o->pageChange
+                                             : o->increment;
+                StepValue(book, sheet, index, step);
+            }
+            SetTimer(MainWindow, id, 50, nullptr);
+            return;
+        }
+        case kListBoxTimer: {
+            if (o->objectType != ObjListBox) return;
+            RECT strip{};
+            if (ListScrollStrip(o, r, &strip) && PtInRect(&strip, p) && ListScrollPartAt(o, strip, p) == o->pressedPart)
+                StepList(book, sheet, index, o->pressedPart);
+            SetTimer(MainWindow, id, 50, nullptr);
+            return;
+        }
+        default: return;
+    }
 }
 
 i32 ControlRelease(POINT window) {

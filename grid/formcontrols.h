@@ -11,8 +11,15 @@
 struct ControlTrackState {
     i32 index; // -1 none
     RECT track;
-    i32 grab; // a dragged thumb: the stylus less the thumb's start
+    i32 grab;   // a dragged thumb: the stylus less the thumb's start
+    POINT last; // where the stylus is, for the repeat timers
 };
+// The repeat timers of a held control (main window): 3 a spinner (250 ms,
+// then every 100), 4 a scroll bar and 5 a list box's scroll bar (500 ms,
+// then every 50). A tick repeats the pressed part's step while the stylus
+// stays on that part; the release kills them.
+enum : UINT_PTR { kSpinnerTimer = 3, kScrollBarTimer = 4, kListBoxTimer = 5 };
+void ControlTimer(UINT_PTR id);
 extern ControlTrackState ControlTrack;
 
 // 1 when the control took the press (a disabled control takes it and does

@@ -11,11 +11,14 @@
 #include "grid/commentwindow.h"
 #include "grid/cellentry.h"
 #include "grid/dropdownlist.h"
+#include "grid/formcontrols.h"
 #include "grid/headerresize.h"
+#include "grid/incelledit.h"
 #include "grid/navigation.h"
 #include "grid/objselect.h"
 #include "grid/pointing.h"
 #include "grid/selection.h"
+#include "grid/sheettabs.h"
 #include "grid/sheetview.h"
 #include "editing/storecell.h"
 #include "foundation/cellformat.h"
@@ -85,9 +88,13 @@ void EndCommentHold(HWND hwnd) {
     }
 }
 
-i32 HitTestSheetPoint(i32 x, i32 y, i32* row, i32* col) {
+i32 HitTestSheetPoint(i32 x, i32 y, i32* row, i32* col, i32* tab) {
     const Workbook* b = ActiveBook();
     const Sheet* s = b != nullptr ? ActiveSheetOf(b) : nullptr;
+    if (s != nullptr && IsChartSheet(s)) {
+        if (y >= Layout.cellsBottom && x >= Layout.tabsLeft && x < Layout.tabsRight) return HitTestSheetTab(x, y, tab);
+        return HitNothing;
+    }
     if (s == nullptr || !IsGridSheet(s) || ActiveGrid() == nullptr) return HitNothing;
     if (y < Layout.headerTop) return HitNothing;
     if (y < Layout.cellsTop) {
@@ -100,7 +107,7 @@ i32 HitTestSheetPoint(i32 x, i32 y, i32* row, i32* col) {
         return HitColumnHeader;
     }
     if (y >= Layout.cellsBottom) {
-        if (x >= Layout.tabsLeft && x < Layout.tabsRight) return HitSheetTab;
+        if (x >= Layout.tabsLeft && x < Layout.tabsRight) return HitTestSheetTab(x, y, tab);
         return x >= Layout.cellsRight ? HitBelowRight : HitBelowCells;
     }
     const i32 r = RowAtY(y);
@@ -119,12 +126,31 @@ LRESULT MainWndLButtonDown(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
     // A press on the sheet ends typing in the comment editor, which keeps
     // the text.
     if (CommentEditor != nullptr && IsWindow(CommentEditor)) SetFocus(hwnd);
-    i32 row = 0, col = 0;
-    const i32 zone = HitTestSheetPoint(X(point), Y(point), &row, &col);
+    i32 row = 0, col = 0, tab = -1;
+    const i32 zone = HitTestSheetPoint(X(point), Y(point), &row, &col, &tab);
+    const Workbook* book = ActiveBook();
+    const Sheet* sheet = book != nullptr ? ActiveSheetOf(book) : nullptr;
+    if (sheet == nullptr) return 0;
+    // A tap on a tab activates its sheet; an open entry is committed first,
+    // and while a reference is being pointed at the tap does nothing.
+    if (zone == HitSheetTab) {
+        if (PointMode.active || !CommitOpenEdit()) return 0;
+        ActivateSheet(CurrentBook, tab);
+        return 0;
+    }
+    if (IsChartSheet(sheet)) {
+        if (zone == HitNothing) Host.FormatActiveChart();
+        return 0;
+    }
     // An armed drawing tool takes every press; one outside the cells ends
     // a curve or freeform.
     if (DrawTool.active) return DrawToolPress(POINT{X(point), Y(point)}), 0;
     if (zone < HitSelectAll || zone > HitCell) return 0;
+    // A tap on the text being edited in the cell places the caret there.
+    if (zone == HitCell && AppUiState.cellEditMode != 0 && PlaceEditCaretAtPoint(X(point), Y(point))) {
+        SetCapture(hwnd);
+        return 0;
+    }
     if (AppUiState.cellEditMode != 0) {
         // While a formula is typed the tapped Area may go into it.
         const Area tapped = zone == HitSelectAll      ? Area{0, MaxRow, 0, MaxColumn}
@@ -159,6 +185,8 @@ LRESULT MainWndLButtonDown(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
                     CommentHold = CommentHoldState{1, row, col};
                     SetTimer(MainWindow, kCommentHoldTimer, 500, nullptr);
                 }
+                // A tap on a linked cell follows the link instead of dragging.
+                if (Host.FollowHyperlinkAt(CurrentBook, ActiveBook()->activeSheet, row, col)) return 0;
             }
             BeginDragSelection(0);
             return 0;
@@ -189,6 +217,7 @@ LRESULT MainWndMouseMove(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
             col != CommentHold.column)
             EndCommentHold(hwnd);
     }
+    if (InCellDragging) return ExtendInCellSelection(X(point), Y(point)), 0;
     if (ObjectMouseMove(X(point), Y(point))) return 0;
     if (ColumnResize.active) return ColumnResizeMove(X(point)), 0;
     if (RowResize.active) return RowResizeMove(Y(point)), 0;
@@ -206,6 +235,12 @@ LRESULT MainWndLButtonUp(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
     EndCommentHold(hwnd);
     for (UINT_PTR id = 1; id <= 7; ++id) KillTimer(hwnd, id);
     DragSelection.timer = 0;
+    if (InCellDragging) {
+        ExtendInCellSelection(X(point), Y(point));
+        InCellDragging = 0;
+        if (GetCapture() == hwnd) ReleaseCapture();
+        return 0;
+    }
     if (ObjectLButtonUp(X(point), Y(point))) return 0;
     if (ColumnResize.active) return ColumnResizeEnd(), 0;
     if (RowResize.active) return RowResizeEnd(), 0;
@@ -226,6 +261,10 @@ LRESULT MainWndTimer(HWND hwnd, UINT, WPARAM id, LPARAM) {
         KillTimer(hwnd, id);
         if (CommentHold.timer) ShowCommentPopup(hwnd);
         CommentHold.timer = 0;
+        return 0;
+    }
+    if (id == kSpinnerTimer || id == kScrollBarTimer || id == kListBoxTimer) {
+        ControlTimer(id);
         return 0;
     }
     if (id == kDropDownScrollTimer || id == kDropDownStepTimer) {
@@ -316,14 +355,28 @@ LRESULT MainWndLButtonDblClk(HWND hwnd, UINT message, WPARAM keys, LPARAM point)
         }
     }
     if (zone != HitCell) return MainWndLButtonDown(hwnd, message, keys, point);
+    // A double tap on the selected object opens its Format sheet (its text
+    // is edited there), not an edit of the cell under it.
+    if (AppUiState.cellEditMode == 0) {
+        const SheetGrid* g = ActiveGrid();
+        const i32 object = FindObjectAtPoint(POINT{X(point), Y(point)});
+        if (object >= 0) {
+            if (g != nullptr && g->selectedObject == object) Host.ShowFormatObjectSheet();
+            return 0;
+        }
+    }
     // The sheet's event procedures may take the double tap.
     if (Workbook* b = ActiveBook();
         b != nullptr && MacroEvents.FireSheetBeforeDoubleClick(b, SheetAt(CurrentBook, b->activeSheet), row, col))
         return 0;
     // So may an ON.DOUBLECLICK macro.
     if (AppUiState.cellEditMode == 0 && RunSheetMacroHook(&AppUiState.onDoubleClickHooks)) return 0;
-    if (AppUiState.cellEditMode != 0) return 0;
+    // While editing, the word under the stylus is selected.
+    if (AppUiState.cellEditMode != 0) return SelectWordAtPoint(X(point), Y(point)), 0;
     if (PickDateForCell(row, col)) return 0;
-    if (IsEditDirectlyInCell()) BeginCellEdit();
+    if (IsEditDirectlyInCell()) {
+        BeginCellEdit();
+        if (PlaceEditCaretAtPoint(X(point), Y(point))) InCellDragging = 0;
+    }
     return 0;
 }

@@ -28,8 +28,9 @@ extern HWND CommentPopup;
 void EndCommentHold(HWND hwnd);
 
 // The zone under a window point of the active sheet; *row and *col get the
-// cell or header under it (either may be null).
-i32 HitTestSheetPoint(i32 x, i32 y, i32* row, i32* col);
+// cell or header under it, *tab the sheet of a tab (any may be null). On a
+// chart sheet only the tab strip answers.
+i32 HitTestSheetPoint(i32 x, i32 y, i32* row, i32* col, i32* tab = nullptr);
 
 LRESULT MainWndLButtonDown(HWND hwnd, UINT message, WPARAM keys, LPARAM point);
 LRESULT MainWndMouseMove(HWND hwnd, UINT message, WPARAM keys, LPARAM point);

@@ -28,6 +28,8 @@
 #include "platform/file.h"
 #include "platform/png.h"
 #include "resources/pdfoptions_dialog.h"
+#include "resources/pdfoptions_texts.h"
+#include "foundation/locale.h"
 
 PdfExportOptions PdfOptions = {PrintScopeActiveSheet};
 
@@ -578,11 +580,12 @@ INT_PTR PdfOptionsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
         case WM_INITDIALOG: {
             SetWindowLongPtrW(dialog, DWL_USER, lParam);
             const PdfExportOptions* options = reinterpret_cast<const PdfExportOptions*>(lParam);
-            SetWindowTextW(dialog, u"PDF Options");
-            SetDlgItemTextW(dialog, kPdfOptionsLabel, u"Print what");
-            SetDlgItemTextW(dialog, kPdfOptionsSelection, u"Selection");
-            SetDlgItemTextW(dialog, kPdfOptionsActiveSheet, u"Active sheet");
-            SetDlgItemTextW(dialog, kPdfOptionsWorkbook, u"Entire workbook");
+            const auto text = [](i32 i) { return kPdfOptionsTexts.At(CurrentLanguage, i); };
+            SetWindowTextW(dialog, text(kPoCaption));
+            SetDlgItemTextW(dialog, kPdfOptionsLabel, text(kPoPrintWhat));
+            SetDlgItemTextW(dialog, kPdfOptionsSelection, text(kPoSelection));
+            SetDlgItemTextW(dialog, kPdfOptionsActiveSheet, text(kPoActiveSheet));
+            SetDlgItemTextW(dialog, kPdfOptionsWorkbook, text(kPoWorkbook));
             const i32 current = kPdfOptionsSelection + i32(options->scope <= PrintScopeWorkbook ? options->scope : 1);
             CheckRadioButton(dialog, kPdfOptionsSelection, kPdfOptionsWorkbook, current);
             SetFocus(GetDlgItem(dialog, current));

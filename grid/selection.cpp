@@ -207,6 +207,8 @@ void SetSheetSelection(i32 book, i32 sheet, const Area* area, i32 setActive, i32
             if (was.row != row) InvalidateRowHeader(was.row), InvalidateRowHeader(row);
             if (was.column != col) InvalidateColumnHeader(was.column), InvalidateColumnHeader(col);
             if (was.row != row || was.column != col) InvalidateCell(was.row, was.column), InvalidateCell(row, col);
+            // The focus shading of the old and the new row and column.
+            if (FocusActiveCell && (was.row != row || was.column != col)) InvalidateGridRect();
         }
         AppUiState.cellEditMode = 0;
         AppUiState.editInCell = 0;

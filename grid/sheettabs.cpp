@@ -1,8 +1,11 @@
 // Sheet tab strip painting.
 #include "grid/sheettabs.h"
 
+#include <cstdlib>
+
 #include "foundation/shellservices.h"
 #include "grid/gdiprims.h"
+#include "grid/mouse.h"
 #include "grid/sheetview.h"
 #include "model/units.h"
 #include "model/workbook.h"
@@ -153,6 +156,57 @@ void PaintSheetTabs(HDC dc) {
     SelectObject(dc, oldFont);
     SetTextColor(dc, oldColour);
     SetBkMode(dc, oldMode);
+}
+
+i32 HitTestSheetTab(i32 x, i32 y, i32* sheet) {
+    const Workbook* b = ActiveBook();
+    if (b == nullptr) return HitBelowCells;
+    const i32 top = Layout.cellsBottom, bottom = Layout.stripBottom;
+    const i32 h = (bottom - top) / 2, q = h / 2, mid = (top + bottom) / 2;
+    i32 first = b->firstTab >= 0 && b->firstTab < b->sheets.count ? b->firstTab : 0;
+    while (first < b->sheets.count && IsSheetHidden(b->sheets.data[first])) ++first;
+    const i32 before = PrevVisibleSheet(first);
+    const auto on = [sheet](i32 s) {
+        if (sheet != nullptr) *sheet = s;
+        return i32(HitSheetTab);
+    };
+    // The right slope of the tab scrolled out to the left; over the active
+    // tab only its lower half shows.
+    if (before >= 0) {
+        const i32 dx = x - Layout.tabsLeft;
+        if (first != b->activeSheet && (h - dx) * 2 > y - top) return on(before);
+        if (first == b->activeSheet && std::abs(y - mid) < (q - dx) * 2) return on(before);
+    }
+    HDC dc = GetDC(MainWindow);
+    HGDIOBJ old = dc != nullptr ? SelectObject(dc, TabFont(700)) : nullptr;
+    i32 result = HitBelowCells, x0 = Layout.tabsLeft;
+    for (i32 s = first; s >= 0 && s < b->sheets.count; s = NextVisibleSheet(b, s)) {
+        if (x <= x0 + h) {
+            // The left slope: whole on the active tab and on a first tab with
+            // nothing before it, else only the half the neighbour leaves.
+            const bool whole = s == b->activeSheet || (s == first && before < 0);
+            if (whole ? y - top < (x - x0) * 2 : std::abs(y - mid) < (x - q - x0) * 2) result = on(s);
+            break;
+        }
+        const i32 right = x0 + h + (dc != nullptr ? TextWidth(dc, b->sheets.data[s]->name) : 0);
+        if (x <= right) {
+            result = on(s);
+            break;
+        }
+        const i32 next = NextVisibleSheet(b, s);
+        const bool inSlope = next >= 0 && next == b->activeSheet ? std::abs(y - mid) < (right + q - x) * 2
+                                                                  : y - top < (right + h - x) * 2;
+        if (inSlope) {
+            result = on(s);
+            break;
+        }
+        x0 = right;
+    }
+    if (dc != nullptr) {
+        SelectObject(dc, old);
+        ReleaseDC(MainWindow, dc);
+    }
+    return result;
 }
 
 void ScrollSheetTabsToActive() {

@@ -4,6 +4,11 @@
 #include "platform/gdi.h"
 
 void PaintSheetTabs(HDC dc);
+// The tab under a point of the strip: 5 (HitSheetTab) with *sheet set when
+// the point lies on a tab, the half-hidden one before the first shown tab
+// included; 7 (HitBelowCells) elsewhere in the strip. The tabs overlap by
+// their slopes, and a slope belongs to the tab drawn over it.
+i32 HitTestSheetTab(i32 x, i32 y, i32* sheet);
 // The nearest visible sheet before the given one in the current workbook,
 // or -1.
 i32 PrevVisibleSheet(i32 sheet);

@@ -323,8 +323,13 @@ i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 r
         const bool isActive = row == g->activeCell.row && col == g->activeCell.column;
         const i32 noObject = g->selectedObject < 0;
         const i32 shade = noObject && inSelection && !isActive;
+        // With the focus option the active cell's row and column show
+        // through a shade of the focus colour.
+        const i32 focus = FocusActiveCell && noObject && !inSelection &&
+                          (row == g->activeCell.row || col == g->activeCell.column);
         COLORREF fore = ResolveColourIndex(b, at.patternColour), back = ResolveColourIndex(b, at.backgroundColour);
         if (shade) fore = SelectionShade(fore), back = SelectionShade(back);
+        if (focus) fore = FocusShade(fore), back = FocusShade(back);
         FillPattern(dc, at.fillPattern, &rect, fore, back);
         const i32 borderShade = noObject && inSelection;
         if (at.topStyle == 5 || at.topStyle == 6) {

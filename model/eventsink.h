@@ -46,6 +46,9 @@ struct MacroEventSink {
     void (*FireWorkbookNewSheet)(Workbook* workbook, Sheet* sheet) = [](Workbook*, Sheet*) {};
     void (*FireSheetActivate)(Workbook* workbook, Sheet* sheet) = [](Workbook*, Sheet*) {};
     void (*FireSheetDeactivate)(Workbook* workbook, Sheet* sheet) = [](Workbook*, Sheet*) {};
+    void (*FireSheetBeforeDelete)(Workbook* workbook, Sheet* sheet) = [](Workbook*, Sheet*) {};
+    void (*FireSheetFollowHyperlink)(Workbook* workbook, Sheet* sheet, Hyperlink* hyperlink) = [](Workbook*, Sheet*,
+                                                                                                  Hyperlink*) {};
     i32 (*FireSheetBeforeDoubleClick)(Workbook* workbook, Sheet* sheet, i32 row,
                                       i32 column) = [](Workbook*, Sheet*, i32, i32) { return 0; };
     void (*FireSheetCalculate)(Workbook* workbook, Sheet* sheet) = [](Workbook*, Sheet*) {};

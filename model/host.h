@@ -55,6 +55,10 @@ struct AppHost {
     // The Format sheet of the selected drawing object (a new text box or
     // control opens it at once).
     void (*ShowFormatObjectSheet)() = [] {};
+    // Follows the hyperlink of a cell (shell): 1 when the cell has one.
+    i32 (*FollowHyperlinkAt)(i32 book, i32 sheet, i32 row, i32 col) = [](i32, i32, i32, i32) { return 0; };
+    // The Format sheet of the active chart sheet's chart (dialogs).
+    void (*FormatActiveChart)() = [] {};
     void (*UpdateColorButtons)() = [] {};
     void (*UpdateEndModeIndicator)() = [] {};
     void (*UpdateStatusSummary)() = [] {};

@@ -756,7 +756,9 @@ LRESULT CommandBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             if (rb == nullptr) return FALSE;
             for (Strip& strip : s->strips) {
                 if (strip.instance != rb->hInstOld || strip.id != rb->nIDOld) continue;
-                HBITMAP fresh = LoadBitmapW(rb->hInstNew, MAKEINTRESOURCEW(rb->nIDNew));
+                // Without an instance the new id is a bitmap the bar takes over.
+                HBITMAP fresh = rb->hInstNew == nullptr ? reinterpret_cast<HBITMAP>(rb->nIDNew)
+                                                        : LoadBitmapW(rb->hInstNew, MAKEINTRESOURCEW(rb->nIDNew));
                 if (fresh == nullptr) return FALSE;
                 // The images of the old strip now come from the new one.
                 for (ImageRef& img : s->images)

@@ -138,6 +138,9 @@ constexpr UINT TB_GETSTATE = WM_USER + 18;
 constexpr UINT TB_GETBUTTON = WM_USER + 23;
 constexpr UINT TB_BUTTONCOUNT = WM_USER + 24;
 constexpr UINT TB_COMMANDTOINDEX = WM_USER + 25;
+// The images of a strip come from another bitmap: a resource of hInstNew,
+// or without an instance the bitmap handle nIDNew, which the bar then owns
+// (old strips are named the same way).
 constexpr UINT TB_REPLACEBITMAP = WM_USER + 46;
 constexpr UINT TB_GETRECT = WM_USER + 51;
 constexpr UINT TBN_DROPDOWN = UINT(-710);

@@ -4,6 +4,7 @@
 #include "platform/commdlg.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,7 @@ constexpr int kIdName = 1152;
 constexpr int kIdType = 1136;
 constexpr int kIdAll = 1056;
 constexpr int kIdSelection = 1057;
+constexpr int kIdPages = 1060;
 constexpr int kIdSheet = 1058;
 
 using Filters = std::vector<std::pair<std::u16string, std::u16string>>;
@@ -269,9 +271,19 @@ std::u16string FileDialogStartFolder(const OPENFILENAMEW* ofn) {
     if (ofn->lpstrFile != nullptr && ofn->lpstrFile[0] == u'\\') choices.push_back(FolderOf(ofn->lpstrFile));
     if (ofn->lpstrInitialDir != nullptr && *ofn->lpstrInitialDir) choices.push_back(ofn->lpstrInitialDir);
     if (!lastFolder.empty()) choices.push_back(lastFolder);
-    choices.push_back(DocumentsFolder());
+    // The documents folder when there is one, else the home folder: the
+    // root only when the account has neither.
+    LPITEMIDLIST list = nullptr;
+    char16_t documents[MAX_PATH] = u"";
+    if (SHGetSpecialFolderLocation(nullptr, CSIDL_PERSONAL, &list) == 0 && list != nullptr) {
+        SHGetPathFromIDList(list, documents);
+        ILFree(list);
+    }
+    if (documents[0] != 0) choices.push_back(documents);
+    const char* home = getenv("HOME");
+    if (home != nullptr && home[0] == '/') choices.push_back(HostPathToDevice(home));
     for (const std::u16string& f : choices)
-        if (IsFolder(f)) return f;
+        if (!f.empty() && IsFolder(f)) return f;
     return u"\\";
 }
 
@@ -330,6 +342,7 @@ BOOL RunFileDialog(OPENFILENAMEW* ofn, bool save) {
 struct PrintDialogState {
     DWORD range;
     std::u16string path;
+    int pages;
 };
 
 INT_PTR PrintDialogProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -342,6 +355,11 @@ INT_PTR PrintDialogProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
                          : s->range == PD_SELECTSELECTION ? kIdSelection
                                                           : kIdSheet);
         SetDlgItemTextW(dlg, kIdName, s->path.c_str());
+        if (s->pages > 0) {
+            const std::u16string pages = std::u16string(PlatformText(u"Pages:")) + u" " +
+                                         Utf8ToUtf16(std::to_string(s->pages));
+            SetDlgItemTextW(dlg, kIdPages, pages.c_str());
+        }
         return TRUE;
     }
     if (s == nullptr || message != WM_COMMAND) return FALSE;
@@ -390,6 +408,7 @@ BOOL PrintDlgW(PRINTDLGW* pd) {
     // The dialog opens with the range the caller asks for.
     s.range = pd->dwFlags & PD_SELECTMASK;
     s.path = DefaultPdfPath();
+    s.pages = pd->nPages;
     PrintAnswer extra{{750, 750, 750, 750}, 1, 0};
     bool chosen = false;
     if (scripted || TestAnswersRequired()) {
@@ -404,17 +423,18 @@ BOOL PrintDlgW(PRINTDLGW* pd) {
              PlatformText(u"&All sheets")},
             {u"BUTTON", kIdSelection, BS_AUTORADIOBUTTON | WS_VISIBLE, 0, 10, 23, 108, 10, PlatformText(u"&Selection")},
             {u"BUTTON", kIdSheet, BS_AUTORADIOBUTTON | WS_VISIBLE, 0, 10, 34, 108, 10, PlatformText(u"Active s&heet")},
-            {u"STATIC", kNoControlId, SS_LEFT | WS_VISIBLE, 0, 4, 54, 120, 10, PlatformText(u"&PDF file:")},
-            {u"EDIT", kIdName, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 4, 65, 120, 12,
+            {u"STATIC", kIdPages, SS_LEFT | WS_VISIBLE, 0, 4, 52, 120, 10, nullptr},
+            {u"STATIC", kNoControlId, SS_LEFT | WS_VISIBLE, 0, 4, 65, 120, 10, PlatformText(u"&PDF file:")},
+            {u"EDIT", kIdName, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 4, 76, 120, 12,
              nullptr},
-            {u"BUTTON", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 32, 84, 44, 14,
+            {u"BUTTON", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 32, 95, 44, 14,
              PlatformText(u"OK")},
-            {u"BUTTON", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, 80, 84, 44, 14, PlatformText(u"Cancel")},
+            {u"BUTTON", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, 80, 95, 44, 14, PlatformText(u"Cancel")},
         };
         DlgTemplate t{0,         WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT,
                       0,         0,
                       0,         128,
-                      102,       PlatformText(u"Print"),
+                      113,       PlatformText(u"Print"),
                       u"Tahoma", 8,
                       items,     int(sizeof(items) / sizeof(items[0]))};
         chosen =

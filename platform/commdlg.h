@@ -80,6 +80,9 @@ struct PRINTDLGW {
     LPARAM lCustData;
     void* lpfnPrintHook;
     void* lpfnSetupHook;
+    // The pages the active sheet prints on, shown under the choices (0
+    // shows nothing).
+    int nPages;
 };
 
 constexpr DWORD PD_SELECTALLPAGES = 0x00000001;

@@ -8,6 +8,7 @@
 
 #include "platform/control_internal.h"
 #include "platform/testhooks.h"
+#include "platform/uitext.h"
 #include "platform/window_internal.h"
 
 namespace {
@@ -144,19 +145,13 @@ void PaintTabs(HWND sheet, SheetState* s) {
     if (!s->wizard) {
         HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(sheet, WM_GETFONT, 0, 0)));
         SetBkMode(dc, TRANSPARENT);
-        s->tabs.clear();
-        int x = s->pageRect.left;
-        for (size_t i = 0; i < s->pages.size(); i++) {
+        for (size_t i = 0; i < s->pages.size() && i < s->tabs.size(); i++) {
             std::u16string title = TitleOf(s->pages[i]);
-            RECT measure{0, 0, 0, 0};
-            DrawTextW(dc, title.c_str(), int(title.size()), &measure, DT_SINGLELINE | DT_CALCRECT);
-            RECT tab{x, 2, x + measure.right + 12, s->pageRect.top};
+            RECT tab = s->tabs[i];
             if (int(i) != s->current) tab.top += 2;
-            s->tabs.push_back(tab);
             DrawEdge(dc, &tab, EDGE_RAISED, BF_LEFT | BF_TOP | BF_RIGHT);
             SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
             DrawTextW(dc, title.c_str(), int(title.size()), &tab, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
-            x = tab.right;
         }
         SelectObject(dc, oldFont);
         RECT frame = s->pageRect;
@@ -221,6 +216,54 @@ INT_PTR SheetProc(HWND sheet, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+// The tabs in rows as wide as the page: a row that would run past the
+// page's right edge goes on in a new row above the page, and the page, the
+// buttons and the sheet move down and grow by the rows added.
+void LayoutTabs(SheetState* s) {
+    s->tabs.clear();
+    if (s->wizard) return;
+    HDC dc = GetDC(s->sheet);
+    if (dc == nullptr) return;
+    HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(s->sheet, WM_GETFONT, 0, 0)));
+    const int left = s->pageRect.left, right = s->pageRect.right, rowHeight = s->pageRect.top - 2;
+    std::vector<int> widths, rowOf;
+    int row = 0, x = left;
+    for (const SheetPage& p : s->pages) {
+        std::u16string title = TitleOf(p);
+        RECT measure{0, 0, 0, 0};
+        DrawTextW(dc, title.c_str(), int(title.size()), &measure, DT_SINGLELINE | DT_CALCRECT);
+        const int w = std::min(int(measure.right) + 12, right - left);
+        if (x > left && x + w > right) ++row, x = left;
+        widths.push_back(w);
+        rowOf.push_back(row);
+        x += w;
+    }
+    SelectObject(dc, oldFont);
+    ReleaseDC(s->sheet, dc);
+    const int extra = row * rowHeight;
+    x = left;
+    for (size_t i = 0; i < widths.size(); i++) {
+        if (i > 0 && rowOf[i] != rowOf[i - 1]) x = left;
+        const int top = 2 + rowOf[i] * rowHeight;
+        s->tabs.push_back(RECT{x, top, x + widths[i], top + rowHeight});
+        x += widths[i];
+    }
+    if (extra == 0) return;
+    OffsetRect(&s->pageRect, 0, extra);
+    for (int id : {IDOK, IDCANCEL, IDC_PS_BACK, IDC_PS_NEXT, IDC_PS_FINISH}) {
+        HWND b = GetDlgItem(s->sheet, id);
+        if (b == nullptr) continue;
+        RECT r;
+        GetWindowRect(b, &r);
+        MapWindowPoints(nullptr, s->sheet, reinterpret_cast<POINT*>(&r), 2);
+        MoveWindow(b, r.left, r.top + extra, r.right - r.left, r.bottom - r.top, FALSE);
+    }
+    RECT w;
+    GetWindowRect(s->sheet, &w);
+    const int top = std::max(0, int(w.top) - extra / 2);
+    SetWindowPos(s->sheet, nullptr, w.left, top, w.right - w.left, w.bottom - w.top + extra, SWP_NOZORDER);
+}
+
 const DlgTemplate* TemplateOf(const PROPSHEETPAGEW& p) {
     if (p.dwFlags & PSP_DLGINDIRECT) return p.pResource;
     HRSRC r = FindResourceW(p.hInstance, p.pszTemplate, RT_DIALOG);
@@ -273,13 +316,13 @@ INT_PTR PropertySheetW(const PROPSHEETHEADERW* header) {
                                         buttonW, kButtonH, text});
     };
     if (s.wizard) {
-        button(IDC_PS_BACK, u"< &Back", 2, BS_PUSHBUTTON);
-        button(IDC_PS_NEXT, u"&Next >", 1, BS_DEFPUSHBUTTON);
-        button(IDC_PS_FINISH, u"Finish", 1, BS_PUSHBUTTON);
-        button(IDCANCEL, u"Cancel", 0, BS_PUSHBUTTON);
+        button(IDC_PS_BACK, PlatformText(u"< &Back"), 2, BS_PUSHBUTTON);
+        button(IDC_PS_NEXT, PlatformText(u"&Next >"), 1, BS_DEFPUSHBUTTON);
+        button(IDC_PS_FINISH, PlatformText(u"Finish"), 1, BS_PUSHBUTTON);
+        button(IDCANCEL, PlatformText(u"Cancel"), 0, BS_PUSHBUTTON);
     } else {
-        button(IDOK, u"OK", 1, BS_DEFPUSHBUTTON);
-        button(IDCANCEL, u"Cancel", 0, BS_PUSHBUTTON);
+        button(IDOK, PlatformText(u"OK"), 1, BS_DEFPUSHBUTTON);
+        button(IDCANCEL, PlatformText(u"Cancel"), 0, BS_PUSHBUTTON);
     }
     DlgTemplate sheetTemplate{0,
                               WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT,
@@ -299,6 +342,7 @@ INT_PTR PropertySheetW(const PROPSHEETHEADERW* header) {
     RECT page{kMarginDlu, top, kMarginDlu + pageW, top + pageH};
     MapDialogRect(sheet, &page);
     s.pageRect = page;
+    LayoutTabs(&s);
     UINT start = std::min(header->nStartPage, header->nPages - 1);
     if (!ChangeTo(&s, int(start), false)) {
         DestroyWindow(sheet);

@@ -1,12 +1,15 @@
 // Command bands and their button bars.
 #include "shell/cmdbands.h"
 
+#include "dialogs/customcontrols.h"
+#include "foundation/colour.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "model/appoptions.h"
 #include "platform/cmdband.h"
 #include "platform/gdi.h"
 #include "platform/gdi_internal.h"
+#include "platform/restemplate.h"
 #include "platform/message.h"
 #include "resources/toolbar_images.h"
 #include "shell/commands.h"
@@ -76,6 +79,18 @@ TBBUTTON Separator() {
     TBBUTTON b{};
     b.fsStyle = TBSTYLE_SEP;
     return b;
+}
+
+} // namespace
+
+namespace {
+
+// The Formatting bar's own copy of its images, once the colour strips have
+// been painted into it; null while the bar still shows bitmap 46.
+HBITMAP FormattingImages = nullptr;
+
+COLORREF ChoiceColour(i32 index) {
+    return index >= 0 && index < PaletteSize ? DefaultPalette[index] : GetSysColor(COLOR_BTNFACE);
 }
 
 } // namespace
@@ -161,6 +176,8 @@ void AddCommandBands() {
         const LPCWSTR tips[] = {u"Bold",   u"Italic", u"Underline",  u"Left",
                                 u"Center", u"Right",  u"Fill Color", u"Font Color"};
         CommandBar_AddToolTips(FormattingBar, 8, tips);
+        FormattingImages = nullptr; // a new bar starts from bitmap 46
+        BuildFormattingBarImages();
     }
     if (EntryBar != nullptr) {
         CommandBar_AddBitmap(EntryBar, AppInstance, 47, 5, 16, 16);
@@ -172,6 +189,48 @@ void AddCommandBands() {
     CommandBands_AddAdornments(CommandBands, AppInstance, 11, nullptr);
     FillAllAutoShapeMenus();
 }
+
+void BuildFormattingBarImages() {
+    if (FormattingBar == nullptr) return;
+    HBITMAP source = LoadBitmapW(AppInstance, MAKEINTRESOURCEW(46));
+    if (source == nullptr) return;
+    const int width = 8 * kToolbarImageSize, height = kToolbarImageSize;
+    HDC from = CreateCompatibleDC(nullptr), to = CreateCompatibleDC(nullptr);
+    HDC screen = GetDC(nullptr);
+    HBITMAP images = CreateCompatibleBitmap(screen, width, height);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ oldFrom = SelectObject(from, source), oldTo = SelectObject(to, images);
+    BitBlt(to, 0, 0, width, height, from, 0, 0, SRCCOPY);
+    // The last chosen fill and font colours under the buttons' images.
+    HGDIOBJ oldPen = SelectObject(to, GetStockObject(BLACK_PEN));
+    const struct {
+        i32 left, choice;
+    } strips[2] = {{97, CurrentFillColour}, {113, CurrentFontColour}};
+    for (const auto& strip : strips) {
+        HBRUSH brush = CreateSolidBrush(ChoiceColour(strip.choice));
+        HGDIOBJ oldBrush = SelectObject(to, brush);
+        Rectangle(to, strip.left, 12, strip.left + 14, 16);
+        SelectObject(to, oldBrush);
+        DeleteObject(brush);
+    }
+    SelectObject(to, oldPen);
+    SelectObject(to, oldTo);
+    SelectObject(from, oldFrom);
+    DeleteDC(to);
+    DeleteDC(from);
+    DeleteObject(source);
+    TBREPLACEBITMAP replace{};
+    replace.hInstOld = FormattingImages != nullptr ? nullptr : AppInstance;
+    replace.nIDOld = FormattingImages != nullptr ? reinterpret_cast<UINT_PTR>(FormattingImages) : 46;
+    replace.nIDNew = reinterpret_cast<UINT_PTR>(images);
+    replace.nButtons = 8;
+    if (SendMessageW(FormattingBar, TB_REPLACEBITMAP, 0, reinterpret_cast<LPARAM>(&replace)))
+        FormattingImages = images;
+    else
+        DeleteObject(images);
+}
+
+HBITMAP FormattingBarImages() { return FormattingImages; }
 
 void ShowCommandBand(u32 bandId, i32 show) {
     if (CommandBands == nullptr) return;

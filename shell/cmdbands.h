@@ -2,6 +2,7 @@
 // Standard, Formatting and Entry button bars and the formula bar's band.
 #pragma once
 
+#include "platform/gdi.h"
 #include "platform/wintypes.h"
 
 extern HWND CommandBands;
@@ -16,6 +17,12 @@ void RegisterToolbarBitmaps();
 // is enabled only while its command is available.
 void AddCommandBands();
 void ShowCommandBand(u32 bandId, i32 show);
+// Paints the last chosen fill and font colours as strips under the
+// Formatting bar's colour buttons.
+void BuildFormattingBarImages();
+// The bitmap the Formatting bar now takes its eight images from (null until
+// the strips were painted).
+HBITMAP FormattingBarImages();
 // Enables and greys every button of the three button bars as its command
 // is available now (the Entry bar's only while a cell is edited).
 void UpdateCommandBarButtons();

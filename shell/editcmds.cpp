@@ -3,6 +3,8 @@
 // the editing operations; their refusals are the operations' own messages.
 #include "shell/editcmds.h"
 
+#include <cstring>
+
 #include "editing/clear.h"
 #include "editing/clipboard.h"
 #include "editing/entryrules.h"
@@ -14,6 +16,7 @@
 #include "formula/catalogue.h"
 #include "foundation/cellformat.h"
 #include "foundation/locale.h"
+#include "foundation/shellservices.h"
 #include "grid/cellattr.h"
 #include "grid/cellentry.h"
 #include "grid/incelledit.h"
@@ -23,6 +26,12 @@
 #include "grid/sheetview.h"
 #include "model/appoptions.h"
 #include "model/chart.h"
+#include "model/drawingobject.h"
+#include "model/picture.h"
+#include "drawing/picture.h"
+#include "foundation/memory.h"
+#include "macro/objmodel/objmodel.h"
+#include "platform/clipboard.h"
 #include "model/drawinghelpers.h"
 #include "model/reftext.h"
 #include "model/sheet.h"
@@ -39,9 +48,9 @@
 #include "shell/commandstate.h"
 #include "shell/keyboard.h"
 #include "shell/shell.h"
+#include "dialogs/fontspan.h"
+#include "shell/shortcuts.h"
 
-i32 CurrentFillColour = 13;
-i32 CurrentFontColour = 10;
 
 namespace {
 
@@ -311,15 +320,64 @@ void CmdEditCut(u16, const CommandEntry*) {
     CutRange(CurrentBook, ActiveSheetIndex(), &area);
 }
 
+namespace {
+
+// The selected picture's bitmap on the clipboard as a device-independent
+// bitmap; 0 when it has none (or the clipboard is another program's).
+i32 CopyPictureToClipboard(const DrawingObject* o) {
+    Workbook* b = ActiveBook();
+    const i32 index = GetPictureIndex(o) - 1;
+    if (b == nullptr || index < 0 || index >= b->pictures.count || b->pictures.data[index] == nullptr) return 0;
+    Picture* picture = b->pictures.data[index];
+    if (picture->bitmap == nullptr) DecodePicture(picture);
+    u8* dib = nullptr;
+    u32 size = 0;
+    if (picture->bitmap == nullptr || !BitmapToDib(picture->bitmap, &dib, &size)) return 0;
+    i32 placed = 0;
+    if (OpenClipboard(MainWindow)) {
+        EmptyClipboard();
+        void* block = LocalAlloc(LMEM_FIXED, size);
+        if (block != nullptr) {
+            memcpy(block, dib, size);
+            placed = SetClipboardData(CF_DIB, block) != nullptr;
+            if (!placed) LocalFree(block);
+        }
+        CloseClipboard();
+    }
+    FreeBlock(&dib);
+    return placed;
+}
+
+} // namespace
+
 void CmdEditCopy(u16, const CommandEntry*) {
+    const Workbook* b = ActiveBook();
+    const Sheet* s = b != nullptr ? ActiveSheetOf(b) : nullptr;
+    // A chart sheet's chart goes onto the clipboard as a picture.
+    if (s != nullptr && IsChartSheet(s)) {
+        // At the size the sheet shows it: the grid area above the tab strip.
+        DrawingObject frame{};
+        frame.rect = RECT{Layout.left, Layout.viewTop, Layout.cellsRight, Layout.cellsBottom};
+        if (s->content != nullptr) CopyChartPictureToClipboard(static_cast<const Chart*>(s->content), &frame);
+        UpdatePasteButton();
+        return;
+    }
     if (!GridSheetActive()) return;
     if (Editing()) {
         if (FormulaBarEdit != nullptr) SendMessageW(FormulaBarEdit, WM_COPY, 0, 0);
         UpdatePasteButton();
         return;
     }
-    // Charts and pictures go onto the clipboard once they can be drawn.
-    if (ActiveGrid()->selectedObject >= 0) return;
+    // A selected chart or picture is copied as a picture; other objects
+    // are not copied.
+    if (const SheetGrid* g = ActiveGrid(); g->selectedObject >= 0) {
+        const DrawingObject* o =
+            g->selectedObject < g->drawingObjects.count ? g->drawingObjects.data[g->selectedObject] : nullptr;
+        if (o != nullptr && o->objectType == ObjChart && o->chart != nullptr) CopyChartPictureToClipboard(o->chart, o);
+        if (o != nullptr && o->objectType == ObjPicture) CopyPictureToClipboard(o);
+        UpdatePasteButton();
+        return;
+    }
     const Area area = ActiveGrid()->selection;
     const i32 hidden = FilteredRangeHasHiddenParts(CurrentBook, ActiveSheetIndex(), &area);
     if (hidden && RangeSplitsMergedCell(CurrentBook, ActiveSheetIndex(), &area)) return;
@@ -415,6 +473,7 @@ void CmdFillColor(u16, const CommandEntry*) {
 }
 
 void CmdFontColor(u16, const CommandEntry*) {
+    if (AppUiState.cellEditMode != 0) return FormatEditedText(FontSpanColour);
     if (Editing() || !FormatAllowed()) return;
     FormatChange change{};
     SetFormatChange(&change, FmtFontColour, CurrentFontColour >= 0 ? CurrentFontColour : 32767);

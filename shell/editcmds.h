@@ -3,14 +3,10 @@
 // the Paste button's state.
 #pragma once
 
+#include "dialogs/customcontrols.h"
 #include "platform/wintypes.h"
 
 struct CommandEntry;
-
-// The palette index the Fill Color button applies (-1 no fill) and the one
-// the Font Color button applies (-1 automatic).
-extern i32 CurrentFillColour;
-extern i32 CurrentFontColour;
 
 // The Paste button follows the Paste predicate.
 void UpdatePasteButton();

@@ -7,6 +7,7 @@
 #include "foundation/muldiv.h"
 #include "foundation/pagesetup.h"
 #include "foundation/shellservices.h"
+#include "grid/pagedivision.h"
 #include "grid/cellentry.h"
 #include "grid/printjob.h"
 #include "macro/events.h"
@@ -195,6 +196,8 @@ void CmdFilePrint(u16, const CommandEntry*) {
     pd.hwndOwner = MainWindow;
     pd.hDevMode = &mode;
     pd.dwFlags = PD_SELECTALLPAGES;
+    // The dialog says how many pages the active sheet prints on.
+    pd.nPages = CountPrintPages(CurrentBook, ActiveBook()->activeSheet, 1);
     if (PrintDlgW(&pd) != 1 || pd.hdc == nullptr) return;
     HDC dc = pd.hdc;
     if (SetAbortProc(dc, PrintAbortProc) == SP_ERROR) {

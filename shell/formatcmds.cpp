@@ -4,6 +4,8 @@
 // sheet for the edited text is not part of the program yet and the command
 // does nothing.
 #include "shell/formatcmds.h"
+#include "dialogs/fontspan.h"
+#include "shell/shortcuts.h"
 
 #include <cstring>
 #include <utility>
@@ -39,13 +41,15 @@ char16_t* CopyText(const char16_t* text) {
 
 void CmdFormatCells(u16, const CommandEntry*) {
     Workbook* b = ActiveBook();
-    if (b == nullptr || AppUiState.cellEditMode != 0) return;
+    if (b == nullptr) return;
     const Sheet* s = ActiveSheetOf(b);
     if (s != nullptr && s->type == SheetChart) {
         FormatActiveChart();
         return;
     }
     if (s == nullptr || !IsGridSheet(s)) return;
+    // While a cell is edited, the Font sheet for its selected characters.
+    if (AppUiState.cellEditMode != 0) return FormatEditedText(FontSpanSheet);
     const SheetGrid* g = ActiveGrid();
     if (g == nullptr) return;
     if (g->selectedObject >= 0) {

@@ -14,6 +14,7 @@
 #include "platform/wcrt.h"
 #include "grid/incelledit.h"
 #include "grid/navigation.h"
+#include "grid/objselect.h"
 #include "grid/pointing.h"
 #include "grid/refcycle.h"
 #include "grid/selection.h"
@@ -29,6 +30,7 @@
 #include "shell/bookswitch.h"
 #include "shell/shell.h"
 #include "shell/commands.h"
+#include "shell/hyperlinkfollow.h"
 #include "shell/shortcuts.h"
 
 WNDPROC FormulaBarOldProc = nullptr;
@@ -376,8 +378,16 @@ LRESULT FormulaBarEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
             break;
         }
         case WM_CUT: EditNoteSelectionDelete(hwnd); break;
+        case WM_PASTE: EditPasteText(hwnd); break;
         case WM_UNDO: EditUndoRuns(hwnd); break;
         case WM_LBUTTONDOWN: {
+            // A tap in the bar leaves a selected object, and on a protected
+            // sheet a locked selection cannot be edited from here either.
+            DeselectObject();
+            const Workbook* b = ActiveBook();
+            const SheetGrid* g = ActiveGrid();
+            if (b == nullptr || g == nullptr) return 0;
+            if (AreaHasProtectedCell(CurrentBook, b->activeSheet, &g->selection)) return 0;
             const bool wasOpen = AppUiState.cellEditMode != 0;
             ClearEndKeyMode();
             if (!wasOpen) {
@@ -459,6 +469,12 @@ LRESULT MainWndChar(HWND, UINT, WPARAM character, LPARAM) {
                     SelectCell(g->activeCell.row, col, 1);
                 ClearEndKeyMode();
                 return 0;
+            }
+            // Enter on a linked cell follows the link and stays there.
+            if (!shift) {
+                const SheetGrid* g = ActiveGrid();
+                if (FollowHyperlinkAt(CurrentBook, ActiveBook()->activeSheet, g->activeCell.row, g->activeCell.column))
+                    return 0;
             }
             MoveAfterEnter(shift);
             return 0;

@@ -1,13 +1,17 @@
 // Main window messages: the message table and the small handlers.
+#include <algorithm>
+
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "functions/web.h"
 #include "editing/entryrules.h"
 #include "grid/mouse.h"
 #include "grid/navigation.h"
+#include "grid/sheettabs.h"
 #include "grid/sheetview.h"
 #include "model/appoptions.h"
 #include "model/host.h"
+#include "model/units.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
 #include "platform/message.h"
@@ -22,6 +26,7 @@
 #include "shell/keyboard.h"
 #include "shell/menus.h"
 #include "shell/shell.h"
+#include "shell/statusbar.h"
 
 namespace {
 
@@ -86,8 +91,25 @@ LRESULT MainWndPaint(HWND hwnd, UINT, WPARAM, LPARAM) {
 }
 
 LRESULT MainWndSize(HWND, UINT, WPARAM wParam, LPARAM) {
-    if (wParam != SIZE_MINIMIZED) RefreshMainWindow();
+    if (wParam == SIZE_MINIMIZED) return 0;
+    RefreshMainWindow();
+    // A narrower strip may have hidden the active tab; the status bar's
+    // parts follow the new width.
+    if (ActiveBook() != nullptr) ScrollSheetTabsToActive();
+    SetStatusBarParts();
     return 0;
+}
+
+// The colour grid of a Formatting bar button, under the button, its right
+// edge kept inside the grid area.
+void ShowColorDropDown(const char16_t* windowClass, const NMTOOLBARW* button) {
+    const int width = ScreenDpiX * 73 / 60, height = ScreenDpiY * 68 / 60;
+    RECT r = button->rcButton;
+    MapWindowPoints(button->hdr.hwndFrom, MainWindow, reinterpret_cast<POINT*>(&r), 2);
+    const int x = std::max(0, std::min(int(r.left), int(Layout.cellsRight) - width));
+    HWND grid = CreateWindowExW(0, windowClass, u"", WS_CHILD | WS_VISIBLE | WS_BORDER, x, r.bottom, width, height,
+                                MainWindow, nullptr, AppInstance, nullptr);
+    if (grid != nullptr) SetWindowPos(grid, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 LRESULT MainWndNotify(HWND, UINT, WPARAM, LPARAM lParam) {
@@ -95,6 +117,10 @@ LRESULT MainWndNotify(HWND, UINT, WPARAM, LPARAM lParam) {
     if (header == nullptr) return 0;
     if (header->code == RBN_HEIGHTCHANGE) {
         RefreshMainWindow();
+    } else if (header->code == TBN_DROPDOWN) {
+        const NMTOOLBARW* button = reinterpret_cast<const NMTOOLBARW*>(lParam);
+        if (button->iItem == 477) ShowColorDropDown(u"BackColorPicker", button);
+        if (button->iItem == 478) ShowColorDropDown(u"ForeColorPicker", button);
     } else if ((header->code == NM_RCLICK || header->code == NM_DBLCLK) && header->hwndFrom == StatusBar) {
         const DWORD pos = GetMessagePos();
         ShowStatusFunctionMenu(POINT{i16(LOWORD(pos)), i16(HIWORD(pos))});

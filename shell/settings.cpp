@@ -20,7 +20,6 @@
 
 CmdBarRecord CmdBarData[kBandCount];
 i32 DefaultSheetCount = 1;
-u32 FocusActiveCell = 0;
 
 namespace {
 

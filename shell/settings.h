@@ -16,7 +16,6 @@ extern CmdBarRecord CmdBarData[kBandCount];
 extern i32 DefaultSheetCount;
 // The standard font and the focus-cell colour are the foundation's
 // FontName, FontSize and FocusCellColour (foundation/shellservices.h).
-extern u32 FocusActiveCell;
 
 // The settings file: the program's path with the extension "ini"; null
 // when the program's path is unknown.  The caller frees it.

@@ -40,6 +40,9 @@
 #include "shell/commandstate.h"
 #include "shell/keyboard.h"
 #include "shell/shell.h"
+#include "dialogs/fontspan.h"
+#include "model/drawingobject.h"
+#include "resources/format_texts.h"
 
 namespace {
 
@@ -249,16 +252,39 @@ void ToggleFontAttribute(i32 kind) {
     FireSheetChange(b, SheetAt(CurrentBook, b->activeSheet), &area);
 }
 
-// While a cell is edited these open the font page for the edited text,
-// which this program does not have yet: they do nothing then.
+void FormatEditedText(i32 kind) {
+    const Workbook* b = ActiveBook();
+    const SheetGrid* g = ActiveGrid();
+    if (b == nullptr || g == nullptr || FormulaBarEdit == nullptr) return;
+    // The characters without a run of their own show the cell's font (a
+    // selected object's while its text is edited).
+    const DrawingObject* o = g->selectedObject >= 0 && g->selectedObject < g->drawingObjects.count
+                                 ? g->drawingObjects.data[g->selectedObject]
+                                 : nullptr;
+    const CellFormat* f = CellFormatAt(b, u32(GetCellFormatIndex(g, g->activeCell.row, g->activeCell.column)));
+    const i32 base = o != nullptr ? o->fontIndex : f != nullptr ? i32(f->font) : 0;
+    ShowFontPropertySheet(FormulaBarEdit, kind, base, kFormatCellsTexts.At(CurrentLanguage, kFcCaption));
+    InvalidateActiveCellSpan();
+}
+
+// While a cell is edited these change the selected characters of its text.
 void CmdFormatBold(u16, const CommandEntry*) {
-    if (AppUiState.cellEditMode == 0) ToggleFontAttribute(1);
+    if (AppUiState.cellEditMode == 0)
+        ToggleFontAttribute(1);
+    else
+        FormatEditedText(FontSpanBold);
 }
 void CmdFormatItalic(u16, const CommandEntry*) {
-    if (AppUiState.cellEditMode == 0) ToggleFontAttribute(2);
+    if (AppUiState.cellEditMode == 0)
+        ToggleFontAttribute(2);
+    else
+        FormatEditedText(FontSpanItalic);
 }
 void CmdFormatUnderline(u16, const CommandEntry*) {
-    if (AppUiState.cellEditMode == 0) ToggleFontAttribute(3);
+    if (AppUiState.cellEditMode == 0)
+        ToggleFontAttribute(3);
+    else
+        FormatEditedText(FontSpanUnderline);
 }
 
 void CmdScrollPageLeft(u16, const CommandEntry*) {

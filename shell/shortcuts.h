@@ -35,3 +35,6 @@ void CmdScrollPageRight(u16 id, const CommandEntry* entry);
 // The font switch of the active cell applied to the whole selection, with
 // undo: 1 bold, 2 italic, 3 underline.
 void ToggleFontAttribute(i32 kind);
+// The Font sheet or a toggle (FontSpanBold ...) for the selected characters
+// of the cell being edited.
+void FormatEditedText(i32 kind);

@@ -4,6 +4,7 @@
 #include "dialogs/scrollcontrol.h"
 #include "foundation/arrays.h"
 #include "foundation/locale.h"
+#include "grid/cellentry.h"
 #include "model/appoptions.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
@@ -217,6 +218,9 @@ void InitApplication(const char16_t* commandLine, int show) {
 }
 
 LRESULT MainWndClose(HWND, UINT, WPARAM, LPARAM) {
+    // The entry being typed belongs to the workbook, so that the question
+    // about saving covers it; a refused entry keeps the program running.
+    if (AppUiState.cellEditMode != 0 && CommitCellEdit(0, 0) == 0) return 0;
     while (OpenWorkbooks.count > 0) {
         i32 index = 0;
         while (index < OpenWorkbooks.count && IsWorkbookBackground(OpenWorkbooks.data[index])) ++index;

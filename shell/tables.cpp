@@ -31,6 +31,7 @@
 #include "macro/run_formula.h"
 #include "macro/xlmrunner.h"
 #include "macro/xlmstack.h"
+#include "dialogs/formatchart.h"
 #include "dialogs/formatobject.h"
 #include "model/eventsink.h"
 #include "model/host.h"
@@ -40,7 +41,9 @@
 #include "platform/uitext.h"
 #include "shell/busycursor.h"
 #include "shell/closeflow.h"
+#include "shell/cmdbands.h"
 #include "shell/filecmds.h"
+#include "shell/hyperlinkfollow.h"
 #include "shell/saveflow.h"
 #include "charts/seriesdata.h"
 #include "shell/datacmds.h"
@@ -127,6 +130,9 @@ AppHost ProgramHost() {
     h.ShowSelectDateDialog = [](double* serial) { return i32(ShowSelectDateDialog(MainWindow, serial)); };
     h.UpdatePasteButton = UpdatePasteButton;
     h.ShowFormatObjectSheet = RunFormatObjectCommand;
+    h.FormatActiveChart = FormatActiveChart;
+    h.FollowHyperlinkAt = FollowHyperlinkAt;
+    h.UpdateColorButtons = BuildFormattingBarImages;
     h.AdjustClipboardSnapshotBook = AdjustClipboardSnapshotBook;
     h.CellDisplayTextCopy = GetCellDisplayText;
     h.CellShownTextCopy = [](i32 book, i32 sheet, Cell* cell) {
@@ -145,6 +151,8 @@ MacroEventSink ProgramMacroEvents() {
     s.FireWorkbookNewSheet = FireWorkbookNewSheet;
     s.FireSheetActivate = FireSheetActivate;
     s.FireSheetDeactivate = FireSheetDeactivate;
+    s.FireSheetBeforeDelete = FireSheetBeforeDelete;
+    s.FireSheetFollowHyperlink = FireSheetFollowHyperlink;
     s.FireSheetBeforeDoubleClick = FireSheetBeforeDoubleClick;
     s.FireSheetCalculate = FireSheetCalculate;
     s.FireSheetChange = FireSheetChange;

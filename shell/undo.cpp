@@ -76,6 +76,8 @@ i32 CanReplay(const UndoRecord* r) {
         case UndoMoveSheet: return UndoServices.MoveSheet != nullptr;
         case UndoObjectDrawn:
         case UndoPictureInserted: return UndoServices.RemoveAddedObjects != nullptr;
+        // The copy of a deleted object, taken when it was deleted.
+        case UndoObjectDeleted: return r->snapshot.drawingObjects.count == 1 && RecordGrid(r) != nullptr;
         case UndoCut:
         case UndoDeleteCells:
         case UndoReinsertRows:
@@ -87,6 +89,23 @@ i32 CanReplay(const UndoRecord* r) {
 
 i32 SpansAllRows(const Area* a) { return a->firstRow == 0 && a->lastRow == MaxRow; }
 i32 SpansAllColumns(const Area* a) { return a->firstColumn == 0 && a->lastColumn == MaxColumn; }
+
+// A deleted object comes back at its old place in the sheet's list (its
+// drawing order), with its text and anchors, and its connector rules with it.
+void RestoreDeletedObject(const UndoRecord* r) {
+    SheetGrid* g = RecordGrid(r);
+    DrawingObject* copy = NewDrawingObject();
+    if (g == nullptr || copy == nullptr) return;
+    CopyDrawingObject(copy, r->snapshot.drawingObjects.data[0]);
+    i32 index = r->integers.count > 0 ? r->integers.data[0] : g->drawingObjects.count;
+    if (index < 0 || index > g->drawingObjects.count) index = g->drawingObjects.count;
+    if (!DrawingObjectArrayInsert(&g->drawingObjects, index, copy)) {
+        FreeDrawingObject(&copy);
+        return;
+    }
+    if (g->selectedObject >= index) ++g->selectedObject;
+    MergeConnectorRules(&g->connectorRules, &r->snapshot.connectorRules);
+}
 
 // An insert pushed the cells after the recorded selection away: they come
 // back.  Whole rows and columns also lose the records of the inserted ones.
@@ -370,6 +389,7 @@ void Restore(UndoRecord* r) {
         case UndoObjectDrawn:
         case UndoPictureInserted: ObjectsOut(r, 0); break;
         case UndoObjectFormat: RestoreFormattedObject(r); break;
+        case UndoObjectDeleted: RestoreDeletedObject(r); break;
         case UndoObjectsMoved:
         case UndoObjectsResized: RestoreObjectMoves(r); break;
         case UndoChartFormat: RestoreFormattedChart(r); break;

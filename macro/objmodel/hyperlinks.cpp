@@ -8,6 +8,7 @@
 #include "editing/rangeformat.h"
 #include "editing/storecell.h"
 #include "foundation/memory.h"
+#include "macro/events.h"
 #include "macro/language/tokencode.h"
 #include "macro/objmodel/internal.h"
 #include "macro/runtime/args.h"
@@ -284,6 +285,13 @@ void HyperlinkFollow(MacroContext* c) {
             g->activeCell.column = target.area.firstColumn;
             Host.ReselectSheet(target.bookIndex, target.sheetIndex);
         }
+        // The link's own sheet raises the follow events, when the link is
+        // still there after the move.
+        RangeTarget& t = call.t;
+        call.link = nullptr;
+        ResolveHyperlink(call.self, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &call.link, &call.index);
+        if (t.bookIndex >= 0 && t.sheet != nullptr && call.link != nullptr)
+            FireSheetFollowHyperlink(t.book, t.sheet, call.link);
     }
     ClearValue(&v);
 }

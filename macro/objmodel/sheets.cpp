@@ -180,6 +180,8 @@ void WorksheetDelete(MacroContext* c) {
         PushBoolean(c, MacroTypeBoolean, 0);
         return;
     }
+    FireSheetBeforeDelete(b, call.t.sheet);
+    if (!ResolveLiveSheet(c, call.self, &call.t) || !HasOtherVisibleSheet(b, call.t.sheet)) return;
     const bool active = b == ActiveBook() && b->activeSheet == call.t.sheetIndex;
     if (active) FireSheetDeactivate(b, call.t.sheet);
     if (!ResolveLiveSheet(c, call.self, &call.t)) return;

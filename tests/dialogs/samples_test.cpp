@@ -167,7 +167,7 @@ TEST_F(Samples, ATapInAColourGridStoresTheChoiceAndRunsTheCommand) {
     // Row 3, column 2: entry 26.
     notices.clear();
     SendMessageW(grid, WM_LBUTTONDOWN, 0, MAKELPARAM(1 + 2 * cell + cell / 2, 1 + 3 * cell + cell / 2));
-    EXPECT_EQ(FillColorChoice, 26);
+    EXPECT_EQ(CurrentFillColour, 26);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].wParam, WPARAM(477));
     EXPECT_FALSE(IsWindow(grid));
@@ -175,13 +175,13 @@ TEST_F(Samples, ATapInAColourGridStoresTheChoiceAndRunsTheCommand) {
     // without a change.
     HWND font = Make(u"ForeColorPicker", 0, 20, 20, 121, 121);
     SendMessageW(font, WM_LBUTTONDOWN, 0, MAKELPARAM(60, 3));
-    EXPECT_EQ(FontColorChoice, -1);
+    EXPECT_EQ(CurrentFontColour, -1);
     EXPECT_EQ(notices.back().wParam, WPARAM(478));
-    FontColorChoice = 40;
+    CurrentFontColour = 40;
     notices.clear();
     font = Make(u"ForeColorPicker", 0, 20, 20, 121, 121);
     SendMessageW(font, WM_LBUTTONDOWN, 0, MAKELPARAM(300, 300));
-    EXPECT_EQ(FontColorChoice, 40);
+    EXPECT_EQ(CurrentFontColour, 40);
     EXPECT_TRUE(notices.empty());
     EXPECT_FALSE(IsWindow(font));
     // Losing the focus closes it too.

@@ -150,6 +150,31 @@ TEST(ShapeAccessors, DefaultNamesAndCaptions) {
     ClearDrawingObject(&o);
 }
 
+// New objects are named in the interface language: the type word or the
+// preset's name.
+TEST(ShapeAccessors, DefaultNamesFollowTheInterfaceLanguage) {
+    struct Case {
+        i32 language;
+        u32 type;
+        i32 preset;
+        const char16_t* want;
+    } cases[] = {
+        {9, ObjShape, 1, u"Rechteck 3"},          {8, ObjShape, 3, u"Ellipse 3"},
+        {18, ObjShape, 5, u"Triángulo isósceles 3"}, {12, ObjShape, 1, u"正方形/長方形 3"},
+        {17, ObjCheckBox, 0, u"Флажок 3"},          {9, ObjChart, 0, u"Diagramm 3"},
+        {9, ObjShape, 116, u"Flussdiagramm: Grenzstelle 3"}, {9, ObjShape, 185, u"Doppelte eckige Klammer 3"}, {0, ObjShape, 1, u"Rectangle 3"},
+    };
+    for (const Case& c : cases) {
+        CurrentLanguage = c.language;
+        DrawingObject o{};
+        o.objectType = c.type;
+        o.presetType = c.preset;
+        o.objectId = 3;
+        EXPECT_EQ(Name(&o), c.want) << c.language << " " << c.preset;
+    }
+    CurrentLanguage = 0;
+}
+
 TEST(ShapeAccessors, FreeformExtentIsTheLargestVertex) {
     u8 block[6 + 3 * 4] = {3, 0, 3, 0, 4, 0, 10, 0, 5, 0, 200, 0, 7, 0, 30, 0, 90, 1};
     DrawingObject o{};

@@ -13,6 +13,8 @@
 #include "model/eventsink.h"
 #include "model/tokens.h"
 #include "model/undo.h"
+#include "model/host.h"
+#include "model/appoptions.h"
 #include "tests/grid/grid_fixture.h"
 
 #include <string>
@@ -95,6 +97,26 @@ TEST_F(ObjectStylus, ARectangleDrawnByDragIsSelectedWithAnUndoRecord) {
     Paint();
     const RECT s = Screen(i);
     EXPECT_EQ(Pixel(s.left - 3, s.top - 3), kBlack);
+}
+
+// A double tap on a shape opens its Format sheet (where its text is
+// edited) and leaves the cell under it alone.
+TEST_F(ObjectStylus, ADoubleTapOnAShapeOpensItsSheetNotACellEdit) {
+    static int sheets = 0;
+    sheets = 0;
+    Host.ShowFormatObjectSheet = [] { ++sheets; };
+    const i32 i = Draw(ObjRectangle, Centre(1, 1), Centre(4, 3));
+    Grid()->selectedObject = -1;
+    Paint();
+    const POINT c = Centre(2, 2);
+    Press(c.x, c.y);
+    Release(c.x, c.y);
+    EXPECT_EQ(Grid()->selectedObject, i);
+    MainWndLButtonDblClk(hwnd, WM_LBUTTONDBLCLK, MK_LBUTTON, At(c.x, c.y));
+    Release(c.x, c.y);
+    EXPECT_EQ(sheets, 1);
+    EXPECT_EQ(AppUiState.cellEditMode, 0);
+    Host.ShowFormatObjectSheet = [] {};
 }
 
 TEST_F(ObjectStylus, ATapDrawsOneCellAndALineKeepsItsDirection) {
@@ -227,6 +249,72 @@ TEST_F(ObjectStylus, AScrollBarsThumbFollowsTheStylusAndWritesTheValue) {
     Release(x, s.bottom + 200);
     EXPECT_EQ(At(i)->pressedPart, 0);
     EXPECT_EQ(A1()->number, 100.0);
+}
+
+// Held, a spinner, a scroll bar's arrow and a list box's arrow repeat
+// their step on each tick of their timer while the stylus stays on the
+// pressed part; away from it the ticks do nothing; the release ends them.
+TEST_F(ObjectStylus, HeldControlsRepeatTheirStepOnTheirTimers) {
+    const auto tick = [this](UINT_PTR id) { MainWndTimer(hwnd, WM_TIMER, id, 0); };
+    const i32 spin = Draw(ObjSpinner, Centre(1, 1), Centre(4, 1));
+    LinkToA1(spin);
+    DeselectObject();
+    At(spin)->maxValue = 50;
+    At(spin)->value = 10;
+    At(spin)->increment = 2;
+    const RECT s = Screen(spin);
+    Press(s.left + 3, s.top + 3);
+    EXPECT_EQ(At(spin)->value, 12);
+    tick(3);
+    tick(3);
+    EXPECT_EQ(At(spin)->value, 16);
+    EXPECT_EQ(A1()->number, 16.0);
+    Move(s.left + 3, s.bottom - 3); // onto the other half: nothing
+    tick(3);
+    EXPECT_EQ(At(spin)->value, 16);
+    Release(s.left + 3, s.bottom - 3);
+    tick(3);
+    EXPECT_EQ(At(spin)->value, 16);
+
+    const i32 bar = Draw(ObjScrollBar, Centre(1, 3), Centre(12, 3));
+    DeselectObject();
+    At(bar)->minValue = 0;
+    At(bar)->maxValue = 100;
+    At(bar)->value = 0;
+    At(bar)->increment = 1;
+    At(bar)->pageChange = 10;
+    const RECT b = Screen(bar);
+    const i32 x = (b.left + b.right) / 2;
+    Press(x, b.bottom - 3); // the lower arrow
+    tick(4);
+    tick(4);
+    EXPECT_EQ(At(bar)->value, 3);
+    Release(x, b.bottom - 3);
+
+    // A list box (it has no drawing tool) over A7:A11.
+    DrawingObject* box = NewDrawingObject();
+    box->objectType = ObjListBox;
+    box->anchor[0].column.index = 0;
+    box->anchor[0].row.index = 6;
+    box->anchor[1].column.index = 1;
+    box->anchor[1].row.index = 11;
+    const i32 list = AddDrawingObject(CurrentBook, 0, box, 1);
+    ASSERT_GE(list, 0);
+    Paint();
+    At(list)->itemCount = 40;
+    At(list)->value = 0;
+    ComputeListPageSize(CurrentBook, 0, list);
+    ASSERT_GT(At(list)->pageChange, 0);
+    ASSERT_LT(At(list)->pageChange, 40);
+    const RECT l = Screen(list);
+    Press(l.right - 4, l.bottom - 4); // the strip's lower arrow
+    EXPECT_EQ(At(list)->value, 1);
+    tick(5);
+    tick(5);
+    EXPECT_EQ(At(list)->value, 3);
+    Release(l.right - 4, l.bottom - 4);
+    tick(5);
+    EXPECT_EQ(At(list)->value, 3);
 }
 
 TEST_F(ObjectStylus, ASpinnerAtItsMaximumLeavesItsCellAlone) {

@@ -15,6 +15,7 @@
 #include "foundation/pagesetup.h"
 #include "grid/pagedivision.h"
 #include "grid/pdfexport.h"
+#include "foundation/locale.h"
 #include "model/chart.h"
 #include "model/host.h"
 #include "grid/pdfout.h"
@@ -498,6 +499,19 @@ TEST_F(PdfExport, OptionsDialogChoosesTheScopeAndCancelWritesNothing) {
     EXPECT_NE(access(HostFile().c_str(), F_OK), 0);
 
     DialogScript script;
+    // The dialog speaks the interface language.
+    static std::u16string caption;
+    caption.clear();
+    const i32 language = CurrentLanguage;
+    CurrentLanguage = 9;
+    script.actions.push_back(DialogAction{kDlgCall, 0, 0, {},
+                                          [](HWND dialog, void*) {
+                                              char16_t text[64] = {};
+                                              GetWindowTextW(dialog, text, 64);
+                                              caption = text;
+                                          },
+                                          nullptr, 0, {}, false});
+    script.actions.push_back(DialogAction{kDlgGetText, kPdfOptionsWorkbook, 0, {}, nullptr, nullptr, 0, {}, false});
     script.actions.push_back(
         DialogAction{kDlgSetCheck, kPdfOptionsWorkbook, BST_CHECKED, {}, nullptr, nullptr, 0, {}, false});
     script.actions.push_back(DialogAction{kDlgClick, IDOK, 0, {}, nullptr, nullptr, 0, {}, false});
@@ -506,6 +520,9 @@ TEST_F(PdfExport, OptionsDialogChoosesTheScopeAndCancelWritesNothing) {
     EXPECT_EQ(PageCountOf(Tool("pdfinfo").out), 2);
     EXPECT_EQ(PdfOptions.scope, u32(PrintScopeWorkbook)); // the next export starts with it
     PdfOptions = {PrintScopeActiveSheet};
+    CurrentLanguage = language;
+    EXPECT_EQ(caption, u"PDF-Optionen");
+    EXPECT_EQ(script.actions[1].outText, u"Gesamte Arbeitsmappe");
 }
 
 TEST_F(PdfExport, AFileThatCannotBeCreatedIsReportedAndTheOldFileKept) {

@@ -2,6 +2,7 @@
 #include "grid/cellpaint.h"
 #include "grid_fixture.h"
 #include "model/columnruns.h"
+#include "foundation/shellservices.h"
 
 namespace {
 
@@ -34,6 +35,27 @@ struct SheetPaint : GridFixture {
         Grid()->selection = Area{row, row, col, col};
     }
 };
+
+// The focus option shades the active cell's row and column half way
+// towards the focus colour; the selection and other cells stay white.
+TEST_F(SheetPaint, TheFocusOptionShadesTheActiveRowAndColumn) {
+    FocusActiveCell = 1;
+    FocusCellColour = RGB(0, 176, 80);
+    SelectCell(2, 2);
+    Paint();
+    const u32 shaded = (127u << 16) | (215u << 8) | 167u; // white and the colour, halved
+    const auto inside = [this](i32 row, i32 col) {
+        const RECT c = Cell(row, col);
+        return Pixel(c.left + 3, c.top + 3);
+    };
+    EXPECT_EQ(inside(2, 4), shaded); // the active row
+    EXPECT_EQ(inside(5, 2), shaded); // the active column
+    EXPECT_EQ(inside(2, 2), kWhite); // the active cell itself
+    EXPECT_EQ(inside(4, 3), kWhite);
+    FocusActiveCell = 0;
+    Paint();
+    EXPECT_EQ(inside(2, 4), kWhite);
+}
 
 TEST_F(SheetPaint, GridlinesLieOnTheLastPixelOfEachCell) {
     SelectCell(10, 10);

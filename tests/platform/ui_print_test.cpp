@@ -12,6 +12,7 @@
 
 #include "platform/commdlg.h"
 #include "platform/file.h"
+#include "platform/folder.h"
 #include "platform/print.h"
 
 namespace {
@@ -258,6 +259,38 @@ TEST_F(PrintTest, FileDialogsTakeHostPathsAndOpenInTheLastFolder) {
     EXPECT_EQ(FileDialogStartFolder(&ofn), u"\\docs");
     ofn.lpstrInitialDir = u"\\missing";
     EXPECT_EQ(FileDialogStartFolder(&ofn), u"\\other");
+}
+
+// Without a last folder, the dialogs open in the documents folder, and when
+// that does not exist in the home folder, not in the file system's root.
+TEST_F(PrintTest, FileDialogsStartInTheDocumentsFolderElseHome) {
+    mkdir((root + "/home").c_str(), 0700);
+    mkdir((root + "/home/Documents").c_str(), 0700);
+    const char* oldHome = getenv("HOME");
+    const std::string savedHome = oldHome != nullptr ? oldHome : "";
+    setenv("HOME", (root + "/home").c_str(), 1);
+    // A last folder that has gone since.
+    char16_t file[260] = u"";
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof(ofn);
+    ofn.lpstrFile = file;
+    ofn.nMaxFile = 260;
+    ScriptedAnswer gone{};
+    gone.kind = kModalSaveFile;
+    gone.result = 1;
+    gone.text = u"\\gone\\a.xlsx";
+    TestPushAnswerFull(gone);
+    ASSERT_TRUE(GetSaveFileNameW(&ofn));
+    file[0] = 0;
+    PlatformSetSpecialFolder(CSIDL_PERSONAL, (root + "/home/Documents").c_str());
+    EXPECT_EQ(FileDialogStartFolder(&ofn), u"\\home\\Documents");
+    PlatformSetSpecialFolder(CSIDL_PERSONAL, (root + "/home/Missing").c_str());
+    EXPECT_EQ(FileDialogStartFolder(&ofn), u"\\home");
+    PlatformSetSpecialFolder(CSIDL_PERSONAL, nullptr);
+    if (oldHome != nullptr)
+        setenv("HOME", savedHome.c_str(), 1);
+    else
+        unsetenv("HOME");
 }
 
 } // namespace

@@ -113,6 +113,66 @@ TEST_F(SheetTest, UnshownPagesAreNeverCreated) {
     EXPECT_TRUE(IsWindowEnabled(owner));
 }
 
+// Tabs that do not fit in one row beside each other go on in further rows:
+// a tap reaches every one of them, none runs past the sheet's right edge,
+// and the page and the buttons move down below the rows.
+TEST_F(SheetTest, TabsThatDoNotFitWrapIntoRowsAndStayReachable) {
+    PROPSHEETPAGEW many[6]{};
+    const char16_t* titles[6] = {u"Number formats", u"Alignment of text", u"Font and colour",
+                                 u"Borders and lines", u"Patterns and fills", u"Protection of cells"};
+    for (int i = 0; i < 6; i++) {
+        many[i] = pages[i % 2];
+        many[i].pszTitle = titles[i];
+    }
+    header.nPages = 6;
+    header.ppsp = many;
+    struct Seen {
+        std::vector<bool> reached = std::vector<bool>(6, false);
+        int pageTop = 0, okTop = 0, clientWidth = 0, pageRight = 0;
+    } seen;
+    DialogAction scan = Act(kDlgCall, 0);
+    scan.context = &seen;
+    scan.callback = [](HWND sheet, void* context) {
+        auto* v = static_cast<Seen*>(context);
+        RECT client;
+        GetClientRect(sheet, &client);
+        v->clientWidth = client.right;
+        const auto pageRect = [sheet] {
+            RECT r;
+            GetWindowRect(reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0)), &r);
+            MapWindowPoints(nullptr, sheet, reinterpret_cast<POINT*>(&r), 2);
+            return r;
+        };
+        const RECT page = pageRect();
+        v->pageTop = page.top;
+        v->pageRight = page.right;
+        RECT ok;
+        GetWindowRect(GetDlgItem(sheet, IDOK), &ok);
+        MapWindowPoints(nullptr, sheet, reinterpret_cast<POINT*>(&ok), 2);
+        v->okTop = ok.top;
+        for (int y = 1; y < page.top; y += 3)
+            for (int x = 0; x < client.right; x += 4) {
+                SendMessageW(sheet, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+                HWND now = reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+                for (int i = 0; i < 6; i++) {
+                    SendMessageW(sheet, PSM_SETCURSEL, WPARAM(i), 0);
+                    if (reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0)) == now)
+                        v->reached[size_t(i)] = true;
+                    if (reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0)) == now) break;
+                }
+                SendMessageW(sheet, PSM_SETCURSEL, 0, 0);
+            }
+    };
+    DialogScript script;
+    script.actions = {scan, Act(kDlgClick, IDCANCEL)};
+    PushScript(&script, kModalPropertySheet);
+    PropertySheetW(&header);
+    for (int i = 0; i < 6; i++) EXPECT_TRUE(seen.reached[size_t(i)]) << i;
+    EXPECT_LE(seen.pageRight, seen.clientWidth);
+    EXPECT_GT(seen.pageTop, 40); // below more than one row of tabs
+    EXPECT_GT(seen.okTop, seen.pageTop);
+}
+
 TEST_F(SheetTest, VetoedPageChangeKeepsThePage) {
     state.vetoLeavingOne = true;
     static bool sawPageTwo;

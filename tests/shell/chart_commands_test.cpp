@@ -6,9 +6,12 @@
 #include "foundation/colour.h"
 #include "grid/geometry.h"
 #include "grid/panes.h"
+#include "grid/sheetview.h"
 #include "model/chart.h"
 #include "model/drawingobject.h"
 #include "model/sheet.h"
+#include "drawing/picture.h"
+#include "platform/clipboard.h"
 
 namespace {
 
@@ -90,6 +93,42 @@ TEST_F(ChartCommands, AChartSheetIsAppendedAndShowsTheChart) {
     RECT client;
     GetClientRect(MainWindow, &client);
     EXPECT_GT(SeriesPixels(client, 0), 1000);
+}
+
+// Edit > Copy of a selected chart object and of a chart sheet puts the
+// chart's picture on the clipboard, at the object's size.
+TEST_F(ChartCommands, CopyOfAChartPutsItsPictureOnTheClipboard) {
+    Enter(0, 0, u"1");
+    Enter(1, 0, u"3");
+    SelectArea(Area{0, 1, 0, 0});
+    Command(166);
+    const DrawingObject* o = ActiveGrid()->drawingObjects.data[0];
+    ASSERT_EQ(ActiveGrid()->selectedObject, 0);
+    const auto dibSize = [](i32* width, i32* height) {
+        *width = *height = 0;
+        if (!OpenClipboard(MainWindow)) return;
+        if (const auto* dib = static_cast<const u8*>(GetClipboardData(CF_DIB))) {
+            DibHeaderInfo info{};
+            if (ParseDibHeader(dib, u32(LocalSize(const_cast<u8*>(dib))), &info)) *width = info.width, *height = info.height;
+        }
+        CloseClipboard();
+    };
+    Command(132);
+    i32 w = 0, h = 0;
+    dibSize(&w, &h);
+    EXPECT_EQ(w, o->rect.right - o->rect.left);
+    EXPECT_EQ(h, o->rect.bottom - o->rect.top);
+    // A chart sheet.
+    Command(165);
+    ASSERT_TRUE(IsChartSheet(SheetAt(CurrentBook, ActiveBook()->activeSheet)));
+    ASSERT_TRUE(OpenClipboard(MainWindow));
+    EmptyClipboard();
+    CloseClipboard();
+    Command(132);
+    dibSize(&w, &h);
+    EXPECT_EQ(w, Layout.cellsRight - Layout.left);
+    EXPECT_EQ(h, Layout.cellsBottom - Layout.viewTop);
+    EXPECT_GT(h, 100);
 }
 
 TEST_F(ChartCommands, ACellChangeRedrawsOnlyTheChartsThatUseIt) {

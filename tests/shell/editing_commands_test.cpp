@@ -713,6 +713,44 @@ TEST_F(Editing, ClearAllWithAShapeSelectedDeletesTheShape) {
     EXPECT_EQ(UndoRecordArrayLast(&UndoStack)->snapshot.drawingObjects.count, 1);
 }
 
+// Undoing the deletion of a shape brings it back where it was in the list,
+// with its text and its anchors; a record without the shape's copy says it
+// cannot be undone and changes nothing.
+TEST_F(Editing, UndoingAShapeDeletionBringsTheShapeBack) {
+    for (int i = 0; i < 3; ++i) {
+        DrawingObject* shape = NewDrawingObject();
+        shape->objectType = ObjRectangle;
+        ASSERT_GE(AddDrawingObject(CurrentBook, SheetNo(), shape, 0), 0);
+    }
+    DrawingObject* middle = ActiveGrid()->drawingObjects.data[1];
+    SetWideString(&middle->text, u"Label");
+    middle->anchor[0].row.index = 4;
+    middle->anchor[0].column.index = 2;
+    const u32 id = middle->shapeId;
+    ActiveGrid()->selectedObject = 1;
+    Run(143);
+    ASSERT_EQ(ActiveGrid()->drawingObjects.count, 2);
+    Run(130);
+    ASSERT_EQ(ActiveGrid()->drawingObjects.count, 3);
+    const DrawingObject* back = ActiveGrid()->drawingObjects.data[1];
+    EXPECT_EQ(back->shapeId, id);
+    ASSERT_NE(back->text, nullptr);
+    EXPECT_EQ(std::u16string(back->text), u"Label");
+    EXPECT_EQ(back->anchor[0].row.index, 4);
+    EXPECT_EQ(back->anchor[0].column.index, 2);
+    EXPECT_EQ(UndoStack.count, 0);
+    // A record that lost its copy of the shape.
+    ActiveGrid()->selectedObject = 1;
+    Run(143);
+    UndoRecord* r = UndoRecordArrayLast(&UndoStack);
+    DrawingObjectArrayClear(&r->snapshot.drawingObjects, 1);
+    TestClearLog();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    Run(130);
+    EXPECT_EQ(LastBox(), u"Cannot undo this action.");
+    EXPECT_EQ(ActiveGrid()->drawingObjects.count, 2);
+}
+
 TEST_F(Editing, PasteWithoutBordersAndValuesWithFormats) {
     Put("A1=2;A2==A1*3");
     FormatChange look{};

@@ -12,7 +12,11 @@
 #include "model/validation.h"
 #include <vector>
 #include "foundation/font.h"
+#include "platform/clipboard.h"
 #include "platform/control.h"
+#include "grid/incelledit.h"
+#include "model/drawingobject.h"
+#include "model/drawinghelpers.h"
 
 namespace {
 
@@ -170,6 +174,46 @@ TEST_F(EntryRules, AProtectedSheetRefusesEntryIntoLockedCells) {
     EXPECT_EQ(Number(0, 1), 8);
 }
 
+// A tap in the formula bar opens the edit only where typing could: a locked
+// cell of a protected sheet refuses it with the protection message; an
+// unlocked one is edited there. The tap also leaves a selected shape.
+TEST_F(EntryRules, ATapInTheFormulaBarHonoursProtectionAndLeavesAShape) {
+    Type(u"1\r");
+    Sheet* s = ActiveSheetOf(ActiveBook());
+    CellFormat f;
+    CopyCellFormat(&f, FormatOf(0, 1));
+    SetCellFormatLocked(&f, 0);
+    Cell* b1 = GetOrInsertCell(ActiveGrid(), 0, 1);
+    b1->format = u32(CellFormatArrayIntern(&ActiveBook()->cellFormats, &f));
+    b1->calcState = CalcDisplayed;
+    DrawingObject* shape = NewDrawingObject();
+    shape->objectType = ObjRectangle;
+    ActiveGrid()->selectedObject = AddDrawingObject(CurrentBook, ActiveBook()->activeSheet, shape, 0);
+    ASSERT_GE(ActiveGrid()->selectedObject, 0);
+    const auto tapBar = [] {
+        SendMessageW(FormulaBarEdit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+        SendMessageW(FormulaBarEdit, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+    };
+    Select(0, 0);
+    tapBar();
+    EXPECT_EQ(ActiveGrid()->selectedObject, -1);
+    EXPECT_EQ(AppUiState.cellEditMode, 2);
+    Key(VK_ESCAPE);
+    SetSheetProtected(s, 1);
+    TestClearLog();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    tapBar();
+    EXPECT_EQ(LastBox(), u"Cell is protected.\nUnprotect sheet first.");
+    EXPECT_EQ(AppUiState.cellEditMode, 0);
+    EXPECT_EQ(Number(0, 0), 1);
+    Select(0, 1);
+    tapBar();
+    EXPECT_EQ(AppUiState.cellEditMode, 2);
+    SendMessageW(FormulaBarEdit, WM_CHAR, '8', 0);
+    SendMessageW(FormulaBarEdit, WM_CHAR, '\r', 0);
+    EXPECT_EQ(Number(0, 1), 8);
+}
+
 TEST_F(EntryRules, TabOnAProtectedSheetVisitsOnlyUnlockedCells) {
     Type(u"1\t2\t3\t4\r");
     SetSheetProtected(ActiveSheetOf(ActiveBook()), 1);
@@ -314,6 +358,25 @@ TEST_F(EntryRules, EditingARichTextCellKeepsItsRunsInStep) {
     Key(VK_RETURN);
     EXPECT_EQ(Text(0, 0), u"(ab");
     EXPECT_EQ(CellTextRuns(At(0, 0)), nullptr);
+
+    // A paste in front moves the runs as typing does.
+    TextRunArrayAppendRun(&runs, 1, bold);
+    SetCellTextRuns(At(0, 0), PackTextRuns(&runs));
+    TextRunArrayClear(&runs, 1);
+    ASSERT_TRUE(OpenClipboard(MainWindow));
+    EmptyClipboard();
+    auto* text = static_cast<char16_t*>(LocalAlloc(LPTR, 4 * sizeof(char16_t)));
+    text[0] = u'x', text[1] = u'y', text[2] = u'z';
+    SetClipboardData(CF_UNICODETEXT, text);
+    CloseClipboard();
+    Select(0, 0);
+    Key(VK_F2);
+    Key(VK_HOME);
+    SendMessageW(FormulaBarEdit, WM_PASTE, 0, 0);
+    EXPECT_EQ(AppUiState.editRuns[0].data[0]->position, 4);
+    Key(VK_RETURN);
+    EXPECT_EQ(Text(0, 0), u"xyz(ab");
+    EXPECT_EQ(cellRuns(), (std::vector<std::pair<i32, i32>>{{4, bold}}));
 }
 
 TEST_F(EntryRules, AnArrayEntryOverMergedCellsIsRefused) {

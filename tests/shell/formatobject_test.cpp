@@ -8,6 +8,9 @@
 
 #include "dialogs/dialogcommon.h"
 #include "foundation/richtext.h"
+#include "model/chart.h"
+#include "foundation/memory.h"
+#include "foundation/font.h"
 #include "model/drawingobject.h"
 #include "model/sheetgrid.h"
 #include "model/undo.h"
@@ -207,6 +210,46 @@ TEST_F(FormatObject, AShorterTextDropsItsLaterRunsAndTheFirstRunBecomesTheFont) 
     EXPECT_EQ(Live()->fontIndex, 3);
     EXPECT_EQ(Live()->textRuns, nullptr);
     EXPECT_EQ(std::u16string(Live()->text), u"abc");
+}
+
+// Text typed in front of a formatted run moves the run with its
+// characters; the Font button is there for a text box and opens the Font
+// sheet for the selected characters.
+TEST_F(FormatObject, TextTypedBeforeARunKeepsTheRunOnItsCharacters) {
+    DrawingObject* o = Add(6);
+    SetWideString(&o->text, u"abcdef");
+    const i32 bold = i32(ActiveBook()->fonts.count);
+    Font f{};
+    CopyFont(&f, ActiveBook()->fonts.data[0]);
+    SetFontBold(&f, 1);
+    ASSERT_EQ(InternFont(CurrentBook, &f), bold);
+    ClearFont(&f);
+    TextRunArray runs{};
+    TextRunArrayAppendRun(&runs, 3, bold);
+    o->textRuns = PackTextRuns(&runs);
+    TextRunArrayClear(&runs, 1);
+    struct Probe {
+        bool fontShown = false;
+    } probe;
+    SheetScript s;
+    s.Call(
+        [](HWND sheet, void* context) {
+            HWND page = HWND(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+            static_cast<Probe*>(context)->fontShown = IsWindowVisible(GetDlgItem(page, 975)) != 0;
+            HWND edit = GetDlgItem(page, 973);
+            SendMessageW(edit, EM_SETSEL, 0, 0);
+            SendMessageW(edit, EM_REPLACESEL, 1, reinterpret_cast<LPARAM>(u"XY"));
+        },
+        &probe)
+        .Ok();
+    Run(s);
+    EXPECT_TRUE(probe.fontShown);
+    EXPECT_EQ(std::u16string(Live()->text), u"XYabcdef");
+    UnpackTextRuns(Live()->textRuns, &runs);
+    ASSERT_EQ(runs.count, 1);
+    EXPECT_EQ(runs.data[0]->position, 5);
+    EXPECT_EQ(runs.data[0]->font, bold);
+    TextRunArrayClear(&runs, 1);
 }
 
 } // namespace

@@ -37,4 +37,30 @@ TEST_F(MainWindowMessages, CompositionStartsAnEntryUnlessTheCellIsLocked) {
     EXPECT_EQ(AppUiState.cellEditMode, 0);
 }
 
+// Closing the program with an entry open: the entry goes into the cell
+// first, so the workbook counts as changed and the question about saving is
+// asked; cancelling it keeps the program and the entry.
+TEST_F(MainWindowMessages, ClosingWhileTypingCommitsTheEntryThenAsksAboutSaving) {
+    Select(0, 0);
+    ActiveBook()->dirty = 0;
+    Type(u"42");
+    ASSERT_EQ(AppUiState.cellEditMode, 1);
+    TestClearLog();
+    TestPushAnswer(kModalMessageBox, IDCANCEL);
+    SendMessageW(MainWindow, WM_CLOSE, 0, 0);
+    EXPECT_EQ(AppUiState.cellEditMode, 0);
+    EXPECT_EQ(Number(0, 0), 42);
+    ASSERT_EQ(Boxes(), 1u);
+    EXPECT_NE(LastBox().find(u"Do you want to save the changes"), std::u16string::npos);
+    EXPECT_EQ(OpenWorkbooks.count, 1);
+    // An entry that cannot be stored keeps the program running and the edit
+    // open.
+    Type(u"=1+");
+    TestPushAnswer(kModalMessageBox, IDOK);
+    SendMessageW(MainWindow, WM_CLOSE, 0, 0);
+    EXPECT_NE(AppUiState.cellEditMode, 0);
+    EXPECT_EQ(OpenWorkbooks.count, 1);
+    Key(VK_ESCAPE);
+}
+
 } // namespace

@@ -142,6 +142,8 @@ TEST_F(LanguageMessages, ThePlatformsDialogsSpeakTheLanguage) {
     EXPECT_EQ(Utf16ToUtf8(PlatformText(u"Active s&heet")), "A&ktives Blatt");
     EXPECT_EQ(Utf16ToUtf8(PlatformText(u"The file does not exist.")), "Die Datei ist nicht vorhanden.");
     EXPECT_EQ(Utf16ToUtf8(PlatformText(u"Something else")), "Something else");
+    EXPECT_EQ(Utf16ToUtf8(PlatformText(u"&Next >")), "&Weiter >");
+    EXPECT_EQ(Utf16ToUtf8(PlatformText(u"Finish")), "Fertig stellen");
 }
 
 // The typed input box refuses an entry of the wrong kind in the interface

@@ -14,6 +14,9 @@
 #include "shell/undo.h"
 #include "tests/shell/program_fixture.h"
 
+#include "drawing/picture.h"
+#include "platform/clipboard.h"
+
 namespace {
 
 struct PictureCommands : RunningProgram {
@@ -58,6 +61,26 @@ TEST_F(PictureCommands, FromFilePlacesThePictureAndUndoRemovesIt) {
     EXPECT_EQ(g->drawingObjects.count, 0);
     // The store keeps the picture: indexes of other objects stay valid.
     EXPECT_EQ(b->pictures.count, 1);
+}
+
+// Edit > Copy with the picture selected puts its bitmap on the clipboard.
+TEST_F(PictureCommands, CopyWithAPictureSelectedPutsItsBitmapOnTheClipboard) {
+    AnswerOpen(Fixture("rgb.png"));
+    ASSERT_EQ(RunCommand(187), 1);
+    Pump();
+    ActiveGrid()->selectedObject = 0;
+    ASSERT_TRUE(OpenClipboard(MainWindow));
+    EmptyClipboard();
+    CloseClipboard();
+    SendMessageW(MainWindow, WM_COMMAND, 132, 0);
+    ASSERT_TRUE(OpenClipboard(MainWindow));
+    const auto* dib = static_cast<const u8*>(GetClipboardData(CF_DIB));
+    ASSERT_NE(dib, nullptr);
+    DibHeaderInfo info{};
+    EXPECT_TRUE(ParseDibHeader(dib, u32(LocalSize(const_cast<u8*>(dib))), &info));
+    EXPECT_EQ(info.width, 4);
+    EXPECT_EQ(info.height, 3);
+    CloseClipboard();
 }
 
 TEST_F(PictureCommands, CancellingTheDialogInsertsNothing) {
