@@ -20,16 +20,37 @@ inline Workbook* NewCurrentBook() {
     return b;
 }
 
-// Adds an empty worksheet "Sheet1" at 100% to book and opens book as the
-// first and current workbook with that sheet active; the sheet's grid.
-inline SheetGrid* OpenBenchWorksheet(Workbook* book) {
+// A new workbook record with its palette and one font, face at height
+// twips, of normal weight and the automatic colour, as font 0: the start of
+// the books the writer benchmarks fill.
+inline Workbook* NewBenchBookWithFont(const char16_t* face, i32 height) {
+    Workbook* book = NewWorkbookRecord();
+    ResetWorkbookPalette(book);
+    Font* font = NewFont();
+    SetFontFaceName(font, face);
+    font->height = height;
+    font->weight = 400;
+    font->colour = FontColourAuto;
+    FontArrayAppend(&book->fonts, font);
+    return book;
+}
+
+// Adds a worksheet called name at 100% to book; its grid.
+inline SheetGrid* AddBenchWorksheet(Workbook* book, const char16_t* name) {
     Sheet* s = NewSheet();
-    SetSheetName(s, u"Sheet1");
+    SetSheetName(s, name);
     s->zoom = 100;
     s->type = SheetWorksheet;
     SheetGrid* g = NewSheetGrid();
     s->content = g;
     SheetArrayAppend(&book->sheets, s);
+    return g;
+}
+
+// Adds an empty worksheet "Sheet1" at 100% to book and opens book as the
+// first and current workbook with that sheet active; the sheet's grid.
+inline SheetGrid* OpenBenchWorksheet(Workbook* book) {
+    SheetGrid* g = AddBenchWorksheet(book, u"Sheet1");
     WorkbookArrayAppend(&OpenWorkbooks, book);
     CurrentBook = 0;
     book->activeSheet = 0;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/benchbook.h"
 #include "bench/benchfolder.h"
 #include "formats/ods/odsformat.h"
 #include "model/workbook.h"
@@ -14,14 +15,7 @@
 namespace {
 
 i32 MakeBook(i32 rows, i32 cols) {
-    Workbook* book = NewWorkbookRecord();
-    ResetWorkbookPalette(book);
-    Font* font = NewFont();
-    SetFontFaceName(font, u"Arial");
-    font->height = 200;
-    font->weight = 400;
-    font->colour = FontColourAuto;
-    FontArrayAppend(&book->fonts, font);
+    Workbook* book = NewBenchBookWithFont(u"Arial", 200);
     NumberFormatArrayAddBuiltin(&book->numberFormats, 0, u"General");
     NumberFormatArrayAddBuiltin(&book->numberFormats, 4, u"#,##0.00");
     CellFormat f;
@@ -29,14 +23,8 @@ i32 MakeBook(i32 rows, i32 cols) {
     CellFormatArrayIntern(&book->cellFormats, &f);
     f.numberFormat = 4;
     u32 money = u32(CellFormatArrayIntern(&book->cellFormats, &f));
-    Sheet* s = NewSheet();
-    SetSheetName(s, u"Data");
-    s->zoom = 100;
-    s->type = SheetWorksheet;
-    SheetGrid* g = NewSheetGrid();
+    SheetGrid* g = AddBenchWorksheet(book, u"Data");
     g->defaultRowHeight = 255;
-    s->content = g;
-    SheetArrayAppend(&book->sheets, s);
     CellArrayReserve(&g->cells, rows * cols);
     char16_t text[32];
     for (i32 r = 0; r < rows; ++r) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/benchbook.h"
 #include "bench/benchfolder.h"
 #include "formats/ooxml/write_package.h"
 #include "platform/file.h"
@@ -13,29 +14,16 @@
 namespace {
 
 i32 MakeBook(i32 rows, i32 cols) {
-    Workbook* book = NewWorkbookRecord();
-    ResetWorkbookPalette(book);
-    Font* font = NewFont();
-    SetFontFaceName(font, u"Calibri");
-    font->height = 220;
-    font->weight = 400;
-    font->colour = FontColourAuto;
-    FontArrayAppend(&book->fonts, font);
+    Workbook* book = NewBenchBookWithFont(u"Calibri", 220);
     CellFormat f;
     InitCellFormat(&f);
     f.verticalAlign = 2;
     CellFormatArrayIntern(&book->cellFormats, &f);
     f.numberFormat = 4;
     u32 money = u32(CellFormatArrayIntern(&book->cellFormats, &f));
-    Sheet* s = NewSheet();
-    SetSheetName(s, u"Data");
-    s->zoom = 100;
-    s->type = SheetWorksheet;
-    SheetGrid* g = NewSheetGrid();
+    SheetGrid* g = AddBenchWorksheet(book, u"Data");
     g->options = GridShowGridlines | GridShowHeaders | GridShowZeros;
     g->defaultRowHeight = 300;
-    s->content = g;
-    SheetArrayAppend(&book->sheets, s);
     CellArrayReserve(&g->cells, rows * cols);
     char16_t text[32];
     for (i32 r = 0; r < rows; ++r) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bench/benchbook.h"
 #include "bench/benchfolder.h"
 #include "foundation/locale.h"
 #include "formats/other/delimited.h"
@@ -14,26 +15,13 @@
 namespace {
 
 i32 MakeBook(i32 rows, i32 cols) {
-    Workbook* book = NewWorkbookRecord();
-    ResetWorkbookPalette(book);
-    Font* font = NewFont();
-    SetFontFaceName(font, u"Arial");
-    font->height = 200;
-    font->weight = 400;
-    font->colour = FontColourAuto;
-    FontArrayAppend(&book->fonts, font);
+    Workbook* book = NewBenchBookWithFont(u"Arial", 200);
     NumberFormatArrayAddBuiltin(&book->numberFormats, 0, u"General");
     CellFormat f;
     InitCellFormat(&f);
     CellFormatArrayIntern(&book->cellFormats, &f);
-    Sheet* s = NewSheet();
-    SetSheetName(s, u"Data");
-    s->zoom = 100;
-    s->type = SheetWorksheet;
-    SheetGrid* g = NewSheetGrid();
+    SheetGrid* g = AddBenchWorksheet(book, u"Data");
     g->defaultRowHeight = 255;
-    s->content = g;
-    SheetArrayAppend(&book->sheets, s);
     CellArrayReserve(&g->cells, rows * cols);
     char16_t text[32];
     for (i32 r = 0; r < rows; ++r) {
