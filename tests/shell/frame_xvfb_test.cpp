@@ -104,7 +104,7 @@ TEST(FrameXvfbChild, DragsTheFillHandleAndABlockAndHoldsAComment) {
 
 TEST(FrameXvfb, RealProgramTakesMouseDrags) {
     if (!HaveCommand("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed; the real program was not run";
-    if (!HaveCommand("xwd") || !HaveCommand("convert"))
+    if (!HaveScreenshotTools())
         GTEST_SKIP() << "xwd and convert are needed for the screenshots";
     if (!std::filesystem::exists(ProgramPath())) GTEST_SKIP() << "the program is not built";
     std::string folder;

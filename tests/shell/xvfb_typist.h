@@ -101,6 +101,13 @@ inline bool HaveCommand(const std::string& name) {
     return system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+// Whether a screenshot can be taken and turned into a PNG: xwd, and a
+// convert that is the image converter itself (a machine may carry a
+// stand-in of that name that converts nothing).
+inline bool HaveScreenshotTools() {
+    return HaveCommand("xwd") && system("convert -version 2>/dev/null | grep -q ImageMagick") == 0;
+}
+
 // A screenshot of the whole screen, as a PNG file at path.
 inline bool Grab(const std::string& path) {
     const std::string grab = "xwd -root -silent | convert xwd:- '" + path + "'";
@@ -208,7 +215,7 @@ inline void LaunchProgram(Typist& t, const std::string& folder, pid_t* pid, cons
 // and the program are there, then runs the child tests that filter matches
 // in a fresh folder made from pattern, removed again when all passed.
 inline void RunScreenshotChild(const char* childVar, const char* pattern, const std::string& filter) {
-    if (!HaveCommand("xvfb-run") || !HaveCommand("xwd") || !HaveCommand("convert"))
+    if (!HaveCommand("xvfb-run") || !HaveScreenshotTools())
         GTEST_SKIP() << "xvfb-run, xwd and convert are needed; the real program was not run";
     if (!std::filesystem::exists(ProgramPath())) GTEST_SKIP() << "the program is not built";
     std::string folder;
