@@ -234,12 +234,19 @@ struct ArrayResult {
     i32 book, sheet;
     i64 left; // cells of the area still to take their element
     CellValue value;
+    TokenArray tokens; // the formula that gave it
 };
 static GrowArray<ArrayResult> ArrayResults{};
 static u64 ArrayResultsStore = 0;
 
+static void FreeArrayResult(ArrayResult* r) {
+    ClearValue(&r->value);
+    ByteBufClear(&r->tokens.bytes, 1);
+    InitTokenArray(&r->tokens);
+}
+
 static void DropArrayResults() {
-    for (i32 i = 0; i < ArrayResults.count; ++i) ClearValue(&ArrayResults.data[i].value);
+    for (i32 i = 0; i < ArrayResults.count; ++i) FreeArrayResult(&ArrayResults.data[i]);
     ArrayResults.count = 0;
     if (ArrayResults.capacity > 64) GrowArrayClearPlain(&ArrayResults, 1);
 }
@@ -275,10 +282,10 @@ static i32 TakeArrayElement(i32 book, i32 sheet, Cell* cell, const ArrayFormula*
     for (i32 i = 0; i < ArrayResults.count; ++i) {
         ArrayResult& r = ArrayResults.data[i];
         if (r.formula != f || r.book != book || r.sheet != sheet) continue;
-        if (!TokenArraysEqual(CellTokens(cell), &f->formula)) return 0;
+        if (!TokenArraysEqual(CellTokens(cell), &r.tokens)) continue;
         CopyArrayElementForContext(&r.value, ctx, &cell->value);
         if (--r.left <= 0) {
-            ClearValue(&r.value);
+            FreeArrayResult(&r);
             ArrayResults.data[i] = ArrayResults.data[--ArrayResults.count];
         }
         return 1;
@@ -286,16 +293,18 @@ static i32 TakeArrayElement(i32 book, i32 sheet, Cell* cell, const ArrayFormula*
     return 0;
 }
 
-// Keeps the result just evaluated for the other cells of the area.
-static void KeepArrayResult(i32 book, i32 sheet, const ArrayFormula* f, const CellValue* v) {
+// Keeps the result just evaluated by one cell of the area (its tokens
+// given) for the other cells.
+static void KeepArrayResult(i32 book, i32 sheet, const ArrayFormula* f, const TokenArray* tokens, const CellValue* v) {
     if (ArrayResultsStore != CellStoreGeneration) {
         DropArrayResults();
         ArrayResultsStore = CellStoreGeneration;
     }
     const i64 cells = i64(f->area.lastRow - f->area.firstRow + 1) * (f->area.lastColumn - f->area.firstColumn + 1);
-    ArrayResult r{f, book, sheet, cells - 1, {}};
+    ArrayResult r{f, book, sheet, cells - 1, {}, {}};
     CopyValue(&r.value, v);
-    if (!GrowArrayAppend(&ArrayResults, r)) ClearValue(&r.value);
+    CopyTokenArray(&r.tokens, tokens);
+    if (!GrowArrayAppend(&ArrayResults, r)) FreeArrayResult(&r);
 }
 
 static void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
@@ -320,10 +329,10 @@ static void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
             *aborted = 1;
             return;
         }
-        if (shared && TokenArraysEqual(CellTokens(cell), &array->formula)) {
+        if (shared) {
             // References become the arrays they stand for once, not per cell.
             DerefReference(&cell->value, &ctx);
-            KeepArrayResult(book, sheet, array, &cell->value);
+            KeepArrayResult(book, sheet, array, CellTokens(cell), &cell->value);
         }
         if (cell->value.tag == ValRefList || cell->value.tag == ValArea || cell->value.tag == ValArray)
             DerefToValueOrArray(&cell->value, &ctx);
