@@ -2060,6 +2060,7 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
     CalculatedSheets = outer;
     ++CellStoreGeneration;
     RangeIndexesUsable = outerUsable;
+    DropArrayResults(); // an area not calculated whole keeps no array
     FireCalculateEvents(fireEvents, &notify);
     GrowArrayClearPlain(&notify, 1);
 }
@@ -2114,6 +2115,7 @@ static void RecalcScannedCells(u32 fireEvents, i32 allMarked) {
     CalculatedSheets = outer;
     ++CellStoreGeneration;
     RangeIndexesUsable = outerUsable;
+    DropArrayResults(); // an area not calculated whole keeps no array
     FireCalculateEvents(fireEvents, &notify);
     GrowArrayClearPlain(&notify, 1);
 }
