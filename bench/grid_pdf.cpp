@@ -119,4 +119,25 @@ void ExportRows(benchmark::State& state) {
 }
 BENCHMARK(ExportRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// One number at the sheet's last cell: the division has about 30 million
+// pages, of which only the one holding the cell is written.
+void ExportFarCell(benchmark::State& state) {
+    LongSheet sheet(0);
+    SheetGrid* g = SheetGridOf(BookAt(CurrentBook)->sheets.data[0]);
+    CellValue v{};
+    SetNumber(&v, 7);
+    Cell* cell = NewCell();
+    cell->row = MaxRow;
+    cell->column = u16(MaxColumn);
+    cell->displayColour = kColourAutomatic;
+    CopyValue(&cell->value, &v);
+    CellArrayAppend(&g->cells, cell);
+    const PdfExportOptions options{PrintScopeActiveSheet};
+    for (auto _ : state) {
+        i32 message = 0;
+        if (!WritePdfDocument(CurrentBook, u"\\out.pdf", &options, &message)) state.SkipWithError("export failed");
+    }
+}
+BENCHMARK(ExportFarCell)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -1,7 +1,5 @@
 #include "formula/evaluator.h"
 
-#include <pthread.h>
-
 #include <cmath>
 
 #include "foundation/buffers.h"
@@ -19,26 +17,6 @@
 #include "model/reftext.h"
 #include "model/workbook.h"
 #include "platform/msgbox.h"
-
-i32 StackBytesLeft() {
-    // The lowest address of this thread's stack, from its attributes, found
-    // once per thread.
-    thread_local char* low = nullptr;
-    if (low == nullptr) {
-        pthread_attr_t attr;
-        if (pthread_getattr_np(pthread_self(), &attr) == 0) {
-            void* addr = nullptr;
-            size_t size = 0;
-            if (pthread_attr_getstack(&attr, &addr, &size) == 0) low = static_cast<char*>(addr);
-            pthread_attr_destroy(&attr);
-        }
-        if (low == nullptr) return 0x7FFFFFFF;
-    }
-    char* here = static_cast<char*>(__builtin_frame_address(0));
-    i64 left = here - low;
-    if (left < 0) return 0;
-    return left > 0x7FFFFFFF ? 0x7FFFFFFF : i32(left);
-}
 
 static void ShowLowStackMessage(const EvalContext* ctx) {
     Area a{ctx->row, ctx->row, ctx->column, ctx->column};
@@ -58,7 +36,7 @@ static void ShowLowStackMessage(const EvalContext* ctx) {
 u64 GeneralEvaluations = 0;
 
 i32 CheckEvalStackThenEvaluate(const TokenArray* tokens, CellValue* result, const EvalContext* ctx) {
-    if (StackBytesLeft() >= EvalStackMargin) return EvaluateTokens(tokens, result, ctx);
+    if (StackBytesLeft() >= StackGuardMargin) return EvaluateTokens(tokens, result, ctx);
     ++GeneralEvaluations;
     ShowLowStackMessage(ctx);
     SetErrNA(result);

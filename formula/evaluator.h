@@ -13,11 +13,7 @@
 #include "model/evaluator_context.h"
 #include "model/tokens.h"
 #include "model/cellvalue.h"
-
-// The bytes of stack that an evaluation needs left before it starts: one
-// level of evaluation with its argument blocks and everything it calls
-// before the next level's check.
-constexpr i32 EvalStackMargin = 256 * 1024;
+#include "platform/sysinfo.h"
 
 // 1 when the evaluation ended normally (also when the guard refused it), 0
 // when a close signal aborted it (the result is then left as it was).
@@ -28,6 +24,3 @@ extern u64 GeneralEvaluations;
 
 i32 CheckEvalStackThenEvaluate(const TokenArray* tokens, CellValue* result, const EvalContext* ctx);
 i32 EvaluateTokens(const TokenArray* tokens, CellValue* result, const EvalContext* ctx);
-// Bytes between the current stack position and the lowest address of the
-// running thread's stack.
-i32 StackBytesLeft();

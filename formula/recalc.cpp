@@ -219,6 +219,94 @@ static void NoteCalcOrder(i32 book, i32 sheet, Cell* cell) {
     if (!GrowArrayAppend(&Order.cells, cell)) DropCalcOrder();
 }
 
+// ---- array formulas -----------------------------------------------------------
+
+u64 ArrayFormulaEvaluations = 0;
+
+// The whole result of an array formula over more than one cell, kept while
+// the walk goes through its area: the first of its cells to be calculated
+// evaluates the formula and the others take their element from here.  The
+// result holds while nothing the formula reads can have changed: within one
+// walk (a new walk, a cell stored or marked changes the store generation)
+// and for cells that hold the very same formula.
+struct ArrayResult {
+    const ArrayFormula* formula;
+    i32 book, sheet;
+    i64 left; // cells of the area still to take their element
+    CellValue value;
+    TokenArray tokens; // the formula that gave it
+};
+static GrowArray<ArrayResult> ArrayResults{};
+static u64 ArrayResultsStore = 0;
+
+static void FreeArrayResult(ArrayResult* r) {
+    ClearValue(&r->value);
+    ByteBufClear(&r->tokens.bytes, 1);
+    InitTokenArray(&r->tokens);
+}
+
+static void DropArrayResults() {
+    for (i32 i = 0; i < ArrayResults.count; ++i) FreeArrayResult(&ArrayResults.data[i]);
+    ArrayResults.count = 0;
+    if (ArrayResults.capacity > 64) GrowArrayClearPlain(&ArrayResults, 1);
+}
+
+// Whether the formula's result is the same whichever cell of the area runs
+// it: no reference relative to the running cell, no name (a name may hold
+// one), no call that looks at the running cell (ROW and COLUMN without an
+// argument, CELL, INDIRECT, OFFSET, INFO, a macro or add-in function), and
+// nothing volatile.
+static i32 SameResultInEveryCell(const TokenArray* t) {
+    if (t == nullptr || TokensCallVolatileOrSubtotal(t)) return 0;
+    const ByteBuf* b = &t->bytes;
+    for (i32 off = 0; off < t->tokenBytes; off = TokenEnd(b, off) + 1) {
+        const u8 base = TokenBaseId(b->data[off]);
+        if (base == tExp || base == tTbl || base == tName || base == tNameX || base == tRefN || base == tAreaN)
+            return 0;
+        if (base == tFunc && (TokGetU16(b, off + 1) == 8 || TokGetU16(b, off + 1) == 9)) return 0;
+        if (base == tFuncVar) {
+            const u32 id = TokGetU16(b, off + 2);
+            if (id == 255 || ((id == 8 || id == 9) && b->data[off + 1] == 0)) return 0;
+        }
+    }
+    return 1;
+}
+
+// The cell's value from its array formula's kept result; 0 when there is
+// none to take (the cell then evaluates the formula itself).
+static i32 TakeArrayElement(i32 book, i32 sheet, Cell* cell, const ArrayFormula* f, const EvalContext* ctx) {
+    if (ArrayResultsStore != CellStoreGeneration) {
+        DropArrayResults();
+        return 0;
+    }
+    for (i32 i = 0; i < ArrayResults.count; ++i) {
+        ArrayResult& r = ArrayResults.data[i];
+        if (r.formula != f || r.book != book || r.sheet != sheet) continue;
+        if (!TokenArraysEqual(CellTokens(cell), &r.tokens)) continue;
+        CopyArrayElementForContext(&r.value, ctx, &cell->value);
+        if (--r.left <= 0) {
+            FreeArrayResult(&r);
+            ArrayResults.data[i] = ArrayResults.data[--ArrayResults.count];
+        }
+        return 1;
+    }
+    return 0;
+}
+
+// Keeps the result just evaluated by one cell of the area (its tokens
+// given) for the other cells.
+static void KeepArrayResult(i32 book, i32 sheet, const ArrayFormula* f, const TokenArray* tokens, const CellValue* v) {
+    if (ArrayResultsStore != CellStoreGeneration) {
+        DropArrayResults();
+        ArrayResultsStore = CellStoreGeneration;
+    }
+    const i64 cells = i64(f->area.lastRow - f->area.firstRow + 1) * (f->area.lastColumn - f->area.firstColumn + 1);
+    ArrayResult r{f, book, sheet, cells - 1, {}, {}};
+    CopyValue(&r.value, v);
+    CopyTokenArray(&r.tokens, tokens);
+    if (!GrowArrayAppend(&ArrayResults, r)) FreeArrayResult(&r);
+}
+
 static void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
     if (CalculatedSheets != nullptr) NoteCalculatedSheet(book, sheet);
     // Counted before and after: an index read while the cell runs (a
@@ -226,14 +314,29 @@ static void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
     ++*CellResultSlot(book, sheet, cell->column);
     ClearValue(&cell->value);
     SheetGrid* g = GridOfSheet(book, sheet);
-    EvalContext ctx{book, sheet, cell->row, cell->column,
-                    g != nullptr && g->arrayFormulas.count > 0 ? IsInArrayFormula(g, cell->row, cell->column) : 0};
-    if (!CheckEvalStackThenEvaluate(CellTokens(cell), &cell->value, &ctx)) {
-        *aborted = 1;
-        return;
+    const ArrayFormula* array = g != nullptr && g->arrayFormulas.count > 0
+                                    ? ArrayFormulaArrayFindCell(&g->arrayFormulas, cell->row, cell->column)
+                                    : nullptr;
+    EvalContext ctx{book, sheet, cell->row, cell->column, array != nullptr ? 1 : 0};
+    // Within the walk an array formula over several cells is evaluated once.
+    const i32 shared =
+        array != nullptr && RangeIndexesUsable &&
+        (array->area.firstRow != array->area.lastRow || array->area.firstColumn != array->area.lastColumn) &&
+        SameResultInEveryCell(CellTokens(cell));
+    if (!shared || !TakeArrayElement(book, sheet, cell, array, &ctx)) {
+        if (array != nullptr) ++ArrayFormulaEvaluations;
+        if (!CheckEvalStackThenEvaluate(CellTokens(cell), &cell->value, &ctx)) {
+            *aborted = 1;
+            return;
+        }
+        if (shared) {
+            // References become the arrays they stand for once, not per cell.
+            DerefReference(&cell->value, &ctx);
+            KeepArrayResult(book, sheet, array, CellTokens(cell), &cell->value);
+        }
+        if (cell->value.tag == ValRefList || cell->value.tag == ValArea || cell->value.tag == ValArray)
+            DerefToValueOrArray(&cell->value, &ctx);
     }
-    if (cell->value.tag == ValRefList || cell->value.tag == ValArea || cell->value.tag == ValArray)
-        DerefToValueOrArray(&cell->value, &ctx);
     if (cell->value.tag == ValEmpty) SetZero(&cell->value);
     cell->calcState = CalcDone;
     ++*CellResultSlot(book, sheet, cell->column);
@@ -1967,6 +2070,7 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
     CalculatedSheets = outer;
     ++CellStoreGeneration;
     RangeIndexesUsable = outerUsable;
+    DropArrayResults(); // an area not calculated whole keeps no array
     FireCalculateEvents(fireEvents, &notify);
     GrowArrayClearPlain(&notify, 1);
 }
@@ -2021,6 +2125,7 @@ static void RecalcScannedCells(u32 fireEvents, i32 allMarked) {
     CalculatedSheets = outer;
     ++CellStoreGeneration;
     RangeIndexesUsable = outerUsable;
+    DropArrayResults(); // an area not calculated whole keeps no array
     FireCalculateEvents(fireEvents, &notify);
     GrowArrayClearPlain(&notify, 1);
 }

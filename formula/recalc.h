@@ -56,5 +56,8 @@ void CalculateAllWorkbooks(u32 fireEvents);
 // benchmarks).
 extern i64 RecalcEvaluatedCount;
 extern i64 DependencyIndexBuilds;
+// How many times a cell of an array formula evaluated the formula (the
+// other cells of its area took their element of that result).
+extern u64 ArrayFormulaEvaluations;
 // The heap the dependency index holds (for the benchmarks).
 i64 DependencyIndexBytes();

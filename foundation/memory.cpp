@@ -30,17 +30,36 @@ static bool InjectedFailure() {
 static const std::thread::id mainThread = std::this_thread::get_id();
 static std::atomic<i32> deferredNotice{0};
 
-void ReportOutOfMemory() {
+static std::atomic<i32> noticesHeld{0};
+
+void HoldOutOfMemoryNotices(i32 hold) {
+    if (noticesHeld.fetch_add(hold ? 1 : -1) == 1 && !hold) HeldOutOfMemory.store(0);
+}
+
+// Shows the notice; whatever showing it needs and cannot get, the caller
+// (an allocation that just failed) gets its 0 and nothing thrown.
+static void ShowOutOfMemoryNotice() noexcept {
+    try {
+        SHShowOutOfMemory(MainWindow, 0);
+    } catch (...) {
+    }
+}
+
+void ReportOutOfMemory() noexcept {
     oomReports.fetch_add(1);
+    if (noticesHeld.load() > 0) {
+        HeldOutOfMemory.store(1);
+        return;
+    }
     if (std::this_thread::get_id() != mainThread) {
         deferredNotice.store(1);
         return;
     }
-    SHShowOutOfMemory(MainWindow, 0);
+    ShowOutOfMemoryNotice();
 }
 
 void ShowDeferredOutOfMemory() {
-    if (std::this_thread::get_id() == mainThread && deferredNotice.exchange(0)) SHShowOutOfMemory(MainWindow, 0);
+    if (std::this_thread::get_id() == mainThread && deferredNotice.exchange(0)) ShowOutOfMemoryNotice();
 }
 
 i32 AllocBlockRaw(void** owner, u32 size) {

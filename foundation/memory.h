@@ -6,6 +6,7 @@
 // pointer.  Safe to call from the web-request worker thread too.
 #pragma once
 
+#include <atomic>
 #include <type_traits>
 
 #include "platform/wintypes.h"
@@ -35,8 +36,18 @@ i32 SetWideString(char16_t** owner, const char16_t* text);
 // worker thread the notice waits until the main thread calls
 // ShowDeferredOutOfMemory (after joining the worker): windows belong to
 // the main thread.
-void ReportOutOfMemory();
+void ReportOutOfMemory() noexcept;
 void ShowDeferredOutOfMemory();
+// While held (holds nest), a failed allocation is counted but shows no
+// notice: a file open that meets one ends with its own message instead of
+// a notice for every block it could not have.
+void HoldOutOfMemoryNotices(i32 hold);
+// 1 from a failed allocation while the notices are held until the hold
+// ends: the readers' token and record loops then end their input, so that
+// an open that has run out stops at once instead of going on through the
+// rest of the file block by failing block.
+inline std::atomic<i32> HeldOutOfMemory{0};
+inline i32 ReadingRanOutOfMemory() { return HeldOutOfMemory.load(std::memory_order_relaxed); }
 
 // Test hook: the n-th allocation request from now on (1 = the next) fails
 // as if the heap were exhausted; 0 turns the injection off.

@@ -3,6 +3,10 @@
 // and columns measure 0 and take no room.
 #include "grid/pagedivision.h"
 
+#include <algorithm>
+
+#include "foundation/buffers.h"
+#include "foundation/cellformat.h"
 #include "foundation/pagesetup.h"
 #include "grid/geometry.h"
 #include "model/cell.h"
@@ -258,6 +262,109 @@ void SheetPageStrips(const SheetPages* p, i32 k, i32* rowStrip, i32* columnStrip
         *rowStrip = columns > 0 ? k / columns : 0;
         *columnStrip = columns > 0 ? k % columns : 0;
     }
+}
+
+namespace {
+
+// The strip of starts holding x, or -1 outside them.
+i32 StripOf(const IntArray* starts, i32 x) {
+    if (starts->count < 2 || x < starts->data[0] || x >= starts->data[starts->count - 1]) return -1;
+    i32 lo = 0, hi = starts->count - 2;
+    while (lo < hi) {
+        const i32 mid = (lo + hi + 1) / 2;
+        if (starts->data[mid] <= x)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return lo;
+}
+
+// Whether a cell of this format shows a fill or a border.
+bool FormatDraws(const Workbook* b, i32 index) {
+    if (b == nullptr || index < 0 || index >= b->cellFormats.count) return false;
+    const CellFormat* f = b->cellFormats.data[index];
+    return f != nullptr &&
+           (f->fillPattern != 0 || f->topStyle != 0 || f->bottomStyle != 0 || f->leftStyle != 0 || f->rightStyle != 0);
+}
+
+i32 PageIndex(const SheetPages* p, i32 rowStrip, i32 columnStrip) {
+    const i32 columns = p->columnStarts.count - 1, rows = p->rowStarts.count - 1;
+    return p->downThenAcross ? columnStrip * rows + rowStrip : rowStrip * columns + columnStrip;
+}
+
+} // namespace
+
+i32 SheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, IntArray* pages) {
+    pages->count = 0;
+    const Workbook* b = BookAt(book);
+    const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    const i32 rows = p->rowStarts.count - 1, columns = p->columnStarts.count - 1;
+    if (b == nullptr || g == nullptr || rows <= 0 || columns <= 0) return 1;
+    // Strips whose every page holds something: a row format or a column
+    // run that fills or borders all of them.
+    ByteBuf wholeRow{}, wholeColumn{};
+    if (!ByteBufReserve(&wholeRow, rows) || !ByteBufReserve(&wholeColumn, columns)) {
+        ByteBufClear(&wholeRow, 1);
+        ByteBufClear(&wholeColumn, 1);
+        return 0;
+    }
+    wholeRow.count = rows;
+    wholeColumn.count = columns;
+    for (i32 i = 0; i < rows; ++i) wholeRow.data[i] = 0;
+    for (i32 i = 0; i < columns; ++i) wholeColumn.data[i] = 0;
+    for (i32 i = 0; i < g->rows.count; ++i) {
+        const RowInfo* r = g->rows.data[i];
+        if (!r->props.customFormat || !FormatDraws(b, i32(r->props.format))) continue;
+        const i32 strip = StripOf(&p->rowStarts, r->row);
+        if (strip >= 0) wholeRow.data[strip] = 1;
+    }
+    for (i32 i = 0; i < g->columnRuns.count; ++i) {
+        const ColumnRun* run = g->columnRuns.data[i];
+        if (!FormatDraws(b, run->props.format)) continue;
+        const i32 first = run->first > p->range.firstColumn ? run->first : p->range.firstColumn;
+        const i32 last = run->last < p->range.lastColumn ? run->last : p->range.lastColumn;
+        for (i32 s = first <= last ? StripOf(&p->columnStarts, first) : -1;
+             s >= 0 && s < columns && p->columnStarts.data[s] <= last; ++s)
+            wholeColumn.data[s] = 1;
+    }
+    i32 ok = 1;
+    auto add = [&](i32 rowStrip, i32 columnStrip) {
+        if (rowStrip < 0 || columnStrip < 0 || wholeRow.data[rowStrip] || wholeColumn.data[columnStrip]) return;
+        if (!IntArrayAppend(pages, PageIndex(p, rowStrip, columnStrip))) ok = 0;
+    };
+    for (i32 rs = 0; rs < rows && ok; ++rs)
+        for (i32 cs = 0; cs < columns && ok; ++cs)
+            if (wholeRow.data[rs] || wholeColumn.data[cs])
+                if (!IntArrayAppend(pages, PageIndex(p, rs, cs))) ok = 0;
+    // Cells with a value or a formula, or whose format fills or borders
+    // them; merged areas show at their first cell.
+    for (i32 i = 0; i < g->cells.count && ok; ++i) {
+        const Cell* c = g->cells.data[i];
+        const bool shows =
+            CellHasFormula(c) || (c->value.tag != ValEmpty &&
+                                  !(c->value.tag == ValString && (c->value.text == nullptr || c->value.text[0] == 0)));
+        if (shows || FormatDraws(b, i32(c->format)))
+            add(StripOf(&p->rowStarts, c->row), StripOf(&p->columnStarts, c->column));
+    }
+    for (i32 i = 0; i < g->mergedAreas.count && ok; ++i) {
+        const Area* a = g->mergedAreas.data[i];
+        add(StripOf(&p->rowStarts, a->firstRow), StripOf(&p->columnStarts, a->firstColumn));
+    }
+    // Printed objects show on the page of their top-left corner.
+    for (i32 i = 0; i < g->drawingObjects.count && ok; ++i) {
+        const DrawingObject* o = g->drawingObjects.data[i];
+        if (IsPrintedObject(o))
+            add(StripOf(&p->rowStarts, o->anchor[0].row.index), StripOf(&p->columnStarts, o->anchor[0].column.index));
+    }
+    ByteBufClear(&wholeRow, 1);
+    ByteBufClear(&wholeColumn, 1);
+    if (!ok) return 0;
+    std::sort(pages->data, pages->data + pages->count);
+    pages->count = i32(std::unique(pages->data, pages->data + pages->count) - pages->data);
+    // A range that holds nothing at all (empty cells, a print area over
+    // nothing) still prints as its first page.
+    return pages->count > 0 || IntArrayAppend(pages, 0);
 }
 
 i32 CountSheetPages(i32 book, i32 sheet, i32 scope) {

@@ -70,6 +70,13 @@ inline i32 SheetPageCount(const SheetPages* p) {
 }
 // The row strip and column strip of page k of the sheet.
 void SheetPageStrips(const SheetPages* p, i32 k, i32* rowStrip, i32* columnStrip);
+// The pages (indexes k, ascending) of the division that hold something: a
+// cell with a value or a formula, a cell, row or column whose format fills
+// or borders it, the first cell of a merged area, or the top-left corner of
+// a printed object.  Title rows and columns, repeated on every page, and
+// gridlines do not count.  A division none of whose pages holds anything
+// keeps its first page.  0 when memory ran out.
+i32 SheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, IntArray* pages);
 // The number of pages of the sheet; 0 for a sheet without a cell grid.
 i32 CountSheetPages(i32 book, i32 sheet, i32 scope);
 // The pages printing the sheet takes: a chart sheet 1, a sheet with cells

@@ -41,10 +41,12 @@ constexpr i32 kChartMaxPixels = 4096;
 // The largest bitmap picture side taken.
 constexpr i32 kBitmapMaxPixels = 16384;
 
-// One exported sheet and its pages.
+// One exported sheet, its division into pages and the pages written: those
+// that hold something.
 struct ExportSheet {
     i32 sheet;
     SheetPages pages;
+    IntArray written;
 };
 
 // An image of the document: a stored picture or an embedded chart.
@@ -65,6 +67,7 @@ struct Document {
     i32 pageCount;
     i32 imageBase, fontBase;
     bool blankPage; // no sheet gives a page
+    bool failed;    // memory ran out while the pages were chosen
     PdfFontSet fonts;
 };
 
@@ -115,9 +118,11 @@ void CollectSheetsAndImages(Document* d, const PdfExportOptions& options) {
         if (options.scope != PrintScopeWorkbook && s != b->activeSheet) continue;
         const Sheet* sheet = b->sheets.data[s];
         if (sheet == nullptr || sheet->hidden != 0 || SheetGridOf(sheet) == nullptr) continue;
-        ExportSheet e{s, {}};
+        ExportSheet e{s, {}, {}};
         if (!DivideSheetIntoPages(d->book, s, options.scope, &e.pages)) continue;
-        d->pageCount += SheetPageCount(&e.pages);
+        // A page with nothing on it is not written: one far cell is one page.
+        if (!SheetPagesWithContent(d->book, s, &e.pages, &e.written)) d->failed = true;
+        d->pageCount += e.written.count;
         d->sheets.push_back(e);
     }
     std::vector<i32> pictures;
@@ -481,9 +486,9 @@ i32 WriteBody(Document* d, HDC dc) {
     for (const ExportSheet& e : d->sheets) {
         Sheet* sheet = d->b->sheets.data[e.sheet];
         const ZoomAt100 zoom(sheet);
-        for (i32 k = 0; k < SheetPageCount(&e.pages) && !out->failed; ++k, ++pageNumber) {
+        for (i32 i = 0; i < e.written.count && !out->failed; ++i, ++pageNumber) {
             std::vector<i32> imagesOnPage;
-            BuildPage(d, e, k, &page, &imagesOnPage);
+            BuildPage(d, e, e.written.data[i], &page, &imagesOnPage);
             WritePageObject(d, e, pageNumber, page, imagesOnPage);
             PdfBeginObject(out, 4 + 2 * pageNumber, &d->offsets);
             if (!PdfWriteDeflatedStream(out, "", page.content.data, u32(page.content.count))) out->failed = 1;
@@ -494,7 +499,7 @@ i32 WriteBody(Document* d, HDC dc) {
         // The paper a new sheet would have.
         SheetPageSetup setup{};
         SetPageSetupDefaults(&setup);
-        ExportSheet blank{0, {}};
+        ExportSheet blank{0, {}, {}};
         const i32 paper = FindPaperSize(setup.paper) >= 0 ? FindPaperSize(setup.paper) : FindPaperSize(1);
         blank.pages.paperWidth = paper >= 0 ? PaperSidePoints(PaperSizes[paper].width) : 612;
         blank.pages.paperHeight = paper >= 0 ? PaperSidePoints(PaperSizes[paper].height) : 792;
@@ -564,10 +569,13 @@ i32 WritePdfDocument(i32 book, const char16_t* fileName, const PdfExportOptions*
     // allocator; any of them spoils the document.
     const i32 reports = OutOfMemoryReports();
     HDC dc = GetDC(MainWindow);
-    i32 ok = WriteBody(&d, dc) && OutOfMemoryReports() == reports;
+    i32 ok = !d.failed && WriteBody(&d, dc) && OutOfMemoryReports() == reports;
     ReleaseDC(MainWindow, dc);
     PdfOutClear(&d.out);
-    for (ExportSheet& e : d.sheets) ClearSheetPages(&e.pages);
+    for (ExportSheet& e : d.sheets) {
+        ClearSheetPages(&e.pages);
+        IntArrayClear(&e.written, 1);
+    }
     FileClose(h);
     if (ok && !MoveFileW(pending, fileName)) ok = 0;
     if (!ok) DeleteFileW(pending);

@@ -141,7 +141,7 @@ void RunXlmMacro(i32 book, i32 sheet, i32 row, i32 column, CellValueArray* argum
         // where the stack runs low: the guard shows its message and every
         // level of the run ends, instead of each level meeting the guard
         // again on its next cell.
-        const i32 lowStack = StackBytesLeft() < EvalStackMargin;
+        const i32 lowStack = StackBytesLeft() < StackGuardMargin;
         if (lowStack || !XlmEvaluateCell(CellTokens(c), &v, &ctx)) {
             if (lowStack) {
                 CheckEvalStackThenEvaluate(CellTokens(c), &v, &ctx);

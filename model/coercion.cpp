@@ -229,11 +229,15 @@ void DerefReference(CellValue* v, const EvalContext* ctx) {
     ClearValue(&cell);
 }
 
-void ArrayElementForContext(CellValue* v, const EvalContext* ctx) {
-    if (v->tag != ValArray) return;
-    ValueMatrix* m = v->array;
+void CopyArrayElementForContext(const CellValue* v, const EvalContext* ctx, CellValue* out) {
+    ClearValue(out);
+    if (v->tag != ValArray) {
+        CopyValue(out, v);
+        return;
+    }
+    const ValueMatrix* m = v->array;
     if (m->columns == 0 || m->rows == 0 || m->elements.count == 0) {
-        SetErrNA(v);
+        SetErrNA(out);
         return;
     }
     u32 r = 0, c = 0;
@@ -243,12 +247,17 @@ void ArrayElementForContext(CellValue* v, const EvalContext* ctx) {
         r = m->rows == 1 ? 0 : u32(ctx->row - f->area.firstRow);
         c = m->columns == 1 ? 0 : u32(ctx->column - f->area.firstColumn);
         if (r >= m->rows || c >= m->columns) {
-            SetErrNA(v);
+            SetErrNA(out);
             return;
         }
     }
+    CopyValue(out, m->elements.data[c + m->columns * r]);
+}
+
+void ArrayElementForContext(CellValue* v, const EvalContext* ctx) {
+    if (v->tag != ValArray) return;
     CellValue e{};
-    CopyValue(&e, m->elements.data[c + m->columns * r]);
+    CopyArrayElementForContext(v, ctx, &e);
     SwapValues(v, &e);
     ClearValue(&e);
 }

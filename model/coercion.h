@@ -19,6 +19,9 @@ void CoerceValue(CellValue* v, u32 target, const EvalContext* ctx);
 void DerefReference(CellValue* v, const EvalContext* ctx);
 void DerefToValueOrArray(CellValue* v, const EvalContext* ctx);
 void ArrayElementForContext(CellValue* v, const EvalContext* ctx);
+// The element of v that ArrayElementForContext would leave, copied into out
+// (a copy of v itself when v is no array); v stays as it is.
+void CopyArrayElementForContext(const CellValue* v, const EvalContext* ctx, CellValue* out);
 void TextToReference(CellValue* v, const EvalContext* ctx, i32 a1);
 
 // The grid of (book, sheet) of the open workbooks, or null when the

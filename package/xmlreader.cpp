@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "foundation/memory.h"
 #include "platform/utf8.h"
 #include "platform/wcrt.h"
 
@@ -923,6 +924,13 @@ void XmlReaderInitSource(XmlReader* r, XmlSource source, i32 windowSize) {
 }
 
 i32 XmlNextToken(XmlReader* r) {
+    // An open that ran out of memory reads no further.
+    if (ReadingRanOutOfMemory()) {
+        r->error = 1;
+        r->state = kEnd;
+        r->kind = XmlKindEnd;
+        return XmlKindEnd;
+    }
     if (r->encoding == 1) return XmlScanToken<1>(r);
     if (r->source.read != nullptr) return NextStreamToken(r);
     return XmlScanToken<0>(r);

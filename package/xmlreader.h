@@ -84,6 +84,8 @@ i32 XmlNextToken(XmlReader* r);
 // The node's parts; null (or -1) off their node kind.
 inline const char16_t* XmlNodeName(const XmlReader* r) {
     if (r->kind != XmlKindStartTag && r->kind != XmlKindEndTag) return nullptr;
+    // A name whose buffer could not be had is no name.
+    if (r->tagName.data == nullptr) return u"";
     return r->tagName.data + r->localNameOffset;
 }
 

@@ -157,6 +157,25 @@ void PlatformSetWaveDeviceCounts(UINT out, UINT in) {
     waveIn = in;
 }
 
+i32 StackBytesLeft() {
+    // The lowest address of this thread's stack, found once per thread.
+    thread_local char* low = nullptr;
+    if (low == nullptr) {
+        pthread_attr_t attr;
+        if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+            void* addr = nullptr;
+            size_t size = 0;
+            if (pthread_attr_getstack(&attr, &addr, &size) == 0) low = static_cast<char*>(addr);
+            pthread_attr_destroy(&attr);
+        }
+        if (low == nullptr) return 0x7FFFFFFF;
+    }
+    char* here = static_cast<char*>(__builtin_frame_address(0));
+    i64 left = here - low;
+    if (left < 0) return 0;
+    return left > 0x7FFFFFFF ? 0x7FFFFFFF : i32(left);
+}
+
 size_t VirtualQuery(const void* address, MEMORY_BASIC_INFORMATION* info, size_t size) {
     if (info == nullptr || size < sizeof *info) {
         SetLastError(ERROR_INVALID_PARAMETER);

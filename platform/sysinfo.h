@@ -96,6 +96,14 @@ constexpr DWORD PAGE_READWRITE = 0x04;
 // record's size, or 0 when the address is not mapped.
 size_t VirtualQuery(const void* address, MEMORY_BASIC_INFORMATION* info, size_t size);
 
+// Bytes between the current stack position and the lowest address of the
+// running thread's stack (from the thread's attributes).
+i32 StackBytesLeft();
+// The stack a recursive step needs left before it goes one level deeper:
+// the evaluator's level with its argument blocks, a reader's nested element
+// with everything it calls before the next level's check.
+constexpr i32 StackGuardMargin = 256 * 1024;
+
 // Whether the program runs without a display: GM_HEADLESS=1, or neither
 // DISPLAY nor WAYLAND_DISPLAY named, unless PlatformSetHeadless decides.
 bool PlatformRunsHeadless();

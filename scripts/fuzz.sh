@@ -4,7 +4,7 @@
 # leak, sanitizer report or time-out fails the run.  The inputs a harness
 # finds are kept in build/fuzz/corpus/<harness> for the next run; the seeds in
 # tests/fuzz/seeds/<harness>, where a harness has them, are read as well, and
-# tests/fuzz/<harness>.dict is the harness's dictionary where there is one.
+# tests/fuzz/dicts/<harness>.dict is its dictionary where there is one.
 #   scripts/fuzz.sh [SECONDS]     (default 30 seconds a harness)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,7 +21,8 @@ for h in $harnesses; do
   mkdir -p "$build/corpus/$h" "$build/artifacts/$h"
   ( cd "$build/artifacts/$h" &&
     "$build/tests/fuzz/$h" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=0 \
-      $(ls "$top/tests/fuzz/$h.dict" 2>/dev/null | sed 's/^/-dict=/') "$build/corpus/$h" $(ls -d "$top/tests/fuzz/seeds/$h" 2>/dev/null) >"$build/$h.log" 2>&1 ) &
+      $(ls "$top/tests/fuzz/dicts/$h.dict" 2>/dev/null | sed 's/^/-dict=/') \
+      "$build/corpus/$h" $(ls -d "$top/tests/fuzz/seeds/$h" 2>/dev/null) >"$build/$h.log" 2>&1 ) &
   pids+=("$!:$h")
 done
 for entry in "${pids[@]}"; do

@@ -15,6 +15,7 @@
 #include "formats/other/textformat.h"
 #include "foundation/buffers.h"
 #include "foundation/locale.h"
+#include "foundation/shellservices.h"
 #include "grid/pdfexport.h"
 #include "model/appoptions.h"
 #include "model/workbook.h"
@@ -71,7 +72,21 @@ void RegisterProgramFileFormats() {
         RegisterFileFormat({f.fileType, FileTypeExtensions[f.fileType], f.flags, f.probe, f.reader, f.writer});
 }
 
+// Memory ran out: this message allocates nothing of its own (no text is
+// built, the translation is the table's), and nothing it meets leaves it.
+static void ShowOpenOutOfMemory() noexcept {
+    try {
+        MessageBoxW(MainWindow, LocaliseFixedMessage(u"Not enough memory to open the file", CurrentLanguage),
+                    GetApplicationCaption(), MB_OK);
+    } catch (...) {
+    }
+}
+
 void ShowFormatMessage(const FormatResult& result, const char16_t* path) {
+    if (result.messageId == FormatMessageOutOfMemory) {
+        ShowOpenOutOfMemory();
+        return;
+    }
     StrBuf text = {};
     switch (result.messageId) {
         case FormatMessageInvalidData: StrBufAppend(&text, u"Invalid data in input file"); break;
@@ -84,7 +99,6 @@ void ShowFormatMessage(const FormatResult& result, const char16_t* path) {
             StrBufAppend(&text, path != nullptr ? path : u"");
             break;
         case FormatMessagePasswordProtected: StrBufAppend(&text, u"This file is password protected"); break;
-        case FormatMessageOutOfMemory: StrBufAppend(&text, u"Not enough memory to open the file"); break;
         case FormatMessageMacroSheets: {
             const char16_t* extension = PathExtensionOf(path);
             StrBufAppend(&text, u"Cannot open ");

@@ -64,6 +64,14 @@ std::u16string LocaliseMessage(const char16_t* text, i32 language) {
     return text;
 }
 
+const char16_t* LocaliseFixedMessage(const char16_t* text, i32 language) noexcept {
+    if (text == nullptr || language <= 0 || language >= kMenuLanguages) return text;
+    const std::u16string_view english = text;
+    for (const MessageTextRow& row : kMessageTexts)
+        if (english == row.text[0]) return row.text[language];
+    return text;
+}
+
 const char16_t* LocalisePlatformText(const char16_t* english) {
     if (english == nullptr) return nullptr;
     const std::u16string_view text = english;

@@ -11,6 +11,10 @@
 // language, with the names and paths it carries put in the translation's
 // places; any other text, and every text in English, comes back as it is.
 std::u16string LocaliseMessage(const char16_t* text, i32 language);
+// The translation of a message without holes, as the table holds it (the
+// English text when there is none): nothing is allocated, so that the
+// out-of-memory messages can use it.
+const char16_t* LocaliseFixedMessage(const char16_t* text, i32 language) noexcept;
 
 // The text of the platform's own dialogs and notices in the current
 // language (the translator platform/uitext.h takes); null for a text the

@@ -131,14 +131,23 @@ FormatResult RunReader(const FormatRow* format, HANDLE h, const char16_t* path, 
     if (format->reader == nullptr) return FormatFailure(FormatMessageInvalidData);
     const FormatInput input = {path, h, separator, format->fileType};
     // Whatever a reader meets, the open ends with its message: running out
-    // of memory is the reader's error, and no exception leaves it.
+    // of memory is the reader's error, and no exception leaves it.  A block
+    // the reader could not have leaves the workbook short of something, so
+    // any failed allocation ends the open with the memory message, once,
+    // instead of a notice for each.
+    const i32 reports = OutOfMemoryReports();
+    HoldOutOfMemoryNotices(1);
+    FormatResult result;
     try {
-        return format->reader(b, &input);
+        result = format->reader(b, &input);
     } catch (const std::bad_alloc&) {
-        return FormatFailure(FormatMessageOutOfMemory);
+        result = FormatFailure(FormatMessageOutOfMemory);
     } catch (...) {
-        return FormatFailure(FormatMessageInvalidData);
+        result = FormatFailure(FormatMessageInvalidData);
     }
+    HoldOutOfMemoryNotices(0);
+    if (OutOfMemoryReports() != reports) result = FormatFailure(FormatMessageOutOfMemory);
+    return result;
 }
 
 // The format of the file behind h by its first bytes; the file is back at

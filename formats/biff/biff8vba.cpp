@@ -3,6 +3,8 @@
 // with the CompObj stream that marks a workbook with macros.
 #include "formats/biff/biff8propsets.h"
 
+#include <algorithm>
+
 #include "foundation/memory.h"
 #include "model/vbastorage.h"
 #include "model/workbook.h"
@@ -39,15 +41,13 @@ void ChildrenOf(const CfbReader* r, i32 storage, u8* seen, IntArray* out) {
         if (right < u32(r->entryCount)) IntArrayAppend(&stack, i32(right));
     }
     IntArrayClear(&stack, 1);
-    for (i32 i = 1; i < out->count; ++i)
-        for (i32 j = i; j > 0 && out->data[j - 1] > out->data[j]; --j) {
-            i32 t = out->data[j];
-            out->data[j] = out->data[j - 1];
-            out->data[j - 1] = t;
-        }
+    std::sort(out->data, out->data + out->count);
 }
 
-void KeepEntry(CfbReader* r, Workbook* book, u8* seen, i32 parent, i32 index) {
+// One entry, kept; a storage's children are appended to pending (last
+// taken first) so that the walk keeps every entry before those of its
+// following siblings, however deep the storages nest.
+void KeepEntry(CfbReader* r, Workbook* book, u8* seen, i32 parent, i32 index, IntArray* pending) {
     VbaStorageEntry* e = NewVbaStorageEntry();
     if (e == nullptr) return;
     if (!VbaStorageEntryArrayAppend(&book->macroStorage, e)) {
@@ -63,7 +63,10 @@ void KeepEntry(CfbReader* r, Workbook* book, u8* seen, i32 parent, i32 index) {
         e->modified = EntryTime(r, index, 108);
         IntArray children{};
         ChildrenOf(r, index, seen, &children);
-        for (i32 i = 0; i < children.count; ++i) KeepEntry(r, book, seen, index, children.data[i]);
+        for (i32 i = children.count - 1; i >= 0; --i) {
+            IntArrayAppend(pending, index);
+            IntArrayAppend(pending, children.data[i]);
+        }
         IntArrayClear(&children, 1);
         return;
     }
@@ -79,23 +82,37 @@ void KeepEntry(CfbReader* r, Workbook* book, u8* seen, i32 parent, i32 index) {
     }
 }
 
-void WriteStorageEntries(CfbWriter* w, const VbaStorageEntryArray* list, i32 parentId, i32 storage, i32 depth) {
-    if (depth > list->count) return;
+// The kept entries below parentId into storage, walked level by level in
+// one loop: a storage's own entries are written before its next sibling.
+struct WriteLevel {
+    i32 parentId, storage, next;
+};
+
+void WriteStorageEntries(CfbWriter* w, const VbaStorageEntryArray* list, i32 parentId, i32 storage) {
     static const u8 zeroClsid[16] = {};
-    for (i32 i = 0; i < list->count; ++i) {
-        const VbaStorageEntry* e = list->data[i];
-        if (e->parentId != parentId || e->entryId == parentId) continue;
+    GrowArray<WriteLevel> levels{};
+    if (!GrowArrayAppend(&levels, WriteLevel{parentId, storage, 0})) return;
+    while (levels.count > 0) {
+        WriteLevel& l = levels.data[levels.count - 1];
+        if (l.next >= list->count) {
+            --levels.count;
+            continue;
+        }
+        const VbaStorageEntry* e = list->data[l.next++];
+        if (e->parentId != l.parentId || e->entryId == l.parentId) continue;
         if (e->entryType == VbaEntryStorage || e->entryType == VbaEntryRoot) {
             const char16_t* name = e->entryType == VbaEntryRoot ? u"_VBA_PROJECT_CUR" : e->name;
             if (name == nullptr) continue;
-            i32 entry = CfbAddStorage(w, storage, name, zeroClsid, e->created, e->modified);
-            if (entry >= 0) WriteStorageEntries(w, list, e->entryId, entry, depth + 1);
+            i32 entry = CfbAddStorage(w, l.storage, name, zeroClsid, e->created, e->modified);
+            // A list whose parents loop nests no deeper than its length.
+            if (entry >= 0 && levels.count <= list->count) GrowArrayAppend(&levels, WriteLevel{e->entryId, entry, 0});
         } else if (e->entryType == VbaEntryStream && e->name != nullptr) {
-            if (CfbCreateStream(w, storage, e->name, e->size < 4096) < 0) continue;
+            if (CfbCreateStream(w, l.storage, e->name, e->size < 4096) < 0) continue;
             if (e->data != nullptr && e->size > 0) CfbWriteBytes(w, e->data, e->size);
             CfbCloseWriteStream(w);
         }
     }
+    GrowArrayClearPlain(&levels, 1);
 }
 
 } // namespace
@@ -108,14 +125,20 @@ void ReadBiffVbaStorage(CfbReader* r, Workbook* book) {
     if (!AllocZeroed(&seen, u32(r->entryCount))) return;
     seen[0] = 1;
     seen[index] = 1;
-    KeepEntry(r, book, seen, 0, index);
+    IntArray pending{};
+    KeepEntry(r, book, seen, 0, index, &pending);
+    while (pending.count >= 2) {
+        pending.count -= 2;
+        KeepEntry(r, book, seen, pending.data[pending.count], pending.data[pending.count + 1], &pending);
+    }
+    IntArrayClear(&pending, 1);
     FreeBlock(&seen);
     DropSrpStreams(book);
 }
 
 void WriteBiffVbaStorage(CfbWriter* w, const Workbook* book) {
     if (book->macroStorage.count == 0) return;
-    WriteStorageEntries(w, &book->macroStorage, book->macroStorage.data[0]->parentId, 0, 0);
+    WriteStorageEntries(w, &book->macroStorage, book->macroStorage.data[0]->parentId, 0);
 }
 
 void WriteCompObjStream(CfbWriter* w, const Workbook* book) {

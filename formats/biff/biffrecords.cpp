@@ -46,7 +46,8 @@ void InitBiffStream(BiffStream* s, const u8* data, u32 size) {
 }
 
 i32 BiffNextRecord(BiffStream* s) {
-    if (s->position >= s->size) return 0;
+    // An open that ran out of memory reads no further.
+    if (s->position >= s->size || ReadingRanOutOfMemory()) return 0;
     if (s->size - s->position < 4) {
         s->truncated = 1;
         s->position = s->size;

@@ -10,6 +10,7 @@
 
 #include "formats/ooxml/xlsxchart.h"
 #include "formats/ooxml/xlsxdrawing.h"
+#include "foundation/buffers.h"
 #include "foundation/memory.h"
 #include "foundation/richtext.h"
 #include "foundation/font.h"
@@ -765,38 +766,57 @@ void ReadItem(XmlReader* r, const char16_t* self, i32 what, ChartFrame* f, const
     if (!GrowArrayAppend(&f->items, it)) FreeItem(&it);
 }
 
-// A "grpSp": its members, each at its place inside the anchor.
-void ReadGroup(XmlReader* r, ChartFrame* f, GroupMap* maps, i32 depth, const ThemeColourArray* theme) {
-    GroupMap m{};
-    i32 mapped = 0;
-    for (XlsxElementName name; XlsxNextChild(r, u"grpSp", &name);) {
+// A "grpSp": its members, each at its place inside the anchor.  Nested
+// groups are walked in one loop with a level per open group, so that no
+// nesting a file holds can use up the stack; a group whose transform finds
+// no free map (past the deepest kept) places its members as its parent's.
+void ReadGroup(XmlReader* r, ChartFrame* f, GroupMap* maps, const ThemeColourArray* theme) {
+    // 1 for each open group that set a map, the outermost first.
+    ByteBuf mappedAt{};
+    u8 none = 0;
+    ByteBufAppendBytes(&mappedAt, &none, 1);
+    i32 depth = 0; // maps in use: the open groups that set one
+    while (mappedAt.count > 0) {
+        const i32 kind = XmlNextToken(r);
+        if (kind == XmlKindEnd) break;
+        if (XlsxIsEndOf(r, kind, u"grpSp")) {
+            depth -= mappedAt.data[--mappedAt.count];
+            continue;
+        }
+        if (kind != XmlKindStartTag) continue;
+        XlsxElementName name(r);
         const char16_t* n = name.text;
+        u8* mapped = &mappedAt.data[mappedAt.count - 1];
         if (XlsxNameIs(n, u"grpSpPr")) {
             for (;;) {
                 i32 k2 = XmlNextToken(r);
                 if (XlsxIsEndOf(r, k2, u"grpSpPr")) break;
                 if (k2 == XmlKindStartTag && XlsxNameIs(XmlNodeName(r), u"xfrm")) {
+                    GroupMap m{};
                     ReadXfrm(r, u"xfrm", nullptr, m.off, m.ext, m.chOff, m.chExt);
-                    if (depth < 8) {
-                        maps[depth] = m;
-                        mapped = 1;
+                    const i32 at = depth - *mapped;
+                    if (at < 8) {
+                        maps[at] = m;
+                        depth = at + 1;
+                        *mapped = 1;
                     }
                 }
             }
         } else if (XlsxNameIs(n, u"grpSp")) {
-            ReadGroup(r, f, maps, depth + mapped, theme);
+            if (!ByteBufAppendBytes(&mappedAt, &none, 1)) break;
         } else if (XlsxNameIs(n, u"sp")) {
-            ReadItem(r, n, ItemShape, f, maps, depth + mapped, theme);
+            ReadItem(r, n, ItemShape, f, maps, depth, theme);
         } else if (XlsxNameIs(n, u"cxnSp")) {
-            ReadItem(r, n, ItemConnector, f, maps, depth + mapped, theme);
+            ReadItem(r, n, ItemConnector, f, maps, depth, theme);
         } else if (XlsxNameIs(n, u"pic")) {
-            ReadItem(r, n, ItemPicture, f, maps, depth + mapped, theme);
+            ReadItem(r, n, ItemPicture, f, maps, depth, theme);
         } else if (XlsxNameIs(n, u"graphicFrame")) {
-            ReadItem(r, n, ItemChart, f, maps, depth + mapped, theme);
+            ReadItem(r, n, ItemChart, f, maps, depth, theme);
         } else if (XlsxNameIs(n, u"extLst") || XlsxNameIs(n, u"nvGrpSpPr")) {
             XmlSkipElement(r, n);
         }
     }
+    ByteBufClear(&mappedAt, 1);
 }
 
 // One anchor element and what it holds.
@@ -834,7 +854,7 @@ void ReadAnchor(XmlReader* r, const char16_t* self, i32 kind, FrameArray* frames
         } else if (XlsxNameIs(n, u"pic")) {
             ReadItem(r, n, ItemPicture, &f, maps, 0, theme);
         } else if (XlsxNameIs(n, u"grpSp")) {
-            ReadGroup(r, &f, maps, 0, theme);
+            ReadGroup(r, &f, maps, theme);
         } else if (XlsxNameIs(n, u"clientData")) {
             const char16_t* p = XlsxAttr(r, u"fPrintsWithSheet");
             f.printed = p == nullptr || XmlParseBool(p) ? 1 : 0;

@@ -1434,7 +1434,8 @@ i32 ScanRowsFrom(RowScanner* s, SheetBytes* bytes, i32 p, RowBatch* b, BatchHand
 
 RowBatch* StoreBatchNow(void* context, RowBatch* full) {
     StoreRowBatch(static_cast<SheetRead*>(context), full);
-    return full;
+    // An open that ran out of memory scans no further.
+    return ReadingRanOutOfMemory() ? nullptr : full;
 }
 
 // The batches between the scanning thread and the storing one, taken in
@@ -1504,7 +1505,11 @@ void ScanRows(SheetRead* s) {
                     StoreRowBatch(s, next);
                     std::lock_guard<std::mutex> hold(a.lock);
                     ++a.stored;
+                    // An open that ran out of memory stores and scans no
+                    // further.
+                    if (ReadingRanOutOfMemory()) a.stop = 1;
                     a.changed.notify_all();
+                    if (a.stop) break;
                 }
             } catch (...) {
                 {
@@ -1532,6 +1537,11 @@ void ScanRows(SheetRead* s) {
     }
     StrBufClear(&scanner.attrPool, 1);
     GrowArrayClearPlain(&scanner.attrOffsets, 1);
+    if (ReadingRanOutOfMemory()) {
+        // Nothing more of the part is inflated: the open ends.
+        XmlReaderInit(s->r, bytes->data, 0, 0);
+        return;
+    }
     SheetBytesReadAll(bytes, &p);
     XmlReaderInit(s->r, bytes->data + p, bytes->length - p, 0);
 }

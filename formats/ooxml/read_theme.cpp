@@ -24,16 +24,20 @@ u32 HexColour(const char16_t* text) {
 // One colour element of the scheme ("dk1" ...): its srgbClr "val" or its
 // sysClr "lastClr".
 void ReadSchemeEntry(XmlReader* r, ThemeColourArray* colours) {
+    // The element's name, kept here: the entry's copy may not be had.
+    char16_t self[64] = {};
+    const char16_t* name = XmlNodeName(r);
+    for (i32 i = 0; name != nullptr && name[i] != 0 && i < 63; ++i) self[i] = name[i];
     ThemeColour* c = NewThemeColour();
     if (c == nullptr) return;
-    XlsxSetText(&c->name, XmlNodeName(r));
+    XlsxSetText(&c->name, self);
     if (!PushThemeColour(colours, c)) {
         FreeThemeColour(&c);
         return;
     }
     for (;;) {
         i32 kind = XmlNextToken(r);
-        if (XlsxIsEndOf(r, kind, c->name)) return;
+        if (XlsxIsEndOf(r, kind, self)) return;
         if (kind != XmlKindStartTag) continue;
         const char16_t* want = nullptr;
         if (wcscmp(XmlNodeName(r), u"srgbClr") == 0)

@@ -58,7 +58,32 @@ void FindParents(const CfbReader* r, i32* parents) {
     IntArrayClear(&storages, 1);
 }
 
-void KeepEntry(CfbReader* r, Workbook* book, const i32* parents, i32 parent, i32 index) {
+// The children of every storage in directory-index order: those of entry
+// p are order[first[p]] up to order[first[p + 1]].
+struct ChildLists {
+    i32* first = nullptr; // entryCount + 1
+    i32* order = nullptr; // entryCount
+};
+
+i32 MakeChildLists(const CfbReader* r, const i32* parents, ChildLists* c) {
+    const i32 n = r->entryCount;
+    if (!AllocZeroed(&c->first, u32(n + 1) * sizeof(i32)) || !AllocBlock(&c->order, u32(n) * sizeof(i32))) return 0;
+    for (i32 i = 0; i < n; ++i)
+        if (parents[i] >= 0 && parents[i] != i) ++c->first[parents[i] + 1];
+    for (i32 p = 0; p < n; ++p) c->first[p + 1] += c->first[p];
+    i32* at = nullptr;
+    if (!AllocBlock(&at, u32(n + 1) * sizeof(i32))) return 0;
+    for (i32 p = 0; p <= n; ++p) at[p] = c->first[p];
+    for (i32 i = 0; i < n; ++i)
+        if (parents[i] >= 0 && parents[i] != i) c->order[at[parents[i]]++] = i;
+    FreeBlock(&at);
+    return 1;
+}
+
+// One entry, kept; a storage's children are appended to pending (last
+// taken first), so that the walk keeps every entry before those of its
+// following siblings, however deep the storages nest.
+void KeepEntry(CfbReader* r, Workbook* book, const ChildLists* c, i32 parent, i32 index, IntArray* pending) {
     VbaStorageEntry* e = NewVbaStorageEntry();
     if (e == nullptr) return;
     if (!VbaStorageEntryArrayAppend(&book->macroStorage, e)) {
@@ -72,8 +97,10 @@ void KeepEntry(CfbReader* r, Workbook* book, const i32* parents, i32 parent, i32
     if (e->entryType != VbaEntryStream) {
         e->created = EntryTime(r, index, 100);
         e->modified = EntryTime(r, index, 108);
-        for (i32 i = 0; i < r->entryCount; ++i)
-            if (i != index && parents[i] == index) KeepEntry(r, book, parents, index, i);
+        for (i32 k = c->first[index + 1] - 1; k >= c->first[index]; --k) {
+            IntArrayAppend(pending, index);
+            IntArrayAppend(pending, c->order[k]);
+        }
         return;
     }
     u32 size = EntryU32(r, index, 120);
@@ -111,7 +138,18 @@ void KeepStorageStreams(CfbReader* r, Workbook* book, i32 parent, i32 index) {
     i32* parents = nullptr;
     if (!AllocBlock(&parents, u32(r->entryCount) * sizeof(i32))) return;
     FindParents(r, parents);
-    KeepEntry(r, book, parents, parent, index);
+    ChildLists c;
+    if (MakeChildLists(r, parents, &c)) {
+        IntArray pending{};
+        KeepEntry(r, book, &c, parent, index, &pending);
+        while (pending.count >= 2) {
+            pending.count -= 2;
+            KeepEntry(r, book, &c, pending.data[pending.count], pending.data[pending.count + 1], &pending);
+        }
+        IntArrayClear(&pending, 1);
+    }
+    FreeBlock(&c.first);
+    FreeBlock(&c.order);
     FreeBlock(&parents);
 }
 

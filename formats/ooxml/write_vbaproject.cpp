@@ -10,7 +10,14 @@
 #include "platform/file.h"
 #include "platform/safefile.h"
 
-namespace {} // namespace
+namespace {
+
+// One open storage of the walk below.
+struct VbaWriteLevel {
+    i32 parentId, entry, next;
+};
+
+} // namespace
 
 // A macro-free package (.xlsx, .xltx) holding a macro project is refused by
 // the programs that open it, so the project goes only into the types that
@@ -20,22 +27,33 @@ i32 WritesMacroProject(const Workbook* book, u32 fileType) {
            (fileType == FileTypeXlsm || fileType == FileTypeXltm || fileType == FileTypeXlsb);
 }
 
-// depth bounds the walk of a list whose parent links loop.
-void XlsxWriteVbaStorageTree(CfbWriter* w, const VbaStorageEntryArray* list, i32 parentId, i32 parentEntry, i32 depth) {
-    if (depth > list->count) return;
+// The kept entries below parentId, walked level by level in one loop: a
+// storage's own entries are written before its next sibling.
+
+void XlsxWriteVbaStorageTree(CfbWriter* w, const VbaStorageEntryArray* list, i32 parentId, i32 parentEntry) {
     static const u8 zeroClsid[16] = {};
-    for (i32 i = 0; i < list->count; ++i) {
-        const VbaStorageEntry* e = list->data[i];
-        if (e->parentId != parentId || e->entryId == parentId || e->name == nullptr) continue;
+    GrowArray<VbaWriteLevel> levels{};
+    if (!GrowArrayAppend(&levels, VbaWriteLevel{parentId, parentEntry, 0})) return;
+    while (levels.count > 0) {
+        VbaWriteLevel& l = levels.data[levels.count - 1];
+        if (l.next >= list->count) {
+            --levels.count;
+            continue;
+        }
+        const VbaStorageEntry* e = list->data[l.next++];
+        if (e->parentId != l.parentId || e->entryId == l.parentId || e->name == nullptr) continue;
         if (e->entryType == VbaEntryStorage) {
-            i32 entry = CfbAddStorage(w, parentEntry, e->name, zeroClsid, e->created, e->modified);
-            if (entry >= 0) XlsxWriteVbaStorageTree(w, list, e->entryId, entry, depth + 1);
+            i32 entry = CfbAddStorage(w, l.entry, e->name, zeroClsid, e->created, e->modified);
+            // A list whose parents loop nests no deeper than its length.
+            if (entry >= 0 && levels.count <= list->count)
+                GrowArrayAppend(&levels, VbaWriteLevel{e->entryId, entry, 0});
         } else if (e->entryType == VbaEntryStream) {
-            if (CfbCreateStream(w, parentEntry, e->name, e->size < 4096) < 0) continue;
+            if (CfbCreateStream(w, l.entry, e->name, e->size < 4096) < 0) continue;
             if (e->data != nullptr && e->size > 0) CfbWriteBytes(w, e->data, e->size);
             CfbCloseWriteStream(w);
         }
     }
+    GrowArrayClearPlain(&levels, 1);
 }
 
 void XlsxWriteVbaProject(ZipWriter* zip, i32 book, LPCWSTR) {
@@ -50,7 +68,7 @@ void XlsxWriteVbaProject(ZipWriter* zip, i32 book, LPCWSTR) {
         InitCfbWriter(&w);
         static const u8 zeroClsid[16] = {};
         if (CfbCreateFile(&w, temp.path.c_str(), zeroClsid)) {
-            XlsxWriteVbaStorageTree(&w, &wb->macroStorage, wb->macroStorage.data[0]->entryId, 0, 0);
+            XlsxWriteVbaStorageTree(&w, &wb->macroStorage, wb->macroStorage.data[0]->entryId, 0);
             written = CfbFinishFile(&w);
         }
         InitCfbWriter(&w);

@@ -109,6 +109,74 @@ TEST_F(RecalcTest, ArrayFormulaCellsTakeTheirElements) {
     EXPECT_EQ("3", ValueAt(0, 4));
 }
 
+// An array formula over many cells is evaluated once per recalculation and
+// each cell takes its element; a formula whose result depends on the cell
+// that runs it (a relative name here) and a cell holding another formula
+// than its area's are evaluated on their own.
+class ArrayOnce : public RecalcTest {
+  protected:
+    void PutArray(const Area& area, const char16_t* text) {
+        ArrayFormula* f = NewArrayFormula();
+        f->area = area;
+        CompileFormula({0, bookIndex, 0, area.firstRow, area.firstColumn, 1}, text, 'V', &f->formula,
+                       {.arrayFormula = 1});
+        ArrayFormulaArrayAppend(&Grid()->arrayFormulas, f);
+        for (i32 r = area.firstRow; r <= area.lastRow; ++r)
+            for (i32 c = area.firstColumn; c <= area.lastColumn; ++c) PutCell(r, c, text);
+    }
+    void PutCell(i32 r, i32 c, const char16_t* text) {
+        TokenArray t{};
+        CompileFormula({0, bookIndex, 0, r, c, 1}, text, 'V', &t, {.arrayFormula = 1});
+        Cell* cell = GetOrInsertCell(Grid(), r, c);
+        SetCellFormula(cell, &t);
+        InitTokenArray(&t);
+        cell->calcState = CalcNeeded;
+        ScanFormulaPrecedents(cell);
+    }
+};
+
+TEST_F(ArrayOnce, AnArrayOverAColumnIsEvaluatedOncePerRecalculation) {
+    constexpr i32 rows = 20000;
+    for (i32 r = 0; r < rows; ++r) Put(r, 0, r + 1);
+    PutArray({0, rows - 1, 1, 1}, u"=A1:A20000*2");         // B1:B20000
+    PutArray({0, rows - 1, 2, 2}, u"=A1:A20000+B1:B20000"); // C1:C20000, walked beside B
+    u64 before = ArrayFormulaEvaluations;
+    RecalcAll(0);
+    EXPECT_EQ(ArrayFormulaEvaluations - before, 2u);
+    EXPECT_EQ("2", ValueAt(0, 1));
+    EXPECT_EQ("24690", ValueAt(12344, 1));
+    EXPECT_EQ("40000", ValueAt(rows - 1, 1));
+    EXPECT_EQ("60000", ValueAt(rows - 1, 2));
+    // A changed input: the next recalculation evaluates each array once more.
+    Put(4, 0, 100);
+    Area changed{4, 4, 0, 0};
+    MarkDependentsDirty(bookIndex, 0, &changed);
+    before = ArrayFormulaEvaluations;
+    RecalcAll(0);
+    EXPECT_EQ(ArrayFormulaEvaluations - before, 2u);
+    EXPECT_EQ("200", ValueAt(4, 1));
+    EXPECT_EQ("300", ValueAt(4, 2));
+    EXPECT_EQ("12", ValueAt(5, 1));
+}
+
+TEST_F(ArrayOnce, CellsWhoseResultDependsOnTheirPlaceAreEvaluatedEach) {
+    for (i32 r = 0; r < 3; ++r) Put(r, 1, r + 1);
+    // The cell left of the one that runs it.
+    AddName(u"Left", u"=Sheet1!XFD1", 0);
+    PutArray({0, 2, 2, 2}, u"=Left*10"); // C1:C3
+    PutArray({0, 0, 4, 6}, u"={1,2,3}"); // E1:G1, its middle cell holding another formula
+    PutCell(0, 5, u"={7,8,9}");
+    const u64 before = ArrayFormulaEvaluations;
+    RecalcAll(0);
+    EXPECT_EQ(ArrayFormulaEvaluations - before, 3u + 2u);
+    EXPECT_EQ("10", ValueAt(0, 2));
+    EXPECT_EQ("20", ValueAt(1, 2));
+    EXPECT_EQ("30", ValueAt(2, 2));
+    EXPECT_EQ("1", ValueAt(0, 4));
+    EXPECT_EQ("8", ValueAt(0, 5));
+    EXPECT_EQ("3", ValueAt(0, 6));
+}
+
 TEST_F(RecalcTest, MacroSheetsAreNotRecalculated) {
     PutFormula(0, 0, u"=1+1", 4);
     RecalcAll(0);

@@ -4,7 +4,9 @@
 // byte picks the part the rest of the input replaces: the drawing, its
 // relationships, the VML drawing, or the picture's media part.  What was
 // read is then saved again, so that the writers see every object the
-// readers can make.
+// readers can make.  With bit 8 of the first byte the rest is expanded by
+// its repeats (FuzzExpandRepeats), so that groups nest tens of thousands
+// deep from a seed of a few hundred bytes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -75,7 +77,12 @@ void WritePackage(const char16_t* path, int fuzzed, const uint8_t* data, size_t 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::string folder = FuzzFileRoot("/tmp/gm_fuzz_drawing_XXXXXX", true);
     if (size < 1 || size > (1u << 20)) return 0;
-    WritePackage(u"\\in.xlsx", data[0] % 4, data + 1, size - 1);
+    if (data[0] & 8) {
+        const std::string deep = FuzzExpandRepeats(data + 1, size - 1);
+        WritePackage(u"\\in.xlsx", data[0] % 4, reinterpret_cast<const uint8_t*>(deep.data()), deep.size());
+    } else {
+        WritePackage(u"\\in.xlsx", data[0] % 4, data + 1, size - 1);
+    }
     OpenFuzzBook(FileTypeXlsx);
     if (ReadXlsxFile(u"\\in.xlsx"))
         WriteXlsxFile(CurrentBook, u"\\out.xlsx", (data[0] & 4) ? FileTypeXlsb : FileTypeXlsx);

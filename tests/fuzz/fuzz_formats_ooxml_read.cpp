@@ -2,6 +2,8 @@
 // whole package; any other input is one part of an otherwise sound package
 // (its first byte picks which part, the rest is the part's bytes), so that
 // the part readers see damaged XML without the zip checks refusing it first.
+// What was read is calculated, so that formulas whose calculation runs away
+// (an array formula over a whole column) meet the time limit.
 #include <unistd.h>
 
 #include <cstddef>
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "formats/ooxml/xlsxread.h"
+#include "formula/recalc.h"
 #include "foundation/locale.h"
 #include "tests/fuzz/package_fuzz.h"
 
@@ -173,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 0 && data[0] != 'P' && data[0] % 15 >= 10) type = FileTypeXlsb;
     OpenFuzzBook(type);
     char16_t list = ListSeparator, decimal = DecimalSeparator;
-    ReadXlsxFile(u"\\in.xlsx");
+    if (ReadXlsxFile(u"\\in.xlsx")) RecalcAll(0);
     if (ListSeparator != list || DecimalSeparator != decimal) abort(); // the separators must come back
     CloseFuzzBooks();
     return 0;

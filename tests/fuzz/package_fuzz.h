@@ -51,6 +51,37 @@ inline void WriteFuzzedPackage(const char16_t* path, const FuzzPart* parts, int 
     ByteBufClear(&w.part, 1); // the writer keeps its part buffer after the finish
 }
 
+// Deep nesting from a few bytes, so that a harness meets inputs a thousand
+// times its size limit: "n1 n2 A \0 B \0 C \0 D \0 E" stands for A, B
+// repeated k times, C, D repeated k times and E, with k = (n1 * 256 + n2)
+// * 8 + 1 (up to 524,281) and the whole at most 16 MiB.  An input without
+// its four separators stands for itself.
+inline std::string FuzzExpandRepeats(const uint8_t* data, size_t size) {
+    std::string in(reinterpret_cast<const char*>(data), size);
+    if (size < 2) return in;
+    size_t cut[4];
+    size_t from = 2;
+    for (size_t& c : cut) {
+        c = in.find('\0', from);
+        if (c == std::string::npos) return in;
+        from = c + 1;
+    }
+    const size_t k = (size_t(data[0]) * 256 + data[1]) * 8 + 1;
+    const std::string a = in.substr(2, cut[0] - 2), b = in.substr(cut[0] + 1, cut[1] - cut[0] - 1),
+                      c = in.substr(cut[1] + 1, cut[2] - cut[1] - 1), d = in.substr(cut[2] + 1, cut[3] - cut[2] - 1),
+                      e = in.substr(cut[3] + 1);
+    const size_t total = a.size() + k * (b.size() + d.size()) + c.size() + e.size();
+    if (total > (16u << 20)) return in;
+    std::string out;
+    out.reserve(total);
+    out += a;
+    for (size_t i = 0; i < k; ++i) out += b;
+    out += c;
+    for (size_t i = 0; i < k; ++i) out += d;
+    out += e;
+    return out;
+}
+
 // The input as a whole file at hostPath (a path on this machine).
 inline bool WriteHostFile(const std::string& hostPath, const uint8_t* data, size_t size) {
     FILE* f = fopen(hostPath.c_str(), "wb");

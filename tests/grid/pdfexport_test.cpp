@@ -5,6 +5,7 @@
 #include "tests/grid/grid_fixture.h"
 
 #include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -291,6 +292,54 @@ TEST_F(PdfExport, ScaledSheetHasFewerPagesWithTheirText) {
     const std::vector<std::string> words = Words(Tool("pdftotext", "-f " + last + " -l " + last).out);
     ASSERT_FALSE(words.empty());
     EXPECT_EQ(words.front(), std::to_string(lastStrip + 1));
+}
+
+// Pages that hold nothing (no value, fill, border or object) are left out:
+// one cell or one shape at the sheet's last cell gives one page, and of a
+// sheet's four corner pages only those with something on them are written,
+// in their order.
+TEST_F(PdfExport, PagesWithNothingOnThemAreLeftOut) {
+    struct Case {
+        const char* what;
+        std::function<void()> fill;
+        i32 pages;
+        const char* firstWord; // of the first page; null: no text
+    };
+    CellFormat filled{};
+    InitCellFormat(&filled);
+    filled.fillPattern = 1;
+    filled.patternColour = 5;
+    const Case cases[] = {
+        {"a far cell", [&] { PutNumber(MaxRow, MaxColumn, 7); }, 1, "7"},
+        {"a far shape", [&] { AddObject(ObjShape, MaxColumn, MaxRow, MaxColumn, MaxRow); }, 1, nullptr},
+        {"a far filled cell", [&] { PutText(MaxRow, MaxColumn, u"", AddFormat(filled)); }, 1, nullptr},
+        {"two corners of four pages",
+         [&] {
+             PutNumber(0, 0, 1);
+             PutNumber(199, 39, 2);
+         },
+         2, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GridFixture::TearDown();
+        GridFixture::SetUp();
+        c.fill();
+        SheetPages pages{};
+        ASSERT_TRUE(DivideSheetIntoPages(CurrentBook, 0, PrintScopeActiveSheet, &pages));
+        EXPECT_GT(SheetPageCount(&pages), c.pages);
+        ClearSheetPages(&pages);
+        ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
+        ExpectValid();
+        EXPECT_EQ(PageCountOf(Tool("pdfinfo").out), c.pages);
+        const std::vector<std::string> words = Words(Tool("pdftotext", "-f 1 -l 1").out);
+        if (c.firstWord == nullptr) {
+            EXPECT_TRUE(words.empty());
+        } else {
+            ASSERT_FALSE(words.empty());
+            EXPECT_EQ(words.front(), c.firstWord);
+        }
+    }
 }
 
 TEST_F(PdfExport, PicturesAndChartsArePlacedOnTheirPages) {

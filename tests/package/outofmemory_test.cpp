@@ -141,3 +141,29 @@ TEST_F(OutOfMemoryTest, EveryAllocationMayFail) {
 }
 
 } // namespace
+
+namespace {
+
+// While an open holds the notices, one failed block ends the reading: the
+// XML reader gives the end of its input at once, without a notice, until
+// the hold ends.
+TEST_F(OutOfMemoryTest, AFailedBlockWhileHeldEndsTheReading) {
+    const char16_t text[] = u"<r><a/><b/><c/></r>";
+    XmlReader* r = NewXmlReader();
+    ASSERT_NE(r, nullptr);
+    XmlReaderInit(r, text, i32(sizeof text / sizeof text[0]) - 1, 0);
+    ASSERT_EQ(XmlNextToken(r), XmlKindStartTag);
+    HoldOutOfMemoryNotices(1);
+    const i32 reports = OutOfMemoryReports();
+    SetAllocFailureCountdown(1);
+    u8* block = nullptr;
+    EXPECT_EQ(AllocBlock(&block, 16), 0);
+    EXPECT_EQ(OutOfMemoryReports(), reports + 1);
+    EXPECT_TRUE(ReadingRanOutOfMemory());
+    EXPECT_EQ(XmlNextToken(r), XmlKindEnd);
+    HoldOutOfMemoryNotices(0);
+    EXPECT_FALSE(ReadingRanOutOfMemory());
+    FreeXmlReader(&r);
+}
+
+} // namespace

@@ -3,8 +3,12 @@
 #include "tests/shell/files_fixture.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "formula/dispatch.h"
+#include "foundation/memory.h"
+#include "model/booklifecycle.h"
+#include "shell/fileformats.h"
 #include "functions/bodytable.h"
 #include "functions/web.h"
 #include "package/partwriter.h"
@@ -28,6 +32,66 @@ TEST_F(FilesTest, AReaderGivesItsReasonBeforeTheOpenFails) {
     EXPECT_EQ(Messages(), "Cannot open xlsx file containing Macro sheets|Invalid data in input file|");
     EXPECT_EQ(OpenWorkbooks.count, 1);
     EXPECT_EQ(CurrentBook, 0);
+}
+
+// A failed allocation at every point of an open (densely at first, then
+// ever further apart) ends that open with the memory message, once and
+// without a notice for each block, and leaves the program as it was; once
+// no allocation fails, the same file opens.  The message itself asks for
+// no block of its own.
+TEST_F(FilesTest, AFailedAllocationAnywhereInAnOpenEndsItWithItsMessage) {
+    TestSetMissingAnswerHandler([](i32, const char16_t*, void*) -> INT_PTR { return IDOK; }, nullptr);
+    const char* const files[] = {"ooxml/openpyxl_basic.xlsx", "biff/xlwt_basic.xls"};
+    ASSERT_TRUE(NewWorkbook());
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        std::ifstream in(std::string(GM_SOURCE_DIR) + "/tests/data/" + file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_FALSE(bytes.empty());
+        const std::string name = std::string("oom") + strrchr(file, '.');
+        MakeFile(name, bytes);
+        bool opened = false;
+        for (i32 k = 1; !opened && k < 1000000; k += 1 + k / 16) {
+            TestClearLog();
+            const i32 books = OpenWorkbooks.count, reports = OutOfMemoryReports();
+            SetAllocFailureCountdown(k);
+            const i32 ok = OpenWorkbookFile(Device(name).c_str(), 0, 1, 1, 0, nullptr);
+            SetAllocFailureCountdown(0);
+            if (OutOfMemoryReports() == reports) {
+                // Nothing failed: the file opened whole.
+                ASSERT_EQ(ok, 1) << k;
+                opened = true;
+                continue;
+            }
+            if (ok) {
+                // The block failed after the read (the view, the calculation).
+                RemoveWorkbookAt(CurrentBook);
+                CurrentBook = books - 1;
+                continue;
+            }
+            EXPECT_EQ(OpenWorkbooks.count, books) << k;
+            // The reader's failure says so in the open's message; one outside
+            // the reader (the new workbook, the path) shows the notice.
+            size_t memory = 0, notices = 0;
+            for (size_t i = 0; i < TestLogCount(); ++i) {
+                memory += TestLogEntry(i)->text == u"Not enough memory to open the file";
+                notices += TestLogEntry(i)->kind == kLogOutOfMemory;
+            }
+            EXPECT_EQ(memory + notices, 1u) << k << " " << Messages();
+        }
+        EXPECT_TRUE(opened);
+        if (opened) RemoveWorkbookAt(CurrentBook);
+        CurrentBook = 0;
+    }
+    // The message with the heap refusing every block: none is asked for.
+    TestClearLog();
+    const i32 reports = OutOfMemoryReports();
+    SetAllocFailureCountdown(1);
+    ShowFormatMessage(FormatFailure(FormatMessageOutOfMemory), u"\\oom.xlsx");
+    SetAllocFailureCountdown(0);
+    EXPECT_EQ(OutOfMemoryReports(), reports);
+    EXPECT_EQ(Messages(), "Not enough memory to open the file|");
+    TestSetMissingAnswerHandler(nullptr, nullptr);
 }
 
 // Packages that hold no sheet at all: an empty zip and one whose workbook

@@ -13,6 +13,7 @@
 #include "model/vbastorage.h"
 #include "package/cfbreader.h"
 #include "tests/formats/biff/biff_fixture.h"
+#include "tests/formats/deep_storage.h"
 
 namespace {
 
@@ -300,6 +301,15 @@ TEST_F(BiffFeaturesTest, PropertiesAndMacroStorageComeBack) {
               "['\\x01CompObj', '\\x05DocumentSummaryInformation', '\\x05SummaryInformation', 'Workbook', "
               "'_VBA_PROJECT_CUR/VBA/Module1', '_VBA_PROJECT_CUR/VBA/dir']\nb'Title' b'Author' b'Company' b'Gridmoor'\n"
               "98 b'Gridmoor Worksheet\\x00' b'Gridmoor.Sheet.8\\x00'\n");
+}
+
+// Storages nested far deeper than a real project's are written and kept
+// again whole, walked without a level of the stack per storage.
+TEST_F(BiffFeaturesTest, DeepMacroStoragesComeBackWhole) {
+    constexpr i32 depth = 2000;
+    AppendDeepMacroStorage(book, depth, true);
+    Workbook* again = SaveAndReopen("deep.xls");
+    EXPECT_TRUE(DeepMacroStorageEndsWell(again, depth)) << again->macroStorage.count;
 }
 
 TEST_F(BiffFeaturesTest, ChartSheetsKeepTheirPlaceInTheSheetList) {

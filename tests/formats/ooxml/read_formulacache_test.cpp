@@ -198,3 +198,29 @@ TEST_F(FormulaCacheTest, MembersFindTheirGroupByNumber) {
 }
 
 } // namespace
+
+namespace {
+
+// An array formula written once for a long column (the cells of its area
+// hold no formula of their own in the file) is calculated once for the
+// whole area, and every cell shows its element.
+TEST_F(FormulaCacheTest, AnArrayOverAColumnIsCalculatedOnce) {
+    constexpr i32 rows = 20000;
+    std::string data;
+    for (i32 r = 0; r < rows; ++r) {
+        data += "<row r=\"" + std::to_string(r + 1) + "\"><c r=\"" + CellName(r, 0) + "\"><v>" + std::to_string(r + 1) +
+                "</v></c>";
+        if (r == 0) data += "<c r=\"B1\"><f t=\"array\" ref=\"B1:B20000\">A1:A20000*2</f><v>2</v></c>";
+        data += "</row>";
+    }
+    ASSERT_TRUE(Write(u"\\array.xlsx", data));
+    ASSERT_EQ(ReadXlsxFile(u"\\array.xlsx"), 1);
+    const u64 before = ArrayFormulaEvaluations;
+    RecalcAll(0);
+    EXPECT_EQ(ArrayFormulaEvaluations - before, 1u);
+    EXPECT_DOUBLE_EQ(Number(0, 0, 1), 2);
+    EXPECT_DOUBLE_EQ(Number(0, 12344, 1), 24690);
+    EXPECT_DOUBLE_EQ(Number(0, rows - 1, 1), 40000);
+}
+
+} // namespace
