@@ -457,7 +457,9 @@ void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
         if (rows > OdsMaxRow + 1 - row) rows = OdsMaxRow + 1 - row;
         if (cols > OdsMaxColumn + 1 - col) cols = OdsMaxColumn + 1 - col;
         const i32 spans = rows > 1 || cols > 1;
-        const i32 fillOrBorder = CellFormatHasFillOrBorder(book->cellFormats.data[format]);
+        // A book whose formats could not be made (out of memory) has none to look at.
+        const i32 fillOrBorder =
+            book->cellFormats.count > 0 && CellFormatHasFillOrBorder(book->cellFormats.data[format]);
         TokenArray tokens{};
         i32 hasFormula = attrs[AttrFormula] != nullptr;
         if (hasFormula) OdsCompileCellFormula(rd, attrs[AttrFormula], row, col, &tokens);
