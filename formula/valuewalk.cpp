@@ -2,6 +2,7 @@
 // attribute built on it.
 #include "formula/valuewalk.h"
 
+#include "formula/columnblocks.h"
 #include "formula/recalc.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
@@ -138,6 +139,26 @@ void SumArea(CellValue* v, const EvalContext* ctx) {
     }
     CellValue err{};
     SumState s{0, &err};
+    // The columns' blocks, where they serve: the walk's sum without the walk.
+    const i32 served = ColumnBlockSum(ctx->workbook, ctx->sheet, a, &s.total, &err);
+    if (served != 0) {
+        if (memo != nullptr)
+            *memo = AreaSumMemo{ctx->workbook,
+                                ctx->sheet,
+                                a,
+                                CellStoreGeneration,
+                                AreaResultStamp(ctx->workbook, ctx->sheet, a),
+                                g->cells.count,
+                                served == 2 ? err.error + 1 : 0,
+                                s.total};
+        if (served == 2) {
+            SwapValues(v, &err);
+            ClearValue(&err);
+            return;
+        }
+        SetNumber(v, s.total);
+        return;
+    }
     // A walk during which cells came or went (a calculation on the way
     // changed the sheet) is not kept.
     const u64 store = CellStoreGeneration;
