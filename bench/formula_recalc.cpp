@@ -10,6 +10,7 @@
 //   volatile  100,000 cells of =A1+RAND()*0 after a change elsewhere
 #include <benchmark/benchmark.h>
 
+#include "formula/columnblocks.h"
 #include "formula/compiler.h"
 #include "formula/recalc.h"
 #include "foundation/locale.h"
@@ -265,15 +266,15 @@ template <class Numbers, class Text> void BuildRows(i32 rows, i32 col, Numbers n
 
 void RunAggregates(benchmark::State& state, i32 checkRow, i32 checkCol, double expected) {
     i64 total = 0;
+    const i64 blocks = ColumnBlockBuilds;
     for (auto _ : state) {
         CalculateAllWorkbooks(0);
         total += RecalcEvaluatedCount;
     }
     const Cell* c = FindCell(Grid(), checkRow, checkCol);
-    if (c == nullptr || c->value.tag != ValNumber || c->value.number != expected) {
-        state.SkipWithError("wrong result");
-    }
+    if (c == nullptr || c->value.tag != ValNumber || c->value.number != expected) state.SkipWithError("wrong result");
     Report(state, total);
+    state.counters["blocks taken"] = benchmark::Counter(double(ColumnBlockBuilds - blocks), benchmark::Counter::kAvgIterations);
 }
 
 // 10,000 windows of 1,000 rows, each one row further down: whole numbers

@@ -18,8 +18,9 @@ i64 ColumnBlockBuilds = 0;
 namespace {
 
 constexpr i32 BlockSlots = 64;
-// The blocks together hold no more cells than this; past it all are dropped.
-constexpr i64 MostBlockCells = i64(1) << 22;
+// The blocks together hold no more cells and rows than this (a column of a
+// million numbers is two million); past it all are dropped.
+constexpr i64 MostBlockCells = i64(1) << 23;
 // Areas wider than this are walked.
 constexpr i32 WidestBlockArea = 64;
 
@@ -32,12 +33,14 @@ struct ColumnBlock {
     // Rows read by walks over areas of the column since the block was last
     // good: a block is taken once they reach the column's rows.
     i64 requested = 0;
+    i64 held = 0; // its cells and rows, counted in HeldCells
     // Every partial sum exact: its numbers are multiples of 2^lowBit and
     // their magnitudes sum to magnitude, below 2^(53 + lowBit).
     i32 exact = 0;
     i32 lowBit = 0;
     double magnitude = 0;
     std::vector<i32> rows;
+    std::vector<i32> rowStart; // per row to the last used and one more: its first cell at or after
     std::vector<double> values;
     std::vector<u8> kinds;
     std::vector<i32> numbersBefore; // one more than the cells
@@ -50,9 +53,11 @@ ColumnBlock* Blocks = nullptr;
 i64 HeldCells = 0;
 
 void Empty(ColumnBlock* b) {
-    HeldCells -= i64(b->rows.size());
+    HeldCells -= b->held;
+    b->held = 0;
     b->built = 0;
     b->rows = {};
+    b->rowStart = {};
     b->values = {};
     b->kinds = {};
     b->numbersBefore = {};
@@ -80,7 +85,7 @@ template <class Visit> void ForColumnCells(const SheetGrid* g, i32 col, i32 last
     const CellArray* cells = &g->cells;
     // A sheet of few columns is read straight through; a wide one row by
     // row, each row's cell found by a search.
-    if (i64(cells->count) <= 4 * (i64(lastRow) + 1)) {
+    if (i64(cells->count) <= 16 * (i64(lastRow) + 1)) {
         for (i32 i = 0; i < cells->count; ++i)
             if (cells->data[i]->column == col) visit(cells->data[i]);
         return;
@@ -102,7 +107,7 @@ template <class Visit> void ForColumnCells(const SheetGrid* g, i32 col, i32 last
 i32 Build(ColumnBlock* b, const SheetGrid* g, i32 col) {
     Empty(b);
     const i32 lastRow = LastUsedRow(g);
-    if (HeldCells + lastRow + 1 > MostBlockCells)
+    if (HeldCells + 2 * (i64(lastRow) + 1) > MostBlockCells)
         for (i32 k = 0; k < BlockSlots; ++k) {
             Empty(&Blocks[k]);
             Blocks[k].requested = 0;
@@ -144,6 +149,12 @@ i32 Build(ColumnBlock* b, const SheetGrid* g, i32 col) {
             return 0;
         }
         const size_t n = b->rows.size();
+        b->rowStart.resize(size_t(lastRow) + 2);
+        size_t at = 0;
+        for (i32 r = 0; r <= lastRow + 1; ++r) {
+            while (at < n && b->rows[at] < r) ++at;
+            b->rowStart[size_t(r)] = i32(at);
+        }
         b->numbersBefore.resize(n + 1);
         i32 numbers = 0, low = 1 << 20, finite = 1;
         double magnitude = 0;
@@ -177,7 +188,8 @@ i32 Build(ColumnBlock* b, const SheetGrid* g, i32 col) {
         Empty(b);
         return 0;
     }
-    HeldCells += i64(b->rows.size());
+    b->held = i64(b->rows.size() + b->rowStart.size());
+    HeldCells += b->held;
     b->grid = g;
     b->store = CellStoreGeneration;
     b->cellCount = g->cells.count;
@@ -231,11 +243,11 @@ i32 BlockRows(i32 book, i32 sheet, i32 col, const i32 span[2], BlockRange* out) 
             return 0;
         }
     }
-    const auto first = std::lower_bound(b->rows.begin(), b->rows.end(), span[0]);
-    const auto end = std::upper_bound(first, b->rows.end(), span[1]);
+    const i32 top = i32(b->rowStart.size()) - 1;
     out->block = b;
-    out->first = i32(first - b->rows.begin());
-    out->end = i32(end - b->rows.begin());
+    out->first = b->rowStart[size_t(std::min(span[0], top))];
+    out->end = b->rowStart[size_t(std::min(span[1] + 1, top))];
+    if (b->pending.empty()) return 1;
     const auto p = std::lower_bound(b->pending.begin(), b->pending.end(), out->first);
     return p == b->pending.end() || *p >= out->end;
 }
@@ -243,6 +255,7 @@ i32 BlockRows(i32 book, i32 sheet, i32 col, const i32 span[2], BlockRange* out) 
 // The first error among the range's cells: its cell (else end) and index.
 i32 FirstError(const BlockRange& r, u32* error) {
     const auto& list = r.block->errors;
+    if (list.empty()) return r.end;
     const auto e = std::lower_bound(list.begin(), list.end(), std::make_pair(r.first, u32(0)));
     if (e == list.end() || e->first >= r.end) return r.end;
     *error = e->second;

@@ -1703,22 +1703,25 @@ static i32 PropagateNamesToIndexedCells() {
 // tested on their precedents are tested against the cells waiting.
 static i32 PropagateListedCellsToCells(i32* next) {
     i32 changed = 0;
+    // The cells listed from here on are formula cells of the index.
+    const i32 listedBefore = MarkedCells.count;
     for (;;) {
         while (*next < MarkedCells.count) {
-            const MarkedCell m = MarkedCells.data[(*next)++];
-            if (m.cell->calcState >= CalcDone || !CellHasFormulaFast(m.cell)) continue;
+            const i32 k = (*next)++;
+            const MarkedCell m = MarkedCells.data[k];
+            if (m.cell->calcState >= CalcDone || (k < listedBefore && !CellHasFormulaFast(m.cell))) continue;
             const Area at{m.cell->row, m.cell->row, m.cell->column, m.cell->column};
             ForIndexedDependents(m.book, m.sheet, &at, [&](const MarkedCell& d) {
                 // The formula cells listed after this one are often its
                 // dependents' dependents (a chain, a column filled down):
                 // they are fetched ahead.
-                const i64 ahead = &d - Deps.deps.data + 8;
-                if (ahead < Deps.deps.count && Deps.deps.data[ahead].cell != nullptr) {
-                    __builtin_prefetch(Deps.deps.data[ahead].cell);
-                    __builtin_prefetch(Deps.deps.data[ahead].cell->detail);
-                }
+                const i64 at = &d - Deps.deps.data;
+                if (at + 16 < Deps.deps.count && Deps.deps.data[at + 16].cell != nullptr)
+                    __builtin_prefetch(Deps.deps.data[at + 16].cell);
+                if (at + 8 < Deps.deps.count && Deps.deps.data[at + 8].cell != nullptr)
+                    __builtin_prefetch(Deps.deps.data[at + 8].cell->detail);
                 if (d.cell->calcState < CalcDone) return;
-                SetCellCalcNeeded(d.book, d.sheet, d.cell);
+                SetFormulaCellCalcNeeded(d.book, d.sheet, d.cell);
                 changed = 1;
             });
         }
@@ -2009,8 +2012,11 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
         CompactMarkedCells();
     } else {
         // Every listed cell was calculated.
+        // A list that held every formula cell keeps its room: the next
+        // change that reaches them all needs it again.
+        const i32 reachedAll = MarkedCells.count == Scan.formulaCells;
         MarkedCells.count = 0;
-        if (MarkedCells.capacity > 65536) GrowArrayClearPlain(&MarkedCells, 1);
+        if (MarkedCells.capacity > 65536 && !reachedAll) GrowArrayClearPlain(&MarkedCells, 1);
     }
     CalculatedSheets = outer;
     ++CellStoreGeneration;
