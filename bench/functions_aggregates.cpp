@@ -4,6 +4,7 @@
 //                  MAX over a whole column of 100,000 numbers
 //   mixed          10,000 sliding windows of SUM, COUNT and AVERAGE over a
 //                  column where text and booleans lie among the numbers
+//   counted        10,000 sliding windows of COUNTIF with a comparison
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -128,7 +129,26 @@ void BM_MixedTextNumbers(benchmark::State& state) {
     RunAggregates(state, 9999, 1, expected);
 }
 
+// 10,000 windows of 1,000 rows counted by a comparison (no index serves
+// it) over a column of numbers with gaps.
+void BM_CountIfWindows(benchmark::State& state) {
+    BuildRows(
+        11000, 1,
+        [](i32 r) {
+            if (r % 10 != 3) AppendNumber(r, 0, r % 7);
+        },
+        [](i32 r, char* buf) {
+            if (r >= 10000) return false;
+            snprintf(buf, 96, "=COUNTIF(A%d:A%d,\">3\")", r + 1, r + 1000);
+            return true;
+        });
+    double expected = 0;
+    for (i32 r = 9999; r < 10999; ++r) expected += r % 10 != 3 && r % 7 > 3;
+    RunAggregates(state, 9999, 1, expected);
+}
+
 BENCHMARK(BM_WholeColumns)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_MixedTextNumbers)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_CountIfWindows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace

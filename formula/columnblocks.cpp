@@ -34,6 +34,11 @@ struct ColumnBlock {
     // good: a block is taken once they reach the column's rows.
     i64 requested = 0;
     i64 held = 0; // its cells and rows, counted in HeldCells
+    // Requests the block served since it was taken, and how many blocks of
+    // the column in a row went stale before serving one: each doubles the
+    // rows the walks must read before the next is taken.
+    i64 served = 0;
+    i32 wasted = 0;
     // Every partial sum exact: its numbers are multiples of 2^lowBit and
     // their magnitudes sum to magnitude, below 2^(53 + lowBit).
     i32 exact = 0;
@@ -225,16 +230,18 @@ i32 BlockRows(i32 book, i32 sheet, i32 col, const i32 span[2], BlockRange* out) 
         b->sheet = sheet;
         b->column = col;
         b->requested = 0;
+        b->wasted = 0;
     }
     const i32 good = b->built && b->grid == g && b->store == CellStoreGeneration && b->cellCount == g->cells.count &&
                      b->results == *CellResultSlot(book, sheet, col);
     if (!good) {
         if (b->built) {
+            b->wasted = b->served == 0 ? std::min(b->wasted + 1, 16) : 0;
             Empty(b);
             b->requested = 0;
         }
         const i64 rows = i64(LastUsedRow(g)) + 1;
-        if (b->requested < rows) {
+        if (b->requested < rows << b->wasted) {
             b->requested += i64(span[1]) - span[0] + 1;
             return 0;
         }
@@ -242,14 +249,18 @@ i32 BlockRows(i32 book, i32 sheet, i32 col, const i32 span[2], BlockRange* out) 
             b->requested = 0;
             return 0;
         }
+        b->served = 0;
     }
     const i32 top = i32(b->rowStart.size()) - 1;
     out->block = b;
     out->first = b->rowStart[size_t(std::min(span[0], top))];
     out->end = b->rowStart[size_t(std::min(span[1] + 1, top))];
-    if (b->pending.empty()) return 1;
-    const auto p = std::lower_bound(b->pending.begin(), b->pending.end(), out->first);
-    return p == b->pending.end() || *p >= out->end;
+    if (!b->pending.empty()) {
+        const auto p = std::lower_bound(b->pending.begin(), b->pending.end(), out->first);
+        if (p != b->pending.end() && *p < out->end) return 0;
+    }
+    ++b->served;
+    return 1;
 }
 
 // The first error among the range's cells: its cell (else end) and index.

@@ -14,8 +14,11 @@
 // nor the count of results stored in the column moved since it was taken.
 // Cells of formulas not yet calculated are not read: an area holding one is
 // walked (which calculates it).  A block is taken only once the walks over
-// the column's areas have read as many rows as the column has, so that an
-// area summed once costs one walk, as before.
+// the column's areas have read as many rows as the column has (twice as
+// many for each block of the column in a row that went stale before it
+// served a request), so that an area summed once costs one walk, as before,
+// and blocks that a calculation on the way keeps ending cost no more than
+// the walks.
 #pragma once
 
 #include "foundation/area.h"

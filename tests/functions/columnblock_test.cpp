@@ -89,11 +89,14 @@ TEST_F(ColumnBlockTest, AggregatesEqualTheWalkToTheLastBit) {
         double values[8];
         i32 texts;  // one cell in texts is text (0: none)
         i32 errors; // one cell in errors is #N/A (0: none)
+        i32 plain;  // numbers and gaps only (no booleans)
     };
     // Whole numbers, binary fractions and numbers near 2^53 (running sums
     // exact, or just not); magnitudes far apart (0.1 beside 1e16); -0.
     const Pool pools[] = {
-        {"whole numbers", {1, 2, -3, 7, 40, -11, 0, 5}, 0, 0},
+        {"whole numbers", {1, 2, -3, 7, 40, -11, 0, 5}, 0, 0, 0},
+        {"numbers and gaps", {1, 5, -3, 7, 5.0000000000000001, -11, 0, 5}, 0, 0, 1},
+        {"fractions and gaps", {0.1, 5, -3.5, 7, 1e16, -11, 1e-300, 5}, 0, 0, 1},
         {"halves and eighths", {0.5, -0.125, 3.75, 1024.5, -7.25, 0.375, 2, 1}, 0, 0},
         {"far apart", {1e16, 0.1, -1e16, 3.3, 1.0 / 3, -2.5e-8, 7, 0.7}, 0, 0},
         {"near 2^53", {4503599627370496.0, 4503599627370495.0, 1, -1, 2, 3, 4503599627370497.0, 0}, 0, 0},
@@ -111,7 +114,7 @@ TEST_F(ColumnBlockTest, AggregatesEqualTheWalkToTheLastBit) {
             for (i32 c = 0; c < 4; ++c) {
                 const u32 pick = rng() % 20;
                 if (pick == 0) continue; // a gap
-                if (pick == 1) {
+                if (pick == 1 && !pool.plain) {
                     PutBool(r, c, rng() % 2);
                 } else if (pool.texts && pick == 2) {
                     PutText(r, c, u"12");
@@ -125,7 +128,10 @@ TEST_F(ColumnBlockTest, AggregatesEqualTheWalkToTheLastBit) {
         const i64 builds = ColumnBlockBuilds;
         const char* const bodies[] = {"SUM(%s)",     "SUM(%s,1)",    "SUM(2.5,%s)", "SUM(-0.1,%s)", "COUNT(%s)",
                                       "COUNTA(%s)",  "AVERAGE(%s)", "MAX(%s)",     "MIN(%s)",      "STDEV(%s)",
-                                      "AVERAGEA(%s)", "SUM(%s)*1"};
+                                      "AVERAGEA(%s)", "SUM(%s)*1",  "COUNTIF(%s,\">3\")", "COUNTIF(%s,\"<>5\")",
+                                      "COUNTIF(%s,\"\")", "COUNTIF(%s,5)", "COUNTIF(%s,\"=\")", "COUNTIF(%s,\"<=-3\")",
+                                      "COUNTIF(%s,\"<>\")", "COUNTIF(%s,\"5\")", "COUNTIF(%s,\">=1e16\")",
+                                      "COUNTIF(%s,\"<0.1\")", "COUNTIF(%s,TRUE)", "COUNTIF(%s,\"x*\")"};
         for (i32 k = 0; k < 40; ++k) {
             const i32 first = k < 4 ? 0 : i32(rng() % rows), span = k < 4 ? 1048575 : i32(rng() % 120);
             const i32 last = first + span;
