@@ -70,7 +70,7 @@ void SumFamily(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
                 }
                 [[fallthrough]];
             case ValArea:
-                if (fold == FoldSum && SheetAt(ctx->workbook, ctx->sheet) != nullptr) {
+                if (fold == FoldSum && a->tag == ValArea && SheetAt(ctx->workbook, ctx->sheet) != nullptr) {
                     Area area = *a->area;
                     NormalizeArea(&area);
                     const i32 served = ColumnBlockSum(ctx->workbook, ctx->sheet, area, &s.total, result);
