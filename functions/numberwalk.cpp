@@ -6,6 +6,7 @@
 
 #include "foundation/arrays.h"
 #include "formula/columnblocks.h"
+#include "formula/valuewalk.h"
 #include "functions/args.h"
 #include "model/workbook.h"
 
@@ -244,10 +245,15 @@ i32 VisitCollect(double x, void* p, CellValue* result) {
 
 void ExtremeOfArguments(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 largest,
                         i32 textAndBooleans) {
+    // One area alone: the result another formula took of it may serve.
+    const i32 kind = largest ? (textAndBooleans ? AreaMaxA : AreaMax) : (textAndBooleans ? AreaMinA : AreaMin);
+    const i32 one = argc == 1 && args[0].tag == ValArea;
+    if (one && FindAreaResult(kind, ctx, args[0].area, result)) return;
+    const AreaResultStart start = StartAreaResult(ctx);
     WalkPolicy p{DirectToNumber, u8(textAndBooleans), u8(textAndBooleans), 0, 0};
     ExtremeState s{largest, 0, 0};
-    if (!WalkArgumentValues(args, argc, ctx, p, VisitExtreme, &s, result)) return;
-    SetNumber(result, s.seen ? s.best : 0);
+    if (WalkArgumentValues(args, argc, ctx, p, VisitExtreme, &s, result)) SetNumber(result, s.seen ? s.best : 0);
+    if (one) KeepAreaResult(kind, ctx, args[0].area, start, result);
 }
 
 void KthValueOfArguments(CellValue* args, CellValue* result, const EvalContext* ctx, i32 fromTop) {

@@ -45,23 +45,26 @@ class ColumnBlockTest : public FunctionsTest {
         return v;
     }
 
-    // The formula walked (blocks off), then read through the blocks,
-    // compared bit for bit.
+    // The formula walked (blocks off), then read through the blocks and
+    // again (a result kept for the area may serve), compared bit for bit.
     void Compare(const std::u16string& text, const char* what) {
         RangeIndexesUsable = 0;
         CellValue walked = Value(text);
-        RangeIndexesUsable = 1;
-        CellValue read = Value(text);
-        RangeIndexesUsable = 0;
-        ASSERT_EQ(walked.tag, read.tag) << U8(text.c_str()) << " " << what;
-        if (walked.tag == ValNumber) {
-            EXPECT_EQ(0, memcmp(&walked.number, &read.number, sizeof(double)))
-                << U8(text.c_str()) << " " << what << ": " << walked.number << " against " << read.number;
-        } else if (walked.tag == ValError) {
-            EXPECT_EQ(walked.error, read.error) << U8(text.c_str()) << " " << what;
+        for (i32 k = 0; k < 2; ++k) {
+            RangeIndexesUsable = 1;
+            CellValue read = Value(text);
+            RangeIndexesUsable = 0;
+            ASSERT_EQ(walked.tag, read.tag) << U8(text.c_str()) << " " << what << " " << k;
+            if (walked.tag == ValNumber) {
+                EXPECT_EQ(0, memcmp(&walked.number, &read.number, sizeof(double)))
+                    << U8(text.c_str()) << " " << what << " " << k << ": " << walked.number << " against "
+                    << read.number;
+            } else if (walked.tag == ValError) {
+                EXPECT_EQ(walked.error, read.error) << U8(text.c_str()) << " " << what << " " << k;
+            }
+            ClearValue(&read);
         }
         ClearValue(&walked);
-        ClearValue(&read);
     }
 
     // Reads every column once and again, so that the blocks are taken (a
@@ -131,7 +134,8 @@ TEST_F(ColumnBlockTest, AggregatesEqualTheWalkToTheLastBit) {
                                       "AVERAGEA(%s)", "SUM(%s)*1",  "COUNTIF(%s,\">3\")", "COUNTIF(%s,\"<>5\")",
                                       "COUNTIF(%s,\"\")", "COUNTIF(%s,5)", "COUNTIF(%s,\"=\")", "COUNTIF(%s,\"<=-3\")",
                                       "COUNTIF(%s,\"<>\")", "COUNTIF(%s,\"5\")", "COUNTIF(%s,\">=1e16\")",
-                                      "COUNTIF(%s,\"<0.1\")", "COUNTIF(%s,TRUE)", "COUNTIF(%s,\"x*\")"};
+                                      "COUNTIF(%s,\"<0.1\")", "COUNTIF(%s,TRUE)", "COUNTIF(%s,\"x*\")",
+                                      "MAXA(%s)",              "MINA(%s)"};
         for (i32 k = 0; k < 40; ++k) {
             const i32 first = k < 4 ? 0 : i32(rng() % rows), span = k < 4 ? 1048575 : i32(rng() % 120);
             const i32 last = first + span;
@@ -169,6 +173,29 @@ TEST_F(ColumnBlockTest, WaitingFormulaCellsAreCalculatedFirst) {
     EXPECT_EQ("900", Eval(u"=SUM(B1:B200)", 0, 20));
     EXPECT_EQ("200", Eval(u"=COUNT(B1:B200)", 0, 20));
     EXPECT_EQ("4.5", Eval(u"=AVERAGE(B1:B200)", 0, 20));
+    RangeIndexesUsable = 0;
+}
+
+// An average or extreme kept for an area serves the next formula until a
+// cell of the area may have changed.
+TEST_F(ColumnBlockTest, KeptResultsEndWhenTheAreaChanges) {
+    for (i32 r = 0; r < 100; ++r) Put(r, 0, r % 4);
+    RangeIndexesUsable = 1;
+    ++CellStoreGeneration;
+    EXPECT_EQ("1.5", Eval(u"=AVERAGE(A1:A100)", 0, 5));
+    EXPECT_EQ("3", Eval(u"=MAX(A1:A100)", 0, 5));
+    EXPECT_EQ("1.5", Eval(u"=AVERAGE(A1:A100)", 1, 5));
+    FindCell(Grid(), 10, 0)->value.number = 52;
+    ++*CellResultSlot(bookIndex, 0, 0);
+    EXPECT_EQ("2", Eval(u"=AVERAGE(A1:A100)", 2, 5));
+    EXPECT_EQ("52", Eval(u"=MAX(A1:A100)", 2, 5));
+    DeleteCellAt(Grid(), 10, 0);
+    EXPECT_EQ("3", Eval(u"=MAX(A1:A100)", 3, 5));
+    EXPECT_EQ("0", Eval(u"=MIN(A1:A100)", 3, 5));
+    PutError(50, 0, ErrNA);
+    ++CellStoreGeneration; // as the marking of the edit's dependents does
+    EXPECT_EQ("#N/A", Eval(u"=AVERAGE(A1:A100)", 4, 5));
+    EXPECT_EQ("#N/A", Eval(u"=MAXA(A1:A100)", 4, 5));
     RangeIndexesUsable = 0;
 }
 
