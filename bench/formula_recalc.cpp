@@ -274,7 +274,8 @@ void RunAggregates(benchmark::State& state, i32 checkRow, i32 checkCol, double e
     const Cell* c = FindCell(Grid(), checkRow, checkCol);
     if (c == nullptr || c->value.tag != ValNumber || c->value.number != expected) state.SkipWithError("wrong result");
     Report(state, total);
-    state.counters["blocks taken"] = benchmark::Counter(double(ColumnBlockBuilds - blocks), benchmark::Counter::kAvgIterations);
+    state.counters["blocks taken"] =
+        benchmark::Counter(double(ColumnBlockBuilds - blocks), benchmark::Counter::kAvgIterations);
 }
 
 // 10,000 windows of 1,000 rows, each one row further down: whole numbers

@@ -94,7 +94,8 @@ void RunAggregates(benchmark::State& state, i32 checkRow, i32 checkCol, double e
 // 2,000 counts, averages, sums with a second argument and maxima of a
 // whole column of 100,000 numbers.
 void BM_WholeColumns(benchmark::State& state) {
-    const char* const kinds[] = {"=COUNT($A$1:$A$1048576)", "=AVERAGE($A$1:$A$1048576)", "=SUM($A$1:$A$1048576,1)", "=MAX($A$1:$A$1048576)"};
+    const char* const kinds[] = {"=COUNT($A$1:$A$1048576)", "=AVERAGE($A$1:$A$1048576)", "=SUM($A$1:$A$1048576,1)",
+                                 "=MAX($A$1:$A$1048576)"};
     BuildRows(
         100000, 2, [](i32 r) { AppendNumber(r, 0, r % 11); },
         [&](i32 r, char* buf) {

@@ -48,9 +48,9 @@ struct ColumnBlock {
     std::vector<i32> rowStart; // per row to the last used and one more: its first cell at or after
     std::vector<double> values;
     std::vector<u8> kinds;
-    std::vector<i32> numbersBefore; // one more than the cells
-    std::vector<double> sumsBefore; // one more than the cells, when exact
-    std::vector<i32> pending;       // cells of formulas not calculated
+    std::vector<i32> numbersBefore;          // one more than the cells
+    std::vector<double> sumsBefore;          // one more than the cells, when exact
+    std::vector<i32> pending;                // cells of formulas not calculated
     std::vector<std::pair<i32, u32>> errors; // cell, error index plus one
 };
 
@@ -376,8 +376,8 @@ i32 ColumnBlockCount(i32 book, i32 sheet, const Area& a, i32 all, i64* count) {
         BlockRange r{};
         if (!BlockRows(book, sheet, c, span, &r)) served = 0;
         if (served)
-            n += all ? r.end - r.first
-                     : r.block->numbersBefore[size_t(r.end)] - r.block->numbersBefore[size_t(r.first)];
+            n +=
+                all ? r.end - r.first : r.block->numbersBefore[size_t(r.end)] - r.block->numbersBefore[size_t(r.first)];
     }
     *count = n;
     return served;

@@ -1239,8 +1239,8 @@ static i32 ApplyFormulaChanges() {
 i64 DependencyIndexBytes() {
     auto bytes = [](const auto& a) { return i64(a.capacity) * i64(sizeof(*a.data)); };
     return bytes(Deps.deps) + bytes(Deps.nameCells) + bytes(Deps.liveCells) + bytes(Deps.bookSlot) +
-           bytes(Deps.slotBucket) + bytes(Deps.bucketStart) + bytes(Deps.bucketSpan) + bytes(Deps.entries) + bytes(Deps.tallStart) +
-           bytes(Deps.tall) + bytes(Deps.extra) + bytes(Deps.extraHeads);
+           bytes(Deps.slotBucket) + bytes(Deps.bucketStart) + bytes(Deps.bucketSpan) + bytes(Deps.entries) +
+           bytes(Deps.tallStart) + bytes(Deps.tall) + bytes(Deps.extra) + bytes(Deps.extraHeads);
 }
 
 // Whether the index is current: taken up to date from the log, else built
@@ -1715,11 +1715,11 @@ static i32 PropagateListedCellsToCells(i32* next) {
                 // The formula cells listed after this one are often its
                 // dependents' dependents (a chain, a column filled down):
                 // they are fetched ahead.
-                const i64 at = &d - Deps.deps.data;
-                if (at + 16 < Deps.deps.count && Deps.deps.data[at + 16].cell != nullptr)
-                    __builtin_prefetch(Deps.deps.data[at + 16].cell);
-                if (at + 8 < Deps.deps.count && Deps.deps.data[at + 8].cell != nullptr)
-                    __builtin_prefetch(Deps.deps.data[at + 8].cell->detail);
+                const i64 index = &d - Deps.deps.data;
+                if (index + 16 < Deps.deps.count && Deps.deps.data[index + 16].cell != nullptr)
+                    __builtin_prefetch(Deps.deps.data[index + 16].cell);
+                if (index + 8 < Deps.deps.count && Deps.deps.data[index + 8].cell != nullptr)
+                    __builtin_prefetch(Deps.deps.data[index + 8].cell->detail);
                 if (d.cell->calcState < CalcDone) return;
                 SetFormulaCellCalcNeeded(d.book, d.sheet, d.cell);
                 changed = 1;

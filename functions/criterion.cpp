@@ -232,8 +232,7 @@ i64 CountNumbersMatching(const CellValue* criterion, const double* values, i32 c
         }
         return n;
     };
-    if (criterion->tag != ValString)
-        return each([&](const CellValue* x) { return MatchCriterion(criterion, x, 0); });
+    if (criterion->tag != ValString) return each([&](const CellValue* x) { return MatchCriterion(criterion, x, 0); });
     // MatchCriterion's steps for a number, the criterion read once.
     const char16_t* t = criterion->text;
     i32 len = 0;

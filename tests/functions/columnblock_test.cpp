@@ -104,7 +104,10 @@ TEST_F(ColumnBlockTest, AggregatesEqualTheWalkToTheLastBit) {
         {"far apart", {1e16, 0.1, -1e16, 3.3, 1.0 / 3, -2.5e-8, 7, 0.7}, 0, 0},
         {"near 2^53", {4503599627370496.0, 4503599627370495.0, 1, -1, 2, 3, 4503599627370497.0, 0}, 0, 0},
         {"huge", {1e300, -1e300, 1e308, 1e308, -5, 6, 1, 2}, 0, 0},
-        {"tiny fractions", {std::ldexp(1.0, -40), std::ldexp(3.0, -52), 1, -2, std::ldexp(1.0, -1074), 0.25, 8, 9}, 0, 0},
+        {"tiny fractions",
+         {std::ldexp(1.0, -40), std::ldexp(3.0, -52), 1, -2, std::ldexp(1.0, -1074), 0.25, 8, 9},
+         0,
+         0},
         {"negative zeros", {-0.0, -0.0, -0.0, 0.0, -0.0, -0.0, -0.0, -0.0}, 0, 0},
         {"with texts", {3, 4, 0.1, 5, 6, 1e16, 8, 9}, 3, 0},
         {"with errors", {3, 4, 5, 6.5, 7, 8, 9, 10}, 4, 37},
@@ -129,20 +132,40 @@ TEST_F(ColumnBlockTest, AggregatesEqualTheWalkToTheLastBit) {
             }
         TakeBlocks();
         const i64 builds = ColumnBlockBuilds;
-        const char* const bodies[] = {"SUM(%s)",     "SUM(%s,1)",    "SUM(2.5,%s)", "SUM(-0.1,%s)", "COUNT(%s)",
-                                      "COUNTA(%s)",  "AVERAGE(%s)", "MAX(%s)",     "MIN(%s)",      "STDEV(%s)",
-                                      "AVERAGEA(%s)", "SUM(%s)*1",  "COUNTIF(%s,\">3\")", "COUNTIF(%s,\"<>5\")",
-                                      "COUNTIF(%s,\"\")", "COUNTIF(%s,5)", "COUNTIF(%s,\"=\")", "COUNTIF(%s,\"<=-3\")",
-                                      "COUNTIF(%s,\"<>\")", "COUNTIF(%s,\"5\")", "COUNTIF(%s,\">=1e16\")",
-                                      "COUNTIF(%s,\"<0.1\")", "COUNTIF(%s,TRUE)", "COUNTIF(%s,\"x*\")",
-                                      "MAXA(%s)",              "MINA(%s)"};
+        const char* const bodies[] = {"SUM(%s)",
+                                      "SUM(%s,1)",
+                                      "SUM(2.5,%s)",
+                                      "SUM(-0.1,%s)",
+                                      "COUNT(%s)",
+                                      "COUNTA(%s)",
+                                      "AVERAGE(%s)",
+                                      "MAX(%s)",
+                                      "MIN(%s)",
+                                      "STDEV(%s)",
+                                      "AVERAGEA(%s)",
+                                      "SUM(%s)*1",
+                                      "COUNTIF(%s,\">3\")",
+                                      "COUNTIF(%s,\"<>5\")",
+                                      "COUNTIF(%s,\"\")",
+                                      "COUNTIF(%s,5)",
+                                      "COUNTIF(%s,\"=\")",
+                                      "COUNTIF(%s,\"<=-3\")",
+                                      "COUNTIF(%s,\"<>\")",
+                                      "COUNTIF(%s,\"5\")",
+                                      "COUNTIF(%s,\">=1e16\")",
+                                      "COUNTIF(%s,\"<0.1\")",
+                                      "COUNTIF(%s,TRUE)",
+                                      "COUNTIF(%s,\"x*\")",
+                                      "MAXA(%s)",
+                                      "MINA(%s)"};
         for (i32 k = 0; k < 40; ++k) {
             const i32 first = k < 4 ? 0 : i32(rng() % rows), span = k < 4 ? 1048575 : i32(rng() % 120);
             const i32 last = first + span;
             const char* cols[] = {"A", "B", "C", "D"};
             std::string area = Rows(cols[k % 4], first, last);
-            if (k % 5 == 4) area = std::string(cols[k % 3]) + std::to_string(first + 1) + ":" + cols[k % 3 + 1] +
-                                   std::to_string(last + 1);
+            if (k % 5 == 4)
+                area = std::string(cols[k % 3]) + std::to_string(first + 1) + ":" + cols[k % 3 + 1] +
+                       std::to_string(last + 1);
             if (k % 7 == 6) area = "A" + std::to_string(first + 1) + ":D" + std::to_string(last + 1);
             for (const char* body : bodies) {
                 char f[128];
