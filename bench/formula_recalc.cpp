@@ -3,10 +3,14 @@
 //   chain     A1 = 1, A2..A1000000 = A(n-1)+1
 //   columns   the chain of 1,000,000 and 4,000,000, a column a million
 //   fan-in    10,000 cells of =SUM(A1:A1000) over 1,000 numbers
+//   windows   10,000 sums over areas that overlap but differ: sliding
+//             windows of one column and of four, running totals (the
+//             counts, averages and whole columns are in functions_aggregates)
 //   grid      100,000 rows of =A1*B1+C1-D1/2, each row its own
 //   volatile  100,000 cells of =A1+RAND()*0 after a change elsewhere
 #include <benchmark/benchmark.h>
 
+#include "formula/columnblocks.h"
 #include "formula/compiler.h"
 #include "formula/recalc.h"
 #include "foundation/locale.h"
@@ -242,11 +246,94 @@ void BM_Volatile(benchmark::State& state) {
     Report(state, total);
 }
 
+// A formula in column col of every row from 0 to rows - 1, its text made by
+// text(row, buffer); numbers(row) appends the row's constants (columns
+// before col) first, so that the cells stay in order.
+template <class Numbers, class Text> void BuildRows(i32 rows, i32 col, Numbers numbers, Text text) {
+    NewBook();
+    for (i32 r = 0; r < rows; ++r) {
+        numbers(r);
+        char buf[96];
+        if (!text(r, buf)) continue;
+        char16_t wide[96];
+        for (i32 k = 0;; ++k) {
+            wide[k] = char16_t(buf[k]);
+            if (!buf[k]) break;
+        }
+        AppendFormula(r, col, wide);
+    }
+}
+
+void RunAggregates(benchmark::State& state, i32 checkRow, i32 checkCol, double expected) {
+    i64 total = 0;
+    const i64 blocks = ColumnBlockBuilds;
+    for (auto _ : state) {
+        CalculateAllWorkbooks(0);
+        total += RecalcEvaluatedCount;
+    }
+    const Cell* c = FindCell(Grid(), checkRow, checkCol);
+    if (c == nullptr || c->value.tag != ValNumber || c->value.number != expected) state.SkipWithError("wrong result");
+    Report(state, total);
+    state.counters["blocks taken"] =
+        benchmark::Counter(double(ColumnBlockBuilds - blocks), benchmark::Counter::kAvgIterations);
+}
+
+// 10,000 windows of 1,000 rows, each one row further down: whole numbers
+// (arg 0), whose running sums are exact, or tenths (arg 1), summed one by
+// one in row order.
+void BM_SlidingWindows(benchmark::State& state) {
+    const i32 tenths = i32(state.range(0));
+    BuildRows(
+        11000, 1, [&](i32 r) { AppendNumber(r, 0, tenths ? (r % 7) * 0.1 : r % 7); },
+        [](i32 r, char* buf) {
+            if (r >= 10000) return false;
+            snprintf(buf, 96, "=SUM(A%d:A%d)", r + 1, r + 1000);
+            return true;
+        });
+    double expected = 0;
+    for (i32 r = 9999; r < 10999; ++r) expected += tenths ? (r % 7) * 0.1 : r % 7;
+    RunAggregates(state, 9999, 1, expected);
+}
+
+// Windows of 250 rows over four columns.
+void BM_SlidingBlocks(benchmark::State& state) {
+    BuildRows(
+        10250, 5,
+        [](i32 r) {
+            for (i32 c = 0; c < 4; ++c) AppendNumber(r, c, (r + c) % 5);
+        },
+        [](i32 r, char* buf) {
+            if (r >= 10000) return false;
+            snprintf(buf, 96, "=SUM(A%d:D%d)", r + 1, r + 250);
+            return true;
+        });
+    double expected = 0;
+    for (i32 r = 9999; r < 10249; ++r)
+        for (i32 c = 0; c < 4; ++c) expected += (r + c) % 5;
+    RunAggregates(state, 9999, 5, expected);
+}
+
+// Running totals =SUM($A$1:An): areas that all start at the top.
+void BM_RunningTotals(benchmark::State& state) {
+    BuildRows(
+        10000, 1, [](i32 r) { AppendNumber(r, 0, r % 9); },
+        [](i32 r, char* buf) {
+            snprintf(buf, 96, "=SUM($A$1:A%d)", r + 1);
+            return true;
+        });
+    double expected = 0;
+    for (i32 r = 0; r < 10000; ++r) expected += r % 9;
+    RunAggregates(state, 9999, 1, expected);
+}
+
 BENCHMARK(BM_ChainFull)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ChainColumns)->Arg(1000000)->Arg(4000000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ChainChangeMiddle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ChainChangeHead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_FanIn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SlidingWindows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SlidingBlocks)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_RunningTotals)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_GridFull)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_GridChangeOne)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Volatile)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -7,6 +7,7 @@
 
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
+#include "formula/columnblocks.h"
 #include "formula/evaluator.h"
 #include "model/tokenscan.h"
 #include "model/coercion.h"
@@ -617,6 +618,7 @@ struct DependencyIndex {
     GrowArray<i32> bookSlot;    // first sheet slot of each open workbook
     GrowArray<u32> slotBucket;  // per slot and one more: first bucket
     GrowArray<u32> bucketStart; // per bucket and one more: first entry
+    GrowArray<u8> bucketSpan;   // per bucket: the most rows less one of its areas
     GrowArray<BucketEntry> entries;
     GrowArray<u32> tallStart; // per slot and one more: first tall area
     GrowArray<DepEntry> tall;
@@ -796,6 +798,7 @@ static void DropDependencyIndex() {
     GrowArrayClearPlain(&Deps.bookSlot, 1);
     GrowArrayClearPlain(&Deps.slotBucket, 1);
     GrowArrayClearPlain(&Deps.bucketStart, 1);
+    GrowArrayClearPlain(&Deps.bucketSpan, 1);
     GrowArrayClearPlain(&Deps.entries, 1);
     GrowArrayClearPlain(&Deps.tallStart, 1);
     GrowArrayClearPlain(&Deps.tall, 1);
@@ -1185,6 +1188,29 @@ static i32 FinishIndexBuild(IndexBuild* build, u64 generation, u64 shape) {
     FreeIndexBuild(build);
     for (i64 i = buckets; i > 0; --i) start[i] = start[i - 1];
     start[0] = 0;
+    // Each bucket's entries in the order of their first rows, with the
+    // tallest area's height, so that a look for a few rows skips the
+    // entries that end before them and stops at those that start after.
+    if (!GrowArrayReserve(&Deps.bucketSpan, i32(buckets))) {
+        DropDependencyIndex();
+        return 0;
+    }
+    Deps.bucketSpan.count = i32(buckets);
+    for (i64 k = 0; k < buckets; ++k) {
+        BucketEntry* b = Deps.entries.data + start[k];
+        BucketEntry* e = Deps.entries.data + start[k + 1];
+        u32 span = 0, sorted = 1;
+        for (BucketEntry* x = b; x < e; ++x) {
+            const u32 first = x->depAndFirst >> 28, last = x->lastAndColumns & 15;
+            if (last - first > span) span = last - first;
+            if (x > b && (x - 1)->depAndFirst >> 28 > first) sorted = 0;
+        }
+        if (!sorted)
+            std::stable_sort(b, e, [](const BucketEntry& l, const BucketEntry& r) {
+                return l.depAndFirst >> 28 < r.depAndFirst >> 28;
+            });
+        Deps.bucketSpan.data[k] = u8(span);
+    }
     for (i32 i = slots; i > 0; --i) Deps.tallStart.data[i] = Deps.tallStart.data[i - 1];
     Deps.tallStart.data[0] = 0;
     Deps.builtDeps = Deps.deps.count;
@@ -1316,8 +1342,8 @@ static i32 ApplyFormulaChanges() {
 i64 DependencyIndexBytes() {
     auto bytes = [](const auto& a) { return i64(a.capacity) * i64(sizeof(*a.data)); };
     return bytes(Deps.deps) + bytes(Deps.nameCells) + bytes(Deps.liveCells) + bytes(Deps.bookSlot) +
-           bytes(Deps.slotBucket) + bytes(Deps.bucketStart) + bytes(Deps.entries) + bytes(Deps.tallStart) +
-           bytes(Deps.tall) + bytes(Deps.extra) + bytes(Deps.extraHeads);
+           bytes(Deps.slotBucket) + bytes(Deps.bucketStart) + bytes(Deps.bucketSpan) + bytes(Deps.entries) +
+           bytes(Deps.tallStart) + bytes(Deps.tall) + bytes(Deps.extra) + bytes(Deps.extraHeads);
 }
 
 // Whether the index is current: taken up to date from the log, else built
@@ -1353,13 +1379,27 @@ template <class Visit> static void ForIndexedDependents(i32 book, i32 sheet, con
     if (f < 0) f = 0;
     const i32 lastAll = l;
     if (l >= i32(count)) l = i32(count) - 1;
-    for (i32 k = f; k <= l; ++k)
-        for (u32 i = Deps.bucketStart.data[first + u32(k)], e = Deps.bucketStart.data[first + u32(k) + 1]; i < e; ++i) {
+    for (i32 k = f; k <= l; ++k) {
+        const i32 base = k << BlockShift;
+        // Entries by first row: those starting after a's last row end the
+        // bucket, and none starting more than the bucket's span before its
+        // first row reaches it.
+        const u32 top = u32(a->lastRow - base < (1 << BlockShift) - 1 ? a->lastRow - base : (1 << BlockShift) - 1);
+        const i32 low = a->firstRow - base - i32(Deps.bucketSpan.data[first + u32(k)]);
+        u32 i = Deps.bucketStart.data[first + u32(k)];
+        const u32 e = Deps.bucketStart.data[first + u32(k) + 1];
+        if (low > 0)
+            i = u32(std::lower_bound(Deps.entries.data + i, Deps.entries.data + e, u32(low),
+                                     [](const BucketEntry& x, u32 r) { return x.depAndFirst >> 28 < r; }) -
+                    Deps.entries.data);
+        for (; i < e; ++i) {
             const BucketEntry& x = Deps.entries.data[i];
-            if (!BucketEntryOverlaps(x, k << BlockShift, a)) continue;
+            if (x.depAndFirst >> 28 > top) break;
+            if (!BucketEntryOverlaps(x, base, a)) continue;
             const MarkedCell& d = Deps.deps.data[x.depAndFirst & (MaxBucketDeps - 1)];
             if (d.cell != nullptr) visit(d);
         }
+    }
     for (u32 i = Deps.tallStart.data[slot], e = Deps.tallStart.data[slot + 1]; i < e; ++i) take(Deps.tall.data[i]);
     if (Deps.extra.count == 0) return;
     // The areas of the formulas stored since the build: bucket by bucket,
@@ -1766,14 +1806,25 @@ static i32 PropagateNamesToIndexedCells() {
 // tested on their precedents are tested against the cells waiting.
 static i32 PropagateListedCellsToCells(i32* next) {
     i32 changed = 0;
+    // The cells listed from here on are formula cells of the index.
+    const i32 listedBefore = MarkedCells.count;
     for (;;) {
         while (*next < MarkedCells.count) {
-            const MarkedCell m = MarkedCells.data[(*next)++];
-            if (m.cell->calcState >= CalcDone || !CellHasFormulaFast(m.cell)) continue;
+            const i32 k = (*next)++;
+            const MarkedCell m = MarkedCells.data[k];
+            if (m.cell->calcState >= CalcDone || (k < listedBefore && !CellHasFormulaFast(m.cell))) continue;
             const Area at{m.cell->row, m.cell->row, m.cell->column, m.cell->column};
             ForIndexedDependents(m.book, m.sheet, &at, [&](const MarkedCell& d) {
+                // The formula cells listed after this one are often its
+                // dependents' dependents (a chain, a column filled down):
+                // they are fetched ahead.
+                const i64 index = &d - Deps.deps.data;
+                if (index + 16 < Deps.deps.count && Deps.deps.data[index + 16].cell != nullptr)
+                    __builtin_prefetch(Deps.deps.data[index + 16].cell);
+                if (index + 8 < Deps.deps.count && Deps.deps.data[index + 8].cell != nullptr)
+                    __builtin_prefetch(Deps.deps.data[index + 8].cell->detail);
                 if (d.cell->calcState < CalcDone) return;
-                SetCellCalcNeeded(d.book, d.sheet, d.cell);
+                SetFormulaCellCalcNeeded(d.book, d.sheet, d.cell);
                 changed = 1;
             });
         }
@@ -2064,13 +2115,17 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
         CompactMarkedCells();
     } else {
         // Every listed cell was calculated.
+        // A list that held every formula cell keeps its room: the next
+        // change that reaches them all needs it again.
+        const i32 reachedAll = MarkedCells.count == Scan.formulaCells;
         MarkedCells.count = 0;
-        if (MarkedCells.capacity > 65536) GrowArrayClearPlain(&MarkedCells, 1);
+        if (MarkedCells.capacity > 65536 && !reachedAll) GrowArrayClearPlain(&MarkedCells, 1);
     }
     CalculatedSheets = outer;
     ++CellStoreGeneration;
     RangeIndexesUsable = outerUsable;
     DropArrayResults(); // an area not calculated whole keeps no array
+    if (!outerUsable) ReleaseColumnBlocks();
     FireCalculateEvents(fireEvents, &notify);
     GrowArrayClearPlain(&notify, 1);
 }
@@ -2126,6 +2181,7 @@ static void RecalcScannedCells(u32 fireEvents, i32 allMarked) {
     ++CellStoreGeneration;
     RangeIndexesUsable = outerUsable;
     DropArrayResults(); // an area not calculated whole keeps no array
+    if (!outerUsable) ReleaseColumnBlocks();
     FireCalculateEvents(fireEvents, &notify);
     GrowArrayClearPlain(&notify, 1);
 }

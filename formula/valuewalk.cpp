@@ -2,6 +2,7 @@
 // attribute built on it.
 #include "formula/valuewalk.h"
 
+#include "formula/columnblocks.h"
 #include "formula/recalc.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
@@ -81,6 +82,7 @@ constexpr i64 SmallestMemoArea = 32;
 constexpr i32 WidestMemoArea = 64;
 
 struct AreaSumMemo {
+    i32 kind = AreaSumAttribute;
     i32 book = -1, sheet = -1;
     Area area{};
     u64 store = 0, results = 0;
@@ -96,8 +98,8 @@ u64 AreaResultStamp(i32 book, i32 sheet, const Area& a) {
     return s;
 }
 
-AreaSumMemo* SumMemoSlot(i32 book, i32 sheet, const Area& a) {
-    u64 h = u64(u32(book)) * 1000003u + u32(sheet);
+AreaSumMemo* SumMemoSlot(i32 book, i32 sheet, const Area& a, i32 kind = AreaSumAttribute) {
+    u64 h = (u64(u32(kind)) * 1000003u + u32(book)) * 1000003u + u32(sheet);
     h = h * 1000003u + u32(a.firstRow);
     h = h * 1000003u + u32(a.lastRow);
     h = h * 1000003u + u32(a.firstColumn);
@@ -108,17 +110,18 @@ AreaSumMemo* SumMemoSlot(i32 book, i32 sheet, const Area& a) {
 // The memo slot for summing area (normalised) on (book, sheet) now, or null
 // when sums may not be shared (outside the walk, a small or wide area, a
 // macro sheet, whose cells change as its macros run).
-AreaSumMemo* SumMemoFor(i32 book, i32 sheet, const Area& a, SheetGrid** grid) {
+AreaSumMemo* SumMemoFor(i32 book, i32 sheet, const Area& a, SheetGrid** grid, i32 kind = AreaSumAttribute) {
     if (!RangeIndexesUsable) return nullptr;
     const i64 rows = i64(a.lastRow) - a.firstRow + 1, cols = i64(a.lastColumn) - a.firstColumn + 1;
     if (cols > WidestMemoArea || rows * cols < SmallestMemoArea) return nullptr;
     const Sheet* s = SheetAt(book, sheet);
     *grid = s != nullptr && IsWorksheet(s) ? GridOfSheet(book, sheet) : nullptr;
-    return *grid != nullptr ? SumMemoSlot(book, sheet, a) : nullptr;
+    return *grid != nullptr ? SumMemoSlot(book, sheet, a, kind) : nullptr;
 }
 
-i32 SumMemoGood(const AreaSumMemo* m, i32 book, i32 sheet, const Area& a, const SheetGrid* g) {
-    return m->book == book && m->sheet == sheet && AreasEqual(&m->area, &a) && m->store == CellStoreGeneration &&
+i32 SumMemoGood(const AreaSumMemo* m, i32 book, i32 sheet, const Area& a, const SheetGrid* g,
+                i32 kind = AreaSumAttribute) {
+    return m->kind == kind && m->book == book && m->sheet == sheet && AreasEqual(&m->area, &a) && m->store == CellStoreGeneration &&
            m->cellCount == g->cells.count && m->results == AreaResultStamp(book, sheet, a);
 }
 
@@ -138,6 +141,27 @@ void SumArea(CellValue* v, const EvalContext* ctx) {
     }
     CellValue err{};
     SumState s{0, &err};
+    // The columns' blocks, where they serve: the walk's sum without the walk.
+    const i32 served = ColumnBlockSum(ctx->workbook, ctx->sheet, a, &s.total, &err);
+    if (served != 0) {
+        if (memo != nullptr)
+            *memo = AreaSumMemo{AreaSumAttribute,
+                                ctx->workbook,
+                                ctx->sheet,
+                                a,
+                                CellStoreGeneration,
+                                AreaResultStamp(ctx->workbook, ctx->sheet, a),
+                                g->cells.count,
+                                served == 2 ? err.error + 1 : 0,
+                                s.total};
+        if (served == 2) {
+            SwapValues(v, &err);
+            ClearValue(&err);
+            return;
+        }
+        SetNumber(v, s.total);
+        return;
+    }
     // A walk during which cells came or went (a calculation on the way
     // changed the sheet) is not kept.
     const u64 store = CellStoreGeneration;
@@ -145,8 +169,9 @@ void SumArea(CellValue* v, const EvalContext* ctx) {
     const i32 whole = WalkArea(ctx->workbook, ctx->sheet, v->area, VisitSum, &s);
     if (memo != nullptr && (whole || err.tag == ValError) && CellStoreGeneration == store &&
         g == GridOfSheet(ctx->workbook, ctx->sheet) && g->cells.count == cellCount) {
-        *memo = AreaSumMemo{ctx->workbook, ctx->sheet, a,         store, AreaResultStamp(ctx->workbook, ctx->sheet, a),
-                            cellCount,    whole ? 0 : err.error + 1, s.total};
+        *memo = AreaSumMemo{AreaSumAttribute, ctx->workbook, ctx->sheet, a, store,
+                            AreaResultStamp(ctx->workbook, ctx->sheet, a), cellCount, whole ? 0 : err.error + 1,
+                            s.total};
     }
     if (!whole) {
         SwapValues(v, &err);
@@ -157,6 +182,45 @@ void SumArea(CellValue* v, const EvalContext* ctx) {
 }
 
 } // namespace
+
+i32 FindAreaResult(i32 kind, const EvalContext* ctx, const Area* area, CellValue* out) {
+    Area a = *area;
+    NormalizeArea(&a);
+    SheetGrid* g = nullptr;
+    const AreaSumMemo* m = SumMemoFor(ctx->workbook, ctx->sheet, a, &g, kind);
+    if (m == nullptr || !SumMemoGood(m, ctx->workbook, ctx->sheet, a, g, kind)) return 0;
+    if (m->error != 0)
+        SetError(out, m->error - 1);
+    else
+        SetNumber(out, m->total);
+    return 1;
+}
+
+AreaResultStart StartAreaResult(const EvalContext* ctx) {
+    const SheetGrid* g = GridOfSheet(ctx->workbook, ctx->sheet);
+    return AreaResultStart{CellStoreGeneration, g, g != nullptr ? g->cells.count : -1};
+}
+
+void KeepAreaResult(i32 kind, const EvalContext* ctx, const Area* area, const AreaResultStart& start,
+                    const CellValue* result) {
+    if (result->tag != ValNumber && result->tag != ValError) return;
+    Area a = *area;
+    NormalizeArea(&a);
+    SheetGrid* g = nullptr;
+    AreaSumMemo* m = SumMemoFor(ctx->workbook, ctx->sheet, a, &g, kind);
+    // Kept only when no cell came or went while it was taken.
+    if (m == nullptr || g != start.grid || CellStoreGeneration != start.store || g->cells.count != start.cellCount)
+        return;
+    *m = AreaSumMemo{kind,
+                     ctx->workbook,
+                     ctx->sheet,
+                     a,
+                     start.store,
+                     AreaResultStamp(ctx->workbook, ctx->sheet, a),
+                     start.cellCount,
+                     result->tag == ValError ? result->error + 1 : 0,
+                     result->tag == ValNumber ? result->number : 0};
+}
 
 i32 WalkReferenceValues(CellValue* slot, const EvalContext* ctx, ValueVisitor visit, void* state, CellValue* error) {
     switch (slot->tag) {

@@ -20,3 +20,24 @@ i32 WalkReferenceValues(CellValue* slot, const EvalContext* ctx, ValueVisitor vi
 // cut to the used rows of its sheet, a reference list summed over its
 // sheets; the first error met is the result).
 void SumOneValue(CellValue* v, const EvalContext* ctx);
+
+// The results of aggregates over one area of the context's sheet, shared
+// during the recalculation walk by every formula that takes the same
+// aggregate of the same area alone (500 cells of =AVERAGE(A:A) walk the
+// column once), under the rules of the SUM attribute's shared sums: kept
+// while neither the cell store's generation, nor the sheet's cell count,
+// nor the counts of results stored in the area's columns moved.  A result is
+// a number or an error, the very one the walk gave.
+enum : i32 { AreaSumAttribute = 0, AreaAverage = 1, AreaMax = 2, AreaMin = 3, AreaMaxA = 4, AreaMinA = 5 };
+struct SheetGrid;
+struct AreaResultStart {
+    u64 store;
+    const SheetGrid* grid;
+    i32 cellCount;
+};
+// 1 with the kept result of aggregate kind over area in out, else 0.
+i32 FindAreaResult(i32 kind, const EvalContext* ctx, const Area* area, CellValue* out);
+// Taken before the aggregate's walk, for KeepAreaResult after it.
+AreaResultStart StartAreaResult(const EvalContext* ctx);
+void KeepAreaResult(i32 kind, const EvalContext* ctx, const Area* area, const AreaResultStart& start,
+                    const CellValue* result);

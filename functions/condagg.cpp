@@ -1,5 +1,6 @@
 // The conditional aggregates: COUNTIF, COUNTIFS, AVERAGEIF, AVERAGEIFS,
 // SUMIF, SUMIFS, MAXIFS and MINIFS.
+#include "formula/columnblocks.h"
 #include "functions/args.h"
 #include "functions/bodies.h"
 #include "functions/criterion.h"
@@ -219,6 +220,24 @@ void FnCOUNTIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         i32 count = hits.count;
         GrowArrayClearPlain(&hits, 1);
         if (ok) return SetNumber(result, count);
+    }
+    // One column of numbers and gaps straight from its block: the numbers
+    // tested as the array's elements would be, the gaps (all the same empty
+    // value) tested once.
+    const i64 rows = i64(limited.lastRow) - limited.firstRow + 1;
+    ColumnBlockView view;
+    if (RangeIndexesUsable && limited.firstColumn == limited.lastColumn && rows <= MaxArrayElements &&
+        ColumnBlockValues(book, sheet, limited.firstColumn, limited.firstRow, limited.lastRow, &view) &&
+        view.error == 0) {
+        i32 plain = 1;
+        for (i32 k = 0; k < view.count && plain; ++k) plain = view.kinds[k] == BlockNumber;
+        if (plain) {
+            DerefToValueOrArray(&args[1], ctx);
+            i64 n = CountNumbersMatching(&args[1], view.values, view.count);
+            CellValue empty{};
+            if (MatchCriterion(&args[1], &empty, 0)) n += rows - view.count;
+            return SetNumber(result, double(n));
+        }
     }
     CellValue arr{};
     if (RangeArray(book, sheet, limited, &arr, result)) {

@@ -221,6 +221,47 @@ i32 MatchCriterion(const CellValue* criterion, const CellValue* value, i32 prefi
     }
 }
 
+i64 CountNumbersMatching(const CellValue* criterion, const double* values, i32 count) {
+    CellValue v{};
+    SetNumber(&v, 0);
+    i64 n = 0;
+    auto each = [&](auto test) {
+        for (i32 i = 0; i < count; ++i) {
+            v.number = values[i];
+            n += test(&v) != 0;
+        }
+        return n;
+    };
+    if (criterion->tag != ValString) return each([&](const CellValue* x) { return MatchCriterion(criterion, x, 0); });
+    // MatchCriterion's steps for a number, the criterion read once.
+    const char16_t* t = criterion->text;
+    i32 len = 0;
+    const CompareOp op = ReadOperator(t, &len);
+    const char16_t* o = t + len;
+    Operand operand{};
+    if (op == CmpNone) {
+        if (!t[0]) return 0;
+        ReadOperand(t, &operand);
+        return each([&](const CellValue* x) { return EqualsOperand(x, &operand); });
+    }
+    if (op == CmpEq && !o[0]) return 0;
+    if (op == CmpNe && !o[0]) return count;
+    ReadOperand(o, &operand);
+    if (op == CmpEq) return each([&](const CellValue* x) { return EqualsOperand(x, &operand); });
+    if (op == CmpNe) return each([&](const CellValue* x) { return !EqualsOperand(x, &operand); });
+    return each([&](const CellValue* x) {
+        const i32 c = Order(x, &operand);
+        if (c == 2) return 0;
+        switch (op) {
+            case CmpLt: return i32(c < 0);
+            case CmpLe: return i32(c <= 0);
+            case CmpGt: return i32(c > 0);
+            case CmpGe: return i32(c >= 0);
+            default: return 0;
+        }
+    });
+}
+
 i32 ReadCriterionEquality(const CellValue* criterion, CriterionEquality* out) {
     *out = CriterionEquality{0, 0, 0, nullptr, 0, -1};
     switch (criterion->tag) {

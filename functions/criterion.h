@@ -12,6 +12,9 @@ i32 WildcardMatch(const char16_t* pattern, const char16_t* text, i32 matchCase);
 // Tests one value against one criterion; with prefix set a plain text
 // criterion also matches the texts that begin with it.
 i32 MatchCriterion(const CellValue* criterion, const CellValue* value, i32 prefix);
+// How many of the numbers MatchCriterion (prefix 0) accepts, the criterion
+// read once.
+i64 CountNumbersMatching(const CellValue* criterion, const double* values, i32 count);
 
 // The equality a criterion stands for, when it is a plain one (a number, a
 // boolean, a text without wildcard characters, with or without a leading

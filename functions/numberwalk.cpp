@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "foundation/arrays.h"
+#include "formula/columnblocks.h"
+#include "formula/valuewalk.h"
 #include "functions/args.h"
+#include "model/workbook.h"
 
 namespace {
 
@@ -98,6 +101,30 @@ i32 WalkArgumentValues(CellValue* args, i32 argc, const EvalContext* ctx, const 
                 break;
             }
             case ValArea:
+                // One column's numbers (and text counted 0) straight from
+                // its block, in the walk's order.
+                if (!policy.cellBooleans && a->area->firstColumn == a->area->lastColumn &&
+                    SheetAt(ctx->workbook, ctx->sheet) != nullptr) {
+                    Area area = *a->area;
+                    NormalizeArea(&area);
+                    ColumnBlockView view;
+                    if (ColumnBlockValues(ctx->workbook, ctx->sheet, area.firstColumn, area.firstRow, area.lastRow,
+                                          &view)) {
+                        for (i32 k = 0; k < view.count; ++k) {
+                            if (view.kinds[k] == BlockNumber) {
+                                if (!visit(view.values[k], state, result)) return 0;
+                            } else if (view.kinds[k] == BlockText && policy.cellTextZero) {
+                                if (!visit(0, state, result)) return 0;
+                            }
+                        }
+                        if (view.error != 0) {
+                            SetError(result, view.error - 1);
+                            return 0;
+                        }
+                        break;
+                    }
+                }
+                [[fallthrough]];
             case ValRefList: {
                 CellWalk w{&policy, visit, state, result, 0};
                 CellValue error{};
@@ -163,6 +190,16 @@ void CountArgumentValues(CellValue* args, i32 argc, CellValue* result, const Eva
                     s.count += CountsValue(a->array->elements.data[k], countAll);
                 break;
             case ValArea:
+                if (SheetAt(ctx->workbook, ctx->sheet) != nullptr) {
+                    Area area = *a->area;
+                    NormalizeArea(&area);
+                    i64 n = 0;
+                    if (ColumnBlockCount(ctx->workbook, ctx->sheet, area, countAll, &n)) {
+                        s.count += n;
+                        break;
+                    }
+                }
+                [[fallthrough]];
             case ValRefList: {
                 CellValue error{};
                 if (!WalkReferenceValues(a, ctx, VisitCount, &s, &error)) {
@@ -208,10 +245,15 @@ i32 VisitCollect(double x, void* p, CellValue* result) {
 
 void ExtremeOfArguments(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 largest,
                         i32 textAndBooleans) {
+    // One area alone: the result another formula took of it may serve.
+    const i32 kind = largest ? (textAndBooleans ? AreaMaxA : AreaMax) : (textAndBooleans ? AreaMinA : AreaMin);
+    const i32 one = argc == 1 && args[0].tag == ValArea;
+    if (one && FindAreaResult(kind, ctx, args[0].area, result)) return;
+    const AreaResultStart start = StartAreaResult(ctx);
     WalkPolicy p{DirectToNumber, u8(textAndBooleans), u8(textAndBooleans), 0, 0};
     ExtremeState s{largest, 0, 0};
-    if (!WalkArgumentValues(args, argc, ctx, p, VisitExtreme, &s, result)) return;
-    SetNumber(result, s.seen ? s.best : 0);
+    if (WalkArgumentValues(args, argc, ctx, p, VisitExtreme, &s, result)) SetNumber(result, s.seen ? s.best : 0);
+    if (one) KeepAreaResult(kind, ctx, args[0].area, start, result);
 }
 
 void KthValueOfArguments(CellValue* args, CellValue* result, const EvalContext* ctx, i32 fromTop) {

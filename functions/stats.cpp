@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/arrays.h"
+#include "formula/valuewalk.h"
 #include "functions/args.h"
 #include "functions/bodies.h"
 #include "functions/frame.h"
@@ -79,10 +80,18 @@ i32 VisitAnd(double x, void* p, CellValue*) {
 } // namespace
 
 void FnAVERAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    // One area alone: the average another formula took of it may serve.
+    const i32 one = argc == 1 && args[0].tag == ValArea;
+    if (one && FindAreaResult(AreaAverage, ctx, args[0].area, result)) return;
+    const AreaResultStart start = StartAreaResult(ctx);
     Running r{};
-    if (!WalkArgumentValues(args, argc, ctx, AveragePolicy, VisitMean, &r, result)) return;
-    if (r.n == 0) return SetErrDivZero(result);
-    SetNumber(result, r.m);
+    if (WalkArgumentValues(args, argc, ctx, AveragePolicy, VisitMean, &r, result)) {
+        if (r.n == 0)
+            SetErrDivZero(result);
+        else
+            SetNumber(result, r.m);
+    }
+    if (one) KeepAreaResult(AreaAverage, ctx, args[0].area, start, result);
 }
 
 void FnAVERAGEA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {

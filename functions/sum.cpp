@@ -1,6 +1,7 @@
 #include "functions/bodies.h"
 
 #include "foundation/arrays.h"
+#include "formula/columnblocks.h"
 #include "functions/frame.h"
 #include "model/coercion.h"
 #include "model/numbercollect.h"
@@ -68,8 +69,16 @@ void SumFamily(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
                     break;
                 }
                 [[fallthrough]];
-            case ValArray:
             case ValArea:
+                if (fold == FoldSum && a->tag == ValArea && SheetAt(ctx->workbook, ctx->sheet) != nullptr) {
+                    Area area = *a->area;
+                    NormalizeArea(&area);
+                    const i32 served = ColumnBlockSum(ctx->workbook, ctx->sheet, area, &s.total, result);
+                    if (served == 2) return;
+                    if (served == 1) break;
+                }
+                [[fallthrough]];
+            case ValArray:
                 if (!WalkReferenceValues(a, ctx, VisitFold, &s, result)) return;
                 break;
             default: SetErrValue(result); return;

@@ -130,6 +130,15 @@ struct FormulaChangeLog {
 extern FormulaChangeLog FormulaChanges;
 // Counts the cells that SetCellCalcNeeded could not list.
 extern u64 CellMarksLost;
+// SetCellCalcNeeded of a cell known to hold a formula and to be calculated
+// (the recalculation's spread of marks through its index).
+inline void SetFormulaCellCalcNeeded(i32 book, i32 sheet, Cell* cell) {
+    if (!GrowArrayAppend(&MarkedCells, MarkedCell{book, sheet, cell})) {
+        ++CellDependencyGeneration;
+        ++CellMarksLost;
+    }
+    cell->calcState = CalcNeeded;
+}
 void StartFormulaChangeLog();
 void StopFormulaChangeLog();
 void BeginFormulaChange(i32 book, i32 sheet, const Area* area);

@@ -1,0 +1,390 @@
+// Column blocks: a worksheet column's values laid out for the aggregates of
+// the recalculation walk (the rules are in the header).
+#include "formula/columnblocks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <utility>
+#include <vector>
+
+#include "model/cell.h"
+#include "model/coercion.h"
+#include "model/sheetgrid.h"
+#include "model/workbook.h"
+
+i64 ColumnBlockBuilds = 0;
+
+namespace {
+
+constexpr i32 BlockSlots = 64;
+// The blocks together hold no more cells and rows than this (a column of a
+// million numbers is two million); past it all are dropped.
+constexpr i64 MostBlockCells = i64(1) << 23;
+// Areas wider than this are walked.
+constexpr i32 WidestBlockArea = 64;
+
+struct ColumnBlock {
+    i32 book = -1, sheet = -1, column = -1;
+    const SheetGrid* grid = nullptr;
+    i32 built = 0;
+    u64 store = 0, results = 0;
+    i32 cellCount = -1;
+    // Rows read by walks over areas of the column since the block was last
+    // good: a block is taken once they reach the column's rows.
+    i64 requested = 0;
+    i64 held = 0; // its cells and rows, counted in HeldCells
+    // Requests the block served since it was taken, and how many blocks of
+    // the column in a row went stale before serving one: each doubles the
+    // rows the walks must read before the next is taken.
+    i64 served = 0;
+    i32 wasted = 0;
+    // Every partial sum exact: its numbers are multiples of 2^lowBit and
+    // their magnitudes sum to magnitude, below 2^(53 + lowBit).
+    i32 exact = 0;
+    i32 lowBit = 0;
+    double magnitude = 0;
+    std::vector<i32> rows;
+    std::vector<i32> rowStart; // per row to the last used and one more: its first cell at or after
+    std::vector<double> values;
+    std::vector<u8> kinds;
+    std::vector<i32> numbersBefore;          // one more than the cells
+    std::vector<double> sumsBefore;          // one more than the cells, when exact
+    std::vector<i32> pending;                // cells of formulas not calculated
+    std::vector<std::pair<i32, u32>> errors; // cell, error index plus one
+};
+
+ColumnBlock* Blocks = nullptr;
+i64 HeldCells = 0;
+
+void Empty(ColumnBlock* b) {
+    HeldCells -= b->held;
+    b->held = 0;
+    b->built = 0;
+    b->rows = {};
+    b->rowStart = {};
+    b->values = {};
+    b->kinds = {};
+    b->numbersBefore = {};
+    b->sumsBefore = {};
+    b->pending = {};
+    b->errors = {};
+}
+
+// The exponent of the lowest set bit of x (not 0, finite).
+i32 LowestBit(double x) {
+    i32 e = 0;
+    const double m = std::frexp(std::fabs(x), &e);
+    const u64 whole = u64(std::ldexp(m, 53));
+    return e - 53 + __builtin_ctzll(whole);
+}
+
+// Whether sums of numbers that are multiples of 2^low, their magnitudes
+// summing to magnitude (itself summed without rounding when it is below
+// the bound, since every partial sum is then a multiple of 2^low under
+// it), never round.
+i32 SumsExact(i32 low, double magnitude) { return std::isfinite(magnitude) && magnitude < std::ldexp(1.0, 53 + low); }
+
+// Visits the cells of column col of g in row order.
+template <class Visit> void ForColumnCells(const SheetGrid* g, i32 col, i32 lastRow, Visit visit) {
+    const CellArray* cells = &g->cells;
+    // A sheet of few columns is read straight through; a wide one row by
+    // row, each row's cell found by a search.
+    if (i64(cells->count) <= 16 * (i64(lastRow) + 1)) {
+        for (i32 i = 0; i < cells->count; ++i)
+            if (cells->data[i]->column == col) visit(cells->data[i]);
+        return;
+    }
+    i32 row = 0;
+    while (row <= lastRow) {
+        i32 i = 0;
+        const i32 found = FindCellIndex(cells, row, col, &i);
+        if (found) visit(cells->data[i]);
+        if (found) ++i;
+        if (i >= cells->count) break;
+        const Cell* next = cells->data[i];
+        row = next->row > row ? next->row : row + 1;
+    }
+}
+
+// Takes column col of g into b; 0 when a value of it has a kind the
+// aggregates do not meet in cells (the block is not made).
+i32 Build(ColumnBlock* b, const SheetGrid* g, i32 col) {
+    Empty(b);
+    const i32 lastRow = LastUsedRow(g);
+    if (HeldCells + 2 * (i64(lastRow) + 1) > MostBlockCells)
+        for (i32 k = 0; k < BlockSlots; ++k) {
+            Empty(&Blocks[k]);
+            Blocks[k].requested = 0;
+        }
+    try {
+        i32 odd = 0;
+        ForColumnCells(g, col, lastRow, [&](const Cell* c) {
+            const i32 at = i32(b->rows.size());
+            if (c->calcState < CalcDone && CellHasFormulaFast(c)) {
+                b->pending.push_back(at);
+                b->rows.push_back(c->row);
+                b->values.push_back(0);
+                b->kinds.push_back(BlockText);
+                return;
+            }
+            const CellValue* v = &c->value;
+            u8 kind;
+            double x = 0;
+            switch (v->tag) {
+                case ValEmpty: return;
+                case ValNumber:
+                    kind = BlockNumber;
+                    x = v->number;
+                    break;
+                case ValString: kind = BlockText; break;
+                case ValBoolean: kind = BlockBoolean; break;
+                case ValError:
+                    kind = BlockError;
+                    b->errors.emplace_back(at, v->error + 1);
+                    break;
+                default: odd = 1; return;
+            }
+            b->rows.push_back(c->row);
+            b->values.push_back(x);
+            b->kinds.push_back(kind);
+        });
+        if (odd) {
+            Empty(b);
+            return 0;
+        }
+        const size_t n = b->rows.size();
+        b->rowStart.resize(size_t(lastRow) + 2);
+        size_t at = 0;
+        for (i32 r = 0; r <= lastRow + 1; ++r) {
+            while (at < n && b->rows[at] < r) ++at;
+            b->rowStart[size_t(r)] = i32(at);
+        }
+        b->numbersBefore.resize(n + 1);
+        i32 numbers = 0, low = 1 << 20, finite = 1;
+        double magnitude = 0;
+        for (size_t i = 0; i < n; ++i) {
+            b->numbersBefore[i] = numbers;
+            if (b->kinds[i] != BlockNumber) continue;
+            ++numbers;
+            const double x = b->values[i];
+            if (!std::isfinite(x)) {
+                finite = 0;
+                continue;
+            }
+            if (x == 0) continue;
+            low = std::min(low, LowestBit(x));
+            magnitude += std::fabs(x);
+        }
+        b->numbersBefore[n] = numbers;
+        b->exact = finite && (magnitude == 0 || SumsExact(low, magnitude));
+        b->lowBit = magnitude == 0 ? 0 : low;
+        b->magnitude = magnitude;
+        if (b->exact) {
+            b->sumsBefore.resize(n + 1);
+            double s = 0;
+            for (size_t i = 0; i < n; ++i) {
+                b->sumsBefore[i] = s;
+                s += b->values[i];
+            }
+            b->sumsBefore[n] = s;
+        }
+    } catch (const std::bad_alloc&) {
+        Empty(b);
+        return 0;
+    }
+    b->held = i64(b->rows.size() + b->rowStart.size());
+    HeldCells += b->held;
+    b->grid = g;
+    b->store = CellStoreGeneration;
+    b->cellCount = g->cells.count;
+    b->results = *CellResultSlot(b->book, b->sheet, col);
+    b->built = 1;
+    ++ColumnBlockBuilds;
+    return 1;
+}
+
+struct BlockRange {
+    ColumnBlock* block;
+    i32 first, end; // the block's cells of the rows asked
+};
+
+// The block of column col of (book, sheet) for rows span (cut to the last
+// used row), with the cells of those rows, when one serves: none of them a
+// formula cell waiting for calculation.
+i32 BlockRows(i32 book, i32 sheet, i32 col, const i32 span[2], BlockRange* out) {
+    if (!RangeIndexesUsable) return 0;
+    const Sheet* s = SheetAt(book, sheet);
+    const SheetGrid* g = s != nullptr && IsWorksheet(s) ? GridOfSheet(book, sheet) : nullptr;
+    if (g == nullptr) return 0;
+    try {
+        if (Blocks == nullptr) Blocks = new ColumnBlock[BlockSlots];
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    u64 h = (u64(u32(book)) * 1000003u + u32(sheet)) * 1000003u + u32(col);
+    ColumnBlock* b = &Blocks[(h ^ (h >> 17)) & (BlockSlots - 1)];
+    if (b->book != book || b->sheet != sheet || b->column != col) {
+        Empty(b);
+        b->book = book;
+        b->sheet = sheet;
+        b->column = col;
+        b->requested = 0;
+        b->wasted = 0;
+    }
+    const i32 good = b->built && b->grid == g && b->store == CellStoreGeneration && b->cellCount == g->cells.count &&
+                     b->results == *CellResultSlot(book, sheet, col);
+    if (!good) {
+        if (b->built) {
+            b->wasted = b->served == 0 ? std::min(b->wasted + 1, 16) : 0;
+            Empty(b);
+            b->requested = 0;
+        }
+        const i64 rows = i64(LastUsedRow(g)) + 1;
+        if (b->requested < rows << b->wasted) {
+            b->requested += i64(span[1]) - span[0] + 1;
+            return 0;
+        }
+        if (!Build(b, g, col)) {
+            b->requested = 0;
+            return 0;
+        }
+        b->served = 0;
+    }
+    const i32 top = i32(b->rowStart.size()) - 1;
+    out->block = b;
+    out->first = b->rowStart[size_t(std::min(span[0], top))];
+    out->end = b->rowStart[size_t(std::min(span[1] + 1, top))];
+    if (!b->pending.empty()) {
+        const auto p = std::lower_bound(b->pending.begin(), b->pending.end(), out->first);
+        if (p != b->pending.end() && *p < out->end) return 0;
+    }
+    ++b->served;
+    return 1;
+}
+
+// The first error among the range's cells: its cell (else end) and index.
+i32 FirstError(const BlockRange& r, u32* error) {
+    const auto& list = r.block->errors;
+    if (list.empty()) return r.end;
+    const auto e = std::lower_bound(list.begin(), list.end(), std::make_pair(r.first, u32(0)));
+    if (e == list.end() || e->first >= r.end) return r.end;
+    *error = e->second;
+    return e->first;
+}
+
+// The rows of area a on (book, sheet) as the walk takes them; 0 without a
+// grid.
+i32 AreaRows(i32 book, i32 sheet, const Area& a, i32 span[2]) {
+    const SheetGrid* g = GridOfSheet(book, sheet);
+    if (g == nullptr || a.firstRow > a.lastRow || a.firstColumn > a.lastColumn) return 0;
+    span[0] = a.firstRow;
+    span[1] = a.lastRow;
+    ClipSpanToLastUsedRow(g, span);
+    return 1;
+}
+
+} // namespace
+
+i32 ColumnBlockValues(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, ColumnBlockView* out) {
+    i32 span[2];
+    BlockRange r{};
+    if (!AreaRows(book, sheet, Area{firstRow, lastRow, col, col}, span) || !BlockRows(book, sheet, col, span, &r))
+        return 0;
+    out->error = 0;
+    const i32 stop = FirstError(r, &out->error);
+    out->values = r.block->values.data() + r.first;
+    out->kinds = r.block->kinds.data() + r.first;
+    out->count = stop - r.first;
+    return 1;
+}
+
+i32 ColumnBlockSum(i32 book, i32 sheet, const Area& a, double* total, CellValue* error) {
+    i32 span[2];
+    if (i64(a.lastColumn) - a.firstColumn + 1 > WidestBlockArea || !AreaRows(book, sheet, a, span)) return 0;
+    // A total of -0 would become +0 by an addition of nothing.
+    if (*total == 0 && std::signbit(*total)) return 0;
+    if (a.firstColumn == a.lastColumn) {
+        BlockRange r{};
+        if (!BlockRows(book, sheet, a.firstColumn, span, &r)) return 0;
+        u32 code = 0;
+        if (FirstError(r, &code) < r.end) {
+            SetError(error, code - 1);
+            return 2;
+        }
+        const ColumnBlock* b = r.block;
+        if (b->exact && *total == 0) {
+            *total = b->sumsBefore[size_t(r.end)] - b->sumsBefore[size_t(r.first)];
+            return 1;
+        }
+        // In row order, as the walk adds them; text and booleans add 0.
+        double t = *total;
+        const double* v = b->values.data();
+        for (i32 i = r.first; i < r.end; ++i) t += v[i];
+        *total = t;
+        return 1;
+    }
+    // Several columns: the first error in the walk's order (the smallest
+    // row, then column), else a sum that is exact in every order.
+    i32 errorRow = -1;
+    u32 errorCode = 0;
+    i32 low = 1 << 20;
+    double magnitude = 0, sum = 0;
+    if (*total != 0) {
+        if (!std::isfinite(*total)) return 0;
+        low = LowestBit(*total);
+        magnitude = std::fabs(*total);
+    }
+    i32 allExact = 1, served = 1;
+    for (i32 c = a.firstColumn; c <= a.lastColumn; ++c) {
+        BlockRange r{};
+        // Every column is asked, so that each counts the rows read.
+        if (!BlockRows(book, sheet, c, span, &r)) served = 0;
+        if (!served) continue;
+        const ColumnBlock* b = r.block;
+        u32 code = 0;
+        const i32 at = FirstError(r, &code);
+        if (at < r.end && (errorRow < 0 || b->rows[size_t(at)] < errorRow)) {
+            errorRow = b->rows[size_t(at)];
+            errorCode = code;
+        }
+        if (errorRow >= 0) continue;
+        if (!allExact || !b->exact) {
+            allExact = 0;
+            continue;
+        }
+        if (b->magnitude != 0) low = std::min(low, b->lowBit);
+        magnitude += b->magnitude;
+        sum += b->sumsBefore[size_t(r.end)] - b->sumsBefore[size_t(r.first)];
+    }
+    if (!served) return 0;
+    if (errorRow >= 0) {
+        SetError(error, errorCode - 1);
+        return 2;
+    }
+    if (!allExact || (magnitude != 0 && !SumsExact(low, magnitude))) return 0;
+    *total += sum;
+    return 1;
+}
+
+i32 ColumnBlockCount(i32 book, i32 sheet, const Area& a, i32 all, i64* count) {
+    i32 span[2];
+    if (i64(a.lastColumn) - a.firstColumn + 1 > WidestBlockArea || !AreaRows(book, sheet, a, span)) return 0;
+    i64 n = 0;
+    i32 served = 1;
+    for (i32 c = a.firstColumn; c <= a.lastColumn; ++c) {
+        BlockRange r{};
+        if (!BlockRows(book, sheet, c, span, &r)) served = 0;
+        if (served)
+            n +=
+                all ? r.end - r.first : r.block->numbersBefore[size_t(r.end)] - r.block->numbersBefore[size_t(r.first)];
+    }
+    *count = n;
+    return served;
+}
+
+void ReleaseColumnBlocks() {
+    delete[] Blocks;
+    Blocks = nullptr;
+    HeldCells = 0;
+}

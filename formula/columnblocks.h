@@ -1,0 +1,60 @@
+// The stored values of a worksheet column as one contiguous block, taken
+// during the recalculation walk and shared by the aggregates over areas of
+// the column (sliding windows, running totals, whole columns).
+//
+// A block holds the column's non-empty cells in row order: each value's
+// kind and number, the counts of numbers before each cell, and, when every
+// partial sum of the column's numbers is exact (all numbers multiples of one
+// power of two, their magnitudes together small enough that no sum rounds),
+// the running sums, from which the sum over any rows is one subtraction and
+// the very number the walk over the cells gives.  Otherwise a sum goes over
+// the block's numbers in row order, as the walk does.  A block stands on
+// the rules of the functions' range indexes: only while the walk runs, and
+// while neither the cell store's generation, nor the sheet's cell count,
+// nor the count of results stored in the column moved since it was taken.
+// Cells of formulas not yet calculated are not read: an area holding one is
+// walked (which calculates it).  A block is taken only once the walks over
+// the column's areas have read as many rows as the column has (twice as
+// many for each block of the column in a row that went stale before it
+// served a request), so that an area summed once costs one walk, as before,
+// and blocks that a calculation on the way keeps ending cost no more than
+// the walks.
+#pragma once
+
+#include "foundation/area.h"
+#include "model/cellvalue.h"
+
+enum : u8 { BlockNumber = 0, BlockText = 1, BlockBoolean = 2, BlockError = 3 };
+
+// The values of one column's rows, in row order: values[i] is the number of
+// a number (0 for text and booleans, which count for nothing), kinds[i] its
+// kind.  count stops before the first error, which error names (else 0:
+// errors are numbered from 1 as the error index plus one).
+struct ColumnBlockView {
+    const double* values;
+    const u8* kinds;
+    i32 count;
+    u32 error;
+};
+
+// The values of rows [firstRow, lastRow] of column col of (book, sheet), cut
+// to the sheet's last used row, when a block serves them: 1 and the view,
+// else 0 (the caller walks the cells).
+i32 ColumnBlockValues(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, ColumnBlockView* out);
+
+// Adds the numbers of area (normalised) of (book, sheet) to *total in the
+// walk's order (row by row), when blocks serve every column of it: 1 with
+// *total the sum, 2 with *error set to the first error of the area in the
+// walk's order, 0 when the caller walks the cells.
+i32 ColumnBlockSum(i32 book, i32 sheet, const Area& a, double* total, CellValue* error);
+
+// The count of the numbers (all 0) or of the non-empty values (all 1) of
+// area (normalised) of (book, sheet), when blocks serve every column of it:
+// 1 and *count, else 0.
+i32 ColumnBlockCount(i32 book, i32 sheet, const Area& a, i32 all, i64* count);
+
+// How many blocks were taken (for the tests).
+extern i64 ColumnBlockBuilds;
+
+// Drops every block (the walk ended; the blocks' memory is given back).
+void ReleaseColumnBlocks();

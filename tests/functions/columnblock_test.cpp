@@ -1,0 +1,268 @@
+// The aggregates that read a column's block give what the walk over the
+// cells gives, to the last bit: sums of numbers far apart in magnitude (the
+// order of the additions shows), of whole numbers and of binary fractions
+// (whose running sums are exact), texts, booleans, errors, gaps and -0
+// among them; windows that slide, grow and cover whole columns; one column
+// and several; formula cells still waiting for calculation; and through the
+// recalculation, after changes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "formula/columnblocks.h"
+#include "formula/recalc.h"
+#include "model/cell.h"
+#include "tests/functions/fixture.h"
+
+namespace {
+
+class ColumnBlockTest : public FunctionsTest {
+  protected:
+    void TearDown() override {
+        RangeIndexesUsable = 0;
+        ReleaseColumnBlocks();
+        FunctionsTest::TearDown();
+    }
+
+    void ClearSheetCells() {
+        while (Grid()->cells.count > 0) {
+            const Cell* c = Grid()->cells.data[Grid()->cells.count - 1];
+            DeleteCellAt(Grid(), c->row, c->column);
+        }
+        ReleaseColumnBlocks();
+    }
+
+    CellValue Value(const std::u16string& text) {
+        TokenArray t{};
+        CompileFormula({0, bookIndex, 0, 0, 20, 1}, text.c_str(), 'V', &t);
+        CellValue v{};
+        EvalContext ctx{bookIndex, 0, 0, 20, 0};
+        EXPECT_EQ(1, CheckEvalStackThenEvaluate(&t, &v, &ctx));
+        DerefToValueOrArray(&v, &ctx);
+        InitTokenArray(&t);
+        return v;
+    }
+
+    // The formula walked (blocks off), then read through the blocks and
+    // again (a result kept for the area may serve), compared bit for bit.
+    void Compare(const std::u16string& text, const char* what) {
+        RangeIndexesUsable = 0;
+        CellValue walked = Value(text);
+        for (i32 k = 0; k < 2; ++k) {
+            RangeIndexesUsable = 1;
+            CellValue read = Value(text);
+            RangeIndexesUsable = 0;
+            ASSERT_EQ(walked.tag, read.tag) << U8(text.c_str()) << " " << what << " " << k;
+            if (walked.tag == ValNumber) {
+                EXPECT_EQ(0, memcmp(&walked.number, &read.number, sizeof(double)))
+                    << U8(text.c_str()) << " " << what << " " << k << ": " << walked.number << " against "
+                    << read.number;
+            } else if (walked.tag == ValError) {
+                EXPECT_EQ(walked.error, read.error) << U8(text.c_str()) << " " << what << " " << k;
+            }
+            ClearValue(&read);
+        }
+        ClearValue(&walked);
+    }
+
+    // Reads every column once and again, so that the blocks are taken (a
+    // block is made once the walks have read as many rows as it has).
+    void TakeBlocks() {
+        RangeIndexesUsable = 1;
+        ++CellStoreGeneration;
+        for (i32 k = 0; k < 2; ++k) {
+            CellValue v = Value(u"=COUNT(A1:D1048576)");
+            ClearValue(&v);
+        }
+        RangeIndexesUsable = 0;
+    }
+};
+
+std::u16string U16(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+
+std::string Rows(const char* col, i32 first, i32 last) {
+    return std::string(col) + std::to_string(first + 1) + ":" + col + std::to_string(last + 1);
+}
+
+TEST_F(ColumnBlockTest, AggregatesEqualTheWalkToTheLastBit) {
+    struct Pool {
+        const char* what;
+        double values[8];
+        i32 texts;  // one cell in texts is text (0: none)
+        i32 errors; // one cell in errors is #N/A (0: none)
+        i32 plain;  // numbers and gaps only (no booleans)
+    };
+    // Whole numbers, binary fractions and numbers near 2^53 (running sums
+    // exact, or just not); magnitudes far apart (0.1 beside 1e16); -0.
+    const Pool pools[] = {
+        {"whole numbers", {1, 2, -3, 7, 40, -11, 0, 5}, 0, 0, 0},
+        {"numbers and gaps", {1, 5, -3, 7, 5.0000000000000001, -11, 0, 5}, 0, 0, 1},
+        {"fractions and gaps", {0.1, 5, -3.5, 7, 1e16, -11, 1e-300, 5}, 0, 0, 1},
+        {"halves and eighths", {0.5, -0.125, 3.75, 1024.5, -7.25, 0.375, 2, 1}, 0, 0},
+        {"far apart", {1e16, 0.1, -1e16, 3.3, 1.0 / 3, -2.5e-8, 7, 0.7}, 0, 0},
+        {"near 2^53", {4503599627370496.0, 4503599627370495.0, 1, -1, 2, 3, 4503599627370497.0, 0}, 0, 0},
+        {"huge", {1e300, -1e300, 1e308, 1e308, -5, 6, 1, 2}, 0, 0},
+        {"tiny fractions",
+         {std::ldexp(1.0, -40), std::ldexp(3.0, -52), 1, -2, std::ldexp(1.0, -1074), 0.25, 8, 9},
+         0,
+         0},
+        {"negative zeros", {-0.0, -0.0, -0.0, 0.0, -0.0, -0.0, -0.0, -0.0}, 0, 0},
+        {"with texts", {3, 4, 0.1, 5, 6, 1e16, 8, 9}, 3, 0},
+        {"with errors", {3, 4, 5, 6.5, 7, 8, 9, 10}, 4, 37},
+    };
+    std::mt19937 rng(11);
+    const i32 rows = 300;
+    for (const Pool& pool : pools) {
+        ClearSheetCells();
+        for (i32 r = 0; r < rows; ++r)
+            for (i32 c = 0; c < 4; ++c) {
+                const u32 pick = rng() % 20;
+                if (pick == 0) continue; // a gap
+                if (pick == 1 && !pool.plain) {
+                    PutBool(r, c, rng() % 2);
+                } else if (pool.texts && pick == 2) {
+                    PutText(r, c, u"12");
+                } else if (pool.errors && r % pool.errors == 5 && c == r % 4) {
+                    PutError(r, c, ErrNA);
+                } else {
+                    Put(r, c, pool.values[rng() % 8]);
+                }
+            }
+        TakeBlocks();
+        const i64 builds = ColumnBlockBuilds;
+        const char* const bodies[] = {"SUM(%s)",
+                                      "SUM(%s,1)",
+                                      "SUM(2.5,%s)",
+                                      "SUM(-0.1,%s)",
+                                      "COUNT(%s)",
+                                      "COUNTA(%s)",
+                                      "AVERAGE(%s)",
+                                      "MAX(%s)",
+                                      "MIN(%s)",
+                                      "STDEV(%s)",
+                                      "AVERAGEA(%s)",
+                                      "SUM(%s)*1",
+                                      "COUNTIF(%s,\">3\")",
+                                      "COUNTIF(%s,\"<>5\")",
+                                      "COUNTIF(%s,\"\")",
+                                      "COUNTIF(%s,5)",
+                                      "COUNTIF(%s,\"=\")",
+                                      "COUNTIF(%s,\"<=-3\")",
+                                      "COUNTIF(%s,\"<>\")",
+                                      "COUNTIF(%s,\"5\")",
+                                      "COUNTIF(%s,\">=1e16\")",
+                                      "COUNTIF(%s,\"<0.1\")",
+                                      "COUNTIF(%s,TRUE)",
+                                      "COUNTIF(%s,\"x*\")",
+                                      "MAXA(%s)",
+                                      "MINA(%s)"};
+        for (i32 k = 0; k < 40; ++k) {
+            const i32 first = k < 4 ? 0 : i32(rng() % rows), span = k < 4 ? 1048575 : i32(rng() % 120);
+            const i32 last = first + span;
+            const char* cols[] = {"A", "B", "C", "D"};
+            std::string area = Rows(cols[k % 4], first, last);
+            if (k % 5 == 4)
+                area = std::string(cols[k % 3]) + std::to_string(first + 1) + ":" + cols[k % 3 + 1] +
+                       std::to_string(last + 1);
+            if (k % 7 == 6) area = "A" + std::to_string(first + 1) + ":D" + std::to_string(last + 1);
+            for (const char* body : bodies) {
+                char f[128];
+                snprintf(f, sizeof f, body, area.c_str());
+                Compare(U16(std::string("=") + f), pool.what);
+            }
+        }
+        // The blocks served: none taken again, since nothing changed.
+        EXPECT_EQ(builds, ColumnBlockBuilds) << pool.what;
+        EXPECT_GT(builds, 0) << pool.what;
+    }
+}
+
+// Formula cells not calculated yet lie in the area: the walk calculates
+// them, and the blocks then read the new results.
+TEST_F(ColumnBlockTest, WaitingFormulaCellsAreCalculatedFirst) {
+    for (i32 r = 0; r < 200; ++r) Put(r, 0, r % 5 + 0.25);
+    for (i32 r = 0; r < 200; ++r) PutFormula(r, 1, U16("=A" + std::to_string(r + 1) + "*2").c_str());
+    RangeIndexesUsable = 1;
+    ++CellStoreGeneration;
+    // The first walks calculate B1:B10; a block is taken on the way, with
+    // the rest of column B still waiting.
+    const i64 builds = ColumnBlockBuilds;
+    for (i32 k = 0; k < 30; ++k) ASSERT_EQ("45", Eval(u"=SUM(B1:B10)", 0, 20)) << k;
+    EXPECT_GT(ColumnBlockBuilds, builds);
+    EXPECT_EQ("10", Eval(u"=COUNT(B1:B10)", 0, 20));
+    EXPECT_EQ(CalcNeeded, FindCell(Grid(), 150, 1)->calcState);
+    EXPECT_EQ("900", Eval(u"=SUM(B1:B200)", 0, 20));
+    EXPECT_EQ("200", Eval(u"=COUNT(B1:B200)", 0, 20));
+    EXPECT_EQ("4.5", Eval(u"=AVERAGE(B1:B200)", 0, 20));
+    RangeIndexesUsable = 0;
+}
+
+// An average or extreme kept for an area serves the next formula until a
+// cell of the area may have changed.
+TEST_F(ColumnBlockTest, KeptResultsEndWhenTheAreaChanges) {
+    for (i32 r = 0; r < 100; ++r) Put(r, 0, r % 4);
+    RangeIndexesUsable = 1;
+    ++CellStoreGeneration;
+    EXPECT_EQ("1.5", Eval(u"=AVERAGE(A1:A100)", 0, 5));
+    EXPECT_EQ("3", Eval(u"=MAX(A1:A100)", 0, 5));
+    EXPECT_EQ("1.5", Eval(u"=AVERAGE(A1:A100)", 1, 5));
+    FindCell(Grid(), 10, 0)->value.number = 52;
+    ++*CellResultSlot(bookIndex, 0, 0);
+    EXPECT_EQ("2", Eval(u"=AVERAGE(A1:A100)", 2, 5));
+    EXPECT_EQ("52", Eval(u"=MAX(A1:A100)", 2, 5));
+    DeleteCellAt(Grid(), 10, 0);
+    EXPECT_EQ("3", Eval(u"=MAX(A1:A100)", 3, 5));
+    EXPECT_EQ("0", Eval(u"=MIN(A1:A100)", 3, 5));
+    PutError(50, 0, ErrNA);
+    ++CellStoreGeneration; // as the marking of the edit's dependents does
+    EXPECT_EQ("#N/A", Eval(u"=AVERAGE(A1:A100)", 4, 5));
+    EXPECT_EQ("#N/A", Eval(u"=MAXA(A1:A100)", 4, 5));
+    RangeIndexesUsable = 0;
+}
+
+// Through the recalculation: sliding windows and running totals over a
+// column of results, after the first calculation and after a change.
+TEST_F(ColumnBlockTest, RecalculationGivesEveryWindowItsSum) {
+    const i32 rows = 400;
+    for (i32 r = 0; r < rows; ++r) {
+        Put(r, 0, (r % 7) * 0.1);
+        PutFormula(r, 1, U16("=A" + std::to_string(r + 1) + "*3").c_str());
+    }
+    for (i32 r = 0; r < rows; ++r) {
+        PutFormula(r, 2, U16("=SUM(" + Rows("B", r, r + 50) + ")").c_str());
+        PutFormula(r, 3, U16("=SUM($A$1:" + Rows("A", r, r).substr(Rows("A", r, r).find(':') + 1) + ")").c_str());
+        PutFormula(r, 4, U16("=AVERAGE(" + Rows("B", r, r + 30) + ")+COUNT(" + Rows("A", r, r + 80) + ")").c_str());
+    }
+    auto check = [&](const char* when) {
+        for (i32 r = 0; r < rows; ++r) {
+            RangeIndexesUsable = 0;
+            const std::string win = Eval(U16("=SUM(" + Rows("B", r, r + 50) + ")").c_str(), r, 10);
+            const std::string run = Eval(U16("=SUM($A$1:A" + std::to_string(r + 1) + ")").c_str(), r, 10);
+            const std::string avg =
+                Eval(U16("=AVERAGE(" + Rows("B", r, r + 30) + ")+COUNT(" + Rows("A", r, r + 80) + ")").c_str(), r, 10);
+            ASSERT_EQ(win, ValueAt(r, 2)) << r << " " << when;
+            ASSERT_EQ(run, ValueAt(r, 3)) << r << " " << when;
+            ASSERT_EQ(avg, ValueAt(r, 4)) << r << " " << when;
+        }
+    };
+    const i64 builds = ColumnBlockBuilds;
+    RecalcAll(0);
+    EXPECT_GT(ColumnBlockBuilds, builds);
+    check("first");
+    Put(100, 0, 1e16);
+    Area changed{100, 100, 0, 0};
+    MarkDependentsDirty(bookIndex, 0, &changed);
+    RecalcAll(0);
+    check("after a change");
+    PutError(150, 0, ErrDivZero);
+    Area error{150, 150, 0, 0};
+    MarkDependentsDirty(bookIndex, 0, &error);
+    RecalcAll(0);
+    check("after an error");
+    CalculateAllWorkbooks(0);
+    check("calculated in full");
+}
+
+} // namespace
