@@ -293,6 +293,8 @@ struct OdsCellInput {
 
 // A row element while its cells are stored.
 struct OdsRowStore {
+    SheetGrid* grid; // of the table's sheet, or null
+    Workbook* book;
     i32 row;       // of its first copy
     i32 repeated;  // rows it stands for
     i32 repeat;    // of them, rows in the grid

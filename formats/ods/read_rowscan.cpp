@@ -123,8 +123,18 @@ void RememberName(NamesSeen* seen, const u8* d, i32 at, i32 length, i32 localAt,
 struct Tag {
     RawTag raw;
     i32 id;
+    i32 nameAt; // the raw name, prefix and all
+    i32 nameLength;
     i32 attrIds[kRawTagAttrs];
 };
+
+// At d[p], the end tag of the element whose start tag t is, in the plain
+// form "</name>" with the start tag's own raw name.
+inline bool IsPlainEnd(const u8* d, i32 n, i32 p, const Tag& t) {
+    const i32 length = t.nameLength;
+    return p + 2 + length < n && d[p + 1] == '/' && SameBytes(d + p + 2, d + t.nameAt, length) &&
+           d[p + 2 + length] == '>';
+}
 
 // What one scan keeps while it runs, on whichever thread it runs.
 struct RowScanner {
@@ -247,6 +257,8 @@ i32 ReadTag(RowScanner* s, const u8* d, i32 n, i32 p, Tag* t) {
         t->id = TagIdOf(d, r->local, r->localLength);
         RememberName(&s->tags, d, name, i - name, r->local - name, t->id);
     }
+    t->nameAt = name;
+    t->nameLength = i - name;
     if (r->close) {
         if (d[i] != '>') return RawOther;
         r->end = i + 1;
@@ -331,11 +343,15 @@ const char16_t* ValueLooked(RowScanner* s, const u8* d, const RawAttr& a) {
 // texts appended to out (none when out is null), text:s, text:tab and
 // text:line-break as their characters, the first link to href when it is
 // empty; *p is left after the paragraph's end.
-i32 ScanParagraph(RowScanner* s, const u8* d, i32 n, i32* p, StrBuf* out, StrBuf* href) {
+i32 ScanParagraph(RowScanner* s, const u8* d, i32 n, const Tag& pt, i32* p, StrBuf* out, StrBuf* href) {
     for (;;) {
         const i32 lt = NextTagAt(d, n, *p);
         if (lt < 0) return RawNeedMore;
         if (lt > *p && out != nullptr && !AppendRawText(d, *p, lt, s->r->decodeXEscapes, out)) return RawOther;
+        if (IsPlainEnd(d, n, lt, pt)) {
+            *p = lt + 3 + pt.nameLength;
+            return RawTagRead;
+        }
         Tag t;
         const i32 k = ReadTag(s, d, n, lt, &t);
         if (k != RawTagRead) return k;
@@ -443,6 +459,10 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const Tag* ct, i32*
     while (!ct->raw.empty) {
         at = NextTagAt(d, n, at);
         if (at < 0) return RawNeedMore;
+        if (IsPlainEnd(d, n, at, *ct)) {
+            at += 3 + ct->nameLength;
+            break;
+        }
         Tag t;
         const i32 k = ReadTag(s, d, n, at, &t);
         if (k != RawTagRead) return k;
@@ -462,7 +482,7 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const Tag* ct, i32*
             return RawOther;
         // An empty paragraph ends where it starts.
         if (t.raw.empty) continue;
-        const i32 r = ScanParagraph(s, d, n, &at, wantText ? &s->text : nullptr, &s->href);
+        const i32 r = ScanParagraph(s, d, n, t, &at, wantText ? &s->text : nullptr, &s->href);
         if (r != RawTagRead) return r;
     }
     if (c.type == OdsTypeString && wantText && !AppendToBatch(b, &s->text, &c.text)) return RawOther;
@@ -484,10 +504,10 @@ i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, const Tag* rt, i32* 
     for (i32 i = 0; i < rt->raw.attrCount && k == RawTagRead; ++i) {
         const RawAttr& a = rt->raw.attrs[i];
         const i32 id = rt->attrIds[i];
-        i32* slot = id == AttrRowsRepeated && row.repeated < 0         ? &row.repeated
-                    : id == OdsCellStyleName && row.styleName < 0      ? &row.styleName
-                    : id == AttrVisibility && row.visibility < 0       ? &row.visibility
-                                                                       : nullptr;
+        i32* slot = id == AttrRowsRepeated && row.repeated < 0    ? &row.repeated
+                    : id == OdsCellStyleName && row.styleName < 0 ? &row.styleName
+                    : id == AttrVisibility && row.visibility < 0  ? &row.visibility
+                                                                  : nullptr;
         if (slot != nullptr && (*slot = ValueInBatch(s, b, d, a)) < 0) k = RawOther;
     }
     i32 p = rt->raw.end;
@@ -495,6 +515,10 @@ i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, const Tag* rt, i32* 
         p = NextTagAt(d, n, p);
         if (p < 0) {
             k = RawNeedMore;
+            break;
+        }
+        if (IsPlainEnd(d, n, p, *rt)) {
+            p += 3 + rt->nameLength;
             break;
         }
         Tag c;
@@ -596,7 +620,7 @@ void StoreRowBatch(OdsRead* rd, i32* rowCounter, RowBatch* b) {
 // The batches between the scanning thread and the storing one, taken in
 // turn: the scanner fills batch filled % n while filled - stored < n, the
 // reader stores batch stored % n while stored < filled.
-constexpr i32 kAheadBatches = 4;
+constexpr i32 kAheadBatches = 8;
 struct ScanAhead {
     std::mutex lock;
     std::condition_variable changed;

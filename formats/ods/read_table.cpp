@@ -570,13 +570,13 @@ void OdsBeginRow(OdsRead* rd, i32* rowCounter, const char16_t* repeatedText, con
         OdsRowRecord rec{row, row + repeat - 1, props};
         GrowArrayAppend(&rd->rowRecords, rec);
     }
-    *st = OdsRowStore{row, repeated, repeat, g != nullptr ? g->cells.count : 0, 0};
+    *st = OdsRowStore{g, BookAt(rd->book), row, repeated, repeat, g != nullptr ? g->cells.count : 0, 0};
     rd->rowCells = rd->rowCellsPastGrid = 0;
 }
 
 void OdsStoreCell(OdsRead* rd, OdsRowStore* st, const OdsCellInput* in) {
-    SheetGrid* g = GridOfRead(rd);
-    Workbook* book = BookAt(rd->book);
+    SheetGrid* g = st->grid;
+    Workbook* book = st->book;
     const i32 row = st->row, col = st->column, covered = in->covered, type = in->type, hasNumber = in->hasNumber;
     const double number = in->number;
     const char16_t* const* attrs = in->attrs;
@@ -631,7 +631,8 @@ void OdsStoreCell(OdsRead* rd, OdsRowStore* st, const OdsCellInput* in) {
             CellValue v{};
             switch (type) {
                 case OdsTypeBoolean:
-                    SetBoolean(&v, attrs[OdsCellBooleanValue] != nullptr && wcscmp(attrs[OdsCellBooleanValue], u"true") == 0);
+                    SetBoolean(&v, attrs[OdsCellBooleanValue] != nullptr &&
+                                       wcscmp(attrs[OdsCellBooleanValue], u"true") == 0);
                     break;
                 case OdsTypeCurrency:
                 case OdsTypeFloat:
@@ -665,7 +666,8 @@ void OdsStoreCell(OdsRead* rd, OdsRowStore* st, const OdsCellInput* in) {
             ClearValue(&v);
             i32 matrixCols =
                 attrs[OdsCellMatrixColumnsSpanned] != nullptr ? XmlParseInt(attrs[OdsCellMatrixColumnsSpanned]) : 0;
-            i32 matrixRows = attrs[OdsCellMatrixRowsSpanned] != nullptr ? XmlParseInt(attrs[OdsCellMatrixRowsSpanned]) : 0;
+            i32 matrixRows =
+                attrs[OdsCellMatrixRowsSpanned] != nullptr ? XmlParseInt(attrs[OdsCellMatrixRowsSpanned]) : 0;
             if (hasFormula && tokens.tokenBytes != 0 && matrixCols > 0 && matrixRows > 0) {
                 ArrayFormula* af = NewArrayFormula();
                 if (af != nullptr) {
@@ -704,28 +706,27 @@ void OdsStoreCell(OdsRead* rd, OdsRowStore* st, const OdsCellInput* in) {
     }
 }
 
-
 void OdsEndRow(OdsRead* rd, const OdsRowStore* st) {
-    SheetGrid* g = GridOfRead(rd);
+    SheetGrid* g = st->grid;
     const i32 row = st->row, repeated = st->repeated, repeat = st->repeat, firstCell = st->firstCell;
     // Each row of the grid the element covers loses the cells past the last
     // column; each row past the last row loses all of them.
     if (g != nullptr) {
-        const i64 lost = CappedSum(CappedProduct(rd->rowCellsPastGrid, repeat),
-                                   CappedProduct(rd->rowCells, i64(repeated) - repeat));
+        const i64 lost =
+            CappedSum(CappedProduct(rd->rowCellsPastGrid, repeat), CappedProduct(rd->rowCells, i64(repeated) - repeat));
         rd->cellsPastGrid = CappedSum(rd->cellsPastGrid, lost);
     }
     if (g == nullptr || row > OdsMaxRow) return;
     const i32 lastCell = g->cells.count;
     // A row the bound cut short stands for more cells than it holds.
     const i64 perRow = rd->rowCells - rd->rowCellsPastGrid > lastCell - firstCell ? rd->rowCells - rd->rowCellsPastGrid
-                                                                                 : lastCell - firstCell;
+                                                                                  : lastCell - firstCell;
     for (i32 k = 1; k < repeat && lastCell > firstCell; ++k) {
         const i32 copied = CopyCells(rd, g, firstCell, lastCell, row + k, 0);
         if (copied < lastCell - firstCell) {
             if (!rd->outOfMemory)
-                rd->cellsPastRepeatLimit = CappedSum(
-                    rd->cellsPastRepeatLimit, CappedSum(CappedProduct(perRow, repeat - k - 1), perRow - copied));
+                rd->cellsPastRepeatLimit = CappedSum(rd->cellsPastRepeatLimit,
+                                                     CappedSum(CappedProduct(perRow, repeat - k - 1), perRow - copied));
             break;
         }
     }
