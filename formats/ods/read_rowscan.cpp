@@ -29,15 +29,22 @@
 namespace {
 
 // A cell as scanned: OdsCellInput with its texts' offsets in the batch's
-// texts (-1 when absent).
+// texts (-1 when absent), its attributes' values among the batch's.
 struct ScannedCell {
-    i32 covered;
-    i32 type;
-    i32 hasNumber;
     double number;
-    i32 attrs[OdsCellAttrCount];
     i32 text;
     i32 href;
+    i32 attrsFrom;
+    i16 type;
+    u8 covered;
+    u8 hasNumber;
+    u8 attrCount;
+};
+
+// An attribute value of a scanned cell: its OdsCell* index and its text.
+struct ScannedAttr {
+    i32 index;
+    i32 at;
 };
 
 // A row as scanned: its attributes' texts and the end of its cells.
@@ -53,12 +60,14 @@ struct ScannedRow {
 struct RowBatch {
     GrowArray<ScannedRow> rows;
     GrowArray<ScannedCell> cells;
+    GrowArray<ScannedAttr> attrs;
     StrBuf texts;
 };
 
 void ClearRowBatch(RowBatch* b, i32 release) {
     GrowArrayClearPlain(&b->rows, release);
     GrowArrayClearPlain(&b->cells, release);
+    GrowArrayClearPlain(&b->attrs, release);
     StrBufClear(&b->texts, release);
 }
 
@@ -431,28 +440,35 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const Tag* ct, i32*
     if (!GrowArrayReserve(&b->cells, b->cells.count + 1)) return RawOther;
     const i32 covered = ct->id == TagCoveredCell, own = ct->id;
     ScannedCell& c = b->cells.data[b->cells.count];
-    c.covered = covered;
-    c.type = OdsTypeNone;
+    c.covered = u8(covered);
     c.hasNumber = 0;
     c.number = 0;
-    for (i32& a : c.attrs) a = -1;
     c.text = -1;
     c.href = -1;
+    c.attrsFrom = b->attrs.count;
+    c.attrCount = 0;
     // As the walk takes them: the last of a name counts.
+    i32 type = OdsTypeNone, stringValue = 0;
     for (i32 i = 0; i < ct->raw.attrCount; ++i) {
         const RawAttr& a = ct->raw.attrs[i];
         const i32 k = ct->attrIds[i];
         if (k < 0 || k >= OdsCellAttrCount) continue;
         if (k == OdsCellValueType) {
-            if (!ValueTypeOf(s, d, a, &c.type)) return RawOther;
-        } else if (k == OdsCellValue) {
+            if (!ValueTypeOf(s, d, a, &type)) return RawOther;
+            continue;
+        }
+        if (k == OdsCellValue) {
             if (!ValueNumberOf(s, d, a, &c.number)) return RawOther;
             c.hasNumber = 1;
-        } else if ((c.attrs[k] = ValueInBatch(s, b, d, a)) < 0) {
-            return RawOther;
+            continue;
         }
+        const i32 at = ValueInBatch(s, b, d, a);
+        if (at < 0 || !GrowArrayAppend(&b->attrs, ScannedAttr{k, at})) return RawOther;
+        ++c.attrCount;
+        stringValue |= k == OdsCellStringValue;
     }
-    const i32 wantText = c.attrs[OdsCellStringValue] < 0 && (c.type == OdsTypeNone || c.type == OdsTypeString);
+    c.type = i16(type);
+    const i32 wantText = !stringValue && (type == OdsTypeNone || type == OdsTypeString);
     s->text.count = 0;
     s->href.count = 0;
     i32 at = ct->raw.end, paragraphs = 0;
@@ -485,7 +501,7 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const Tag* ct, i32*
         const i32 r = ScanParagraph(s, d, n, t, &at, wantText ? &s->text : nullptr, &s->href);
         if (r != RawTagRead) return r;
     }
-    if (c.type == OdsTypeString && wantText && !AppendToBatch(b, &s->text, &c.text)) return RawOther;
+    if (type == OdsTypeString && wantText && !AppendToBatch(b, &s->text, &c.text)) return RawOther;
     if (s->href.count > 0 && !AppendToBatch(b, &s->href, &c.href)) return RawOther;
     ++b->cells.count;
     *p = at;
@@ -495,7 +511,7 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const Tag* ct, i32*
 // The row element whose start tag is rt (at *at) into the batch; *at is
 // left after it.  A row not taken leaves the batch as it was.
 i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, const Tag* rt, i32* at) {
-    const i32 cells = b->cells.count, texts = b->texts.count;
+    const i32 cells = b->cells.count, texts = b->texts.count, attrs = b->attrs.count;
     if (!GrowArrayReserve(&b->rows, b->rows.count + 1)) return RawOther;
     ScannedRow& row = b->rows.data[b->rows.count];
     row = ScannedRow{-1, -1, -1, 0};
@@ -541,6 +557,7 @@ i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, const Tag* rt, i32* 
     if (k != RawTagRead) {
         b->cells.count = cells;
         b->texts.count = texts;
+        b->attrs.count = attrs;
         return k;
     }
     row.cellsEnd = b->cells.count;
@@ -606,7 +623,11 @@ void StoreRowBatch(OdsRead* rd, i32* rowCounter, RowBatch* b) {
             in.type = sc.type;
             in.hasNumber = sc.hasNumber;
             in.number = sc.number;
-            for (i32 k = 0; k < OdsCellAttrCount; ++k) in.attrs[k] = textAt(sc.attrs[k]);
+            for (const char16_t*& a : in.attrs) a = nullptr;
+            for (i32 k = 0; k < sc.attrCount; ++k) {
+                const ScannedAttr& a = b->attrs.data[sc.attrsFrom + k];
+                in.attrs[a.index] = texts + a.at;
+            }
             in.text = sc.text >= 0 ? texts + sc.text : u"";
             in.href = sc.href >= 0 ? texts + sc.href : u"";
             OdsStoreCell(rd, &st, &in);
@@ -676,7 +697,7 @@ struct OdsRowScan {
 };
 
 i32 OdsScanRows = 1;
-i32 OdsScanBatchCells = 1 << 14;
+i32 OdsScanBatchCells = 1 << 12;
 i64 OdsRowsScanned = 0;
 
 void OdsFreeRowScan(OdsRead* rd) {

@@ -36,7 +36,7 @@ struct Way {
     i32 scan;
     i32 batchCells;
 };
-constexpr Way kWays[] = {{"reader", 0, 1 << 14}, {"scanned", 1, 1 << 14}, {"ahead", 2, 2}};
+constexpr Way kWays[] = {{"reader", 0, 1 << 12}, {"scanned", 1, 1 << 12}, {"ahead", 2, 2}};
 
 class OdsRowScanTest : public OdsTest {
   protected:
@@ -46,7 +46,7 @@ class OdsRowScanTest : public OdsTest {
     }
     static void Reset() {
         OdsScanRows = 1;
-        OdsScanBatchCells = 1 << 14;
+        OdsScanBatchCells = 1 << 12;
         OdsContentWindow = 1 << 20;
         OdsContentReadAhead = 1;
         OdsReadInOnePass = 1;
