@@ -118,13 +118,14 @@ inline bool SameBytes(const u8* a, const u8* b, i32 n) {
     return true;
 }
 
-void RememberName(NamesSeen* seen, const u8* d, i32 at, i32 length, i32 localAt, i32 id) {
-    if (seen->count == i32(sizeof seen->names / sizeof seen->names[0]) || length > kLongestNameSeen) return;
+i32 RememberName(NamesSeen* seen, const u8* d, i32 at, i32 length, i32 localAt, i32 id) {
+    if (seen->count == i32(sizeof seen->names / sizeof seen->names[0]) || length > kLongestNameSeen) return 0;
     NameSeen& e = seen->names[seen->count++];
     e.length = length;
     e.localAt = localAt;
     e.id = id;
     memcpy(e.bytes, d + at, size_t(length));
+    return 1;
 }
 
 // A tag as ReadRawTag reads it, with its element and its attributes told
@@ -154,6 +155,11 @@ struct RowScanner {
     StrBuf href;  // its first link
     NamesSeen tags;
     NamesSeen attrs;
+    // The remembered names that matched last at each place, tried first:
+    // tags by where they are read, attributes by their tag's name and their
+    // place in it.
+    i32 tagHint[4];
+    u8 attrHint[sizeof(NamesSeen::names) / sizeof(NameSeen)][kRawTagAttrs];
 };
 
 // A row longer than this goes to the reader, which streams it; the scan
@@ -229,8 +235,24 @@ i32 AttrIdOf(RowScanner* s, const u8* d, const RawAttr& a) {
     return id;
 }
 
+// The remembered name that the name at d[at] is, the one at first tried
+// first; -1 for none.
+inline i32 MatchSeen(const NamesSeen& seen, const u8* d, i32 n, i32 at, i32 first) {
+    auto is = [&](i32 k) {
+        const NameSeen& e = seen.names[k];
+        return at + e.length < n && SameBytes(d + at, e.bytes, e.length) && kRawNameEnds.ends[d[at + e.length]];
+    };
+    if (first < seen.count && is(first)) return first;
+    for (i32 k = 0; k < seen.count; ++k)
+        if (k != first && is(k)) return k;
+    return -1;
+}
+
+// Where tags are read, for the names tried first.
+enum : i32 { AtTable, AtRow, AtCell, AtParagraph };
+
 // ReadRawTag of the tag at d[p], its element told apart.
-i32 ReadTag(RowScanner* s, const u8* d, i32 n, i32 p, Tag* t) {
+i32 ReadTag(RowScanner* s, const u8* d, i32 n, i32 p, Tag* t, i32 where) {
     RawTag* r = &t->raw;
     r->attrCount = 0;
     r->close = 0;
@@ -243,18 +265,15 @@ i32 ReadTag(RowScanner* s, const u8* d, i32 n, i32 p, Tag* t) {
     }
     const i32 name = i;
     const NamesSeen& seen = s->tags;
-    i32 k = 0;
-    for (; k < seen.count; ++k) {
-        const NameSeen& e = seen.names[k];
-        if (name + e.length < n && SameBytes(d + name, e.bytes, e.length) && kRawNameEnds.ends[d[name + e.length]]) {
-            i = name + e.length;
-            r->local = name + e.localAt;
-            r->localLength = e.length - e.localAt;
-            t->id = e.id;
-            break;
-        }
-    }
-    if (k == seen.count) {
+    i32 entry = MatchSeen(seen, d, n, name, s->tagHint[where]);
+    if (entry >= 0) {
+        const NameSeen& e = seen.names[entry];
+        s->tagHint[where] = entry;
+        i = name + e.length;
+        r->local = name + e.localAt;
+        r->localLength = e.length - e.localAt;
+        t->id = e.id;
+    } else {
         r->local = name;
         while (i < n && !kRawNameEnds.ends[d[i]]) {
             if (d[i] == ':' && r->local == name) r->local = i + 1;
@@ -264,7 +283,7 @@ i32 ReadTag(RowScanner* s, const u8* d, i32 n, i32 p, Tag* t) {
         if (i == name) return RawOther;
         r->localLength = i - r->local;
         t->id = TagIdOf(d, r->local, r->localLength);
-        RememberName(&s->tags, d, name, i - name, r->local - name, t->id);
+        if (RememberName(&s->tags, d, name, i - name, r->local - name, t->id)) entry = s->tags.count - 1;
     }
     t->nameAt = name;
     t->nameLength = i - name;
@@ -294,13 +313,12 @@ i32 ReadTag(RowScanner* s, const u8* d, i32 n, i32 p, Tag* t) {
         RawAttr* a = &r->attrs[r->attrCount];
         a->name = i;
         i32 id = -2;
-        for (i32 e = 0; e < s->attrs.count; ++e) {
-            const NameSeen& m = s->attrs.names[e];
-            if (i + m.length < n && SameBytes(d + i, m.bytes, m.length) && kRawNameEnds.ends[d[i + m.length]]) {
-                i += m.length;
-                id = m.id;
-                break;
-            }
+        const i32 seenAt = MatchSeen(s->attrs, d, n, i, entry >= 0 ? s->attrHint[entry][r->attrCount] : 0);
+        if (seenAt >= 0) {
+            const NameSeen& m = s->attrs.names[seenAt];
+            if (entry >= 0) s->attrHint[entry][r->attrCount] = u8(seenAt);
+            i += m.length;
+            id = m.id;
         }
         if (id == -2)
             while (i < n && !kRawNameEnds.ends[d[i]]) ++i;
@@ -362,7 +380,7 @@ i32 ScanParagraph(RowScanner* s, const u8* d, i32 n, const Tag& pt, i32* p, StrB
             return RawTagRead;
         }
         Tag t;
-        const i32 k = ReadTag(s, d, n, lt, &t);
+        const i32 k = ReadTag(s, d, n, lt, &t, AtParagraph);
         if (k != RawTagRead) return k;
         *p = t.raw.end;
         if (t.raw.close) {
@@ -480,7 +498,7 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const Tag* ct, i32*
             break;
         }
         Tag t;
-        const i32 k = ReadTag(s, d, n, at, &t);
+        const i32 k = ReadTag(s, d, n, at, &t, AtCell);
         if (k != RawTagRead) return k;
         at = t.raw.end;
         if (t.raw.close) {
@@ -538,7 +556,7 @@ i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, const Tag* rt, i32* 
             break;
         }
         Tag c;
-        k = ReadTag(s, d, n, p, &c);
+        k = ReadTag(s, d, n, p, &c, AtRow);
         if (k != RawTagRead) break;
         if (c.raw.close) {
             p = c.raw.end;
@@ -589,7 +607,7 @@ i32 ScanRowsFrom(RowScanner* s, i32 p, RowBatch* b, BatchHandover handover, void
         }
         p = lt;
         Tag t;
-        i32 k = ReadTag(s, d, n, p, &t);
+        i32 k = ReadTag(s, d, n, p, &t, AtTable);
         if (k == RawTagRead && !t.raw.close && t.id == TagRow) {
             k = ScanRow(s, b, d, n, &t, &p);
             if (k == RawTagRead) {
