@@ -1,6 +1,8 @@
 // Opening a 100,000 x 10 .ods: a float, a text and a formatted number in
 // each row, the usual trailing million empty rows, as a package with
-// content.xml, styles.xml and meta.xml.  The whole read is measured.
+// content.xml, styles.xml and meta.xml.  The whole read is measured, with
+// the rows scanned (/1, as the program reads) and with the XML reader alone
+// (/0).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,6 +11,7 @@
 
 #include "bench/benchfolder.h"
 #include "formats/ods/odsformat.h"
+#include "formats/ods/odsread.h"
 #include "model/workbook.h"
 #include "package/partwriter.h"
 #include "package/zipwriter.h"
@@ -99,6 +102,7 @@ Workbook* NewCurrentBook() {
 
 void BM_OpenLargeOds(benchmark::State& state) {
     const char16_t* path = LargePackage();
+    OdsScanRows = i32(state.range(0));
     for (auto _ : state) {
         Workbook* b = NewCurrentBook();
         if (!ReadOdsFile(path)) state.SkipWithError("read failed");
@@ -109,8 +113,9 @@ void BM_OpenLargeOds(benchmark::State& state) {
         CurrentBook = -1;
         state.ResumeTiming();
     }
+    OdsScanRows = 1;
     state.counters["cells"] = double(kRows) * kCols;
 }
-BENCHMARK(BM_OpenLargeOds)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenLargeOds)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

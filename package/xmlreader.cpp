@@ -936,6 +936,28 @@ i32 XmlNextToken(XmlReader* r) {
     return XmlScanToken<0>(r);
 }
 
+i32 XmlNextNodeAt(const XmlReader* r) {
+    if (r->encoding != 0 || r->error || r->noMemory || r->text == nullptr) return -1;
+    if (r->state == kTextStart) return r->position;
+    // After a text node its tag's '<' is taken already.
+    if (r->state == kTagOpen && r->position > 0 && static_cast<const u8*>(r->text)[r->position - 1] == '<')
+        return r->position - 1;
+    return -1;
+}
+
+i32 XmlReaderMore(XmlReader* r, i32* from) {
+    if (r->source.read == nullptr || r->sourceEnded || r->noMemory || *from < 0 || *from > r->length) return 0;
+    const i32 more = RefillWindow(r, *from);
+    *from = 0;
+    return more;
+}
+
+void XmlResumeAt(XmlReader* r, i32 at) {
+    r->position = at < 0 ? 0 : at > r->length ? r->length : at;
+    r->state = kTextStart;
+    r->kind = 0;
+}
+
 i32 XmlSkipElement(XmlReader* r, const char16_t* localName) {
     if (localName == nullptr) localName = u"";
     for (;;) {

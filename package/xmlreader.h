@@ -111,6 +111,21 @@ inline const char16_t* XmlAttrValue(const XmlReader* r, i32 index) {
 
 // Reads nodes up to an end tag of that local name (0) or the end (1).
 i32 XmlSkipElement(XmlReader* r, const char16_t* localName);
+
+// A scan of the caller's own over a UTF-8 reader's bytes, taken between two
+// nodes and handed back: the bytes are r->text up to r->length.
+// The offset there where the next node (a tag or a text) starts, or -1 when
+// the reader does not stand between two nodes (inside a tag, before the
+// end tag of an empty element, at the end, or over UTF-16).
+i32 XmlNextNodeAt(const XmlReader* r);
+// More bytes for that scan from a streamed reader's source: the bytes before
+// *from are dropped (the rest moved to the window's start, *from with it)
+// and more are read after them, the window growing as it would for a long
+// node; 0 when none came (the source ended or failed, the text is whole,
+// or the window could not grow).
+i32 XmlReaderMore(XmlReader* r, i32* from);
+// The reader goes on from offset at of r->text, a node's start.
+void XmlResumeAt(XmlReader* r, i32 at);
 void ClearXmlReader(XmlReader* r);
 void FreeXmlReader(XmlReader** r);
 

@@ -55,6 +55,17 @@ extern i32 OdsContentReadAhead;
 // The passes the last read made over content.xml: 1, or 2 when the one pass
 // did not stand (tests check that it stands where it should).
 extern i32 OdsLastContentPasses;
+// How a table's rows are read: 0 by the XML reader alone; 1 scanned from
+// the bytes, the batches of a long table scanned ahead on a thread of their
+// own while this one stores (the default); 2 scanned ahead from the first
+// row (tests, to put the thread's edges in small files).
+extern i32 OdsScanRows;
+// The cells a batch of scanned rows holds before it is stored (tests make
+// it small).
+extern i32 OdsScanBatchCells;
+// The rows stored from scanned batches, counted up (tests check that the
+// scanner took what it should).
+extern i64 OdsRowsScanned;
 
 // The property texts of a cell style, in the order in which a style takes
 // them from its parents.
@@ -235,6 +246,64 @@ struct OdsRowRecord {
     RowProps props;
 };
 
+// The attributes of a table:table-cell that its store takes, sorted by
+// local name.
+enum : i32 {
+    OdsCellBooleanValue,
+    OdsCellContentValidationName,
+    OdsCellDateValue,
+    OdsCellFormula,
+    OdsCellColumnsRepeated,
+    OdsCellColumnsSpanned,
+    OdsCellMatrixColumnsSpanned,
+    OdsCellMatrixRowsSpanned,
+    OdsCellRowsSpanned,
+    OdsCellStringValue,
+    OdsCellStyleName,
+    OdsCellTimeValue,
+    OdsCellValue,
+    OdsCellValueType,
+    OdsCellAttrCount
+};
+// The office:value-type values, sorted; OdsTypeNone when absent or unknown.
+enum : i32 {
+    OdsTypeNone = -1,
+    OdsTypeBoolean,
+    OdsTypeCurrency,
+    OdsTypeDate,
+    OdsTypeFloat,
+    OdsTypePercentage,
+    OdsTypeString,
+    OdsTypeTime
+};
+
+// A table:table-cell or table:covered-table-cell as read, before it is
+// stored: its attribute values (null when absent) but the value type and
+// the number, which are taken at once, and the text of its paragraphs and
+// its first link.  The reader's walk and the row scanner both make one.
+struct OdsCellInput {
+    i32 covered;
+    i32 type;
+    i32 hasNumber;
+    double number;
+    const char16_t* attrs[OdsCellAttrCount];
+    const char16_t* text; // zero-terminated; a string cell's text
+    const char16_t* href; // empty when the cell has no link
+};
+
+// A row element while its cells are stored.
+struct OdsRowStore {
+    SheetGrid* grid; // of the table's sheet, or null
+    Workbook* book;
+    i32 row;       // of its first copy
+    i32 repeated;  // rows it stands for
+    i32 repeat;    // of them, rows in the grid
+    i32 firstCell; // the sheet's cell count at its start
+    i32 column;    // of its next cell
+};
+
+struct OdsRowScan;
+
 // The working state of one read.
 struct OdsRead {
     ZipArchive* zip;
@@ -286,6 +355,11 @@ struct OdsRead {
     i32 onePass;
     i32 laterSheetNamed;     // a qualifier named no sheet made so far
     i32 firstUnmadeCompiled; // the lowest unmade sheet compiled for, or INT32_MAX
+    // The row scanner's batches (read_rowscan.cpp), kept from table to
+    // table; rowsAhead is set while a thread scans rows from the content
+    // stream, which is then that thread's to read.
+    OdsRowScan* rowScan;
+    i32 rowsAhead;
 };
 // In a one-pass read, the sheet of the table met (a usable name) when it is
 // the next one to make.
@@ -334,6 +408,34 @@ const char16_t* OdsNumberStyleCode(const OdsNumberStyleArray* list, const char16
 
 // Tables (read_table.cpp).
 void OdsReadTable(OdsRead* rd);
+// The index of a cell attribute's local name, or -1.
+i32 OdsCellAttrIndex(const char16_t* name);
+// The value type of an office:value-type text.
+i32 OdsValueTypeIndex(const char16_t* text);
+// The number of an office:value text.
+double OdsValueNumber(const char16_t* text);
+// OdsValueNumber of the ASCII bytes text[0, length) when they are a plain
+// decimal (an optional '-', at most 15 digits and one '.'); 0 for any other
+// form, which then goes to OdsValueNumber as the reader's text.
+i32 OdsPlainValueNumber(const u8* text, i32 length, double* out);
+// A row element's store: begun with its attributes' texts (null when
+// absent), its cells stored one by one, ended once its last cell is in.
+void OdsBeginRow(OdsRead* rd, i32* rowCounter, const char16_t* repeated, const char16_t* styleName,
+                 const char16_t* visibility, OdsRowStore* st);
+void OdsStoreCell(OdsRead* rd, OdsRowStore* st, const OdsCellInput* in);
+void OdsEndRow(OdsRead* rd, const OdsRowStore* st);
+
+// The row scanner (read_rowscan.cpp).  At the reader's place between two
+// nodes of a table, scans the rows that follow in their plain form from the
+// reader's bytes and stores them as the reader's walk would, until what
+// comes next is something else; the reader then goes on from there.  0
+// when no row was taken.
+i32 OdsScanTableRows(OdsRead* rd, i32* rowCounter);
+void OdsFreeRowScan(OdsRead* rd);
+// The local names of the elements inside a cell that are not its text but
+// objects and comments, sorted; their count.
+extern const char16_t* const OdsCellObjectNames[];
+constexpr i32 OdsCellObjectCount = 8;
 
 // Drawing objects (read_drawings.cpp).
 void OdsReadGraphicStyle(OdsRead* rd);

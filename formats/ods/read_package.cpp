@@ -193,8 +193,9 @@ i32 NameScanRead(void* context, u8* out, i32 n) {
     NameScan* ns = static_cast<NameScan*>(context);
     if (ns->ended) return ns->sound ? 0 : -1;
     // What is read after a qualifier naming a later sheet would be thrown
-    // away: the text ends for the reader there.
-    if (ns->rd->laterSheetNamed) ns->abandoned = 1;
+    // away: the text ends for the reader there.  While rows are scanned
+    // ahead, the storing side alone looks (it stops the scan).
+    if (!ns->rd->rowsAhead && ns->rd->laterSheetNamed) ns->abandoned = 1;
     if (ns->abandoned) return -1;
     const i32 got = ns->inner.read(ns->inner.context, out, n);
     if (got > 0) {
@@ -486,6 +487,7 @@ void FreeOdsReadLists(OdsRead* rd) {
     StrBufClear(&rd->cellLink, 1);
     StrBufClear(&rd->lastStyleName, 1);
     OdsFreeDrawingLists(rd);
+    OdsFreeRowScan(rd);
 }
 
 i32 ReadOdsFile(const char16_t* path, i32* messageId) {

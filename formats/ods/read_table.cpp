@@ -29,25 +29,7 @@
 
 namespace {
 
-// The attributes of a table:table-cell, sorted by local name.
-enum : i32 {
-    AttrBooleanValue,
-    AttrContentValidationName,
-    AttrDateValue,
-    AttrFormula,
-    AttrColumnsRepeated,
-    AttrColumnsSpanned,
-    AttrMatrixColumnsSpanned,
-    AttrMatrixRowsSpanned,
-    AttrRowsSpanned,
-    AttrStringValue,
-    AttrStyleName,
-    AttrTimeValue,
-    AttrValue,
-    AttrValueType,
-    AttrCount
-};
-const char16_t* const kCellAttrs[AttrCount] = {
+const char16_t* const kCellAttrs[OdsCellAttrCount] = {
     u"boolean-value",
     u"content-validation-name",
     u"date-value",
@@ -64,24 +46,7 @@ const char16_t* const kCellAttrs[AttrCount] = {
     u"value-type",
 };
 
-// The common attributes first, by their first letter, then the sorted
-// table.
-i32 CellAttrIndex(const char16_t* name) {
-    if (name[0] == u'v') {
-        if (OdsNameIs(name, u"value-type")) return AttrValueType;
-        if (OdsNameIs(name, u"value")) return AttrValue;
-    } else if (name[0] == u's' && OdsNameIs(name, u"style-name")) {
-        return AttrStyleName;
-    }
-    return FindSortedName(kCellAttrs, AttrCount, name);
-}
-
-enum : i32 { TypeNone = -1, TypeBoolean, TypeCurrency, TypeDate, TypeFloat, TypePercentage, TypeString, TypeTime };
 const char16_t* const kValueTypes[] = {u"boolean", u"currency", u"date", u"float", u"percentage", u"string", u"time"};
-
-// The elements inside a cell that are not its text: objects and comments.
-const char16_t* const kCellObjects[] = {u"annotation", u"connector", u"control", u"custom-shape",
-                                        u"frame",      u"g",         u"line",    u"rect"};
 
 SheetGrid* GridOfRead(const OdsRead* rd) { return SheetGridOf(SheetAt(rd->book, rd->sheet)); }
 
@@ -91,30 +56,38 @@ void NoteNotKept(const OdsRead* rd, u32 what) {
 
 // office:value: a plain decimal of at most 15 digits is an integer over a
 // power of ten, both exact in a double, so one division rounds it
-// correctly; anything else goes to the reader's full number parser.
-double ValueNumber(const char16_t* text) {
+// correctly; anything else goes to the reader's full number parser.  The
+// plain form of the units from p up to end (or their terminator when end is
+// null) into *out; 0 for any other form.
+template <class C> i32 PlainDecimal(const C* p, const C* end, double* out) {
     static const double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const char16_t* p = text;
-    const i32 negative = *p == u'-';
+    auto more = [&p, end] { return end != nullptr ? p < end : *p != 0; };
+    const i32 negative = more() && *p == '-';
     if (negative) ++p;
     i64 mantissa = 0;
     i32 digits = 0, decimals = -1;
-    for (; *p != 0; ++p) {
-        if (*p >= u'0' && *p <= u'9') {
-            mantissa = mantissa * 10 + (*p - u'0');
-            if (++digits > 15) return XmlParseNumber(text);
+    for (; more(); ++p) {
+        if (*p >= '0' && *p <= '9') {
+            mantissa = mantissa * 10 + (*p - '0');
+            if (++digits > 15) return 0;
             if (decimals >= 0) ++decimals;
-        } else if (*p == u'.' && decimals < 0) {
+        } else if (*p == '.' && decimals < 0) {
             decimals = 0;
         } else {
-            return XmlParseNumber(text);
+            return 0;
         }
     }
-    if (digits == 0) return XmlParseNumber(text);
+    if (digits == 0) return 0;
     double v = double(mantissa);
     if (decimals > 0) v /= kPowers[decimals];
-    return negative ? -v : v;
+    *out = negative ? -v : v;
+    return 1;
+}
+
+double ValueNumber(const char16_t* text) {
+    double v = 0;
+    return PlainDecimal<char16_t>(text, nullptr, &v) ? v : XmlParseNumber(text);
 }
 
 // a * b, held below 2^62 so that counts of cut-off cells never overflow.
@@ -352,56 +325,47 @@ void StoreRepeated(OdsRead* rd, SheetGrid* g, i32 row, i32 col, i32 repeat, i32 
         }
 }
 
-void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
+// The cell element the reader stands on (its start tag): its attributes,
+// its paragraphs' text and first link, its comment and objects; then
+// stored.
+void ReadCell(OdsRead* rd, OdsRowStore* st, i32 covered) {
     XmlReader* r = rd->xml;
-    SheetGrid* g = GridOfRead(rd);
-    Workbook* book = BookAt(rd->book);
-    const i32 col = *column;
+    const SheetGrid* g = GridOfRead(rd);
+    const Workbook* book = BookAt(rd->book);
+    const i32 row = st->row, col = st->column;
     const char16_t* own = covered ? u"covered-table-cell" : u"table-cell";
     // Attribute values are copied into the read's pool: the children's
     // nodes replace the reader's.
     StrBuf* pool = &rd->cellAttrPool;
     StrBufClear(pool, 0);
-    i32 offsets[AttrCount];
+    i32 offsets[OdsCellAttrCount];
     for (i32& o : offsets) o = -1;
-    // The value type and the number are taken at once, without a copy.
-    i32 type = TypeNone, hasNumber = 0;
-    double number = 0;
+    OdsCellInput in{};
+    in.covered = covered;
+    in.type = OdsTypeNone;
     const i32 attrCount = XmlAttrCount(r);
     for (i32 i = 0; i < attrCount; ++i) {
-        i32 k = CellAttrIndex(XmlAttrName(r, i));
+        i32 k = OdsCellAttrIndex(XmlAttrName(r, i));
         if (k < 0) continue;
-        if (k == AttrValueType) {
-            const char16_t* t = XmlAttrValue(r, i);
-            type = OdsNameIs(t, u"float") ? TypeFloat : FindSortedName(kValueTypes, 7, t);
+        // The value type and the number are taken at once, without a copy.
+        if (k == OdsCellValueType) {
+            in.type = OdsValueTypeIndex(XmlAttrValue(r, i));
             continue;
         }
-        if (k == AttrValue) {
-            number = ValueNumber(XmlAttrValue(r, i));
-            hasNumber = 1;
+        if (k == OdsCellValue) {
+            in.number = OdsValueNumber(XmlAttrValue(r, i));
+            in.hasNumber = 1;
             continue;
         }
         offsets[k] = pool->count;
         StrBufAppend(pool, XmlAttrValue(r, i));
         StrBufAppendChar(pool, 0);
     }
-    const char16_t* attrs[AttrCount];
-    for (i32 k = 0; k < AttrCount; ++k)
-        attrs[k] = offsets[k] >= 0 && pool->data != nullptr ? pool->data + offsets[k] : nullptr;
-    const i32 repeated = CountAttr(attrs[AttrColumnsRepeated], 1);
-    const i64 end = i64(col) + repeated;
-    *column = end > OdsMaxColumn + 1 ? OdsMaxColumn + 1 : i32(end);
+    for (i32 k = 0; k < OdsCellAttrCount; ++k)
+        in.attrs[k] = offsets[k] >= 0 && pool->data != nullptr ? pool->data + offsets[k] : nullptr;
     const i32 inSheet = g != nullptr && book != nullptr && row <= OdsMaxRow && col <= OdsMaxColumn;
-    // The columns of the grid the cell covers: none once past the edge.
-    const i32 repeat = col > OdsMaxColumn ? 0 : repeated > OdsMaxColumn + 1 - col ? OdsMaxColumn + 1 - col : repeated;
-    // A cell with a value or a formula is content wherever it stands: the
-    // row counts it, and what lies past the edge.
-    if (!covered && (type != TypeNone || attrs[AttrFormula] != nullptr)) {
-        rd->rowCells = CappedSum(rd->rowCells, repeated);
-        rd->rowCellsPastGrid = CappedSum(rd->rowCellsPastGrid, repeated - repeat);
-    }
-
-    const i32 wantText = attrs[AttrStringValue] == nullptr && (type == TypeNone || type == TypeString);
+    const i32 wantText =
+        in.attrs[OdsCellStringValue] == nullptr && (in.type == OdsTypeNone || in.type == OdsTypeString);
     // The text of the paragraphs; objects and comments are not text.
     StrBuf& text = rd->cellText;
     StrBuf& href = rd->cellLink;
@@ -419,8 +383,8 @@ void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
             continue;
         }
         if (!paragraph) {
-            i32 object = FindSortedName(kCellObjects, i32(sizeof kCellObjects / sizeof kCellObjects[0]), name);
-            if (object >= 0) OdsReadCellObject(rd, kCellObjects[object], row, col, inSheet);
+            i32 object = FindSortedName(OdsCellObjectNames, OdsCellObjectCount, name);
+            if (object >= 0) OdsReadCellObject(rd, OdsCellObjectNames[object], row, col, inSheet);
             continue;
         }
         if (covered) continue;
@@ -432,184 +396,28 @@ void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
         if (paragraphs++ > 0) StrBufAppend(&text, u"\r\n");
         OdsReadParagraphText(r, &text, &href);
     }
-
-    if (inSheet && !covered) {
-        const char16_t* styleName = attrs[AttrStyleName];
-        i32 format = 0;
-        const OdsStyle* style = nullptr;
-        if (styleName != nullptr) {
-            if (rd->lastStyleName.count == 0 || !OdsNameIs(StrBufCStr(&rd->lastStyleName), styleName)) {
-                StrBufClear(&rd->lastStyleName, 0);
-                StrBufAppend(&rd->lastStyleName, styleName);
-                rd->lastStyleFormat = OdsStyleFormatIndex(rd, styleName);
-                rd->lastStyle = OdsFindStyle(&rd->cellStyles, styleName);
-            }
-            format = rd->lastStyleFormat;
-            style = rd->lastStyle;
-            if (style != nullptr && style->conditions.count > 0) OdsApplyConditionalStyle(rd, style, row, col, repeat);
-        } else {
-            format = ColumnRunArrayGet(&g->columnRuns, col)->format;
-        }
-        if (format < 0 || format >= book->cellFormats.count) format = 0;
-        if (attrs[AttrContentValidationName] != nullptr)
-            OdsAddCellToValidation(rd, attrs[AttrContentValidationName], row, col);
-        i32 rows = CountAttr(attrs[AttrRowsSpanned], 1), cols = CountAttr(attrs[AttrColumnsSpanned], 1);
-        if (rows > OdsMaxRow + 1 - row) rows = OdsMaxRow + 1 - row;
-        if (cols > OdsMaxColumn + 1 - col) cols = OdsMaxColumn + 1 - col;
-        const i32 spans = rows > 1 || cols > 1;
-        // A book whose formats could not be made (out of memory) has none to look at.
-        const i32 fillOrBorder =
-            book->cellFormats.count > 0 && CellFormatHasFillOrBorder(book->cellFormats.data[format]);
-        TokenArray tokens{};
-        i32 hasFormula = attrs[AttrFormula] != nullptr;
-        if (hasFormula) OdsCompileCellFormula(rd, attrs[AttrFormula], row, col, &tokens);
-        if (tokens.tokenBytes == 0) {
-            const ArrayFormula* af = ArrayFormulaArrayFindCell(&g->arrayFormulas, row, col);
-            if (af != nullptr) CopyTokenArray(&tokens, &af->formula);
-        }
-        // A formula this reader cannot take keeps the cell's stored value;
-        // the open says once that formulas were dropped.
-        if (hasFormula && tokens.tokenBytes == 0) NoteNotKept(rd, ContentNotKeptFormulas);
-        if (type != TypeNone || hasFormula || spans || fillOrBorder || tokens.tokenBytes != 0) {
-            CellValue v{};
-            switch (type) {
-                case TypeBoolean:
-                    SetBoolean(&v, attrs[AttrBooleanValue] != nullptr && wcscmp(attrs[AttrBooleanValue], u"true") == 0);
-                    break;
-                case TypeCurrency:
-                case TypeFloat:
-                case TypePercentage: SetNumber(&v, hasNumber ? number : 0); break;
-                case TypeDate: {
-                    double serial = 0;
-                    ParseIsoDate(attrs[AttrDateValue], &serial);
-                    SetNumber(&v, serial);
-                    break;
-                }
-                case TypeTime: {
-                    double days = 0;
-                    ParseDuration(attrs[AttrTimeValue], &days);
-                    SetNumber(&v, days);
-                    break;
-                }
-                case TypeString:
-                    SetString(&v, attrs[AttrStringValue] != nullptr ? attrs[AttrStringValue] : StrBufCStr(&text));
-                    break;
-                default:
-                    if (hasFormula) SetEmptyString(&v);
-                    break;
-            }
-            if (v.tag == ValString && v.text == nullptr) SetEmptyString(&v);
-            u8 state = v.tag == ValEmpty ? CalcDisplayed : CalcDone;
-            if (tokens.tokenBytes != 0 && TokensCallHyperlink(&tokens)) state = CalcNeeded;
-            // A formula without a stored result is calculated when it can be.
-            if (tokens.tokenBytes != 0 && type == TypeNone) state = CalcNeeded;
-            const i32 copies = type != TypeNone || fillOrBorder || tokens.tokenBytes != 0 ? repeat : 1;
-            StoreRepeated(rd, g, row, col, copies, format, &v, tokens.tokenBytes != 0 ? &tokens : nullptr, state);
-            ClearValue(&v);
-            i32 matrixCols =
-                attrs[AttrMatrixColumnsSpanned] != nullptr ? XmlParseInt(attrs[AttrMatrixColumnsSpanned]) : 0;
-            i32 matrixRows = attrs[AttrMatrixRowsSpanned] != nullptr ? XmlParseInt(attrs[AttrMatrixRowsSpanned]) : 0;
-            if (hasFormula && tokens.tokenBytes != 0 && matrixCols > 0 && matrixRows > 0) {
-                ArrayFormula* af = NewArrayFormula();
-                if (af != nullptr) {
-                    const i64 lastRow = i64(row) + matrixRows - 1, lastColumn = i64(col) + matrixCols - 1;
-                    af->area = {row, lastRow > OdsMaxRow ? OdsMaxRow : i32(lastRow), col,
-                                lastColumn > OdsMaxColumn ? OdsMaxColumn : i32(lastColumn)};
-                    CopyTokenArray(&af->formula, &tokens);
-                    if (!ArrayFormulaArrayAppend(&g->arrayFormulas, af)) FreeArrayFormula(&af);
-                }
-            }
-        }
-        InitTokenArray(&tokens);
-        if (spans) {
-            Area a{row, row + rows - 1, col, col + cols - 1};
-            AreaArrayAppendCopy(&g->mergedAreas, &a);
-        }
-        if (href.count > 0) AddHyperlink(g, StrBufCStr(&href), row, col);
-    } else if (inSheet) {
-        // A covered cell: the anchor's format unless it names its own style.
-        i32 format = -1;
-        if (attrs[AttrStyleName] != nullptr) {
-            format = OdsStyleFormatIndex(rd, attrs[AttrStyleName]);
-        } else {
-            for (i32 i = 0; i < g->mergedAreas.count; ++i) {
-                const Area* a = g->mergedAreas.data[i];
-                if (row < a->firstRow || row > a->lastRow || col < a->firstColumn || col > a->lastColumn) continue;
-                const Cell* anchor = FindCell(g, a->firstRow, a->firstColumn);
-                format = anchor != nullptr ? i32(anchor->format) : 0;
-                break;
-            }
-        }
-        if (format >= 0) {
-            CellValue v{};
-            StoreRepeated(rd, g, row, col, repeat, format, &v, nullptr, CalcDisplayed);
-        }
-    }
+    in.text = in.type == OdsTypeString && wantText ? StrBufCStr(&text) : u"";
+    in.href = href.count > 0 ? StrBufCStr(&href) : u"";
+    OdsStoreCell(rd, st, &in);
 }
 
+// The start tag of a row element the reader stands on, its cells, its end.
 void ReadRow(OdsRead* rd, i32* rowCounter) {
     XmlReader* r = rd->xml;
-    SheetGrid* g = GridOfRead(rd);
-    const i32 row = *rowCounter;
-    const i32 repeated = CountAttr(OdsAttr(r, u"number-rows-repeated"), 1);
-    const i64 end = i64(row) + repeated;
-    *rowCounter = end > OdsMaxRow + 1 ? OdsMaxRow + 1 : i32(end);
-    // The rows of the grid the element covers: none once past the edge.
-    const i32 repeat = row > OdsMaxRow ? 0 : repeated > OdsMaxRow + 1 - row ? OdsMaxRow + 1 - row : repeated;
-    RowProps props{};
-    const OdsLineStyle* style = nullptr;
-    const char16_t* styleName = OdsAttr(r, u"style-name");
-    for (i32 i = 0; styleName != nullptr && i < rd->rowStyles.count; ++i)
-        if (rd->rowStyles.data[i]->name != nullptr && wcscmp(rd->rowStyles.data[i]->name, styleName) == 0) {
-            style = rd->rowStyles.data[i];
-            break;
-        }
-    // A row of optimal height keeps the default height: it fits its content.
-    if (style != nullptr && style->hasSize && !(style->hasOptimal && style->optimal)) {
-        props.height = style->size;
-        props.customHeight = 1;
-    }
-    const char16_t* visibility = OdsAttr(r, u"visibility");
-    if (visibility != nullptr && wcscmp(visibility, u"collapse") == 0) props.hidden = 1;
-    if (g != nullptr && row <= OdsMaxRow &&
-        ((props.height != 0 && props.height != g->defaultRowHeight) || props.hidden)) {
-        OdsRowRecord rec{row, row + repeat - 1, props};
-        GrowArrayAppend(&rd->rowRecords, rec);
-    }
-    const i32 firstCell = g != nullptr ? g->cells.count : 0;
-    rd->rowCells = rd->rowCellsPastGrid = 0;
-    i32 column = 0;
+    OdsRowStore st{};
+    OdsBeginRow(rd, rowCounter, OdsAttr(r, u"number-rows-repeated"), OdsAttr(r, u"style-name"),
+                OdsAttr(r, u"visibility"), &st);
     for (;;) {
         i32 kind = XmlNextToken(r);
         if (OdsIsEndOf(r, kind, u"table-row")) break;
         if (kind != XmlKindStartTag) continue;
         const char16_t* name = XmlNodeName(r);
         if (OdsNameIs(name, u"table-cell"))
-            ReadCell(rd, row, &column, 0);
+            ReadCell(rd, &st, 0);
         else if (OdsNameIs(name, u"covered-table-cell"))
-            ReadCell(rd, row, &column, 1);
+            ReadCell(rd, &st, 1);
     }
-    // Each row of the grid the element covers loses the cells past the last
-    // column; each row past the last row loses all of them.
-    if (g != nullptr) {
-        const i64 lost = CappedSum(CappedProduct(rd->rowCellsPastGrid, repeat),
-                                   CappedProduct(rd->rowCells, i64(repeated) - repeat));
-        rd->cellsPastGrid = CappedSum(rd->cellsPastGrid, lost);
-    }
-    if (g == nullptr || row > OdsMaxRow) return;
-    const i32 lastCell = g->cells.count;
-    // A row the bound cut short stands for more cells than it holds.
-    const i64 perRow = rd->rowCells - rd->rowCellsPastGrid > lastCell - firstCell ? rd->rowCells - rd->rowCellsPastGrid
-                                                                                 : lastCell - firstCell;
-    for (i32 k = 1; k < repeat && lastCell > firstCell; ++k) {
-        const i32 copied = CopyCells(rd, g, firstCell, lastCell, row + k, 0);
-        if (copied < lastCell - firstCell) {
-            if (!rd->outOfMemory)
-                rd->cellsPastRepeatLimit = CappedSum(
-                    rd->cellsPastRepeatLimit, CappedSum(CappedProduct(perRow, repeat - k - 1), perRow - copied));
-            break;
-        }
-    }
+    OdsEndRow(rd, &st);
 }
 
 void ReadColumn(OdsRead* rd, i32* columnCounter) {
@@ -712,6 +520,220 @@ void StoreRowRecords(OdsRead* rd, SheetGrid* g) {
 
 } // namespace
 
+const char16_t* const OdsCellObjectNames[OdsCellObjectCount] = {
+    u"annotation", u"connector", u"control", u"custom-shape", u"frame", u"g", u"line", u"rect"};
+
+// The common attributes first, by their first letter, then the sorted
+// table.
+i32 OdsCellAttrIndex(const char16_t* name) {
+    if (name[0] == u'v') {
+        if (OdsNameIs(name, u"value-type")) return OdsCellValueType;
+        if (OdsNameIs(name, u"value")) return OdsCellValue;
+    } else if (name[0] == u's' && OdsNameIs(name, u"style-name")) {
+        return OdsCellStyleName;
+    }
+    return FindSortedName(kCellAttrs, OdsCellAttrCount, name);
+}
+
+i32 OdsValueTypeIndex(const char16_t* text) {
+    return OdsNameIs(text, u"float") ? OdsTypeFloat : FindSortedName(kValueTypes, 7, text);
+}
+
+double OdsValueNumber(const char16_t* text) { return ValueNumber(text); }
+
+i32 OdsPlainValueNumber(const u8* text, i32 length, double* out) { return PlainDecimal<u8>(text, text + length, out); }
+
+void OdsBeginRow(OdsRead* rd, i32* rowCounter, const char16_t* repeatedText, const char16_t* styleName,
+                 const char16_t* visibility, OdsRowStore* st) {
+    SheetGrid* g = GridOfRead(rd);
+    const i32 row = *rowCounter;
+    const i32 repeated = CountAttr(repeatedText, 1);
+    const i64 end = i64(row) + repeated;
+    *rowCounter = end > OdsMaxRow + 1 ? OdsMaxRow + 1 : i32(end);
+    // The rows of the grid the element covers: none once past the edge.
+    const i32 repeat = row > OdsMaxRow ? 0 : repeated > OdsMaxRow + 1 - row ? OdsMaxRow + 1 - row : repeated;
+    RowProps props{};
+    const OdsLineStyle* style = nullptr;
+    for (i32 i = 0; styleName != nullptr && i < rd->rowStyles.count; ++i)
+        if (rd->rowStyles.data[i]->name != nullptr && wcscmp(rd->rowStyles.data[i]->name, styleName) == 0) {
+            style = rd->rowStyles.data[i];
+            break;
+        }
+    // A row of optimal height keeps the default height: it fits its content.
+    if (style != nullptr && style->hasSize && !(style->hasOptimal && style->optimal)) {
+        props.height = style->size;
+        props.customHeight = 1;
+    }
+    if (visibility != nullptr && wcscmp(visibility, u"collapse") == 0) props.hidden = 1;
+    if (g != nullptr && row <= OdsMaxRow &&
+        ((props.height != 0 && props.height != g->defaultRowHeight) || props.hidden)) {
+        OdsRowRecord rec{row, row + repeat - 1, props};
+        GrowArrayAppend(&rd->rowRecords, rec);
+    }
+    *st = OdsRowStore{g, BookAt(rd->book), row, repeated, repeat, g != nullptr ? g->cells.count : 0, 0};
+    rd->rowCells = rd->rowCellsPastGrid = 0;
+}
+
+void OdsStoreCell(OdsRead* rd, OdsRowStore* st, const OdsCellInput* in) {
+    SheetGrid* g = st->grid;
+    Workbook* book = st->book;
+    const i32 row = st->row, col = st->column, covered = in->covered, type = in->type, hasNumber = in->hasNumber;
+    const double number = in->number;
+    const char16_t* const* attrs = in->attrs;
+    const i32 repeated = CountAttr(attrs[OdsCellColumnsRepeated], 1);
+    const i64 end = i64(col) + repeated;
+    st->column = end > OdsMaxColumn + 1 ? OdsMaxColumn + 1 : i32(end);
+    const i32 inSheet = g != nullptr && book != nullptr && row <= OdsMaxRow && col <= OdsMaxColumn;
+    // The columns of the grid the cell covers: none once past the edge.
+    const i32 repeat = col > OdsMaxColumn ? 0 : repeated > OdsMaxColumn + 1 - col ? OdsMaxColumn + 1 - col : repeated;
+    // A cell with a value or a formula is content wherever it stands: the
+    // row counts it, and what lies past the edge.
+    if (!covered && (type != OdsTypeNone || attrs[OdsCellFormula] != nullptr)) {
+        rd->rowCells = CappedSum(rd->rowCells, repeated);
+        rd->rowCellsPastGrid = CappedSum(rd->rowCellsPastGrid, repeated - repeat);
+    }
+    if (inSheet && !covered) {
+        const char16_t* styleName = attrs[OdsCellStyleName];
+        i32 format = 0;
+        const OdsStyle* style = nullptr;
+        if (styleName != nullptr) {
+            if (rd->lastStyleName.count == 0 || !OdsNameIs(StrBufCStr(&rd->lastStyleName), styleName)) {
+                StrBufClear(&rd->lastStyleName, 0);
+                StrBufAppend(&rd->lastStyleName, styleName);
+                rd->lastStyleFormat = OdsStyleFormatIndex(rd, styleName);
+                rd->lastStyle = OdsFindStyle(&rd->cellStyles, styleName);
+            }
+            format = rd->lastStyleFormat;
+            style = rd->lastStyle;
+            if (style != nullptr && style->conditions.count > 0) OdsApplyConditionalStyle(rd, style, row, col, repeat);
+        } else {
+            format = ColumnRunArrayGet(&g->columnRuns, col)->format;
+        }
+        if (format < 0 || format >= book->cellFormats.count) format = 0;
+        if (attrs[OdsCellContentValidationName] != nullptr)
+            OdsAddCellToValidation(rd, attrs[OdsCellContentValidationName], row, col);
+        i32 rows = CountAttr(attrs[OdsCellRowsSpanned], 1), cols = CountAttr(attrs[OdsCellColumnsSpanned], 1);
+        if (rows > OdsMaxRow + 1 - row) rows = OdsMaxRow + 1 - row;
+        if (cols > OdsMaxColumn + 1 - col) cols = OdsMaxColumn + 1 - col;
+        const i32 spans = rows > 1 || cols > 1;
+        // A book whose formats could not be made (out of memory) has none to look at.
+        const i32 fillOrBorder =
+            book->cellFormats.count > 0 && CellFormatHasFillOrBorder(book->cellFormats.data[format]);
+        TokenArray tokens{};
+        i32 hasFormula = attrs[OdsCellFormula] != nullptr;
+        if (hasFormula) OdsCompileCellFormula(rd, attrs[OdsCellFormula], row, col, &tokens);
+        if (tokens.tokenBytes == 0) {
+            const ArrayFormula* af = ArrayFormulaArrayFindCell(&g->arrayFormulas, row, col);
+            if (af != nullptr) CopyTokenArray(&tokens, &af->formula);
+        }
+        // A formula this reader cannot take keeps the cell's stored value;
+        // the open says once that formulas were dropped.
+        if (hasFormula && tokens.tokenBytes == 0) NoteNotKept(rd, ContentNotKeptFormulas);
+        if (type != OdsTypeNone || hasFormula || spans || fillOrBorder || tokens.tokenBytes != 0) {
+            CellValue v{};
+            switch (type) {
+                case OdsTypeBoolean:
+                    SetBoolean(&v, attrs[OdsCellBooleanValue] != nullptr &&
+                                       wcscmp(attrs[OdsCellBooleanValue], u"true") == 0);
+                    break;
+                case OdsTypeCurrency:
+                case OdsTypeFloat:
+                case OdsTypePercentage: SetNumber(&v, hasNumber ? number : 0); break;
+                case OdsTypeDate: {
+                    double serial = 0;
+                    ParseIsoDate(attrs[OdsCellDateValue], &serial);
+                    SetNumber(&v, serial);
+                    break;
+                }
+                case OdsTypeTime: {
+                    double days = 0;
+                    ParseDuration(attrs[OdsCellTimeValue], &days);
+                    SetNumber(&v, days);
+                    break;
+                }
+                case OdsTypeString:
+                    SetString(&v, attrs[OdsCellStringValue] != nullptr ? attrs[OdsCellStringValue] : in->text);
+                    break;
+                default:
+                    if (hasFormula) SetEmptyString(&v);
+                    break;
+            }
+            if (v.tag == ValString && v.text == nullptr) SetEmptyString(&v);
+            u8 state = v.tag == ValEmpty ? CalcDisplayed : CalcDone;
+            if (tokens.tokenBytes != 0 && TokensCallHyperlink(&tokens)) state = CalcNeeded;
+            // A formula without a stored result is calculated when it can be.
+            if (tokens.tokenBytes != 0 && type == OdsTypeNone) state = CalcNeeded;
+            const i32 copies = type != OdsTypeNone || fillOrBorder || tokens.tokenBytes != 0 ? repeat : 1;
+            StoreRepeated(rd, g, row, col, copies, format, &v, tokens.tokenBytes != 0 ? &tokens : nullptr, state);
+            ClearValue(&v);
+            i32 matrixCols =
+                attrs[OdsCellMatrixColumnsSpanned] != nullptr ? XmlParseInt(attrs[OdsCellMatrixColumnsSpanned]) : 0;
+            i32 matrixRows =
+                attrs[OdsCellMatrixRowsSpanned] != nullptr ? XmlParseInt(attrs[OdsCellMatrixRowsSpanned]) : 0;
+            if (hasFormula && tokens.tokenBytes != 0 && matrixCols > 0 && matrixRows > 0) {
+                ArrayFormula* af = NewArrayFormula();
+                if (af != nullptr) {
+                    const i64 lastRow = i64(row) + matrixRows - 1, lastColumn = i64(col) + matrixCols - 1;
+                    af->area = {row, lastRow > OdsMaxRow ? OdsMaxRow : i32(lastRow), col,
+                                lastColumn > OdsMaxColumn ? OdsMaxColumn : i32(lastColumn)};
+                    CopyTokenArray(&af->formula, &tokens);
+                    if (!ArrayFormulaArrayAppend(&g->arrayFormulas, af)) FreeArrayFormula(&af);
+                }
+            }
+        }
+        InitTokenArray(&tokens);
+        if (spans) {
+            Area a{row, row + rows - 1, col, col + cols - 1};
+            AreaArrayAppendCopy(&g->mergedAreas, &a);
+        }
+        if (in->href[0] != 0) AddHyperlink(g, in->href, row, col);
+    } else if (inSheet) {
+        // A covered cell: the anchor's format unless it names its own style.
+        i32 format = -1;
+        if (attrs[OdsCellStyleName] != nullptr) {
+            format = OdsStyleFormatIndex(rd, attrs[OdsCellStyleName]);
+        } else {
+            for (i32 i = 0; i < g->mergedAreas.count; ++i) {
+                const Area* a = g->mergedAreas.data[i];
+                if (row < a->firstRow || row > a->lastRow || col < a->firstColumn || col > a->lastColumn) continue;
+                const Cell* anchor = FindCell(g, a->firstRow, a->firstColumn);
+                format = anchor != nullptr ? i32(anchor->format) : 0;
+                break;
+            }
+        }
+        if (format >= 0) {
+            CellValue v{};
+            StoreRepeated(rd, g, row, col, repeat, format, &v, nullptr, CalcDisplayed);
+        }
+    }
+}
+
+void OdsEndRow(OdsRead* rd, const OdsRowStore* st) {
+    SheetGrid* g = st->grid;
+    const i32 row = st->row, repeated = st->repeated, repeat = st->repeat, firstCell = st->firstCell;
+    // Each row of the grid the element covers loses the cells past the last
+    // column; each row past the last row loses all of them.
+    if (g != nullptr) {
+        const i64 lost =
+            CappedSum(CappedProduct(rd->rowCellsPastGrid, repeat), CappedProduct(rd->rowCells, i64(repeated) - repeat));
+        rd->cellsPastGrid = CappedSum(rd->cellsPastGrid, lost);
+    }
+    if (g == nullptr || row > OdsMaxRow) return;
+    const i32 lastCell = g->cells.count;
+    // A row the bound cut short stands for more cells than it holds.
+    const i64 perRow = rd->rowCells - rd->rowCellsPastGrid > lastCell - firstCell ? rd->rowCells - rd->rowCellsPastGrid
+                                                                                  : lastCell - firstCell;
+    for (i32 k = 1; k < repeat && lastCell > firstCell; ++k) {
+        const i32 copied = CopyCells(rd, g, firstCell, lastCell, row + k, 0);
+        if (copied < lastCell - firstCell) {
+            if (!rd->outOfMemory)
+                rd->cellsPastRepeatLimit = CappedSum(rd->cellsPastRepeatLimit,
+                                                     CappedSum(CappedProduct(perRow, repeat - k - 1), perRow - copied));
+            break;
+        }
+    }
+}
+
 void OdsReadTable(OdsRead* rd) {
     XmlReader* r = rd->xml;
     const char16_t* name = OdsAttr(r, u"name");
@@ -737,6 +759,8 @@ void OdsReadTable(OdsRead* rd) {
                                                 u"shapes", u"table-column",      u"table-row"};
     i32 rowCounter = 0, columnCounter = 0;
     while (!rd->outOfMemory) {
+        // Rows in their plain form are scanned from the bytes that follow.
+        if (OdsScanTableRows(rd, &rowCounter) && rd->outOfMemory) break;
         i32 kind = XmlNextToken(r);
         if (OdsIsEndOf(r, kind, u"table")) break;
         if (kind != XmlKindStartTag) continue;

@@ -1,0 +1,826 @@
+// The rows of a table scanned from the bytes of content.xml.
+//
+// Where the table's walk stands between two nodes, the rows that follow are
+// scanned from the reader's own bytes into a batch before any of them is
+// stored, each row whole, so that a row the scanner does not take goes back
+// to the reader untouched.  The scan follows the walk's rules node for node
+// (the same names ended, the same elements passed over, an empty element's
+// end where the reader gives one) and takes only the plain forms of tags:
+// name="value" attributes, "</name>" end tags, no comments, processing
+// instructions or CDATA, no comment or object in a cell, a row of at most
+// kLongestRow bytes.  Anything else ends the scan, and the reader reads on
+// from there.  The batches are stored by the same functions as the walk's
+// cells, so what is stored is exactly what the walk stores.
+//
+// A long table's batches are scanned ahead on a thread of their own, which
+// reads the content stream (inflated ahead on a third) while this thread
+// stores the batches before.
+#include "formats/ods/odsread.h"
+
+#include "formats/ooxml/sheetbytes.h"
+#include "foundation/memory.h"
+
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <new>
+#include <thread>
+
+namespace {
+
+// A cell as scanned: OdsCellInput with its texts' offsets in the batch's
+// texts (-1 when absent), its attributes' values among the batch's.
+struct ScannedCell {
+    double number;
+    i32 text;
+    i32 href;
+    i32 attrsFrom;
+    i16 type;
+    u8 covered;
+    u8 hasNumber;
+    u8 attrCount;
+};
+
+// An attribute value of a scanned cell: its OdsCell* index and its text.
+struct ScannedAttr {
+    i32 index;
+    i32 at;
+};
+
+// A row as scanned: its attributes' texts and the end of its cells.
+struct ScannedRow {
+    i32 repeated;
+    i32 styleName;
+    i32 visibility;
+    i32 cellsEnd;
+};
+
+// Rows scanned and not yet stored, with their cells and their texts, each
+// zero-terminated.
+struct RowBatch {
+    GrowArray<ScannedRow> rows;
+    GrowArray<ScannedCell> cells;
+    GrowArray<ScannedAttr> attrs;
+    StrBuf texts;
+};
+
+void ClearRowBatch(RowBatch* b, i32 release) {
+    GrowArrayClearPlain(&b->rows, release);
+    GrowArrayClearPlain(&b->cells, release);
+    GrowArrayClearPlain(&b->attrs, release);
+    StrBufClear(&b->texts, release);
+}
+
+// The elements the scan tells apart, by local name.
+enum : i32 {
+    TagOther,
+    TagRow,
+    TagCell,
+    TagCoveredCell,
+    TagParagraph,
+    TagSpace,
+    TagTab,
+    TagLineBreak,
+    TagLink,
+    TagRowWrapper, // around rows: the table's walk passes through
+    TagCellObject, // a cell's comment or object: the walk reads it
+};
+
+// The attributes the scan looks at, by local name: a cell's (OdsCell*),
+// then these; -1 for any other.
+enum : i32 { AttrRowsRepeated = OdsCellAttrCount, AttrVisibility, AttrSpaces, AttrHref };
+
+// Raw names met before (prefix and all) with what the scan makes of them:
+// a name is told by comparing its bytes with those met, not by reading it
+// again byte by byte.  The bytes hold no character that ends a name, so a
+// name that starts with them and ends after them is the same name.
+constexpr i32 kLongestNameSeen = 48;
+struct NameSeen {
+    i32 length;
+    i32 localAt; // after the first ':'
+    i32 id;
+    u8 bytes[kLongestNameSeen];
+};
+struct NamesSeen {
+    NameSeen names[12];
+    i32 count;
+};
+
+inline bool SameBytes(const u8* a, const u8* b, i32 n) {
+    for (; n >= 8; a += 8, b += 8, n -= 8) {
+        u64 x, y;
+        memcpy(&x, a, 8);
+        memcpy(&y, b, 8);
+        if (x != y) return false;
+    }
+    for (; n > 0; ++a, ++b, --n)
+        if (*a != *b) return false;
+    return true;
+}
+
+i32 RememberName(NamesSeen* seen, const u8* d, i32 at, i32 length, i32 localAt, i32 id) {
+    if (seen->count == i32(sizeof seen->names / sizeof seen->names[0]) || length > kLongestNameSeen) return 0;
+    NameSeen& e = seen->names[seen->count++];
+    e.length = length;
+    e.localAt = localAt;
+    e.id = id;
+    memcpy(e.bytes, d + at, size_t(length));
+    return 1;
+}
+
+// A tag as ReadRawTag reads it, with its element and its attributes told
+// apart.
+struct Tag {
+    RawTag raw;
+    i32 id;
+    i32 nameAt; // the raw name, prefix and all
+    i32 nameLength;
+    i32 attrIds[kRawTagAttrs];
+};
+
+// At d[p], the end tag of the element whose start tag t is, in the plain
+// form "</name>" with the start tag's own raw name.
+inline bool IsPlainEnd(const u8* d, i32 n, i32 p, const Tag& t) {
+    const i32 length = t.nameLength;
+    return p + 2 + length < n && d[p + 1] == '/' && SameBytes(d + p + 2, d + t.nameAt, length) &&
+           d[p + 2 + length] == '>';
+}
+
+// What one scan keeps while it runs, on whichever thread it runs.
+struct RowScanner {
+    XmlReader* r;
+    i32 batchCells;
+    StrBuf value; // an attribute's value looked at
+    StrBuf text;  // the cell's paragraphs
+    StrBuf href;  // its first link
+    NamesSeen tags;
+    NamesSeen attrs;
+    // The remembered names that matched last at each place, tried first:
+    // tags by where they are read, attributes by their tag's name and their
+    // place in it.
+    i32 tagHint[4];
+    u8 attrHint[sizeof(NamesSeen::names) / sizeof(NameSeen)][kRawTagAttrs];
+};
+
+// A row longer than this goes to the reader, which streams it; the scan
+// would hold it whole.
+constexpr i32 kLongestRow = 1 << 22;
+// A batch holding this many text units is stored, whatever its cells.
+constexpr i32 kBatchTexts = 1 << 20;
+
+// The next '<' from p, or -1; tags mostly follow one another.
+inline i32 NextTagAt(const u8* d, i32 n, i32 p) {
+    for (i32 i = p; i < n && i < p + 8; ++i)
+        if (d[i] == '<') return i;
+    if (p + 8 >= n) return -1;
+    const void* lt = memchr(d + p + 8, '<', size_t(n - p - 8));
+    return lt == nullptr ? -1 : i32(static_cast<const u8*>(lt) - d);
+}
+
+i32 TagIdOf(const u8* d, i32 at, i32 n) {
+    if (RawNameIs(d, at, n, "table-row")) return TagRow;
+    if (RawNameIs(d, at, n, "table-cell")) return TagCell;
+    if (RawNameIs(d, at, n, "covered-table-cell")) return TagCoveredCell;
+    if (RawNameIs(d, at, n, "p")) return TagParagraph;
+    if (RawNameIs(d, at, n, "s")) return TagSpace;
+    if (RawNameIs(d, at, n, "tab")) return TagTab;
+    if (RawNameIs(d, at, n, "line-break")) return TagLineBreak;
+    if (RawNameIs(d, at, n, "a")) return TagLink;
+    if (RawNameIs(d, at, n, "table-row-group") || RawNameIs(d, at, n, "table-header-rows") ||
+        RawNameIs(d, at, n, "table-rows"))
+        return TagRowWrapper;
+    for (i32 i = 0; i < OdsCellObjectCount; ++i) {
+        const char16_t* name = OdsCellObjectNames[i];
+        i32 k = 0;
+        while (k < n && name[k] != 0 && d[at + k] == name[k]) ++k;
+        if (k == n && name[k] == 0) return TagCellObject;
+    }
+    return TagOther;
+}
+
+// The attribute's id, as its local name (after the first ':', as the
+// reader takes it) gives it.
+i32 AttrIdOf(RowScanner* s, const u8* d, const RawAttr& a) {
+    const i32 end = a.name + a.nameLength;
+    i32 local = a.name;
+    for (i32 k = a.name; k < end; ++k)
+        if (d[k] == ':') {
+            local = k + 1;
+            break;
+        }
+    const i32 length = end - local;
+    i32 id = -1;
+    if (RawNameIs(d, local, length, "number-rows-repeated")) {
+        id = AttrRowsRepeated;
+    } else if (RawNameIs(d, local, length, "visibility")) {
+        id = AttrVisibility;
+    } else if (RawNameIs(d, local, length, "c")) {
+        id = AttrSpaces;
+    } else if (RawNameIs(d, local, length, "href")) {
+        id = AttrHref;
+    } else {
+        // Every cell attribute's name is ASCII and shorter than this.
+        char16_t name[32];
+        i32 ascii = length < i32(sizeof name / sizeof name[0]);
+        for (i32 k = 0; ascii && k < length; ++k) {
+            if (d[local + k] >= 0x80) ascii = 0;
+            name[k] = d[local + k];
+        }
+        if (ascii) {
+            name[length] = 0;
+            id = OdsCellAttrIndex(name);
+        }
+    }
+    RememberName(&s->attrs, d, a.name, a.nameLength, local - a.name, id);
+    return id;
+}
+
+// The remembered name that the name at d[at] is, the one at first tried
+// first; -1 for none.
+inline i32 MatchSeen(const NamesSeen& seen, const u8* d, i32 n, i32 at, i32 first) {
+    auto is = [&](i32 k) {
+        const NameSeen& e = seen.names[k];
+        return at + e.length < n && SameBytes(d + at, e.bytes, e.length) && kRawNameEnds.ends[d[at + e.length]];
+    };
+    if (first < seen.count && is(first)) return first;
+    for (i32 k = 0; k < seen.count; ++k)
+        if (k != first && is(k)) return k;
+    return -1;
+}
+
+// Where tags are read, for the names tried first.
+enum : i32 { AtTable, AtRow, AtCell, AtParagraph };
+
+// ReadRawTag of the tag at d[p], its element told apart.
+i32 ReadTag(RowScanner* s, const u8* d, i32 n, i32 p, Tag* t, i32 where) {
+    RawTag* r = &t->raw;
+    r->attrCount = 0;
+    r->close = 0;
+    r->empty = 0;
+    i32 i = p + 1;
+    if (i >= n) return RawNeedMore;
+    if (d[i] == '/') {
+        r->close = 1;
+        ++i;
+    }
+    const i32 name = i;
+    const NamesSeen& seen = s->tags;
+    i32 entry = MatchSeen(seen, d, n, name, s->tagHint[where]);
+    if (entry >= 0) {
+        const NameSeen& e = seen.names[entry];
+        s->tagHint[where] = entry;
+        i = name + e.length;
+        r->local = name + e.localAt;
+        r->localLength = e.length - e.localAt;
+        t->id = e.id;
+    } else {
+        r->local = name;
+        while (i < n && !kRawNameEnds.ends[d[i]]) {
+            if (d[i] == ':' && r->local == name) r->local = i + 1;
+            ++i;
+        }
+        if (i >= n) return RawNeedMore;
+        if (i == name) return RawOther;
+        r->localLength = i - r->local;
+        t->id = TagIdOf(d, r->local, r->localLength);
+        if (RememberName(&s->tags, d, name, i - name, r->local - name, t->id)) entry = s->tags.count - 1;
+    }
+    t->nameAt = name;
+    t->nameLength = i - name;
+    if (r->close) {
+        if (d[i] != '>') return RawOther;
+        r->end = i + 1;
+        return RawTagRead;
+    }
+    // ReadRawTagRest, each attribute's name told by the names met before.
+    for (;;) {
+        if (d[i] == '>') {
+            r->end = i + 1;
+            return RawTagRead;
+        }
+        if (d[i] == '/') {
+            if (i + 1 >= n) return RawNeedMore;
+            if (d[i + 1] != '>') return RawOther;
+            r->empty = 1;
+            r->end = i + 2;
+            return RawTagRead;
+        }
+        if (!RawIsSpace(d[i])) return RawOther;
+        while (i < n && RawIsSpace(d[i])) ++i;
+        if (i >= n) return RawNeedMore;
+        if (d[i] == '>' || d[i] == '/') continue;
+        if (r->attrCount == kRawTagAttrs) return RawOther;
+        RawAttr* a = &r->attrs[r->attrCount];
+        a->name = i;
+        i32 id = -2;
+        const i32 seenAt = MatchSeen(s->attrs, d, n, i, entry >= 0 ? s->attrHint[entry][r->attrCount] : 0);
+        if (seenAt >= 0) {
+            const NameSeen& m = s->attrs.names[seenAt];
+            if (entry >= 0) s->attrHint[entry][r->attrCount] = u8(seenAt);
+            i += m.length;
+            id = m.id;
+        }
+        if (id == -2)
+            while (i < n && !kRawNameEnds.ends[d[i]]) ++i;
+        if (i + 1 >= n) return RawNeedMore;
+        if (i == a->name || d[i] != '=' || (d[i + 1] != '"' && d[i + 1] != '\'')) return RawOther;
+        a->nameLength = i - a->name;
+        t->attrIds[r->attrCount] = id == -2 ? AttrIdOf(s, d, *a) : id;
+        const u8 quote = d[i + 1];
+        a->value = i + 2;
+        // Values are short: a plain search before the library's.
+        i = a->value;
+        const i32 near = n - i < 24 ? n : i + 24;
+        while (i < near && d[i] != quote) ++i;
+        if (i == near) {
+            const void* q = i < n ? memchr(d + i, quote, size_t(n - i)) : nullptr;
+            if (q == nullptr) return RawNeedMore;
+            i = i32(static_cast<const u8*>(q) - d);
+        }
+        a->valueLength = i - a->value;
+        ++i;
+        ++r->attrCount;
+        if (i >= n) return RawNeedMore;
+    }
+}
+
+// The value of an attribute as the reader gives it, appended to out with
+// its terminator; 0 when it holds a zero unit (the reader's text stops
+// there) or memory ran out.
+i32 AppendValue(const RowScanner* s, const u8* d, const RawAttr& a, StrBuf* out) {
+    if (!AppendRawText(d, a.value, a.value + a.valueLength, s->r->decodeXEscapes, out)) return 0;
+    out->data[out->count++] = 0; // the room AppendRawText keeps
+    return 1;
+}
+
+// The value in the batch's texts: its offset, or -1 when it cannot be had.
+i32 ValueInBatch(const RowScanner* s, RowBatch* b, const u8* d, const RawAttr& a) {
+    const i32 at = b->texts.count;
+    return AppendValue(s, d, a, &b->texts) ? at : -1;
+}
+
+// The value alone in the scanner's buffer, zero-terminated; null when it
+// cannot be had.
+const char16_t* ValueLooked(RowScanner* s, const u8* d, const RawAttr& a) {
+    s->value.count = 0;
+    return AppendValue(s, d, a, &s->value) ? s->value.data : nullptr;
+}
+
+// The paragraph after its start tag, as OdsReadParagraphText reads it: its
+// texts appended to out (none when out is null), text:s, text:tab and
+// text:line-break as their characters, the first link to href when it is
+// empty; *p is left after the paragraph's end.
+i32 ScanParagraph(RowScanner* s, const u8* d, i32 n, const Tag& pt, i32* p, StrBuf* out, StrBuf* href) {
+    for (;;) {
+        const i32 lt = NextTagAt(d, n, *p);
+        if (lt < 0) return RawNeedMore;
+        if (lt > *p && out != nullptr && !AppendRawText(d, *p, lt, s->r->decodeXEscapes, out)) return RawOther;
+        if (IsPlainEnd(d, n, lt, pt)) {
+            *p = lt + 3 + pt.nameLength;
+            return RawTagRead;
+        }
+        Tag t;
+        const i32 k = ReadTag(s, d, n, lt, &t, AtParagraph);
+        if (k != RawTagRead) return k;
+        *p = t.raw.end;
+        if (t.raw.close) {
+            if (t.id == TagParagraph) return RawTagRead;
+            continue;
+        }
+        if (t.id == TagSpace) {
+            i32 count = 1;
+            for (i32 i = 0; i < t.raw.attrCount; ++i)
+                if (t.attrIds[i] == AttrSpaces) {
+                    const char16_t* c = ValueLooked(s, d, t.raw.attrs[i]);
+                    if (c == nullptr) return RawOther;
+                    count = XmlParseInt(c);
+                    break;
+                }
+            if (count > 1024) count = 1024;
+            for (i32 i = 0; out != nullptr && i < count; ++i)
+                if (!GrowArrayAppend(out, u' ')) return RawOther;
+        } else if (t.id == TagTab) {
+            if (out != nullptr && !GrowArrayAppend(out, u'\t')) return RawOther;
+        } else if (t.id == TagLineBreak) {
+            if (out != nullptr && (!GrowArrayAppend(out, u'\r') || !GrowArrayAppend(out, u'\n'))) return RawOther;
+        } else if (t.id == TagLink && href != nullptr) {
+            for (i32 i = 0; i < t.raw.attrCount; ++i)
+                if (t.attrIds[i] == AttrHref) {
+                    const char16_t* link = ValueLooked(s, d, t.raw.attrs[i]);
+                    if (link == nullptr) return RawOther;
+                    if (href->count == 0) StrBufAppend(href, link);
+                    break;
+                }
+        }
+        // An empty element's end follows its start.
+        if (t.raw.empty && t.id == TagParagraph) return RawTagRead;
+    }
+}
+
+// The value type of a value-type attribute, its common texts told by their
+// bytes.
+i32 ValueTypeOf(RowScanner* s, const u8* d, const RawAttr& a, i32* type) {
+    const u8* v = d + a.value;
+    if (a.valueLength == 5 && memcmp(v, "float", 5) == 0) {
+        *type = OdsTypeFloat;
+        return 1;
+    }
+    if (a.valueLength == 6 && memcmp(v, "string", 6) == 0) {
+        *type = OdsTypeString;
+        return 1;
+    }
+    const char16_t* text = ValueLooked(s, d, a);
+    if (text == nullptr) return 0;
+    *type = OdsValueTypeIndex(text);
+    return 1;
+}
+
+i32 ValueNumberOf(RowScanner* s, const u8* d, const RawAttr& a, double* number) {
+    if (OdsPlainValueNumber(d + a.value, a.valueLength, number)) return 1;
+    const char16_t* text = ValueLooked(s, d, a);
+    if (text == nullptr) return 0;
+    *number = OdsValueNumber(text);
+    return 1;
+}
+
+i32 AppendToBatch(RowBatch* b, const StrBuf* text, i32* at) {
+    *at = b->texts.count;
+    if (!GrowArrayReserve(&b->texts, b->texts.count + text->count + 1)) return 0;
+    if (text->count > 0) memcpy(b->texts.data + b->texts.count, text->data, sizeof(char16_t) * size_t(text->count));
+    b->texts.count += text->count;
+    b->texts.data[b->texts.count++] = 0;
+    return 1;
+}
+
+// The cell element whose start tag is ct, into the batch; *p is left after
+// its end.
+i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const Tag* ct, i32* p) {
+    if (!GrowArrayReserve(&b->cells, b->cells.count + 1)) return RawOther;
+    const i32 covered = ct->id == TagCoveredCell, own = ct->id;
+    ScannedCell& c = b->cells.data[b->cells.count];
+    c.covered = u8(covered);
+    c.hasNumber = 0;
+    c.number = 0;
+    c.text = -1;
+    c.href = -1;
+    c.attrsFrom = b->attrs.count;
+    c.attrCount = 0;
+    // As the walk takes them: the last of a name counts.
+    i32 type = OdsTypeNone, stringValue = 0;
+    for (i32 i = 0; i < ct->raw.attrCount; ++i) {
+        const RawAttr& a = ct->raw.attrs[i];
+        const i32 k = ct->attrIds[i];
+        if (k < 0 || k >= OdsCellAttrCount) continue;
+        if (k == OdsCellValueType) {
+            if (!ValueTypeOf(s, d, a, &type)) return RawOther;
+            continue;
+        }
+        if (k == OdsCellValue) {
+            if (!ValueNumberOf(s, d, a, &c.number)) return RawOther;
+            c.hasNumber = 1;
+            continue;
+        }
+        const i32 at = ValueInBatch(s, b, d, a);
+        if (at < 0 || !GrowArrayAppend(&b->attrs, ScannedAttr{k, at})) return RawOther;
+        ++c.attrCount;
+        stringValue |= k == OdsCellStringValue;
+    }
+    c.type = i16(type);
+    const i32 wantText = !stringValue && (type == OdsTypeNone || type == OdsTypeString);
+    s->text.count = 0;
+    s->href.count = 0;
+    i32 at = ct->raw.end, paragraphs = 0;
+    while (!ct->raw.empty) {
+        at = NextTagAt(d, n, at);
+        if (at < 0) return RawNeedMore;
+        if (IsPlainEnd(d, n, at, *ct)) {
+            at += 3 + ct->nameLength;
+            break;
+        }
+        Tag t;
+        const i32 k = ReadTag(s, d, n, at, &t, AtCell);
+        if (k != RawTagRead) return k;
+        at = t.raw.end;
+        if (t.raw.close) {
+            if (t.id == own) break;
+            continue;
+        }
+        if (t.id != TagParagraph) {
+            if (t.id == TagCellObject) return RawOther;
+            if (t.raw.empty && t.id == own) break;
+            continue;
+        }
+        // A covered cell's paragraphs are walked through, their texts left.
+        if (covered) continue;
+        if (wantText && paragraphs++ > 0 && (!GrowArrayAppend(&s->text, u'\r') || !GrowArrayAppend(&s->text, u'\n')))
+            return RawOther;
+        // An empty paragraph ends where it starts.
+        if (t.raw.empty) continue;
+        const i32 r = ScanParagraph(s, d, n, t, &at, wantText ? &s->text : nullptr, &s->href);
+        if (r != RawTagRead) return r;
+    }
+    if (type == OdsTypeString && wantText && !AppendToBatch(b, &s->text, &c.text)) return RawOther;
+    if (s->href.count > 0 && !AppendToBatch(b, &s->href, &c.href)) return RawOther;
+    ++b->cells.count;
+    *p = at;
+    return RawTagRead;
+}
+
+// The row element whose start tag is rt (at *at) into the batch; *at is
+// left after it.  A row not taken leaves the batch as it was.
+i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, const Tag* rt, i32* at) {
+    const i32 cells = b->cells.count, texts = b->texts.count, attrs = b->attrs.count;
+    if (!GrowArrayReserve(&b->rows, b->rows.count + 1)) return RawOther;
+    ScannedRow& row = b->rows.data[b->rows.count];
+    row = ScannedRow{-1, -1, -1, 0};
+    // As the walk looks them up: the first of a name counts.
+    i32 k = RawTagRead;
+    for (i32 i = 0; i < rt->raw.attrCount && k == RawTagRead; ++i) {
+        const RawAttr& a = rt->raw.attrs[i];
+        const i32 id = rt->attrIds[i];
+        i32* slot = id == AttrRowsRepeated && row.repeated < 0    ? &row.repeated
+                    : id == OdsCellStyleName && row.styleName < 0 ? &row.styleName
+                    : id == AttrVisibility && row.visibility < 0  ? &row.visibility
+                                                                  : nullptr;
+        if (slot != nullptr && (*slot = ValueInBatch(s, b, d, a)) < 0) k = RawOther;
+    }
+    i32 p = rt->raw.end;
+    while (k == RawTagRead && !rt->raw.empty) {
+        p = NextTagAt(d, n, p);
+        if (p < 0) {
+            k = RawNeedMore;
+            break;
+        }
+        if (IsPlainEnd(d, n, p, *rt)) {
+            p += 3 + rt->nameLength;
+            break;
+        }
+        Tag c;
+        k = ReadTag(s, d, n, p, &c, AtRow);
+        if (k != RawTagRead) break;
+        if (c.raw.close) {
+            p = c.raw.end;
+            if (c.id == TagRow) break;
+            continue;
+        }
+        if (c.id == TagCell || c.id == TagCoveredCell) {
+            k = ScanCell(s, b, d, n, &c, &p);
+            continue;
+        }
+        // Another element is walked through; an empty one of the row's
+        // name ends the row, as its end tag would.
+        p = c.raw.end;
+        if (c.raw.empty && c.id == TagRow) break;
+    }
+    if (k != RawTagRead) {
+        b->cells.count = cells;
+        b->texts.count = texts;
+        b->attrs.count = attrs;
+        return k;
+    }
+    row.cellsEnd = b->cells.count;
+    ++b->rows.count;
+    *at = p;
+    return RawTagRead;
+}
+
+// Hands a full batch on; the batch to scan into next (null to stop).
+using BatchHandover = RowBatch* (*)(void* context, RowBatch* full);
+
+i32 BatchFull(const RowScanner* s, const RowBatch* b) {
+    return b->cells.count >= s->batchCells || b->rows.count >= s->batchCells || b->texts.count >= kBatchTexts;
+}
+
+// Scans rows from the node at p as long as they come in their plain form,
+// the window moving on; the offset of the first node not taken.
+i32 ScanRowsFrom(RowScanner* s, i32 p, RowBatch* b, BatchHandover handover, void* context) {
+    XmlReader* r = s->r;
+    for (;;) {
+        const u8* d = static_cast<const u8*>(r->text);
+        const i32 n = r->length;
+        const i32 lt = NextTagAt(d, n, p);
+        if (lt < 0) {
+            // A text between rows is passed over, as the walk passes it.
+            p = n;
+            if (!XmlReaderMore(r, &p)) break;
+            continue;
+        }
+        p = lt;
+        Tag t;
+        i32 k = ReadTag(s, d, n, p, &t, AtTable);
+        if (k == RawTagRead && !t.raw.close && t.id == TagRow) {
+            k = ScanRow(s, b, d, n, &t, &p);
+            if (k == RawTagRead) {
+                if (BatchFull(s, b) && (b = handover(context, b)) == nullptr) break;
+                continue;
+            }
+        } else if (k == RawTagRead && t.id == TagRowWrapper) {
+            p = t.raw.end;
+            continue;
+        }
+        if (k == RawNeedMore && n - p <= kLongestRow && XmlReaderMore(r, &p)) continue;
+        break;
+    }
+    if (b != nullptr && b->rows.count > 0) handover(context, b);
+    return p;
+}
+
+// The rows and cells of a batch stored in order; the batch emptied.
+void StoreRowBatch(OdsRead* rd, i32* rowCounter, RowBatch* b) {
+    const char16_t* texts = b->texts.data;
+    auto textAt = [texts](i32 at) -> const char16_t* { return at >= 0 ? texts + at : nullptr; };
+    i32 cell = 0;
+    for (i32 i = 0; i < b->rows.count && !rd->outOfMemory; ++i) {
+        const ScannedRow& sr = b->rows.data[i];
+        OdsRowStore st{};
+        OdsBeginRow(rd, rowCounter, textAt(sr.repeated), textAt(sr.styleName), textAt(sr.visibility), &st);
+        for (; cell < sr.cellsEnd; ++cell) {
+            const ScannedCell& sc = b->cells.data[cell];
+            OdsCellInput in;
+            in.covered = sc.covered;
+            in.type = sc.type;
+            in.hasNumber = sc.hasNumber;
+            in.number = sc.number;
+            for (const char16_t*& a : in.attrs) a = nullptr;
+            for (i32 k = 0; k < sc.attrCount; ++k) {
+                const ScannedAttr& a = b->attrs.data[sc.attrsFrom + k];
+                in.attrs[a.index] = texts + a.at;
+            }
+            in.text = sc.text >= 0 ? texts + sc.text : u"";
+            in.href = sc.href >= 0 ? texts + sc.href : u"";
+            OdsStoreCell(rd, &st, &in);
+        }
+        OdsEndRow(rd, &st);
+        ++OdsRowsScanned;
+    }
+    ClearRowBatch(b, 0);
+}
+
+// The batches between the scanning thread and the storing one, taken in
+// turn: the scanner fills batch filled % n while filled - stored < n, the
+// reader stores batch stored % n while stored < filled.
+constexpr i32 kAheadBatches = 8;
+struct ScanAhead {
+    std::mutex lock;
+    std::condition_variable changed;
+    RowBatch* batches;
+    i64 filled = 0;
+    i64 stored = 0;
+    i32 finished = 0;
+    i32 stoppedAt = 0;
+    i32 stop = 0; // the storing side gave up: the scanner stops
+};
+
+RowBatch* HandAhead(void* context, RowBatch*) {
+    ScanAhead* a = static_cast<ScanAhead*>(context);
+    std::unique_lock<std::mutex> hold(a->lock);
+    ++a->filled;
+    a->changed.notify_all();
+    a->changed.wait(hold, [a] { return a->filled - a->stored < kAheadBatches || a->stop; });
+    return a->stop ? nullptr : &a->batches[a->filled % kAheadBatches];
+}
+
+// A scan on this thread: each full batch stored at once.  With wantAhead,
+// the first full batch stored ends the scan, to go on ahead on a thread.
+struct ScanHere {
+    OdsRead* rd;
+    i32* rowCounter;
+    i32 wantAhead;
+    i32 goAhead;
+    const RowScanner* scanner;
+};
+
+RowBatch* StoreHere(void* context, RowBatch* full) {
+    ScanHere* h = static_cast<ScanHere*>(context);
+    const i32 wasFull = BatchFull(h->scanner, full);
+    StoreRowBatch(h->rd, h->rowCounter, full);
+    if (h->rd->outOfMemory) return nullptr;
+    if (h->wantAhead && wasFull) {
+        h->goAhead = 1;
+        return nullptr;
+    }
+    return full;
+}
+
+// The storing side stops the scan ahead: memory ran out, or a one-pass
+// read is to be made again.
+i32 StoringStops(const OdsRead* rd) { return rd->outOfMemory || (rd->onePass && rd->laterSheetNamed); }
+
+} // namespace
+
+struct OdsRowScan {
+    RowScanner scanner;
+    RowBatch here;
+    RowBatch ahead[kAheadBatches];
+};
+
+i32 OdsScanRows = 1;
+i32 OdsScanBatchCells = 1 << 12;
+i64 OdsRowsScanned = 0;
+
+void OdsFreeRowScan(OdsRead* rd) {
+    OdsRowScan* scan = rd->rowScan;
+    if (scan == nullptr) return;
+    ClearRowBatch(&scan->here, 1);
+    for (RowBatch& b : scan->ahead) ClearRowBatch(&b, 1);
+    StrBufClear(&scan->scanner.value, 1);
+    StrBufClear(&scan->scanner.text, 1);
+    StrBufClear(&scan->scanner.href, 1);
+    delete scan;
+    rd->rowScan = nullptr;
+}
+
+namespace {
+
+// The scan from p on a thread of its own while this one stores; the offset
+// of the first node not taken.  Without a thread, the scan runs here.
+i32 ScanAheadFrom(OdsRead* rd, i32* rowCounter, i32 p) {
+    OdsRowScan* scan = rd->rowScan;
+    RowScanner* scanner = &scan->scanner;
+    ScanAhead a;
+    a.batches = scan->ahead;
+    std::thread thread;
+    // The content stream is the thread's to read until it is joined.
+    rd->rowsAhead = 1;
+    try {
+        thread = std::thread([&a, scanner, p] {
+            const i32 at = ScanRowsFrom(scanner, p, &a.batches[0], HandAhead, &a);
+            std::lock_guard<std::mutex> hold(a.lock);
+            a.stoppedAt = at;
+            a.finished = 1;
+            a.changed.notify_all();
+        });
+    } catch (...) {
+        rd->rowsAhead = 0;
+        ScanHere here{rd, rowCounter, 0, 0, scanner};
+        return ScanRowsFrom(scanner, p, &scan->here, StoreHere, &here);
+    }
+    auto stopScan = [&a] {
+        std::lock_guard<std::mutex> hold(a.lock);
+        a.stop = 1;
+        a.changed.notify_all();
+    };
+    try {
+        for (;;) {
+            RowBatch* next = nullptr;
+            {
+                std::unique_lock<std::mutex> hold(a.lock);
+                a.changed.wait(hold, [&a] { return a.stored < a.filled || a.finished; });
+                if (a.stored < a.filled) next = &a.batches[a.stored % kAheadBatches];
+            }
+            if (next == nullptr) break;
+            StoreRowBatch(rd, rowCounter, next);
+            {
+                std::lock_guard<std::mutex> hold(a.lock);
+                ++a.stored;
+                a.changed.notify_all();
+            }
+            if (StoringStops(rd)) {
+                stopScan();
+                break;
+            }
+        }
+    } catch (...) {
+        stopScan();
+        thread.join();
+        rd->rowsAhead = 0;
+        ShowDeferredOutOfMemory();
+        throw;
+    }
+    thread.join();
+    rd->rowsAhead = 0;
+    ShowDeferredOutOfMemory();
+    // Batches the scanner filled after the storing side stopped are dropped
+    // with the read.
+    for (RowBatch& b : scan->ahead) ClearRowBatch(&b, 0);
+    return a.stoppedAt;
+}
+
+} // namespace
+
+i32 OdsScanTableRows(OdsRead* rd, i32* rowCounter) {
+    XmlReader* r = rd->xml;
+    const i32 p = XmlNextNodeAt(r);
+    if (p < 0 || OdsScanRows == 0) return 0;
+    if (rd->rowScan == nullptr) {
+        rd->rowScan = new (std::nothrow) OdsRowScan{};
+        if (rd->rowScan == nullptr) return 0;
+    }
+    OdsRowScan* scan = rd->rowScan;
+    scan->scanner.r = r;
+    scan->scanner.batchCells = OdsScanBatchCells > 0 ? OdsScanBatchCells : 1;
+    const i64 before = OdsRowsScanned;
+    i32 at = p;
+    if (OdsScanRows == 2) {
+        at = ScanAheadFrom(rd, rowCounter, at);
+    } else {
+        // A table's first batch is scanned here; a table that fills it goes
+        // on ahead.
+        ScanHere here{rd, rowCounter, 1, 0, &scan->scanner};
+        at = ScanRowsFrom(&scan->scanner, at, &scan->here, StoreHere, &here);
+        if (here.goAhead && !rd->outOfMemory) at = ScanAheadFrom(rd, rowCounter, at);
+    }
+    ClearRowBatch(&scan->here, 0);
+    XmlResumeAt(r, at);
+    return OdsRowsScanned > before;
+}
