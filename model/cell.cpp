@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "foundation/memory.h"
+#include "model/cellblocks.h"
 #include "model/formulaengine.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
@@ -14,6 +15,7 @@
 static const TokenArray EmptyTokens = {};
 
 Cell* NewCell() {
+    if constexpr (CellRecordsInBlocks) return TakeCellRecord();
     Cell* c = nullptr;
     AllocZeroed(&c, sizeof(Cell));
     return c;
@@ -22,7 +24,12 @@ Cell* NewCell() {
 void FreeCell(Cell** slot) {
     if (*slot == nullptr) return;
     ClearCell(*slot);
-    FreeBlock(slot);
+    if constexpr (CellRecordsInBlocks) {
+        GiveBackCellRecord(*slot);
+        *slot = nullptr;
+    } else {
+        FreeBlock(slot);
+    }
 }
 
 static void FreeDetail(Cell* cell) {

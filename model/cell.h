@@ -47,6 +47,16 @@ struct Cell {
     CellDetail* detail; // null for a cell without formula, text cache or runs
 };
 
+// Records come from blocks of many (model/cellblocks.h), except under the
+// address sanitizer: there each is a heap block of its own, so that its leak
+// check still names a record that nobody freed (one in a block that other
+// live records keep would go unseen).  NewCell gives a zeroed record, or
+// null when memory runs out; FreeCell may be called on any thread.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr i32 CellRecordsInBlocks = 0;
+#else
+constexpr i32 CellRecordsInBlocks = 1;
+#endif
 Cell* NewCell();
 void FreeCell(Cell** slot);
 void ClearCell(Cell* cell);
