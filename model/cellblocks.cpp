@@ -2,6 +2,7 @@
 #include "model/cellblocks.h"
 
 #include <atomic>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
@@ -173,6 +174,8 @@ void RetireBlock(CellPool* p, CellBlock* b) {
 // A slot back in its block, by the pool's owner (or under the lock when
 // the pool is left).
 void FreeInBlock(CellPool* p, CellBlock* b, Cell* c) {
+    // A record given back twice, or one that no block handed out.
+    assert(b->used > 0 && c >= SlotAt(b, 0) && c < SlotAt(b, b->carved));
     SetNextSlot(c, b->freeSlots);
     b->freeSlots = c;
     PoisonSlots(c, sizeof(Cell));
