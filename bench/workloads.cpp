@@ -28,6 +28,7 @@
 #include "foundation/locale.h"
 #include "model/cellblocks.h"
 #include "model/coercion.h"
+#include "model/formulaarena.h"
 #include "model/workbook.h"
 #include "platform/largepages.h"
 
@@ -51,11 +52,12 @@ void CloseAll() {
 
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
-// The C library heap in use and the blocks of cell records.
+// The C library heap in use, the blocks of cell records and those of the
+// packed formula parts.
 size_t HeapAndCellBlocks() {
     CellBlockCounts blocks{};
     GetCellBlockCounts(&blocks);
-    return mallinfo2().uordblks + size_t(blocks.blockBytes);
+    return mallinfo2().uordblks + size_t(blocks.blockBytes) + size_t(FormulaArenaBlocks()) * FormulaArenaBytes;
 }
 
 // The peak of the resident memory is set back to what is resident now

@@ -40,7 +40,7 @@ struct Cell {
     i32 row;
     u16 column;
     u8 calcState;
-    u8 reserved;
+    u8 detailInArena; // 1 when detail is a packed part of model/formulaarena.h
     u32 format;
     u32 displayColour;
     CellValue value;
@@ -50,8 +50,10 @@ struct Cell {
 // Records come from blocks of many (model/cellblocks.h), except under the
 // address sanitizer: there each is a heap block of its own, so that its leak
 // check still names a record that nobody freed (one in a block that other
-// live records keep would go unseen).  NewCell gives a zeroed record, or
-// null when memory runs out; FreeCell may be called on any thread.
+// live records keep would go unseen).  The packed formula parts of read
+// cells likewise come from model/formulaarena.h except under the sanitizer.
+// NewCell gives a zeroed record, or null when memory runs out; FreeCell may
+// be called on any thread.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr i32 CellRecordsInBlocks = 0;
 #else

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <thread>
 #include <vector>
 
 #include "foundation/memory.h"
 #include "model/cell.h"
+#include "model/formulaarena.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -146,6 +148,34 @@ TEST(CellBlocks, NoBlockLeftIsOutOfMemory) {
     GiveAllBack(&cells);
     ReleaseSpareCellBlocks();
     EXPECT_EQ(Counts().liveCells, before.liveCells);
+}
+
+// The parts of a block outlive the thread that carved them; the block goes
+// with the last of them.  A part too large for a block is left to the heap.
+TEST(FormulaArena, ABlockGoesWithItsLastPartAndItsThread) {
+    const i64 before = FormulaArenaBlocks();
+    EXPECT_EQ(TakeFormulaArenaPart(u32(FormulaArenaBytes)), nullptr);
+    EXPECT_EQ(TakeFormulaArenaPart(0), nullptr);
+    std::vector<void*> parts;
+    std::thread carve([&] {
+        for (i32 i = 0; i < 40000; ++i) {
+            void* p = TakeFormulaArenaPart(u32(40 + i % 90));
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(uintptr_t(p) % 16, 0u);
+            memset(p, i & 0xFF, 40);
+            parts.push_back(p);
+        }
+    });
+    carve.join();
+    EXPECT_GE(FormulaArenaBlocks(), before + 2);
+    for (size_t i = 0; i < parts.size(); ++i) EXPECT_EQ(*static_cast<u8*>(parts[i]), u8(i & 0xFF)) << i;
+    std::thread back([&] {
+        for (size_t i = 0; i < parts.size(); i += 2) GiveBackFormulaArenaPart(parts[i]);
+    });
+    for (size_t i = 1; i < parts.size(); i += 2) GiveBackFormulaArenaPart(parts[i]);
+    back.join();
+    GiveBackFormulaArenaPart(nullptr);
+    EXPECT_EQ(FormulaArenaBlocks(), before);
 }
 
 #if defined(__SANITIZE_ADDRESS__)
