@@ -1,6 +1,7 @@
 // The blocks of cell records: slots reused, blocks released when their last
 // record comes back, records given back on other threads than the one that
-// took them, a thread that ends before its records do, and running out.
+// took them, a thread that ends before its records do, and running out;
+// the blocks of packed formula parts.
 #include "model/cellblocks.h"
 
 #include <gtest/gtest.h>
