@@ -51,7 +51,7 @@ struct CellPool {
     CellBlock* blocks; // in use, current included
     CellBlock* room;
     CellBlock* spare; // empty blocks kept for the next need, linked by next
-    i32 spares;
+    std::atomic<i32> spares;
     std::atomic<i64> held;
     std::atomic<i64> live;
     std::atomic<i32> left; // its thread ended
@@ -159,7 +159,7 @@ void RetireBlock(CellPool* p, CellBlock* b) {
     }
     UnlistRoom(p, b);
     UnlinkBlock(p, b);
-    if (p->spares >= SpareBlocks || left) {
+    if (p->spares.load(std::memory_order_relaxed) >= SpareBlocks || left) {
         UnmapBlock(p, b);
         return;
     }
@@ -168,7 +168,7 @@ void RetireBlock(CellPool* p, CellBlock* b) {
     PoisonSlots(SlotAt(b, 0), size_t(SlotsPerBlock) * sizeof(Cell));
     b->next = p->spare;
     p->spare = b;
-    ++p->spares;
+    p->spares.store(p->spares.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
 }
 
 // A slot back in its block, by the pool's owner (or under the lock when
@@ -245,7 +245,7 @@ CellBlock* NextCurrentBlock(CellPool* p) {
     } else if (p->spare != nullptr) {
         next = p->spare;
         p->spare = next->next;
-        --p->spares;
+        p->spares.store(p->spares.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
         LinkBlock(p, next);
     } else {
         next = MapBlock(p);
@@ -265,7 +265,7 @@ void ReleaseSpares(CellPool* p) {
         p->spare = b->next;
         UnmapBlock(p, b);
     }
-    p->spares = 0;
+    p->spares.store(0, std::memory_order_relaxed);
 }
 
 CellPool* AttachPool() {
@@ -359,9 +359,10 @@ void GetCellBlockCounts(CellBlockCounts* out) {
     std::lock_guard<std::mutex> hold(PoolsLock);
     for (CellPool* p = Pools; p != nullptr; p = p->nextPool) {
         out->blocks += p->held.load(std::memory_order_relaxed);
+        out->spareBlocks += p->spares.load(std::memory_order_relaxed);
         out->liveCells += p->live.load(std::memory_order_relaxed);
     }
-    out->blockBytes = out->blocks * i64(CellBlockBytes);
+    out->blockBytes = (out->blocks - out->spareBlocks) * i64(CellBlockBytes);
 }
 
 i32 CellsPerBlock() { return SlotsPerBlock; }

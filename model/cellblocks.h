@@ -49,10 +49,11 @@ void GiveBackCellRecord(Cell* cell);
 // The figures of all the pools together (read without stopping the
 // threads: each figure is one that held at some moment).
 struct CellBlockCounts {
-    i64 blocks;     // blocks held, spares included
-    i64 liveCells;  // records taken and not given back (returned slots not
-                    // yet taken in by their owner count as live)
-    i64 blockBytes; // the address space of the blocks held
+    i64 blocks;      // blocks held, spares included
+    i64 spareBlocks; // empty blocks kept for reuse
+    i64 liveCells;   // records taken and not given back (returned slots not
+                     // yet taken in by their owner count as live)
+    i64 blockBytes;  // the address space of the blocks in use (not spare)
 };
 void GetCellBlockCounts(CellBlockCounts* out);
 // The records of one block.

@@ -70,9 +70,14 @@ TEST(CellBlocks, BlocksGoWhenTheirLastRecordComesBack) {
     EXPECT_GE(full.blocks, before.blocks + 2);
     EXPECT_EQ(full.liveCells, before.liveCells + 3 * CellsPerBlock());
     GiveAllBack(&cells);
+    // The emptied blocks are kept for reuse, and not counted as in use.
+    const CellBlockCounts emptied = Counts();
+    EXPECT_GE(emptied.spareBlocks, 2);
+    EXPECT_LE(emptied.blockBytes, before.blockBytes + i64(CellBlockBytes));
     ReleaseSpareCellBlocks();
     const CellBlockCounts after = Counts();
     EXPECT_EQ(after.liveCells, before.liveCells);
+    EXPECT_EQ(after.spareBlocks, 0);
     // The current block stays: one more than before at most.
     EXPECT_LE(after.blocks, before.blocks + 1);
 }
