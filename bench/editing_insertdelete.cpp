@@ -7,6 +7,7 @@
 #include "editing/insertdelete.h"
 #include "foundation/cellformat.h"
 #include "foundation/memory.h"
+#include "model/cellblocks.h"
 #include "model/sheet.h"
 #include "model/undo.h"
 #include "model/workbook.h"
@@ -16,9 +17,12 @@ namespace {
 constexpr i32 CellCount = 1000000;
 constexpr i32 Columns = 20; // 50,000 rows of 20 columns
 
+// The C library heap in use and the blocks of cell records.
 size_t HeapInUse() {
     struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd;
+    CellBlockCounts blocks{};
+    GetCellBlockCounts(&blocks);
+    return m.uordblks + m.hblkhd + size_t(blocks.blockBytes);
 }
 
 // One workbook with one worksheet holding the cells, made current.

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "model/cellblocks.h"
 #include "model/sheetgrid.h"
 
 namespace {
@@ -15,9 +16,12 @@ namespace {
 constexpr i32 CellCount = 1000000;
 constexpr i32 Columns = 20; // 50,000 rows of 20 columns
 
+// The C library heap in use and the blocks of cell records.
 size_t HeapInUse() {
     struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd;
+    CellBlockCounts blocks{};
+    GetCellBlockCounts(&blocks);
+    return m.uordblks + m.hblkhd + size_t(blocks.blockBytes);
 }
 
 void AppendAll(CellArray* cells) {

@@ -2,7 +2,9 @@
 // reader, the formula engine and the function bodies together.
 // End to end on generated workbooks (bench/workbookgen.h): open the .xlsx,
 // calculate, read the values.  Each reports the open and the calculation
-// apart (open_s, calc_s) and the heap the workbook holds per cell.
+// apart (open_s, calc_s), the heap the workbook holds per cell and the peak
+// of the resident memory during the open and calculation (peak_resident_MB,
+// the process's peak when the kernel cannot set it back).
 //   Sales/5000, Sales/50000   lookups and conditional aggregates
 //   Chain/1000000, /4000000   =A(n-1)+1, 1,000,000 to a column
 //   Grid/1000000              four numbers and =A*B+C-D/2 per row
@@ -14,6 +16,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <cstdio>
 
 #include "bench/benchbook.h"
 #include "bench/workbookgen.h"
@@ -23,7 +26,9 @@
 #include "formula/recalc.h"
 #include "functions/bodytable.h"
 #include "foundation/locale.h"
+#include "model/cellblocks.h"
 #include "model/coercion.h"
+#include "model/formulaarena.h"
 #include "model/workbook.h"
 #include "platform/largepages.h"
 
@@ -47,6 +52,34 @@ void CloseAll() {
 
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
+// The C library heap in use, the blocks of cell records and those of the
+// packed formula parts.
+size_t HeapAndCellBlocks() {
+    CellBlockCounts blocks{};
+    GetCellBlockCounts(&blocks);
+    return mallinfo2().uordblks + size_t(blocks.blockBytes) + size_t(FormulaArenaBlocks()) * FormulaArenaBytes;
+}
+
+// The peak of the resident memory is set back to what is resident now
+// (where the kernel allows it), so that the next reading of it is the peak
+// of what ran between; in megabytes.
+void ResetResidentPeak() {
+    if (FILE* f = fopen("/proc/self/clear_refs", "w")) {
+        fputs("5", f);
+        fclose(f);
+    }
+}
+double ResidentPeakMB() {
+    double kb = 0;
+    if (FILE* f = fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (fgets(line, sizeof line, f))
+            if (sscanf(line, "VmHWM: %lf", &kb) == 1) break;
+        fclose(f);
+    }
+    return kb / 1024;
+}
+
 double NumberAt(i32 sheet, i32 row, i32 col) {
     CellValue v{};
     ReadCellValue(CurrentBook, sheet, row, col, &v);
@@ -59,11 +92,12 @@ double NumberAt(i32 sheet, i32 row, i32 col) {
 // the heap per stored cell.
 template <class Check> void OpenAndCalculate(benchmark::State& state, const char16_t* path, Check check) {
     Setup();
-    double open = 0, calc = 0;
+    double open = 0, calc = 0, peak = 0;
     size_t heap = 0;
     i64 cells = 0;
     for (auto _ : state) {
-        size_t before = mallinfo2().uordblks;
+        size_t before = HeapAndCellBlocks();
+        ResetResidentPeak();
         Clock::time_point t0 = Clock::now();
         Workbook* b = NewCurrentBook();
         if (!ReadXlsxFile(path)) {
@@ -76,7 +110,8 @@ template <class Check> void OpenAndCalculate(benchmark::State& state, const char
         Clock::time_point t2 = Clock::now();
         open += Seconds(t0, t1);
         calc += Seconds(t1, t2);
-        heap = mallinfo2().uordblks - before;
+        heap = HeapAndCellBlocks() - before;
+        peak = ResidentPeakMB();
         cells = 0;
         for (i32 s = 0; s < b->sheets.count; ++s)
             if (const SheetGrid* g = SheetGridOf(b->sheets.data[s])) cells += g->cells.count;
@@ -93,6 +128,7 @@ template <class Check> void OpenAndCalculate(benchmark::State& state, const char
     state.counters["calc_s"] = calc / double(state.iterations());
     state.counters["cells"] = double(cells);
     state.counters["heap_B_per_cell"] = cells ? double(heap) / double(cells) : 0;
+    state.counters["peak_resident_MB"] = peak;
 }
 
 void BM_Sales(benchmark::State& state) {
@@ -131,11 +167,14 @@ void BM_Grid(benchmark::State& state) {
 }
 BENCHMARK(BM_Grid)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The heap a stored cell holds: its slot in the cell list, its record and
-// its text, each block with the allocator's word in front of it; a text
-// block shared by several values counts in equal parts to each.
+// The heap a stored cell holds: its slot in the cell list, its record (its
+// share of a block of records, or a heap block with the allocator's word in
+// front of it) and its text; a text block shared by several values counts
+// in equal parts to each.
 double CellHeapBytes(const Cell* c) {
-    double b = sizeof(Cell*) + double(malloc_usable_size(const_cast<Cell*>(c))) + sizeof(size_t);
+    const double record = CellRecordsInBlocks ? double(CellBlockBytes) / double(CellsPerBlock())
+                                              : double(malloc_usable_size(const_cast<Cell*>(c))) + sizeof(size_t);
+    double b = sizeof(Cell*) + record;
     if (c->value.tag == ValString) {
         void* block = const_cast<void*>(ValueTextBlock(c->value.text));
         b += (double(malloc_usable_size(block)) + sizeof(size_t)) / double(ValueTextHolders(c->value.text));

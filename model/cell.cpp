@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "foundation/memory.h"
+#include "model/cellblocks.h"
+#include "model/formulaarena.h"
 #include "model/formulaengine.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
@@ -14,6 +16,7 @@
 static const TokenArray EmptyTokens = {};
 
 Cell* NewCell() {
+    if constexpr (CellRecordsInBlocks) return TakeCellRecord();
     Cell* c = nullptr;
     AllocZeroed(&c, sizeof(Cell));
     return c;
@@ -22,7 +25,12 @@ Cell* NewCell() {
 void FreeCell(Cell** slot) {
     if (*slot == nullptr) return;
     ClearCell(*slot);
-    FreeBlock(slot);
+    if constexpr (CellRecordsInBlocks) {
+        GiveBackCellRecord(*slot);
+        *slot = nullptr;
+    } else {
+        FreeBlock(slot);
+    }
 }
 
 static void FreeDetail(Cell* cell) {
@@ -31,7 +39,13 @@ static void FreeDetail(Cell* cell) {
     ClearCellFormula(&d->formula);
     FreeBlock(&d->displayText);
     FreeBlock(&d->textRuns);
-    FreeBlock(&cell->detail);
+    if (cell->detailInArena) {
+        GiveBackFormulaArenaPart(d);
+        cell->detail = nullptr;
+        cell->detailInArena = 0;
+    } else {
+        FreeBlock(&cell->detail);
+    }
 }
 
 // Drops the detail block once it holds nothing, so that a cell that lost its
@@ -61,7 +75,7 @@ void ClearCell(Cell* cell) {
     cell->format = 0;
     cell->displayColour = 0;
     cell->calcState = CalcNeeded;
-    cell->reserved = 0;
+    cell->detailInArena = 0;
 }
 
 void CopyCell(Cell* dst, const Cell* src) {
@@ -73,7 +87,7 @@ void CopyCell(Cell* dst, const Cell* src) {
     dst->format = src->format;
     dst->displayColour = src->displayColour;
     dst->calcState = src->calcState;
-    dst->reserved = src->reserved;
+    dst->detailInArena = 0;
     CopyValue(&dst->value, &src->value);
     dst->detail = nullptr;
     const CellDetail* s = src->detail;
@@ -279,7 +293,12 @@ static i32 StorePackedFormula(Cell* cell, const TokenArray* tokens, const Preced
                               u32 isVolatile) {
     const u32 np = u32(precedents->count), nb = u32(tokens->bytes.count);
     const u64 size = sizeof(CellDetail) + u64(np) * sizeof(PrecedentRef) + nb;
-    if (size > UINT32_MAX || !AllocBlock(&cell->detail, u32(size))) return 0;
+    if (size > UINT32_MAX) return 0;
+    // Under the address sanitizer a heap block, so that its leak check
+    // still names a part nobody freed.
+    if constexpr (CellRecordsInBlocks) cell->detail = static_cast<CellDetail*>(TakeFormulaArenaPart(u32(size)));
+    cell->detailInArena = cell->detail != nullptr;
+    if (cell->detail == nullptr && !AllocBlock(&cell->detail, u32(size))) return 0;
     CellDetail* d = cell->detail;
     *d = CellDetail{};
     CellFormula* f = &d->formula;

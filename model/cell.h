@@ -40,13 +40,25 @@ struct Cell {
     i32 row;
     u16 column;
     u8 calcState;
-    u8 reserved;
+    u8 detailInArena; // 1 when detail is a packed part of model/formulaarena.h
     u32 format;
     u32 displayColour;
     CellValue value;
     CellDetail* detail; // null for a cell without formula, text cache or runs
 };
 
+// Records come from blocks of many (model/cellblocks.h), except under the
+// address sanitizer: there each is a heap block of its own, so that its leak
+// check still names a record that nobody freed (one in a block that other
+// live records keep would go unseen).  The packed formula parts of read
+// cells likewise come from model/formulaarena.h except under the sanitizer.
+// NewCell gives a zeroed record, or null when memory runs out; FreeCell may
+// be called on any thread.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr i32 CellRecordsInBlocks = 0;
+#else
+constexpr i32 CellRecordsInBlocks = 1;
+#endif
 Cell* NewCell();
 void FreeCell(Cell** slot);
 void ClearCell(Cell* cell);

@@ -90,3 +90,26 @@ void StopPagePrefault(PagePrefault* p) {
     delete s;
     p->state = nullptr;
 }
+
+void* MapAlignedBlock(size_t size, int large) {
+    if (size == 0 || (size & (size - 1)) != 0) return nullptr;
+    // Twice the size, then what lies before and after the aligned part
+    // goes back.
+    void* raw = mmap(nullptr, size * 2, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) return nullptr;
+    const uintptr_t start = uintptr_t(raw);
+    const uintptr_t aligned = (start + size - 1) & ~uintptr_t(size - 1);
+    if (aligned > start) munmap(raw, aligned - start);
+    const uintptr_t end = start + size * 2;
+    if (end > aligned + size) munmap(reinterpret_cast<void*>(aligned + size), end - (aligned + size));
+#ifdef MADV_HUGEPAGE
+    if (large) madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
+#else
+    (void)large;
+#endif
+    return reinterpret_cast<void*>(aligned);
+}
+
+void UnmapAlignedBlock(void* block, size_t size) {
+    if (block != nullptr) munmap(block, size);
+}

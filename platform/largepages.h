@@ -32,3 +32,11 @@ struct PagePrefault {
 // Nothing happens for a block under a few megabytes or without a thread.
 void StartPagePrefault(PagePrefault* p, void* data, size_t size);
 void StopPagePrefault(PagePrefault* p);
+
+// Pages of their own, zero-filled, for a block of `size` bytes (a power of
+// two, a multiple of the page size) at an address that is a multiple of
+// `size`, so that the block holding an address is found by masking it;
+// null when the system has none.  `large` asks for huge pages where the
+// kernel gives them to memory that asks.  Freed with UnmapAlignedBlock.
+void* MapAlignedBlock(size_t size, int large);
+void UnmapAlignedBlock(void* block, size_t size);
