@@ -62,6 +62,12 @@ void ShowDeferredOutOfMemory() {
     if (std::this_thread::get_id() == mainThread && deferredNotice.exchange(0)) ShowOutOfMemoryNotice();
 }
 
+i32 TakeInjectedAllocFailure() {
+    if (!InjectedFailure()) return 0;
+    ReportOutOfMemory();
+    return 1;
+}
+
 i32 AllocBlockRaw(void** owner, u32 size) {
     void* p = InjectedFailure() ? nullptr : malloc(size ? size : 1);
     *owner = p;

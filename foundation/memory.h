@@ -52,5 +52,10 @@ inline i32 ReadingRanOutOfMemory() { return HeldOutOfMemory.load(std::memory_ord
 // Test hook: the n-th allocation request from now on (1 = the next) fails
 // as if the heap were exhausted; 0 turns the injection off.
 void SetAllocFailureCountdown(i32 n);
+// For records carved from blocks of their own rather than asked of the
+// heap one by one: 1 when this request meets the injected failure (then
+// reported as any failed allocation is), so that a test's countdown reaches
+// them as it reaches heap blocks; 0 otherwise.
+i32 TakeInjectedAllocFailure();
 // Test hook: how many out-of-memory notices have been shown.
 i32 OutOfMemoryReports();

@@ -302,6 +302,7 @@ void LeavePool(CellPool* p) {
 } // namespace
 
 Cell* TakeCellRecord() {
+    if (TakeInjectedAllocFailure()) return nullptr;
     CellPool* p = ThreadPool;
     if (p == nullptr && (p = AttachPool()) == nullptr) return nullptr;
     CellBlock* b = p->current;
