@@ -534,3 +534,16 @@ i32 CutRange(i32 book, i32 sheet, const Area* area) {
     }
     return 1;
 }
+
+i32 PutDibOnClipboard(const u8* dib, u32 size) {
+    if (dib == nullptr || size == 0 || !OpenClipboard(MainWindow)) return 0;
+    EmptyClipboard();
+    i32 placed = 0;
+    if (void* block = LocalAlloc(LMEM_FIXED, size)) {
+        memcpy(block, dib, size);
+        placed = SetClipboardData(CF_DIB, block) != nullptr;
+        if (!placed) LocalFree(block);
+    }
+    CloseClipboard();
+    return placed;
+}

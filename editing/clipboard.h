@@ -24,6 +24,9 @@ extern RangeSnapshot ClipboardSnapshot;
 // The program's own clipboard format, registered under the product name
 // (the same id every time).
 u32 OwnClipboardFormatId();
+// Puts the device-independent bitmap dib (size bytes) on the clipboard as
+// its one format, a copy of its own; 1 when it is there.
+i32 PutDibOnClipboard(const u8* dib, u32 size);
 // The own copy is held and its mark is still on the clipboard.
 i32 OwnClipboardDataAvailable();
 i32 InternalClipboardMarked();

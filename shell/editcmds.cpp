@@ -333,17 +333,7 @@ i32 CopyPictureToClipboard(const DrawingObject* o) {
     u8* dib = nullptr;
     u32 size = 0;
     if (picture->bitmap == nullptr || !BitmapToDib(picture->bitmap, &dib, &size)) return 0;
-    i32 placed = 0;
-    if (OpenClipboard(MainWindow)) {
-        EmptyClipboard();
-        void* block = LocalAlloc(LMEM_FIXED, size);
-        if (block != nullptr) {
-            memcpy(block, dib, size);
-            placed = SetClipboardData(CF_DIB, block) != nullptr;
-            if (!placed) LocalFree(block);
-        }
-        CloseClipboard();
-    }
+    const i32 placed = PutDibOnClipboard(dib, size);
     FreeBlock(&dib);
     return placed;
 }

@@ -37,6 +37,7 @@
 #include "model/valuetext.h"
 #include "model/workbook.h"
 #include "drawing/picture.h"
+#include "editing/clipboard.h"
 #include "editing/viewcmds.h"
 #include "foundation/shellservices.h"
 #include "macro/objmodel/objmodel.h"
@@ -2320,17 +2321,7 @@ i32 CopyChartPictureToClipboard(const Chart* chart, const DrawingObject* obj) {
     const i32 made = BitmapToDib(bitmap, &dib, &size);
     DeleteObject(bitmap);
     if (!made) return 0;
-    i32 placed = 0;
-    if (OpenClipboard(MainWindow)) {
-        EmptyClipboard();
-        void* block = LocalAlloc(LMEM_FIXED, size);
-        if (block != nullptr) {
-            memcpy(block, dib, size);
-            placed = SetClipboardData(CF_DIB, block) != nullptr;
-            if (!placed) LocalFree(block);
-        }
-        CloseClipboard();
-    }
+    const i32 placed = PutDibOnClipboard(dib, size);
     FreeBlock(&dib);
     return placed;
 }

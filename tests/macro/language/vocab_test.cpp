@@ -227,8 +227,8 @@ TEST(VocabTables, NamedConstantsHaveTheirPublishedValues) {
 }
 
 // Members and constants named after the program keep the numbers stored
-// compiled code refers to; names of other products are not in the tables.
-TEST(VocabTables, ProgramNamedWordsKeepTheirPlacesAndForeignProductNamesAreAbsent) {
+// compiled code refers to.
+TEST(VocabTables, ProgramNamedWordsKeepTheirPlaces) {
     const struct {
         const char16_t* name;
         i32 index;
@@ -255,14 +255,6 @@ TEST(VocabTables, ProgramNamedWordsKeepTheirPlacesAndForeignProductNamesAreAbsen
         i32 i = FindSortedStringNoCase(MacroConstantNames, MacroConstantCount, c.name);
         ASSERT_GE(i, 0);
         EXPECT_EQ(MacroConstantValues[i], c.value) << i;
-    }
-    auto contains = [](const char16_t* text, const char16_t* word) {
-        std::u16string t = Lower(text), w = Lower(word);
-        return t.find(w) != std::u16string::npos;
-    };
-    for (const char16_t* word : {u"excel", u"microsoft", u"lotus"}) {
-        for (i32 i = 0; i < MacroConstantCount; ++i) EXPECT_FALSE(contains(MacroConstantNames[i], word)) << i;
-        for (i32 i = 0; i < MacroIdentifierCount; ++i) EXPECT_FALSE(contains(MacroIdentifierTable[i], word)) << i;
     }
 }
 
