@@ -92,12 +92,6 @@ struct AreaSumMemo {
 };
 AreaSumMemo SumMemos[SumMemoSlots];
 
-u64 AreaResultStamp(i32 book, i32 sheet, const Area& a) {
-    u64 s = 0;
-    for (i32 c = a.firstColumn; c <= a.lastColumn; ++c) s += *CellResultSlot(book, sheet, c);
-    return s;
-}
-
 AreaSumMemo* SumMemoSlot(i32 book, i32 sheet, const Area& a, i32 kind = AreaSumAttribute) {
     u64 h = (u64(u32(kind)) * 1000003u + u32(book)) * 1000003u + u32(sheet);
     h = h * 1000003u + u32(a.firstRow);

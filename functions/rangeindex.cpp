@@ -86,15 +86,9 @@ struct KeyHash {
 std::unordered_map<Key, std::unique_ptr<RangeIndex>, KeyHash>* Indexes = nullptr;
 i64 HeldPositions = 0;
 
-u64 ResultStamp(i32 book, i32 sheet, const Area& a) {
-    u64 s = 0;
-    for (i32 c = a.firstColumn; c <= a.lastColumn; ++c) s += *CellResultSlot(book, sheet, c);
-    return s;
-}
-
 i32 StillGood(const RangeIndex* x, const SheetGrid* g) {
     return x->built && x->store == CellStoreGeneration && x->cellCount == g->cells.count &&
-           x->results == ResultStamp(x->book, x->sheet, x->area);
+           x->results == AreaResultStamp(x->book, x->sheet, x->area);
 }
 
 // Reads the area as the array conversion does (formula cells calculated
@@ -139,7 +133,7 @@ void Build(RangeIndex* x, SheetGrid* g) {
     std::sort(x->numbers.begin(), x->numbers.end());
     x->store = CellStoreGeneration;
     x->cellCount = g->cells.count;
-    x->results = ResultStamp(x->book, x->sheet, a);
+    x->results = AreaResultStamp(x->book, x->sheet, a);
     x->built = 1;
 }
 

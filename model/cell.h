@@ -86,6 +86,14 @@ extern u64 CellResultWrites[CellResultSlots];
 inline u64* CellResultSlot(i32 book, i32 sheet, i32 col) {
     return &CellResultWrites[u32(col + sheet * 131 + book * 8191) & u32(CellResultSlots - 1)];
 }
+// The results stored in the columns of area a (normalised) on (book,
+// sheet), summed: what a kept answer over the area compares to tell that no
+// result was stored in it since.
+inline u64 AreaResultStamp(i32 book, i32 sheet, const Area& a) {
+    u64 s = 0;
+    for (i32 c = a.firstColumn; c <= a.lastColumn; ++c) s += *CellResultSlot(book, sheet, c);
+    return s;
+}
 // Counts every change that the recalculation's dependency index over the
 // open workbooks relies on: a cell given a formula part or a copy of one, a
 // formula removed, a formula cell cleared or freed, a changed volatile
