@@ -102,6 +102,7 @@ const Relationship* LastRelationshipOfType(const RelationshipArray* rels, const 
 void ReadWorksheetSteps(ZipArchive* a, XmlReader* r, u32 fileType, const char16_t* target,
                         const RelationshipArray* sheetRels, XlsxReadLists* l) {
     XlsxSheetLists sheetLists{};
+    sheetLists.cells = &l->cells;
     XlsxReadWorksheetPart(a, r, fileType, target, sheetRels, &l->externBooks, &l->sharedStrings, &l->themeColours,
                           &l->diffFormats, &sheetLists);
     // The VML drawing holds the comment boxes' places and the controls,
@@ -188,6 +189,13 @@ void ReadSheets(ZipArchive* a, XmlReader* r, u32 fileType, XlsxReadLists* l) {
 
 } // namespace
 
+i64 XlsxCellFloor = kXlsxCellFloor;
+
+i64 XlsxCellBudgetFor(i64 fileSize) {
+    const i64 paid = (fileSize > 0 ? fileSize : 0) * kXlsxCellsPerFileByte;
+    return paid > XlsxCellFloor ? paid : XlsxCellFloor;
+}
+
 void FreeXlsxReadLists(XlsxReadLists* l) {
     FreeThemeColourList(&l->themeColours, 1);
     FreeStyleFillList(&l->fills, 1);
@@ -219,6 +227,7 @@ i32 ReadXlsxFile(LPCWSTR path, i32* messageId) {
     book->activeSheet = 0;
     u32 fileType = book->fileType;
     XlsxReadLists lists{};
+    lists.cells.left = XlsxCellBudgetFor(archive.fileSize);
 
     XlsxBeginColourRead();
     XlsxReadTheme(&archive, reader, &lists.themeColours);
@@ -245,8 +254,9 @@ i32 ReadXlsxFile(LPCWSTR path, i32* messageId) {
         XlsxReadAppProps(&archive, reader);
     }
     FreeXmlReader(&reader);
-    // A part refused for its size left its content out: the open says so.
-    if (archive.refused != 0) book->contentNotKept |= ContentNotKeptLargeParts;
+    // A part refused for its size, or cells past the budget, left content
+    // out: the open says so.
+    if (archive.refused != 0 || lists.cells.cut) book->contentNotKept |= ContentNotKeptLargeParts;
     ZipCloseArchive(&archive);
     FreeXlsxReadLists(&lists);
     RestoreSeparators(saved);

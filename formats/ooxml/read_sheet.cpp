@@ -6,6 +6,7 @@
 #include "formats/ooxml/xlsxdrawing.h"
 #include "formats/ooxml/sheetbytes.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <new>
@@ -375,7 +376,17 @@ struct SheetRead {
     // not scanned).
     SheetBytes* bytes;
     i32 sheetDataAt;
+    // The package read's cell budget (null: none), and 1 once a cell was
+    // past it: the part is read no further.
+    XlsxCellBudget* cells;
+    i32 stopped;
 };
+
+// The budget is spent: nothing more of the part is read.
+void StopSheetRead(SheetRead* s) {
+    s->stopped = 1;
+    XmlReaderInit(s->r, s->r->text, 0, 0);
+}
 
 const char16_t* Attr(const XmlReader* r, const char16_t* name) {
     for (i32 i = 0; i < XmlAttrCount(r); ++i)
@@ -768,7 +779,11 @@ void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula, const PlainV
     const i32 plainLength = plainValue != nullptr ? plainValue->length : 0;
     const i32 row = c->row, col = c->column, type = c->type;
     // A reference outside the grid names no cell.
-    if (!InGrid(row, col)) return;
+    if (!InGrid(row, col) || s->stopped) return;
+    if (!XlsxTakeCells(s->cells, 1)) {
+        StopSheetRead(s);
+        return;
+    }
     if (!hasFormula && !c->sawFormula) {
         // A cell of an array formula's range other than its first carries
         // no formula element of its own.
@@ -1328,7 +1343,7 @@ void StorePendingCell(SheetRead* s, const RowBatch* b, const PendingCell* pc) {
 // Stores the batch's rows and cells in order and empties it.
 void StoreRowBatch(SheetRead* s, RowBatch* b) {
     i32 cell = 0;
-    for (i32 i = 0; i < b->rows.count; ++i) {
+    for (i32 i = 0; i < b->rows.count && !s->stopped; ++i) {
         ++XlsxRowsScanned;
         StoreRowRecord(s, &b->rows.data[i]);
         for (; cell < b->rowEnds.data[i]; ++cell) StorePendingCell(s, b, &b->cells.data[cell]);
@@ -1433,9 +1448,11 @@ i32 ScanRowsFrom(RowScanner* s, SheetBytes* bytes, i32 p, RowBatch* b, BatchHand
 }
 
 RowBatch* StoreBatchNow(void* context, RowBatch* full) {
-    StoreRowBatch(static_cast<SheetRead*>(context), full);
-    // An open that ran out of memory scans no further.
-    return ReadingRanOutOfMemory() ? nullptr : full;
+    SheetRead* s = static_cast<SheetRead*>(context);
+    StoreRowBatch(s, full);
+    // An open that ran out of memory, or of its cell budget, scans no
+    // further.
+    return ReadingRanOutOfMemory() || s->stopped ? nullptr : full;
 }
 
 // The batches between the scanning thread and the storing one, taken in
@@ -1505,9 +1522,9 @@ void ScanRows(SheetRead* s) {
                     StoreRowBatch(s, next);
                     std::lock_guard<std::mutex> hold(a.lock);
                     ++a.stored;
-                    // An open that ran out of memory stores and scans no
-                    // further.
-                    if (ReadingRanOutOfMemory()) a.stop = 1;
+                    // An open that ran out of memory, or of its cell
+                    // budget, stores and scans no further.
+                    if (ReadingRanOutOfMemory() || s->stopped) a.stop = 1;
                     a.changed.notify_all();
                     if (a.stop) break;
                 }
@@ -1537,13 +1554,91 @@ void ScanRows(SheetRead* s) {
     }
     StrBufClear(&scanner.attrPool, 1);
     GrowArrayClearPlain(&scanner.attrOffsets, 1);
-    if (ReadingRanOutOfMemory()) {
-        // Nothing more of the part is inflated: the open ends.
+    if (ReadingRanOutOfMemory() || s->stopped) {
+        // Nothing more of the part is inflated: the open ends, or the part
+        // is read no further.
         XmlReaderInit(s->r, bytes->data, 0, 0);
         return;
     }
     SheetBytesReadAll(bytes, &p);
     XmlReaderInit(s->r, bytes->data + p, bytes->length - p, 0);
+}
+
+// A file may hold only the first cell of an array formula (openpyxl writes
+// no others): every cell of the area within the grid gets the formula, and
+// the open's calculation gives each its element of the result.  Each cell
+// given the formula is charged to the read's cell budget, and the fill ends
+// where the budget does.  The new cells join the sorted store in one merge,
+// so that an area beside other cells costs no insert apiece.
+void FillArrayFormulaAreas(SheetRead* s) {
+    SheetGrid* g = s->grid;
+    GrowArray<Cell*> made{};
+    i32 full = 0;
+    for (i32 i = 0; i < g->arrayFormulas.count && !full; ++i) {
+        const ArrayFormula* af = g->arrayFormulas.data[i];
+        if (af->formula.tokenBytes == 0) continue;
+        Area a = af->area;
+        NormalizeArea(&a);
+        if (a.firstRow < 0) a.firstRow = 0;
+        if (a.firstColumn < 0) a.firstColumn = 0;
+        if (a.lastRow >= SheetRows) a.lastRow = SheetRows - 1;
+        if (a.lastColumn >= SheetColumns) a.lastColumn = SheetColumns - 1;
+        for (i32 r = a.firstRow; r <= a.lastRow && !full; ++r) {
+            for (i32 c = a.firstColumn; c <= a.lastColumn; ++c) {
+                i32 at = 0;
+                Cell* held = FindCellIndex(&g->cells, r, c, &at) ? g->cells.data[at] : nullptr;
+                if (held != nullptr && CellHasFormula(held)) continue;
+                if (!XlsxTakeCells(s->cells, 1)) {
+                    full = 1;
+                    break;
+                }
+                Cell* cell = held;
+                if (cell == nullptr) {
+                    cell = NewCell();
+                    if (cell == nullptr || !GrowArrayAppend(&made, cell)) {
+                        FreeCell(&cell);
+                        full = 1;
+                        break;
+                    }
+                    cell->row = r;
+                    cell->column = u16(c);
+                }
+                SetCellFormula(cell, &af->formula);
+                cell->calcState = CalcNeeded;
+            }
+        }
+    }
+    if (made.count == 0) return;
+    // Areas may come in any order and overlap: the first area's cell at a
+    // place is kept.
+    std::stable_sort(made.data, made.data + made.count, [](const Cell* x, const Cell* y) {
+        return x->row != y->row ? x->row < y->row : x->column < y->column;
+    });
+    GrowArray<Cell*> merged{};
+    if (!GrowArrayReserve(&merged, g->cells.count + made.count)) {
+        GrowArrayClearRecords(&made, 1, FreeCell);
+        return;
+    }
+    i32 k = 0;
+    const Cell* last = nullptr;
+    for (i32 j = 0; j < made.count; ++j) {
+        Cell* cell = made.data[j];
+        if (last != nullptr && CompareCells(last, cell) == 0) {
+            FreeCell(&made.data[j]);
+            continue;
+        }
+        while (k < g->cells.count && CompareCells(g->cells.data[k], cell) < 0)
+            merged.data[merged.count++] = g->cells.data[k++];
+        merged.data[merged.count++] = cell;
+        last = cell;
+    }
+    while (k < g->cells.count) merged.data[merged.count++] = g->cells.data[k++];
+    GrowArrayClearPlain(&made, 1);
+    GrowArrayClearPlain(&g->cells, 1);
+    g->cells.data = merged.data;
+    g->cells.capacity = merged.capacity;
+    g->cells.count = merged.count;
+    ++CellStoreGeneration;
 }
 
 void ReadSheetData(SheetRead* s) {
@@ -1560,29 +1655,7 @@ void ReadSheetData(SheetRead* s) {
         if (XlsxIsEndOf(s->r, kind, u"sheetData")) break;
         if (kind == XmlKindStartTag && wcscmp(XmlNodeName(s->r), u"row") == 0) ReadRow(s);
     }
-    // A file may hold only the first cell of an array formula (openpyxl
-    // writes no others): every cell of the area gets the formula, and the
-    // open's calculation gives each its element of the result.  A damaged
-    // file's areas cost at most kArrayFillBudget new cells a sheet.
-    constexpr i64 kArrayFillBudget = 100000;
-    i64 budget = kArrayFillBudget;
-    for (i32 i = 0; i < s->grid->arrayFormulas.count && budget > 0; ++i) {
-        const ArrayFormula* af = s->grid->arrayFormulas.data[i];
-        if (af->formula.tokenBytes == 0) continue;
-        Area a = af->area;
-        NormalizeArea(&a);
-        for (i32 r = a.firstRow; r <= a.lastRow && budget > 0; ++r) {
-            for (i32 c = a.firstColumn; c <= a.lastColumn && budget > 0; ++c) {
-                const Cell* held = FindCell(s->grid, r, c);
-                if (held != nullptr && CellHasFormula(held)) continue;
-                Cell* cell = GetOrInsertCell(s->grid, r, c);
-                if (cell == nullptr) break;
-                SetCellFormula(cell, &af->formula);
-                cell->calcState = CalcNeeded;
-                --budget;
-            }
-        }
-    }
+    FillArrayFormulaAreas(s);
     // Every cell holds its own copy of an array formula's tokens; the
     // records keep only their areas.
     for (i32 i = 0; i < s->grid->arrayFormulas.count; ++i) InitTokenArray(&s->grid->arrayFormulas.data[i]->formula);
@@ -1766,6 +1839,7 @@ i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char1
     s.formulas = new (std::nothrow) FormulaCache();
     s.bytes = &bytes;
     s.sheetDataAt = cut;
+    s.cells = out != nullptr ? out->cells : nullptr;
     XmlReaderInit(r, bytes.data, cut >= 0 ? cut : bytes.length, 0);
     for (;;) {
         i32 kind = XmlNextToken(r);
@@ -1776,8 +1850,9 @@ i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char1
         else if (wcscmp(XmlNodeName(r), u"macrosheet") == 0)
             XlsxReadWorksheetBody(&s, u"macrosheet");
     }
-    // The rest of a part whose rows were never reached is still checked.
-    if (!bytes.atEnd) {
+    // The rest of a part whose rows were never reached is still checked
+    // (a part cut by the cell budget is not: it is not read further).
+    if (!bytes.atEnd && !s.stopped) {
         i32 from = bytes.length;
         SheetBytesReadAll(&bytes, &from);
     }

@@ -69,6 +69,9 @@ struct XlsbSheetRead {
     u32 row;
     XlsxViewState view;
     TokenArray tokens;
+    // 1 once a cell was past the package read's cell budget: the part is
+    // read no further.
+    i32 stopped;
 };
 
 i32 ValidFormat(const XlsbSheetRead* s, u32 index) { return index < u32(s->book->cellFormats.count) ? i32(index) : 0; }
@@ -104,6 +107,10 @@ void ResolveSharedReference(XlsbSheetRead* s, TokenArray* t) {
 void AddCell(XlsbSheetRead* s, const u8* p, u32 n, CellValue* value, const TokenArray* tokens, TextRunArray* runs) {
     u32 col = Get32(p);
     if (col >= SheetColumns || s->row >= SheetRows) return;
+    if (!XlsxTakeCells(s->out != nullptr ? s->out->cells : nullptr, 1)) {
+        s->stopped = 1;
+        return;
+    }
     i32 format = ValidFormat(s, Get32(p + 4) & 0xFFFFFF);
     (void)n;
     Cell* cell = CellArrayAppendNew(&s->grid->cells, i32(s->row), i32(col), format, value,
@@ -520,7 +527,7 @@ i32 XlsbReadSheetRecords(const u8* data, u32 size, const StrArray* externBooks, 
     s.out = out;
     s.view = XlsxViewState{-1, 3, 0, 0, {}, {}, {}, {}};
     u32 pos = 0;
-    while (pos < size) {
+    while (pos < size && !s.stopped) {
         u32 id = 0, n = 0;
         if (!XlsbReadVarUInt(data, size, &pos, &id) || !XlsbReadVarUInt(data, size, &pos, &n)) break;
         if (n > size - pos) break;

@@ -125,6 +125,35 @@ struct XlsxMediaCache {
     IntArray indexes;
 };
 
+// The cells one package read may make, across its sheets: what a file of
+// real cells holds (about a cell for every two of its bytes at the densest)
+// with room to spare, and never less than a floor, so that a small file
+// whose members inflate to many millions of cells is cut where its bytes no
+// longer pay for them.  Cells are charged as they are stored, those of an
+// array formula's area among them; the read of a sheet ends at the first
+// cell past the budget, and the open then names the parts too large to open.
+constexpr i64 kXlsxCellsPerFileByte = 1;
+constexpr i64 kXlsxCellFloor = i64(4) << 20;
+// The floor in use: kXlsxCellFloor; tests lower it.
+extern i64 XlsxCellFloor;
+struct XlsxCellBudget {
+    i64 left;
+    i32 cut; // a cell was refused: the read stopped short
+};
+// The budget of a package of fileSize bytes.
+i64 XlsxCellBudgetFor(i64 fileSize);
+// Takes n cells from the budget (null: no budget); 0 when they are not all
+// there, the budget then marked cut and left as it was.
+inline i32 XlsxTakeCells(XlsxCellBudget* b, i64 n) {
+    if (b == nullptr) return 1;
+    if (b->left < n) {
+        b->cut = 1;
+        return 0;
+    }
+    b->left -= n;
+    return 1;
+}
+
 struct XlsxReadLists {
     ThemeColourArray themeColours;
     StyleFillArray fills;
@@ -135,6 +164,7 @@ struct XlsxReadLists {
     SheetEntryArray sheetEntries;
     StrArray externBooks; // relationship Ids, then the link targets
     XlsxMediaCache media;
+    XlsxCellBudget cells;
 };
 void FreeXlsxReadLists(XlsxReadLists* lists);
 
@@ -188,6 +218,8 @@ void CreateSheetsFromEntries(const SheetEntryArray* entries, const RelationshipA
 
 // Worksheets.
 struct XlsxSheetLists {
+    // The read's cell budget (null: none); given by the package read.
+    XlsxCellBudget* cells;
     char16_t* drawingId;
     char16_t* legacyDrawingId;
     // The controls list: per control its VML shape id and the relationship

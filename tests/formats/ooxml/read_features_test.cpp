@@ -367,13 +367,18 @@ TEST_F(OoxmlReadTest, ArrayFormulaFillsItsWholeArea) {
         ASSERT_NE(At(0, r, c), nullptr) << r << "," << c;
         EXPECT_EQ(FormulaOf(At(0, r, c)), first) << r << "," << c;
     }
-    // A damaged file's area of the whole sheet costs a bounded number of cells.
+    // A damaged file's area of the whole sheet costs cells up to the read's
+    // cell budget (lowered here), and the read says so.
     NewBook(FileTypeXlsx);
     book = OpenWorkbooks.data[CurrentBook];
     WriteSheetsPackage(u"\\huge.xlsx",
                        {{"S", "<row r=\"1\"><c r=\"A1\"><f t=\"array\" ref=\"A1:XFD1048576\">1</f></c></row>"}});
-    ASSERT_EQ(ReadXlsxFile(u"\\huge.xlsx"), 1);
-    EXPECT_LE(Grid(0)->cells.count, 100001);
+    XlsxCellFloor = 100000;
+    const i32 ok = ReadXlsxFile(u"\\huge.xlsx");
+    XlsxCellFloor = kXlsxCellFloor;
+    ASSERT_EQ(ok, 1);
+    EXPECT_EQ(Grid(0)->cells.count, 100000);
+    EXPECT_NE(book->contentNotKept & ContentNotKeptLargeParts, 0u);
 }
 
 // Colours are kept exactly: one the palette lacks takes a palette entry of

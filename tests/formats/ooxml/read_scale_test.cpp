@@ -1,11 +1,14 @@
 // Small packages that ask for much work: a long comment, many comments,
 // many sheets, many defined names.  Each reads in time that grows with the
 // file, not with its square; the packages are made here.
+#include <sys/stat.h>
+
 #include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "formula/recalc.h"
 #include "model/definedname.h"
 #include "ooxml_fixture.h"
 #include "package/partwriter.h"
@@ -86,6 +89,142 @@ TEST_F(OoxmlScaleTest, ManyNamesReadInLinearTime) {
     ASSERT_TRUE(WritePackage(u"\\names.xlsx", 1, "", "", names));
     EXPECT_LT(TimedRead(u"\\names.xlsx"), 10.0);
     EXPECT_EQ(book->names.count, 200000);
+}
+
+// The package read's cell floor lowered for one test.
+struct CellFloor {
+    explicit CellFloor(i64 floor) { XlsxCellFloor = floor; }
+    ~CellFloor() { XlsxCellFloor = kXlsxCellFloor; }
+};
+
+i64 FileBytes(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 ? i64(st.st_size) : -1;
+}
+
+// Sheets whose sheetData bodies are given, in a package at path.
+bool WriteSheets(const char16_t* path, const std::vector<std::string>& bodies) {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < bodies.size(); ++i) names.push_back("S" + std::to_string(i + 1));
+    PackageParts parts = WorkbookParts(names);
+    for (size_t i = 0; i < bodies.size(); ++i)
+        parts.push_back({u"xl/worksheets/sheet" + Utf8ToUtf16(std::to_string(i + 1)) + u".xml",
+                         std::string("<worksheet ") + kNs + "><sheetData>" + bodies[i] +
+                             "</sheetData><mergeCells><mergeCell ref=\"A1:B2\"/></mergeCells></worksheet>"});
+    return WritePackageParts(path, parts);
+}
+
+// The inflation bomb, scaled: sheets of rows without numbers, each of a
+// hundred equal cells without references, a few hundred cells for each byte
+// of the file.  The cells stop at the package's budget (a cell for each byte
+// with the floor taken away): the first sheet keeps its first cells in
+// order, the rest of it and the later sheets are not read, and the read says
+// parts were too large.  So with the rows read by the reader, scanned on the
+// reading thread and scanned ahead.
+TEST_F(OoxmlScaleTest, AnInflationBombStopsAtTheCellBudget) {
+    std::string row = "<row>";
+    for (i32 i = 0; i < 100; ++i) row += "<c><v>1</v></c>";
+    row += "</row>";
+    std::string body;
+    for (i32 r = 0; r < 3000; ++r) body += row;
+    ASSERT_TRUE(WriteSheets(u"\\bomb.xlsx", std::vector<std::string>(4, body)));
+    const i64 budget = FileBytes(folder + "/bomb.xlsx");
+    ASSERT_GT(budget, 1000);
+    ASSERT_LT(budget, 300000);
+    const struct {
+        const char* how;
+        i32 scanRows, scanAhead;
+    } modes[] = {{"reader", 0, 0}, {"scanned", 1, 0}, {"scanned ahead", 1, 2}};
+    CellFloor floor(0);
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.how);
+        NewBook(FileTypeXlsx);
+        book = OpenWorkbooks.data[CurrentBook];
+        XlsxScanRows = m.scanRows;
+        XlsxScanAhead = m.scanAhead;
+        const i64 scanned = XlsxRowsScanned;
+        const i32 ok = ReadXlsxFile(u"\\bomb.xlsx");
+        XlsxScanRows = 1;
+        XlsxScanAhead = 1;
+        ASSERT_EQ(ok, 1);
+        ASSERT_EQ(book->sheets.count, 4);
+        EXPECT_NE(book->contentNotKept & ContentNotKeptLargeParts, 0u);
+        const SheetGrid* g = Grid(0);
+        ASSERT_EQ(g->cells.count, budget);
+        EXPECT_TRUE(CellArrayIsSorted(&g->cells));
+        const Cell* last = g->cells.data[g->cells.count - 1];
+        EXPECT_EQ(i64(last->row) * 100 + last->column + 1, budget);
+        // What follows the cut is not read: the merged area stands after
+        // the rows.
+        EXPECT_EQ(g->mergedAreas.count, 0);
+        for (i32 k = 1; k < 4; ++k) EXPECT_EQ(Grid(k)->cells.count, 0) << k;
+        // The scanner stops within a batch of the cut.
+        EXPECT_LE(XlsxRowsScanned - scanned, budget / 100 + (1 << 14) / 100 + 4);
+    }
+}
+
+// Cells with their references, the densest form real files take (about
+// one cell for two bytes of the file), open whole within the same budget;
+// so does an array formula over more cells than the file has bytes, within
+// the floor.
+TEST_F(OoxmlScaleTest, RealCellsOpenWholeWithinTheBudget) {
+    std::string body;
+    for (i32 r = 0; r < 6000; ++r) {
+        const std::string n = std::to_string(r + 1);
+        body += "<row r=\"" + n + "\">";
+        for (const char* col : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"})
+            body += std::string("<c r=\"") + col + n + "\"><v>1</v></c>";
+        body += "</row>";
+    }
+    ASSERT_TRUE(WriteSheets(u"\\dense.xlsx", {body}));
+    // More than two cells for every five bytes of the file.
+    ASSERT_LT(FileBytes(folder + "/dense.xlsx") * 2, 60000 * 5);
+    {
+        CellFloor floor(0);
+        ASSERT_EQ(ReadXlsxFile(u"\\dense.xlsx"), 1);
+    }
+    EXPECT_EQ(book->contentNotKept & ContentNotKeptLargeParts, 0u);
+    EXPECT_EQ(Grid(0)->cells.count, 60000);
+    EXPECT_EQ(Grid(0)->mergedAreas.count, 1);
+}
+
+// An array formula over a whole column gets every cell of its area, more
+// than the reader once filled (100,000), beside a column of other cells;
+// the calculation gives each its element.  An area of the whole sheet is
+// filled up to the cell budget, in order, and the read says so.
+TEST_F(OoxmlScaleTest, AnArrayFormulaFillsItsAreaUpToTheCellBudget) {
+    constexpr i32 rows = 150000;
+    std::string body = "<row r=\"1\"><c r=\"A1\"><v>7</v></c><c r=\"B1\"><f t=\"array\" ref=\"B1:B150000\">"
+                       "A1:A150000*2+1</f><v>15</v></c></row>";
+    for (i32 r = 1; r < rows; r += 1000)
+        body += "<row r=\"" + std::to_string(r + 1) + "\"><c r=\"A" + std::to_string(r + 1) + "\"><v>7</v></c></row>";
+    ASSERT_TRUE(WriteSheets(u"\\column.xlsx", {body}));
+    ASSERT_EQ(ReadXlsxFile(u"\\column.xlsx"), 1);
+    EXPECT_EQ(book->contentNotKept & ContentNotKeptLargeParts, 0u);
+    const SheetGrid* g = Grid(0);
+    EXPECT_EQ(g->cells.count, rows + 1 + rows / 1000);
+    EXPECT_TRUE(CellArrayIsSorted(&g->cells));
+    RecalcAll(0);
+    // Column A holds 7 at rows 1, 2, 1002, 2002 ...
+    for (i32 r : {0, 1, 2, 100000, 100001, 149001, rows - 1})
+        EXPECT_DOUBLE_EQ(Number(0, r, 1), r < 2 || r % 1000 == 1 ? 15 : 1) << r;
+
+    NewBook(FileTypeXlsx);
+    book = OpenWorkbooks.data[CurrentBook];
+    ASSERT_TRUE(WriteSheets(u"\\sheet.xlsx", {"<row r=\"3\"><c r=\"C3\"><v>1</v></c></row><row r=\"5\"><c r=\"A5\">"
+                                              "<f t=\"array\" ref=\"A5:XFD1048576\">1</f></c></row>"}));
+    {
+        CellFloor floor(50000);
+        ASSERT_EQ(ReadXlsxFile(u"\\sheet.xlsx"), 1);
+    }
+    EXPECT_NE(book->contentNotKept & ContentNotKeptLargeParts, 0u);
+    g = Grid(0);
+    EXPECT_EQ(g->cells.count, 50000);
+    EXPECT_TRUE(CellArrayIsSorted(&g->cells));
+    const Cell* last = g->cells.data[g->cells.count - 1];
+    EXPECT_EQ(last->row, 4 + (50000 - 2) / 16384);
+    EXPECT_EQ(last->column, (50000 - 2) % 16384);
+    EXPECT_EQ(FormulaOf(last), "1");
 }
 
 } // namespace
