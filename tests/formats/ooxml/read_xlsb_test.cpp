@@ -1,6 +1,7 @@
 // Binary workbooks: records written here by hand, read into the same model
 // as the XML parts.
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 #include "ooxml_fixture.h"
@@ -54,6 +55,60 @@ void Part(ZipWriter* w, const char16_t* name, const void* data, size_t n) {
     ZipBeginPart(w, name, 8);
     PartWriteBytes(w, data, i32(n));
     ZipEndPart(w);
+}
+
+// Two binary sheets of equal cells, many cells for each byte of the file:
+// the cells stop at the package's cell budget (here a cell a byte), the
+// records after the cut are not read, and the read says parts were too large.
+TEST_F(OoxmlReadTest, BinarySheetsStopAtTheCellBudget) {
+    book->fileType = FileTypeXlsb;
+    Records wb;
+    wb.Add(131, {});
+    wb.Add(156, Payload().U32(0).U32(1).Str(u"rId1").Str(u"First").b);
+    wb.Add(156, Payload().U32(0).U32(2).Str(u"rId2").Str(u"Second").b);
+    wb.Add(144, {});
+    wb.Add(132, {});
+    Records sheet;
+    for (u32 r = 0; r < 2000; ++r) {
+        sheet.Add(0, Payload().U32(r).U32(0).U16(0).U8(0).U8(0).b);
+        for (u32 c = 0; c < 100; ++c) sheet.Add(2, Payload().Cell(c, 0).U32((1u << 2) | 2).b);
+    }
+    sheet.Add(176, Payload().U32(0).U32(1).U32(0).U32(1).b); // merge A1:B2, after the cells
+    const char* rels = "<Relationships><Relationship Id=\"rId1\" Type=\"t\" Target=\"worksheets/sheet1.bin\"/>"
+                       "<Relationship Id=\"rId2\" Type=\"t\" Target=\"worksheets/sheet2.bin\"/></Relationships>";
+    ZipWriter w{};
+    InitZipWriter(&w);
+    ASSERT_TRUE(ZipCreateArchive(&w, u"\\equal.xlsb"));
+    Part(&w, u"xl/workbook.bin", wb.bytes.data(), wb.bytes.size());
+    Part(&w, u"xl/_rels/workbook.bin.rels", rels, strlen(rels));
+    Part(&w, u"xl/worksheets/sheet1.bin", sheet.bytes.data(), sheet.bytes.size());
+    Part(&w, u"xl/worksheets/sheet2.bin", sheet.bytes.data(), sheet.bytes.size());
+    ASSERT_TRUE(ZipFinishArchive(&w));
+    ByteBufClear(&w.part, 1);
+    std::ifstream in(folder + "/equal.xlsb", std::ios::binary | std::ios::ate);
+    const i64 bytes = i64(in.tellg());
+    ASSERT_GT(bytes, 1000);
+    ASSERT_LT(bytes, 200000);
+
+    XlsxCellFloor = 0;
+    const i32 ok = ReadXlsxFile(u"\\equal.xlsb");
+    XlsxCellFloor = kXlsxCellFloor;
+    ASSERT_EQ(ok, 1);
+    ASSERT_EQ(book->sheets.count, 2);
+    EXPECT_NE(book->contentNotKept & ContentNotKeptLargeParts, 0u);
+    ASSERT_EQ(Grid(0)->cells.count, bytes);
+    const Cell* last = Grid(0)->cells.data[bytes - 1];
+    EXPECT_EQ(i64(last->row) * 100 + last->column + 1, bytes);
+    EXPECT_EQ(Grid(0)->mergedAreas.count, 0);
+    EXPECT_EQ(Grid(1)->cells.count, 0);
+
+    // With the floor in use the same file opens whole.
+    NewBook(FileTypeXlsb);
+    book = OpenWorkbooks.data[CurrentBook];
+    ASSERT_EQ(ReadXlsxFile(u"\\equal.xlsb"), 1);
+    EXPECT_EQ(book->contentNotKept & ContentNotKeptLargeParts, 0u);
+    EXPECT_EQ(Grid(1)->cells.count, 200000);
+    EXPECT_EQ(Grid(1)->mergedAreas.count, 1);
 }
 
 TEST_F(OoxmlReadTest, BinaryWorkbookSheetsAndCells) {
