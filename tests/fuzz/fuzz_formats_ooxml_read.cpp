@@ -4,6 +4,7 @@
 // the part readers see damaged XML without the zip checks refusing it first.
 // What was read is calculated, so that formulas whose calculation runs away
 // (an array formula over a whole column) meet the time limit.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -14,6 +15,7 @@
 
 #include "formats/ooxml/xlsxread.h"
 #include "formula/recalc.h"
+#include "model/sheetgrid.h"
 #include "foundation/locale.h"
 #include "tests/fuzz/package_fuzz.h"
 
@@ -176,7 +178,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 0 && data[0] != 'P' && data[0] % 15 >= 10) type = FileTypeXlsb;
     OpenFuzzBook(type);
     char16_t list = ListSeparator, decimal = DecimalSeparator;
-    if (ReadXlsxFile(u"\\in.xlsx")) RecalcAll(0);
+    // A small floor, so that an input asking for a sheet of cells (an array
+    // formula's area, a bomb of equal rows) costs little; no read makes more
+    // cells than its budget.
+    XlsxCellFloor = 1 << 16;
+    struct stat st{};
+    const i64 budget = XlsxCellBudgetFor(stat((folder + "/in.xlsx").c_str(), &st) == 0 ? i64(st.st_size) : 0);
+    if (ReadXlsxFile(u"\\in.xlsx")) {
+        i64 cells = 0;
+        const Workbook* b = BookAt(CurrentBook);
+        for (i32 i = 0; b != nullptr && i < b->sheets.count; ++i)
+            if (const SheetGrid* g = SheetGridOf(b->sheets.data[i])) cells += g->cells.count;
+        if (cells > budget) abort();
+        RecalcAll(0);
+    }
     if (ListSeparator != list || DecimalSeparator != decimal) abort(); // the separators must come back
     CloseFuzzBooks();
     return 0;

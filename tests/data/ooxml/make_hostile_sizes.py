@@ -9,9 +9,12 @@ measure an open with /usr/bin/time -v.
   make_hostile_sizes.py empty [SHEETS [MB]] OUT  the same of empty <c/> cells,
       16,384 a row (1 x 196 MB: a 210 KB file of 49 million cells)
   make_hostile_sizes.py array OUT                {=ROW(A1:A1048576)} over B1:B1048576
+  make_hostile_sizes.py seed                     the small bomb the .xlsx fuzz harness starts
+      from (three sheets of 150,000 equal cells, 14 KB), into its seeds
 
 Each sheet member is deflated once and stored as often as there are sheets.
 """
+import os
 import struct
 import sys
 import zlib
@@ -85,6 +88,11 @@ def write_package(path, sheets):
 
 
 def main(argv):
+    if argv[1] == 'seed':
+        here = os.path.dirname(os.path.abspath(__file__))
+        out = os.path.join(here, '..', '..', 'fuzz', 'seeds', 'fuzz_formats_ooxml_read', 'equal_rows_bomb.bin')
+        write_package(out, [sheet_member('<row>' + '<c><v>1</v></c>' * 100 + '</row>', 0)] * 3)
+        return
     kind, out = argv[1], argv[-1]
     numbers = [int(a) for a in argv[2:-1]]
     if kind == 'array':
