@@ -182,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // formula's area, a bomb of equal rows) costs little; no read makes more
     // cells than its budget.
     XlsxCellFloor = 1 << 16;
-    struct stat st{};
+    struct stat st {};
     const i64 budget = XlsxCellBudgetFor(stat((folder + "/in.xlsx").c_str(), &st) == 0 ? i64(st.st_size) : 0);
     if (ReadXlsxFile(u"\\in.xlsx")) {
         i64 cells = 0;
