@@ -113,6 +113,7 @@ void FreeSharedFormula(SharedFormula** slot) {
 struct FormulaCache {
     std::unordered_map<std::u16string, FormulaTemplate> byKey;
     std::u16string key; // reused
+    u64 compiles = 0;   // texts compiled, not moved from a template
     void Clear() {
         for (auto& [k, f] : byKey) ClearFormulaTemplate(&f);
         byKey.clear();
@@ -286,6 +287,7 @@ i32 CompileCellFormula(FormulaCache* cache, const char16_t* text, i32 row, i32 c
             keyed = 0;
         }
     }
+    if (cache != nullptr) ++cache->compiles;
     i32 compiled = XlsxCompileFormula(text, tokens, 1, 0, 0, 0, externBooks);
     if (compiled && keyed && tokens->tokenBytes != 0) {
         FormulaTemplate f{};
@@ -660,9 +662,17 @@ void ApplyCellFormula(SheetRead* s, i32 row, i32 col, const FormulaAttrs* f, i32
     const Area& refArea = f->refArea;
     s->precedents.known = 0; // set again with tokens moved from a template
     if (gotText && s->formulaText.count > 0) {
+        const u64 compiles = s->formulas != nullptr ? s->formulas->compiles : 0;
         s->formulaAsText = !CompileCellFormula(s->formulas, StrBufCStr(&s->formulaText), row, col, &s->tokens,
                                                s->externBooks, &s->precedents);
         *hasFormula = s->tokens.tokenBytes != 0;
+        // A text compiled (not moved from one compiled before) costs the
+        // budget more than its cell.
+        if ((s->formulas == nullptr || s->formulas->compiles != compiles) &&
+            !XlsxTakeCells(s->cells, kXlsxCellsPerCompiledFormula - 1)) {
+            StopSheetRead(s);
+            return;
+        }
         if (type == 1 && hasRef) {
             ArrayFormula* af = NewArrayFormula();
             if (af != nullptr) {

@@ -130,9 +130,14 @@ struct XlsxMediaCache {
 // with room to spare, and never less than a floor, so that a small file
 // whose members inflate to many millions of cells is cut where its bytes no
 // longer pay for them.  Cells are charged as they are stored, those of an
-// array formula's area among them; the read of a sheet ends at the first
-// cell past the budget, and the open then names the parts too large to open.
+// array formula's area among them, and a formula compiled from its text
+// counts as more; the read of a sheet ends at the first cell past the
+// budget, and the open then names the parts too large to open.
 constexpr i64 kXlsxCellsPerFileByte = 1;
+// A formula compiled from its text (not moved from the same formula
+// compiled for another cell) counts as this many cells, its own among them:
+// a compile costs about as much as storing that many plain cells.
+constexpr i64 kXlsxCellsPerCompiledFormula = 4;
 constexpr i64 kXlsxCellFloor = i64(4) << 20;
 // The floor in use: kXlsxCellFloor; tests lower it.
 extern i64 XlsxCellFloor;

@@ -377,7 +377,7 @@ TEST_F(OoxmlReadTest, ArrayFormulaFillsItsWholeArea) {
     const i32 ok = ReadXlsxFile(u"\\huge.xlsx");
     XlsxCellFloor = kXlsxCellFloor;
     ASSERT_EQ(ok, 1);
-    EXPECT_EQ(Grid(0)->cells.count, 100000);
+    EXPECT_EQ(Grid(0)->cells.count, 100000 - kXlsxCellsPerCompiledFormula + 1);
     EXPECT_NE(book->contentNotKept & ContentNotKeptLargeParts, 0u);
 }
 

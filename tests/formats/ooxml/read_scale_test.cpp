@@ -188,6 +188,47 @@ TEST_F(OoxmlScaleTest, RealCellsOpenWholeWithinTheBudget) {
     EXPECT_EQ(Grid(0)->mergedAreas.count, 1);
 }
 
+// A formula compiled from its text counts as several cells: a sheet of the
+// same text at every place (a reference that means another offset at each
+// cell, so nothing compiled is moved) stops at a quarter of the cells, while
+// a formula filled down a column, compiled once and moved, costs its cell.
+TEST_F(OoxmlScaleTest, CompiledFormulasCountAsSeveralCells) {
+    std::string row = "<row>";
+    for (i32 i = 0; i < 100; ++i) row += "<c><f>A1+1</f></c>";
+    row += "</row>";
+    std::string body;
+    for (i32 r = 0; r < 3000; ++r) body += row;
+    ASSERT_TRUE(WriteSheets(u"\\texts.xlsx", {body}));
+    const i64 budget = FileBytes(folder + "/texts.xlsx");
+    ASSERT_LT(budget, 300000);
+    // A shared formula over ten columns, each cell twice the cell to its
+    // left: moved to each member, at a cell apiece it fits a floor that
+    // four apiece would not.
+    std::string chain;
+    for (i32 r = 1; r <= 2000; ++r) {
+        const std::string n = std::to_string(r);
+        chain += "<row r=\"" + n + "\"><c r=\"B" + n + "\">" +
+                 (r == 1 ? "<f t=\"shared\" ref=\"B1:K2000\" si=\"0\">A1*2</f>" : "<f t=\"shared\" si=\"0\"/>") +
+                 "</c>";
+        for (i32 c = 0; c < 9; ++c) chain += "<c><f t=\"shared\" si=\"0\"/></c>";
+        chain += "</row>";
+    }
+    ASSERT_TRUE(WriteSheets(u"\\chain.xlsx", {chain}));
+    ASSERT_LT(FileBytes(folder + "/chain.xlsx"), 30000);
+    CellFloor floor(0);
+    ASSERT_EQ(ReadXlsxFile(u"\\texts.xlsx"), 1);
+    EXPECT_NE(book->contentNotKept & ContentNotKeptLargeParts, 0u);
+    EXPECT_EQ(Grid(0)->cells.count, budget / kXlsxCellsPerCompiledFormula);
+
+    NewBook(FileTypeXlsx);
+    book = OpenWorkbooks.data[CurrentBook];
+    XlsxCellFloor = 30000;
+    ASSERT_EQ(ReadXlsxFile(u"\\chain.xlsx"), 1);
+    EXPECT_EQ(book->contentNotKept & ContentNotKeptLargeParts, 0u);
+    EXPECT_EQ(Grid(0)->cells.count, 20000);
+    EXPECT_EQ(FormulaOf(At(0, 1999, 10)), "J2000*2");
+}
+
 // An array formula over a whole column gets every cell of its area, more
 // than the reader once filled (100,000), beside a column of other cells;
 // the calculation gives each its element.  An area of the whole sheet is
@@ -219,11 +260,14 @@ TEST_F(OoxmlScaleTest, AnArrayFormulaFillsItsAreaUpToTheCellBudget) {
     }
     EXPECT_NE(book->contentNotKept & ContentNotKeptLargeParts, 0u);
     g = Grid(0);
-    EXPECT_EQ(g->cells.count, 50000);
+    // C3 costs a cell, A5's formula compiled from its text four, each cell
+    // of the area one.
+    const i64 filled = 50000 - 1 - kXlsxCellsPerCompiledFormula;
+    EXPECT_EQ(g->cells.count, 2 + filled);
     EXPECT_TRUE(CellArrayIsSorted(&g->cells));
     const Cell* last = g->cells.data[g->cells.count - 1];
-    EXPECT_EQ(last->row, 4 + (50000 - 2) / 16384);
-    EXPECT_EQ(last->column, (50000 - 2) % 16384);
+    EXPECT_EQ(last->row, 4 + filled / 16384);
+    EXPECT_EQ(last->column, filled % 16384);
     EXPECT_EQ(FormulaOf(last), "1");
 }
 
