@@ -46,7 +46,7 @@ constexpr i32 kBitmapMaxPixels = 16384;
 struct ExportSheet {
     i32 sheet;
     SheetPages pages;
-    IntArray written;
+    PageIndexArray written;
 };
 
 // An image of the document: a stored picture or an embedded chart.
@@ -152,7 +152,7 @@ double AnchorY(i32 book, i32 sheet, const SheetPages& p, i32 firstRow, double y0
 }
 
 // The content of page k of the sheet, and the images it shows.
-void BuildPage(Document* d, const ExportSheet& e, i32 k, PdfPageState* page, std::vector<i32>* imagesOnPage) {
+void BuildPage(Document* d, const ExportSheet& e, i64 k, PdfPageState* page, std::vector<i32>* imagesOnPage) {
     const i32 book = d->book, sheet = e.sheet;
     const SheetPages& p = e.pages;
     SheetGrid* g = SheetGridOf(d->b->sheets.data[sheet]);
@@ -574,7 +574,7 @@ i32 WritePdfDocument(i32 book, const char16_t* fileName, const PdfExportOptions*
     PdfOutClear(&d.out);
     for (ExportSheet& e : d.sheets) {
         ClearSheetPages(&e.pages);
-        IntArrayClear(&e.written, 1);
+        PageIndexArrayClear(&e.written, 1);
     }
     FileClose(h);
     if (ok && !MoveFileW(pending, fileName)) ok = 0;

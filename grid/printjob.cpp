@@ -145,7 +145,7 @@ void PrintHeaderAndFooter(HDC dc, i32 book, i32 sheet, i32 pageNumber, i32 pageC
     }
 }
 
-void PrintOnePage(HDC dc, const PageGeometry& g, i32 k, i32 pageNumber, i32 pageCount,
+void PrintOnePage(HDC dc, const PageGeometry& g, i64 k, i32 pageNumber, i32 pageCount,
                   const PrintDocumentTexts& texts) {
     const SheetPages& p = g.pages;
     const PrintUnits* units = g.units;
@@ -297,12 +297,13 @@ i32 PrintActiveSheet(HDC dc, i32 scope, const PrintUnits* units, const PrinterPa
         EndPage(dc);
         return 1;
     }
-    const i32 count = SheetPageCount(&g.pages);
-    i32 printed = 0;
-    for (i32 k = 0; k < count; ++k) {
-        PrintOnePage(dc, g, k, k + 1, count, texts);
-        ++printed;
-    }
+    // Only the pages that hold something are printed, and they alone are
+    // numbered: one far cell prints as page 1 of 1.
+    PageIndexArray pages{};
+    const i32 listed = SheetPagesWithContent(book, sheet, &g.pages, &pages);
+    const i32 count = pages.count;
+    for (i32 i = 0; i < count; ++i) PrintOnePage(dc, g, pages.data[i], i + 1, count, texts);
+    PageIndexArrayClear(&pages, 1);
     ClearSheetPages(&g.pages);
-    return printed;
+    return listed ? count : -1;
 }

@@ -304,6 +304,23 @@ TEST_F(FileCommands, PrintsManyPagesAndSaysWhenTheFileCannotBeWritten) {
     EXPECT_FALSE(std::filesystem::exists(root + "/missing"));
 }
 
+// A sheet with one cell at its far corner prints on one page, which the
+// count of the print dialog says too; printing does not walk the millions
+// of empty pages the division gives.
+TEST_F(FileCommands, AFarCellPrintsOnOnePage) {
+    CellValue v{};
+    SetNumber(&v, 7);
+    CellArrayAppendNew(&ActiveGrid()->cells, MaxRow, MaxColumn, 0, &v, nullptr, nullptr);
+    EXPECT_EQ(CountPrintPages(CurrentBook, ActiveBook()->activeSheet, 1), 1);
+    ScriptedAnswer a = PrintAllPagesTo(u"\\far.pdf");
+    TestPushAnswerFull(a);
+    Command(117);
+    const std::string pdf = Slurp("far.pdf");
+    const size_t count = pdf.find("/Count ");
+    ASSERT_NE(count, std::string::npos);
+    EXPECT_EQ(atoi(pdf.c_str() + count + 7), 1);
+}
+
 // A workbook whose page setup another program wrote: its header and
 // footer, its repeated title row and its print scale print on
 // every page, in as many pages as the sheet counts.
