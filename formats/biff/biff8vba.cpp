@@ -84,28 +84,40 @@ void KeepEntry(CfbReader* r, Workbook* book, u8* seen, i32 parent, i32 index, In
 
 // The kept entries below parentId into storage, walked level by level in
 // one loop: a storage's own entries are written before its next sibling.
+// Each level runs over its own children only.
 struct WriteLevel {
-    i32 parentId, storage, next;
+    i32 parentId, storage, next, end;
 };
 
 void WriteStorageEntries(CfbWriter* w, const VbaStorageEntryArray* list, i32 parentId, i32 storage) {
     static const u8 zeroClsid[16] = {};
+    VbaStorageChildIndex children{};
     GrowArray<WriteLevel> levels{};
-    if (!GrowArrayAppend(&levels, WriteLevel{parentId, storage, 0})) return;
+    WriteLevel top{parentId, storage, 0, 0};
+    if (!BuildVbaStorageChildIndex(list, &children)) return;
+    VbaStorageChildrenOf(&children, parentId, &top.next, &top.end);
+    if (!GrowArrayAppend(&levels, top)) {
+        ClearVbaStorageChildIndex(&children);
+        return;
+    }
     while (levels.count > 0) {
         WriteLevel& l = levels.data[levels.count - 1];
-        if (l.next >= list->count) {
+        if (l.next >= l.end) {
             --levels.count;
             continue;
         }
-        const VbaStorageEntry* e = list->data[l.next++];
-        if (e->parentId != l.parentId || e->entryId == l.parentId) continue;
+        const VbaStorageEntry* e = list->data[children.positions.data[l.next++]];
+        if (e->entryId == l.parentId) continue;
         if (e->entryType == VbaEntryStorage || e->entryType == VbaEntryRoot) {
             const char16_t* name = e->entryType == VbaEntryRoot ? u"_VBA_PROJECT_CUR" : e->name;
             if (name == nullptr) continue;
             i32 entry = CfbAddStorage(w, l.storage, name, zeroClsid, e->created, e->modified);
             // A list whose parents loop nests no deeper than its length.
-            if (entry >= 0 && levels.count <= list->count) GrowArrayAppend(&levels, WriteLevel{e->entryId, entry, 0});
+            if (entry >= 0 && levels.count <= list->count) {
+                WriteLevel inner{e->entryId, entry, 0, 0};
+                VbaStorageChildrenOf(&children, e->entryId, &inner.next, &inner.end);
+                GrowArrayAppend(&levels, inner);
+            }
         } else if (e->entryType == VbaEntryStream && e->name != nullptr) {
             if (CfbCreateStream(w, l.storage, e->name, e->size < 4096) < 0) continue;
             if (e->data != nullptr && e->size > 0) CfbWriteBytes(w, e->data, e->size);
@@ -113,6 +125,7 @@ void WriteStorageEntries(CfbWriter* w, const VbaStorageEntryArray* list, i32 par
         }
     }
     GrowArrayClearPlain(&levels, 1);
+    ClearVbaStorageChildIndex(&children);
 }
 
 } // namespace

@@ -12,9 +12,10 @@
 
 namespace {
 
-// One open storage of the walk below.
+// One open storage of the walk below, with the range of its children in
+// the child index.
 struct VbaWriteLevel {
-    i32 parentId, entry, next;
+    i32 parentId, entry, next, end;
 };
 
 } // namespace
@@ -28,25 +29,35 @@ i32 WritesMacroProject(const Workbook* book, u32 fileType) {
 }
 
 // The kept entries below parentId, walked level by level in one loop: a
-// storage's own entries are written before its next sibling.
-
+// storage's own entries are written before its next sibling.  Each level
+// runs over its own children only.
 void XlsxWriteVbaStorageTree(CfbWriter* w, const VbaStorageEntryArray* list, i32 parentId, i32 parentEntry) {
     static const u8 zeroClsid[16] = {};
+    VbaStorageChildIndex children{};
     GrowArray<VbaWriteLevel> levels{};
-    if (!GrowArrayAppend(&levels, VbaWriteLevel{parentId, parentEntry, 0})) return;
+    VbaWriteLevel top{parentId, parentEntry, 0, 0};
+    if (!BuildVbaStorageChildIndex(list, &children)) return;
+    VbaStorageChildrenOf(&children, parentId, &top.next, &top.end);
+    if (!GrowArrayAppend(&levels, top)) {
+        ClearVbaStorageChildIndex(&children);
+        return;
+    }
     while (levels.count > 0) {
         VbaWriteLevel& l = levels.data[levels.count - 1];
-        if (l.next >= list->count) {
+        if (l.next >= l.end) {
             --levels.count;
             continue;
         }
-        const VbaStorageEntry* e = list->data[l.next++];
-        if (e->parentId != l.parentId || e->entryId == l.parentId || e->name == nullptr) continue;
+        const VbaStorageEntry* e = list->data[children.positions.data[l.next++]];
+        if (e->entryId == l.parentId || e->name == nullptr) continue;
         if (e->entryType == VbaEntryStorage) {
             i32 entry = CfbAddStorage(w, l.entry, e->name, zeroClsid, e->created, e->modified);
             // A list whose parents loop nests no deeper than its length.
-            if (entry >= 0 && levels.count <= list->count)
-                GrowArrayAppend(&levels, VbaWriteLevel{e->entryId, entry, 0});
+            if (entry >= 0 && levels.count <= list->count) {
+                VbaWriteLevel inner{e->entryId, entry, 0, 0};
+                VbaStorageChildrenOf(&children, e->entryId, &inner.next, &inner.end);
+                GrowArrayAppend(&levels, inner);
+            }
         } else if (e->entryType == VbaEntryStream) {
             if (CfbCreateStream(w, l.entry, e->name, e->size < 4096) < 0) continue;
             if (e->data != nullptr && e->size > 0) CfbWriteBytes(w, e->data, e->size);
@@ -54,6 +65,7 @@ void XlsxWriteVbaStorageTree(CfbWriter* w, const VbaStorageEntryArray* list, i32
         }
     }
     GrowArrayClearPlain(&levels, 1);
+    ClearVbaStorageChildIndex(&children);
 }
 
 void XlsxWriteVbaProject(ZipWriter* zip, i32 book, LPCWSTR) {
