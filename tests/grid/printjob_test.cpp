@@ -532,6 +532,15 @@ TEST_F(PrintJob, PagesThatHoldNothingAreNeitherPrintedNorCounted) {
              corner();
          },
          [](i32 r, i32 c) { return c + (r - 1) + 1; }, false, false},
+        {"a far cell on rows and columns wider than the page at 400 per cent",
+         [&] {
+             // More pages than an i32 counts: every row and column a strip.
+             Grid()->defaultRowHeight = 409 * 20;
+             book->defaultColumnChars = 255;
+             PS().scale = 400;
+             PutNumber(MaxRow, MaxColumn, 7);
+         },
+         one, false, false},
         {"a row format without fill or border",
          [&] {
              fillRow(0, 0);
@@ -556,6 +565,9 @@ TEST_F(PrintJob, PagesThatHoldNothingAreNeitherPrintedNorCounted) {
                 columns = p.columnStarts.count - 1;
             }
             const i32 expected = c.pages(rows, columns);
+            if (PS().scale == 400) {
+                EXPECT_GT(SheetPageCount(&p), i64(INT32_MAX));
+            }
             EXPECT_EQ(CountPrintPages(CurrentBook, 0, 1), expected);
             if (p.rowStarts.count > 0) {
                 EXPECT_EQ(CountSheetPagesWithContent(CurrentBook, 0, &p), expected);
