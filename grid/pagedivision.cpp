@@ -315,9 +315,19 @@ void MarkStrip(ByteBuf* flags, i32 strip, i32* count) {
     ++*count;
 }
 
+// The strips that the rows (columns) first to last meet, clamped to the
+// division; false when they meet none.
+bool StripsMet(const IntArray* starts, i32 first, i32 last, i32* s0, i32* s1) {
+    const i32 lo = starts->data[0], hi = starts->data[starts->count - 1] - 1;
+    if (last < lo || first > hi) return false;
+    *s0 = StripOf(starts, first < lo ? lo : first);
+    *s1 = StripOf(starts, last > hi ? hi : last);
+    return true;
+}
+
 // Fills c; 0 when memory ran out.  The cells come in row order, so a run of
 // them on one page is listed once before the list is sorted.
-i32 FindPageContent(const Workbook* b, const SheetGrid* g, const SheetPages* p, PageContent* c) {
+i32 FindPageContent(const Workbook* b, const SheetGrid* g, const SheetPages* p, i32 objects, PageContent* c) {
     const i32 rows = p->rowStarts.count - 1, columns = p->columnStarts.count - 1;
     if (!ByteBufReserve(&c->wholeRow, rows) || !ByteBufReserve(&c->wholeColumn, columns)) return 0;
     c->wholeRow.count = rows;
@@ -362,12 +372,25 @@ i32 FindPageContent(const Workbook* b, const SheetGrid* g, const SheetPages* p, 
         const Area* a = g->mergedAreas.data[i];
         if (!add(StripOf(&p->rowStarts, a->firstRow), StripOf(&p->columnStarts, a->firstColumn))) return 0;
     }
-    // Printed objects show on the page of their top-left corner.
+    // Printed objects show on the page of their top-left corner, or on
+    // every page they meet.
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         const DrawingObject* o = g->drawingObjects.data[i];
-        if (IsPrintedObject(o) &&
-            !add(StripOf(&p->rowStarts, o->anchor[0].row.index), StripOf(&p->columnStarts, o->anchor[0].column.index)))
-            return 0;
+        if (!IsPrintedObject(o)) continue;
+        const AnchorCorner* a = o->anchor;
+        if (objects == ObjectsAtTheirCorner) {
+            if (!add(StripOf(&p->rowStarts, a[0].row.index), StripOf(&p->columnStarts, a[0].column.index))) return 0;
+            continue;
+        }
+        i32 r0 = 0, r1 = -1, c0 = 0, c1 = -1;
+        if (!StripsMet(&p->rowStarts, std::min(a[0].row.index, a[1].row.index),
+                       std::max(a[0].row.index, a[1].row.index), &r0, &r1) ||
+            !StripsMet(&p->columnStarts, std::min(a[0].column.index, a[1].column.index),
+                       std::max(a[0].column.index, a[1].column.index), &c0, &c1))
+            continue;
+        for (i32 rs = r0; rs <= r1; ++rs)
+            for (i32 cs = c0; cs <= c1; ++cs)
+                if (!add(rs, cs)) return 0;
     }
     PageIndexArray* o = &c->others;
     std::sort(o->data, o->data + o->count);
@@ -377,7 +400,7 @@ i32 FindPageContent(const Workbook* b, const SheetGrid* g, const SheetPages* p, 
 
 } // namespace
 
-i32 SheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, PageIndexArray* pages) {
+i32 SheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, i32 objects, PageIndexArray* pages) {
     pages->count = 0;
     const Workbook* b = BookAt(book);
     const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
@@ -385,7 +408,7 @@ i32 SheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, PageIndexArr
     if (b == nullptr || g == nullptr || rows <= 0 || columns <= 0) return 1;
     PageContent c{};
     IntArray wholeColumns{};
-    i32 ok = FindPageContent(b, g, p, &c);
+    i32 ok = FindPageContent(b, g, p, objects, &c);
     for (i32 cs = 0; cs < columns && ok; ++cs)
         if (c.wholeColumn.data[cs]) ok = IntArrayAppend(&wholeColumns, cs);
     // Every page of a whole strip, then the others: the work goes with the
@@ -411,13 +434,13 @@ i32 SheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, PageIndexArr
     return pages->count > 0 || PageIndexArrayAppend(pages, 0);
 }
 
-i64 CountSheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p) {
+i64 CountSheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, i32 objects) {
     const Workbook* b = BookAt(book);
     const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     const i64 rows = p->rowStarts.count - 1, columns = p->columnStarts.count - 1;
     if (b == nullptr || g == nullptr || rows <= 0 || columns <= 0) return 1;
     PageContent c{};
-    const i32 ok = FindPageContent(b, g, p, &c);
+    const i32 ok = FindPageContent(b, g, p, objects, &c);
     const i64 n = c.wholeRows * columns + c.wholeColumns * (rows - c.wholeRows) + c.others.count;
     ClearPageContent(&c);
     return !ok ? -1 : n > 0 ? n : 1;
@@ -427,7 +450,7 @@ i32 CountSheetPages(i32 book, i32 sheet, i32 scope) {
     SheetPages p{};
     i64 count = 0;
     if (DivideSheetIntoPages(book, sheet, scope, &p)) {
-        count = CountSheetPagesWithContent(book, sheet, &p);
+        count = CountSheetPagesWithContent(book, sheet, &p, ObjectsOnEveryPageMet);
         // Without the memory to tell, every page of the division counts.
         if (count < 0) count = SheetPageCount(&p);
     }

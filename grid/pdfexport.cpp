@@ -121,7 +121,8 @@ void CollectSheetsAndImages(Document* d, const PdfExportOptions& options) {
         ExportSheet e{s, {}, {}};
         if (!DivideSheetIntoPages(d->book, s, options.scope, &e.pages)) continue;
         // A page with nothing on it is not written: one far cell is one page.
-        if (!SheetPagesWithContent(d->book, s, &e.pages, &e.written)) d->failed = true;
+        // A picture is drawn on the page of its corner alone.
+        if (!SheetPagesWithContent(d->book, s, &e.pages, ObjectsAtTheirCorner, &e.written)) d->failed = true;
         d->pageCount += e.written.count;
         d->sheets.push_back(e);
     }

@@ -300,7 +300,7 @@ i32 PrintActiveSheet(HDC dc, i32 scope, const PrintUnits* units, const PrinterPa
     // Only the pages that hold something are printed, and they alone are
     // numbered: one far cell prints as page 1 of 1.
     PageIndexArray pages{};
-    const i32 listed = SheetPagesWithContent(book, sheet, &g.pages, &pages);
+    const i32 listed = SheetPagesWithContent(book, sheet, &g.pages, ObjectsOnEveryPageMet, &pages);
     const i32 count = pages.count;
     for (i32 i = 0; i < count; ++i) PrintOnePage(dc, g, pages.data[i], i + 1, count, texts);
     PageIndexArrayClear(&pages, 1);

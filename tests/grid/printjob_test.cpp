@@ -506,6 +506,19 @@ TEST_F(PrintJob, PagesThatHoldNothingAreNeitherPrintedNorCounted) {
          },
          one, true, false},
         {"two corners", [&] { PutNumber(0, 0, 1), corner(); }, [](i32, i32) { return 2; }, true, false},
+        // A printed page draws the part of an object that lies on it.
+        {"a shape across two pages down and across",
+         [&] {
+             AddObject(ObjShape, 5, 30, 12, 60);
+             corner();
+         },
+         [](i32, i32) { return 4 + 1; }, false, false},
+        {"a shape across a page edge beside a cell",
+         [&] {
+             PutNumber(0, 0, 1);
+             AddObject(ObjShape, 7, 0, 12, 3);
+         },
+         [](i32, i32) { return 2; }, true, false},
         {"an empty text and an empty cell are nothing",
          [&] {
              PutText(0, 0, u"");
@@ -570,15 +583,17 @@ TEST_F(PrintJob, PagesThatHoldNothingAreNeitherPrintedNorCounted) {
             }
             EXPECT_EQ(CountPrintPages(CurrentBook, 0, 1), expected);
             if (p.rowStarts.count > 0) {
-                EXPECT_EQ(CountSheetPagesWithContent(CurrentBook, 0, &p), expected);
+                EXPECT_EQ(CountSheetPagesWithContent(CurrentBook, 0, &p, ObjectsOnEveryPageMet), expected);
                 PageIndexArray listed{};
-                ASSERT_TRUE(SheetPagesWithContent(CurrentBook, 0, &p, &listed));
+                ASSERT_TRUE(SheetPagesWithContent(CurrentBook, 0, &p, ObjectsOnEveryPageMet, &listed));
                 ASSERT_EQ(listed.count, expected);
                 for (i32 i = 1; i < listed.count; ++i) EXPECT_LT(listed.data[i - 1], listed.data[i]);
-                // The last page listed is the one with the corner cell.
+                // The last page listed is the one with the corner cell, when
+                // there is one.
                 i32 r = -1, k = -1;
                 SheetPageStrips(&p, listed.data[listed.count - 1], &r, &k);
-                if (expected > 1) {
+                i32 at = 0;
+                if (expected > 1 && FindCellIndex(&Grid()->cells, 199, 39, &at)) {
                     EXPECT_EQ(p.rowStarts.data[r + 1] - 1, 199);
                     EXPECT_EQ(p.columnStarts.data[k + 1] - 1, 39);
                 }
@@ -593,6 +608,19 @@ TEST_F(PrintJob, PagesThatHoldNothingAreNeitherPrintedNorCounted) {
             }
         }
     }
+}
+
+// The PDF export draws a picture on the page of its corner alone, and
+// counts an object there only; the printer draws it on every page it meets.
+TEST_F(PrintJob, AnObjectHoldsSomethingWhereItIsDrawn) {
+    PutNumber(0, 0, 1);
+    AddObject(ObjShape, 7, 30, 12, 60);
+    SheetPages p{};
+    ASSERT_TRUE(DivideSheetIntoPages(CurrentBook, 0, PrintScopeActiveSheet, &p));
+    ASSERT_EQ(SheetPageCount(&p), 4);
+    EXPECT_EQ(CountSheetPagesWithContent(CurrentBook, 0, &p, ObjectsAtTheirCorner), 1);
+    EXPECT_EQ(CountSheetPagesWithContent(CurrentBook, 0, &p, ObjectsOnEveryPageMet), 4);
+    ClearSheetPages(&p);
 }
 
 // The header and footer number the pages printed: the second page printed
