@@ -15,9 +15,11 @@ namespace {
 
 const u8 kClsid[16] = {};
 
-const char16_t* Path() {
+// The writer on a new file in the bench folder.
+void Create(CfbWriter* w) {
     UseBenchFolder();
-    return u"\\bench.cfb";
+    InitCfbWriter(w);
+    CfbCreateFile(w, u"\\bench.cfb", kClsid);
 }
 
 std::u16string Name(const char16_t* prefix, i64 i) {
@@ -32,8 +34,7 @@ void BM_CfbDeepStorages(benchmark::State& state) {
     const FILETIME zero{0, 0};
     for (auto _ : state) {
         CfbWriter w;
-        InitCfbWriter(&w);
-        CfbCreateFile(&w, Path(), kClsid);
+        Create(&w);
         i32 parent = 0;
         for (i64 i = 0; i < depth; ++i) {
             const i32 storage = CfbAddStorage(&w, parent, Name(u"D", i).c_str(), kClsid, zero, zero);
@@ -55,8 +56,7 @@ void BM_CfbSiblingStreams(benchmark::State& state) {
     const FILETIME zero{0, 0};
     for (auto _ : state) {
         CfbWriter w;
-        InitCfbWriter(&w);
-        CfbCreateFile(&w, Path(), kClsid);
+        Create(&w);
         const i32 storage = CfbAddStorage(&w, 0, u"VBA", kClsid, zero, zero);
         for (i64 i = 1; i <= count; ++i) {
             CfbCreateStream(&w, storage, Name(u"Module", i).c_str(), 1);
@@ -76,8 +76,7 @@ void BM_CfbLongStream(benchmark::State& state) {
     const std::vector<u8> piece(65536, 0x5A);
     for (auto _ : state) {
         CfbWriter w;
-        InitCfbWriter(&w);
-        CfbCreateFile(&w, Path(), kClsid);
+        Create(&w);
         CfbCreateStream(&w, 0, u"Workbook", 0);
         for (i64 i = 0; i < megabytes * 16; ++i) CfbWriteBytes(&w, piece.data(), i64(piece.size()));
         benchmark::DoNotOptimize(CfbFinishFile(&w));

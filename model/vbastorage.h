@@ -3,7 +3,6 @@
 // subtree, kept from the file read and written back as it stands.
 #pragma once
 
-#include "foundation/arrays.h"
 #include "foundation/growarray.h"
 #include "platform/timeclock.h"
 
@@ -23,21 +22,6 @@ VbaStorageEntry* NewVbaStorageEntry();
 void FreeVbaStorageEntry(VbaStorageEntry** slot);
 void ClearVbaStorageEntry(VbaStorageEntry* e);
 GM_ARRAY_OF_RECORDS(VbaStorageEntryArray, VbaStorageEntry)
-// The kept entries grouped by the storage that holds them, so that a walk
-// of the whole tree takes time in proportion to the list however deep the
-// storages nest: positions holds every list position, sorted by parentId
-// and then by position.
-struct VbaStorageChildIndex {
-    IntArray positions;
-    const VbaStorageEntryArray* list;
-};
-// 0 when memory ran out (x is then empty).
-i32 BuildVbaStorageChildIndex(const VbaStorageEntryArray* list, VbaStorageChildIndex* x);
-void ClearVbaStorageChildIndex(VbaStorageChildIndex* x);
-// The entries whose parentId is parentId: positions.data[*first] up to,
-// not including, positions.data[*end], in list order.
-void VbaStorageChildrenOf(const VbaStorageChildIndex* x, i32 parentId, i32* first, i32* end);
-
 // The entry whose name equals name ignoring case, or null.
 VbaStorageEntry* VbaStorageEntryArrayFindName(const VbaStorageEntryArray* list, const char16_t* name);
 

@@ -177,15 +177,6 @@ class PrintJob : public GridFixture {
         n->formula.tokenBytes = n->formula.bytes.count;
     }
     void SetPrintArea(i32 r1, i32 r2, i32 c1, i32 c2) { AddArea(AddBuiltinName(BuiltinPrintArea), r1, r2, c1, c2); }
-    DrawingObject* AddObject(i32 type, i32 c1, i32 r1, i32 c2, i32 r2) {
-        DrawingObject* o = NewDrawingObject();
-        o->objectType = type;
-        o->objectFlags = ObjectPrintable;
-        o->anchor[0] = {{c1, 0}, {r1, 0}};
-        o->anchor[1] = {{c2, 512}, {r2, 128}};
-        DrawingObjectArrayAppend(&Grid()->drawingObjects, o);
-        return o;
-    }
     i32 Pages() { return CountSheetPages(CurrentBook, 0, PrintScopeActiveSheet); }
     // Prints the active sheet to out.pdf; the pages printed.
     i32 Print() {
