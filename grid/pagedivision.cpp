@@ -289,6 +289,9 @@ bool FormatDraws(const Workbook* b, i32 index) {
            (f->fillPattern != 0 || f->topStyle != 0 || f->bottomStyle != 0 || f->leftStyle != 0 || f->rightStyle != 0);
 }
 
+// Page numbers (0-based, in page order) of a division, in 64 bits.
+GM_ARRAY_OF_VALUES(PageIndexArray, i64)
+
 i64 PageIndex(const SheetPages* p, i32 rowStrip, i32 columnStrip) {
     const i64 columns = p->columnStarts.count - 1, rows = p->rowStarts.count - 1;
     return p->downThenAcross ? columnStrip * rows + rowStrip : rowStrip * columns + columnStrip;
@@ -400,7 +403,7 @@ i32 FindPageContent(const Workbook* b, const SheetGrid* g, const SheetPages* p, 
 
 } // namespace
 
-i32 SheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, i32 objects, PageIndexArray* pages) {
+i32 SheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, i32 objects, PagePlaceArray* pages) {
     pages->count = 0;
     const Workbook* b = BookAt(book);
     const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
@@ -415,23 +418,29 @@ i32 SheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, i32 objects,
     // pages listed.
     for (i32 rs = 0; rs < rows && ok; ++rs) {
         if (c.wholeRow.data[rs]) {
-            for (i32 cs = 0; cs < columns && ok; ++cs) ok = PageIndexArrayAppend(pages, PageIndex(p, rs, cs));
+            for (i32 cs = 0; cs < columns && ok; ++cs) ok = PagePlaceArrayAppend(pages, PagePlace{rs, cs});
         } else {
             for (i32 i = 0; i < wholeColumns.count && ok; ++i)
-                ok = PageIndexArrayAppend(pages, PageIndex(p, rs, wholeColumns.data[i]));
+                ok = PagePlaceArrayAppend(pages, PagePlace{rs, wholeColumns.data[i]});
         }
     }
-    for (i32 i = 0; i < c.others.count && ok; ++i) ok = PageIndexArrayAppend(pages, c.others.data[i]);
+    for (i32 i = 0; i < c.others.count && ok; ++i) {
+        PagePlace place{};
+        SheetPageStrips(p, c.others.data[i], &place.rowStrip, &place.columnStrip);
+        ok = PagePlaceArrayAppend(pages, place);
+    }
     IntArrayClear(&wholeColumns, 1);
     ClearPageContent(&c);
     if (!ok) {
         pages->count = 0;
         return 0;
     }
-    std::sort(pages->data, pages->data + pages->count);
+    std::sort(pages->data, pages->data + pages->count, [p](PagePlace a, PagePlace b) {
+        return PageIndex(p, a.rowStrip, a.columnStrip) < PageIndex(p, b.rowStrip, b.columnStrip);
+    });
     // A range that holds nothing at all (empty cells, a print area over
     // nothing) still prints as its first page.
-    return pages->count > 0 || PageIndexArrayAppend(pages, 0);
+    return pages->count > 0 || PagePlaceArrayAppend(pages, PagePlace{0, 0});
 }
 
 i64 CountSheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, i32 objects) {

@@ -76,23 +76,26 @@ inline i64 SheetPageCount(const SheetPages* p) {
 // The row strip and column strip of page k of the sheet.
 void SheetPageStrips(const SheetPages* p, i64 k, i32* rowStrip, i32* columnStrip);
 
-// Page indexes k of a division, ascending.
-GM_ARRAY_OF_VALUES(PageIndexArray, i64)
+// A page of a division by its row strip and column strip.
+struct PagePlace {
+    i32 rowStrip, columnStrip;
+};
+GM_ARRAY_OF_VALUES(PagePlaceArray, PagePlace)
 
 // Where a printed object holds something: on the page of its top-left
 // corner, where the PDF export draws it whole, or on every page its cells
 // meet, as a printed page draws the part of it that lies on the page.
 enum : i32 { ObjectsAtTheirCorner = 0, ObjectsOnEveryPageMet = 1 };
 
-// The pages of the division that hold something, which are the pages
-// printed and exported: a cell with a value or a formula, a cell, row or
+// The pages of the division that hold something, in page order, which are
+// the pages printed and exported: a cell with a value or a formula, a cell, row or
 // column whose format fills or borders it, the first cell of a merged
 // area, or a printed object (by objects).  Title rows and columns,
 // repeated on every page, gridlines, headings, headers and footers do not
 // count.  A division none of whose pages holds anything keeps its first
 // page.  The work goes with the cells, objects and strips of the sheet and
 // the pages listed, never with the empty pages.  0 when memory ran out.
-i32 SheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, i32 objects, PageIndexArray* pages);
+i32 SheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, i32 objects, PagePlaceArray* pages);
 // How many pages SheetPagesWithContent lists, without listing them; -1
 // when memory ran out.
 i64 CountSheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, i32 objects);

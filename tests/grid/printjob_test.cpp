@@ -575,20 +575,24 @@ TEST_F(PrintJob, PagesThatHoldNothingAreNeitherPrintedNorCounted) {
             EXPECT_EQ(CountPrintPages(CurrentBook, 0, 1), expected);
             if (p.rowStarts.count > 0) {
                 EXPECT_EQ(CountSheetPagesWithContent(CurrentBook, 0, &p, ObjectsOnEveryPageMet), expected);
-                PageIndexArray listed{};
+                PagePlaceArray listed{};
                 ASSERT_TRUE(SheetPagesWithContent(CurrentBook, 0, &p, ObjectsOnEveryPageMet, &listed));
                 ASSERT_EQ(listed.count, expected);
-                for (i32 i = 1; i < listed.count; ++i) EXPECT_LT(listed.data[i - 1], listed.data[i]);
+                // In page order: down the rows first, or across first.
+                const auto order = [&](PagePlace place) {
+                    return downThenAcross ? i64(place.columnStrip) * rows + place.rowStrip
+                                          : i64(place.rowStrip) * columns + place.columnStrip;
+                };
+                for (i32 i = 1; i < listed.count; ++i) EXPECT_LT(order(listed.data[i - 1]), order(listed.data[i]));
                 // The last page listed is the one with the corner cell, when
                 // there is one.
-                i32 r = -1, k = -1;
-                SheetPageStrips(&p, listed.data[listed.count - 1], &r, &k);
+                const i32 r = listed.data[listed.count - 1].rowStrip, k = listed.data[listed.count - 1].columnStrip;
                 i32 at = 0;
                 if (expected > 1 && FindCellIndex(&Grid()->cells, 199, 39, &at)) {
                     EXPECT_EQ(p.rowStarts.data[r + 1] - 1, 199);
                     EXPECT_EQ(p.columnStarts.data[k + 1] - 1, 39);
                 }
-                PageIndexArrayClear(&listed, 1);
+                PagePlaceArrayClear(&listed, 1);
             }
             ClearSheetPages(&p);
             if (!c.print || downThenAcross) continue;
