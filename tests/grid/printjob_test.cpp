@@ -607,6 +607,49 @@ TEST_F(PrintJob, PagesThatHoldNothingAreNeitherPrintedNorCounted) {
 
 // The PDF export draws a picture on the page of its corner alone, and
 // counts an object there only; the printer draws it on every page it meets.
+// Memory that runs out while the pages are chosen is said, never taken for
+// fewer pages: the list and the count either come whole or fail.
+TEST_F(PrintJob, PagesChosenWithoutMemoryFailOpenly) {
+    CellFormat dark = Plain();
+    dark.fillPattern = 1;
+    RowProps props{};
+    props.customFormat = 1;
+    props.format = AddFormat(dark);
+    ASSERT_TRUE(RowInfoArraySet(&Grid()->rows, 0, &props));
+    for (i32 r = 0; r < 200; r += 20) PutNumber(r, r / 5, r);
+    AddObject(ObjShape, 7, 30, 12, 60);
+    SheetPages p{};
+    ASSERT_TRUE(DivideSheetIntoPages(CurrentBook, 0, PrintScopeActiveSheet, &p));
+    PagePlaceArray whole{};
+    ASSERT_TRUE(SheetPagesWithContent(CurrentBook, 0, &p, ObjectsOnEveryPageMet, &whole));
+    ASSERT_GT(whole.count, 3);
+    i32 failures = 0;
+    for (i32 k = 1; k < 12; ++k) {
+        SCOPED_TRACE(k);
+        PagePlaceArray listed{};
+        SetAllocFailureCountdown(k);
+        const i32 ok = SheetPagesWithContent(CurrentBook, 0, &p, ObjectsOnEveryPageMet, &listed);
+        SetAllocFailureCountdown(k);
+        const i64 count = CountSheetPagesWithContent(CurrentBook, 0, &p, ObjectsOnEveryPageMet);
+        SetAllocFailureCountdown(0);
+        if (ok) {
+            ASSERT_EQ(listed.count, whole.count);
+            for (i32 i = 0; i < listed.count; ++i) {
+                EXPECT_EQ(listed.data[i].rowStrip, whole.data[i].rowStrip);
+                EXPECT_EQ(listed.data[i].columnStrip, whole.data[i].columnStrip);
+            }
+        } else {
+            EXPECT_EQ(listed.count, 0);
+            ++failures;
+        }
+        EXPECT_TRUE(count == whole.count || count == -1) << count;
+        PagePlaceArrayClear(&listed, 1);
+    }
+    EXPECT_GT(failures, 0);
+    PagePlaceArrayClear(&whole, 1);
+    ClearSheetPages(&p);
+}
+
 TEST_F(PrintJob, AnObjectHoldsSomethingWhereItIsDrawn) {
     PutNumber(0, 0, 1);
     AddObject(ObjShape, 7, 30, 12, 60);
