@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -18,6 +17,7 @@
 #include "foundation/shellservices.h"
 #include "grid/cellattr.h"
 #include "grid/geometry.h"
+#include "grid/pagedivision.h"
 #include "grid/pdfexport.h"
 #include "model/cell.h"
 #include "model/sheet.h"
@@ -90,8 +90,9 @@ struct LongSheet {
         CurrentBook = -1;
         MainWindow = nullptr;
         PlatformSetFileRoot("/");
+        // The folder itself goes when the program ends: the next run of the
+        // benchmark writes into it again.
         std::remove((folder + "/out.pdf").c_str());
-        rmdir(folder.c_str());
     }
 };
 
@@ -120,9 +121,9 @@ void ExportRows(benchmark::State& state) {
 BENCHMARK(ExportRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // One number at the sheet's last cell: the division has about 30 million
-// pages, of which only the one holding the cell is written.
-void ExportFarCell(benchmark::State& state) {
-    LongSheet sheet(0);
+// pages, of which only the one holding the cell is written, printed and
+// counted.
+void PutFarCell() {
     SheetGrid* g = SheetGridOf(BookAt(CurrentBook)->sheets.data[0]);
     CellValue v{};
     SetNumber(&v, 7);
@@ -132,6 +133,11 @@ void ExportFarCell(benchmark::State& state) {
     cell->displayColour = kColourAutomatic;
     CopyValue(&cell->value, &v);
     CellArrayAppend(&g->cells, cell);
+}
+
+void ExportFarCell(benchmark::State& state) {
+    LongSheet sheet(0);
+    PutFarCell();
     const PdfExportOptions options{PrintScopeActiveSheet};
     for (auto _ : state) {
         i32 message = 0;
@@ -139,5 +145,15 @@ void ExportFarCell(benchmark::State& state) {
     }
 }
 BENCHMARK(ExportFarCell)->Unit(benchmark::kMillisecond);
+
+// The count the print dialog shows for the far cell: the division and the
+// pages that hold something, without a walk of the empty pages.
+void CountFarCellPages(benchmark::State& state) {
+    LongSheet sheet(0);
+    PutFarCell();
+    for (auto _ : state)
+        if (CountPrintPages(CurrentBook, 0, 1) != 1) state.SkipWithError("not one page");
+}
+BENCHMARK(CountFarCellPages)->Unit(benchmark::kMillisecond);
 
 } // namespace

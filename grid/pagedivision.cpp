@@ -4,6 +4,7 @@
 #include "grid/pagedivision.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "foundation/buffers.h"
 #include "foundation/cellformat.h"
@@ -253,14 +254,14 @@ i32 DivideSheetIntoPages(i32 book, i32 sheet, i32 scope, SheetPages* p) {
     return DivideSheetIntoPagesOn(book, sheet, scope, nullptr, p);
 }
 
-void SheetPageStrips(const SheetPages* p, i32 k, i32* rowStrip, i32* columnStrip) {
-    const i32 columns = p->columnStarts.count - 1, rows = p->rowStarts.count - 1;
+void SheetPageStrips(const SheetPages* p, i64 k, i32* rowStrip, i32* columnStrip) {
+    const i64 columns = p->columnStarts.count - 1, rows = p->rowStarts.count - 1;
     if (p->downThenAcross) {
-        *rowStrip = rows > 0 ? k % rows : 0;
-        *columnStrip = rows > 0 ? k / rows : 0;
+        *rowStrip = rows > 0 ? i32(k % rows) : 0;
+        *columnStrip = rows > 0 ? i32(k / rows) : 0;
     } else {
-        *rowStrip = columns > 0 ? k / columns : 0;
-        *columnStrip = columns > 0 ? k % columns : 0;
+        *rowStrip = columns > 0 ? i32(k / columns) : 0;
+        *columnStrip = columns > 0 ? i32(k % columns) : 0;
     }
 }
 
@@ -288,36 +289,58 @@ bool FormatDraws(const Workbook* b, i32 index) {
            (f->fillPattern != 0 || f->topStyle != 0 || f->bottomStyle != 0 || f->leftStyle != 0 || f->rightStyle != 0);
 }
 
-i32 PageIndex(const SheetPages* p, i32 rowStrip, i32 columnStrip) {
-    const i32 columns = p->columnStarts.count - 1, rows = p->rowStarts.count - 1;
+// Page numbers (0-based, in page order) of a division, in 64 bits.
+GM_ARRAY_OF_VALUES(PageIndexArray, i64)
+
+i64 PageIndex(const SheetPages* p, i32 rowStrip, i32 columnStrip) {
+    const i64 columns = p->columnStarts.count - 1, rows = p->rowStarts.count - 1;
     return p->downThenAcross ? columnStrip * rows + rowStrip : rowStrip * columns + columnStrip;
 }
 
-} // namespace
+// What the pages of a division hold.  A strip is whole when every page of
+// it holds something (a row format, or a column run, that fills or borders
+// it); the other pages that hold something are listed once each, ascending.
+struct PageContent {
+    ByteBuf wholeRow, wholeColumn; // one flag a strip
+    i32 wholeRows, wholeColumns;   // flags set
+    PageIndexArray others;
+};
 
-i32 SheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, IntArray* pages) {
-    pages->count = 0;
-    const Workbook* b = BookAt(book);
-    const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+void ClearPageContent(PageContent* c) {
+    ByteBufClear(&c->wholeRow, 1);
+    ByteBufClear(&c->wholeColumn, 1);
+    PageIndexArrayClear(&c->others, 1);
+}
+
+void MarkStrip(ByteBuf* flags, i32 strip, i32* count) {
+    if (strip < 0 || flags->data[strip]) return;
+    flags->data[strip] = 1;
+    ++*count;
+}
+
+// The strips that the rows (columns) first to last meet, clamped to the
+// division; false when they meet none.
+bool StripsMet(const IntArray* starts, i32 first, i32 last, i32* s0, i32* s1) {
+    const i32 lo = starts->data[0], hi = starts->data[starts->count - 1] - 1;
+    if (last < lo || first > hi) return false;
+    *s0 = StripOf(starts, first < lo ? lo : first);
+    *s1 = StripOf(starts, last > hi ? hi : last);
+    return true;
+}
+
+// Fills c; 0 when memory ran out.  The cells come in row order, so a run of
+// them on one page is listed once before the list is sorted.
+i32 FindPageContent(const Workbook* b, const SheetGrid* g, const SheetPages* p, i32 objects, PageContent* c) {
     const i32 rows = p->rowStarts.count - 1, columns = p->columnStarts.count - 1;
-    if (b == nullptr || g == nullptr || rows <= 0 || columns <= 0) return 1;
-    // Strips whose every page holds something: a row format or a column
-    // run that fills or borders all of them.
-    ByteBuf wholeRow{}, wholeColumn{};
-    if (!ByteBufReserve(&wholeRow, rows) || !ByteBufReserve(&wholeColumn, columns)) {
-        ByteBufClear(&wholeRow, 1);
-        ByteBufClear(&wholeColumn, 1);
-        return 0;
-    }
-    wholeRow.count = rows;
-    wholeColumn.count = columns;
-    for (i32 i = 0; i < rows; ++i) wholeRow.data[i] = 0;
-    for (i32 i = 0; i < columns; ++i) wholeColumn.data[i] = 0;
+    if (!ByteBufReserve(&c->wholeRow, rows) || !ByteBufReserve(&c->wholeColumn, columns)) return 0;
+    c->wholeRow.count = rows;
+    c->wholeColumn.count = columns;
+    memset(c->wholeRow.data, 0, size_t(rows));
+    memset(c->wholeColumn.data, 0, size_t(columns));
     for (i32 i = 0; i < g->rows.count; ++i) {
         const RowInfo* r = g->rows.data[i];
-        if (!r->props.customFormat || !FormatDraws(b, i32(r->props.format))) continue;
-        const i32 strip = StripOf(&p->rowStarts, r->row);
-        if (strip >= 0) wholeRow.data[strip] = 1;
+        if (r->props.customFormat && FormatDraws(b, i32(r->props.format)))
+            MarkStrip(&c->wholeRow, StripOf(&p->rowStarts, r->row), &c->wholeRows);
     }
     for (i32 i = 0; i < g->columnRuns.count; ++i) {
         const ColumnRun* run = g->columnRuns.data[i];
@@ -326,52 +349,122 @@ i32 SheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, IntArray* pa
         const i32 last = run->last < p->range.lastColumn ? run->last : p->range.lastColumn;
         for (i32 s = first <= last ? StripOf(&p->columnStarts, first) : -1;
              s >= 0 && s < columns && p->columnStarts.data[s] <= last; ++s)
-            wholeColumn.data[s] = 1;
+            MarkStrip(&c->wholeColumn, s, &c->wholeColumns);
     }
-    i32 ok = 1;
+    i64 last = -1;
     auto add = [&](i32 rowStrip, i32 columnStrip) {
-        if (rowStrip < 0 || columnStrip < 0 || wholeRow.data[rowStrip] || wholeColumn.data[columnStrip]) return;
-        if (!IntArrayAppend(pages, PageIndex(p, rowStrip, columnStrip))) ok = 0;
+        if (rowStrip < 0 || columnStrip < 0 || c->wholeRow.data[rowStrip] || c->wholeColumn.data[columnStrip]) return 1;
+        const i64 k = PageIndex(p, rowStrip, columnStrip);
+        if (k == last) return 1;
+        last = k;
+        return PageIndexArrayAppend(&c->others, k);
     };
-    for (i32 rs = 0; rs < rows && ok; ++rs)
-        for (i32 cs = 0; cs < columns && ok; ++cs)
-            if (wholeRow.data[rs] || wholeColumn.data[cs])
-                if (!IntArrayAppend(pages, PageIndex(p, rs, cs))) ok = 0;
     // Cells with a value or a formula, or whose format fills or borders
     // them; merged areas show at their first cell.
-    for (i32 i = 0; i < g->cells.count && ok; ++i) {
-        const Cell* c = g->cells.data[i];
+    for (i32 i = 0; i < g->cells.count; ++i) {
+        const Cell* cell = g->cells.data[i];
         const bool shows =
-            CellHasFormula(c) || (c->value.tag != ValEmpty &&
-                                  !(c->value.tag == ValString && (c->value.text == nullptr || c->value.text[0] == 0)));
-        if (shows || FormatDraws(b, i32(c->format)))
-            add(StripOf(&p->rowStarts, c->row), StripOf(&p->columnStarts, c->column));
+            CellHasFormula(cell) ||
+            (cell->value.tag != ValEmpty &&
+             !(cell->value.tag == ValString && (cell->value.text == nullptr || cell->value.text[0] == 0)));
+        if ((shows || FormatDraws(b, i32(cell->format))) &&
+            !add(StripOf(&p->rowStarts, cell->row), StripOf(&p->columnStarts, cell->column)))
+            return 0;
     }
-    for (i32 i = 0; i < g->mergedAreas.count && ok; ++i) {
+    for (i32 i = 0; i < g->mergedAreas.count; ++i) {
         const Area* a = g->mergedAreas.data[i];
-        add(StripOf(&p->rowStarts, a->firstRow), StripOf(&p->columnStarts, a->firstColumn));
+        if (!add(StripOf(&p->rowStarts, a->firstRow), StripOf(&p->columnStarts, a->firstColumn))) return 0;
     }
-    // Printed objects show on the page of their top-left corner.
-    for (i32 i = 0; i < g->drawingObjects.count && ok; ++i) {
+    // Printed objects show on the page of their top-left corner, or on
+    // every page they meet.
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         const DrawingObject* o = g->drawingObjects.data[i];
-        if (IsPrintedObject(o))
-            add(StripOf(&p->rowStarts, o->anchor[0].row.index), StripOf(&p->columnStarts, o->anchor[0].column.index));
+        if (!IsPrintedObject(o)) continue;
+        const AnchorCorner* a = o->anchor;
+        if (objects == ObjectsAtTheirCorner) {
+            if (!add(StripOf(&p->rowStarts, a[0].row.index), StripOf(&p->columnStarts, a[0].column.index))) return 0;
+            continue;
+        }
+        i32 r0 = 0, r1 = -1, c0 = 0, c1 = -1;
+        if (!StripsMet(&p->rowStarts, std::min(a[0].row.index, a[1].row.index),
+                       std::max(a[0].row.index, a[1].row.index), &r0, &r1) ||
+            !StripsMet(&p->columnStarts, std::min(a[0].column.index, a[1].column.index),
+                       std::max(a[0].column.index, a[1].column.index), &c0, &c1))
+            continue;
+        for (i32 rs = r0; rs <= r1; ++rs)
+            for (i32 cs = c0; cs <= c1; ++cs)
+                if (!add(rs, cs)) return 0;
     }
-    ByteBufClear(&wholeRow, 1);
-    ByteBufClear(&wholeColumn, 1);
-    if (!ok) return 0;
-    std::sort(pages->data, pages->data + pages->count);
-    pages->count = i32(std::unique(pages->data, pages->data + pages->count) - pages->data);
+    PageIndexArray* o = &c->others;
+    std::sort(o->data, o->data + o->count);
+    o->count = i32(std::unique(o->data, o->data + o->count) - o->data);
+    return 1;
+}
+
+} // namespace
+
+i32 SheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, i32 objects, PagePlaceArray* pages) {
+    pages->count = 0;
+    const Workbook* b = BookAt(book);
+    const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    const i32 rows = p->rowStarts.count - 1, columns = p->columnStarts.count - 1;
+    if (b == nullptr || g == nullptr || rows <= 0 || columns <= 0) return 1;
+    PageContent c{};
+    IntArray wholeColumns{};
+    i32 ok = FindPageContent(b, g, p, objects, &c);
+    for (i32 cs = 0; cs < columns && ok; ++cs)
+        if (c.wholeColumn.data[cs]) ok = IntArrayAppend(&wholeColumns, cs);
+    // Every page of a whole strip, then the others: the work goes with the
+    // pages listed.
+    for (i32 rs = 0; rs < rows && ok; ++rs) {
+        if (c.wholeRow.data[rs]) {
+            for (i32 cs = 0; cs < columns && ok; ++cs) ok = PagePlaceArrayAppend(pages, PagePlace{rs, cs});
+        } else {
+            for (i32 i = 0; i < wholeColumns.count && ok; ++i)
+                ok = PagePlaceArrayAppend(pages, PagePlace{rs, wholeColumns.data[i]});
+        }
+    }
+    for (i32 i = 0; i < c.others.count && ok; ++i) {
+        PagePlace place{};
+        SheetPageStrips(p, c.others.data[i], &place.rowStrip, &place.columnStrip);
+        ok = PagePlaceArrayAppend(pages, place);
+    }
+    IntArrayClear(&wholeColumns, 1);
+    ClearPageContent(&c);
+    if (!ok) {
+        pages->count = 0;
+        return 0;
+    }
+    std::sort(pages->data, pages->data + pages->count, [p](PagePlace a, PagePlace b) {
+        return PageIndex(p, a.rowStrip, a.columnStrip) < PageIndex(p, b.rowStrip, b.columnStrip);
+    });
     // A range that holds nothing at all (empty cells, a print area over
     // nothing) still prints as its first page.
-    return pages->count > 0 || IntArrayAppend(pages, 0);
+    return pages->count > 0 || PagePlaceArrayAppend(pages, PagePlace{0, 0});
+}
+
+i64 CountSheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, i32 objects) {
+    const Workbook* b = BookAt(book);
+    const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    const i64 rows = p->rowStarts.count - 1, columns = p->columnStarts.count - 1;
+    if (b == nullptr || g == nullptr || rows <= 0 || columns <= 0) return 1;
+    PageContent c{};
+    const i32 ok = FindPageContent(b, g, p, objects, &c);
+    const i64 n = c.wholeRows * columns + c.wholeColumns * (rows - c.wholeRows) + c.others.count;
+    ClearPageContent(&c);
+    return !ok ? -1 : n > 0 ? n : 1;
 }
 
 i32 CountSheetPages(i32 book, i32 sheet, i32 scope) {
     SheetPages p{};
-    const i32 count = DivideSheetIntoPages(book, sheet, scope, &p) ? SheetPageCount(&p) : 0;
+    i64 count = 0;
+    if (DivideSheetIntoPages(book, sheet, scope, &p)) {
+        count = CountSheetPagesWithContent(book, sheet, &p, ObjectsOnEveryPageMet);
+        // Without the memory to tell, every page of the division counts.
+        if (count < 0) count = SheetPageCount(&p);
+    }
     ClearSheetPages(&p);
-    return count;
+    return count > INT32_MAX ? INT32_MAX : i32(count);
 }
 
 i32 CountPrintPages(i32 book, i32 sheet, i32 printSheet) {

@@ -14,6 +14,7 @@
 
 #include "foundation/arrays.h"
 #include "foundation/area.h"
+#include "foundation/growarray.h"
 
 // What is exported or printed.
 enum : i32 { PrintScopeSelection = 0, PrintScopeActiveSheet = 1, PrintScopeWorkbook = 2 };
@@ -64,20 +65,42 @@ i32 GetPrintRange(i32 book, i32 sheet, i32 scope, Area* out);
 i32 DivideSheetIntoPages(i32 book, i32 sheet, i32 scope, SheetPages* p);
 // The same on a printer's paper in place of the page setup's.
 i32 DivideSheetIntoPagesOn(i32 book, i32 sheet, i32 scope, const PrintPaper* paper, SheetPages* p);
-inline i32 SheetPageCount(const SheetPages* p) {
-    return p->rowStarts.count < 2 || p->columnStarts.count < 2 ? 0
-                                                               : (p->rowStarts.count - 1) * (p->columnStarts.count - 1);
+// Every page of the division, empty ones too: a sheet with a cell at its
+// far corner divides into some 30 million pages (and a hostile page setup
+// into more than an i32 counts), so pages are numbered in 64 bits.
+inline i64 SheetPageCount(const SheetPages* p) {
+    return p->rowStarts.count < 2 || p->columnStarts.count < 2
+               ? 0
+               : i64(p->rowStarts.count - 1) * i64(p->columnStarts.count - 1);
 }
 // The row strip and column strip of page k of the sheet.
-void SheetPageStrips(const SheetPages* p, i32 k, i32* rowStrip, i32* columnStrip);
-// The pages (indexes k, ascending) of the division that hold something: a
-// cell with a value or a formula, a cell, row or column whose format fills
-// or borders it, the first cell of a merged area, or the top-left corner of
-// a printed object.  Title rows and columns, repeated on every page, and
-// gridlines do not count.  A division none of whose pages holds anything
-// keeps its first page.  0 when memory ran out.
-i32 SheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, IntArray* pages);
-// The number of pages of the sheet; 0 for a sheet without a cell grid.
+void SheetPageStrips(const SheetPages* p, i64 k, i32* rowStrip, i32* columnStrip);
+
+// A page of a division by its row strip and column strip.
+struct PagePlace {
+    i32 rowStrip, columnStrip;
+};
+GM_ARRAY_OF_VALUES(PagePlaceArray, PagePlace)
+
+// Where a printed object holds something: on the page of its top-left
+// corner, where the PDF export draws it whole, or on every page its cells
+// meet, as a printed page draws the part of it that lies on the page.
+enum : i32 { ObjectsAtTheirCorner = 0, ObjectsOnEveryPageMet = 1 };
+
+// The pages of the division that hold something, in page order, which are
+// the pages printed and exported: a cell with a value or a formula, a cell, row or
+// column whose format fills or borders it, the first cell of a merged
+// area, or a printed object (by objects).  Title rows and columns,
+// repeated on every page, gridlines, headings, headers and footers do not
+// count.  A division none of whose pages holds anything keeps its first
+// page.  The work goes with the cells, objects and strips of the sheet and
+// the pages listed, never with the empty pages.  0 when memory ran out.
+i32 SheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, i32 objects, PagePlaceArray* pages);
+// How many pages SheetPagesWithContent lists, without listing them; -1
+// when memory ran out.
+i64 CountSheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, i32 objects);
+// The number of pages the sheet prints on (those that hold something); 0
+// for a sheet without a cell grid.
 i32 CountSheetPages(i32 book, i32 sheet, i32 scope);
 // The pages printing the sheet takes: a chart sheet 1, a sheet with cells
 // at least 1; printSheet 0 prints the selection.

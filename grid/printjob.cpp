@@ -145,13 +145,12 @@ void PrintHeaderAndFooter(HDC dc, i32 book, i32 sheet, i32 pageNumber, i32 pageC
     }
 }
 
-void PrintOnePage(HDC dc, const PageGeometry& g, i32 k, i32 pageNumber, i32 pageCount,
+void PrintOnePage(HDC dc, const PageGeometry& g, PagePlace place, i32 pageNumber, i32 pageCount,
                   const PrintDocumentTexts& texts) {
     const SheetPages& p = g.pages;
     const PrintUnits* units = g.units;
     const i32 book = g.book, sheet = g.sheet;
-    i32 rowStrip = 0, columnStrip = 0;
-    SheetPageStrips(&p, k, &rowStrip, &columnStrip);
+    const i32 rowStrip = place.rowStrip, columnStrip = place.columnStrip;
     const i32 firstRow = p.rowStarts.data[rowStrip], lastRow = p.rowStarts.data[rowStrip + 1] - 1;
     const i32 firstColumn = p.columnStarts.data[columnStrip], lastColumn = p.columnStarts.data[columnStrip + 1] - 1;
 
@@ -297,12 +296,13 @@ i32 PrintActiveSheet(HDC dc, i32 scope, const PrintUnits* units, const PrinterPa
         EndPage(dc);
         return 1;
     }
-    const i32 count = SheetPageCount(&g.pages);
-    i32 printed = 0;
-    for (i32 k = 0; k < count; ++k) {
-        PrintOnePage(dc, g, k, k + 1, count, texts);
-        ++printed;
-    }
+    // Only the pages that hold something are printed, and they alone are
+    // numbered: one far cell prints as page 1 of 1.
+    PagePlaceArray pages{};
+    const i32 listed = SheetPagesWithContent(book, sheet, &g.pages, ObjectsOnEveryPageMet, &pages);
+    const i32 count = pages.count;
+    for (i32 i = 0; i < count; ++i) PrintOnePage(dc, g, pages.data[i], i + 1, count, texts);
+    PagePlaceArrayClear(&pages, 1);
     ClearSheetPages(&g.pages);
-    return printed;
+    return listed ? count : -1;
 }

@@ -28,6 +28,10 @@ void GetPrintDocumentTexts(HDC dc, i32 book, PrintDocumentTexts* out);
 HeaderFooterFields HeaderFooterFieldsFor(i32 book, i32 sheet, i32 page, i32 pages, const PrintDocumentTexts& texts);
 
 // Prints the active sheet of the current workbook (a worksheet, a macro
-// sheet or a chart sheet); the number of pages printed.  A sheet with
-// nothing to print gives one page with its header and footer.
+// sheet or a chart sheet); the number of pages printed, -1 when memory ran
+// out before the pages could be chosen (nothing is printed then).  Pages
+// that hold nothing are left out (SheetPagesWithContent; an object holds
+// something on every page it meets), and the header and footer number the
+// pages printed.  A sheet with nothing to print
+// gives one page with its header and footer.
 i32 PrintActiveSheet(HDC dc, i32 scope, const PrintUnits* units, const PrinterPage* page);

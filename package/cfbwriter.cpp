@@ -8,13 +8,19 @@
 //   2. Every byte of header, FAT, DIFAT, mini-FAT, directory and stream data
 //      goes through the block cache (CfbGetBlock); a block leaves the cache
 //      only after it has been written if it changed.
-//   3. Directory entries are black and linked into their parent's tree in
-//      the order of CfbCompareEntryNames (shorter names first, then by
-//      upper-cased units).
+//   3. Directory entries are black.  Each storage's children are linked
+//      when the file is finished, into a balanced tree in the order of
+//      CfbCompareEntryNames (shorter names first, then by upper-cased
+//      units), from the entry records kept in memory; until then every
+//      link is "no entry".
+//   4. fatSectors[i] is DIFAT entry i (the i-th FAT sector), difatSectors
+//      the DIFAT chain and directorySectors the directory chain, each in
+//      chain order; the entry records are one a directory entry, so the
+//      next free entry is always the one after the last record.
 #include "package/cfbwriter.h"
 
+#include <algorithm>
 #include <cstring>
-#include <utility>
 
 #include "foundation/binfile.h"
 #include "platform/wcrt.h"
@@ -93,7 +99,6 @@ void CfbPutBytesAt(CfbWriter* w, i64 offset, const void* data, i64 n) {
 }
 
 u32 CfbGetU32At(CfbWriter* w, i64 offset) { return BufGetU32(CfbGetBlock(w, offset / 512)->bytes, offset % 512); }
-u32 CfbGetU16At(CfbWriter* w, i64 offset) { return BufGetU16(CfbGetBlock(w, offset / 512)->bytes, offset % 512); }
 
 void CfbPutU32At(CfbWriter* w, i64 offset, u32 v) {
     CfbCacheBlock* b = CfbGetBlock(w, offset / 512);
@@ -127,42 +132,36 @@ u32 NewFilledSector(CfbWriter* w) {
     return s;
 }
 
-// DIFAT entry i: header slots below 109, then 127 per DIFAT sector.  For a
-// read, a missing DIFAT sector gives kFree; *sectorOffset receives the
-// entry's file offset, or -1 when its DIFAT sector does not exist.
+// DIFAT entry i's file offset: header slots below 109, then 127 per DIFAT
+// sector; -1 when its DIFAT sector does not exist yet.
 i64 DifatEntryOffset(CfbWriter* w, u32 i) {
     if (i < 109) return 76 + 4 * i64(i);
-    u32 j = i - 109;
-    u32 s = CfbGetU32At(w, 68);
-    u32 have = CfbGetU32At(w, 72);
-    for (u32 k = 0; k < j / 127; ++k) {
-        if (k + 1 >= have) return -1;
-        s = CfbGetU32At(w, SectorOffset(s) + 508);
-    }
-    if (j / 127 >= have) return -1;
-    return SectorOffset(s) + 4 * i64(j % 127);
+    const u32 k = (i - 109) / 127;
+    if (k >= u32(w->difatSectors.count)) return -1;
+    return SectorOffset(u32(w->difatSectors.data[k])) + 4 * i64((i - 109) % 127);
 }
 
-u32 CfbGetDifatEntry(CfbWriter* w, u32 i) {
-    i64 at = DifatEntryOffset(w, i);
-    return at < 0 ? kFree : CfbGetU32At(w, at);
-}
+// The i-th FAT sector, kFree when there is none yet.
+u32 CfbGetDifatEntry(CfbWriter* w, u32 i) { return i < u32(w->fatSectors.count) ? u32(w->fatSectors.data[i]) : kFree; }
 
 void CfbSetFatEntry(CfbWriter* w, u32 s, u32 v);
+
+// Records a sector in one of the writer's lists; a list that cannot grow
+// spoils the file.
+void KeepSector(CfbWriter* w, IntArray* list, u32 s) {
+    if (!IntArrayAppend(list, i32(s))) w->failed = 1;
+}
 
 // A new DIFAT sector at the end of the file, linked behind the last one.
 u32 CfbNewDifatSector(CfbWriter* w) {
     u32 d = NewFilledSector(w);
     CfbPutU32At(w, SectorOffset(d) + 508, kEndOfChain);
-    u32 have = CfbGetU32At(w, 72);
-    if (have == 0) {
+    if (w->difatSectors.count == 0)
         CfbPutU32At(w, 68, d);
-    } else {
-        u32 s = CfbGetU32At(w, 68);
-        for (u32 k = 0; k + 1 < have; ++k) s = CfbGetU32At(w, SectorOffset(s) + 508);
-        CfbPutU32At(w, SectorOffset(s) + 508, d);
-    }
-    CfbPutU32At(w, 72, have + 1);
+    else
+        CfbPutU32At(w, SectorOffset(u32(IntArrayLast(&w->difatSectors))) + 508, d);
+    KeepSector(w, &w->difatSectors, d);
+    CfbPutU32At(w, 72, u32(w->difatSectors.count));
     return d;
 }
 
@@ -175,6 +174,7 @@ void CfbSetDifatEntry(CfbWriter* w, u32 i, u32 v) {
     if (at < 0) {
         made = CfbNewDifatSector(w);
         at = DifatEntryOffset(w, i);
+        if (at < 0) return;
     }
     CfbPutU32At(w, at, v);
     if (made != kFree) CfbSetFatEntry(w, made, kDifatSector);
@@ -185,6 +185,7 @@ void CfbSetDifatEntry(CfbWriter* w, u32 i, u32 v) {
 u32 CfbNewFatSector(CfbWriter* w) {
     u32 s = NewFilledSector(w);
     CfbPutU32At(w, SectorOffset(s), kFatSector);
+    KeepSector(w, &w->fatSectors, s);
     u32 count = CfbGetU32At(w, 44) + 1;
     CfbPutU32At(w, 44, count);
     CfbSetDifatEntry(w, count - 1, s);
@@ -233,8 +234,9 @@ u32 CfbAllocMiniSector(CfbWriter* w) {
             else
                 CfbSetFatEntry(w, u32(IntArrayLast(&w->miniFatSectors)), s);
             CfbPutU32At(w, 64, CfbGetU32At(w, 64) + 1);
-            IntArrayAppend(&w->miniFatSectors, i32(s));
+            KeepSector(w, &w->miniFatSectors, s);
             at = MiniFatEntryOffset(w, m);
+            if (at < 0) return kEndOfChain;
         }
         if (CfbGetU32At(w, at) != kFree) continue;
         CfbPutU32At(w, at, kEndOfChain);
@@ -243,55 +245,50 @@ u32 CfbAllocMiniSector(CfbWriter* w) {
     }
 }
 
-// The sectors of the directory chain, walked from the header.
+// Entry index's file offset; the entry lies in a directory sector.
 i64 EntryOffset(CfbWriter* w, i32 index) {
-    u32 s = CfbGetU32At(w, 48);
-    for (i32 k = 0; k < index / 4; ++k) {
-        u32 fat = CfbGetDifatEntry(w, s / 128);
-        s = CfbGetU32At(w, SectorOffset(fat) + 4 * i64(s % 128));
-    }
-    return SectorOffset(s) + i64(index % 4) * 128;
+    return SectorOffset(u32(w->directorySectors.data[index / 4])) + i64(index % 4) * 128;
 }
 
-u32 CfbNewDirectorySector(CfbWriter* w, u32 previous) {
+void CfbNewDirectorySector(CfbWriter* w) {
     u32 s = CfbAllocSector(w);
     CfbPutBytesAt(w, SectorOffset(s), nullptr, 512);
     for (i32 k = 0; k < 4; ++k)
         for (i32 link : {68, 72, 76}) CfbPutU32At(w, SectorOffset(s) + k * 128 + link, kNoEntry);
-    if (previous == kFree)
+    if (w->directorySectors.count == 0)
         CfbPutU32At(w, 48, s);
     else
-        CfbSetFatEntry(w, previous, s);
+        CfbSetFatEntry(w, u32(IntArrayLast(&w->directorySectors)), s);
+    if (!IntArrayAppend(&w->directorySectors, i32(s))) {
+        w->failed = 1;
+        return;
+    }
     w->entrySlots += 4;
-    return s;
 }
 
+// The next free entry, with its record; -1 when memory ran out.  By
+// invariant 4 it is the one after the last record, in a new directory
+// sector when the last sector is full.
 i32 CfbAllocEntry(CfbWriter* w) {
-    u32 s = CfbGetU32At(w, 48);
-    u32 previous = kFree;
-    i32 index = 0;
-    while (s != kEndOfChain && s != kFree) {
-        for (i32 k = 0; k < 4; ++k)
-            if (CfbGetU16At(w, SectorOffset(s) + k * 128 + 64) == 0) return index + k;
-        index += 4;
-        previous = s;
-        u32 fat = CfbGetDifatEntry(w, s / 128);
-        s = CfbGetU32At(w, SectorOffset(fat) + 4 * i64(s % 128));
+    const i32 index = w->entries.count;
+    if (index == w->entrySlots) CfbNewDirectorySector(w);
+    CfbEntryNode node{};
+    node.parent = -1;
+    node.left = node.right = node.child = kNoEntry;
+    if (index >= w->entrySlots || !GrowArrayAppend(&w->entries, node)) {
+        w->failed = 1;
+        return -1;
     }
-    CfbNewDirectorySector(w, previous);
     return index;
 }
 
 // Negative when entry a orders before entry b.
-i32 CfbCompareEntryNames(CfbWriter* w, i32 a, i32 b) {
-    i64 oa = EntryOffset(w, a), ob = EntryOffset(w, b);
-    u32 la = CfbGetU16At(w, oa + 64), lb = CfbGetU16At(w, ob + 64);
-    if (la != lb) return la < lb ? -1 : 1;
-    for (u32 k = 0; k + 2 < la; k += 2) {
-        char16_t ca = towupper(char16_t(CfbGetU16At(w, oa + k)));
-        char16_t cb = towupper(char16_t(CfbGetU16At(w, ob + k)));
-        if (ca != cb) return ca < cb ? -1 : 1;
-    }
+i32 CfbCompareEntryNames(const CfbWriter* w, i32 a, i32 b) {
+    const CfbEntryNode& x = w->entries.data[a];
+    const CfbEntryNode& y = w->entries.data[b];
+    if (x.nameBytes != y.nameBytes) return x.nameBytes < y.nameBytes ? -1 : 1;
+    for (u32 k = 0; k + 1 < x.nameBytes / 2; ++k)
+        if (x.key[k] != y.key[k]) return x.key[k] < y.key[k] ? -1 : 1;
     return 0;
 }
 
@@ -299,64 +296,60 @@ constexpr i32 kLeft = 68;
 constexpr i32 kRight = 72;
 constexpr i32 kChild = 76;
 
-u32 GetLink(CfbWriter* w, i32 entry, i32 link) { return CfbGetU32At(w, EntryOffset(w, entry) + link); }
-void SetLink(CfbWriter* w, i32 entry, i32 link, u32 v) { CfbPutU32At(w, EntryOffset(w, entry) + link, v); }
-
+// A new entry is black with no links; its place in its parent's tree is
+// given when the file is finished (CfbLinkTrees).
 void CfbLinkEntry(CfbWriter* w, i32 entry, i32 parent) {
-    CfbPutU8At(w, EntryOffset(w, entry) + 67, 1); // black
-    SetLink(w, entry, kLeft, kNoEntry);
-    SetLink(w, entry, kRight, kNoEntry);
-    SetLink(w, entry, kChild, kNoEntry);
-    if (parent < 0) return;
-    u32 top = GetLink(w, parent, kChild);
-    if (top == kNoEntry) {
-        SetLink(w, parent, kChild, u32(entry));
+    const i64 at = EntryOffset(w, entry);
+    CfbPutU8At(w, at + 67, 1); // black
+    for (i32 link : {kLeft, kRight, kChild}) CfbPutU32At(w, at + link, kNoEntry);
+    w->entries.data[entry].parent = parent;
+}
+
+// The middle entry of order[lo, hi) heads the tree of those entries, the
+// lower half on its left and the upper half on its right; the depth is the
+// logarithm of the count.
+u32 CfbBuildTree(CfbWriter* w, const i32* order, i32 lo, i32 hi) {
+    if (lo >= hi) return kNoEntry;
+    const i32 mid = lo + (hi - lo - 1) / 2;
+    const u32 left = CfbBuildTree(w, order, lo, mid);
+    const u32 right = CfbBuildTree(w, order, mid + 1, hi);
+    CfbEntryNode& e = w->entries.data[order[mid]];
+    e.left = left;
+    e.right = right;
+    return u32(order[mid]);
+}
+
+// Every storage's children, sorted by name, become a balanced tree under
+// it; the links are then written entry by entry, in directory order.
+void CfbLinkTrees(CfbWriter* w) {
+    const i32 n = w->entries.count;
+    IntArray order{};
+    if (!IntArrayReserve(&order, n)) {
+        w->failed = 1;
         return;
     }
-    // Descend, remembering the node attached to and the one above it.
-    i32 above = -1; // tree node above `node`, -1 when node is the top
-    i32 node = i32(top);
-    for (;;) {
-        i32 side = CfbCompareEntryNames(w, entry, node) < 0 ? kLeft : kRight;
-        u32 next = GetLink(w, node, side);
-        if (next == kNoEntry) {
-            SetLink(w, node, side, u32(entry));
-            break;
-        }
-        above = node;
-        node = i32(next);
+    for (i32 i = 0; i < n; ++i)
+        if (w->entries.data[i].parent >= 0) order.data[order.count++] = i;
+    std::sort(order.data, order.data + order.count, [w](i32 a, i32 b) {
+        const i32 pa = w->entries.data[a].parent, pb = w->entries.data[b].parent;
+        if (pa != pb) return pa < pb;
+        const i32 c = CfbCompareEntryNames(w, a, b);
+        return c != 0 ? c < 0 : a < b;
+    });
+    for (i32 lo = 0; lo < order.count;) {
+        const i32 parent = w->entries.data[order.data[lo]].parent;
+        i32 hi = lo + 1;
+        while (hi < order.count && w->entries.data[order.data[hi]].parent == parent) ++hi;
+        w->entries.data[parent].child = CfbBuildTree(w, order.data, lo, hi);
+        lo = hi;
     }
-    // One local repair: a chain of three single links becomes a node with
-    // two children.
-    if (above < 0) return;
-    i32 other = GetLink(w, node, kLeft) == u32(entry) ? kRight : kLeft;
-    if (GetLink(w, node, other) != kNoEntry) return;
-    u32 aboveLeft = GetLink(w, above, kLeft), aboveRight = GetLink(w, above, kRight);
-    if (aboveLeft != kNoEntry && aboveRight != kNoEntry) return;
-    i32 three[3] = {above, node, entry};
-    // Sort by name order (three elements).
-    for (i32 i = 0; i < 3; ++i)
-        for (i32 j = i + 1; j < 3; ++j)
-            if (CfbCompareEntryNames(w, three[j], three[i]) < 0) std::swap(three[i], three[j]);
-    for (i32 e : three) SetLink(w, e, kLeft, kNoEntry), SetLink(w, e, kRight, kNoEntry);
-    SetLink(w, three[1], kLeft, u32(three[0]));
-    SetLink(w, three[1], kRight, u32(three[2]));
-    // The link that pointed to the old top now points to the middle one.
-    if (GetLink(w, parent, kChild) == u32(above)) {
-        SetLink(w, parent, kChild, u32(three[1]));
-        return;
-    }
-    // The old top hangs below another node of the tree: find it.
-    i32 n = i32(GetLink(w, parent, kChild));
-    while (n >= 0) {
-        i32 side = CfbCompareEntryNames(w, above, n) < 0 ? kLeft : kRight;
-        u32 next = GetLink(w, n, side);
-        if (next == u32(above)) {
-            SetLink(w, n, side, u32(three[1]));
-            return;
-        }
-        if (next == kNoEntry) return;
-        n = i32(next);
+    IntArrayClear(&order, 1);
+    for (i32 i = 0; i < n; ++i) {
+        const CfbEntryNode& e = w->entries.data[i];
+        const i64 at = EntryOffset(w, i);
+        CfbPutU32At(w, at + kLeft, e.left);
+        CfbPutU32At(w, at + kRight, e.right);
+        CfbPutU32At(w, at + kChild, e.child);
     }
 }
 
@@ -410,12 +403,18 @@ i32 CfbCreateFile(CfbWriter* w, LPCWSTR path, const u8* clsid) {
 
 i32 CfbAddEntry(CfbWriter* w, i32 parent, const char16_t* name, i32 type, const u8* clsid, FILETIME created,
                 FILETIME modified) {
-    if (w->file == INVALID_HANDLE_VALUE || parent >= w->entrySlots) return -1;
+    if (w->file == INVALID_HANDLE_VALUE || w->failed || parent >= w->entries.count) return -1;
     i32 index = CfbAllocEntry(w);
+    if (index < 0) return -1;
     i64 at = EntryOffset(w, index);
     size_t n = name == nullptr ? 0 : wcslen(name);
     if (n > 31) n = 31;
-    for (size_t k = 0; k < n; ++k) CfbPutU16At(w, at + i64(k) * 2, name[k]);
+    CfbEntryNode& node = w->entries.data[index];
+    node.nameBytes = u32(n + 1) * 2;
+    for (size_t k = 0; k < n; ++k) {
+        CfbPutU16At(w, at + i64(k) * 2, name[k]);
+        node.key[k] = towupper(name[k]);
+    }
     CfbPutU16At(w, at + i64(n) * 2, 0);
     CfbPutU16At(w, at + 64, u32(n + 1) * 2);
     CfbPutU8At(w, at + 66, u32(type));
@@ -448,7 +447,7 @@ i32 CfbCreateStream(CfbWriter* w, i32 parent, const char16_t* name, i32 mini) {
 }
 
 void CfbWriteBytes(CfbWriter* w, const void* data, i64 n) {
-    if (w->streamIndex < 0 || n <= 0) return;
+    if (w->streamIndex < 0 || n <= 0 || w->failed) return;
     const u8* p = static_cast<const u8*>(data);
     while (n > 0) {
         i64 piece;
@@ -461,7 +460,8 @@ void CfbWriteBytes(CfbWriter* w, const void* data, i64 n) {
                     CfbPutU32At(w, EntryOffset(w, w->streamIndex) + 116, s);
                 else
                     CfbSetFatEntry(w, u32(IntArrayLast(&w->sectorChain)), s);
-                IntArrayAppend(&w->sectorChain, i32(s));
+                KeepSector(w, &w->sectorChain, s);
+                if (w->failed) return;
             }
             i64 offset = w->position % 512;
             piece = 512 - offset;
@@ -476,16 +476,17 @@ void CfbWriteBytes(CfbWriter* w, const void* data, i64 n) {
                     i64 link = MiniFatEntryOffset(w, u32(IntArrayLast(&w->miniChain)));
                     if (link >= 0) CfbPutU32At(w, link, m);
                 }
-                IntArrayAppend(&w->miniChain, i32(m));
-                while (i64(m / 8) >= w->miniStreamSectors.count) {
+                KeepSector(w, &w->miniChain, m);
+                while (!w->failed && i64(m / 8) >= w->miniStreamSectors.count) {
                     u32 s = CfbAllocSector(w);
                     CfbPutBytesAt(w, SectorOffset(s), nullptr, 512);
                     if (w->miniStreamSectors.count == 0)
                         CfbPutU32At(w, EntryOffset(w, 0) + 116, s);
                     else
                         CfbSetFatEntry(w, u32(IntArrayLast(&w->miniStreamSectors)), s);
-                    IntArrayAppend(&w->miniStreamSectors, i32(s));
+                    KeepSector(w, &w->miniStreamSectors, s);
                 }
+                if (w->failed) return;
             }
             u32 m = u32(w->miniChain.data[k]);
             i64 offset = w->position % 64;
@@ -556,6 +557,7 @@ void CfbCloseWriteStream(CfbWriter* w) {
 i32 CfbFinishFile(CfbWriter* w) {
     if (w->file == INVALID_HANDLE_VALUE) return 0;
     CfbCloseWriteStream(w);
+    if (!w->failed) CfbLinkTrees(w);
     for (CfbCacheBlock& b : w->cache)
         if (b.block >= 0) CfbFlushBlock(w, &b);
     if (!FlushFileBuffers(w->file)) w->failed = 1;
@@ -566,6 +568,10 @@ i32 CfbFinishFile(CfbWriter* w) {
     IntArrayClear(&w->miniStreamSectors, 1);
     IntArrayClear(&w->sectorChain, 1);
     IntArrayClear(&w->miniChain, 1);
+    IntArrayClear(&w->fatSectors, 1);
+    IntArrayClear(&w->difatSectors, 1);
+    IntArrayClear(&w->directorySectors, 1);
+    GrowArrayClearPlain(&w->entries, 1);
     InitCfbWriter(w);
     return ok;
 }

@@ -3,7 +3,9 @@
 // writes each stream's bytes in order; the FAT, DIFAT, mini-FAT and the
 // directory live in sectors of the file and are updated in place, through a
 // cache of five blocks, as streams grow.  Streams are written one after the
-// other, never interleaved.
+// other, never interleaved.  The lists of the table sectors and a short
+// record per directory entry stay in memory, so that adding an entry or a
+// sector takes the same time however many the file has.
 #pragma once
 
 #include "foundation/arrays.h"
@@ -16,6 +18,16 @@ struct CfbCacheBlock {
     i64 block; // -1 unused
     i32 dirty;
     u8 bytes[512];
+};
+
+// What the writer keeps of each directory entry until the file is
+// finished: its parent and its name upper-cased, from which the child trees
+// are built, and the links they give.
+struct CfbEntryNode {
+    i32 parent;    // -1 for the root
+    u32 nameBytes; // the name's length field: (characters + 1) x 2
+    char16_t key[31];
+    u32 left, right, child;
 };
 
 struct CfbWriter {
@@ -38,7 +50,13 @@ struct CfbWriter {
     u32 fatHint;
     u32 miniFatHint;
     i32 entrySlots; // directory entries the directory sectors hold
-    i32 failed;     // a write the file refused
+    i32 failed;     // a write the file refused, or memory that ran out
+    // The sectors of the FAT (DIFAT order), of the DIFAT and of the
+    // directory (chain order), so that no table is walked to find an entry.
+    IntArray fatSectors;
+    IntArray difatSectors;
+    IntArray directorySectors;
+    GrowArray<CfbEntryNode> entries; // one a directory entry, by index
 };
 
 constexpr i32 kCfbStorage = 1;
@@ -62,5 +80,7 @@ void CfbWriteDouble(CfbWriter* w, double v);
 void CfbWriteZeros(CfbWriter* w, i64 n);
 void CfbPatchU32(CfbWriter* w, i64 position, u32 v);
 void CfbCloseWriteStream(CfbWriter* w);
-// Writes everything out and closes the file; 0 when a write failed.
+// Links every storage's children into a balanced tree in name order,
+// writes everything out and closes the file; 0 when a write failed or
+// memory ran out on the way.
 i32 CfbFinishFile(CfbWriter* w);

@@ -236,7 +236,14 @@ void CmdFilePrint(u16, const CommandEntry*) {
         return;
     }
     const i32 scope = (pd.dwFlags & PD_SELECTMASK) == PD_SELECTSELECTION ? PrintScopeSelection : PrintScopeActiveSheet;
-    PrintActiveSheet(dc, scope, &units, &printer);
+    if (PrintActiveSheet(dc, scope, &units, &printer) < 0) {
+        // The pages to print could not be chosen: no file rather than a
+        // file that leaves pages out.
+        AbortDoc(dc);
+        DeleteDC(dc);
+        ShowProgramMessage(MainWindow, kNotWritten, u"Gridmoor", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     const i32 pages = PrintJobPageCount(dc);
     const bool written = EndDoc(dc) > 0;
     DeleteDC(dc);

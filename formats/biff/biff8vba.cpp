@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "formats/vbastoragewrite.h"
 #include "foundation/memory.h"
 #include "model/vbastorage.h"
 #include "model/workbook.h"
@@ -82,39 +83,6 @@ void KeepEntry(CfbReader* r, Workbook* book, u8* seen, i32 parent, i32 index, In
     }
 }
 
-// The kept entries below parentId into storage, walked level by level in
-// one loop: a storage's own entries are written before its next sibling.
-struct WriteLevel {
-    i32 parentId, storage, next;
-};
-
-void WriteStorageEntries(CfbWriter* w, const VbaStorageEntryArray* list, i32 parentId, i32 storage) {
-    static const u8 zeroClsid[16] = {};
-    GrowArray<WriteLevel> levels{};
-    if (!GrowArrayAppend(&levels, WriteLevel{parentId, storage, 0})) return;
-    while (levels.count > 0) {
-        WriteLevel& l = levels.data[levels.count - 1];
-        if (l.next >= list->count) {
-            --levels.count;
-            continue;
-        }
-        const VbaStorageEntry* e = list->data[l.next++];
-        if (e->parentId != l.parentId || e->entryId == l.parentId) continue;
-        if (e->entryType == VbaEntryStorage || e->entryType == VbaEntryRoot) {
-            const char16_t* name = e->entryType == VbaEntryRoot ? u"_VBA_PROJECT_CUR" : e->name;
-            if (name == nullptr) continue;
-            i32 entry = CfbAddStorage(w, l.storage, name, zeroClsid, e->created, e->modified);
-            // A list whose parents loop nests no deeper than its length.
-            if (entry >= 0 && levels.count <= list->count) GrowArrayAppend(&levels, WriteLevel{e->entryId, entry, 0});
-        } else if (e->entryType == VbaEntryStream && e->name != nullptr) {
-            if (CfbCreateStream(w, l.storage, e->name, e->size < 4096) < 0) continue;
-            if (e->data != nullptr && e->size > 0) CfbWriteBytes(w, e->data, e->size);
-            CfbCloseWriteStream(w);
-        }
-    }
-    GrowArrayClearPlain(&levels, 1);
-}
-
 } // namespace
 
 void ReadBiffVbaStorage(CfbReader* r, Workbook* book) {
@@ -138,7 +106,7 @@ void ReadBiffVbaStorage(CfbReader* r, Workbook* book) {
 
 void WriteBiffVbaStorage(CfbWriter* w, const Workbook* book) {
     if (book->macroStorage.count == 0) return;
-    WriteStorageEntries(w, &book->macroStorage, book->macroStorage.data[0]->parentId, 0);
+    WriteVbaStorageTree(w, &book->macroStorage, book->macroStorage.data[0]->parentId, 0, u"_VBA_PROJECT_CUR");
 }
 
 void WriteCompObjStream(CfbWriter* w, const Workbook* book) {

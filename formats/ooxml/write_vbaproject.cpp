@@ -4,20 +4,12 @@
 #include <cstdio>
 
 #include "formats/ooxml/write_package.h"
+#include "formats/vbastoragewrite.h"
 #include "foundation/memory.h"
 #include "model/vbastorage.h"
 #include "package/cfbwriter.h"
 #include "platform/file.h"
 #include "platform/safefile.h"
-
-namespace {
-
-// One open storage of the walk below.
-struct VbaWriteLevel {
-    i32 parentId, entry, next;
-};
-
-} // namespace
 
 // A macro-free package (.xlsx, .xltx) holding a macro project is refused by
 // the programs that open it, so the project goes only into the types that
@@ -25,35 +17,6 @@ struct VbaWriteLevel {
 i32 WritesMacroProject(const Workbook* book, u32 fileType) {
     return book->macroStorage.count > 0 &&
            (fileType == FileTypeXlsm || fileType == FileTypeXltm || fileType == FileTypeXlsb);
-}
-
-// The kept entries below parentId, walked level by level in one loop: a
-// storage's own entries are written before its next sibling.
-
-void XlsxWriteVbaStorageTree(CfbWriter* w, const VbaStorageEntryArray* list, i32 parentId, i32 parentEntry) {
-    static const u8 zeroClsid[16] = {};
-    GrowArray<VbaWriteLevel> levels{};
-    if (!GrowArrayAppend(&levels, VbaWriteLevel{parentId, parentEntry, 0})) return;
-    while (levels.count > 0) {
-        VbaWriteLevel& l = levels.data[levels.count - 1];
-        if (l.next >= list->count) {
-            --levels.count;
-            continue;
-        }
-        const VbaStorageEntry* e = list->data[l.next++];
-        if (e->parentId != l.parentId || e->entryId == l.parentId || e->name == nullptr) continue;
-        if (e->entryType == VbaEntryStorage) {
-            i32 entry = CfbAddStorage(w, l.entry, e->name, zeroClsid, e->created, e->modified);
-            // A list whose parents loop nests no deeper than its length.
-            if (entry >= 0 && levels.count <= list->count)
-                GrowArrayAppend(&levels, VbaWriteLevel{e->entryId, entry, 0});
-        } else if (e->entryType == VbaEntryStream) {
-            if (CfbCreateStream(w, l.entry, e->name, e->size < 4096) < 0) continue;
-            if (e->data != nullptr && e->size > 0) CfbWriteBytes(w, e->data, e->size);
-            CfbCloseWriteStream(w);
-        }
-    }
-    GrowArrayClearPlain(&levels, 1);
 }
 
 void XlsxWriteVbaProject(ZipWriter* zip, i32 book, LPCWSTR) {
@@ -68,7 +31,8 @@ void XlsxWriteVbaProject(ZipWriter* zip, i32 book, LPCWSTR) {
         InitCfbWriter(&w);
         static const u8 zeroClsid[16] = {};
         if (CfbCreateFile(&w, temp.path.c_str(), zeroClsid)) {
-            XlsxWriteVbaStorageTree(&w, &wb->macroStorage, wb->macroStorage.data[0]->entryId, 0);
+            // The list's root is the file's root: its entries go below it.
+            WriteVbaStorageTree(&w, &wb->macroStorage, wb->macroStorage.data[0]->entryId, 0, nullptr);
             written = CfbFinishFile(&w);
         }
         InitCfbWriter(&w);

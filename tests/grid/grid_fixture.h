@@ -11,6 +11,8 @@
 #include "grid/geometry.h"
 #include "grid/sheetview.h"
 #include "model/cell.h"
+#include "model/drawingobject.h"
+#include "model/sheetgrid.h"
 #include "model/units.h"
 #include "model/workbook.h"
 #include "platform/testhooks.h"
@@ -53,6 +55,17 @@ class GridFixture : public ::testing::Test {
         Cell* c = Insert(row, col, format, &v);
         ClearValue(&v);
         return c;
+    }
+    // A printable object of the type from the cell {c1, r1} to the middle of
+    // the cell {c2, r2}.
+    DrawingObject* AddObject(i32 type, i32 c1, i32 r1, i32 c2, i32 r2) {
+        DrawingObject* o = NewDrawingObject();
+        o->objectType = type;
+        o->objectFlags = ObjectPrintable;
+        o->anchor[0] = {{c1, 0}, {r1, 0}};
+        o->anchor[1] = {{c2, 512}, {r2, 128}};
+        DrawingObjectArrayAppend(&Grid()->drawingObjects, o);
+        return o;
     }
     Cell* Insert(i32 row, i32 col, u32 format, const CellValue* v) {
         SheetGrid* g = Grid();

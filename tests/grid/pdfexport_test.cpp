@@ -123,15 +123,6 @@ class PdfExport : public GridFixture {
         DefinedNameArrayAppend(&book->names, n);
     }
     SheetPageSetup& PageSetup() { return book->sheets.data[0]->pageSetup; }
-    DrawingObject* AddObject(i32 type, i32 c1, i32 r1, i32 c2, i32 r2) {
-        DrawingObject* o = NewDrawingObject();
-        o->objectType = type;
-        o->objectFlags = ObjectPrintable;
-        o->anchor[0] = {{c1, 0}, {r1, 0}};
-        o->anchor[1] = {{c2, 512}, {r2, 128}};
-        DrawingObjectArrayAppend(&Grid()->drawingObjects, o);
-        return o;
-    }
     i32 AddPicture(const std::vector<u8>& bytes) {
         Picture* p = NewPicture();
         AllocBlock(&p->bytes, u32(bytes.size()));
@@ -553,13 +544,19 @@ TEST_F(PdfExport, OptionsDialogChoosesTheScopeAndCancelWritesNothing) {
     caption.clear();
     const i32 language = CurrentLanguage;
     CurrentLanguage = 9;
-    script.actions.push_back(DialogAction{kDlgCall, 0, 0, {},
+    script.actions.push_back(DialogAction{kDlgCall,
+                                          0,
+                                          0,
+                                          {},
                                           [](HWND dialog, void*) {
                                               char16_t text[64] = {};
                                               GetWindowTextW(dialog, text, 64);
                                               caption = text;
                                           },
-                                          nullptr, 0, {}, false});
+                                          nullptr,
+                                          0,
+                                          {},
+                                          false});
     script.actions.push_back(DialogAction{kDlgGetText, kPdfOptionsWorkbook, 0, {}, nullptr, nullptr, 0, {}, false});
     script.actions.push_back(
         DialogAction{kDlgSetCheck, kPdfOptionsWorkbook, BST_CHECKED, {}, nullptr, nullptr, 0, {}, false});

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "grid/pagedivision.h"
 #include "grid/printjob.h"
 #include "model/definedname.h"
+#include "model/drawingobject.h"
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
 #include "model/tokens.h"
@@ -152,22 +154,29 @@ class PrintJob : public GridFixture {
         for (i32 r = 0; r < rows; ++r)
             for (i32 c = 0; c < columns; ++c) PutNumber(r, c, r + 1);
     }
-    void SetTitles(i32 firstRow, i32 lastRow, i32 firstColumn, i32 lastColumn) {
+    // A built-in name of the first sheet; its areas are added with AddArea.
+    DefinedName* AddBuiltinName(i32 code) {
         DefinedName* n = NewDefinedName();
-        const char16_t name[2] = {char16_t(BuiltinPrintTitles + 1), 0};
+        const char16_t name[2] = {char16_t(code + 1), 0};
         SetWideString(&n->name, name);
         n->scope = 1;
-        auto area = [&](i32 r1, i32 r2, i32 c1, i32 c2) {
-            const u8 t[15] = {tArea3d,      0, 0,      u8(r1),      u8(r1 >> 8), u8(r1 >> 16), 0, u8(r2), u8(r2 >> 8),
-                              u8(r2 >> 16), 0, u8(c1), u8(c1 >> 8), u8(c2),      u8(c2 >> 8)};
-            ByteBufAppendBytes(&n->formula.bytes, t, 15);
-        };
-        if (firstRow >= 0) area(firstRow, lastRow, 0, MaxColumn);
-        if (firstColumn >= 0) area(0, MaxRow, firstColumn, lastColumn);
+        DefinedNameArrayAppend(&book->names, n);
+        return n;
+    }
+    static void AddArea(DefinedName* n, i32 r1, i32 r2, i32 c1, i32 c2) {
+        const u8 t[15] = {tArea3d,      0, 0,      u8(r1),      u8(r1 >> 8), u8(r1 >> 16), 0, u8(r2), u8(r2 >> 8),
+                          u8(r2 >> 16), 0, u8(c1), u8(c1 >> 8), u8(c2),      u8(c2 >> 8)};
+        ByteBufAppendBytes(&n->formula.bytes, t, 15);
+        n->formula.tokenBytes = n->formula.bytes.count;
+    }
+    void SetTitles(i32 firstRow, i32 lastRow, i32 firstColumn, i32 lastColumn) {
+        DefinedName* n = AddBuiltinName(BuiltinPrintTitles);
+        if (firstRow >= 0) AddArea(n, firstRow, lastRow, 0, MaxColumn);
+        if (firstColumn >= 0) AddArea(n, 0, MaxRow, firstColumn, lastColumn);
         if (firstRow >= 0 && firstColumn >= 0) ByteBufAppendByte(&n->formula.bytes, tUnion);
         n->formula.tokenBytes = n->formula.bytes.count;
-        DefinedNameArrayAppend(&book->names, n);
     }
+    void SetPrintArea(i32 r1, i32 r2, i32 c1, i32 c2) { AddArea(AddBuiltinName(BuiltinPrintArea), r1, r2, c1, c2); }
     i32 Pages() { return CountSheetPages(CurrentBook, 0, PrintScopeActiveSheet); }
     // Prints the active sheet to out.pdf; the pages printed.
     i32 Print() {
@@ -436,6 +445,251 @@ TEST_F(PrintJob, DocumentTextsGiveTheDateTimeAndFile) {
     EXPECT_EQ(f.page, 6);
     EXPECT_EQ(f.pages, 3);
     EXPECT_EQ(Utf8(f.sheet), "Sheet1");
+}
+
+// Pages that hold nothing (no value, fill, border, merged area's first
+// cell or object corner) are neither printed nor counted, whatever the
+// division gives: one far cell prints on one page.  The count comes from
+// the strips and the cells, the list in page order; both agree with the
+// pages the printer writes.  A division of 200 rows by 40 columns is R by
+// C pages with something in the last one.
+TEST_F(PrintJob, PagesThatHoldNothingAreNeitherPrintedNorCounted) {
+    CellFormat dark = Plain();
+    dark.fillPattern = 1;
+    dark.patternColour = 8;
+    CellFormat bordered = Plain();
+    bordered.bottomStyle = bordered.rightStyle = 2;
+    const auto corner = [this] { PutNumber(199, 39, 2); };
+    const auto fillRow = [this](i32 row, u32 format) {
+        RowProps props{};
+        props.customFormat = 1;
+        props.format = format;
+        ASSERT_TRUE(RowInfoArraySet(&Grid()->rows, row, &props));
+    };
+    const auto fillColumn = [this](i32 column, u32 format) {
+        ColumnProps props = DefaultColumnProps;
+        props.format = i32(format);
+        ColumnRunArraySet(&Grid()->columnRuns, column, &props);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> fill;
+        std::function<i32(i32 r, i32 c)> pages; // of a division of r by c pages
+        bool print;                             // printed and looked at, not only counted
+        bool farInk;                            // the printed page shows the far cell's fill
+    };
+    const auto one = [](i32, i32) { return 1; };
+    const Case cases[] = {
+        {"an empty sheet", [] {}, one, true, false},
+        {"a far cell", [&] { PutNumber(MaxRow, MaxColumn, 7); }, one, true, false},
+        {"a far filled cell", [&] { PutText(MaxRow, MaxColumn, u"", AddFormat(dark)); }, one, true, true},
+        {"a far border only", [&] { PutText(MaxRow, MaxColumn, u"", AddFormat(bordered)); }, one, true, false},
+        {"a far shape", [&] { AddObject(ObjShape, MaxColumn - 1, MaxRow - 1, MaxColumn, MaxRow); }, one, true, false},
+        {"a far shape hidden from print",
+         [&] { AddObject(ObjShape, MaxColumn - 1, MaxRow - 1, MaxColumn, MaxRow)->objectFlags = 0; }, one, false,
+         false},
+        {"a print range over nothing", [&] { SetPrintArea(0, 499, 0, 99); }, one, true, false},
+        {"a print range with one cell in it",
+         [&] {
+             SetPrintArea(0, 499, 0, 99);
+             PutNumber(450, 90, 1);
+             PutNumber(600, 200, 1); // outside it
+         },
+         one, true, false},
+        {"two corners", [&] { PutNumber(0, 0, 1), corner(); }, [](i32, i32) { return 2; }, true, false},
+        // A printed page draws the part of an object that lies on it.
+        {"a shape across two pages down and across",
+         [&] {
+             AddObject(ObjShape, 5, 30, 12, 60);
+             corner();
+         },
+         [](i32, i32) { return 4 + 1; }, false, false},
+        {"a shape across a page edge beside a cell",
+         [&] {
+             PutNumber(0, 0, 1);
+             AddObject(ObjShape, 7, 0, 12, 3);
+         },
+         [](i32, i32) { return 2; }, true, false},
+        {"an empty text and an empty cell are nothing",
+         [&] {
+             PutText(0, 0, u"");
+             PutText(100, 20, u"");
+             corner();
+         },
+         one, false, false},
+        {"a merged area shows at its first cell",
+         [&] {
+             Area* m = NewArea();
+             *m = Area{0, 2, 0, 2};
+             AreaArrayAppend(&Grid()->mergedAreas, m);
+             corner();
+         },
+         [](i32, i32) { return 2; }, false, false},
+        {"a filled row fills its strip", [&] { fillRow(0, AddFormat(dark)), corner(); },
+         [](i32, i32 c) { return c + 1; }, false, false},
+        {"a filled column fills its strip", [&] { fillColumn(0, AddFormat(dark)), corner(); },
+         [](i32 r, i32) { return r + 1; }, false, false},
+        {"a filled row and a filled column",
+         [&] {
+             fillRow(0, AddFormat(dark));
+             fillColumn(0, AddFormat(bordered));
+             corner();
+         },
+         [](i32 r, i32 c) { return c + (r - 1) + 1; }, false, false},
+        {"a far cell on rows and columns wider than the page at 400 per cent",
+         [&] {
+             // More pages than an i32 counts: every row and column a strip.
+             Grid()->defaultRowHeight = 409 * 20;
+             book->defaultColumnChars = 255;
+             PS().scale = 400;
+             PutNumber(MaxRow, MaxColumn, 7);
+         },
+         one, false, false},
+        {"a row format without fill or border",
+         [&] {
+             fillRow(0, 0);
+             corner();
+         },
+         one, false, false},
+    };
+    for (const bool downThenAcross : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << (downThenAcross ? ", down then across" : ""));
+            GridFixture::TearDown();
+            GridFixture::SetUp();
+            SetPageSetupDefaults(&PS());
+            PS().leftMargin = PS().rightMargin = PS().topMargin = PS().bottomMargin = 1.0;
+            PS().paper = 1;
+            PS().pageOrder = downThenAcross;
+            c.fill();
+            SheetPages p{};
+            i32 rows = 1, columns = 1;
+            if (DivideSheetIntoPages(CurrentBook, 0, PrintScopeActiveSheet, &p)) {
+                rows = p.rowStarts.count - 1;
+                columns = p.columnStarts.count - 1;
+            }
+            const i32 expected = c.pages(rows, columns);
+            if (PS().scale == 400) {
+                EXPECT_GT(SheetPageCount(&p), i64(INT32_MAX));
+            }
+            EXPECT_EQ(CountPrintPages(CurrentBook, 0, 1), expected);
+            if (p.rowStarts.count > 0) {
+                EXPECT_EQ(CountSheetPagesWithContent(CurrentBook, 0, &p, ObjectsOnEveryPageMet), expected);
+                PagePlaceArray listed{};
+                ASSERT_TRUE(SheetPagesWithContent(CurrentBook, 0, &p, ObjectsOnEveryPageMet, &listed));
+                ASSERT_EQ(listed.count, expected);
+                // In page order: down the rows first, or across first.
+                const auto order = [&](PagePlace place) {
+                    return downThenAcross ? i64(place.columnStrip) * rows + place.rowStrip
+                                          : i64(place.rowStrip) * columns + place.columnStrip;
+                };
+                for (i32 i = 1; i < listed.count; ++i) EXPECT_LT(order(listed.data[i - 1]), order(listed.data[i]));
+                // The last page listed is the one with the corner cell, when
+                // there is one.
+                const i32 r = listed.data[listed.count - 1].rowStrip, k = listed.data[listed.count - 1].columnStrip;
+                i32 at = 0;
+                if (expected > 1 && FindCellIndex(&Grid()->cells, 199, 39, &at)) {
+                    EXPECT_EQ(p.rowStarts.data[r + 1] - 1, 199);
+                    EXPECT_EQ(p.columnStarts.data[k + 1] - 1, 39);
+                }
+                PagePlaceArrayClear(&listed, 1);
+            }
+            ClearSheetPages(&p);
+            if (!c.print || downThenAcross) continue;
+            EXPECT_EQ(Print(), expected);
+            EXPECT_EQ(PdfPages(), expected);
+            if (c.farInk && Have("pdftoppm")) {
+                EXPECT_GT(Render(1).Ink(0, 0, 612, 792), 100);
+            }
+        }
+    }
+}
+
+// The PDF export draws a picture on the page of its corner alone, and
+// counts an object there only; the printer draws it on every page it meets.
+// Memory that runs out while the pages are chosen is said, never taken for
+// fewer pages: the list and the count either come whole or fail.
+TEST_F(PrintJob, PagesChosenWithoutMemoryFailOpenly) {
+    CellFormat dark = Plain();
+    dark.fillPattern = 1;
+    RowProps props{};
+    props.customFormat = 1;
+    props.format = AddFormat(dark);
+    ASSERT_TRUE(RowInfoArraySet(&Grid()->rows, 0, &props));
+    for (i32 r = 0; r < 200; r += 20) PutNumber(r, r / 5, r);
+    AddObject(ObjShape, 7, 30, 12, 60);
+    SheetPages p{};
+    ASSERT_TRUE(DivideSheetIntoPages(CurrentBook, 0, PrintScopeActiveSheet, &p));
+    PagePlaceArray whole{};
+    ASSERT_TRUE(SheetPagesWithContent(CurrentBook, 0, &p, ObjectsOnEveryPageMet, &whole));
+    ASSERT_GT(whole.count, 3);
+    i32 failures = 0;
+    for (i32 k = 1; k < 12; ++k) {
+        SCOPED_TRACE(k);
+        PagePlaceArray listed{};
+        SetAllocFailureCountdown(k);
+        const i32 ok = SheetPagesWithContent(CurrentBook, 0, &p, ObjectsOnEveryPageMet, &listed);
+        SetAllocFailureCountdown(k);
+        const i64 count = CountSheetPagesWithContent(CurrentBook, 0, &p, ObjectsOnEveryPageMet);
+        SetAllocFailureCountdown(0);
+        if (ok) {
+            ASSERT_EQ(listed.count, whole.count);
+            for (i32 i = 0; i < listed.count; ++i) {
+                EXPECT_EQ(listed.data[i].rowStrip, whole.data[i].rowStrip);
+                EXPECT_EQ(listed.data[i].columnStrip, whole.data[i].columnStrip);
+            }
+        } else {
+            EXPECT_EQ(listed.count, 0);
+            ++failures;
+        }
+        EXPECT_TRUE(count == whole.count || count == -1) << count;
+        PagePlaceArrayClear(&listed, 1);
+    }
+    EXPECT_GT(failures, 0);
+    PagePlaceArrayClear(&whole, 1);
+    ClearSheetPages(&p);
+}
+
+TEST_F(PrintJob, AnObjectHoldsSomethingWhereItIsDrawn) {
+    PutNumber(0, 0, 1);
+    AddObject(ObjShape, 7, 30, 12, 60);
+    SheetPages p{};
+    ASSERT_TRUE(DivideSheetIntoPages(CurrentBook, 0, PrintScopeActiveSheet, &p));
+    ASSERT_EQ(SheetPageCount(&p), 4);
+    EXPECT_EQ(CountSheetPagesWithContent(CurrentBook, 0, &p, ObjectsAtTheirCorner), 1);
+    EXPECT_EQ(CountSheetPagesWithContent(CurrentBook, 0, &p, ObjectsOnEveryPageMet), 4);
+    ClearSheetPages(&p);
+}
+
+// The header and footer number the pages printed: the second page printed
+// of a sheet with something on its first and fourth pages of four reads
+// "Page 2 of 2", as the second page of a sheet of two full pages does.
+TEST_F(PrintJob, PagesPrintedAreTheOnesNumbered) {
+    if (!Have("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
+    SetWideString(&PS().header, u"&RPage &P of &N");
+    PutNumber(0, 0, 1);
+    PutNumber(0, 9, 2);
+    ASSERT_EQ(Print(), 2);
+    const Gray full = Render(2);
+    GridFixture::TearDown();
+    GridFixture::SetUp();
+    SetPageSetupDefaults(&PS());
+    PS().leftMargin = PS().rightMargin = PS().topMargin = PS().bottomMargin = 1.0;
+    PS().headerMargin = 0.5;
+    PS().paper = 1;
+    SetWideString(&PS().header, u"&RPage &P of &N");
+    PutNumber(0, 0, 1);
+    PutNumber(199, 39, 2);
+    ASSERT_EQ(Print(), 2);
+    const Gray corners = Render(2);
+    ASSERT_EQ(full.width, corners.width);
+    // The header's right section, in the band above the top margin.
+    const int x0 = 612 - 72 - 150, x1 = 612 - 72, y0 = 30, y1 = 66;
+    EXPECT_GT(corners.Ink(x0, y0, x1, y1), 10);
+    i32 differ = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) differ += full.At(x, y) != corners.At(x, y);
+    EXPECT_EQ(differ, 0);
 }
 
 // A chart sheet prints on one page inside its margins, with its header.

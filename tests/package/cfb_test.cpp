@@ -2,10 +2,13 @@
 // the DIFAT, an independent reader (olefile), and damaged files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "foundation/binfile.h"
+#include "foundation/memory.h"
 #include "package/cfbreader.h"
 #include "package/cfbwriter.h"
 #include "package_fixture.h"
@@ -200,6 +203,104 @@ TEST_F(CfbTest, SiblingTreeShapes) {
     EXPECT_EQ(EntryU32("l.cfb", 1, 72), 2u);
 }
 
+// Thousands of entries: 3,000 streams side by side, named in their own
+// order (which used to make a chain as long as the list), and storages
+// nested 20,000 deep, each with a stream.  Every storage's children form a
+// tree in name order no deeper than the balanced one, and olefile reads
+// every stream back.
+TEST_F(CfbTest, ManyEntriesMakeBalancedTreesThatOlefileReads) {
+    constexpr i32 kSiblings = 3000, kDepth = 20000;
+    auto name = [](const char* prefix, i32 i) { return Utf8ToUtf16(prefix + std::to_string(i)); };
+    auto four = [](i32 i) { return std::string(reinterpret_cast<const char*>(&i), 4); };
+    ASSERT_TRUE(CfbCreateFile(&w, Device("many.cfb").c_str(), nullptr));
+    const i32 vba = CfbAddStorage(&w, 0, u"VBA", nullptr, kNoTime, kNoTime);
+    for (i32 i = 1; i <= kSiblings; ++i) Stream(vba, name("Module", i).c_str(), four(i), 1);
+    i32 parent = 0;
+    for (i32 i = 0; i < kDepth; ++i) {
+        parent = CfbAddStorage(&w, parent, name("D", i).c_str(), nullptr, kNoTime, kNoTime);
+        ASSERT_GT(parent, 0);
+        Stream(parent, name("S", i).c_str(), four(i), 1);
+    }
+    ASSERT_TRUE(CfbFinishFile(&w));
+
+    ASSERT_TRUE(CfbOpenFile(&r, Device("many.cfb").c_str()));
+    ASSERT_GE(r.entryCount, 2 + kSiblings + 2 * kDepth);
+    auto link = [&](u32 entry, i32 offset) { return BufGetU32(r.directory, i64(entry) * kCfbEntrySize + offset); };
+    auto entryName = [&](u32 entry) {
+        char16_t* n = CfbEntryName(&r, i32(entry));
+        std::u16string t = n != nullptr ? n : u"";
+        FreeBlock(&n);
+        return t;
+    };
+    // The child tree of a storage: its names in order and its depth.
+    auto walk = [&](u32 storage, std::vector<std::u16string>* names) {
+        struct At {
+            u32 entry;
+            i32 depth;
+        };
+        i32 deepest = 0;
+        std::vector<At> stack;
+        u32 node = link(storage, 76);
+        i32 depth = 1;
+        while (node != 0xFFFFFFFFu || !stack.empty()) {
+            for (; node != 0xFFFFFFFFu; node = link(node, 68), ++depth) stack.push_back({node, depth});
+            const At top = stack.back();
+            stack.pop_back();
+            deepest = std::max(deepest, top.depth);
+            names->push_back(entryName(top.entry));
+            node = link(top.entry, 72);
+            depth = top.depth + 1;
+        }
+        return deepest;
+    };
+    std::vector<std::u16string> modules;
+    EXPECT_LE(walk(u32(vba), &modules), 12); // 3,000 entries fit in 12 levels
+    ASSERT_EQ(modules.size(), size_t(kSiblings));
+    for (size_t i = 1; i < modules.size(); ++i) {
+        const std::u16string &a = modules[i - 1], &b = modules[i];
+        EXPECT_TRUE(a.size() < b.size() || (a.size() == b.size() && a < b)) << i;
+    }
+    // Down the nested storages: each holds its stream and the next one.
+    u32 storage = 0;
+    for (i32 i = 0; i < kDepth; ++i) {
+        std::vector<std::u16string> children;
+        const u32 top = link(storage, 76);
+        walk(storage, &children);
+        ASSERT_EQ(children.size(), 2u) << i;
+        const u32 other = link(top, 68) != 0xFFFFFFFFu ? link(top, 68) : link(top, 72);
+        const u32 next = entryName(top) == name("D", i) ? top : other;
+        ASSERT_EQ(entryName(next), name("D", i));
+        storage = next;
+    }
+    const u32 last = link(storage, 76);
+    EXPECT_EQ(ReadStream(i32(last)), four(kDepth - 1));
+    CfbCloseFile(&r);
+
+    std::string python = PythonWith("olefile");
+    if (python.empty()) GTEST_SKIP() << "olefile is not installed";
+    // olefile walks storages by recursion: room for 20,000 levels.
+    WriteHost("check.py", "import sys, threading, olefile\n"
+                          "sys.setrecursionlimit(1000000)\n"
+                          "threading.stack_size(512 * 1024 * 1024)\n"
+                          "def main():\n"
+                          "    o = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)\n"
+                          "    streams = o.listdir(streams=True, storages=False)\n"
+                          "    modules = [s for s in streams if s[0] == 'VBA']\n"
+                          "    deepest = max(streams, key=len)\n"
+                          "    ok = all(int.from_bytes(o.openstream(s).read(), 'little') == int(s[1][6:]) "
+                          "for s in modules)\n"
+                          "    print(len(streams), len(modules), ok, len(deepest), deepest[-1],\n"
+                          "          int.from_bytes(o.openstream(deepest).read(), 'little'))\n"
+                          "t = threading.Thread(target=main)\n"
+                          "t.start()\n"
+                          "t.join()\n");
+    std::string out;
+    ASSERT_EQ(Run(python + " '" + Host("check.py") + "' '" + Host("many.cfb") + "'", &out), 0) << out;
+    EXPECT_EQ(out, std::to_string(kSiblings + kDepth) + " " + std::to_string(kSiblings) + " True " +
+                       std::to_string(kDepth + 1) + " S" + std::to_string(kDepth - 1) + " " +
+                       std::to_string(kDepth - 1) + "\n");
+}
+
 TEST_F(CfbTest, MoreThan109FatSectorsUseTheDifat) {
     ASSERT_TRUE(CfbCreateFile(&w, Device("d.cfb").c_str(), nullptr));
     std::string big = Pattern(7600000, 9);
@@ -345,9 +446,10 @@ TEST_F(CfbTest, HeadersOfEveryVersionTheFormatAllowsOpen) {
     // The hand-built file is what another reader takes for version 4.
     std::string python = PythonWith("olefile");
     if (python.empty()) GTEST_SKIP() << "olefile is not installed";
-    WriteHost("check.py", "import sys, olefile\n"
-                          "o = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)\n"
-                          "print(o.sector_size, len(o.openstream('Workbook').read()), len(o.openstream('Small').read()))\n");
+    WriteHost("check.py",
+              "import sys, olefile\n"
+              "o = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)\n"
+              "print(o.sector_size, len(o.openstream('Workbook').read()), len(o.openstream('Small').read()))\n");
     std::string out;
     ASSERT_EQ(Run(python + " '" + Host("check.py") + "' '" + Host("v4.cfb") + "'", &out), 0) << out;
     EXPECT_EQ(out, "4096 5000 300\n");

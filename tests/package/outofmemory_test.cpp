@@ -84,16 +84,39 @@ void ReadZip(const char16_t* path) {
     }
 }
 
-void WriteCfb(const char16_t* path) {
+// 1 when the writer says the file is whole.
+i32 WriteCfb(const char16_t* path) {
     CfbWriter w;
     InitCfbWriter(&w);
+    i32 ok = 0;
     if (CfbCreateFile(&w, path, nullptr)) {
+        const i32 storage = CfbAddStorage(&w, 0, u"Inner", nullptr, {}, {});
         CfbCreateStream(&w, 0, u"Mini", 1);
         CfbWriteBytes(&w, "abc", 3);
+        CfbCreateStream(&w, storage, u"Deep", 1);
+        CfbWriteBytes(&w, "xyz", 3);
         CfbCreateStream(&w, 0, u"Big", 0);
         CfbWriteZeros(&w, 5000);
-        CfbFinishFile(&w);
+        ok = CfbFinishFile(&w);
     }
+    return ok;
+}
+
+// The stream at the path ("Inner" then "Deep", or one name under the root).
+std::string CfbStreamText(const char16_t* path, const char16_t* storage, const char16_t* name) {
+    CfbReader r;
+    PrepareCfbReader(&r);
+    std::string text = "(no file)";
+    if (CfbOpenFile(&r, path)) {
+        const i32 parent = storage != nullptr ? CfbFindStream(&r, 0, storage) : 0;
+        text = "(no stream)";
+        if (parent >= 0 && CfbOpenStream(&r, CfbFindStream(&r, parent, name))) {
+            text.assign(size_t(r.streamSize), '\0');
+            CfbRead(&r, text.data(), i32(text.size()));
+        }
+    }
+    CfbCloseFile(&r);
+    return text;
 }
 
 void ReadCfb(const char16_t* path) {
@@ -123,7 +146,13 @@ TEST_F(OutOfMemoryTest, EveryAllocationMayFail) {
         SetAllocFailureCountdown(k);
         WriteZip(Device("w.zip").c_str());
         SetAllocFailureCountdown(k);
-        WriteCfb(Device("w.cfb").c_str());
+        const i32 written = WriteCfb(Device("w.cfb").c_str());
+        SetAllocFailureCountdown(0);
+        // A file the writer calls whole is whole.
+        if (written) {
+            EXPECT_EQ(CfbStreamText(Device("w.cfb").c_str(), nullptr, u"Mini"), "abc") << k;
+            EXPECT_EQ(CfbStreamText(Device("w.cfb").c_str(), u"Inner", u"Deep"), "xyz") << k;
+        }
     }
     // The threads of a streamed part take their memory in any order.
     for (i32 k = 1; k < 80; ++k) {

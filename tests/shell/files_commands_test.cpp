@@ -109,6 +109,12 @@ struct FileCommands : ::testing::Test {
             CellArrayAppendNew(&ActiveGrid()->cells, r, 0, 0, &v, nullptr, nullptr);
         }
     }
+    // The page count of a PDF file of the folder; -1 when it has none.
+    int PdfPages(const std::string& name) {
+        const std::string pdf = Slurp(name);
+        const size_t count = pdf.find("/Count ");
+        return count == std::string::npos ? -1 : atoi(pdf.c_str() + count + 7);
+    }
     // The Print dialog's answer: every page to the file at path, on Letter
     // with margins of 750.
     PrintAnswer letterMargins{{750, 750, 750, 750}, 1, DMPAPER_LETTER};
@@ -280,9 +286,7 @@ TEST_F(FileCommands, PrintsManyPagesAndSaysWhenTheFileCannotBeWritten) {
     TestPushAnswerFull(a);
     Command(117);
     const std::string pdf = Slurp("many.pdf");
-    const size_t count = pdf.find("/Count ");
-    ASSERT_NE(count, std::string::npos);
-    const int pages = atoi(pdf.c_str() + count + 7);
+    const int pages = PdfPages("many.pdf");
     // As many pages as the sheet counts on its paper.
     EXPECT_EQ(pages, CountPrintPages(CurrentBook, ActiveBook()->activeSheet, 1));
     EXPECT_GE(pages, 10);
@@ -302,6 +306,20 @@ TEST_F(FileCommands, PrintsManyPagesAndSaysWhenTheFileCannotBeWritten) {
     Command(117);
     EXPECT_NE(Messages().find("could not be written"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(root + "/missing"));
+}
+
+// A sheet with one cell at its far corner prints on one page, which the
+// count of the print dialog says too; printing does not walk the millions
+// of empty pages the division gives.
+TEST_F(FileCommands, AFarCellPrintsOnOnePage) {
+    CellValue v{};
+    SetNumber(&v, 7);
+    CellArrayAppendNew(&ActiveGrid()->cells, MaxRow, MaxColumn, 0, &v, nullptr, nullptr);
+    EXPECT_EQ(CountPrintPages(CurrentBook, ActiveBook()->activeSheet, 1), 1);
+    ScriptedAnswer a = PrintAllPagesTo(u"\\far.pdf");
+    TestPushAnswerFull(a);
+    Command(117);
+    EXPECT_EQ(PdfPages("far.pdf"), 1);
 }
 
 // A workbook whose page setup another program wrote: its header and
@@ -330,10 +348,7 @@ TEST_F(FileCommands, PrintsTheHeaderTitlesAndScaleOfAReadWorkbook) {
     ScriptedAnswer a = PrintAllPagesTo(u"\\setup.pdf");
     TestPushAnswerFull(a);
     Command(117);
-    const std::string pdf = Slurp("setup.pdf");
-    const size_t count = pdf.find("/Count ");
-    ASSERT_NE(count, std::string::npos);
-    EXPECT_EQ(atoi(pdf.c_str() + count + 7), counted);
+    EXPECT_EQ(PdfPages("setup.pdf"), counted);
     if (system("command -v pdftoppm > /dev/null 2>&1") != 0) return;
     // Page 2 at one pixel a point: the header's two sections, the footer,
     // and the dark title row at the top of the cells.
@@ -391,10 +406,7 @@ TEST_F(FileCommands, PrintsOnThePaperAndOrientationOfThePageSetup) {
         a.actions = &fromSetup;
         TestPushAnswerFull(a);
         Command(117);
-        const std::string pdf = Slurp("turned.pdf");
-        const size_t count = pdf.find("/Count ");
-        ASSERT_NE(count, std::string::npos);
-        EXPECT_EQ(atoi(pdf.c_str() + count + 7), CountPrintPages(CurrentBook, ActiveBook()->activeSheet, 1));
+        EXPECT_EQ(PdfPages("turned.pdf"), CountPrintPages(CurrentBook, ActiveBook()->activeSheet, 1));
         if (!havePoppler) continue;
         const std::string info = "pdfinfo '" + root + "/turned.pdf' > '" + root + "/info.txt' 2>&1";
         ASSERT_EQ(system(info.c_str()), 0);

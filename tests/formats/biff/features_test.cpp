@@ -306,7 +306,7 @@ TEST_F(BiffFeaturesTest, PropertiesAndMacroStorageComeBack) {
 // Storages nested far deeper than a real project's are written and kept
 // again whole, walked without a level of the stack per storage.
 TEST_F(BiffFeaturesTest, DeepMacroStoragesComeBackWhole) {
-    constexpr i32 depth = 2000;
+    constexpr i32 depth = 32000;
     AppendDeepMacroStorage(book, depth, true);
     Workbook* again = SaveAndReopen("deep.xls");
     EXPECT_TRUE(DeepMacroStorageEndsWell(again, depth)) << again->macroStorage.count;

@@ -211,7 +211,7 @@ TEST_F(DeepNesting, EveryReaderOpensItsDeepestInput) {
 // kept entry by entry, written back and read again whole (the binary
 // workbook's tests do the same).
 TEST_F(DeepNesting, DeepMacroStoragesComeBackWhole) {
-    constexpr i32 depth = 2000;
+    constexpr i32 depth = 32000;
     WorkbookArrayFree(&OpenWorkbooks, 1);
     CurrentBook = -1;
     book = NewBook(FileTypeXlsm);
