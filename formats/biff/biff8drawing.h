@@ -52,15 +52,11 @@ void Biff8WriteDrawingGroup(Biff8Write* s, IntArray* pictures);
 // when it has no objects.
 void Biff8WriteDrawings(Biff8Write* s, i32 sheet, const IntArray* pictures);
 // What of a sheet's drawing objects a BIFF8 file cannot hold
-// (ContentNotKept bits): objects too large for a record that cannot be
-// thinned, pictures in no form the file takes.
+// (ContentNotKept bits): pictures in no form the file takes.
 u32 Biff8DrawingsNotHeld(const Workbook* book, const SheetGrid* g);
 // 1 when a freeform's path closes: path kind 1, or by segments with a
 // close code among them or a last point on the first.
 i32 Biff8FreeformCloses(const DrawingObject* o);
-// Frees the copies the drawing writers made of objects they wrote in
-// another form (freeforms thinned to fit a record); once a stream is done.
-void Biff8ReleaseDrawingCopies();
 
 // BIFF5/7: the OBJ, IMDATA, COORDLIST and NOTE records of a worksheet (1
 // when the current record was one of them), and their writer, which the

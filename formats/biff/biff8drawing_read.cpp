@@ -5,6 +5,7 @@
 #include "formats/biff/biff8drawing.h"
 
 #include <cstring>
+#include <vector>
 
 #include "formats/biff/biff8chart.h"
 #include "formats/biff/biff8formula.h"
@@ -204,6 +205,21 @@ void ReadRule(SheetGrid* g, const u8* body) {
     rule->beginSite = i32(Get32(body + 16));
     rule->endSite = i32(Get32(body + 20));
     if (!GrowArrayAppend(&g->connectorRules, rule)) FreeConnectorRule(&rule);
+}
+
+// 1 when an OfficeArt record inside the drawing record (containers
+// entered) runs past its end.
+i32 RunsPastRecord(const u8* p, u32 size) {
+    u32 at = 0;
+    while (at < size) {
+        if (size - at < 8) return 1;
+        const OaHeader h = ReadHeader(p + at);
+        at += 8;
+        if (h.ver == 0xF) continue;
+        if (h.length > size - at) return 1;
+        at += h.length;
+    }
+    return 0;
 }
 
 // One shape record: a new object when it reaches an anchor.
@@ -480,7 +496,18 @@ i32 Biff8ReadDrawingRecord(Biff8Read* r, Biff8DrawingRead* d) {
     const u32 id = r->s.id;
     if (id == BiffMsoDrawing || (id == BiffContinue && d->continueIsDrawing)) {
         d->continueIsDrawing = 0;
-        ReadShapeRecord(r, d, r->s.body, r->s.length);
+        if (!RunsPastRecord(r->s.body, r->s.length) || BiffPeekNextId(&r->s) != BiffContinue) {
+            ReadShapeRecord(r, d, r->s.body, r->s.length);
+            return 1;
+        }
+        // A shape record longer than one record (a long freeform) goes on
+        // in the CONTINUE records that follow: they are joined until its
+        // records are whole.
+        std::vector<u8> joined(r->s.body, r->s.body + r->s.length);
+        while (RunsPastRecord(joined.data(), u32(joined.size())) && BiffPeekNextId(&r->s) == BiffContinue &&
+               BiffNextRecord(&r->s))
+            joined.insert(joined.end(), r->s.body, r->s.body + r->s.length);
+        ReadShapeRecord(r, d, joined.data(), u32(joined.size()));
         return 1;
     }
     d->continueIsDrawing = 0;
