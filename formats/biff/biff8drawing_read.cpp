@@ -207,21 +207,6 @@ void ReadRule(SheetGrid* g, const u8* body) {
     if (!GrowArrayAppend(&g->connectorRules, rule)) FreeConnectorRule(&rule);
 }
 
-// 1 when an OfficeArt record inside the drawing record (containers
-// entered) runs past its end.
-i32 RunsPastRecord(const u8* p, u32 size) {
-    u32 at = 0;
-    while (at < size) {
-        if (size - at < 8) return 1;
-        const OaHeader h = ReadHeader(p + at);
-        at += 8;
-        if (h.ver == 0xF) continue;
-        if (h.length > size - at) return 1;
-        at += h.length;
-    }
-    return 0;
-}
-
 // One shape record: a new object when it reaches an anchor.
 void ReadShapeRecord(Biff8Read* r, Biff8DrawingRead* d, const u8* p, u32 size) {
     SheetGrid* g = SheetGridOf(SheetAt(r->bookIndex, d->sheet));
@@ -496,16 +481,16 @@ i32 Biff8ReadDrawingRecord(Biff8Read* r, Biff8DrawingRead* d) {
     const u32 id = r->s.id;
     if (id == BiffMsoDrawing || (id == BiffContinue && d->continueIsDrawing)) {
         d->continueIsDrawing = 0;
-        if (!RunsPastRecord(r->s.body, r->s.length) || BiffPeekNextId(&r->s) != BiffContinue) {
+        if (BiffPeekNextId(&r->s) != BiffContinue) {
             ReadShapeRecord(r, d, r->s.body, r->s.length);
             return 1;
         }
         // A shape record longer than one record (a long freeform) goes on
-        // in the CONTINUE records that follow: they are joined until its
-        // records are whole.
+        // in the CONTINUE records right after it, wherever they split it: a
+        // whole drawing record is followed by its OBJ or TXO, never by a
+        // CONTINUE.
         std::vector<u8> joined(r->s.body, r->s.body + r->s.length);
-        while (RunsPastRecord(joined.data(), u32(joined.size())) && BiffPeekNextId(&r->s) == BiffContinue &&
-               BiffNextRecord(&r->s))
+        while (BiffPeekNextId(&r->s) == BiffContinue && BiffNextRecord(&r->s))
             joined.insert(joined.end(), r->s.body, r->s.body + r->s.length);
         ReadShapeRecord(r, d, joined.data(), u32(joined.size()));
         return 1;

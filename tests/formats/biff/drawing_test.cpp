@@ -2,6 +2,7 @@
 // xlrd as well), shapes with names and texts, controls with their links,
 // pictures stored once however often shown, connector rules, drawings and
 // pictures larger than one record, and damaged drawing records.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -287,6 +288,64 @@ TEST_F(BiffDrawingTest, AFreeformTooLongForOneRecordGoesOnInContinueRecords) {
     EXPECT_EQ(GetShapeLineColor(g->drawingObjects.data[1]), 10);
     EXPECT_EQ(g->drawingObjects.data[2]->objectType, ObjRectangle);
     EXPECT_EQ(g->drawingObjects.data[2]->anchor[0].row.index, 10);
+}
+
+// Another writer may split a long shape record anywhere, also where one of
+// its OfficeArt records ends (before the anchor, before the client data):
+// the CONTINUE records right after a drawing record are its own.
+TEST_F(BiffDrawingTest, AShapeRecordSplitAtAnyBoundaryOpensWhole) {
+    std::vector<Point> zigzag;
+    for (i32 k = 0; k < 3000; ++k) zigzag.push_back({k * 5, (k % 2) * 400});
+    ASSERT_TRUE(SetStrokeGeometry(AddObject(ObjPolygon, 1, 1, 6, 8), zigzag.data(), 3000, StrokeLines, 15000, 400));
+    AddObject(ObjRectangle, 1, 10, 3, 12);
+    ByteBuf built{};
+    ASSERT_TRUE(BuildBiff8Stream(CurrentBook, &built));
+    const std::vector<u8> good(built.data, built.data + built.count);
+    ByteBufClear(&built, 1);
+    // The first shape record, joined, and where its records lie.
+    BiffStream walk;
+    InitBiffStream(&walk, good.data(), u32(good.size()));
+    size_t from = 0, to = 0;
+    std::vector<u8> shape;
+    while (BiffNextRecord(&walk)) {
+        if (walk.id == BiffMsoDrawing && shape.empty()) from = size_t(walk.body - good.data()) - 4;
+        if (walk.id == BiffMsoDrawing || (walk.id == BiffContinue && !shape.empty() && to == 0))
+            shape.insert(shape.end(), walk.body, walk.body + walk.length);
+        if (walk.id == 0x005D && to == 0) to = size_t(walk.body - good.data()) - 4;
+    }
+    ASSERT_GT(shape.size(), 8224u);
+    const u8 anchorHeader[] = {0, 0, 0x10, 0xF0, 18, 0, 0, 0};
+    const size_t anchorAt = size_t(std::search(shape.begin(), shape.end(), anchorHeader, anchorHeader + 8) - shape.begin());
+    ASSERT_LT(anchorAt, shape.size());
+    for (size_t cut : {anchorAt, anchorAt + 8 + 18, size_t(8224 * 2)}) {
+        // Records of at most 8,224 bytes, one of them ending at cut.
+        std::vector<u8> stream(good.begin(), good.begin() + i64(from));
+        auto put = [&](u32 id, size_t at, size_t n) {
+            const u8 head[] = {u8(id), u8(id >> 8), u8(n), u8(n >> 8)};
+            stream.insert(stream.end(), head, head + 4);
+            stream.insert(stream.end(), shape.begin() + i64(at), shape.begin() + i64(at + n));
+        };
+        size_t at = 0;
+        u32 id = BiffMsoDrawing;
+        for (size_t end : {cut, shape.size()})
+            while (at < end) {
+                const size_t n = std::min<size_t>(end - at, 8224);
+                put(id, at, n);
+                at += n;
+                id = BiffContinue;
+            }
+        stream.insert(stream.end(), good.begin() + i64(to), good.end());
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        book = NewBook(17);
+        i32 message = 0;
+        ASSERT_TRUE(ReadBiff8StreamBytes(stream.data(), u32(stream.size()), &message)) << cut;
+        const SheetGrid* g = Grid(BookAt(CurrentBook), 0);
+        ASSERT_EQ(g->drawingObjects.count, 2) << cut;
+        EXPECT_EQ(FreeformVertexCount(g->drawingObjects.data[0]), 3000) << cut;
+        EXPECT_EQ(g->drawingObjects.data[0]->anchor[1].row.index, 8) << cut;
+        EXPECT_EQ(g->drawingObjects.data[1]->objectType, ObjRectangle) << cut;
+    }
 }
 
 // Every byte of the drawing records changed in turn (to 0xFF and to 0):
