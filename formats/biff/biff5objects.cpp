@@ -894,6 +894,8 @@ i32 Biff5ReadObjectRecord(Biff8Read* r, Biff8DrawingRead* d) {
     }
 }
 
+u32 Biff5ObjectsLeftOut = 0;
+
 u32 Biff5DrawingsNotHeld(const SheetGrid* g) {
     u32 bits = 0;
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
@@ -955,7 +957,10 @@ void Biff5WriteObjects(Biff8Write* s, i32 sheet) {
                 // Pieces after the first take object numbers of their own.
                 const i32 id = k == 0 ? o->objectId : ++extraId;
                 const std::vector<u8> record = ObjRecord(s, sheet, g, i, ++number, &pieces[k], id);
-                if (record.size() > kBiffMaxBody) continue;
+                if (record.size() > kBiffMaxBody) {
+                    ++Biff5ObjectsLeftOut;
+                    continue;
+                }
                 BiffBeginRecord(w, BiffObj);
                 BiffPutBytes(w, record.data(), i32(record.size()));
                 BiffEndRecord(w);
@@ -970,8 +975,12 @@ void Biff5WriteObjects(Biff8Write* s, i32 sheet) {
         }
         const std::vector<u8> record = ObjRecord(s, sheet, g, i, ++number);
         // An object whose texts and formulas do not fit one record is left
-        // out rather than written broken.
-        if (record.size() > kBiffMaxBody) continue;
+        // out rather than written broken (and counted for the save's
+        // warning).
+        if (record.size() > kBiffMaxBody) {
+            ++Biff5ObjectsLeftOut;
+            continue;
+        }
         BiffBeginRecord(w, BiffObj);
         BiffPutBytes(w, record.data(), i32(record.size()));
         BiffEndRecord(w);

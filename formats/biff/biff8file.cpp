@@ -345,6 +345,7 @@ u32 BiffContentNotHeld(i32 book, u32 fileType) {
         OldBiffCodePage saved;
         OldBiffCodePageBegin(&saved, wb);
         BiffLostTexts = 0;
+        Biff5ObjectsLeftOut = 0;
         ByteBuf stream{};
         if (fileType <= 12)
             BuildPlainBiffStream(book, i32(2 + (fileType - 7) / 2), &stream);
@@ -353,6 +354,7 @@ u32 BiffContentNotHeld(i32 book, u32 fileType) {
         ByteBufClear(&stream, 1);
         if (BiffLostTexts > 0 || (fileType >= 13 && PropertyTextsLoseCharacters(wb)))
             bits |= ContentNotKeptCodePageText;
+        if (Biff5ObjectsLeftOut > 0) bits |= ContentNotKeptDrawings;
         BiffLostTexts = 0;
         OldBiffCodePageEnd(&saved);
     } else if (PropertyTextsLoseCharacters(wb)) {

@@ -431,6 +431,21 @@ TEST_F(BiffNotHeldTest, TheSaveNamesWhatTheTypeCannotHold) {
     EXPECT_EQ(BiffContentNotHeld(CurrentBook, 17), 0u);
 }
 
+// A text box whose text does not fit the one OBJ record of the older files
+// is left out of the file, and the save names it; BIFF8 holds it.
+TEST_F(BiffNotHeldTest, AnObjectTooLargeForItsRecordIsNamed) {
+    DrawingObject* box = Add(ObjTextBox, 0);
+    std::u16string text(5000, u'x');
+    SetWideString(&box->text, text.c_str());
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 13), 0u);
+    text.assign(9000, u'x');
+    FreeBlock(&box->text);
+    SetWideString(&box->text, text.c_str());
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 13), u32(ContentNotKeptDrawings));
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 15), u32(ContentNotKeptDrawings));
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 17), 0u);
+}
+
 // A text with a character that the 8-bit code page of the older files has
 // no place for (here U+03A9 in code page 1252) is named by the save, wherever
 // it stands; the same text in BIFF8 is kept, and the Cyrillic code page of
