@@ -258,7 +258,9 @@ TEST_F(BiffDrawingTest, AFreeformTooLongForOneRecordGoesOnInContinueRecords) {
     InitBiffStream(&walk, stream.data, u32(stream.count));
     while (BiffNextRecord(&walk))
         if (walk.id == BiffMsoDrawing || walk.id == BiffContinue || walk.id == 0x005D)
-            seen += (walk.id == BiffMsoDrawing ? "D" : walk.id == BiffContinue ? "C" : "O") +
+            seen += (walk.id == BiffMsoDrawing ? "D"
+                     : walk.id == BiffContinue ? "C"
+                                               : "O") +
                     std::to_string(walk.length) + " ";
     ByteBufClear(&stream, 1);
     EXPECT_EQ(seen.substr(0, 13), "D8224 C8224 C") << seen;
@@ -315,7 +317,8 @@ TEST_F(BiffDrawingTest, AShapeRecordSplitAtAnyBoundaryOpensWhole) {
     }
     ASSERT_GT(shape.size(), 8224u);
     const u8 anchorHeader[] = {0, 0, 0x10, 0xF0, 18, 0, 0, 0};
-    const size_t anchorAt = size_t(std::search(shape.begin(), shape.end(), anchorHeader, anchorHeader + 8) - shape.begin());
+    const size_t anchorAt =
+        size_t(std::search(shape.begin(), shape.end(), anchorHeader, anchorHeader + 8) - shape.begin());
     ASSERT_LT(anchorAt, shape.size());
     for (size_t cut : {anchorAt, anchorAt + 8 + 18, size_t(8224 * 2)}) {
         // Records of at most 8,224 bytes, one of them ending at cut.

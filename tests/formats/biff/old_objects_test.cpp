@@ -456,13 +456,15 @@ TEST_F(BiffNotHeldTest, TextsOutsideTheCodePageAreNamed) {
         void (*put)(Workbook*, i32 book);
     };
     static const Case cases[] = {
-        {"cell", [](Workbook* b, i32) {
+        {"cell",
+         [](Workbook* b, i32) {
              CellValue v{};
              SetString(&v, u"Ohm \u03a9");
              CellArrayAppendNew(&SheetGridOf(b->sheets.data[0])->cells, 2, 1, 0, &v, nullptr, nullptr);
              ClearValue(&v);
          }},
-        {"formula", [](Workbook* b, i32 book) {
+        {"formula",
+         [](Workbook* b, i32 book) {
              TokenArray t{};
              CompileFormula(FormulaSite{0, book, 0, 0, 0, 1}, u"=\"\u03a9\"&1", 'V', &t, CompileMode{});
              CellValue v{};
@@ -472,17 +474,20 @@ TEST_F(BiffNotHeldTest, TextsOutsideTheCodePageAreNamed) {
          }},
         {"sheet name", [](Workbook* b, i32) { SetSheetName(b->sheets.data[0], u"\u03a9 data"); }},
         {"comment", [](Workbook*, i32 book) { AddCommentToCell(book, 0, 4, 4, u"see \u03a9"); }},
-        {"shape text", [](Workbook*, i32) {
+        {"shape text",
+         [](Workbook*, i32) {
              DrawingObject* o = AddObjectAt({ObjTextBox, 1, 1, 3, 3, 0x11, 0, 0});
              SetWideString(&o->text, u"\u03a9");
          }},
-        {"name", [](Workbook* b, i32) {
+        {"name",
+         [](Workbook* b, i32) {
              DefinedName* n = NewDefinedName();
              SetWideString(&n->name, u"Total\u03a9");
              n->formula = CompileReference(u"Sheet1!$A$1");
              DefinedNameArrayAppend(&b->names, n);
          }},
-        {"format code", [](Workbook* b, i32) {
+        {"format code",
+         [](Workbook* b, i32) {
              NumberFormat* f = NewNumberFormat();
              f->id = 170;
              char16_t* code = nullptr;
