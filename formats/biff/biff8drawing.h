@@ -52,7 +52,8 @@ void Biff8WriteDrawingGroup(Biff8Write* s, IntArray* pictures);
 // when it has no objects.
 void Biff8WriteDrawings(Biff8Write* s, i32 sheet, const IntArray* pictures);
 // What of a sheet's drawing objects a BIFF8 file cannot hold
-// (ContentNotKept bits): pictures in no form the file takes.
+// (ContentNotKept bits): pictures in no form the file takes, shape texts
+// longer than a TXO counts or with more runs than it holds.
 u32 Biff8DrawingsNotHeld(const Workbook* book, const SheetGrid* g);
 // 1 when a freeform's path closes: path kind 1, or by segments with a
 // close code among them or a last point on the first.

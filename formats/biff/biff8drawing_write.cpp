@@ -820,6 +820,14 @@ u32 Biff8DrawingsNotHeld(const Workbook* book, const SheetGrid* g) {
         // nothing the user made.
         if (o->validationList || (o->objectType == ObjChart && o->chart == nullptr)) continue;
         if (o->objectType == ObjPicture && !PictureIsWritable(PictureOf(book, o))) bits |= ContentNotKeptDrawings;
+        // A TXO counts at most 65,535 characters and holds the runs of one
+        // record.
+        if (ObjectHasTextBox(o) && o->text != nullptr) {
+            TextRunArray runs{};
+            UnpackTextRuns(o->textRuns, &runs);
+            if (NameLength(o->text) > 0xFFFF || runs.count > MaxTxoRuns) bits |= ContentNotKeptShapeTexts;
+            TextRunArrayClear(&runs, 1);
+        }
     }
     return bits;
 }

@@ -432,7 +432,8 @@ TEST_F(BiffNotHeldTest, TheSaveNamesWhatTheTypeCannotHold) {
 }
 
 // A text box whose text does not fit the one OBJ record of the older files
-// is left out of the file, and the save names it; BIFF8 holds it.
+// is left out of the file, and the save names it; BIFF8 holds it up to the
+// 65,535 characters its TXO counts.
 TEST_F(BiffNotHeldTest, AnObjectTooLargeForItsRecordIsNamed) {
     DrawingObject* box = Add(ObjTextBox, 0);
     std::u16string text(5000, u'x');
@@ -444,6 +445,11 @@ TEST_F(BiffNotHeldTest, AnObjectTooLargeForItsRecordIsNamed) {
     EXPECT_EQ(BiffContentNotHeld(CurrentBook, 13), u32(ContentNotKeptDrawings));
     EXPECT_EQ(BiffContentNotHeld(CurrentBook, 15), u32(ContentNotKeptDrawings));
     EXPECT_EQ(BiffContentNotHeld(CurrentBook, 17), 0u);
+    // BIFF8 counts a shape's text in 16 bits.
+    text.assign(70000, u'x');
+    FreeBlock(&box->text);
+    SetWideString(&box->text, text.c_str());
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 17), u32(ContentNotKeptShapeTexts));
 }
 
 // A text with a character that the 8-bit code page of the older files has
