@@ -120,6 +120,12 @@ enum : u32 {
     // Texts and rotations of shapes that a file type holds only as plain
     // polygons (the Save flow's warning before such a save).
     ContentNotKeptShapeTexts = 2048,
+    // Points of closed outlines longer than a file type's polygons hold,
+    // which go with evenly picked points (the Save flow's warning).
+    ContentNotKeptFreeformPoints = 4096,
+    // Characters that the 8-bit code page a file type stores its texts in
+    // has no place for (they become "?"; the Save flow's warning).
+    ContentNotKeptCodePageText = 8192,
 };
 
 Workbook* NewWorkbookRecord();

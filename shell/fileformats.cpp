@@ -131,6 +131,8 @@ void AppendContentNotKept(StrBuf* text, u32 bits, const Workbook* counts) {
         {ContentNotKeptCellsPastGrid, u"cells beyond a sheet's last row or column (%s)"},
         {ContentNotKeptRepeatedCells, u"repeated cells beyond the program's limit (%s)"},
         {ContentNotKeptShapeTexts, u"texts and rotations of shapes"},
+        {ContentNotKeptFreeformPoints, u"points of very long closed outlines (they are simplified)"},
+        {ContentNotKeptCodePageText, u"characters outside the file's code page (saved as \"?\")"},
     };
     i32 first = 1;
     StrBuf name = {};

@@ -33,10 +33,13 @@ enum : u32 { BiffObj = 0x005D, BiffImData = 0x007F, BiffCoordList = 0x00A9 };
 // The bytes one IMDATA or CONTINUE record carries.
 constexpr u32 ImDataChunk = 2068;
 constexpr u32 CommonBytes = 34;
-// A polygon's points span 0 to PolygonSpace each way of its rectangle; one
-// COORDLIST record holds at most MaxPolygonPoints of them.
+// A polygon's points span 0 to PolygonSpace each way of its rectangle.
+// The COORDLIST record that holds them goes on in CONTINUE records, each
+// record at most OldRecordBytes long (the older versions' record size);
+// the polygon's OBJ counts at most MaxPolygonPoints of them.
 constexpr i32 PolygonSpace = 0x4000;
-constexpr i32 MaxPolygonPoints = 2080 / 4;
+constexpr u32 OldRecordBytes = 2080;
+constexpr i32 MaxPolygonPoints = 0xFFFF;
 
 u32 Get16(const u8* p) { return u32(p[0]) | (u32(p[1]) << 8); }
 i32 GetI16(const u8* p) { return i32(i16(Get16(p))); }
@@ -273,14 +276,18 @@ void ReadCoordList(Biff8Read* r, Biff8DrawingRead* d) {
     SheetGrid* g = SheetGridOf(SheetAt(r->bookIndex, d->sheet));
     if (g == nullptr || g->drawingObjects.count == 0) return;
     DrawingObject* o = g->drawingObjects.data[g->drawingObjects.count - 1];
-    const u32 points = r->s.length / 4;
-    if (points == 0 || points > 0xFFFF) return;
+    // A long list goes on in CONTINUE records.
+    std::vector<u8> data(r->s.body, r->s.body + r->s.length);
+    while (BiffPeekNextId(&r->s) == BiffContinue && BiffNextRecord(&r->s))
+        data.insert(data.end(), r->s.body, r->s.body + r->s.length);
+    const u32 points = u32(std::min<size_t>(data.size() / 4, MaxPolygonPoints));
+    if (points == 0) return;
     u8* block = nullptr;
     if (!AllocBlock(&block, 6 + 4 * points)) return;
     block[0] = u8(points), block[1] = u8(points >> 8);
     block[2] = u8(points), block[3] = u8(points >> 8);
     block[4] = 4, block[5] = 0;
-    memcpy(block + 6, r->s.body, 4 * points);
+    memcpy(block + 6, data.data(), 4 * points);
     SetShapePropBlock(o, PropVertices | PropComplex | PropPictureRef, block);
     SetShapeProp(o, PropGeoRight, 0x4000);
     SetShapeProp(o, PropGeoBottom, 0x4000);
@@ -369,7 +376,7 @@ void AppendField(std::vector<u8>* b, const std::vector<u8>& formula) {
 // Text in the code page, padded to even; its byte length.
 u32 AppendText(Biff8Write* s, std::vector<u8>* b, const char16_t* text) {
     if (text == nullptr || text[0] == 0) return 0;
-    const char* bytes = WideToAnsi(s->book, text);
+    const char* bytes = BiffWideToAnsi(s->book, text);
     u32 n = u32(strlen(bytes));
     if (n > 0xFFFF) n = 0xFFFF;
     b->insert(b->end(), bytes, bytes + n);
@@ -578,7 +585,7 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
             Put16(&b, 54, AlignmentFlags(o));
             if (o->text == nullptr || o->text[0] == 0) Put16(&b, 50, u32(BiffFontIndexFromInternal(o->fontIndex)));
             b.resize(70);
-            const char* name = o->name != nullptr && o->name[0] != 0 ? WideToAnsi(s->book, o->name) : "";
+            const char* name = o->name != nullptr && o->name[0] != 0 ? BiffWideToAnsi(s->book, o->name) : "";
             u32 n = u32(strlen(name));
             if (n > 255) n = 255;
             Put16(&b, 30, n);
@@ -717,21 +724,36 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
     return b;
 }
 
-// At most MaxPolygonPoints of the points, evenly picked, the first and the
-// last kept.
-void ThinPoints(std::vector<Point>* points) {
-    const i32 n = i32(points->size());
-    if (n <= MaxPolygonPoints) return;
-    std::vector<Point> kept;
-    for (i32 k = 0; k < MaxPolygonPoints; ++k)
-        kept.push_back((*points)[size_t(i64(k) * (n - 1) / (MaxPolygonPoints - 1))]);
-    *points = kept;
+// The pieces with no more points than a polygon holds: a longer open
+// piece goes as several, each starting on the last point of the one
+// before; a longer closed one, whose fill a split would change, keeps
+// evenly picked points, the first and the last among them (*thinned set).
+std::vector<PolygonPiece> FitPieces(const std::vector<PolygonPiece>& pieces, i32* thinned) {
+    std::vector<PolygonPiece> out;
+    for (const PolygonPiece& piece : pieces) {
+        const size_t n = piece.points.size();
+        if (n <= size_t(MaxPolygonPoints)) {
+            out.push_back(piece);
+        } else if (!piece.closed) {
+            for (size_t at = 0; at + 1 < n; at += MaxPolygonPoints - 1) {
+                const size_t end = std::min(n, at + MaxPolygonPoints);
+                out.push_back({{piece.points.begin() + i64(at), piece.points.begin() + i64(end)}, 0});
+            }
+        } else {
+            PolygonPiece kept{{}, 1};
+            for (i64 k = 0; k < MaxPolygonPoints; ++k)
+                kept.points.push_back(piece.points[size_t(k * i64(n - 1) / (MaxPolygonPoints - 1))]);
+            out.push_back(kept);
+            *thinned = 1;
+        }
+    }
+    return out;
 }
 
 // The polygons an object is written as: a freeform's path, or each
 // sub-path of a preset shape's outline (flips applied, since the older
 // objects have none); empty for the other objects.
-std::vector<PolygonPiece> PolygonPieces(const DrawingObject* o) {
+std::vector<PolygonPiece> PolygonPieces(const DrawingObject* o, i32* thinned = nullptr) {
     std::vector<PolygonPiece> pieces;
     if (o->objectType == ObjPolygon) {
         PointArray points{};
@@ -761,7 +783,9 @@ std::vector<PolygonPiece> PolygonPieces(const DrawingObject* o) {
         }
         ClearShapePath(&path);
     }
-    for (PolygonPiece& piece : pieces) ThinPoints(&piece.points);
+    i32 fitted = 0;
+    pieces = FitPieces(pieces, &fitted);
+    if (thinned != nullptr) *thinned = fitted;
     return pieces;
 }
 
@@ -823,6 +847,24 @@ void PutImData(BiffWriter* w, u32 format, const u8* bytes, u32 size) {
     }
 }
 
+// COORDLIST: the points as i16 pairs, going on in CONTINUE records.
+void PutCoordList(BiffWriter* w, const std::vector<Point>& points) {
+    constexpr size_t PerRecord = OldRecordBytes / 4;
+    size_t at = 0;
+    u32 id = BiffCoordList;
+    do {
+        const size_t n = std::min(points.size() - at, PerRecord);
+        BiffBeginRecord(w, id);
+        for (size_t k = at; k < at + n; ++k) {
+            BiffPutU16(w, u32(points[k].x));
+            BiffPutU16(w, u32(points[k].y));
+        }
+        BiffEndRecord(w);
+        at += n;
+        id = BiffContinue;
+    } while (at < points.size());
+}
+
 // The pictures this writer gives as stored: a WMF, or a DIB with the
 // 12-byte core header.
 i32 WritesAsStored(const Picture* p) {
@@ -852,6 +894,8 @@ i32 Biff5ReadObjectRecord(Biff8Read* r, Biff8DrawingRead* d) {
     }
 }
 
+u32 Biff5ObjectsLeftOut = 0;
+
 u32 Biff5DrawingsNotHeld(const SheetGrid* g) {
     u32 bits = 0;
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
@@ -866,9 +910,14 @@ u32 Biff5DrawingsNotHeld(const SheetGrid* g) {
         if (texted && (rounded || o->objectType == ObjOval || o->objectType == ObjArc || o->objectType == ObjLine ||
                        o->objectType == ObjPolygon))
             bits |= ContentNotKeptShapeTexts;
+        // Freeforms and preset shapes go as polygons; a closed outline of
+        // more points than a polygon holds loses some of them.
+        i32 thinned = 0;
+        const i32 polygons = !PolygonPieces(o, &thinned).empty();
+        if (thinned) bits |= ContentNotKeptFreeformPoints;
         if (o->objectType <= ObjDropDown || rounded) continue;
-        // A preset shape goes as polygons, which have no text.
-        if (!PolygonPieces(o).empty()) {
+        // A preset shape's polygons have no text.
+        if (polygons) {
             if (o->text != nullptr && o->text[0] != 0) bits |= ContentNotKeptShapeTexts;
             continue;
         }
@@ -908,16 +957,14 @@ void Biff5WriteObjects(Biff8Write* s, i32 sheet) {
                 // Pieces after the first take object numbers of their own.
                 const i32 id = k == 0 ? o->objectId : ++extraId;
                 const std::vector<u8> record = ObjRecord(s, sheet, g, i, ++number, &pieces[k], id);
-                if (record.size() > kBiffMaxBody) continue;
+                if (record.size() > kBiffMaxBody) {
+                    ++Biff5ObjectsLeftOut;
+                    continue;
+                }
                 BiffBeginRecord(w, BiffObj);
                 BiffPutBytes(w, record.data(), i32(record.size()));
                 BiffEndRecord(w);
-                BiffBeginRecord(w, BiffCoordList);
-                for (const Point& p : pieces[k].points) {
-                    BiffPutU16(w, u32(p.x));
-                    BiffPutU16(w, u32(p.y));
-                }
-                BiffEndRecord(w);
+                PutCoordList(w, pieces[k].points);
             }
             continue;
         }
@@ -928,8 +975,12 @@ void Biff5WriteObjects(Biff8Write* s, i32 sheet) {
         }
         const std::vector<u8> record = ObjRecord(s, sheet, g, i, ++number);
         // An object whose texts and formulas do not fit one record is left
-        // out rather than written broken.
-        if (record.size() > kBiffMaxBody) continue;
+        // out rather than written broken (and counted for the save's
+        // warning).
+        if (record.size() > kBiffMaxBody) {
+            ++Biff5ObjectsLeftOut;
+            continue;
+        }
         BiffBeginRecord(w, BiffObj);
         BiffPutBytes(w, record.data(), i32(record.size()));
         BiffEndRecord(w);
@@ -959,7 +1010,7 @@ void WriteOldNoteRecords(BiffWriter* w, i32 book, const SheetGrid* g, i32 lastRo
         if (o->objectType != ObjComment || o->text == nullptr || o->text[0] == 0) continue;
         // A note on a cell the version cannot hold goes with its cell.
         if (o->noteRow < 0 || o->noteRow > lastRow || o->noteColumn < 0 || o->noteColumn > lastCol) continue;
-        const char* bytes = WideToAnsi(book, o->text);
+        const char* bytes = BiffWideToAnsi(book, o->text);
         const u32 n = u32(strlen(bytes));
         // A note longer than one record goes on in NOTE records of row
         // 0xFFFF.

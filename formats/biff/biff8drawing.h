@@ -52,15 +52,12 @@ void Biff8WriteDrawingGroup(Biff8Write* s, IntArray* pictures);
 // when it has no objects.
 void Biff8WriteDrawings(Biff8Write* s, i32 sheet, const IntArray* pictures);
 // What of a sheet's drawing objects a BIFF8 file cannot hold
-// (ContentNotKept bits): objects too large for a record that cannot be
-// thinned, pictures in no form the file takes.
+// (ContentNotKept bits): pictures in no form the file takes, shape texts
+// longer than a TXO counts or with more runs than it holds.
 u32 Biff8DrawingsNotHeld(const Workbook* book, const SheetGrid* g);
 // 1 when a freeform's path closes: path kind 1, or by segments with a
 // close code among them or a last point on the first.
 i32 Biff8FreeformCloses(const DrawingObject* o);
-// Frees the copies the drawing writers made of objects they wrote in
-// another form (freeforms thinned to fit a record); once a stream is done.
-void Biff8ReleaseDrawingCopies();
 
 // BIFF5/7: the OBJ, IMDATA, COORDLIST and NOTE records of a worksheet (1
 // when the current record was one of them), and their writer, which the
@@ -73,6 +70,9 @@ void Biff5RegisterObjectFormulas(Biff8Write* s, i32 sheet);
 // (ContentNotKept bits): shapes of no kind it has and no outline to go as
 // polygons, the texts of shapes that go as polygons, rotations.
 u32 Biff5DrawingsNotHeld(const SheetGrid* g);
+// The objects the BIFF5/7 writer left out since this was last set to 0:
+// those whose texts and formulas do not fit one OBJ record.
+extern u32 Biff5ObjectsLeftOut;
 void Biff5WriteObjects(Biff8Write* s, i32 sheet);
 
 // NOTE records of BIFF2 to BIFF7 (the comment text itself, a long one going

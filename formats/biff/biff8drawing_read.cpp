@@ -5,6 +5,7 @@
 #include "formats/biff/biff8drawing.h"
 
 #include <cstring>
+#include <vector>
 
 #include "formats/biff/biff8chart.h"
 #include "formats/biff/biff8formula.h"
@@ -480,7 +481,18 @@ i32 Biff8ReadDrawingRecord(Biff8Read* r, Biff8DrawingRead* d) {
     const u32 id = r->s.id;
     if (id == BiffMsoDrawing || (id == BiffContinue && d->continueIsDrawing)) {
         d->continueIsDrawing = 0;
-        ReadShapeRecord(r, d, r->s.body, r->s.length);
+        if (BiffPeekNextId(&r->s) != BiffContinue) {
+            ReadShapeRecord(r, d, r->s.body, r->s.length);
+            return 1;
+        }
+        // A shape record longer than one record (a long freeform) goes on
+        // in the CONTINUE records right after it, wherever they split it: a
+        // whole drawing record is followed by its OBJ or TXO, never by a
+        // CONTINUE.
+        std::vector<u8> joined(r->s.body, r->s.body + r->s.length);
+        while (BiffPeekNextId(&r->s) == BiffContinue && BiffNextRecord(&r->s))
+            joined.insert(joined.end(), r->s.body, r->s.body + r->s.length);
+        ReadShapeRecord(r, d, joined.data(), u32(joined.size()));
         return 1;
     }
     d->continueIsDrawing = 0;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "drawing/freeform.h"
-#include "drawing/freeformgeometry.h"
 #include "drawing/picture.h"
 #include "drawing/shapeaccessors.h"
 #include "drawing/wmfemf.h"
@@ -156,13 +155,6 @@ BseForm FormOf(u32 kind) {
 
 u32 BseBodyBytes(const Picture* p) { return p->size + 60 + FormOf(p->format).tagBytes; }
 
-constexpr u32 DrawingFrameBytes = 80;
-u32 ShapeRecordBytes(const Workbook* book, DrawingObject* o);
-
-// The written copies of freeforms too long for one record, freed when the
-// stream is complete (Biff8ReleaseDrawingCopies).
-std::vector<DrawingObject*> DrawingCopies;
-
 } // namespace
 
 i32 Biff8FreeformCloses(const DrawingObject* o) {
@@ -178,46 +170,6 @@ i32 Biff8FreeformCloses(const DrawingObject* o) {
 
 namespace {
 
-// A copy of a freeform whose path (curves flattened) is thinned to as many
-// evenly picked points as one record holds; null when none fits.  The
-// copy keeps the object's numbers, formats and anchor.
-DrawingObject* FittedFreeform(const Workbook* book, const DrawingObject* o) {
-    if (o->objectType != ObjPolygon) return nullptr;
-    u32 right = 21600, bottom = 21600;
-    GetShapeProp(o, PropGeoRight, &right);
-    GetShapeProp(o, PropGeoBottom, &bottom);
-    const i32 w = i32(right), h = i32(bottom);
-    PointArray path{};
-    BuildFreeformPath(o, w > 0 ? w : 21600, h > 0 ? h : 21600, &path);
-    const i32 closed = Biff8FreeformCloses(o);
-    DrawingObject* fitted = nullptr;
-    for (i32 n = std::min(path.count, i32(kBiffMaxBody / 4)); n >= 8 && fitted == nullptr; n = n * 9 / 10) {
-        std::vector<Point> kept;
-        for (i32 k = 0; k < n; ++k) kept.push_back(path.data[size_t(i64(k) * (path.count - 1) / (n - 1))]);
-        DrawingObject* copy = NewDrawingObject();
-        if (copy == nullptr) break;
-        CopyDrawingObject(copy, o);
-        for (u32 id : {PropVerticesFlagged, PropSegmentInfoFlagged, u32(PropVertices | PropComplex),
-                       u32(PropSegmentInfo | PropComplex), u32(PropVertices), u32(PropSegmentInfo)})
-            RemoveShapeProp(copy, id);
-        u8* block = NewVertexBlock(kept.data(), i32(kept.size()));
-        if (block != nullptr) {
-            block[4] = 0xF0;
-            block[5] = 0xFF;
-        }
-        const i32 set = block != nullptr && SetShapePropBlock(copy, PropVerticesFlagged, block);
-        if (!set) FreeBlock(&block);
-        if (set && SetShapeProp(copy, PropShapePath, closed ? 1 : 0) &&
-            ShapeRecordBytes(book, copy) <= kBiffMaxBody - DrawingFrameBytes)
-            fitted = copy;
-        else
-            FreeDrawingObject(&copy);
-    }
-    PointArrayClear(&path, 1);
-    if (fitted != nullptr) DrawingCopies.push_back(fitted);
-    return fitted;
-}
-
 // The objects written for a sheet, in drawing order.
 std::vector<DrawingObject*> KeptObjects(const Workbook* book, const SheetGrid* g) {
     std::vector<DrawingObject*> list;
@@ -225,14 +177,6 @@ std::vector<DrawingObject*> KeptObjects(const Workbook* book, const SheetGrid* g
         DrawingObject* o = g->drawingObjects.data[i];
         if (!Biff8KeepsObject(o)) continue;
         if (o->objectType == ObjPicture && !PictureIsWritable(PictureOf(book, o))) continue;
-        // A shape too large for one record with the drawing frame: a very
-        // long freeform goes with its path thinned to fit; anything else is
-        // left out rather than written broken (the save warns of it).
-        if (ShapeRecordBytes(book, o) > kBiffMaxBody - DrawingFrameBytes) {
-            DrawingObject* fitted = FittedFreeform(book, o);
-            if (fitted != nullptr) list.push_back(fitted);
-            continue;
-        }
         list.push_back(o);
     }
     return list;
@@ -589,11 +533,6 @@ std::vector<u8> ShapeRecord(const Workbook* book, DrawingObject* o, const IntArr
     return b;
 }
 
-u32 ShapeRecordBytes(const Workbook* book, DrawingObject* o) {
-    IntArray none{};
-    return u32(ShapeRecord(book, o, &none).size());
-}
-
 // ---- records with the running drawing length ----
 
 struct SheetDrawing {
@@ -601,11 +540,23 @@ struct SheetDrawing {
     u32 length; // of the DgContainer body so far
 };
 
+// One drawing record; a shape record longer than a record (a long
+// freeform's points) goes on in CONTINUE records that carry the rest of
+// its bytes.
 void PutDrawingRecord(SheetDrawing* d, const std::vector<u8>& bytes, u32 counted) {
+    // The sheet's first drawing record is an MSODRAWING whatever its length.
+    const i32 first = d->length == 0;
     d->length += counted;
-    BiffBeginRecord(d->w, d->length > DrawingContinueAfter ? BiffContinue : BiffMsoDrawing);
-    BiffPutBytes(d->w, bytes.data(), i32(bytes.size()));
-    BiffEndRecord(d->w);
+    u32 id = d->length > DrawingContinueAfter && !first ? BiffContinue : BiffMsoDrawing;
+    size_t at = 0;
+    do {
+        const size_t n = std::min(bytes.size() - at, size_t(kBiffMaxBody));
+        BiffBeginRecord(d->w, id);
+        BiffPutBytes(d->w, bytes.data() + at, i32(n));
+        BiffEndRecord(d->w);
+        at += n;
+        id = BiffContinue;
+    } while (at < bytes.size());
 }
 
 void PutTxo(BiffWriter* w, const DrawingObject* o) {
@@ -861,23 +812,22 @@ void Biff8WriteDrawings(Biff8Write* s, i32 sheet, const IntArray* pictures) {
     PutNotes(&s->w, comments);
 }
 
-void Biff8ReleaseDrawingCopies() {
-    for (DrawingObject*& o : DrawingCopies) FreeDrawingObject(&o);
-    DrawingCopies.clear();
-}
-
 u32 Biff8DrawingsNotHeld(const Workbook* book, const SheetGrid* g) {
     u32 bits = 0;
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
-        DrawingObject* o = g->drawingObjects.data[i];
+        const DrawingObject* o = g->drawingObjects.data[i];
         // The program's own list arrows and charts without a chart are
         // nothing the user made.
         if (o->validationList || (o->objectType == ObjChart && o->chart == nullptr)) continue;
-        const i32 picture = o->objectType != ObjPicture || PictureIsWritable(PictureOf(book, o));
-        i32 fits = ShapeRecordBytes(book, o) <= kBiffMaxBody - DrawingFrameBytes;
-        if (!fits && o->objectType == ObjPolygon) fits = FittedFreeform(book, o) != nullptr;
-        if (!picture || !fits) bits |= ContentNotKeptDrawings;
+        if (o->objectType == ObjPicture && !PictureIsWritable(PictureOf(book, o))) bits |= ContentNotKeptDrawings;
+        // A TXO counts at most 65,535 characters and holds the runs of one
+        // record.
+        if (ObjectHasTextBox(o) && o->text != nullptr) {
+            TextRunArray runs{};
+            UnpackTextRuns(o->textRuns, &runs);
+            if (NameLength(o->text) > 0xFFFF || runs.count > MaxTxoRuns) bits |= ContentNotKeptShapeTexts;
+            TextRunArrayClear(&runs, 1);
+        }
     }
-    Biff8ReleaseDrawingCopies();
     return bits;
 }

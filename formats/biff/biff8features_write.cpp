@@ -163,7 +163,7 @@ void WriteHyperlinks(BiffWriter* w, i32 book, const SheetGrid* g) {
         u32 up = 0;
         const char16_t* rest = target;
         while (file && rest[0] == u'.' && rest[1] == u'.' && rest[2] == u'\\') rest += 3, ++up;
-        const char* ansi = file ? WideToAnsi(book, rest) : nullptr;
+        const char* ansi = file ? BiffWideToAnsi(book, rest) : nullptr;
         i32 ansiLength = 0;
         while (ansi != nullptr && ansi[ansiLength] != 0) ++ansiLength;
         i32 location = Length(h->text);
@@ -314,7 +314,7 @@ void Biff5WritePlsRecord(BiffWriter* w, const Sheet* sheet, i32 book) {
     ByteBuf b{};
     ByteBufAppendU16(&b, 0);
     auto name32 = [&b, book](const char16_t* t) {
-        const char* bytes = t != nullptr && t[0] != 0 ? WideToAnsi(book, t) : "";
+        const char* bytes = t != nullptr && t[0] != 0 ? BiffWideToAnsi(book, t) : "";
         for (i32 k = 0; k < 32; ++k) ByteBufAppendByte(&b, k < i32(strlen(bytes)) ? u8(bytes[k]) : 0);
     };
     name32(p->deviceName);

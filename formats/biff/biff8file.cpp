@@ -335,9 +335,31 @@ FormatResult WriteBiff5Book(i32 book, const char16_t* path, u32 fileType) {
 }
 
 u32 BiffContentNotHeld(i32 book, u32 fileType) {
-    const Workbook* wb = BookAt(book);
+    Workbook* wb = BookAt(book);
     if (wb == nullptr || fileType < 7 || fileType > 18) return 0;
     u32 bits = 0;
+    // The older versions keep their texts in an 8-bit code page: the
+    // stream is built as the save builds it, and any text that lost
+    // characters on the way is named.
+    if (fileType <= 16) {
+        OldBiffCodePage saved;
+        OldBiffCodePageBegin(&saved, wb);
+        BiffLostTexts = 0;
+        Biff5ObjectsLeftOut = 0;
+        ByteBuf stream{};
+        if (fileType <= 12)
+            BuildPlainBiffStream(book, i32(2 + (fileType - 7) / 2), &stream);
+        else
+            BuildBiffStream(book, fileType == 15 || fileType == 16 ? 7 : 5, fileType, &stream);
+        ByteBufClear(&stream, 1);
+        if (BiffLostTexts > 0 || (fileType >= 13 && PropertyTextsLoseCharacters(wb)))
+            bits |= ContentNotKeptCodePageText;
+        if (Biff5ObjectsLeftOut > 0) bits |= ContentNotKeptDrawings;
+        BiffLostTexts = 0;
+        OldBiffCodePageEnd(&saved);
+    } else if (PropertyTextsLoseCharacters(wb)) {
+        bits |= ContentNotKeptCodePageText;
+    }
     for (i32 i = 0; i < wb->sheets.count; ++i) {
         // The plain versions save the active sheet only (the Save flow asks
         // about the others) and none of its objects but the comments.

@@ -1426,7 +1426,7 @@ i32 EncodeOldArrayConstant(EncodeInput* in, Conversion* c, i32 book) {
             if (u32(avail - at - 3) < 2 * n) return 0;
             StrBuf text{};
             for (u32 k = 0; k < n; ++k) StrBufAppendChar(&text, char16_t(Get16(e + at + 3 + 2 * k)));
-            const char* bytes = WideToAnsi(book, StrBufCStr(&text));
+            const char* bytes = BiffWideToAnsi(book, StrBufCStr(&text));
             u32 len = u32(strlen(bytes));
             if (len > 255) len = 255;
             Put8(&c->extra, 0x02);
@@ -1544,7 +1544,7 @@ i32 EncodeOldToken(EncodeInput* in, Conversion* c, i32 off, i32 end, i32 baseRow
             u32 count = Get16(p + off + 1);
             StrBuf text{};
             for (u32 k = 0; k < count; ++k) StrBufAppendChar(&text, char16_t(Get16(p + off + 3 + 2 * k)));
-            const char* bytes = WideToAnsi(x->book, StrBufCStr(&text));
+            const char* bytes = BiffWideToAnsi(x->book, StrBufCStr(&text));
             u32 len = u32(strlen(bytes));
             if (len > 255) len = 255;
             Put8(t, id);

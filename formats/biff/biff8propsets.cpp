@@ -226,6 +226,17 @@ void SetProperty(Workbook* book, i32 slot, char16_t* text) {
 
 } // namespace
 
+i32 PropertyTextsLoseCharacters(const Workbook* book) {
+    const u32 cp = WrittenCodePage(book);
+    for (const char16_t* text : book->properties) {
+        if (text == nullptr || text[0] == 0) continue;
+        BOOL lost = FALSE;
+        WideCharToMultiByte(cp, 0, text, -1, nullptr, 0, nullptr, &lost);
+        if (lost) return 1;
+    }
+    return 0;
+}
+
 void BuildSummaryInformation(i32 book, ByteBuf* b) {
     const Workbook* wb = BookAt(book);
     if (wb == nullptr) return;

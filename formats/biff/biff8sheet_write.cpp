@@ -721,7 +721,6 @@ i32 BuildBiffStream(i32 book, i32 version, u32 fileType, ByteBuf* out) {
         }
         WriteEmptyRecord(&s.w, BiffEof);
     }
-    Biff8ReleaseDrawingCopies();
     FreeSharedStringTable(&s.strings);
     IntArrayClear(&s.boundSheetPositions, 1);
     IntArrayClear(&s.pictures, 1);

@@ -412,9 +412,25 @@ void BiffPutString16Count(BiffWriter* w, const char16_t* text) {
     BiffPutString8(w, text, n);
 }
 
+u32 BiffLostTexts = 0;
+
+const char* BiffWideToAnsi(i32 book, const char16_t* text) {
+    const char* bytes = WideToAnsi(book, text);
+    i32 plain = 1;
+    for (const char16_t* q = text; q != nullptr && *q != 0 && plain; ++q) plain = *q < 0x80;
+    if (!plain) {
+        const Workbook* wb = BookAt(book);
+        const UINT cp = wb != nullptr && wb->textCodePage != 0 ? wb->textCodePage : GetACP();
+        BOOL lost = FALSE;
+        WideCharToMultiByte(cp, 0, text, -1, nullptr, 0, nullptr, &lost);
+        if (lost) ++BiffLostTexts;
+    }
+    return bytes;
+}
+
 u32 BiffAnsiLength(i32 book, const char16_t* text, u32 maxBytes) {
     if (text == nullptr || text[0] == 0) return 0;
-    u32 n = u32(strlen(WideToAnsi(book, text)));
+    u32 n = u32(strlen(BiffWideToAnsi(book, text)));
     return n < maxBytes ? n : maxBytes;
 }
 
@@ -442,7 +458,7 @@ void OldBiffCodePageEnd(OldBiffCodePage* saved) {
 }
 
 void BiffPutAnsi(BiffWriter* w, i32 book, const char16_t* text, i32 countBytes, u32 maxBytes) {
-    const char* bytes = text != nullptr && text[0] != 0 ? WideToAnsi(book, text) : "";
+    const char* bytes = text != nullptr && text[0] != 0 ? BiffWideToAnsi(book, text) : "";
     u32 n = u32(strlen(bytes));
     if (n > maxBytes) n = maxBytes;
     if (countBytes == 1) BiffPutU8(w, n);

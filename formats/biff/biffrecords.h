@@ -259,6 +259,13 @@ u32 InterfaceAnsiCodePage();
 void OldBiffCodePageBegin(OldBiffCodePage* saved, Workbook* book);
 void OldBiffCodePageEnd(OldBiffCodePage* saved);
 
+// A text in the code page of workbook book as WideToAnsi makes it, for the
+// older writers: a text with characters that the code page has no place for
+// (written as "?") is counted in BiffLostTexts, which a check of what a
+// save keeps sets to 0 before it builds the stream.
+const char* BiffWideToAnsi(i32 book, const char16_t* text);
+extern u32 BiffLostTexts;
+
 // A text in the code page of workbook book, at most maxBytes of it, led by
 // a count of countBytes (0, 1 or 2) bytes.
 void BiffPutAnsi(BiffWriter* w, i32 book, const char16_t* text, i32 countBytes, u32 maxBytes);

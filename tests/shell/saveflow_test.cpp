@@ -252,6 +252,33 @@ TEST_F(SaveFlowTest, QuestionsAboutSheetsMacrosAndNames) {
     EXPECT_NE(Messages().find("same name as another open file"), std::string::npos);
 }
 
+// A text with a character the older BIFF's 8-bit code page lacks: the save
+// names it in the interface language before it writes, and BIFF8, which
+// holds it, asks nothing.
+TEST_F(SaveFlowTest, ASaveNamesTheCharactersTheCodePageLacks) {
+    CellValue v{};
+    SetString(&v, u"\u03a9 = 1");
+    CellArrayAppendNew(&Grid()->cells, 1, 0, 0, &v, nullptr, nullptr);
+    ClearValue(&v);
+    TestClearLog();
+    TestPushAnswer(kModalMessageBox, IDCANCEL);
+    EXPECT_FALSE(SaveWorkbookChecked(CurrentBook, u"\\old.xls", 15, 0, 1, 0));
+    EXPECT_FALSE(Exists("old.xls"));
+    EXPECT_NE(Messages().find("cannot hold: characters outside the file's code page (saved as \"?\")."),
+              std::string::npos)
+        << Messages();
+    const i32 language = CurrentLanguage;
+    CurrentLanguage = 9; // German
+    TestClearLog();
+    TestPushAnswer(kModalMessageBox, IDCANCEL);
+    EXPECT_FALSE(SaveWorkbookChecked(CurrentBook, u"\\old.xls", 13, 0, 1, 0));
+    CurrentLanguage = language;
+    EXPECT_NE(Messages().find("Zeichen au\u00dferhalb der Codepage der Datei"), std::string::npos) << Messages();
+    TestClearLog();
+    EXPECT_TRUE(SaveWorkbookChecked(CurrentBook, u"\\new.xls", 17, 0, 1, 0));
+    EXPECT_EQ(Messages().find("cannot hold"), std::string::npos);
+}
+
 // A shape whose text the older BIFF holds only as a polygon: the save in
 // that type names what will be missing before it writes; a type that holds
 // it asks nothing.

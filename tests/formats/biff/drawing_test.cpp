@@ -2,6 +2,7 @@
 // xlrd as well), shapes with names and texts, controls with their links,
 // pictures stored once however often shown, connector rules, drawings and
 // pictures larger than one record, and damaged drawing records.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -228,12 +229,11 @@ TEST_F(BiffDrawingTest, ManyObjectsAndConnectorRulesSurviveTheContinuedDrawing) 
               std::vector<u32>({2, ids[0], ids[1], line->shapeId, 3, 1}));
 }
 
-// Every byte of the drawing records changed in turn (to 0xFF and to 0):
-// each copy opens or fails without reading outside its records.
-// A freeform of more points than one drawing record holds goes with its
-// path thinned to fit, closed or open as it was, with its colours; the
-// workbook itself keeps every point.
-TEST_F(BiffDrawingTest, AFreeformTooLongForOneRecordIsThinnedNotDropped) {
+// Freeforms of more points than one drawing record holds go whole: the
+// shape record goes on in CONTINUE records (the sheet's first one still an
+// MSODRAWING), and every point, segment and colour comes back, also for an
+// object after them and with nothing for the save to warn of.
+TEST_F(BiffDrawingTest, AFreeformTooLongForOneRecordGoesOnInContinueRecords) {
     std::vector<Point> zigzag, wave;
     for (i32 k = 0; k < 3000; ++k) zigzag.push_back({k * 5, (k % 2) * 400});
     zigzag.push_back({0, 0});
@@ -242,34 +242,117 @@ TEST_F(BiffDrawingTest, AFreeformTooLongForOneRecordIsThinnedNotDropped) {
     ASSERT_TRUE(SetStrokeGeometry(closed, zigzag.data(), i32(zigzag.size()), StrokeLines, 15000, 400));
     SetShapeFillColor(closed, 12);
     DrawingObject* open = AddObject(ObjPolygon, 7, 1, 9, 8);
-    ASSERT_TRUE(SetStrokeGeometry(open, wave.data(), i32(wave.size()), StrokeLines, 10000, 300));
+    ASSERT_TRUE(SetStrokeGeometry(open, wave.data(), i32(wave.size()), StrokeCurve, 10000, 300));
     SetShapeProp(open, PropShapePath, 0);
     SetShapeLineColor(open, 10);
-    const i32 before = FreeformVertexCount(closed);
+    AddObject(ObjRectangle, 1, 10, 3, 12);
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 17), 0u);
     const i32 first = CurrentBook;
 
     Workbook* again = SaveAndReopen("long.xls");
-    EXPECT_EQ(FreeformVertexCount(Grid(BookAt(first), 0)->drawingObjects.data[0]), before);
+    // The records of the drawing as they follow one another.
+    ByteBuf stream{};
+    ASSERT_TRUE(BuildBiff8Stream(first, &stream));
+    std::string seen;
+    BiffStream walk;
+    InitBiffStream(&walk, stream.data, u32(stream.count));
+    while (BiffNextRecord(&walk))
+        if (walk.id == BiffMsoDrawing || walk.id == BiffContinue || walk.id == 0x005D)
+            seen += (walk.id == BiffMsoDrawing ? "D"
+                     : walk.id == BiffContinue ? "C"
+                                               : "O") +
+                    std::to_string(walk.length) + " ";
+    ByteBufClear(&stream, 1);
+    EXPECT_EQ(seen.substr(0, 13), "D8224 C8224 C") << seen;
+    EXPECT_NE(seen.find(" O26 C8224 C8224 C8224 C8224 C"), std::string::npos) << seen;
+
+    const SheetGrid* before = Grid(BookAt(first), 0);
     const SheetGrid* g = Grid(again, 0);
-    ASSERT_EQ(g->drawingObjects.count, 2);
-    const DrawingObject* a = g->drawingObjects.data[0];
-    const DrawingObject* b = g->drawingObjects.data[1];
-    EXPECT_EQ(a->objectType, ObjPolygon);
-    EXPECT_GT(FreeformVertexCount(a), 1000);
-    EXPECT_LE(FreeformVertexCount(a), 2100);
-    EXPECT_EQ(FreeformPathKind(a), 1);
-    EXPECT_EQ(GetShapeFillColor(a), 12);
-    EXPECT_EQ(a->anchor[1].column.index, 6);
-    EXPECT_EQ(b->objectType, ObjPolygon);
-    EXPECT_GT(FreeformVertexCount(b), 1000);
-    EXPECT_EQ(FreeformPathKind(b), 0);
-    EXPECT_EQ(GetShapeLineColor(b), 10);
-    // The last point stays where it was.
-    Point end{};
-    FreeformVertex(b, FreeformVertexCount(b) - 1, &end);
-    EXPECT_NEAR(end.x, 2499 * 4, 8);
+    ASSERT_EQ(g->drawingObjects.count, 3);
+    for (i32 i = 0; i < 2; ++i) {
+        const DrawingObject* a = before->drawingObjects.data[i];
+        const DrawingObject* b = g->drawingObjects.data[i];
+        EXPECT_EQ(b->objectType, ObjPolygon);
+        EXPECT_EQ(FreeformPathKind(b), FreeformPathKind(a));
+        ASSERT_EQ(FreeformVertexCount(b), FreeformVertexCount(a));
+        ASSERT_EQ(FreeformSegmentCount(b), FreeformSegmentCount(a));
+        i32 same = 1;
+        for (i32 k = 0; k < FreeformVertexCount(a); ++k) {
+            Point p{}, q{};
+            FreeformVertex(a, k, &p);
+            FreeformVertex(b, k, &q);
+            same &= p.x == q.x && p.y == q.y;
+        }
+        for (i32 k = 0; k < FreeformSegmentCount(a); ++k) same &= FreeformSegment(a, k) == FreeformSegment(b, k);
+        EXPECT_TRUE(same) << i;
+    }
+    EXPECT_EQ(GetShapeFillColor(g->drawingObjects.data[0]), 12);
+    EXPECT_EQ(GetShapeLineColor(g->drawingObjects.data[1]), 10);
+    EXPECT_EQ(g->drawingObjects.data[2]->objectType, ObjRectangle);
+    EXPECT_EQ(g->drawingObjects.data[2]->anchor[0].row.index, 10);
 }
 
+// Another writer may split a long shape record anywhere, also where one of
+// its OfficeArt records ends (before the anchor, before the client data):
+// the CONTINUE records right after a drawing record are its own.
+TEST_F(BiffDrawingTest, AShapeRecordSplitAtAnyBoundaryOpensWhole) {
+    std::vector<Point> zigzag;
+    for (i32 k = 0; k < 3000; ++k) zigzag.push_back({k * 5, (k % 2) * 400});
+    ASSERT_TRUE(SetStrokeGeometry(AddObject(ObjPolygon, 1, 1, 6, 8), zigzag.data(), 3000, StrokeLines, 15000, 400));
+    AddObject(ObjRectangle, 1, 10, 3, 12);
+    ByteBuf built{};
+    ASSERT_TRUE(BuildBiff8Stream(CurrentBook, &built));
+    const std::vector<u8> good(built.data, built.data + built.count);
+    ByteBufClear(&built, 1);
+    // The first shape record, joined, and where its records lie.
+    BiffStream walk;
+    InitBiffStream(&walk, good.data(), u32(good.size()));
+    size_t from = 0, to = 0;
+    std::vector<u8> shape;
+    while (BiffNextRecord(&walk)) {
+        if (walk.id == BiffMsoDrawing && shape.empty()) from = size_t(walk.body - good.data()) - 4;
+        if (walk.id == BiffMsoDrawing || (walk.id == BiffContinue && !shape.empty() && to == 0))
+            shape.insert(shape.end(), walk.body, walk.body + walk.length);
+        if (walk.id == 0x005D && to == 0) to = size_t(walk.body - good.data()) - 4;
+    }
+    ASSERT_GT(shape.size(), 8224u);
+    const u8 anchorHeader[] = {0, 0, 0x10, 0xF0, 18, 0, 0, 0};
+    const size_t anchorAt =
+        size_t(std::search(shape.begin(), shape.end(), anchorHeader, anchorHeader + 8) - shape.begin());
+    ASSERT_LT(anchorAt, shape.size());
+    for (size_t cut : {anchorAt, anchorAt + 8 + 18, size_t(8224 * 2)}) {
+        // Records of at most 8,224 bytes, one of them ending at cut.
+        std::vector<u8> stream(good.begin(), good.begin() + i64(from));
+        auto put = [&](u32 id, size_t at, size_t n) {
+            const u8 head[] = {u8(id), u8(id >> 8), u8(n), u8(n >> 8)};
+            stream.insert(stream.end(), head, head + 4);
+            stream.insert(stream.end(), shape.begin() + i64(at), shape.begin() + i64(at + n));
+        };
+        size_t at = 0;
+        u32 id = BiffMsoDrawing;
+        for (size_t end : {cut, shape.size()})
+            while (at < end) {
+                const size_t n = std::min<size_t>(end - at, 8224);
+                put(id, at, n);
+                at += n;
+                id = BiffContinue;
+            }
+        stream.insert(stream.end(), good.begin() + i64(to), good.end());
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        book = NewBook(17);
+        i32 message = 0;
+        ASSERT_TRUE(ReadBiff8StreamBytes(stream.data(), u32(stream.size()), &message)) << cut;
+        const SheetGrid* g = Grid(BookAt(CurrentBook), 0);
+        ASSERT_EQ(g->drawingObjects.count, 2) << cut;
+        EXPECT_EQ(FreeformVertexCount(g->drawingObjects.data[0]), 3000) << cut;
+        EXPECT_EQ(g->drawingObjects.data[0]->anchor[1].row.index, 8) << cut;
+        EXPECT_EQ(g->drawingObjects.data[1]->objectType, ObjRectangle) << cut;
+    }
+}
+
+// Every byte of the drawing records changed in turn (to 0xFF and to 0):
+// each copy opens or fails without reading outside its records.
 TEST_F(BiffDrawingTest, ChangedDrawingBytesNeverReadOutsideTheirRecords) {
     DrawingObject* o = AddObject(ObjCheckBox, 1, 1, 3, 3);
     SetWideString(&o->text, u"text");

@@ -14,6 +14,8 @@
 #include "formula/compiler.h"
 #include "foundation/memory.h"
 #include "package/cfbreader.h"
+#include "foundation/locale.h"
+#include "model/definedname.h"
 #include "model/drawinghelpers.h"
 #include "model/picture.h"
 #include "tests/formats/biff/biff_fixture.h"
@@ -213,6 +215,130 @@ TEST_P(OldObjectsTest, ArcsFreeformsAndPresetShapesKeepTheirOutlinesAndColours) 
     EXPECT_NEAR(apexX, 0x2000, 0x100);
 }
 
+// The records of the "Book" stream of a saved file: id and length.
+std::vector<std::pair<u32, u32>> BookRecords(const std::u16string& path) {
+    std::vector<std::pair<u32, u32>> out;
+    CfbReader cfb;
+    PrepareCfbReader(&cfb);
+    if (!CfbOpenFile(&cfb, path.c_str())) return out;
+    if (CfbOpenStream(&cfb, CfbFindStream(&cfb, 0, u"Book"))) {
+        std::vector<u8> stream(cfb.streamSize);
+        CfbRead(&cfb, stream.data(), i32(stream.size()));
+        for (size_t at = 0; at + 4 <= stream.size();) {
+            const u8* p = stream.data() + at;
+            out.emplace_back(u32(p[0] | (p[1] << 8)), u32(p[2] | (p[3] << 8)));
+            at += 4 + out.back().second;
+        }
+    }
+    CfbCloseFile(&cfb);
+    return out;
+}
+
+// The points a polygon of the older files holds for a freeform.
+std::vector<Point> PolygonPointsOf(const DrawingObject* o) {
+    PointArray points{};
+    BuildFreeformPath(o, 0x4000, 0x4000, &points);
+    std::vector<Point> out(points.data, points.data + points.count);
+    PointArrayClear(&points, 1);
+    return out;
+}
+
+std::vector<Point> VerticesOf(const DrawingObject* o) {
+    std::vector<Point> out(size_t(FreeformVertexCount(o)));
+    for (size_t k = 0; k < out.size(); ++k) FreeformVertex(o, i32(k), &out[k]);
+    return out;
+}
+
+bool SamePoint(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; }
+bool SamePoints(const std::vector<Point>& a, const std::vector<Point>& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), SamePoint);
+}
+
+// Freeforms of thousands of points keep every one: the COORDLIST goes on in
+// CONTINUE records of at most 2,080 bytes, and the save has nothing to warn
+// of.
+TEST_P(OldObjectsTest, LongFreeformsKeepEveryPointInContinuedCoordinateLists) {
+    std::vector<Point> zigzag, wave;
+    for (i32 k = 0; k < 3000; ++k) zigzag.push_back({k * 5, (k % 2) * 400});
+    zigzag.push_back({0, 0});
+    for (i32 k = 0; k < 2500; ++k) wave.push_back({k * 4, (k % 7) * 50});
+    DrawingObject* closed = AddObject(ObjPolygon, 1, 1, 6, 8);
+    ASSERT_TRUE(SetStrokeGeometry(closed, zigzag.data(), i32(zigzag.size()), StrokeLines, 15000, 400));
+    DrawingObject* open = AddObject(ObjPolygon, 7, 1, 9, 8);
+    ASSERT_TRUE(SetStrokeGeometry(open, wave.data(), i32(wave.size()), StrokeLines, 10000, 300));
+    SetShapeProp(open, PropShapePath, 0);
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, GetParam()), 0u);
+    const std::vector<Point> closedPoints = PolygonPointsOf(closed), openPoints = PolygonPointsOf(open);
+
+    Workbook* again = SaveAndReopenOld("long.xls");
+    std::string lists;
+    u32 previous = 0;
+    for (const auto& [id, length] : BookRecords(DevicePath("long.xls"))) {
+        if (id == 0x00A9 || (id == BiffContinue && previous == 0x00A9)) {
+            EXPECT_LE(length, 2080u);
+            lists += std::to_string(length) + (id == 0x00A9 ? "L " : "C ");
+            previous = 0x00A9;
+        } else {
+            previous = id;
+        }
+    }
+    EXPECT_EQ(lists.substr(0, 16), "2080L 2080C 2080") << lists;
+    const SheetGrid* g = Grid(again, 0);
+    ASSERT_EQ(g->drawingObjects.count, 2);
+    EXPECT_EQ(FreeformPathKind(g->drawingObjects.data[0]), 1);
+    EXPECT_EQ(FreeformPathKind(g->drawingObjects.data[1]), 0);
+    EXPECT_TRUE(SamePoints(VerticesOf(g->drawingObjects.data[0]), closedPoints));
+    EXPECT_TRUE(SamePoints(VerticesOf(g->drawingObjects.data[1]), openPoints));
+    EXPECT_EQ(closedPoints.size(), 3001u);
+}
+
+// An outline of more points than a polygon holds (65,535: these curves
+// span the whole polygon space) goes as several polygons when open, each
+// starting where the one before ends; a closed one keeps evenly picked
+// points, and the save names what is lost.
+TEST_P(OldObjectsTest, OutlinesLongerThanAPolygonSplitWhenOpenAndWarnWhenClosed) {
+    const Point zigzag[] = {{0, 0}, {1000, 400}, {0, 800}, {1000, 1200}, {0, 1600}, {1000, 2000}, {0, 2400}};
+    DrawingObject* open = AddObject(ObjPolygon, 1, 1, 4, 8);
+    ASSERT_TRUE(SetStrokeGeometry(open, zigzag, 7, StrokeCurve, 1000, 2400));
+    const std::vector<Point> points = PolygonPointsOf(open);
+    ASSERT_GT(points.size(), 65535u);
+    ASSERT_LT(points.size(), 2u * 65535u);
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, GetParam()), 0u);
+
+    Workbook* again = SaveAndReopenOld("open.xls");
+    const SheetGrid* g = Grid(again, 0);
+    ASSERT_EQ(g->drawingObjects.count, 2);
+    const std::vector<Point> a = VerticesOf(g->drawingObjects.data[0]), b = VerticesOf(g->drawingObjects.data[1]);
+    ASSERT_EQ(a.size(), 65535u);
+    ASSERT_EQ(b.size(), points.size() - 65535 + 1);
+    EXPECT_TRUE(std::equal(a.begin(), a.end(), points.begin(), SamePoint));
+    EXPECT_TRUE(std::equal(b.begin(), b.end(), points.begin() + 65534, SamePoint));
+    EXPECT_NE(g->drawingObjects.data[0]->objectId, g->drawingObjects.data[1]->objectId);
+    EXPECT_EQ(g->drawingObjects.data[1]->anchor[1].row.index, 8);
+
+    // The same outline closed on its first point.
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    CurrentBook = -1;
+    book = NewBook(GetParam());
+    grid = AddSheet(book, u"Sheet1");
+    std::vector<Point> loop(zigzag, zigzag + 7);
+    loop.back() = {0, 0};
+    DrawingObject* closed = AddObject(ObjPolygon, 1, 1, 4, 8);
+    ASSERT_TRUE(SetStrokeGeometry(closed, loop.data(), 7, StrokeCurve, 1000, 2000));
+    const std::vector<Point> ring = PolygonPointsOf(closed);
+    ASSERT_GT(ring.size(), 65535u);
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, GetParam()), u32(ContentNotKeptFreeformPoints));
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 17), 0u);
+    again = SaveAndReopenOld("closed.xls");
+    g = Grid(again, 0);
+    ASSERT_EQ(g->drawingObjects.count, 1);
+    const std::vector<Point> kept = VerticesOf(g->drawingObjects.data[0]);
+    ASSERT_EQ(kept.size(), 65535u);
+    EXPECT_TRUE(SamePoint(kept.front(), ring.front()));
+    EXPECT_TRUE(SamePoint(kept.back(), ring.back()));
+    EXPECT_EQ(FreeformPathKind(g->drawingObjects.data[0]), 1);
+}
+
 // A picture the older file cannot hold as stored (a PNG) goes as the rows of
 // its decoded bitmap and comes back as a DIB of the same size.
 TEST_P(OldObjectsTest, APngGoesAsItsDecodedRows) {
@@ -303,6 +429,125 @@ TEST_F(BiffNotHeldTest, TheSaveNamesWhatTheTypeCannotHold) {
     SetWideString(&Add(ObjOval, 0)->text, u"round");
     EXPECT_EQ(BiffContentNotHeld(CurrentBook, 13), u32(ContentNotKeptShapeTexts | ContentNotKeptDrawings));
     EXPECT_EQ(BiffContentNotHeld(CurrentBook, 17), 0u);
+}
+
+// A text box whose text does not fit the one OBJ record of the older files
+// is left out of the file, and the save names it; BIFF8 holds it up to the
+// 65,535 characters its TXO counts.
+TEST_F(BiffNotHeldTest, AnObjectTooLargeForItsRecordIsNamed) {
+    DrawingObject* box = Add(ObjTextBox, 0);
+    std::u16string text(5000, u'x');
+    SetWideString(&box->text, text.c_str());
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 13), 0u);
+    text.assign(9000, u'x');
+    FreeBlock(&box->text);
+    SetWideString(&box->text, text.c_str());
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 13), u32(ContentNotKeptDrawings));
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 15), u32(ContentNotKeptDrawings));
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 17), 0u);
+    // BIFF8 counts a shape's text in 16 bits.
+    text.assign(70000, u'x');
+    FreeBlock(&box->text);
+    SetWideString(&box->text, text.c_str());
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 17), u32(ContentNotKeptShapeTexts));
+}
+
+// A text with a character that the 8-bit code page of the older files has
+// no place for (here U+03A9 in code page 1252) is named by the save, wherever
+// it stands; the same text in BIFF8 is kept, and the Cyrillic code page of
+// a Russian interface holds Cyrillic texts.
+TEST_F(BiffNotHeldTest, TextsOutsideTheCodePageAreNamed) {
+    struct Case {
+        const char* where;
+        void (*put)(Workbook*, i32 book);
+    };
+    static const Case cases[] = {
+        {"cell",
+         [](Workbook* b, i32) {
+             CellValue v{};
+             SetString(&v, u"Ohm \u03a9");
+             CellArrayAppendNew(&SheetGridOf(b->sheets.data[0])->cells, 2, 1, 0, &v, nullptr, nullptr);
+             ClearValue(&v);
+         }},
+        {"formula",
+         [](Workbook* b, i32 book) {
+             TokenArray t{};
+             CompileFormula(FormulaSite{0, book, 0, 0, 0, 1}, u"=\"\u03a9\"&1", 'V', &t, CompileMode{});
+             CellValue v{};
+             SetNumber(&v, 1);
+             CellArrayAppendNew(&SheetGridOf(b->sheets.data[0])->cells, 0, 0, 0, &v, &t, nullptr);
+             InitTokenArray(&t);
+         }},
+        {"sheet name", [](Workbook* b, i32) { SetSheetName(b->sheets.data[0], u"\u03a9 data"); }},
+        {"comment", [](Workbook*, i32 book) { AddCommentToCell(book, 0, 4, 4, u"see \u03a9"); }},
+        {"shape text",
+         [](Workbook*, i32) {
+             DrawingObject* o = AddObjectAt({ObjTextBox, 1, 1, 3, 3, 0x11, 0, 0});
+             SetWideString(&o->text, u"\u03a9");
+         }},
+        {"name",
+         [](Workbook* b, i32) {
+             DefinedName* n = NewDefinedName();
+             SetWideString(&n->name, u"Total\u03a9");
+             n->formula = CompileReference(u"Sheet1!$A$1");
+             DefinedNameArrayAppend(&b->names, n);
+         }},
+        {"format code",
+         [](Workbook* b, i32) {
+             NumberFormat* f = NewNumberFormat();
+             f->id = 170;
+             char16_t* code = nullptr;
+             SetWideString(&code, u"0.00 \"\u03a9\"");
+             f->text = code;
+             NumberFormatArrayAppend(&b->numberFormats, f);
+         }},
+        {"header", [](Workbook* b, i32) { SetWideString(&b->sheets.data[0]->pageSetup.header, u"&C\u03a9"); }},
+    };
+    for (const Case& c : cases) {
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        book = NewBook(13);
+        AddSheet(book, u"Sheet1");
+        book->activeSheet = 0;
+        // Texts the code page holds are no loss.
+        CellValue v{};
+        SetString(&v, u"Caf\u00e9 \u00df");
+        CellArrayAppendNew(&Grid(book, 0)->cells, 1, 1, 0, &v, nullptr, nullptr);
+        ClearValue(&v);
+        EXPECT_EQ(BiffContentNotHeld(CurrentBook, 13), 0u) << c.where;
+        c.put(book, CurrentBook);
+        for (u32 type : {13u, 15u})
+            EXPECT_EQ(BiffContentNotHeld(CurrentBook, type), u32(ContentNotKeptCodePageText)) << c.where << type;
+        // The plain versions have no sheet names and no shapes.
+        const std::string where = c.where;
+        if (where != "shape text" && where != "sheet name") {
+            EXPECT_EQ(BiffContentNotHeld(CurrentBook, 7) & ContentNotKeptCodePageText, u32(ContentNotKeptCodePageText))
+                << c.where;
+        }
+        EXPECT_EQ(BiffContentNotHeld(CurrentBook, 17), 0u) << c.where;
+        // The check leaves the workbook's own code page.
+        EXPECT_EQ(book->textCodePage, 1252u);
+    }
+
+    // A book read from BIFF8 (UTF-16) goes in the interface language's page.
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    CurrentBook = -1;
+    book = NewBook(17);
+    book->codePage = book->textCodePage = 1200;
+    AddSheet(book, u"\u041b\u0438\u0441\u0442");
+    book->activeSheet = 0;
+    const i32 language = CurrentLanguage;
+    CurrentLanguage = 17; // Russian: code page 1251
+    const u32 russian = BiffContentNotHeld(CurrentBook, 13);
+    CurrentLanguage = 0;
+    const u32 english = BiffContentNotHeld(CurrentBook, 13);
+    CurrentLanguage = language;
+    EXPECT_EQ(russian, 0u);
+    EXPECT_EQ(english, u32(ContentNotKeptCodePageText));
+    EXPECT_EQ(book->textCodePage, 1200u);
+    // Document properties go in the property sets' 8-bit page, BIFF8 too.
+    SetWideString(&book->properties[0], u"\u4e2d\u6587");
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 17), u32(ContentNotKeptCodePageText));
 }
 
 } // namespace

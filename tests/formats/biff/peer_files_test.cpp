@@ -2,6 +2,8 @@
 // make_peer_source.py, and xlwt_fonts.xls) open with every cell, number
 // format, font, fill, border, merge, name and comment; saved back as BIFF8
 // and BIFF5 they read the same in python3-xlrd.
+#include "drawing/freeform.h"
+#include "drawing/shapeaccessors.h"
 #include "formats/registry.h"
 #include "foundation/locale.h"
 #include "model/chart.h"
@@ -353,6 +355,9 @@ TEST_F(PeerFileTest, Biff5FromAUnicodeBookTakesTheInterfaceCodePage) {
     SetSheetName(book->sheets.data[1], u"\u041b\u0438\u0441\u0442");
     const i32 language = CurrentLanguage;
     CurrentLanguage = 17; // Russian
+    // The file's "Größe" has no place in the Cyrillic code page: the save
+    // names it.
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 13) & ContentNotKeptCodePageText, u32(ContentNotKeptCodePageText));
     FormatResult w = WriteBiff5Book(CurrentBook, DevicePath("ru.xls").c_str(), 13);
     CurrentLanguage = language;
     ASSERT_EQ(w.code, FormatDone);
@@ -506,3 +511,38 @@ TEST_F(Biff5NamesTest, NamesKeepTheirSheetsAndFormulasTheirReferences) {
 }
 
 } // namespace
+
+// Two freeforms of 2,100 points (an open one and a closed filled one, from
+// make_peer_freeform_source.py) whose shape records another program wrote
+// going on over CONTINUE records: both open with every point, and saved
+// back as BIFF8 keep them all.
+TEST_F(PeerFileTest, FreeformsContinuedOverSeveralRecordsOpenWhole) {
+    ASSERT_EQ(OpenPeer("peer_biff8_long_freeforms.xls").code, FormatDone);
+    EXPECT_EQ(book->contentNotKept, 0u);
+    const SheetGrid* g = Grid(book, 0);
+    ASSERT_EQ(g->drawingObjects.count, 2);
+    const DrawingObject* open = g->drawingObjects.data[0];
+    const DrawingObject* closed = g->drawingObjects.data[1];
+    EXPECT_EQ(open->objectType, ObjShape);
+    EXPECT_EQ(open->presetType, 0);
+    EXPECT_EQ(FreeformVertexCount(open), 2100);
+    // The closed one repeats its first point at the end.
+    EXPECT_EQ(FreeformVertexCount(closed), 2101);
+    EXPECT_TRUE(ShapeHasFill(closed));
+    EXPECT_EQ(CountFreeformPoints(open, 1000, 400), 2100);
+    EXPECT_EQ(ValueText(At(book, 0, 0, 0)), "n:1");
+
+    Workbook* again = SaveAndReopen("back.xls");
+    const SheetGrid* back = Grid(again, 0);
+    ASSERT_EQ(back->drawingObjects.count, 2);
+    for (i32 i = 0; i < 2; ++i) {
+        const DrawingObject* a = g->drawingObjects.data[i];
+        const DrawingObject* b = back->drawingObjects.data[i];
+        ASSERT_EQ(FreeformVertexCount(b), FreeformVertexCount(a));
+        Point p{}, q{};
+        FreeformVertex(a, 1234, &p);
+        FreeformVertex(b, 1234, &q);
+        EXPECT_EQ(std::pair(p.x, p.y), std::pair(q.x, q.y));
+        EXPECT_EQ(FreeformSegmentCount(b), FreeformSegmentCount(a));
+    }
+}
