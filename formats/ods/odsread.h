@@ -322,6 +322,7 @@ struct OdsRead {
     GrowArray<OdsFrameLink> frames; // per read
     // Per table.
     i32 sheet; // the sheet of the table being read
+    i32 tableFirstName; // the book's name count when the table began
     // Per read: the copies repeats made, the cells cut off at a sheet's
     // edge, the copies past the bound, and whether memory ran out.
     i64 repeatedCells;

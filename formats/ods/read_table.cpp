@@ -751,6 +751,7 @@ void OdsReadTable(OdsRead* rd) {
         return;
     }
     book->activeSheet = rd->sheet;
+    rd->tableFirstName = book->names.count;
     const char16_t* protectedText = OdsAttr(r, u"protected");
     if (protectedText != nullptr && protectedText[0] != 0) SetSheetProtected(sheet, XmlParseBool(protectedText));
     ApplyTableStyle(rd, sheet, OdsAttr(r, u"style-name"));
