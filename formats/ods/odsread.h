@@ -436,7 +436,7 @@ void OdsFreeRowScan(OdsRead* rd);
 // The local names of the elements inside a cell that are not its text but
 // objects and comments, sorted; their count.
 extern const char16_t* const OdsCellObjectNames[];
-constexpr i32 OdsCellObjectCount = 8;
+constexpr i32 OdsCellObjectCount = 10;
 
 // Drawing objects (read_drawings.cpp).
 void OdsReadGraphicStyle(OdsRead* rd);
