@@ -87,6 +87,7 @@ TEST_F(OoxmlReadTest, PeerBinaryWorkbookNames) {
         EXPECT_EQ(a.firstColumn, c.area.firstColumn) << Utf8(c.name);
         EXPECT_EQ(a.lastColumn, c.area.lastColumn) << Utf8(c.name);
     }
+    EXPECT_EQ(Number(0, 3, 1), 40); // a cell of the short form
 }
 
 } // namespace
