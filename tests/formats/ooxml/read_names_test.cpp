@@ -59,7 +59,7 @@ TEST_F(OoxmlReadTest, NamesUseLaterNamesAndTheNamesOfTheirSheet) {
     EXPECT_EQ(FormulaOf(At(0, 0, 1)), "Loc+Twice");
 }
 
-// A binary workbook another program wrote (tests/data/ooxml/make_peer_names.js):
+// A binary workbook another program wrote (tests/data/ooxml/make_peer_xlsb.js):
 // its extern-sheet list starts with entries for no sheet, and its range
 // name is two 3-D cells joined by the range operator.
 TEST_F(OoxmlReadTest, PeerBinaryWorkbookNames) {
