@@ -321,7 +321,7 @@ struct OdsRead {
     OdsGraphicStyleArray graphicStyles;
     GrowArray<OdsFrameLink> frames; // per read
     // Per table.
-    i32 sheet; // the sheet of the table being read
+    i32 sheet;          // the sheet of the table being read
     i32 tableFirstName; // the book's name count when the table began
     // Per read: the copies repeats made, the cells cut off at a sheet's
     // edge, the copies past the bound, and whether memory ran out.

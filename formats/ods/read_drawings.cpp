@@ -185,19 +185,28 @@ double AngleDegrees(const char16_t* text) {
 
 enum EllipseKind { EllipseFull, EllipseArc, EllipseSection, EllipseCut };
 
+// The part of an ellipse an element draws, and the box of an object in EMU.
+struct EllipsePart {
+    i32 kind;
+    double start, end;
+};
+struct EmuBox {
+    i64 x, y, cx, cy;
+};
+
 // The outline of part of an ellipse (the box x, y, cx, cy) from start to end
 // (degrees counter-clockwise from the right): an open arc, a section (the
 // arc and the centre) or a cut (the arc closed by its chord), as the
 // object's freeform geometry, with the box it fills in place of the
 // ellipse's.  0 when the part has no area to draw.
-i32 SetEllipsePartGeometry(DrawingObject* o, i32 kind, double start, double end, i64* x, i64* y, i64* cx,
-                           i64* cy) {
+i32 SetEllipsePartGeometry(DrawingObject* o, const EllipsePart& part, EmuBox* box) {
     constexpr double kPi = 3.14159265358979323846;
-    const double a = double(*cx) / 2, b = double(*cy) / 2, mx = double(*x) + a, my = double(*y) + b;
+    const i32 kind = part.kind;
+    const double a = double(box->cx) / 2, b = double(box->cy) / 2, mx = double(box->x) + a, my = double(box->y) + b;
     if (a < 1 || b < 1) return 0;
-    start = std::fmod(start, 360.0);
+    double start = std::fmod(part.start, 360.0);
     if (start < 0) start += 360;
-    double sweep = std::fmod(end - start, 360.0);
+    double sweep = std::fmod(part.end - start, 360.0);
     if (sweep <= 0) sweep += 360;
     // The arc in pieces within one quadrant each, so that every control
     // point stays inside the ellipse's box.
@@ -248,8 +257,7 @@ i32 SetEllipsePartGeometry(DrawingObject* o, i32 kind, double start, double end,
     o->objectType = ObjShape;
     o->presetType = 0;
     BuildFreeformGeometry(o, &xs, &ys, &codes);
-    *x = i64(minX), *y = i64(minY);
-    *cx = i64(maxX - minX + 0.5), *cy = i64(maxY - minY + 0.5);
+    *box = EmuBox{i64(minX), i64(minY), i64(maxX - minX + 0.5), i64(maxY - minY + 0.5)};
     return 1;
 }
 
@@ -260,8 +268,10 @@ void ReadCustomShape(OdsRead* rd, i32 row, i32 col, i32 inSheet, const char16_t*
     XmlReader* r = rd->xml;
     const i32 rect = wcscmp(element, u"rect") == 0;
     const i32 oval = wcscmp(element, u"ellipse") == 0 || wcscmp(element, u"circle") == 0;
-    DrawingObject* o = inSheet ? NewCellObject(rect ? ObjRectangle : oval ? ObjOval : ObjShape, rect || oval ? 0 : 1,
-                                               row, col)
+    DrawingObject* o = inSheet ? NewCellObject(rect   ? ObjRectangle
+                                               : oval ? ObjOval
+                                                      : ObjShape,
+                                               rect || oval ? 0 : 1, row, col)
                                : nullptr;
     if (o == nullptr) {
         XmlSkipElement(r, element);
@@ -274,23 +284,19 @@ void ReadCustomShape(OdsRead* rd, i32 row, i32 col, i32 inSheet, const char16_t*
     const char16_t* display = OdsAttr(r, u"display");
     if (display != nullptr && (wcscmp(display, u"none") == 0 || wcscmp(display, u"printer") == 0))
         SetDrawingObjectVisible(o, 0);
-    i64 x = Emu(OdsAttr(r, u"x")), y = Emu(OdsAttr(r, u"y"));
-    i64 cx = Emu(OdsAttr(r, u"width")), cy = Emu(OdsAttr(r, u"height"));
-    i32 kind = EllipseFull;
-    double start = 0, end = 0;
+    EmuBox box{Emu(OdsAttr(r, u"x")), Emu(OdsAttr(r, u"y")), Emu(OdsAttr(r, u"width")), Emu(OdsAttr(r, u"height"))};
+    EllipsePart part{EllipseFull, 0, 360};
     if (oval) {
         // A circle may give its centre and radius instead of its box.
         const i64 radius = Emu(OdsAttr(r, u"r"));
-        if (OdsAttr(r, u"width") == nullptr && radius > 0) {
-            x = Emu(OdsAttr(r, u"cx")) - radius, y = Emu(OdsAttr(r, u"cy")) - radius;
-            cx = cy = 2 * radius;
-        }
+        if (OdsAttr(r, u"width") == nullptr && radius > 0)
+            box = EmuBox{Emu(OdsAttr(r, u"cx")) - radius, Emu(OdsAttr(r, u"cy")) - radius, 2 * radius, 2 * radius};
         static constexpr const char16_t* kKinds[] = {u"full", u"arc", u"section", u"cut"};
         const char16_t* k = OdsAttr(r, u"kind");
         for (i32 i = 0; k != nullptr && i < 4; ++i)
-            if (wcscmp(k, kKinds[i]) == 0) kind = i;
-        start = AngleDegrees(OdsAttr(r, u"start-angle"));
-        end = OdsAttr(r, u"end-angle") != nullptr ? AngleDegrees(OdsAttr(r, u"end-angle")) : 360;
+            if (wcscmp(k, kKinds[i]) == 0) part.kind = i;
+        part.start = AngleDegrees(OdsAttr(r, u"start-angle"));
+        if (OdsAttr(r, u"end-angle") != nullptr) part.end = AngleDegrees(OdsAttr(r, u"end-angle"));
     }
     StrBuf id{};
     StrBufAppend(&id, OdsAttr(r, u"id"));
@@ -311,13 +317,13 @@ void ReadCustomShape(OdsRead* rd, i32 row, i32 col, i32 inSheet, const char16_t*
         }
     }
     SetText(o, &text);
-    if (cx < 0) cx = 0;
-    if (cy < 0) cy = 0;
+    if (box.cx < 0) box.cx = 0;
+    if (box.cy < 0) box.cy = 0;
     // A part of an ellipse is kept as its outline; one with no area to draw,
     // or the whole ellipse, stays an oval.
-    if (kind != EllipseFull && SetEllipsePartGeometry(o, kind, start, end, &x, &y, &cx, &cy) && kind == EllipseArc)
+    if (part.kind != EllipseFull && SetEllipsePartGeometry(o, part, &box) && part.kind == EllipseArc)
         SetShapeProp(o, PropFillBooleans, 0x110000); // an open arc has no inside to fill
-    const i32 at = AddPlaced(rd, o, x, y, cx, cy);
+    const i32 at = AddPlaced(rd, o, box.x, box.y, box.cx, box.cy);
     if (at >= 0) AddShapeId(rd, at, StrBufCStr(&id));
     StrBufClear(&text, 1);
     StrBufClear(&id, 1);

@@ -123,7 +123,7 @@ void AddCell(XlsbSheetRead* s, u32 col, u32 style, CellValue* value, const Token
 void ReadCellRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
     const u32 at = id >= 12 ? 4 : 8; // the value's offset
     if (n < at) return;
-    if (id >= 12) id -= 11;          // the full form of the same value
+    if (id >= 12) id -= 11; // the full form of the same value
     CellValue v{};
     v.tag = ValEmpty;
     TextRunArray* runs = nullptr;

@@ -260,11 +260,11 @@ TEST_F(CompilerTest, NamesLocalToTheFormulasSheet) {
         n->formula.tokenBytes = 3;
         ASSERT_TRUE(DefinedNameArrayAppend(&book->names, n));
     };
-    define(u"Rate", 1);          // 1: Sheet1's
-    define(u"Both", 1);          // 2: Sheet1's
-    define(u"Both", 0);          // 3: the workbook's
-    define(u"Far", 2);           // 4: Sheet2's
-    define(u"\x07", 1);          // 5: Sheet1's Print_Area
+    define(u"Rate", 1); // 1: Sheet1's
+    define(u"Both", 1); // 2: Sheet1's
+    define(u"Both", 0); // 3: the workbook's
+    define(u"Far", 2);  // 4: Sheet2's
+    define(u"\x07", 1); // 5: Sheet1's Print_Area
     auto onSheet = [&](i32 sheet, const char16_t* text) {
         TokenArray t{};
         CompileFormula({0, bookIndex, sheet, 0, 0, 1}, text, 'V', &t);

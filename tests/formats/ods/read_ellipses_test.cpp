@@ -29,17 +29,18 @@ TEST_F(OdsTest, EllipsesAndTheirParts) {
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         const DrawingObject* o = g->drawingObjects.data[i];
         objects.push_back(std::to_string(o->objectType) + " " + std::to_string(o->presetType) + " row " +
-                          std::to_string(o->anchor[0].row.index) + " col " +
-                          std::to_string(o->anchor[0].column.index) + " " + Utf8(o->text));
+                          std::to_string(o->anchor[0].row.index) + " col " + std::to_string(o->anchor[0].column.index) +
+                          " " + Utf8(o->text));
     }
     std::sort(objects.begin(), objects.end());
-    const std::vector<std::string> expected = {
-        "3 0 row 0 col 0 one\r\ntwo", "3 0 row 0 col 1 <null>", "3 0 row 4 col 0 sheet",
-        "30 0 row 1 col 0 <null>",    "30 0 row 1 col 2 <null>", "30 0 row 3 col 1 <null>"};
+    const std::vector<std::string> expected = {"3 0 row 0 col 0 one\r\ntwo", "3 0 row 0 col 1 <null>",
+                                               "3 0 row 4 col 0 sheet",      "30 0 row 1 col 0 <null>",
+                                               "30 0 row 1 col 2 <null>",    "30 0 row 3 col 1 <null>"};
     EXPECT_EQ(objects, expected);
     u32 fill = 0;
     for (i32 i = 0; i < g->drawingObjects.count; ++i)
-        if (Utf8(g->drawingObjects.data[i]->text) == "sheet") GetShapeProp(g->drawingObjects.data[i], PropFillColor, &fill);
+        if (Utf8(g->drawingObjects.data[i]->text) == "sheet")
+            GetShapeProp(g->drawingObjects.data[i], PropFillColor, &fill);
     EXPECT_NE(fill, 0u); // the graphic style's fill
     // In file order: the sheet's ellipse, the two whole ones, the three parts.
     ASSERT_EQ(g->drawingObjects.count, 6);

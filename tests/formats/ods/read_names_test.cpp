@@ -11,15 +11,18 @@ std::string Cell(const std::string& formula) {
 }
 
 std::string Table(const std::string& name, const std::string& cells, const std::string& names = "") {
-    return "<table:table table:name=\"" + name + "\"><table:table-row><table:table-cell office:value-type=\"float\" "
-           "office:value=\"" + std::to_string(name.size()) + "\"/>" + cells + "</table:table-row>" +
-           (names.empty() ? "" : "<table:named-expressions>" + names + "</table:named-expressions>") +
-           "</table:table>";
+    return "<table:table table:name=\"" + name +
+           "\"><table:table-row><table:table-cell office:value-type=\"float\" "
+           "office:value=\"" +
+           std::to_string(name.size()) + "\"/>" + cells + "</table:table-row>" +
+           (names.empty() ? "" : "<table:named-expressions>" + names + "</table:named-expressions>") + "</table:table>";
 }
 
 std::string Range(const std::string& name, const std::string& address) {
-    return "<table:named-range table:name=\"" + name + "\" table:base-cell-address=\"$A.$A$1\" "
-           "table:cell-range-address=\"" + address + "\"/>";
+    return "<table:named-range table:name=\"" + name +
+           "\" table:base-cell-address=\"$A.$A$1\" "
+           "table:cell-range-address=\"" +
+           address + "\"/>";
 }
 
 TEST_F(OdsTest, ATablesNamesAreTheNamesItsCellsUse) {
@@ -28,8 +31,7 @@ TEST_F(OdsTest, ATablesNamesAreTheNamesItsCellsUse) {
     const std::string content =
         "<office:document-content><office:body><office:spreadsheet>" +
         Table("A", Cell("of:=Rate*2") + Cell("of:=Top"), Range("Rate", "$A.$A$1") + Range("Top", "$A.$A$1")) +
-        Table("Bee", Cell("of:=Rate") + Cell("of:=Top")) +
-        "<table:named-expressions>" + Range("Top", "$Bee.$A$1") +
+        Table("Bee", Cell("of:=Rate") + Cell("of:=Top")) + "<table:named-expressions>" + Range("Top", "$Bee.$A$1") +
         "</table:named-expressions></office:spreadsheet></office:body></office:document-content>";
     ASSERT_EQ(ReadParts(content), 1);
     std::string names;

@@ -72,8 +72,8 @@ TEST_F(OoxmlReadTest, PeerBinaryWorkbookNames) {
         i32 scope;
         i32 sheet;
         Area area;
-    } cases[] = {{u"GlobalRange", -1, 0, {0, 3, 0, 1}}, {u"OtherCell", -1, 1, {1, 1, 0, 0}},
-                 {u"LocalName", 0, 0, {1, 1, 1, 1}}};
+    } cases[] = {
+        {u"GlobalRange", -1, 0, {0, 3, 0, 1}}, {u"OtherCell", -1, 1, {1, 1, 0, 0}}, {u"LocalName", 0, 0, {1, 1, 1, 1}}};
     for (const Expected& c : cases) {
         const DefinedName* n = FindDefinedName(&book->names, c.scope, c.name);
         ASSERT_NE(n, nullptr) << Utf8(c.name);

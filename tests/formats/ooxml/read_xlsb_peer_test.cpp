@@ -27,10 +27,9 @@ TEST_F(OoxmlReadTest, PeerBinaryCellsOfEveryRecordForm) {
         const char* value;
     };
     static const Expected cells[] = {
-        {0, 0, 0, "n:1"},    {0, 0, 1, "s:two"}, {0, 0, 2, "n:3.5"}, {0, 0, 3, "b:1"},
-        {0, 0, 4, "e:1"},    {0, 1, 0, "s:text"}, {0, 1, 1, "none"},  {0, 1, 2, "n:7"},
-        {0, 1, 3, "b:0"},    {1, 0, 0, "s:first"}, {1, 0, 1, "s:second"}, {1, 1, 0, "n:2"},
-        {1, 1, 1, "s:second"},
+        {0, 0, 0, "n:1"},      {0, 0, 1, "s:two"}, {0, 0, 2, "n:3.5"},    {0, 0, 3, "b:1"}, {0, 0, 4, "e:1"},
+        {0, 1, 0, "s:text"},   {0, 1, 1, "none"},  {0, 1, 2, "n:7"},      {0, 1, 3, "b:0"}, {1, 0, 0, "s:first"},
+        {1, 0, 1, "s:second"}, {1, 1, 0, "n:2"},   {1, 1, 1, "s:second"},
     };
     for (const char* file : {"peer_cells.xlsb", "peer_cells_sst.xlsb"}) {
         SCOPED_TRACE(file);
