@@ -38,6 +38,18 @@ void Renumber(u32* id, i32 drawingId) {
     if (*id != 0) *id = (*id & 0x3FFu) | (u32(drawingId) << 10);
 }
 
+// The index of the name local to sheet to whose text is that of name
+// number (from 1) when that name is local to sheet from; else -1.
+i32 NamesakeOnSheet(const Workbook* b, i32 number, i32 from, i32 to) {
+    if (number < 1 || number > b->names.count || b->names.data[number - 1]->scope != from + 1) return -1;
+    const DefinedName* n = b->names.data[number - 1];
+    for (i32 k = 0; k < b->names.count; ++k) {
+        const DefinedName* m = b->names.data[k];
+        if (m->scope == to + 1 && m->name != nullptr && n->name != nullptr && _wcsicmp(m->name, n->name) == 0) return k;
+    }
+    return -1;
+}
+
 } // namespace
 
 i32 RetargetSheetReferences(i32 book, TokenArray* tokens, i32 from, i32 to) {
@@ -58,19 +70,19 @@ i32 RetargetSheetReferences(i32 book, TokenArray* tokens, i32 from, i32 to) {
         } else if (base == 0x39 && off + 4 < tokens->tokenBytes) {
             const i32 index = i32(TokGetU16(&tokens->bytes, off + 1));
             const i32 number = i32(TokGetU16(&tokens->bytes, off + 3));
-            const Workbook* bk = BookAt(book);
-            if (index >= 0 && index < bk->externSheets.count && bk->externSheets.data[index]->firstSheet == -2 &&
-                number >= 1 && number <= bk->names.count && bk->names.data[number - 1]->scope == from + 1) {
-                const DefinedName* n = bk->names.data[number - 1];
-                for (i32 k = 0; k < bk->names.count; ++k) {
-                    const DefinedName* m = bk->names.data[k];
-                    if (m->scope != to + 1 || m->name == nullptr || n->name == nullptr ||
-                        _wcsicmp(m->name, n->name) != 0)
-                        continue;
+            if (index >= 0 && index < b->externSheets.count && b->externSheets.data[index]->firstSheet == -2) {
+                const i32 k = NamesakeOnSheet(b, number, from, to);
+                if (k >= 0) {
                     TokPutU16(&tokens->bytes, off + 3, u32(k + 1));
                     changed = 1;
-                    break;
                 }
+            }
+        } else if (base == 0x23 && off + 4 < tokens->tokenBytes) {
+            // A name of the source sheet used without its sheet's name.
+            const i32 k = NamesakeOnSheet(b, i32(TokGetU32(&tokens->bytes, off + 1)), from, to);
+            if (k >= 0) {
+                TokPutU32(&tokens->bytes, off + 1, u32(k + 1));
+                changed = 1;
             }
         }
         off = end + 1;

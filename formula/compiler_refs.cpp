@@ -400,13 +400,19 @@ i32 CompileDefinedName(CompileState* st, const RefPrefixParts* parts, u8 bits) {
         const i32 prefixed = wcsncmp(text, u"_xlnm.", 6) == 0 && text[6] != 0;
         if (prefixed) text += 6;
         StrBuf stored{};
-        const char16_t* key = text;
-        i32 index = prefixed ? -1 : DefinedNameArrayIndexOf(&wb->names, scope - 1, text);
-        if (index < 0 && (prefixed || o->storedNames == StoredNamesTyped ||
-                          (o->storedNames == StoredNamesEnglishText && IsBuiltinNameEnglishText(text)))) {
-            key = BuiltinNameToCode(text, &stored);
-            index = DefinedNameArrayIndexOf(&wb->names, scope - 1, key);
-        }
+        const i32 builtinForm = prefixed || o->storedNames == StoredNamesTyped ||
+                                (o->storedNames == StoredNamesEnglishText && IsBuiltinNameEnglishText(text));
+        const char16_t* key = builtinForm ? BuiltinNameToCode(text, &stored) : text;
+        auto lookUp = [&](i32 sheetIndex) {
+            i32 at = prefixed ? -1 : DefinedNameArrayIndexOf(&wb->names, sheetIndex, text);
+            if (at < 0 && builtinForm) at = DefinedNameArrayIndexOf(&wb->names, sheetIndex, key);
+            return at;
+        };
+        i32 index = lookUp(scope - 1);
+        // A name without a sheet that only the formula's own sheet defines is
+        // that sheet's name; the evaluator prefers the sheet's name to a
+        // workbook-level one of the same text anyway.
+        if (index < 0 && scope == 0 && o->sheet >= 0 && o->sheet < wb->sheets.count) index = lookUp(o->sheet);
         if (index < 0) {
             DefinedName* dn = NewDefinedName();
             if (dn == nullptr || !SetWideString(&dn->name, key)) {

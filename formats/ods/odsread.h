@@ -321,7 +321,8 @@ struct OdsRead {
     OdsGraphicStyleArray graphicStyles;
     GrowArray<OdsFrameLink> frames; // per read
     // Per table.
-    i32 sheet; // the sheet of the table being read
+    i32 sheet;          // the sheet of the table being read
+    i32 tableFirstName; // the book's name count when the table began
     // Per read: the copies repeats made, the cells cut off at a sheet's
     // edge, the copies past the bound, and whether memory ran out.
     i64 repeatedCells;
@@ -435,7 +436,7 @@ void OdsFreeRowScan(OdsRead* rd);
 // The local names of the elements inside a cell that are not its text but
 // objects and comments, sorted; their count.
 extern const char16_t* const OdsCellObjectNames[];
-constexpr i32 OdsCellObjectCount = 8;
+constexpr i32 OdsCellObjectCount = 10;
 
 // Drawing objects (read_drawings.cpp).
 void OdsReadGraphicStyle(OdsRead* rd);

@@ -14,11 +14,17 @@
 #include "model/drawinghelpers.h"
 #include "model/drawingobject.h"
 #include "model/host.h"
+#include "model/lexer_number.h"
 #include "model/picture.h"
 #include "model/sheetgrid.h"
 #include "model/units.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -160,12 +166,113 @@ void ReadConnector(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
     XmlSkipElement(r, u"connector");
 }
 
-// A custom shape, or (element "rect") a plain rectangle: a rectangle
-// object, or a rounded rectangle when its corners have a radius.
+// An angle of the format in degrees: a number with "deg", "rad" or "grad"
+// or none (degrees).
+double AngleDegrees(const char16_t* text) {
+    if (text == nullptr) return 0;
+    i32 n = i32(wcslen(text));
+    double scale = 1;
+    if (n > 4 && _wcsicmp(text + n - 4, u"grad") == 0)
+        n -= 4, scale = 0.9;
+    else if (n > 3 && _wcsicmp(text + n - 3, u"rad") == 0)
+        n -= 3, scale = 57.29577951308232;
+    else if (n > 3 && _wcsicmp(text + n - 3, u"deg") == 0)
+        n -= 3;
+    double v = 0;
+    if (!ParseNumberSpan(text, 0, n, &v, 0) || !(v > -1e6 && v < 1e6)) return 0;
+    return v * scale;
+}
+
+enum EllipseKind { EllipseFull, EllipseArc, EllipseSection, EllipseCut };
+
+// The part of an ellipse an element draws, and the box of an object in EMU.
+struct EllipsePart {
+    i32 kind;
+    double start, end;
+};
+struct EmuBox {
+    i64 x, y, cx, cy;
+};
+
+// The outline of part of an ellipse (the box x, y, cx, cy) from start to end
+// (degrees counter-clockwise from the right): an open arc, a section (the
+// arc and the centre) or a cut (the arc closed by its chord), as the
+// object's freeform geometry, with the box it fills in place of the
+// ellipse's.  0 when the part has no area to draw.
+i32 SetEllipsePartGeometry(DrawingObject* o, const EllipsePart& part, EmuBox* box) {
+    constexpr double kPi = 3.14159265358979323846;
+    const i32 kind = part.kind;
+    const double a = double(box->cx) / 2, b = double(box->cy) / 2, mx = double(box->x) + a, my = double(box->y) + b;
+    if (a < 1 || b < 1) return 0;
+    double start = std::fmod(part.start, 360.0);
+    if (start < 0) start += 360;
+    double sweep = std::fmod(part.end - start, 360.0);
+    if (sweep <= 0) sweep += 360;
+    // The arc in pieces within one quadrant each, so that every control
+    // point stays inside the ellipse's box.
+    std::vector<double> px, py;
+    auto point = [&](double t) { return std::pair<double, double>(mx + a * std::cos(t), my - b * std::sin(t)); };
+    if (kind == EllipseSection) px.push_back(mx), py.push_back(my);
+    const auto [sx, sy] = point(start * kPi / 180);
+    px.push_back(sx), py.push_back(sy);
+    for (double t0 = start, left = sweep; left > 1e-9;) {
+        const double toAxis = 90.0 * std::floor(t0 / 90.0 + 1e-9) + 90.0 - t0;
+        const double d = left < toAxis ? left : toAxis;
+        const double r0 = t0 * kPi / 180, r1 = (t0 + d) * kPi / 180, k = 4.0 / 3.0 * std::tan((r1 - r0) / 4);
+        const auto [x0, y0] = point(r0);
+        const auto [x1, y1] = point(r1);
+        px.push_back(x0 - k * a * std::sin(r0)), py.push_back(y0 - k * b * std::cos(r0));
+        px.push_back(x1 + k * a * std::sin(r1)), py.push_back(y1 + k * b * std::cos(r1));
+        px.push_back(x1), py.push_back(y1);
+        t0 += d, left -= d;
+    }
+    double minX = px[0], maxX = px[0], minY = py[0], maxY = py[0];
+    for (size_t k = 1; k < px.size(); ++k) {
+        minX = px[k] < minX ? px[k] : minX, maxX = px[k] > maxX ? px[k] : maxX;
+        minY = py[k] < minY ? py[k] : minY, maxY = py[k] > maxY ? py[k] : maxY;
+    }
+    if (maxX - minX < 1 || maxY - minY < 1) return 0;
+    // The enhanced-path form of the outline, in a 21600 box.
+    std::u16string path = u"M";
+    auto add = [&](size_t k) {
+        for (double v : {(px[k] - minX) * 21600 / (maxX - minX), (py[k] - minY) * 21600 / (maxY - minY)}) {
+            for (char c : std::to_string(i32(v + 0.5))) path.push_back(char16_t(c));
+            path.push_back(u' ');
+        }
+    };
+    path.push_back(u' ');
+    add(0);
+    size_t next = 1;
+    if (kind == EllipseSection) {
+        path += u"L ";
+        add(next++);
+    }
+    for (; next + 3 <= px.size(); next += 3) {
+        path += u"C ";
+        for (size_t k = next; k < next + 3; ++k) add(k);
+    }
+    path += kind == EllipseArc ? u"N" : u"Z N";
+    IntArray xs{}, ys{}, codes{};
+    OdsParseEnhancedPath(path.c_str(), &xs, &ys, &codes);
+    o->objectType = ObjShape;
+    o->presetType = 0;
+    BuildFreeformGeometry(o, &xs, &ys, &codes);
+    *box = EmuBox{i64(minX), i64(minY), i64(maxX - minX + 0.5), i64(maxY - minY + 0.5)};
+    return 1;
+}
+
+// A custom shape, (element "rect") a plain rectangle: a rectangle object,
+// or a rounded rectangle when its corners have a radius; or (elements
+// "ellipse" and "circle") an oval, or the part of one its kind names.
 void ReadCustomShape(OdsRead* rd, i32 row, i32 col, i32 inSheet, const char16_t* element) {
     XmlReader* r = rd->xml;
     const i32 rect = wcscmp(element, u"rect") == 0;
-    DrawingObject* o = inSheet ? NewCellObject(rect ? ObjRectangle : ObjShape, rect ? 0 : 1, row, col) : nullptr;
+    const i32 oval = wcscmp(element, u"ellipse") == 0 || wcscmp(element, u"circle") == 0;
+    DrawingObject* o = inSheet ? NewCellObject(rect   ? ObjRectangle
+                                               : oval ? ObjOval
+                                                      : ObjShape,
+                                               rect || oval ? 0 : 1, row, col)
+                               : nullptr;
     if (o == nullptr) {
         XmlSkipElement(r, element);
         return;
@@ -177,8 +284,20 @@ void ReadCustomShape(OdsRead* rd, i32 row, i32 col, i32 inSheet, const char16_t*
     const char16_t* display = OdsAttr(r, u"display");
     if (display != nullptr && (wcscmp(display, u"none") == 0 || wcscmp(display, u"printer") == 0))
         SetDrawingObjectVisible(o, 0);
-    const i64 x = Emu(OdsAttr(r, u"x")), y = Emu(OdsAttr(r, u"y"));
-    const i64 cx = Emu(OdsAttr(r, u"width")), cy = Emu(OdsAttr(r, u"height"));
+    EmuBox box{Emu(OdsAttr(r, u"x")), Emu(OdsAttr(r, u"y")), Emu(OdsAttr(r, u"width")), Emu(OdsAttr(r, u"height"))};
+    EllipsePart part{EllipseFull, 0, 360};
+    if (oval) {
+        // A circle may give its centre and radius instead of its box.
+        const i64 radius = Emu(OdsAttr(r, u"r"));
+        if (OdsAttr(r, u"width") == nullptr && radius > 0)
+            box = EmuBox{Emu(OdsAttr(r, u"cx")) - radius, Emu(OdsAttr(r, u"cy")) - radius, 2 * radius, 2 * radius};
+        static constexpr const char16_t* kKinds[] = {u"full", u"arc", u"section", u"cut"};
+        const char16_t* k = OdsAttr(r, u"kind");
+        for (i32 i = 0; k != nullptr && i < 4; ++i)
+            if (wcscmp(k, kKinds[i]) == 0) part.kind = i;
+        part.start = AngleDegrees(OdsAttr(r, u"start-angle"));
+        if (OdsAttr(r, u"end-angle") != nullptr) part.end = AngleDegrees(OdsAttr(r, u"end-angle"));
+    }
     StrBuf id{};
     StrBufAppend(&id, OdsAttr(r, u"id"));
     OdsApplyGraphicStyle(rd, o, OdsAttr(r, u"style-name"));
@@ -198,7 +317,13 @@ void ReadCustomShape(OdsRead* rd, i32 row, i32 col, i32 inSheet, const char16_t*
         }
     }
     SetText(o, &text);
-    const i32 at = AddPlaced(rd, o, x, y, cx < 0 ? 0 : cx, cy < 0 ? 0 : cy);
+    if (box.cx < 0) box.cx = 0;
+    if (box.cy < 0) box.cy = 0;
+    // A part of an ellipse is kept as its outline; one with no area to draw,
+    // or the whole ellipse, stays an oval.
+    if (part.kind != EllipseFull && SetEllipsePartGeometry(o, part, &box) && part.kind == EllipseArc)
+        SetShapeProp(o, PropFillBooleans, 0x110000); // an open arc has no inside to fill
+    const i32 at = AddPlaced(rd, o, box.x, box.y, box.cx, box.cy);
     if (at >= 0) AddShapeId(rd, at, StrBufCStr(&id));
     StrBufClear(&text, 1);
     StrBufClear(&id, 1);
@@ -457,6 +582,10 @@ void OdsReadCellObject(OdsRead* rd, const char16_t* name, i32 row, i32 col, i32 
         ReadCustomShape(rd, row, col, inSheet, u"custom-shape");
     else if (OdsNameIs(name, u"rect"))
         ReadCustomShape(rd, row, col, inSheet, u"rect");
+    else if (OdsNameIs(name, u"ellipse"))
+        ReadCustomShape(rd, row, col, inSheet, u"ellipse");
+    else if (OdsNameIs(name, u"circle"))
+        ReadCustomShape(rd, row, col, inSheet, u"circle");
     else if (OdsNameIs(name, u"frame"))
         ReadFrame(rd, row, col, inSheet, 1);
     else if (OdsNameIs(name, u"control"))
@@ -497,8 +626,8 @@ void OdsReadShapes(OdsRead* rd) {
             ReadFrame(rd, 0, 0, inSheet, 0);
         else if (OdsNameIs(name, u"g"))
             XmlSkipElement(r, u"g");
-        else if (OdsNameIs(name, u"custom-shape") || OdsNameIs(name, u"rect") || OdsNameIs(name, u"line") ||
-                 OdsNameIs(name, u"connector"))
+        else if (OdsNameIs(name, u"custom-shape") || OdsNameIs(name, u"rect") || OdsNameIs(name, u"ellipse") ||
+                 OdsNameIs(name, u"circle") || OdsNameIs(name, u"line") || OdsNameIs(name, u"connector"))
             OdsReadCellObject(rd, name, 0, 0, inSheet);
     }
 }

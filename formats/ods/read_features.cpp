@@ -268,6 +268,21 @@ i32 RuleOfMap(OdsRead* rd, const OdsStyle* style, i32 index, CondFormatRule* rul
     return 0;
 }
 
+// A table lists its own names after its cells, whose formulas took a name
+// not yet known for a workbook-level one and made it without a formula.
+// Such a name that only this table's formulas can have used is the table's
+// name: its index, or -1.
+i32 TablePlaceholderName(const OdsRead* rd, const char16_t* text) {
+    const Workbook* book = BookAt(rd->book);
+    for (i32 i = rd->tableFirstName; i < book->names.count; ++i) {
+        const DefinedName* d = book->names.data[i];
+        if (d->scope == 0 && d->flags == 0 && d->shortcut == 0 && d->formula.tokenBytes == 0 && d->name != nullptr &&
+            _wcsicmp(d->name, text) == 0)
+            return i;
+    }
+    return -1;
+}
+
 void ReadNamedItem(OdsRead* rd, i32 scope, i32 range) {
     XmlReader* r = rd->xml;
     Workbook* book = BookAt(rd->book);
@@ -300,6 +315,7 @@ void ReadNamedItem(OdsRead* rd, i32 scope, i32 range) {
         OdsParseFormulaText(rd, text, skip, i32(wcslen(text)), &n->formula, q);
         if (code.count == 1 && code.data[0] == BuiltinFilterDatabase + 1) SetDefinedNameHidden(n, 1);
         i32 at = DefinedNameArrayIndexOf(&book->names, scope - 1, n->name);
+        if (at < 0 && scope > 0) at = TablePlaceholderName(rd, n->name);
         if (at >= 0)
             DefinedNameArraySet(&book->names, at, n);
         else if (!DefinedNameArrayAppend(&book->names, n))

@@ -521,7 +521,7 @@ void StoreRowRecords(OdsRead* rd, SheetGrid* g) {
 } // namespace
 
 const char16_t* const OdsCellObjectNames[OdsCellObjectCount] = {
-    u"annotation", u"connector", u"control", u"custom-shape", u"frame", u"g", u"line", u"rect"};
+    u"annotation", u"circle", u"connector", u"control", u"custom-shape", u"ellipse", u"frame", u"g", u"line", u"rect"};
 
 // The common attributes first, by their first letter, then the sorted
 // table.
@@ -751,6 +751,7 @@ void OdsReadTable(OdsRead* rd) {
         return;
     }
     book->activeSheet = rd->sheet;
+    rd->tableFirstName = book->names.count;
     const char16_t* protectedText = OdsAttr(r, u"protected");
     if (protectedText != nullptr && protectedText[0] != 0) SetSheetProtected(sheet, XmlParseBool(protectedText));
     ApplyTableStyle(rd, sheet, OdsAttr(r, u"style-name"));

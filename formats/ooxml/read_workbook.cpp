@@ -10,6 +10,8 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,6 +25,9 @@ struct WorkbookRead {
     // The names read so far by scope and name without case, to their index
     // in the book's list: a name defined again replaces the first.
     std::unordered_map<std::u16string, i32> nameIndex;
+    // The formula texts of the names, by the name's index: compiled once
+    // every name is known, so that a name may use one defined after it.
+    std::vector<std::pair<i32, std::u16string>> nameFormulas;
 };
 
 std::u16string NameKey(i32 scope, const char16_t* name) {
@@ -158,16 +163,31 @@ void ReadDefinedName(WorkbookRead* w) {
         }
         w->nameIndex.emplace(key, names->count - 1);
     }
-    XlsxCompileFormula(StrBufCStr(&formula), &target->formula, 0, 0, 0, 0, w->externIds);
+    const i32 at = target == n ? names->count - 1 : found->second;
+    w->nameFormulas.emplace_back(at, std::u16string(StrBufCStr(&formula)));
     StrBufClear(&formula, 1);
+}
+
+// Each name's formula is compiled on its own sheet (a workbook-level name
+// on none), so that a name local to that sheet is the one it uses.
+void CompileNameFormulas(WorkbookRead* w) {
+    const i32 active = w->book->activeSheet;
+    for (const auto& [at, text] : w->nameFormulas) {
+        DefinedName* n = w->book->names.data[at];
+        w->book->activeSheet = n->scope - 1;
+        XlsxCompileFormula(text.c_str(), &n->formula, 0, 0, 0, 0, w->externIds);
+    }
+    w->book->activeSheet = active;
+    w->nameFormulas.clear();
 }
 
 void ReadDefinedNames(WorkbookRead* w) {
     for (;;) {
         i32 kind = XmlNextToken(w->r);
-        if (XlsxIsEndOf(w->r, kind, u"definedNames")) return;
+        if (XlsxIsEndOf(w->r, kind, u"definedNames")) break;
         if (kind == XmlKindStartTag && wcscmp(XmlNodeName(w->r), u"definedName") == 0) ReadDefinedName(w);
     }
+    CompileNameFormulas(w);
 }
 
 void ReadWorkbookPr(WorkbookRead* w) {

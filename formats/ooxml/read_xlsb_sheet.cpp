@@ -67,6 +67,9 @@ struct XlsbSheetRead {
     AutoFilterColumn* filterColumn; // the current AutoFilter column, or null
     i32 nextCriterion;
     u32 row;
+    // The column of a cell record that names none (the short forms): the
+    // one after the row's previous cell.
+    u32 nextColumn;
     XlsxViewState view;
     TokenArray tokens;
     // 1 once a cell was past the package read's cell budget: the part is
@@ -104,15 +107,15 @@ void ResolveSharedReference(XlsbSheetRead* s, TokenArray* t) {
         }
 }
 
-void AddCell(XlsbSheetRead* s, const u8* p, u32 n, CellValue* value, const TokenArray* tokens, TextRunArray* runs) {
-    u32 col = Get32(p);
+// A cell at col whose format index is the low 24 bits of style.
+void AddCell(XlsbSheetRead* s, u32 col, u32 style, CellValue* value, const TokenArray* tokens, TextRunArray* runs) {
     if (col >= SheetColumns || s->row >= SheetRows) return;
     if (!XlsxTakeCells(s->out != nullptr ? s->out->cells : nullptr, 1)) {
         s->stopped = 1;
         return;
     }
-    i32 format = ValidFormat(s, Get32(p + 4) & 0xFFFFFF);
-    (void)n;
+    s->nextColumn = col + 1;
+    i32 format = ValidFormat(s, style & 0xFFFFFF);
     Cell* cell = CellArrayAppendNew(&s->grid->cells, i32(s->row), i32(col), format, value,
                                     tokens != nullptr && tokens->tokenBytes != 0 ? tokens : nullptr, runs);
     if (cell == nullptr) return;
@@ -120,8 +123,14 @@ void AddCell(XlsbSheetRead* s, const u8* p, u32 n, CellValue* value, const Token
         tokens != nullptr && tokens->tokenBytes != 0 && TokensCallHyperlink(tokens) ? CalcNeeded : CalcDone;
 }
 
+// A cell record: the full forms (1 to 11) start with the column and the
+// style, the short forms (12 to 18, the values of 1 to 7 without a
+// formula) with the style alone, their column following the previous
+// cell's; the value comes next.
 void ReadCellRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
-    if (n < 8) return;
+    const u32 at = id >= 12 ? 4 : 8; // the value's offset
+    if (n < at) return;
+    if (id >= 12) id -= 11; // the full form of the same value
     CellValue v{};
     v.tag = ValEmpty;
     TextRunArray* runs = nullptr;
@@ -129,26 +138,33 @@ void ReadCellRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
     switch (id) {
         case 1: break;
         case 2:
-            if (n >= 12) SetNumber(&v, RkToNumber(Get32(p + 8)));
+            if (n >= at + 4) SetNumber(&v, RkToNumber(Get32(p + at)));
             break;
         case 3:
         case 11:
-            if (n >= 9) SetError(&v, ErrorIndexOfByte(p[8]));
+            if (n >= at + 1) SetError(&v, ErrorIndexOfByte(p[at]));
             if (id == 11) formulaAt = 11;
             break;
         case 4:
         case 10:
-            if (n >= 9) SetBoolean(&v, p[8] != 0);
+            if (n >= at + 1) SetBoolean(&v, p[at] != 0);
             if (id == 10) formulaAt = 11;
             break;
         case 5:
         case 9:
-            if (n >= 16) SetNumber(&v, GetDouble(p + 8));
+            if (n >= at + 8) SetNumber(&v, GetDouble(p + at));
             if (id == 9) formulaAt = 18;
             break;
+        case 6: {
+            // A text of the cell's own, not in the shared strings.
+            char16_t* text = XlsbReadWideString(p, n, at, nullptr);
+            SetString(&v, text != nullptr ? text : u"");
+            FreeBlock(&text);
+            break;
+        }
         case 7:
-            if (n >= 12) {
-                u32 k = Get32(p + 8);
+            if (n >= at + 4) {
+                u32 k = Get32(p + at);
                 if (k < u32(s->sharedStrings->count)) {
                     RichString* rs = s->sharedStrings->data[k];
                     // The cells of one string share its text.
@@ -176,13 +192,14 @@ void ReadCellRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
         ResolveSharedReference(s, &s->tokens);
         tokens = &s->tokens;
     }
-    AddCell(s, p, n, &v, tokens, runs);
+    AddCell(s, at == 4 ? s->nextColumn : Get32(p), Get32(p + at - 4), &v, tokens, runs);
     ClearValue(&v);
 }
 
 void ReadRowHeader(XlsbSheetRead* s, const u8* p, u32 n) {
     if (n < 12) return;
     s->row = Get32(p);
+    s->nextColumn = 0;
     if (s->row >= SheetRows) return;
     RowInfo* info = NewRowInfo();
     if (info == nullptr) return;
@@ -539,11 +556,19 @@ i32 XlsbReadSheetRecords(const u8* data, u32 size, const StrArray* externBooks, 
             case 3:
             case 4:
             case 5:
+            case 6:
             case 7:
             case 8:
             case 9:
             case 10:
-            case 11: ReadCellRecord(&s, id, p, n); break;
+            case 11:
+            case 12:
+            case 13:
+            case 14:
+            case 15:
+            case 16:
+            case 17:
+            case 18: ReadCellRecord(&s, id, p, n); break;
             case 60: ReadColumnInfo(&s, p, n); break;
             case 137:
             case 138:

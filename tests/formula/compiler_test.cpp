@@ -248,6 +248,59 @@ TEST_F(CompilerTest, NamesAndCallsByName) {
     EXPECT_EQ(book->names.data[4]->name[0], char16_t(7));
 }
 
+// A name that only the formula's own sheet defines is that sheet's name, and
+// no workbook-level name is made for it; a name of another sheet, or of no
+// sheet, still gets the workbook-level name without a formula.
+TEST_F(CompilerTest, NamesLocalToTheFormulasSheet) {
+    auto define = [&](const char16_t* text, i32 scope) {
+        DefinedName* n = NewDefinedName();
+        SetWideString(&n->name, text);
+        n->scope = scope;
+        ByteBufAppendBytes(&n->formula.bytes, "\x1E\x05\x00", 3);
+        n->formula.tokenBytes = 3;
+        ASSERT_TRUE(DefinedNameArrayAppend(&book->names, n));
+    };
+    define(u"Rate", 1); // 1: Sheet1's
+    define(u"Both", 1); // 2: Sheet1's
+    define(u"Both", 0); // 3: the workbook's
+    define(u"Far", 2);  // 4: Sheet2's
+    define(u"\x07", 1); // 5: Sheet1's Print_Area
+    auto onSheet = [&](i32 sheet, const char16_t* text) {
+        TokenArray t{};
+        CompileFormula({0, bookIndex, sheet, 0, 0, 1}, text, 'V', &t);
+        std::string s = Hex(t.bytes.data, t.tokenBytes);
+        InitTokenArray(&t);
+        return s;
+    };
+    static const struct {
+        i32 sheet;
+        const char16_t* text;
+        const char* hex;
+    } cases[] = {
+        {0, u"=Rate", "43 01 00 00 00"},
+        {0, u"=rate*2", "43 01 00 00 00 1E 02 00 05"},
+        {0, u"=Both", "43 03 00 00 00"}, // the workbook's: the evaluator takes the sheet's
+        {0, u"=Print_Area", "43 05 00 00 00"},
+        {1, u"=Far", "43 04 00 00 00"},
+        {0, u"=Sheet1!Rate", "59 00 00 01 00 00 00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(onSheet(c.sheet, c.text), c.hex) << U8(c.text);
+    EXPECT_EQ(book->names.count, 5);
+    // Sheet2's name from Sheet1, and a name nobody defines: the workbook-level
+    // name without a formula, made once.
+    EXPECT_EQ(onSheet(0, u"=Far"), "43 06 00 00 00");
+    EXPECT_EQ(onSheet(2, u"=Rate"), "43 07 00 00 00");
+    // Once the workbook-level one exists it is the one found first, as for
+    // "Both"; the evaluator takes Sheet2's.
+    EXPECT_EQ(onSheet(1, u"=Rate+Far"), "43 07 00 00 00 43 06 00 00 00 03");
+    ASSERT_EQ(book->names.count, 7);
+    EXPECT_EQ(book->names.data[5]->scope, 0);
+    EXPECT_EQ(book->names.data[5]->formula.tokenBytes, 0);
+    EXPECT_EQ(U8(book->names.data[6]->name), "Rate");
+    // A formula on no sheet (a workbook-level name's) takes no sheet's name.
+    EXPECT_EQ(onSheet(-1, u"=Both+Far"), "43 03 00 00 00 43 06 00 00 00 03");
+}
+
 TEST_F(CompilerTest, ArrayConstants) {
     EXPECT_EQ(Compile(u"={1,2;3,4}"), "40 00 00 00 00 00 00 00 00 00 00 00 00 00 00 | 02 00 00 00 02 00 00 00 "
                                       "00 00 00 00 00 00 00 F0 3F 00 00 00 00 00 00 00 00 40 "

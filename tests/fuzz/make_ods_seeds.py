@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 # Writes the seed inputs of fuzz_formats_ods_read: whole content.xml texts
-# (mode byte 0x80) whose formulas, rules, names and controls name sheets
+# (mode byte 0x81: the high bit replaces the part, the low bits modulo 3
+# pick content.xml) whose formulas, rules, names and controls name sheets
 # before and after their own, so that mutations start from reads that the
-# one pass must hand to the two.  Run once; the seeds are committed.
+# one pass must hand to the two; and ellipses of every kind.  Run once; the
+# seeds are committed.
 import os
 
 here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "seeds", "fuzz_formats_ods_read")
@@ -91,6 +93,18 @@ SEEDS = {
             for i in range(4)
         )
     ),
+    "ellipses": document(
+        '<table:table table:name="S"><table:shapes><draw:ellipse svg:x="0cm" svg:y="1cm" svg:width="2cm" '
+        'svg:height="1cm" draw:kind="cut" draw:start-angle="1.5rad" draw:end-angle="-90"/></table:shapes>'
+        + row(
+            '<table:table-cell><draw:ellipse svg:x="1mm" svg:y="0in" svg:width="3cm" svg:height="2cm" '
+            'draw:kind="section" draw:start-angle="350" draw:end-angle="10"><text:p>pie</text:p></draw:ellipse>'
+            '<draw:circle svg:cx="1cm" svg:cy="1cm" svg:r="0.5cm" draw:kind="arc" draw:start-angle="400grad" '
+            'draw:end-angle="90deg"/><draw:ellipse svg:width="0cm" svg:height="1cm" draw:kind="arc"/>'
+            "</table:table-cell>"
+        )
+        + "</table:table>"
+    ),
     "stray_table": "<office:document-content><office:body><office:spreadsheet>"
     + table("First", row(NUMBER))
     + "</office:spreadsheet><!-- "
@@ -103,4 +117,4 @@ SEEDS = {
 os.makedirs(here, exist_ok=True)
 for name, text in SEEDS.items():
     with open(os.path.join(here, name + ".bin"), "wb") as f:
-        f.write(b"\x80" + text.encode("utf-8") + b"\x40")
+        f.write(b"\x81" + text.encode("utf-8") + b"\x40")

@@ -445,9 +445,9 @@ TEST_F(Biff5NamesTest, NamesKeepTheirSheetsAndFormulasTheirReferences) {
     Formula(2, 3, 1, u"=SUM(Span)");
     Formula(1, 3, 0, u"=Local+Third!B2");
     ASSERT_EQ(WriteBiff5Book(CurrentBook, DevicePath("names.xls").c_str(), 13).code, FormatDone);
-    // A formula naming a sheet's own name refers to a global name of that
-    // text, which the sheet's name overrides; the compiler adds it.
-    EXPECT_EQ(book->names.count, 10);
+    // A formula naming its sheet's own name refers to that name; no global
+    // name is added for it.
+    EXPECT_EQ(book->names.count, 8);
     const std::string cells = CellsAndFormulas(CurrentBook);
 
     // Read here again: the same formulas, the names on their sheets.
@@ -484,7 +484,7 @@ TEST_F(Biff5NamesTest, NamesKeepTheirSheetsAndFormulasTheirReferences) {
         // names met them).
         EXPECT_EQ(sheets, "2:3 3:2 1:1 3:2 ");
     }
-    EXPECT_EQ(names, "84 0\n82 3\n76 2\n83 0\n84 0\n68 0\n14 1\n7 2\n82 0\n76 0\n");
+    EXPECT_EQ(names, "84 0\n82 3\n76 2\n83 0\n84 0\n68 0\n14 1\n7 2\n");
 
     if (!HaveXlrd()) GTEST_SKIP() << "xlrd is not installed";
     WriteBytes("names.py", "import sys, xlrd\n"
@@ -505,9 +505,7 @@ TEST_F(Biff5NamesTest, NamesKeepTheirSheetsAndFormulasTheirReferences) {
                    "Ten -1 10.0\n"
                    "Double -1 Total*2.0\n"
                    "_FilterDatabase 0 Data!$A$1:$B$3\n"
-                   "Print_Area 1 Other!$A$1:$C$3\n"
-                   "Rate -1 ?\n"
-                   "Local -1 ?\n");
+                   "Print_Area 1 Other!$A$1:$C$3\n");
 }
 
 } // namespace

@@ -141,7 +141,7 @@ TEST_F(OoxmlReadTest, BinaryWorkbookSheetsAndCells) {
     sheet.Add(4, Payload().Cell(6, 999).U8(1).b);                    // G5 = TRUE, format out of range
     // H5 = 5 with the formula "=5" (tInt 5) and a cached 5.
     sheet.Add(9, Payload().Cell(7, 0).F64(5).U16(0).U32(3).U8(0x1E).U16(5).U32(0).b);
-    sheet.Add(6, Payload().Cell(8, 0).Str(u"inline").b);             // BrtCellSt: no cell
+    sheet.Add(6, Payload().Cell(8, 0).Str(u"inline").b);             // I5, a text of its own
     sheet.Add(60, Payload().U32(1).U32(2).U32(3000).U32(0).U8(1).b); // columns B:C hidden
     sheet.Add(176, Payload().U32(0).U32(1).U32(0).U32(1).b);         // merge A1:B2
     sheet.Add(176, Payload().U32(5).U32(1).U32(0).U32(1).b);         // backwards: dropped
@@ -179,7 +179,7 @@ TEST_F(OoxmlReadTest, BinaryWorkbookSheetsAndCells) {
     EXPECT_EQ(At(0, 4, 6)->format, 0u);
     EXPECT_DOUBLE_EQ(Number(0, 4, 7), 5);
     EXPECT_TRUE(CellHasFormula(At(0, 4, 7)));
-    EXPECT_EQ(At(0, 4, 8), nullptr);
+    EXPECT_EQ(Text(0, 4, 8), "inline");
     RowProps rp{};
     GetRowRecord(Grid(0), 4, &rp);
     EXPECT_EQ(rp.height, 400);
