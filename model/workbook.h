@@ -126,6 +126,9 @@ enum : u32 {
     // Characters that the 8-bit code page a file type stores its texts in
     // has no place for (they become "?"; the Save flow's warning).
     ContentNotKeptCodePageText = 8192,
+    // Texts longer than a file type's records hold, which go cut short
+    // (the Save flow's warning).
+    ContentNotKeptLongTexts = 16384,
 };
 
 Workbook* NewWorkbookRecord();

@@ -133,6 +133,7 @@ void AppendContentNotKept(StrBuf* text, u32 bits, const Workbook* counts) {
         {ContentNotKeptShapeTexts, u"texts and rotations of shapes"},
         {ContentNotKeptFreeformPoints, u"points of very long closed outlines (they are simplified)"},
         {ContentNotKeptCodePageText, u"characters outside the file's code page (saved as \"?\")"},
+        {ContentNotKeptLongTexts, u"texts longer than the file type holds (cut short)"},
     };
     i32 first = 1;
     StrBuf name = {};

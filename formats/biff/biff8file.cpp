@@ -345,6 +345,7 @@ u32 BiffContentNotHeld(i32 book, u32 fileType) {
         OldBiffCodePage saved;
         OldBiffCodePageBegin(&saved, wb);
         BiffLostTexts = 0;
+        BiffCutTexts = 0;
         Biff5ObjectsLeftOut = 0;
         ByteBuf stream{};
         if (fileType <= 12)
@@ -355,7 +356,9 @@ u32 BiffContentNotHeld(i32 book, u32 fileType) {
         if (BiffLostTexts > 0 || (fileType >= 13 && PropertyTextsLoseCharacters(wb)))
             bits |= ContentNotKeptCodePageText;
         if (Biff5ObjectsLeftOut > 0) bits |= ContentNotKeptDrawings;
+        if (BiffCutTexts > 0) bits |= ContentNotKeptLongTexts;
         BiffLostTexts = 0;
+        BiffCutTexts = 0;
         OldBiffCodePageEnd(&saved);
     } else if (PropertyTextsLoseCharacters(wb)) {
         bits |= ContentNotKeptCodePageText;

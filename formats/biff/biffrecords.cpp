@@ -413,6 +413,7 @@ void BiffPutString16Count(BiffWriter* w, const char16_t* text) {
 }
 
 u32 BiffLostTexts = 0;
+u32 BiffCutTexts = 0;
 
 const char* BiffWideToAnsi(i32 book, const char16_t* text) {
     const char* bytes = WideToAnsi(book, text);
@@ -431,6 +432,7 @@ const char* BiffWideToAnsi(i32 book, const char16_t* text) {
 u32 BiffAnsiLength(i32 book, const char16_t* text, u32 maxBytes) {
     if (text == nullptr || text[0] == 0) return 0;
     u32 n = u32(strlen(BiffWideToAnsi(book, text)));
+    if (n > maxBytes) ++BiffCutTexts;
     return n < maxBytes ? n : maxBytes;
 }
 
@@ -460,7 +462,10 @@ void OldBiffCodePageEnd(OldBiffCodePage* saved) {
 void BiffPutAnsi(BiffWriter* w, i32 book, const char16_t* text, i32 countBytes, u32 maxBytes) {
     const char* bytes = text != nullptr && text[0] != 0 ? BiffWideToAnsi(book, text) : "";
     u32 n = u32(strlen(bytes));
-    if (n > maxBytes) n = maxBytes;
+    if (n > maxBytes) {
+        n = maxBytes;
+        ++BiffCutTexts;
+    }
     if (countBytes == 1) BiffPutU8(w, n);
     if (countBytes == 2) BiffPutU16(w, n);
     BiffPutBytes(w, bytes, i32(n));

@@ -265,6 +265,9 @@ void OldBiffCodePageEnd(OldBiffCodePage* saved);
 // save keeps sets to 0 before it builds the stream.
 const char* BiffWideToAnsi(i32 book, const char16_t* text);
 extern u32 BiffLostTexts;
+// Texts that BiffPutAnsi and BiffAnsiLength cut to their record's length,
+// counted like BiffLostTexts.
+extern u32 BiffCutTexts;
 
 // A text in the code page of workbook book, at most maxBytes of it, led by
 // a count of countBytes (0, 1 or 2) bytes.

@@ -550,4 +550,32 @@ TEST_F(BiffNotHeldTest, TextsOutsideTheCodePageAreNamed) {
     EXPECT_EQ(BiffContentNotHeld(CurrentBook, 17), u32(ContentNotKeptCodePageText));
 }
 
+// A cell text longer than the older versions' 255-byte records is cut on
+// save, so the check names it; a text that fits, or a BIFF8 save, is no loss.
+TEST(OldBiffContentNotHeld, NamesTextsCutToTheirRecords) {
+    struct Case {
+        i32 length;
+        u32 type;
+        u32 expected;
+    };
+    const Case cases[] = {
+        {255, 7, 0},  {256, 7, ContentNotKeptLongTexts},  {256, 11, ContentNotKeptLongTexts},
+        {255, 13, 0}, {300, 13, ContentNotKeptLongTexts}, {300, 15, ContentNotKeptLongTexts},
+        {300, 17, 0},
+    };
+    for (const Case& c : cases) {
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        Workbook* book = NewBook(13);
+        AddSheet(book, u"Sheet1");
+        book->activeSheet = 0;
+        const std::u16string text(size_t(c.length), u'x');
+        CellValue v{};
+        SetString(&v, text.c_str());
+        CellArrayAppendNew(&Grid(book, 0)->cells, 0, 0, 0, &v, nullptr, nullptr);
+        ClearValue(&v);
+        EXPECT_EQ(BiffContentNotHeld(CurrentBook, c.type), c.expected) << c.length << " " << c.type;
+    }
+}
+
 } // namespace
