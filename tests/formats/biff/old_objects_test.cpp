@@ -550,9 +550,10 @@ TEST_F(BiffNotHeldTest, TextsOutsideTheCodePageAreNamed) {
     EXPECT_EQ(BiffContentNotHeld(CurrentBook, 17), u32(ContentNotKeptCodePageText));
 }
 
-// A cell text longer than the older versions' 255-byte records is cut on
-// save, so the check names it; a text that fits, or a BIFF8 save, is no loss.
-TEST(OldBiffContentNotHeld, NamesTextsCutToTheirRecords) {
+// A cell text longer than its record holds (255 bytes in BIFF2-4, one
+// record in BIFF5/7) is cut on save, so the check names it; a text that
+// fits, or a BIFF8 save, is no loss.
+TEST_F(BiffNotHeldTest, TextsCutToTheirRecordsAreNamed) {
     struct Case {
         i32 length;
         u32 type;
@@ -560,13 +561,13 @@ TEST(OldBiffContentNotHeld, NamesTextsCutToTheirRecords) {
     };
     const Case cases[] = {
         {255, 7, 0},  {256, 7, ContentNotKeptLongTexts},  {256, 11, ContentNotKeptLongTexts},
-        {255, 13, 0}, {300, 13, ContentNotKeptLongTexts}, {300, 15, ContentNotKeptLongTexts},
-        {300, 17, 0},
+        {300, 13, 0}, {9000, 13, ContentNotKeptLongTexts}, {9000, 15, ContentNotKeptLongTexts},
+        {9000, 17, 0},
     };
     for (const Case& c : cases) {
         WorkbookArrayFree(&OpenWorkbooks, 1);
         CurrentBook = -1;
-        Workbook* book = NewBook(13);
+        book = NewBook(13);
         AddSheet(book, u"Sheet1");
         book->activeSheet = 0;
         const std::u16string text(size_t(c.length), u'x');
