@@ -21,13 +21,12 @@ constexpr i32 BlockSlots = 64;
 // The blocks together hold no more cells and rows than this (a column of a
 // million numbers is two million); past it all are dropped.
 constexpr i64 MostBlockCells = i64(1) << 23;
-// Areas wider than this are walked.
-constexpr i32 WidestBlockArea = 64;
 
 struct ColumnBlock {
     i32 book = -1, sheet = -1, column = -1;
     const SheetGrid* grid = nullptr;
     i32 built = 0;
+    u64 stamp = 0;
     u64 store = 0, results = 0;
     i32 cellCount = -1;
     // Rows read by walks over areas of the column since the block was last
@@ -48,6 +47,7 @@ struct ColumnBlock {
     std::vector<i32> rowStart; // per row to the last used and one more: its first cell at or after
     std::vector<double> values;
     std::vector<u8> kinds;
+    std::vector<const CellValue*> cells;
     std::vector<i32> numbersBefore;          // one more than the cells
     std::vector<double> sumsBefore;          // one more than the cells, when exact
     std::vector<i32> pending;                // cells of formulas not calculated
@@ -56,6 +56,7 @@ struct ColumnBlock {
 
 ColumnBlock* Blocks = nullptr;
 i64 HeldCells = 0;
+u64 BlockStamps = 0;
 
 void Empty(ColumnBlock* b) {
     HeldCells -= b->held;
@@ -65,6 +66,7 @@ void Empty(ColumnBlock* b) {
     b->rowStart = {};
     b->values = {};
     b->kinds = {};
+    b->cells = {};
     b->numbersBefore = {};
     b->sumsBefore = {};
     b->pending = {};
@@ -112,7 +114,7 @@ template <class Visit> void ForColumnCells(const SheetGrid* g, i32 col, i32 last
 i32 Build(ColumnBlock* b, const SheetGrid* g, i32 col) {
     Empty(b);
     const i32 lastRow = LastUsedRow(g);
-    if (HeldCells + 2 * (i64(lastRow) + 1) > MostBlockCells)
+    if (HeldCells + 3 * (i64(lastRow) + 1) > MostBlockCells)
         for (i32 k = 0; k < BlockSlots; ++k) {
             Empty(&Blocks[k]);
             Blocks[k].requested = 0;
@@ -126,6 +128,7 @@ i32 Build(ColumnBlock* b, const SheetGrid* g, i32 col) {
                 b->rows.push_back(c->row);
                 b->values.push_back(0);
                 b->kinds.push_back(BlockText);
+                b->cells.push_back(&c->value);
                 return;
             }
             const CellValue* v = &c->value;
@@ -138,7 +141,7 @@ i32 Build(ColumnBlock* b, const SheetGrid* g, i32 col) {
                     x = v->number;
                     break;
                 case ValString: kind = BlockText; break;
-                case ValBoolean: kind = BlockBoolean; break;
+                case ValBoolean: kind = v->boolean ? BlockTrue : BlockFalse; break;
                 case ValError:
                     kind = BlockError;
                     b->errors.emplace_back(at, v->error + 1);
@@ -148,6 +151,7 @@ i32 Build(ColumnBlock* b, const SheetGrid* g, i32 col) {
             b->rows.push_back(c->row);
             b->values.push_back(x);
             b->kinds.push_back(kind);
+            b->cells.push_back(v);
         });
         if (odd) {
             Empty(b);
@@ -193,13 +197,14 @@ i32 Build(ColumnBlock* b, const SheetGrid* g, i32 col) {
         Empty(b);
         return 0;
     }
-    b->held = i64(b->rows.size() + b->rowStart.size());
+    b->held = i64(2 * b->rows.size() + b->rowStart.size());
     HeldCells += b->held;
     b->grid = g;
     b->store = CellStoreGeneration;
     b->cellCount = g->cells.count;
     b->results = *CellResultSlot(b->book, b->sheet, col);
     b->built = 1;
+    b->stamp = ++BlockStamps;
     ++ColumnBlockBuilds;
     return 1;
 }
@@ -286,17 +291,54 @@ i32 AreaRows(i32 book, i32 sheet, const Area& a, i32 span[2]) {
 
 } // namespace
 
+namespace {
+
+void ViewOf(const BlockRange& r, ColumnBlockView* out) {
+    const ColumnBlock* b = r.block;
+    out->values = b->values.data() + r.first;
+    out->kinds = b->kinds.data() + r.first;
+    out->rows = b->rows.data() + r.first;
+    out->cells = b->cells.data() + r.first;
+    out->count = r.end - r.first;
+    out->error = 0;
+    out->first = r.first;
+    out->stamp = b->stamp;
+}
+
+} // namespace
+
+i32 ColumnBlockEntries(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, ColumnBlockView* out) {
+    i32 span[2];
+    BlockRange r{};
+    if (!AreaRows(book, sheet, Area{firstRow, lastRow, col, col}, span) || !BlockRows(book, sheet, col, span, &r))
+        return 0;
+    ViewOf(r, out);
+    return 1;
+}
+
 i32 ColumnBlockValues(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, ColumnBlockView* out) {
     i32 span[2];
     BlockRange r{};
     if (!AreaRows(book, sheet, Area{firstRow, lastRow, col, col}, span) || !BlockRows(book, sheet, col, span, &r))
         return 0;
-    out->error = 0;
+    ViewOf(r, out);
     const i32 stop = FirstError(r, &out->error);
-    out->values = r.block->values.data() + r.first;
-    out->kinds = r.block->kinds.data() + r.first;
     out->count = stop - r.first;
     return 1;
+}
+
+i32 ColumnBlockAreaEntries(i32 book, i32 sheet, const Area& a, ColumnBlockView* views) {
+    i32 span[2];
+    if (i64(a.lastColumn) - a.firstColumn + 1 > WidestBlockArea || !AreaRows(book, sheet, a, span)) return 0;
+    i32 served = 1;
+    for (i32 c = a.firstColumn; c <= a.lastColumn; ++c) {
+        BlockRange r{};
+        if (!BlockRows(book, sheet, c, span, &r))
+            served = 0;
+        else if (served)
+            ViewOf(r, &views[c - a.firstColumn]);
+    }
+    return served;
 }
 
 i32 ColumnBlockSum(i32 book, i32 sheet, const Area& a, double* total, CellValue* error) {

@@ -24,23 +24,70 @@
 #include "foundation/area.h"
 #include "model/cellvalue.h"
 
-enum : u8 { BlockNumber = 0, BlockText = 1, BlockBoolean = 2, BlockError = 3 };
+enum : u8 { BlockNumber = 0, BlockText = 1, BlockFalse = 2, BlockError = 3, BlockTrue = 4 };
 
 // The values of one column's rows, in row order: values[i] is the number of
 // a number (0 for text and booleans, which count for nothing), kinds[i] its
-// kind.  count stops before the first error, which error names (else 0:
-// errors are numbered from 1 as the error index plus one).
+// kind, rows[i] its row and cells[i] the value stored in its cell (the
+// value itself, good while the block is).  count stops before the first
+// error, which error names (else 0: errors are numbered from 1 as the error
+// index plus one); ColumnBlockEntries gives every entry, errors too.  first
+// is the index of the view's first entry in its block, whole the block's
+// entries from there on, and stamp names the taking of the block (no two
+// takings share one), so that work done over a block can be kept beside it.
 struct ColumnBlockView {
     const double* values;
     const u8* kinds;
+    const i32* rows;
+    const CellValue* const* cells;
     i32 count;
     u32 error;
+    i32 first;
+    u64 stamp;
 };
 
 // The values of rows [firstRow, lastRow] of column col of (book, sheet), cut
 // to the sheet's last used row, when a block serves them: 1 and the view,
 // else 0 (the caller walks the cells).
 i32 ColumnBlockValues(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, ColumnBlockView* out);
+i32 ColumnBlockEntries(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, ColumnBlockView* out);
+
+// Areas wider than this are walked.
+constexpr i32 WidestBlockArea = 64;
+
+// The views of every column of area (normalised, at most WidestBlockArea
+// columns) of (book, sheet), each as ColumnBlockEntries gives it, when
+// blocks serve every column: 1, else 0 (every column is asked, so that
+// each counts the rows the walk reads).
+i32 ColumnBlockAreaEntries(i32 book, i32 sheet, const Area& a, ColumnBlockView* views);
+
+// Calls each(column, entry) for the entries of the views of an area's
+// columns (in column order) in the walk's order: row by row, each row's
+// columns from the left.  Stops when each returns 0 (and returns 0).
+template <class Each> i32 ForEntriesInWalkOrder(const ColumnBlockView* views, i32 columns, Each each) {
+    if (columns == 1) {
+        for (i32 i = 0; i < views[0].count; ++i)
+            if (!each(0, i)) return 0;
+        return 1;
+    }
+    i32 at[WidestBlockArea] = {};
+    i32 row = 0x7fffffff;
+    for (i32 c = 0; c < columns; ++c)
+        if (views[c].count > 0 && views[c].rows[0] < row) row = views[c].rows[0];
+    while (row != 0x7fffffff) {
+        i32 next = 0x7fffffff;
+        for (i32 c = 0; c < columns; ++c) {
+            i32 i = at[c];
+            if (i < views[c].count && views[c].rows[i] == row) {
+                if (!each(c, i)) return 0;
+                at[c] = ++i;
+            }
+            if (i < views[c].count && views[c].rows[i] < next) next = views[c].rows[i];
+        }
+        row = next;
+    }
+    return 1;
+}
 
 // Adds the numbers of area (normalised) of (book, sheet) to *total in the
 // walk's order (row by row), when blocks serve every column of it: 1 with

@@ -19,6 +19,21 @@ i32 WalkArea(i32 book, i32 sheet, const Area* src, ValueVisitor visit, void* sta
     if (g == nullptr) return 1;
     Area a = *src;
     NormalizeArea(&a);
+    // The columns' blocks, where they serve: the same values in the same
+    // order, read from contiguous runs instead of the cells.
+    if (RangeIndexesUsable && i64(a.lastColumn) - a.firstColumn < WidestBlockArea) {
+        ColumnBlockView views[WidestBlockArea];
+        if (ColumnBlockAreaEntries(book, sheet, a, views)) {
+            CellValue number{};
+            number.tag = ValNumber;
+            return ForEntriesInWalkOrder(views, a.lastColumn - a.firstColumn + 1, [&](i32 c, i32 i) {
+                const ColumnBlockView& v = views[c];
+                if (v.kinds[i] != BlockNumber) return visit(v.cells[i], state);
+                number.number = v.values[i];
+                return visit(&number, state);
+            });
+        }
+    }
     i32 span[2] = {a.firstRow, a.lastRow};
     ClipSpanToLastUsedRow(g, span);
     a.lastRow = span[1];

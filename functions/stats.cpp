@@ -26,20 +26,6 @@ struct Running {
     double m, M;
 };
 
-i32 VisitMean(double x, void* p, CellValue*) {
-    Running* r = static_cast<Running*>(p);
-    ++r->n;
-    r->m = (x - r->m) / r->n + r->m;
-    return 1;
-}
-
-i32 VisitSum(double x, void* p, CellValue*) {
-    Running* r = static_cast<Running*>(p);
-    r->m += x;
-    ++r->n;
-    return 1;
-}
-
 i32 VisitLogMean(double x, void* p, CellValue* result) {
     if (!(x > 0)) {
         SetErrNum(result);
@@ -85,7 +71,7 @@ void FnAVERAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     if (one && FindAreaResult(AreaAverage, ctx, args[0].area, result)) return;
     const AreaResultStart start = StartAreaResult(ctx);
     Running r{};
-    if (WalkArgumentValues(args, argc, ctx, AveragePolicy, VisitMean, &r, result)) {
+    if (RunningMeanOfArguments(args, argc, ctx, AveragePolicy, &r.n, &r.m, result)) {
         if (r.n == 0)
             SetErrDivZero(result);
         else
@@ -96,7 +82,7 @@ void FnAVERAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 
 void FnAVERAGEA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     Running r{};
-    if (!WalkArgumentValues(args, argc, ctx, AverageAPolicy, VisitSum, &r, result)) return;
+    if (!SumOfArguments(args, argc, ctx, AverageAPolicy, &r.n, &r.m, result)) return;
     if (r.n == 0) return SetErrDivZero(result);
     SetNumber(result, r.m / r.n);
 }
