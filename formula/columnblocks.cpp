@@ -302,6 +302,8 @@ void ViewOf(const BlockRange& r, ColumnBlockView* out) {
     out->count = r.end - r.first;
     out->error = 0;
     out->first = r.first;
+    out->total = i32(b->rows.size());
+    out->exact = b->exact;
     out->stamp = b->stamp;
 }
 

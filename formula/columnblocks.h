@@ -32,9 +32,12 @@ enum : u8 { BlockNumber = 0, BlockText = 1, BlockFalse = 2, BlockError = 3, Bloc
 // value itself, good while the block is).  count stops before the first
 // error, which error names (else 0: errors are numbered from 1 as the error
 // index plus one); ColumnBlockEntries gives every entry, errors too.  first
-// is the index of the view's first entry in its block, whole the block's
-// entries from there on, and stamp names the taking of the block (no two
-// takings share one), so that work done over a block can be kept beside it.
+// is the index of the view's first entry in its block, total the count of
+// the block's entries (values - first to values - first + total are the
+// whole block), exact whether every partial sum of any of the block's
+// numbers is exact (so that sums over them do not depend on the order),
+// and stamp names the taking of the block (no two takings share one), so
+// that work done over a block can be kept beside it.
 struct ColumnBlockView {
     const double* values;
     const u8* kinds;
@@ -43,6 +46,8 @@ struct ColumnBlockView {
     i32 count;
     u32 error;
     i32 first;
+    i32 total;
+    i32 exact;
     u64 stamp;
 };
 

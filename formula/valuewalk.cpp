@@ -231,6 +231,34 @@ void KeepAreaResult(i32 kind, const EvalContext* ctx, const Area* area, const Ar
                      result->tag == ValNumber ? result->number : 0};
 }
 
+i32 SumReferenceListByBlocks(const CellValue* refList, CellValue* result, const EvalContext* ctx) {
+    if (!RangeIndexesUsable || refList->tag != ValRefList) return 0;
+    SheetSpan span{ctx->workbook, 0, 0, 0};
+    if (!ResolveExternSheet(i32(refList->refs->externSheet), &span) || span.firstSheet < 0) return 0;
+    Workbook* wb = BookAt(span.book);
+    if (wb == nullptr) return 0;
+    // Blocks read nothing that the walk would calculate, so a refusal part
+    // of the way leaves the walk from the start to do.
+    double total = 0;
+    for (i32 s = span.firstSheet; s <= span.lastSheet; ++s) {
+        if (s >= wb->sheets.count || !IsGridSheet(wb->sheets.data[s])) continue;
+        for (i32 k = 0; k < refList->refs->areas.count; ++k) {
+            Area a = *refList->refs->areas.data[k];
+            NormalizeArea(&a);
+            CellValue err{};
+            const i32 served = ColumnBlockSum(span.book, s, a, &total, &err);
+            if (served == 0) return 0;
+            if (served == 2) {
+                SwapValues(result, &err);
+                ClearValue(&err);
+                return 1;
+            }
+        }
+    }
+    SetNumber(result, total);
+    return 1;
+}
+
 i32 WalkReferenceValues(CellValue* slot, const EvalContext* ctx, ValueVisitor visit, void* state, CellValue* error) {
     switch (slot->tag) {
         case ValArray: {
@@ -269,7 +297,7 @@ void SumOneValue(CellValue* v, const EvalContext* ctx) {
         case ValBoolean: CoerceValue(v, ValNumber, ctx); return;
         case ValRefList: {
             CellValue out{};
-            SumReferenceList(v, &out, ctx);
+            if (!SumReferenceListByBlocks(v, &out, ctx)) SumReferenceList(v, &out, ctx);
             SwapValues(v, &out);
             ClearValue(&out);
             return;

@@ -16,6 +16,10 @@ using ValueVisitor = i32 (*)(const CellValue* v, void* state);
 // sheets or convert an area sets *error and returns 0.
 i32 WalkReferenceValues(CellValue* slot, const EvalContext* ctx, ValueVisitor visit, void* state, CellValue* error);
 
+// SumReferenceList through the columns' blocks, when they serve every area
+// of every sheet: 1 with the same result, else 0 (nothing was read).
+i32 SumReferenceListByBlocks(const CellValue* refList, CellValue* result, const EvalContext* ctx);
+
 // The SUM attribute of a formula: the one value v becomes its sum (an area
 // cut to the used rows of its sheet, a reference list summed over its
 // sheets; the first error met is the result).

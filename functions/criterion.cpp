@@ -221,16 +221,21 @@ i32 MatchCriterion(const CellValue* criterion, const CellValue* value, i32 prefi
     }
 }
 
-i64 CountNumbersMatching(const CellValue* criterion, const double* values, i32 count) {
+namespace {
+
+// Calls sink(i, accepted) for each of the numbers, with MatchCriterion's
+// answer (prefix 0), the criterion read once.
+template <class Sink> void ForNumbersMatching(const CellValue* criterion, const double* values, i32 count, Sink sink) {
     CellValue v{};
     SetNumber(&v, 0);
-    i64 n = 0;
     auto each = [&](auto test) {
         for (i32 i = 0; i < count; ++i) {
             v.number = values[i];
-            n += test(&v) != 0;
+            sink(i, test(&v) != 0);
         }
-        return n;
+    };
+    auto all = [&](i32 accepted) {
+        for (i32 i = 0; i < count; ++i) sink(i, accepted);
     };
     if (criterion->tag != ValString) return each([&](const CellValue* x) { return MatchCriterion(criterion, x, 0); });
     // MatchCriterion's steps for a number, the criterion read once.
@@ -240,26 +245,38 @@ i64 CountNumbersMatching(const CellValue* criterion, const double* values, i32 c
     const char16_t* o = t + len;
     Operand operand{};
     if (op == CmpNone) {
-        if (!t[0]) return 0;
+        if (!t[0]) return all(0);
         ReadOperand(t, &operand);
         return each([&](const CellValue* x) { return EqualsOperand(x, &operand); });
     }
-    if (op == CmpEq && !o[0]) return 0;
-    if (op == CmpNe && !o[0]) return count;
+    if (op == CmpEq && !o[0]) return all(0);
+    if (op == CmpNe && !o[0]) return all(1);
     ReadOperand(o, &operand);
     if (op == CmpEq) return each([&](const CellValue* x) { return EqualsOperand(x, &operand); });
     if (op == CmpNe) return each([&](const CellValue* x) { return !EqualsOperand(x, &operand); });
-    return each([&](const CellValue* x) {
-        const i32 c = Order(x, &operand);
-        if (c == 2) return 0;
-        switch (op) {
-            case CmpLt: return i32(c < 0);
-            case CmpLe: return i32(c <= 0);
-            case CmpGt: return i32(c > 0);
-            case CmpGe: return i32(c >= 0);
-            default: return 0;
-        }
-    });
+    if (operand.kind != OpNumber) return all(0);
+    const double y = operand.number;
+    switch (op) {
+        case CmpLt: return each([&](const CellValue* x) { return ApproxLess(x->number, y); });
+        case CmpLe:
+            return each([&](const CellValue* x) { return ApproxLess(x->number, y) || !ApproxGreater(x->number, y); });
+        case CmpGt:
+            return each([&](const CellValue* x) { return !ApproxLess(x->number, y) && ApproxGreater(x->number, y); });
+        case CmpGe: return each([&](const CellValue* x) { return !ApproxLess(x->number, y); });
+        default: return all(0);
+    }
+}
+
+} // namespace
+
+i64 CountNumbersMatching(const CellValue* criterion, const double* values, i32 count) {
+    i64 n = 0;
+    ForNumbersMatching(criterion, values, count, [&](i32, i32 accepted) { n += accepted; });
+    return n;
+}
+
+void MatchNumbers(const CellValue* criterion, const double* values, i32 count, u8* out) {
+    ForNumbersMatching(criterion, values, count, [&](i32 i, i32 accepted) { out[i] = u8(accepted); });
 }
 
 i32 ReadCriterionEquality(const CellValue* criterion, CriterionEquality* out) {
