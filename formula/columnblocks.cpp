@@ -18,6 +18,7 @@ i64 ColumnBlockBuilds = 0;
 namespace {
 
 constexpr i32 BlockSlots = 64;
+static_assert(BlockSlots >= WidestBlockArea, "the columns of an area take slots of their own");
 // The blocks together hold no more cells and rows than this (a column of a
 // million numbers is two million); past it all are dropped.
 constexpr i64 MostBlockCells = i64(1) << 23;
@@ -52,6 +53,7 @@ struct ColumnBlock {
     std::vector<double> sumsBefore;          // one more than the cells, when exact
     std::vector<i32> pending;                // cells of formulas not calculated
     std::vector<std::pair<i32, u32>> errors; // cell, error index plus one
+    std::vector<std::pair<std::u16string, ColumnBlockTally>> tallies;
 };
 
 ColumnBlock* Blocks = nullptr;
@@ -71,6 +73,7 @@ void Empty(ColumnBlock* b) {
     b->sumsBefore = {};
     b->pending = {};
     b->errors = {};
+    b->tallies = {};
 }
 
 // The exponent of the lowest set bit of x (not 0, finite).
@@ -217,6 +220,14 @@ struct BlockRange {
 // The block of column col of (book, sheet) for rows span (cut to the last
 // used row), with the cells of those rows, when one serves: none of them a
 // formula cell waiting for calculation.
+// The slot of a column: the columns of one sheet next to each other take
+// slots next to each other, so that the columns of an area (at most
+// BlockSlots wide) never share one and their views stand side by side; the
+// first columns of the first sheets of a book lie apart.
+ColumnBlock* BlockSlot(i32 book, i32 sheet, i32 col) {
+    return &Blocks[(u32(sheet) * 16 + u32(book) * 8 + u32(col)) & (BlockSlots - 1)];
+}
+
 i32 BlockRows(i32 book, i32 sheet, i32 col, const i32 span[2], BlockRange* out) {
     if (!RangeIndexesUsable) return 0;
     const Sheet* s = SheetAt(book, sheet);
@@ -227,8 +238,7 @@ i32 BlockRows(i32 book, i32 sheet, i32 col, const i32 span[2], BlockRange* out) 
     } catch (const std::bad_alloc&) {
         return 0;
     }
-    u64 h = (u64(u32(book)) * 1000003u + u32(sheet)) * 1000003u + u32(col);
-    ColumnBlock* b = &Blocks[(h ^ (h >> 17)) & (BlockSlots - 1)];
+    ColumnBlock* b = BlockSlot(book, sheet, col);
     if (b->book != book || b->sheet != sheet || b->column != col) {
         Empty(b);
         b->book = book;
@@ -425,6 +435,22 @@ i32 ColumnBlockCount(i32 book, i32 sheet, const Area& a, i32 all, i64* count) {
     }
     *count = n;
     return served;
+}
+
+ColumnBlockTally* ColumnBlockTallyFor(i32 book, i32 sheet, i32 col, u64 stamp, const std::u16string& key) {
+    if (Blocks == nullptr) return nullptr;
+    ColumnBlock* b = BlockSlot(book, sheet, col);
+    if (!b->built || b->stamp != stamp || b->book != book || b->sheet != sheet || b->column != col) return nullptr;
+    for (auto& t : b->tallies)
+        if (t.first == key) return &t.second;
+    // A few criteria per column; past them the oldest goes.
+    try {
+        if (b->tallies.size() >= 8) b->tallies.erase(b->tallies.begin());
+        b->tallies.emplace_back(key, ColumnBlockTally{});
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    return &b->tallies.back().second;
 }
 
 void ReleaseColumnBlocks() {

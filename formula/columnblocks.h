@@ -24,6 +24,9 @@
 #include "foundation/area.h"
 #include "model/cellvalue.h"
 
+#include <string>
+#include <vector>
+
 enum : u8 { BlockNumber = 0, BlockText = 1, BlockFalse = 2, BlockError = 3, BlockTrue = 4 };
 
 // The values of one column's rows, in row order: values[i] is the number of
@@ -104,6 +107,23 @@ i32 ColumnBlockSum(i32 book, i32 sheet, const Area& a, double* total, CellValue*
 // area (normalised) of (book, sheet), when blocks serve every column of it:
 // 1 and *count, else 0.
 i32 ColumnBlockCount(i32 book, i32 sheet, const Area& a, i32 all, i64* count);
+
+// Work kept beside a block under a key of its maker's (the matches of one
+// criterion, their counts and sums before each entry), dropped with the
+// block.  requested and built are the maker's, to decide when the work
+// pays.
+struct ColumnBlockTally {
+    i64 requested = 0;
+    i32 built = 0;
+    u8 empty = 0;
+    std::vector<i32> before;
+    std::vector<double> sums;
+    std::vector<i32> numbers;
+};
+// The tally kept under key beside the block of column col of (book, sheet)
+// taken as stamp, made empty when missing; null when that block is gone
+// (or memory runs out).  Good until the next call.
+ColumnBlockTally* ColumnBlockTallyFor(i32 book, i32 sheet, i32 col, u64 stamp, const std::u16string& key);
 
 // How many blocks were taken (for the tests).
 extern i64 ColumnBlockBuilds;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "formula/columnblocks.h"
@@ -17,7 +18,6 @@
 #include "model/externsheets.h"
 #include "model/qualifiedref.h"
 #include "model/sheetgrid.h"
-#include "platform/wcrt.h"
 
 namespace {
 
@@ -248,79 +248,44 @@ i32 BlockMatches(i32 book, i32 sheet, const Area& a, const CellValue* criterion,
     return 1;
 }
 
-// The matches of one criterion over one column's block, kept as counts
-// (and, where the block's sums are exact, sums) of the accepted entries
-// before each entry, for every formula that tests the same column with the
-// same criterion while the block stands (10,000 windows of COUNTIF over one
-// column test each cell once).  A slot is filled once the tests through it
-// have read as many entries as the block has.
-struct MatchMemo {
-    u64 stamp = 0;
-    i32 book = -1, sheet = -1, column = -1;
-    CellValue criterion{};
-    i64 requested = 0;
-    i32 built = 0;
-    u8 empty = 0;
-    std::vector<i32> before;    // accepted entries before each, one more than the entries
-    std::vector<double> sums;   // the accepted numbers summed before each, when exact
-    std::vector<i32> numbers;   // the accepted numbers before each, when exact
-};
-constexpr i32 MatchMemoSlots = 32;
-MatchMemo* MatchMemos = nullptr;
+// The matches of one criterion over one column's block, kept beside the
+// block as counts (and, where the block's sums are exact, sums) of the
+// accepted entries before each entry, for every formula that tests the
+// same column with the same criterion while the block stands (10,000
+// windows of COUNTIF over one column test each cell once).  They are made
+// once the tests have read as many entries as the block has.
+using MatchMemo = ColumnBlockTally;
 
-i32 SameCriterion(const CellValue* a, const CellValue* b) {
-    if (a->tag != b->tag) return 0;
-    switch (a->tag) {
-        case ValEmpty: return 1;
-        case ValNumber: return memcmp(&a->number, &b->number, sizeof(double)) == 0;
-        case ValBoolean: return a->boolean == b->boolean;
-        case ValError: return a->error == b->error;
-        case ValString: return wcscmp(a->text, b->text) == 0;
+// The key of a criterion among a column's kept matches; 0 for a criterion
+// of another kind.
+i32 CriterionKey(const CellValue* c, std::u16string* key) {
+    u64 bits = 0;
+    switch (c->tag) {
+        case ValEmpty: break;
+        case ValNumber: memcpy(&bits, &c->number, sizeof bits); break;
+        case ValBoolean: bits = c->boolean; break;
+        case ValError: bits = c->error; break;
+        case ValString: break;
         default: return 0;
     }
+    key->assign(1, char16_t(c->tag));
+    for (i32 k = 0; k < 4; ++k) key->push_back(char16_t(bits >> (16 * k)));
+    if (c->tag == ValString) key->append(c->text);
+    return 1;
 }
 
-// The memo for the criterion over the block of v (column col of (book,
-// sheet)), filled; null when none serves yet.
+// The kept matches of the criterion over the block of v (column col of
+// (book, sheet)); null when none serve yet.
 const MatchMemo* MatchMemoFor(i32 book, i32 sheet, i32 col, const ColumnBlockView& v, const CellValue* criterion) {
-    switch (criterion->tag) {
-        case ValEmpty:
-        case ValNumber:
-        case ValBoolean:
-        case ValError:
-        case ValString: break;
-        default: return nullptr;
-    }
+    MatchMemo* m = nullptr;
     try {
-        if (MatchMemos == nullptr) MatchMemos = new MatchMemo[MatchMemoSlots];
+        std::u16string key;
+        if (!CriterionKey(criterion, &key)) return nullptr;
+        m = ColumnBlockTallyFor(book, sheet, col, v.stamp, key);
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
-    u64 h = (u64(u32(book)) * 1000003u + u32(sheet)) * 1000003u + u32(col);
-    h = h * 1000003u + u32(criterion->tag);
-    if (criterion->tag == ValString)
-        for (const char16_t* t = criterion->text; *t; ++t) h = h * 31 + *t;
-    else if (criterion->tag == ValNumber) {
-        u64 bits;
-        memcpy(&bits, &criterion->number, sizeof bits);
-        h = h * 1000003u + bits;
-    } else {
-        h = h * 1000003u + criterion->error + criterion->boolean;
-    }
-    MatchMemo* m = &MatchMemos[(h ^ (h >> 29)) & (MatchMemoSlots - 1)];
-    if (m->stamp != v.stamp || m->book != book || m->sheet != sheet || m->column != col ||
-        !SameCriterion(&m->criterion, criterion)) {
-        m->stamp = v.stamp;
-        m->book = book;
-        m->sheet = sheet;
-        m->column = col;
-        CopyValue(&m->criterion, criterion);
-        m->requested = 0;
-        m->built = 0;
-        m->before = {};
-        m->sums = {};
-        m->numbers = {};
-    }
+    if (m == nullptr) return nullptr;
     if (m->built) return m;
     m->requested += v.count;
     if (m->requested < v.total) return nullptr;

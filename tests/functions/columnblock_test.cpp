@@ -27,10 +27,11 @@ class ColumnBlockTest : public FunctionsTest {
     }
 
     void ClearSheetCells() {
-        while (Grid()->cells.count > 0) {
-            const Cell* c = Grid()->cells.data[Grid()->cells.count - 1];
-            DeleteCellAt(Grid(), c->row, c->column);
-        }
+        for (i32 s = 0; s < 2; ++s)
+            while (Grid(s)->cells.count > 0) {
+                const Cell* c = Grid(s)->cells.data[Grid(s)->cells.count - 1];
+                DeleteCellAt(Grid(s), c->row, c->column);
+            }
         ReleaseColumnBlocks();
     }
 
@@ -73,7 +74,7 @@ class ColumnBlockTest : public FunctionsTest {
         RangeIndexesUsable = 1;
         ++CellStoreGeneration;
         for (i32 k = 0; k < 2; ++k) {
-            CellValue v = Value(u"=COUNT(A1:D1048576)");
+            CellValue v = Value(u"=COUNT(A1:E1048576)+COUNT(Sheet2!A1:E1048576)+COUNT(Sheet3!A1:E1048576)");
             ClearValue(&v);
         }
         RangeIndexesUsable = 0;
@@ -114,63 +115,110 @@ TEST_F(ColumnBlockTest, AggregatesEqualTheWalkToTheLastBit) {
     };
     std::mt19937 rng(11);
     const i32 rows = 300;
+    const char16_t* const texts[] = {u"12", u"apple", u"1e16", u"", u"Apple pie"};
+    // {A} is the area, {B} the area one column to the right, {S} the
+    // top-left cell of {B}.
+    const char* const bodies[] = {"SUM({A})",
+                                  "SUM({A},1)",
+                                  "SUM(2.5,{A})",
+                                  "SUM(-0.1,{A})",
+                                  "COUNT({A})",
+                                  "COUNTA({A})",
+                                  "AVERAGE({A})",
+                                  "AVERAGE({A},{B})",
+                                  "MAX({A})",
+                                  "MIN({A})",
+                                  "STDEV({A})",
+                                  "AVERAGEA({A})",
+                                  "SUM({A})*1",
+                                  "MAXA({A})",
+                                  "MINA({A})",
+                                  "COUNTIF({A},\">3\")",
+                                  "COUNTIF({A},\"<>5\")",
+                                  "COUNTIF({A},\"\")",
+                                  "COUNTIF({A},5)",
+                                  "COUNTIF({A},\"=\")",
+                                  "COUNTIF({A},\"<=-3\")",
+                                  "COUNTIF({A},\"<>\")",
+                                  "COUNTIF({A},\"5\")",
+                                  "COUNTIF({A},\">=1e16\")",
+                                  "COUNTIF({A},\"<0.1\")",
+                                  "COUNTIF({A},TRUE)",
+                                  "COUNTIF({A},FALSE)",
+                                  "COUNTIF({A},\"x*\")",
+                                  "COUNTIF({A},\"a*\")",
+                                  "COUNTIF({A},\"12\")",
+                                  "COUNTIF({A},\">1\")",
+                                  "COUNTIF({A},\"#N/A\")",
+                                  "SUMIF({A},\">3\")",
+                                  "SUMIF({A},\"<>5\",{S})",
+                                  "SUMIF({A},\"12\",{B})",
+                                  "SUMIF({A},TRUE,{S})",
+                                  "SUMIF({A},\"\",{S})",
+                                  "SUMIF({A},\"#N/A\",{S})",
+                                  "SUMIF({A},\"<0.1\")",
+                                  "SUMIF({A},5)",
+                                  "AVERAGEIF({A},\">=1e16\")",
+                                  "AVERAGEIF({A},\">-3\")",
+                                  "AVERAGEIF({A},\"<>\",{S})",
+                                  "AVERAGEIF({A},\"a*\",{S})",
+                                  "SUMIFS({B},{A},\">3\")",
+                                  "SUMIFS({B},{A},\"<>5\",{B},\">0\")",
+                                  "COUNTIFS({A},\">3\",{B},\"<=5\")",
+                                  "COUNTIFS({A},\"12\")",
+                                  "COUNTIFS({A},\"<>\")",
+                                  "AVERAGEIFS({B},{A},\">3\")",
+                                  "AVERAGEIFS({A},{B},\"<>5\",{A},\"<1e300\")",
+                                  "MAXIFS({B},{A},\">0\")",
+                                  "MINIFS({B},{A},\"<>5\")",
+                                  "MAXIFS({A},{B},\"=\")",
+                                  "MINIFS({A},{B},\"12\")",
+                                  "SUM(Sheet1:Sheet2!{A})",
+                                  "SUM(Sheet2!{A},0.1)",
+                                  "AVERAGE(Sheet1:Sheet2!{A})",
+                                  "AVERAGEA(Sheet1:Sheet3!{A})",
+                                  "MAXA(Sheet2:Chart1!{A})",
+                                  "COUNTA(Sheet1:Sheet2!{A})",
+                                  "SUM(Sheet2:Macro1!{A})",
+                                  "SUMIF(Sheet2!{A},\">3\",{S})",
+                                  "COUNTIF(Sheet2!{A},\"<>5\")"};
     for (const Pool& pool : pools) {
         ClearSheetCells();
-        for (i32 r = 0; r < rows; ++r)
-            for (i32 c = 0; c < 4; ++c) {
-                const u32 pick = rng() % 20;
-                if (pick == 0) continue; // a gap
-                if (pick == 1 && !pool.plain) {
-                    PutBool(r, c, rng() % 2);
-                } else if (pool.texts && pick == 2) {
-                    PutText(r, c, u"12");
-                } else if (pool.errors && r % pool.errors == 5 && c == r % 4) {
-                    PutError(r, c, ErrNA);
-                } else {
-                    Put(r, c, pool.values[rng() % 8]);
+        for (i32 s = 0; s < 2; ++s)
+            for (i32 r = 0; r < rows; ++r)
+                for (i32 c = 0; c < 4; ++c) {
+                    const u32 pick = rng() % 20;
+                    if (pick == 0) continue; // a gap
+                    if (pick == 1 && !pool.plain) {
+                        PutBool(r, c, rng() % 2, s);
+                    } else if (pool.texts && pick == 2) {
+                        PutText(r, c, texts[rng() % 5], s);
+                    } else if (pool.errors && r % pool.errors == 5 && c == r % 4) {
+                        PutError(r, c, ErrNA, s);
+                    } else {
+                        Put(r, c, pool.values[rng() % 8], s);
+                    }
                 }
-            }
         TakeBlocks();
         const i64 builds = ColumnBlockBuilds;
-        const char* const bodies[] = {"SUM(%s)",
-                                      "SUM(%s,1)",
-                                      "SUM(2.5,%s)",
-                                      "SUM(-0.1,%s)",
-                                      "COUNT(%s)",
-                                      "COUNTA(%s)",
-                                      "AVERAGE(%s)",
-                                      "MAX(%s)",
-                                      "MIN(%s)",
-                                      "STDEV(%s)",
-                                      "AVERAGEA(%s)",
-                                      "SUM(%s)*1",
-                                      "COUNTIF(%s,\">3\")",
-                                      "COUNTIF(%s,\"<>5\")",
-                                      "COUNTIF(%s,\"\")",
-                                      "COUNTIF(%s,5)",
-                                      "COUNTIF(%s,\"=\")",
-                                      "COUNTIF(%s,\"<=-3\")",
-                                      "COUNTIF(%s,\"<>\")",
-                                      "COUNTIF(%s,\"5\")",
-                                      "COUNTIF(%s,\">=1e16\")",
-                                      "COUNTIF(%s,\"<0.1\")",
-                                      "COUNTIF(%s,TRUE)",
-                                      "COUNTIF(%s,\"x*\")",
-                                      "MAXA(%s)",
-                                      "MINA(%s)"};
         for (i32 k = 0; k < 40; ++k) {
             const i32 first = k < 4 ? 0 : i32(rng() % rows), span = k < 4 ? 1048575 : i32(rng() % 120);
             const i32 last = first + span;
-            const char* cols[] = {"A", "B", "C", "D"};
-            std::string area = Rows(cols[k % 4], first, last);
-            if (k % 5 == 4)
-                area = std::string(cols[k % 3]) + std::to_string(first + 1) + ":" + cols[k % 3 + 1] +
-                       std::to_string(last + 1);
-            if (k % 7 == 6) area = "A" + std::to_string(first + 1) + ":D" + std::to_string(last + 1);
+            const char* cols[] = {"A", "B", "C", "D", "E"};
+            i32 left = k % 4, right = k % 4;
+            if (k % 5 == 4) left = k % 3, right = k % 3 + 1;
+            if (k % 7 == 6) left = 0, right = 3;
+            const std::string area = std::string(cols[left]) + std::to_string(first + 1) + ":" + cols[right] +
+                                     std::to_string(last + 1);
+            const std::string beside = std::string(cols[left + 1]) + std::to_string(first + 1) + ":" +
+                                       cols[right + 1] + std::to_string(last + 1);
+            const std::string corner = std::string(cols[left + 1]) + std::to_string(first + 1);
             for (const char* body : bodies) {
-                char f[128];
-                snprintf(f, sizeof f, body, area.c_str());
-                Compare(U16(std::string("=") + f), pool.what);
+                std::string f = body;
+                for (size_t at; (at = f.find("{A}")) != std::string::npos;) f.replace(at, 3, area);
+                for (size_t at; (at = f.find("{B}")) != std::string::npos;) f.replace(at, 3, beside);
+                for (size_t at; (at = f.find("{S}")) != std::string::npos;) f.replace(at, 3, corner);
+                Compare(U16("=" + f), pool.what);
             }
         }
         // The blocks served: none taken again, since nothing changed.
