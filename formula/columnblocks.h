@@ -116,6 +116,7 @@ struct ColumnBlockTally {
     i64 requested = 0;
     i32 built = 0;
     u8 empty = 0;
+    std::vector<u8> accepted;
     std::vector<i32> before;
     std::vector<double> sums;
     std::vector<i32> numbers;

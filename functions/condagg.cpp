@@ -220,6 +220,27 @@ namespace {
 // same empty value) through one test.  The answers are those of the scans
 // over the converted arrays; the sums add in the same row-major order.
 
+// MatchCriterion (prefix 0) of count entries of a block: out[i] is 1 when
+// the criterion accepts entry i, the criterion read once.
+void MatchEntries(const CellValue* criterion, const double* values, const u8* kinds, const CellValue* const* cells,
+                  i32 count, u8* out) {
+    MatchNumbers(criterion, values, count, out);
+    std::vector<i32> at;
+    std::vector<const CellValue*> others;
+    for (i32 i = 0; i < count; ++i)
+        if (kinds[i] != BlockNumber) {
+            at.push_back(i);
+            others.push_back(cells[i]);
+        }
+    if (others.empty()) return;
+    std::vector<u8> accepted(others.size());
+    MatchValues(criterion, others.data(), i32(others.size()), accepted.data());
+    for (size_t k = 0; k < at.size(); ++k) out[at[k]] = accepted[k];
+}
+
+const ColumnBlockTally* MatchMemoFor(i32 book, i32 sheet, i32 col, const ColumnBlockView& v,
+                                     const CellValue* criterion);
+
 // The matches of criterion over the positions of area (rows from the top,
 // columns from the left): out[i] is 1 when the criterion accepts the value
 // at position i.  1 when the blocks served, else 0.
@@ -235,12 +256,16 @@ i32 BlockMatches(i32 book, i32 sheet, const Area& a, const CellValue* criterion,
         std::vector<u8> numbers;
         for (i32 c = 0; c < cols; ++c) {
             const ColumnBlockView& v = views[c];
-            numbers.resize(size_t(v.count));
-            MatchNumbers(criterion, v.values, v.count, numbers.data());
+            const u8* accepted = nullptr;
+            if (const ColumnBlockTally* m = MatchMemoFor(book, sheet, a.firstColumn + c, v, criterion))
+                accepted = m->accepted.data() + v.first;
+            else {
+                numbers.resize(size_t(v.count));
+                MatchEntries(criterion, v.values, v.kinds, v.cells, v.count, numbers.data());
+                accepted = numbers.data();
+            }
             u8* o = out->data();
-            for (i32 i = 0; i < v.count; ++i)
-                o[i64(v.rows[i] - a.firstRow) * cols + c] =
-                    v.kinds[i] == BlockNumber ? numbers[size_t(i)] : u8(MatchCriterion(criterion, v.cells[i], 0) != 0);
+            for (i32 i = 0; i < v.count; ++i) o[i64(v.rows[i] - a.firstRow) * cols + c] = accepted[i];
         }
     } catch (const std::bad_alloc&) {
         return 0;
@@ -276,7 +301,8 @@ i32 CriterionKey(const CellValue* c, std::u16string* key) {
 
 // The kept matches of the criterion over the block of v (column col of
 // (book, sheet)); null when none serve yet.
-const MatchMemo* MatchMemoFor(i32 book, i32 sheet, i32 col, const ColumnBlockView& v, const CellValue* criterion) {
+const ColumnBlockTally* MatchMemoFor(i32 book, i32 sheet, i32 col, const ColumnBlockView& v,
+                                     const CellValue* criterion) {
     MatchMemo* m = nullptr;
     try {
         std::u16string key;
@@ -293,8 +319,9 @@ const MatchMemo* MatchMemoFor(i32 book, i32 sheet, i32 col, const ColumnBlockVie
         const double* values = v.values - v.first;
         const u8* kinds = v.kinds - v.first;
         const CellValue* const* cells = v.cells - v.first;
-        std::vector<u8> accepted(size_t(v.total));
-        MatchNumbers(criterion, values, v.total, accepted.data());
+        std::vector<u8>& accepted = m->accepted;
+        accepted.resize(size_t(v.total));
+        MatchEntries(criterion, values, kinds, cells, v.total, accepted.data());
         m->before.resize(size_t(v.total) + 1);
         if (v.exact) {
             m->sums.resize(size_t(v.total) + 1);
@@ -308,7 +335,7 @@ const MatchMemo* MatchMemoFor(i32 book, i32 sheet, i32 col, const ColumnBlockVie
                 m->sums[size_t(i)] = s;
                 m->numbers[size_t(i)] = numbers;
             }
-            const i32 yes = kinds[i] == BlockNumber ? accepted[size_t(i)] : MatchCriterion(criterion, cells[i], 0) != 0;
+            const i32 yes = accepted[size_t(i)];
             n += yes;
             if (yes && kinds[i] == BlockNumber) {
                 s += values[i];
@@ -324,6 +351,7 @@ const MatchMemo* MatchMemoFor(i32 book, i32 sheet, i32 col, const ColumnBlockVie
         m->before = {};
         m->sums = {};
         m->numbers = {};
+        m->accepted = {};
         m->requested = 0;
         return nullptr;
     }
@@ -360,9 +388,8 @@ i32 BlockCount(i32 book, i32 sheet, const Area& a, const CellValue* criterion, i
                 continue;
             }
             numbers.resize(size_t(v.count));
-            MatchNumbers(criterion, v.values, v.count, numbers.data());
-            for (i32 i = 0; i < v.count; ++i)
-                n += v.kinds[i] == BlockNumber ? numbers[size_t(i)] : MatchCriterion(criterion, v.cells[i], 0) != 0;
+            MatchEntries(criterion, v.values, v.kinds, v.cells, v.count, numbers.data());
+            for (i32 i = 0; i < v.count; ++i) n += numbers[size_t(i)];
         }
     } catch (const std::bad_alloc&) {
         return 0;
