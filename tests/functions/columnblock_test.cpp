@@ -10,6 +10,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "formula/columnblocks.h"
 #include "formula/recalc.h"
@@ -220,6 +221,38 @@ TEST_F(ColumnBlockTest, AggregatesEqualTheWalkToTheLastBit) {
                 for (size_t at; (at = f.find("{S}")) != std::string::npos;) f.replace(at, 3, corner);
                 Compare(U16("=" + f), pool.what);
             }
+        }
+        // Windows averaged one after the other, a few rows further down
+        // each time (the means of the next windows are taken ahead), against
+        // the walk of each.
+        struct Slide {
+            i32 left, right, height, step;
+        };
+        for (const Slide& w : {Slide{0, 0, 40, 1}, Slide{0, 2, 20, 1}, Slide{1, 1, 50, 3}, Slide{0, 3, 10, 2},
+                               Slide{3, 3, 33, 64}}) {
+            const char* cols[] = {"A", "B", "C", "D"};
+            std::vector<std::u16string> formulas;
+            for (i32 r = 0; r < rows + 20 * w.step; r += w.step)
+                formulas.push_back(U16("=AVERAGE(" + std::string(cols[w.left]) + std::to_string(r + 1) + ":" +
+                                       cols[w.right] + std::to_string(r + w.height) + ")"));
+            std::vector<CellValue> walked;
+            RangeIndexesUsable = 0;
+            for (const auto& f : formulas) walked.push_back(Value(f));
+            RangeIndexesUsable = 1;
+            for (size_t i = 0; i < formulas.size(); ++i) {
+                CellValue read = Value(formulas[i]);
+                const std::string what = U8(formulas[i].c_str()) + " " + pool.what;
+                ASSERT_EQ(walked[i].tag, read.tag) << what;
+                if (read.tag == ValNumber) {
+                    EXPECT_EQ(0, memcmp(&walked[i].number, &read.number, sizeof(double)))
+                        << what << ": " << walked[i].number << " against " << read.number;
+                } else if (read.tag == ValError) {
+                    EXPECT_EQ(walked[i].error, read.error) << what;
+                }
+                ClearValue(&read);
+                ClearValue(&walked[i]);
+            }
+            RangeIndexesUsable = 0;
         }
         // The blocks served: none taken again, since nothing changed.
         EXPECT_EQ(builds, ColumnBlockBuilds) << pool.what;
