@@ -51,6 +51,17 @@ struct ColumnBlock {
     std::vector<const CellValue*> cells;
     std::vector<i32> numbersBefore;          // one more than the cells
     std::vector<double> sumsBefore;          // one more than the cells, when exact
+    // When the column as a whole is not exact: its runs of cells that are,
+    // each cell's run, and the sums within its run up to and including it.
+    struct Run {
+        i32 start;
+        i32 exact;
+        i32 lowBit;
+        double magnitude;
+    };
+    std::vector<Run> runs;
+    std::vector<i32> runOf;
+    std::vector<double> sumsWithin;
     std::vector<i32> pending;                // cells of formulas not calculated
     std::vector<std::pair<i32, u32>> errors; // cell, error index plus one
     std::vector<std::pair<std::u16string, ColumnBlockTally>> tallies;
@@ -71,6 +82,9 @@ void Empty(ColumnBlock* b) {
     b->cells = {};
     b->numbersBefore = {};
     b->sumsBefore = {};
+    b->runs = {};
+    b->runOf = {};
+    b->sumsWithin = {};
     b->pending = {};
     b->errors = {};
     b->tallies = {};
@@ -89,6 +103,78 @@ i32 LowestBit(double x) {
 // the bound, since every partial sum is then a multiple of 2^low under
 // it), never round.
 i32 SumsExact(i32 low, double magnitude) { return std::isfinite(magnitude) && magnitude < std::ldexp(1.0, 53 + low); }
+
+// Splits an inexact column into the longest runs of cells, one after the
+// other, whose partial sums are exact (a number that is not finite is a run
+// of its own that is not), with the sums within each run; kept only when
+// the runs are long enough to serve.
+void MakeRuns(ColumnBlock* b) {
+    const size_t n = b->rows.size();
+    b->runOf.resize(n);
+    b->sumsWithin.resize(n);
+    i32 low = 1 << 20;
+    double magnitude = 0, s = 0;
+    auto start = [&](size_t i, i32 exact) {
+        b->runs.push_back(ColumnBlock::Run{i32(i), exact, 0, 0});
+        low = 1 << 20;
+        magnitude = 0;
+        s = 0;
+    };
+    start(0, 1);
+    for (size_t i = 0; i < n; ++i) {
+        const double x = b->kinds[i] == BlockNumber ? b->values[i] : 0;
+        if (!std::isfinite(x)) {
+            if (size_t(b->runs.back().start) != i) start(i, 0);
+            b->runs.back().exact = 0;
+            b->runOf[i] = i32(b->runs.size()) - 1;
+            b->sumsWithin[i] = x;
+            start(i + 1, 1);
+            continue;
+        }
+        if (x != 0) {
+            const i32 l = std::min(low, LowestBit(x));
+            if (!SumsExact(l, magnitude + std::fabs(x))) start(i, 1);
+            low = std::min(low, LowestBit(x));
+            magnitude += std::fabs(x);
+            b->runs.back().lowBit = low;
+            b->runs.back().magnitude = magnitude;
+        }
+        s += x;
+        b->runOf[i] = i32(b->runs.size()) - 1;
+        b->sumsWithin[i] = s;
+    }
+    if (b->runs.size() * 64 > n) {
+        b->runs = {};
+        b->runOf = {};
+        b->sumsWithin = {};
+    }
+}
+
+// The sum of the block's cells [first, end) when every partial sum of it
+// is exact, with a power 2^low that divides its numbers and a bound on
+// their magnitudes: 1, else 0.
+i32 ExactSum(const ColumnBlock* b, i32 first, i32 end, double* sum, i32* low, double* magnitude) {
+    if (first >= end) {
+        *sum = 0;
+        *low = 1 << 20;
+        *magnitude = 0;
+        return 1;
+    }
+    if (b->exact) {
+        *sum = b->sumsBefore[size_t(end)] - b->sumsBefore[size_t(first)];
+        *low = b->magnitude != 0 ? b->lowBit : 1 << 20;
+        *magnitude = b->magnitude;
+        return 1;
+    }
+    if (b->runs.empty()) return 0;
+    const i32 run = b->runOf[size_t(first)];
+    if (run != b->runOf[size_t(end) - 1] || !b->runs[size_t(run)].exact) return 0;
+    const ColumnBlock::Run& r = b->runs[size_t(run)];
+    *sum = b->sumsWithin[size_t(end) - 1] - (first == r.start ? 0.0 : b->sumsWithin[size_t(first) - 1]);
+    *low = r.magnitude != 0 ? r.lowBit : 1 << 20;
+    *magnitude = r.magnitude;
+    return 1;
+}
 
 // Visits the cells of column col of g in row order.
 template <class Visit> void ForColumnCells(const SheetGrid* g, i32 col, i32 lastRow, Visit visit) {
@@ -195,12 +281,14 @@ i32 Build(ColumnBlock* b, const SheetGrid* g, i32 col) {
                 s += b->values[i];
             }
             b->sumsBefore[n] = s;
+        } else {
+            MakeRuns(b);
         }
     } catch (const std::bad_alloc&) {
         Empty(b);
         return 0;
     }
-    b->held = i64(2 * b->rows.size() + b->rowStart.size());
+    b->held = i64(2 * b->rows.size() + b->rowStart.size() + b->runOf.size());
     HeldCells += b->held;
     b->grid = g;
     b->store = CellStoreGeneration;
@@ -367,8 +455,10 @@ i32 ColumnBlockSum(i32 book, i32 sheet, const Area& a, double* total, CellValue*
             return 2;
         }
         const ColumnBlock* b = r.block;
-        if (b->exact && *total == 0) {
-            *total = b->sumsBefore[size_t(r.end)] - b->sumsBefore[size_t(r.first)];
+        double sum = 0, magnitude = 0;
+        i32 low = 0;
+        if (*total == 0 && ExactSum(b, r.first, r.end, &sum, &low, &magnitude)) {
+            *total = sum;
             return 1;
         }
         // In row order, as the walk adds them; text and booleans add 0.
@@ -403,13 +493,15 @@ i32 ColumnBlockSum(i32 book, i32 sheet, const Area& a, double* total, CellValue*
             errorCode = code;
         }
         if (errorRow >= 0) continue;
-        if (!allExact || !b->exact) {
+        double part = 0, bound = 0;
+        i32 partLow = 0;
+        if (!allExact || !ExactSum(b, r.first, r.end, &part, &partLow, &bound)) {
             allExact = 0;
             continue;
         }
-        if (b->magnitude != 0) low = std::min(low, b->lowBit);
-        magnitude += b->magnitude;
-        sum += b->sumsBefore[size_t(r.end)] - b->sumsBefore[size_t(r.first)];
+        low = std::min(low, partLow);
+        magnitude += bound;
+        sum += part;
     }
     if (!served) return 0;
     if (errorRow >= 0) {

@@ -260,6 +260,30 @@ TEST_F(ColumnBlockTest, AggregatesEqualTheWalkToTheLastBit) {
     }
 }
 
+// A column of whole numbers with a few numbers that make its sums inexact
+// (0.1, 1e300 and its negation, a number near 2^53): windows away from
+// them, and across them, on one column and on two, give the walk's sums.
+TEST_F(ColumnBlockTest, SumsAreExactAwayFromTheNumbersThatRound) {
+    for (i32 r = 0; r < 2000; ++r) {
+        Put(r, 0, (r * 7919) % 1000 - 500);
+        Put(r, 1, (r * 31) % 17);
+    }
+    Put(500, 0, 0.1);
+    Put(900, 0, 1e300);
+    Put(903, 0, -1e300);
+    Put(1500, 0, 9007199254740991.0);
+    Put(1200, 1, 0.3);
+    TakeBlocks();
+    for (i32 first = 0; first < 2000; first += 37)
+        for (const i32 span : {1, 40, 150, 700}) {
+            const std::string rows = std::to_string(first + 1) + ":" + "A" + std::to_string(first + span);
+            Compare(U16("=SUM(A" + rows + ")"), "one column");
+            Compare(U16("=SUM(A" + rows + ",0.5)"), "with a constant");
+            Compare(U16("=SUM(A" + std::to_string(first + 1) + ":B" + std::to_string(first + span) + ")"),
+                    "two columns");
+        }
+}
+
 // Formula cells not calculated yet lie in the area: the walk calculates
 // them, and the blocks then read the new results.
 TEST_F(ColumnBlockTest, WaitingFormulaCellsAreCalculatedFirst) {
