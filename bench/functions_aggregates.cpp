@@ -10,6 +10,8 @@
 //   with text      AVERAGEA, MAXA and MINA windows where text and booleans
 //                  lie among the numbers; COUNTIF of a pattern over them
 //   3-D            SUM and AVERAGE windows over three sheets
+//   stray          10,000 SUM windows over whole numbers with one 0.1 and
+//                  one 1e300 among them
 //   conditional    10,000 windows of SUMIF (alone and with a sum range),
 //                  AVERAGEIF, SUMIFS, COUNTIFS, AVERAGEIFS, MAXIFS, MINIFS
 #include <benchmark/benchmark.h>
@@ -307,12 +309,30 @@ void BM_ConditionalWindows(benchmark::State& state) {
     RunAggregates(state, 9999, 3, expected[kind]);
 }
 
+// 10,000 windows of SUM over 1,000 whole numbers, where one cell holds 0.1
+// and another 1e300 (the column's sums are not all exact, the windows away
+// from those cells are).
+void BM_StrayNumberWindows(benchmark::State& state) {
+    BuildRows(
+        11000, 1,
+        [](i32 r) { AppendNumber(r, 0, r == 3000 ? 0.1 : r == 7000 ? 1e300 : r % 7); },
+        [](i32 r, char* buf) {
+            if (r >= 10000) return false;
+            snprintf(buf, 96, "=SUM(A%d:A%d)", r + 1, r + 1000);
+            return true;
+        });
+    double expected = 0;
+    for (i32 r = 9999; r < 10999; ++r) expected += r % 7;
+    RunAggregates(state, 9999, 1, expected);
+}
+
 BENCHMARK(BM_WholeColumns)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_MixedTextNumbers)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_CountIfWindows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_AverageWindows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_TextAndBooleanWindows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_CountIfTextWindows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_StrayNumberWindows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ThreeDWindows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ConditionalWindows)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
