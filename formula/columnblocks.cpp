@@ -398,7 +398,6 @@ void ViewOf(const BlockRange& r, ColumnBlockView* out) {
     out->rows = b->rows.data() + r.first;
     out->cells = b->cells.data() + r.first;
     out->count = r.end - r.first;
-    out->error = 0;
     out->first = r.first;
     out->total = i32(b->rows.size());
     out->exact = b->exact;
@@ -413,17 +412,6 @@ i32 ColumnBlockEntries(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, 
     if (!AreaRows(book, sheet, Area{firstRow, lastRow, col, col}, span) || !BlockRows(book, sheet, col, span, &r))
         return 0;
     ViewOf(r, out);
-    return 1;
-}
-
-i32 ColumnBlockValues(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, ColumnBlockView* out) {
-    i32 span[2];
-    BlockRange r{};
-    if (!AreaRows(book, sheet, Area{firstRow, lastRow, col, col}, span) || !BlockRows(book, sheet, col, span, &r))
-        return 0;
-    ViewOf(r, out);
-    const i32 stop = FirstError(r, &out->error);
-    out->count = stop - r.first;
     return 1;
 }
 

@@ -32,22 +32,19 @@ enum : u8 { BlockNumber = 0, BlockText = 1, BlockFalse = 2, BlockError = 3, Bloc
 // The values of one column's rows, in row order: values[i] is the number of
 // a number (0 for text and booleans, which count for nothing), kinds[i] its
 // kind, rows[i] its row and cells[i] the value stored in its cell (the
-// value itself, good while the block is).  count stops before the first
-// error, which error names (else 0: errors are numbered from 1 as the error
-// index plus one); ColumnBlockEntries gives every entry, errors too.  first
-// is the index of the view's first entry in its block, total the count of
-// the block's entries (values - first to values - first + total are the
-// whole block), exact whether every partial sum of any of the block's
-// numbers is exact (so that sums over them do not depend on the order),
-// and stamp names the taking of the block (no two takings share one), so
-// that work done over a block can be kept beside it.
+// value itself, good while the block is); count entries, errors among
+// them.  first is the index of the view's first entry in its block, total
+// the count of the block's entries (values - first to values - first +
+// total are the whole block), exact whether every partial sum of any of
+// the block's numbers is exact (so that sums over them do not depend on
+// the order), and stamp names the taking of the block (no two takings
+// share one), so that work done over a block can be kept beside it.
 struct ColumnBlockView {
     const double* values;
     const u8* kinds;
     const i32* rows;
     const CellValue* const* cells;
     i32 count;
-    u32 error;
     i32 first;
     i32 total;
     i32 exact;
@@ -57,7 +54,6 @@ struct ColumnBlockView {
 // The values of rows [firstRow, lastRow] of column col of (book, sheet), cut
 // to the sheet's last used row, when a block serves them: 1 and the view,
 // else 0 (the caller walks the cells).
-i32 ColumnBlockValues(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, ColumnBlockView* out);
 i32 ColumnBlockEntries(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, ColumnBlockView* out);
 
 // Areas wider than this are walked.
