@@ -10,6 +10,9 @@
 //   with text      AVERAGEA, MAXA and MINA windows where text and booleans
 //                  lie among the numbers; COUNTIF of a pattern over them
 //   3-D            SUM and AVERAGE windows over three sheets
+//   peer           the workbook timed in another program by hand: 10,000
+//                  windows of SUM, AVERAGE, COUNTIF, SUMIFS or AVERAGEA of
+//                  1,000 or 10,000 rows over five columns
 //   stray          10,000 SUM windows over whole numbers with one 0.1 and
 //                  one 1e300 among them
 //   conditional    10,000 windows of SUMIF (alone and with a sum range),
@@ -326,12 +329,65 @@ void BM_StrayNumberWindows(benchmark::State& state) {
     RunAggregates(state, 9999, 1, expected);
 }
 
+// Columns A tenths ((r % 7) / 10), B tenths ((r % 11) / 10), C "x" every
+// third row else "y", D r % 5, E text every third row, TRUE every fifth,
+// else r % 13 (r counting rows from 1), 10,000 + length rows; in F 10,000
+// windows of length rows of arg 0: 0 SUM(A), 1 AVERAGE(A), 2 COUNTIF(A,
+// ">0.3"), 3 SUMIFS(B, A, ">0.3", C, "x"), 4 AVERAGEA(E).
+void BM_PeerWindows(benchmark::State& state) {
+    const i32 kind = i32(state.range(0)), length = i32(state.range(1));
+    const char* const kinds[] = {"=SUM(A%d:A%d)", "=AVERAGE(A%d:A%d)", "=COUNTIF(A%d:A%d,\">0.3\")",
+                                 "=SUMIFS(B%d:B%d,A%d:A%d,\">0.3\",C%d:C%d,\"x\")", "=AVERAGEA(E%d:E%d)"};
+    BuildRows(
+        10000 + length, 5,
+        [](i32 r0) {
+            const i32 r = r0 + 1;
+            AppendNumber(r0, 0, (r % 7) * 0.1);
+            AppendNumber(r0, 1, (r % 11) * 0.1);
+            SetString(&AppendNumber(r0, 2, 0)->value, r % 3 == 0 ? u"x" : u"y");
+            AppendNumber(r0, 3, r % 5);
+            Cell* e = AppendNumber(r0, 4, r % 13);
+            if (r % 3 == 0)
+                SetString(&e->value, u"n/a");
+            else if (r % 5 == 0)
+                SetBoolean(&e->value, 1);
+        },
+        [&](i32 r0, char* buf) {
+            if (r0 >= 10000) return false;
+            const i32 a = r0 + 1, b = r0 + length;
+            snprintf(buf, 96, kinds[kind], a, b, a, b, a, b);
+            return true;
+        });
+    // The last formula's value, worked out here.
+    const i32 first = 10000, last = 10000 + length - 1;
+    double s = 0, m = 0;
+    i32 n = 0;
+    for (i32 r = first; r <= last; ++r) {
+        const double a = (r % 7) * 0.1, b = (r % 11) * 0.1;
+        switch (kind) {
+            case 0: s += a; break;
+            case 1: m = (a - m) / ++n + m; break;
+            case 2: n += a > 0.3 + 1e-12; break;
+            case 3:
+                if (a > 0.3 + 1e-12 && r % 3 == 0) s += b;
+                break;
+            default: s += r % 3 == 0 ? 0 : r % 5 == 0 ? 1 : r % 13; break;
+        }
+    }
+    const double expected[] = {s, m, double(n), s, s / length};
+    RunAggregates(state, 9999, 5, expected[kind]);
+}
+
 BENCHMARK(BM_WholeColumns)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_MixedTextNumbers)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_CountIfWindows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_AverageWindows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_TextAndBooleanWindows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_CountIfTextWindows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PeerWindows)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {1000, 10000}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 BENCHMARK(BM_StrayNumberWindows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ThreeDWindows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ConditionalWindows)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->MinTime(1.0);

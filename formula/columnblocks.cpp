@@ -501,6 +501,49 @@ i32 ColumnBlockSum(i32 book, i32 sheet, const Area& a, double* total, CellValue*
     return 1;
 }
 
+i32 ColumnBlockWindowSums(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, i32 step, i32 count,
+                          double* sums, u32* errors) {
+    if (count < 1 || count > MostWindows || step < 1 || firstRow > lastRow ||
+        i64(lastRow) + i64(count - 1) * step > MaxRow)
+        return 0;
+    i32 span[2];
+    BlockRange r{};
+    if (!AreaRows(book, sheet, Area{firstRow, lastRow + (count - 1) * step, col, col}, span) ||
+        !BlockRows(book, sheet, col, span, &r))
+        return 0;
+    const ColumnBlock* b = r.block;
+    const i32 top = i32(b->rowStart.size()) - 1;
+    i32 from[MostWindows], end[MostWindows];
+    i32 longest = 0;
+    for (i32 k = 0; k < count; ++k) {
+        i32 w[2] = {firstRow + k * step, lastRow + k * step};
+        ClipSpanToLastUsedRow(b->grid, w);
+        from[k] = b->rowStart[size_t(std::min(w[0], top))];
+        end[k] = b->rowStart[size_t(std::min(w[1] + 1, top))];
+        BlockRange one{r.block, from[k], end[k]};
+        errors[k] = 0;
+        FirstError(one, &errors[k]);
+        if (errors[k] != 0) end[k] = from[k];
+        longest = std::max(longest, end[k] - from[k]);
+    }
+    // A first window whose sum is exact takes its one subtraction.
+    double exact = 0, bound = 0;
+    i32 low = 0;
+    if (errors[0] == 0 && ExactSum(b, from[0], end[0], &exact, &low, &bound)) return 0;
+    // Each window from 0 in row order, as the walk adds; the windows side
+    // by side.  Past a window's end it adds 0, which changes no sum (a sum
+    // from +0 is never -0).
+    double t[MostWindows] = {};
+    const double* v = b->values.data();
+    for (i32 j = 0; j < longest; ++j)
+        for (i32 k = 0; k < count; ++k) {
+            const i32 i = from[k] + j;
+            t[k] += i < end[k] ? v[i] : 0.0;
+        }
+    for (i32 k = 0; k < count; ++k) sums[k] = t[k];
+    return 1;
+}
+
 i32 ColumnBlockCount(i32 book, i32 sheet, const Area& a, i32 all, i64* count) {
     i32 span[2];
     if (i64(a.lastColumn) - a.firstColumn + 1 > WidestBlockArea || !AreaRows(book, sheet, a, span)) return 0;

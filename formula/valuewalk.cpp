@@ -134,6 +134,53 @@ i32 SumMemoGood(const AreaSumMemo* m, i32 book, i32 sheet, const Area& a, const 
            m->cellCount == g->cells.count && m->results == AreaResultStamp(book, sheet, a);
 }
 
+// Sliding windows: when the sums walked one after the other are of one
+// column's areas of one height, each the same number of rows further down
+// than the last, and their sums are not exact, the next windows at that
+// step are summed together with this one, side by side over the column's
+// block (each window's additions the walk's own, in its order), and kept
+// for their formulas as any kept sum is.
+constexpr i32 LongestSumStep = 64;
+struct LastWindow {
+    i32 book = -1, sheet = -1;
+    Area area{-1, -1, -1, -1};
+    i32 step = 0; // the step of the windows summed ahead, else 0
+};
+LastWindow LastSummed;
+
+// 1 with v the sum of area a when the windows were summed here.
+i32 SumWindows(CellValue* v, const EvalContext* ctx, const Area& a) {
+    const LastWindow last = LastSummed;
+    LastSummed = LastWindow{ctx->workbook, ctx->sheet, a, 0};
+    const i32 height = a.lastRow - a.firstRow + 1, step = a.firstRow - last.area.firstRow;
+    if (a.firstColumn != a.lastColumn || height < SmallestMemoArea || last.book != ctx->workbook ||
+        last.sheet != ctx->sheet || last.area.firstColumn != a.firstColumn || last.area.lastColumn != a.lastColumn ||
+        last.area.lastRow - last.area.firstRow + 1 != height || step < 1 || step > LongestSumStep ||
+        (last.step != 0 && step != last.step))
+        return 0;
+    double sums[MostWindows];
+    u32 errors[MostWindows];
+    const AreaResultStart start = StartAreaResult(ctx);
+    if (!ColumnBlockWindowSums(ctx->workbook, ctx->sheet, a.firstColumn, a.firstRow, a.lastRow, step, MostWindows, sums,
+                               errors))
+        return 0;
+    for (i32 k = MostWindows - 1; k >= 0; --k) {
+        CellValue out{};
+        if (errors[k] != 0)
+            SetError(&out, errors[k] - 1);
+        else
+            SetNumber(&out, sums[k]);
+        const Area w{a.firstRow + k * step, a.lastRow + k * step, a.firstColumn, a.lastColumn};
+        KeepAreaResult(AreaSumAttribute, ctx, &w, start, &out);
+        if (k == 0) SwapValues(v, &out);
+        ClearValue(&out);
+    }
+    LastSummed.area = Area{a.firstRow + (MostWindows - 1) * step, a.lastRow + (MostWindows - 1) * step, a.firstColumn,
+                           a.lastColumn};
+    LastSummed.step = step;
+    return 1;
+}
+
 // Sums area a of the context's sheet into v (a number, or the first error
 // met), through the memo where it may serve.
 void SumArea(CellValue* v, const EvalContext* ctx) {
@@ -148,6 +195,7 @@ void SumArea(CellValue* v, const EvalContext* ctx) {
             SetNumber(v, memo->total);
         return;
     }
+    if (memo != nullptr && SumWindows(v, ctx, a)) return;
     CellValue err{};
     SumState s{0, &err};
     // The columns' blocks, where they serve: the walk's sum without the walk.

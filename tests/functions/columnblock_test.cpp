@@ -222,9 +222,9 @@ TEST_F(ColumnBlockTest, AggregatesEqualTheWalkToTheLastBit) {
                 Compare(U16("=" + f), pool.what);
             }
         }
-        // Windows averaged one after the other, a few rows further down
-        // each time (the means of the next windows are taken ahead), against
-        // the walk of each.
+        // Windows averaged or summed one after the other, a few rows further
+        // down each time (the means and sums of the next windows are taken
+        // ahead), against the walk of each.
         struct Slide {
             i32 left, right, height, step;
         };
@@ -232,9 +232,10 @@ TEST_F(ColumnBlockTest, AggregatesEqualTheWalkToTheLastBit) {
                                Slide{3, 3, 33, 64}}) {
             const char* cols[] = {"A", "B", "C", "D"};
             std::vector<std::u16string> formulas;
-            for (i32 r = 0; r < rows + 20 * w.step; r += w.step)
-                formulas.push_back(U16("=AVERAGE(" + std::string(cols[w.left]) + std::to_string(r + 1) + ":" +
-                                       cols[w.right] + std::to_string(r + w.height) + ")"));
+            for (const char* f : {"=AVERAGE(", "=SUM("})
+                for (i32 r = 0; r < rows + 20 * w.step; r += w.step)
+                    formulas.push_back(U16(f + std::string(cols[w.left]) + std::to_string(r + 1) + ":" +
+                                           cols[w.right] + std::to_string(r + w.height) + ")"));
             std::vector<CellValue> walked;
             RangeIndexesUsable = 0;
             for (const auto& f : formulas) walked.push_back(Value(f));
