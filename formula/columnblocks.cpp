@@ -514,7 +514,6 @@ i32 ColumnBlockWindowSums(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRo
     const ColumnBlock* b = r.block;
     const i32 top = i32(b->rowStart.size()) - 1;
     i32 from[MostWindows], end[MostWindows];
-    i32 longest = 0;
     for (i32 k = 0; k < count; ++k) {
         i32 w[2] = {firstRow + k * step, lastRow + k * step};
         ClipSpanToLastUsedRow(b->grid, w);
@@ -524,23 +523,31 @@ i32 ColumnBlockWindowSums(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRo
         errors[k] = 0;
         FirstError(one, &errors[k]);
         if (errors[k] != 0) end[k] = from[k];
-        longest = std::max(longest, end[k] - from[k]);
+        // A first window whose sum is exact takes its one subtraction.
+        double exact = 0, bound = 0;
+        i32 low = 0;
+        if (k == 0 && errors[0] == 0 && ExactSum(b, from[0], end[0], &exact, &low, &bound)) return 0;
     }
-    // A first window whose sum is exact takes its one subtraction.
-    double exact = 0, bound = 0;
-    i32 low = 0;
-    if (errors[0] == 0 && ExactSum(b, from[0], end[0], &exact, &low, &bound)) return 0;
     // Each window from 0 in row order, as the walk adds; the windows side
-    // by side.  Past a window's end it adds 0, which changes no sum (a sum
-    // from +0 is never -0).
+    // by side over the entries all of them have, then each its own rest.
+    i32 shortest = end[0] - from[0];
+    for (i32 k = 1; k < count; ++k) shortest = std::min(shortest, end[k] - from[k]);
     double t[MostWindows] = {};
     const double* v = b->values.data();
-    for (i32 j = 0; j < longest; ++j)
-        for (i32 k = 0; k < count; ++k) {
-            const i32 i = from[k] + j;
-            t[k] += i < end[k] ? v[i] : 0.0;
+    if (count == MostWindows) {
+        for (i32 j = 0; j < shortest; ++j) {
+#pragma GCC unroll 8
+            for (i32 k = 0; k < MostWindows; ++k) t[k] += v[from[k] + j];
         }
-    for (i32 k = 0; k < count; ++k) sums[k] = t[k];
+    } else {
+        for (i32 j = 0; j < shortest; ++j)
+            for (i32 k = 0; k < count; ++k) t[k] += v[from[k] + j];
+    }
+    for (i32 k = 0; k < count; ++k) {
+        double x = t[k];
+        for (i32 i = from[k] + shortest; i < end[k]; ++i) x += v[i];
+        sums[k] = x;
+    }
     return 1;
 }
 

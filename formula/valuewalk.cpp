@@ -145,25 +145,35 @@ struct LastWindow {
     i32 book = -1, sheet = -1;
     Area area{-1, -1, -1, -1};
     i32 step = 0; // the step of the windows summed ahead, else 0
+    i32 rest = 0;  // windows left to sum one by one, after windows whose sums were exact
 };
 LastWindow LastSummed;
+// After a window whose sum was exact (one subtraction), the next ones are
+// summed one by one for a while before the windows are tried again.
+constexpr i32 ExactRest = 64;
 
 // 1 with v the sum of area a when the windows were summed here.
 i32 SumWindows(CellValue* v, const EvalContext* ctx, const Area& a) {
     const LastWindow last = LastSummed;
-    LastSummed = LastWindow{ctx->workbook, ctx->sheet, a, 0};
+    LastSummed = LastWindow{ctx->workbook, ctx->sheet, a, 0, 0};
     const i32 height = a.lastRow - a.firstRow + 1, step = a.firstRow - last.area.firstRow;
     if (a.firstColumn != a.lastColumn || height < SmallestMemoArea || last.book != ctx->workbook ||
         last.sheet != ctx->sheet || last.area.firstColumn != a.firstColumn || last.area.lastColumn != a.lastColumn ||
         last.area.lastRow - last.area.firstRow + 1 != height || step < 1 || step > LongestSumStep ||
         (last.step != 0 && step != last.step))
         return 0;
+    if (last.rest > 0) {
+        LastSummed.rest = last.rest - 1;
+        return 0;
+    }
     double sums[MostWindows];
     u32 errors[MostWindows];
     const AreaResultStart start = StartAreaResult(ctx);
     if (!ColumnBlockWindowSums(ctx->workbook, ctx->sheet, a.firstColumn, a.firstRow, a.lastRow, step, MostWindows, sums,
-                               errors))
+                               errors)) {
+        LastSummed.rest = ExactRest;
         return 0;
+    }
     for (i32 k = MostWindows - 1; k >= 0; --k) {
         CellValue out{};
         if (errors[k] != 0)
