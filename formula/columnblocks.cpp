@@ -70,6 +70,12 @@ struct ColumnBlock {
 ColumnBlock* Blocks = nullptr;
 i64 HeldCells = 0;
 u64 BlockStamps = 0;
+// How many times every block was dropped to make room (views taken before
+// then are gone).
+u64 BlocksDropped = 0;
+// The bytes the tallies hold, and at most how many.
+i64 HeldTallyBytes = 0;
+constexpr i64 MostTallyBytes = i64(256) << 20;
 
 void Empty(ColumnBlock* b) {
     HeldCells -= b->held;
@@ -87,6 +93,7 @@ void Empty(ColumnBlock* b) {
     b->sumsWithin = {};
     b->pending = {};
     b->errors = {};
+    for (const auto& t : b->tallies) HeldTallyBytes -= t.second.held;
     b->tallies = {};
 }
 
@@ -203,11 +210,13 @@ template <class Visit> void ForColumnCells(const SheetGrid* g, i32 col, i32 last
 i32 Build(ColumnBlock* b, const SheetGrid* g, i32 col) {
     Empty(b);
     const i32 lastRow = LastUsedRow(g);
-    if (HeldCells + 3 * (i64(lastRow) + 1) > MostBlockCells)
+    if (HeldCells + 3 * (i64(lastRow) + 1) > MostBlockCells) {
         for (i32 k = 0; k < BlockSlots; ++k) {
             Empty(&Blocks[k]);
             Blocks[k].requested = 0;
         }
+        ++BlocksDropped;
+    }
     try {
         i32 odd = 0;
         ForColumnCells(g, col, lastRow, [&](const Cell* c) {
@@ -419,6 +428,7 @@ i32 ColumnBlockAreaEntries(i32 book, i32 sheet, const Area& a, ColumnBlockView* 
     i32 span[2];
     if (i64(a.lastColumn) - a.firstColumn + 1 > WidestBlockArea || !AreaRows(book, sheet, a, span)) return 0;
     i32 served = 1;
+    const u64 dropped = BlocksDropped;
     for (i32 c = a.firstColumn; c <= a.lastColumn; ++c) {
         BlockRange r{};
         if (!BlockRows(book, sheet, c, span, &r))
@@ -426,7 +436,8 @@ i32 ColumnBlockAreaEntries(i32 book, i32 sheet, const Area& a, ColumnBlockView* 
         else if (served)
             ViewOf(r, &views[c - a.firstColumn]);
     }
-    return served;
+    // A block taken for a later column may have dropped the earlier ones.
+    return served && BlocksDropped == dropped;
 }
 
 i32 ColumnBlockSum(i32 book, i32 sheet, const Area& a, double* total, CellValue* error) {
@@ -575,7 +586,10 @@ ColumnBlockTally* ColumnBlockTallyFor(i32 book, i32 sheet, i32 col, u64 stamp, c
         if (t.first == key) return &t.second;
     // A few criteria per column; past them the oldest goes.
     try {
-        if (b->tallies.size() >= 8) b->tallies.erase(b->tallies.begin());
+        if (b->tallies.size() >= 8) {
+            HeldTallyBytes -= b->tallies.front().second.held;
+            b->tallies.erase(b->tallies.begin());
+        }
         b->tallies.emplace_back(key, ColumnBlockTally{});
     } catch (const std::bad_alloc&) {
         return nullptr;
@@ -583,8 +597,16 @@ ColumnBlockTally* ColumnBlockTallyFor(i32 book, i32 sheet, i32 col, u64 stamp, c
     return &b->tallies.back().second;
 }
 
+i32 ColumnBlockTallyReserve(ColumnBlockTally* t, i64 bytes) {
+    if (HeldTallyBytes + bytes > MostTallyBytes) return 0;
+    HeldTallyBytes += bytes;
+    t->held += bytes;
+    return 1;
+}
+
 void ReleaseColumnBlocks() {
     delete[] Blocks;
     Blocks = nullptr;
     HeldCells = 0;
+    HeldTallyBytes = 0;
 }

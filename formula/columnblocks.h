@@ -121,6 +121,7 @@ i32 ColumnBlockCount(i32 book, i32 sheet, const Area& a, i32 all, i64* count);
 // pays.
 struct ColumnBlockTally {
     i64 requested = 0;
+    i64 held = 0; // bytes reserved
     i32 built = 0;
     u8 empty = 0;
     std::vector<u8> accepted;
@@ -132,6 +133,9 @@ struct ColumnBlockTally {
 // taken as stamp, made empty when missing; null when that block is gone
 // (or memory runs out).  Good until the next call.
 ColumnBlockTally* ColumnBlockTallyFor(i32 book, i32 sheet, i32 col, u64 stamp, const std::u16string& key);
+// Reserves bytes for a tally's vectors within the tallies' budget: 1, or 0
+// when they do not fit (the tally is not filled).
+i32 ColumnBlockTallyReserve(ColumnBlockTally* t, i64 bytes);
 
 // How many blocks were taken (for the tests).
 extern i64 ColumnBlockBuilds;

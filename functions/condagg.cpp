@@ -315,6 +315,11 @@ const ColumnBlockTally* MatchMemoFor(i32 book, i32 sheet, i32 col, const ColumnB
     if (m->built) return m;
     m->requested += v.count;
     if (m->requested < v.total) return nullptr;
+    const i64 bytes = i64(v.total) * (v.exact ? 17 : 5);
+    if (m->held < bytes && !ColumnBlockTallyReserve(m, bytes - m->held)) {
+        m->requested = 0;
+        return nullptr;
+    }
     try {
         const double* values = v.values - v.first;
         const u8* kinds = v.kinds - v.first;
