@@ -73,6 +73,23 @@ i32 WalkBlocks(const ColumnBlockView* views, i32 columns, const WalkPolicy& poli
         }
         return 1;
     }
+    if (columns == 1) {
+        // One column with text or booleans counted: each kind's number from
+        // a small table, text and booleans skipped where the policy says.
+        const ColumnBlockView& v = views[0];
+        const u8 counted[5] = {1, text, booleans, 0, booleans};
+        for (i32 i = 0; i < v.count; ++i) {
+            const u8 kind = v.kinds[i];
+            if (kind == BlockError) {
+                CopyValue(result, v.cells[i]);
+                return 0;
+            }
+            if (!counted[kind]) continue;
+            const double x = kind == BlockNumber ? v.values[i] : kind == BlockTrue ? 1.0 : 0.0;
+            if (!visit(x, result)) return 0;
+        }
+        return 1;
+    }
     return ForEntriesInWalkOrder(views, columns, [&](i32 c, i32 i) -> i32 {
         const ColumnBlockView& v = views[c];
         switch (v.kinds[i]) {
@@ -318,7 +335,8 @@ void ExtremeOfArguments(CellValue* args, i32 argc, CellValue* result, const Eval
     const AreaResultStart start = StartAreaResult(ctx);
     WalkPolicy p{DirectToNumber, u8(textAndBooleans), u8(textAndBooleans), 0, 0};
     ExtremeState s{largest, 0, 0};
-    if (WalkArgumentValues(args, argc, ctx, p, VisitExtreme, &s, result)) SetNumber(result, s.seen ? s.best : 0);
+    auto visit = [&](double x, CellValue* r) { return VisitExtreme(x, &s, r); };
+    if (WalkValues(args, argc, ctx, p, visit, result)) SetNumber(result, s.seen ? s.best : 0);
     if (one) KeepAreaResult(kind, ctx, args[0].area, start, result);
 }
 
