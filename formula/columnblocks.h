@@ -7,8 +7,10 @@
 // partial sum of the column's numbers is exact (all numbers multiples of one
 // power of two, their magnitudes together small enough that no sum rounds),
 // the running sums, from which the sum over any rows is one subtraction and
-// the very number the walk over the cells gives.  Otherwise a sum goes over
-// the block's numbers in row order, as the walk does.  A block stands on
+// the very number the walk over the cells gives; when they are not, the
+// runs of cells whose partial sums are, inside which a sum is one
+// subtraction too.  Otherwise a sum goes over the block's numbers in row
+// order, as the walk does.  A block stands on
 // the rules of the functions' range indexes: only while the walk runs, and
 // while neither the cell store's generation, nor the sheet's cell count,
 // nor the count of results stored in the column moved since it was taken.
@@ -123,7 +125,6 @@ struct ColumnBlockTally {
     i64 requested = 0;
     i64 held = 0; // bytes reserved
     i32 built = 0;
-    u8 empty = 0;
     std::vector<u8> accepted;
     std::vector<i32> before;
     std::vector<double> sums;

@@ -360,8 +360,6 @@ const ColumnBlockTally* MatchMemoFor(i32 book, i32 sheet, i32 col, const ColumnB
         m->requested = 0;
         return nullptr;
     }
-    CellValue empty{};
-    m->empty = u8(MatchCriterion(criterion, &empty, 0) != 0);
     m->built = 1;
     return m;
 }
