@@ -182,7 +182,23 @@ TEST_F(ColumnBlockTest, AggregatesEqualTheWalkToTheLastBit) {
                                   "COUNTA(Sheet1:Sheet2!{A})",
                                   "SUM(Sheet2:Macro1!{A})",
                                   "SUMIF(Sheet2!{A},\">3\",{S})",
-                                  "COUNTIF(Sheet2!{A},\"<>5\")"};
+                                  "COUNTIF(Sheet2!{A},\"<>5\")",
+                                  // The other walks over areas read the blocks too.
+                                  "SUMSQ({A})",
+                                  "PRODUCT({A})",
+                                  "AND({A})",
+                                  "OR({A})",
+                                  "MEDIAN({A})",
+                                  "NPV(0.1,{A})",
+                                  "LARGE({A},2)",
+                                  "DEVSQ({A})",
+                                  "VAR({A})",
+                                  "GEOMEAN({A})",
+                                  "KURT({A})",
+                                  "PERCENTILE({A},0.3)",
+                                  "RANK(5,{A})",
+                                  "STDEVA({A})",
+                                  "VARPA(Sheet1:Sheet2!{A})"};
     for (const Pool& pool : pools) {
         ClearSheetCells();
         for (i32 s = 0; s < 2; ++s)
