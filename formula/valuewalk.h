@@ -32,7 +32,15 @@ void SumOneValue(CellValue* v, const EvalContext* ctx);
 // while neither the cell store's generation, nor the sheet's cell count,
 // nor the counts of results stored in the area's columns moved.  A result is
 // a number or an error, the very one the walk gave.
-enum : i32 { AreaSumAttribute = 0, AreaAverage = 1, AreaMax = 2, AreaMin = 3, AreaMaxA = 4, AreaMinA = 5 };
+enum : i32 {
+    AreaSumAttribute = 0,
+    AreaAverage = 1,
+    AreaMax = 2,
+    AreaMin = 3,
+    AreaMaxA = 4,
+    AreaMinA = 5,
+    AreaAverageA = 6
+};
 struct SheetGrid;
 struct AreaResultStart {
     u64 store;

@@ -85,13 +85,16 @@ struct LastWindow {
     Area area{-1, -1, -1, -1};
     i32 step = 0; // the step of the windows taken ahead, else 0
 };
-LastWindow LastAveraged;
+LastWindow LastAveraged[2]; // AVERAGE, AVERAGEA
 
 // 1 when the mean of area (normalised) was taken here with those of the
-// next windows, result set; 0 when the caller walks.
-i32 AverageWindows(const Area& a, const EvalContext* ctx, const AreaResultStart& start, CellValue* result) {
-    const LastWindow last = LastAveraged;
-    LastAveraged = LastWindow{ctx->workbook, ctx->sheet, a, 0};
+// next windows, result set; 0 when the caller walks.  With withA set, the
+// mean of AVERAGEA: text counts 0, booleans 1 and 0, the sum is t = t + x
+// and the mean t / n.
+i32 AverageWindows(const Area& a, const EvalContext* ctx, const AreaResultStart& start, CellValue* result, i32 withA) {
+    LastWindow& latest = LastAveraged[withA != 0];
+    const LastWindow last = latest;
+    latest = LastWindow{ctx->workbook, ctx->sheet, a, 0};
     const i32 height = a.lastRow - a.firstRow + 1, width = a.lastColumn - a.firstColumn + 1;
     if (!RangeIndexesUsable || width > WidestBlockArea || i64(height) * width < SmallestWindow) return 0;
     const i32 step = a.firstRow - last.area.firstRow;
@@ -100,11 +103,11 @@ i32 AverageWindows(const Area& a, const EvalContext* ctx, const AreaResultStart&
         step > LongestStep || (last.step != 0 && step != last.step) ||
         i64(a.lastRow) + i64(WindowsAhead - 1) * step > MaxRow)
         return 0;
-    const Area all{a.firstRow, a.lastRow + (WindowsAhead - 1) * step, a.firstColumn, a.lastColumn};
+    const Area every{a.firstRow, a.lastRow + (WindowsAhead - 1) * step, a.firstColumn, a.lastColumn};
     // The entries of every window in the walk's order: one column's block
     // as it stands, several columns' merged row by row.
     ColumnBlockView views[WidestBlockArea];
-    if (!ColumnBlockAreaEntries(ctx->workbook, ctx->sheet, all, views)) return 0;
+    if (!ColumnBlockAreaEntries(ctx->workbook, ctx->sheet, every, views)) return 0;
     const double* values = views[0].values;
     const u8* kinds = views[0].kinds;
     const i32* rows = views[0].rows;
@@ -148,9 +151,20 @@ i32 AverageWindows(const Area& a, const EvalContext* ctx, const AreaResultStart&
             }
         longest = std::max(longest, stop[k] - from[k]);
     }
-    // n as the walk's count (exact as a double), m = (x - m) / n + m.
+    // n as the walk's count (exact as a double), m = (x - m) / n + m; for
+    // AVERAGEA m is the sum (adding 0 past a window's end changes no sum
+    // from +0).
     double m[WindowsAhead] = {}, n[WindowsAhead] = {};
-    for (i32 j = 0; j < longest; ++j) {
+    for (i32 j = 0; withA && j < longest; ++j) {
+#pragma GCC unroll 8
+        for (i32 k = 0; k < WindowsAhead; ++k) {
+            const i32 i = from[k] + j;
+            const i32 take = i < stop[k];
+            m[k] += take ? (kinds[i] == BlockTrue ? 1.0 : values[i]) : 0.0;
+            n[k] += take;
+        }
+    }
+    for (i32 j = 0; !withA && j < longest; ++j) {
 #pragma GCC unroll 8
         for (i32 k = 0; k < WindowsAhead; ++k) {
             const i32 i = from[k] + j;
@@ -169,18 +183,18 @@ i32 AverageWindows(const Area& a, const EvalContext* ctx, const AreaResultStart&
         else if (n[k] == 0)
             SetErrDivZero(&out);
         else
-            SetNumber(&out, m[k]);
+            SetNumber(&out, withA ? m[k] / n[k] : m[k]);
         const Area w{a.firstRow + k * step, a.lastRow + k * step, a.firstColumn, a.lastColumn};
         if (k == 0)
             SwapValues(result, &out);
         else
-            KeepAreaResult(AreaAverage, ctx, &w, start, &out);
+            KeepAreaResult(withA ? AreaAverageA : AreaAverage, ctx, &w, start, &out);
         ClearValue(&out);
     }
     // The next window not taken ahead comes one step after the last taken.
-    LastAveraged.area = Area{a.firstRow + (WindowsAhead - 1) * step, a.lastRow + (WindowsAhead - 1) * step,
-                             a.firstColumn, a.lastColumn};
-    LastAveraged.step = step;
+    latest.area = Area{a.firstRow + (WindowsAhead - 1) * step, a.lastRow + (WindowsAhead - 1) * step, a.firstColumn,
+                       a.lastColumn};
+    latest.step = step;
     return 1;
 }
 
@@ -194,7 +208,7 @@ void FnAVERAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     if (one) {
         Area a = *args[0].area;
         NormalizeArea(&a);
-        if (SheetAt(ctx->workbook, ctx->sheet) != nullptr && AverageWindows(a, ctx, start, result)) {
+        if (SheetAt(ctx->workbook, ctx->sheet) != nullptr && AverageWindows(a, ctx, start, result, 0)) {
             KeepAreaResult(AreaAverage, ctx, args[0].area, start, result);
             return;
         }
@@ -210,10 +224,26 @@ void FnAVERAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 }
 
 void FnAVERAGEA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    // One area alone: as AVERAGE, the result kept for it or the windows.
+    const i32 one = argc == 1 && args[0].tag == ValArea;
+    if (one && FindAreaResult(AreaAverageA, ctx, args[0].area, result)) return;
+    const AreaResultStart start = StartAreaResult(ctx);
+    if (one) {
+        Area a = *args[0].area;
+        NormalizeArea(&a);
+        if (SheetAt(ctx->workbook, ctx->sheet) != nullptr && AverageWindows(a, ctx, start, result, 1)) {
+            KeepAreaResult(AreaAverageA, ctx, args[0].area, start, result);
+            return;
+        }
+    }
     Running r{};
-    if (!SumOfArguments(args, argc, ctx, AverageAPolicy, &r.n, &r.m, result)) return;
-    if (r.n == 0) return SetErrDivZero(result);
-    SetNumber(result, r.m / r.n);
+    if (SumOfArguments(args, argc, ctx, AverageAPolicy, &r.n, &r.m, result)) {
+        if (r.n == 0)
+            SetErrDivZero(result);
+        else
+            SetNumber(result, r.m / r.n);
+    }
+    if (one) KeepAreaResult(AreaAverageA, ctx, args[0].area, start, result);
 }
 
 void FnAVEDEV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {

@@ -248,7 +248,7 @@ TEST_F(ColumnBlockTest, AggregatesEqualTheWalkToTheLastBit) {
                                Slide{3, 3, 33, 64}}) {
             const char* cols[] = {"A", "B", "C", "D"};
             std::vector<std::u16string> formulas;
-            for (const char* f : {"=AVERAGE(", "=SUM("})
+            for (const char* f : {"=AVERAGE(", "=SUM(", "=AVERAGEA("})
                 for (i32 r = 0; r < rows + 20 * w.step; r += w.step)
                     formulas.push_back(U16(f + std::string(cols[w.left]) + std::to_string(r + 1) + ":" +
                                            cols[w.right] + std::to_string(r + w.height) + ")"));
