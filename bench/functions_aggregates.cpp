@@ -318,7 +318,9 @@ void BM_ConditionalWindows(benchmark::State& state) {
 void BM_StrayNumberWindows(benchmark::State& state) {
     BuildRows(
         11000, 1,
-        [](i32 r) { AppendNumber(r, 0, r == 3000 ? 0.1 : r == 7000 ? 1e300 : r % 7); },
+        [](i32 r) {
+            AppendNumber(r, 0, r == 3000 ? 0.1 : r == 7000 ? 1e300 : r % 7);
+        },
         [](i32 r, char* buf) {
             if (r >= 10000) return false;
             snprintf(buf, 96, "=SUM(A%d:A%d)", r + 1, r + 1000);
@@ -384,10 +386,7 @@ BENCHMARK(BM_CountIfWindows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_AverageWindows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_TextAndBooleanWindows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_CountIfTextWindows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_PeerWindows)
-    ->ArgsProduct({{0, 1, 2, 3, 4}, {1000, 10000}})
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0);
+BENCHMARK(BM_PeerWindows)->ArgsProduct({{0, 1, 2, 3, 4}, {1000, 10000}})->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_StrayNumberWindows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ThreeDWindows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ConditionalWindows)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->MinTime(1.0);

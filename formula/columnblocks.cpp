@@ -49,8 +49,8 @@ struct ColumnBlock {
     std::vector<double> values;
     std::vector<u8> kinds;
     std::vector<const CellValue*> cells;
-    std::vector<i32> numbersBefore;          // one more than the cells
-    std::vector<double> sumsBefore;          // one more than the cells, when exact
+    std::vector<i32> numbersBefore; // one more than the cells
+    std::vector<double> sumsBefore; // one more than the cells, when exact
     // When the column as a whole is not exact: its runs of cells that are,
     // each cell's run, and the sums within its run up to and including it.
     struct Run {
@@ -512,8 +512,8 @@ i32 ColumnBlockSum(i32 book, i32 sheet, const Area& a, double* total, CellValue*
     return 1;
 }
 
-i32 ColumnBlockWindowSums(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, i32 step, i32 count,
-                          double* sums, u32* errors) {
+i32 ColumnBlockWindowSums(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, i32 step, i32 count, double* sums,
+                          u32* errors) {
     if (count < 1 || count > MostWindows || step < 1 || firstRow > lastRow ||
         i64(lastRow) + i64(count - 1) * step > MaxRow)
         return 0;

@@ -109,8 +109,8 @@ i32 ColumnBlockSum(i32 book, i32 sheet, const Area& a, double* total, CellValue*
 // (no block serves them, or the first window's sum is exact and is one
 // subtraction away).
 constexpr i32 MostWindows = 8;
-i32 ColumnBlockWindowSums(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, i32 step, i32 count,
-                          double* sums, u32* errors);
+i32 ColumnBlockWindowSums(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, i32 step, i32 count, double* sums,
+                          u32* errors);
 
 // The count of the numbers (all 0) or of the non-empty values (all 1) of
 // area (normalised) of (book, sheet), when blocks serve every column of it:

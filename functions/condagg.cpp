@@ -501,8 +501,9 @@ void FnCOUNTIFS(CellValue* args, i32 argc, CellValue* result, const EvalContext*
         if (k == 1 && count == 1) {
             const Area& a = list[0].area;
             i64 n = 0;
-            if (BlockCount(list[0].book, list[0].sheet, Area{a.firstRow, a.firstRow + rmin2 - 1, a.firstColumn, a.lastColumn},
-                           list[0].criterion, &n))
+            if (BlockCount(list[0].book, list[0].sheet,
+                           Area{a.firstRow, a.firstRow + rmin2 - 1, a.firstColumn, a.lastColumn}, list[0].criterion,
+                           &n))
                 return SetNumber(result, double(n));
         } else if (k == 1) {
             std::vector<u8> all;
@@ -549,9 +550,10 @@ void FnAVERAGEIF(CellValue* args, i32 argc, CellValue* result, const EvalContext
             s = 0;
             n = 0;
             const i32 rows = limited.lastRow - limited.firstRow + 1;
-            const Area from = separate ? Area{avg.firstRow, i32(std::min<i64>(i64(avg.firstRow) + rows - 1, MaxRow)),
-                                              avg.firstColumn, i32(std::min<i64>(i64(avg.firstColumn) + cols - 1, MaxColumn + 1))}
-                                       : limited;
+            const Area from =
+                separate ? Area{avg.firstRow, i32(std::min<i64>(i64(avg.firstRow) + rows - 1, MaxRow)), avg.firstColumn,
+                                i32(std::min<i64>(i64(avg.firstColumn) + cols - 1, MaxColumn + 1))}
+                         : limited;
             try {
                 served = BlockMatches(book, sheet, limited, &args[1], &match) &&
                          ForBlockNumbers(avgBook, avgSheet, from, [&](i64 at, double x) {
@@ -783,7 +785,8 @@ void IfsFamily(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
             const Area& f = first.area;
             try {
                 served = BlockAllMatch(list, pairs, n, cols, &all) &&
-                         ForBlockNumbers(first.book, first.sheet, Area{f.firstRow, f.firstRow + n - 1, f.firstColumn, f.lastColumn},
+                         ForBlockNumbers(first.book, first.sheet,
+                                         Area{f.firstRow, f.firstRow + n - 1, f.firstColumn, f.lastColumn},
                                          [&](i64 at, double x) {
                                              if (!all[size_t(at)]) return;
                                              if (agg == AggSum)

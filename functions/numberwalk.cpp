@@ -164,8 +164,7 @@ i32 WalkValues(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPoli
                     ColumnBlockView views[WidestBlockArea];
                     if (i64(area.lastColumn) - area.firstColumn < WidestBlockArea &&
                         ColumnBlockAreaEntries(ctx->workbook, ctx->sheet, area, views)) {
-                        if (!WalkBlocks(views, area.lastColumn - area.firstColumn + 1, policy, visit, result))
-                            return 0;
+                        if (!WalkBlocks(views, area.lastColumn - area.firstColumn + 1, policy, visit, result)) return 0;
                         break;
                     }
                 }
@@ -212,8 +211,8 @@ i32 RunningMeanOfArguments(CellValue* args, i32 argc, const EvalContext* ctx, co
     return done;
 }
 
-i32 SumOfArguments(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPolicy& policy, i32* count,
-                   double* sum, CellValue* result) {
+i32 SumOfArguments(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPolicy& policy, i32* count, double* sum,
+                   CellValue* result) {
     i32 n = 0;
     double t = 0;
     auto visit = [&](double x, CellValue*) {

@@ -118,7 +118,8 @@ TEST_F(ColumnBlockTest, AggregatesEqualTheWalkToTheLastBit) {
     const i32 rows = 300;
     const char16_t* const texts[] = {u"12", u"apple", u"1e16", u"", u"Apple pie"};
     // {A} is the area, {B} the area one column to the right, {S} the
-    // top-left cell of {B}.
+    // top-left cell of {B}.  The other walks over areas (SUMSQ, PRODUCT,
+    // AND ...) read the blocks too.
     const char* const bodies[] = {"SUM({A})",
                                   "SUM({A},1)",
                                   "SUM(2.5,{A})",
@@ -183,7 +184,6 @@ TEST_F(ColumnBlockTest, AggregatesEqualTheWalkToTheLastBit) {
                                   "SUM(Sheet2:Macro1!{A})",
                                   "SUMIF(Sheet2!{A},\">3\",{S})",
                                   "COUNTIF(Sheet2!{A},\"<>5\")",
-                                  // The other walks over areas read the blocks too.
                                   "SUMSQ({A})",
                                   "PRODUCT({A})",
                                   "AND({A})",
@@ -225,10 +225,10 @@ TEST_F(ColumnBlockTest, AggregatesEqualTheWalkToTheLastBit) {
             i32 left = k % 4, right = k % 4;
             if (k % 5 == 4) left = k % 3, right = k % 3 + 1;
             if (k % 7 == 6) left = 0, right = 3;
-            const std::string area = std::string(cols[left]) + std::to_string(first + 1) + ":" + cols[right] +
-                                     std::to_string(last + 1);
-            const std::string beside = std::string(cols[left + 1]) + std::to_string(first + 1) + ":" +
-                                       cols[right + 1] + std::to_string(last + 1);
+            const std::string area =
+                std::string(cols[left]) + std::to_string(first + 1) + ":" + cols[right] + std::to_string(last + 1);
+            const std::string beside = std::string(cols[left + 1]) + std::to_string(first + 1) + ":" + cols[right + 1] +
+                                       std::to_string(last + 1);
             const std::string corner = std::string(cols[left + 1]) + std::to_string(first + 1);
             for (const char* body : bodies) {
                 std::string f = body;
@@ -244,14 +244,14 @@ TEST_F(ColumnBlockTest, AggregatesEqualTheWalkToTheLastBit) {
         struct Slide {
             i32 left, right, height, step;
         };
-        for (const Slide& w : {Slide{0, 0, 40, 1}, Slide{0, 2, 20, 1}, Slide{1, 1, 50, 3}, Slide{0, 3, 10, 2},
-                               Slide{3, 3, 33, 64}}) {
+        for (const Slide& w :
+             {Slide{0, 0, 40, 1}, Slide{0, 2, 20, 1}, Slide{1, 1, 50, 3}, Slide{0, 3, 10, 2}, Slide{3, 3, 33, 64}}) {
             const char* cols[] = {"A", "B", "C", "D"};
             std::vector<std::u16string> formulas;
             for (const char* f : {"=AVERAGE(", "=SUM(", "=AVERAGEA("})
                 for (i32 r = 0; r < rows + 20 * w.step; r += w.step)
-                    formulas.push_back(U16(f + std::string(cols[w.left]) + std::to_string(r + 1) + ":" +
-                                           cols[w.right] + std::to_string(r + w.height) + ")"));
+                    formulas.push_back(U16(f + std::string(cols[w.left]) + std::to_string(r + 1) + ":" + cols[w.right] +
+                                           std::to_string(r + w.height) + ")"));
             std::vector<CellValue> walked;
             RangeIndexesUsable = 0;
             for (const auto& f : formulas) walked.push_back(Value(f));
