@@ -346,6 +346,17 @@ TEST_F(ColumnBlockTest, KeptResultsEndWhenTheAreaChanges) {
 
 // Through the recalculation: sliding windows and running totals over a
 // column of results, after the first calculation and after a change.
+// The conditional windows of the recalculation test: COUNTIF and AVERAGEA
+// over the results in B, SUMIF and SUMIFS testing A and summing B.
+std::string Conditional(i32 k, i32 r) {
+    switch (k) {
+        case 0: return "=COUNTIF(" + Rows("B", r, r + 40) + ",\">0.5\")";
+        case 1: return "=SUMIF(" + Rows("A", r, r + 60) + ",\">0.2\",B" + std::to_string(r + 1) + ")";
+        case 2: return "=AVERAGEA(" + Rows("B", r, r + 45) + ")";
+        default: return "=SUMIFS(" + Rows("B", r, r + 30) + "," + Rows("A", r, r + 30) + ",\"<0.5\")";
+    }
+}
+
 TEST_F(ColumnBlockTest, RecalculationGivesEveryWindowItsSum) {
     const i32 rows = 400;
     for (i32 r = 0; r < rows; ++r) {
@@ -356,6 +367,7 @@ TEST_F(ColumnBlockTest, RecalculationGivesEveryWindowItsSum) {
         PutFormula(r, 2, U16("=SUM(" + Rows("B", r, r + 50) + ")").c_str());
         PutFormula(r, 3, U16("=SUM($A$1:" + Rows("A", r, r).substr(Rows("A", r, r).find(':') + 1) + ")").c_str());
         PutFormula(r, 4, U16("=AVERAGE(" + Rows("B", r, r + 30) + ")+COUNT(" + Rows("A", r, r + 80) + ")").c_str());
+        for (i32 k = 0; k < 4; ++k) PutFormula(r, 5 + k, U16(Conditional(k, r)).c_str());
     }
     auto check = [&](const char* when) {
         for (i32 r = 0; r < rows; ++r) {
@@ -367,6 +379,9 @@ TEST_F(ColumnBlockTest, RecalculationGivesEveryWindowItsSum) {
             ASSERT_EQ(win, ValueAt(r, 2)) << r << " " << when;
             ASSERT_EQ(run, ValueAt(r, 3)) << r << " " << when;
             ASSERT_EQ(avg, ValueAt(r, 4)) << r << " " << when;
+            for (i32 k = 0; k < 4; ++k)
+                ASSERT_EQ(Eval(U16(Conditional(k, r)).c_str(), r, 10), ValueAt(r, 5 + k))
+                    << r << " " << k << " " << when;
         }
     };
     const i64 builds = ColumnBlockBuilds;
