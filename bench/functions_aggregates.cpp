@@ -5,6 +5,18 @@
 //   mixed          10,000 sliding windows of SUM, COUNT and AVERAGE over a
 //                  column where text and booleans lie among the numbers
 //   counted        10,000 sliding windows of COUNTIF with a comparison
+//   averaged       10,000 sliding windows of AVERAGE over one column of
+//                  tenths and over four columns
+//   with text      AVERAGEA, MAXA and MINA windows where text and booleans
+//                  lie among the numbers; COUNTIF of a pattern over them
+//   3-D            SUM and AVERAGE windows over three sheets
+//   peer           the workbook timed in another program by hand: 10,000
+//                  windows of SUM, AVERAGE, COUNTIF, SUMIFS or AVERAGEA of
+//                  1,000 or 10,000 rows over five columns
+//   stray          10,000 SUM windows over whole numbers with one 0.1 and
+//                  one 1e300 among them
+//   conditional    10,000 windows of SUMIF (alone and with a sum range),
+//                  AVERAGEIF, SUMIFS, COUNTIFS, AVERAGEIFS, MAXIFS, MINIFS
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -18,7 +30,7 @@
 
 namespace {
 
-void NewBook() {
+void NewBook(i32 sheets = 1) {
     static bool registered = false;
     if (!registered) {
         registered = true;
@@ -29,24 +41,27 @@ void NewBook() {
     WorkbookArrayFree(&OpenWorkbooks, 1);
     Workbook* wb = NewWorkbookRecord();
     SetWideString(&wb->fileName, u"\\bench\\Book1.xlsx");
-    Sheet* s = NewSheet();
-    SetSheetName(s, u"Sheet1");
-    s->type = SheetWorksheet;
-    s->content = NewSheetGrid();
-    SheetArrayAppend(&wb->sheets, s);
+    for (i32 k = 0; k < sheets; ++k) {
+        Sheet* s = NewSheet();
+        const char16_t name[] = {u'S', u'h', u'e', u'e', u't', char16_t(u'1' + k), 0};
+        SetSheetName(s, name);
+        s->type = SheetWorksheet;
+        s->content = NewSheetGrid();
+        SheetArrayAppend(&wb->sheets, s);
+    }
     WorkbookArrayAppend(&OpenWorkbooks, wb);
     CurrentBook = OpenWorkbooks.count - 1;
 }
 
-SheetGrid* Grid() { return SheetGridOf(OpenWorkbooks.data[CurrentBook]->sheets.data[0]); }
+SheetGrid* Grid(i32 sheet = 0) { return SheetGridOf(OpenWorkbooks.data[CurrentBook]->sheets.data[sheet]); }
 
-Cell* AppendNumber(i32 row, i32 col, double x) {
+Cell* AppendNumber(i32 row, i32 col, double x, i32 sheet = 0) {
     Cell* c = NewCell();
     c->row = row;
     c->column = u16(col);
     SetNumber(&c->value, x);
     c->calcState = CalcDone;
-    CellArrayAppend(&Grid()->cells, c);
+    CellArrayAppend(&Grid(sheet)->cells, c);
     return c;
 }
 
@@ -70,8 +85,8 @@ void AppendFormula(i32 row, i32 col, const char* text) {
 
 // A formula in column col of every row from 0 to rows - 1 that text(row,
 // buffer) gives one for, after the row's constants (numbers(row)).
-template <class Numbers, class Text> void BuildRows(i32 rows, i32 col, Numbers numbers, Text text) {
-    NewBook();
+template <class Numbers, class Text> void BuildRows(i32 rows, i32 col, Numbers numbers, Text text, i32 sheets = 1) {
+    NewBook(sheets);
     for (i32 r = 0; r < rows; ++r) {
         numbers(r);
         char buf[96];
@@ -148,8 +163,232 @@ void BM_CountIfWindows(benchmark::State& state) {
     RunAggregates(state, 9999, 1, expected);
 }
 
+// 10,000 windows of AVERAGE: 1,000 rows of tenths in one column (arg 0) or
+// 250 rows of four columns (arg 1).
+void BM_AverageWindows(benchmark::State& state) {
+    const i32 wide = i32(state.range(0));
+    BuildRows(
+        11000, 5,
+        [](i32 r) {
+            for (i32 c = 0; c < 4; ++c) AppendNumber(r, c, ((r + c) % 7) * 0.1);
+        },
+        [&](i32 r, char* buf) {
+            if (r >= 10000) return false;
+            if (wide)
+                snprintf(buf, 96, "=AVERAGE(A%d:D%d)", r + 1, r + 250);
+            else
+                snprintf(buf, 96, "=AVERAGE(A%d:A%d)", r + 1, r + 1000);
+            return true;
+        });
+    double m = 0;
+    i32 n = 0;
+    for (i32 r = 9999; r < (wide ? 10249 : 10999); ++r)
+        for (i32 c = 0; c < (wide ? 4 : 1); ++c) {
+            ++n;
+            m = (((r + c) % 7) * 0.1 - m) / n + m;
+        }
+    RunAggregates(state, 9999, 5, m);
+}
+
+// The mixed column of BM_MixedTextNumbers, counted with text and booleans:
+// 10,000 windows of AVERAGEA, MAXA and MINA.
+void BM_TextAndBooleanWindows(benchmark::State& state) {
+    const char* const kinds[] = {"=AVERAGEA(A%d:A%d)", "=MAXA(A%d:A%d)", "=MINA(A%d:A%d)"};
+    BuildRows(
+        11000, 1,
+        [](i32 r) {
+            Cell* c = AppendNumber(r, 0, r % 13 - 2);
+            if (r % 3 == 0)
+                SetString(&c->value, u"n/a");
+            else if (r % 5 == 0)
+                SetBoolean(&c->value, 1);
+        },
+        [&](i32 r, char* buf) {
+            if (r >= 10000) return false;
+            snprintf(buf, 96, kinds[r % 3], r + 1, r + 1000);
+            return true;
+        });
+    double sum = 0;
+    for (i32 r = 9999; r < 10999; ++r) sum += r % 3 == 0 ? 0 : r % 5 == 0 ? 1 : r % 13 - 2;
+    RunAggregates(state, 9999, 1, sum / 1000);
+}
+
+// 10,000 windows of COUNTIF with a pattern over a column of texts among
+// numbers.
+void BM_CountIfTextWindows(benchmark::State& state) {
+    BuildRows(
+        11000, 1,
+        [](i32 r) {
+            Cell* c = AppendNumber(r, 0, r % 7);
+            if (r % 2 == 0) SetString(&c->value, r % 4 == 0 ? u"apple" : u"pear");
+        },
+        [](i32 r, char* buf) {
+            if (r >= 10000) return false;
+            snprintf(buf, 96, "=COUNTIF(A%d:A%d,\"a*\")", r + 1, r + 1000);
+            return true;
+        });
+    double expected = 0;
+    for (i32 r = 9999; r < 10999; ++r) expected += r % 4 == 0;
+    RunAggregates(state, 9999, 1, expected);
+}
+
+// 10,000 windows of SUM (arg 0) or AVERAGE (arg 1) of tenths over three
+// sheets.
+void BM_ThreeDWindows(benchmark::State& state) {
+    const i32 average = i32(state.range(0));
+    BuildRows(
+        11000, 1,
+        [](i32 r) {
+            AppendNumber(r, 0, (r % 7) * 0.1);
+            if (r == 0)
+                for (i32 s = 1; s < 3; ++s)
+                    for (i32 k = 0; k < 11000; ++k) AppendNumber(k, 0, ((k + s) % 7) * 0.1, s);
+        },
+        [&](i32 r, char* buf) {
+            if (r >= 10000) return false;
+            snprintf(buf, 96, average ? "=AVERAGE(Sheet1:Sheet3!A%d:A%d)" : "=SUM(Sheet1:Sheet3!A%d:A%d)", r + 1,
+                     r + 1000);
+            return true;
+        },
+        3);
+    double t = 0, m = 0;
+    i32 n = 0;
+    for (i32 s = 0; s < 3; ++s)
+        for (i32 r = 9999; r < 10999; ++r) {
+            const double x = ((r + s) % 7) * 0.1;
+            t += x;
+            ++n;
+            m = (x - m) / n + m;
+        }
+    RunAggregates(state, 9999, 1, average ? m : t);
+}
+
+// 10,000 windows of 1,000 rows of a conditional aggregate over columns A
+// (whole numbers, a gap every tenth row), B (tenths) and C (texts):
+//   0 SUMIF(A,">3")           1 SUMIF(A,">3",B)      2 AVERAGEIF(A,">3",B)
+//   3 SUMIFS(B,A,">3",C,"x")  4 COUNTIFS(A,">3",C,"x")
+//   5 AVERAGEIFS(B,A,">3")    6 MAXIFS(B,A,">3")     7 MINIFS(B,A,"<3")
+void BM_ConditionalWindows(benchmark::State& state) {
+    const i32 kind = i32(state.range(0));
+    const char* const kinds[] = {"=SUMIF(A%d:A%d,\">3\")",
+                                 "=SUMIF(A%d:A%d,\">3\",B%d)",
+                                 "=AVERAGEIF(A%d:A%d,\">3\",B%d)",
+                                 "=SUMIFS(B%d:B%d,A%d:A%d,\">3\",C%d:C%d,\"x\")",
+                                 "=COUNTIFS(A%d:A%d,\">3\",C%d:C%d,\"x\")",
+                                 "=AVERAGEIFS(B%d:B%d,A%d:A%d,\">3\")",
+                                 "=MAXIFS(B%d:B%d,A%d:A%d,\">3\")",
+                                 "=MINIFS(B%d:B%d,A%d:A%d,\"<3\")"};
+    BuildRows(
+        11000, 3,
+        [](i32 r) {
+            if (r % 10 != 3) AppendNumber(r, 0, r % 7);
+            AppendNumber(r, 1, (r % 11) * 0.1);
+            Cell* c = AppendNumber(r, 2, 0);
+            SetString(&c->value, r % 3 == 0 ? u"x" : u"y");
+        },
+        [&](i32 r, char* buf) {
+            if (r >= 10000) return false;
+            const i32 a = r + 1, b = r + 1000;
+            if (kind == 1 || kind == 2)
+                snprintf(buf, 96, kinds[kind], a, b, a);
+            else
+                snprintf(buf, 96, kinds[kind], a, b, a, b, a, b);
+            return true;
+        });
+    double s = 0, best = 0;
+    i32 n = 0;
+    for (i32 r = 9999; r < 10999; ++r) {
+        const i32 has = r % 10 != 3;
+        const double a = r % 7, b = (r % 11) * 0.1;
+        const i32 x = r % 3 == 0;
+        const i32 match = kind == 7 ? has && a < 3 : has && a > 3;
+        if (!match || ((kind == 3 || kind == 4) && !x)) continue;
+        const double v = kind == 0 ? a : b;
+        if (kind == 6 ? (n == 0 || v > best) : (n == 0 || v < best)) best = v;
+        s = kind == 2 ? v + s : s + v;
+        ++n;
+    }
+    const double expected[] = {s, s, s / n, s, double(n), s / n, best, best};
+    RunAggregates(state, 9999, 3, expected[kind]);
+}
+
+// 10,000 windows of SUM over 1,000 whole numbers, where one cell holds 0.1
+// and another 1e300 (the column's sums are not all exact, the windows away
+// from those cells are).
+void BM_StrayNumberWindows(benchmark::State& state) {
+    BuildRows(
+        11000, 1,
+        [](i32 r) {
+            AppendNumber(r, 0, r == 3000 ? 0.1 : r == 7000 ? 1e300 : r % 7);
+        },
+        [](i32 r, char* buf) {
+            if (r >= 10000) return false;
+            snprintf(buf, 96, "=SUM(A%d:A%d)", r + 1, r + 1000);
+            return true;
+        });
+    double expected = 0;
+    for (i32 r = 9999; r < 10999; ++r) expected += r % 7;
+    RunAggregates(state, 9999, 1, expected);
+}
+
+// Columns A tenths ((r % 7) / 10), B tenths ((r % 11) / 10), C "x" every
+// third row else "y", D r % 5, E text every third row, TRUE every fifth,
+// else r % 13 (r counting rows from 1), 10,000 + length rows; in F 10,000
+// windows of length rows of arg 0: 0 SUM(A), 1 AVERAGE(A), 2 COUNTIF(A,
+// ">0.3"), 3 SUMIFS(B, A, ">0.3", C, "x"), 4 AVERAGEA(E).
+void BM_PeerWindows(benchmark::State& state) {
+    const i32 kind = i32(state.range(0)), length = i32(state.range(1));
+    const char* const kinds[] = {"=SUM(A%d:A%d)", "=AVERAGE(A%d:A%d)", "=COUNTIF(A%d:A%d,\">0.3\")",
+                                 "=SUMIFS(B%d:B%d,A%d:A%d,\">0.3\",C%d:C%d,\"x\")", "=AVERAGEA(E%d:E%d)"};
+    BuildRows(
+        10000 + length, 5,
+        [](i32 r0) {
+            const i32 r = r0 + 1;
+            AppendNumber(r0, 0, (r % 7) * 0.1);
+            AppendNumber(r0, 1, (r % 11) * 0.1);
+            SetString(&AppendNumber(r0, 2, 0)->value, r % 3 == 0 ? u"x" : u"y");
+            AppendNumber(r0, 3, r % 5);
+            Cell* e = AppendNumber(r0, 4, r % 13);
+            if (r % 3 == 0)
+                SetString(&e->value, u"n/a");
+            else if (r % 5 == 0)
+                SetBoolean(&e->value, 1);
+        },
+        [&](i32 r0, char* buf) {
+            if (r0 >= 10000) return false;
+            const i32 a = r0 + 1, b = r0 + length;
+            snprintf(buf, 96, kinds[kind], a, b, a, b, a, b);
+            return true;
+        });
+    // The last formula's value, worked out here.
+    const i32 first = 10000, last = 10000 + length - 1;
+    double s = 0, m = 0;
+    i32 n = 0;
+    for (i32 r = first; r <= last; ++r) {
+        const double a = (r % 7) * 0.1, b = (r % 11) * 0.1;
+        switch (kind) {
+            case 0: s += a; break;
+            case 1: m = (a - m) / ++n + m; break;
+            case 2: n += a > 0.3 + 1e-12; break;
+            case 3:
+                if (a > 0.3 + 1e-12 && r % 3 == 0) s += b;
+                break;
+            default: s += r % 3 == 0 ? 0 : r % 5 == 0 ? 1 : r % 13; break;
+        }
+    }
+    const double expected[] = {s, m, double(n), s, s / length};
+    RunAggregates(state, 9999, 5, expected[kind]);
+}
+
 BENCHMARK(BM_WholeColumns)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_MixedTextNumbers)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_CountIfWindows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_AverageWindows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_TextAndBooleanWindows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_CountIfTextWindows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PeerWindows)->ArgsProduct({{0, 1, 2, 3, 4}, {1000, 10000}})->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_StrayNumberWindows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ThreeDWindows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ConditionalWindows)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace

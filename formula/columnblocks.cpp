@@ -18,16 +18,16 @@ i64 ColumnBlockBuilds = 0;
 namespace {
 
 constexpr i32 BlockSlots = 64;
+static_assert(BlockSlots >= WidestBlockArea, "the columns of an area take slots of their own");
 // The blocks together hold no more cells and rows than this (a column of a
 // million numbers is two million); past it all are dropped.
 constexpr i64 MostBlockCells = i64(1) << 23;
-// Areas wider than this are walked.
-constexpr i32 WidestBlockArea = 64;
 
 struct ColumnBlock {
     i32 book = -1, sheet = -1, column = -1;
     const SheetGrid* grid = nullptr;
     i32 built = 0;
+    u64 stamp = 0;
     u64 store = 0, results = 0;
     i32 cellCount = -1;
     // Rows read by walks over areas of the column since the block was last
@@ -48,14 +48,34 @@ struct ColumnBlock {
     std::vector<i32> rowStart; // per row to the last used and one more: its first cell at or after
     std::vector<double> values;
     std::vector<u8> kinds;
-    std::vector<i32> numbersBefore;          // one more than the cells
-    std::vector<double> sumsBefore;          // one more than the cells, when exact
+    std::vector<const CellValue*> cells;
+    std::vector<i32> numbersBefore; // one more than the cells
+    std::vector<double> sumsBefore; // one more than the cells, when exact
+    // When the column as a whole is not exact: its runs of cells that are,
+    // each cell's run, and the sums within its run up to and including it.
+    struct Run {
+        i32 start;
+        i32 exact;
+        i32 lowBit;
+        double magnitude;
+    };
+    std::vector<Run> runs;
+    std::vector<i32> runOf;
+    std::vector<double> sumsWithin;
     std::vector<i32> pending;                // cells of formulas not calculated
     std::vector<std::pair<i32, u32>> errors; // cell, error index plus one
+    std::vector<std::pair<std::u16string, ColumnBlockTally>> tallies;
 };
 
 ColumnBlock* Blocks = nullptr;
 i64 HeldCells = 0;
+u64 BlockStamps = 0;
+// How many times every block was dropped to make room (views taken before
+// then are gone).
+u64 BlocksDropped = 0;
+// The bytes the tallies hold, and at most how many.
+i64 HeldTallyBytes = 0;
+constexpr i64 MostTallyBytes = i64(256) << 20;
 
 void Empty(ColumnBlock* b) {
     HeldCells -= b->held;
@@ -65,10 +85,16 @@ void Empty(ColumnBlock* b) {
     b->rowStart = {};
     b->values = {};
     b->kinds = {};
+    b->cells = {};
     b->numbersBefore = {};
     b->sumsBefore = {};
+    b->runs = {};
+    b->runOf = {};
+    b->sumsWithin = {};
     b->pending = {};
     b->errors = {};
+    for (const auto& t : b->tallies) HeldTallyBytes -= t.second.held;
+    b->tallies = {};
 }
 
 // The exponent of the lowest set bit of x (not 0, finite).
@@ -84,6 +110,78 @@ i32 LowestBit(double x) {
 // the bound, since every partial sum is then a multiple of 2^low under
 // it), never round.
 i32 SumsExact(i32 low, double magnitude) { return std::isfinite(magnitude) && magnitude < std::ldexp(1.0, 53 + low); }
+
+// Splits an inexact column into the longest runs of cells, one after the
+// other, whose partial sums are exact (a number that is not finite is a run
+// of its own that is not), with the sums within each run; kept only when
+// the runs are long enough to serve.
+void MakeRuns(ColumnBlock* b) {
+    const size_t n = b->rows.size();
+    b->runOf.resize(n);
+    b->sumsWithin.resize(n);
+    i32 low = 1 << 20;
+    double magnitude = 0, s = 0;
+    auto start = [&](size_t i, i32 exact) {
+        b->runs.push_back(ColumnBlock::Run{i32(i), exact, 0, 0});
+        low = 1 << 20;
+        magnitude = 0;
+        s = 0;
+    };
+    start(0, 1);
+    for (size_t i = 0; i < n; ++i) {
+        const double x = b->kinds[i] == BlockNumber ? b->values[i] : 0;
+        if (!std::isfinite(x)) {
+            if (size_t(b->runs.back().start) != i) start(i, 0);
+            b->runs.back().exact = 0;
+            b->runOf[i] = i32(b->runs.size()) - 1;
+            b->sumsWithin[i] = x;
+            start(i + 1, 1);
+            continue;
+        }
+        if (x != 0) {
+            const i32 l = std::min(low, LowestBit(x));
+            if (!SumsExact(l, magnitude + std::fabs(x))) start(i, 1);
+            low = std::min(low, LowestBit(x));
+            magnitude += std::fabs(x);
+            b->runs.back().lowBit = low;
+            b->runs.back().magnitude = magnitude;
+        }
+        s += x;
+        b->runOf[i] = i32(b->runs.size()) - 1;
+        b->sumsWithin[i] = s;
+    }
+    if (b->runs.size() * 64 > n) {
+        b->runs = {};
+        b->runOf = {};
+        b->sumsWithin = {};
+    }
+}
+
+// The sum of the block's cells [first, end) when every partial sum of it
+// is exact, with a power 2^low that divides its numbers and a bound on
+// their magnitudes: 1, else 0.
+i32 ExactSum(const ColumnBlock* b, i32 first, i32 end, double* sum, i32* low, double* magnitude) {
+    if (first >= end) {
+        *sum = 0;
+        *low = 1 << 20;
+        *magnitude = 0;
+        return 1;
+    }
+    if (b->exact) {
+        *sum = b->sumsBefore[size_t(end)] - b->sumsBefore[size_t(first)];
+        *low = b->magnitude != 0 ? b->lowBit : 1 << 20;
+        *magnitude = b->magnitude;
+        return 1;
+    }
+    if (b->runs.empty()) return 0;
+    const i32 run = b->runOf[size_t(first)];
+    if (run != b->runOf[size_t(end) - 1] || !b->runs[size_t(run)].exact) return 0;
+    const ColumnBlock::Run& r = b->runs[size_t(run)];
+    *sum = b->sumsWithin[size_t(end) - 1] - (first == r.start ? 0.0 : b->sumsWithin[size_t(first) - 1]);
+    *low = r.magnitude != 0 ? r.lowBit : 1 << 20;
+    *magnitude = r.magnitude;
+    return 1;
+}
 
 // Visits the cells of column col of g in row order.
 template <class Visit> void ForColumnCells(const SheetGrid* g, i32 col, i32 lastRow, Visit visit) {
@@ -112,11 +210,13 @@ template <class Visit> void ForColumnCells(const SheetGrid* g, i32 col, i32 last
 i32 Build(ColumnBlock* b, const SheetGrid* g, i32 col) {
     Empty(b);
     const i32 lastRow = LastUsedRow(g);
-    if (HeldCells + 2 * (i64(lastRow) + 1) > MostBlockCells)
+    if (HeldCells + 3 * (i64(lastRow) + 1) > MostBlockCells) {
         for (i32 k = 0; k < BlockSlots; ++k) {
             Empty(&Blocks[k]);
             Blocks[k].requested = 0;
         }
+        ++BlocksDropped;
+    }
     try {
         i32 odd = 0;
         ForColumnCells(g, col, lastRow, [&](const Cell* c) {
@@ -126,6 +226,7 @@ i32 Build(ColumnBlock* b, const SheetGrid* g, i32 col) {
                 b->rows.push_back(c->row);
                 b->values.push_back(0);
                 b->kinds.push_back(BlockText);
+                b->cells.push_back(&c->value);
                 return;
             }
             const CellValue* v = &c->value;
@@ -138,7 +239,7 @@ i32 Build(ColumnBlock* b, const SheetGrid* g, i32 col) {
                     x = v->number;
                     break;
                 case ValString: kind = BlockText; break;
-                case ValBoolean: kind = BlockBoolean; break;
+                case ValBoolean: kind = v->boolean ? BlockTrue : BlockFalse; break;
                 case ValError:
                     kind = BlockError;
                     b->errors.emplace_back(at, v->error + 1);
@@ -148,6 +249,7 @@ i32 Build(ColumnBlock* b, const SheetGrid* g, i32 col) {
             b->rows.push_back(c->row);
             b->values.push_back(x);
             b->kinds.push_back(kind);
+            b->cells.push_back(v);
         });
         if (odd) {
             Empty(b);
@@ -188,18 +290,21 @@ i32 Build(ColumnBlock* b, const SheetGrid* g, i32 col) {
                 s += b->values[i];
             }
             b->sumsBefore[n] = s;
+        } else {
+            MakeRuns(b);
         }
     } catch (const std::bad_alloc&) {
         Empty(b);
         return 0;
     }
-    b->held = i64(b->rows.size() + b->rowStart.size());
+    b->held = i64(2 * b->rows.size() + b->rowStart.size() + b->runOf.size());
     HeldCells += b->held;
     b->grid = g;
     b->store = CellStoreGeneration;
     b->cellCount = g->cells.count;
     b->results = *CellResultSlot(b->book, b->sheet, col);
     b->built = 1;
+    b->stamp = ++BlockStamps;
     ++ColumnBlockBuilds;
     return 1;
 }
@@ -212,6 +317,14 @@ struct BlockRange {
 // The block of column col of (book, sheet) for rows span (cut to the last
 // used row), with the cells of those rows, when one serves: none of them a
 // formula cell waiting for calculation.
+// The slot of a column: the columns of one sheet next to each other take
+// slots next to each other, so that the columns of an area (at most
+// BlockSlots wide) never share one and their views stand side by side; the
+// first columns of the first sheets of a book lie apart.
+ColumnBlock* BlockSlot(i32 book, i32 sheet, i32 col) {
+    return &Blocks[(u32(sheet) * 16 + u32(book) * 8 + u32(col)) & (BlockSlots - 1)];
+}
+
 i32 BlockRows(i32 book, i32 sheet, i32 col, const i32 span[2], BlockRange* out) {
     if (!RangeIndexesUsable) return 0;
     const Sheet* s = SheetAt(book, sheet);
@@ -222,8 +335,7 @@ i32 BlockRows(i32 book, i32 sheet, i32 col, const i32 span[2], BlockRange* out) 
     } catch (const std::bad_alloc&) {
         return 0;
     }
-    u64 h = (u64(u32(book)) * 1000003u + u32(sheet)) * 1000003u + u32(col);
-    ColumnBlock* b = &Blocks[(h ^ (h >> 17)) & (BlockSlots - 1)];
+    ColumnBlock* b = BlockSlot(book, sheet, col);
     if (b->book != book || b->sheet != sheet || b->column != col) {
         Empty(b);
         b->book = book;
@@ -286,17 +398,46 @@ i32 AreaRows(i32 book, i32 sheet, const Area& a, i32 span[2]) {
 
 } // namespace
 
-i32 ColumnBlockValues(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, ColumnBlockView* out) {
+namespace {
+
+void ViewOf(const BlockRange& r, ColumnBlockView* out) {
+    const ColumnBlock* b = r.block;
+    out->values = b->values.data() + r.first;
+    out->kinds = b->kinds.data() + r.first;
+    out->rows = b->rows.data() + r.first;
+    out->cells = b->cells.data() + r.first;
+    out->count = r.end - r.first;
+    out->first = r.first;
+    out->total = i32(b->rows.size());
+    out->exact = b->exact;
+    out->stamp = b->stamp;
+}
+
+} // namespace
+
+i32 ColumnBlockEntries(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, ColumnBlockView* out) {
     i32 span[2];
     BlockRange r{};
     if (!AreaRows(book, sheet, Area{firstRow, lastRow, col, col}, span) || !BlockRows(book, sheet, col, span, &r))
         return 0;
-    out->error = 0;
-    const i32 stop = FirstError(r, &out->error);
-    out->values = r.block->values.data() + r.first;
-    out->kinds = r.block->kinds.data() + r.first;
-    out->count = stop - r.first;
+    ViewOf(r, out);
     return 1;
+}
+
+i32 ColumnBlockAreaEntries(i32 book, i32 sheet, const Area& a, ColumnBlockView* views) {
+    i32 span[2];
+    if (i64(a.lastColumn) - a.firstColumn + 1 > WidestBlockArea || !AreaRows(book, sheet, a, span)) return 0;
+    i32 served = 1;
+    const u64 dropped = BlocksDropped;
+    for (i32 c = a.firstColumn; c <= a.lastColumn; ++c) {
+        BlockRange r{};
+        if (!BlockRows(book, sheet, c, span, &r))
+            served = 0;
+        else if (served)
+            ViewOf(r, &views[c - a.firstColumn]);
+    }
+    // A block taken for a later column may have dropped the earlier ones.
+    return served && BlocksDropped == dropped;
 }
 
 i32 ColumnBlockSum(i32 book, i32 sheet, const Area& a, double* total, CellValue* error) {
@@ -313,8 +454,10 @@ i32 ColumnBlockSum(i32 book, i32 sheet, const Area& a, double* total, CellValue*
             return 2;
         }
         const ColumnBlock* b = r.block;
-        if (b->exact && *total == 0) {
-            *total = b->sumsBefore[size_t(r.end)] - b->sumsBefore[size_t(r.first)];
+        double sum = 0, magnitude = 0;
+        i32 low = 0;
+        if (*total == 0 && ExactSum(b, r.first, r.end, &sum, &low, &magnitude)) {
+            *total = sum;
             return 1;
         }
         // In row order, as the walk adds them; text and booleans add 0.
@@ -349,13 +492,15 @@ i32 ColumnBlockSum(i32 book, i32 sheet, const Area& a, double* total, CellValue*
             errorCode = code;
         }
         if (errorRow >= 0) continue;
-        if (!allExact || !b->exact) {
+        double part = 0, bound = 0;
+        i32 partLow = 0;
+        if (!allExact || !ExactSum(b, r.first, r.end, &part, &partLow, &bound)) {
             allExact = 0;
             continue;
         }
-        if (b->magnitude != 0) low = std::min(low, b->lowBit);
-        magnitude += b->magnitude;
-        sum += b->sumsBefore[size_t(r.end)] - b->sumsBefore[size_t(r.first)];
+        low = std::min(low, partLow);
+        magnitude += bound;
+        sum += part;
     }
     if (!served) return 0;
     if (errorRow >= 0) {
@@ -364,6 +509,56 @@ i32 ColumnBlockSum(i32 book, i32 sheet, const Area& a, double* total, CellValue*
     }
     if (!allExact || (magnitude != 0 && !SumsExact(low, magnitude))) return 0;
     *total += sum;
+    return 1;
+}
+
+i32 ColumnBlockWindowSums(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, i32 step, i32 count, double* sums,
+                          u32* errors) {
+    if (count < 1 || count > MostWindows || step < 1 || firstRow > lastRow ||
+        i64(lastRow) + i64(count - 1) * step > MaxRow)
+        return 0;
+    i32 span[2];
+    BlockRange r{};
+    if (!AreaRows(book, sheet, Area{firstRow, lastRow + (count - 1) * step, col, col}, span) ||
+        !BlockRows(book, sheet, col, span, &r))
+        return 0;
+    const ColumnBlock* b = r.block;
+    const i32 top = i32(b->rowStart.size()) - 1;
+    i32 from[MostWindows], end[MostWindows];
+    for (i32 k = 0; k < count; ++k) {
+        i32 w[2] = {firstRow + k * step, lastRow + k * step};
+        ClipSpanToLastUsedRow(b->grid, w);
+        from[k] = b->rowStart[size_t(std::min(w[0], top))];
+        end[k] = b->rowStart[size_t(std::min(w[1] + 1, top))];
+        BlockRange one{r.block, from[k], end[k]};
+        errors[k] = 0;
+        FirstError(one, &errors[k]);
+        if (errors[k] != 0) end[k] = from[k];
+        // A first window whose sum is exact takes its one subtraction.
+        double exact = 0, bound = 0;
+        i32 low = 0;
+        if (k == 0 && errors[0] == 0 && ExactSum(b, from[0], end[0], &exact, &low, &bound)) return 0;
+    }
+    // Each window from 0 in row order, as the walk adds; the windows side
+    // by side over the entries all of them have, then each its own rest.
+    i32 shortest = end[0] - from[0];
+    for (i32 k = 1; k < count; ++k) shortest = std::min(shortest, end[k] - from[k]);
+    double t[MostWindows] = {};
+    const double* v = b->values.data();
+    if (count == MostWindows) {
+        for (i32 j = 0; j < shortest; ++j) {
+#pragma GCC unroll 8
+            for (i32 k = 0; k < MostWindows; ++k) t[k] += v[from[k] + j];
+        }
+    } else {
+        for (i32 j = 0; j < shortest; ++j)
+            for (i32 k = 0; k < count; ++k) t[k] += v[from[k] + j];
+    }
+    for (i32 k = 0; k < count; ++k) {
+        double x = t[k];
+        for (i32 i = from[k] + shortest; i < end[k]; ++i) x += v[i];
+        sums[k] = x;
+    }
     return 1;
 }
 
@@ -383,8 +578,35 @@ i32 ColumnBlockCount(i32 book, i32 sheet, const Area& a, i32 all, i64* count) {
     return served;
 }
 
+ColumnBlockTally* ColumnBlockTallyFor(i32 book, i32 sheet, i32 col, u64 stamp, const std::u16string& key) {
+    if (Blocks == nullptr) return nullptr;
+    ColumnBlock* b = BlockSlot(book, sheet, col);
+    if (!b->built || b->stamp != stamp || b->book != book || b->sheet != sheet || b->column != col) return nullptr;
+    for (auto& t : b->tallies)
+        if (t.first == key) return &t.second;
+    // A few criteria per column; past them the oldest goes.
+    try {
+        if (b->tallies.size() >= 8) {
+            HeldTallyBytes -= b->tallies.front().second.held;
+            b->tallies.erase(b->tallies.begin());
+        }
+        b->tallies.emplace_back(key, ColumnBlockTally{});
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    return &b->tallies.back().second;
+}
+
+i32 ColumnBlockTallyReserve(ColumnBlockTally* t, i64 bytes) {
+    if (HeldTallyBytes + bytes > MostTallyBytes) return 0;
+    HeldTallyBytes += bytes;
+    t->held += bytes;
+    return 1;
+}
+
 void ReleaseColumnBlocks() {
     delete[] Blocks;
     Blocks = nullptr;
     HeldCells = 0;
+    HeldTallyBytes = 0;
 }

@@ -19,6 +19,21 @@ i32 WalkArea(i32 book, i32 sheet, const Area* src, ValueVisitor visit, void* sta
     if (g == nullptr) return 1;
     Area a = *src;
     NormalizeArea(&a);
+    // The columns' blocks, where they serve: the same values in the same
+    // order, read from contiguous runs instead of the cells.
+    if (RangeIndexesUsable && i64(a.lastColumn) - a.firstColumn < WidestBlockArea) {
+        ColumnBlockView views[WidestBlockArea];
+        if (ColumnBlockAreaEntries(book, sheet, a, views)) {
+            CellValue number{};
+            number.tag = ValNumber;
+            return ForEntriesInWalkOrder(views, a.lastColumn - a.firstColumn + 1, [&](i32 c, i32 i) {
+                const ColumnBlockView& v = views[c];
+                if (v.kinds[i] != BlockNumber) return visit(v.cells[i], state);
+                number.number = v.values[i];
+                return visit(&number, state);
+            });
+        }
+    }
     i32 span[2] = {a.firstRow, a.lastRow};
     ClipSpanToLastUsedRow(g, span);
     a.lastRow = span[1];
@@ -119,6 +134,63 @@ i32 SumMemoGood(const AreaSumMemo* m, i32 book, i32 sheet, const Area& a, const 
            m->cellCount == g->cells.count && m->results == AreaResultStamp(book, sheet, a);
 }
 
+// Sliding windows: when the sums walked one after the other are of one
+// column's areas of one height, each the same number of rows further down
+// than the last, and their sums are not exact, the next windows at that
+// step are summed together with this one, side by side over the column's
+// block (each window's additions the walk's own, in its order), and kept
+// for their formulas as any kept sum is.
+constexpr i32 LongestSumStep = 64;
+struct LastWindow {
+    i32 book = -1, sheet = -1;
+    Area area{-1, -1, -1, -1};
+    i32 step = 0; // the step of the windows summed ahead, else 0
+    i32 rest = 0;  // windows left to sum one by one, after windows whose sums were exact
+};
+LastWindow LastSummed;
+// After a window whose sum was exact (one subtraction), the next ones are
+// summed one by one for a while before the windows are tried again.
+constexpr i32 ExactRest = 64;
+
+// 1 with v the sum of area a when the windows were summed here.
+i32 SumWindows(CellValue* v, const EvalContext* ctx, const Area& a) {
+    const LastWindow last = LastSummed;
+    LastSummed = LastWindow{ctx->workbook, ctx->sheet, a, 0, 0};
+    const i32 height = a.lastRow - a.firstRow + 1, step = a.firstRow - last.area.firstRow;
+    if (a.firstColumn != a.lastColumn || height < SmallestMemoArea || last.book != ctx->workbook ||
+        last.sheet != ctx->sheet || last.area.firstColumn != a.firstColumn || last.area.lastColumn != a.lastColumn ||
+        last.area.lastRow - last.area.firstRow + 1 != height || step < 1 || step > LongestSumStep ||
+        (last.step != 0 && step != last.step))
+        return 0;
+    if (last.rest > 0) {
+        LastSummed.rest = last.rest - 1;
+        return 0;
+    }
+    double sums[MostWindows];
+    u32 errors[MostWindows];
+    const AreaResultStart start = StartAreaResult(ctx);
+    if (!ColumnBlockWindowSums(ctx->workbook, ctx->sheet, a.firstColumn, a.firstRow, a.lastRow, step, MostWindows, sums,
+                               errors)) {
+        LastSummed.rest = ExactRest;
+        return 0;
+    }
+    for (i32 k = MostWindows - 1; k >= 0; --k) {
+        CellValue out{};
+        if (errors[k] != 0)
+            SetError(&out, errors[k] - 1);
+        else
+            SetNumber(&out, sums[k]);
+        const Area w{a.firstRow + k * step, a.lastRow + k * step, a.firstColumn, a.lastColumn};
+        KeepAreaResult(AreaSumAttribute, ctx, &w, start, &out);
+        if (k == 0) SwapValues(v, &out);
+        ClearValue(&out);
+    }
+    LastSummed.area = Area{a.firstRow + (MostWindows - 1) * step, a.lastRow + (MostWindows - 1) * step, a.firstColumn,
+                           a.lastColumn};
+    LastSummed.step = step;
+    return 1;
+}
+
 // Sums area a of the context's sheet into v (a number, or the first error
 // met), through the memo where it may serve.
 void SumArea(CellValue* v, const EvalContext* ctx) {
@@ -133,6 +205,7 @@ void SumArea(CellValue* v, const EvalContext* ctx) {
             SetNumber(v, memo->total);
         return;
     }
+    if (memo != nullptr && SumWindows(v, ctx, a)) return;
     CellValue err{};
     SumState s{0, &err};
     // The columns' blocks, where they serve: the walk's sum without the walk.
@@ -216,6 +289,34 @@ void KeepAreaResult(i32 kind, const EvalContext* ctx, const Area* area, const Ar
                      result->tag == ValNumber ? result->number : 0};
 }
 
+i32 SumReferenceListByBlocks(const CellValue* refList, CellValue* result, const EvalContext* ctx) {
+    if (!RangeIndexesUsable || refList->tag != ValRefList) return 0;
+    SheetSpan span{ctx->workbook, 0, 0, 0};
+    if (!ResolveExternSheet(i32(refList->refs->externSheet), &span) || span.firstSheet < 0) return 0;
+    Workbook* wb = BookAt(span.book);
+    if (wb == nullptr) return 0;
+    // Blocks read nothing that the walk would calculate, so a refusal part
+    // of the way leaves the walk from the start to do.
+    double total = 0;
+    for (i32 s = span.firstSheet; s <= span.lastSheet; ++s) {
+        if (s >= wb->sheets.count || !IsGridSheet(wb->sheets.data[s])) continue;
+        for (i32 k = 0; k < refList->refs->areas.count; ++k) {
+            Area a = *refList->refs->areas.data[k];
+            NormalizeArea(&a);
+            CellValue err{};
+            const i32 served = ColumnBlockSum(span.book, s, a, &total, &err);
+            if (served == 0) return 0;
+            if (served == 2) {
+                SwapValues(result, &err);
+                ClearValue(&err);
+                return 1;
+            }
+        }
+    }
+    SetNumber(result, total);
+    return 1;
+}
+
 i32 WalkReferenceValues(CellValue* slot, const EvalContext* ctx, ValueVisitor visit, void* state, CellValue* error) {
     switch (slot->tag) {
         case ValArray: {
@@ -254,7 +355,7 @@ void SumOneValue(CellValue* v, const EvalContext* ctx) {
         case ValBoolean: CoerceValue(v, ValNumber, ctx); return;
         case ValRefList: {
             CellValue out{};
-            SumReferenceList(v, &out, ctx);
+            if (!SumReferenceListByBlocks(v, &out, ctx)) SumReferenceList(v, &out, ctx);
             SwapValues(v, &out);
             ClearValue(&out);
             return;

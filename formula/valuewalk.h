@@ -16,6 +16,10 @@ using ValueVisitor = i32 (*)(const CellValue* v, void* state);
 // sheets or convert an area sets *error and returns 0.
 i32 WalkReferenceValues(CellValue* slot, const EvalContext* ctx, ValueVisitor visit, void* state, CellValue* error);
 
+// SumReferenceList through the columns' blocks, when they serve every area
+// of every sheet: 1 with the same result, else 0 (nothing was read).
+i32 SumReferenceListByBlocks(const CellValue* refList, CellValue* result, const EvalContext* ctx);
+
 // The SUM attribute of a formula: the one value v becomes its sum (an area
 // cut to the used rows of its sheet, a reference list summed over its
 // sheets; the first error met is the result).
@@ -28,7 +32,15 @@ void SumOneValue(CellValue* v, const EvalContext* ctx);
 // while neither the cell store's generation, nor the sheet's cell count,
 // nor the counts of results stored in the area's columns moved.  A result is
 // a number or an error, the very one the walk gave.
-enum : i32 { AreaSumAttribute = 0, AreaAverage = 1, AreaMax = 2, AreaMin = 3, AreaMaxA = 4, AreaMinA = 5 };
+enum : i32 {
+    AreaSumAttribute = 0,
+    AreaAverage = 1,
+    AreaMax = 2,
+    AreaMin = 3,
+    AreaMaxA = 4,
+    AreaMinA = 5,
+    AreaAverageA = 6
+};
 struct SheetGrid;
 struct AreaResultStart {
     u64 store;

@@ -1,5 +1,11 @@
 // The conditional aggregates: COUNTIF, COUNTIFS, AVERAGEIF, AVERAGEIFS,
 // SUMIF, SUMIFS, MAXIFS and MINIFS.
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
 #include "formula/columnblocks.h"
 #include "functions/args.h"
 #include "functions/bodies.h"
@@ -205,12 +211,260 @@ i32 PairAreas(CellValue* args, i32 first, i32 last, const EvalContext* ctx, i32*
 
 } // namespace
 
+namespace {
+
+// ---- through the column blocks ----------------------------------------------
+// During the recalculation walk the criteria are tested on the columns'
+// blocks: the numbers of a column as one run, every other value through its
+// stored cell, and the positions where nothing is stored (all of them the
+// same empty value) through one test.  The answers are those of the scans
+// over the converted arrays; the sums add in the same row-major order.
+
+// MatchCriterion (prefix 0) of count entries of a block: out[i] is 1 when
+// the criterion accepts entry i, the criterion read once.
+void MatchEntries(const CellValue* criterion, const double* values, const u8* kinds, const CellValue* const* cells,
+                  i32 count, u8* out) {
+    MatchNumbers(criterion, values, count, out);
+    std::vector<i32> at;
+    std::vector<const CellValue*> others;
+    for (i32 i = 0; i < count; ++i)
+        if (kinds[i] != BlockNumber) {
+            at.push_back(i);
+            others.push_back(cells[i]);
+        }
+    if (others.empty()) return;
+    std::vector<u8> accepted(others.size());
+    MatchValues(criterion, others.data(), i32(others.size()), accepted.data());
+    for (size_t k = 0; k < at.size(); ++k) out[at[k]] = accepted[k];
+}
+
+const ColumnBlockTally* MatchMemoFor(i32 book, i32 sheet, i32 col, const ColumnBlockView& v,
+                                     const CellValue* criterion);
+
+// The matches of criterion over the positions of area (rows from the top,
+// columns from the left): out[i] is 1 when the criterion accepts the value
+// at position i.  1 when the blocks served, else 0.
+i32 BlockMatches(i32 book, i32 sheet, const Area& a, const CellValue* criterion, std::vector<u8>* out) {
+    const i64 rows = i64(a.lastRow) - a.firstRow + 1, cols = i64(a.lastColumn) - a.firstColumn + 1;
+    if (!RangeIndexesUsable || rows < 1 || cols < 1 || cols > WidestBlockArea || rows * cols > MaxArrayElements)
+        return 0;
+    ColumnBlockView views[WidestBlockArea];
+    if (!ColumnBlockAreaEntries(book, sheet, a, views)) return 0;
+    try {
+        CellValue empty{};
+        out->assign(size_t(rows * cols), u8(MatchCriterion(criterion, &empty, 0) != 0));
+        std::vector<u8> numbers;
+        for (i32 c = 0; c < cols; ++c) {
+            const ColumnBlockView& v = views[c];
+            const u8* accepted = nullptr;
+            if (const ColumnBlockTally* m = MatchMemoFor(book, sheet, a.firstColumn + c, v, criterion))
+                accepted = m->accepted.data() + v.first;
+            else {
+                numbers.resize(size_t(v.count));
+                MatchEntries(criterion, v.values, v.kinds, v.cells, v.count, numbers.data());
+                accepted = numbers.data();
+            }
+            u8* o = out->data();
+            for (i32 i = 0; i < v.count; ++i) o[i64(v.rows[i] - a.firstRow) * cols + c] = accepted[i];
+        }
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    return 1;
+}
+
+// The matches of one criterion over one column's block, kept beside the
+// block as counts (and, where the block's sums are exact, sums) of the
+// accepted entries before each entry, for every formula that tests the
+// same column with the same criterion while the block stands (10,000
+// windows of COUNTIF over one column test each cell once).  They are made
+// once the tests have read as many entries as the block has.
+using MatchMemo = ColumnBlockTally;
+
+// The key of a criterion among a column's kept matches; 0 for a criterion
+// of another kind.
+i32 CriterionKey(const CellValue* c, std::u16string* key) {
+    u64 bits = 0;
+    switch (c->tag) {
+        case ValEmpty: break;
+        case ValNumber: memcpy(&bits, &c->number, sizeof bits); break;
+        case ValBoolean: bits = c->boolean; break;
+        case ValError: bits = c->error; break;
+        case ValString: break;
+        default: return 0;
+    }
+    key->assign(1, char16_t(c->tag));
+    for (i32 k = 0; k < 4; ++k) key->push_back(char16_t(bits >> (16 * k)));
+    if (c->tag == ValString) key->append(c->text);
+    return 1;
+}
+
+// The kept matches of the criterion over the block of v (column col of
+// (book, sheet)); null when none serve yet.
+const ColumnBlockTally* MatchMemoFor(i32 book, i32 sheet, i32 col, const ColumnBlockView& v,
+                                     const CellValue* criterion) {
+    MatchMemo* m = nullptr;
+    try {
+        std::u16string key;
+        if (!CriterionKey(criterion, &key)) return nullptr;
+        m = ColumnBlockTallyFor(book, sheet, col, v.stamp, key);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    if (m == nullptr) return nullptr;
+    if (m->built) return m;
+    m->requested += v.count;
+    if (m->requested < v.total) return nullptr;
+    const i64 bytes = i64(v.total) * (v.exact ? 17 : 5);
+    if (m->held < bytes && !ColumnBlockTallyReserve(m, bytes - m->held)) {
+        m->requested = 0;
+        return nullptr;
+    }
+    try {
+        const double* values = v.values - v.first;
+        const u8* kinds = v.kinds - v.first;
+        const CellValue* const* cells = v.cells - v.first;
+        std::vector<u8>& accepted = m->accepted;
+        accepted.resize(size_t(v.total));
+        MatchEntries(criterion, values, kinds, cells, v.total, accepted.data());
+        m->before.resize(size_t(v.total) + 1);
+        if (v.exact) {
+            m->sums.resize(size_t(v.total) + 1);
+            m->numbers.resize(size_t(v.total) + 1);
+        }
+        i32 n = 0, numbers = 0;
+        double s = 0;
+        for (i32 i = 0; i < v.total; ++i) {
+            m->before[size_t(i)] = n;
+            if (v.exact) {
+                m->sums[size_t(i)] = s;
+                m->numbers[size_t(i)] = numbers;
+            }
+            const i32 yes = accepted[size_t(i)];
+            n += yes;
+            if (yes && kinds[i] == BlockNumber) {
+                s += values[i];
+                ++numbers;
+            }
+        }
+        m->before[size_t(v.total)] = n;
+        if (v.exact) {
+            m->sums[size_t(v.total)] = s;
+            m->numbers[size_t(v.total)] = numbers;
+        }
+    } catch (const std::bad_alloc&) {
+        m->before = {};
+        m->sums = {};
+        m->numbers = {};
+        m->accepted = {};
+        m->requested = 0;
+        return nullptr;
+    }
+    m->built = 1;
+    return m;
+}
+
+// How many values of rows [a.firstRow, a.lastRow] of the columns of area a
+// the criterion accepts, empty positions included; 1 when the blocks
+// served, else 0.
+i32 BlockCount(i32 book, i32 sheet, const Area& a, const CellValue* criterion, i64* count) {
+    const i64 rows = i64(a.lastRow) - a.firstRow + 1, cols = i64(a.lastColumn) - a.firstColumn + 1;
+    if (!RangeIndexesUsable || rows < 1 || cols < 1 || cols > WidestBlockArea) return 0;
+    ColumnBlockView views[WidestBlockArea];
+    if (!ColumnBlockAreaEntries(book, sheet, a, views)) return 0;
+    CellValue empty{};
+    const i64 gapsMatch = MatchCriterion(criterion, &empty, 0) != 0;
+    i64 n = 0;
+    try {
+        std::vector<u8> numbers;
+        for (i32 c = 0; c < cols; ++c) {
+            const ColumnBlockView& v = views[c];
+            n += gapsMatch * (rows - v.count);
+            if (const MatchMemo* m = MatchMemoFor(book, sheet, a.firstColumn + c, v, criterion)) {
+                n += m->before[size_t(v.first + v.count)] - m->before[size_t(v.first)];
+                continue;
+            }
+            i32 plain = 1;
+            for (i32 i = 0; i < v.count && plain; ++i) plain = v.kinds[i] == BlockNumber;
+            if (plain) {
+                n += CountNumbersMatching(criterion, v.values, v.count);
+                continue;
+            }
+            numbers.resize(size_t(v.count));
+            MatchEntries(criterion, v.values, v.kinds, v.cells, v.count, numbers.data());
+            for (i32 i = 0; i < v.count; ++i) n += numbers[size_t(i)];
+        }
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    *count = n;
+    return 1;
+}
+
+// The positions of the first rows rows of every criteria area (row-major)
+// that every criterion accepts, as bytes; 1 when the blocks served.
+i32 BlockAllMatch(const CriteriaArea* list, i32 count, i32 rows, i32 cols, std::vector<u8>* out) {
+    std::vector<u8> more;
+    for (i32 k = 0; k < count; ++k) {
+        const Area& a = list[k].area;
+        const Area first{a.firstRow, a.firstRow + rows - 1, a.firstColumn, a.firstColumn + cols - 1};
+        if (!BlockMatches(list[k].book, list[k].sheet, first, list[k].criterion, k == 0 ? out : &more)) return 0;
+        if (k == 0) continue;
+        u8* o = out->data();
+        const u8* m = more.data();
+        for (size_t i = 0; i < out->size(); ++i) o[i] &= m[i];
+    }
+    return 1;
+}
+
+// Where the values to aggregate come from: the numbers of area a (rows and
+// columns as the positions) in the walk's order, each with its position.
+// 1 when the blocks served (the columns past the sheet's last column are
+// refused), else 0.
+template <class Each> i32 ForBlockNumbers(i32 book, i32 sheet, const Area& a, Each each) {
+    const i64 cols = i64(a.lastColumn) - a.firstColumn + 1;
+    if (cols < 1 || cols > WidestBlockArea || a.lastColumn > MaxColumn || a.firstRow > MaxRow) return 0;
+    Area clipped = a;
+    if (clipped.lastRow > MaxRow) clipped.lastRow = MaxRow;
+    ColumnBlockView views[WidestBlockArea];
+    if (!ColumnBlockAreaEntries(book, sheet, clipped, views)) return 0;
+    ForEntriesInWalkOrder(views, i32(cols), [&](i32 c, i32 i) {
+        const ColumnBlockView& v = views[c];
+        if (v.kinds[i] == BlockNumber) each(i64(v.rows[i] - a.firstRow) * cols + c, v.values[i]);
+        return 1;
+    });
+    return 1;
+}
+
+// The conditional sum of one column whose own numbers are summed (SUMIF
+// without a sum range, AVERAGEIF without an average range) from a kept
+// memo, when the block's sums are exact (so the difference of two kept
+// sums is the walk's sum): 1 with the sum and count, else 0.
+i32 KeptOwnSum(i32 book, i32 sheet, const Area& a, const CellValue* criterion, double* sum, i32* count) {
+    if (!RangeIndexesUsable || a.firstColumn != a.lastColumn || a.firstRow > a.lastRow) return 0;
+    ColumnBlockView v;
+    if (!ColumnBlockEntries(book, sheet, a.firstColumn, a.firstRow, a.lastRow, &v) || !v.exact) return 0;
+    const MatchMemo* m = MatchMemoFor(book, sheet, a.firstColumn, v, criterion);
+    if (m == nullptr || m->sums.empty()) return 0;
+    *sum = m->sums[size_t(v.first + v.count)] - m->sums[size_t(v.first)];
+    *count = m->numbers[size_t(v.first + v.count)] - m->numbers[size_t(v.first)];
+    return 1;
+}
+
+} // namespace
+
 void FnCOUNTIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 2) return SetErrValue(result);
     i32 book, sheet;
     Area a;
     if (!OneAreaReference(&args[0], ctx, &book, &sheet, &a, result, ErrRef)) return;
     const Area limited = LimitedArea(book, sheet, a);
+    // The columns' blocks, where they serve the area the scan converts.
+    if (RangeIndexesUsable && IsIndexableArea(limited)) {
+        DerefToValueOrArray(&args[1], ctx);
+        i64 n = 0;
+        if (BlockCount(book, sheet, limited, &args[1], &n)) return SetNumber(result, double(n));
+    }
     if (RangeIndexesUsable && IsIndexableArea(limited)) {
         DerefToValueOrArray(&args[1], ctx);
         CriteriaArea one{book, sheet, limited, &args[1]};
@@ -220,24 +474,6 @@ void FnCOUNTIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         i32 count = hits.count;
         GrowArrayClearPlain(&hits, 1);
         if (ok) return SetNumber(result, count);
-    }
-    // One column of numbers and gaps straight from its block: the numbers
-    // tested as the array's elements would be, the gaps (all the same empty
-    // value) tested once.
-    const i64 rows = i64(limited.lastRow) - limited.firstRow + 1;
-    ColumnBlockView view;
-    if (RangeIndexesUsable && limited.firstColumn == limited.lastColumn && rows <= MaxArrayElements &&
-        ColumnBlockValues(book, sheet, limited.firstColumn, limited.firstRow, limited.lastRow, &view) &&
-        view.error == 0) {
-        i32 plain = 1;
-        for (i32 k = 0; k < view.count && plain; ++k) plain = view.kinds[k] == BlockNumber;
-        if (plain) {
-            DerefToValueOrArray(&args[1], ctx);
-            i64 n = CountNumbersMatching(&args[1], view.values, view.count);
-            CellValue empty{};
-            if (MatchCriterion(&args[1], &empty, 0)) n += rows - view.count;
-            return SetNumber(result, double(n));
-        }
     }
     CellValue arr{};
     if (RangeArray(book, sheet, limited, &arr, result)) {
@@ -261,6 +497,25 @@ void FnCOUNTIFS(CellValue* args, i32 argc, CellValue* result, const EvalContext*
         i32 count = 0, rows2 = rows, cols2 = cols, rmin2 = rmin;
         i32 k = PairAreas(args, 0, last, ctx, &rows2, &cols2, &rmin2, list, &count, result);
         if (k == 0) return;
+        if (k == 1 && i64(rmin2) * cols2 < 1) return SetNumber(result, 0);
+        if (k == 1 && count == 1) {
+            const Area& a = list[0].area;
+            i64 n = 0;
+            if (BlockCount(list[0].book, list[0].sheet,
+                           Area{a.firstRow, a.firstRow + rmin2 - 1, a.firstColumn, a.lastColumn}, list[0].criterion,
+                           &n))
+                return SetNumber(result, double(n));
+        } else if (k == 1) {
+            std::vector<u8> all;
+            try {
+                if (BlockAllMatch(list, count, rmin2, cols2, &all)) {
+                    i64 n = 0;
+                    for (const u8 m : all) n += m;
+                    return SetNumber(result, double(n));
+                }
+            } catch (const std::bad_alloc&) {
+            }
+        }
         GrowArray<i64> hits{};
         i32 ok = k == 1 && IndexedMatches(list, count, cols2, i64(rmin2) * cols2, &hits);
         i32 n = hits.count;
@@ -287,6 +542,36 @@ void FnAVERAGEIF(CellValue* args, i32 argc, CellValue* result, const EvalContext
     if (separate && !AverageRange(&args[2], ctx, &avgBook, &avgSheet, &avg, result)) return;
     double s = 0;
     i32 n = 0;
+    const i32 cols = limited.lastColumn - limited.firstColumn + 1;
+    if (RangeIndexesUsable && IsIndexableArea(limited)) {
+        i32 served = !separate && KeptOwnSum(book, sheet, limited, &args[1], &s, &n);
+        if (!served) {
+            std::vector<u8> match;
+            s = 0;
+            n = 0;
+            const i32 rows = limited.lastRow - limited.firstRow + 1;
+            const Area from =
+                separate ? Area{avg.firstRow, i32(std::min<i64>(i64(avg.firstRow) + rows - 1, MaxRow)), avg.firstColumn,
+                                i32(std::min<i64>(i64(avg.firstColumn) + cols - 1, MaxColumn + 1))}
+                         : limited;
+            try {
+                served = BlockMatches(book, sheet, limited, &args[1], &match) &&
+                         ForBlockNumbers(avgBook, avgSheet, from, [&](i64 at, double x) {
+                             if (!match[size_t(at)]) return;
+                             s = x + s;
+                             ++n;
+                         });
+            } catch (const std::bad_alloc&) {
+                served = 0;
+            }
+        }
+        if (served) {
+            if (n == 0) return SetErrDivZero(result);
+            return SetNumber(result, s / n);
+        }
+        s = 0;
+        n = 0;
+    }
     for (i32 r = limited.firstRow; r <= limited.lastRow; ++r)
         for (i32 c = limited.firstColumn; c <= limited.lastColumn; ++c) {
             CellValue v{};
@@ -322,6 +607,30 @@ void FnAVERAGEIFS(CellValue* args, i32 argc, CellValue* result, const EvalContex
         i32 count = 0, rows2 = rows, cols2 = cols, rmin2 = rmin;
         i32 k = PairAreas(args, 1, last0, ctx, &rows2, &cols2, &rmin2, list, &count, result);
         if (k == 0) return;
+        if (k == 1 && i64(rmin2) * cols2 < 1) return SetErrDivZero(result);
+        if (k == 1) {
+            std::vector<u8> all;
+            double s = 0;
+            i32 n = 0;
+            i32 served = 0;
+            try {
+                served = BlockAllMatch(list, count, rmin2, cols2, &all) &&
+                         ForBlockNumbers(book, sheet,
+                                         Area{limited.firstRow, limited.firstRow + rmin2 - 1, limited.firstColumn,
+                                              limited.lastColumn},
+                                         [&](i64 at, double x) {
+                                             if (!all[size_t(at)]) return;
+                                             s = x + s;
+                                             ++n;
+                                         });
+            } catch (const std::bad_alloc&) {
+                served = 0;
+            }
+            if (served) {
+                if (n == 0) return SetErrDivZero(result);
+                return SetNumber(result, s / n);
+            }
+        }
         GrowArray<i64> hits{};
         if (k == 1 && IndexedMatches(list, count, cols2, i64(rmin2) * cols2, &hits)) {
             double s = 0;
@@ -469,6 +778,28 @@ void IfsFamily(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
             list[k] = CriteriaArea{ranges[k].book, ranges[k].sheet,
                                    Area{a.firstRow, a.firstRow + n - 1, a.firstColumn, a.lastColumn}, &args[2 * k + 2]};
         }
+        {
+            std::vector<u8> all;
+            double acc = 0;
+            i32 counted = 0, served = 0;
+            const Area& f = first.area;
+            try {
+                served = BlockAllMatch(list, pairs, n, cols, &all) &&
+                         ForBlockNumbers(first.book, first.sheet,
+                                         Area{f.firstRow, f.firstRow + n - 1, f.firstColumn, f.lastColumn},
+                                         [&](i64 at, double x) {
+                                             if (!all[size_t(at)]) return;
+                                             if (agg == AggSum)
+                                                 acc += x;
+                                             else if (!counted || (agg == AggMax ? x > acc : x < acc))
+                                                 acc = x;
+                                             counted = 1;
+                                         });
+            } catch (const std::bad_alloc&) {
+                served = 0;
+            }
+            if (served) return SetNumber(result, counted ? acc : 0);
+        }
         GrowArray<i64> hits{};
         if (IndexedMatches(list, pairs, cols, i64(n) * cols, &hits)) {
             double acc = 0;
@@ -545,6 +876,27 @@ void FnSUMIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     Area scanned{ra.firstRow, ra.firstRow + rows - 1, ra.firstColumn, ra.lastColumn};
     if (RangeIndexesUsable && rows > 0 && IsIndexableArea(scanned)) {
         const i64 cols = ra.lastColumn - ra.firstColumn + 1;
+        i32 counted = 0;
+        i32 served = !hasSum && KeptOwnSum(range.book, range.sheet, scanned, &args[1], &total, &counted);
+        if (!served) {
+            std::vector<u8> match;
+            total = 0;
+            const Area from =
+                hasSum ? Area{sum.area.firstRow, i32(std::min<i64>(i64(sum.area.firstRow) + rows - 1, MaxRow)),
+                              sum.area.firstColumn, i32(std::min<i64>(sum.area.firstColumn + cols - 1, MaxColumn + 1))}
+                       : scanned;
+            try {
+                served = BlockMatches(range.book, range.sheet, scanned, &args[1], &match) &&
+                         ForBlockNumbers(hasSum ? sum.book : range.book, hasSum ? sum.sheet : range.sheet, from,
+                                         [&](i64 at, double x) {
+                                             if (match[size_t(at)]) total += x;
+                                         });
+            } catch (const std::bad_alloc&) {
+                served = 0;
+            }
+        }
+        if (served) return SetNumber(result, total);
+        total = 0;
         CriteriaArea one{range.book, range.sheet, scanned, &args[1]};
         GrowArray<i64> hits{};
         if (IndexedMatches(&one, 1, cols, i64(rows) * cols, &hits)) {

@@ -150,29 +150,38 @@ i32 WildcardMatch(const char16_t* pattern, const char16_t* text, i32 matchCase) 
     return matchCase ? WildcardSpan<Same>(pattern, pn, text, tn) : WildcardSpan<Fold>(pattern, pn, text, tn);
 }
 
-i32 MatchCriterion(const CellValue* criterion, const CellValue* value, i32 prefix) {
-    const CellValue* v = value;
-    switch (criterion->tag) {
-        case ValEmpty:
-            if (v->tag == ValNumber) return v->number == 0;
-            return v->tag == ValString && TextReadsAs(v->text, 0);
-        case ValNumber:
-            if (v->tag == ValNumber) return ApproxEqual(v->number, criterion->number);
-            return v->tag == ValString && TextReadsAs(v->text, criterion->number);
-        case ValBoolean: return v->tag == ValBoolean && v->boolean == criterion->boolean;
-        case ValError: return v->tag == ValError && v->error == criterion->error;
-        case ValString: break;
-        default: return 0;
-    }
-    const char16_t* t = criterion->text;
+namespace {
+
+// A text criterion read once: its operator, the operand after it, and the
+// operand recognised (when the tests need it).
+struct PreparedText {
+    const char16_t* t;
+    CompareOp op;
+    const char16_t* o;
+    Operand operand;
+};
+
+void PrepareText(const CellValue* criterion, PreparedText* p) {
+    p->t = criterion->text;
     i32 len = 0;
-    CompareOp op = ReadOperator(t, &len);
-    const char16_t* o = t + len;
-    Operand operand{};
+    p->op = ReadOperator(p->t, &len);
+    p->o = p->t + len;
+    p->operand = Operand{};
+    if (p->op == CmpNone) {
+        if (p->t[0]) ReadOperand(p->t, &p->operand);
+    } else if (!((p->op == CmpEq || p->op == CmpNe) && !p->o[0])) {
+        ReadOperand(p->o, &p->operand);
+    }
+}
+
+i32 MatchText(const PreparedText& p, const CellValue* v, i32 prefix) {
+    const char16_t* t = p.t;
+    const char16_t* o = p.o;
+    const CompareOp op = p.op;
+    const Operand& operand = p.operand;
     if (op == CmpNone) {
         // An empty criterion matches empty cells and empty texts alike.
         if (!t[0]) return v->tag == ValEmpty || (v->tag == ValString && !v->text[0]);
-        ReadOperand(t, &operand);
         if (v->tag != ValString)
             return (v->tag == ValNumber || v->tag == ValBoolean || v->tag == ValError) && EqualsOperand(v, &operand);
         if (WildcardMatch(t, v->text)) return 1;
@@ -182,13 +191,13 @@ i32 MatchCriterion(const CellValue* criterion, const CellValue* value, i32 prefi
             i32 n = i32(wcslen(t));
             i32 endsStar = n > 0 && t[n - 1] == u'*' && !(n > 1 && t[n - 2] == u'~');
             if (!endsStar) {
-                char16_t* p = nullptr;
-                if (!AllocBlock(&p, u32(n + 2) * 2)) return 0;
-                for (i32 i = 0; i < n; ++i) p[i] = t[i];
-                p[n] = u'*';
-                p[n + 1] = 0;
-                i32 m = WildcardMatch(p, v->text);
-                FreeBlock(&p);
+                char16_t* q = nullptr;
+                if (!AllocBlock(&q, u32(n + 2) * 2)) return 0;
+                for (i32 i = 0; i < n; ++i) q[i] = t[i];
+                q[n] = u'*';
+                q[n + 1] = 0;
+                i32 m = WildcardMatch(q, v->text);
+                FreeBlock(&q);
                 return m;
             }
         }
@@ -196,7 +205,6 @@ i32 MatchCriterion(const CellValue* criterion, const CellValue* value, i32 prefi
     }
     if (op == CmpEq && !o[0]) return v->tag == ValEmpty;
     if (op == CmpNe && !o[0]) return v->tag != ValEmpty;
-    ReadOperand(o, &operand);
     if (op == CmpEq) {
         if (v->tag == ValString && operand.kind != OpText) {
             double a, b;
@@ -221,16 +229,52 @@ i32 MatchCriterion(const CellValue* criterion, const CellValue* value, i32 prefi
     }
 }
 
-i64 CountNumbersMatching(const CellValue* criterion, const double* values, i32 count) {
+} // namespace
+
+i32 MatchCriterion(const CellValue* criterion, const CellValue* value, i32 prefix) {
+    const CellValue* v = value;
+    switch (criterion->tag) {
+        case ValEmpty:
+            if (v->tag == ValNumber) return v->number == 0;
+            return v->tag == ValString && TextReadsAs(v->text, 0);
+        case ValNumber:
+            if (v->tag == ValNumber) return ApproxEqual(v->number, criterion->number);
+            return v->tag == ValString && TextReadsAs(v->text, criterion->number);
+        case ValBoolean: return v->tag == ValBoolean && v->boolean == criterion->boolean;
+        case ValError: return v->tag == ValError && v->error == criterion->error;
+        case ValString: break;
+        default: return 0;
+    }
+    PreparedText p;
+    PrepareText(criterion, &p);
+    return MatchText(p, v, prefix);
+}
+
+void MatchValues(const CellValue* criterion, const CellValue* const* values, i32 count, u8* out) {
+    if (criterion->tag != ValString) {
+        for (i32 i = 0; i < count; ++i) out[i] = u8(MatchCriterion(criterion, values[i], 0) != 0);
+        return;
+    }
+    PreparedText p;
+    PrepareText(criterion, &p);
+    for (i32 i = 0; i < count; ++i) out[i] = u8(MatchText(p, values[i], 0) != 0);
+}
+
+namespace {
+
+// Calls sink(i, accepted) for each of the numbers, with MatchCriterion's
+// answer (prefix 0), the criterion read once.
+template <class Sink> void ForNumbersMatching(const CellValue* criterion, const double* values, i32 count, Sink sink) {
     CellValue v{};
     SetNumber(&v, 0);
-    i64 n = 0;
     auto each = [&](auto test) {
         for (i32 i = 0; i < count; ++i) {
             v.number = values[i];
-            n += test(&v) != 0;
+            sink(i, test(&v) != 0);
         }
-        return n;
+    };
+    auto all = [&](i32 accepted) {
+        for (i32 i = 0; i < count; ++i) sink(i, accepted);
     };
     if (criterion->tag != ValString) return each([&](const CellValue* x) { return MatchCriterion(criterion, x, 0); });
     // MatchCriterion's steps for a number, the criterion read once.
@@ -240,26 +284,38 @@ i64 CountNumbersMatching(const CellValue* criterion, const double* values, i32 c
     const char16_t* o = t + len;
     Operand operand{};
     if (op == CmpNone) {
-        if (!t[0]) return 0;
+        if (!t[0]) return all(0);
         ReadOperand(t, &operand);
         return each([&](const CellValue* x) { return EqualsOperand(x, &operand); });
     }
-    if (op == CmpEq && !o[0]) return 0;
-    if (op == CmpNe && !o[0]) return count;
+    if (op == CmpEq && !o[0]) return all(0);
+    if (op == CmpNe && !o[0]) return all(1);
     ReadOperand(o, &operand);
     if (op == CmpEq) return each([&](const CellValue* x) { return EqualsOperand(x, &operand); });
     if (op == CmpNe) return each([&](const CellValue* x) { return !EqualsOperand(x, &operand); });
-    return each([&](const CellValue* x) {
-        const i32 c = Order(x, &operand);
-        if (c == 2) return 0;
-        switch (op) {
-            case CmpLt: return i32(c < 0);
-            case CmpLe: return i32(c <= 0);
-            case CmpGt: return i32(c > 0);
-            case CmpGe: return i32(c >= 0);
-            default: return 0;
-        }
-    });
+    if (operand.kind != OpNumber) return all(0);
+    const double y = operand.number;
+    switch (op) {
+        case CmpLt: return each([&](const CellValue* x) { return ApproxLess(x->number, y); });
+        case CmpLe:
+            return each([&](const CellValue* x) { return ApproxLess(x->number, y) || !ApproxGreater(x->number, y); });
+        case CmpGt:
+            return each([&](const CellValue* x) { return !ApproxLess(x->number, y) && ApproxGreater(x->number, y); });
+        case CmpGe: return each([&](const CellValue* x) { return !ApproxLess(x->number, y); });
+        default: return all(0);
+    }
+}
+
+} // namespace
+
+i64 CountNumbersMatching(const CellValue* criterion, const double* values, i32 count) {
+    i64 n = 0;
+    ForNumbersMatching(criterion, values, count, [&](i32, i32 accepted) { n += accepted; });
+    return n;
+}
+
+void MatchNumbers(const CellValue* criterion, const double* values, i32 count, u8* out) {
+    ForNumbersMatching(criterion, values, count, [&](i32 i, i32 accepted) { out[i] = u8(accepted); });
 }
 
 i32 ReadCriterionEquality(const CellValue* criterion, CriterionEquality* out) {

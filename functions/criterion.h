@@ -15,6 +15,11 @@ i32 MatchCriterion(const CellValue* criterion, const CellValue* value, i32 prefi
 // How many of the numbers MatchCriterion (prefix 0) accepts, the criterion
 // read once.
 i64 CountNumbersMatching(const CellValue* criterion, const double* values, i32 count);
+// MatchCriterion (prefix 0) of each value, the criterion read once: out[i]
+// is 1 when the criterion accepts *values[i].
+void MatchValues(const CellValue* criterion, const CellValue* const* values, i32 count, u8* out);
+// The same per number: out[i] is 1 when the criterion accepts values[i].
+void MatchNumbers(const CellValue* criterion, const double* values, i32 count, u8* out);
 
 // The equality a criterion stands for, when it is a plain one (a number, a
 // boolean, a text without wildcard characters, with or without a leading

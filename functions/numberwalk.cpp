@@ -8,20 +8,28 @@
 #include "formula/columnblocks.h"
 #include "formula/valuewalk.h"
 #include "functions/args.h"
+#include "model/cell.h"
 #include "model/workbook.h"
 
 namespace {
 
-struct CellWalk {
-    const WalkPolicy* policy;
+// The visitors of the walk: inline (the running mean, the sum) or through
+// a NumberVisitor.
+struct PointerVisit {
     NumberVisitor visit;
     void* state;
+    i32 operator()(double x, CellValue* result) const { return visit(x, state, result); }
+};
+
+template <class Visit> struct CellWalk {
+    const WalkPolicy* policy;
+    Visit* visit;
     CellValue* result;
     i32 stopped;
 };
 
-i32 VisitCell(const CellValue* v, void* p) {
-    CellWalk* w = static_cast<CellWalk*>(p);
+template <class Visit> i32 VisitCell(const CellValue* v, void* p) {
+    CellWalk<Visit>* w = static_cast<CellWalk<Visit>*>(p);
     double x;
     switch (v->tag) {
         case ValNumber: x = v->number; break;
@@ -39,23 +47,70 @@ i32 VisitCell(const CellValue* v, void* p) {
             break;
         default: return 1;
     }
-    if (!w->visit(x, w->state, w->result)) {
+    if (!(*w->visit)(x, w->result)) {
         w->stopped = 1;
         return 0;
     }
     return 1;
 }
 
-} // namespace
+// The values of an area's column blocks under the policy, in the walk's
+// order: 1 when all were visited, 0 when the walk stopped with result set.
+template <class Visit>
+i32 WalkBlocks(const ColumnBlockView* views, i32 columns, const WalkPolicy& policy, Visit& visit, CellValue* result) {
+    const u8 text = policy.cellTextZero, booleans = policy.cellBooleans;
+    if (columns == 1 && !text && !booleans) {
+        // Numbers alone: the common case, one tight loop.
+        const ColumnBlockView& v = views[0];
+        for (i32 i = 0; i < v.count; ++i) {
+            const u8 kind = v.kinds[i];
+            if (kind == BlockNumber) {
+                if (!visit(v.values[i], result)) return 0;
+            } else if (kind == BlockError) {
+                CopyValue(result, v.cells[i]);
+                return 0;
+            }
+        }
+        return 1;
+    }
+    if (columns == 1) {
+        // One column with text or booleans counted: each kind's number from
+        // a small table, text and booleans skipped where the policy says.
+        const ColumnBlockView& v = views[0];
+        const u8 counted[5] = {1, text, booleans, 0, booleans};
+        for (i32 i = 0; i < v.count; ++i) {
+            const u8 kind = v.kinds[i];
+            if (kind == BlockError) {
+                CopyValue(result, v.cells[i]);
+                return 0;
+            }
+            if (!counted[kind]) continue;
+            const double x = kind == BlockNumber ? v.values[i] : kind == BlockTrue ? 1.0 : 0.0;
+            if (!visit(x, result)) return 0;
+        }
+        return 1;
+    }
+    return ForEntriesInWalkOrder(views, columns, [&](i32 c, i32 i) -> i32 {
+        const ColumnBlockView& v = views[c];
+        switch (v.kinds[i]) {
+            case BlockNumber: return visit(v.values[i], result);
+            case BlockText: return text ? visit(0, result) : 1;
+            case BlockFalse: return booleans ? visit(0, result) : 1;
+            case BlockTrue: return booleans ? visit(1, result) : 1;
+            default: CopyValue(result, v.cells[i]); return 0;
+        }
+    });
+}
 
-i32 WalkArgumentValues(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPolicy& policy, NumberVisitor visit,
-                       void* state, CellValue* result) {
+template <class Visit>
+i32 WalkValues(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPolicy& policy, Visit& visit,
+               CellValue* result) {
     for (i32 i = 0; i < argc; ++i) {
         CellValue* a = &args[i];
         double x;
         switch (a->tag) {
             case ValNumber:
-                if (!visit(a->number, state, result)) return 0;
+                if (!visit(a->number, result)) return 0;
                 break;
             case ValString:
             case ValBoolean:
@@ -76,10 +131,10 @@ i32 WalkArgumentValues(CellValue* args, i32 argc, const EvalContext* ctx, const 
                 } else if (!NumberArgument(args, i, result, ctx, &x)) {
                     return 0;
                 }
-                if (!visit(x, state, result)) return 0;
+                if (!visit(x, result)) return 0;
                 break;
             case ValEmpty:
-                if (policy.emptyIsZero && !visit(0, state, result)) return 0;
+                if (policy.emptyIsZero && !visit(0, result)) return 0;
                 break;
             case ValError: CopyValue(result, a); return 0;
             case ValArray: {
@@ -96,39 +151,28 @@ i32 WalkArgumentValues(CellValue* args, i32 argc, const EvalContext* ctx, const 
                         x = e->boolean ? 1 : 0;
                     else
                         continue;
-                    if (!visit(x, state, result)) return 0;
+                    if (!visit(x, result)) return 0;
                 }
                 break;
             }
             case ValArea:
-                // One column's numbers (and text counted 0) straight from
-                // its block, in the walk's order.
-                if (!policy.cellBooleans && a->area->firstColumn == a->area->lastColumn &&
-                    SheetAt(ctx->workbook, ctx->sheet) != nullptr) {
+                // The area's values straight from its columns' blocks, in
+                // the walk's order.
+                if (RangeIndexesUsable && SheetAt(ctx->workbook, ctx->sheet) != nullptr) {
                     Area area = *a->area;
                     NormalizeArea(&area);
-                    ColumnBlockView view;
-                    if (ColumnBlockValues(ctx->workbook, ctx->sheet, area.firstColumn, area.firstRow, area.lastRow,
-                                          &view)) {
-                        for (i32 k = 0; k < view.count; ++k) {
-                            if (view.kinds[k] == BlockNumber) {
-                                if (!visit(view.values[k], state, result)) return 0;
-                            } else if (view.kinds[k] == BlockText && policy.cellTextZero) {
-                                if (!visit(0, state, result)) return 0;
-                            }
-                        }
-                        if (view.error != 0) {
-                            SetError(result, view.error - 1);
-                            return 0;
-                        }
+                    ColumnBlockView views[WidestBlockArea];
+                    if (i64(area.lastColumn) - area.firstColumn < WidestBlockArea &&
+                        ColumnBlockAreaEntries(ctx->workbook, ctx->sheet, area, views)) {
+                        if (!WalkBlocks(views, area.lastColumn - area.firstColumn + 1, policy, visit, result)) return 0;
                         break;
                     }
                 }
                 [[fallthrough]];
             case ValRefList: {
-                CellWalk w{&policy, visit, state, result, 0};
+                CellWalk<Visit> w{&policy, &visit, result, 0};
                 CellValue error{};
-                if (!WalkReferenceValues(a, ctx, VisitCell, &w, &error)) {
+                if (!WalkReferenceValues(a, ctx, VisitCell<Visit>, &w, &error)) {
                     if (!w.stopped) {
                         if (error.tag == ValEmpty) SetErrRef(&error);
                         SwapValues(result, &error);
@@ -142,6 +186,44 @@ i32 WalkArgumentValues(CellValue* args, i32 argc, const EvalContext* ctx, const 
         }
     }
     return 1;
+}
+
+} // namespace
+
+i32 WalkArgumentValues(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPolicy& policy, NumberVisitor visit,
+                       void* state, CellValue* result) {
+    PointerVisit v{visit, state};
+    return WalkValues(args, argc, ctx, policy, v, result);
+}
+
+i32 RunningMeanOfArguments(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPolicy& policy, i32* count,
+                           double* mean, CellValue* result) {
+    i32 n = 0;
+    double m = 0;
+    auto visit = [&](double x, CellValue*) {
+        ++n;
+        m = (x - m) / n + m;
+        return 1;
+    };
+    const i32 done = WalkValues(args, argc, ctx, policy, visit, result);
+    *count = n;
+    *mean = m;
+    return done;
+}
+
+i32 SumOfArguments(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPolicy& policy, i32* count, double* sum,
+                   CellValue* result) {
+    i32 n = 0;
+    double t = 0;
+    auto visit = [&](double x, CellValue*) {
+        t += x;
+        ++n;
+        return 1;
+    };
+    const i32 done = WalkValues(args, argc, ctx, policy, visit, result);
+    *count = n;
+    *sum = t;
+    return done;
 }
 
 namespace {
@@ -252,7 +334,8 @@ void ExtremeOfArguments(CellValue* args, i32 argc, CellValue* result, const Eval
     const AreaResultStart start = StartAreaResult(ctx);
     WalkPolicy p{DirectToNumber, u8(textAndBooleans), u8(textAndBooleans), 0, 0};
     ExtremeState s{largest, 0, 0};
-    if (WalkArgumentValues(args, argc, ctx, p, VisitExtreme, &s, result)) SetNumber(result, s.seen ? s.best : 0);
+    auto visit = [&](double x, CellValue* r) { return VisitExtreme(x, &s, r); };
+    if (WalkValues(args, argc, ctx, p, visit, result)) SetNumber(result, s.seen ? s.best : 0);
     if (one) KeepAreaResult(kind, ctx, args[0].area, start, result);
 }
 

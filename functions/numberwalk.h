@@ -27,6 +27,14 @@ using NumberVisitor = i32 (*)(double x, void* state, CellValue* result);
 i32 WalkArgumentValues(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPolicy& policy, NumberVisitor visit,
                        void* state, CellValue* result);
 
+// The walk with the running mean m = (x - m) / n + m (AVERAGE), or the sum
+// t = t + x, over the values in walk order: 1 with the count and the mean
+// or sum, or 0 with result set as WalkArgumentValues sets it.
+i32 RunningMeanOfArguments(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPolicy& policy, i32* count,
+                           double* mean, CellValue* result);
+i32 SumOfArguments(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPolicy& policy, i32* count,
+                   double* sum, CellValue* result);
+
 // COUNT (countAll 0) and COUNTA (countAll 1).
 void CountArgumentValues(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 countAll);
 // MAX, MIN (textAndBooleans 0) and MAXA, MINA (1); 0 without values.

@@ -1,9 +1,13 @@
 // Averages, counts, deviation statistics, FREQUENCY, GCD and AND; extremes,
 // median, modes, k-th values, kurtosis and skewness, variances and
 // deviations, the trimmed mean and STANDARDIZE.
+#include <algorithm>
 #include <cmath>
+#include <new>
+#include <vector>
 
 #include "foundation/arrays.h"
+#include "formula/columnblocks.h"
 #include "formula/valuewalk.h"
 #include "functions/args.h"
 #include "functions/bodies.h"
@@ -13,6 +17,7 @@
 #include "model/coercion.h"
 #include "model/externsheets.h"
 #include "model/sheet.h"
+#include "model/cell.h"
 #include "model/workbook.h"
 #include "numeric/statistics.h"
 
@@ -25,20 +30,6 @@ struct Running {
     i32 n;
     double m, M;
 };
-
-i32 VisitMean(double x, void* p, CellValue*) {
-    Running* r = static_cast<Running*>(p);
-    ++r->n;
-    r->m = (x - r->m) / r->n + r->m;
-    return 1;
-}
-
-i32 VisitSum(double x, void* p, CellValue*) {
-    Running* r = static_cast<Running*>(p);
-    r->m += x;
-    ++r->n;
-    return 1;
-}
 
 i32 VisitLogMean(double x, void* p, CellValue* result) {
     if (!(x > 0)) {
@@ -77,6 +68,136 @@ i32 VisitAnd(double x, void* p, CellValue*) {
     return 1;
 }
 
+// Sliding windows: when the formulas walked one after the other average
+// areas of one size, each the same number of rows further down than the
+// last (=AVERAGE(A1:A1000), =AVERAGE(A2:A1001), ...), the running means of
+// the next windows at that step are taken together with this one, side by
+// side over the columns' blocks: each window's mean is the very sequence
+// of steps its own walk takes, but the steps of different windows overlap
+// in the processor, where one window's steps wait on each other.  The
+// means taken ahead are kept for their formulas as any kept average is.
+constexpr i32 WindowsAhead = 8;
+constexpr i32 SmallestWindow = 32;
+constexpr i32 LongestStep = 64;
+
+struct LastWindow {
+    i32 book = -1, sheet = -1;
+    Area area{-1, -1, -1, -1};
+    i32 step = 0; // the step of the windows taken ahead, else 0
+};
+LastWindow LastAveraged[2]; // AVERAGE, AVERAGEA
+
+// 1 when the mean of area (normalised) was taken here with those of the
+// next windows, result set; 0 when the caller walks.  With withA set, the
+// mean of AVERAGEA: text counts 0, booleans 1 and 0, the sum is t = t + x
+// and the mean t / n.
+i32 AverageWindows(const Area& a, const EvalContext* ctx, const AreaResultStart& start, CellValue* result, i32 withA) {
+    LastWindow& latest = LastAveraged[withA != 0];
+    const LastWindow last = latest;
+    latest = LastWindow{ctx->workbook, ctx->sheet, a, 0};
+    const i32 height = a.lastRow - a.firstRow + 1, width = a.lastColumn - a.firstColumn + 1;
+    if (!RangeIndexesUsable || width > WidestBlockArea || i64(height) * width < SmallestWindow) return 0;
+    const i32 step = a.firstRow - last.area.firstRow;
+    if (last.book != ctx->workbook || last.sheet != ctx->sheet || last.area.firstColumn != a.firstColumn ||
+        last.area.lastColumn != a.lastColumn || last.area.lastRow - last.area.firstRow + 1 != height || step < 1 ||
+        step > LongestStep || (last.step != 0 && step != last.step) ||
+        i64(a.lastRow) + i64(WindowsAhead - 1) * step > MaxRow)
+        return 0;
+    const Area every{a.firstRow, a.lastRow + (WindowsAhead - 1) * step, a.firstColumn, a.lastColumn};
+    // The entries of every window in the walk's order: one column's block
+    // as it stands, several columns' merged row by row.
+    ColumnBlockView views[WidestBlockArea];
+    if (!ColumnBlockAreaEntries(ctx->workbook, ctx->sheet, every, views)) return 0;
+    const double* values = views[0].values;
+    const u8* kinds = views[0].kinds;
+    const i32* rows = views[0].rows;
+    const CellValue* const* cells = views[0].cells;
+    i32 count = views[0].count;
+    std::vector<double> mergedValues;
+    std::vector<u8> mergedKinds;
+    std::vector<i32> mergedRows;
+    std::vector<const CellValue*> mergedCells;
+    if (width > 1) {
+        try {
+            ForEntriesInWalkOrder(views, width, [&](i32 c, i32 i) {
+                mergedValues.push_back(views[c].values[i]);
+                mergedKinds.push_back(views[c].kinds[i]);
+                mergedRows.push_back(views[c].rows[i]);
+                mergedCells.push_back(views[c].cells[i]);
+                return 1;
+            });
+        } catch (const std::bad_alloc&) {
+            return 0;
+        }
+        values = mergedValues.data();
+        kinds = mergedKinds.data();
+        rows = mergedRows.data();
+        cells = mergedCells.data();
+        count = i32(mergedRows.size());
+    }
+    // Each window's entries, up to its first error.
+    i32 from[WindowsAhead], stop[WindowsAhead], error[WindowsAhead];
+    i32 longest = 0;
+    for (i32 k = 0; k < WindowsAhead; ++k) {
+        from[k] = i32(std::lower_bound(rows, rows + count, a.firstRow + k * step) - rows);
+        const i32 end = i32(std::lower_bound(rows, rows + count, a.lastRow + k * step + 1) - rows);
+        stop[k] = end;
+        error[k] = -1;
+        for (i32 i = from[k]; i < end; ++i)
+            if (kinds[i] == BlockError) {
+                stop[k] = i;
+                error[k] = i;
+                break;
+            }
+        longest = std::max(longest, stop[k] - from[k]);
+    }
+    // n as the walk's count (exact as a double), m = (x - m) / n + m; for
+    // AVERAGEA m is the sum (adding 0 past a window's end changes no sum
+    // from +0).
+    double m[WindowsAhead] = {}, n[WindowsAhead] = {};
+    for (i32 j = 0; withA && j < longest; ++j) {
+#pragma GCC unroll 8
+        for (i32 k = 0; k < WindowsAhead; ++k) {
+            const i32 i = from[k] + j;
+            const i32 take = i < stop[k];
+            m[k] += take ? (kinds[i] == BlockTrue ? 1.0 : values[i]) : 0.0;
+            n[k] += take;
+        }
+    }
+    for (i32 j = 0; !withA && j < longest; ++j) {
+#pragma GCC unroll 8
+        for (i32 k = 0; k < WindowsAhead; ++k) {
+            const i32 i = from[k] + j;
+            const i32 take = i < stop[k] && kinds[i] == BlockNumber;
+            const double x = take ? values[i] : 0;
+            const double c = n[k] + 1;
+            const double next = (x - m[k]) / c + m[k];
+            m[k] = take ? next : m[k];
+            n[k] = take ? c : n[k];
+        }
+    }
+    for (i32 k = WindowsAhead - 1; k >= 0; --k) {
+        CellValue out{};
+        if (error[k] >= 0)
+            CopyValue(&out, cells[error[k]]);
+        else if (n[k] == 0)
+            SetErrDivZero(&out);
+        else
+            SetNumber(&out, withA ? m[k] / n[k] : m[k]);
+        const Area w{a.firstRow + k * step, a.lastRow + k * step, a.firstColumn, a.lastColumn};
+        if (k == 0)
+            SwapValues(result, &out);
+        else
+            KeepAreaResult(withA ? AreaAverageA : AreaAverage, ctx, &w, start, &out);
+        ClearValue(&out);
+    }
+    // The next window not taken ahead comes one step after the last taken.
+    latest.area = Area{a.firstRow + (WindowsAhead - 1) * step, a.lastRow + (WindowsAhead - 1) * step, a.firstColumn,
+                       a.lastColumn};
+    latest.step = step;
+    return 1;
+}
+
 } // namespace
 
 void FnAVERAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -84,8 +205,16 @@ void FnAVERAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     const i32 one = argc == 1 && args[0].tag == ValArea;
     if (one && FindAreaResult(AreaAverage, ctx, args[0].area, result)) return;
     const AreaResultStart start = StartAreaResult(ctx);
+    if (one) {
+        Area a = *args[0].area;
+        NormalizeArea(&a);
+        if (SheetAt(ctx->workbook, ctx->sheet) != nullptr && AverageWindows(a, ctx, start, result, 0)) {
+            KeepAreaResult(AreaAverage, ctx, args[0].area, start, result);
+            return;
+        }
+    }
     Running r{};
-    if (WalkArgumentValues(args, argc, ctx, AveragePolicy, VisitMean, &r, result)) {
+    if (RunningMeanOfArguments(args, argc, ctx, AveragePolicy, &r.n, &r.m, result)) {
         if (r.n == 0)
             SetErrDivZero(result);
         else
@@ -95,10 +224,26 @@ void FnAVERAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 }
 
 void FnAVERAGEA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    // One area alone: as AVERAGE, the result kept for it or the windows.
+    const i32 one = argc == 1 && args[0].tag == ValArea;
+    if (one && FindAreaResult(AreaAverageA, ctx, args[0].area, result)) return;
+    const AreaResultStart start = StartAreaResult(ctx);
+    if (one) {
+        Area a = *args[0].area;
+        NormalizeArea(&a);
+        if (SheetAt(ctx->workbook, ctx->sheet) != nullptr && AverageWindows(a, ctx, start, result, 1)) {
+            KeepAreaResult(AreaAverageA, ctx, args[0].area, start, result);
+            return;
+        }
+    }
     Running r{};
-    if (!WalkArgumentValues(args, argc, ctx, AverageAPolicy, VisitSum, &r, result)) return;
-    if (r.n == 0) return SetErrDivZero(result);
-    SetNumber(result, r.m / r.n);
+    if (SumOfArguments(args, argc, ctx, AverageAPolicy, &r.n, &r.m, result)) {
+        if (r.n == 0)
+            SetErrDivZero(result);
+        else
+            SetNumber(result, r.m / r.n);
+    }
+    if (one) KeepAreaResult(AreaAverageA, ctx, args[0].area, start, result);
 }
 
 void FnAVEDEV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {

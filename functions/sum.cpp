@@ -2,6 +2,7 @@
 
 #include "foundation/arrays.h"
 #include "formula/columnblocks.h"
+#include "formula/valuewalk.h"
 #include "functions/frame.h"
 #include "model/coercion.h"
 #include "model/numbercollect.h"
@@ -59,7 +60,7 @@ void SumFamily(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
             case ValRefList:
                 if (fold == FoldSum) {
                     CellValue part{};
-                    SumReferenceList(a, &part, ctx);
+                    if (!SumReferenceListByBlocks(a, &part, ctx)) SumReferenceList(a, &part, ctx);
                     if (part.tag != ValNumber) {
                         SwapValues(result, &part);
                         ClearValue(&part);

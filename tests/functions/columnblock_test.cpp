@@ -10,6 +10,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "formula/columnblocks.h"
 #include "formula/recalc.h"
@@ -27,10 +28,11 @@ class ColumnBlockTest : public FunctionsTest {
     }
 
     void ClearSheetCells() {
-        while (Grid()->cells.count > 0) {
-            const Cell* c = Grid()->cells.data[Grid()->cells.count - 1];
-            DeleteCellAt(Grid(), c->row, c->column);
-        }
+        for (i32 s = 0; s < 2; ++s)
+            while (Grid(s)->cells.count > 0) {
+                const Cell* c = Grid(s)->cells.data[Grid(s)->cells.count - 1];
+                DeleteCellAt(Grid(s), c->row, c->column);
+            }
         ReleaseColumnBlocks();
     }
 
@@ -73,7 +75,7 @@ class ColumnBlockTest : public FunctionsTest {
         RangeIndexesUsable = 1;
         ++CellStoreGeneration;
         for (i32 k = 0; k < 2; ++k) {
-            CellValue v = Value(u"=COUNT(A1:D1048576)");
+            CellValue v = Value(u"=COUNT(A1:E1048576)+COUNT(Sheet2!A1:E1048576)+COUNT(Sheet3!A1:E1048576)");
             ClearValue(&v);
         }
         RangeIndexesUsable = 0;
@@ -114,69 +116,189 @@ TEST_F(ColumnBlockTest, AggregatesEqualTheWalkToTheLastBit) {
     };
     std::mt19937 rng(11);
     const i32 rows = 300;
+    const char16_t* const texts[] = {u"12", u"apple", u"1e16", u"", u"Apple pie"};
+    // {A} is the area, {B} the area one column to the right, {S} the
+    // top-left cell of {B}.  The other walks over areas (SUMSQ, PRODUCT,
+    // AND ...) read the blocks too.
+    const char* const bodies[] = {"SUM({A})",
+                                  "SUM({A},1)",
+                                  "SUM(2.5,{A})",
+                                  "SUM(-0.1,{A})",
+                                  "COUNT({A})",
+                                  "COUNTA({A})",
+                                  "AVERAGE({A})",
+                                  "AVERAGE({A},{B})",
+                                  "MAX({A})",
+                                  "MIN({A})",
+                                  "STDEV({A})",
+                                  "AVERAGEA({A})",
+                                  "SUM({A})*1",
+                                  "MAXA({A})",
+                                  "MINA({A})",
+                                  "COUNTIF({A},\">3\")",
+                                  "COUNTIF({A},\"<>5\")",
+                                  "COUNTIF({A},\"\")",
+                                  "COUNTIF({A},5)",
+                                  "COUNTIF({A},\"=\")",
+                                  "COUNTIF({A},\"<=-3\")",
+                                  "COUNTIF({A},\"<>\")",
+                                  "COUNTIF({A},\"5\")",
+                                  "COUNTIF({A},\">=1e16\")",
+                                  "COUNTIF({A},\"<0.1\")",
+                                  "COUNTIF({A},TRUE)",
+                                  "COUNTIF({A},FALSE)",
+                                  "COUNTIF({A},\"x*\")",
+                                  "COUNTIF({A},\"a*\")",
+                                  "COUNTIF({A},\"12\")",
+                                  "COUNTIF({A},\">1\")",
+                                  "COUNTIF({A},\"#N/A\")",
+                                  "SUMIF({A},\">3\")",
+                                  "SUMIF({A},\"<>5\",{S})",
+                                  "SUMIF({A},\"12\",{B})",
+                                  "SUMIF({A},TRUE,{S})",
+                                  "SUMIF({A},\"\",{S})",
+                                  "SUMIF({A},\"#N/A\",{S})",
+                                  "SUMIF({A},\"<0.1\")",
+                                  "SUMIF({A},5)",
+                                  "AVERAGEIF({A},\">=1e16\")",
+                                  "AVERAGEIF({A},\">-3\")",
+                                  "AVERAGEIF({A},\"<>\",{S})",
+                                  "AVERAGEIF({A},\"a*\",{S})",
+                                  "SUMIFS({B},{A},\">3\")",
+                                  "SUMIFS({B},{A},\"<>5\",{B},\">0\")",
+                                  "COUNTIFS({A},\">3\",{B},\"<=5\")",
+                                  "COUNTIFS({A},\"12\")",
+                                  "COUNTIFS({A},\"<>\")",
+                                  "AVERAGEIFS({B},{A},\">3\")",
+                                  "AVERAGEIFS({A},{B},\"<>5\",{A},\"<1e300\")",
+                                  "MAXIFS({B},{A},\">0\")",
+                                  "MINIFS({B},{A},\"<>5\")",
+                                  "MAXIFS({A},{B},\"=\")",
+                                  "MINIFS({A},{B},\"12\")",
+                                  "SUM(Sheet1:Sheet2!{A})",
+                                  "SUM(Sheet2!{A},0.1)",
+                                  "AVERAGE(Sheet1:Sheet2!{A})",
+                                  "AVERAGEA(Sheet1:Sheet3!{A})",
+                                  "MAXA(Sheet2:Chart1!{A})",
+                                  "COUNTA(Sheet1:Sheet2!{A})",
+                                  "SUM(Sheet2:Macro1!{A})",
+                                  "SUMIF(Sheet2!{A},\">3\",{S})",
+                                  "COUNTIF(Sheet2!{A},\"<>5\")",
+                                  "SUMSQ({A})",
+                                  "PRODUCT({A})",
+                                  "AND({A})",
+                                  "OR({A})",
+                                  "MEDIAN({A})",
+                                  "NPV(0.1,{A})",
+                                  "LARGE({A},2)",
+                                  "DEVSQ({A})",
+                                  "VAR({A})",
+                                  "GEOMEAN({A})",
+                                  "KURT({A})",
+                                  "PERCENTILE({A},0.3)",
+                                  "RANK(5,{A})",
+                                  "STDEVA({A})",
+                                  "VARPA(Sheet1:Sheet2!{A})"};
     for (const Pool& pool : pools) {
         ClearSheetCells();
-        for (i32 r = 0; r < rows; ++r)
-            for (i32 c = 0; c < 4; ++c) {
-                const u32 pick = rng() % 20;
-                if (pick == 0) continue; // a gap
-                if (pick == 1 && !pool.plain) {
-                    PutBool(r, c, rng() % 2);
-                } else if (pool.texts && pick == 2) {
-                    PutText(r, c, u"12");
-                } else if (pool.errors && r % pool.errors == 5 && c == r % 4) {
-                    PutError(r, c, ErrNA);
-                } else {
-                    Put(r, c, pool.values[rng() % 8]);
+        for (i32 s = 0; s < 2; ++s)
+            for (i32 r = 0; r < rows; ++r)
+                for (i32 c = 0; c < 4; ++c) {
+                    const u32 pick = rng() % 20;
+                    if (pick == 0) continue; // a gap
+                    if (pick == 1 && !pool.plain) {
+                        PutBool(r, c, rng() % 2, s);
+                    } else if (pool.texts && pick == 2) {
+                        PutText(r, c, texts[rng() % 5], s);
+                    } else if (pool.errors && r % pool.errors == 5 && c == r % 4) {
+                        PutError(r, c, ErrNA, s);
+                    } else {
+                        Put(r, c, pool.values[rng() % 8], s);
+                    }
                 }
-            }
         TakeBlocks();
         const i64 builds = ColumnBlockBuilds;
-        const char* const bodies[] = {"SUM(%s)",
-                                      "SUM(%s,1)",
-                                      "SUM(2.5,%s)",
-                                      "SUM(-0.1,%s)",
-                                      "COUNT(%s)",
-                                      "COUNTA(%s)",
-                                      "AVERAGE(%s)",
-                                      "MAX(%s)",
-                                      "MIN(%s)",
-                                      "STDEV(%s)",
-                                      "AVERAGEA(%s)",
-                                      "SUM(%s)*1",
-                                      "COUNTIF(%s,\">3\")",
-                                      "COUNTIF(%s,\"<>5\")",
-                                      "COUNTIF(%s,\"\")",
-                                      "COUNTIF(%s,5)",
-                                      "COUNTIF(%s,\"=\")",
-                                      "COUNTIF(%s,\"<=-3\")",
-                                      "COUNTIF(%s,\"<>\")",
-                                      "COUNTIF(%s,\"5\")",
-                                      "COUNTIF(%s,\">=1e16\")",
-                                      "COUNTIF(%s,\"<0.1\")",
-                                      "COUNTIF(%s,TRUE)",
-                                      "COUNTIF(%s,\"x*\")",
-                                      "MAXA(%s)",
-                                      "MINA(%s)"};
         for (i32 k = 0; k < 40; ++k) {
             const i32 first = k < 4 ? 0 : i32(rng() % rows), span = k < 4 ? 1048575 : i32(rng() % 120);
             const i32 last = first + span;
-            const char* cols[] = {"A", "B", "C", "D"};
-            std::string area = Rows(cols[k % 4], first, last);
-            if (k % 5 == 4)
-                area = std::string(cols[k % 3]) + std::to_string(first + 1) + ":" + cols[k % 3 + 1] +
-                       std::to_string(last + 1);
-            if (k % 7 == 6) area = "A" + std::to_string(first + 1) + ":D" + std::to_string(last + 1);
+            const char* cols[] = {"A", "B", "C", "D", "E"};
+            i32 left = k % 4, right = k % 4;
+            if (k % 5 == 4) left = k % 3, right = k % 3 + 1;
+            if (k % 7 == 6) left = 0, right = 3;
+            const std::string area =
+                std::string(cols[left]) + std::to_string(first + 1) + ":" + cols[right] + std::to_string(last + 1);
+            const std::string beside = std::string(cols[left + 1]) + std::to_string(first + 1) + ":" + cols[right + 1] +
+                                       std::to_string(last + 1);
+            const std::string corner = std::string(cols[left + 1]) + std::to_string(first + 1);
             for (const char* body : bodies) {
-                char f[128];
-                snprintf(f, sizeof f, body, area.c_str());
-                Compare(U16(std::string("=") + f), pool.what);
+                std::string f = body;
+                for (size_t at; (at = f.find("{A}")) != std::string::npos;) f.replace(at, 3, area);
+                for (size_t at; (at = f.find("{B}")) != std::string::npos;) f.replace(at, 3, beside);
+                for (size_t at; (at = f.find("{S}")) != std::string::npos;) f.replace(at, 3, corner);
+                Compare(U16("=" + f), pool.what);
             }
+        }
+        // Windows averaged or summed one after the other, a few rows further
+        // down each time (the means and sums of the next windows are taken
+        // ahead), against the walk of each.
+        struct Slide {
+            i32 left, right, height, step;
+        };
+        for (const Slide& w :
+             {Slide{0, 0, 40, 1}, Slide{0, 2, 20, 1}, Slide{1, 1, 50, 3}, Slide{0, 3, 10, 2}, Slide{3, 3, 33, 64}}) {
+            const char* cols[] = {"A", "B", "C", "D"};
+            std::vector<std::u16string> formulas;
+            for (const char* f : {"=AVERAGE(", "=SUM(", "=AVERAGEA("})
+                for (i32 r = 0; r < rows + 20 * w.step; r += w.step)
+                    formulas.push_back(U16(f + std::string(cols[w.left]) + std::to_string(r + 1) + ":" + cols[w.right] +
+                                           std::to_string(r + w.height) + ")"));
+            std::vector<CellValue> walked;
+            RangeIndexesUsable = 0;
+            for (const auto& f : formulas) walked.push_back(Value(f));
+            RangeIndexesUsable = 1;
+            for (size_t i = 0; i < formulas.size(); ++i) {
+                CellValue read = Value(formulas[i]);
+                const std::string what = U8(formulas[i].c_str()) + " " + pool.what;
+                ASSERT_EQ(walked[i].tag, read.tag) << what;
+                if (read.tag == ValNumber) {
+                    EXPECT_EQ(0, memcmp(&walked[i].number, &read.number, sizeof(double)))
+                        << what << ": " << walked[i].number << " against " << read.number;
+                } else if (read.tag == ValError) {
+                    EXPECT_EQ(walked[i].error, read.error) << what;
+                }
+                ClearValue(&read);
+                ClearValue(&walked[i]);
+            }
+            RangeIndexesUsable = 0;
         }
         // The blocks served: none taken again, since nothing changed.
         EXPECT_EQ(builds, ColumnBlockBuilds) << pool.what;
         EXPECT_GT(builds, 0) << pool.what;
     }
+}
+
+// A column of whole numbers with a few numbers that make its sums inexact
+// (0.1, 1e300 and its negation, a number near 2^53): windows away from
+// them, and across them, on one column and on two, give the walk's sums.
+TEST_F(ColumnBlockTest, SumsAreExactAwayFromTheNumbersThatRound) {
+    for (i32 r = 0; r < 2000; ++r) {
+        Put(r, 0, (r * 7919) % 1000 - 500);
+        Put(r, 1, (r * 31) % 17);
+    }
+    Put(500, 0, 0.1);
+    Put(900, 0, 1e300);
+    Put(903, 0, -1e300);
+    Put(1500, 0, 9007199254740991.0);
+    Put(1200, 1, 0.3);
+    TakeBlocks();
+    for (i32 first = 0; first < 2000; first += 37)
+        for (const i32 span : {1, 40, 150, 700}) {
+            const std::string rows = std::to_string(first + 1) + ":" + "A" + std::to_string(first + span);
+            Compare(U16("=SUM(A" + rows + ")"), "one column");
+            Compare(U16("=SUM(A" + rows + ",0.5)"), "with a constant");
+            Compare(U16("=SUM(A" + std::to_string(first + 1) + ":B" + std::to_string(first + span) + ")"),
+                    "two columns");
+        }
 }
 
 // Formula cells not calculated yet lie in the area: the walk calculates
@@ -224,6 +346,17 @@ TEST_F(ColumnBlockTest, KeptResultsEndWhenTheAreaChanges) {
 
 // Through the recalculation: sliding windows and running totals over a
 // column of results, after the first calculation and after a change.
+// The conditional windows of the recalculation test: COUNTIF and AVERAGEA
+// over the results in B, SUMIF and SUMIFS testing A and summing B.
+std::string Conditional(i32 k, i32 r) {
+    switch (k) {
+        case 0: return "=COUNTIF(" + Rows("B", r, r + 40) + ",\">0.5\")";
+        case 1: return "=SUMIF(" + Rows("A", r, r + 60) + ",\">0.2\",B" + std::to_string(r + 1) + ")";
+        case 2: return "=AVERAGEA(" + Rows("B", r, r + 45) + ")";
+        default: return "=SUMIFS(" + Rows("B", r, r + 30) + "," + Rows("A", r, r + 30) + ",\"<0.5\")";
+    }
+}
+
 TEST_F(ColumnBlockTest, RecalculationGivesEveryWindowItsSum) {
     const i32 rows = 400;
     for (i32 r = 0; r < rows; ++r) {
@@ -234,6 +367,7 @@ TEST_F(ColumnBlockTest, RecalculationGivesEveryWindowItsSum) {
         PutFormula(r, 2, U16("=SUM(" + Rows("B", r, r + 50) + ")").c_str());
         PutFormula(r, 3, U16("=SUM($A$1:" + Rows("A", r, r).substr(Rows("A", r, r).find(':') + 1) + ")").c_str());
         PutFormula(r, 4, U16("=AVERAGE(" + Rows("B", r, r + 30) + ")+COUNT(" + Rows("A", r, r + 80) + ")").c_str());
+        for (i32 k = 0; k < 4; ++k) PutFormula(r, 5 + k, U16(Conditional(k, r)).c_str());
     }
     auto check = [&](const char* when) {
         for (i32 r = 0; r < rows; ++r) {
@@ -245,6 +379,9 @@ TEST_F(ColumnBlockTest, RecalculationGivesEveryWindowItsSum) {
             ASSERT_EQ(win, ValueAt(r, 2)) << r << " " << when;
             ASSERT_EQ(run, ValueAt(r, 3)) << r << " " << when;
             ASSERT_EQ(avg, ValueAt(r, 4)) << r << " " << when;
+            for (i32 k = 0; k < 4; ++k)
+                ASSERT_EQ(Eval(U16(Conditional(k, r)).c_str(), r, 10), ValueAt(r, 5 + k))
+                    << r << " " << k << " " << when;
         }
     };
     const i64 builds = ColumnBlockBuilds;
