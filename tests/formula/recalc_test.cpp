@@ -408,6 +408,16 @@ TEST_F(AlongOrderTest, ChangesReachingManyCellsAgreeWithACalculationOfEverything
     };
     const Layout layouts[] = {
         {"chain", [&] { Put(0, 0, 1), ChainDown(0, 1, Chain); }, 0, 0, 0, Chain - 1, 1, 0},
+        {"chain down three columns, walked by columns",
+         [&] {
+             Put(0, 0, 1);
+             for (i32 c = 0; c < 3; ++c) {
+                 if (c > 0)
+                     PutFormula(0, c, Text("=" + std::string(1, char('A' + c - 1)) + "1000+1").c_str());
+                 ChainDown(c, 1, Chain / 3);
+             }
+         },
+         0, 0, 0, Chain - 1, 1, 0},
         {"fan and sums over it",
          [&] {
              Put(0, 0, 1);
