@@ -412,8 +412,7 @@ TEST_F(AlongOrderTest, ChangesReachingManyCellsAgreeWithACalculationOfEverything
          [&] {
              Put(0, 0, 1);
              for (i32 c = 0; c < 3; ++c) {
-                 if (c > 0)
-                     PutFormula(0, c, Text("=" + std::string(1, char('A' + c - 1)) + "1000+1").c_str());
+                 if (c > 0) PutFormula(0, c, Text("=" + std::string(1, char('A' + c - 1)) + "1000+1").c_str());
                  ChainDown(c, 1, Chain / 3);
              }
          },
