@@ -2265,8 +2265,10 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
             CompactMarkedCells();
             ++CellStoreGeneration;
             i32 orderBook = -1, orderSheet = -1, order = WalkByRows;
+            u64 general = GeneralEvaluations;
             for (i32 i = 0; i < MarkedCells.count && !aborted; ++i) {
-                if (CellDependencyGeneration != generation || OpenBooksShape() != shape) {
+                if (CellDependencyGeneration != generation ||
+                    (general != GeneralEvaluations && (general = GeneralEvaluations, OpenBooksShape() != shape))) {
                     walk = 1;
                     break;
                 }
