@@ -1481,13 +1481,26 @@ static i32 ReadsCellsFoundWhenRun(const TokenArray* t) {
 
 // The successors of every place of the order, from the index (current, as
 // the order is): 1 when they are there.  Made once per order; an order
-// with a formula that reads cells found when it runs, or whose cells are
-// read by more than a few formulas each on average, gets none.
+// with a formula that reads cells found when it runs, whose cells are read
+// by more than a few formulas each on average, or on sheets read by many
+// tall areas, gets none.
 static i32 OrderSuccessorsReady() {
     if (Order.successorsState != 0) return Order.successorsState > 0;
     Order.successorsState = -1;
     const i32 n = Order.cells.count;
     const i64 most = 4 * i64(n) + 65536;
+    // Each look goes through the tall areas of its sheet: with many of
+    // them the looks for every cell would cost more than they save.
+    i64 work = 0;
+    for (i32 r = 0; r < Order.runs.count; ++r) {
+        const CalcOrderRun run = Order.runs.data[r];
+        const i32 end = r + 1 < Order.runs.count ? Order.runs.data[r + 1].start : n;
+        if (run.book < 0 || run.book >= Deps.bookSlot.count) return 0;
+        const i32 slot = Deps.bookSlot.data[run.book] + run.sheet;
+        if (slot < 0 || slot + 1 >= Deps.tallStart.count) return 0;
+        work += i64(end - run.start) * (1 + Deps.tallStart.data[slot + 1] - Deps.tallStart.data[slot]);
+    }
+    if (work > 8 * i64(n) + (1 << 20)) return 0;
     GrowArray<u32> placeOf{};
     i32 ok = n > 0 && n < INT32_MAX - 1 && GrowArrayReserve(&placeOf, Deps.deps.count) &&
              GrowArrayReserve(&Order.successorStart, n + 1) && GrowArrayReserve(&Order.successors, n);

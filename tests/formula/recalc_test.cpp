@@ -478,6 +478,13 @@ TEST_F(AlongOrderTest, ChangesReachingManyCellsAgreeWithACalculationOfEverything
              PutFormula(0, 5, u"=E1+1");
          },
          0, 0, 0, Chain - 1, 0, 1},
+        {"many tall areas on the sheet",
+         [&] {
+             Put(0, 0, 1);
+             ChainDown(0, 1, Chain);
+             for (i32 r = 0; r < 600; ++r) PutFormula(r, 3, u"=SUM(C1:C200)");
+         },
+         0, 0, 0, Chain - 1, 0, 0},
         {"a name",
          [&] {
              DefinedName* n = NewDefinedName();
