@@ -1,6 +1,8 @@
 // Full and partial recalculation of four sheets built in memory: cells (or
 // formula evaluations) per second.
-//   chain     A1 = 1, A2..A1000000 = A(n-1)+1
+//   chain     A1 = 1, A2..A1000000 = A(n-1)+1; a change at its head, in
+//             its middle, and to an input that an eighth, half or all of
+//             it depends on after a calculation of everything
 //   columns   the chain of 1,000,000 and 4,000,000, a column a million
 //   fan-in    10,000 cells of =SUM(A1:A1000) over 1,000 numbers
 //   windows   10,000 sums over areas that overlap but differ: sliding
@@ -170,6 +172,30 @@ void BM_ChainChangeHead(benchmark::State& state) {
     Report(state, total);
 }
 
+// A change to an input inside the chain after a calculation of everything,
+// so that the order of that calculation is kept: arg eighths of the chain
+// depend on it (1, 4 and 8: an eighth, half, all of it).
+void BM_ChainChangeReach(benchmark::State& state) {
+    const i32 n = 1000000, at = n - i32(i64(n) * state.range(0) / 8);
+    BuildChain(n);
+    Cell* input = FindCell(Grid(), at, 0);
+    ClearCellFormulaGroup(input);
+    SetNumber(&input->value, 1);
+    input->calcState = CalcDone;
+    CalculateAllWorkbooks(0);
+    i64 total = 0;
+    double x = 1;
+    for (auto _ : state) {
+        SetNumber(&FindCell(Grid(), at, 0)->value, x += 1);
+        Area changed{at, at, 0, 0};
+        MarkDependentsDirty(CurrentBook, 0, &changed);
+        RecalcAll(0);
+        total += RecalcEvaluatedCount;
+    }
+    if (FindCell(Grid(), n - 1, 0)->value.number != x + (n - 1 - at)) state.SkipWithError("wrong chain result");
+    Report(state, total);
+}
+
 void BM_FanIn(benchmark::State& state) {
     NewBook();
     for (i32 r = 0; r < 10000; ++r) {
@@ -330,6 +356,7 @@ BENCHMARK(BM_ChainFull)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ChainColumns)->Arg(1000000)->Arg(4000000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ChainChangeMiddle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ChainChangeHead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ChainChangeReach)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_FanIn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SlidingWindows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SlidingBlocks)->Unit(benchmark::kMillisecond)->MinTime(1.0);

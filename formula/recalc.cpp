@@ -18,6 +18,7 @@
 #include "platform/largepages.h"
 
 i64 RecalcEvaluatedCount = 0;
+i64 RecalcAlongOrderRuns = 0;
 
 // The stack holds its entries by value, so that a push allocates nothing
 // once the storage has grown.
@@ -191,6 +192,13 @@ struct CalcOrderRun {
     i32 book;
     i32 sheet;
 };
+//
+// A change whose marks reach a large share of the formula cells is
+// calculated along the order as well, spreading its marks on the way: each
+// cell of the order still waiting is evaluated and then makes wait the
+// cells that read it, which lie further on.  The cells that read each cell
+// of the order are kept for that as places in the order (successors),
+// made from the dependency index the first time.
 struct CalcOrder {
     i32 valid;
     i32 recording;
@@ -198,6 +206,11 @@ struct CalcOrder {
     u64 shape;
     GrowArray<Cell*> cells;
     GrowArray<CalcOrderRun> runs;
+    // 1 made, -1 not to be made for this order (a formula whose cells are
+    // found only when it runs, or too many successors), 0 not yet.
+    i32 successorsState;
+    GrowArray<u32> successorStart; // per place and one more
+    GrowArray<u32> successors;
 };
 static CalcOrder Order{};
 // Cycles closed since the start (a cell read while it was calculated).
@@ -205,9 +218,22 @@ static u64 CyclesClosed = 0;
 
 static void DropCalcOrder() {
     Order.valid = Order.recording = 0;
+    Order.successorsState = 0;
     GrowArrayClearPlain(&Order.cells, 1);
     GrowArrayClearPlain(&Order.runs, 1);
+    GrowArrayClearPlain(&Order.successorStart, 1);
+    GrowArrayClearPlain(&Order.successors, 1);
 }
+
+// While a change is calculated along the order: the cell the walk
+// evaluates, and the cells evaluated inside it (read before their place),
+// whose dependents are made to wait once it is done.
+struct OrderSpread {
+    i32 active;
+    const Cell* current;
+    GrowArray<MarkedCell> early;
+};
+static OrderSpread Spread{};
 
 static void NoteCalcOrder(i32 book, i32 sheet, Cell* cell) {
     const i32 runs = Order.runs.count;
@@ -344,6 +370,8 @@ static void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
     ++RecalcEvaluatedCount;
     ++EvaluationCount;
     if (Order.recording) NoteCalcOrder(book, sheet, cell);
+    if (Spread.active && cell != Spread.current && !GrowArrayAppend(&Spread.early, MarkedCell{book, sheet, cell}))
+        ++CellDependencyGeneration; // its dependents are then found by a look at every formula
 }
 
 // How the whole recalculation's walk takes the formula cells of a sheet.
@@ -1421,6 +1449,107 @@ template <class Visit> static void ForIndexedDependents(i32 book, i32 sheet, con
     chain(TallBucket);
 }
 
+// Whether a formula reads cells that its precedents do not name, found
+// only when it runs (INDIRECT, OFFSET, CELL, a range operator, a macro or
+// add-in function, a name, a relative reference, a shared formula, a data
+// table): those cells may lie anywhere in the order.
+static i32 ReadsCellsFoundWhenRun(const TokenArray* t) {
+    const ByteBuf* b = &t->bytes;
+    for (i32 pos = 0; pos < t->tokenBytes;) {
+        switch (TokenBaseId(b->data[pos])) {
+            case tRange:
+            case tName:
+            case tNameX:
+            case tExp:
+            case tTbl:
+            case tRefN:
+            case tAreaN:
+            case tExtended: return 1;
+            case tFuncVar: {
+                const u32 id = TokGetU16(b, pos + 2) & 0x7FFFu;
+                if (id == 148 || id == 78 || id == 125 || id == 255) return 1;
+                break;
+            }
+            default: break;
+        }
+        const i32 last = TokenEnd(b, pos);
+        if (last < pos) return 1;
+        pos = last + 1;
+    }
+    return 0;
+}
+
+// The successors of every place of the order, from the index (current, as
+// the order is): 1 when they are there.  Made once per order; an order
+// with a formula that reads cells found when it runs, whose cells are read
+// by more than a few formulas each on average, or on sheets read by many
+// tall areas, gets none.
+static i32 OrderSuccessorsReady() {
+    if (Order.successorsState != 0) return Order.successorsState > 0;
+    Order.successorsState = -1;
+    const i32 n = Order.cells.count;
+    const i64 most = 4 * i64(n) + 65536;
+    // Each look goes through the tall areas of its sheet: with many of
+    // them the looks for every cell would cost more than they save.
+    i64 work = 0;
+    for (i32 r = 0; r < Order.runs.count; ++r) {
+        const CalcOrderRun run = Order.runs.data[r];
+        const i32 end = r + 1 < Order.runs.count ? Order.runs.data[r + 1].start : n;
+        if (run.book < 0 || run.book >= Deps.bookSlot.count) return 0;
+        const i32 slot = Deps.bookSlot.data[run.book] + run.sheet;
+        if (slot < 0 || slot + 1 >= Deps.tallStart.count) return 0;
+        work += i64(end - run.start) * (1 + Deps.tallStart.data[slot + 1] - Deps.tallStart.data[slot]);
+    }
+    if (work > 8 * i64(n) + (1 << 20)) return 0;
+    GrowArray<u32> placeOf{};
+    i32 ok = n > 0 && n < INT32_MAX - 1 && GrowArrayReserve(&placeOf, Deps.deps.count) &&
+             GrowArrayReserve(&Order.successorStart, n + 1) && GrowArrayReserve(&Order.successors, n);
+    if (ok) {
+        placeOf.count = Deps.deps.count;
+        for (i32 i = 0; i < placeOf.count; ++i) placeOf.data[i] = NoEntry;
+        for (i32 i = 0; i < n && ok; ++i) {
+            const Cell* c = Order.cells.data[i];
+            const u32 slot = c->detail->formula.dependencySlot;
+            ok = slot < u32(Deps.deps.count) && Deps.deps.data[slot].cell == c && placeOf.data[slot] == NoEntry &&
+                 !ReadsCellsFoundWhenRun(CellTokens(c));
+            if (ok) placeOf.data[slot] = u32(i);
+        }
+    }
+    Order.successors.count = 0;
+    for (i32 r = 0; r < Order.runs.count && ok; ++r) {
+        const CalcOrderRun run = Order.runs.data[r];
+        const i32 end = r + 1 < Order.runs.count ? Order.runs.data[r + 1].start : n;
+        for (i32 i = run.start; i < end && ok; ++i) {
+            const Cell* c = Order.cells.data[i];
+            const i32 first = Order.successors.count;
+            Order.successorStart.data[i] = u32(first);
+            const Area at{c->row, c->row, c->column, c->column};
+            ForIndexedDependents(run.book, run.sheet, &at, [&](const MarkedCell& d) {
+                const u32 place = placeOf.data[&d - Deps.deps.data];
+                if (place == NoEntry || Order.successors.count >= most) {
+                    ok = 0;
+                    return;
+                }
+                // A cell met twice in a row is kept once.
+                if (Order.successors.count > first && Order.successors.data[Order.successors.count - 1] == place)
+                    return;
+                if (!GrowArrayAppend(&Order.successors, place)) ok = 0;
+            });
+        }
+    }
+    GrowArrayClearPlain(&placeOf, 1);
+    if (!ok) {
+        GrowArrayClearPlain(&Order.successorStart, 1);
+        GrowArrayClearPlain(&Order.successors, 1);
+        return 0;
+    }
+    Order.successorStart.count = n + 1;
+    Order.successorStart.data[n] = u32(Order.successors.count);
+    GrowArrayShrinkToCount(&Order.successors);
+    Order.successorsState = 1;
+    return 1;
+}
+
 // Whether a precedent of formula cell d on (book, sheet) overlaps changed,
 // resolved now.
 static i32 PrecedentOverlaps(const MarkedCell& d, i32 book, i32 sheet, const Area* changed) {
@@ -1707,6 +1836,11 @@ struct PendingCell {
     i32 column;
 };
 constexpr i32 MaxPendingList = 256;
+// A spread of marks that lists a share of 1 / SpreadShareAlongOrder of the
+// formula cells goes on along the order of the last whole calculation, in
+// workbooks of at least MinCellsAlongOrder formula cells.
+constexpr i64 SpreadShareAlongOrder = 8;
+constexpr i64 MinCellsAlongOrder = 4096;
 
 // 0 when there is no pending formula cell at all, 1 when the list holds them
 // all, 2 when there are too many to list.
@@ -1803,13 +1937,18 @@ static i32 PropagateNamesToIndexedCells() {
 
 // PropagateCellsToCells to its fixed point at once: the dependents of every
 // listed cell from *next on are marked (and listed in turn), and the cells
-// tested on their precedents are tested against the cells waiting.
-static i32 PropagateListedCellsToCells(i32* next) {
+// tested on their precedents are tested against the cells waiting.  The
+// spread stops (and *stopped is set) once stopAt cells are listed.
+static i32 PropagateListedCellsToCells(i32* next, i64 stopAt, i32* stopped) {
     i32 changed = 0;
     // The cells listed from here on are formula cells of the index.
     const i32 listedBefore = MarkedCells.count;
     for (;;) {
         while (*next < MarkedCells.count) {
+            if (MarkedCells.count >= stopAt) {
+                *stopped = 1;
+                return changed;
+            }
             const i32 k = (*next)++;
             const MarkedCell m = MarkedCells.data[k];
             if (m.cell->calcState >= CalcDone || (k < listedBefore && !CellHasFormulaFast(m.cell))) continue;
@@ -1853,7 +1992,124 @@ static i32 PropagateListedCellsToCells(i32* next) {
     return changed;
 }
 
+// ---- calculation along the order ---------------------------------------------------
+
+// The workbook and sheet of place i of the order.
+static CalcOrderRun OrderRunOf(i32 place) {
+    i32 lo = 0, hi = Order.runs.count - 1;
+    while (lo < hi) {
+        const i32 mid = (lo + hi + 1) / 2;
+        if (Order.runs.data[mid].start <= place)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return Order.runs.data[lo];
+}
+
+// Makes the calculated cells that read cell c of (book, sheet) wait, found
+// through the index, and lists them.
+static void MarkIndexedDependents(i32 book, i32 sheet, const Cell* c) {
+    const Area at{c->row, c->row, c->column, c->column};
+    ForIndexedDependents(book, sheet, &at, [](const MarkedCell& d) {
+        if (d.cell->calcState >= CalcDone) SetFormulaCellCalcNeeded(d.book, d.sheet, d.cell);
+    });
+}
+
+// Calculates the cells waiting along the order, each making its successors
+// wait once it is done.  The cells left listed afterwards were made to
+// wait after their place had gone by (a formula that did not read a
+// precedent when the order was made); they are still waiting and their
+// dependents are still to be found.  *walk is set when the formulas or
+// sheets changed on the way, *aborted when an evaluation was.
+static void CalculateAlongOrder(u64 generation, u64 shape, i32* walk, i32* aborted) {
+    // Every cell waiting lies in the order: the list is needed only for
+    // the cells whose place went by.
+    ++RecalcAlongOrderRuns;
+    MarkedCells.count = 0;
+    Spread.active = 1;
+    Spread.early.count = 0;
+    const u32* start = Order.successorStart.data;
+    const u32* successors = Order.successors.data;
+    Cell* const* cells = Order.cells.data;
+    const i32 n = Order.cells.count;
+    u64 general = GeneralEvaluations;
+    for (i32 r = 0; r < Order.runs.count && !*walk && !*aborted; ++r) {
+        const CalcOrderRun run = Order.runs.data[r];
+        const i32 end = r + 1 < Order.runs.count ? Order.runs.data[r + 1].start : n;
+        for (i32 i = run.start; i < end; ++i) {
+            if (CellDependencyGeneration != generation ||
+                (general != GeneralEvaluations && (general = GeneralEvaluations, OpenBooksShape() != shape))) {
+                *walk = 1;
+                break;
+            }
+            if (i + 8 < n) __builtin_prefetch(cells[i + 8]);
+            Cell* c = cells[i];
+            if (c->calcState >= CalcDone) continue;
+            c->calcState = CalcRunning;
+            Spread.current = c;
+            EvaluateCell(run.book, run.sheet, c, aborted);
+            if (*aborted) break;
+            for (u32 k = start[i], e = start[i + 1]; k < e; ++k) {
+                const u32 place = successors[k];
+                Cell* d = cells[place];
+                if (d->calcState < CalcDone) continue;
+                if (place > u32(i)) {
+                    d->calcState = CalcNeeded;
+                    continue;
+                }
+                const CalcOrderRun at = OrderRunOf(i32(place));
+                ++CellStoreGeneration;
+                SetFormulaCellCalcNeeded(at.book, at.sheet, d);
+            }
+            // Cells calculated inside this one, before their place: their
+            // places will find them done, so their dependents are made to
+            // wait now (and listed, in case their place went by).
+            if (Spread.early.count > 0 && CellDependencyGeneration == generation) {
+                ++CellStoreGeneration;
+                for (i32 k = 0; k < Spread.early.count; ++k) {
+                    const MarkedCell m = Spread.early.data[k];
+                    MarkIndexedDependents(m.book, m.sheet, m.cell);
+                }
+            }
+            Spread.early.count = 0;
+        }
+    }
+    Spread.active = 0;
+    Spread.current = nullptr;
+    GrowArrayClearPlain(&Spread.early, Spread.early.capacity > 4096);
+    // The cells listed that were calculated since are done with.
+    i32 kept = 0;
+    for (i32 i = 0; i < MarkedCells.count; ++i)
+        if (MarkedCells.data[i].cell->calcState < CalcDone) MarkedCells.data[kept++] = MarkedCells.data[i];
+    MarkedCells.count = kept;
+}
+
 // ---- the whole recalculation -------------------------------------------------------
+
+static void ClearNameDirtyFlags() {
+    for (i32 b = 0; b < OpenWorkbooks.count; ++b)
+        for (i32 i = 0; i < OpenWorkbooks.data[b]->names.count; ++i) OpenWorkbooks.data[b]->names.data[i]->dirty = 0;
+}
+
+// Marks spread between names and cells until nothing changes, by looks at
+// every formula cell; the names' dirty flags are cleared afterwards.
+static void SpreadByScanning() {
+    i32 runA = 1, runB = 1;
+    while (runA) {
+        runA = 0;
+        i32 any = PropagateCellsToNames();
+        while (PropagateNamesToNames()) any = 1;
+        if (any) runB = 1;
+        if (runB) {
+            runB = 0;
+            i32 more = PropagateNamesToCells();
+            while (PropagateCellsToCells()) more = 1;
+            if (more) runA = 1;
+        }
+    }
+    ClearNameDirtyFlags();
+}
 
 // allMarked: every worksheet formula cell was just marked, so none is up
 // to date and there are neither volatile cells nor marks left to spread.
@@ -1947,6 +2203,15 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
     i32 next = 0;
     // Without the index the marks spread by the scans of every formula cell.
     const i32 indexed = runA && DependencyIndexReady();
+    // With an order of every formula cell, and no formula that names a
+    // name or is tested on its precedents each time (so that marks spread
+    // from cells to cells only), a spread that reaches a large share of the
+    // formula cells goes on along the order while they are calculated.
+    const i32 alongOrder = indexed && Deps.nameCells.count == 0 && Deps.liveCells.count == 0 && Order.valid &&
+                           Order.successorsState >= 0 && Order.generation == CellDependencyGeneration &&
+                           Order.shape == DependencyShape() && Scan.formulaCells >= MinCellsAlongOrder;
+    i64 stopAt = alongOrder ? Scan.formulaCells / SpreadShareAlongOrder : INT64_MAX;
+    i32 stopped = 0;
     while (runA) {
         runA = 0;
         i32 any = PropagateListedCellsToNames();
@@ -1955,11 +2220,19 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
         if (runB) {
             runB = 0;
             i32 more = indexed ? PropagateNamesToIndexedCells() : PropagateNamesToCells();
-            if (indexed)
-                while (PropagateListedCellsToCells(&next)) more = 1;
-            else
+            if (indexed) {
+                while (PropagateListedCellsToCells(&next, stopAt, &stopped) || stopped) {
+                    more = 1;
+                    if (!stopped) continue;
+                    if (OrderSuccessorsReady()) break;
+                    // No successors for this order: the spread goes on here.
+                    stopped = 0;
+                    stopAt = INT64_MAX;
+                }
+            } else {
                 while (PropagateCellsToCells()) more = 1;
-            if (more) runA = 1;
+            }
+            if (more && !stopped) runA = 1;
         }
     }
     for (i32 b = 0; b < OpenWorkbooks.count; ++b)
@@ -1971,7 +2244,7 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
     // walk goes through the order and takes each cell still waiting.
     const i32 byOrder = Order.valid && MarkedCells.count == Scan.formulaCells &&
                         Order.generation == CellDependencyGeneration && Order.shape == DependencyShape();
-    if (!byOrder && !ListExact()) CompactMarkedCells();
+    if (!byOrder && !stopped && !ListExact()) CompactMarkedCells();
     GrowArray<CellPos> notify{};
     GrowArray<CellPos>* outer = CalculatedSheets;
     CalculatedSheets = &notify;
@@ -1988,7 +2261,41 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
     const i32 whole = MarkedCells.count > 0 && MarkedCells.count == Scan.formulaCells;
     const u64 dependencyShape = DependencyShape();
     if (Order.valid && (Order.generation != generation || Order.shape != DependencyShape())) DropCalcOrder();
-    if (whole && Order.valid) {
+    // The marks of a spread stopped for the order are spread on the way;
+    // without the order (a mark that could not be listed moved the
+    // formulas' generation) by a look at every formula, before the walk.
+    const i32 alongTheOrder = stopped && Order.valid && Order.successorsState > 0;
+    if (stopped && !alongTheOrder) walk = 1;
+    if (alongTheOrder) {
+        CalculateAlongOrder(generation, shape, &walk, &aborted);
+        if (!walk && !aborted && MarkedCells.count > 0) {
+            // Cells made to wait after their place: their dependents are
+            // found through the index and all are calculated in the walk's
+            // order.
+            i32 from = 0, never = 0;
+            while (PropagateListedCellsToCells(&from, INT64_MAX, &never)) {
+            }
+            CompactMarkedCells();
+            ++CellStoreGeneration;
+            i32 orderBook = -1, orderSheet = -1, order = WalkByRows;
+            u64 general = GeneralEvaluations;
+            for (i32 i = 0; i < MarkedCells.count && !aborted; ++i) {
+                if (CellDependencyGeneration != generation ||
+                    (general != GeneralEvaluations && (general = GeneralEvaluations, OpenBooksShape() != shape))) {
+                    walk = 1;
+                    break;
+                }
+                const MarkedCell m = MarkedCells.data[i];
+                if (m.book != orderBook || m.sheet != orderSheet) {
+                    orderBook = m.book;
+                    orderSheet = m.sheet;
+                    order = SheetWalkOrder(WorksheetGrid(m.book, m.sheet));
+                }
+                if (m.cell->calcState < CalcDone && !RecalcCellFrom(m.book, m.sheet, m.cell, order)) aborted = 1;
+            }
+        }
+    } else if (stopped) {
+    } else if (whole && Order.valid) {
         // The shape is worked out again only after an evaluation that may
         // have changed it.
         u64 general = GeneralEvaluations;
@@ -2110,14 +2417,20 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
     }
     if (walk) {
         Scan.valid = 0;
+        if (stopped) SpreadByScanning();
         WalkAllCells();
     } else if (aborted) {
-        CompactMarkedCells();
+        // Along the order, cells waiting may not be listed, nor their
+        // dependents marked: the next recalculation looks at every formula.
+        if (stopped)
+            Scan.valid = 0;
+        else
+            CompactMarkedCells();
     } else {
         // Every listed cell was calculated.
         // A list that held every formula cell keeps its room: the next
         // change that reaches them all needs it again.
-        const i32 reachedAll = MarkedCells.count == Scan.formulaCells;
+        const i32 reachedAll = stopped || MarkedCells.count == Scan.formulaCells;
         MarkedCells.count = 0;
         if (MarkedCells.capacity > 65536 && !reachedAll) GrowArrayClearPlain(&MarkedCells, 1);
     }
@@ -2149,22 +2462,10 @@ static void RecalcScannedCells(u32 fireEvents, i32 allMarked) {
             }
             return 1;
         });
-    // Marks spread between names and cells until nothing changes.
-    i32 runA = calculated > 0 && (waiting > 0 || AnyDirtyName()), runB = 1;
-    while (runA) {
-        runA = 0;
-        i32 any = PropagateCellsToNames();
-        while (PropagateNamesToNames()) any = 1;
-        if (any) runB = 1;
-        if (runB) {
-            runB = 0;
-            i32 more = PropagateNamesToCells();
-            while (PropagateCellsToCells()) more = 1;
-            if (more) runA = 1;
-        }
-    }
-    for (i32 b = 0; b < OpenWorkbooks.count; ++b)
-        for (i32 i = 0; i < OpenWorkbooks.data[b]->names.count; ++i) OpenWorkbooks.data[b]->names.data[i]->dirty = 0;
+    if (calculated > 0 && (waiting > 0 || AnyDirtyName()))
+        SpreadByScanning();
+    else
+        ClearNameDirtyFlags();
     if (MainWindow != nullptr) Host.InvalidateGridRect();
     // Calculation in sheet and cell order; the sheets whose cells were
     // calculated are noted on the way for the events.

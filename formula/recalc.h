@@ -56,6 +56,9 @@ void CalculateAllWorkbooks(u32 fireEvents);
 // benchmarks).
 extern i64 RecalcEvaluatedCount;
 extern i64 DependencyIndexBuilds;
+// How many recalculations calculated a change along the order of the last
+// whole calculation, spreading its marks on the way (for the tests).
+extern i64 RecalcAlongOrderRuns;
 // How many times a cell of an array formula evaluated the formula (the
 // other cells of its area took their element of that result).
 extern u64 ArrayFormulaEvaluations;

@@ -1,3 +1,4 @@
+#include <functional>
 #include <random>
 
 #include "model/eventsink.h"
@@ -364,6 +365,171 @@ TEST_F(RecalcTest, WholeCalculationsOfACycleKeepTheirOrder) {
         CalculateAllWorkbooks(0);
         EXPECT_EQ(values[0], ValueAt(0, 0));
         EXPECT_EQ(values[1], ValueAt(0, 1));
+    }
+}
+
+// A change whose marks reach many formula cells is calculated along the
+// order the last whole calculation left, its marks spread on the way: the
+// values are those of a calculation of everything, and only the cells
+// reached are evaluated.  Each layout sits beside 2,500 formulas on Sheet2
+// that no change reaches.  Two layouts have a cell whose precedent came
+// after it in the order (an IF that did not read it then), whose
+// dependents are found again once the pass is over; with a cycle there is
+// no order, and with a formula naming a name the spread stays apart from
+// the order.
+class AlongOrderTest : public EvalFixture {
+  protected:
+    static constexpr i32 Filler = 2500, Chain = 3000;
+    static std::u16string Text(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+    // =<col><r>+1 in rows [from, to) of column col.
+    void ChainDown(i32 col, i32 from, i32 to, i32 sheet = 0) {
+        const std::string c(1, char('A' + col));
+        for (i32 r = from; r < to; ++r) PutFormula(r, col, Text("=" + c + std::to_string(r) + "+1").c_str(), sheet);
+    }
+    std::string Values() {
+        std::string out;
+        for (i32 s = 0; s < 3; ++s)
+            for (i32 i = 0; i < Grid(s)->cells.count; ++i) {
+                const Cell* c = Grid(s)->cells.data[i];
+                if (CellHasFormula(c)) out += ValueAt(c->row, c->column, s) + " ";
+            }
+        return out;
+    }
+};
+
+TEST_F(AlongOrderTest, ChangesReachingManyCellsAgreeWithACalculationOfEverything) {
+    struct Layout {
+        const char* what;
+        std::function<void()> build;
+        i32 row, col, sheet; // the input changed
+        i64 reached;         // cells a change evaluates, -1 when not checked
+        i32 alongOrder;
+        i32 cycle;
+    };
+    const Layout layouts[] = {
+        {"chain", [&] { Put(0, 0, 1), ChainDown(0, 1, Chain); }, 0, 0, 0, Chain - 1, 1, 0},
+        {"chain down three columns, walked by columns",
+         [&] {
+             Put(0, 0, 1);
+             for (i32 c = 0; c < 3; ++c) {
+                 if (c > 0) PutFormula(0, c, Text("=" + std::string(1, char('A' + c - 1)) + "1000+1").c_str());
+                 ChainDown(c, 1, Chain / 3);
+             }
+         },
+         0, 0, 0, Chain - 1, 1, 0},
+        {"fan and sums over it",
+         [&] {
+             Put(0, 0, 1);
+             for (i32 r = 0; r < Chain; ++r) PutFormula(r, 1, u"=$A$1*2+ROW()");
+             PutFormula(0, 2, u"=SUM(B1:B3000)+MAX(B1:B3000)");
+         },
+         0, 0, 0, Chain + 1, 1, 0},
+        {"across sheets",
+         [&] {
+             Put(0, 0, 1);
+             PutFormula(0, 0, u"=Sheet1!A1*3", 2);
+             ChainDown(0, 1, Chain / 2, 2);
+             for (i32 r = 0; r < Chain / 2; ++r)
+                 PutFormula(r, 0, Text("=Sheet3!A" + std::to_string(r + 1) + "*2").c_str(), 1);
+             PutFormula(0, 1, u"=SUM(Sheet2:Sheet3!A1:A1500)", 1);
+         },
+         0, 0, 0, Chain + 1, 1, 0},
+        {"volatile cells on the way",
+         [&] {
+             Put(0, 0, 1);
+             ChainDown(0, 1, Chain);
+             for (i32 r = 0; r < Chain; r += 100)
+                 PutFormula(r, 1, Text("=A" + std::to_string(r + 1) + "+RAND()*0+NOW()*0").c_str());
+         },
+         0, 0, 0, Chain - 1 + Chain / 100, 1, 0},
+        {"a change reaching half",
+         [&] {
+             for (i32 r = 0; r < Chain; ++r) Put(r, 1, r);
+             Put(0, 0, 1);
+             for (i32 r = 1; r < Chain; ++r)
+                 PutFormula(r, 0, Text("=A" + std::to_string(r) + "+B" + std::to_string(r + 1)).c_str());
+         },
+         Chain / 2, 1, 0, Chain / 2, 1, 0},
+        {"a precedent placed after its reader",
+         [&] {
+             // A1 reads B1, which reads A1 only when D1 is not positive:
+             // the first calculation places B1 first.
+             Put(0, 3, 1);
+             Put(0, 2, 1);
+             PutFormula(0, 0, u"=B1+C1");
+             PutFormula(0, 1, u"=IF(D1>0,5,A1)");
+             ChainDown(0, 1, Chain);
+         },
+         0, 2, 0, -1, 1, 0},
+        {"a precedent read before its place",
+         [&] {
+             // B1 reads A1 once D1 is positive; A1 was placed after it.
+             Put(0, 3, 0);
+             PutFormula(0, 0, u"=IF(FALSE,B1,D1*10)");
+             PutFormula(0, 1, u"=IF(D1>0,A1,0)");
+             ChainDown(1, 1, Chain);
+         },
+         0, 3, 0, -1, 1, 0},
+        {"a cycle elsewhere",
+         [&] {
+             Put(0, 0, 1);
+             ChainDown(0, 1, Chain);
+             PutFormula(0, 4, u"=F1+1");
+             PutFormula(0, 5, u"=E1+1");
+         },
+         0, 0, 0, Chain - 1, 0, 1},
+        {"many tall areas on the sheet",
+         [&] {
+             Put(0, 0, 1);
+             ChainDown(0, 1, Chain);
+             for (i32 r = 0; r < 600; ++r) PutFormula(r, 3, u"=SUM(C1:C200)");
+         },
+         0, 0, 0, Chain - 1, 0, 0},
+        {"a name",
+         [&] {
+             DefinedName* n = NewDefinedName();
+             SetWideString(&n->name, u"Head");
+             DefinedNameArrayAppend(&book->names, n);
+             CompileFormula({0, bookIndex, 0, 0, 0, 1}, u"=Sheet1!$A$1", 'R', &n->formula, {.relative = 1});
+             Put(0, 0, 1);
+             ChainDown(0, 1, Chain);
+             PutFormula(0, 1, u"=Head*2");
+         },
+         0, 0, 0, Chain, 0, 0},
+    };
+    for (const Layout& l : layouts) {
+        SCOPED_TRACE(l.what);
+        for (i32 s = 0; s < 3; ++s) CellArrayClear(&Grid(s)->cells, 0);
+        DefinedNameArrayFree(&book->names, 1);
+        for (i32 r = 0; r < Filler; ++r) {
+            Put(r, 6, r, 1);
+            PutFormula(r, 7, Text("=G" + std::to_string(r + 1) + "*2").c_str(), 1);
+        }
+        l.build();
+        CalculateAllWorkbooks(0);
+        for (double x : {7.0, -2.0, 40.0}) {
+            const i64 along = RecalcAlongOrderRuns;
+            const std::string cycleBefore = l.cycle ? ValueAt(0, 4) + ValueAt(0, 5) : "";
+            Put(l.row, l.col, x, l.sheet);
+            Area changed{l.row, l.row, l.col, l.col};
+            MarkDependentsDirty(bookIndex, l.sheet, &changed);
+            MarkDependentNamesDirty(bookIndex, l.sheet, &changed);
+            RecalcAll(0);
+            if (l.reached >= 0) {
+                EXPECT_EQ(l.reached, RecalcEvaluatedCount) << x;
+            }
+            EXPECT_EQ(l.alongOrder, RecalcAlongOrderRuns - along) << x;
+            if (l.cycle) {
+                // The cycle is not reached; a calculation of everything
+                // would move it on.
+                EXPECT_EQ(cycleBefore, ValueAt(0, 4) + ValueAt(0, 5)) << x;
+                EXPECT_EQ(std::to_string(i64(x) + Chain - 1), ValueAt(Chain - 1, 0)) << x;
+                continue;
+            }
+            const std::string incremental = Values();
+            CalculateAllWorkbooks(0);
+            ASSERT_EQ(incremental, Values()) << x;
+        }
     }
 }
 
