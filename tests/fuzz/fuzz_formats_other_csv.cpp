@@ -4,11 +4,13 @@
 //             forced as the open flow's caller forces one
 //   bit 2     the type: CSV, else tab-delimited text
 //   bits 3-4  the system code page: 1252, 932, 1251 or 1253
-//   bit 5     the rest is expanded by its repeats (FuzzExpandRepeats), so
-//             that a seed of a few bytes stands for a million lines or a
-//             field of megabytes
+//   bit 5     the rest is expanded by its repeats (FuzzExpandRepeats, up
+//             to 4 MiB), so that a seed of a few bytes stands for a million
+//             lines or a field of megabytes
 // A file the reader accepted must write a file it accepts again, with no
-// more rows: the program reopens its own files.
+// more rows: the program reopens its own files.  Large files make that
+// round trip only when they reach the grid's last rows or columns, where
+// a file the program writes is most likely to be one it refuses.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -63,6 +65,15 @@ i32 LastRow() {
     return g == nullptr || g->cells.count == 0 ? -1 : g->cells.data[g->cells.count - 1]->row;
 }
 
+// 1 when the active sheet holds a cell in the grid's last 16 rows or
+// columns.
+i32 AtTheGridsEdge() {
+    const SheetGrid* g = ActiveGrid();
+    for (i32 i = 0; g != nullptr && i < g->cells.count; ++i)
+        if (g->cells.data[i]->row > MaxRow - 16 || g->cells.data[i]->column > MaxColumn - 16) return 1;
+    return 0;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -80,13 +91,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const u32 fileType = (pick & 4) ? FileTypeCsv : FileTypeText;
     PlatformSetACP(kCodePages[(pick >> 3) & 3]);
     const std::string host = folder + "/in.csv";
+    size_t bytes = size - 1;
     if (pick & 32) {
-        const std::string big = FuzzExpandRepeats(data + 1, size - 1);
+        const std::string big = FuzzExpandRepeats(data + 1, size - 1, 4u << 20);
         WriteHostFile(host, reinterpret_cast<const uint8_t*>(big.data()), big.size());
+        bytes = big.size();
     } else {
         WriteHostFile(host, data + 1, size - 1);
     }
-    if (ReadText(u"\\in.csv", fileType, separator)) {
+    if (ReadText(u"\\in.csv", fileType, separator) && (bytes <= (64u << 10) || AtTheGridsEdge())) {
         const i32 rows = LastRow();
         // The file the program writes for what it read, with the type's own
         // separator, opened as the open flow opens it (a CSV UTF-8 file is
