@@ -333,10 +333,14 @@ i32 SheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, IntArray* pa
         if (rowStrip < 0 || columnStrip < 0 || wholeRow.data[rowStrip] || wholeColumn.data[columnStrip]) return;
         if (!IntArrayAppend(pages, PageIndex(p, rowStrip, columnStrip))) ok = 0;
     };
+    // The pages of the whole strips, each once: a division of millions of
+    // pages with no whole strip costs no walk over all of them.
     for (i32 rs = 0; rs < rows && ok; ++rs)
-        for (i32 cs = 0; cs < columns && ok; ++cs)
-            if (wholeRow.data[rs] || wholeColumn.data[cs])
-                if (!IntArrayAppend(pages, PageIndex(p, rs, cs))) ok = 0;
+        for (i32 cs = 0; wholeRow.data[rs] && cs < columns && ok; ++cs)
+            if (!IntArrayAppend(pages, PageIndex(p, rs, cs))) ok = 0;
+    for (i32 cs = 0; cs < columns && ok; ++cs)
+        for (i32 rs = 0; wholeColumn.data[cs] && rs < rows && ok; ++rs)
+            if (!wholeRow.data[rs] && !IntArrayAppend(pages, PageIndex(p, rs, cs))) ok = 0;
     // Cells with a value or a formula, or whose format fills or borders
     // them; merged areas show at their first cell.
     for (i32 i = 0; i < g->cells.count && ok; ++i) {

@@ -51,8 +51,16 @@ struct Bytes {
     u32 U24() { return U16() | U8() << 16; }
 };
 
-i32 Row(Bytes* in) { return i32(in->U24() % u32(MaxRow + 1)); }
-i32 Column(Bytes* in) { return i32(in->U16() % u32(MaxColumn + 1)); }
+// Rows and columns near the sheet's start unless the top bit asks for any
+// of the grid's: a far cell makes every export divide the whole sheet.
+i32 Row(Bytes* in) {
+    const u32 v = in->U24();
+    return i32((v & 0x800000) ? v % u32(MaxRow + 1) : v & 0xFFF);
+}
+i32 Column(Bytes* in) {
+    const u32 v = in->U16();
+    return i32((v & 0x8000) ? v % u32(MaxColumn + 1) : v & 0xFF);
+}
 
 // A short text of the input's bytes: ASCII, some Latin-1, and a few other
 // scripts by the top bits.
@@ -210,7 +218,20 @@ bool Operation(Bytes* in, Workbook* b, i32* sheet, i32* pageBound) {
                 *pageBound = -1;
             break;
         }
-        case 5: { // hidden rows
+        case 5: { // a row's height and format, or hidden rows
+            if (op & 16) {
+                RowProps p{};
+                p.height = i32(in->U16() % 8192);
+                p.customHeight = p.height != 0;
+                p.customFormat = 1;
+                p.format = in->U8() % u32(b->cellFormats.count);
+                RowInfoArraySet(&g->rows, Row(in), &p);
+                const CellFormat* f = b->cellFormats.data[p.format];
+                if (f->fillPattern != 0 || f->topStyle != 0 || f->bottomStyle != 0 || f->leftStyle != 0 ||
+                    f->rightStyle != 0)
+                    *pageBound = -1;
+                break;
+            }
             i32 span[2] = {Row(in), 0};
             span[1] = span[0] + i32(in->U16());
             if (span[1] > MaxRow) span[1] = MaxRow;
@@ -382,12 +403,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (operations < 200 && Operation(&in, b, &sheet, &pageBound)) ++operations;
     // Every operation can give a page of its own (and a print area or a
     // selection one more), and every sheet its first page: a bound on the
-    // pages written, unless a formatted column runs down every page.
+    // pages written, unless a formatted row or column runs through pages.
     if (pageBound == 0) pageBound = 2 * operations + b->sheets.count;
     b->activeSheet = sheet;
     if (pageBound < 0 && ContentPages(CurrentBook, i32(scope)) > 300) {
-        // A formatted column down a sheet reaching its last rows: thousands
-        // of pages that each hold something, sound but slow to fuzz.
+        // A formatted row or column through a sheet reaching its far cells:
+        // thousands of pages that each hold something, sound but slow to
+        // fuzz.
         CloseFuzzBooks();
         return 0;
     }

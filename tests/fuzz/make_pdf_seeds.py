@@ -18,12 +18,22 @@ def u24(v):
     return struct.pack("<I", v)[:3]
 
 
+# Rows from 4096 and columns from 256 carry the top bit that lets the
+# harness reach them.
+def row(r):
+    return u24(r | 0x800000 if r >= 4096 else r)
+
+
+def col(c):
+    return u16(c | 0x8000 if c >= 256 else c)
+
+
 def cell(r, c):
-    return u24(r) + u16(c)
+    return row(r) + col(c)
 
 
 def area(r1, r2, c1, c2):
-    return u24(r1) + u24(r2) + u16(c1) + u16(c2)
+    return row(r1) + row(r2) + col(c1) + col(c2)
 
 
 def text(s):
@@ -49,11 +59,15 @@ def merge(r1, r2, c1, c2):
 
 
 def column(c, width=0, fmt=0, flags=0):
-    return bytes([4]) + u16(width) + bytes([fmt, flags]) + u16(c)
+    return bytes([4]) + u16(width) + bytes([fmt, flags]) + col(c)
 
 
 def hide_rows(r, n):
-    return bytes([5]) + u24(r) + u16(n)
+    return bytes([5]) + row(r) + u16(n)
+
+
+def row_format(r, height=0, fmt=0):
+    return bytes([5 | 16]) + u16(height) + bytes([fmt]) + row(r)
 
 
 def obj(kind, r1, r2, c1, c2, s="", printed=1, picture=b""):
@@ -108,7 +122,8 @@ SEEDS = {
     + merge(500, 1000, 30, 60)
     + column(3, 4000, 1, 2)
     + column(5, 0, 0, 1)
-    + hide_rows(1, 2),
+    + hide_rows(1, 2)
+    + row_format(6, 600, 1),
     "objects.bin": bytes([SHEET])
     + number(0, 0)
     + b"".join(obj(k, 2 + 3 * k, 4 + 3 * k, 1, 3, "shape %d" % k) for k in range(5))

@@ -18,6 +18,7 @@
 #include "grid/pdfexport.h"
 #include "foundation/locale.h"
 #include "model/chart.h"
+#include "model/columnruns.h"
 #include "model/host.h"
 #include "grid/pdfout.h"
 #include "grid/pdfpage.h"
@@ -340,6 +341,39 @@ TEST_F(PdfExport, PagesWithNothingOnThemAreLeftOut) {
             EXPECT_EQ(words.front(), c.firstWord);
         }
     }
+}
+
+// A filled column and a filled row show on every page they cross, each
+// page once, beside the page of a far cell.
+TEST_F(PdfExport, FilledColumnsAndRowsPrintOnEveryPageTheyCross) {
+    CellFormat filled{};
+    InitCellFormat(&filled);
+    filled.fillPattern = 1;
+    filled.patternColour = 5;
+    ColumnProps column{};
+    column.format = i32(AddFormat(filled));
+    ColumnRunArraySet(&Grid()->columnRuns, 0, &column);
+    RowProps row{};
+    row.customFormat = 1;
+    row.format = u32(column.format);
+    RowInfoArraySet(&Grid()->rows, 0, &row);
+    PutNumber(999, 99, 2);
+    SheetPages division{};
+    ASSERT_TRUE(DivideSheetIntoPages(CurrentBook, 0, PrintScopeActiveSheet, &division));
+    const i32 rows = division.rowStarts.count - 1, columns = division.columnStarts.count - 1;
+    ASSERT_GT(rows, 2);
+    ASSERT_GT(columns, 2);
+    IntArray pages{};
+    ASSERT_TRUE(SheetPagesWithContent(CurrentBook, 0, &division, &pages));
+    // The first row strip, the first column strip and the far corner.
+    EXPECT_EQ(pages.count, rows + columns - 1 + 1);
+    for (i32 i = 1; i < pages.count; ++i) EXPECT_LT(pages.data[i - 1], pages.data[i]);
+    EXPECT_EQ(pages.data[pages.count - 1], rows * columns - 1);
+    IntArrayClear(&pages, 1);
+    ClearSheetPages(&division);
+    ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
+    ExpectValid();
+    EXPECT_EQ(PageCountOf(Tool("pdfinfo").out), rows + columns);
 }
 
 TEST_F(PdfExport, PicturesAndChartsArePlacedOnTheirPages) {
