@@ -288,14 +288,16 @@ bool FormatDraws(const Workbook* b, i32 index) {
            (f->fillPattern != 0 || f->topStyle != 0 || f->bottomStyle != 0 || f->leftStyle != 0 || f->rightStyle != 0);
 }
 
-i32 PageIndex(const SheetPages* p, i32 rowStrip, i32 columnStrip) {
-    const i32 columns = p->columnStarts.count - 1, rows = p->rowStarts.count - 1;
-    return p->downThenAcross ? columnStrip * rows + rowStrip : rowStrip * columns + columnStrip;
+// The page's place in page order, in 64 bits: a division may have more
+// pages than an i32 counts.
+i64 PageOrder(const SheetPages* p, const PagePlace& place) {
+    const i64 columns = p->columnStarts.count - 1, rows = p->rowStarts.count - 1;
+    return p->downThenAcross ? place.columnStrip * rows + place.rowStrip : place.rowStrip * columns + place.columnStrip;
 }
 
 } // namespace
 
-i32 SheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, IntArray* pages) {
+i32 SheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, PagePlaceArray* pages) {
     pages->count = 0;
     const Workbook* b = BookAt(book);
     const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
@@ -331,16 +333,16 @@ i32 SheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, IntArray* pa
     i32 ok = 1;
     auto add = [&](i32 rowStrip, i32 columnStrip) {
         if (rowStrip < 0 || columnStrip < 0 || wholeRow.data[rowStrip] || wholeColumn.data[columnStrip]) return;
-        if (!IntArrayAppend(pages, PageIndex(p, rowStrip, columnStrip))) ok = 0;
+        if (!PagePlaceArrayAppend(pages, PagePlace{rowStrip, columnStrip})) ok = 0;
     };
     // The pages of the whole strips, each once: a division of millions of
     // pages with no whole strip costs no walk over all of them.
     for (i32 rs = 0; rs < rows && ok; ++rs)
         for (i32 cs = 0; wholeRow.data[rs] && cs < columns && ok; ++cs)
-            if (!IntArrayAppend(pages, PageIndex(p, rs, cs))) ok = 0;
+            if (!PagePlaceArrayAppend(pages, PagePlace{rs, cs})) ok = 0;
     for (i32 cs = 0; cs < columns && ok; ++cs)
         for (i32 rs = 0; wholeColumn.data[cs] && rs < rows && ok; ++rs)
-            if (!wholeRow.data[rs] && !IntArrayAppend(pages, PageIndex(p, rs, cs))) ok = 0;
+            if (!wholeRow.data[rs] && !PagePlaceArrayAppend(pages, PagePlace{rs, cs})) ok = 0;
     // Cells with a value or a formula, or whose format fills or borders
     // them; merged areas show at their first cell.
     for (i32 i = 0; i < g->cells.count && ok; ++i) {
@@ -364,11 +366,15 @@ i32 SheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, IntArray* pa
     ByteBufClear(&wholeRow, 1);
     ByteBufClear(&wholeColumn, 1);
     if (!ok) return 0;
-    std::sort(pages->data, pages->data + pages->count);
-    pages->count = i32(std::unique(pages->data, pages->data + pages->count) - pages->data);
+    const auto before = [p](const PagePlace& a, const PagePlace& b) { return PageOrder(p, a) < PageOrder(p, b); };
+    const auto same = [](const PagePlace& a, const PagePlace& b) {
+        return a.rowStrip == b.rowStrip && a.columnStrip == b.columnStrip;
+    };
+    std::sort(pages->data, pages->data + pages->count, before);
+    pages->count = i32(std::unique(pages->data, pages->data + pages->count, same) - pages->data);
     // A range that holds nothing at all (empty cells, a print area over
     // nothing) still prints as its first page.
-    return pages->count > 0 || IntArrayAppend(pages, 0);
+    return pages->count > 0 || PagePlaceArrayAppend(pages, PagePlace{0, 0});
 }
 
 i32 CountSheetPages(i32 book, i32 sheet, i32 scope) {

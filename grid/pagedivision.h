@@ -64,19 +64,30 @@ i32 GetPrintRange(i32 book, i32 sheet, i32 scope, Area* out);
 i32 DivideSheetIntoPages(i32 book, i32 sheet, i32 scope, SheetPages* p);
 // The same on a printer's paper in place of the page setup's.
 i32 DivideSheetIntoPagesOn(i32 book, i32 sheet, i32 scope, const PrintPaper* paper, SheetPages* p);
+// Row strips times column strips, at most the largest i32: a sheet of a
+// million rows each taller than its page, by thousands of columns each
+// wider than it, has more pages than an i32 counts.
 inline i32 SheetPageCount(const SheetPages* p) {
-    return p->rowStarts.count < 2 || p->columnStarts.count < 2 ? 0
-                                                               : (p->rowStarts.count - 1) * (p->columnStarts.count - 1);
+    if (p->rowStarts.count < 2 || p->columnStarts.count < 2) return 0;
+    const i64 pages = i64(p->rowStarts.count - 1) * (p->columnStarts.count - 1);
+    return pages > 0x7FFFFFFF ? 0x7FFFFFFF : i32(pages);
 }
 // The row strip and column strip of page k of the sheet.
 void SheetPageStrips(const SheetPages* p, i32 k, i32* rowStrip, i32* columnStrip);
-// The pages (indexes k, ascending) of the division that hold something: a
-// cell with a value or a formula, a cell, row or column whose format fills
-// or borders it, the first cell of a merged area, or the top-left corner of
-// a printed object.  Title rows and columns, repeated on every page, and
+// A page of a division by its row strip and column strip.
+struct PagePlace {
+    i32 rowStrip, columnStrip;
+};
+GM_ARRAY_OF_VALUES(PagePlaceArray, PagePlace)
+// The pages of the division that hold something, in page order: a cell
+// with a value or a formula, a cell, row or column whose format fills or
+// borders it, the first cell of a merged area, or the top-left corner of a
+// printed object.  Title rows and columns, repeated on every page, and
 // gridlines do not count.  A division none of whose pages holds anything
-// keeps its first page.  0 when memory ran out.
-i32 SheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, IntArray* pages);
+// keeps its first page.  0 when memory ran out.  Pages are given by their
+// strips, not their numbers, as a division may have more pages than an
+// i32 numbers.
+i32 SheetPagesWithContent(i32 book, i32 sheet, const SheetPages* p, PagePlaceArray* pages);
 // The number of pages of the sheet; 0 for a sheet without a cell grid.
 i32 CountSheetPages(i32 book, i32 sheet, i32 scope);
 // The pages printing the sheet takes: a chart sheet 1, a sheet with cells

@@ -46,7 +46,7 @@ constexpr i32 kBitmapMaxPixels = 16384;
 struct ExportSheet {
     i32 sheet;
     SheetPages pages;
-    IntArray written;
+    PagePlaceArray written;
 };
 
 // An image of the document: a stored picture or an embedded chart.
@@ -151,13 +151,13 @@ double AnchorY(i32 book, i32 sheet, const SheetPages& p, i32 firstRow, double y0
            RowHeightPoints(book, sheet, pos.index) * pos.fraction / 256.0;
 }
 
-// The content of page k of the sheet, and the images it shows.
-void BuildPage(Document* d, const ExportSheet& e, i32 k, PdfPageState* page, std::vector<i32>* imagesOnPage) {
+// The content of the sheet's page at place, and the images it shows.
+void BuildPage(Document* d, const ExportSheet& e, PagePlace place, PdfPageState* page,
+               std::vector<i32>* imagesOnPage) {
     const i32 book = d->book, sheet = e.sheet;
     const SheetPages& p = e.pages;
     SheetGrid* g = SheetGridOf(d->b->sheets.data[sheet]);
-    i32 rowStrip = 0, columnStrip = 0;
-    SheetPageStrips(&p, k, &rowStrip, &columnStrip);
+    const i32 rowStrip = place.rowStrip, columnStrip = place.columnStrip;
     const i32 firstRow = p.rowStarts.data[rowStrip], endRow = p.rowStarts.data[rowStrip + 1];
     const i32 firstColumn = p.columnStarts.data[columnStrip], endColumn = p.columnStarts.data[columnStrip + 1];
     const double contentWidth = p.titleWidth + SumColumns(book, sheet, firstColumn, endColumn);
@@ -574,7 +574,7 @@ i32 WritePdfDocument(i32 book, const char16_t* fileName, const PdfExportOptions*
     PdfOutClear(&d.out);
     for (ExportSheet& e : d.sheets) {
         ClearSheetPages(&e.pages);
-        IntArrayClear(&e.written, 1);
+        PagePlaceArrayClear(&e.written, 1);
     }
     FileClose(h);
     if (ok && !MoveFileW(pending, fileName)) ok = 0;

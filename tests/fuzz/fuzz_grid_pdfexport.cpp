@@ -346,10 +346,10 @@ i32 ContentPages(i32 book, i32 scope) {
     for (i32 s = 0; s < b->sheets.count; ++s) {
         if (scope != PrintScopeWorkbook && s != b->activeSheet) continue;
         SheetPages p{};
-        IntArray pages{};
+        PagePlaceArray pages{};
         if (DivideSheetIntoPages(book, s, scope, &p) && SheetPagesWithContent(book, s, &p, &pages))
             total += pages.count;
-        IntArrayClear(&pages, 1);
+        PagePlaceArrayClear(&pages, 1);
         ClearSheetPages(&p);
     }
     return total;

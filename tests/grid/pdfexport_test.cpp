@@ -363,17 +363,47 @@ TEST_F(PdfExport, FilledColumnsAndRowsPrintOnEveryPageTheyCross) {
     const i32 rows = division.rowStarts.count - 1, columns = division.columnStarts.count - 1;
     ASSERT_GT(rows, 2);
     ASSERT_GT(columns, 2);
-    IntArray pages{};
+    PagePlaceArray pages{};
     ASSERT_TRUE(SheetPagesWithContent(CurrentBook, 0, &division, &pages));
-    // The first row strip, the first column strip and the far corner.
-    EXPECT_EQ(pages.count, rows + columns - 1 + 1);
-    for (i32 i = 1; i < pages.count; ++i) EXPECT_LT(pages.data[i - 1], pages.data[i]);
-    EXPECT_EQ(pages.data[pages.count - 1], rows * columns - 1);
-    IntArrayClear(&pages, 1);
+    // The first row strip, the first column strip and the far corner, over
+    // then down.
+    ASSERT_EQ(pages.count, rows + columns - 1 + 1);
+    for (i32 i = 0; i < columns; ++i) {
+        EXPECT_EQ(pages.data[i].rowStrip, 0);
+        EXPECT_EQ(pages.data[i].columnStrip, i);
+    }
+    for (i32 i = 1; i < rows; ++i) {
+        EXPECT_EQ(pages.data[columns - 1 + i].rowStrip, i);
+        EXPECT_EQ(pages.data[columns - 1 + i].columnStrip, 0);
+    }
+    EXPECT_EQ(pages.data[pages.count - 1].rowStrip, rows - 1);
+    EXPECT_EQ(pages.data[pages.count - 1].columnStrip, columns - 1);
+    PagePlaceArrayClear(&pages, 1);
     ClearSheetPages(&division);
     ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
     ExpectValid();
     EXPECT_EQ(PageCountOf(Tool("pdfinfo").out), rows + columns);
+}
+
+// Margins wider and taller than the paper leave each page one row and one
+// column: a cell at the sheet's last cell makes a division of more pages
+// than an i32 counts, and the export still writes the two pages that hold
+// something.
+TEST_F(PdfExport, ADivisionOfMorePagesThanAnI32CountsWritesItsPagesWithContent) {
+    PageSetup().leftMargin = PageSetup().rightMargin = 20;
+    PageSetup().topMargin = PageSetup().bottomMargin = 20;
+    PutNumber(0, 0, 1);
+    PutNumber(MaxRow, MaxColumn, 2);
+    SheetPages division{};
+    ASSERT_TRUE(DivideSheetIntoPages(CurrentBook, 0, PrintScopeActiveSheet, &division));
+    EXPECT_EQ(division.rowStarts.count - 1, MaxRow + 1);
+    EXPECT_EQ(division.columnStarts.count - 1, MaxColumn + 1);
+    EXPECT_EQ(SheetPageCount(&division), 0x7FFFFFFF);
+    ClearSheetPages(&division);
+    ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
+    ExpectValid();
+    // (The margins leave the text outside the paper, so none can be read.)
+    EXPECT_EQ(PageCountOf(Tool("pdfinfo").out), 2);
 }
 
 TEST_F(PdfExport, PicturesAndChartsArePlacedOnTheirPages) {
