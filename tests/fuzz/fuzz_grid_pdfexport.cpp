@@ -339,20 +339,31 @@ long CheckDocument(const std::string& pdf) {
     return count;
 }
 
-// The pages with something on them over the sheets the scope exports.
-i32 ContentPages(i32 book, i32 scope) {
+// The pages with something on them over the sheets the scope exports, and
+// the cell boxes they draw (title rows and columns on every page).
+void ContentPages(i32 book, i32 scope, i64* pages, i64* boxes) {
     const Workbook* b = BookAt(book);
-    i32 total = 0;
+    *pages = *boxes = 0;
     for (i32 s = 0; s < b->sheets.count; ++s) {
         if (scope != PrintScopeWorkbook && s != b->activeSheet) continue;
         SheetPages p{};
-        PagePlaceArray pages{};
-        if (DivideSheetIntoPages(book, s, scope, &p) && SheetPagesWithContent(book, s, &p, &pages))
-            total += pages.count;
-        PagePlaceArrayClear(&pages, 1);
+        PagePlaceArray places{};
+        if (DivideSheetIntoPages(book, s, scope, &p) && SheetPagesWithContent(book, s, &p, &places)) {
+            const i64 titleRows = p.titleRows.firstRow >= 0 ? p.titleRows.lastRow - p.titleRows.firstRow + 1 : 0;
+            const i64 titleColumns =
+                p.titleColumns.firstColumn >= 0 ? p.titleColumns.lastColumn - p.titleColumns.firstColumn + 1 : 0;
+            *pages += places.count;
+            for (i32 i = 0; i < places.count; ++i) {
+                const PagePlace& k = places.data[i];
+                const i64 rows = p.rowStarts.data[k.rowStrip + 1] - p.rowStarts.data[k.rowStrip] + titleRows;
+                const i64 columns =
+                    p.columnStarts.data[k.columnStrip + 1] - p.columnStarts.data[k.columnStrip] + titleColumns;
+                *boxes += rows * columns;
+            }
+        }
+        PagePlaceArrayClear(&places, 1);
         ClearSheetPages(&p);
     }
-    return total;
 }
 
 } // namespace
@@ -406,18 +417,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // pages written, unless a formatted row or column runs through pages.
     if (pageBound == 0) pageBound = 2 * operations + b->sheets.count;
     b->activeSheet = sheet;
-    if (pageBound < 0 && ContentPages(CurrentBook, i32(scope)) > 300) {
-        // A formatted row or column through a sheet reaching its far cells:
-        // thousands of pages that each hold something, sound but slow to
-        // fuzz.
+    // Thousands of pages that each hold something (a formatted row or
+    // column through a sheet reaching its far cells), or millions of cell
+    // boxes (a small scale, tiny rows): sound, but slow to fuzz.
+    i64 pages = 0, boxes = 0;
+    ContentPages(CurrentBook, i32(scope), &pages, &boxes);
+    if (pages > 300 || boxes > 400000) {
         CloseFuzzBooks();
         return 0;
     }
     const PdfExportOptions options{scope};
     i32 message = 0;
     if (WritePdfDocument(CurrentBook, u"\\out.pdf", &options, &message)) {
-        const long pages = CheckDocument(Slurp(folder + "/out.pdf"));
-        if (pageBound > 0 && pages > pageBound) abort();
+        const long written = CheckDocument(Slurp(folder + "/out.pdf"));
+        // The pages counted, or the one blank page of a document with none.
+        if (written != (pages > 0 ? pages : 1) || (pageBound > 0 && written > pageBound)) abort();
     } else if (message == FormatMessageNone) {
         abort(); // a failure always has its reason
     }
