@@ -1,12 +1,12 @@
 #!/usr/bin/python3
-# Writes the seed inputs of fuzz_package_cfb that describe deep compound
-# files (see tests/fuzz/cfb_fuzz.h): the number of chained entries less one
-# (three bytes), the shape byte, then a few patches.  Run once; the seeds
-# are committed.
+# Writes the seed inputs of fuzz_package_cfb and fuzz_formats_ooxml_vbaproject
+# that describe deep compound files (see tests/fuzz/cfb_fuzz.h): the number
+# of chained entries less one (three bytes), the shape byte, then a few
+# patches.  Run once; the seeds are committed.
 import os
 import struct
 
-here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "seeds", "fuzz_package_cfb")
+seeds = os.path.join(os.path.dirname(os.path.abspath(__file__)), "seeds")
 SIBLINGS, RED, LOOP, MACRO, SAME = 1, 2, 4, 8, 16
 
 
@@ -29,7 +29,19 @@ SEEDS = {
     "small_damaged.bin": seed(3, 0, [(4096 + 4 * 2, 0xFF), (2 * 4096 + 128 + 76, 0x01)]),
 }
 
-os.makedirs(here, exist_ok=True)
-for name, data in SEEDS.items():
-    with open(os.path.join(here, name), "wb") as f:
-        f.write(data)
+# The macro project harness: deep ones, and small ones it saves again.
+PROJECTS = {
+    "macro_names.bin": SEEDS["macro_names.bin"],
+    "nested_35001.bin": SEEDS["nested_35001.bin"],
+    "siblings_loop.bin": SEEDS["siblings_loop.bin"],
+    "small_nested.bin": seed(40, MACRO),
+    "small_siblings.bin": seed(40, MACRO | SIBLINGS | RED),
+    "small_damaged.bin": seed(12, MACRO, [(2 * 4096 + 3 * 128 + 66, 0x03), (2 * 4096 + 5 * 128 + 120, 0x80)]),
+}
+
+for harness, table in (("fuzz_package_cfb", SEEDS), ("fuzz_formats_ooxml_vbaproject", PROJECTS)):
+    here = os.path.join(seeds, harness)
+    os.makedirs(here, exist_ok=True)
+    for name, data in table.items():
+        with open(os.path.join(here, name), "wb") as f:
+            f.write(data)
