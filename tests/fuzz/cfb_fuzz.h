@@ -1,7 +1,9 @@
 // Compound files of any depth from a few bytes, for the harnesses that
 // read them: a sound file (version 4, 4,096-byte sectors) whose directory
 // is one long chain of entries, then damaged where the input says.
-//   bytes 0-2  the number of entries below the root, 1 + (u24 % 200,000)
+//   bytes 0-2  the number of entries below the root: with the top bit of
+//              byte 2, 1 + (the other 23 bits % 200,000), else 1 + (bytes
+//              0-1 % 4,096)
 //   byte 3     bit 0: the chain runs through right siblings under one
 //              storage (a degenerate sibling tree) instead of nesting
 //              storage in storage; bit 1: red entries in a row; bit 2: the
@@ -53,7 +55,8 @@ inline void PutEntry(std::string* s, size_t at, const std::string& name, uint32_
 inline std::string FuzzDeepCompoundFile(const uint8_t* data, size_t size) {
     using namespace cfbfuzz;
     if (size < 4) return "";
-    const uint32_t chain = 1 + (uint32_t(data[0]) | uint32_t(data[1]) << 8 | uint32_t(data[2]) << 16) % 200000;
+    const uint32_t low = uint32_t(data[0]) | uint32_t(data[1]) << 8;
+    const uint32_t chain = 1 + ((data[2] & 0x80) ? (low | uint32_t(data[2] & 0x7F) << 16) % 200000 : low % 4096);
     const uint32_t shape = data[3];
     const bool siblings = shape & 1, red = shape & 2, loop = shape & 4, macroNames = shape & 8, same = shape & 16;
     // Entries: the root, with siblings one storage over the chain, then the

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 # Writes the seed inputs of fuzz_package_cfb and fuzz_formats_ooxml_vbaproject
 # that describe deep compound files (see tests/fuzz/cfb_fuzz.h): the number
-# of chained entries less one (three bytes), the shape byte, then a few
-# patches.  Run once; the seeds are committed.
+# of chained entries less one (three bytes, the top bit set from 4,096),
+# the shape byte, then a few patches.  Run once; the seeds are committed.
 import os
 import struct
 
@@ -11,7 +11,8 @@ SIBLINGS, RED, LOOP, MACRO, SAME = 1, 2, 4, 8, 16
 
 
 def seed(entries, shape, patches=()):
-    out = struct.pack("<I", entries - 1)[:3] + bytes([shape])
+    n = entries - 1
+    out = struct.pack("<I", n | 0x800000 if n >= 4096 else n)[:3] + bytes([shape])
     for offset, xor in patches:
         out += struct.pack("<I", offset)[:3] + bytes([xor])
     return out

@@ -459,7 +459,7 @@ TEST_F(CfbTest, LookupsInDeepAndLongDirectoriesWalkThemOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const u8 description[4] = {u8((c.entries - 1) & 255), u8(((c.entries - 1) >> 8) & 255),
-                                   u8((c.entries - 1) >> 16), u8(c.shape)};
+                                   u8(0x80 | ((c.entries - 1) >> 16)), u8(c.shape)};
         WriteHost("deep.cfb", FuzzDeepCompoundFile(description, 4));
         PrepareCfbReader(&r);
         ASSERT_TRUE(CfbOpenFile(&r, Device("deep.cfb").c_str()));
