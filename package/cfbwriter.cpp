@@ -243,8 +243,11 @@ u32 CfbAllocMiniSector(CfbWriter* w) {
     }
 }
 
-// The sectors of the directory chain, walked from the header.
+// The sector of the entry from the list of directory sectors, else (a list
+// that could not grow) by a walk of the directory chain from the header.
 i64 EntryOffset(CfbWriter* w, i32 index) {
+    if (index / 4 < w->directorySectors.count)
+        return SectorOffset(u32(w->directorySectors.data[index / 4])) + i64(index % 4) * 128;
     u32 s = CfbGetU32At(w, 48);
     for (i32 k = 0; k < index / 4; ++k) {
         u32 fat = CfbGetDifatEntry(w, s / 128);
@@ -263,21 +266,18 @@ u32 CfbNewDirectorySector(CfbWriter* w, u32 previous) {
     else
         CfbSetFatEntry(w, previous, s);
     w->entrySlots += 4;
+    // A list that cannot grow leaves the later entries to the walk.
+    if (w->directorySectors.count == w->entrySlots / 4 - 1) IntArrayAppend(&w->directorySectors, i32(s));
     return s;
 }
 
+// Entries are given out in index order and never freed: the next one is
+// the first unused slot, in a new directory sector once the last is full.
 i32 CfbAllocEntry(CfbWriter* w) {
-    u32 s = CfbGetU32At(w, 48);
+    const i32 index = w->entriesUsed++;
+    if (index < w->entrySlots) return index;
     u32 previous = kFree;
-    i32 index = 0;
-    while (s != kEndOfChain && s != kFree) {
-        for (i32 k = 0; k < 4; ++k)
-            if (CfbGetU16At(w, SectorOffset(s) + k * 128 + 64) == 0) return index + k;
-        index += 4;
-        previous = s;
-        u32 fat = CfbGetDifatEntry(w, s / 128);
-        s = CfbGetU32At(w, SectorOffset(fat) + 4 * i64(s % 128));
-    }
+    if (index > 0) previous = u32((EntryOffset(w, index - 1) / 512) - 1);
     CfbNewDirectorySector(w, previous);
     return index;
 }
@@ -566,6 +566,7 @@ i32 CfbFinishFile(CfbWriter* w) {
     IntArrayClear(&w->miniStreamSectors, 1);
     IntArrayClear(&w->sectorChain, 1);
     IntArrayClear(&w->miniChain, 1);
+    IntArrayClear(&w->directorySectors, 1);
     InitCfbWriter(w);
     return ok;
 }

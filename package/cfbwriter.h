@@ -38,6 +38,8 @@ struct CfbWriter {
     u32 fatHint;
     u32 miniFatHint;
     i32 entrySlots; // directory entries the directory sectors hold
+    i32 entriesUsed; // entries given out, in index order (none is freed)
+    IntArray directorySectors; // the directory chain's sectors, in order
     i32 failed;     // a write the file refused
 };
 

@@ -477,4 +477,26 @@ TEST_F(CfbTest, LookupsInDeepAndLongDirectoriesWalkThemOnce) {
     }
 }
 
+// The writer keeps the list of its directory sectors: 20,000 storages
+// nested one in another, each entry found at once, with a stream at the
+// bottom, come back whole.
+TEST_F(CfbTest, TwentyThousandNestedStoragesAreWrittenAndReadBack) {
+    ASSERT_TRUE(CfbCreateFile(&w, Device("nested.cfb").c_str(), nullptr));
+    i32 parent = 0;
+    for (i32 i = 0; i < 20000; ++i) {
+        parent = CfbAddStorage(&w, parent, i % 2 ? u"Odd" : u"Even", nullptr, kNoTime, kNoTime);
+        ASSERT_EQ(parent, i + 1);
+    }
+    Stream(parent, u"Bottom", "deep down", 1);
+    ASSERT_TRUE(CfbFinishFile(&w));
+    ASSERT_TRUE(CfbOpenFile(&r, Device("nested.cfb").c_str()));
+    ASSERT_EQ(r.entryCount >= 20002, true);
+    const i32 bottom = CfbFindStream(&r, 20000, u"Bottom");
+    ASSERT_EQ(bottom, 20001);
+    EXPECT_EQ(ReadStream(bottom), "deep down");
+    std::vector<i32> parents(size_t(r.entryCount));
+    ASSERT_TRUE(CfbFindParents(&r, parents.data()));
+    for (i32 i = 1; i <= 20000; ++i) ASSERT_EQ(parents[size_t(i)], i - 1) << i;
+}
+
 } // namespace
