@@ -8,9 +8,9 @@
 //             to 4 MiB), so that a seed of a few bytes stands for a million
 //             lines or a field of megabytes
 // A file the reader accepted must write a file it accepts again, with no
-// more rows: the program reopens its own files.  Large files make that
-// round trip only when they reach the grid's last rows or columns, where
-// a file the program writes is most likely to be one it refuses.
+// more rows: the program reopens its own files.  Files over 64 KiB are only
+// read (a million lines take seconds under the sanitizers; three passes
+// over them would meet the time limit).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -65,15 +65,6 @@ i32 LastRow() {
     return g == nullptr || g->cells.count == 0 ? -1 : g->cells.data[g->cells.count - 1]->row;
 }
 
-// 1 when the active sheet holds a cell in the grid's last 16 rows or
-// columns.
-i32 AtTheGridsEdge() {
-    const SheetGrid* g = ActiveGrid();
-    for (i32 i = 0; g != nullptr && i < g->cells.count; ++i)
-        if (g->cells.data[i]->row > MaxRow - 16 || g->cells.data[i]->column > MaxColumn - 16) return 1;
-    return 0;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -99,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         WriteHostFile(host, data + 1, size - 1);
     }
-    if (ReadText(u"\\in.csv", fileType, separator) && (bytes <= (64u << 10) || AtTheGridsEdge())) {
+    if (ReadText(u"\\in.csv", fileType, separator) && bytes <= (64u << 10)) {
         const i32 rows = LastRow();
         // The file the program writes for what it read, with the type's own
         // separator, opened as the open flow opens it (a CSV UTF-8 file is

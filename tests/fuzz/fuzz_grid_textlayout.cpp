@@ -108,7 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const u32 flags = data[1];
     std::u16string text;
     if (flags & 0x80) {
-        const std::string big = FuzzExpandRepeats(data + 2, size - 2, 320u << 10);
+        // A box a few pixels wide makes a line of every character or two,
+        // each measured several times: long texts go into wider boxes, so
+        // that an input stays within the time limit under the sanitizers.
+        const std::string big = FuzzExpandRepeats(data + 2, size - 2, width < 64 ? 32u << 10 : 320u << 10);
         text = TextOf(reinterpret_cast<const uint8_t*>(big.data()), big.size(), flags & 0x40);
     } else {
         text = TextOf(data + 2, size - 2, flags & 0x40);

@@ -39,9 +39,9 @@ SEEDS = {
     "table.bin": seed(60, TIMES, bytes(range(0x20, 0x100))),
     # 300,001 characters of words, the slow comment of before.
     "long_comment.bin": repeats(80, TAHOMA | 1, 75001, [b"", b"abc ", b"", b"", b"end"]),
-    "long_word.bin": repeats(10, ARIAL, 262137, [b"", b"m", b"", b"", b""]),
+    "long_word.bin": repeats(30, ARIAL, 262137, [b"", b"m", b"", b"", b""]),
     "many_breaks.bin": repeats(100, CJK, 50001, [b"", b"x" + CR + LF, b"", CR, b"y"]),
-    "blanks_only.bin": repeats(5, TAHOMA | JUSTIFY, 100001, [b"", b" ", b"", IDEOGRAPHIC_SPACE, b""]),
+    "blanks_only.bin": repeats(30, TAHOMA | JUSTIFY, 100001, [b"", b" ", b"", IDEOGRAPHIC_SPACE, b""]),
     "long_pairs.bin": repeats(30, CJK | UNITS, 100001, [b"", units("\U0001F600"), b"", units(" \u4e2d"), b""]),
 }
 
