@@ -417,6 +417,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // pages written, unless a formatted row or column runs through pages.
     if (pageBound == 0) pageBound = 2 * operations + b->sheets.count;
     b->activeSheet = sheet;
+    // Fit to pages divides the sheet at up to nine scales: over a sheet
+    // reaching its far rows that is sound, but slow under the sanitizers.
+    for (i32 k = 0; k < b->sheets.count; ++k) {
+        Area range{};
+        if (GetPrintRange(CurrentBook, k, i32(scope), &range) &&
+            (range.lastRow - range.firstRow > 100000 || range.lastColumn - range.firstColumn > 4000))
+            b->sheets.data[k]->pageSetup.fitToPages = 0;
+    }
     // Thousands of pages that each hold something (a formatted row or
     // column through a sheet reaching its far cells), or millions of cell
     // boxes (a small scale, tiny rows): sound, but slow to fuzz.
