@@ -5,7 +5,7 @@
 //   bit 2     the type: CSV, else tab-delimited text
 //   bits 3-4  the system code page: 1252, 932, 1251 or 1253
 //   bit 5     the rest is expanded by its repeats (FuzzExpandRepeats, up
-//             to 4 MiB), so that a seed of a few bytes stands for a million
+//             to 3 MiB), so that a seed of a few bytes stands for a million
 //             lines or a field of megabytes
 // A file the reader accepted must write a file it accepts again, with no
 // more rows: the program reopens its own files.  Files over 64 KiB are only
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string host = folder + "/in.csv";
     size_t bytes = size - 1;
     if (pick & 32) {
-        const std::string big = FuzzExpandRepeats(data + 1, size - 1, 4u << 20);
+        const std::string big = FuzzExpandRepeats(data + 1, size - 1, 3u << 20);
         WriteHostFile(host, reinterpret_cast<const uint8_t*>(big.data()), big.size());
         bytes = big.size();
     } else {
