@@ -152,8 +152,7 @@ double AnchorY(i32 book, i32 sheet, const SheetPages& p, i32 firstRow, double y0
 }
 
 // The content of the sheet's page at place, and the images it shows.
-void BuildPage(Document* d, const ExportSheet& e, PagePlace place, PdfPageState* page,
-               std::vector<i32>* imagesOnPage) {
+void BuildPage(Document* d, const ExportSheet& e, PagePlace place, PdfPageState* page, std::vector<i32>* imagesOnPage) {
     const i32 book = d->book, sheet = e.sheet;
     const SheetPages& p = e.pages;
     SheetGrid* g = SheetGridOf(d->b->sheets.data[sheet]);

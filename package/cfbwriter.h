@@ -37,10 +37,10 @@ struct CfbWriter {
     // Nothing is ever freed, so no FAT or mini-FAT entry below these is free.
     u32 fatHint;
     u32 miniFatHint;
-    i32 entrySlots; // directory entries the directory sectors hold
-    i32 entriesUsed; // entries given out, in index order (none is freed)
+    i32 entrySlots;            // directory entries the directory sectors hold
+    i32 entriesUsed;           // entries given out, in index order (none is freed)
     IntArray directorySectors; // the directory chain's sectors, in order
-    i32 failed;     // a write the file refused
+    i32 failed;                // a write the file refused
 };
 
 constexpr i32 kCfbStorage = 1;

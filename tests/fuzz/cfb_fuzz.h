@@ -116,8 +116,11 @@ inline std::string FuzzDeepCompoundFile(const uint8_t* data, size_t size) {
         const uint32_t next = last ? (loop ? first : kNone) : index + 1;
         const uint32_t colour = red && (k & 1) == 0 ? 0 : 1;
         if (last)
-            PutEntry(&s, dir + 128 * size_t(index), same ? "Workbook" : macroNames ? "dir" : "D", 2, colour, kNone,
-                     siblings ? next : kNone, siblings ? kNone : next, dataSector, kSector);
+            PutEntry(&s, dir + 128 * size_t(index),
+                     same         ? "Workbook"
+                     : macroNames ? "dir"
+                                  : "D",
+                     2, colour, kNone, siblings ? next : kNone, siblings ? kNone : next, dataSector, kSector);
         else if (siblings)
             PutEntry(&s, dir + 128 * size_t(index), name, 2, colour, kNone, next, kNone, dataSector, kSector);
         else

@@ -27,11 +27,12 @@ void WritePackage(const char16_t* path, const std::string& project) {
                              "http://schemas.microsoft.com/office/2006/relationships/vbaProject\" "
                              "Target=\"vbaProject.bin\"/></Relationships>";
     const FuzzPart parts[] = {
-        {"xl/workbook.xml",
-         std::string("<workbook ") + kMain + "><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"xl/workbook.xml", std::string("<workbook ") + kMain +
+                                "><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
         {"xl/_rels/workbook.xml.rels", rels},
-        {"xl/worksheets/sheet1.xml", std::string("<worksheet ") + kMain +
-                                         "><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData></worksheet>"},
+        {"xl/worksheets/sheet1.xml",
+         std::string("<worksheet ") + kMain +
+             "><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData></worksheet>"},
         {"xl/vbaProject.bin", ""},
     };
     WriteFuzzedPackage(path, parts, 4, 3, reinterpret_cast<const uint8_t*>(project.data()), project.size());
@@ -42,8 +43,8 @@ void WritePackage(const char16_t* path, const std::string& project) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::string folder = FuzzFileRoot("/tmp/gm_fuzz_vba_XXXXXX", true);
     if (size < 1 || size > (1u << 20)) return 0;
-    const std::string project = data[0] == 0xD0 ? std::string(reinterpret_cast<const char*>(data), size)
-                                                : FuzzDeepCompoundFile(data, size);
+    const std::string project =
+        data[0] == 0xD0 ? std::string(reinterpret_cast<const char*>(data), size) : FuzzDeepCompoundFile(data, size);
     WritePackage(u"\\in.xlsm", project);
     Workbook* book = OpenFuzzBook(FileTypeXlsm);
     if (ReadXlsxFile(u"\\in.xlsm") && book->macroStorage.count > 0 && book->macroStorage.count <= 400) {

@@ -165,7 +165,7 @@ bool Operation(Bytes* in, Workbook* b, i32* sheet, i32* pageBound) {
     SheetGrid* g = SheetGridOf(b->sheets.data[*sheet]);
     const u32 op = in->U8();
     switch ((op & 15) % 14) { // the bits above pick among forms of an operation
-        case 0: { // a number
+        case 0: {             // a number
             CellValue v{};
             SetNumber(&v, double(i32(in->U16()) - 30000) / 7);
             const i32 r = Row(in), c = Column(in);
@@ -275,8 +275,9 @@ bool Operation(Bytes* in, Workbook* b, i32* sheet, i32* pageBound) {
         }
         case 11: g->selection = SomeArea(in); break;
         case 12: { // a header or footer with its codes
-            static const char16_t* const kCodes[] = {u"&P", u"&N", u"&D", u"&T", u"&F", u"&A", u"&L", u"&C",
-                                                     u"&R", u"&B", u"&I", u"&&", u"&\"Arial,Bold\"", u"&12", u"&"};
+            static const char16_t* const kCodes[] = {
+                u"&P",  u"&N", u"&D", u"&T", u"&F", u"&A", u"&L", u"&C", u"&R", u"&B", u"&I", u"&&", u"&\"Arial,Bold\"",
+                u"&12", u"&"};
             std::u16string t = Text(in);
             for (u32 k = in->U8() % 6; k > 0; --k) t += kCodes[in->U8() % 15];
             SheetPageSetup* p = &b->sheets.data[*sheet]->pageSetup;

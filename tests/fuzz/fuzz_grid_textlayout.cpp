@@ -40,16 +40,16 @@ namespace {
 // The characters a byte stands for, in the table form of the input.
 std::u16string Character(u8 b) {
     static const char16_t kSome[] = {
-        u' ',    u' ',    u' ',    u'\r',   u'\n',   u'\u3000', u'\t',   u'-',    u'\u00AD', u'\u200B',
+        u' ',      u' ',      u' ',      u'\r',     u'\n',     u'\u3000', u'\t',     u'-',      u'\u00AD', u'\u200B',
         u'\u4E2D', u'\u6587', u'\u0E01', u'\u0E31', u'\u0E49', u'\u0627', u'\u0644', u'\u05D0', u'\u0301', u'\uFEFF',
-        u'\u0644', u'\u200F', u'\uFFFD', u'&',   u'W',    u'i',    u'.',    u'\u00E9', u'\u1100', u'\u1161',
+        u'\u0644', u'\u200F', u'\uFFFD', u'&',      u'W',      u'i',      u'.',      u'\u00E9', u'\u1100', u'\u1161',
     };
     if (b < 0x60) return std::u16string(1, char16_t(b < 0x20 ? kSome[b % 30] : b));
     if (b < 0x60 + 30) return std::u16string(1, kSome[b - 0x60]);
     if (b < 0xC0) return std::u16string(1, char16_t(0x4E00 + b * 37));
-    if (b < 0xE0) return u"\U0001F600"; // a pair
+    if (b < 0xE0) return u"\U0001F600";                                  // a pair
     if (b < 0xF0) return std::u16string(1, char16_t(0xD800 + (b & 15))); // a lone high half
-    return std::u16string(1, char16_t(0xDC00 + (b & 15)));                // a lone low half
+    return std::u16string(1, char16_t(0xDC00 + (b & 15)));               // a lone low half
 }
 
 std::u16string TextOf(const uint8_t* data, size_t size, bool units) {
@@ -147,7 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         RECT box{0, 0, width, 300};
         DrawTextW(dc, text.c_str(), length, &box, DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
         box = RECT{0, 0, width, 300};
-        DrawTextW(dc, text.c_str(), length, &box, DT_WORDBREAK | (flags & 8 ? 0 : DT_NOPREFIX) | (align == 2 ? DT_CENTER : 0));
+        DrawTextW(dc, text.c_str(), length, &box,
+                  DT_WORDBREAK | (flags & 8 ? 0 : DT_NOPREFIX) | (align == 2 ? DT_CENTER : 0));
         DrawingObject* note = NewDrawingObject();
         note->objectType = ObjComment;
         SetWideString(&note->text, text.c_str());
