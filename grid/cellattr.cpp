@@ -187,15 +187,19 @@ i32 IsInsideCentreAcrossSpan(i32 book, i32 sheet, i32 row, i32 col) {
     if (g == nullptr || col >= MaxColumn) return 0;
     i32 index = 0;
     if (FindCellIndex(&g->cells, row, col + 1, &index) && g->cells.data[index]->value.tag != ValEmpty) return 0;
-    i32 start = -1;
-    for (i32 c = col; c >= 0 && start < 0; --c)
-        if (FindCellIndex(&g->cells, row, c, &index) && g->cells.data[index]->value.tag != ValEmpty) start = c;
-    if (start < 0) return 0;
-    for (i32 c = start; c <= col + 1; ++c) {
+    const auto centredAcross = [&](i32 c) {
         const CellFormat* f = CellFormatAt(b, EffectiveCellFormat(g, row, c));
-        if (f == nullptr || f->horizontalAlign != 6) return 0;
+        return f != nullptr && f->horizontalAlign == 6;
+    };
+    if (!centredAcross(col + 1)) return 0;
+    // Leftwards to the nearest cell with a value, every cell on the way
+    // centred across: the walk ends at the first that is not, so a cell far
+    // right costs no walk to the sheet's first column.
+    for (i32 c = col; c >= 0; --c) {
+        if (!centredAcross(c)) return 0;
+        if (FindCellIndex(&g->cells, row, c, &index) && g->cells.data[index]->value.tag != ValEmpty) return 1;
     }
-    return 1;
+    return 0;
 }
 
 void GetCellDrawAttributes(i32 book, i32 sheet, i32 row, i32 col, i32 gridlines, CellDrawAttributes* out) {

@@ -600,28 +600,56 @@ void DeleteColumnRunsInArea(SheetGrid* g, const Area* area) {
     }
 }
 
-void ShowRowsInSpan(SheetGrid* g, RowInfoArray* rows, const i32 span[2]) {
-    for (i32 r = span[0]; r <= span[1]; ++r) {
-        RowProps p;
-        GetRowRecord(g, r, &p);
-        p.hidden = 0;
-        if (!RowInfoArraySet(rows, r, &p)) return;
+// Every row of the span gets a record in rows with its hidden flag set to
+// hidden, its other properties those GetRowRecord gives.  One merge walk
+// over the records, so that records past the span are moved once, not once
+// for every row given a record; without the room for it, row by row.
+static void SetRowsHiddenInSpan(SheetGrid* g, RowInfoArray* rows, const i32 span[2], u32 hidden) {
+    if (span[0] > span[1]) return;
+    RowInfoArray out{};
+    if (!RowInfoArrayReserve(&out, rows->count + (span[1] - span[0] + 1))) {
+        for (i32 r = span[0]; r <= span[1]; ++r) {
+            RowProps p;
+            GetRowRecord(g, r, &p);
+            p.hidden = hidden;
+            if (!RowInfoArraySet(rows, r, &p)) return;
+        }
+        return;
     }
-}
-
-void HideRowsInSpan(SheetGrid* g, const i32 span[2]) {
+    i32 i = 0;
+    for (; i < rows->count && rows->data[i]->row < span[0]; ++i) RowInfoArrayAppend(&out, rows->data[i]);
+    bool failed = false;
     for (i32 r = span[0]; r <= span[1]; ++r) {
-        RowProps* p = RowInfoArrayGet(&g->rows, r);
-        if (p != nullptr) {
-            p->hidden = 1;
+        if (i < rows->count && rows->data[i]->row == r) {
+            RowInfo* rec = rows->data[i++];
+            if (rows != &g->rows) {
+                // The properties come from the grid's own record of the row.
+                RowProps p;
+                GetRowRecord(g, r, &p);
+                rec->props = p;
+            }
+            rec->props.hidden = hidden;
+            RowInfoArrayAppend(&out, rec);
             continue;
         }
-        RowProps q;
-        GetRowRecord(g, r, &q);
-        q.hidden = 1;
-        if (!RowInfoArraySet(&g->rows, r, &q)) return;
+        RowInfo* rec = failed ? nullptr : NewRowInfo();
+        if (rec == nullptr) {
+            failed = true; // the rows left keep their records as they were
+            continue;
+        }
+        rec->row = r;
+        GetRowRecord(g, r, &rec->props);
+        rec->props.hidden = hidden;
+        RowInfoArrayAppend(&out, rec);
     }
+    for (; i < rows->count; ++i) RowInfoArrayAppend(&out, rows->data[i]);
+    GrowArrayClearPlain(rows, 1);
+    *rows = out;
 }
+
+void ShowRowsInSpan(SheetGrid* g, RowInfoArray* rows, const i32 span[2]) { SetRowsHiddenInSpan(g, rows, span, 0); }
+
+void HideRowsInSpan(SheetGrid* g, const i32 span[2]) { SetRowsHiddenInSpan(g, &g->rows, span, 1); }
 
 // Rewrites the records of rows from..to in one merge walk: records that the
 // new default makes redundant go, rows without a record get one that keeps

@@ -12,6 +12,7 @@
 
 #include <cstring>
 
+#include "foundation/arrays.h"
 #include "foundation/binfile.h"
 #include "foundation/memory.h"
 #include "platform/wcrt.h"
@@ -220,39 +221,65 @@ void InitCfbReader(CfbReader* r) {
     r->streamIndex = -1;
 }
 
+i32 CfbFindParents(const CfbReader* r, i32* parents) {
+    for (i32 i = 0; i < r->entryCount; ++i) parents[i] = -2;
+    if (r->entryCount == 0) return 1;
+    parents[0] = -1;
+    IntArray stack{};
+    IntArray storages{};
+    i32 ok = IntArrayAppend(&storages, 0);
+    for (i32 s = 0; ok && s < storages.count; ++s) {
+        const i32 storage = storages.data[s];
+        stack.count = 0;
+        const u32 child = Link(r, storage, 76);
+        if (child < u32(r->entryCount)) ok = IntArrayAppend(&stack, i32(child));
+        while (ok && stack.count > 0) {
+            const i32 x = stack.data[--stack.count];
+            if (parents[x] != -2) continue;
+            parents[x] = storage;
+            if (Entry(r, x)[66] == 1) ok = IntArrayAppend(&storages, x);
+            const u32 left = Link(r, x, 68), right = Link(r, x, 72);
+            if (ok && left < u32(r->entryCount)) ok = IntArrayAppend(&stack, i32(left));
+            if (ok && right < u32(r->entryCount)) ok = IntArrayAppend(&stack, i32(right));
+        }
+    }
+    IntArrayClear(&stack, 1);
+    IntArrayClear(&storages, 1);
+    return ok;
+}
+
 i32 CfbParentOf(const CfbReader* r, i32 index) {
     if (index < 0 || index >= r->entryCount) return -1;
-    u32 x = u32(index);
-    // Each climb moves to the sibling above; more climbs than entries means
-    // the links form a loop.
-    for (i32 climbs = 0; climbs <= r->entryCount; ++climbs) {
-        i32 moved = 0;
-        for (i32 i = 0; i < r->entryCount; ++i) {
-            if (Link(r, i, 76) == x) return i;
-            if (Link(r, i, 68) == x || Link(r, i, 72) == x) {
-                if (u32(i) == x) return -1;
-                x = u32(i);
-                moved = 1;
-                break;
-            }
-        }
-        if (!moved) return -1;
-    }
-    return -1;
+    i32* parents = nullptr;
+    if (!AllocBlock(&parents, u32(r->entryCount) * sizeof(i32))) return -1;
+    const i32 parent = CfbFindParents(r, parents) && parents[index] >= 0 ? parents[index] : -1;
+    FreeBlock(&parents);
+    return parent;
 }
 
 i32 CfbFindStream(CfbReader* r, i32 parent, const char16_t* name) {
     if (name == nullptr) return -1;
     size_t n = wcslen(name);
     if (n > 31) return -1;
-    for (i32 i = 0; i < r->entryCount; ++i) {
+    // The parents are found once, and only when some entry has the name: a
+    // directory of thousands of entries of that name, nested or in one
+    // sibling chain, costs one walk, not one for each.
+    i32* parents = nullptr;
+    i32 found = -1;
+    for (i32 i = 0; i < r->entryCount && found < 0; ++i) {
         const u8* e = Entry(r, i);
         if (BufGetU16(e, 64) != (n + 1) * 2) continue;
         size_t k = 0;
         while (k < n && towupper(char16_t(BufGetU16(e, i64(k) * 2))) == towupper(name[k])) ++k;
-        if (k == n && CfbParentOf(r, i) == parent) return i;
+        if (k != n) continue;
+        if (parents == nullptr) {
+            if (!AllocBlock(&parents, u32(r->entryCount) * sizeof(i32))) return -1;
+            if (!CfbFindParents(r, parents)) break;
+        }
+        if (parents[i] == parent) found = i;
     }
-    return -1;
+    FreeBlock(&parents);
+    return found;
 }
 
 char16_t* CfbEntryName(const CfbReader* r, i32 index) {

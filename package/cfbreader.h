@@ -48,7 +48,17 @@ void PrepareCfbReader(CfbReader* r);
 i32 CfbOpenFile(CfbReader* r, LPCWSTR path);
 void CfbCloseFile(CfbReader* r);
 void InitCfbReader(CfbReader* r);
+// The entry of the name (letter case aside) whose parent storage is parent
+// (0 the root), or -1.
 i32 CfbFindStream(CfbReader* r, i32 parent, const char16_t* name);
+// The parent storage of every entry in parents (entryCount of them): -1 for
+// the root, -2 for an entry no storage's child tree reaches.  One walk of
+// each storage's child tree; an entry met a second time (a damaged
+// directory whose links loop) keeps its first parent and is not walked
+// again.  0 when memory ran out.
+i32 CfbFindParents(const CfbReader* r, i32* parents);
+// The parent storage of one entry, or -1 (the root, an entry no storage
+// reaches, or no memory for the walk).
 i32 CfbParentOf(const CfbReader* r, i32 index);
 char16_t* CfbEntryName(const CfbReader* r, i32 index);
 i32 CfbOpenStream(CfbReader* r, i32 index);

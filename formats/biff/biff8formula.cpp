@@ -59,11 +59,19 @@ void NoteJump(Conversion* c, i32 outField, i32 inTarget, i32 outBase) {
 
 // Rewrites the noted fields from the position map; a field whose target is
 // no token start of the input keeps its value.
-void FixJumps(Conversion* c, i32 inputBytes) {
+void FixJumps(Conversion* c, i32 inputBytes, bool fromFile) {
     for (i32 i = 0; i < c->jumps.count; ++i) {
         const PendingJump& j = c->jumps.data[i];
-        if (j.inTarget < 0 || j.inTarget > inputBytes) continue;
-        i32 target = c->positions.data[j.inTarget];
+        i32 target = j.inTarget >= 0 && j.inTarget <= inputBytes ? c->positions.data[j.inTarget] : -1;
+        if (target < 0 && fromFile) {
+            // A file's jump that lands inside a token or outside the formula
+            // goes to the next token's start (or the end): followed as it
+            // stands, an evaluation would read a token from the middle of
+            // another and past the end of the formula.
+            i32 k = j.inTarget < 0 ? 0 : j.inTarget > inputBytes ? inputBytes : j.inTarget;
+            while (k < inputBytes && c->positions.data[k] < 0) ++k;
+            target = c->positions.data[k] >= 0 ? c->positions.data[k] : c->tokens.count;
+        }
         if (target < 0) continue;
         i32 v = target - j.outBase;
         if (v < 0) v = 0;
@@ -1694,7 +1702,7 @@ void DecodeFormula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBy
         off = next;
     }
     if (off <= tokenBytes) c.positions.data[off] = c.tokens.count;
-    FixJumps(&c, tokenBytes);
+    FixJumps(&c, tokenBytes, true);
     TokenArray raw{};
     if (FinishConversion(&c, &raw) &&
         !SetTokenArrayBytes(out, raw.bytes.data, raw.tokenBytes, raw.bytes.data + raw.tokenBytes, raw.extraBytes))
@@ -1764,7 +1772,7 @@ i32 EncodeFormula(RawFormula* out, const TokenArray* tokens, i32 baseRow, i32 ba
         off = end + 1;
     }
     c.positions.data[n] = c.tokens.count;
-    FixJumps(&c, n);
+    FixJumps(&c, n, false);
     RawFormula raw{};
     i32 ok = FinishConversion(&c, &raw);
     if (ok) {

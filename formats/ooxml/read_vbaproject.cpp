@@ -29,35 +29,6 @@ FILETIME EntryTime(const CfbReader* r, i32 index, i32 offset) {
     return t;
 }
 
-// The parent storage of every entry, found by walking each storage's child
-// tree once; an entry met a second time (a damaged directory whose links
-// loop) keeps its first parent and is not walked again.
-void FindParents(const CfbReader* r, i32* parents) {
-    for (i32 i = 0; i < r->entryCount; ++i) parents[i] = -2;
-    parents[0] = -1;
-    IntArray stack{};
-    IntArray storages{};
-    IntArrayAppend(&storages, 0);
-    for (i32 s = 0; s < storages.count; ++s) {
-        i32 storage = storages.data[s];
-        stack.count = 0;
-        u32 child = EntryU32(r, storage, 76);
-        if (child < u32(r->entryCount)) IntArrayAppend(&stack, i32(child));
-        while (stack.count > 0) {
-            i32 x = stack.data[--stack.count];
-            if (parents[x] != -2) continue;
-            parents[x] = storage;
-            u8 type = r->directory[i64(x) * kCfbEntrySize + 66];
-            if (type == 1) IntArrayAppend(&storages, x);
-            u32 left = EntryU32(r, x, 68), right = EntryU32(r, x, 72);
-            if (left < u32(r->entryCount)) IntArrayAppend(&stack, i32(left));
-            if (right < u32(r->entryCount)) IntArrayAppend(&stack, i32(right));
-        }
-    }
-    IntArrayClear(&stack, 1);
-    IntArrayClear(&storages, 1);
-}
-
 // The children of every storage in directory-index order: those of entry
 // p are order[first[p]] up to order[first[p + 1]].
 struct ChildLists {
@@ -137,7 +108,7 @@ void KeepStorageStreams(CfbReader* r, Workbook* book, i32 parent, i32 index) {
     if (r->directory == nullptr || index < 0 || index >= r->entryCount || r->entryCount > kMaxEntries) return;
     i32* parents = nullptr;
     if (!AllocBlock(&parents, u32(r->entryCount) * sizeof(i32))) return;
-    FindParents(r, parents);
+    CfbFindParents(r, parents);
     ChildLists c;
     if (MakeChildLists(r, parents, &c)) {
         IntArray pending{};

@@ -209,6 +209,10 @@ void ReadBoundSheet(PxlRead* s, StrBuf* text) {
     if (!s->sheetsEmptied) {
         SheetArrayFree(&b->sheets, 0);
         s->sheetsEmptied = true;
+        // A sheet section before the file's sheet list chose a sheet that
+        // is gone now: records until the next section have none.
+        s->sheet = nullptr;
+        s->grid = nullptr;
     }
     if (b->sheets.count >= MaxSheetsPerBook) {
         Fail(s);

@@ -243,7 +243,6 @@ i32 BeginRange(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const*
 }
 
 const char16_t* const kAddCommentNames[] = {nullptr, u"Text"};
-const char16_t* const kNoteNames[] = {nullptr, u"Text", u"Start", u"Length"};
 
 } // namespace
 

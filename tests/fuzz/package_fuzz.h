@@ -54,9 +54,10 @@ inline void WriteFuzzedPackage(const char16_t* path, const FuzzPart* parts, int 
 // Deep nesting from a few bytes, so that a harness meets inputs a thousand
 // times its size limit: "n1 n2 A \0 B \0 C \0 D \0 E" stands for A, B
 // repeated k times, C, D repeated k times and E, with k = (n1 * 256 + n2)
-// * 8 + 1 (up to 524,281) and the whole at most 16 MiB.  An input without
-// its four separators stands for itself.
-inline std::string FuzzExpandRepeats(const uint8_t* data, size_t size) {
+// * 8 + 1 (up to 524,281) and the whole at most limit bytes (16 MiB).  An
+// input without its four separators, or one that would pass the limit,
+// stands for itself.
+inline std::string FuzzExpandRepeats(const uint8_t* data, size_t size, size_t limit = 16u << 20) {
     std::string in(reinterpret_cast<const char*>(data), size);
     if (size < 2) return in;
     size_t cut[4];
@@ -71,7 +72,7 @@ inline std::string FuzzExpandRepeats(const uint8_t* data, size_t size) {
                       c = in.substr(cut[1] + 1, cut[2] - cut[1] - 1), d = in.substr(cut[2] + 1, cut[3] - cut[2] - 1),
                       e = in.substr(cut[3] + 1);
     const size_t total = a.size() + k * (b.size() + d.size()) + c.size() + e.size();
-    if (total > (16u << 20)) return in;
+    if (total > limit) return in;
     std::string out;
     out.reserve(total);
     out += a;

@@ -18,6 +18,7 @@
 #include "grid/pdfexport.h"
 #include "foundation/locale.h"
 #include "model/chart.h"
+#include "model/columnruns.h"
 #include "model/host.h"
 #include "grid/pdfout.h"
 #include "grid/pdfpage.h"
@@ -331,6 +332,69 @@ TEST_F(PdfExport, PagesWithNothingOnThemAreLeftOut) {
             EXPECT_EQ(words.front(), c.firstWord);
         }
     }
+}
+
+// A filled column and a filled row show on every page they cross, each
+// page once, beside the page of a far cell.
+TEST_F(PdfExport, FilledColumnsAndRowsPrintOnEveryPageTheyCross) {
+    CellFormat filled{};
+    InitCellFormat(&filled);
+    filled.fillPattern = 1;
+    filled.patternColour = 5;
+    ColumnProps column{};
+    column.format = i32(AddFormat(filled));
+    ColumnRunArraySet(&Grid()->columnRuns, 0, &column);
+    RowProps row{};
+    row.customFormat = 1;
+    row.format = u32(column.format);
+    RowInfoArraySet(&Grid()->rows, 0, &row);
+    PutNumber(999, 99, 2);
+    SheetPages division{};
+    ASSERT_TRUE(DivideSheetIntoPages(CurrentBook, 0, PrintScopeActiveSheet, &division));
+    const i32 rows = division.rowStarts.count - 1, columns = division.columnStarts.count - 1;
+    ASSERT_GT(rows, 2);
+    ASSERT_GT(columns, 2);
+    PagePlaceArray pages{};
+    ASSERT_TRUE(SheetPagesWithContent(CurrentBook, 0, &division, ObjectsAtTheirCorner, &pages));
+    // The first row strip, the first column strip and the far corner, over
+    // then down.
+    ASSERT_EQ(pages.count, rows + columns - 1 + 1);
+    for (i32 i = 0; i < columns; ++i) {
+        EXPECT_EQ(pages.data[i].rowStrip, 0);
+        EXPECT_EQ(pages.data[i].columnStrip, i);
+    }
+    for (i32 i = 1; i < rows; ++i) {
+        EXPECT_EQ(pages.data[columns - 1 + i].rowStrip, i);
+        EXPECT_EQ(pages.data[columns - 1 + i].columnStrip, 0);
+    }
+    EXPECT_EQ(pages.data[pages.count - 1].rowStrip, rows - 1);
+    EXPECT_EQ(pages.data[pages.count - 1].columnStrip, columns - 1);
+    PagePlaceArrayClear(&pages, 1);
+    ClearSheetPages(&division);
+    ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
+    ExpectValid();
+    EXPECT_EQ(PageCountOf(Tool("pdfinfo").out), rows + columns);
+}
+
+// Margins wider and taller than the paper leave each page one row and one
+// column: a cell at the sheet's last cell makes a division of more pages
+// than an i32 counts, and the export still writes the two pages that hold
+// something.
+TEST_F(PdfExport, ADivisionOfMorePagesThanAnI32CountsWritesItsPagesWithContent) {
+    PageSetup().leftMargin = PageSetup().rightMargin = 20;
+    PageSetup().topMargin = PageSetup().bottomMargin = 20;
+    PutNumber(0, 0, 1);
+    PutNumber(MaxRow, MaxColumn, 2);
+    SheetPages division{};
+    ASSERT_TRUE(DivideSheetIntoPages(CurrentBook, 0, PrintScopeActiveSheet, &division));
+    EXPECT_EQ(division.rowStarts.count - 1, MaxRow + 1);
+    EXPECT_EQ(division.columnStarts.count - 1, MaxColumn + 1);
+    EXPECT_EQ(SheetPageCount(&division), i64(MaxRow + 1) * (MaxColumn + 1));
+    ClearSheetPages(&division);
+    ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
+    ExpectValid();
+    // (The margins leave the text outside the paper, so none can be read.)
+    EXPECT_EQ(PageCountOf(Tool("pdfinfo").out), 2);
 }
 
 TEST_F(PdfExport, PicturesAndChartsArePlacedOnTheirPages) {

@@ -163,6 +163,46 @@ TEST_F(SheetGridTest, HiddenRowsByDefaultAndRecords) {
     EXPECT_EQ(CountHiddenRows(g, 0, MaxRow), 0);
 }
 
+// Hiding and showing spans between rows that have records already: the
+// records stay sorted, one a row, keep their heights, and rows past the
+// span are untouched.  Spans of hundreds of thousands of rows before a
+// record are one walk, not a move of every later record for each row.
+TEST_F(SheetGridTest, HidingAndShowingSpansBesideOtherRecords) {
+    RowProps tall{};
+    tall.height = 600;
+    tall.customHeight = 1;
+    for (i32 row : {5, 150, 900000}) RowInfoArraySet(&g->rows, row, &tall);
+    const i32 span[2] = {100, 199};
+    HideRowsInSpan(g, span);
+    EXPECT_EQ(g->rows.count, 3 + 99);
+    EXPECT_EQ(CountHiddenRows(g, 0, MaxRow), 100);
+    EXPECT_EQ(RowInfoArrayGet(&g->rows, 150)->height, 600);
+    EXPECT_TRUE(IsRowShown(g, 5));
+    EXPECT_TRUE(IsRowShown(g, 900000));
+    const i32 some[2] = {150, 160};
+    ShowRowsInSpan(g, &g->rows, some);
+    EXPECT_EQ(CountHiddenRows(g, 0, MaxRow), 89);
+    EXPECT_EQ(RowInfoArrayGet(&g->rows, 150)->height, 600);
+    const i32 wide[2] = {0, 600000};
+    HideRowsInSpan(g, wide);
+    EXPECT_EQ(CountHiddenRows(g, 0, MaxRow), 600001);
+    ShowRowsInSpan(g, &g->rows, wide);
+    EXPECT_EQ(CountHiddenRows(g, 0, MaxRow), 0);
+    EXPECT_EQ(g->rows.count, 600001 + 1);
+    for (i32 i = 1; i < g->rows.count; ++i) ASSERT_LT(g->rows.data[i - 1]->row, g->rows.data[i]->row);
+    EXPECT_EQ(RowInfoArrayGet(&g->rows, 5)->height, 600);
+    EXPECT_EQ(RowInfoArrayGet(&g->rows, 900000)->height, 600);
+    // Showing into another list takes the grid's own records.
+    RowInfoArray other{};
+    const i32 few[2] = {4, 6};
+    HideRowsInSpan(g, few);
+    ShowRowsInSpan(g, &other, few);
+    ASSERT_EQ(other.count, 3);
+    EXPECT_EQ(other.data[1]->props.height, 600);
+    EXPECT_EQ(other.data[1]->props.hidden, 0u);
+    RowInfoArrayClear(&other, 1);
+}
+
 TEST_F(SheetGridTest, HiddenColumns) {
     ColumnProps hidden{300, 0, ColumnHidden}, zero{0, 0, ColumnCustomWidth};
     ColumnRunArraySet(&g->columnRuns, 1, &hidden);

@@ -12,6 +12,7 @@
 #include "package/cfbreader.h"
 #include "package/cfbwriter.h"
 #include "package_fixture.h"
+#include "tests/fuzz/cfb_fuzz.h"
 
 namespace {
 
@@ -530,6 +531,73 @@ TEST_F(CfbTest, DamagedChainsAndTreesEndCleanly) {
         readAll("cut.cfb", bigIndex);
         readAll("cut.cfb", miniIndex);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Directories of tens of thousands of entries: storages nested in one
+// another, and one storage's children in a single sibling chain, every
+// entry named as the stream a reader looks for.  Each lookup walks the
+// directory once, so it ends at once with the entry whose parent is the
+// one asked for; parents come from the storages' child trees.
+TEST_F(CfbTest, LookupsInDeepAndLongDirectoriesWalkThemOnce) {
+    struct Case {
+        const char* what;
+        u32 entries, shape;
+        i32 found;      // CfbFindStream(root, "Workbook")
+        i32 lastParent; // the parent of the deepest entry
+        const char16_t* name;
+        i32 foundThere; // CfbFindStream(lastParent, name)
+    } const cases[] = {
+        {"nested, all named Workbook", 20000, 16, 1, 19999, u"Workbook", 20000},
+        {"siblings, all named Workbook", 20000, 16 | 1, -1, 1, u"Workbook", 2},
+        {"nested storages", 35001, 0, -1, 35000, u"D", 35001},
+        {"siblings", 35001, 1, -1, 1, u"D", 35002},
+        {"nested, the last leading back to the first", 35001, 4, -1, 35000, u"D", 35001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const u8 description[4] = {u8((c.entries - 1) & 255), u8(((c.entries - 1) >> 8) & 255),
+                                   u8(0x80 | ((c.entries - 1) >> 16)), u8(c.shape)};
+        WriteHost("deep.cfb", FuzzDeepCompoundFile(description, 4));
+        PrepareCfbReader(&r);
+        ASSERT_TRUE(CfbOpenFile(&r, Device("deep.cfb").c_str()));
+        EXPECT_EQ(CfbFindStream(&r, 0, u"Workbook"), c.found);
+        std::vector<i32> parents(size_t(r.entryCount));
+        ASSERT_TRUE(CfbFindParents(&r, parents.data()));
+        i32 deepest = r.entryCount - 1;
+        while (deepest > 0 && r.directory[i64(deepest) * kCfbEntrySize + 66] == 0) --deepest;
+        EXPECT_EQ(parents[size_t(deepest)], c.lastParent);
+        EXPECT_EQ(CfbParentOf(&r, deepest), c.lastParent);
+        EXPECT_EQ(CfbFindStream(&r, c.lastParent, c.name), c.foundThere);
+        ASSERT_TRUE(CfbOpenStream(&r, deepest));
+        EXPECT_EQ(r.streamSize, 4096u);
+        CfbCloseFile(&r);
+    }
+}
+
+// The writer keeps the list of its directory sectors: 20,000 storages
+// nested one in another, each entry found at once, with a stream at the
+// bottom, come back whole.
+TEST_F(CfbTest, TwentyThousandNestedStoragesAreWrittenAndReadBack) {
+    ASSERT_TRUE(CfbCreateFile(&w, Device("nested.cfb").c_str(), nullptr));
+    i32 parent = 0;
+    for (i32 i = 0; i < 20000; ++i) {
+        parent = CfbAddStorage(&w, parent, i % 2 ? u"Odd" : u"Even", nullptr, kNoTime, kNoTime);
+        ASSERT_EQ(parent, i + 1);
+    }
+    Stream(parent, u"Bottom", "deep down", 1);
+    ASSERT_TRUE(CfbFinishFile(&w));
+    ASSERT_TRUE(CfbOpenFile(&r, Device("nested.cfb").c_str()));
+    ASSERT_EQ(r.entryCount >= 20002, true);
+    const i32 bottom = CfbFindStream(&r, 20000, u"Bottom");
+    ASSERT_EQ(bottom, 20001);
+    EXPECT_EQ(ReadStream(bottom), "deep down");
+    std::vector<i32> parents(size_t(r.entryCount));
+    ASSERT_TRUE(CfbFindParents(&r, parents.data()));
+    for (i32 i = 1; i <= 20000; ++i) ASSERT_EQ(parents[size_t(i)], i - 1) << i;
 }
 
 } // namespace

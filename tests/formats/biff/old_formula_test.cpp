@@ -67,6 +67,35 @@ TEST_F(OldFormulaTest, WrittenAndReadBackGivesTheCompiledTokens) {
     }
 }
 
+// A file's formula whose jump lands inside a token or past the formula
+// reads with the jump moved to the next token's start or the formula's end,
+// so that evaluating it never reads a token from the middle of another,
+// past the end of the formula.
+TEST_F(OldFormulaTest, AJumpIntoATokenOrPastTheFormulaGoesToTheNextToken) {
+    struct Case {
+        const char* what;
+        u8 skip;
+        u32 jump; // the IF's offset as read
+    } const cases[] = {
+        {"onto the next token", 3, 3},
+        {"into the next token", 2, 3},
+        {"past the formula", 40, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // IF(1, 2, 3) in BIFF4 tokens: tInt 1, tAttrIf, tInt 2, tInt 3, tFuncVar IF.
+        const u8 bytes[] = {0x1E, 1, 0, 0x19, 0x02, c.skip, 0, 0x1E, 2, 0, 0x1E, 3, 0, 0x42, 3, 1, 0};
+        TokenArray t{};
+        DecodeOldBiffFormula(&t, bytes, i32(sizeof bytes), 0, 0, 0, 4, nullptr);
+        ASSERT_GT(t.tokenBytes, 0);
+        ASSERT_EQ(t.bytes.data[3], 0x19);
+        const u32 jump = t.bytes.data[5] | (t.bytes.data[6] << 8);
+        EXPECT_EQ(jump, c.jump);
+        EXPECT_LE(7 + i32(jump), t.tokenBytes);
+        InitTokenArray(&t);
+    }
+}
+
 TEST_F(OldFormulaTest, WhatAVersionCannotHoldIsWrittenAsNa) {
     struct Case {
         const char16_t* formula;

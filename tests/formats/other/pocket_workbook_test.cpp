@@ -558,3 +558,34 @@ TEST_F(PocketWorkbookTest, DamagedFilesAreRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// A sheet section before the file's sheet list: the list replaces the
+// sheets the section chose, and the records after it (a selection, a
+// column width, a cell) find no sheet instead of writing into the one
+// freed.  Each such file reads or fails without touching freed memory.
+TEST_F(PocketTest, ASheetSectionBeforeTheSheetListWritesIntoNoFreedSheet) {
+    const u32 v = kPxlV2Version;
+    const auto record = [](u8 id, std::vector<u8> fields) {
+        fields.resize(size_t(PxlRecordFieldBytes(2, id)), 0);
+        fields.insert(fields.begin(), id);
+        return fields;
+    };
+    std::vector<u8> bytes = {PxlBof, u8(v), u8(v >> 8), PxlBofWorkbook, 0};
+    const std::vector<u8> sheetBof = {PxlBof, u8(v), u8(v >> 8), PxlBofSheet, 0};
+    bytes.insert(bytes.end(), sheetBof.begin(), sheetBof.end());
+    const std::vector<u8> bound = {PxlBoundSheet, 0, 1, 'A', 0};
+    bytes.insert(bytes.end(), bound.begin(), bound.end());
+    for (const std::vector<u8>& r : {record(PxlSelection, {1, 0, 2, 3, 0, 4, 1, 0, 2}), record(PxlEof, {})})
+        bytes.insert(bytes.end(), r.begin(), r.end());
+    i32 message = 0;
+    ReadPxlBytes(bytes.data(), i64(bytes.size()), 2, &message);
+    ASSERT_GE(Book()->sheets.count, 1);
+    EXPECT_EQ(U8(Book()->sheets.data[0]->name), "A");
+    const SheetGrid* g = Grid(0);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->selection.lastRow, 0); // the selection had no sheet to go to
+}
+
+} // namespace
