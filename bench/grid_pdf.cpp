@@ -79,7 +79,6 @@ struct LongSheet {
                 cell->row = r;
                 cell->column = u16(c);
                 cell->format = format;
-                cell->displayColour = kColourAutomatic;
                 CopyValue(&cell->value, &v);
                 ClearValue(&v);
                 CellArrayAppend(&g->cells, cell);
@@ -129,7 +128,6 @@ void ExportFarCell(benchmark::State& state) {
     Cell* cell = NewCell();
     cell->row = MaxRow;
     cell->column = u16(MaxColumn);
-    cell->displayColour = kColourAutomatic;
     CopyValue(&cell->value, &v);
     CellArrayAppend(&g->cells, cell);
     const PdfExportOptions options{PrintScopeActiveSheet};

@@ -2,6 +2,7 @@
 #include "model/workbook.h"
 
 #include "foundation/memory.h"
+#include "model/cellblocks.h"
 #include "model/eventsink.h"
 #include "model/picture.h"
 #include "model/vbastorage.h"
@@ -36,7 +37,13 @@ void ClearWorkbook(Workbook* book) {
     NumberFormatArrayClear(&book->numberFormats, 1);
     CellFormatArrayClear(&book->cellFormats, 1);
     FontArrayClear(&book->fonts, 1);
+    // Many sheets each below the size that gives their spare blocks back
+    // on their own (ClearSheetGrid) may together leave a lot of them.
+    i64 cells = 0;
+    for (i32 i = 0; i < book->sheets.count; ++i)
+        if (const SheetGrid* g = SheetGridOf(book->sheets.data[i])) cells += g->cells.count;
     SheetArrayFree(&book->sheets, 1);
+    if (cells >= CellsPerBlock()) ReleaseSpareCellBlocks();
     book->activeSheet = 0;
     book->firstTab = 0;
     book->dateSystem = 0;

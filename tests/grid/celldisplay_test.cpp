@@ -140,11 +140,11 @@ TEST_F(CellDisplayFixture, ZeroIsBlankWhenTheSheetHidesZerosAndColourComesFromTh
     EXPECT_EQ(Shown(zero), u"");
     EXPECT_EQ(zero->calcState, CalcDisplayed);
     EXPECT_EQ(Shown(minus), u"-5");
-    EXPECT_NE(minus->displayColour, FontColourAuto);
+    EXPECT_NE(CellDisplayColour(minus), FontColourAuto);
     EnableShowZeros(grid);
     CellDisplayText(nullptr, CurrentBook, 0, zero);
     EXPECT_EQ(Shown(zero), u"0");
-    EXPECT_EQ(zero->displayColour, FontColourAuto);
+    EXPECT_EQ(CellDisplayColour(zero), FontColourAuto);
 }
 
 TEST_F(CellDisplayFixture, RepeatedBlankPadsTextToTheWidthAndCentreAcrossWidens) {
