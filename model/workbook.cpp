@@ -84,14 +84,10 @@ i32 FindWorkbookByName(const WorkbookArray* books, const char16_t* name) {
     return -1;
 }
 
-Workbook* BookAt(i32 index) { return index >= 0 && index < OpenWorkbooks.count ? OpenWorkbooks.data[index] : nullptr; }
-
 Sheet* SheetAt(i32 book, i32 sheet) {
     const Workbook* b = BookAt(book);
     return b != nullptr && sheet >= 0 && sheet < b->sheets.count ? b->sheets.data[sheet] : nullptr;
 }
-
-Workbook* ActiveBook() { return BookAt(CurrentBook); }
 
 Sheet* ActiveSheetOf(const Workbook* book) {
     if (book == nullptr || book->activeSheet < 0 || book->activeSheet >= book->sheets.count) return nullptr;
