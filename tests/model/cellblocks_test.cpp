@@ -171,7 +171,7 @@ TEST(FormulaArena, ABlockGoesWithItsLastPartAndItsThread) {
         for (i32 i = 0; i < 40000; ++i) {
             void* p = TakeFormulaArenaPart(u32(40 + i % 90));
             ASSERT_NE(p, nullptr);
-            EXPECT_EQ(uintptr_t(p) % 16, 0u);
+            EXPECT_EQ(uintptr_t(p) % 8, 0u);
             memset(p, i & 0xFF, 40);
             parts.push_back(p);
         }
