@@ -64,7 +64,7 @@ static void TrimDetail(Cell* cell) {
     if (d == nullptr) return;
     if (d->formula.tokens.tokenBytes != 0 || d->formula.tokens.bytes.data != nullptr ||
         d->formula.precedents.count != 0 || d->formula.isVolatile || d->displayText != nullptr ||
-        d->textRuns != nullptr || d->displayColour != FontColourAuto)
+        d->textRuns != nullptr)
         return;
     FreeDetail(cell);
 }
@@ -428,11 +428,10 @@ u32 CellDisplayColour(const Cell* cell) {
 }
 
 i32 SetCellDisplayColour(Cell* cell, u32 colour) {
-    if (colour == FontColourAuto && CellDetailOf(cell) == nullptr) return 1;
-    CellDetail* d = DetailOf(cell);
-    if (d == nullptr) return 0;
-    d->displayColour = colour;
-    if (colour == FontColourAuto) TrimDetail(cell);
+    // A displayed cell without a text (an empty one) would otherwise get a
+    // block for a colour that nothing shows.
+    CellDetail* d = CellDetailOf(cell);
+    if (d != nullptr && d->displayText != nullptr) d->displayColour = colour;
     return 1;
 }
 

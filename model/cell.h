@@ -211,10 +211,10 @@ const char16_t* CellDisplayText(const Cell* cell);
 i32 SetCellDisplayText(Cell* cell, const char16_t* text);
 // The colour of the cached display text: the colour word of the format's
 // font, or of the number-format section that formatted the value when it
-// names one.  A cell without a detail block answers FontColourAuto, and
-// giving it that colour makes none.
+// names one.  It is kept only beside a display text (set the text first):
+// a cell without one answers FontColourAuto.
 u32 CellDisplayColour(const Cell* cell);
-// 0 when memory runs out.
+// Always 1: giving the colour makes no block.
 i32 SetCellDisplayColour(Cell* cell, u32 colour);
 
 // Packed rich-text runs (null when none).

@@ -173,7 +173,6 @@ TEST_F(CellTest, CopyAndClearOfAPopulatedCell) {
     c->row = 10;
     c->column = 4;
     c->format = 1;
-    ASSERT_TRUE(SetCellDisplayColour(c, 12));
     c->calcState = CalcDisplayed;
     SetString(&c->value, u"text");
     TokenArray t{};
@@ -184,6 +183,7 @@ TEST_F(CellTest, CopyAndClearOfAPopulatedCell) {
     SetCellVolatile(c, 1);
     PrecedentRefArrayAppend(CellPrecedents(c), PrecedentRef{-1, Area{1, 2, 3, 4}});
     SetCellDisplayText(c, u"shown");
+    SetCellDisplayColour(c, 12);
     TextRunArray runs{};
     TextRunArrayAppendRun(&runs, 0, 1);
     SetCellTextRuns(c, PackTextRuns(&runs));
