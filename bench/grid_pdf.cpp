@@ -79,7 +79,6 @@ struct LongSheet {
                 cell->row = r;
                 cell->column = u16(c);
                 cell->format = format;
-                cell->displayColour = kColourAutomatic;
                 CopyValue(&cell->value, &v);
                 ClearValue(&v);
                 CellArrayAppend(&g->cells, cell);
@@ -130,7 +129,6 @@ void PutFarCell() {
     Cell* cell = NewCell();
     cell->row = MaxRow;
     cell->column = u16(MaxColumn);
-    cell->displayColour = kColourAutomatic;
     CopyValue(&cell->value, &v);
     CellArrayAppend(&g->cells, cell);
 }

@@ -330,7 +330,7 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
         for (i32 col = area->firstColumn; col <= area->lastColumn; ++col) {
             scratch->row = row;
             scratch->column = u16(col);
-            scratch->displayColour = FontColourAuto;
+            SetCellDisplayColour(scratch, FontColourAuto);
             if (kind == CellInputFormula) {
                 TokenArray own{};
                 CopyTokenArray(&own, &tokens);

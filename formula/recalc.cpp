@@ -879,7 +879,7 @@ static i32 AddExtraEntry(const DepEntry& e, u32 slot, u32 bucket) {
 static i32 AddDependent(const MarkedCell& d) {
     const u32 index = u32(Deps.deps.count);
     if (index >= 0x7FFFFFFFu || !GrowArrayAppend(&Deps.deps, d)) return 0;
-    d.cell->detail->formula.dependencySlot = index;
+    CellDetailOf(d.cell)->formula.dependencySlot = index;
     if (TokensNameAName(CellTokens(d.cell)) && !GrowArrayAppend(&Deps.nameCells, index)) return 0;
     if (IsLiveCell(d)) return GrowArrayAppend(&Deps.liveCells, index);
     i32 ok = 1;
@@ -919,7 +919,7 @@ static i32 ListExact() { return MarkedCells.count == ExactCount && EvaluationCou
 static i32 ScanOneCell(i32 b, i32 s, Cell* c) {
     ++Scan.formulaCells;
     if (c->calcState < CalcDone && !GrowArrayAppend(&MarkedCells, MarkedCell{b, s, c})) return 0;
-    if (c->detail->formula.isVolatile && !GrowArrayAppend(&Scan.volatileCells, MarkedCell{b, s, c})) return 0;
+    if (CellDetailOf(c)->formula.isVolatile && !GrowArrayAppend(&Scan.volatileCells, MarkedCell{b, s, c})) return 0;
     return 1;
 }
 
@@ -1120,7 +1120,7 @@ static i32 StartIndexBuild(IndexBuild* build) {
 // name).
 static void CollectDependent(IndexBuild* build, const MarkedCell& d, u32 index, i32 arithmetic) {
     if (!build->ok) return;
-    d.cell->detail->formula.dependencySlot = index;
+    CellDetailOf(d.cell)->formula.dependencySlot = index;
     if (!arithmetic && TokensNameAName(CellTokens(d.cell)) && !GrowArrayAppend(&build->nameCells, index)) build->ok = 0;
     if (IsLiveCell(d)) {
         if (!GrowArrayAppend(&build->liveCells, index)) build->ok = 0;
@@ -1324,7 +1324,7 @@ static i32 ApplyFormulaChanges() {
             if (o.slot < u32(Deps.deps.count) && Deps.deps.data[o.slot].cell == o.cell) StrikeDependent(o.slot);
         }
         for (const MarkedCell& d : now) {
-            const u32 slot = d.cell->detail->formula.dependencySlot;
+            const u32 slot = CellDetailOf(d.cell)->formula.dependencySlot;
             if (slot < u32(Deps.deps.count) && Deps.deps.data[slot].cell == d.cell) StrikeDependent(slot);
         }
         for (const MarkedCell& d : now)
@@ -1961,7 +1961,7 @@ static i32 PropagateListedCellsToCells(i32* next, i64 stopAt, i32* stopped) {
                 if (index + 16 < Deps.deps.count && Deps.deps.data[index + 16].cell != nullptr)
                     __builtin_prefetch(Deps.deps.data[index + 16].cell);
                 if (index + 8 < Deps.deps.count && Deps.deps.data[index + 8].cell != nullptr)
-                    __builtin_prefetch(Deps.deps.data[index + 8].cell->detail);
+                    __builtin_prefetch(CellDetailOf(Deps.deps.data[index + 8].cell));
                 if (d.cell->calcState < CalcDone) return;
                 SetFormulaCellCalcNeeded(d.book, d.sheet, d.cell);
                 changed = 1;
@@ -2359,10 +2359,10 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
             // The cells a few places on are fetched ahead: the walk runs at
             // the pace of memory.
             if (i + 16 < MarkedCells.count) __builtin_prefetch(MarkedCells.data[i + 16].cell);
-            if (i + 8 < MarkedCells.count) __builtin_prefetch(MarkedCells.data[i + 8].cell->detail);
+            if (i + 8 < MarkedCells.count) __builtin_prefetch(CellDetailOf(MarkedCells.data[i + 8].cell));
             if (i + 4 < MarkedCells.count) {
                 Cell* ahead = MarkedCells.data[i + 4].cell;
-                if (ahead->detail != nullptr) {
+                if (CellDetailOf(ahead) != nullptr) {
                     __builtin_prefetch(CellTokens(ahead)->bytes.data);
                     __builtin_prefetch(CellPrecedents(ahead)->data);
                 }
@@ -2451,7 +2451,7 @@ static void RecalcScannedCells(u32 fireEvents, i32 allMarked) {
     if (!allMarked)
         ForEachFormulaCell(AnyState, [&](i32 b, i32 s, Cell* c) {
             if (c->calcState >= CalcDone) {
-                if (c->detail->formula.isVolatile) {
+                if (CellDetailOf(c)->formula.isVolatile) {
                     SetCellCalcNeeded(b, s, c);
                     ++waiting;
                 } else {

@@ -179,7 +179,7 @@ void CellDisplayText(HDC dc, i32 book, i32 sheet, Cell* cell) {
         default: break;
     }
     if (oldFont != nullptr) SelectObject(dc, oldFont);
-    cell->displayColour = u32(colour);
+    SetCellDisplayColour(cell, u32(colour));
     cell->calcState = CalcDisplayed;
 }
 
@@ -192,7 +192,7 @@ char16_t* DisplayTextCopy(HDC dc, i32 book, i32 sheet, Cell* cell) {
     char16_t* kept = nullptr;
     if (CellDisplayText(cell) != nullptr && !SetWideString(&kept, CellDisplayText(cell))) return nullptr;
     const u8 keptState = cell->calcState;
-    const u32 keptColour = cell->displayColour;
+    const u32 keptColour = CellDisplayColour(cell);
     SetCellDisplayText(cell, nullptr);
     CellDisplayText(dc, book, sheet, cell);
     char16_t* result = nullptr;
@@ -204,7 +204,7 @@ char16_t* DisplayTextCopy(HDC dc, i32 book, i32 sheet, Cell* cell) {
         cell->calcState = keptState;
     else if (cell->calcState == CalcDisplayed)
         cell->calcState = CalcDone;
-    cell->displayColour = keptColour;
+    SetCellDisplayColour(cell, keptColour);
     return result;
 }
 

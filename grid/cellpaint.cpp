@@ -178,7 +178,7 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
         }
     }
     HGDIOBJ oldFont = font != nullptr ? SelectObject(dc, font) : nullptr;
-    const u32 colourIndex = d != nullptr && d->colourPresent ? d->colour : source->displayColour;
+    const u32 colourIndex = d != nullptr && d->colourPresent ? d->colour : CellDisplayColour(source);
     COLORREF colour = colourIndex == kColourAutomatic ? RGB(0, 0, 0) : ResolveColourIndex(b, colourIndex);
     if (shading) colour = SelectionShade(colour);
     const COLORREF oldColour = SetTextColor(dc, colour);

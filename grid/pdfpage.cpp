@@ -224,7 +224,8 @@ void WriteText(PdfPageState* page, PdfCellBox box, Cell* cell, const CellDrawAtt
         default: break;
     }
     const double size = font->height * 0.05;
-    u32 colour = cell->displayColour != kColourAutomatic ? cell->displayColour : font->colour;
+    const u32 shown = CellDisplayColour(cell);
+    u32 colour = shown != kColourAutomatic ? shown : font->colour;
     if (colour > kPaletteLast) colour = 0;
 
     ByteBuf* c = &page->content;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "foundation/font.h"
 #include "foundation/memory.h"
 #include "model/cellblocks.h"
 #include "model/formulaarena.h"
@@ -33,25 +34,33 @@ void FreeCell(Cell** slot) {
     }
 }
 
+// Keeps the detail's address in the record; 0 when it does not fit there.
+static i32 SetDetail(Cell* cell, CellDetail* d) {
+    const uintptr_t a = uintptr_t(d);
+    assert((a & 7) == 0);
+    if ((a >> 48) != 0) return 0;
+    cell->detailWords = a >> 3;
+    return 1;
+}
+
 static void FreeDetail(Cell* cell) {
-    CellDetail* d = cell->detail;
+    CellDetail* d = CellDetailOf(cell);
     if (d == nullptr) return;
     ClearCellFormula(&d->formula);
     FreeBlock(&d->displayText);
     FreeBlock(&d->textRuns);
-    if (cell->detailInArena) {
+    if (cell->detailInArena)
         GiveBackFormulaArenaPart(d);
-        cell->detail = nullptr;
-        cell->detailInArena = 0;
-    } else {
-        FreeBlock(&cell->detail);
-    }
+    else
+        FreeBlock(&d);
+    cell->detailWords = 0;
+    cell->detailInArena = 0;
 }
 
 // Drops the detail block once it holds nothing, so that a cell that lost its
 // formula, text cache and runs is plain again.
 static void TrimDetail(Cell* cell) {
-    CellDetail* d = cell->detail;
+    CellDetail* d = CellDetailOf(cell);
     if (d == nullptr) return;
     if (d->formula.tokens.tokenBytes != 0 || d->formula.tokens.bytes.data != nullptr ||
         d->formula.precedents.count != 0 || d->formula.isVolatile || d->displayText != nullptr ||
@@ -61,8 +70,16 @@ static void TrimDetail(Cell* cell) {
 }
 
 static CellDetail* DetailOf(Cell* cell) {
-    if (cell->detail == nullptr) AllocZeroed(&cell->detail, sizeof(CellDetail));
-    return cell->detail;
+    CellDetail* d = CellDetailOf(cell);
+    if (d != nullptr) return d;
+    if (!AllocZeroed(&d, sizeof(CellDetail))) return nullptr;
+    d->displayColour = FontColourAuto;
+    if (!SetDetail(cell, d)) {
+        FreeBlock(&d);
+        ReportOutOfMemory();
+        return nullptr;
+    }
+    return d;
 }
 
 void ClearCell(Cell* cell) {
@@ -73,7 +90,6 @@ void ClearCell(Cell* cell) {
     cell->row = 0;
     cell->column = 0;
     cell->format = 0;
-    cell->displayColour = 0;
     cell->calcState = CalcNeeded;
     cell->detailInArena = 0;
 }
@@ -85,12 +101,11 @@ void CopyCell(Cell* dst, const Cell* src) {
     dst->row = src->row;
     dst->column = src->column;
     dst->format = src->format;
-    dst->displayColour = src->displayColour;
     dst->calcState = src->calcState;
     dst->detailInArena = 0;
     CopyValue(&dst->value, &src->value);
-    dst->detail = nullptr;
-    const CellDetail* s = src->detail;
+    dst->detailWords = 0;
+    const CellDetail* s = CellDetailOf(src);
     if (s == nullptr) return;
     CellDetail* d = DetailOf(dst);
     if (d == nullptr) return;
@@ -101,16 +116,22 @@ void CopyCell(Cell* dst, const Cell* src) {
     CopyCellFormula(&d->formula, &s->formula);
     SetWideString(&d->displayText, s->displayText);
     d->textRuns = CopyPackedRuns(s->textRuns);
+    d->displayColour = s->displayColour;
 }
 
-i32 CellHasFormula(const Cell* cell) { return cell->detail != nullptr && cell->detail->formula.tokens.tokenBytes != 0; }
+i32 CellHasFormula(const Cell* cell) {
+    const CellDetail* d = CellDetailOf(cell);
+    return d != nullptr && d->formula.tokens.tokenBytes != 0;
+}
 
 const TokenArray* CellTokens(const Cell* cell) {
-    return cell->detail != nullptr ? &cell->detail->formula.tokens : &EmptyTokens;
+    const CellDetail* d = CellDetailOf(cell);
+    return d != nullptr ? &d->formula.tokens : &EmptyTokens;
 }
 
 const CellFormula* GetCellFormula(const Cell* cell) {
-    return cell->detail != nullptr ? &cell->detail->formula : nullptr;
+    const CellDetail* d = CellDetailOf(cell);
+    return d != nullptr ? &d->formula : nullptr;
 }
 
 u64 CellFormulaGeneration = 0;
@@ -179,7 +200,7 @@ i32 LogArea(i32 book, i32 sheet, const Area* area) {
         }
         if (c->column >= a.firstColumn && CellHasFormula(c)) {
             if (log->old.count >= MaxLoggedCells ||
-                !GrowArrayAppend(&log->old, FormulaChangeOld{c, c->detail->formula.dependencySlot}))
+                !GrowArrayAppend(&log->old, FormulaChangeOld{c, CellDetailOf(c)->formula.dependencySlot}))
                 return 0;
         }
         ++i;
@@ -268,9 +289,10 @@ CellFormula* CellFormulaPart(Cell* cell) {
 }
 
 void ClearCellFormulaGroup(Cell* cell) {
-    if (cell->detail == nullptr) return;
+    CellDetail* d = CellDetailOf(cell);
+    if (d == nullptr) return;
     ++CellDependencyGeneration;
-    ClearCellFormula(&cell->detail->formula);
+    ClearCellFormula(&d->formula);
     TrimDetail(cell);
 }
 
@@ -296,11 +318,21 @@ static i32 StorePackedFormula(Cell* cell, const TokenArray* tokens, const Preced
     if (size > UINT32_MAX) return 0;
     // Under the address sanitizer a heap block, so that its leak check
     // still names a part nobody freed.
-    if constexpr (CellRecordsInBlocks) cell->detail = static_cast<CellDetail*>(TakeFormulaArenaPart(u32(size)));
-    cell->detailInArena = cell->detail != nullptr;
-    if (cell->detail == nullptr && !AllocBlock(&cell->detail, u32(size))) return 0;
-    CellDetail* d = cell->detail;
+    CellDetail* d = nullptr;
+    if constexpr (CellRecordsInBlocks) d = static_cast<CellDetail*>(TakeFormulaArenaPart(u32(size)));
+    const i32 inArena = d != nullptr;
+    if (d == nullptr && !AllocBlock(&d, u32(size))) return 0;
+    if (!SetDetail(cell, d)) {
+        if (inArena)
+            GiveBackFormulaArenaPart(d);
+        else
+            FreeBlock(&d);
+        ReportOutOfMemory();
+        return 0;
+    }
+    cell->detailInArena = inArena;
     *d = CellDetail{};
+    d->displayColour = FontColourAuto;
     CellFormula* f = &d->formula;
     PrecedentRef* list = reinterpret_cast<PrecedentRef*>(d + 1);
     u8* bytes = reinterpret_cast<u8*>(list + np);
@@ -320,13 +352,13 @@ static i32 StorePackedFormula(Cell* cell, const TokenArray* tokens, const Preced
 i32 StoreReadFormula(Cell* cell, const TokenArray* tokens, const PrecedentRefArray* known, u32 isVolatile) {
     const Sheet* active = ActiveSheetOf(ActiveBook());
     const i32 worksheet = active != nullptr && IsWorksheet(active);
-    if (known != nullptr && tokens != nullptr && tokens->tokenBytes != 0 && cell->detail == nullptr) {
+    if (known != nullptr && tokens != nullptr && tokens->tokenBytes != 0 && CellDetailOf(cell) == nullptr) {
         const PrecedentRefArray none{};
         return StorePackedFormula(cell, tokens, worksheet ? known : &none, worksheet ? isVolatile : 0);
     }
     if (!SetCellFormula(cell, tokens)) return 0;
     if (!CellHasFormula(cell) || !worksheet) return 1;
-    CellFormula* f = &cell->detail->formula;
+    CellFormula* f = &CellDetailOf(cell)->formula;
     if (known != nullptr) {
         if (known->count > 0 && !PrecedentRefArrayCopy(&f->precedents, known)) return 0;
         f->isVolatile = isVolatile != 0;
@@ -351,11 +383,15 @@ i32 StoreReadFormula(Cell* cell, const TokenArray* tokens, const PrecedentRefArr
     return 1;
 }
 
-i32 CellIsVolatile(const Cell* cell) { return cell->detail != nullptr && cell->detail->formula.isVolatile != 0; }
+i32 CellIsVolatile(const Cell* cell) {
+    const CellDetail* d = CellDetailOf(cell);
+    return d != nullptr && d->formula.isVolatile != 0;
+}
 
 void SetCellVolatile(Cell* cell, u32 on) {
-    if (!on && cell->detail == nullptr) return;
-    if (cell->detail != nullptr && (cell->detail->formula.isVolatile != 0) == (on != 0)) return;
+    const CellDetail* had = CellDetailOf(cell);
+    if (!on && had == nullptr) return;
+    if (had != nullptr && (had->formula.isVolatile != 0) == (on != 0)) return;
     // The flag alone changes: a packed part stays packed.
     ++CellFormulaGeneration;
     ++CellDependencyGeneration;
@@ -364,15 +400,20 @@ void SetCellVolatile(Cell* cell, u32 on) {
 }
 
 PrecedentRefArray* CellPrecedents(Cell* cell) {
-    return cell->detail != nullptr ? &cell->detail->formula.precedents : nullptr;
+    CellDetail* d = CellDetailOf(cell);
+    return d != nullptr ? &d->formula.precedents : nullptr;
 }
 
 const char16_t* CellDisplayText(const Cell* cell) {
-    return cell->detail != nullptr ? cell->detail->displayText : nullptr;
+    const CellDetail* d = CellDetailOf(cell);
+    return d != nullptr ? d->displayText : nullptr;
 }
 
 i32 SetCellDisplayText(Cell* cell, const char16_t* text) {
-    if (cell->detail != nullptr) FreeBlock(&cell->detail->displayText);
+    if (CellDetail* had = CellDetailOf(cell)) {
+        FreeBlock(&had->displayText);
+        if (text == nullptr) had->displayColour = FontColourAuto;
+    }
     if (text == nullptr) {
         TrimDetail(cell);
         return 1;
@@ -381,10 +422,26 @@ i32 SetCellDisplayText(Cell* cell, const char16_t* text) {
     return d != nullptr && SetWideString(&d->displayText, text);
 }
 
-const u8* CellTextRuns(const Cell* cell) { return cell->detail != nullptr ? cell->detail->textRuns : nullptr; }
+u32 CellDisplayColour(const Cell* cell) {
+    const CellDetail* d = CellDetailOf(cell);
+    return d != nullptr ? d->displayColour : FontColourAuto;
+}
+
+i32 SetCellDisplayColour(Cell* cell, u32 colour) {
+    // A displayed cell without a text (an empty one) would otherwise get a
+    // block for a colour that nothing shows.
+    CellDetail* d = CellDetailOf(cell);
+    if (d != nullptr && d->displayText != nullptr) d->displayColour = colour;
+    return 1;
+}
+
+const u8* CellTextRuns(const Cell* cell) {
+    const CellDetail* d = CellDetailOf(cell);
+    return d != nullptr ? d->textRuns : nullptr;
+}
 
 void SetCellTextRuns(Cell* cell, u8* packed) {
-    if (cell->detail != nullptr) FreeBlock(&cell->detail->textRuns);
+    if (CellDetail* had = CellDetailOf(cell)) FreeBlock(&had->textRuns);
     if (packed == nullptr) {
         TrimDetail(cell);
         return;

@@ -1,11 +1,11 @@
 // Cell: one stored cell of a worksheet or macro sheet.
 //
-// A cell holds its position, cell-format index, the colour of its cached
-// display text, its value (the constant or the last result) and its
-// calculation state.  What most cells lack (a formula with its volatile flag
-// and precedents, the cached display text, packed rich-text runs) lives in
-// one CellDetail block that a plain cell does not have: its pointer is null.
-// Reach those parts through the accessors below.
+// A cell holds its position, cell-format index, its value (the constant or
+// the last result) and its calculation state.  What most cells lack (a
+// formula with its volatile flag and precedents, the cached display text
+// with its colour, packed rich-text runs) lives in one CellDetail block that
+// a plain cell does not have: its pointer is null.  Reach those parts
+// through the accessors below.
 //
 // Calculation states:
 //   0 CalcNeeded     the formula needs calculation (formula stored, marked
@@ -22,6 +22,8 @@
 //   2. a cell has a formula exactly when its token byte count is not 0.
 #pragma once
 
+#include <cstdint>
+
 #include "foundation/area.h"
 #include "foundation/growarray.h"
 #include "foundation/richtext.h"
@@ -34,18 +36,29 @@ struct CellDetail {
     CellFormula formula;
     char16_t* displayText;
     u8* textRuns; // packed: u16 count, then (u16 position, u16 font) pairs
+    // The colour of the display text (a palette index), kept beside it.
+    u32 displayColour;
 };
 
+// 32 bytes.  The detail block's address is kept in eight-byte units in 45
+// bits beside the calculation state: blocks are at least 8-byte aligned and
+// user addresses take 48 bits, and a block at an address that does not fit
+// is refused as if memory ran out.  Reach the block with CellDetailOf.
 struct Cell {
     i32 row;
-    u16 column;
-    u8 calcState;
-    u8 detailInArena; // 1 when detail is a packed part of model/formulaarena.h
     u32 format;
-    u32 displayColour;
     CellValue value;
-    CellDetail* detail; // null for a cell without formula, text cache or runs
+    u8 calcState : 2;
+    u8 detailInArena : 1; // 1 when the detail is a packed part of model/formulaarena.h
+    u64 detailWords : 45;
+    u16 column;
 };
+static_assert(sizeof(Cell) == 32, "a cell record outgrew its 32 bytes");
+
+// The detail block: null for a cell without formula, text cache or runs.
+inline CellDetail* CellDetailOf(const Cell* cell) {
+    return reinterpret_cast<CellDetail*>(uintptr_t(cell->detailWords) << 3);
+}
 
 // Records come from blocks of many (model/cellblocks.h), except under the
 // address sanitizer: there each is a heap block of its own, so that its leak
@@ -193,9 +206,16 @@ PrecedentRefArray* CellPrecedents(Cell* cell);
 
 // Cached display text (null when none).
 const char16_t* CellDisplayText(const Cell* cell);
-// Replaces the cached text with a copy (null removes it); 0 when memory runs
-// out.
+// Replaces the cached text with a copy (null removes it, and its colour);
+// 0 when memory runs out.
 i32 SetCellDisplayText(Cell* cell, const char16_t* text);
+// The colour of the cached display text: the colour word of the format's
+// font, or of the number-format section that formatted the value when it
+// names one.  It is kept only beside a display text (set the text first):
+// a cell without one answers FontColourAuto.
+u32 CellDisplayColour(const Cell* cell);
+// Always 1: giving the colour makes no block.
+i32 SetCellDisplayColour(Cell* cell, u32 colour);
 
 // Packed rich-text runs (null when none).
 const u8* CellTextRuns(const Cell* cell);

@@ -154,7 +154,7 @@ void ClearValueRefList(ValueRefList* r) {
     r->externSheet = 0;
 }
 
-void ClearValue(CellValue* v) {
+void ClearOwnedValue(CellValue* v) {
     if (v == nullptr) return;
     switch (v->tag) {
         case ValString: {
@@ -188,7 +188,7 @@ template <class T> static T* NewPayload(CellValue* v) {
     return p;
 }
 
-void CopyValue(CellValue* dst, const CellValue* src) {
+void CopyOwnedValue(CellValue* dst, const CellValue* src) {
     ClearValue(dst);
     if (src == nullptr) return;
     switch (src->tag) {
@@ -246,17 +246,6 @@ void SwapValues(CellValue* a, CellValue* b) {
 }
 
 void SetEmpty(CellValue* v) { ClearValue(v); }
-
-void SetNumber(CellValue* v, double x) {
-    ClearValue(v);
-    if (!std::isfinite(x)) {
-        v->error = ErrNum;
-        v->tag = ValError;
-        return;
-    }
-    v->number = x;
-    v->tag = ValNumber;
-}
 
 void SetZero(CellValue* v) { SetNumber(v, 0.0); }
 

@@ -111,13 +111,45 @@ struct FlowSignal {
 void ClearValueMatrix(ValueMatrix* m);
 void ClearValueRefList(ValueRefList* r);
 
-void ClearValue(CellValue* v);
+// The tags whose payload is owned (a counted text or a heap block).
+constexpr u32 ValOwnsPayload = ValString | ValRefList | ValArray | ValArea | ValFlowSignal;
+// The clear and the copy of values with an owned payload; ClearValue and
+// CopyValue do the others in line (the readers store millions of numbers).
+void ClearOwnedValue(CellValue* v);
+void CopyOwnedValue(CellValue* dst, const CellValue* src);
+
+inline void ClearValue(CellValue* v) {
+    if (v == nullptr) return;
+    if (v->tag & ValOwnsPayload) {
+        ClearOwnedValue(v);
+        return;
+    }
+    v->number = 0;
+    v->tag = ValEmpty;
+}
 // dst is cleared first; a null src leaves it empty.  dst and src differ.
-void CopyValue(CellValue* dst, const CellValue* src);
+inline void CopyValue(CellValue* dst, const CellValue* src) {
+    if (src == nullptr || ((dst->tag | src->tag) & ValOwnsPayload)) {
+        CopyOwnedValue(dst, src);
+        return;
+    }
+    dst->number = src->number;
+    dst->tag = src->tag;
+}
 void SwapValues(CellValue* a, CellValue* b);
 
 void SetEmpty(CellValue* v);
-void SetNumber(CellValue* v, double x);
+// A NaN or an infinity stores #NUM!.
+inline void SetNumber(CellValue* v, double x) {
+    ClearValue(v);
+    if (!__builtin_isfinite(x)) {
+        v->error = ErrNum;
+        v->tag = ValError;
+        return;
+    }
+    v->number = x;
+    v->tag = ValNumber;
+}
 void SetZero(CellValue* v);
 void SetString(CellValue* v, const char16_t* text);
 // The first n units of text (no terminator needed).

@@ -32,7 +32,8 @@ SheetGrid* GridOfSheet(i32 book, i32 sheet);
 i32 FindCellNear(const CellArray* cells, i32 row, i32 col, i32* index);
 // Whether a cell has a formula, without a call.
 inline i32 CellHasFormulaFast(const Cell* c) {
-    return c->detail != nullptr && c->detail->formula.tokens.tokenBytes != 0;
+    const CellDetail* d = CellDetailOf(c);
+    return d != nullptr && d->formula.tokens.tokenBytes != 0;
 }
 // Copies the value at (row, col) of a sheet into out, calculating a formula
 // cell that is not yet calculated first; empty without a cell.

@@ -43,7 +43,7 @@ thread_local ArenaCursor Cursor;
 } // namespace
 
 void* TakeFormulaArenaPart(u32 size) {
-    const u64 need = (u64(size) + 15) & ~u64(15);
+    const u64 need = (u64(size) + 7) & ~u64(7);
     if (need == 0 || need > FormulaArenaBytes - FirstPart) return nullptr;
     ArenaCursor* c = &Cursor;
     if (c->block == nullptr || c->used + need > FormulaArenaBytes) {

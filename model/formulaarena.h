@@ -16,8 +16,9 @@
 
 constexpr size_t FormulaArenaBytes = size_t(2) << 20;
 
-// Room for `size` bytes, 16-byte aligned; null when the part is too large
-// for a block or no block could be had: the caller then takes a heap block.
+// Room for `size` bytes, 8-byte aligned (as the records of a part need);
+// null when the part is too large for a block or no block could be had:
+// the caller then takes a heap block.
 void* TakeFormulaArenaPart(u32 size);
 // Gives back a part that TakeFormulaArenaPart handed out.
 void GiveBackFormulaArenaPart(void* part);

@@ -10,7 +10,9 @@
 static i32 IsWholeColumns(const Area* a) { return a->firstRow == 0 && a->lastRow == MaxRow; }
 static i32 IsWholeRows(const Area* a) { return a->firstColumn == 0 && a->lastColumn == MaxColumn; }
 
-i32 OffsetRelativeArea(Area* area, u32 relBits, i32 dRow, i32 dCol) {
+// OffsetRelativeArea's body, in line where a copied formula's references
+// are moved one by one.
+static inline i32 MoveRelativeArea(Area* area, u32 relBits, i32 dRow, i32 dCol) {
     const i32 moveRows = !IsWholeColumns(area);
     const i32 moveCols = !IsWholeRows(area);
     auto move = [](i32* v, i32 d, i32 limit) {
@@ -24,6 +26,8 @@ i32 OffsetRelativeArea(Area* area, u32 relBits, i32 dRow, i32 dCol) {
     if (moveCols && (relBits & RelLastColumn)) ok &= move(&area->lastColumn, dCol, MaxColumn);
     return ok;
 }
+
+i32 OffsetRelativeArea(Area* area, u32 relBits, i32 dRow, i32 dCol) { return MoveRelativeArea(area, relBits, dRow, dCol); }
 
 i32 MoveAreaIfInside(Area* area, i32 dRow, i32 dCol, const Area* region) {
     if (area->firstRow < region->firstRow || area->lastRow > region->lastRow ||
@@ -348,7 +352,7 @@ i32 CollectReferenceParts(const TokenArray* tokens, ReferencePartArray* out, i32
 // the move leaves the grid or memory ran out.
 static inline i32 AddMovedPart(const ReferencePart* part, i32 dRow, i32 dCol, Area* moved, PrecedentRefArray* out) {
     *moved = part->area;
-    if (!OffsetRelativeArea(moved, part->relBits, dRow, dCol)) return 0;
+    if (!MoveRelativeArea(moved, part->relBits, dRow, dCol)) return 0;
     PrecedentRef ref{part->externSheet, *moved};
     Area* a = &ref.area;
     if (a->firstRow > a->lastRow) {
@@ -378,9 +382,13 @@ i32 OffsetReferenceParts(const ReferencePartArray* parts, i32 dRow, i32 dCol, Pr
     return 1;
 }
 
+// Little-endian words written into token bytes that hold them.
+static inline void PutU16(u8* p, u32 v) { p[0] = u8(v), p[1] = u8(v >> 8); }
+static inline void PutU32(u8* p, u32 v) { p[0] = u8(v), p[1] = u8(v >> 8), p[2] = u8(v >> 16), p[3] = u8(v >> 24); }
+
 i32 MoveReferenceParts(const ReferencePartArray* parts, i32 dRow, i32 dCol, TokenArray* moved, PrecedentRefArray* out) {
     out->count = 0;
-    ByteBuf* buf = &moved->bytes;
+    u8* bytes = moved->bytes.data;
     for (i32 i = 0; i < parts->count; ++i) {
         const ReferencePart* part = &parts->data[i];
         Area a;
@@ -388,13 +396,13 @@ i32 MoveReferenceParts(const ReferencePartArray* parts, i32 dRow, i32 dCol, Toke
         const u32 bits = part->relBits;
         const i32 p = part->offset + 1 + (part->is3d ? 2 : 0);
         const u32 c1 = ColumnWord(a.firstColumn, (bits & RelFirstRow) != 0, (bits & RelFirstColumn) != 0);
-        TokPutU32(buf, p, static_cast<u32>(a.firstRow));
+        PutU32(bytes + p, static_cast<u32>(a.firstRow));
         if (part->isArea) {
-            TokPutU32(buf, p + 4, static_cast<u32>(a.lastRow));
-            TokPutU16(buf, p + 8, c1);
-            TokPutU16(buf, p + 10, ColumnWord(a.lastColumn, (bits & RelLastRow) != 0, (bits & RelLastColumn) != 0));
+            PutU32(bytes + p + 4, static_cast<u32>(a.lastRow));
+            PutU16(bytes + p + 8, c1);
+            PutU16(bytes + p + 10, ColumnWord(a.lastColumn, (bits & RelLastRow) != 0, (bits & RelLastColumn) != 0));
         } else {
-            TokPutU16(buf, p + 4, c1);
+            PutU16(bytes + p + 4, c1);
         }
     }
     return 1;

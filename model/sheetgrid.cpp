@@ -7,6 +7,7 @@
 
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
+#include "model/cellblocks.h"
 #include "model/condformat.h"
 #include "model/drawingobject.h"
 #include "model/sheetlists.h"
@@ -49,7 +50,12 @@ void FreeSheetGrid(SheetGrid** slot) {
 
 void ClearSheetGrid(SheetGrid* g) {
     if (g == nullptr) return;
+    const i32 large = g->cells.count >= CellsPerBlock();
     CellArrayClear(&g->cells, 1);
+    // The records of a large sheet leave empty blocks behind, which the
+    // pool would keep for the next records: once the sheet is gone they
+    // only hold memory.
+    if (large) ReleaseSpareCellBlocks();
     ColumnRunArrayClear(&g->columnRuns, 1);
     RowInfoArrayClear(&g->rows, 1);
     ArrayFormulaArrayClear(&g->arrayFormulas, 1);

@@ -2,6 +2,7 @@
 #include "model/workbook.h"
 
 #include "foundation/memory.h"
+#include "model/cellblocks.h"
 #include "model/eventsink.h"
 #include "model/picture.h"
 #include "model/vbastorage.h"
@@ -36,7 +37,13 @@ void ClearWorkbook(Workbook* book) {
     NumberFormatArrayClear(&book->numberFormats, 1);
     CellFormatArrayClear(&book->cellFormats, 1);
     FontArrayClear(&book->fonts, 1);
+    // Many sheets each below the size that gives their spare blocks back
+    // on their own (ClearSheetGrid) may together leave a lot of them.
+    i64 cells = 0;
+    for (i32 i = 0; i < book->sheets.count; ++i)
+        if (const SheetGrid* g = SheetGridOf(book->sheets.data[i])) cells += g->cells.count;
     SheetArrayFree(&book->sheets, 1);
+    if (cells >= CellsPerBlock()) ReleaseSpareCellBlocks();
     book->activeSheet = 0;
     book->firstTab = 0;
     book->dateSystem = 0;
@@ -77,14 +84,10 @@ i32 FindWorkbookByName(const WorkbookArray* books, const char16_t* name) {
     return -1;
 }
 
-Workbook* BookAt(i32 index) { return index >= 0 && index < OpenWorkbooks.count ? OpenWorkbooks.data[index] : nullptr; }
-
 Sheet* SheetAt(i32 book, i32 sheet) {
     const Workbook* b = BookAt(book);
     return b != nullptr && sheet >= 0 && sheet < b->sheets.count ? b->sheets.data[sheet] : nullptr;
 }
-
-Workbook* ActiveBook() { return BookAt(CurrentBook); }
 
 Sheet* ActiveSheetOf(const Workbook* book) {
     if (book == nullptr || book->activeSheet < 0 || book->activeSheet >= book->sheets.count) return nullptr;

@@ -143,12 +143,14 @@ i32 FindWorkbookByName(const WorkbookArray* books, const char16_t* name);
 extern WorkbookArray OpenWorkbooks;
 extern i32 CurrentBook;
 // The open workbook with that index, or null.
-Workbook* BookAt(i32 index);
+inline Workbook* BookAt(i32 index) {
+    return index >= 0 && index < OpenWorkbooks.count ? OpenWorkbooks.data[index] : nullptr;
+}
 // The sheet of an open workbook, or null.
 Sheet* SheetAt(i32 book, i32 sheet);
 // The active workbook, its active sheet and that sheet's grid (null when
 // there is none).
-Workbook* ActiveBook();
+inline Workbook* ActiveBook() { return BookAt(CurrentBook); }
 Sheet* ActiveSheetOf(const Workbook* book);
 SheetGrid* ActiveGrid();
 

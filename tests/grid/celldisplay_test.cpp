@@ -140,11 +140,28 @@ TEST_F(CellDisplayFixture, ZeroIsBlankWhenTheSheetHidesZerosAndColourComesFromTh
     EXPECT_EQ(Shown(zero), u"");
     EXPECT_EQ(zero->calcState, CalcDisplayed);
     EXPECT_EQ(Shown(minus), u"-5");
-    EXPECT_NE(minus->displayColour, FontColourAuto);
+    EXPECT_NE(CellDisplayColour(minus), FontColourAuto);
     EnableShowZeros(grid);
     CellDisplayText(nullptr, CurrentBook, 0, zero);
     EXPECT_EQ(Shown(zero), u"0");
-    EXPECT_EQ(zero->displayColour, FontColourAuto);
+    EXPECT_EQ(CellDisplayColour(zero), FontColourAuto);
+}
+
+TEST_F(CellDisplayFixture, TheColourIsKeptBesideTheTextAndAnEmptyCellGetsNoBlockForIt) {
+    const i32 red = FontArrayAddFace(&book->fonts, FontName, 0, 0, 0, 0, 0, FontSize, 10);
+    ASSERT_GT(red, 0);
+    const u32 f = AddFormat(0, 0, u32(red));
+    Cell* number = PutNumber(0, 0, 4, f);
+    Cell* empty = Put(1, 0, CellValue{}, f);
+    for (Cell* c : {number, empty}) CellDisplayText(nullptr, CurrentBook, 0, c);
+    EXPECT_EQ(CellDisplayColour(number), 10u);
+    EXPECT_EQ(empty->calcState, CalcDisplayed);
+    EXPECT_EQ(CellDetailOf(empty), nullptr);
+    EXPECT_EQ(CellDisplayColour(empty), FontColourAuto);
+    // The text made afresh for another use leaves the cached colour.
+    char16_t* copy = GetCellDisplayText(CurrentBook, 0, number);
+    FreeBlock(&copy);
+    EXPECT_EQ(CellDisplayColour(number), 10u);
 }
 
 TEST_F(CellDisplayFixture, RepeatedBlankPadsTextToTheWidthAndCentreAcrossWidens) {

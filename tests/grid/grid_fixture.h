@@ -75,7 +75,6 @@ class GridFixture : public ::testing::Test {
         c->row = row;
         c->column = u16(col);
         c->format = format;
-        c->displayColour = kColourAutomatic;
         CopyValue(&c->value, v);
         CellArrayInsert(&g->cells, index, c);
         return c;

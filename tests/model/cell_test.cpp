@@ -126,7 +126,7 @@ TEST_F(CellTest, AppendNewStatesFormatsAndRuns) {
     ASSERT_NE(constant, nullptr);
     EXPECT_EQ(constant->calcState, CalcDone);
     EXPECT_EQ(constant->format, 1u);
-    EXPECT_EQ(constant->detail, nullptr); // a plain number carries no detail block
+    EXPECT_EQ(CellDetailOf(constant), nullptr); // a plain number carries no detail block
 
     TokenArray t{};
     ByteBufAppendByte(&t.bytes, tInt);
@@ -173,7 +173,6 @@ TEST_F(CellTest, CopyAndClearOfAPopulatedCell) {
     c->row = 10;
     c->column = 4;
     c->format = 1;
-    c->displayColour = 12;
     c->calcState = CalcDisplayed;
     SetString(&c->value, u"text");
     TokenArray t{};
@@ -184,6 +183,7 @@ TEST_F(CellTest, CopyAndClearOfAPopulatedCell) {
     SetCellVolatile(c, 1);
     PrecedentRefArrayAppend(CellPrecedents(c), PrecedentRef{-1, Area{1, 2, 3, 4}});
     SetCellDisplayText(c, u"shown");
+    SetCellDisplayColour(c, 12);
     TextRunArray runs{};
     TextRunArrayAppendRun(&runs, 0, 1);
     SetCellTextRuns(c, PackTextRuns(&runs));
@@ -193,6 +193,7 @@ TEST_F(CellTest, CopyAndClearOfAPopulatedCell) {
     EXPECT_EQ(d->row, 10);
     EXPECT_EQ(d->calcState, CalcDisplayed);
     EXPECT_EQ(std::u16string(CellDisplayText(d)), u"shown");
+    EXPECT_EQ(CellDisplayColour(d), 12u);
     EXPECT_NE(CellDisplayText(d), CellDisplayText(c));
     EXPECT_TRUE(CellIsVolatile(d));
     ASSERT_EQ(CellPrecedents(d)->count, 1);
@@ -207,9 +208,9 @@ TEST_F(CellTest, CopyAndClearOfAPopulatedCell) {
     EXPECT_FALSE(CellIsVolatile(d));
     SetCellDisplayText(d, nullptr);
     SetCellTextRuns(d, nullptr);
-    EXPECT_EQ(d->detail, nullptr); // plain again
+    EXPECT_EQ(CellDetailOf(d), nullptr); // plain again
     ClearCell(c);
-    EXPECT_EQ(c->detail, nullptr);
+    EXPECT_EQ(CellDetailOf(c), nullptr);
     EXPECT_EQ(c->value.tag, ValEmpty);
     EXPECT_EQ(c->calcState, CalcNeeded);
     FreeCell(&c);
@@ -251,7 +252,7 @@ TEST_F(FormulaChangeLogTest, BracketsExplainTheChangesAndAnOtherChangeEndsTheLog
         const Area one{0, 0, 0, 0};
         FormulaChangeScope change(CurrentBook, 0, &one);
         GiveFormula(a1);
-        a1->detail->formula.dependencySlot = 7;
+        CellDetailOf(a1)->formula.dependencySlot = 7;
     }
     EXPECT_TRUE(FormulaChanges.open);
     EXPECT_EQ(FormulaChanges.to, CellDependencyGeneration);

@@ -1,7 +1,8 @@
 // The blocks of cell records: slots reused, blocks released when their last
 // record comes back, records given back on other threads than the one that
 // took them, a thread that ends before its records do, and running out;
-// the blocks of packed formula parts.
+// the blocks of packed formula parts; the spare blocks given back when a
+// large sheet or workbook closes.
 #include "model/cellblocks.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "foundation/memory.h"
 #include "model/cell.h"
 #include "model/formulaarena.h"
+#include "model/workbook.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -47,14 +49,16 @@ TEST(CellBlocks, RecordsAreZeroedAndAFreedSlotIsTakenAgain) {
     ASSERT_NE(a, nullptr);
     a->row = 7;
     a->format = 3;
-    a->detail = reinterpret_cast<CellDetail*>(a);
+    a->detailWords = 1;
+    a->column = 9;
     GiveBackCellRecord(a);
     Cell* b = TakeCellRecord();
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b, a);
     EXPECT_EQ(b->row, 0);
     EXPECT_EQ(b->format, 0u);
-    EXPECT_EQ(b->detail, nullptr);
+    EXPECT_EQ(CellDetailOf(b), nullptr);
+    EXPECT_EQ(b->column, 0);
     Cell* c = TakeCellRecord();
     EXPECT_NE(c, b);
     GiveBackCellRecord(b);
@@ -167,7 +171,7 @@ TEST(FormulaArena, ABlockGoesWithItsLastPartAndItsThread) {
         for (i32 i = 0; i < 40000; ++i) {
             void* p = TakeFormulaArenaPart(u32(40 + i % 90));
             ASSERT_NE(p, nullptr);
-            EXPECT_EQ(uintptr_t(p) % 16, 0u);
+            EXPECT_EQ(uintptr_t(p) % 8, 0u);
             memset(p, i & 0xFF, 40);
             parts.push_back(p);
         }
@@ -184,6 +188,57 @@ TEST(FormulaArena, ABlockGoesWithItsLastPartAndItsThread) {
     EXPECT_EQ(FormulaArenaBlocks(), before);
 }
 
+// A grid of n number cells in one column.
+SheetGrid* GridOf(i32 n) {
+    SheetGrid* g = NewSheetGrid();
+    CellValue v{};
+    for (i32 r = 0; r < n; ++r) {
+        SetNumber(&v, r);
+        if (CellArrayAppendNew(&g->cells, r, 0, 0, &v, nullptr, nullptr) == nullptr) break;
+    }
+    return g;
+}
+
+Workbook* BookOf(std::initializer_list<i32> sheetCells) {
+    Workbook* b = NewWorkbookRecord();
+    for (i32 n : sheetCells) {
+        Sheet* s = NewSheet();
+        s->type = SheetWorksheet;
+        s->content = GridOf(n);
+        SheetArrayAppend(&b->sheets, s);
+    }
+    return b;
+}
+
+TEST(CellBlocks, ALargeSheetOrWorkbookClosedGivesItsSpareBlocksBack) {
+    if (!CellRecordsInBlocks) GTEST_SKIP() << "each record is a heap block of its own here";
+    const i32 perBlock = CellsPerBlock();
+    ReleaseSpareCellBlocks();
+    // Records freed outside a sheet's close (an undo copy, a sort) leave
+    // spares, which the close of a small sheet keeps.
+    std::vector<Cell*> loose = TakeMany(3 * perBlock);
+    ASSERT_EQ(loose.size(), size_t(3 * perBlock));
+    GiveAllBack(&loose);
+    const i64 spares = Counts().spareBlocks;
+    EXPECT_GE(spares, 2);
+    SheetGrid* small = GridOf(100);
+    FreeSheetGrid(&small);
+    EXPECT_EQ(Counts().spareBlocks, spares);
+
+    SheetGrid* large = GridOf(2 * perBlock);
+    ASSERT_EQ(large->cells.count, 2 * perBlock);
+    FreeSheetGrid(&large);
+    EXPECT_EQ(Counts().spareBlocks, 0);
+
+    // Sheets each below a block's records, together above it.
+    const i64 held = Counts().blocks;
+    Workbook* book = BookOf({perBlock / 2, perBlock / 2, perBlock / 2});
+    EXPECT_GT(Counts().blocks, held);
+    FreeWorkbook(&book);
+    EXPECT_EQ(Counts().spareBlocks, 0);
+    EXPECT_LE(Counts().blocks, held);
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 TEST(CellBlocks, GivenBackAndUncarvedSlotsArePoisoned) {
     Cell* a = TakeCellRecord();
@@ -195,9 +250,9 @@ TEST(CellBlocks, GivenBackAndUncarvedSlotsArePoisoned) {
     }
     GiveBackCellRecord(a);
     EXPECT_TRUE(__asan_address_is_poisoned(&a->row));
-    EXPECT_TRUE(__asan_address_is_poisoned(&a->detail));
+    EXPECT_TRUE(__asan_address_is_poisoned(&a->column));
     Cell* c = TakeCellRecord();
-    EXPECT_FALSE(__asan_address_is_poisoned(&c->detail));
+    EXPECT_FALSE(__asan_address_is_poisoned(&c->column));
     GiveBackCellRecord(c);
     GiveBackCellRecord(b);
 }
