@@ -1509,7 +1509,7 @@ static i32 OrderSuccessorsReady() {
         for (i32 i = 0; i < placeOf.count; ++i) placeOf.data[i] = NoEntry;
         for (i32 i = 0; i < n && ok; ++i) {
             const Cell* c = Order.cells.data[i];
-            const u32 slot = c->detail->formula.dependencySlot;
+            const u32 slot = CellDetailOf(c)->formula.dependencySlot;
             ok = slot < u32(Deps.deps.count) && Deps.deps.data[slot].cell == c && placeOf.data[slot] == NoEntry &&
                  !ReadsCellsFoundWhenRun(CellTokens(c));
             if (ok) placeOf.data[slot] = u32(i);
