@@ -82,11 +82,22 @@ u32 ReadTextAt(Biff8Read* r, const ObjBytes& b, u32 at, u32 count, char16_t** ou
     return at + count + (count & 1);
 }
 
+// The line bytes of an older object: colour, style (0 solid, 1 dash, 2
+// dot, 3 dash dot, 4 dash dot dot, 5 to 8 grey patterns drawn solid here,
+// 0xFF none) and weight (0 hairline, 1 single, 2 double, 3 triple).
+void ReadLineBytes(DrawingObject* o, u32 colour, u32 style, u32 weight) {
+    SetShapeProp(o, PropLineColor, colour + 0x08000000);
+    SetShapeProp(o, PropLineBooleans, style == 0xFF ? 0x00080000 : 0x00080008);
+    static constexpr i32 kDashes[5] = {0, 4, 2, 5, 6};
+    if (style >= 1 && style <= 4) SetShapeLineDash(o, kDashes[style]);
+    static constexpr i32 kWidths[4] = {3175, 0, 25400, 38100};
+    if (weight <= 3 && kWidths[weight] != 0) SetShapeLineWidth(o, kWidths[weight]);
+}
+
 void ReadFillBlock(DrawingObject* o, const ObjBytes& b) {
     SetShapeProp(o, PropFillColor, b.U8(35) + 0x08000000);
     SetShapeProp(o, PropFillBooleans, b.U8(36) != 0 ? 0x00110010 : 0x00110000);
-    SetShapeProp(o, PropLineColor, b.U8(38) + 0x08000000);
-    SetShapeProp(o, PropLineBooleans, b.U8(39) == 0xFF ? 0x00080000 : 0x00080008);
+    ReadLineBytes(o, b.U8(38), b.U8(39), b.U8(40));
 }
 
 void ReadTextAlignment(DrawingObject* o, u32 flags) {
@@ -136,8 +147,7 @@ void ReadScrollPart(DrawingObject* o, const ObjBytes& b) {
 }
 
 void ReadLine(DrawingObject* o, const ObjBytes& b) {
-    SetShapeProp(o, PropLineColor, b.U8(34) + 0x08000000);
-    SetShapeProp(o, PropLineBooleans, b.U8(35) == 0xFF ? 0x00080000 : 0x00080008);
+    ReadLineBytes(o, b.U8(34), b.U8(35), b.U8(36));
     // The low bits of the arrow word: this writer adds 0x0110 to the code.
     switch (b.U8(38) & 0xF) {
         case 1: SetShapeEndArrow(o, 5); break;
@@ -378,7 +388,9 @@ u32 AppendText(Biff8Write* s, std::vector<u8>* b, const char16_t* text) {
     if (text == nullptr || text[0] == 0) return 0;
     const char* bytes = BiffWideToAnsi(s->book, text);
     u32 n = u32(strlen(bytes));
-    if (n > 0xFFFF) n = 0xFFFF;
+    // The length is counted in 16 bits: a longer text is cut, and the
+    // save names it.
+    if (n > 0xFFFF) n = 0xFFFF, ++BiffCutTexts;
     b->insert(b->end(), bytes, bytes + n);
     if (n & 1) b->push_back(0);
     return n;
@@ -435,18 +447,42 @@ u32 OldColourOf(const Workbook* book, const DrawingObject* o, u32 propId, u32 au
     return best;
 }
 
+// The line style byte: none, solid or the nearest of the four dashes the
+// older objects have.
+u32 OldLineStyleOf(const DrawingObject* o) {
+    if (!ShapeHasLine(o)) return 0xFF;
+    u32 dashing = 0;
+    if (!GetShapeProp(o, PropLineDashing, &dashing)) return 0;
+    // By OfficeArt dashing: the system and the longer dashes, dots, dash
+    // dots and dash dot dots each go as the one the older objects have.
+    static constexpr u8 kStyles[11] = {0, 1, 2, 3, 4, 2, 1, 1, 3, 3, 4};
+    return dashing < 11 ? kStyles[dashing] : 0;
+}
+
+// The line weight byte: hairline below half a point, single below 1.5
+// points, double below 2.5, else triple.
+u32 OldLineWeightOf(const DrawingObject* o) {
+    const i32 emu = GetShapeLineWidth(o);
+    return emu < 6350 ? 0 : emu < 19050 ? 1 : emu < 31750 ? 2 : 3;
+}
+
+// Colour, style, weight and automatic flag of a line, from at.
+void PutLineBytes(std::vector<u8>* b, u32 at, const DrawingObject* o, u32 colour) {
+    Put8(b, at, colour);
+    Put8(b, at + 1, OldLineStyleOf(o));
+    Put8(b, at + 2, OldLineWeightOf(o));
+    Put8(b, at + 3, ShapeHasLine(o) && colour >= 64 ? 1 : 0);
+}
+
 void PutFillBlock(std::vector<u8>* b, const DrawingObject* o, const Workbook* book) {
     const i32 fill = i32(OldColourOf(book, o, PropFillColor, u32(GetShapeFillColor(o)))),
               line = i32(OldColourOf(book, o, PropLineColor, u32(GetShapeLineColor(o))));
-    const i32 filled = ShapeHasFill(o), lined = ShapeHasLine(o);
+    const i32 filled = ShapeHasFill(o);
     Put8(b, 34, 9);
     Put8(b, 35, u32(fill));
     Put8(b, 36, filled ? 1 : 0);
     Put8(b, 37, filled && fill >= 64 ? 1 : 0);
-    Put8(b, 38, u32(line));
-    Put8(b, 39, lined ? 0 : 0xFF);
-    Put8(b, 40, 1);
-    Put8(b, 41, lined && line >= 64 ? 1 : 0);
+    PutLineBytes(b, 38, o, u32(line));
 }
 
 u32 ArrowWord(const DrawingObject* o, u32* direction) {
@@ -546,15 +582,12 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
     };
     switch (type) {
         case ObjLine: {
-            const i32 line = GetShapeLineColor(o), lined = ShapeHasLine(o);
+            const u32 line = OldColourOf(BookAt(s->book), o, PropLineColor, u32(GetShapeLineColor(o)));
             u32 direction = 0;
             const u32 flips = o->shapeFlags & (ShapeFlipH | ShapeFlipV);
             direction = flips == ShapeFlipH ? 1 : flips == ShapeFlipV ? 3 : flips != 0 ? 2 : 0;
             const u32 arrow = ArrowWord(o, &direction);
-            Put8(&b, 34, u32(line));
-            Put8(&b, 35, lined ? 0 : 0xFF);
-            Put8(&b, 36, 1);
-            Put8(&b, 37, lined && line >= 64 ? 1 : 0);
+            PutLineBytes(&b, 34, o, line);
             Put16(&b, 38, 0x0110 + arrow);
             Put8(&b, 40, direction);
             endMacro(42);
@@ -847,6 +880,21 @@ void PutImData(BiffWriter* w, u32 format, const u8* bytes, u32 size) {
     }
 }
 
+// An OBJ record whose body is longer than a record of the older versions
+// holds goes on in CONTINUE records.
+void PutObjRecord(BiffWriter* w, const std::vector<u8>& body) {
+    u32 id = BiffObj;
+    size_t at = 0;
+    do {
+        const size_t n = std::min<size_t>(body.size() - at, OldRecordBytes);
+        BiffBeginRecord(w, id);
+        BiffPutBytes(w, body.data() + at, i32(n));
+        BiffEndRecord(w);
+        at += n;
+        id = BiffContinue;
+    } while (at < body.size());
+}
+
 // COORDLIST: the points as i16 pairs, going on in CONTINUE records.
 void PutCoordList(BiffWriter* w, const std::vector<Point>& points) {
     constexpr size_t PerRecord = OldRecordBytes / 4;
@@ -877,7 +925,11 @@ i32 WritesAsStored(const Picture* p) {
 i32 Biff5ReadObjectRecord(Biff8Read* r, Biff8DrawingRead* d) {
     switch (r->s.id) {
         case BiffObj: {
-            const ObjBytes b{r->s.body, r->s.length};
+            // A long OBJ goes on in CONTINUE records.
+            std::vector<u8> body(r->s.body, r->s.body + r->s.length);
+            while (BiffPeekNextId(&r->s) == BiffContinue && BiffNextRecord(&r->s))
+                body.insert(body.end(), r->s.body, r->s.body + r->s.length);
+            const ObjBytes b{body.data(), u32(body.size())};
             DrawingObject* o = ReadObj(r, b);
             if (o == nullptr) return 1;
             // A chart's substream follows (Biff8ReadObjectChart reads it);
@@ -893,8 +945,6 @@ i32 Biff5ReadObjectRecord(Biff8Read* r, Biff8DrawingRead* d) {
         default: return 0;
     }
 }
-
-u32 Biff5ObjectsLeftOut = 0;
 
 u32 Biff5DrawingsNotHeld(const SheetGrid* g) {
     u32 bits = 0;
@@ -956,14 +1006,7 @@ void Biff5WriteObjects(Biff8Write* s, i32 sheet) {
             for (size_t k = 0; k < pieces.size(); ++k) {
                 // Pieces after the first take object numbers of their own.
                 const i32 id = k == 0 ? o->objectId : ++extraId;
-                const std::vector<u8> record = ObjRecord(s, sheet, g, i, ++number, &pieces[k], id);
-                if (record.size() > kBiffMaxBody) {
-                    ++Biff5ObjectsLeftOut;
-                    continue;
-                }
-                BiffBeginRecord(w, BiffObj);
-                BiffPutBytes(w, record.data(), i32(record.size()));
-                BiffEndRecord(w);
+                PutObjRecord(w, ObjRecord(s, sheet, g, i, ++number, &pieces[k], id));
                 PutCoordList(w, pieces[k].points);
             }
             continue;
@@ -973,17 +1016,7 @@ void Biff5WriteObjects(Biff8Write* s, i32 sheet) {
             const i32 index = GetPictureIndex(o);
             picture = index >= 1 && index <= book->pictures.count ? book->pictures.data[index - 1] : nullptr;
         }
-        const std::vector<u8> record = ObjRecord(s, sheet, g, i, ++number);
-        // An object whose texts and formulas do not fit one record is left
-        // out rather than written broken (and counted for the save's
-        // warning).
-        if (record.size() > kBiffMaxBody) {
-            ++Biff5ObjectsLeftOut;
-            continue;
-        }
-        BiffBeginRecord(w, BiffObj);
-        BiffPutBytes(w, record.data(), i32(record.size()));
-        BiffEndRecord(w);
+        PutObjRecord(w, ObjRecord(s, sheet, g, i, ++number));
         // A chart's substream follows its OBJ.
         if (o->objectType == ObjChart) {
             WriteBiffBof(s, 0x20);

@@ -70,9 +70,6 @@ void Biff5RegisterObjectFormulas(Biff8Write* s, i32 sheet);
 // (ContentNotKept bits): shapes of no kind it has and no outline to go as
 // polygons, the texts of shapes that go as polygons, rotations.
 u32 Biff5DrawingsNotHeld(const SheetGrid* g);
-// The objects the BIFF5/7 writer left out since this was last set to 0:
-// those whose texts and formulas do not fit one OBJ record.
-extern u32 Biff5ObjectsLeftOut;
 void Biff5WriteObjects(Biff8Write* s, i32 sheet);
 
 // NOTE records of BIFF2 to BIFF7 (the comment text itself, a long one going

@@ -346,7 +346,6 @@ u32 BiffContentNotHeld(i32 book, u32 fileType) {
         OldBiffCodePageBegin(&saved, wb);
         BiffLostTexts = 0;
         BiffCutTexts = 0;
-        Biff5ObjectsLeftOut = 0;
         ByteBuf stream{};
         if (fileType <= 12)
             BuildPlainBiffStream(book, i32(2 + (fileType - 7) / 2), &stream);
@@ -355,7 +354,6 @@ u32 BiffContentNotHeld(i32 book, u32 fileType) {
         ByteBufClear(&stream, 1);
         if (BiffLostTexts > 0 || (fileType >= 13 && PropertyTextsLoseCharacters(wb)))
             bits |= ContentNotKeptCodePageText;
-        if (Biff5ObjectsLeftOut > 0) bits |= ContentNotKeptDrawings;
         if (BiffCutTexts > 0) bits |= ContentNotKeptLongTexts;
         BiffLostTexts = 0;
         BiffCutTexts = 0;

@@ -387,6 +387,139 @@ TEST_P(OldObjectsTest, ChangedObjectBytesNeverReadOutsideTheirRecords) {
     ReadEachDamagedByte(good, bodies, 13, ReadBiff5StreamBytes);
 }
 
+// The records of the "Book" stream of a saved file with their bodies.
+std::vector<std::pair<u32, std::vector<u8>>> BookRecordBodies(const std::u16string& path) {
+    std::vector<std::pair<u32, std::vector<u8>>> out;
+    CfbReader cfb;
+    PrepareCfbReader(&cfb);
+    if (!CfbOpenFile(&cfb, path.c_str())) return out;
+    if (CfbOpenStream(&cfb, CfbFindStream(&cfb, 0, u"Book"))) {
+        std::vector<u8> stream(cfb.streamSize);
+        CfbRead(&cfb, stream.data(), i32(stream.size()));
+        for (size_t at = 0; at + 4 <= stream.size();) {
+            const u8* p = stream.data() + at;
+            const u32 length = u32(p[2] | (p[3] << 8));
+            if (at + 4 + length > stream.size()) break;
+            out.emplace_back(u32(p[0] | (p[1] << 8)), std::vector<u8>(p + 4, p + 4 + length));
+            at += 4 + length;
+        }
+    }
+    CfbCloseFile(&cfb);
+    return out;
+}
+
+// The line bytes of rectangles, ovals and lines (colour, style, weight,
+// automatic flag) for each outline, and the outline read back: the style
+// byte is 0 solid, 1 dash, 2 dot, 3 dash dot, 4 dash dot dot, 0xFF none;
+// the weight 0 hairline to 3 triple.
+TEST_P(OldObjectsTest, OutlineStylesWeightsAndColoursGoInTheLineBytes) {
+    struct Case {
+        i32 type;
+        i32 dash;  // 0: no line; else the interface's dash style
+        i32 width; // EMU; 0 for the default
+        i32 colour;
+        u32 bytes[4];
+        i32 dashBack, widthBack;
+    };
+    const Case cases[] = {
+        {ObjRectangle, 1, 0, 10, {10, 0, 1, 0}, 1, 9525},
+        {ObjOval, 1, 0, 64, {64, 0, 1, 1}, 1, 9525},
+        {ObjRectangle, 4, 12700, 12, {12, 1, 1, 0}, 4, 9525},
+        {ObjOval, 2, 3175, 17, {17, 2, 0, 0}, 2, 3175},
+        {ObjRectangle, 3, 0, 10, {10, 2, 1, 0}, 2, 9525}, // round dots: dots
+        {ObjOval, 5, 25400, 10, {10, 3, 2, 0}, 5, 25400},
+        {ObjRectangle, 6, 38100, 10, {10, 4, 3, 0}, 6, 38100},
+        {ObjRectangle, 7, 0, 10, {10, 1, 1, 0}, 4, 9525}, // long dash: dash
+        {ObjOval, 8, 0, 10, {10, 3, 1, 0}, 5, 9525},      // long dash dot: dash dot
+        {ObjRectangle, 0, 0, 10, {10, 0xFF, 1, 0}, 0, 9525},
+        {ObjLine, 1, 0, 10, {10, 0, 1, 0}, 1, 9525},
+        {ObjLine, 4, 25400, 64, {64, 1, 2, 1}, 4, 25400},
+        {ObjLine, 6, 3175, 12, {12, 4, 0, 0}, 6, 3175},
+        {ObjLine, 0, 0, 12, {12, 0xFF, 1, 0}, 0, 9525},
+    };
+    i32 row = 1;
+    for (const Case& c : cases) {
+        DrawingObject* o = AddObject(c.type, 1, row, 3, row + 2);
+        row += 3;
+        SetShapeLineColor(o, c.colour);
+        if (c.dash == 0)
+            SetShapeProp(o, PropLineBooleans, 0x00080000);
+        else if (c.dash != 1)
+            SetShapeLineDash(o, c.dash);
+        if (c.width != 0) SetShapeLineWidth(o, c.width);
+    }
+    Workbook* again = SaveAndReopenOld("lines.xls");
+    std::vector<std::vector<u8>> objs;
+    for (const auto& [id, body] : BookRecordBodies(DevicePath("lines.xls")))
+        if (id == 0x005D) objs.push_back(body);
+    ASSERT_EQ(objs.size(), std::size(cases));
+    const SheetGrid* g = Grid(again, 0);
+    ASSERT_EQ(g->drawingObjects.count, i32(std::size(cases)));
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        const std::vector<u8>& b = objs[k];
+        const size_t at = c.type == ObjLine ? 34 : 38;
+        ASSERT_GE(b.size(), at + 4);
+        EXPECT_EQ(std::vector<u32>({b[at], b[at + 1], b[at + 2], b[at + 3]}),
+                  std::vector<u32>(std::begin(c.bytes), std::end(c.bytes)))
+            << k;
+        const DrawingObject* o = g->drawingObjects.data[k];
+        EXPECT_EQ(o->objectType, c.type) << k;
+        EXPECT_EQ(ShapeHasLine(o), c.dash != 0) << k;
+        if (c.dash != 0) {
+            EXPECT_EQ(GetShapeLineDash(o), c.dashBack) << k;
+        }
+        EXPECT_EQ(GetShapeLineWidth(o), c.widthBack) << k;
+        EXPECT_EQ(GetShapeLineColor(o), c.colour) << k;
+    }
+}
+
+// Texts longer than one record of the older versions (2,080 bytes) go on
+// in CONTINUE records after the OBJ, and come back whole with their runs.
+TEST_P(OldObjectsTest, LongObjectTextsGoOnInContinueRecords) {
+    std::u16string text;
+    for (i32 k = 0; k < 5000; ++k) text += char16_t(u'a' + k % 26);
+    DrawingObject* box = AddObject(ObjTextBox, 1, 1, 6, 9);
+    SetWideString(&box->text, text.c_str());
+    TextRunArray runs{};
+    TextRunArrayAppendRun(&runs, 10, 0);
+    TextRunArrayAppendRun(&runs, 4500, 0);
+    box->textRuns = PackTextRuns(&runs);
+    TextRunArrayClear(&runs, 1);
+    DrawingObject* label = AddObject(ObjLabel, 7, 1, 9, 3);
+    SetWideString(&label->text, text.substr(0, 2100).c_str());
+    DrawingObject* after = AddObject(ObjRectangle, 1, 12, 3, 14);
+    SetShapeFillColor(after, 13);
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, GetParam()), 0u);
+
+    Workbook* again = SaveAndReopenOld("long_text.xls");
+    std::string seen;
+    u32 previous = 0;
+    for (const auto& [id, body] : BookRecordBodies(DevicePath("long_text.xls"))) {
+        if (id == 0x005D || (id == BiffContinue && previous == 0x005D)) {
+            EXPECT_LE(body.size(), 2080u);
+            seen += (id == 0x005D ? "O" : "C") + std::to_string(body.size()) + " ";
+            previous = 0x005D;
+        } else {
+            previous = id;
+        }
+    }
+    // 70 bytes before the text box's text, 5000 of text, 32 of runs; the
+    // label's 70 and 2100 bytes, 16 of runs.
+    EXPECT_EQ(seen, "O2080 C2080 C942 O2080 C106 O46 ") << seen;
+    const SheetGrid* g = Grid(again, 0);
+    ASSERT_EQ(g->drawingObjects.count, 3);
+    EXPECT_EQ(Text(g->drawingObjects.data[0]->text), Utf8(text.c_str()));
+    TextRunArray back{};
+    UnpackTextRuns(g->drawingObjects.data[0]->textRuns, &back);
+    ASSERT_EQ(back.count, 2);
+    EXPECT_EQ(back.data[1]->position, 4500);
+    TextRunArrayClear(&back, 1);
+    EXPECT_EQ(Text(g->drawingObjects.data[1]->text), Utf8(text.substr(0, 2100).c_str()));
+    EXPECT_EQ(g->drawingObjects.data[2]->objectType, ObjRectangle);
+    EXPECT_EQ(GetShapeFillColor(g->drawingObjects.data[2]), 13);
+}
+
 INSTANTIATE_TEST_SUITE_P(Versions, OldObjectsTest, ::testing::Values(13u, 15u));
 
 } // namespace
@@ -431,24 +564,19 @@ TEST_F(BiffNotHeldTest, TheSaveNamesWhatTheTypeCannotHold) {
     EXPECT_EQ(BiffContentNotHeld(CurrentBook, 17), 0u);
 }
 
-// A text box whose text does not fit the one OBJ record of the older files
-// is left out of the file, and the save names it; BIFF8 holds it up to the
-// 65,535 characters its TXO counts.
-TEST_F(BiffNotHeldTest, AnObjectTooLargeForItsRecordIsNamed) {
+// A text box's text goes on in CONTINUE records, so the older files hold
+// it up to the 65,535 bytes its length counts; a longer one is cut, and the
+// save names it.  BIFF8 counts a shape's text in 16 bits too.
+TEST_F(BiffNotHeldTest, AnObjectTextLongerThanItsCountIsNamed) {
     DrawingObject* box = Add(ObjTextBox, 0);
-    std::u16string text(5000, u'x');
+    std::u16string text(9000, u'x');
     SetWideString(&box->text, text.c_str());
-    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 13), 0u);
-    text.assign(9000, u'x');
-    FreeBlock(&box->text);
-    SetWideString(&box->text, text.c_str());
-    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 13), u32(ContentNotKeptDrawings));
-    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 15), u32(ContentNotKeptDrawings));
-    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 17), 0u);
-    // BIFF8 counts a shape's text in 16 bits.
+    for (u32 type : {13u, 15u, 17u}) EXPECT_EQ(BiffContentNotHeld(CurrentBook, type), 0u) << type;
     text.assign(70000, u'x');
     FreeBlock(&box->text);
     SetWideString(&box->text, text.c_str());
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 13), u32(ContentNotKeptLongTexts));
+    EXPECT_EQ(BiffContentNotHeld(CurrentBook, 15), u32(ContentNotKeptLongTexts));
     EXPECT_EQ(BiffContentNotHeld(CurrentBook, 17), u32(ContentNotKeptShapeTexts));
 }
 
