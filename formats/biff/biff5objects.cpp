@@ -880,13 +880,15 @@ void PutImData(BiffWriter* w, u32 format, const u8* bytes, u32 size) {
     }
 }
 
-// An OBJ record whose body is longer than a record of the older versions
-// holds goes on in CONTINUE records.
+// An OBJ record whose body is longer than the largest record goes on in
+// CONTINUE records.  Up to that size the body stays one record, past the
+// older versions' 2,080 bytes: other programs read a text that goes on in a
+// CONTINUE only in part, or not at all, and read the long record whole.
 void PutObjRecord(BiffWriter* w, const std::vector<u8>& body) {
     u32 id = BiffObj;
     size_t at = 0;
     do {
-        const size_t n = std::min<size_t>(body.size() - at, OldRecordBytes);
+        const size_t n = std::min<size_t>(body.size() - at, kBiffMaxBody);
         BiffBeginRecord(w, id);
         BiffPutBytes(w, body.data() + at, i32(n));
         BiffEndRecord(w);

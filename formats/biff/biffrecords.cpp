@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <new>
+#include <string>
 
 #include "foundation/locale.h"
 #include "foundation/memory.h"
@@ -165,17 +167,18 @@ char16_t* BiffReadString8Count(BiffField* f) {
 }
 
 char16_t* BiffAnsiBytesToWide(const u8* p, u32 count, i32 book) {
-    char bytes[256 * 32 + 1];
+    // The conversion stops at the first NUL like every C string.  A text
+    // joined from CONTINUE records (an object's, up to 65,535 bytes) is
+    // longer than any one record.
     u32 n = 0;
-    // The longest 8-bit text of a record fits the buffer; the conversion
-    // stops at the first NUL like every C string.
-    while (n < count && n < sizeof bytes - 1 && p[n] != 0) {
-        bytes[n] = char(p[n]);
-        ++n;
-    }
-    bytes[n] = 0;
+    while (n < count && p[n] != 0) ++n;
     char16_t* text = nullptr;
-    if (!SetWideString(&text, AnsiToWide(book, bytes)) || text == nullptr) SetWideString(&text, u"");
+    try {
+        const std::string bytes(reinterpret_cast<const char*>(p), n);
+        if (!SetWideString(&text, AnsiToWide(book, bytes.c_str())) || text == nullptr) SetWideString(&text, u"");
+    } catch (const std::bad_alloc&) {
+        SetWideString(&text, u"");
+    }
     return text;
 }
 

@@ -474,16 +474,17 @@ TEST_P(OldObjectsTest, OutlineStylesWeightsAndColoursGoInTheLineBytes) {
     }
 }
 
-// Texts longer than one record of the older versions (2,080 bytes) go on
-// in CONTINUE records after the OBJ, and come back whole with their runs.
+// An object whose texts fit the largest record (8,224 bytes) keeps one OBJ
+// record, as other programs read it; a longer one goes on in CONTINUE
+// records after the OBJ.  Both come back whole with their runs.
 TEST_P(OldObjectsTest, LongObjectTextsGoOnInContinueRecords) {
     std::u16string text;
-    for (i32 k = 0; k < 5000; ++k) text += char16_t(u'a' + k % 26);
+    for (i32 k = 0; k < 9000; ++k) text += char16_t(u'a' + k % 26);
     DrawingObject* box = AddObject(ObjTextBox, 1, 1, 6, 9);
     SetWideString(&box->text, text.c_str());
     TextRunArray runs{};
     TextRunArrayAppendRun(&runs, 10, 0);
-    TextRunArrayAppendRun(&runs, 4500, 0);
+    TextRunArrayAppendRun(&runs, 8500, 0);
     box->textRuns = PackTextRuns(&runs);
     TextRunArrayClear(&runs, 1);
     DrawingObject* label = AddObject(ObjLabel, 7, 1, 9, 3);
@@ -497,23 +498,24 @@ TEST_P(OldObjectsTest, LongObjectTextsGoOnInContinueRecords) {
     u32 previous = 0;
     for (const auto& [id, body] : BookRecordBodies(DevicePath("long_text.xls"))) {
         if (id == 0x005D || (id == BiffContinue && previous == 0x005D)) {
-            EXPECT_LE(body.size(), 2080u);
+            EXPECT_LE(body.size(), kBiffMaxBody);
             seen += (id == 0x005D ? "O" : "C") + std::to_string(body.size()) + " ";
             previous = 0x005D;
         } else {
             previous = id;
         }
     }
-    // 70 bytes before the text box's text, 5000 of text, 32 of runs; the
+    // 70 bytes before the text box's text, 9000 of text, 32 of runs; the
     // label's 70 and 2100 bytes, 16 of runs.
-    EXPECT_EQ(seen, "O2080 C2080 C942 O2080 C106 O46 ") << seen;
+    EXPECT_EQ(seen, "O8224 C878 O2186 O46 ") << seen;
     const SheetGrid* g = Grid(again, 0);
     ASSERT_EQ(g->drawingObjects.count, 3);
+    EXPECT_EQ(Text(g->drawingObjects.data[0]->text).size(), text.size());
     EXPECT_EQ(Text(g->drawingObjects.data[0]->text), Utf8(text.c_str()));
     TextRunArray back{};
     UnpackTextRuns(g->drawingObjects.data[0]->textRuns, &back);
     ASSERT_EQ(back.count, 2);
-    EXPECT_EQ(back.data[1]->position, 4500);
+    EXPECT_EQ(back.data[1]->position, 8500);
     TextRunArrayClear(&back, 1);
     EXPECT_EQ(Text(g->drawingObjects.data[1]->text), Utf8(text.substr(0, 2100).c_str()));
     EXPECT_EQ(g->drawingObjects.data[2]->objectType, ObjRectangle);
