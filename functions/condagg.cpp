@@ -436,6 +436,16 @@ template <class Each> i32 ForBlockNumbers(i32 book, i32 sheet, const Area& a, Ea
     return 1;
 }
 
+// The sum (in the walk's order) and the count of a's numbers at the places
+// marks holds, from the columns' blocks; 0 when the blocks cannot serve a.
+i32 SumMarkedBlockNumbers(i32 book, i32 sheet, const Area& a, const std::vector<u8>& marks, double* sum, i32* count) {
+    return ForBlockNumbers(book, sheet, a, [&](i64 at, double x) {
+        if (!marks[size_t(at)]) return;
+        *sum = x + *sum;
+        ++*count;
+    });
+}
+
 // The conditional sum of one column whose own numbers are summed (SUMIF
 // without a sum range, AVERAGEIF without an average range) from a kept
 // memo, when the block's sums are exact (so the difference of two kept
@@ -556,11 +566,7 @@ void FnAVERAGEIF(CellValue* args, i32 argc, CellValue* result, const EvalContext
                          : limited;
             try {
                 served = BlockMatches(book, sheet, limited, &args[1], &match) &&
-                         ForBlockNumbers(avgBook, avgSheet, from, [&](i64 at, double x) {
-                             if (!match[size_t(at)]) return;
-                             s = x + s;
-                             ++n;
-                         });
+                         SumMarkedBlockNumbers(avgBook, avgSheet, from, match, &s, &n);
             } catch (const std::bad_alloc&) {
                 served = 0;
             }
@@ -615,14 +621,10 @@ void FnAVERAGEIFS(CellValue* args, i32 argc, CellValue* result, const EvalContex
             i32 served = 0;
             try {
                 served = BlockAllMatch(list, count, rmin2, cols2, &all) &&
-                         ForBlockNumbers(book, sheet,
-                                         Area{limited.firstRow, limited.firstRow + rmin2 - 1, limited.firstColumn,
-                                              limited.lastColumn},
-                                         [&](i64 at, double x) {
-                                             if (!all[size_t(at)]) return;
-                                             s = x + s;
-                                             ++n;
-                                         });
+                         SumMarkedBlockNumbers(
+                             book, sheet,
+                             Area{limited.firstRow, limited.firstRow + rmin2 - 1, limited.firstColumn, limited.lastColumn},
+                             all, &s, &n);
             } catch (const std::bad_alloc&) {
                 served = 0;
             }
