@@ -79,10 +79,10 @@ void PutCell(SheetGrid* g, i32 row, i32 column, u32 format, const CellValue* v) 
     i32 index = 0;
     if (FindCellIndex(&g->cells, row, column, &index)) CellArrayDelete(&g->cells, index);
     Cell* c = NewCell();
+    if (c == nullptr) return;
     c->row = row;
     c->column = u16(column);
     c->format = format;
-    c->displayColour = 32767;
     CopyValue(&c->value, v);
     CellArrayInsert(&g->cells, index, c);
 }
