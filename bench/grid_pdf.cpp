@@ -45,7 +45,7 @@ struct LongSheet {
         Workbook* book = NewWorkbookRecord();
         ResetWorkbookPalette(book);
         book->defaultColumnChars = 8;
-        FontArrayAddFace(&book->fonts, FontName, 0, 0, 0, 0, 0, FontSize, kColourAutomatic);
+        FontArrayAddFace(&book->fonts, FontName, 0, 0, 0, 0, 0, FontSize, FontColourAuto);
         FontArrayAddFace(&book->fonts, FontName, 1, 0, 0, 0, 0, FontSize, 10);
         CellFormat f;
         InitCellFormat(&f);

@@ -47,8 +47,8 @@ bool CellColour(const Workbook* b, const CellFormat* f, bool fill, i32* out) {
     }
     const u32 fontIndex = f != nullptr ? f->font : 0;
     const Font* font = fontIndex < u32(b->fonts.count) ? b->fonts.data[fontIndex] : nullptr;
-    const u32 colour = font != nullptr ? font->colour : kColourAutomatic;
-    *out = colour == kColourAutomatic ? -1 : i32(colour);
+    const u32 colour = font != nullptr ? font->colour : FontColourAuto;
+    *out = colour == FontColourAuto ? -1 : i32(colour);
     return true;
 }
 

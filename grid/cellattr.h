@@ -30,7 +30,6 @@ struct CellDrawAttributes {
 constexpr u32 kGridlineColour = 22;
 constexpr u32 kColourBlack = 64;
 constexpr u32 kColourWhite = 65;
-constexpr u32 kColourAutomatic = 32767;
 
 // The cell format a position shows: the stored cell's, else the column
 // run's, else the row record's, else 0.

@@ -179,7 +179,7 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
     }
     HGDIOBJ oldFont = font != nullptr ? SelectObject(dc, font) : nullptr;
     const u32 colourIndex = d != nullptr && d->colourPresent ? d->colour : CellDisplayColour(source);
-    COLORREF colour = colourIndex == kColourAutomatic ? RGB(0, 0, 0) : ResolveColourIndex(b, colourIndex);
+    COLORREF colour = colourIndex == FontColourAuto ? RGB(0, 0, 0) : ResolveColourIndex(b, colourIndex);
     if (shading) colour = SelectionShade(colour);
     const COLORREF oldColour = SetTextColor(dc, colour);
     const int oldMode = SetBkMode(dc, TRANSPARENT);
@@ -366,7 +366,7 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
                     RichRunAt(runs, i, &s0, &fi);
                     if (i + 1 < n) RichRunAt(runs, i + 1, &next, &nf);
                     const Font* rf = fi >= 0 && fi < b->fonts.count ? b->fonts.data[fi] : nullptr;
-                    COLORREF rc = rf == nullptr || rf->colour == kColourAutomatic ? RGB(0, 0, 0)
+                    COLORREF rc = rf == nullptr || rf->colour == FontColourAuto ? RGB(0, 0, 0)
                                                                                   : ResolveColourIndex(b, rf->colour);
                     if (shading) rc = SelectionShade(rc);
                     piece(s0, next, GetSheetFontHandle(book, fi, sheet), rc);

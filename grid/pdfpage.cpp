@@ -225,7 +225,7 @@ void WriteText(PdfPageState* page, PdfCellBox box, Cell* cell, const CellDrawAtt
     }
     const double size = font->height * 0.05;
     const u32 shown = CellDisplayColour(cell);
-    u32 colour = shown != kColourAutomatic ? shown : font->colour;
+    u32 colour = shown != FontColourAuto ? shown : font->colour;
     if (colour > kPaletteLast) colour = 0;
 
     ByteBuf* c = &page->content;
