@@ -18,6 +18,7 @@
 #include "formats/ods/odsread.h"
 
 #include "formats/ooxml/sheetbytes.h"
+#include "formats/scanahead.h"
 #include "foundation/memory.h"
 
 #include <condition_variable>
@@ -656,29 +657,8 @@ void StoreRowBatch(OdsRead* rd, i32* rowCounter, RowBatch* b) {
     ClearRowBatch(b, 0);
 }
 
-// The batches between the scanning thread and the storing one, taken in
-// turn: the scanner fills batch filled % n while filled - stored < n, the
-// reader stores batch stored % n while stored < filled.
+// The batches the scanning thread fills ahead of the storing one.
 constexpr i32 kAheadBatches = 8;
-struct ScanAhead {
-    std::mutex lock;
-    std::condition_variable changed;
-    RowBatch* batches;
-    i64 filled = 0;
-    i64 stored = 0;
-    i32 finished = 0;
-    i32 stoppedAt = 0;
-    i32 stop = 0; // the storing side gave up: the scanner stops
-};
-
-RowBatch* HandAhead(void* context, RowBatch*) {
-    ScanAhead* a = static_cast<ScanAhead*>(context);
-    std::unique_lock<std::mutex> hold(a->lock);
-    ++a->filled;
-    a->changed.notify_all();
-    a->changed.wait(hold, [a] { return a->filled - a->stored < kAheadBatches || a->stop; });
-    return a->stop ? nullptr : &a->batches[a->filled % kAheadBatches];
-}
 
 // A scan on this thread: each full batch stored at once.  With wantAhead,
 // the first full batch stored ends the scan, to go on ahead on a thread.
@@ -737,51 +717,26 @@ namespace {
 i32 ScanAheadFrom(OdsRead* rd, i32* rowCounter, i32 p) {
     OdsRowScan* scan = rd->rowScan;
     RowScanner* scanner = &scan->scanner;
-    ScanAhead a;
+    ScanAhead<RowBatch> a;
     a.batches = scan->ahead;
+    a.count = kAheadBatches;
     std::thread thread;
     // The content stream is the thread's to read until it is joined.
     rd->rowsAhead = 1;
     try {
         thread = std::thread([&a, scanner, p] {
-            const i32 at = ScanRowsFrom(scanner, p, &a.batches[0], HandAhead, &a);
-            std::lock_guard<std::mutex> hold(a.lock);
-            a.stoppedAt = at;
-            a.finished = 1;
-            a.changed.notify_all();
+            FinishScanAhead(&a, ScanRowsFrom(scanner, p, &a.batches[0], HandAheadBatch<RowBatch>, &a));
         });
     } catch (...) {
         rd->rowsAhead = 0;
         ScanHere here{rd, rowCounter, 0, 0, scanner};
         return ScanRowsFrom(scanner, p, &scan->here, StoreHere, &here);
     }
-    auto stopScan = [&a] {
-        std::lock_guard<std::mutex> hold(a.lock);
-        a.stop = 1;
-        a.changed.notify_all();
-    };
     try {
-        for (;;) {
-            RowBatch* next = nullptr;
-            {
-                std::unique_lock<std::mutex> hold(a.lock);
-                a.changed.wait(hold, [&a] { return a.stored < a.filled || a.finished; });
-                if (a.stored < a.filled) next = &a.batches[a.stored % kAheadBatches];
-            }
-            if (next == nullptr) break;
-            StoreRowBatch(rd, rowCounter, next);
-            {
-                std::lock_guard<std::mutex> hold(a.lock);
-                ++a.stored;
-                a.changed.notify_all();
-            }
-            if (StoringStops(rd)) {
-                stopScan();
-                break;
-            }
-        }
+        StoreScannedBatches(
+            &a, [&](RowBatch* next) { StoreRowBatch(rd, rowCounter, next); }, [rd] { return StoringStops(rd) != 0; });
     } catch (...) {
-        stopScan();
+        StopScanAhead(&a);
         thread.join();
         rd->rowsAhead = 0;
         ShowDeferredOutOfMemory();

@@ -5,6 +5,7 @@
 #include "formats/ooxml/xlsxread.h"
 #include "formats/ooxml/xlsxdrawing.h"
 #include "formats/ooxml/sheetbytes.h"
+#include "formats/scanahead.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -1465,29 +1466,8 @@ RowBatch* StoreBatchNow(void* context, RowBatch* full) {
     return ReadingRanOutOfMemory() || s->stopped ? nullptr : full;
 }
 
-// The batches between the scanning thread and the storing one, taken in
-// turn: the scanner fills batch filled % n while filled - stored < n, the
-// reader stores batch stored % n while stored < filled.
+// The batches the scanning thread fills ahead of the storing one.
 constexpr i32 kAheadBatches = 4;
-struct ScanAhead {
-    std::mutex lock;
-    std::condition_variable changed;
-    RowBatch batches[kAheadBatches]{};
-    i64 filled = 0;
-    i64 stored = 0;
-    i32 finished = 0;
-    i32 stoppedAt = 0;
-    i32 stop = 0; // the storing side gave up: the scanner stops
-};
-
-RowBatch* HandAhead(void* context, RowBatch*) {
-    ScanAhead* a = static_cast<ScanAhead*>(context);
-    std::unique_lock<std::mutex> hold(a->lock);
-    ++a->filled;
-    a->changed.notify_all();
-    a->changed.wait(hold, [a] { return a->filled - a->stored < kAheadBatches || a->stop; });
-    return a->stop ? nullptr : &a->batches[a->filled % kAheadBatches];
-}
 
 // A member this large has its rows scanned ahead on a thread.
 constexpr i64 kScanAheadFrom = 1 << 20;
@@ -1505,15 +1485,14 @@ void ScanRows(SheetRead* s) {
     if (XlsxScanAhead && i64(bytes->zip.size) >= (XlsxScanAhead > 1 ? 0 : kScanAheadFrom)) {
         // Three threads then: one inflates, one scans, this one stores.
         SheetBytesReadAhead(bytes);
-        ScanAhead a;
+        RowBatch batches[kAheadBatches]{};
+        ScanAhead<RowBatch> a;
+        a.batches = batches;
+        a.count = kAheadBatches;
         std::thread scan;
         try {
             scan = std::thread([&] {
-                const i32 at = ScanRowsFrom(&scanner, bytes, p, &a.batches[0], HandAhead, &a);
-                std::lock_guard<std::mutex> hold(a.lock);
-                a.stoppedAt = at;
-                a.finished = 1;
-                a.changed.notify_all();
+                FinishScanAhead(&a, ScanRowsFrom(&scanner, bytes, p, &a.batches[0], HandAheadBatch<RowBatch>, &a));
             });
             ahead = true;
         } catch (...) {
@@ -1521,32 +1500,16 @@ void ScanRows(SheetRead* s) {
         }
         if (ahead) {
             try {
-                for (;;) {
-                    RowBatch* next = nullptr;
-                    {
-                        std::unique_lock<std::mutex> hold(a.lock);
-                        a.changed.wait(hold, [&a] { return a.stored < a.filled || a.finished; });
-                        if (a.stored < a.filled) next = &a.batches[a.stored % kAheadBatches];
-                    }
-                    if (next == nullptr) break;
-                    StoreRowBatch(s, next);
-                    std::lock_guard<std::mutex> hold(a.lock);
-                    ++a.stored;
-                    // An open that ran out of memory, or of its cell
-                    // budget, stores and scans no further.
-                    if (ReadingRanOutOfMemory() || s->stopped) a.stop = 1;
-                    a.changed.notify_all();
-                    if (a.stop) break;
-                }
+                // An open that ran out of memory, or of its cell budget,
+                // stores and scans no further.
+                StoreScannedBatches(
+                    &a, [&](RowBatch* next) { StoreRowBatch(s, next); },
+                    [s] { return ReadingRanOutOfMemory() || s->stopped; });
             } catch (...) {
-                {
-                    std::lock_guard<std::mutex> hold(a.lock);
-                    a.stop = 1;
-                    a.changed.notify_all();
-                }
+                StopScanAhead(&a);
                 scan.join();
                 ShowDeferredOutOfMemory();
-                for (RowBatch& b : a.batches) ClearRowBatch(&b, 1);
+                for (RowBatch& b : batches) ClearRowBatch(&b, 1);
                 StrBufClear(&scanner.attrPool, 1);
                 GrowArrayClearPlain(&scanner.attrOffsets, 1);
                 throw;
@@ -1555,7 +1518,7 @@ void ScanRows(SheetRead* s) {
             ShowDeferredOutOfMemory();
             p = a.stoppedAt;
         }
-        for (RowBatch& b : a.batches) ClearRowBatch(&b, 1);
+        for (RowBatch& b : batches) ClearRowBatch(&b, 1);
     }
     if (!ahead) {
         RowBatch b{};
