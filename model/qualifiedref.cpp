@@ -208,12 +208,15 @@ const char16_t* AnsiToWide(i32 book, const char* bytes) {
     return StrBufCStr(&WideBuffer);
 }
 
-const char* WideToAnsi(i32 book, const char16_t* text) {
+const char* WideToAnsi(i32 book, const char16_t* text) { return WideToAnsiNotingLoss(book, text, nullptr); }
+
+const char* WideToAnsiNotingLoss(i32 book, const char16_t* text, i32* lost) {
     ByteBufClear(&AnsiBuffer, 0);
+    BOOL defaulted = FALSE;
     if (text != nullptr && text[0] != 0) {
         i32 n = i32(wcslen(text));
         UINT cp = TextCodePage(book);
-        int need = WideCharToMultiByte(cp, 0, text, n, nullptr, 0, nullptr, nullptr);
+        int need = WideCharToMultiByte(cp, 0, text, n, nullptr, 0, nullptr, lost != nullptr ? &defaulted : nullptr);
         if (need > 0 && ByteBufReserve(&AnsiBuffer, need + 1)) {
             int got =
                 WideCharToMultiByte(cp, 0, text, n, reinterpret_cast<char*>(AnsiBuffer.data), need, nullptr, nullptr);
@@ -221,6 +224,7 @@ const char* WideToAnsi(i32 book, const char16_t* text) {
         }
     }
     ByteBufAppendByte(&AnsiBuffer, 0);
+    if (lost != nullptr) *lost = defaulted ? 1 : 0;
     return reinterpret_cast<const char*>(AnsiBuffer.data);
 }
 

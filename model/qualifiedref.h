@@ -42,6 +42,9 @@ const char16_t* RowNumberText(i32 row);
 // page for book -1).
 const char16_t* AnsiToWide(i32 book, const char* bytes);
 const char* WideToAnsi(i32 book, const char16_t* text);
+// The same, setting *lost to 1 when a character had no place in the code
+// page (and became its default character), else to 0.
+const char* WideToAnsiNotingLoss(i32 book, const char16_t* text, i32* lost);
 // UTF-8 at the program's boundaries: a surrogate pair is one four-byte
 // sequence, an invalid byte becomes U+FFFD without swallowing the next.
 const char* WideToUtf8(const char16_t* text);

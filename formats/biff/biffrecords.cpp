@@ -419,16 +419,9 @@ u32 BiffLostTexts = 0;
 u32 BiffCutTexts = 0;
 
 const char* BiffWideToAnsi(i32 book, const char16_t* text) {
-    const char* bytes = WideToAnsi(book, text);
-    i32 plain = 1;
-    for (const char16_t* q = text; q != nullptr && *q != 0 && plain; ++q) plain = *q < 0x80;
-    if (!plain) {
-        const Workbook* wb = BookAt(book);
-        const UINT cp = wb != nullptr && wb->textCodePage != 0 ? wb->textCodePage : GetACP();
-        BOOL lost = FALSE;
-        WideCharToMultiByte(cp, 0, text, -1, nullptr, 0, nullptr, &lost);
-        if (lost) ++BiffLostTexts;
-    }
+    i32 lost = 0;
+    const char* bytes = WideToAnsiNotingLoss(book, text, &lost);
+    if (lost) ++BiffLostTexts;
     return bytes;
 }
 
