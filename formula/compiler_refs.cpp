@@ -475,9 +475,9 @@ __attribute__((noinline)) NameResult ReadNameOperand(CompileState* st, i32 start
         return {NameNone, start, 0};
     }
     if (parts.builtinIndex >= 0)
-        return {NameBuiltinCall, n, FunctionNames[o->language * kFunctionDescriptorCount + parts.builtinIndex].id};
+        return {NameBuiltinCall, n, FunctionNames[o->language][parts.builtinIndex].id};
     if (parts.addinIndex >= 0) {
-        const FunctionNameEntry* e = &AddinFunctionNames[o->language * kAddinFunctionCount + parts.addinIndex];
+        const FunctionNameEntry* e = &AddinFunctionNames[o->language][parts.addinIndex];
         i32 eb = AddExternBookById(o->book, 2);
         if (eb < 0) return {NameNone, -1, 0};
         i32 es = AddExternSheet(o->book, eb, -2, -2);
@@ -488,13 +488,13 @@ __attribute__((noinline)) NameResult ReadNameOperand(CompileState* st, i32 start
         return {NameAddinCall, n, u32(d)};
     }
     if (parts.newerIndex >= 0) {
-        u32 id = NewerFunctionNames[o->language * kNewerFunctionCount + parts.newerIndex].id;
+        u32 id = NewerFunctionNames[o->language][parts.newerIndex].id;
         i32 row = FindNewerFunctionRowById(0, id);
         Workbook* wb = BookAt(o->book);
         if (wb == nullptr || row < 0) return {NameNone, start, 0};
         StrBuf full{};
         StrBufAppend(&full, u"_xlfn.");
-        StrBufAppend(&full, NewerFunctionNames[row].name);
+        StrBufAppend(&full, NewerFunctionNames[0][row].name);
         const char16_t* name = StrBufCStr(&full);
         i32 index = DefinedNameArrayIndexOf(&wb->names, -1, name);
         if (index < 0) {

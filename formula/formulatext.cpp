@@ -155,11 +155,11 @@ void AppendDefinedName(Writer* w, const DefinedName* dn) {
     if (future && w->language != 0) {
         i32 row = LookupNewerFunctionName(0, stored);
         if (row >= 0) {
-            i32 local = FindNewerFunctionRowById(w->language, NewerFunctionNames[row].id);
+            i32 local = FindNewerFunctionRowById(w->language, NewerFunctionNames[0][row].id);
             if (local >= 0) {
                 StrBufClear(&NameBuffer, 0);
                 if (_wcsnicmp(stored, u"_xlfn.", 6) == 0) StrBufAppend(&NameBuffer, u"_xlfn.");
-                StrBufAppend(&NameBuffer, NewerFunctionNames[w->language * kNewerFunctionCount + local].name);
+                StrBufAppend(&NameBuffer, NewerFunctionNames[w->language][local].name);
                 text = StrBufCStr(&NameBuffer);
             }
         }
@@ -313,7 +313,7 @@ void WriteFunction(Writer* w, u32 id, i32 n) {
     if (n > 1) JoinArguments(w, n);
     if (n == 0) Push(w);
     i32 row = FindFunctionRowById(w->language, id);
-    const char16_t* name = row >= 0 ? FunctionNames[w->language * kFunctionDescriptorCount + row].name : u"?";
+    const char16_t* name = row >= 0 ? FunctionNames[w->language][row].name : u"?";
     WrapCall(w, name);
 }
 

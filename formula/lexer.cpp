@@ -161,7 +161,7 @@ void ResolveFunctionRows(i32 language, const char16_t* name, i32 addinForm, i32*
     }
     i32 row = FindFunctionByName(language, name);
     if (row >= 0 && addinForm) {
-        u32 id = FunctionNames[language * kFunctionDescriptorCount + row].id;
+        u32 id = FunctionNames[language][row].id;
         if (id >= 384 && id <= 476) row = -1;
     }
     *builtin = row;

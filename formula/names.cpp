@@ -85,7 +85,7 @@ static void ApplyNameClass(CellValue* v, u8 id, const EvalContext* ctx) {
 // first row is the function's row among the newer descriptors.
 static void PushNewerMarker(CellValue* v, const DefinedName* n) {
     i32 row = LookupNewerFunctionName(0, n->name);
-    i32 d = row >= 0 ? FindNewerFunctionById(NewerFunctionNames[row].id) : -1;
+    i32 d = row >= 0 ? FindNewerFunctionById(NewerFunctionNames[0][row].id) : -1;
     if (d < 0) {
         SetErrName(v);
         return;

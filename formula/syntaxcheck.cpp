@@ -97,7 +97,7 @@ i32 CheckNameOperand(const Check* k, i32 i, i32 end, i32* formatOut, i32 depth) 
     const char* classes = AnyArgumentsClasses;
     i32 format = 0;
     if (parts.builtinIndex >= 0) {
-        u32 id = FunctionNames[k->language * kFunctionDescriptorCount + parts.builtinIndex].id;
+        u32 id = FunctionNames[k->language][parts.builtinIndex].id;
         i32 d = FindFunctionDescriptor(id);
         if (d >= 0) {
             const FunctionDescriptor* fd = &FunctionDescriptors[d];
@@ -110,10 +110,10 @@ i32 CheckNameOperand(const Check* k, i32 i, i32 end, i32* formatOut, i32 depth) 
             format = FunctionDescriptorFormat(fd);
         }
     } else if (parts.addinIndex >= 0) {
-        i32 d = FindAddinDescriptor(AddinFunctionNames[k->language * kAddinFunctionCount + parts.addinIndex].id);
+        i32 d = FindAddinDescriptor(AddinFunctionNames[k->language][parts.addinIndex].id);
         if (d >= 0) classes = AddinFunctionDescriptors[d].classes;
     } else if (parts.newerIndex >= 0) {
-        i32 d = FindNewerFunctionById(NewerFunctionNames[k->language * kNewerFunctionCount + parts.newerIndex].id);
+        i32 d = FindNewerFunctionById(NewerFunctionNames[k->language][parts.newerIndex].id);
         if (d >= 0) {
             classes = NewerFunctionDescriptors[d].classes;
             format = FunctionDescriptorFormat(&NewerFunctionDescriptors[d]);

@@ -264,14 +264,14 @@ TEST_F(CatalogueRoundTripTest, EveryFunctionCompilesAndReadsBack) {
     // On the macro sheet, so that commands and macro functions are in reach.
     book->activeSheet = 3;
     for (i32 row = 0; row < kFunctionDescriptorCount; ++row) {
-        const FunctionNameEntry* e = &FunctionNames[row];
+        const FunctionNameEntry* e = &FunctionNames[0][row];
         i32 d = FindFunctionDescriptor(e->id);
         ASSERT_GE(d, 0) << U8(e->name);
         Check(0, e, FunctionDescriptors[d].classes);
     }
     book->activeSheet = 0;
     for (i32 row = 0; row < kNewerFunctionCount; ++row) {
-        const FunctionNameEntry* e = &NewerFunctionNames[row];
+        const FunctionNameEntry* e = &NewerFunctionNames[0][row];
         i32 d = FindNewerFunctionById(e->id);
         ASSERT_GE(d, 0) << U8(e->name);
         Check(0, e, NewerFunctionDescriptors[d].classes);

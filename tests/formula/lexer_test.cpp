@@ -47,13 +47,13 @@ TEST_F(LexerTest, FunctionNamesResolveOnlyBeforeAParenthesis) {
     RefPrefixParts p;
     EXPECT_EQ(Read(u"SUM(1)", &p), 3);
     ASSERT_GE(p.builtinIndex, 0);
-    EXPECT_EQ(FunctionNames[p.builtinIndex].id, 4u);
+    EXPECT_EQ(FunctionNames[0][p.builtinIndex].id, 4u);
     EXPECT_EQ(Read(u"SUM (1)", &p), 3);
     EXPECT_EQ(p.builtinIndex, -1);
     EXPECT_EQ(Read(u"LOG10(2)", &p), 5);
     EXPECT_GE(p.builtinIndex, 0);
     EXPECT_EQ(Read(u"SUMME(1)", &p, 9), 5);
-    EXPECT_EQ(FunctionNames[9 * kFunctionDescriptorCount + p.builtinIndex].id, 4u);
+    EXPECT_EQ(FunctionNames[9][p.builtinIndex].id, 4u);
     EXPECT_EQ(Read(u"XLOOKUP(1)", &p), 7);
     EXPECT_GE(p.newerIndex, 0);
     EXPECT_EQ(Read(u"_xlfn.XLOOKUP(1)", &p), 13);
