@@ -1,0 +1,418 @@
+// The calculation of one cell: the scan of a formula for its precedents
+// and volatility, the stack that calculates a cell after the cells it
+// reads, the record of the order a whole calculation finished the cells
+// in, and the results of array formulas kept for the other cells of their
+// area.  It relies on the evaluator and the cell store only.
+#include "formula/recalc_cell.h"
+
+#include <algorithm>
+#include <cassert>
+#include <new>
+#include <vector>
+
+#include "foundation/memory.h"
+#include "foundation/shellservices.h"
+#include "formula/columnblocks.h"
+#include "formula/evaluator.h"
+#include "model/tokenscan.h"
+#include "model/coercion.h"
+#include "model/eventsink.h"
+#include "model/externsheets.h"
+#include "model/host.h"
+#include "model/workbook.h"
+#include "platform/largepages.h"
+
+i64 RecalcEvaluatedCount = 0;
+i64 RecalcAlongOrderRuns = 0;
+
+// The stack holds its entries by value, so that a push allocates nothing
+// once the storage has grown.
+using RecalcStack = GrowArray<RecalcStackEntry>;
+
+i32 CellHasNoFormula(const Cell* cell) { return !CellHasFormula(cell); }
+i32 CellIsFormulaOrNonNumber(const Cell* cell) { return CellHasFormula(cell) || cell->value.tag != ValNumber; }
+i32 CellIsConstantText(const Cell* cell) { return !CellHasFormula(cell) && cell->value.tag == ValString; }
+i32 CellIsEmpty(const Cell* cell) { return !CellHasFormula(cell) && cell->value.tag == ValEmpty; }
+i32 CellIsNonEmpty(const Cell* cell) { return CellHasFormula(cell) || cell->value.tag != ValEmpty; }
+
+// ---- precedents -----------------------------------------------------------
+
+void AddPrecedentUnique(PrecedentRefArray* list, const PrecedentRef* ref) { PrecedentRefArrayAddUnique(list, ref); }
+
+static i32 IsVolatileFunc(u32 id) { return id == 244 || id == 74 || id == 63 || id == 464 || id == 221; }
+static i32 IsVolatileFuncVar(u32 id) { return id == 125 || id == 148 || id == 78 || id == 611 || id == 344; }
+
+void ScanTokenPrecedents(const TokenArray* tokens, PrecedentRefArray* list, u32* isVolatile) {
+    list->count = 0;
+    *isVolatile = 0;
+    const ByteBuf* b = &tokens->bytes;
+    i32 end = tokens->tokenBytes;
+    i32 pos = 0;
+    while (pos < end) {
+        u8 base = TokenBaseId(b->data[pos]);
+        PrecedentRef ref{-1, {}};
+        i32 add = 0;
+        switch (base) {
+            case tRange: *isVolatile = 1; break;
+            case tFunc:
+                if (IsVolatileFunc(TokGetU16(b, pos + 1))) *isVolatile = 1;
+                break;
+            case tFuncVar:
+                if (IsVolatileFuncVar(TokGetU16(b, pos + 2))) *isVolatile = 1;
+                break;
+            case tRef: {
+                i32 r = TokGetRow(b, pos + 1), c = TokGetCol(b, pos + 5);
+                ref.area = Area{r, r, c, c};
+                add = 1;
+                break;
+            }
+            case tArea:
+                ref.area =
+                    Area{TokGetRow(b, pos + 1), TokGetRow(b, pos + 5), TokGetCol(b, pos + 9), TokGetCol(b, pos + 11)};
+                add = 1;
+                break;
+            case tRef3d: {
+                i32 r = TokGetRow(b, pos + 3), c = TokGetCol(b, pos + 7);
+                ref.externSheet = i32(TokGetU16(b, pos + 1));
+                ref.area = Area{r, r, c, c};
+                add = 1;
+                break;
+            }
+            case tArea3d:
+                ref.externSheet = i32(TokGetU16(b, pos + 1));
+                ref.area =
+                    Area{TokGetRow(b, pos + 3), TokGetRow(b, pos + 7), TokGetCol(b, pos + 11), TokGetCol(b, pos + 13)};
+                add = 1;
+                break;
+            default: break;
+        }
+        if (add) {
+            NormalizeArea(&ref.area);
+            PrecedentRefArrayAddUnique(list, &ref);
+        }
+        i32 last = TokenEnd(b, pos);
+        if (last < pos) break;
+        pos = last + 1;
+    }
+}
+
+i32 ScanFormulaPrecedents(Cell* cell) {
+    if (!CellHasFormula(cell)) return 1;
+    CellFormula* f = CellFormulaPart(cell);
+    if (f == nullptr) return 1;
+    u32 isVolatile = 0;
+    ScanTokenPrecedents(&f->tokens, &f->precedents, &isVolatile);
+    f->isVolatile = isVolatile;
+    return 1;
+}
+
+// The span of sheets a precedent lies on, seen from a formula of (book,
+// sheet); 0 when it cannot be resolved.
+i32 PrecedentSpan(const PrecedentRef* p, i32 book, i32 sheet, SheetSpan* span) {
+    if (p->externSheet < 0) {
+        *span = SheetSpan{book, book, sheet, sheet};
+        return 1;
+    }
+    span->referringBook = book;
+    if (!ResolveExternSheet(p->externSheet, span)) return 0;
+    return span->firstSheet >= 0;
+}
+
+SheetGrid* WorksheetGrid(i32 book, i32 sheet) {
+    Sheet* s = SheetAt(book, sheet);
+    return s != nullptr && IsWorksheet(s) ? SheetGridOf(s) : nullptr;
+}
+
+// ---- calculating one cell -------------------------------------------------
+
+// One stack per nesting level, kept with its storage for the next call.
+static RecalcStack StackPool[16];
+i32 StackDepth = 0;
+
+// The sheets that had cells calculated during a whole recalculation, in
+// sheet order, for the calculate events; null outside one.
+GrowArray<CellPos>* CalculatedSheets = nullptr;
+
+static void NoteCalculatedSheet(i32 book, i32 sheet) {
+    GrowArray<CellPos>* list = CalculatedSheets;
+    i32 i = list->count;
+    if (i > 0 && list->data[i - 1].row == book && list->data[i - 1].column == sheet) return;
+    while (i > 0 &&
+           (list->data[i - 1].row > book || (list->data[i - 1].row == book && list->data[i - 1].column > sheet)))
+        --i;
+    if (i > 0 && list->data[i - 1].row == book && list->data[i - 1].column == sheet) return;
+    if (!GrowArrayAppend(list, CellPos{book, sheet})) return;
+    for (i32 k = list->count - 1; k > i; --k) list->data[k] = list->data[k - 1];
+    list->data[i] = CellPos{book, sheet};
+}
+
+// Evaluations since the start; the nesting of whole recalculations.
+u64 EvaluationCount = 0;
+i32 RecalcAllDepth = 0;
+
+CalcOrder Order{};
+// Cycles closed since the start (a cell read while it was calculated).
+u64 CyclesClosed = 0;
+
+void DropCalcOrder() {
+    Order.valid = Order.recording = 0;
+    Order.successorsState = 0;
+    GrowArrayClearPlain(&Order.cells, 1);
+    GrowArrayClearPlain(&Order.runs, 1);
+    GrowArrayClearPlain(&Order.successorStart, 1);
+    GrowArrayClearPlain(&Order.successors, 1);
+}
+
+OrderSpread Spread{};
+
+static void NoteCalcOrder(i32 book, i32 sheet, Cell* cell) {
+    const i32 runs = Order.runs.count;
+    if (runs == 0 || Order.runs.data[runs - 1].book != book || Order.runs.data[runs - 1].sheet != sheet) {
+        if (!GrowArrayAppend(&Order.runs, CalcOrderRun{Order.cells.count, book, sheet})) {
+            DropCalcOrder();
+            return;
+        }
+    }
+    if (!GrowArrayAppend(&Order.cells, cell)) DropCalcOrder();
+}
+
+// ---- array formulas -----------------------------------------------------------
+
+u64 ArrayFormulaEvaluations = 0;
+
+// The whole result of an array formula over more than one cell, kept while
+// the walk goes through its area: the first of its cells to be calculated
+// evaluates the formula and the others take their element from here.  The
+// result holds while nothing the formula reads can have changed: within one
+// walk (a new walk, a cell stored or marked changes the store generation)
+// and for cells that hold the very same formula.
+struct ArrayResult {
+    const ArrayFormula* formula;
+    i32 book, sheet;
+    i64 left; // cells of the area still to take their element
+    CellValue value;
+    TokenArray tokens; // the formula that gave it
+};
+static GrowArray<ArrayResult> ArrayResults{};
+static u64 ArrayResultsStore = 0;
+
+static void FreeArrayResult(ArrayResult* r) {
+    ClearValue(&r->value);
+    ByteBufClear(&r->tokens.bytes, 1);
+    InitTokenArray(&r->tokens);
+}
+
+void DropArrayResults() {
+    for (i32 i = 0; i < ArrayResults.count; ++i) FreeArrayResult(&ArrayResults.data[i]);
+    ArrayResults.count = 0;
+    if (ArrayResults.capacity > 64) GrowArrayClearPlain(&ArrayResults, 1);
+}
+
+// Whether the formula's result is the same whichever cell of the area runs
+// it: no reference relative to the running cell, no name (a name may hold
+// one), no call that looks at the running cell (ROW and COLUMN without an
+// argument, CELL, INDIRECT, OFFSET, INFO, a macro or add-in function), and
+// nothing volatile.
+static i32 SameResultInEveryCell(const TokenArray* t) {
+    if (t == nullptr || TokensCallVolatileOrSubtotal(t)) return 0;
+    const ByteBuf* b = &t->bytes;
+    for (i32 off = 0; off < t->tokenBytes; off = TokenEnd(b, off) + 1) {
+        const u8 base = TokenBaseId(b->data[off]);
+        if (base == tExp || base == tTbl || base == tName || base == tNameX || base == tRefN || base == tAreaN)
+            return 0;
+        if (base == tFunc && (TokGetU16(b, off + 1) == 8 || TokGetU16(b, off + 1) == 9)) return 0;
+        if (base == tFuncVar) {
+            const u32 id = TokGetU16(b, off + 2);
+            if (id == 255 || ((id == 8 || id == 9) && b->data[off + 1] == 0)) return 0;
+        }
+    }
+    return 1;
+}
+
+// The cell's value from its array formula's kept result; 0 when there is
+// none to take (the cell then evaluates the formula itself).
+static i32 TakeArrayElement(i32 book, i32 sheet, Cell* cell, const ArrayFormula* f, const EvalContext* ctx) {
+    if (ArrayResultsStore != CellStoreGeneration) {
+        DropArrayResults();
+        return 0;
+    }
+    for (i32 i = 0; i < ArrayResults.count; ++i) {
+        ArrayResult& r = ArrayResults.data[i];
+        if (r.formula != f || r.book != book || r.sheet != sheet) continue;
+        if (!TokenArraysEqual(CellTokens(cell), &r.tokens)) continue;
+        CopyArrayElementForContext(&r.value, ctx, &cell->value);
+        if (--r.left <= 0) {
+            FreeArrayResult(&r);
+            ArrayResults.data[i] = ArrayResults.data[--ArrayResults.count];
+        }
+        return 1;
+    }
+    return 0;
+}
+
+// Keeps the result just evaluated by one cell of the area (its tokens
+// given) for the other cells.
+static void KeepArrayResult(i32 book, i32 sheet, const ArrayFormula* f, const TokenArray* tokens, const CellValue* v) {
+    if (ArrayResultsStore != CellStoreGeneration) {
+        DropArrayResults();
+        ArrayResultsStore = CellStoreGeneration;
+    }
+    const i64 cells = i64(f->area.lastRow - f->area.firstRow + 1) * (f->area.lastColumn - f->area.firstColumn + 1);
+    ArrayResult r{f, book, sheet, cells - 1, {}, {}};
+    CopyValue(&r.value, v);
+    CopyTokenArray(&r.tokens, tokens);
+    if (!GrowArrayAppend(&ArrayResults, r)) FreeArrayResult(&r);
+}
+
+void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
+    if (CalculatedSheets != nullptr) NoteCalculatedSheet(book, sheet);
+    // Counted before and after: an index read while the cell runs (a
+    // circular reference) is not trusted either.
+    ++*CellResultSlot(book, sheet, cell->column);
+    ClearValue(&cell->value);
+    SheetGrid* g = GridOfSheet(book, sheet);
+    const ArrayFormula* array = g != nullptr && g->arrayFormulas.count > 0
+                                    ? ArrayFormulaArrayFindCell(&g->arrayFormulas, cell->row, cell->column)
+                                    : nullptr;
+    EvalContext ctx{book, sheet, cell->row, cell->column, array != nullptr ? 1 : 0};
+    // Within the walk an array formula over several cells is evaluated once.
+    const i32 shared =
+        array != nullptr && RangeIndexesUsable &&
+        (array->area.firstRow != array->area.lastRow || array->area.firstColumn != array->area.lastColumn) &&
+        SameResultInEveryCell(CellTokens(cell));
+    if (!shared || !TakeArrayElement(book, sheet, cell, array, &ctx)) {
+        if (array != nullptr) ++ArrayFormulaEvaluations;
+        if (!CheckEvalStackThenEvaluate(CellTokens(cell), &cell->value, &ctx)) {
+            *aborted = 1;
+            return;
+        }
+        if (shared) {
+            // References become the arrays they stand for once, not per cell.
+            DerefReference(&cell->value, &ctx);
+            KeepArrayResult(book, sheet, array, CellTokens(cell), &cell->value);
+        }
+        if (cell->value.tag == ValRefList || cell->value.tag == ValArea || cell->value.tag == ValArray)
+            DerefToValueOrArray(&cell->value, &ctx);
+    }
+    if (cell->value.tag == ValEmpty) SetZero(&cell->value);
+    cell->calcState = CalcDone;
+    ++*CellResultSlot(book, sheet, cell->column);
+    ++RecalcEvaluatedCount;
+    ++EvaluationCount;
+    if (Order.recording) NoteCalcOrder(book, sheet, cell);
+    if (Spread.active && cell != Spread.current && !GrowArrayAppend(&Spread.early, MarkedCell{book, sheet, cell}))
+        ++CellDependencyGeneration; // its dependents are then found by a look at every formula
+}
+
+// Whether every cell of a precedent lies before the cell (book, sheet, row,
+// col) in the order the whole recalculation walks the cells (workbooks,
+// then sheets, then each sheet's cells in its order): such cells were
+// visited already.
+static i32 PrecedentBefore(const SheetSpan* span, const Area* a, i32 book, i32 sheet, const Cell* cell, i32 order) {
+    if (span->book != book) return span->book < book;
+    if (span->lastSheet != sheet) return span->lastSheet < sheet;
+    if (span->firstSheet != sheet) return 0;
+    return AreaEndsBefore(a, cell, order);
+}
+
+// The calculation of one cell and the cells it needs.  fromWalk is the
+// order of the whole recalculation's walk when that walk calls it: the
+// precedents that lie before the cell in the walk are calculated already
+// and are not looked at (a cell read that is still not calculated is
+// calculated when it is read).
+i32 RecalcCellFrom(i32 book, i32 sheet, Cell* cell, i32 fromWalk) {
+    if (fromWalk && cell->calcState == CalcNeeded) {
+        // A cell of the walk whose precedents all lie before it is
+        // evaluated at once, as the stack would after finding nothing to
+        // push.
+        PrecedentRefArray* precedents = CellPrecedents(cell);
+        const i32 n = precedents != nullptr ? precedents->count : 0;
+        i32 before = 1;
+        for (i32 k = 0; k < n && before; ++k) {
+            SheetSpan span{};
+            if (PrecedentSpan(&precedents->data[k], book, sheet, &span) &&
+                !PrecedentBefore(&span, &precedents->data[k].area, book, sheet, cell, fromWalk))
+                before = 0;
+        }
+        if (before) {
+            i32 aborted = 0;
+            ++StackDepth;
+            cell->calcState = CalcRunning;
+            EvaluateCell(book, sheet, cell, &aborted);
+            --StackDepth;
+            return !aborted;
+        }
+    }
+    RecalcStack local{};
+    RecalcStack* stack = StackDepth < 16 ? &StackPool[StackDepth] : &local;
+    ++StackDepth;
+    stack->count = 0;
+    i32 aborted = 0;
+    // Most precedents lie on the sheet of the cell before: its grid is kept.
+    i32 lastBook = -1, lastSheet = -1;
+    SheetGrid* lastGrid = nullptr;
+    GrowArrayAppend(stack, RecalcStackEntry{book, sheet, cell, 0});
+    while (stack->count > 0 && !aborted) {
+        i32 top = stack->count - 1;
+        RecalcStackEntry e = stack->data[top];
+        if (!e.expanded) {
+            // A cell pushed by several dependents is calculated once: later
+            // entries of it find it done.
+            if (e.cell->calcState >= CalcDone) {
+                --stack->count;
+                continue;
+            }
+            e.cell->calcState = CalcRunning;
+            stack->data[top].expanded = 1;
+            PrecedentRefArray* precedents = CellPrecedents(e.cell);
+            i32 n = precedents != nullptr ? precedents->count : 0;
+            for (i32 k = 0; k < n; ++k) {
+                SheetSpan span{};
+                if (!PrecedentSpan(&precedents->data[k], e.book, e.sheet, &span)) continue;
+                if (fromWalk && top == 0 &&
+                    PrecedentBefore(&span, &precedents->data[k].area, book, sheet, cell, fromWalk))
+                    continue;
+                for (i32 s = span.firstSheet; s <= span.lastSheet; ++s) {
+                    if (span.book != lastBook || s != lastSheet) {
+                        lastBook = span.book;
+                        lastSheet = s;
+                        lastGrid = WorksheetGrid(span.book, s);
+                    }
+                    SheetGrid* g = lastGrid;
+                    if (g == nullptr) continue;
+                    ForFormulaCellsIn(g, &precedents->data[k].area, [&](Cell* c) {
+                        if (c->calcState == CalcNeeded) GrowArrayAppend(stack, RecalcStackEntry{span.book, s, c, 0});
+                        return 1;
+                    });
+                }
+            }
+            continue;
+        }
+        --stack->count;
+        if (e.cell->calcState >= CalcDone) continue;
+        EvaluateCell(e.book, e.sheet, e.cell, &aborted);
+        // A calculation may change the workbooks' sheets.
+        lastBook = -1;
+    }
+    stack->count = 0;
+    --StackDepth;
+    GrowArrayClearPlain(&local, 1);
+    if (StackDepth == 0 && StackPool[0].capacity > 65536) GrowArrayClearPlain(&StackPool[0], 1);
+    return !aborted;
+}
+
+i32 RecalcCell(i32 book, i32 sheet, Cell* cell) { return RecalcCellFrom(book, sheet, cell, NotFromWalk); }
+
+void EnsureCellCalculated(i32 book, i32 sheet, Cell* cell) {
+    if (cell == nullptr) return;
+    if (cell->calcState == CalcNeeded) {
+        if (CellHasFormula(cell))
+            RecalcCell(book, sheet, cell);
+        else
+            cell->calcState = CalcDone;
+    } else if (cell->calcState == CalcRunning) {
+        Workbook* active = BookAt(CurrentBook);
+        if (active != nullptr) active->circular = 1;
+        ++CyclesClosed;
+    }
+}
