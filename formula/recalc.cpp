@@ -1,12 +1,12 @@
-// The whole recalculation (recalc.h): volatile names and cells made to
-// wait, the marks spread, and every waiting formula cell calculated, by the
-// walk over the listed cells, along the order the last whole calculation
-// recorded, or by a look at every cell of every sheet; and the calculation
-// requests of the user.  It relies on recalc_marks.h for the lists and the
-// spreading.
+// The calculation of one cell: the scan of a formula for its precedents
+// and volatility, the stack that calculates a cell after the cells it
+// reads, the record of the order a whole calculation finished the cells
+// in, and the results of array formulas kept for the other cells of their
+// area.  It relies on the evaluator and the cell store only; the other
+// recalculation files build on it (recalc_state.h).
 #include "formula/recalc.h"
 
-#include "formula/recalc_marks.h"
+#include "formula/recalc_state.h"
 
 #include <algorithm>
 #include <cassert>
@@ -25,497 +25,397 @@
 #include "model/workbook.h"
 #include "platform/largepages.h"
 
-// ---- calculation along the order ---------------------------------------------------
+i64 RecalcEvaluatedCount = 0;
+i64 RecalcAlongOrderRuns = 0;
 
-// The workbook and sheet of place i of the order.
-static CalcOrderRun OrderRunOf(i32 place) {
-    i32 lo = 0, hi = Order.runs.count - 1;
-    while (lo < hi) {
-        const i32 mid = (lo + hi + 1) / 2;
-        if (Order.runs.data[mid].start <= place)
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    return Order.runs.data[lo];
-}
+// The stack holds its entries by value, so that a push allocates nothing
+// once the storage has grown.
+using RecalcStack = GrowArray<RecalcStackEntry>;
 
-// Makes the calculated cells that read cell c of (book, sheet) wait, found
-// through the index, and lists them.
-static void MarkIndexedDependents(i32 book, i32 sheet, const Cell* c) {
-    const Area at{c->row, c->row, c->column, c->column};
-    ForIndexedDependents(book, sheet, &at, [](const MarkedCell& d) {
-        if (d.cell->calcState >= CalcDone) SetFormulaCellCalcNeeded(d.book, d.sheet, d.cell);
-    });
-}
+i32 CellHasNoFormula(const Cell* cell) { return !CellHasFormula(cell); }
+i32 CellIsFormulaOrNonNumber(const Cell* cell) { return CellHasFormula(cell) || cell->value.tag != ValNumber; }
+i32 CellIsConstantText(const Cell* cell) { return !CellHasFormula(cell) && cell->value.tag == ValString; }
+i32 CellIsEmpty(const Cell* cell) { return !CellHasFormula(cell) && cell->value.tag == ValEmpty; }
+i32 CellIsNonEmpty(const Cell* cell) { return CellHasFormula(cell) || cell->value.tag != ValEmpty; }
 
-// Calculates the cells waiting along the order, each making its successors
-// wait once it is done.  The cells left listed afterwards were made to
-// wait after their place had gone by (a formula that did not read a
-// precedent when the order was made); they are still waiting and their
-// dependents are still to be found.  *walk is set when the formulas or
-// sheets changed on the way, *aborted when an evaluation was.
-static void CalculateAlongOrder(u64 generation, u64 shape, i32* walk, i32* aborted) {
-    // Every cell waiting lies in the order: the list is needed only for
-    // the cells whose place went by.
-    ++RecalcAlongOrderRuns;
-    MarkedCells.count = 0;
-    Spread.active = 1;
-    Spread.early.count = 0;
-    const u32* start = Order.successorStart.data;
-    const u32* successors = Order.successors.data;
-    Cell* const* cells = Order.cells.data;
-    const i32 n = Order.cells.count;
-    u64 general = GeneralEvaluations;
-    for (i32 r = 0; r < Order.runs.count && !*walk && !*aborted; ++r) {
-        const CalcOrderRun run = Order.runs.data[r];
-        const i32 end = r + 1 < Order.runs.count ? Order.runs.data[r + 1].start : n;
-        for (i32 i = run.start; i < end; ++i) {
-            if (CellDependencyGeneration != generation ||
-                (general != GeneralEvaluations && (general = GeneralEvaluations, OpenBooksShape() != shape))) {
-                *walk = 1;
+// ---- precedents -----------------------------------------------------------
+
+void AddPrecedentUnique(PrecedentRefArray* list, const PrecedentRef* ref) { PrecedentRefArrayAddUnique(list, ref); }
+
+static i32 IsVolatileFunc(u32 id) { return id == 244 || id == 74 || id == 63 || id == 464 || id == 221; }
+static i32 IsVolatileFuncVar(u32 id) { return id == 125 || id == 148 || id == 78 || id == 611 || id == 344; }
+
+void ScanTokenPrecedents(const TokenArray* tokens, PrecedentRefArray* list, u32* isVolatile) {
+    list->count = 0;
+    *isVolatile = 0;
+    const ByteBuf* b = &tokens->bytes;
+    i32 end = tokens->tokenBytes;
+    i32 pos = 0;
+    while (pos < end) {
+        u8 base = TokenBaseId(b->data[pos]);
+        PrecedentRef ref{-1, {}};
+        i32 add = 0;
+        switch (base) {
+            case tRange: *isVolatile = 1; break;
+            case tFunc:
+                if (IsVolatileFunc(TokGetU16(b, pos + 1))) *isVolatile = 1;
+                break;
+            case tFuncVar:
+                if (IsVolatileFuncVar(TokGetU16(b, pos + 2))) *isVolatile = 1;
+                break;
+            case tRef: {
+                i32 r = TokGetRow(b, pos + 1), c = TokGetCol(b, pos + 5);
+                ref.area = Area{r, r, c, c};
+                add = 1;
                 break;
             }
-            if (i + 8 < n) __builtin_prefetch(cells[i + 8]);
-            Cell* c = cells[i];
-            if (c->calcState >= CalcDone) continue;
-            c->calcState = CalcRunning;
-            Spread.current = c;
-            EvaluateCell(run.book, run.sheet, c, aborted);
-            if (*aborted) break;
-            for (u32 k = start[i], e = start[i + 1]; k < e; ++k) {
-                const u32 place = successors[k];
-                Cell* d = cells[place];
-                if (d->calcState < CalcDone) continue;
-                if (place > u32(i)) {
-                    d->calcState = CalcNeeded;
-                    continue;
-                }
-                const CalcOrderRun at = OrderRunOf(i32(place));
-                ++CellStoreGeneration;
-                SetFormulaCellCalcNeeded(at.book, at.sheet, d);
+            case tArea:
+                ref.area =
+                    Area{TokGetRow(b, pos + 1), TokGetRow(b, pos + 5), TokGetCol(b, pos + 9), TokGetCol(b, pos + 11)};
+                add = 1;
+                break;
+            case tRef3d: {
+                i32 r = TokGetRow(b, pos + 3), c = TokGetCol(b, pos + 7);
+                ref.externSheet = i32(TokGetU16(b, pos + 1));
+                ref.area = Area{r, r, c, c};
+                add = 1;
+                break;
             }
-            // Cells calculated inside this one, before their place: their
-            // places will find them done, so their dependents are made to
-            // wait now (and listed, in case their place went by).
-            if (Spread.early.count > 0 && CellDependencyGeneration == generation) {
-                ++CellStoreGeneration;
-                for (i32 k = 0; k < Spread.early.count; ++k) {
-                    const MarkedCell m = Spread.early.data[k];
-                    MarkIndexedDependents(m.book, m.sheet, m.cell);
-                }
-            }
-            Spread.early.count = 0;
+            case tArea3d:
+                ref.externSheet = i32(TokGetU16(b, pos + 1));
+                ref.area =
+                    Area{TokGetRow(b, pos + 3), TokGetRow(b, pos + 7), TokGetCol(b, pos + 11), TokGetCol(b, pos + 13)};
+                add = 1;
+                break;
+            default: break;
         }
-    }
-    Spread.active = 0;
-    Spread.current = nullptr;
-    GrowArrayClearPlain(&Spread.early, Spread.early.capacity > 4096);
-    // The cells listed that were calculated since are done with.
-    i32 kept = 0;
-    for (i32 i = 0; i < MarkedCells.count; ++i)
-        if (MarkedCells.data[i].cell->calcState < CalcDone) MarkedCells.data[kept++] = MarkedCells.data[i];
-    MarkedCells.count = kept;
-}
-
-// ---- the whole recalculation -------------------------------------------------------
-
-static void ClearNameDirtyFlags() {
-    for (i32 b = 0; b < OpenWorkbooks.count; ++b)
-        for (i32 i = 0; i < OpenWorkbooks.data[b]->names.count; ++i) OpenWorkbooks.data[b]->names.data[i]->dirty = 0;
-}
-
-// Marks spread between names and cells until nothing changes, by looks at
-// every formula cell; the names' dirty flags are cleared afterwards.
-static void SpreadByScanning() {
-    i32 runA = 1, runB = 1;
-    while (runA) {
-        runA = 0;
-        i32 any = PropagateCellsToNames();
-        while (PropagateNamesToNames()) any = 1;
-        if (any) runB = 1;
-        if (runB) {
-            runB = 0;
-            i32 more = PropagateNamesToCells();
-            while (PropagateCellsToCells()) more = 1;
-            if (more) runA = 1;
+        if (add) {
+            NormalizeArea(&ref.area);
+            PrecedentRefArrayAddUnique(list, &ref);
         }
-    }
-    ClearNameDirtyFlags();
-}
-
-// allMarked: every worksheet formula cell was just marked, so none is up
-// to date and there are neither volatile cells nor marks left to spread.
-static void RecalcAllCells(u32 fireEvents, i32 allMarked);
-static void RecalcListedCells(u32 fireEvents, i32 allMarked);
-static void RecalcScannedCells(u32 fireEvents, i32 allMarked);
-
-// Calculation in sheet and cell order of every formula cell waiting.
-static void WalkAllCells() {
-    for (i32 b = 0; !NoFormulaCells() && b < OpenWorkbooks.count; ++b) {
-        Workbook* wb = OpenWorkbooks.data[b];
-        for (i32 s = 0; s < wb->sheets.count; ++s) {
-            if (!IsWorksheet(wb->sheets.data[s])) continue;
-            SheetGrid* g = SheetGridOf(wb->sheets.data[s]);
-            if (g == nullptr) continue;
-            for (i32 i = 0; i < g->cells.count; ++i) {
-                Cell* c = g->cells.data[i];
-                if (c->calcState < CalcDone && CellHasFormulaFast(c)) RecalcCellFrom(b, s, c, WalkByRows);
-            }
-            if (b >= OpenWorkbooks.count) break;
-        }
+        i32 last = TokenEnd(b, pos);
+        if (last < pos) break;
+        pos = last + 1;
     }
 }
 
-static void FireCalculateEvents(u32 fireEvents, const GrowArray<CellPos>* notify) {
-    if (!fireEvents) return;
-    for (i32 i = 0; i < notify->count; ++i) {
-        i32 book = notify->data[i].row, sheet = notify->data[i].column;
-        MacroEvents.FireSheetCalculate(BookAt(book), SheetAt(book, sheet));
+i32 ScanFormulaPrecedents(Cell* cell) {
+    if (!CellHasFormula(cell)) return 1;
+    CellFormula* f = CellFormulaPart(cell);
+    if (f == nullptr) return 1;
+    u32 isVolatile = 0;
+    ScanTokenPrecedents(&f->tokens, &f->precedents, &isVolatile);
+    f->isVolatile = isVolatile;
+    return 1;
+}
+
+// The span of sheets a precedent lies on, seen from a formula of (book,
+// sheet); 0 when it cannot be resolved.
+i32 PrecedentSpan(const PrecedentRef* p, i32 book, i32 sheet, SheetSpan* span) {
+    if (p->externSheet < 0) {
+        *span = SheetSpan{book, book, sheet, sheet};
+        return 1;
     }
+    span->referringBook = book;
+    if (!ResolveExternSheet(p->externSheet, span)) return 0;
+    return span->firstSheet >= 0;
 }
 
-void RecalcAll(u32 fireEvents) { RecalcAllCells(fireEvents, 0); }
-
-void CalculateRange(i32 book, i32 sheet, const Area* area, u32 fireEvents) {
-    MarkRangeDirty(book, sheet, area);
-    RecalcAll(fireEvents);
-    if (MainWindow != nullptr) Host.InvalidateGridRect();
+SheetGrid* WorksheetGrid(i32 book, i32 sheet) {
+    Sheet* s = SheetAt(book, sheet);
+    return s != nullptr && IsWorksheet(s) ? SheetGridOf(s) : nullptr;
 }
 
-void CalculateSheet(i32 book, i32 sheet, u32 fireEvents) {
-    MarkSheetDirty(book, sheet);
-    RecalcAll(fireEvents);
-    if (MainWindow != nullptr) Host.InvalidateGridRect();
+// ---- calculating one cell -------------------------------------------------
+
+// One stack per nesting level, kept with its storage for the next call.
+static RecalcStack StackPool[16];
+i32 StackDepth = 0;
+
+// The sheets that had cells calculated during a whole recalculation, in
+// sheet order, for the calculate events; null outside one.
+GrowArray<CellPos>* CalculatedSheets = nullptr;
+
+static void NoteCalculatedSheet(i32 book, i32 sheet) {
+    GrowArray<CellPos>* list = CalculatedSheets;
+    i32 i = list->count;
+    if (i > 0 && list->data[i - 1].row == book && list->data[i - 1].column == sheet) return;
+    while (i > 0 &&
+           (list->data[i - 1].row > book || (list->data[i - 1].row == book && list->data[i - 1].column > sheet)))
+        --i;
+    if (i > 0 && list->data[i - 1].row == book && list->data[i - 1].column == sheet) return;
+    if (!GrowArrayAppend(list, CellPos{book, sheet})) return;
+    for (i32 k = list->count - 1; k > i; --k) list->data[k] = list->data[k - 1];
+    list->data[i] = CellPos{book, sheet};
 }
 
-void CalculateWorkbook(i32 book, u32 fireEvents) {
-    MarkWorkbookDirty(book);
-    RecalcAll(fireEvents);
-    if (MainWindow != nullptr) Host.InvalidateGridRect();
+// Evaluations since the start; the nesting of whole recalculations.
+u64 EvaluationCount = 0;
+i32 RecalcAllDepth = 0;
+
+CalcOrder Order{};
+// Cycles closed since the start (a cell read while it was calculated).
+u64 CyclesClosed = 0;
+
+void DropCalcOrder() {
+    Order.valid = Order.recording = 0;
+    Order.successorsState = 0;
+    GrowArrayClearPlain(&Order.cells, 1);
+    GrowArrayClearPlain(&Order.runs, 1);
+    GrowArrayClearPlain(&Order.successorStart, 1);
+    GrowArrayClearPlain(&Order.successors, 1);
 }
 
-void CalculateAllWorkbooks(u32 fireEvents) {
-    MarkAllWorkbooksDirty();
-    RecalcAllCells(fireEvents, 1);
-    if (MainWindow != nullptr) Host.InvalidateGridRect();
-}
+OrderSpread Spread{};
 
-static void RecalcAllCells(u32 fireEvents, i32 allMarked) {
-    RecalcEvaluatedCount = 0;
-    ++CellStoreGeneration;
-    // Volatile names and cells.
-    for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
-        Workbook* wb = OpenWorkbooks.data[b];
-        for (i32 i = 0; i < wb->names.count; ++i) {
-            DefinedName* n = wb->names.data[i];
-            if (!n->dirty && n->formula.tokenBytes > 0 && TokensCallVolatileOrSubtotal(&n->formula)) n->dirty = 1;
-        }
-    }
-    // A recalculation inside one (a macro run by a formula) scans, so that
-    // the list the outer walk goes through stays as it is.
-    ++RecalcAllDepth;
-    if (RecalcAllDepth == 1 && !NoFormulaCells() && PendingListReady()) {
-        RecalcListedCells(fireEvents, allMarked);
-    } else {
-        Scan.valid = 0;
-        RecalcScannedCells(fireEvents, allMarked);
-    }
-    --RecalcAllDepth;
-}
-
-// The recalculation from the listed cells.
-static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
-    for (i32 i = 0; i < Scan.volatileCells.count; ++i) {
-        const MarkedCell v = Scan.volatileCells.data[i];
-        if (v.cell->calcState >= CalcDone) SetCellCalcNeeded(v.book, v.sheet, v.cell);
-    }
-    if (!ListExact()) CompactMarkedCells();
-    const i64 waiting = MarkedCells.count, calculated = Scan.formulaCells - waiting;
-    i32 runA = calculated > 0 && (waiting > 0 || AnyDirtyName()), runB = 1;
-    i32 next = 0;
-    // Without the index the marks spread by the scans of every formula cell.
-    const i32 indexed = runA && DependencyIndexReady();
-    // With an order of every formula cell, and no formula that names a
-    // name or is tested on its precedents each time (so that marks spread
-    // from cells to cells only), a spread that reaches a large share of the
-    // formula cells goes on along the order while they are calculated.
-    const i32 alongOrder = indexed && Deps.nameCells.count == 0 && Deps.liveCells.count == 0 && Order.valid &&
-                           Order.successorsState >= 0 && Order.generation == CellDependencyGeneration &&
-                           Order.shape == DependencyShape() && Scan.formulaCells >= MinCellsAlongOrder;
-    i64 stopAt = alongOrder ? Scan.formulaCells / SpreadShareAlongOrder : INT64_MAX;
-    i32 stopped = 0;
-    while (runA) {
-        runA = 0;
-        i32 any = PropagateListedCellsToNames();
-        while (PropagateNamesToNames()) any = 1;
-        if (any) runB = 1;
-        if (runB) {
-            runB = 0;
-            i32 more = indexed ? PropagateNamesToIndexedCells() : PropagateNamesToCells();
-            if (indexed) {
-                while (PropagateListedCellsToCells(&next, stopAt, &stopped) || stopped) {
-                    more = 1;
-                    if (!stopped) continue;
-                    if (OrderSuccessorsReady()) break;
-                    // No successors for this order: the spread goes on here.
-                    stopped = 0;
-                    stopAt = INT64_MAX;
-                }
-            } else {
-                while (PropagateCellsToCells()) more = 1;
-            }
-            if (more && !stopped) runA = 1;
-        }
-    }
-    for (i32 b = 0; b < OpenWorkbooks.count; ++b)
-        for (i32 i = 0; i < OpenWorkbooks.data[b]->names.count; ++i) OpenWorkbooks.data[b]->names.data[i]->dirty = 0;
-    if (MainWindow != nullptr) Host.InvalidateGridRect();
-    // A list of as many entries as there are formula cells, while the order
-    // of the last whole calculation stands, is calculated in that order: the
-    // list's own order, and an entry met twice, do not matter then, since the
-    // walk goes through the order and takes each cell still waiting.
-    const i32 byOrder = Order.valid && MarkedCells.count == Scan.formulaCells &&
-                        Order.generation == CellDependencyGeneration && Order.shape == DependencyShape();
-    if (!byOrder && !stopped && !ListExact()) CompactMarkedCells();
-    GrowArray<CellPos> notify{};
-    GrowArray<CellPos>* outer = CalculatedSheets;
-    CalculatedSheets = &notify;
-    const u32 outerUsable = RangeIndexesUsable;
-    ++CellStoreGeneration;
-    RangeIndexesUsable = 1;
-    // A calculation that changes the formulas or the sheets (a macro run by
-    // a formula) ends the list: the rest is found by the walk over every
-    // cell.
-    const u64 generation = CellDependencyGeneration, shape = OpenBooksShape();
-    i32 walk = 0, aborted = 0;
-    // A whole calculation follows the order of the last one; one asked for
-    // (every cell marked, as Calculate Now does) records its own.
-    const i32 whole = MarkedCells.count > 0 && MarkedCells.count == Scan.formulaCells;
-    const u64 dependencyShape = DependencyShape();
-    if (Order.valid && (Order.generation != generation || Order.shape != DependencyShape())) DropCalcOrder();
-    // The marks of a spread stopped for the order are spread on the way;
-    // without the order (a mark that could not be listed moved the
-    // formulas' generation) by a look at every formula, before the walk.
-    const i32 alongTheOrder = stopped && Order.valid && Order.successorsState > 0;
-    if (stopped && !alongTheOrder) walk = 1;
-    if (alongTheOrder) {
-        CalculateAlongOrder(generation, shape, &walk, &aborted);
-        if (!walk && !aborted && MarkedCells.count > 0) {
-            // Cells made to wait after their place: their dependents are
-            // found through the index and all are calculated in the walk's
-            // order.
-            i32 from = 0, never = 0;
-            while (PropagateListedCellsToCells(&from, INT64_MAX, &never)) {
-            }
-            CompactMarkedCells();
-            ++CellStoreGeneration;
-            i32 orderBook = -1, orderSheet = -1, order = WalkByRows;
-            u64 general = GeneralEvaluations;
-            for (i32 i = 0; i < MarkedCells.count && !aborted; ++i) {
-                if (CellDependencyGeneration != generation ||
-                    (general != GeneralEvaluations && (general = GeneralEvaluations, OpenBooksShape() != shape))) {
-                    walk = 1;
-                    break;
-                }
-                const MarkedCell m = MarkedCells.data[i];
-                if (m.book != orderBook || m.sheet != orderSheet) {
-                    orderBook = m.book;
-                    orderSheet = m.sheet;
-                    order = SheetWalkOrder(WorksheetGrid(m.book, m.sheet));
-                }
-                if (m.cell->calcState < CalcDone && !RecalcCellFrom(m.book, m.sheet, m.cell, order)) aborted = 1;
-            }
-        }
-    } else if (stopped) {
-    } else if (whole && Order.valid) {
-        // The shape is worked out again only after an evaluation that may
-        // have changed it.
-        u64 general = GeneralEvaluations;
-        for (i32 r = 0; r < Order.runs.count && !walk && !aborted; ++r) {
-            const CalcOrderRun run = Order.runs.data[r];
-            const i32 end = r + 1 < Order.runs.count ? Order.runs.data[r + 1].start : Order.cells.count;
-            for (i32 i = run.start; i < end; ++i) {
-                if (CellDependencyGeneration != generation ||
-                    (general != GeneralEvaluations && (general = GeneralEvaluations, OpenBooksShape() != shape))) {
-                    walk = 1;
-                    break;
-                }
-                Cell* c = Order.cells.data[i];
-                if (c->calcState >= CalcDone) continue;
-                c->calcState = CalcRunning;
-                EvaluateCell(run.book, run.sheet, c, &aborted);
-                if (aborted) break;
-            }
-        }
-#ifndef NDEBUG
-        // The order holds every worksheet formula cell.
-        for (i32 i = 0; !walk && !aborted && i < MarkedCells.count; ++i)
-            assert(MarkedCells.data[i].cell->calcState >= CalcDone || !CellHasFormulaFast(MarkedCells.data[i].cell) ||
-                   WorksheetGrid(MarkedCells.data[i].book, MarkedCells.data[i].sheet) == nullptr);
-#endif
-    } else {
-        const u64 cycles = CyclesClosed;
-        // A change whose marks reached every formula cell (the head of a
-        // chain) is a whole calculation too: the next such change then takes
-        // the order straight away.
-        if (whole && (allMarked || indexed)) {
+static void NoteCalcOrder(i32 book, i32 sheet, Cell* cell) {
+    const i32 runs = Order.runs.count;
+    if (runs == 0 || Order.runs.data[runs - 1].book != book || Order.runs.data[runs - 1].sheet != sheet) {
+        if (!GrowArrayAppend(&Order.runs, CalcOrderRun{Order.cells.count, book, sheet})) {
             DropCalcOrder();
-            Order.recording = 1;
-        }
-        // A whole calculation without a current index builds one on the
-        // way (the first change after an open then finds it ready): the
-        // list holds every formula cell in the order a build takes them,
-        // and each cell's precedents are read while they are at hand.
-        IndexBuild build{};
-        i32 building = whole && !InCalculation() &&
-                       !(Deps.built && Deps.generation == generation && Deps.shape == dependencyShape) &&
-                       StartIndexBuild(&build);
-        const i32 listed = MarkedCells.count;
-        if (building && !GrowArrayReserve(&build.parts, listed)) building = 0;
-        // The build's list of areas is filled through the walk: its room
-        // is made ready meanwhile.
-        PagePrefault partsAhead{};
-        if (building)
-            StartPagePrefault(&partsAhead, build.parts.data, size_t(build.parts.capacity) * sizeof(IndexPart));
-        // The shape is worked out again only after an evaluation that may
-        // have changed it.
-        u64 general = GeneralEvaluations;
-        const u64 generalAtStart = GeneralEvaluations;
-        i32 orderBook = -1, orderSheet = -1, order = WalkByRows;
-        for (i32 i = 0; i < MarkedCells.count; ++i) {
-            if (CellDependencyGeneration != generation ||
-                (general != GeneralEvaluations && (general = GeneralEvaluations, OpenBooksShape() != shape))) {
-                walk = 1;
-                break;
-            }
-            // The cells a few places on are fetched ahead: the walk runs at
-            // the pace of memory.
-            if (i + 16 < MarkedCells.count) __builtin_prefetch(MarkedCells.data[i + 16].cell);
-            if (i + 8 < MarkedCells.count) __builtin_prefetch(CellDetailOf(MarkedCells.data[i + 8].cell));
-            if (i + 4 < MarkedCells.count) {
-                Cell* ahead = MarkedCells.data[i + 4].cell;
-                if (CellDetailOf(ahead) != nullptr) {
-                    __builtin_prefetch(CellTokens(ahead)->bytes.data);
-                    __builtin_prefetch(CellPrecedents(ahead)->data);
-                }
-            }
-            const MarkedCell m = MarkedCells.data[i];
-            // A cell calculated by the evaluation of arithmetic only names
-            // no name: one calculated here while no evaluation went the
-            // general way, or any cell while none did in this whole
-            // calculation (which calculated every one).
-            const u64 generalBefore = GeneralEvaluations;
-            const i32 waiting = m.cell->calcState < CalcDone;
-            if (m.book != orderBook || m.sheet != orderSheet) {
-                orderBook = m.book;
-                orderSheet = m.sheet;
-                order = SheetWalkOrder(WorksheetGrid(m.book, m.sheet));
-            }
-            if (waiting && !RecalcCellFrom(m.book, m.sheet, m.cell, order)) aborted = 1;
-            // A build made meanwhile (a macro run by a formula marked cells)
-            // rewrote the cells' places: this one is given up.
-            if (building && build.number != DependencyIndexBuilds) building = 0;
-            if (building)
-                CollectDependent(&build, m, u32(i),
-                                 GeneralEvaluations == generalAtStart ||
-                                     (waiting && GeneralEvaluations == generalBefore));
-        }
-        StopPagePrefault(&partsAhead);
-        if (building && !walk && !aborted && build.ok && MarkedCells.count == listed &&
-            CellDependencyGeneration == generation && DependencyShape() == dependencyShape) {
-            // The list is every formula cell in order: it becomes the
-            // index's list of them, the list is emptied below anyway.
-            GrowArraySwap(&build.deps, &MarkedCells);
-            MarkedCells.count = 0;
-            FinishIndexBuild(&build, generation, dependencyShape);
-        } else {
-            // The cells' places in an index left from before were
-            // rewritten: it is dropped.
-            if (building) DropDependencyIndex();
-            FreeIndexBuild(&build);
-        }
-        if (Order.recording) {
-            Order.recording = 0;
-            // Every formula cell once, no cycle, nothing changed on the way.
-            if (!walk && !aborted && CyclesClosed == cycles && Order.cells.count == Scan.formulaCells &&
-                CellDependencyGeneration == generation && DependencyShape() == dependencyShape) {
-                Order.valid = 1;
-                Order.generation = generation;
-                Order.shape = dependencyShape;
-            } else {
-                DropCalcOrder();
-            }
+            return;
         }
     }
-    if (walk) {
-        Scan.valid = 0;
-        if (stopped) SpreadByScanning();
-        WalkAllCells();
-    } else if (aborted) {
-        // Along the order, cells waiting may not be listed, nor their
-        // dependents marked: the next recalculation looks at every formula.
-        if (stopped)
-            Scan.valid = 0;
-        else
-            CompactMarkedCells();
-    } else {
-        // Every listed cell was calculated.
-        // A list that held every formula cell keeps its room: the next
-        // change that reaches them all needs it again.
-        const i32 reachedAll = stopped || MarkedCells.count == Scan.formulaCells;
-        MarkedCells.count = 0;
-        if (MarkedCells.capacity > 65536 && !reachedAll) GrowArrayClearPlain(&MarkedCells, 1);
-    }
-    CalculatedSheets = outer;
-    ++CellStoreGeneration;
-    RangeIndexesUsable = outerUsable;
-    DropArrayResults(); // an area not calculated whole keeps no array
-    if (!outerUsable) ReleaseColumnBlocks();
-    FireCalculateEvents(fireEvents, &notify);
-    GrowArrayClearPlain(&notify, 1);
+    if (!GrowArrayAppend(&Order.cells, cell)) DropCalcOrder();
 }
 
-// The recalculation that looks at every formula cell.
-static void RecalcScannedCells(u32 fireEvents, i32 allMarked) {
-    // Volatile cells, and how many formula cells are calculated and how many
-    // wait: when none is calculated there is nothing left to mark.
-    i64 calculated = 0, waiting = 0;
-    if (!allMarked)
-        ForEachFormulaCell(AnyState, [&](i32 b, i32 s, Cell* c) {
-            if (c->calcState >= CalcDone) {
-                if (CellDetailOf(c)->formula.isVolatile) {
-                    SetCellCalcNeeded(b, s, c);
-                    ++waiting;
-                } else {
-                    ++calculated;
-                }
-            } else {
-                ++waiting;
+// ---- array formulas -----------------------------------------------------------
+
+u64 ArrayFormulaEvaluations = 0;
+
+// The whole result of an array formula over more than one cell, kept while
+// the walk goes through its area: the first of its cells to be calculated
+// evaluates the formula and the others take their element from here.  The
+// result holds while nothing the formula reads can have changed: within one
+// walk (a new walk, a cell stored or marked changes the store generation)
+// and for cells that hold the very same formula.
+struct ArrayResult {
+    const ArrayFormula* formula;
+    i32 book, sheet;
+    i64 left; // cells of the area still to take their element
+    CellValue value;
+    TokenArray tokens; // the formula that gave it
+};
+static GrowArray<ArrayResult> ArrayResults{};
+static u64 ArrayResultsStore = 0;
+
+static void FreeArrayResult(ArrayResult* r) {
+    ClearValue(&r->value);
+    ByteBufClear(&r->tokens.bytes, 1);
+    InitTokenArray(&r->tokens);
+}
+
+void DropArrayResults() {
+    for (i32 i = 0; i < ArrayResults.count; ++i) FreeArrayResult(&ArrayResults.data[i]);
+    ArrayResults.count = 0;
+    if (ArrayResults.capacity > 64) GrowArrayClearPlain(&ArrayResults, 1);
+}
+
+// Whether the formula's result is the same whichever cell of the area runs
+// it: no reference relative to the running cell, no name (a name may hold
+// one), no call that looks at the running cell (ROW and COLUMN without an
+// argument, CELL, INDIRECT, OFFSET, INFO, a macro or add-in function), and
+// nothing volatile.
+static i32 SameResultInEveryCell(const TokenArray* t) {
+    if (t == nullptr || TokensCallVolatileOrSubtotal(t)) return 0;
+    const ByteBuf* b = &t->bytes;
+    for (i32 off = 0; off < t->tokenBytes; off = TokenEnd(b, off) + 1) {
+        const u8 base = TokenBaseId(b->data[off]);
+        if (base == tExp || base == tTbl || base == tName || base == tNameX || base == tRefN || base == tAreaN)
+            return 0;
+        if (base == tFunc && (TokGetU16(b, off + 1) == 8 || TokGetU16(b, off + 1) == 9)) return 0;
+        if (base == tFuncVar) {
+            const u32 id = TokGetU16(b, off + 2);
+            if (id == 255 || ((id == 8 || id == 9) && b->data[off + 1] == 0)) return 0;
+        }
+    }
+    return 1;
+}
+
+// The cell's value from its array formula's kept result; 0 when there is
+// none to take (the cell then evaluates the formula itself).
+static i32 TakeArrayElement(i32 book, i32 sheet, Cell* cell, const ArrayFormula* f, const EvalContext* ctx) {
+    if (ArrayResultsStore != CellStoreGeneration) {
+        DropArrayResults();
+        return 0;
+    }
+    for (i32 i = 0; i < ArrayResults.count; ++i) {
+        ArrayResult& r = ArrayResults.data[i];
+        if (r.formula != f || r.book != book || r.sheet != sheet) continue;
+        if (!TokenArraysEqual(CellTokens(cell), &r.tokens)) continue;
+        CopyArrayElementForContext(&r.value, ctx, &cell->value);
+        if (--r.left <= 0) {
+            FreeArrayResult(&r);
+            ArrayResults.data[i] = ArrayResults.data[--ArrayResults.count];
+        }
+        return 1;
+    }
+    return 0;
+}
+
+// Keeps the result just evaluated by one cell of the area (its tokens
+// given) for the other cells.
+static void KeepArrayResult(i32 book, i32 sheet, const ArrayFormula* f, const TokenArray* tokens, const CellValue* v) {
+    if (ArrayResultsStore != CellStoreGeneration) {
+        DropArrayResults();
+        ArrayResultsStore = CellStoreGeneration;
+    }
+    const i64 cells = i64(f->area.lastRow - f->area.firstRow + 1) * (f->area.lastColumn - f->area.firstColumn + 1);
+    ArrayResult r{f, book, sheet, cells - 1, {}, {}};
+    CopyValue(&r.value, v);
+    CopyTokenArray(&r.tokens, tokens);
+    if (!GrowArrayAppend(&ArrayResults, r)) FreeArrayResult(&r);
+}
+
+void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
+    if (CalculatedSheets != nullptr) NoteCalculatedSheet(book, sheet);
+    // Counted before and after: an index read while the cell runs (a
+    // circular reference) is not trusted either.
+    ++*CellResultSlot(book, sheet, cell->column);
+    ClearValue(&cell->value);
+    SheetGrid* g = GridOfSheet(book, sheet);
+    const ArrayFormula* array = g != nullptr && g->arrayFormulas.count > 0
+                                    ? ArrayFormulaArrayFindCell(&g->arrayFormulas, cell->row, cell->column)
+                                    : nullptr;
+    EvalContext ctx{book, sheet, cell->row, cell->column, array != nullptr ? 1 : 0};
+    // Within the walk an array formula over several cells is evaluated once.
+    const i32 shared =
+        array != nullptr && RangeIndexesUsable &&
+        (array->area.firstRow != array->area.lastRow || array->area.firstColumn != array->area.lastColumn) &&
+        SameResultInEveryCell(CellTokens(cell));
+    if (!shared || !TakeArrayElement(book, sheet, cell, array, &ctx)) {
+        if (array != nullptr) ++ArrayFormulaEvaluations;
+        if (!CheckEvalStackThenEvaluate(CellTokens(cell), &cell->value, &ctx)) {
+            *aborted = 1;
+            return;
+        }
+        if (shared) {
+            // References become the arrays they stand for once, not per cell.
+            DerefReference(&cell->value, &ctx);
+            KeepArrayResult(book, sheet, array, CellTokens(cell), &cell->value);
+        }
+        if (cell->value.tag == ValRefList || cell->value.tag == ValArea || cell->value.tag == ValArray)
+            DerefToValueOrArray(&cell->value, &ctx);
+    }
+    if (cell->value.tag == ValEmpty) SetZero(&cell->value);
+    cell->calcState = CalcDone;
+    ++*CellResultSlot(book, sheet, cell->column);
+    ++RecalcEvaluatedCount;
+    ++EvaluationCount;
+    if (Order.recording) NoteCalcOrder(book, sheet, cell);
+    if (Spread.active && cell != Spread.current && !GrowArrayAppend(&Spread.early, MarkedCell{book, sheet, cell}))
+        ++CellDependencyGeneration; // its dependents are then found by a look at every formula
+}
+
+// Whether every cell of a precedent lies before the cell (book, sheet, row,
+// col) in the order the whole recalculation walks the cells (workbooks,
+// then sheets, then each sheet's cells in its order): such cells were
+// visited already.
+static i32 PrecedentBefore(const SheetSpan* span, const Area* a, i32 book, i32 sheet, const Cell* cell, i32 order) {
+    if (span->book != book) return span->book < book;
+    if (span->lastSheet != sheet) return span->lastSheet < sheet;
+    if (span->firstSheet != sheet) return 0;
+    return AreaEndsBefore(a, cell, order);
+}
+
+// The calculation of one cell and the cells it needs.  fromWalk is the
+// order of the whole recalculation's walk when that walk calls it: the
+// precedents that lie before the cell in the walk are calculated already
+// and are not looked at (a cell read that is still not calculated is
+// calculated when it is read).
+i32 RecalcCellFrom(i32 book, i32 sheet, Cell* cell, i32 fromWalk) {
+    if (fromWalk && cell->calcState == CalcNeeded) {
+        // A cell of the walk whose precedents all lie before it is
+        // evaluated at once, as the stack would after finding nothing to
+        // push.
+        PrecedentRefArray* precedents = CellPrecedents(cell);
+        const i32 n = precedents != nullptr ? precedents->count : 0;
+        i32 before = 1;
+        for (i32 k = 0; k < n && before; ++k) {
+            SheetSpan span{};
+            if (PrecedentSpan(&precedents->data[k], book, sheet, &span) &&
+                !PrecedentBefore(&span, &precedents->data[k].area, book, sheet, cell, fromWalk))
+                before = 0;
+        }
+        if (before) {
+            i32 aborted = 0;
+            ++StackDepth;
+            cell->calcState = CalcRunning;
+            EvaluateCell(book, sheet, cell, &aborted);
+            --StackDepth;
+            return !aborted;
+        }
+    }
+    RecalcStack local{};
+    RecalcStack* stack = StackDepth < 16 ? &StackPool[StackDepth] : &local;
+    ++StackDepth;
+    stack->count = 0;
+    i32 aborted = 0;
+    // Most precedents lie on the sheet of the cell before: its grid is kept.
+    i32 lastBook = -1, lastSheet = -1;
+    SheetGrid* lastGrid = nullptr;
+    GrowArrayAppend(stack, RecalcStackEntry{book, sheet, cell, 0});
+    while (stack->count > 0 && !aborted) {
+        i32 top = stack->count - 1;
+        RecalcStackEntry e = stack->data[top];
+        if (!e.expanded) {
+            // A cell pushed by several dependents is calculated once: later
+            // entries of it find it done.
+            if (e.cell->calcState >= CalcDone) {
+                --stack->count;
+                continue;
             }
-            return 1;
-        });
-    if (calculated > 0 && (waiting > 0 || AnyDirtyName()))
-        SpreadByScanning();
-    else
-        ClearNameDirtyFlags();
-    if (MainWindow != nullptr) Host.InvalidateGridRect();
-    // Calculation in sheet and cell order; the sheets whose cells were
-    // calculated are noted on the way for the events.
-    GrowArray<CellPos> notify{};
-    GrowArray<CellPos>* outer = CalculatedSheets;
-    CalculatedSheets = &notify;
-    // The range indexes serve the walk; a walk inside a walk (a macro that
-    // recalculates) starts them afresh.
-    const u32 outerUsable = RangeIndexesUsable;
-    ++CellStoreGeneration;
-    RangeIndexesUsable = 1;
-    WalkAllCells();
-    CalculatedSheets = outer;
-    ++CellStoreGeneration;
-    RangeIndexesUsable = outerUsable;
-    DropArrayResults(); // an area not calculated whole keeps no array
-    if (!outerUsable) ReleaseColumnBlocks();
-    FireCalculateEvents(fireEvents, &notify);
-    GrowArrayClearPlain(&notify, 1);
+            e.cell->calcState = CalcRunning;
+            stack->data[top].expanded = 1;
+            PrecedentRefArray* precedents = CellPrecedents(e.cell);
+            i32 n = precedents != nullptr ? precedents->count : 0;
+            for (i32 k = 0; k < n; ++k) {
+                SheetSpan span{};
+                if (!PrecedentSpan(&precedents->data[k], e.book, e.sheet, &span)) continue;
+                if (fromWalk && top == 0 &&
+                    PrecedentBefore(&span, &precedents->data[k].area, book, sheet, cell, fromWalk))
+                    continue;
+                for (i32 s = span.firstSheet; s <= span.lastSheet; ++s) {
+                    if (span.book != lastBook || s != lastSheet) {
+                        lastBook = span.book;
+                        lastSheet = s;
+                        lastGrid = WorksheetGrid(span.book, s);
+                    }
+                    SheetGrid* g = lastGrid;
+                    if (g == nullptr) continue;
+                    ForFormulaCellsIn(g, &precedents->data[k].area, [&](Cell* c) {
+                        if (c->calcState == CalcNeeded) GrowArrayAppend(stack, RecalcStackEntry{span.book, s, c, 0});
+                        return 1;
+                    });
+                }
+            }
+            continue;
+        }
+        --stack->count;
+        if (e.cell->calcState >= CalcDone) continue;
+        EvaluateCell(e.book, e.sheet, e.cell, &aborted);
+        // A calculation may change the workbooks' sheets.
+        lastBook = -1;
+    }
+    stack->count = 0;
+    --StackDepth;
+    GrowArrayClearPlain(&local, 1);
+    if (StackDepth == 0 && StackPool[0].capacity > 65536) GrowArrayClearPlain(&StackPool[0], 1);
+    return !aborted;
+}
+
+i32 RecalcCell(i32 book, i32 sheet, Cell* cell) { return RecalcCellFrom(book, sheet, cell, NotFromWalk); }
+
+void EnsureCellCalculated(i32 book, i32 sheet, Cell* cell) {
+    if (cell == nullptr) return;
+    if (cell->calcState == CalcNeeded) {
+        if (CellHasFormula(cell))
+            RecalcCell(book, sheet, cell);
+        else
+            cell->calcState = CalcDone;
+    } else if (cell->calcState == CalcRunning) {
+        Workbook* active = BookAt(CurrentBook);
+        if (active != nullptr) active->circular = 1;
+        ++CyclesClosed;
+    }
 }

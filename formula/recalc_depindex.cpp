@@ -3,7 +3,9 @@
 // read it without a look at every formula; its build, its update from the
 // log of formula changes, and the scan that lists the formula cells
 // waiting and settles each sheet's walk order.  It relies on
-// recalc_cell.h.
+// recalc_state.h.
+#include "formula/recalc.h"
+
 #include "formula/recalc_depindex.h"
 
 #include <algorithm>

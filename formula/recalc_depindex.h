@@ -1,14 +1,14 @@
 // What the dependency index gives the marking and the whole recalculation
-// (recalc_marks.cpp and recalc.cpp): the walks over every formula cell,
+// (recalc_marks.cpp and recalc_all.cpp): the walks over every formula cell,
 // the index of which formula cells read which areas with its build, and
 // the scan that lists the formula cells waiting.  recalc_depindex.cpp
-// defines them; it relies on recalc_cell.h for the walk order and the
+// defines them; it relies on recalc_state.h for the walk order and the
 // state of the calculation.
 #pragma once
 
 #include <algorithm>
 
-#include "formula/recalc_cell.h"
+#include "formula/recalc_state.h"
 #include "platform/largepages.h"
 
 // Visits the formula cells of every worksheet of every open workbook whose

@@ -2,6 +2,8 @@
 // change (through the dependency index where it is current, else by a look
 // at every formula) and the spreading of those marks between names and
 // cells until nothing changes.  It relies on recalc_depindex.h.
+#include "formula/recalc.h"
+
 #include "formula/recalc_marks.h"
 
 #include <algorithm>

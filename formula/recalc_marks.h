@@ -1,4 +1,4 @@
-// What the marking gives the whole recalculation (recalc.cpp): the lists
+// What the marking gives the whole recalculation (recalc_all.cpp): the lists
 // of the formula cells waiting, the successors of the recorded order, and
 // the spreading of marks between names and cells, by a look at every
 // formula cell or from the listed cells.  recalc_marks.cpp defines them; it

@@ -1,13 +1,14 @@
-// What the calculation of one cell gives the other recalculation files
-// (recalc_depindex, recalc_marks and recalc.cpp; nothing outside them):
-// the walk over the formula cells of an area, the order the last whole
-// calculation recorded, the spread of marks along it, and the state of the
-// calculation in progress (the stack depth, the nesting of whole
-// recalculations, the evaluation count).  recalc_cell.cpp defines them.
+// What the calculation of one cell (recalc.cpp) gives the other
+// recalculation files (recalc_depindex, recalc_marks and recalc_all.cpp;
+// nothing outside them): the walk over the formula cells of an area, the
+// order the last whole calculation recorded, the spread of marks along it,
+// and the state of the calculation in progress (the stack depth, the nesting of whole
+// recalculations, the evaluation count).  recalc.cpp defines them; this
+// header includes no other header of the recalculation, so that the files
+// depend on each other one way.
 #pragma once
 
 #include "foundation/growarray.h"
-#include "formula/recalc.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
 #include "model/workbook.h"
@@ -100,7 +101,7 @@ inline i32 AreaEndsBefore(const Area* a, const Cell* cell, i32 order) {
     return a->lastRow < cell->row || (a->lastRow == cell->row && a->lastColumn < cell->column);
 }
 
-// State of the calculation in progress (recalc_cell.cpp describes each).
+// State of the calculation in progress (recalc.cpp describes each).
 extern i32 StackDepth;
 extern i32 RecalcAllDepth;
 extern u64 EvaluationCount;
