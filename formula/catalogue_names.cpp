@@ -1,5 +1,6 @@
 // The function name tables of catalogue.h: the block of each interface
-// language (English first, in the order of CurrentLanguage) and the
+// language (English first, in the order of CurrentLanguage; a language
+// that translates no function name shares the English blocks) and the
 // category names.  Written by scripts/make_function_names.py from the lists
 // in formula/functionnames/; change those and run the script.
 #include "formula/catalogue_names.h"
@@ -8,8 +9,8 @@
 const FunctionNameEntry* const FunctionNames[kFunctionLanguageCount] = {
     EnglishFunctionNames,
     BrazilianPortugueseFunctionNames,
-    SimplifiedChineseFunctionNames,
-    TraditionalChineseFunctionNames,
+    EnglishFunctionNames,  // Simplified Chinese
+    EnglishFunctionNames,  // Traditional Chinese
     CzechFunctionNames,
     DanishFunctionNames,
     DutchFunctionNames,
@@ -19,25 +20,25 @@ const FunctionNameEntry* const FunctionNames[kFunctionLanguageCount] = {
     HungarianFunctionNames,
     ItalianFunctionNames,
     JapaneseFunctionNames,
-    KoreanFunctionNames,
+    EnglishFunctionNames,  // Korean
     NorwegianFunctionNames,
     PolishFunctionNames,
-    RomanianFunctionNames,
+    EnglishFunctionNames,  // Romanian
     RussianFunctionNames,
     SpanishFunctionNames,
     SwedishFunctionNames,
     TurkishFunctionNames,
-    IndonesianFunctionNames,
-    VietnameseFunctionNames,
-    UkrainianFunctionNames,
-    ThaiFunctionNames,
+    EnglishFunctionNames,  // Indonesian
+    EnglishFunctionNames,  // Vietnamese
+    EnglishFunctionNames,  // Ukrainian
+    EnglishFunctionNames,  // Thai
 };
 
 const FunctionNameEntry* const AddinFunctionNames[kFunctionLanguageCount] = {
     EnglishAddinFunctionNames,
     BrazilianPortugueseAddinFunctionNames,
-    SimplifiedChineseAddinFunctionNames,
-    TraditionalChineseAddinFunctionNames,
+    EnglishAddinFunctionNames,  // Simplified Chinese
+    EnglishAddinFunctionNames,  // Traditional Chinese
     CzechAddinFunctionNames,
     DanishAddinFunctionNames,
     DutchAddinFunctionNames,
@@ -47,25 +48,25 @@ const FunctionNameEntry* const AddinFunctionNames[kFunctionLanguageCount] = {
     HungarianAddinFunctionNames,
     ItalianAddinFunctionNames,
     JapaneseAddinFunctionNames,
-    KoreanAddinFunctionNames,
+    EnglishAddinFunctionNames,  // Korean
     NorwegianAddinFunctionNames,
     PolishAddinFunctionNames,
-    RomanianAddinFunctionNames,
+    EnglishAddinFunctionNames,  // Romanian
     RussianAddinFunctionNames,
     SpanishAddinFunctionNames,
     SwedishAddinFunctionNames,
     TurkishAddinFunctionNames,
-    IndonesianAddinFunctionNames,
-    VietnameseAddinFunctionNames,
-    UkrainianAddinFunctionNames,
-    ThaiAddinFunctionNames,
+    EnglishAddinFunctionNames,  // Indonesian
+    EnglishAddinFunctionNames,  // Vietnamese
+    EnglishAddinFunctionNames,  // Ukrainian
+    EnglishAddinFunctionNames,  // Thai
 };
 
 const FunctionNameEntry* const NewerFunctionNames[kFunctionLanguageCount] = {
     EnglishNewerFunctionNames,
     BrazilianPortugueseNewerFunctionNames,
-    SimplifiedChineseNewerFunctionNames,
-    TraditionalChineseNewerFunctionNames,
+    EnglishNewerFunctionNames,  // Simplified Chinese
+    EnglishNewerFunctionNames,  // Traditional Chinese
     CzechNewerFunctionNames,
     DanishNewerFunctionNames,
     DutchNewerFunctionNames,
@@ -75,18 +76,18 @@ const FunctionNameEntry* const NewerFunctionNames[kFunctionLanguageCount] = {
     HungarianNewerFunctionNames,
     ItalianNewerFunctionNames,
     JapaneseNewerFunctionNames,
-    KoreanNewerFunctionNames,
+    EnglishNewerFunctionNames,  // Korean
     NorwegianNewerFunctionNames,
     PolishNewerFunctionNames,
-    RomanianNewerFunctionNames,
+    EnglishNewerFunctionNames,  // Romanian
     RussianNewerFunctionNames,
     SpanishNewerFunctionNames,
     SwedishNewerFunctionNames,
     TurkishNewerFunctionNames,
-    IndonesianNewerFunctionNames,
-    VietnameseNewerFunctionNames,
-    UkrainianNewerFunctionNames,
-    ThaiNewerFunctionNames,
+    EnglishNewerFunctionNames,  // Indonesian
+    EnglishNewerFunctionNames,  // Vietnamese
+    EnglishNewerFunctionNames,  // Ukrainian
+    EnglishNewerFunctionNames,  // Thai
 };
 
 const char16_t* const FunctionCategoryNames[kFunctionLanguageCount * kFunctionCategoryCount] = {

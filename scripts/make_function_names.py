@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the function name blocks of the 25 interface languages (one
-formula/catalogue_names_<language>.cpp each, the shared hints in
+formula/catalogue_names_<language>.cpp for each language with names of its
+own; the others share the English blocks), the shared hints in
 formula/catalogue_names.h and the tables gathering them in
 formula/catalogue_names.cpp) from the function list
 (formula/functionlist.inc: id space, number and English name of every
@@ -146,6 +147,15 @@ def main():
             entries = ["{%s, 0x%04X, %s}" % (literal(n), number, hint_names.name(h)) for n, number, h in rows]
             blocks[language].append((array, count, entries))
 
+    # A language whose blocks are those of a language before it (one that
+    # translates no function name has the English ones) has no file of its
+    # own: its entries in the tables point at that language's blocks.
+    owner = {}
+    for language in languages:
+        owner[language] = next((other for other in languages[:languages.index(language)]
+                                if owner[other] == other and blocks[other] == blocks[language]), language)
+    writing = [language for language in languages if owner[language] == language]
+
     files = {}
     out = ["// What the function name blocks of the interface languages share, written",
            "// by scripts/make_function_names.py from formula/functionlist.inc and the",
@@ -162,13 +172,13 @@ def main():
            "// clang-format off"]
     out += hint_names.lines
     out.append("")
-    for language in languages:
+    for language in writing:
         for array, count, _ in blocks[language]:
             out.append("extern const FunctionNameEntry %s[%s];" % (block_name(language, array), count))
     out.append("// clang-format on")
     files["catalogue_names.h"] = out
 
-    for language in languages:
+    for language in writing:
         out = ["// The function names in %s, written by scripts/make_function_names.py" % language,
                "// from formula/functionlist.inc and the lists in formula/functionnames/;",
                "// change those and run the script.  Each block has one row for every",
@@ -187,7 +197,8 @@ def main():
         files["catalogue_names_%s.cpp" % file_stem(language)] = out
 
     out = ["// The function name tables of catalogue.h: the block of each interface",
-           "// language (English first, in the order of CurrentLanguage) and the",
+           "// language (English first, in the order of CurrentLanguage; a language",
+           "// that translates no function name shares the English blocks) and the",
            "// category names.  Written by scripts/make_function_names.py from the lists",
            "// in formula/functionnames/; change those and run the script.",
            '#include "formula/catalogue_names.h"',
@@ -196,7 +207,8 @@ def main():
     for _, _, array, _ in SPACES:
         out.append("const FunctionNameEntry* const %s[kFunctionLanguageCount] = {" % array)
         for language in languages:
-            out.append("    %s," % block_name(language, array))
+            shared = "" if owner[language] == language else "  // " + language
+            out.append("    %s,%s" % (block_name(owner[language], array), shared))
         out.append("};")
         out.append("")
     out.append("const char16_t* const FunctionCategoryNames[kFunctionLanguageCount * kFunctionCategoryCount] = {")
