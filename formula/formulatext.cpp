@@ -6,6 +6,7 @@
 #include "formula/catalogue.h"
 #include "formula/lexer.h"
 #include "formula/lexer_builtinnames.h"
+#include "formula/operators.h"
 #include "foundation/arrays.h"
 #include "model/cellvalue.h"
 #include "model/reftext.h"
@@ -317,10 +318,23 @@ void WriteFunction(Writer* w, u32 id, i32 n) {
     WrapCall(w, name);
 }
 
+// A binary operator between the texts of its two operands.
+void AppendBinaryOperator(Writer* w, u8 base, i32 od) {
+    static const char16_t* const ops[] = {u"+", u"-",  u"*", u"/",  u"^", u"&",    u"<", u"<=",
+                                          u"=", u">=", u">", u"<>", u" ", nullptr, u":"};
+    // OpenFormula writes the union as '~' and the intersection as '!'.
+    const char16_t* op = base == tUnion   ? (od ? u"~" : ListSeparatorText())
+                         : base == tIsect ? (od ? u"!" : u" ")
+                                          : ops[base - tAdd];
+    InsertAt(w, Pop(w), op);
+}
+
 } // namespace
 
-const char16_t* FormulaToText(i32 language, i32 book, const TokenArray* tokens, i32 baseRow, i32 baseCol, i32 r1c1Row,
-                              i32 r1c1Col, u32 flags) {
+const char16_t* FormulaToText(const TokenArray* tokens, const FormulaTextOptions& options) {
+    i32 language = options.language;
+    const i32 book = options.book;
+    const u32 flags = options.flags;
     StrBuf* out = &FormulaTextBuffer;
     StrBufClear(out, 0);
     StrBufReserve(out, 64);
@@ -329,7 +343,8 @@ const char16_t* FormulaToText(i32 language, i32 book, const TokenArray* tokens, 
     if (!(flags & FormulaTextNoEquals)) StrBufAppendChar(out, u'=');
     if (tokens == nullptr || tokens->tokenBytes <= 0 || tokens->tokenBytes > tokens->bytes.count)
         return StrBufCStr(out);
-    Writer w{language, book, tokens, baseRow, baseCol, r1c1Row, r1c1Col, flags, out, out->count};
+    Writer w{language,        book,  tokens, options.baseRow, options.baseCol, options.r1c1Row,
+             options.r1c1Col, flags, out,    out->count};
     const ByteBuf* b = &tokens->bytes;
     const i32 n = tokens->tokenBytes;
     i32 cursor = n;
@@ -345,30 +360,6 @@ const char16_t* FormulaToText(i32 language, i32 book, const TokenArray* tokens, 
         }
         if (last > n - 1) break;
         switch (base) {
-            case tAdd:
-            case tSub:
-            case tMul:
-            case tDiv:
-            case tPower:
-            case tConcat:
-            case tLT:
-            case tLE:
-            case tEQ:
-            case tGE:
-            case tGT:
-            case tNE:
-            case tIsect:
-            case tUnion:
-            case tRange: {
-                static const char16_t* const ops[] = {u"+", u"-",  u"*", u"/",  u"^", u"&",    u"<", u"<=",
-                                                      u"=", u">=", u">", u"<>", u" ", nullptr, u":"};
-                // OpenFormula writes the union as '~' and the intersection as '!'.
-                const char16_t* op = base == tUnion   ? (od ? u"~" : ListSeparatorText())
-                                     : base == tIsect ? (od ? u"!" : u" ")
-                                                      : ops[base - tAdd];
-                InsertAt(&w, Pop(&w), op);
-                break;
-            }
             case tUplus: InsertAt(&w, Top(&w), u"+"); break;
             case tUminus: InsertAt(&w, Top(&w), u"-"); break;
             case tPercent: StrBufAppendChar(out, u'%'); break;
@@ -513,7 +504,9 @@ const char16_t* FormulaToText(i32 language, i32 book, const TokenArray* tokens, 
                 WrapCall(&w, table != nullptr ? table : u"TABLE");
                 break;
             }
-            default: break;
+            default:
+                if (IsBinaryOperatorToken(base)) AppendBinaryOperator(&w, base, od);
+                break;
         }
         off = last + 1;
     }

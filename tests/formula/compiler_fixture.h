@@ -80,6 +80,12 @@ class FormulaFixture : public ::testing::Test {
     static std::string U8(const char16_t* s) { return Utf16ToUtf8(s); }
 
     std::string Text(const TokenArray* t, u32 flags = 1, i32 language = 0, i32 row = 0, i32 col = 0) {
-        return U8(FormulaToText(language, bookIndex, t, row, col, row, col, flags));
+        return U8(FormulaToText(t, {.language = language,
+                                    .book = bookIndex,
+                                    .baseRow = row,
+                                    .baseCol = col,
+                                    .r1c1Row = row,
+                                    .r1c1Col = col,
+                                    .flags = flags}));
     }
 };

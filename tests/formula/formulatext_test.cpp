@@ -28,7 +28,13 @@ class FormulaTextTest : public FormulaFixture {
         TokenArray first{}, second{};
         CompileTo(&first, text, a1, language, row, col);
         u32 flags = a1 ? 1u : 0u;
-        std::u16string written = FormulaToText(language, bookIndex, &first, row, col, row, col, flags);
+        std::u16string written = FormulaToText(&first, {.language = language,
+                                                        .book = bookIndex,
+                                                        .baseRow = row,
+                                                        .baseCol = col,
+                                                        .r1c1Row = row,
+                                                        .r1c1Col = col,
+                                                        .flags = flags});
         CompileTo(&second, written.c_str(), a1, language, row, col);
         EXPECT_TRUE(TokenArraysEqual(&first, &second))
             << U8(text) << " -> " << U8(written.c_str()) << "\n  " << Hex(first.bytes.data, first.bytes.count) << "\n  "
@@ -100,7 +106,8 @@ TEST_F(FormulaTextTest, RoundTripA1AndR1C1InEnglish) {
     for (const char16_t* f : kFormulas) {
         TokenArray a{}, b{};
         CompileTo(&a, f, 1, 0, 2, 3);
-        std::u16string r = FormulaToText(0, bookIndex, &a, 2, 3, 2, 3, 0);
+        std::u16string r =
+            FormulaToText(&a, {.book = bookIndex, .baseRow = 2, .baseCol = 3, .r1c1Row = 2, .r1c1Col = 3});
         CompileTo(&b, r.c_str(), 0, 0, 2, 3);
         EXPECT_TRUE(TokenArraysEqual(&a, &b)) << U8(f) << " -> " << U8(r.c_str());
         InitTokenArray(&a);
@@ -122,7 +129,13 @@ TEST_F(FormulaTextTest, RoundTripA1AndR1C1InGermanWithSemicolons) {
         ListSeparator = u';';
         DecimalSeparator = u',';
         for (i32 a1 = 0; a1 < 2; ++a1) {
-            std::u16string g = FormulaToText(9, bookIndex, &a, 2, 3, 2, 3, u32(a1));
+            std::u16string g = FormulaToText(&a, {.language = 9,
+                                                  .book = bookIndex,
+                                                  .baseRow = 2,
+                                                  .baseCol = 3,
+                                                  .r1c1Row = 2,
+                                                  .r1c1Col = 3,
+                                                  .flags = u32(a1)});
             CompileTo(&b, g.c_str(), a1, 9, 2, 3);
             EXPECT_TRUE(TokenArraysEqual(&a, &b)) << U8(f) << " -> " << U8(g.c_str());
             InitTokenArray(&b);
@@ -199,7 +212,7 @@ TEST_F(FormulaTextTest, DeletedSheetAndDamagedTokens) {
     static const u8 damaged[] = {tAdd, tMul, tFuncVar | 0x20, 5, 4, 0, tParen, tInt, 1};
     ByteBufAppendBytes(&t.bytes, damaged, sizeof damaged);
     t.tokenBytes = sizeof damaged;
-    FormulaToText(0, bookIndex, &t, 0, 0, 0, 0, 1);
+    FormulaToText(&t, {.book = bookIndex, .flags = FormulaTextA1});
     InitTokenArray(&t);
 }
 
@@ -249,10 +262,10 @@ class CatalogueRoundTripTest : public FormulaFixture {
         std::u16string text = CallText(e, classes);
         TokenArray a{}, b{};
         CompileTo(&a, text.c_str(), 1, language);
-        std::u16string back = FormulaToText(language, bookIndex, &a, 0, 0, 0, 0, 1);
+        std::u16string back = FormulaToText(&a, {.language = language, .book = bookIndex, .flags = FormulaTextA1});
         EXPECT_EQ(U8(back.c_str()), U8(text.c_str()));
         // And through German, where the names are translated.
-        std::u16string german = FormulaToText(9, bookIndex, &a, 0, 0, 0, 0, 1);
+        std::u16string german = FormulaToText(&a, {.language = 9, .book = bookIndex, .flags = FormulaTextA1});
         CompileTo(&b, german.c_str(), 1, 9);
         EXPECT_TRUE(TokenArraysEqual(&a, &b)) << U8(text.c_str()) << " -> " << U8(german.c_str());
         InitTokenArray(&a);

@@ -12,7 +12,7 @@ class LexerTest : public FormulaFixture {
   protected:
     i32 Read(const char16_t* text, RefPrefixParts* p, i32 language = 0, i32 addinForm = 0) {
         ClearRefPrefixParts(p);
-        return ParseQualifiedName(language, text, 0, i32(wcslen(text)), bookIndex, p, addinForm);
+        return ParseQualifiedName({language, bookIndex, addinForm}, text, 0, i32(wcslen(text)), p);
     }
 };
 
