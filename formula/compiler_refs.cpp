@@ -5,6 +5,7 @@
 
 #include "formula/catalogue.h"
 #include "formula/compiler.h"
+#include "formula/functionids.h"
 #include "formula/lexer.h"
 #include "formula/lexer_builtinnames.h"
 #include "formula/syntaxcheck.h"
@@ -206,7 +207,7 @@ void JumpAfterArgument(CompileState* st, Jumps* j, i32 a) {
             PutU16(b, j->attrAt + 2, b->count + 4 - (j->attrAt + 4));
             AppendGotoPlaceholder(st, j);
         }
-    } else if (j->id == 100 && j->count <= 256) {
+    } else if (j->id == kFunctionChoose && j->count <= 256) {
         if (a == 0) {
             j->attrAt = b->count;
             AppendAttr(st, AttrChoose, u32(j->count - 1));
@@ -216,7 +217,7 @@ void JumpAfterArgument(CompileState* st, Jumps* j, i32 a) {
         }
         // The offset of the next value argument, from the offset list.
         PutU16(b, j->attrAt + 4 + 2 * a, b->count - (j->attrAt + 4));
-    } else if (j->id == 480 && j->count == 2 && a == 0) {
+    } else if (j->id == kFunctionIfError && j->count == 2 && a == 0) {
         j->attrAt = b->count;
         AppendAttr(st, AttrIfError, 0);
     }
@@ -230,12 +231,12 @@ void JumpAfterLast(CompileState* st, Jumps* j, i32 funcSize) {
         if (j->count == 2) PutU16(b, j->attrAt + 2, b->count + 4 - (j->attrAt + 4));
         FillGotos(b, j, b->count + 4 + funcSize);
         AppendAttr(st, AttrGoto, u32(funcSize - 1));
-    } else if (j->id == 100 && j->count >= 2 && j->count <= 256) {
+    } else if (j->id == kFunctionChoose && j->count >= 2 && j->count <= 256) {
         AppendAttr(st, AttrGoto, u32(funcSize - 1));
         i32 funcStart = b->count;
         PutU16(b, j->attrAt + 4 + 2 * (j->count - 1), funcStart - (j->attrAt + 4));
         FillGotos(b, j, funcStart + funcSize);
-    } else if (j->id == 480 && j->count == 2) {
+    } else if (j->id == kFunctionIfError && j->count == 2) {
         PutU16(b, j->attrAt + 2, b->count - (j->attrAt + 4));
         AppendAttr(st, AttrGoto, u32(funcSize - 1));
     }
@@ -300,7 +301,7 @@ i32 CompileBuiltinCall(CompileState* st, i32 open, i32 end, char call, u32 id) {
     const char* classes = d >= 0 ? FunctionDescriptors[d].classes : AnyArgumentsClasses;
     i32 close = FindMatchingParen(o->text, open, end);
     Jumps jumps{id, 0, -1, -1};
-    i32 useJumps = id == 1 || id == 100 || id == 480;
+    i32 useJumps = id == kFunctionIf || id == kFunctionChoose || id == kFunctionIfError;
     if (useJumps) {
         jumps.count = CountArguments(o->text, open, close < 0 ? end : close);
         useJumps = jumps.count >= 2;

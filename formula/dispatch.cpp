@@ -2,6 +2,7 @@
 
 #include "foundation/memory.h"
 #include "formula/catalogue.h"
+#include "formula/functionids.h"
 #include "model/coercion.h"
 #include "model/workbook.h"
 
@@ -80,8 +81,9 @@ void DispatchBuiltinFunction(i32 space, u32 id, CellValue* args, i32 argc, CellV
         return;
     }
     r->body(args, argc, result, ctx);
-    if ((space == FunctionSpaceBuiltin && id == 464) || (space == FunctionSpaceAddin && id == 92) ||
-        (space == FunctionSpaceNewer && id == 611))
+    if ((space == FunctionSpaceBuiltin && id == kFunctionRandBetween) ||
+        (space == FunctionSpaceAddin && id == kAddinFunctionRandBetween) ||
+        (space == FunctionSpaceNewer && id == kNewerFunctionRandArray))
         MarkCallingCellVolatileHere(ctx);
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/memory.h"
 #include "formula/catalogue.h"
 #include "formula/dispatch.h"
+#include "formula/functionids.h"
 #include "formula/names.h"
 #include "formula/operators.h"
 #include "formula/valuewalk.h"
@@ -303,7 +304,7 @@ i32 CallFuncVar(EvalRun* run, i32 argc, u32 id) {
     CellValue result{};
     if (argc > MaxFunctionArguments) argc = MaxFunctionArguments;
     TakeArguments(run, argc);
-    if (id != 255) {
+    if (id != kFunctionCallByName) {
         i32 di = FindFunctionDescriptor(id);
         if (di < 0) {
             ClearSlots(run, argc);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "formula/catalogue.h"
+#include "formula/functionids.h"
 #include "formula/lexer.h"
 #include "formula/lexer_builtinnames.h"
 #include "formula/operators.h"
@@ -408,7 +409,7 @@ const char16_t* FormulaToText(const TokenArray* tokens, const FormulaTextOptions
             case tFuncVar: {
                 i32 count = b->data[off + 1];
                 u32 fid = TokGetU16(b, off + 2);
-                if (fid != 255) {
+                if (fid != kFunctionCallByName) {
                     WriteFunction(&w, fid, count);
                 } else if (count <= 1) {
                     StrBufAppendAscii(out, "()");

@@ -17,6 +17,7 @@
 #include "foundation/shellservices.h"
 #include "formula/columnblocks.h"
 #include "formula/evaluator.h"
+#include "formula/functionids.h"
 #include "model/tokenscan.h"
 #include "model/coercion.h"
 #include "model/eventsink.h"
@@ -42,8 +43,14 @@ i32 CellIsNonEmpty(const Cell* cell) { return CellHasFormula(cell) || cell->valu
 
 void AddPrecedentUnique(PrecedentRefArray* list, const PrecedentRef* ref) { PrecedentRefArrayAddUnique(list, ref); }
 
-static i32 IsVolatileFunc(u32 id) { return id == 244 || id == 74 || id == 63 || id == 464 || id == 221; }
-static i32 IsVolatileFuncVar(u32 id) { return id == 125 || id == 148 || id == 78 || id == 611 || id == 344; }
+static i32 IsVolatileFunc(u32 id) {
+    return id == kFunctionInfo || id == kFunctionNow || id == kFunctionRand || id == kFunctionRandBetween ||
+           id == kFunctionToday;
+}
+static i32 IsVolatileFuncVar(u32 id) {
+    return id == kFunctionCell || id == kFunctionIndirect || id == kFunctionOffset || id == kNewerFunctionRandArray ||
+           id == kFunctionSubtotal;
+}
 
 void ScanTokenPrecedents(const TokenArray* tokens, PrecedentRefArray* list, u32* isVolatile) {
     list->count = 0;
@@ -223,10 +230,12 @@ static i32 SameResultInEveryCell(const TokenArray* t) {
         const u8 base = TokenBaseId(b->data[off]);
         if (base == tExp || base == tTbl || base == tName || base == tNameX || base == tRefN || base == tAreaN)
             return 0;
-        if (base == tFunc && (TokGetU16(b, off + 1) == 8 || TokGetU16(b, off + 1) == 9)) return 0;
+        if (base == tFunc && (TokGetU16(b, off + 1) == kFunctionRow || TokGetU16(b, off + 1) == kFunctionColumn))
+            return 0;
         if (base == tFuncVar) {
             const u32 id = TokGetU16(b, off + 2);
-            if (id == 255 || ((id == 8 || id == 9) && b->data[off + 1] == 0)) return 0;
+            if (id == kFunctionCallByName || ((id == kFunctionRow || id == kFunctionColumn) && b->data[off + 1] == 0))
+                return 0;
         }
     }
     return 1;

@@ -15,6 +15,7 @@
 #include "foundation/shellservices.h"
 #include "formula/columnblocks.h"
 #include "formula/evaluator.h"
+#include "formula/functionids.h"
 #include "model/tokenscan.h"
 #include "model/coercion.h"
 #include "model/eventsink.h"
@@ -41,7 +42,9 @@ static i32 ReadsCellsFoundWhenRun(const TokenArray* t) {
             case tExtended: return 1;
             case tFuncVar: {
                 const u32 id = TokGetU16(b, pos + 2) & 0x7FFFu;
-                if (id == 148 || id == 78 || id == 125 || id == 255) return 1;
+                if (id == kFunctionIndirect || id == kFunctionOffset || id == kFunctionCell ||
+                    id == kFunctionCallByName)
+                    return 1;
                 break;
             }
             default: break;

@@ -2,10 +2,10 @@
 // recalculation files (recalc_depindex, recalc_marks and recalc_all.cpp;
 // nothing outside them): the walk over the formula cells of an area, the
 // order the last whole calculation recorded, the spread of marks along it,
-// and the state of the calculation in progress (the stack depth, the nesting of whole
-// recalculations, the evaluation count).  recalc.cpp defines them; this
-// header includes no other header of the recalculation, so that the files
-// depend on each other one way.
+// and the state of the calculation in progress (the stack depth, the
+// nesting of whole recalculations, the evaluation count).  recalc.cpp
+// defines them; this header includes no other header of the recalculation,
+// so that the files depend on each other one way.
 #pragma once
 
 #include "foundation/growarray.h"
