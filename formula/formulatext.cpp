@@ -501,7 +501,7 @@ const char16_t* FormulaToText(const TokenArray* tokens, const FormulaTextOptions
                 break;
             case tTbl: {
                 Push(&w);
-                const char16_t* table = FunctionNameById(language, 0x8029);
+                const char16_t* table = FunctionNameById(language, kCommandTable);
                 WrapCall(&w, table != nullptr ? table : u"TABLE");
                 break;
             }

@@ -25,6 +25,8 @@ enum : u32 {
     kFunctionSubtotal = 344,
     kFunctionRandBetween = 464,
     kFunctionIfError = 480,
+    // TABLE, the macro command whose name a data table's tTbl is written as.
+    kCommandTable = 0x8029,
     kAddinFunctionRandBetween = 92,
     kNewerFunctionRandArray = 611,
 };

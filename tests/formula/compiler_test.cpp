@@ -105,17 +105,18 @@ TEST_F(CompilerTest, R1C1References) {
         {u"=R1C1:R2C2", "45 00 00 00 00 01 00 00 00 00 00 01 00"},
         {u"=SUM(RC[1]:RC[2])", "25 04 00 00 00 04 00 00 00 03 C0 04 C0 19 10 00 00"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Compile(c.text, 'V', 0, 0, 4, 2), c.hex) << U8(c.text);
+    for (const Case& c : cases) EXPECT_EQ(Compile(c.text, 'V', {.a1 = 0, .row = 4, .col = 2}), c.hex) << U8(c.text);
 }
 
 TEST_F(CompilerTest, RelativeMode) {
     // Base cell C3: B2 is one row up and one column left.
-    EXPECT_EQ(Compile(u"=B2", 'V', 1, 0, 2, 2, 1), "4C FF FF 0F 00 FF FF");
-    EXPECT_EQ(Compile(u"=$B$2", 'V', 1, 0, 2, 2, 1), "44 01 00 00 00 01 00");
-    EXPECT_EQ(Compile(u"=B$2", 'V', 1, 0, 2, 2, 1), "4C 01 00 00 00 FF 7F");
-    EXPECT_EQ(Compile(u"=A1:B2", 'V', 1, 0, 2, 2, 1), "4D FE FF 0F 00 FF FF 0F 00 FE FF FF FF");
+    EXPECT_EQ(Compile(u"=B2", 'V', {.row = 2, .col = 2, .relativeMode = 1}), "4C FF FF 0F 00 FF FF");
+    EXPECT_EQ(Compile(u"=$B$2", 'V', {.row = 2, .col = 2, .relativeMode = 1}), "44 01 00 00 00 01 00");
+    EXPECT_EQ(Compile(u"=B$2", 'V', {.row = 2, .col = 2, .relativeMode = 1}), "4C 01 00 00 00 FF 7F");
+    EXPECT_EQ(Compile(u"=A1:B2", 'V', {.row = 2, .col = 2, .relativeMode = 1}),
+              "4D FE FF 0F 00 FF FF 0F 00 FE FF FF FF");
     // A 3-D reference keeps its sheet and stays absolute.
-    EXPECT_EQ(Compile(u"=Sheet2!B2", 'V', 1, 0, 2, 2, 1), "5A 00 00 01 00 00 00 01 C0");
+    EXPECT_EQ(Compile(u"=Sheet2!B2", 'V', {.row = 2, .col = 2, .relativeMode = 1}), "5A 00 00 01 00 00 00 01 C0");
 }
 
 TEST_F(CompilerTest, Functions) {
@@ -244,7 +245,7 @@ TEST_F(CompilerTest, NamesAndCallsByName) {
     EXPECT_TRUE(IsFutureFunctionName(book->names.data[2]));
     EXPECT_EQ(Compile(u"=FOO(1)"), "23 04 00 00 00 1E 01 00 42 02 FF 00");
     EXPECT_EQ(Compile(u"=EDATE(A1,1)"), "24 00 00 00 00 00 C0 1E 01 00 41 C1 01");
-    EXPECT_EQ(Compile(u"=EDATE(A1,1)", 'V', 1, 0, 0, 0, 0, 1),
+    EXPECT_EQ(Compile(u"=EDATE(A1,1)", 'V', {.addinForm = 1}),
               "39 02 00 01 00 00 00 24 00 00 00 00 00 C0 1E 01 00 42 03 FF 00");
     EXPECT_EQ(Compile(u"=_xlnm.Print_Area"), "43 05 00 00 00");
     EXPECT_EQ(book->names.data[4]->name[0], char16_t(7));
@@ -433,16 +434,16 @@ TEST_F(EvalReferenceTest, ReferenceTypedAsAFormula) {
     SheetSpan span{};
     Area area{};
     TokenArray t{};
-    CompileTo(&t, u"=B2:C3", 1, 0, 0, 0, 'R');
+    CompileTo(&t, u"=B2:C3", {}, 'R');
     EXPECT_TRUE(EvalTokensToReference({bookIndex, 0, 0, 0}, &t, &span, &area));
     EXPECT_EQ(span.firstSheet, 0);
     EXPECT_EQ(area.firstRow, 1);
     EXPECT_EQ(area.lastColumn, 2);
-    CompileTo(&t, u"=Sheet2!A1", 1, 0, 0, 0, 'R');
+    CompileTo(&t, u"=Sheet2!A1", {}, 'R');
     EXPECT_TRUE(EvalTokensToReference({bookIndex, 0, 0, 0}, &t, &span, &area));
     EXPECT_EQ(span.book, bookIndex);
     EXPECT_EQ(span.firstSheet, 1);
-    CompileTo(&t, u"=1+2", 1, 0, 0, 0, 'R');
+    CompileTo(&t, u"=1+2", {}, 'R');
     EXPECT_FALSE(EvalTokensToReference({bookIndex, 0, 0, 0}, &t, &span, &area));
     InitTokenArray(&t);
 }
