@@ -2,10 +2,19 @@
 // one language block (at most ten comparisons for the 979 built-in rows);
 // numbers resolve to descriptors by binary search and to names by a linear
 // scan of the block, which only formula text needs.  No index is built.
+// The English blocks are built into the program; another language's block
+// is the English one with that language's names put in and sorted again,
+// made the first time the language is asked for.
 #include "formula/catalogue.h"
 
+#include "formula/catalogue_names.h"
 #include "foundation/memory.h"
 #include "platform/wcrt.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <new>
 
 namespace {
 
@@ -56,7 +65,53 @@ constexpr i32 kFuturePrefixLength = 6;
 constexpr char16_t kSheetFunctionPrefix[] = u"_xlws.";
 constexpr i32 kSheetFunctionPrefixLength = 6;
 
+constexpr const FunctionNameEntry* kEnglishBlocks[FunctionSpaceCount] = {
+    EnglishFunctionNames, EnglishAddinFunctionNames, EnglishNewerFunctionNames};
+constexpr i32 kSpaceRows[FunctionSpaceCount] = {kFunctionDescriptorCount, kAddinFunctionCount,
+                                                kNewerFunctionCount};
+
+// The blocks made so far (null: not yet).  They live as long as the program.
+std::atomic<const FunctionNameEntry*> MadeBlocks[FunctionSpaceCount][kFunctionLanguageCount];
+std::mutex MakingBlocks;
+
+// The English block of the space with the language's own names, sorted
+// again; null when memory runs out.
+const FunctionNameEntry* MakeLanguageBlock(FunctionIdSpace space, const FunctionTranslationList& list) {
+    const i32 count = kSpaceRows[space];
+    FunctionNameEntry* block = new (std::nothrow) FunctionNameEntry[count];
+    if (!block) return nullptr;
+    std::copy(kEnglishBlocks[space], kEnglishBlocks[space] + count, block);
+    for (i32 i = 0; i < list.count; ++i) {
+        const FunctionNameTranslation& t = list.rows[i];
+        if (t.space != space) continue;
+        for (i32 k = 0; k < count; ++k)
+            if (block[k].id == t.id) block[k].name = t.name;
+    }
+    std::sort(block, block + count,
+              [](const FunctionNameEntry& a, const FunctionNameEntry& b) { return _wcsicmp(a.name, b.name) < 0; });
+    return block;
+}
+
 } // namespace
+
+const FunctionNameTable FunctionNames{FunctionSpaceBuiltin};
+const FunctionNameTable AddinFunctionNames{FunctionSpaceAddin};
+const FunctionNameTable NewerFunctionNames{FunctionSpaceNewer};
+
+const FunctionNameEntry* FunctionNameTable::operator[](i32 language) const {
+    const FunctionNameEntry* english = kEnglishBlocks[space];
+    if (!IsLanguage(language) || FunctionTranslations[language].count == 0) return english;
+    std::atomic<const FunctionNameEntry*>& made = MadeBlocks[space][language];
+    if (const FunctionNameEntry* block = made.load(std::memory_order_acquire)) return block;
+    std::lock_guard<std::mutex> hold(MakingBlocks);
+    const FunctionNameEntry* block = made.load(std::memory_order_relaxed);
+    if (!block) {
+        block = MakeLanguageBlock(space, FunctionTranslations[language]);
+        if (!block) return english;
+        made.store(block, std::memory_order_release);
+    }
+    return block;
+}
 
 i32 FindFunctionByName(i32 language, const char16_t* name) {
     if (!IsLanguage(language)) return -1;

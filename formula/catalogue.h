@@ -7,7 +7,8 @@
 // (485..640).  Three name tables hold one block per interface language,
 // each block one row per descriptor, sorted by name without regard to case,
 // so that names resolve by binary search.  Everything here is constant data
-// built into the program and may be read from any thread.
+// (a language's name blocks are made once, when first needed) and may be
+// read from any thread.
 #pragma once
 
 #include "platform/wintypes.h"
@@ -81,11 +82,23 @@ extern const FunctionDescriptor FunctionDescriptors[kFunctionDescriptorCount];
 extern const FunctionDescriptor AddinFunctionDescriptors[kAddinFunctionCount];
 extern const FunctionDescriptor NewerFunctionDescriptors[kNewerFunctionCount];
 
-// Entry L: the block of language L, one row per descriptor of the id space
-// (kFunctionDescriptorCount, kAddinFunctionCount or kNewerFunctionCount).
-extern const FunctionNameEntry* const FunctionNames[kFunctionLanguageCount];
-extern const FunctionNameEntry* const AddinFunctionNames[kFunctionLanguageCount];
-extern const FunctionNameEntry* const NewerFunctionNames[kFunctionLanguageCount];
+// The id spaces: the built-in functions with the macro commands and dialog
+// forms, the add-in functions, the newer functions.
+enum FunctionIdSpace : i32 { FunctionSpaceBuiltin = 0, FunctionSpaceAddin = 1, FunctionSpaceNewer = 2, FunctionSpaceCount = 3 };
+
+// The name blocks of one id space: table[L] is the block of language L, one
+// row per descriptor of the space (kFunctionDescriptorCount,
+// kAddinFunctionCount or kNewerFunctionCount).  A language that changes
+// names has its block made from the English one when first asked for, on
+// any thread; the block stays the same from then on.  Should memory run out
+// then, the language gets the English block.
+struct FunctionNameTable {
+    FunctionIdSpace space;
+    const FunctionNameEntry* operator[](i32 language) const;
+};
+extern const FunctionNameTable FunctionNames;
+extern const FunctionNameTable AddinFunctionNames;
+extern const FunctionNameTable NewerFunctionNames;
 // Entry L * 14 + c: the name of category c in language L; entry 0 is "All".
 extern const char16_t* const FunctionCategoryNames[kFunctionLanguageCount * kFunctionCategoryCount];
 

@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "formula/catalogue.h"
 #include "model/evaluator_context.h"
 #include "model/cellvalue.h"
 
@@ -19,9 +20,7 @@ struct FunctionBodyRow {
     FunctionBody body;
 };
 
-// Id spaces: 0 the built-in functions with macro commands and dialog forms,
-// 1 the add-in functions, 2 the newer functions.
-enum : i32 { FunctionSpaceBuiltin = 0, FunctionSpaceAddin = 1, FunctionSpaceNewer = 2 };
+// Id spaces: FunctionIdSpace of formula/catalogue.h.
 
 constexpr i32 MaxFunctionArguments = 255;
 

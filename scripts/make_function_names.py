@@ -1,23 +1,23 @@
 #!/usr/bin/env python3
-"""Writes the function name blocks of the 25 interface languages (one
-formula/catalogue_names_<language>.cpp for each language with names of its
-own; the others share the English blocks), the shared hints in
-formula/catalogue_names.h and the tables gathering them in
-formula/catalogue_names.cpp) from the function list
-(formula/functionlist.inc: id space, number and English name of every
-function) and the lists in
+"""Writes formula/catalogue_names.cpp, the function names of the 25
+interface languages, from the function list (formula/functionlist.inc: id
+space, number and English name of every function) and the lists in
 formula/functionnames/: languages.txt (the languages in the order of
 CurrentLanguage), hints.txt (the argument lists, English in every language)
 and one file per language with its category names and the function names
 that differ from the English ones.
 
-Every block holds one row per function, sorted by name in the order of the
-program's _wcsicmp (code unit by code unit, each lowered by towlower), which
-the binary searches of formula/catalogue.cpp rely on.
+The English blocks hold one row per function, sorted by name in the order of
+the program's _wcsicmp (code unit by code unit, each lowered by towlower),
+which the binary searches of formula/catalogue.cpp rely on; the other
+languages keep only the names they change, and catalogue.cpp makes their
+blocks from the English ones.  No language may give two functions of one id
+space one name.
 
 Run it after changing the lists: python3 scripts/make_function_names.py.
-With --check it writes nothing and fails when a committed file differs from
-what the lists give, is missing, or belongs to no language.
+With --check it writes nothing and fails when the committed file differs from
+what the lists give or is missing, or when a file of the older per-language
+layout is left.
 """
 import os
 import re
@@ -28,6 +28,7 @@ NAMES = os.path.join(TOP, "formula", "functionnames")
 SPACES = [("builtin", "GM_BUILTIN", "FunctionNames", "kFunctionDescriptorCount"),
           ("addin", "GM_ADDIN", "AddinFunctionNames", "kAddinFunctionCount"),
           ("newer", "GM_NEWER", "NewerFunctionNames", "kNewerFunctionCount")]
+SPACE_NAMES = ["FunctionSpaceBuiltin", "FunctionSpaceAddin", "FunctionSpaceNewer"]
 CATEGORY_COUNT = 14
 
 
@@ -79,8 +80,7 @@ def literal(text):
 
 
 class Hints:
-    """The argument lists, one constant per distinct text, shared by every
-    language's blocks so that a hint has one address in all of them."""
+    """The argument lists, one constant per distinct text."""
 
     def __init__(self):
         self.lines = []
@@ -92,16 +92,8 @@ class Hints:
         if text not in self.names:
             ident = "kFunctionHint%d" % len(self.names)
             self.names[text] = ident
-            self.lines.append("inline constexpr char16_t %s[] = %s;" % (ident, literal(text)))
+            self.lines.append("constexpr char16_t %s[] = %s;" % (ident, literal(text)))
         return self.names[text]
-
-
-def file_stem(language):
-    return language.lower().replace(" ", "_")
-
-
-def block_name(language, array):
-    return language.replace(" ", "") + array
 
 
 def main():
@@ -134,90 +126,72 @@ def main():
         categories.append(cats)
         local.append(names)
 
+    # The English blocks, and every language checked for two functions of
+    # one name; a language keeps only the names it changes.
     hint_names = Hints()
-    blocks = {language: [] for language in languages}
+    english = []
     for space, _, array, count in SPACES:
         for language, names in zip(languages, local):
-            rows = [(names.get((space, english), english), number, hints.get((space, english)))
-                    for number, english in functions[space]]
-            rows.sort(key=lambda r: fold(r[0]))
+            rows = sorted((names.get((space, e), e) for _, e in functions[space]), key=fold)
             for a, b in zip(rows, rows[1:]):
-                if fold(a[0]) == fold(b[0]):
-                    fail("%s: two %s functions named %s" % (language, space, b[0]))
-            entries = ["{%s, 0x%04X, %s}" % (literal(n), number, hint_names.name(h)) for n, number, h in rows]
-            blocks[language].append((array, count, entries))
+                if fold(a) == fold(b):
+                    fail("%s: two %s functions named %s" % (language, space, b))
+        rows = sorted(((e, number, hints.get((space, e))) for number, e in functions[space]), key=lambda r: fold(r[0]))
+        english.append((array, count, ["{%s, 0x%04X, %s}" % (literal(n), number, hint_names.name(h))
+                                       for n, number, h in rows]))
+    ids = {(space, e): number for space in functions for number, e in functions[space]}
+    translated = []
+    for language, names in zip(languages, local):
+        rows = []
+        for space_index, (space, _, _, _) in enumerate(SPACES):
+            for number, e in functions[space]:
+                if (space, e) in names and names[(space, e)] != e:
+                    rows.append("{%s, 0x%04X, %s}" % (SPACE_NAMES[space_index], number, literal(names[(space, e)])))
+        translated.append(rows)
 
-    # A language whose blocks are those of a language before it (one that
-    # translates no function name has the English ones) has no file of its
-    # own: its entries in the tables point at that language's blocks.
-    owner = {}
-    for language in languages:
-        owner[language] = next((other for other in languages[:languages.index(language)]
-                                if owner[other] == other and blocks[other] == blocks[language]), language)
-    writing = [language for language in languages if owner[language] == language]
-
-    files = {}
-    out = ["// What the function name blocks of the interface languages share, written",
-           "// by scripts/make_function_names.py from formula/functionlist.inc and the",
-           "// lists in formula/functionnames/; change those and run the script.  The",
-           "// argument hints are English in every language, so the blocks of every",
-           "// language point at the one copy of each held here.  Each file",
-           "// catalogue_names_<language>.cpp defines the three blocks of its language",
-           "// declared below; catalogue_names.cpp gathers them into the tables of",
-           "// catalogue.h.",
-           "#pragma once",
-           "",
-           '#include "formula/catalogue.h"',
-           "",
-           "// clang-format off"]
-    out += hint_names.lines
-    out.append("")
-    for language in writing:
-        for array, count, _ in blocks[language]:
-            out.append("extern const FunctionNameEntry %s[%s];" % (block_name(language, array), count))
-    out.append("// clang-format on")
-    files["catalogue_names.h"] = out
-
-    for language in writing:
-        out = ["// The function names in %s, written by scripts/make_function_names.py" % language,
-               "// from formula/functionlist.inc and the lists in formula/functionnames/;",
-               "// change those and run the script.  Each block has one row for every",
-               "// descriptor of its id space and is sorted by name in the order of",
-               "// _wcsicmp, which the binary searches in catalogue.cpp rely on.  Names",
-               "// not translated are the English ones; hints come from catalogue_names.h.",
-               '#include "formula/catalogue_names.h"',
-               "",
-               "// clang-format off"]
-        for array, count, entries in blocks[language]:
-            out.append("const FunctionNameEntry %s[%s] = {" % (block_name(language, array), count))
-            for i in range(0, len(entries), 3):
-                out.append("    " + " ".join(e + "," for e in entries[i:i + 3]))
-            out.append("};")
-        out.append("// clang-format on")
-        files["catalogue_names_%s.cpp" % file_stem(language)] = out
-
-    out = ["// The function name tables of catalogue.h: the block of each interface",
-           "// language (English first, in the order of CurrentLanguage; a language",
-           "// that translates no function name shares the English blocks) and the",
-           "// category names.  Written by scripts/make_function_names.py from the lists",
-           "// in formula/functionnames/; change those and run the script.",
+    out = ["// The function names of the 25 interface languages, written by",
+           "// scripts/make_function_names.py from formula/functionlist.inc and the",
+           "// lists in formula/functionnames/; change those and run the script.",
+           "// The English blocks hold one row per descriptor, sorted by name in the",
+           "// order of _wcsicmp; every other language lists only the names that",
+           "// differ from the English ones, and catalogue.cpp makes its blocks from",
+           "// those.  Hints are English in every language.",
            '#include "formula/catalogue_names.h"',
            "",
-           "// clang-format off"]
-    for _, _, array, _ in SPACES:
-        out.append("const FunctionNameEntry* const %s[kFunctionLanguageCount] = {" % array)
-        for language in languages:
-            shared = "" if owner[language] == language else "  // " + language
-            out.append("    %s,%s" % (block_name(owner[language], array), shared))
+           "// clang-format off",
+           "namespace {"]
+    out += hint_names.lines
+    out.append("")
+    for language, rows in zip(languages, translated):
+        if rows:
+            out.append("constexpr FunctionNameTranslation k%sNames[] = {" % language.replace(" ", ""))
+            for i in range(0, len(rows), 2):
+                out.append("    " + " ".join(r + "," for r in rows[i:i + 2]))
+            out.append("};")
+    out.append("} // namespace")
+    out.append("")
+    for array, count, entries in english:
+        out.append("const FunctionNameEntry English%s[%s] = {" % (array, count))
+        for i in range(0, len(entries), 3):
+            out.append("    " + " ".join(e + "," for e in entries[i:i + 3]))
         out.append("};")
         out.append("")
+    out.append("const FunctionTranslationList FunctionTranslations[kFunctionLanguageCount] = {")
+    for language, rows in zip(languages, translated):
+        if rows:
+            name = "k%sNames" % language.replace(" ", "")
+            out.append("    {%s, i32(sizeof %s / sizeof %s[0])}, // %s" % (name, name, name, language))
+        else:
+            out.append("    {nullptr, 0}, // %s" % language)
+    out.append("};")
+    out.append("")
     out.append("const char16_t* const FunctionCategoryNames[kFunctionLanguageCount * kFunctionCategoryCount] = {")
     for language, cats in zip(languages, categories):
         out.append("    // " + language)
         out.append("    " + " ".join(literal(c) + "," for c in cats))
     out.append("};")
     out.append("// clang-format on")
-    files["catalogue_names.cpp"] = out
+    files = {"catalogue_names.cpp": out}
 
     folder = os.path.join(TOP, "formula")
     stale = [name for name in sorted(os.listdir(folder))

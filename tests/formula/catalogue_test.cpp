@@ -47,15 +47,15 @@ const FunctionNameEntry* NewerName(i32 language, const char16_t* name) {
 struct TableShape {
     const char* what;
     const FunctionDescriptor* descriptors;
-    const FunctionNameEntry* const* names; // one block per language
+    const FunctionNameTable* names; // one block per language
     i32 count;
     size_t maxLetters;
 };
 
 const TableShape kTables[] = {
-    {"built-in", FunctionDescriptors, FunctionNames, kFunctionDescriptorCount, 255},
-    {"add-in", AddinFunctionDescriptors, AddinFunctionNames, kAddinFunctionCount, 255},
-    {"newer", NewerFunctionDescriptors, NewerFunctionNames, kNewerFunctionCount, 255},
+    {"built-in", FunctionDescriptors, &FunctionNames, kFunctionDescriptorCount, 255},
+    {"add-in", AddinFunctionDescriptors, &AddinFunctionNames, kAddinFunctionCount, 255},
+    {"newer", NewerFunctionDescriptors, &NewerFunctionNames, kNewerFunctionCount, 255},
 };
 
 } // namespace
@@ -106,7 +106,7 @@ TEST(FunctionCatalogue, EveryNameBlockIsSortedAndCoversEveryId) {
     for (const TableShape& t : kTables) {
         for (i32 language = 0; language < kFunctionLanguageCount; ++language) {
             SCOPED_TRACE(std::string(t.what) + " language " + std::to_string(language));
-            const FunctionNameEntry* block = t.names[language];
+            const FunctionNameEntry* block = (*t.names)[language];
             std::set<u32> ids;
             for (i32 i = 0; i < t.count; ++i) {
                 ASSERT_NE(block[i].name, nullptr);
