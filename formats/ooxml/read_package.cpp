@@ -263,33 +263,3 @@ i32 ReadXlsxFile(LPCWSTR path, i32* messageId) {
     book->activeSheet = book->sheets.count == 0 ? 0 : (activeSheet < book->sheets.count ? activeSheet : 0);
     return ok;
 }
-
-i32 XlsbReadVarUInt(const u8* buffer, u32 size, u32* position, u32* value) {
-    u32 v = 0;
-    for (i32 k = 0; k < 4; ++k) {
-        if (*position >= size) return 0;
-        u8 b = buffer[(*position)++];
-        v |= u32(b & 0x7F) << (7 * k);
-        if ((b & 0x80) == 0) break;
-    }
-    *value = v;
-    return 1;
-}
-
-// Element convention helpers.
-
-i32 XlsxFindChild(const XmlReader* r, const char16_t* const* table, i32 n) {
-    return FindSortedName(table, n, XmlNodeName(r));
-}
-
-i32 XlsxIsEndOf(const XmlReader* r, i32 kind, const char16_t* name) {
-    return kind == XmlKindEnd || (kind == XmlKindEndTag && XlsxNameIs(XmlNodeName(r), name));
-}
-
-i32 XlsxReadElementText(XmlReader* r, const char16_t* name, StrBuf* out) {
-    for (;;) {
-        i32 kind = XmlNextToken(r);
-        if (XlsxIsEndOf(r, kind, name)) return kind != XmlKindEnd;
-        if (kind == XmlKindText) StrBufAppend(out, XmlNodeText(r));
-    }
-}

@@ -686,16 +686,6 @@ void SheetDataArea(const SheetGrid* g, Area* out) {
     }
 }
 
-const char16_t* AreaListToSqref(const AreaArray* areas) {
-    static StrBuf text;
-    text.count = 0;
-    for (i32 i = 0; i < areas->count; ++i) {
-        if (i > 0) StrBufAppendChar(&text, u' ');
-        StrBufAppend(&text, AreaToText(areas->data[i], 0));
-    }
-    return StrBufCStr(&text);
-}
-
 void XlsxWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroSheetNumber, const Area* dataArea) {
     SheetContext c = {};
     c.s = s;

@@ -26,12 +26,6 @@ struct SheetGrid;
 // The line-weight code of a DrawingML width in EMU: -1 hairline, 0 narrow,
 // 1 medium, 2 wide.
 i32 ChartLineWeightFromEmu(const char16_t* value);
-// The part name of a relationship Target from a part of a folder beside
-// xl/charts ("../charts/chart1.xml") or an absolute one ("/xl/...").
-void XlsxResolvePartName(const char16_t* target, StrBuf* out);
-// Opens the part a relationship Target names and starts the reader on it;
-// 0 when the part is missing.
-i32 XlsxOpenTargetPart(ZipArchive* a, XmlReader* r, const char16_t* target);
 
 // Reads the chart part into the chart (fields the part does not name keep
 // their values; series are appended).  1 when the part was there and read
@@ -53,10 +47,6 @@ void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, 
 const char16_t* XlsxPresetName(i32 preset);
 // The palette index of the colour child of the current element.
 i32 XlsxReadColourIndex(XmlReader* r, const char16_t* self, const ThemeColourArray* theme);
-// The part a relationship target names from a part (for example
-// "xl/drawings/drawing1.xml" and "../media/image1.png" give
-// "xl/media/image1.png"); 0 when the target leaves the package.
-i32 XlsxPackagePartName(const char16_t* fromPart, const char16_t* target, StrBuf* out);
 // The chart of a chart sheet from the drawing its part names.
 void XlsxReadChartsheetChart(ZipArchive* a, XmlReader* r, const char16_t* drawingTarget, Chart* chart,
                              const StrArray* books, const ThemeColourArray* theme);

@@ -205,6 +205,16 @@ i32 XlsxReadSheetRels(ZipArchive* a, XmlReader* r, const char16_t* target, Relat
 void XlsxRelsPartName(const char16_t* target, StrBuf* out);
 // The part name of a Target: "xl/" + the Target, its leading "../" dropped.
 void XlsxTargetPartName(const char16_t* target, StrBuf* out);
+// The part name of a relationship Target from a part of a folder beside
+// xl/charts ("../charts/chart1.xml") or an absolute one ("/xl/...").
+void XlsxResolvePartName(const char16_t* target, StrBuf* out);
+// Opens the part a relationship Target names and starts the reader on it;
+// 0 when the part is missing.
+i32 XlsxOpenTargetPart(ZipArchive* a, XmlReader* r, const char16_t* target);
+// The part a relationship target names from a part (for example
+// "xl/drawings/drawing1.xml" and "../media/image1.png" give
+// "xl/media/image1.png"); 0 when the target leaves the package.
+i32 XlsxPackagePartName(const char16_t* fromPart, const char16_t* target, StrBuf* out);
 
 // The theme.
 i32 XlsxReadTheme(ZipArchive* a, XmlReader* r, ThemeColourArray* colours);
