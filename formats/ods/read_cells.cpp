@@ -17,12 +17,7 @@
 #include "formats/ods/odsread.h"
 
 #include "foundation/dates.h"
-#include "foundation/memory.h"
-#include "model/cell.h"
-#include "model/drawinghelpers.h"
-#include "model/drawingobject.h"
 #include "model/tokenscan.h"
-#include "model/selection.h"
 #include "model/sheetlists.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"

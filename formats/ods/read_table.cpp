@@ -8,15 +8,10 @@
 // last row that holds a cell.
 #include "formats/ods/odsread.h"
 
-#include "foundation/dates.h"
 #include "foundation/memory.h"
-#include "model/cell.h"
 #include "model/drawinghelpers.h"
-#include "model/drawingobject.h"
-#include "model/tokenscan.h"
 #include "model/selection.h"
 #include "model/sheetinsert.h"
-#include "model/sheetlists.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 

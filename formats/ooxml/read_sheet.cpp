@@ -11,9 +11,9 @@
 #include <new>
 
 #include "foundation/memory.h"
-#include "model/units.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
+
 
 using namespace xlsx_sheet;
 

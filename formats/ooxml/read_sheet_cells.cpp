@@ -8,7 +8,6 @@
 
 #include "formula/recalc.h"
 #include "foundation/memory.h"
-#include "model/units.h"
 #include "model/workbook.h"
 
 namespace xlsx_sheet {

@@ -10,10 +10,7 @@
 #include <new>
 #include <vector>
 
-#include "formula/compiler.h"
-#include "formula/formulatext.h"
 #include "formula/recalc.h"
-#include "foundation/memory.h"
 
 namespace xlsx_sheet {
 

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <thread>
 
+
 #include "formats/scanahead.h"
 
 i32 XlsxScanAhead = 1;

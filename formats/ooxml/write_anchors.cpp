@@ -8,12 +8,11 @@
 
 #include <cstdio>
 
+
 #include "formats/ooxml/write_package.h"
 #include "model/drawinghelpers.h"
-#include "model/drawingobject.h"
 #include "model/host.h"
 #include "model/units.h"
-#include "model/workbook.h"
 
 namespace {
 
