@@ -232,8 +232,21 @@ i32 CopyCells(OdsRead* rd, SheetGrid* g, i32 from, i32 to, i32 row, i32 columnSh
 
 // Appends a cell and its copies for the following columns; the value may be
 // taken from v.
-void StoreRepeated(OdsRead* rd, SheetGrid* g, i32 row, i32 col, i32 repeat, i32 format, CellValue* v,
-                   const TokenArray* tokens, u8 calcState) {
+// What each copy of a repeated cell gets: its format, its value (which may
+// be moved into the first copy), its formula (null for none) and its
+// calculation state.
+struct RepeatedCell {
+    i32 format;
+    CellValue* value;
+    const TokenArray* tokens;
+    u8 calcState;
+};
+
+void StoreRepeated(OdsRead* rd, SheetGrid* g, i32 row, i32 col, i32 repeat, const RepeatedCell& cell) {
+    const i32 format = cell.format;
+    CellValue* v = cell.value;
+    const TokenArray* tokens = cell.tokens;
+    const u8 calcState = cell.calcState;
     if (rd->outOfMemory) return;
     Cell* c = nullptr;
     const Cell* last = CellArrayLast(&g->cells);
@@ -425,7 +438,7 @@ void OdsStoreCell(OdsRead* rd, OdsRowStore* st, const OdsCellInput* in) {
             // A formula without a stored result is calculated when it can be.
             if (tokens.tokenBytes != 0 && type == OdsTypeNone) state = CalcNeeded;
             const i32 copies = type != OdsTypeNone || fillOrBorder || tokens.tokenBytes != 0 ? repeat : 1;
-            StoreRepeated(rd, g, row, col, copies, format, &v, tokens.tokenBytes != 0 ? &tokens : nullptr, state);
+            StoreRepeated(rd, g, row, col, copies, {format, &v, tokens.tokenBytes != 0 ? &tokens : nullptr, state});
             ClearValue(&v);
             i32 matrixCols =
                 attrs[OdsCellMatrixColumnsSpanned] != nullptr ? XmlParseInt(attrs[OdsCellMatrixColumnsSpanned]) : 0;
@@ -464,7 +477,7 @@ void OdsStoreCell(OdsRead* rd, OdsRowStore* st, const OdsCellInput* in) {
         }
         if (format >= 0) {
             CellValue v{};
-            StoreRepeated(rd, g, row, col, repeat, format, &v, nullptr, CalcDisplayed);
+            StoreRepeated(rd, g, row, col, repeat, {format, &v, nullptr, CalcDisplayed});
         }
     }
 }

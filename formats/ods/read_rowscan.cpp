@@ -371,7 +371,15 @@ const char16_t* ValueLooked(RowScanner* s, const u8* d, const RawAttr& a) {
 // texts appended to out (none when out is null), text:s, text:tab and
 // text:line-break as their characters, the first link to href when it is
 // empty; *p is left after the paragraph's end.
-i32 ScanParagraph(RowScanner* s, const u8* d, i32 n, const Tag& pt, i32* p, StrBuf* out, StrBuf* href) {
+// Where a paragraph's text goes (null: nowhere) and its first link's href.
+struct ParagraphTexts {
+    StrBuf* text;
+    StrBuf* href;
+};
+
+i32 ScanParagraph(RowScanner* s, const u8* d, i32 n, const Tag& pt, i32* p, const ParagraphTexts& texts) {
+    StrBuf* out = texts.text;
+    StrBuf* href = texts.href;
     for (;;) {
         const i32 lt = NextTagAt(d, n, *p);
         if (lt < 0) return RawNeedMore;
@@ -517,7 +525,7 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const Tag* ct, i32*
             return RawOther;
         // An empty paragraph ends where it starts.
         if (t.raw.empty) continue;
-        const i32 r = ScanParagraph(s, d, n, t, &at, wantText ? &s->text : nullptr, &s->href);
+        const i32 r = ScanParagraph(s, d, n, t, &at, {wantText ? &s->text : nullptr, &s->href});
         if (r != RawTagRead) return r;
     }
     if (type == OdsTypeString && wantText && !AppendToBatch(b, &s->text, &c.text)) return RawOther;

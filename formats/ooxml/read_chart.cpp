@@ -322,8 +322,19 @@ struct TitleTarget {
 
 enum TitleKind { TitleChart, TitleCategoryAxis, TitleValueAxis };
 
+// Where a paragraph's text goes: its runs, counted from textBefore (the
+// text of the paragraphs before it and their line breaks), and its text.
+struct ParagraphRead {
+    TextRunArray* runs;
+    i32 textBefore;
+    StrBuf* paragraph;
+};
+
 void ReadParagraph(XmlReader* r, const ThemeColourArray* theme, TitleKind kind, const TitleTarget& t,
-                   TextRunArray* runs, i32 textBefore, StrBuf* paragraph) {
+                   const ParagraphRead& out) {
+    TextRunArray* runs = out.runs;
+    const i32 textBefore = out.textBefore;
+    StrBuf* paragraph = out.paragraph;
     static constexpr const char16_t* kTable[] = {u"pPr", u"r"};
     static constexpr const char16_t* kProps[] = {u"defRPr"};
     static constexpr const char16_t* kRun[] = {u"rPr", u"t"};
@@ -365,7 +376,7 @@ void ReadRichText(XmlReader* r, const ThemeColourArray* theme, TitleKind kind, c
     i32 ended = Walk(r, u"rich", kTable, [&](i32) {
         StrBuf paragraph{};
         i32 before = text.count > 0 ? text.count + 2 : 0;
-        ReadParagraph(r, theme, kind, t, &runs, before, &paragraph);
+        ReadParagraph(r, theme, kind, t, {&runs, before, &paragraph});
         if (text.count > 0) StrBufAppend(&text, u"\r\n");
         StrBufAppend(&text, StrBufCStr(&paragraph));
         StrBufClear(&paragraph, 1);
@@ -596,7 +607,7 @@ void ReadRefFormula(XmlReader* r, TokenArray* target, const StrArray* books) {
     const char16_t* f = StrBufCStr(&text);
     ClearTokens(target);
     if (f != nullptr && f[0] != 0) {
-        XlsxCompileFormula(f, target, 0, 0, 0, 0, books);
+        XlsxCompileFormula(f, target, {.externBooks = books});
         i32 quoted = f[0] == u'"' || (f[0] == u'=' && f[1] == u'"');
         if (target->tokenBytes > 0 && target->bytes.data[0] == tStr && !quoted) ClearTokens(target);
     }

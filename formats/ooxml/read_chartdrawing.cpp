@@ -334,7 +334,8 @@ i64 ScaleAxis(const GroupMap* maps, i32 depth, i32 axis, i64 v) {
 }
 
 // An "xfrm": flips, offset and extent.
-void ReadXfrm(XmlReader* r, const char16_t* self, u32* flips, i64 off[2], i64 ext[2], i64 chOff[2], i64 chExt[2]) {
+void ReadXfrm(XmlReader* r, const char16_t* self, u32* flips, GroupMap* box) {
+    i64 *off = box->off, *ext = box->ext, *chOff = box->chOff, *chExt = box->chExt;
     if (flips != nullptr) {
         const char16_t* h = XlsxAttr(r, u"flipH");
         const char16_t* v = XlsxAttr(r, u"flipV");
@@ -483,13 +484,14 @@ void ReadShapeProps(XmlReader* r, Item* it, const GroupMap* maps, i32 depth, con
     for (XlsxElementName name; XlsxNextChild(r, u"spPr", &name);) {
         const char16_t* n = name.text;
         if (XlsxNameIs(n, u"xfrm")) {
-            i64 off[2] = {}, ext[2] = {}, scratch[2] = {};
+            GroupMap box{};
+            const i64 *off = box.off, *ext = box.ext;
             // "rot" is in 1/60000 degree.
             if (const char16_t* rot = XlsxAttr(r, u"rot")) {
                 const i64 v = ParseLong(rot) % 21600000;
                 it->rotation = i32(v * 65536 / 60000);
             }
-            ReadXfrm(r, n, &it->flips, off, ext, scratch, scratch);
+            ReadXfrm(r, n, &it->flips, &box);
             if (depth > 0) {
                 it->inGroup = 1;
                 it->x = MapAxis(maps, depth, 0, off[0]) - maps[0].off[0];
@@ -712,9 +714,21 @@ void ReadNonVisual(XmlReader* r, const char16_t* self, Item* it) {
     }
 }
 
+// Where an item is read: its frame, the maps of the groups open around it
+// (depth of them) and the theme of its colours.
+struct ItemPlace {
+    ChartFrame* frame;
+    const GroupMap* maps;
+    i32 depth;
+    const ThemeColourArray* theme;
+};
+
 // One "sp", "cxnSp", "pic" or "graphicFrame".
-void ReadItem(XmlReader* r, const char16_t* self, i32 what, ChartFrame* f, const GroupMap* maps, i32 depth,
-              const ThemeColourArray* theme) {
+void ReadItem(XmlReader* r, const char16_t* self, i32 what, const ItemPlace& place) {
+    ChartFrame* f = place.frame;
+    const GroupMap* maps = place.maps;
+    const i32 depth = place.depth;
+    const ThemeColourArray* theme = place.theme;
     Item it{};
     it.what = what;
     it.objectType = ObjShape;
@@ -743,8 +757,9 @@ void ReadItem(XmlReader* r, const char16_t* self, i32 what, ChartFrame* f, const
         } else if (XlsxNameIs(n, u"chart") && what == ItemChart) {
             XlsxSetText(&it.relId, XlsxAttr(r, u"id"));
         } else if (XlsxNameIs(n, u"xfrm") && what == ItemChart) {
-            i64 off[2] = {}, ext[2] = {}, scratch[2] = {};
-            ReadXfrm(r, n, nullptr, off, ext, scratch, scratch);
+            GroupMap box{};
+            const i64 *off = box.off, *ext = box.ext;
+            ReadXfrm(r, n, nullptr, &box);
             if (depth > 0) {
                 it.inGroup = 1;
                 it.x = MapAxis(maps, depth, 0, off[0]) - maps[0].off[0];
@@ -793,7 +808,7 @@ void ReadGroup(XmlReader* r, ChartFrame* f, GroupMap* maps, const ThemeColourArr
                 if (XlsxIsEndOf(r, k2, u"grpSpPr")) break;
                 if (k2 == XmlKindStartTag && XlsxNameIs(XmlNodeName(r), u"xfrm")) {
                     GroupMap m{};
-                    ReadXfrm(r, u"xfrm", nullptr, m.off, m.ext, m.chOff, m.chExt);
+                    ReadXfrm(r, u"xfrm", nullptr, &m);
                     const i32 at = depth - *mapped;
                     if (at < 8) {
                         maps[at] = m;
@@ -805,13 +820,13 @@ void ReadGroup(XmlReader* r, ChartFrame* f, GroupMap* maps, const ThemeColourArr
         } else if (XlsxNameIs(n, u"grpSp")) {
             if (!ByteBufAppendBytes(&mappedAt, &none, 1)) break;
         } else if (XlsxNameIs(n, u"sp")) {
-            ReadItem(r, n, ItemShape, f, maps, depth, theme);
+            ReadItem(r, n, ItemShape, {f, maps, depth, theme});
         } else if (XlsxNameIs(n, u"cxnSp")) {
-            ReadItem(r, n, ItemConnector, f, maps, depth, theme);
+            ReadItem(r, n, ItemConnector, {f, maps, depth, theme});
         } else if (XlsxNameIs(n, u"pic")) {
-            ReadItem(r, n, ItemPicture, f, maps, depth, theme);
+            ReadItem(r, n, ItemPicture, {f, maps, depth, theme});
         } else if (XlsxNameIs(n, u"graphicFrame")) {
-            ReadItem(r, n, ItemChart, f, maps, depth, theme);
+            ReadItem(r, n, ItemChart, {f, maps, depth, theme});
         } else if (XlsxNameIs(n, u"extLst") || XlsxNameIs(n, u"nvGrpSpPr")) {
             XmlSkipElement(r, n);
         }
@@ -846,13 +861,13 @@ void ReadAnchor(XmlReader* r, const char16_t* self, i32 kind, FrameArray* frames
             f.cx = ParseLong(XlsxAttr(r, u"cx"));
             f.cy = ParseLong(XlsxAttr(r, u"cy"));
         } else if (XlsxNameIs(n, u"graphicFrame")) {
-            ReadItem(r, n, ItemChart, &f, maps, 0, theme);
+            ReadItem(r, n, ItemChart, {&f, maps, 0, theme});
         } else if (XlsxNameIs(n, u"sp")) {
-            ReadItem(r, n, ItemShape, &f, maps, 0, theme);
+            ReadItem(r, n, ItemShape, {&f, maps, 0, theme});
         } else if (XlsxNameIs(n, u"cxnSp")) {
-            ReadItem(r, n, ItemConnector, &f, maps, 0, theme);
+            ReadItem(r, n, ItemConnector, {&f, maps, 0, theme});
         } else if (XlsxNameIs(n, u"pic")) {
-            ReadItem(r, n, ItemPicture, &f, maps, 0, theme);
+            ReadItem(r, n, ItemPicture, {&f, maps, 0, theme});
         } else if (XlsxNameIs(n, u"grpSp")) {
             ReadGroup(r, &f, maps, theme);
         } else if (XlsxNameIs(n, u"clientData")) {
@@ -998,8 +1013,11 @@ constexpr u32 kChartProps[][2] = {
 
 } // namespace
 
-void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, const StrArray* books,
-                           const ThemeColourArray* theme, XlsxMediaCache* media, const IntArray* controlIds) {
+void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, const XlsxDrawingInputs& in) {
+    const StrArray* books = in.books;
+    const ThemeColourArray* theme = in.theme;
+    XlsxMediaCache* media = in.media;
+    const IntArray* controlIds = in.controlIds;
     Workbook* book = BookAt(CurrentBook);
     if (book == nullptr || target == nullptr) return;
     const i32 sheet = book->activeSheet;
@@ -1060,7 +1078,7 @@ void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, 
             }
             o->shapeFlags = 0x00000A00 | it.flips;
             if (it.macro != nullptr && it.macro[0] != 0)
-                XlsxCompileFormula(it.macro, &o->formulas[0], 0, 0, 0, 0, books);
+                XlsxCompileFormula(it.macro, &o->formulas[0], {.externBooks = books});
             if (it.what == ItemPicture) {
                 o->objectType = ObjPicture;
                 o->presetType = 75;

@@ -33,8 +33,18 @@ void ReadPropertyElement(XmlReader* r, Workbook* book, i32 field) {
     StrBufClear(&name, 1);
 }
 
-void ReadPropsPart(ZipArchive* a, XmlReader* r, const char16_t* part, const char16_t* root,
-                   const char16_t* const* names, const i32* fields, i32 n) {
+// The elements of a properties part that are read: their sorted local
+// names and the property each one sets.
+struct PropsTable {
+    const char16_t* const* names;
+    const i32* fields;
+    i32 count;
+};
+
+void ReadPropsPart(ZipArchive* a, XmlReader* r, const char16_t* part, const char16_t* root, const PropsTable& table) {
+    const char16_t* const* names = table.names;
+    const i32* fields = table.fields;
+    const i32 n = table.count;
     Workbook* book = BookAt(CurrentBook);
     if (book == nullptr || !ZipOpenPart(a, part)) return;
     XmlReaderInit(r, a->data, i32(a->size), 0);
@@ -59,13 +69,13 @@ i32 XlsxReadCoreProps(ZipArchive* a, XmlReader* r) {
     static const char16_t* const names[] = {u"category", u"created",     u"creator", u"description",
                                             u"keywords", u"lastPrinted", u"subject", u"title"};
     static const i32 fields[] = {5, PropCreated, 2, 4, 3, PropLastPrinted, 1, 0};
-    ReadPropsPart(a, r, u"docProps/core.xml", u"coreProperties", names, fields, 8);
+    ReadPropsPart(a, r, u"docProps/core.xml", u"coreProperties", {names, fields, 8});
     return 1;
 }
 
 i32 XlsxReadAppProps(ZipArchive* a, XmlReader* r) {
     static const char16_t* const names[] = {u"Company", u"Manager"};
     static const i32 fields[] = {7, 6};
-    ReadPropsPart(a, r, u"docProps/app.xml", u"Properties", names, fields, 2);
+    ReadPropsPart(a, r, u"docProps/app.xml", u"Properties", {names, fields, 2});
     return 1;
 }

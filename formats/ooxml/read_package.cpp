@@ -103,8 +103,13 @@ void ReadWorksheetSteps(ZipArchive* a, XmlReader* r, u32 fileType, const char16_
                         const RelationshipArray* sheetRels, XlsxReadLists* l) {
     XlsxSheetLists sheetLists{};
     sheetLists.cells = &l->cells;
-    XlsxReadWorksheetPart(a, r, fileType, target, sheetRels, &l->externBooks, &l->sharedStrings, &l->themeColours,
-                          &l->diffFormats, &sheetLists);
+    XlsxReadWorksheetPart(a, r, fileType, target,
+                          {.rels = sheetRels,
+                           .externBooks = &l->externBooks,
+                           .sharedStrings = &l->sharedStrings,
+                           .theme = &l->themeColours,
+                           .diffFormats = &l->diffFormats},
+                          &sheetLists);
     // The VML drawing holds the comment boxes' places and the controls,
     // which the drawing part may repeat: their ids are taken first.
     const Relationship* vml =
@@ -115,7 +120,9 @@ void ReadWorksheetSteps(ZipArchive* a, XmlReader* r, u32 fileType, const char16_
     if (sheetLists.drawingId != nullptr) {
         const Relationship* drawing = FindRelationshipById(sheetRels, sheetLists.drawingId);
         if (drawing != nullptr && drawing->target != nullptr)
-            XlsxReadDrawingCharts(a, r, drawing->target, &l->externBooks, &l->themeColours, &l->media, &controlIds);
+            XlsxReadDrawingCharts(
+                a, r, drawing->target,
+                {.books = &l->externBooks, .theme = &l->themeColours, .media = &l->media, .controlIds = &controlIds});
     }
     const Relationship* comments = LastRelationshipOfType(sheetRels, kCommentsType);
     if (comments != nullptr) XlsxReadCommentsPart(a, r, fileType, comments->target);
@@ -231,7 +238,8 @@ i32 ReadXlsxFile(LPCWSTR path, i32* messageId) {
 
     XlsxBeginColourRead();
     XlsxReadTheme(&archive, reader, &lists.themeColours);
-    XlsxReadStyles(&archive, reader, fileType, &lists.themeColours, &lists.fills, &lists.borders, &lists.diffFormats);
+    XlsxReadStyles(&archive, reader, fileType, &lists.themeColours,
+                   {.fills = &lists.fills, .borders = &lists.borders, .diffFormats = &lists.diffFormats});
     XlsxReadSharedStrings(&archive, reader, fileType, &lists.sharedStrings);
     XlsxReadRelsPart(&archive, reader,
                      fileType == FileTypeXlsb ? u"xl/_rels/workbook.bin.rels" : u"xl/_rels/workbook.xml.rels",

@@ -385,10 +385,8 @@ void FreeXlsxSheetLists(XlsxSheetLists* l) {
     StrArrayFree(&l->controlRelIds, 1);
 }
 
-i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char16_t* target,
-                          const RelationshipArray* sheetRels, const StrArray* externBooks,
-                          const RichStringArray* sharedStrings, const ThemeColourArray* theme,
-                          const DiffFormatArray* diffFormats, XlsxSheetLists* out) {
+i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char16_t* target, const XlsxSheetInputs& in,
+                          XlsxSheetLists* out) {
     Workbook* book = BookAt(CurrentBook);
     Sheet* sheet = ActiveSheetOf(book);
     SheetGrid* grid = SheetGridOf(sheet);
@@ -399,7 +397,7 @@ i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char1
         i32 opened = ZipOpenPart(a, StrBufCStr(&name));
         StrBufClear(&name, 1);
         if (!opened) return 0;
-        XlsbReadSheetRecords(a->data, a->size, externBooks, sharedStrings, theme, diffFormats, out, sheetRels);
+        XlsbReadSheetRecords(a->data, a->size, in, out);
         ZipClosePart(a);
         return 1;
     }
@@ -428,11 +426,11 @@ i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char1
     s.book = book;
     s.sheet = sheet;
     s.grid = grid;
-    s.rels = sheetRels;
-    s.externBooks = externBooks;
-    s.sharedStrings = sharedStrings;
-    s.theme = theme;
-    s.diffFormats = diffFormats;
+    s.rels = in.rels;
+    s.externBooks = in.externBooks;
+    s.sharedStrings = in.sharedStrings;
+    s.theme = in.theme;
+    s.diffFormats = in.diffFormats;
     s.out = out;
     s.formulas = new (std::nothrow) FormulaCache();
     s.bytes = &bytes;

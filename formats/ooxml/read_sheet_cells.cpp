@@ -127,7 +127,7 @@ void ApplyCellFormula(SheetRead* s, i32 row, i32 col, const FormulaAttrs* f, i32
     s->precedents.known = 0; // set again with tokens moved from a template
     if (gotText && s->formulaText.count > 0) {
         const u64 compiles = s->formulas != nullptr ? s->formulas->compiles : 0;
-        s->formulaAsText = !CompileCellFormula(s->formulas, StrBufCStr(&s->formulaText), row, col, &s->tokens,
+        s->formulaAsText = !CompileCellFormula(s->formulas, StrBufCStr(&s->formulaText), {row, col}, &s->tokens,
                                                s->externBooks, &s->precedents);
         *hasFormula = s->tokens.tokenBytes != 0;
         // A text compiled (not moved from one compiled before) costs the

@@ -207,8 +207,9 @@ void FreeSharedFormula(SharedFormula** slot) {
     FreeBlock(slot);
 }
 
-i32 CompileCellFormula(FormulaCache* cache, const char16_t* text, i32 row, i32 col, TokenArray* tokens,
+i32 CompileCellFormula(FormulaCache* cache, const char16_t* text, CellPos at, TokenArray* tokens,
                        const StrArray* externBooks, KnownPrecedents* known) {
+    const i32 row = at.row, col = at.column;
     i32 keyed = 0;
     if (cache != nullptr) {
         try {
@@ -223,7 +224,7 @@ i32 CompileCellFormula(FormulaCache* cache, const char16_t* text, i32 row, i32 c
         }
     }
     if (cache != nullptr) ++cache->compiles;
-    i32 compiled = XlsxCompileFormula(text, tokens, 1, 0, 0, 0, externBooks);
+    i32 compiled = XlsxCompileFormula(text, tokens, {.valueClass = 1, .externBooks = externBooks});
     if (compiled && keyed && tokens->tokenBytes != 0) {
         FormulaTemplate f{};
         try {

@@ -196,7 +196,18 @@ i32 ReadRowAttrBytes(const u8* d, const RawTag* t, RowInfo* info) {
 // The text from p up to the next '<', which must start the end tag of name;
 // *p is left after that tag.  The text is appended to out (none for an
 // empty text); RawTagRead, RawOther or RawNeedMore.
-i32 ScanElementText(const RowScanner* s, const u8* d, i32 n, i32* p, const char* name, StrBuf* out, i32* gotText) {
+// An element whose text is scanned: its name, where its text is appended,
+// and the flag set when it has one (may be null).
+struct ElementText {
+    const char* name;
+    StrBuf* out;
+    i32* gotText;
+};
+
+i32 ScanElementText(const RowScanner* s, const u8* d, i32 n, i32* p, const ElementText& e) {
+    const char* name = e.name;
+    StrBuf* out = e.out;
+    i32* gotText = e.gotText;
     const i32 at = NextTagAt(d, n, *p);
     if (at < 0) return RawNeedMore;
     const i32 nameLength = i32(strlen(name));
@@ -274,7 +285,21 @@ i32 ScanValueText(const RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* p, 
     return RawTagRead;
 }
 
-i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const RawTag* ct, i32 row, i32* column, i32* at) {
+// The c tag being scanned and where it stands: its row, the column counter
+// of its row (the column of a c without a reference), and the offset after
+// it (left after the cell's end).
+struct CellTag {
+    const RawTag* tag;
+    i32 row;
+    i32* column;
+    i32* at;
+};
+
+i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const CellTag& c) {
+    const RawTag* ct = c.tag;
+    const i32 row = c.row;
+    i32* column = c.column;
+    i32* at = c.at;
     // Made in its place in the batch, counted only when it is whole.
     if (!GrowArrayReserve(&b->cells, b->cells.count + 1)) return RawOther;
     // The fields read before they are set are set here, one by one: a
@@ -320,7 +345,7 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const RawTag* ct, i
             pc.cell.sawFormula = 1;
             pc.formula = FormulaAttrs{};
             p += 3;
-            i32 k = ScanElementText(s, d, n, &p, "f", &b->formulas, &pc.gotText);
+            i32 k = ScanElementText(s, d, n, &p, {"f", &b->formulas, &pc.gotText});
             if (k != RawTagRead) return k;
             continue;
         }
@@ -352,7 +377,8 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const RawTag* ct, i
                 if (!ScanAttrs(s, d, &t, &a)) return RawOther;
                 ReadFormulaAttrs(a, &pc.formula);
             }
-            if (!t.empty && (k = ScanElementText(s, d, n, &p, "f", &b->formulas, &pc.gotText)) != RawTagRead) return k;
+            if (!t.empty && (k = ScanElementText(s, d, n, &p, {"f", &b->formulas, &pc.gotText})) != RawTagRead)
+                return k;
         } else {
             return RawOther;
         }
@@ -447,7 +473,7 @@ i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* at) {
                 k = RawOther;
                 break;
             }
-            k = ScanCell(s, b, d, n, &t, local.row, &column, &p);
+            k = ScanCell(s, b, d, n, {&t, local.row, &column, &p});
             if (k != RawTagRead) break;
         }
     }

@@ -555,12 +555,12 @@ void XlsbReadStylesRecords(StylesRead* s, const u8* data, u32 size) {
 
 } // namespace
 
-i32 XlsxReadStyles(ZipArchive* a, XmlReader* r, u32 fileType, const ThemeColourArray* theme, StyleFillArray* fills,
-                   StyleBorderArray* borders, DiffFormatArray* diffFormats) {
+i32 XlsxReadStyles(ZipArchive* a, XmlReader* r, u32 fileType, const ThemeColourArray* theme,
+                   const XlsxStyleTables& out) {
     Workbook* book = BookAt(CurrentBook);
     if (book == nullptr) return 0;
     if (!ZipOpenPart(a, fileType == FileTypeXlsb ? u"xl/styles.bin" : u"xl/styles.xml")) return 0;
-    StylesRead s{r, book, theme, fills, borders, diffFormats};
+    StylesRead s{r, book, theme, out.fills, out.borders, out.diffFormats};
     if (fileType == FileTypeXlsb) {
         XlsbReadStylesRecords(&s, a->data, a->size);
     } else {

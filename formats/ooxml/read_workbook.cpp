@@ -175,7 +175,7 @@ void CompileNameFormulas(WorkbookRead* w) {
     for (const auto& [at, text] : w->nameFormulas) {
         DefinedName* n = w->book->names.data[at];
         w->book->activeSheet = n->scope - 1;
-        XlsxCompileFormula(text.c_str(), &n->formula, 0, 0, 0, 0, w->externIds);
+        XlsxCompileFormula(text.c_str(), &n->formula, {.externBooks = w->externIds});
     }
     w->book->activeSheet = active;
     w->nameFormulas.clear();

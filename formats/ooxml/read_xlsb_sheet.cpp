@@ -526,10 +526,11 @@ void ReadDrawingRecord(const u8* p, u32 n, char16_t** slot) {
 
 } // namespace
 
-i32 XlsbReadSheetRecords(const u8* data, u32 size, const StrArray* externBooks, const RichStringArray* sharedStrings,
-                         const ThemeColourArray* theme, const DiffFormatArray* diffFormats, XlsxSheetLists* out,
-                         const RelationshipArray* rels) {
-    (void)externBooks;
+i32 XlsbReadSheetRecords(const u8* data, u32 size, const XlsxSheetInputs& in, XlsxSheetLists* out) {
+    const RichStringArray* sharedStrings = in.sharedStrings;
+    const ThemeColourArray* theme = in.theme;
+    const DiffFormatArray* diffFormats = in.diffFormats;
+    const RelationshipArray* rels = in.rels;
     Workbook* book = BookAt(CurrentBook);
     Sheet* sheet = ActiveSheetOf(book);
     SheetGrid* grid = SheetGridOf(sheet);

@@ -79,7 +79,7 @@ struct FormulaCache {
 // of the same formula compiled for another cell; 0 when the text could not
 // be compiled (tokens then hold it as text).  The cell's precedents are
 // left in known when they come with the tokens.
-i32 CompileCellFormula(FormulaCache* cache, const char16_t* text, i32 row, i32 col, TokenArray* tokens,
+i32 CompileCellFormula(FormulaCache* cache, const char16_t* text, CellPos at, TokenArray* tokens,
                        const StrArray* externBooks, KnownPrecedents* known);
 
 } // namespace xlsx_sheet

@@ -173,7 +173,7 @@ i32 NumberOr(VmlShape* s, i32 which, i32 fallback) {
 }
 
 void Compile(const char16_t* text, TokenArray* target, const StrArray* books) {
-    if (text != nullptr && text[0] != 0) XlsxCompileFormula(text, target, 0, 0, 0, 0, books);
+    if (text != nullptr && text[0] != 0) XlsxCompileFormula(text, target, {.externBooks = books});
 }
 
 void MakeControl(VmlShape* s, i32 sheet, SheetGrid* g, const StrArray* books) {

@@ -52,10 +52,18 @@ void BeginNumberedPart(ZipWriter* w, const char16_t* prefix, i32 n, const char16
     StrBufClear(&name, 1);
 }
 
-// A relationships part of one relationship "rId1".
-void WriteSingleRels(ZipWriter* w, const char16_t* prefix, i32 n, const char16_t* suffix, const char* type,
-                     const char* targetPrefix, i32 target) {
-    BeginNumberedPart(w, prefix, n, suffix, 1);
+// The name of a part numbered n: prefix, n, suffix.
+struct NumberedPartName {
+    const char16_t* prefix;
+    i32 n;
+    const char16_t* suffix;
+};
+
+// A relationships part of one relationship "rId1" to targetPrefix, target,
+// ".xml".
+void WriteSingleRels(ZipWriter* w, const NumberedPartName& part, const char* type, const char* targetPrefix,
+                     i32 target) {
+    BeginNumberedPart(w, part.prefix, part.n, part.suffix, 1);
     PartWriteAscii(w, "<Relationships");
     PartWriteAttr(w, "xmlns", NsPackageRelationships);
     PartWriteAscii(w, "><Relationship Id=\"rId1\"");
@@ -687,13 +695,21 @@ void XlsxWriteSheetChartDrawing(XlsxSaveState* s, i32 sheet, i32 d, i32* chartCo
 
 namespace {
 
+// A picture in its file form: its bytes (the caller's to free), their
+// count, the file extension and the content type.
+struct MediaFile {
+    u8* bytes;
+    u32 size;
+    const char* ext;
+    const char* type;
+};
+
 // The file form of the picture of media slot i; 0 when the slot names no
 // picture or the picture has no file form.
-i32 MediaBytesOfSlot(const XlsxSaveState* s, const Workbook* book, i32 i, u8** bytes, u32* size, const char** ext,
-                     const char** type) {
+i32 MediaBytesOfSlot(const XlsxSaveState* s, const Workbook* book, i32 i, MediaFile* out) {
     const i32 k = s->media.data[i];
     if (k < 0 || k >= book->pictures.count) return 0;
-    return MediaBytesOfPicture(book->pictures.data[k], bytes, size, ext, type);
+    return MediaBytesOfPicture(book->pictures.data[k], &out->bytes, &out->size, &out->ext, &out->type);
 }
 
 } // namespace
@@ -702,10 +718,11 @@ void XlsxWriteMediaParts(XlsxSaveState* s) {
     const Workbook* book = BookAt(s->book);
     if (book == nullptr) return;
     for (i32 i = 0; i < s->media.count; ++i) {
-        u8* bytes = nullptr;
-        u32 size = 0;
-        const char *ext = nullptr, *type = nullptr;
-        if (!MediaBytesOfSlot(s, book, i, &bytes, &size, &ext, &type)) continue;
+        MediaFile m{};
+        if (!MediaBytesOfSlot(s, book, i, &m)) continue;
+        u8* bytes = m.bytes;
+        const u32 size = m.size;
+        const char* ext = m.ext;
         StrBuf name{};
         StrBufAppend(&name, u"xl/media/image");
         StrBufAppendInt(&name, i + 1);
@@ -726,10 +743,10 @@ void XlsxWriteMediaDefaults(XlsxSaveState* s) {
     const char* written[8] = {};
     i32 n = 0;
     for (i32 i = 0; i < s->media.count; ++i) {
-        u8* bytes = nullptr;
-        u32 size = 0;
-        const char *ext = nullptr, *type = nullptr;
-        if (!MediaBytesOfSlot(s, book, i, &bytes, &size, &ext, &type)) continue;
+        MediaFile m{};
+        if (!MediaBytesOfSlot(s, book, i, &m)) continue;
+        u8* bytes = m.bytes;
+        const char *ext = m.ext, *type = m.type;
         FreeBlock(&bytes);
         i32 seen = 0;
         for (i32 j = 0; j < n; ++j) seen |= strcmp(written[j], ext) == 0;
@@ -752,7 +769,7 @@ void XlsxWriteChartsheetParts(XlsxSaveState* s, i32 sheet, i32 n, i32 d, i32 c) 
         WriteChartsheetBin(s, sh, sheet, n);
     else
         WriteChartsheetXml(s, sh, sheet, n);
-    WriteSingleRels(w, u"xl/chartsheets/_rels/sheet", n, binary ? u".bin.rels" : u".xml.rels", RelDrawing,
+    WriteSingleRels(w, {u"xl/chartsheets/_rels/sheet", n, binary ? u".bin.rels" : u".xml.rels"}, RelDrawing,
                     "../drawings/drawing", d);
     AddOverride(s, "drawings/drawing", d, kDrawingType);
     BeginDrawing(w, d);
@@ -760,7 +777,7 @@ void XlsxWriteChartsheetParts(XlsxSaveState* s, i32 sheet, i32 n, i32 d, i32 c) 
     WriteFrame(w, 2, u"Chart 1", 1, 1);
     PartWriteAscii(w, "<xdr:clientData/></xdr:absoluteAnchor></xdr:wsDr>");
     ZipEndPart(w);
-    WriteSingleRels(w, u"xl/drawings/_rels/drawing", d, u".xml.rels", RelChart, "../charts/chart", c);
+    WriteSingleRels(w, {u"xl/drawings/_rels/drawing", d, u".xml.rels"}, RelChart, "../charts/chart", c);
     AddOverride(s, "charts/chart", c, kChartType);
     // A chart sheet without a chart (out of memory when it was made) still
     // gets a complete, empty chart.

@@ -41,8 +41,17 @@ i32 XlsxReadChartPart(ZipArchive* a, XmlReader* r, const char16_t* target, Chart
 // Shapes whose id is among controlIds are the copies of controls that the
 // VML drawing made, and are passed over.
 struct XlsxMediaCache;
-void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, const StrArray* books,
-                           const ThemeColourArray* theme, XlsxMediaCache* media, const IntArray* controlIds);
+// What the objects of a drawing part are read with: the external books of
+// their formulas, the theme of their colours, the media parts read so far
+// (pictures of one part share its picture) and the control ids to pass
+// over (may be null).
+struct XlsxDrawingInputs {
+    const StrArray* books;
+    const ThemeColourArray* theme;
+    XlsxMediaCache* media;
+    const IntArray* controlIds;
+};
+void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, const XlsxDrawingInputs& in);
 // The DrawingML preset name of a shape type ("rect" for one it has none).
 const char16_t* XlsxPresetName(i32 preset);
 // The palette index of the colour child of the current element.

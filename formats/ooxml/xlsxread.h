@@ -220,8 +220,15 @@ i32 XlsxPackagePartName(const char16_t* fromPart, const char16_t* target, StrBuf
 i32 XlsxReadTheme(ZipArchive* a, XmlReader* r, ThemeColourArray* colours);
 
 // Styles.
-i32 XlsxReadStyles(ZipArchive* a, XmlReader* r, u32 fileType, const ThemeColourArray* theme, StyleFillArray* fills,
-                   StyleBorderArray* borders, DiffFormatArray* diffFormats);
+// The lists the styles part fills besides the workbook's fonts, formats and
+// cell formats.
+struct XlsxStyleTables {
+    StyleFillArray* fills;
+    StyleBorderArray* borders;
+    DiffFormatArray* diffFormats;
+};
+i32 XlsxReadStyles(ZipArchive* a, XmlReader* r, u32 fileType, const ThemeColourArray* theme,
+                   const XlsxStyleTables& out);
 
 // Shared strings.
 i32 XlsxReadSharedStrings(ZipArchive* a, XmlReader* r, u32 fileType, RichStringArray* list);
@@ -253,16 +260,22 @@ extern i32 XlsxScanRows;
 // their own while the cells are stored (2: of any part; 0: never).
 extern i32 XlsxScanAhead;
 extern i64 XlsxRowsScanned;
-i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char16_t* target,
-                          const RelationshipArray* sheetRels, const StrArray* externBooks,
-                          const RichStringArray* sharedStrings, const ThemeColourArray* theme,
-                          const DiffFormatArray* diffFormats, XlsxSheetLists* out);
+// What the package read hands the reader of a sheet part: the sheet's
+// relationships (may be null), and the lists read from the workbook's
+// parts before the sheets.
+struct XlsxSheetInputs {
+    const RelationshipArray* rels;
+    const StrArray* externBooks;
+    const RichStringArray* sharedStrings;
+    const ThemeColourArray* theme;
+    const DiffFormatArray* diffFormats;
+};
+i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char16_t* target, const XlsxSheetInputs& in,
+                          XlsxSheetLists* out);
 struct SheetGrid;
 struct RowInfo;
-// rels resolves the hyperlinks' relationship Ids (may be null).
-i32 XlsbReadSheetRecords(const u8* data, u32 size, const StrArray* externBooks, const RichStringArray* sharedStrings,
-                         const ThemeColourArray* theme, const DiffFormatArray* diffFormats, XlsxSheetLists* out,
-                         const RelationshipArray* rels = nullptr);
+// in.rels resolves the hyperlinks' relationship Ids (may be null).
+i32 XlsbReadSheetRecords(const u8* data, u32 size, const XlsxSheetInputs& in, XlsxSheetLists* out);
 // The view being read: pane state -1 none, 0 frozen, 1 frozen split, 2
 // split; panes bottomLeft 0, bottomRight 1, topLeft 2, topRight 3.
 struct XlsxViewState {
@@ -329,8 +342,17 @@ void XlsxReadPrinterSettings(ZipArchive* a, const char16_t* target, PrinterSetti
 
 // Formulas from package text: compiled in English with the invariant
 // separators; a text that fails the syntax check becomes a string constant.
-i32 XlsxCompileFormula(const char16_t* text, TokenArray* target, i32 valueClass, i32 relative, i32 anchorRow,
-                       i32 anchorCol, const StrArray* externBooks);
+// valueClass compiles the formula as a cell's (values, not references);
+// relative makes its relative references relative to the anchor cell;
+// externBooks resolves the [n] book numbers of external references.
+struct XlsxFormulaOptions {
+    i32 valueClass = 0;
+    i32 relative = 0;
+    i32 anchorRow = 0;
+    i32 anchorCol = 0;
+    const StrArray* externBooks = nullptr;
+};
+i32 XlsxCompileFormula(const char16_t* text, TokenArray* target, const XlsxFormulaOptions& options = {});
 // A token array holding one string constant of the text, cut to 255.
 void BuildStringFormula(const char16_t* text, TokenArray* target);
 
