@@ -4,6 +4,7 @@
 #include "formats/ods/odsformat.h"
 
 #include "formats/ods/odsread.h"
+#include "formats/ooxml/docproperties.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "model/host.h"
@@ -326,7 +327,7 @@ void DecodeXEscapes(StrBuf* text) {
 
 // The property each meta element sets, in the order of the sorted names;
 // -1 for the creation date.
-constexpr i32 kMetaProperty[] = {-1, 4, 2, 3, 1, 0};
+constexpr i32 kMetaProperty[] = {-1, PropComments, PropAuthor, PropKeywords, PropSubject, PropTitle};
 
 // content.xml read once: the tables' sheets made as they are met, the table
 // names gathered from the same bytes.  0 when that read does not stand for
@@ -386,7 +387,7 @@ void ReadMeta(OdsRead* rd) {
         if (kMetaProperty[k] < 0) {
             book->created = text.count == 20 ? XmlParseDateTime(text.data) : FILETIME{};
         } else {
-            if (kMetaProperty[k] == 4) DecodeXEscapes(&text);
+            if (kMetaProperty[k] == PropComments) DecodeXEscapes(&text);
             SetWideString(&book->properties[kMetaProperty[k]], StrBufCStr(&text));
         }
     }

@@ -382,7 +382,7 @@ i32 OdsStyleFormatIndex(OdsRead* rd, const char16_t* name) {
     i32 font = FontArrayAddFace(
         &book->fonts, p[OdsFontName] != nullptr ? p[OdsFontName] : u"Arial", OdsIsBold(p[OdsFontWeight]),
         OdsIsItalic(p[OdsFontStyle]), u32(OdsIsUnderlined(p[OdsUnderline])), OdsIsSolid(p[OdsLineThrough]), 0,
-        PointsToTwips(points), p[OdsColour] != nullptr ? u32(OdsParseColour(rd->book, p[OdsColour])) : 32767u);
+        PointsToTwips(points), p[OdsColour] != nullptr ? u32(OdsParseColour(rd->book, p[OdsColour])) : FontColourAuto);
     f.font = font > 0 ? u32(font) : 0;
     const char16_t* code = OdsNumberStyleCode(&rd->numberStyles, p[OdsDataStyle]);
     if (code != nullptr) {

@@ -51,7 +51,7 @@ void OdsWriteTextProperties(OdsWrite* w, i32 fontIndex) {
     const Font* f = fontIndex >= 0 && fontIndex < w->wb->fonts.count ? w->wb->fonts.data[fontIndex] : nullptr;
     if (f == nullptr) return;
     PartWriteAscii(z, "<style:text-properties");
-    if (f->colour != 32767) OdsWriteColourAttr(w, "fo:color", f->colour);
+    if (f->colour != FontColourAuto) OdsWriteColourAttr(w, "fo:color", f->colour);
     if (IsFontStrikeout(f))
         PartWriteAttr(z, "style:text-line-through-style", "solid");
     else

@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "drawing/presets.h"
 #include "formats/ooxml/xlsxchart.h"
 #include "formats/ooxml/xlsxdrawing.h"
 #include "foundation/buffers.h"
@@ -33,7 +34,6 @@ i32 IsType(const char16_t* type, const char* want) {
 }
 i32 IsChartType(const char16_t* type) { return IsType(type, RelChart); }
 
-constexpr u32 kFlipH = 0x40, kFlipV = 0x80;
 // The ids under which the path blocks are stored.
 constexpr u32 kVertexBlockId = PropComplex | PropPictureRef | PropVertices;
 constexpr u32 kSegmentBlockId = PropComplex | PropPictureRef | PropSegmentInfo;
@@ -339,8 +339,8 @@ void ReadXfrm(XmlReader* r, const char16_t* self, u32* flips, GroupMap* box) {
     if (flips != nullptr) {
         const char16_t* h = XlsxAttr(r, u"flipH");
         const char16_t* v = XlsxAttr(r, u"flipV");
-        if (h != nullptr && XmlParseBool(h)) *flips |= kFlipH;
-        if (v != nullptr && XmlParseBool(v)) *flips |= kFlipV;
+        if (h != nullptr && XmlParseBool(h)) *flips |= ShapeFlipH;
+        if (v != nullptr && XmlParseBool(v)) *flips |= ShapeFlipV;
     }
     for (XlsxElementName name; XlsxNextChild(r, self, &name);) {
         const char16_t* n = name.text;
@@ -503,8 +503,10 @@ void ReadShapeProps(XmlReader* r, Item* it, const GroupMap* maps, i32 depth, con
             const char16_t* prst = XlsxAttr(r, u"prst");
             if (it->what == ItemConnector) {
                 const i32 p = PresetOfName(prst);
-                it->preset = p >= 0 ? p : 32;
-                it->connectorStyle = it->preset == 32 ? 0 : it->preset == 34 ? 1 : 2;
+                it->preset = p >= 0 ? p : PresetStraightConnector;
+                it->connectorStyle = it->preset == PresetStraightConnector ? 0
+                                     : it->preset == PresetBentConnector3  ? 1
+                                                                           : 2;
             } else if (it->objectType == ObjTextBox) {
                 // A text box keeps its kind whatever its outline.
             } else if (prst != nullptr && wcscmp(prst, u"line") == 0) {
@@ -706,7 +708,7 @@ void ReadNonVisual(XmlReader* r, const char16_t* self, Item* it) {
             const char16_t* tb = XlsxAttr(r, u"txBox");
             if (tb != nullptr && XmlParseBool(tb)) {
                 it->objectType = ObjTextBox;
-                it->preset = 1;
+                it->preset = PresetRectangle;
             }
         } else if (XlsxNameIs(n, u"extLst") || XlsxNameIs(n, u"hlinkClick") || XlsxNameIs(n, u"hlinkHover")) {
             XmlSkipElement(r, n);
@@ -732,7 +734,7 @@ void ReadItem(XmlReader* r, const char16_t* self, i32 what, const ItemPlace& pla
     Item it{};
     it.what = what;
     it.objectType = ObjShape;
-    it.preset = 1;
+    it.preset = PresetRectangle;
     it.font = -1;
     it.dash = -1;
     XlsxSetText(&it.macro, XlsxAttr(r, u"macro"));

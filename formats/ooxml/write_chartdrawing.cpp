@@ -3,6 +3,7 @@
 // sheet as its sheet part (XML or binary), a drawing with one frame that
 // covers the sheet, and the relationships between them.  Every chart goes
 // to a chart part of its own.
+#include "drawing/presets.h"
 #include "drawing/shapeaccessors.h"
 #include "formats/ooxml/ooxml_uri.h"
 #include "formats/ooxml/write_package.h"
@@ -299,8 +300,8 @@ void WriteXfrm(ZipWriter* w, const DrawingObject* o) {
         if (rot < 0) rot += 21600000;
         PartWriteAttrInt(w, "rot", i32(rot));
     }
-    if (o->shapeFlags & 0x40) PartWriteAscii(w, " flipH=\"1\"");
-    if (o->shapeFlags & 0x80) PartWriteAscii(w, " flipV=\"1\"");
+    if (o->shapeFlags & ShapeFlipH) PartWriteAscii(w, " flipH=\"1\"");
+    if (o->shapeFlags & ShapeFlipV) PartWriteAscii(w, " flipV=\"1\"");
     PartWriteAscii(w, "><a:off x=\"0\" y=\"0\"/><a:ext cx=\"0\" cy=\"0\"/></a:xfrm>");
 }
 
@@ -573,7 +574,9 @@ void XlsxWriteDrawingObject(XlsxSaveState* s, i32 sheet, const DrawingObject* o,
         WriteConnections(w, SheetGridOf(sh), o);
         PartWriteAscii(w, "</xdr:nvCxnSpPr><xdr:spPr>");
         WriteXfrm(w, o);
-        WriteGeometry(w, o->objectType == ObjLine ? u"line" : XlsxPresetName(o->presetType != 0 ? o->presetType : 32));
+        WriteGeometry(w, o->objectType == ObjLine
+                             ? u"line"
+                             : XlsxPresetName(o->presetType != 0 ? o->presetType : PresetStraightConnector));
         PartWriteAscii(w, "<a:noFill/>");
         WriteLine(w, book, o);
         PartWriteAscii(w, "</xdr:spPr></xdr:cxnSp>");
