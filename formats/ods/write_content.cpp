@@ -108,14 +108,7 @@ void WriteCellStyles(OdsWrite* w) {
     const Workbook* book = w->wb;
     for (i32 i = 0; i < book->cellFormats.count; ++i) {
         const CellFormat* f = book->cellFormats.data[i];
-        PartWriteAscii(z, "<style:style style:name=\"ce");
-        PartWriteInt(z, i + 1);
-        PartWriteAscii(z, "\" style:family=\"table-cell\" style:parent-style-name=\"Default\"");
-        if (f->numberFormat != 0) {
-            PartWriteAscii(z, " style:data-style-name=\"N");
-            PartWriteInt(z, i32(f->numberFormat));
-            PartWriteAscii(z, "\"");
-        }
+        OdsBeginCellStyle(w, "ce", i + 1, f);
         if (!OdsCellFormatNeedsProperties(f)) {
             PartWriteAscii(z, "/>");
             continue;

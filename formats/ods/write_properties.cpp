@@ -121,3 +121,16 @@ void OdsWriteCellFormatProperties(OdsWrite* w, const CellFormat* f) {
     }
     if (f->font != 0) OdsWriteTextProperties(w, i32(f->font));
 }
+
+void OdsBeginCellStyle(OdsWrite* w, const char* prefix, i32 number, const CellFormat* f) {
+    ZipWriter* z = &w->zip;
+    PartWriteAscii(z, "<style:style style:name=\"");
+    PartWriteAscii(z, prefix);
+    PartWriteInt(z, number);
+    PartWriteAscii(z, "\" style:family=\"table-cell\" style:parent-style-name=\"Default\"");
+    if (f->numberFormat != 0) {
+        PartWriteAscii(z, " style:data-style-name=\"N");
+        PartWriteInt(z, i32(f->numberFormat));
+        PartWriteAscii(z, "\"");
+    }
+}

@@ -37,12 +37,6 @@ void ReadProtection(XmlReader* r, Sheet* sheet) {
 
 u32 Get16(const u8* p) { return u32(p[0]) | (u32(p[1]) << 8); }
 
-double GetDouble(const u8* p) {
-    double d;
-    memcpy(&d, p, 8);
-    return d;
-}
-
 void SetId(char16_t** slot, char16_t* id) {
     if (id == nullptr) return;
     FreeBlock(slot);
@@ -57,17 +51,7 @@ void ReadBinary(const u8* data, u32 size, Sheet* sheet, char16_t** drawingId, co
         if (n > size - pos) break;
         const u8* p = data + pos;
         switch (id) {
-            case 476:
-                if (n >= 48) {
-                    SheetPageSetup* ps = &sheet->pageSetup;
-                    ps->leftMargin = GetDouble(p);
-                    ps->rightMargin = GetDouble(p + 8);
-                    ps->topMargin = GetDouble(p + 16);
-                    ps->bottomMargin = GetDouble(p + 24);
-                    ps->headerMargin = GetDouble(p + 32);
-                    ps->footerMargin = GetDouble(p + 40);
-                }
-                break;
+            case 476: XlsbReadPageMargins(p, n, sheet); break;
             case 550: SetId(drawingId, XlsbReadWideString(p, n, 0, nullptr)); break;
             case 651:
                 if (n >= 10) {

@@ -61,12 +61,7 @@ void ReadRunProperty(const XmlReader* r, i32 which, Font* f) {
             break;
         case 14: // vertAlign
             if (v == nullptr) break;
-            if (wcscmp(v, u"baseline") == 0)
-                f->script = 0;
-            else if (wcscmp(v, u"superscript") == 0)
-                f->script = 1;
-            else if (wcscmp(v, u"subscript") == 0)
-                f->script = 2;
+            if (const i32 script = XlsxScriptOfVertAlign(v); script >= 0) f->script = script;
             break;
         case 12: // sz
             if (v != nullptr) f->height = PointsToTwips(XmlParseNumber(v));

@@ -101,12 +101,7 @@ void ReadFont(StylesRead* s, Font* f) {
             case 13: f->underline = UnderlineKind(v, 1); break;
             case 14:
                 if (v == nullptr) break;
-                if (wcscmp(v, u"baseline") == 0)
-                    f->script = 0;
-                else if (wcscmp(v, u"subscript") == 0)
-                    f->script = 2;
-                else if (wcscmp(v, u"superscript") == 0)
-                    f->script = 1;
+                if (const i32 script = XlsxScriptOfVertAlign(v); script >= 0) f->script = script;
                 break;
             default: break;
         }

@@ -312,3 +312,10 @@ i32 XlsxReadElementText(XmlReader* r, const char16_t* name, StrBuf* out) {
         if (kind == XmlKindText) StrBufAppend(out, XmlNodeText(r));
     }
 }
+
+i32 XlsxScriptOfVertAlign(const char16_t* v) {
+    if (wcscmp(v, u"baseline") == 0) return 0;
+    if (wcscmp(v, u"superscript") == 0) return 1;
+    if (wcscmp(v, u"subscript") == 0) return 2;
+    return -1;
+}

@@ -603,17 +603,7 @@ i32 XlsbReadSheetRecords(const u8* data, u32 size, const XlsxSheetInputs& in, Xl
                 }
                 break;
             case 427: ReadSharedFormula(&s, p, n); break;
-            case 476:
-                if (n >= 48) {
-                    SheetPageSetup* ps = &sheet->pageSetup;
-                    ps->leftMargin = GetDouble(p);
-                    ps->rightMargin = GetDouble(p + 8);
-                    ps->topMargin = GetDouble(p + 16);
-                    ps->bottomMargin = GetDouble(p + 24);
-                    ps->headerMargin = GetDouble(p + 32);
-                    ps->footerMargin = GetDouble(p + 40);
-                }
-                break;
+            case 476: XlsbReadPageMargins(p, n, sheet); break;
             case 477:
                 if (n >= 1) {
                     sheet->pageSetup.centreHorizontally = p[0] & 1;

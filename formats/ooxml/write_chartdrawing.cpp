@@ -143,15 +143,8 @@ void WriteChartsheetXml(XlsxSaveState* s, const Sheet* sheet, i32 sheetIndex, i3
         }
         PartWriteAscii(w, " content=\"1\" objects=\"1\"/>");
     }
-    const SheetPageSetup* p = &sheet->pageSetup;
-    PartWriteAscii(w, "<pageMargins");
-    PartWriteAttrNumber(w, "left", p->leftMargin);
-    PartWriteAttrNumber(w, "right", p->rightMargin);
-    PartWriteAttrNumber(w, "top", p->topMargin);
-    PartWriteAttrNumber(w, "bottom", p->bottomMargin);
-    PartWriteAttrNumber(w, "header", p->headerMargin);
-    PartWriteAttrNumber(w, "footer", p->footerMargin);
-    PartWriteAscii(w, "/><drawing r:id=\"rId1\"/></chartsheet>");
+    XlsxWritePageMargins(w, &sheet->pageSetup);
+    PartWriteAscii(w, "<drawing r:id=\"rId1\"/></chartsheet>");
     ZipEndPart(w);
 }
 

@@ -1,7 +1,7 @@
 // The pieces every part writer of a package save shares: the Relationship
 // lines of a part's relationships, the framing of a binary record, the
-// folder of the saved file, and which external books get a link part of
-// their own.
+// folder of the saved file, which external books get a link part of their
+// own, and the page margins that worksheets and chart sheets write alike.
 #include "formats/ooxml/write_package.h"
 
 i32 XlsxAddRelLine(StrArray* lines, const char* type, const char16_t* target, const char* targetMode) {
@@ -49,4 +49,15 @@ void SavedFolderText(LPCWSTR path, StrBuf* out) {
 void XlsbRecord(ZipWriter* w, u32 id, u32 size) {
     PartWriteVarUInt(w, id);
     PartWriteVarUInt(w, size);
+}
+
+void XlsxWritePageMargins(ZipWriter* w, const SheetPageSetup* p) {
+    PartWriteAscii(w, "<pageMargins");
+    PartWriteAttrNumber(w, "left", p->leftMargin);
+    PartWriteAttrNumber(w, "right", p->rightMargin);
+    PartWriteAttrNumber(w, "top", p->topMargin);
+    PartWriteAttrNumber(w, "bottom", p->bottomMargin);
+    PartWriteAttrNumber(w, "header", p->headerMargin);
+    PartWriteAttrNumber(w, "footer", p->footerMargin);
+    PartWriteAscii(w, "/>");
 }

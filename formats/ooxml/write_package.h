@@ -67,6 +67,8 @@ i32 IsRealExternBook(const ExternBook* b);
 void SavedFolderText(LPCWSTR path, StrBuf* out);
 // Binary record framing: the record id and its size, 7-bit groups each.
 void XlsbRecord(ZipWriter* w, u32 id, u32 size);
+// The pageMargins element of a worksheet or chart sheet part.
+void XlsxWritePageMargins(ZipWriter* w, const SheetPageSetup* p);
 
 // The workbook part (write_workbook.cpp, write_workbook_bin.cpp).
 void XlsxWriteWorkbook(ZipWriter* w, i32 book, LPCWSTR path);
@@ -133,6 +135,10 @@ void XlsxWriteSheetRels(ZipWriter* w, u32 fileType, const StrArray* lines, i32 w
 void SheetDataArea(const SheetGrid* g, Area* out);
 // A row that differs from the grid's default row and so must be written.
 i32 IsNonDefaultRow(const SheetGrid* g, const RowProps* p);
+// The first row at or after the cell g->cells[cursor] and the row record
+// g->rows[record] (last + 1 when neither is left): the sheet-data writers
+// go on there, past the rows with neither.
+i32 NextRowToWrite(const SheetGrid* g, i32 cursor, i32 record, i32 last);
 
 // The feature elements of a worksheet part (write_features.cpp).
 // The text of an area list for sqref attributes: area texts joined by one

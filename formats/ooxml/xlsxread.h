@@ -184,6 +184,10 @@ i32 XlsbReadVarUInt(const u8* buffer, u32 size, u32* position, u32* value);
 // runs out, the old text then kept.
 i32 XlsxSetText(char16_t** slot, const char16_t* text);
 
+// The script of a font's vertAlign value: 0 baseline, 1 superscript, 2
+// subscript; -1 for any other text.
+i32 XlsxScriptOfVertAlign(const char16_t* v);
+
 // Element convention helpers.
 // Equality of two zero-terminated names, inline for the per-cell paths.
 inline i32 XlsxNameIs(const char16_t* a, const char16_t* b) {
@@ -295,6 +299,9 @@ void XlsxAddRowRecord(SheetGrid* g, RowInfo* info);
 // The page-setup elements of a worksheet part.
 struct Sheet;
 void XlsxReadPageMargins(XmlReader* r, Sheet* sheet);
+// The margins record of a binary sheet part (48 bytes: left, right, top,
+// bottom, header, footer); a shorter record is passed over.
+void XlsbReadPageMargins(const u8* p, u32 n, Sheet* sheet);
 void XlsxReadPageSetup(XmlReader* r, Sheet* sheet);
 void XlsxReadPrintOptions(XmlReader* r, Sheet* sheet);
 void XlsxReadHeaderFooter(XmlReader* r, Sheet* sheet);
