@@ -47,9 +47,8 @@ void ReadBinary(const u8* data, u32 size, Sheet* sheet, char16_t** drawingId, co
     u32 pos = 0;
     while (pos < size) {
         u32 id = 0, n = 0;
-        if (!XlsbReadVarUInt(data, size, &pos, &id) || !XlsbReadVarUInt(data, size, &pos, &n)) break;
-        if (n > size - pos) break;
-        const u8* p = data + pos;
+        const u8* p = XlsbRecordBody(data, size, &pos, &id, &n);
+        if (p == nullptr) break;
         switch (id) {
             case 476: XlsbReadPageMargins(p, n, sheet); break;
             case 550: SetId(drawingId, XlsbReadWideString(p, n, 0, nullptr)); break;

@@ -185,9 +185,8 @@ void XlsbReadSstRecords(const u8* data, u32 size, RichStringArray* list) {
     u32 pos = 0;
     while (pos < size) {
         u32 id = 0, len = 0;
-        if (!XlsbReadVarUInt(data, size, &pos, &id) || !XlsbReadVarUInt(data, size, &pos, &len)) return;
-        if (len > size - pos) return;
-        const u8* p = data + pos;
+        const u8* p = XlsbRecordBody(data, size, &pos, &id, &len);
+        if (p == nullptr) return;
         if (id == 159 && len >= 8) {
             u32 n = u32(p[4]) | (u32(p[5]) << 8) | (u32(p[6]) << 16) | (u32(p[7]) << 24);
             if (n <= (1u << 22)) RichStringArrayReserve(list, i32(n));

@@ -501,9 +501,8 @@ void XlsbReadStylesRecords(StylesRead* s, const u8* data, u32 size) {
     u32 pos = 0;
     while (pos < size) {
         u32 id = 0, n = 0;
-        if (!XlsbReadVarUInt(data, size, &pos, &id) || !XlsbReadVarUInt(data, size, &pos, &n)) return;
-        if (n > size - pos) return;
-        const u8* p = data + pos;
+        const u8* p = XlsbRecordBody(data, size, &pos, &id, &n);
+        if (p == nullptr) return;
         switch (id) {
             case 43: ReadBinaryFont(s, p, n); break;
             case 44:

@@ -295,6 +295,12 @@ i32 XlsbReadVarUInt(const u8* buffer, u32 size, u32* position, u32* value) {
     return 1;
 }
 
+const u8* XlsbRecordBody(const u8* data, u32 size, u32* pos, u32* id, u32* n) {
+    if (!XlsbReadVarUInt(data, size, pos, id) || !XlsbReadVarUInt(data, size, pos, n)) return nullptr;
+    if (*n > size - *pos) return nullptr;
+    return data + *pos;
+}
+
 // Element convention helpers.
 
 i32 XlsxFindChild(const XmlReader* r, const char16_t* const* table, i32 n) {

@@ -547,9 +547,8 @@ i32 XlsbReadSheetRecords(const u8* data, u32 size, const XlsxSheetInputs& in, Xl
     u32 pos = 0;
     while (pos < size && !s.stopped) {
         u32 id = 0, n = 0;
-        if (!XlsbReadVarUInt(data, size, &pos, &id) || !XlsbReadVarUInt(data, size, &pos, &n)) break;
-        if (n > size - pos) break;
-        const u8* p = data + pos;
+        const u8* p = XlsbRecordBody(data, size, &pos, &id, &n);
+        if (p == nullptr) break;
         switch (id) {
             case 0: ReadRowHeader(&s, p, n); break;
             case 1:

@@ -179,6 +179,10 @@ i32 ReadXlsxFile(LPCWSTR path, i32* messageId = nullptr);
 // One record id or size of a binary part: 7-bit groups, low first, at most
 // 4 bytes; the position advances.  0 when the bytes run out first.
 i32 XlsbReadVarUInt(const u8* buffer, u32 size, u32* position, u32* value);
+// The header of the binary record at *pos (its id and its body's size),
+// *pos moved to the body; the body, or null when the part ends first or
+// the body runs past it.
+const u8* XlsbRecordBody(const u8* data, u32 size, u32* pos, u32* id, u32* n);
 
 // Replaces a heap text by a copy of text (null clears it); 0 when memory
 // runs out, the old text then kept.
