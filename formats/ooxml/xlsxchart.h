@@ -52,8 +52,11 @@ struct XlsxDrawingInputs {
     const IntArray* controlIds;
 };
 void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, const XlsxDrawingInputs& in);
-// The DrawingML preset name of a shape type ("rect" for one it has none).
+// The DrawingML preset name of a shape type ("rect" for one it has none;
+// presetnames.cpp).
 const char16_t* XlsxPresetName(i32 preset);
+// The shape type of a preset name; -1 when it has none of its own.
+i32 XlsxPresetOfName(const char16_t* name);
 // The palette index of the colour child of the current element.
 i32 XlsxReadColourIndex(XmlReader* r, const char16_t* self, const ThemeColourArray* theme);
 // The chart of a chart sheet from the drawing its part names.
