@@ -170,13 +170,7 @@ constexpr i32 kLongestRow = 1 << 22;
 constexpr i32 kBatchTexts = 1 << 20;
 
 // The next '<' from p, or -1; tags mostly follow one another.
-inline i32 NextTagAt(const u8* d, i32 n, i32 p) {
-    for (i32 i = p; i < n && i < p + 8; ++i)
-        if (d[i] == '<') return i;
-    if (p + 8 >= n) return -1;
-    const void* lt = memchr(d + p + 8, '<', size_t(n - p - 8));
-    return lt == nullptr ? -1 : i32(static_cast<const u8*>(lt) - d);
-}
+inline i32 NextTagAt(const u8* d, i32 n, i32 p) { return RawNextTagAt(d, n, p, 8); }
 
 i32 TagIdOf(const u8* d, i32 at, i32 n) {
     if (RawNameIs(d, at, n, "table-row")) return TagRow;

@@ -88,13 +88,7 @@ i32 ScanAttrs(RowScanner* s, const u8* d, const RawTag* t, ScannedAttrs* out) {
 }
 
 // The next '<' from p, or -1.
-inline i32 NextTagAt(const u8* d, i32 n, i32 p) {
-    for (i32 i = p; i < n && i < p + 16; ++i)
-        if (d[i] == '<') return i;
-    if (p + 16 >= n) return -1;
-    const void* lt = memchr(d + p + 16, '<', size_t(n - p - 16));
-    return lt == nullptr ? -1 : i32(static_cast<const u8*>(lt) - d);
-}
+inline i32 NextTagAt(const u8* d, i32 n, i32 p) { return RawNextTagAt(d, n, p, 16); }
 
 // Bytes read as they stand: ASCII without an entity, an escape's '_' or a
 // zero (the reader's text of them is the same units).
