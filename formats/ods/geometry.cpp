@@ -3,6 +3,7 @@
 #include "formats/ods/odsgeometry.h"
 
 #include "drawing/freeformgeometry.h"
+#include "drawing/presets.h"
 #include "drawing/shapepath.h"
 #include "formats/ods/odsread.h"
 #include "model/drawingobject.h"
@@ -210,8 +211,8 @@ i32 SameAscii(const char16_t* a, const char* b) {
 i32 OdsPresetHasGeometry(i32 preset) { return PresetHasRow(preset) || preset > 202; }
 
 i32 OdsPresetGeometryOf(i32 objectType, i32 preset, OdsPresetGeometry* out) {
-    if (objectType == ObjRectangle) preset = 1;
-    if (objectType == ObjOval) preset = 3;
+    if (objectType == ObjRectangle) preset = PresetRectangle;
+    if (objectType == ObjOval) preset = PresetOval;
     if (objectType == ObjArc) preset = 19;
     OdsPresetGeometry g{};
     g.viewBox = kBox;

@@ -362,12 +362,9 @@ struct OdsRead {
     OdsRowScan* rowScan;
     i32 rowsAhead;
 };
-// In a one-pass read, the sheet of the table met (a usable name) when it is
-// the next one to make.
-void OdsMakeTableSheet(OdsRead* rd, const char16_t* name);
 void FreeOdsReadLists(OdsRead* rd);
 
-// Element walk helpers.
+// Element walk helpers (read_elements.cpp).
 inline i32 OdsNameIs(const char16_t* a, const char16_t* b) {
     while (*a != 0 && *a == *b) ++a, ++b;
     return *a == *b;
@@ -390,12 +387,14 @@ void OdsReadStyles(OdsRead* rd);
 void OdsReadAutomaticStyles(OdsRead* rd);
 OdsStyle* OdsFindStyle(const OdsStyleArray* list, const char16_t* name);
 i32 OdsStyleFormatIndex(OdsRead* rd, const char16_t* name);
+i32 CellFormatHasFillOrBorder(const CellFormat* f);
+
+// Style property values (read_values.cpp).
 double OdsParseLength(const char16_t* text);
 i32 OdsParseRgb(const char16_t* text, COLORREF* out);
 i32 OdsParseColour(i32 book, const char16_t* text);
 i32 OdsBorderLineStyle(const char16_t* text);
 i32 OdsBorderColour(i32 book, const char16_t* text);
-i32 CellFormatHasFillOrBorder(const CellFormat* f);
 i32 OdsIsBold(const char16_t* text);
 i32 OdsIsItalic(const char16_t* text);
 i32 OdsIsUnderlined(const char16_t* text);
@@ -409,6 +408,20 @@ const char16_t* OdsNumberStyleCode(const OdsNumberStyleArray* list, const char16
 
 // Tables (read_table.cpp).
 void OdsReadTable(OdsRead* rd);
+// A table's name makes a sheet only when it is present and fits.
+i32 OdsUsableTableName(const char16_t* name);
+// A sheet for a table:table with a usable name.
+void OdsAddSheetForTable(OdsRead* rd, const char16_t* name);
+// In a one-pass read, the sheet of the table met (a usable name) when it is
+// the next one to make.
+void OdsMakeTableSheet(OdsRead* rd, const char16_t* name);
+
+// The store of a table's cells and rows (read_cells.cpp).
+// The grid of the sheet being read, or null.
+SheetGrid* OdsReadGrid(const OdsRead* rd);
+// A count attribute (a repeat or a span): at least 1, absent when the
+// attribute is.
+i32 OdsCountAttr(const char16_t* value, i32 absent);
 // The index of a cell attribute's local name, or -1.
 i32 OdsCellAttrIndex(const char16_t* name);
 // The value type of an office:value-type text.

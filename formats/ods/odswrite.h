@@ -67,9 +67,6 @@ void OdsWriteObject(OdsWrite* w, const OdsObjectRef& ref);
 void OdsWriteObjectParts(OdsWrite* w);
 void OdsWriteObjectManifest(OdsWrite* w);
 void OdsWriteChartObject(OdsWrite* w, i32 number, const DrawingObject* obj);
-// A reference formula's address without brackets ("$Sheet1.$B$2:.$C$5");
-// 0 (nothing appended) unless it is one 3-D cell or area.
-i32 OdsAddressText(OdsWrite* w, const TokenArray* tokens, i32 allowArea, StrBuf* out);
 
 // The conditional cell styles of all sheets, gathered before styles.xml.
 void OdsCollectCondStyles(OdsWrite* w);
@@ -79,24 +76,35 @@ void OdsWriteRuleStyles(OdsWrite* w);
 void OdsWriteCondCellStyles(OdsWrite* w);
 // The 1-based conditional style of a cell, 0 when no rule covers it.
 i32 OdsCondStyleOf(const OdsWrite* w, i32 sheet, i32 row, i32 col, u32 cellFormat);
+
+// Formatting properties (write_properties.cpp).
 // The properties of a cell format, written inside a cell style element.
 void OdsWriteCellFormatProperties(OdsWrite* w, const CellFormat* f);
 i32 OdsCellFormatNeedsProperties(const CellFormat* f);
-
-void OdsWriteStyles(OdsWrite* w);
-void OdsWriteFontFaces(OdsWrite* w);
 void OdsWriteTextProperties(OdsWrite* w, i32 fontIndex);
 void OdsWriteBorderAttr(OdsWrite* w, const char* name, u32 style, u32 colour);
 void OdsWriteColourAttr(OdsWrite* w, const char* name, u32 colourIndex);
+// The start tag of a cell style prefix + number, its tag left open: its
+// family, parent and the number style of the format (none for format 0).
+void OdsBeginCellStyle(OdsWrite* w, const char* prefix, i32 number, const CellFormat* f);
+
+void OdsWriteStyles(OdsWrite* w);
+void OdsWriteFontFaces(OdsWrite* w);
 void OdsWriteContent(OdsWrite* w);
 // The tables of the body, one per sheet.
 void OdsWriteTable(OdsWrite* w, i32 sheetIndex, i32 validationsBefore);
-// Validations, named ranges and database ranges of the body.
+// Validations, named ranges and database ranges of the body
+// (write_features.cpp).
 void OdsWriteValidations(OdsWrite* w);
 void OdsWriteNamedExpressions(OdsWrite* w, i32 scope);
 void OdsWriteDatabaseRanges(OdsWrite* w);
+
+// Texts (write_text.cpp).
 void OdsWriteParagraphs(OdsWrite* w, const char16_t* text);
 // The formula of tokens in OpenFormula form, without a leading '='.
 const char16_t* OdsFormulaText(OdsWrite* w, const TokenArray* tokens, i32 row, i32 col);
 // A sheet name for an address: quoted with apostrophes when it needs them.
 void OdsAppendSheetName(StrBuf* out, const char16_t* name);
+// A reference formula's address without brackets ("$Sheet1.$B$2:.$C$5");
+// 0 (nothing appended) unless it is one 3-D cell or area.
+i32 OdsAddressText(OdsWrite* w, const TokenArray* tokens, i32 allowArea, StrBuf* out);

@@ -8,6 +8,7 @@
 
 #include "drawing/freeformgeometry.h"
 #include "drawing/pictureinsert.h"
+#include "drawing/presets.h"
 #include "foundation/memory.h"
 #include "model/chart.h"
 #include "model/condformat.h"
@@ -125,12 +126,12 @@ i32 GluePoint(const char16_t* text) {
 void ReadConnector(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
     XmlReader* r = rd->xml;
     SheetGrid* g = GridOfRead(rd);
-    DrawingObject* o = inSheet && g != nullptr ? NewCellObject(ObjShape, 32, row, col) : nullptr;
+    DrawingObject* o = inSheet && g != nullptr ? NewCellObject(ObjShape, PresetStraightConnector, row, col) : nullptr;
     if (o != nullptr) {
         o->shapeFlags = 0x00000A00 | ShapeConnector;
         const char16_t* type = OdsAttr(r, u"type");
         if (type != nullptr && wcscmp(type, u"curve") == 0) o->presetType = 38;
-        if (type != nullptr && wcscmp(type, u"standard") == 0) o->presetType = 34;
+        if (type != nullptr && wcscmp(type, u"standard") == 0) o->presetType = PresetBentConnector3;
         const i64 x1 = Emu(OdsAttr(r, u"x1")), x2 = Emu(OdsAttr(r, u"x2"));
         const i64 y1 = Emu(OdsAttr(r, u"y1")), y2 = Emu(OdsAttr(r, u"y2"));
         if (x2 < x1) o->shapeFlags |= ShapeFlipH;
@@ -279,7 +280,7 @@ void ReadCustomShape(OdsRead* rd, i32 row, i32 col, i32 inSheet, const char16_t*
     }
     if (rect && Emu(OdsAttr(r, u"corner-radius")) > 0) {
         o->objectType = ObjShape;
-        o->presetType = 2;
+        o->presetType = PresetRoundedRectangle;
     }
     const char16_t* display = OdsAttr(r, u"display");
     if (display != nullptr && (wcscmp(display, u"none") == 0 || wcscmp(display, u"printer") == 0))

@@ -40,6 +40,15 @@ void FreeOdsValidation(OdsValidation** slot) {
 
 namespace {
 
+// A name read replaces the name at index at (-1: none) or joins the list;
+// the list takes it or it is freed.
+void PutDefinedName(Workbook* book, i32 at, DefinedName* n) {
+    if (at >= 0)
+        DefinedNameArraySet(&book->names, at, n);
+    else if (!DefinedNameArrayAppend(&book->names, n))
+        FreeDefinedName(&n);
+}
+
 void ReadMessage(OdsRead* rd, OdsValidation* v, i32 error) {
     XmlReader* r = rd->xml;
     SetWideString(error ? &v->errorTitle : &v->helpTitle, OdsAttr(r, u"title"));
@@ -316,10 +325,7 @@ void ReadNamedItem(OdsRead* rd, i32 scope, i32 range) {
         if (code.count == 1 && code.data[0] == BuiltinFilterDatabase + 1) SetDefinedNameHidden(n, 1);
         i32 at = DefinedNameArrayIndexOf(&book->names, scope - 1, n->name);
         if (at < 0 && scope > 0) at = TablePlaceholderName(rd, n->name);
-        if (at >= 0)
-            DefinedNameArraySet(&book->names, at, n);
-        else if (!DefinedNameArrayAppend(&book->names, n))
-            FreeDefinedName(&n);
+        PutDefinedName(book, at, n);
     } else {
         FreeDefinedName(&n);
     }
@@ -374,10 +380,7 @@ void ReadDatabaseRange(OdsRead* rd) {
                 OdsParseFormulaText(rd, StrBufCStr(&text), 0, text.count, &n->formula, q);
                 StrBufClear(&text, 1);
                 i32 at = DefinedNameArrayIndexOf(&book->names, sheet, code);
-                if (at >= 0)
-                    DefinedNameArraySet(&book->names, at, n);
-                else if (!DefinedNameArrayAppend(&book->names, n))
-                    FreeDefinedName(&n);
+                PutDefinedName(book, at, n);
             } else {
                 FreeDefinedName(&n);
             }

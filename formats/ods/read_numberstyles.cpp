@@ -364,3 +364,16 @@ void OdsReadNumberStyle(OdsRead* rd, const char16_t* elementName, i32 fromStyles
     }
     StrBufClear(&code, 1);
 }
+
+OdsNumberStyle* NewOdsNumberStyle() {
+    OdsNumberStyle* s = nullptr;
+    AllocZeroed(&s, sizeof(OdsNumberStyle));
+    return s;
+}
+
+void FreeOdsNumberStyle(OdsNumberStyle** slot) {
+    if (*slot == nullptr) return;
+    FreeBlock(&(*slot)->code);
+    FreeBlock(&(*slot)->name);
+    FreeBlock(slot);
+}

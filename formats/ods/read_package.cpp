@@ -4,6 +4,7 @@
 #include "formats/ods/odsformat.h"
 
 #include "formats/ods/odsread.h"
+#include "formats/ooxml/docproperties.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "model/host.h"
@@ -20,24 +21,6 @@ namespace {
 struct SavedSeparators {
     char16_t list, decimal;
 };
-
-// A table's name makes a sheet only when it is present and fits.
-i32 UsableTableName(const char16_t* name) { return name != nullptr && name[0] != 0 && wcslen(name) < 32; }
-
-// A sheet for every table:table with a usable name.
-void AddSheetForTable(OdsRead* rd, const char16_t* name) {
-    Workbook* book = BookAt(rd->book);
-    if (book == nullptr || !UsableTableName(name)) return;
-    Sheet* s = NewSheet();
-    if (s == nullptr) return;
-    if (!SheetArrayAppend(&book->sheets, s)) {
-        FreeSheet(&s);
-        return;
-    }
-    book->activeSheet = book->sheets.count - 1;
-    InitActiveSheet(SheetWorksheet, 0);
-    SetSheetName(s, name);
-}
 
 // The first pass needs only the table start tags.  They are found by their
 // '<' without reading what lies between them: comments, CDATA sections and
@@ -91,7 +74,7 @@ const char* ScanTableTags(XmlReader* xml, const char* begin, const char* end, i3
             if (!final && (xml->starved || xml->position >= xml->length)) return p;
             if (kind == XmlKindStartTag) {
                 const char16_t* name = OdsAttr(xml, u"name");
-                if (UsableTableName(name)) StrArrayAppendCopy(names, name);
+                if (OdsUsableTableName(name)) StrArrayAppendCopy(names, name);
             }
         }
         p = n;
@@ -134,7 +117,7 @@ i32 ReadSheetNames(OdsRead* rd, XmlSource source) {
     }
     FreeBlock(&window);
     const i32 ok = ended && sound;
-    for (i32 i = 0; ok && i < names.count; ++i) AddSheetForTable(rd, names.data[i]);
+    for (i32 i = 0; ok && i < names.count; ++i) OdsAddSheetForTable(rd, names.data[i]);
     StrArrayFree(&names, 1);
     return ok;
 }
@@ -344,7 +327,7 @@ void DecodeXEscapes(StrBuf* text) {
 
 // The property each meta element sets, in the order of the sorted names;
 // -1 for the creation date.
-constexpr i32 kMetaProperty[] = {-1, 4, 2, 3, 1, 0};
+constexpr i32 kMetaProperty[] = {-1, PropComments, PropAuthor, PropKeywords, PropSubject, PropTitle};
 
 // content.xml read once: the tables' sheets made as they are met, the table
 // names gathered from the same bytes.  0 when that read does not stand for
@@ -404,7 +387,7 @@ void ReadMeta(OdsRead* rd) {
         if (kMetaProperty[k] < 0) {
             book->created = text.count == 20 ? XmlParseDateTime(text.data) : FILETIME{};
         } else {
-            if (kMetaProperty[k] == 4) DecodeXEscapes(&text);
+            if (kMetaProperty[k] == PropComments) DecodeXEscapes(&text);
             SetWideString(&book->properties[kMetaProperty[k]], StrBufCStr(&text));
         }
     }
@@ -414,63 +397,10 @@ void ReadMeta(OdsRead* rd) {
 
 } // namespace
 
-i64 OdsRepeatedCellBudget = OdsMaxRepeatedCells;
 i32 OdsContentWindow = 1 << 20;
 i32 OdsReadInOnePass = 1;
 i32 OdsContentReadAhead = 1;
 i32 OdsLastContentPasses = 0;
-
-void OdsMakeTableSheet(OdsRead* rd, const char16_t* name) {
-    const Workbook* book = BookAt(rd->book);
-    if (book != nullptr && rd->sheet == book->sheets.count) AddSheetForTable(rd, name);
-}
-
-i32 OdsIsEndOf(const XmlReader* r, i32 kind, const char16_t* name) {
-    return kind == XmlKindEnd || (kind == XmlKindEndTag && OdsNameIs(XmlNodeName(r), name));
-}
-
-const char16_t* OdsAttr(const XmlReader* r, const char16_t* name) {
-    i32 n = XmlAttrCount(r);
-    for (i32 i = 0; i < n; ++i)
-        if (OdsNameIs(XmlAttrName(r, i), name)) return XmlAttrValue(r, i);
-    return nullptr;
-}
-
-void OdsReadParagraphText(XmlReader* r, StrBuf* out, StrBuf* href) {
-    for (;;) {
-        i32 kind = XmlNextToken(r);
-        if (OdsIsEndOf(r, kind, u"p")) return;
-        if (kind == XmlKindText) {
-            if (out != nullptr) StrBufAppend(out, XmlNodeText(r));
-        } else if (kind == XmlKindStartTag) {
-            const char16_t* name = XmlNodeName(r);
-            if (OdsNameIs(name, u"s")) {
-                const char16_t* c = OdsAttr(r, u"c");
-                i32 n = c != nullptr ? XmlParseInt(c) : 1;
-                if (n > 1024) n = 1024;
-                for (i32 k = 0; out != nullptr && k < n; ++k) StrBufAppendChar(out, u' ');
-            } else if (OdsNameIs(name, u"tab")) {
-                if (out != nullptr) StrBufAppendChar(out, u'\t');
-            } else if (OdsNameIs(name, u"line-break")) {
-                if (out != nullptr) StrBufAppend(out, u"\r\n");
-            } else if (OdsNameIs(name, u"a") && href != nullptr) {
-                const char16_t* link = OdsAttr(r, u"href");
-                if (link != nullptr && href->count == 0) StrBufAppend(href, link);
-            }
-        }
-    }
-}
-
-void OdsReadParagraphs(XmlReader* r, const char16_t* element, StrBuf* out) {
-    i32 paragraphs = 0;
-    for (;;) {
-        i32 kind = XmlNextToken(r);
-        if (OdsIsEndOf(r, kind, element)) return;
-        if (kind != XmlKindStartTag || !OdsNameIs(XmlNodeName(r), u"p")) continue;
-        if (paragraphs++ > 0) StrBufAppend(out, u"\r\n");
-        OdsReadParagraphText(r, out, nullptr);
-    }
-}
 
 void FreeOdsReadLists(OdsRead* rd) {
     OdsStyleArrayClear(&rd->cellStyles, 1);

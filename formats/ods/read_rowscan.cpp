@@ -170,13 +170,7 @@ constexpr i32 kLongestRow = 1 << 22;
 constexpr i32 kBatchTexts = 1 << 20;
 
 // The next '<' from p, or -1; tags mostly follow one another.
-inline i32 NextTagAt(const u8* d, i32 n, i32 p) {
-    for (i32 i = p; i < n && i < p + 8; ++i)
-        if (d[i] == '<') return i;
-    if (p + 8 >= n) return -1;
-    const void* lt = memchr(d + p + 8, '<', size_t(n - p - 8));
-    return lt == nullptr ? -1 : i32(static_cast<const u8*>(lt) - d);
-}
+inline i32 NextTagAt(const u8* d, i32 n, i32 p) { return RawNextTagAt(d, n, p, 8); }
 
 i32 TagIdOf(const u8* d, i32 at, i32 n) {
     if (RawNameIs(d, at, n, "table-row")) return TagRow;
@@ -371,7 +365,15 @@ const char16_t* ValueLooked(RowScanner* s, const u8* d, const RawAttr& a) {
 // texts appended to out (none when out is null), text:s, text:tab and
 // text:line-break as their characters, the first link to href when it is
 // empty; *p is left after the paragraph's end.
-i32 ScanParagraph(RowScanner* s, const u8* d, i32 n, const Tag& pt, i32* p, StrBuf* out, StrBuf* href) {
+// Where a paragraph's text goes (null: nowhere) and its first link's href.
+struct ParagraphTexts {
+    StrBuf* text;
+    StrBuf* href;
+};
+
+i32 ScanParagraph(RowScanner* s, const u8* d, i32 n, const Tag& pt, i32* p, const ParagraphTexts& texts) {
+    StrBuf* out = texts.text;
+    StrBuf* href = texts.href;
     for (;;) {
         const i32 lt = NextTagAt(d, n, *p);
         if (lt < 0) return RawNeedMore;
@@ -517,7 +519,7 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const Tag* ct, i32*
             return RawOther;
         // An empty paragraph ends where it starts.
         if (t.raw.empty) continue;
-        const i32 r = ScanParagraph(s, d, n, t, &at, wantText ? &s->text : nullptr, &s->href);
+        const i32 r = ScanParagraph(s, d, n, t, &at, {wantText ? &s->text : nullptr, &s->href});
         if (r != RawTagRead) return r;
     }
     if (type == OdsTypeString && wantText && !AppendToBatch(b, &s->text, &c.text)) return RawOther;

@@ -32,19 +32,6 @@ void FreeOdsStyle(OdsStyle** slot) {
     FreeBlock(slot);
 }
 
-OdsNumberStyle* NewOdsNumberStyle() {
-    OdsNumberStyle* s = nullptr;
-    AllocZeroed(&s, sizeof(OdsNumberStyle));
-    return s;
-}
-
-void FreeOdsNumberStyle(OdsNumberStyle** slot) {
-    if (*slot == nullptr) return;
-    FreeBlock(&(*slot)->code);
-    FreeBlock(&(*slot)->name);
-    FreeBlock(slot);
-}
-
 OdsPageLayout* NewOdsPageLayout() {
     OdsPageLayout* p = nullptr;
     AllocZeroed(&p, sizeof(OdsPageLayout));
@@ -361,79 +348,9 @@ OdsStyle* OdsFindStyle(const OdsStyleArray* list, const char16_t* name) {
     return nullptr;
 }
 
-double OdsParseLength(const char16_t* text) {
-    static const char16_t* const kUnits[] = {u"cm", u"in", u"mm", u"pt"};
-    static const double kPerInch[] = {2.54, 1, 25.4, 72};
-    if (text == nullptr) return 0;
-    i32 n = i32(wcslen(text));
-    if (n < 3) return 0;
-    for (i32 u = 0; u < 4; ++u) {
-        if (_wcsicmp(text + n - 2, kUnits[u]) != 0) continue;
-        double v = 0;
-        if (!ParseNumberSpan(text, 0, n - 2, &v, 0)) return 0;
-        return v / kPerInch[u];
-    }
-    return 0;
-}
-
-i32 OdsParseRgb(const char16_t* text, COLORREF* out) {
-    if (text == nullptr || text[0] == 0) return 0;
-    u32 v = 0;
-    i32 digits = 0;
-    for (const char16_t* p = text + 1; *p != 0 && digits < 8; ++p, ++digits) {
-        char16_t c = *p;
-        i32 d = c >= u'0' && c <= u'9'   ? c - u'0'
-                : c >= u'a' && c <= u'f' ? c - u'a' + 10
-                : c >= u'A' && c <= u'F' ? c - u'A' + 10
-                                         : -1;
-        if (d < 0) break;
-        v = v * 16 + u32(d);
-    }
-    if (digits == 0) return 0;
-    *out = RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-    return 1;
-}
-
-i32 OdsParseColour(i32 book, const char16_t* text) {
-    COLORREF rgb = 0;
-    OdsParseRgb(text, &rgb);
-    return PaletteNearestIndex(book, rgb);
-}
-
-i32 OdsBorderColour(i32 book, const char16_t* text) {
-    i32 n = text != nullptr ? i32(wcslen(text)) : 0;
-    return OdsParseColour(book, n >= 7 ? text + n - 7 : text);
-}
-
-i32 OdsBorderLineStyle(const char16_t* text) {
-    if (text == nullptr) return 1;
-    const char16_t* blank = wcschr(text, u' ');
-    const char16_t* word = blank != nullptr ? blank + 1 : text;
-    if (wcsncmp(word, u"double", 6) == 0) return 6;
-    if (wcsncmp(word, u"solid", 5) != 0) return 1;
-    if (wcsncmp(text, u"thin ", 5) == 0) return 1;
-    if (wcsncmp(text, u"thick ", 6) == 0) return 5;
-    if (blank == nullptr) return 1;
-    StrBuf width = {};
-    StrBufAppendN(&width, text, i32(blank - text));
-    double inches = OdsParseLength(StrBufCStr(&width));
-    StrBufClear(&width, 1);
-    return inches < 0.024 ? 1 : 2;
-}
-
 i32 CellFormatHasFillOrBorder(const CellFormat* f) {
     return f->fillPattern != 0 || f->topStyle != 0 || f->bottomStyle != 0 || f->leftStyle != 0 || f->rightStyle != 0;
 }
-
-i32 OdsIsBold(const char16_t* text) {
-    if (text == nullptr) return 0;
-    if (wcscmp(text, u"bold") == 0) return 1;
-    // A numeric weight is bold from the semi-bold weights on.
-    return text[0] >= u'1' && text[0] <= u'9' && XmlParseInt(text) >= 600;
-}
-i32 OdsIsItalic(const char16_t* text) { return text != nullptr && wcscmp(text, u"italic") == 0; }
-i32 OdsIsUnderlined(const char16_t* text) { return text != nullptr && wcscmp(text, u"none") != 0; }
-i32 OdsIsSolid(const char16_t* text) { return text != nullptr && wcscmp(text, u"solid") == 0; }
 
 i32 OdsStyleFormatIndex(OdsRead* rd, const char16_t* name) {
     OdsStyle* s = OdsFindStyle(&rd->cellStyles, name);
@@ -465,7 +382,7 @@ i32 OdsStyleFormatIndex(OdsRead* rd, const char16_t* name) {
     i32 font = FontArrayAddFace(
         &book->fonts, p[OdsFontName] != nullptr ? p[OdsFontName] : u"Arial", OdsIsBold(p[OdsFontWeight]),
         OdsIsItalic(p[OdsFontStyle]), u32(OdsIsUnderlined(p[OdsUnderline])), OdsIsSolid(p[OdsLineThrough]), 0,
-        PointsToTwips(points), p[OdsColour] != nullptr ? u32(OdsParseColour(rd->book, p[OdsColour])) : 32767u);
+        PointsToTwips(points), p[OdsColour] != nullptr ? u32(OdsParseColour(rd->book, p[OdsColour])) : FontColourAuto);
     f.font = font > 0 ? u32(font) : 0;
     const char16_t* code = OdsNumberStyleCode(&rd->numberStyles, p[OdsDataStyle]);
     if (code != nullptr) {

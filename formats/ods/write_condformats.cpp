@@ -131,14 +131,7 @@ void OdsWriteCondCellStyles(OdsWrite* w) {
         const CondFormat* cf = SheetGridOf(sheet)->condFormats.data[c.condFormat];
         const CellFormat* f = c.cellFormat < u32(w->wb->cellFormats.count) ? w->wb->cellFormats.data[c.cellFormat]
                                                                            : w->wb->cellFormats.data[0];
-        PartWriteAscii(z, "<style:style style:name=\"cf");
-        PartWriteInt(z, i + 1);
-        PartWriteAscii(z, "\" style:family=\"table-cell\" style:parent-style-name=\"Default\"");
-        if (f->numberFormat != 0) {
-            PartWriteAscii(z, " style:data-style-name=\"N");
-            PartWriteInt(z, i32(f->numberFormat));
-            PartWriteAscii(z, "\"");
-        }
+        OdsBeginCellStyle(w, "cf", i + 1, f);
         PartWriteAscii(z, ">");
         OdsWriteCellFormatProperties(w, f);
         Area first{};

@@ -632,19 +632,6 @@ void OdsWriteObjectStyles(OdsWrite* w) {
     for (i32 i = 0; i < w->objects.count; ++i) WriteObjectStyle(w, w->objects.data[i], &commentStyle);
 }
 
-i32 OdsAddressText(OdsWrite* w, const TokenArray* tokens, i32 allowArea, StrBuf* out) {
-    if (tokens->tokenBytes == 0) return 0;
-    const u8 first = TokenBaseId(tokens->bytes.data[0]);
-    const i32 single =
-        (tokens->tokenBytes == 9 && first == tRef3d) || (allowArea && tokens->tokenBytes == 15 && first == tArea3d);
-    if (!single) return 0;
-    const char16_t* text = OdsFormulaText(w, tokens, 0, 0);
-    if (text == nullptr || text[0] == 0 || text[0] == u'#') return 0;
-    for (const char16_t* p = text; *p != 0; ++p)
-        if (*p != u'[' && *p != u']') StrBufAppendChar(out, *p);
-    return 1;
-}
-
 void OdsWriteForms(OdsWrite* w, i32 sheet) {
     ZipWriter* z = &w->zip;
     i32 open = 0;

@@ -7,6 +7,7 @@
 #include "platform/safefile.h"
 
 #include "formats/ods/odswrite.h"
+#include "formats/ooxml/docproperties.h"
 #include "foundation/locale.h"
 #include "model/appoptions.h"
 #include "model/sheetinsert.h"
@@ -83,16 +84,16 @@ void WriteMeta(ZipWriter* z, const Workbook* book) {
     PartWriteAttr(z, "office:version", "1.2");
     PartWriteAscii(z, "><office:meta>");
     PartWriteAscii(z, "<meta:generator>Gridmoor</meta:generator>");
-    WriteTextElement(z, "dc:title", book->properties[0], 0);
-    if (book->properties[4] != nullptr && book->properties[4][0] != 0) {
+    WriteTextElement(z, "dc:title", book->properties[PropTitle], 0);
+    if (book->properties[PropComments] != nullptr && book->properties[PropComments][0] != 0) {
         StrBuf escaped = {};
-        AppendXEscaped(&escaped, book->properties[4]);
+        AppendXEscaped(&escaped, book->properties[PropComments]);
         WriteTextElement(z, "dc:description", StrBufCStr(&escaped), 0);
         StrBufClear(&escaped, 1);
     }
-    WriteTextElement(z, "dc:subject", book->properties[1], 0);
-    WriteTextElement(z, "meta:keyword", book->properties[3], 0);
-    WriteTextElement(z, "meta:initial-creator", book->properties[2], 1);
+    WriteTextElement(z, "dc:subject", book->properties[PropSubject], 0);
+    WriteTextElement(z, "meta:keyword", book->properties[PropKeywords], 0);
+    WriteTextElement(z, "meta:initial-creator", book->properties[PropAuthor], 1);
     WriteTextElement(z, "dc:creator", AppUiState.userName, 1);
     PartWriteAscii(z, "<meta:creation-date>");
     PartWriteAscii(z, FormatIsoDateTime(book->created));

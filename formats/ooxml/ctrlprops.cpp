@@ -264,7 +264,7 @@ void XlsxApplyCtrlPropsPart(ZipArchive* a, XmlReader* r, const char16_t* target,
             const char16_t* v = XlsxAttr(r, attr);
             if (v == nullptr || v[0] == 0) return;
             InitTokenArray(field);
-            XlsxCompileFormula(v, field, 0, 0, 0, 0, books);
+            XlsxCompileFormula(v, field, {.externBooks = books});
         };
         if (const char16_t* c = XlsxAttr(r, u"checked"))
             o->value = wcscmp(c, u"Checked") == 0 ? 1 : wcscmp(c, u"Mixed") == 0 ? 2 : 0;

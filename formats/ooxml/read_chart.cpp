@@ -322,8 +322,19 @@ struct TitleTarget {
 
 enum TitleKind { TitleChart, TitleCategoryAxis, TitleValueAxis };
 
+// Where a paragraph's text goes: its runs, counted from textBefore (the
+// text of the paragraphs before it and their line breaks), and its text.
+struct ParagraphRead {
+    TextRunArray* runs;
+    i32 textBefore;
+    StrBuf* paragraph;
+};
+
 void ReadParagraph(XmlReader* r, const ThemeColourArray* theme, TitleKind kind, const TitleTarget& t,
-                   TextRunArray* runs, i32 textBefore, StrBuf* paragraph) {
+                   const ParagraphRead& out) {
+    TextRunArray* runs = out.runs;
+    const i32 textBefore = out.textBefore;
+    StrBuf* paragraph = out.paragraph;
     static constexpr const char16_t* kTable[] = {u"pPr", u"r"};
     static constexpr const char16_t* kProps[] = {u"defRPr"};
     static constexpr const char16_t* kRun[] = {u"rPr", u"t"};
@@ -365,7 +376,7 @@ void ReadRichText(XmlReader* r, const ThemeColourArray* theme, TitleKind kind, c
     i32 ended = Walk(r, u"rich", kTable, [&](i32) {
         StrBuf paragraph{};
         i32 before = text.count > 0 ? text.count + 2 : 0;
-        ReadParagraph(r, theme, kind, t, &runs, before, &paragraph);
+        ReadParagraph(r, theme, kind, t, {&runs, before, &paragraph});
         if (text.count > 0) StrBufAppend(&text, u"\r\n");
         StrBufAppend(&text, StrBufCStr(&paragraph));
         StrBufClear(&paragraph, 1);
@@ -596,7 +607,7 @@ void ReadRefFormula(XmlReader* r, TokenArray* target, const StrArray* books) {
     const char16_t* f = StrBufCStr(&text);
     ClearTokens(target);
     if (f != nullptr && f[0] != 0) {
-        XlsxCompileFormula(f, target, 0, 0, 0, 0, books);
+        XlsxCompileFormula(f, target, {.externBooks = books});
         i32 quoted = f[0] == u'"' || (f[0] == u'=' && f[1] == u'"');
         if (target->tokenBytes > 0 && target->bytes.data[0] == tStr && !quoted) ClearTokens(target);
     }
@@ -999,24 +1010,6 @@ i32 ChartLineWeightFromEmu(const char16_t* value) {
     return w >= 31750 ? 2 : w >= 19050 ? 1 : w >= 7937 ? 0 : -1;
 }
 
-void XlsxResolvePartName(const char16_t* target, StrBuf* out) {
-    if (target != nullptr && wcsncmp(target, u"/xl/", 4) == 0) {
-        StrBufClear(out, 0);
-        StrBufAppend(out, target + 1);
-        return;
-    }
-    XlsxTargetPartName(target, out);
-}
-
-i32 XlsxOpenTargetPart(ZipArchive* a, XmlReader* r, const char16_t* target) {
-    StrBuf name{};
-    XlsxResolvePartName(target, &name);
-    const i32 opened = name.count > 0 && ZipOpenPart(a, StrBufCStr(&name));
-    StrBufClear(&name, 1);
-    if (opened) XmlReaderInit(r, a->data, i32(a->size), 0);
-    return opened;
-}
-
 i32 XlsxReadChartPart(ZipArchive* a, XmlReader* r, const char16_t* target, Chart* chart, const StrArray* books,
                       const ThemeColourArray* theme) {
     if (chart == nullptr || target == nullptr) return 0;
@@ -1035,53 +1028,4 @@ i32 XlsxReadChartPart(ZipArchive* a, XmlReader* r, const char16_t* target, Chart
 
 i32 XlsxReadColourIndex(XmlReader* r, const char16_t* self, const ThemeColourArray* theme) {
     return ReadColour(r, self, theme);
-}
-
-i32 XlsxPackagePartName(const char16_t* fromPart, const char16_t* target, StrBuf* out) {
-    StrBufClear(out, 0);
-    if (target == nullptr || target[0] == 0) return 0;
-    // A target with a scheme ("http:", "file:") is outside the package.
-    for (const char16_t* p = target; *p != 0 && *p != u'/'; ++p)
-        if (*p == u':') return 0;
-    StrBuf path{};
-    if (target[0] != u'/' && fromPart != nullptr) {
-        // The folder of the source part.
-        i32 slash = -1;
-        for (i32 i = 0; fromPart[i] != 0; ++i)
-            if (fromPart[i] == u'/') slash = i;
-        for (i32 i = 0; i <= slash; ++i) StrBufAppendChar(&path, fromPart[i]);
-    }
-    StrBufAppend(&path, target[0] == u'/' ? target + 1 : target);
-    // Segments: "." stays, ".." climbs and may not climb above the root.
-    const char16_t* p = StrBufCStr(&path);
-    i32 ok = 1;
-    StrBuf seg{};
-    GrowArray<i32> starts{};
-    for (i32 i = 0;; ++i) {
-        const char16_t c = p[i];
-        if (c != u'/' && c != u'\\' && c != 0) {
-            StrBufAppendChar(&seg, c);
-            continue;
-        }
-        const char16_t* s = StrBufCStr(&seg);
-        if (s == nullptr || s[0] == 0 || wcscmp(s, u".") == 0) {
-        } else if (wcscmp(s, u"..") == 0) {
-            if (starts.count == 0) {
-                ok = 0;
-                break;
-            }
-            out->count = starts.data[--starts.count];
-        } else {
-            GrowArrayAppend(&starts, out->count);
-            if (out->count > 0) StrBufAppendChar(out, u'/');
-            StrBufAppend(out, s);
-        }
-        StrBufClear(&seg, 0);
-        if (c == 0) break;
-    }
-    StrBufClear(&seg, 1);
-    StrBufClear(&path, 1);
-    GrowArrayClearPlain(&starts, 1);
-    StrBufCStr(out);
-    return ok && out->count > 0;
 }

@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "drawing/presets.h"
 #include "formats/ooxml/xlsxchart.h"
 #include "formats/ooxml/xlsxdrawing.h"
 #include "foundation/buffers.h"
@@ -33,7 +34,6 @@ i32 IsType(const char16_t* type, const char* want) {
 }
 i32 IsChartType(const char16_t* type) { return IsType(type, RelChart); }
 
-constexpr u32 kFlipH = 0x40, kFlipV = 0x80;
 // The ids under which the path blocks are stored.
 constexpr u32 kVertexBlockId = PropComplex | PropPictureRef | PropVertices;
 constexpr u32 kSegmentBlockId = PropComplex | PropPictureRef | PropSegmentInfo;
@@ -151,157 +151,6 @@ struct NamedPreset {
     const char16_t* name;
     i32 preset;
 };
-// DrawingML preset geometries and their shape types; a name not listed is
-// drawn as a rectangle.
-// clang-format off
-constexpr NamedPreset kPresets[] = {
-    {u"accentBorderCallout1", 50},
-    {u"accentBorderCallout2", 51},
-    {u"accentBorderCallout3", 52},
-    {u"accentCallout1", 44},
-    {u"accentCallout2", 45},
-    {u"accentCallout3", 46},
-    {u"arc", 19},
-    {u"bentArrow", 91},
-    {u"bentConnector2", 34},
-    {u"bentConnector3", 34},
-    {u"bentConnector4", 34},
-    {u"bentConnector5", 34},
-    {u"bentUpArrow", 90},
-    {u"bevel", 84},
-    {u"blockArc", 95},
-    {u"borderCallout1", 47},
-    {u"borderCallout2", 48},
-    {u"borderCallout3", 49},
-    {u"bracePair", 186},
-    {u"bracketPair", 185},
-    {u"callout1", 41},
-    {u"callout2", 42},
-    {u"callout3", 43},
-    {u"can", 22},
-    {u"chevron", 55},
-    {u"circularArrow", 99},
-    {u"cloudCallout", 106},
-    {u"cube", 16},
-    {u"curvedConnector2", 38},
-    {u"curvedConnector3", 38},
-    {u"curvedConnector4", 38},
-    {u"curvedConnector5", 38},
-    {u"curvedDownArrow", 105},
-    {u"curvedLeftArrow", 103},
-    {u"curvedRightArrow", 102},
-    {u"curvedUpArrow", 104},
-    {u"diamond", 4},
-    {u"donut", 23},
-    {u"doubleWave", 188},
-    {u"downArrow", 67},
-    {u"downArrowCallout", 80},
-    {u"ellipse", 3},
-    {u"ellipseRibbon", 107},
-    {u"ellipseRibbon2", 108},
-    {u"flowChartAlternateProcess", 176},
-    {u"flowChartCollate", 125},
-    {u"flowChartConnector", 120},
-    {u"flowChartDecision", 110},
-    {u"flowChartDelay", 135},
-    {u"flowChartDisplay", 134},
-    {u"flowChartDocument", 114},
-    {u"flowChartExtract", 127},
-    {u"flowChartInputOutput", 111},
-    {u"flowChartInternalStorage", 113},
-    {u"flowChartMagneticDisk", 132},
-    {u"flowChartMagneticDrum", 133},
-    {u"flowChartMagneticTape", 131},
-    {u"flowChartManualInput", 118},
-    {u"flowChartManualOperation", 119},
-    {u"flowChartMerge", 128},
-    {u"flowChartMultidocument", 115},
-    {u"flowChartOffpageConnector", 177},
-    {u"flowChartOnlineStorage", 130},
-    {u"flowChartOr", 124},
-    {u"flowChartPredefinedProcess", 112},
-    {u"flowChartPreparation", 117},
-    {u"flowChartProcess", 109},
-    {u"flowChartPunchedCard", 121},
-    {u"flowChartPunchedTape", 122},
-    {u"flowChartSort", 126},
-    {u"flowChartSummingJunction", 123},
-    {u"flowChartTerminator", 116},
-    {u"foldedCorner", 65},
-    {u"heart", 74},
-    {u"hexagon", 9},
-    {u"homePlate", 15},
-    {u"horizontalScroll", 98},
-    {u"irregularSeal1", 71},
-    {u"irregularSeal2", 72},
-    {u"leftArrow", 66},
-    {u"leftArrowCallout", 77},
-    {u"leftBrace", 87},
-    {u"leftBracket", 85},
-    {u"leftRightArrow", 69},
-    {u"leftRightArrowCallout", 81},
-    {u"leftRightUpArrow", 182},
-    {u"leftUpArrow", 89},
-    {u"lightningBolt", 73},
-    {u"line", 20},
-    {u"moon", 184},
-    {u"noSmoking", 57},
-    {u"notchedRightArrow", 94},
-    {u"octagon", 10},
-    {u"parallelogram", 7},
-    {u"pentagon", 56},
-    {u"plaque", 21},
-    {u"plus", 11},
-    {u"quadArrow", 76},
-    {u"quadArrowCallout", 83},
-    {u"ribbon", 53},
-    {u"ribbon2", 54},
-    {u"rightArrow", 13},
-    {u"rightArrowCallout", 78},
-    {u"rightBrace", 88},
-    {u"rightBracket", 86},
-    {u"roundRect", 2},
-    {u"rtTriangle", 6},
-    {u"smileyFace", 96},
-    {u"star16", 59},
-    {u"star24", 92},
-    {u"star32", 60},
-    {u"star4", 187},
-    {u"star5", 12},
-    {u"star8", 58},
-    {u"straightConnector1", 32},
-    {u"stripedRightArrow", 93},
-    {u"sun", 183},
-    {u"trapezoid", 8},
-    {u"triangle", 5},
-    {u"upArrow", 68},
-    {u"upArrowCallout", 79},
-    {u"upDownArrow", 70},
-    {u"upDownArrowCallout", 82},
-    {u"uturnArrow", 101},
-    {u"verticalScroll", 97},
-    {u"wave", 64},
-    {u"wedgeEllipseCallout", 63},
-    {u"wedgeRectCallout", 61},
-    {u"wedgeRoundRectCallout", 62},
-};
-// clang-format on
-
-// The shape type of a preset name; -1 when it has none of its own.
-i32 PresetOfName(const char16_t* name) {
-    if (name == nullptr) return -1;
-    i32 lo = 0, hi = i32(sizeof kPresets / sizeof kPresets[0]) - 1;
-    while (lo <= hi) {
-        const i32 mid = (lo + hi) / 2;
-        const i32 c = wcscmp(name, kPresets[mid].name);
-        if (c == 0) return kPresets[mid].preset;
-        if (c < 0)
-            hi = mid - 1;
-        else
-            lo = mid + 1;
-    }
-    return -1;
-}
 
 i32 ArrowOfName(const char16_t* v) {
     if (v == nullptr) return 0;
@@ -334,12 +183,13 @@ i64 ScaleAxis(const GroupMap* maps, i32 depth, i32 axis, i64 v) {
 }
 
 // An "xfrm": flips, offset and extent.
-void ReadXfrm(XmlReader* r, const char16_t* self, u32* flips, i64 off[2], i64 ext[2], i64 chOff[2], i64 chExt[2]) {
+void ReadXfrm(XmlReader* r, const char16_t* self, u32* flips, GroupMap* box) {
+    i64 *off = box->off, *ext = box->ext, *chOff = box->chOff, *chExt = box->chExt;
     if (flips != nullptr) {
         const char16_t* h = XlsxAttr(r, u"flipH");
         const char16_t* v = XlsxAttr(r, u"flipV");
-        if (h != nullptr && XmlParseBool(h)) *flips |= kFlipH;
-        if (v != nullptr && XmlParseBool(v)) *flips |= kFlipV;
+        if (h != nullptr && XmlParseBool(h)) *flips |= ShapeFlipH;
+        if (v != nullptr && XmlParseBool(v)) *flips |= ShapeFlipV;
     }
     for (XlsxElementName name; XlsxNextChild(r, self, &name);) {
         const char16_t* n = name.text;
@@ -483,13 +333,14 @@ void ReadShapeProps(XmlReader* r, Item* it, const GroupMap* maps, i32 depth, con
     for (XlsxElementName name; XlsxNextChild(r, u"spPr", &name);) {
         const char16_t* n = name.text;
         if (XlsxNameIs(n, u"xfrm")) {
-            i64 off[2] = {}, ext[2] = {}, scratch[2] = {};
+            GroupMap box{};
+            const i64 *off = box.off, *ext = box.ext;
             // "rot" is in 1/60000 degree.
             if (const char16_t* rot = XlsxAttr(r, u"rot")) {
                 const i64 v = ParseLong(rot) % 21600000;
                 it->rotation = i32(v * 65536 / 60000);
             }
-            ReadXfrm(r, n, &it->flips, off, ext, scratch, scratch);
+            ReadXfrm(r, n, &it->flips, &box);
             if (depth > 0) {
                 it->inGroup = 1;
                 it->x = MapAxis(maps, depth, 0, off[0]) - maps[0].off[0];
@@ -500,9 +351,11 @@ void ReadShapeProps(XmlReader* r, Item* it, const GroupMap* maps, i32 depth, con
         } else if (XlsxNameIs(n, u"prstGeom")) {
             const char16_t* prst = XlsxAttr(r, u"prst");
             if (it->what == ItemConnector) {
-                const i32 p = PresetOfName(prst);
-                it->preset = p >= 0 ? p : 32;
-                it->connectorStyle = it->preset == 32 ? 0 : it->preset == 34 ? 1 : 2;
+                const i32 p = XlsxPresetOfName(prst);
+                it->preset = p >= 0 ? p : PresetStraightConnector;
+                it->connectorStyle = it->preset == PresetStraightConnector ? 0
+                                     : it->preset == PresetBentConnector3  ? 1
+                                                                           : 2;
             } else if (it->objectType == ObjTextBox) {
                 // A text box keeps its kind whatever its outline.
             } else if (prst != nullptr && wcscmp(prst, u"line") == 0) {
@@ -512,7 +365,7 @@ void ReadShapeProps(XmlReader* r, Item* it, const GroupMap* maps, i32 depth, con
                 it->objectType = ObjRectangle;
                 it->preset = 0;
             } else {
-                const i32 p = PresetOfName(prst);
+                const i32 p = XlsxPresetOfName(prst);
                 if (p >= 0) it->preset = p;
             }
             XmlSkipElement(r, u"prstGeom");
@@ -704,7 +557,7 @@ void ReadNonVisual(XmlReader* r, const char16_t* self, Item* it) {
             const char16_t* tb = XlsxAttr(r, u"txBox");
             if (tb != nullptr && XmlParseBool(tb)) {
                 it->objectType = ObjTextBox;
-                it->preset = 1;
+                it->preset = PresetRectangle;
             }
         } else if (XlsxNameIs(n, u"extLst") || XlsxNameIs(n, u"hlinkClick") || XlsxNameIs(n, u"hlinkHover")) {
             XmlSkipElement(r, n);
@@ -712,13 +565,25 @@ void ReadNonVisual(XmlReader* r, const char16_t* self, Item* it) {
     }
 }
 
+// Where an item is read: its frame, the maps of the groups open around it
+// (depth of them) and the theme of its colours.
+struct ItemPlace {
+    ChartFrame* frame;
+    const GroupMap* maps;
+    i32 depth;
+    const ThemeColourArray* theme;
+};
+
 // One "sp", "cxnSp", "pic" or "graphicFrame".
-void ReadItem(XmlReader* r, const char16_t* self, i32 what, ChartFrame* f, const GroupMap* maps, i32 depth,
-              const ThemeColourArray* theme) {
+void ReadItem(XmlReader* r, const char16_t* self, i32 what, const ItemPlace& place) {
+    ChartFrame* f = place.frame;
+    const GroupMap* maps = place.maps;
+    const i32 depth = place.depth;
+    const ThemeColourArray* theme = place.theme;
     Item it{};
     it.what = what;
     it.objectType = ObjShape;
-    it.preset = 1;
+    it.preset = PresetRectangle;
     it.font = -1;
     it.dash = -1;
     XlsxSetText(&it.macro, XlsxAttr(r, u"macro"));
@@ -743,8 +608,9 @@ void ReadItem(XmlReader* r, const char16_t* self, i32 what, ChartFrame* f, const
         } else if (XlsxNameIs(n, u"chart") && what == ItemChart) {
             XlsxSetText(&it.relId, XlsxAttr(r, u"id"));
         } else if (XlsxNameIs(n, u"xfrm") && what == ItemChart) {
-            i64 off[2] = {}, ext[2] = {}, scratch[2] = {};
-            ReadXfrm(r, n, nullptr, off, ext, scratch, scratch);
+            GroupMap box{};
+            const i64 *off = box.off, *ext = box.ext;
+            ReadXfrm(r, n, nullptr, &box);
             if (depth > 0) {
                 it.inGroup = 1;
                 it.x = MapAxis(maps, depth, 0, off[0]) - maps[0].off[0];
@@ -793,7 +659,7 @@ void ReadGroup(XmlReader* r, ChartFrame* f, GroupMap* maps, const ThemeColourArr
                 if (XlsxIsEndOf(r, k2, u"grpSpPr")) break;
                 if (k2 == XmlKindStartTag && XlsxNameIs(XmlNodeName(r), u"xfrm")) {
                     GroupMap m{};
-                    ReadXfrm(r, u"xfrm", nullptr, m.off, m.ext, m.chOff, m.chExt);
+                    ReadXfrm(r, u"xfrm", nullptr, &m);
                     const i32 at = depth - *mapped;
                     if (at < 8) {
                         maps[at] = m;
@@ -805,13 +671,13 @@ void ReadGroup(XmlReader* r, ChartFrame* f, GroupMap* maps, const ThemeColourArr
         } else if (XlsxNameIs(n, u"grpSp")) {
             if (!ByteBufAppendBytes(&mappedAt, &none, 1)) break;
         } else if (XlsxNameIs(n, u"sp")) {
-            ReadItem(r, n, ItemShape, f, maps, depth, theme);
+            ReadItem(r, n, ItemShape, {f, maps, depth, theme});
         } else if (XlsxNameIs(n, u"cxnSp")) {
-            ReadItem(r, n, ItemConnector, f, maps, depth, theme);
+            ReadItem(r, n, ItemConnector, {f, maps, depth, theme});
         } else if (XlsxNameIs(n, u"pic")) {
-            ReadItem(r, n, ItemPicture, f, maps, depth, theme);
+            ReadItem(r, n, ItemPicture, {f, maps, depth, theme});
         } else if (XlsxNameIs(n, u"graphicFrame")) {
-            ReadItem(r, n, ItemChart, f, maps, depth, theme);
+            ReadItem(r, n, ItemChart, {f, maps, depth, theme});
         } else if (XlsxNameIs(n, u"extLst") || XlsxNameIs(n, u"nvGrpSpPr")) {
             XmlSkipElement(r, n);
         }
@@ -846,13 +712,13 @@ void ReadAnchor(XmlReader* r, const char16_t* self, i32 kind, FrameArray* frames
             f.cx = ParseLong(XlsxAttr(r, u"cx"));
             f.cy = ParseLong(XlsxAttr(r, u"cy"));
         } else if (XlsxNameIs(n, u"graphicFrame")) {
-            ReadItem(r, n, ItemChart, &f, maps, 0, theme);
+            ReadItem(r, n, ItemChart, {&f, maps, 0, theme});
         } else if (XlsxNameIs(n, u"sp")) {
-            ReadItem(r, n, ItemShape, &f, maps, 0, theme);
+            ReadItem(r, n, ItemShape, {&f, maps, 0, theme});
         } else if (XlsxNameIs(n, u"cxnSp")) {
-            ReadItem(r, n, ItemConnector, &f, maps, 0, theme);
+            ReadItem(r, n, ItemConnector, {&f, maps, 0, theme});
         } else if (XlsxNameIs(n, u"pic")) {
-            ReadItem(r, n, ItemPicture, &f, maps, 0, theme);
+            ReadItem(r, n, ItemPicture, {&f, maps, 0, theme});
         } else if (XlsxNameIs(n, u"grpSp")) {
             ReadGroup(r, &f, maps, theme);
         } else if (XlsxNameIs(n, u"clientData")) {
@@ -998,8 +864,11 @@ constexpr u32 kChartProps[][2] = {
 
 } // namespace
 
-void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, const StrArray* books,
-                           const ThemeColourArray* theme, XlsxMediaCache* media, const IntArray* controlIds) {
+void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, const XlsxDrawingInputs& in) {
+    const StrArray* books = in.books;
+    const ThemeColourArray* theme = in.theme;
+    XlsxMediaCache* media = in.media;
+    const IntArray* controlIds = in.controlIds;
     Workbook* book = BookAt(CurrentBook);
     if (book == nullptr || target == nullptr) return;
     const i32 sheet = book->activeSheet;
@@ -1060,7 +929,7 @@ void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, 
             }
             o->shapeFlags = 0x00000A00 | it.flips;
             if (it.macro != nullptr && it.macro[0] != 0)
-                XlsxCompileFormula(it.macro, &o->formulas[0], 0, 0, 0, 0, books);
+                XlsxCompileFormula(it.macro, &o->formulas[0], {.externBooks = books});
             if (it.what == ItemPicture) {
                 o->objectType = ObjPicture;
                 o->presetType = 75;
@@ -1180,17 +1049,4 @@ void XlsxReadChartsheetChart(ZipArchive* a, XmlReader* r, const char16_t* drawin
     }
     FreeRelationshipList(&rels, 1);
     FreeFrames(&frames);
-}
-
-const char16_t* XlsxPresetName(i32 preset) {
-    switch (preset) {
-        case 0:
-        case 1: return u"rect";
-        case 34: return u"bentConnector3";
-        case 38: return u"curvedConnector3";
-        default: break;
-    }
-    for (const auto& p : kPresets)
-        if (p.preset == preset) return p.name;
-    return u"rect";
 }

@@ -37,12 +37,6 @@ void ReadProtection(XmlReader* r, Sheet* sheet) {
 
 u32 Get16(const u8* p) { return u32(p[0]) | (u32(p[1]) << 8); }
 
-double GetDouble(const u8* p) {
-    double d;
-    memcpy(&d, p, 8);
-    return d;
-}
-
 void SetId(char16_t** slot, char16_t* id) {
     if (id == nullptr) return;
     FreeBlock(slot);
@@ -53,21 +47,10 @@ void ReadBinary(const u8* data, u32 size, Sheet* sheet, char16_t** drawingId, co
     u32 pos = 0;
     while (pos < size) {
         u32 id = 0, n = 0;
-        if (!XlsbReadVarUInt(data, size, &pos, &id) || !XlsbReadVarUInt(data, size, &pos, &n)) break;
-        if (n > size - pos) break;
-        const u8* p = data + pos;
+        const u8* p = XlsbRecordBody(data, size, &pos, &id, &n);
+        if (p == nullptr) break;
         switch (id) {
-            case 476:
-                if (n >= 48) {
-                    SheetPageSetup* ps = &sheet->pageSetup;
-                    ps->leftMargin = GetDouble(p);
-                    ps->rightMargin = GetDouble(p + 8);
-                    ps->topMargin = GetDouble(p + 16);
-                    ps->bottomMargin = GetDouble(p + 24);
-                    ps->headerMargin = GetDouble(p + 32);
-                    ps->footerMargin = GetDouble(p + 40);
-                }
-                break;
+            case 476: XlsbReadPageMargins(p, n, sheet); break;
             case 550: SetId(drawingId, XlsbReadWideString(p, n, 0, nullptr)); break;
             case 651:
                 if (n >= 10) {

@@ -101,9 +101,8 @@ void ReadBinaryComments(const u8* data, u32 size, CommentRead* c) {
     u32 pos = 0;
     while (pos < size) {
         u32 id = 0, n = 0;
-        if (!XlsbReadVarUInt(data, size, &pos, &id) || !XlsbReadVarUInt(data, size, &pos, &n)) break;
-        if (n > size - pos) break;
-        const u8* p = data + pos;
+        const u8* p = XlsbRecordBody(data, size, &pos, &id, &n);
+        if (p == nullptr) break;
         switch (id) {
             case 632: {
                 char16_t* name = XlsbReadWideString(p, n, 0, nullptr);

@@ -2,14 +2,16 @@
 // comments, category, dates) and application (manager, company).
 #include "formats/ooxml/xlsxread.h"
 
+#include "formats/ooxml/docproperties.h"
+
 #include "foundation/memory.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
 namespace {
 
-// Field slots: 0..7 the property strings, 8 created, 9 last printed.
-enum : i32 { PropCreated = 8, PropLastPrinted = 9, PropNone = -1 };
+// Field slots: the property strings, then the two dates.
+enum : i32 { PropCreated = PropCount, PropLastPrinted, PropNone = -1 };
 
 void StoreProperty(Workbook* book, i32 field, const char16_t* text) {
     if (field == PropCreated) {
@@ -33,8 +35,18 @@ void ReadPropertyElement(XmlReader* r, Workbook* book, i32 field) {
     StrBufClear(&name, 1);
 }
 
-void ReadPropsPart(ZipArchive* a, XmlReader* r, const char16_t* part, const char16_t* root,
-                   const char16_t* const* names, const i32* fields, i32 n) {
+// The elements of a properties part that are read: their sorted local
+// names and the property each one sets.
+struct PropsTable {
+    const char16_t* const* names;
+    const i32* fields;
+    i32 count;
+};
+
+void ReadPropsPart(ZipArchive* a, XmlReader* r, const char16_t* part, const char16_t* root, const PropsTable& table) {
+    const char16_t* const* names = table.names;
+    const i32* fields = table.fields;
+    const i32 n = table.count;
     Workbook* book = BookAt(CurrentBook);
     if (book == nullptr || !ZipOpenPart(a, part)) return;
     XmlReaderInit(r, a->data, i32(a->size), 0);
@@ -58,14 +70,15 @@ void ReadPropsPart(ZipArchive* a, XmlReader* r, const char16_t* part, const char
 i32 XlsxReadCoreProps(ZipArchive* a, XmlReader* r) {
     static const char16_t* const names[] = {u"category", u"created",     u"creator", u"description",
                                             u"keywords", u"lastPrinted", u"subject", u"title"};
-    static const i32 fields[] = {5, PropCreated, 2, 4, 3, PropLastPrinted, 1, 0};
-    ReadPropsPart(a, r, u"docProps/core.xml", u"coreProperties", names, fields, 8);
+    static const i32 fields[] = {PropCategory, PropCreated,     PropAuthor,  PropComments,
+                                 PropKeywords, PropLastPrinted, PropSubject, PropTitle};
+    ReadPropsPart(a, r, u"docProps/core.xml", u"coreProperties", {names, fields, 8});
     return 1;
 }
 
 i32 XlsxReadAppProps(ZipArchive* a, XmlReader* r) {
     static const char16_t* const names[] = {u"Company", u"Manager"};
-    static const i32 fields[] = {7, 6};
-    ReadPropsPart(a, r, u"docProps/app.xml", u"Properties", names, fields, 2);
+    static const i32 fields[] = {PropCompany, PropManager};
+    ReadPropsPart(a, r, u"docProps/app.xml", u"Properties", {names, fields, 2});
     return 1;
 }

@@ -176,7 +176,9 @@ void ReadCfRule(XmlReader* r, CondFormat* cf, const StrArray* externBooks, const
                                : rule->formula2.tokenBytes == 0 ? &rule->formula2
                                                                 : nullptr;
             if (slot != nullptr && text.count > 0)
-                XlsxCompileFormula(StrBufCStr(&text), slot, 1, 1, row, col, externBooks);
+                XlsxCompileFormula(
+                    StrBufCStr(&text), slot,
+                    {.valueClass = 1, .relative = 1, .anchorRow = row, .anchorCol = col, .externBooks = externBooks});
         } else if (wcscmp(name, u"extLst") == 0 || wcscmp(name, u"colorScale") == 0 || wcscmp(name, u"dataBar") == 0 ||
                    wcscmp(name, u"iconSet") == 0) {
             if (name[0] != u'e') XlsxNoteNotKept(ContentNotKeptRuleKinds);
@@ -212,7 +214,8 @@ void CompileValidationFormula(const char16_t* text, DataValidation* v, i32 secon
                               const StrArray* externBooks) {
     if (TextLength(text) == 0) return;
     if (!second && StoreExplicitList(text, v)) return;
-    XlsxCompileFormula(text, second ? &v->rule.formula2 : &v->rule.formula1, 0, 1, row, col, externBooks);
+    XlsxCompileFormula(text, second ? &v->rule.formula2 : &v->rule.formula1,
+                       {.relative = 1, .anchorRow = row, .anchorCol = col, .externBooks = externBooks});
 }
 
 DataValidation* AppendValidation(SheetGrid* g) {
@@ -405,7 +408,7 @@ void EnsureFilterDatabaseName(Workbook* book, i32 sheet, const Area* area) {
     if (n != nullptr && XlsxSetText(&n->name, code) && DefinedNameArrayAppend(&book->names, n)) {
         n->scope = sheet + 1;
         SetDefinedNameHidden(n, 1);
-        XlsxCompileFormula(StrBufCStr(&text), &n->formula, 0, 0, 0, 0, nullptr);
+        XlsxCompileFormula(StrBufCStr(&text), &n->formula);
     } else {
         FreeDefinedName(&n);
     }

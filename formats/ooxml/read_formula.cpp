@@ -107,8 +107,10 @@ void BuildStringFormula(const char16_t* text, TokenArray* target) {
     ByteBufClear(&bytes, 1);
 }
 
-i32 XlsxCompileFormula(const char16_t* text, TokenArray* target, i32 valueClass, i32 relative, i32 anchorRow,
-                       i32 anchorCol, const StrArray* externBooks) {
+i32 XlsxCompileFormula(const char16_t* text, TokenArray* target, const XlsxFormulaOptions& options) {
+    const i32 valueClass = options.valueClass, relative = options.relative;
+    const i32 anchorRow = options.anchorRow, anchorCol = options.anchorCol;
+    const StrArray* externBooks = options.externBooks;
     // Another program writes reference unions with '~'.
     StrBuf unions{};
     if (text != nullptr && wcschr(text, u'~') != nullptr) RewriteTildeUnions(text, &unions);

@@ -103,8 +103,13 @@ void ReadWorksheetSteps(ZipArchive* a, XmlReader* r, u32 fileType, const char16_
                         const RelationshipArray* sheetRels, XlsxReadLists* l) {
     XlsxSheetLists sheetLists{};
     sheetLists.cells = &l->cells;
-    XlsxReadWorksheetPart(a, r, fileType, target, sheetRels, &l->externBooks, &l->sharedStrings, &l->themeColours,
-                          &l->diffFormats, &sheetLists);
+    XlsxReadWorksheetPart(a, r, fileType, target,
+                          {.rels = sheetRels,
+                           .externBooks = &l->externBooks,
+                           .sharedStrings = &l->sharedStrings,
+                           .theme = &l->themeColours,
+                           .diffFormats = &l->diffFormats},
+                          &sheetLists);
     // The VML drawing holds the comment boxes' places and the controls,
     // which the drawing part may repeat: their ids are taken first.
     const Relationship* vml =
@@ -115,7 +120,9 @@ void ReadWorksheetSteps(ZipArchive* a, XmlReader* r, u32 fileType, const char16_
     if (sheetLists.drawingId != nullptr) {
         const Relationship* drawing = FindRelationshipById(sheetRels, sheetLists.drawingId);
         if (drawing != nullptr && drawing->target != nullptr)
-            XlsxReadDrawingCharts(a, r, drawing->target, &l->externBooks, &l->themeColours, &l->media, &controlIds);
+            XlsxReadDrawingCharts(
+                a, r, drawing->target,
+                {.books = &l->externBooks, .theme = &l->themeColours, .media = &l->media, .controlIds = &controlIds});
     }
     const Relationship* comments = LastRelationshipOfType(sheetRels, kCommentsType);
     if (comments != nullptr) XlsxReadCommentsPart(a, r, fileType, comments->target);
@@ -231,7 +238,8 @@ i32 ReadXlsxFile(LPCWSTR path, i32* messageId) {
 
     XlsxBeginColourRead();
     XlsxReadTheme(&archive, reader, &lists.themeColours);
-    XlsxReadStyles(&archive, reader, fileType, &lists.themeColours, &lists.fills, &lists.borders, &lists.diffFormats);
+    XlsxReadStyles(&archive, reader, fileType, &lists.themeColours,
+                   {.fills = &lists.fills, .borders = &lists.borders, .diffFormats = &lists.diffFormats});
     XlsxReadSharedStrings(&archive, reader, fileType, &lists.sharedStrings);
     XlsxReadRelsPart(&archive, reader,
                      fileType == FileTypeXlsb ? u"xl/_rels/workbook.bin.rels" : u"xl/_rels/workbook.xml.rels",
@@ -262,34 +270,4 @@ i32 ReadXlsxFile(LPCWSTR path, i32* messageId) {
     RestoreSeparators(saved);
     book->activeSheet = book->sheets.count == 0 ? 0 : (activeSheet < book->sheets.count ? activeSheet : 0);
     return ok;
-}
-
-i32 XlsbReadVarUInt(const u8* buffer, u32 size, u32* position, u32* value) {
-    u32 v = 0;
-    for (i32 k = 0; k < 4; ++k) {
-        if (*position >= size) return 0;
-        u8 b = buffer[(*position)++];
-        v |= u32(b & 0x7F) << (7 * k);
-        if ((b & 0x80) == 0) break;
-    }
-    *value = v;
-    return 1;
-}
-
-// Element convention helpers.
-
-i32 XlsxFindChild(const XmlReader* r, const char16_t* const* table, i32 n) {
-    return FindSortedName(table, n, XmlNodeName(r));
-}
-
-i32 XlsxIsEndOf(const XmlReader* r, i32 kind, const char16_t* name) {
-    return kind == XmlKindEnd || (kind == XmlKindEndTag && XlsxNameIs(XmlNodeName(r), name));
-}
-
-i32 XlsxReadElementText(XmlReader* r, const char16_t* name, StrBuf* out) {
-    for (;;) {
-        i32 kind = XmlNextToken(r);
-        if (XlsxIsEndOf(r, kind, name)) return kind != XmlKindEnd;
-        if (kind == XmlKindText) StrBufAppend(out, XmlNodeText(r));
-    }
 }

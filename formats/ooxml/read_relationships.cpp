@@ -1,5 +1,6 @@
-// Relationship parts: {Id, Type, Target} of each Relationship element, and
-// the rule that turns a Target into the name of its own relationships part.
+// Relationship parts: {Id, Type, Target} of each Relationship element, the
+// rule that turns a Target into the name of its own relationships part, and
+// the part a Target names, found from the part that names it.
 #include "formats/ooxml/xlsxread.h"
 
 #include "foundation/memory.h"
@@ -76,4 +77,71 @@ i32 XlsxReadPartRels(ZipArchive* a, XmlReader* r, const char16_t* target, Relati
 
 i32 XlsxReadSheetRels(ZipArchive* a, XmlReader* r, const char16_t* target, RelationshipArray* list) {
     return XlsxReadPartRels(a, r, target, list);
+}
+
+void XlsxResolvePartName(const char16_t* target, StrBuf* out) {
+    if (target != nullptr && wcsncmp(target, u"/xl/", 4) == 0) {
+        StrBufClear(out, 0);
+        StrBufAppend(out, target + 1);
+        return;
+    }
+    XlsxTargetPartName(target, out);
+}
+
+i32 XlsxOpenTargetPart(ZipArchive* a, XmlReader* r, const char16_t* target) {
+    StrBuf name{};
+    XlsxResolvePartName(target, &name);
+    const i32 opened = name.count > 0 && ZipOpenPart(a, StrBufCStr(&name));
+    StrBufClear(&name, 1);
+    if (opened) XmlReaderInit(r, a->data, i32(a->size), 0);
+    return opened;
+}
+
+i32 XlsxPackagePartName(const char16_t* fromPart, const char16_t* target, StrBuf* out) {
+    StrBufClear(out, 0);
+    if (target == nullptr || target[0] == 0) return 0;
+    // A target with a scheme ("http:", "file:") is outside the package.
+    for (const char16_t* p = target; *p != 0 && *p != u'/'; ++p)
+        if (*p == u':') return 0;
+    StrBuf path{};
+    if (target[0] != u'/' && fromPart != nullptr) {
+        // The folder of the source part.
+        i32 slash = -1;
+        for (i32 i = 0; fromPart[i] != 0; ++i)
+            if (fromPart[i] == u'/') slash = i;
+        for (i32 i = 0; i <= slash; ++i) StrBufAppendChar(&path, fromPart[i]);
+    }
+    StrBufAppend(&path, target[0] == u'/' ? target + 1 : target);
+    // Segments: "." stays, ".." climbs and may not climb above the root.
+    const char16_t* p = StrBufCStr(&path);
+    i32 ok = 1;
+    StrBuf seg{};
+    GrowArray<i32> starts{};
+    for (i32 i = 0;; ++i) {
+        const char16_t c = p[i];
+        if (c != u'/' && c != u'\\' && c != 0) {
+            StrBufAppendChar(&seg, c);
+            continue;
+        }
+        const char16_t* s = StrBufCStr(&seg);
+        if (s == nullptr || s[0] == 0 || wcscmp(s, u".") == 0) {
+        } else if (wcscmp(s, u"..") == 0) {
+            if (starts.count == 0) {
+                ok = 0;
+                break;
+            }
+            out->count = starts.data[--starts.count];
+        } else {
+            GrowArrayAppend(&starts, out->count);
+            if (out->count > 0) StrBufAppendChar(out, u'/');
+            StrBufAppend(out, s);
+        }
+        StrBufClear(&seg, 0);
+        if (c == 0) break;
+    }
+    StrBufClear(&seg, 1);
+    StrBufClear(&path, 1);
+    GrowArrayClearPlain(&starts, 1);
+    StrBufCStr(out);
+    return ok && out->count > 0;
 }

@@ -61,12 +61,7 @@ void ReadRunProperty(const XmlReader* r, i32 which, Font* f) {
             break;
         case 14: // vertAlign
             if (v == nullptr) break;
-            if (wcscmp(v, u"baseline") == 0)
-                f->script = 0;
-            else if (wcscmp(v, u"superscript") == 0)
-                f->script = 1;
-            else if (wcscmp(v, u"subscript") == 0)
-                f->script = 2;
+            if (const i32 script = XlsxScriptOfVertAlign(v); script >= 0) f->script = script;
             break;
         case 12: // sz
             if (v != nullptr) f->height = PointsToTwips(XmlParseNumber(v));
@@ -190,9 +185,8 @@ void XlsbReadSstRecords(const u8* data, u32 size, RichStringArray* list) {
     u32 pos = 0;
     while (pos < size) {
         u32 id = 0, len = 0;
-        if (!XlsbReadVarUInt(data, size, &pos, &id) || !XlsbReadVarUInt(data, size, &pos, &len)) return;
-        if (len > size - pos) return;
-        const u8* p = data + pos;
+        const u8* p = XlsbRecordBody(data, size, &pos, &id, &len);
+        if (p == nullptr) return;
         if (id == 159 && len >= 8) {
             u32 n = u32(p[4]) | (u32(p[5]) << 8) | (u32(p[6]) << 16) | (u32(p[7]) << 24);
             if (n <= (1u << 22)) RichStringArrayReserve(list, i32(n));

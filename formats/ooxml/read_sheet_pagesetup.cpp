@@ -2,8 +2,18 @@
 // options and the header text, into the sheet's page setup.
 #include "formats/ooxml/xlsxread.h"
 
+#include <cstring>
+
 #include "model/sheet.h"
 #include "platform/wcrt.h"
+
+void XlsbReadPageMargins(const u8* p, u32 n, Sheet* sheet) {
+    if (n < 48) return;
+    SheetPageSetup* ps = &sheet->pageSetup;
+    double* fields[] = {&ps->leftMargin,   &ps->rightMargin,  &ps->topMargin,
+                        &ps->bottomMargin, &ps->headerMargin, &ps->footerMargin};
+    for (i32 i = 0; i < 6; ++i) memcpy(fields[i], p + 8 * i, 8);
+}
 
 void XlsxReadPageMargins(XmlReader* r, Sheet* sheet) {
     static const char16_t* const attrs[] = {u"bottom", u"footer", u"header", u"left", u"right", u"top"};

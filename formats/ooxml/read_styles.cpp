@@ -101,12 +101,7 @@ void ReadFont(StylesRead* s, Font* f) {
             case 13: f->underline = UnderlineKind(v, 1); break;
             case 14:
                 if (v == nullptr) break;
-                if (wcscmp(v, u"baseline") == 0)
-                    f->script = 0;
-                else if (wcscmp(v, u"subscript") == 0)
-                    f->script = 2;
-                else if (wcscmp(v, u"superscript") == 0)
-                    f->script = 1;
+                if (const i32 script = XlsxScriptOfVertAlign(v); script >= 0) f->script = script;
                 break;
             default: break;
         }
@@ -506,9 +501,8 @@ void XlsbReadStylesRecords(StylesRead* s, const u8* data, u32 size) {
     u32 pos = 0;
     while (pos < size) {
         u32 id = 0, n = 0;
-        if (!XlsbReadVarUInt(data, size, &pos, &id) || !XlsbReadVarUInt(data, size, &pos, &n)) return;
-        if (n > size - pos) return;
-        const u8* p = data + pos;
+        const u8* p = XlsbRecordBody(data, size, &pos, &id, &n);
+        if (p == nullptr) return;
         switch (id) {
             case 43: ReadBinaryFont(s, p, n); break;
             case 44:
@@ -555,12 +549,12 @@ void XlsbReadStylesRecords(StylesRead* s, const u8* data, u32 size) {
 
 } // namespace
 
-i32 XlsxReadStyles(ZipArchive* a, XmlReader* r, u32 fileType, const ThemeColourArray* theme, StyleFillArray* fills,
-                   StyleBorderArray* borders, DiffFormatArray* diffFormats) {
+i32 XlsxReadStyles(ZipArchive* a, XmlReader* r, u32 fileType, const ThemeColourArray* theme,
+                   const XlsxStyleTables& out) {
     Workbook* book = BookAt(CurrentBook);
     if (book == nullptr) return 0;
     if (!ZipOpenPart(a, fileType == FileTypeXlsb ? u"xl/styles.bin" : u"xl/styles.xml")) return 0;
-    StylesRead s{r, book, theme, fills, borders, diffFormats};
+    StylesRead s{r, book, theme, out.fills, out.borders, out.diffFormats};
     if (fileType == FileTypeXlsb) {
         XlsbReadStylesRecords(&s, a->data, a->size);
     } else {

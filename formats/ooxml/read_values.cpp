@@ -1,6 +1,7 @@
 // Converters shared by the part readers: cell references to areas, colour
 // attributes to palette indexes, style names to numbers, and the colour and
-// string fields of binary records.
+// string fields of binary records; the element conventions every part
+// reader walks by, and the record ids and sizes of binary parts.
 #include "formats/ooxml/xlsxread.h"
 
 #include "foundation/colour.h"
@@ -280,4 +281,47 @@ char16_t* XlsbReadWideString(const u8* buffer, u32 size, u32 offset, u32* next) 
 i32 XlsxAreaInGrid(const Area* a) {
     return a->firstRow >= 0 && a->firstRow <= a->lastRow && a->lastRow < SheetRows && a->firstColumn >= 0 &&
            a->firstColumn <= a->lastColumn && a->lastColumn < SheetColumns;
+}
+
+i32 XlsbReadVarUInt(const u8* buffer, u32 size, u32* position, u32* value) {
+    u32 v = 0;
+    for (i32 k = 0; k < 4; ++k) {
+        if (*position >= size) return 0;
+        u8 b = buffer[(*position)++];
+        v |= u32(b & 0x7F) << (7 * k);
+        if ((b & 0x80) == 0) break;
+    }
+    *value = v;
+    return 1;
+}
+
+const u8* XlsbRecordBody(const u8* data, u32 size, u32* pos, u32* id, u32* n) {
+    if (!XlsbReadVarUInt(data, size, pos, id) || !XlsbReadVarUInt(data, size, pos, n)) return nullptr;
+    if (*n > size - *pos) return nullptr;
+    return data + *pos;
+}
+
+// Element convention helpers.
+
+i32 XlsxFindChild(const XmlReader* r, const char16_t* const* table, i32 n) {
+    return FindSortedName(table, n, XmlNodeName(r));
+}
+
+i32 XlsxIsEndOf(const XmlReader* r, i32 kind, const char16_t* name) {
+    return kind == XmlKindEnd || (kind == XmlKindEndTag && XlsxNameIs(XmlNodeName(r), name));
+}
+
+i32 XlsxReadElementText(XmlReader* r, const char16_t* name, StrBuf* out) {
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (XlsxIsEndOf(r, kind, name)) return kind != XmlKindEnd;
+        if (kind == XmlKindText) StrBufAppend(out, XmlNodeText(r));
+    }
+}
+
+i32 XlsxScriptOfVertAlign(const char16_t* v) {
+    if (wcscmp(v, u"baseline") == 0) return 0;
+    if (wcscmp(v, u"superscript") == 0) return 1;
+    if (wcscmp(v, u"subscript") == 0) return 2;
+    return -1;
 }

@@ -175,7 +175,7 @@ void CompileNameFormulas(WorkbookRead* w) {
     for (const auto& [at, text] : w->nameFormulas) {
         DefinedName* n = w->book->names.data[at];
         w->book->activeSheet = n->scope - 1;
-        XlsxCompileFormula(text.c_str(), &n->formula, 0, 0, 0, 0, w->externIds);
+        XlsxCompileFormula(text.c_str(), &n->formula, {.externBooks = w->externIds});
     }
     w->book->activeSheet = active;
     w->nameFormulas.clear();
@@ -251,9 +251,8 @@ void XlsbReadWorkbookRecords(WorkbookRead* w, const u8* data, u32 size) {
     u32 pos = 0;
     while (pos < size) {
         u32 id = 0, n = 0;
-        if (!XlsbReadVarUInt(data, size, &pos, &id) || !XlsbReadVarUInt(data, size, &pos, &n)) break;
-        if (n > size - pos) break;
-        const u8* p = data + pos;
+        const u8* p = XlsbRecordBody(data, size, &pos, &id, &n);
+        if (p == nullptr) break;
         switch (id) {
             case 156:
                 if (n >= 12) {

@@ -526,10 +526,11 @@ void ReadDrawingRecord(const u8* p, u32 n, char16_t** slot) {
 
 } // namespace
 
-i32 XlsbReadSheetRecords(const u8* data, u32 size, const StrArray* externBooks, const RichStringArray* sharedStrings,
-                         const ThemeColourArray* theme, const DiffFormatArray* diffFormats, XlsxSheetLists* out,
-                         const RelationshipArray* rels) {
-    (void)externBooks;
+i32 XlsbReadSheetRecords(const u8* data, u32 size, const XlsxSheetInputs& in, XlsxSheetLists* out) {
+    const RichStringArray* sharedStrings = in.sharedStrings;
+    const ThemeColourArray* theme = in.theme;
+    const DiffFormatArray* diffFormats = in.diffFormats;
+    const RelationshipArray* rels = in.rels;
     Workbook* book = BookAt(CurrentBook);
     Sheet* sheet = ActiveSheetOf(book);
     SheetGrid* grid = SheetGridOf(sheet);
@@ -546,9 +547,8 @@ i32 XlsbReadSheetRecords(const u8* data, u32 size, const StrArray* externBooks, 
     u32 pos = 0;
     while (pos < size && !s.stopped) {
         u32 id = 0, n = 0;
-        if (!XlsbReadVarUInt(data, size, &pos, &id) || !XlsbReadVarUInt(data, size, &pos, &n)) break;
-        if (n > size - pos) break;
-        const u8* p = data + pos;
+        const u8* p = XlsbRecordBody(data, size, &pos, &id, &n);
+        if (p == nullptr) break;
         switch (id) {
             case 0: ReadRowHeader(&s, p, n); break;
             case 1:
@@ -602,17 +602,7 @@ i32 XlsbReadSheetRecords(const u8* data, u32 size, const StrArray* externBooks, 
                 }
                 break;
             case 427: ReadSharedFormula(&s, p, n); break;
-            case 476:
-                if (n >= 48) {
-                    SheetPageSetup* ps = &sheet->pageSetup;
-                    ps->leftMargin = GetDouble(p);
-                    ps->rightMargin = GetDouble(p + 8);
-                    ps->topMargin = GetDouble(p + 16);
-                    ps->bottomMargin = GetDouble(p + 24);
-                    ps->headerMargin = GetDouble(p + 32);
-                    ps->footerMargin = GetDouble(p + 40);
-                }
-                break;
+            case 476: XlsbReadPageMargins(p, n, sheet); break;
             case 477:
                 if (n >= 1) {
                     sheet->pageSetup.centreHorizontally = p[0] & 1;

@@ -71,6 +71,16 @@ struct RawNameEnds {
 inline constexpr RawNameEnds kRawNameEnds;
 inline bool RawIsSpace(u8 c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+// The next '<' in d[p, n), or -1: the first near bytes are looked at one by
+// one (tags mostly follow one another closely), the rest is searched.
+inline i32 RawNextTagAt(const u8* d, i32 n, i32 p, i32 near) {
+    for (i32 i = p; i < n && i < p + near; ++i)
+        if (d[i] == '<') return i;
+    if (p + near >= n) return -1;
+    const void* lt = memchr(d + p + near, '<', size_t(n - p - near));
+    return lt == nullptr ? -1 : i32(static_cast<const u8*>(lt) - d);
+}
+
 // Reads the tag at data[p]: RawTagRead, RawOther for any other form (a
 // comment, CDATA, a processing instruction, an unusual tag), RawNeedMore
 // when the window ends inside it.

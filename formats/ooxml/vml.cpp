@@ -62,10 +62,11 @@ struct VmlShape {
     i32 anchorSet;
     i32 anchor[8];
     i32 row, column;
-    i32 checked;
+    i32 checked; // the Checked value in kCheckedValue, and the flags below
     StrBuf text;
     StrBuf values[12];
 };
+constexpr i32 kCheckedValue = 0xFF, kShapeHorizontal = 0x100, kShapeNoThreeD = 0x200;
 enum : i32 { VFmlaLink, VFmlaRange, VFmlaMacro, VMin, VMax, VInc, VPage, VVal, VSel, VDropLines, VAutoFill, VAutoLine };
 constexpr const char16_t* kValueNames[] = {u"FmlaLink", u"FmlaRange", u"FmlaMacro", u"Min",
                                            u"Max",      u"Inc",       u"Page",      u"Val",
@@ -92,8 +93,8 @@ void ReadClientData(XmlReader* r, VmlShape* s) {
         } else if (XlsxNameIs(n, u"Horiz") || XlsxNameIs(n, u"NoThreeD") || XlsxNameIs(n, u"NoThreeD2")) {
             // Flags: their presence is the setting.
             const i32 horiz = n[0] == u'H';
-            if (horiz) s->checked |= 0x100;
-            if (!horiz) s->checked |= 0x200;
+            if (horiz) s->checked |= kShapeHorizontal;
+            if (!horiz) s->checked |= kShapeNoThreeD;
         } else if (XlsxNameIs(n, u"Anchor")) {
             XlsxReadElementText(r, n, &text);
             const char16_t* p = StrBufCStr(&text);
@@ -111,7 +112,7 @@ void ReadClientData(XmlReader* r, VmlShape* s) {
             const i32 v = text.count > 0 ? XmlParseInt(StrBufCStr(&text)) : 0;
             if (first == u'R') s->row = v;
             if (first == u'C' && n[1] == u'o') s->column = v;
-            if (first == u'C' && n[1] == u'h') s->checked = (s->checked & ~0xFF) | (v & 0xFF);
+            if (first == u'C' && n[1] == u'h') s->checked = (s->checked & ~kCheckedValue) | (v & kCheckedValue);
         } else {
             for (i32 i = 0; i < 12; ++i)
                 if (XlsxNameIs(n, kValueNames[i])) {
@@ -173,7 +174,7 @@ i32 NumberOr(VmlShape* s, i32 which, i32 fallback) {
 }
 
 void Compile(const char16_t* text, TokenArray* target, const StrArray* books) {
-    if (text != nullptr && text[0] != 0) XlsxCompileFormula(text, target, 0, 0, 0, 0, books);
+    if (text != nullptr && text[0] != 0) XlsxCompileFormula(text, target, {.externBooks = books});
 }
 
 void MakeControl(VmlShape* s, i32 sheet, SheetGrid* g, const StrArray* books) {
@@ -185,7 +186,7 @@ void MakeControl(VmlShape* s, i32 sheet, SheetGrid* g, const StrArray* books) {
     o->placement = PlaceMoveOnly;
     if (s->anchorSet) AnchorOf(s, sheet, g, o->anchor);
     if (s->text.count > 0) XlsxSetText(&o->text, StrBufCStr(&s->text));
-    o->value = s->checked & 0xFF;
+    o->value = s->checked & kCheckedValue;
     o->value = NumberOr(s, VVal, o->value);
     o->minValue = NumberOr(s, VMin, 0);
     o->maxValue = NumberOr(s, VMax, 100);
@@ -193,8 +194,8 @@ void MakeControl(VmlShape* s, i32 sheet, SheetGrid* g, const StrArray* books) {
     o->pageChange = NumberOr(s, VPage, 10);
     o->selection = NumberOr(s, VSel, 0);
     o->dropLines = NumberOr(s, VDropLines, 8);
-    o->horizontal = (s->checked & 0x100) != 0;
-    o->noThreeD = (s->checked & 0x200) != 0;
+    o->horizontal = (s->checked & kShapeHorizontal) != 0;
+    o->noThreeD = (s->checked & kShapeNoThreeD) != 0;
     if (s->type == ObjSpinner || s->type == ObjScrollBar) {
         if (o->value < o->minValue) o->value = o->minValue;
         if (o->value > o->maxValue) o->value = o->maxValue;

@@ -3,6 +3,7 @@
 // sheet as its sheet part (XML or binary), a drawing with one frame that
 // covers the sheet, and the relationships between them.  Every chart goes
 // to a chart part of its own.
+#include "drawing/presets.h"
 #include "drawing/shapeaccessors.h"
 #include "formats/ooxml/ooxml_uri.h"
 #include "formats/ooxml/write_package.h"
@@ -52,10 +53,18 @@ void BeginNumberedPart(ZipWriter* w, const char16_t* prefix, i32 n, const char16
     StrBufClear(&name, 1);
 }
 
-// A relationships part of one relationship "rId1".
-void WriteSingleRels(ZipWriter* w, const char16_t* prefix, i32 n, const char16_t* suffix, const char* type,
-                     const char* targetPrefix, i32 target) {
-    BeginNumberedPart(w, prefix, n, suffix, 1);
+// The name of a part numbered n: prefix, n, suffix.
+struct NumberedPartName {
+    const char16_t* prefix;
+    i32 n;
+    const char16_t* suffix;
+};
+
+// A relationships part of one relationship "rId1" to targetPrefix, target,
+// ".xml".
+void WriteSingleRels(ZipWriter* w, const NumberedPartName& part, const char* type, const char* targetPrefix,
+                     i32 target) {
+    BeginNumberedPart(w, part.prefix, part.n, part.suffix, 1);
     PartWriteAscii(w, "<Relationships");
     PartWriteAttr(w, "xmlns", NsPackageRelationships);
     PartWriteAscii(w, "><Relationship Id=\"rId1\"");
@@ -101,34 +110,6 @@ void BeginDrawing(ZipWriter* w, i32 d) {
 
 i32 IsWrittenChart(const DrawingObject* o) { return o != nullptr && o->objectType == ObjChart && o->chart != nullptr; }
 
-// A cell fraction in EMU: columns in 1/1024 of the width, rows in 1/256 of
-// the height.
-i64 ColumnOffsetEmu(i32 book, i32 sheet, const GridPos& p) {
-    const i32 px = Host.ColumnWidthPixels100(book, sheet, p.index);
-    const i32 dpi = ScreenDpiX > 0 ? ScreenDpiX : 96;
-    return i64(px) * 914400 / dpi * p.fraction / 1024;
-}
-
-i64 RowOffsetEmu(const SheetGrid* g, const GridPos& p) {
-    return i64(TwipsToEmu(RowHeightStored(g, p.index))) * p.fraction / 256;
-}
-
-void WriteCorner(ZipWriter* w, const char* element, i32 book, i32 sheet, const SheetGrid* g, const AnchorCorner& c) {
-    PartWriteAscii(w, "<");
-    PartWriteAscii(w, element);
-    PartWriteAscii(w, "><xdr:col>");
-    PartWriteInt(w, c.column.index);
-    PartWriteAscii(w, "</xdr:col><xdr:colOff>");
-    PartWriteAscii(w, FormatXmlNumber(double(ColumnOffsetEmu(book, sheet, c.column))));
-    PartWriteAscii(w, "</xdr:colOff><xdr:row>");
-    PartWriteInt(w, c.row.index);
-    PartWriteAscii(w, "</xdr:row><xdr:rowOff>");
-    PartWriteAscii(w, FormatXmlNumber(double(RowOffsetEmu(g, c.row))));
-    PartWriteAscii(w, "</xdr:rowOff></");
-    PartWriteAscii(w, element);
-    PartWriteAscii(w, ">");
-}
-
 void WriteChartsheetXml(XlsxSaveState* s, const Sheet* sheet, i32 sheetIndex, i32 n) {
     ZipWriter* w = &s->zip;
     BeginNumberedPart(w, u"xl/chartsheets/sheet", n, u".xml", 1);
@@ -162,15 +143,8 @@ void WriteChartsheetXml(XlsxSaveState* s, const Sheet* sheet, i32 sheetIndex, i3
         }
         PartWriteAscii(w, " content=\"1\" objects=\"1\"/>");
     }
-    const SheetPageSetup* p = &sheet->pageSetup;
-    PartWriteAscii(w, "<pageMargins");
-    PartWriteAttrNumber(w, "left", p->leftMargin);
-    PartWriteAttrNumber(w, "right", p->rightMargin);
-    PartWriteAttrNumber(w, "top", p->topMargin);
-    PartWriteAttrNumber(w, "bottom", p->bottomMargin);
-    PartWriteAttrNumber(w, "header", p->headerMargin);
-    PartWriteAttrNumber(w, "footer", p->footerMargin);
-    PartWriteAscii(w, "/><drawing r:id=\"rId1\"/></chartsheet>");
+    XlsxWritePageMargins(w, &sheet->pageSetup);
+    PartWriteAscii(w, "<drawing r:id=\"rId1\"/></chartsheet>");
     ZipEndPart(w);
 }
 
@@ -319,8 +293,8 @@ void WriteXfrm(ZipWriter* w, const DrawingObject* o) {
         if (rot < 0) rot += 21600000;
         PartWriteAttrInt(w, "rot", i32(rot));
     }
-    if (o->shapeFlags & 0x40) PartWriteAscii(w, " flipH=\"1\"");
-    if (o->shapeFlags & 0x80) PartWriteAscii(w, " flipV=\"1\"");
+    if (o->shapeFlags & ShapeFlipH) PartWriteAscii(w, " flipH=\"1\"");
+    if (o->shapeFlags & ShapeFlipV) PartWriteAscii(w, " flipV=\"1\"");
     PartWriteAscii(w, "><a:off x=\"0\" y=\"0\"/><a:ext cx=\"0\" cy=\"0\"/></a:xfrm>");
 }
 
@@ -593,7 +567,9 @@ void XlsxWriteDrawingObject(XlsxSaveState* s, i32 sheet, const DrawingObject* o,
         WriteConnections(w, SheetGridOf(sh), o);
         PartWriteAscii(w, "</xdr:nvCxnSpPr><xdr:spPr>");
         WriteXfrm(w, o);
-        WriteGeometry(w, o->objectType == ObjLine ? u"line" : XlsxPresetName(o->presetType != 0 ? o->presetType : 32));
+        WriteGeometry(w, o->objectType == ObjLine
+                             ? u"line"
+                             : XlsxPresetName(o->presetType != 0 ? o->presetType : PresetStraightConnector));
         PartWriteAscii(w, "<a:noFill/>");
         WriteLine(w, book, o);
         PartWriteAscii(w, "</xdr:spPr></xdr:cxnSp>");
@@ -673,10 +649,7 @@ void XlsxWriteSheetChartDrawing(XlsxSaveState* s, i32 sheet, i32 d, i32* chartCo
         if (o->placement == PlaceFixed) PartWriteAttr(w, "editAs", "absolute");
         if (o->placement == PlaceMoveOnly) PartWriteAttr(w, "editAs", "oneCell");
         PartWriteAscii(w, ">");
-        AnchorCorner corners[2] = {o->anchor[0], o->anchor[1]};
-        NormalizeObjectAnchor(corners);
-        WriteCorner(w, "xdr:from", s->book, sheet, g, corners[0]);
-        WriteCorner(w, "xdr:to", s->book, sheet, g, corners[1]);
+        XlsxWriteAnchorCorners(s, sheet, g, o, "xdr:from", "xdr:to");
         if (IsWrittenChart(o)) {
             const i32 c = *chartCounter + charts.count + 1;
             StrBuf target{};
@@ -718,13 +691,21 @@ void XlsxWriteSheetChartDrawing(XlsxSaveState* s, i32 sheet, i32 d, i32* chartCo
 
 namespace {
 
+// A picture in its file form: its bytes (the caller's to free), their
+// count, the file extension and the content type.
+struct MediaFile {
+    u8* bytes;
+    u32 size;
+    const char* ext;
+    const char* type;
+};
+
 // The file form of the picture of media slot i; 0 when the slot names no
 // picture or the picture has no file form.
-i32 MediaBytesOfSlot(const XlsxSaveState* s, const Workbook* book, i32 i, u8** bytes, u32* size, const char** ext,
-                     const char** type) {
+i32 MediaBytesOfSlot(const XlsxSaveState* s, const Workbook* book, i32 i, MediaFile* out) {
     const i32 k = s->media.data[i];
     if (k < 0 || k >= book->pictures.count) return 0;
-    return MediaBytesOfPicture(book->pictures.data[k], bytes, size, ext, type);
+    return MediaBytesOfPicture(book->pictures.data[k], &out->bytes, &out->size, &out->ext, &out->type);
 }
 
 } // namespace
@@ -733,10 +714,11 @@ void XlsxWriteMediaParts(XlsxSaveState* s) {
     const Workbook* book = BookAt(s->book);
     if (book == nullptr) return;
     for (i32 i = 0; i < s->media.count; ++i) {
-        u8* bytes = nullptr;
-        u32 size = 0;
-        const char *ext = nullptr, *type = nullptr;
-        if (!MediaBytesOfSlot(s, book, i, &bytes, &size, &ext, &type)) continue;
+        MediaFile m{};
+        if (!MediaBytesOfSlot(s, book, i, &m)) continue;
+        u8* bytes = m.bytes;
+        const u32 size = m.size;
+        const char* ext = m.ext;
         StrBuf name{};
         StrBufAppend(&name, u"xl/media/image");
         StrBufAppendInt(&name, i + 1);
@@ -757,10 +739,10 @@ void XlsxWriteMediaDefaults(XlsxSaveState* s) {
     const char* written[8] = {};
     i32 n = 0;
     for (i32 i = 0; i < s->media.count; ++i) {
-        u8* bytes = nullptr;
-        u32 size = 0;
-        const char *ext = nullptr, *type = nullptr;
-        if (!MediaBytesOfSlot(s, book, i, &bytes, &size, &ext, &type)) continue;
+        MediaFile m{};
+        if (!MediaBytesOfSlot(s, book, i, &m)) continue;
+        u8* bytes = m.bytes;
+        const char *ext = m.ext, *type = m.type;
         FreeBlock(&bytes);
         i32 seen = 0;
         for (i32 j = 0; j < n; ++j) seen |= strcmp(written[j], ext) == 0;
@@ -783,7 +765,7 @@ void XlsxWriteChartsheetParts(XlsxSaveState* s, i32 sheet, i32 n, i32 d, i32 c) 
         WriteChartsheetBin(s, sh, sheet, n);
     else
         WriteChartsheetXml(s, sh, sheet, n);
-    WriteSingleRels(w, u"xl/chartsheets/_rels/sheet", n, binary ? u".bin.rels" : u".xml.rels", RelDrawing,
+    WriteSingleRels(w, {u"xl/chartsheets/_rels/sheet", n, binary ? u".bin.rels" : u".xml.rels"}, RelDrawing,
                     "../drawings/drawing", d);
     AddOverride(s, "drawings/drawing", d, kDrawingType);
     BeginDrawing(w, d);
@@ -791,7 +773,7 @@ void XlsxWriteChartsheetParts(XlsxSaveState* s, i32 sheet, i32 n, i32 d, i32 c) 
     WriteFrame(w, 2, u"Chart 1", 1, 1);
     PartWriteAscii(w, "<xdr:clientData/></xdr:absoluteAnchor></xdr:wsDr>");
     ZipEndPart(w);
-    WriteSingleRels(w, u"xl/drawings/_rels/drawing", d, u".xml.rels", RelChart, "../charts/chart", c);
+    WriteSingleRels(w, {u"xl/drawings/_rels/drawing", d, u".xml.rels"}, RelChart, "../charts/chart", c);
     AddOverride(s, "charts/chart", c, kChartType);
     // A chart sheet without a chart (out of memory when it was made) still
     // gets a complete, empty chart.
@@ -803,38 +785,6 @@ void XlsxWriteChartsheetParts(XlsxSaveState* s, i32 sheet, i32 n, i32 d, i32 c) 
     }
     XlsxWriteChart(w, c, s->book, chart);
     ClearChart(&empty);
-}
-
-void XlsxWriteAnchorCorners(XlsxSaveState* s, i32 sheet, const SheetGrid* g, const DrawingObject* o, const char* from,
-                            const char* to) {
-    AnchorCorner corners[2] = {o->anchor[0], o->anchor[1]};
-    NormalizeObjectAnchor(corners);
-    WriteCorner(&s->zip, from, s->book, sheet, g, corners[0]);
-    WriteCorner(&s->zip, to, s->book, sheet, g, corners[1]);
-}
-
-void XlsxWriteDrawingRef(XlsxSaveState* s, const XlsxDrawingRef& ref, i32 n) {
-    StrBuf target{};
-    StrBufAppend(&target, u"../drawings/");
-    StrBufAppend(&target, ref.stem);
-    StrBufAppendInt(&target, n);
-    StrBufAppend(&target, ref.ext);
-    const i32 k = XlsxAddRelLine(&s->sheetRelLines, ref.relType, StrBufCStr(&target), nullptr);
-    StrBufClear(&target, 1);
-    ZipWriter* w = &s->zip;
-    if (s->fileType == FileTypeXlsb) {
-        char id[16];
-        const i32 count = snprintf(id, sizeof id, "rId%d", k);
-        XlsbRecord(w, ref.record, u32(4 + 2 * count));
-        PartWriteU32(w, u32(count));
-        for (i32 i = 0; i < count; ++i) PartWriteU16(w, u8(id[i]));
-    } else {
-        PartWriteAscii(w, "<");
-        PartWriteAscii(w, ref.element);
-        PartWriteAscii(w, " r:id=\"rId");
-        PartWriteInt(w, k);
-        PartWriteAscii(w, "\"/>");
-    }
 }
 
 void XlsxWriteSheetDrawingRef(XlsxSaveState* s, const SheetGrid* g) {

@@ -3,14 +3,13 @@
 // "docProps/app.xml" (the application, the sheet and name titles, manager
 // and company).  Both only read the model.
 #include "formats/ooxml/write_package.h"
+#include "formats/ooxml/docproperties.h"
 
 #include "formats/ooxml/ooxml_uri.h"
 #include "formula/lexer_builtinnames.h"
 #include "platform/wcrt.h"
 
 namespace {
-
-enum { PropTitle, PropSubject, PropAuthor, PropKeywords, PropComments, PropCategory, PropManager, PropCompany };
 
 i32 IsPresent(const char16_t* t) { return t != nullptr && t[0] != 0; }
 

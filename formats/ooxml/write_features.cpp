@@ -185,3 +185,13 @@ void XlsxWriteHyperlinks(XlsxSaveState* s, const SheetGrid* g) {
     }
     PartWriteAscii(w, "</hyperlinks>");
 }
+
+const char16_t* AreaListToSqref(const AreaArray* areas) {
+    static StrBuf text;
+    text.count = 0;
+    for (i32 i = 0; i < areas->count; ++i) {
+        if (i > 0) StrBufAppendChar(&text, u' ');
+        StrBufAppend(&text, AreaToText(areas->data[i], 0));
+    }
+    return StrBufCStr(&text);
+}

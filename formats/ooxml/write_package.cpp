@@ -250,38 +250,6 @@ i32 WritePackage(XlsxSaveState* s, const Workbook* book, LPCWSTR path) {
 
 } // namespace
 
-i32 IsRealExternBook(const ExternBook* b) { return b != nullptr && b->bookNumber == 0 && b->path != nullptr; }
-
-i32 XlsxAddRelLine(StrArray* lines, const char* type, const char16_t* target, const char* targetMode) {
-    i32 n = lines->count + 1;
-    StrBuf t = {};
-    StrBufAppendAscii(&t, "<Relationship Id=\"rId");
-    StrBufAppendInt(&t, n);
-    StrBufAppendAscii(&t, "\" Type=\"");
-    StrBufAppendAscii(&t, type);
-    StrBufAppendAscii(&t, "\" Target=\"");
-    for (const char16_t* p = target; p != nullptr && *p != 0; ++p) {
-        switch (*p) {
-            case u'&': StrBufAppendAscii(&t, "&amp;"); break;
-            case u'<': StrBufAppendAscii(&t, "&lt;"); break;
-            case u'>': StrBufAppendAscii(&t, "&gt;"); break;
-            case u'"': StrBufAppendAscii(&t, "&quot;"); break;
-            case u'\'': StrBufAppendAscii(&t, "&apos;"); break;
-            default: StrBufAppendChar(&t, *p); break;
-        }
-    }
-    StrBufAppendChar(&t, u'"');
-    if (targetMode != nullptr) {
-        StrBufAppendAscii(&t, " TargetMode=\"");
-        StrBufAppendAscii(&t, targetMode);
-        StrBufAppendChar(&t, u'"');
-    }
-    StrBufAppendAscii(&t, "/>");
-    StrBufCStr(&t);
-    StrArrayAppend(lines, t.data);
-    return n;
-}
-
 void XlsxWriteRootRels(ZipWriter* w, u32 fileType) {
     ZipBeginXmlPart(w, u"_rels/.rels", 8);
     PartWriteAscii(w, "<Relationships");

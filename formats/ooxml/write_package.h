@@ -55,26 +55,30 @@ void XlsxWriteRootRels(ZipWriter* w, u32 fileType);
 void XlsxWriteWorkbookRels(ZipWriter* w, const Workbook* book, u32 fileType, i32 hasSharedStrings);
 void XlsxWriteContentTypes(XlsxSaveState* s, const Workbook* book);
 void XlsxWriteOverrideLines(ZipWriter* w, const StrArray* lines);
+
+// Pieces every part writer shares (write_common.cpp).
 // Appends a Relationship element to the list with the next Id; returns its
 // number.  targetMode may be null.
 i32 XlsxAddRelLine(StrArray* lines, const char* type, const char16_t* target, const char* targetMode);
 // An external book that gets an external-link part (not a self reference).
 i32 IsRealExternBook(const ExternBook* b);
+// The folder of a saved file, up to and including its last backslash ("\"
+// when it has none), into out.
+void SavedFolderText(LPCWSTR path, StrBuf* out);
+// Binary record framing: the record id and its size, 7-bit groups each.
+void XlsbRecord(ZipWriter* w, u32 id, u32 size);
+// The pageMargins element of a worksheet or chart sheet part.
+void XlsxWritePageMargins(ZipWriter* w, const SheetPageSetup* p);
 
 // The workbook part (write_workbook.cpp, write_workbook_bin.cpp).
 void XlsxWriteWorkbook(ZipWriter* w, i32 book, LPCWSTR path);
 void XlsbWriteWorkbook(ZipWriter* w, i32 book, LPCWSTR path);
-// The folder of a saved file, up to and including its last backslash ("\"
-// when it has none), into out.
-void SavedFolderText(LPCWSTR path, StrBuf* out);
 
 // The character formatting of a font (write_styles.cpp): bold, italic,
 // strikeout, underline, vertical alignment, size, colour and face, the face
 // in the element faceElement ("name" in the styles part, "rFont" in a run).
 void XlsxWriteFontProperties(ZipWriter* w, const Font* f, const char* faceElement);
 
-// Binary record framing: the record id and its size, 7-bit groups each.
-void XlsbRecord(ZipWriter* w, u32 id, u32 size);
 // Binary parts (write_sheet_bin.cpp, write_sharedstrings_bin.cpp).
 struct RowIndexBlock {
     i32 number;
@@ -96,8 +100,9 @@ i32 CollectSharedStrings(i32 book, RichStringArray* table, GrowArray<IntArray>* 
 i32 SharedStringIndexOf(const Cell* cell, const RichStringArray* table);
 void XlsxWriteSharedStrings(ZipWriter* w, i32 count, const Workbook* book, const RichStringArray* table);
 
-// Styles (write_styles.cpp, write_styles_bin.cpp).  The fills, borders and
-// number-format ids the styles writer collected from the used formats.
+// Styles (write_styles.cpp, write_styles_bin.cpp; the fills and borders of
+// formats in write_stylelists.cpp).  The fills, borders and number-format
+// ids the styles writer collected from the used formats.
 struct XlsxStyleLists {
     GrowArray<StyleFill> fills;
     GrowArray<StyleBorder> borders;
@@ -130,11 +135,15 @@ void XlsxWriteSheetRels(ZipWriter* w, u32 fileType, const StrArray* lines, i32 w
 void SheetDataArea(const SheetGrid* g, Area* out);
 // A row that differs from the grid's default row and so must be written.
 i32 IsNonDefaultRow(const SheetGrid* g, const RowProps* p);
+// The first row at or after the cell g->cells[cursor] and the row record
+// g->rows[record] (last + 1 when neither is left): the sheet-data writers
+// go on there, past the rows with neither.
+i32 NextRowToWrite(const SheetGrid* g, i32 cursor, i32 record, i32 last);
+
+// The feature elements of a worksheet part (write_features.cpp).
 // The text of an area list for sqref attributes: area texts joined by one
 // blank, in a shared buffer.
 const char16_t* AreaListToSqref(const AreaArray* areas);
-
-// The feature elements of a worksheet part (write_features.cpp).
 struct CondFormat;
 // 1 when the format has a rule of a kind that is written (cell value or
 // formula).

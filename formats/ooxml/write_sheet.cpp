@@ -431,9 +431,7 @@ void WriteSheetData(SheetContext* c, const Area* data) {
         i32 hasRecord = record < g->rows.count && g->rows.data[record]->row == row;
         i32 hasCells = cursor < cells->count && cells->data[cursor]->row == row;
         if (!hasRecord && !hasCells) {
-            i32 next = last + 1;
-            if (cursor < cells->count) next = cells->data[cursor]->row;
-            if (record < g->rows.count && g->rows.data[record]->row < next) next = g->rows.data[record]->row;
+            const i32 next = NextRowToWrite(g, cursor, record, last);
             if (next > last) break;
             row = next - 1;
             continue;
@@ -577,17 +575,6 @@ void WritePrintOptions(ZipWriter* w, const SheetPageSetup* p) {
     PartWriteAscii(w, "/>");
 }
 
-void WritePageMargins(ZipWriter* w, const SheetPageSetup* p) {
-    PartWriteAscii(w, "<pageMargins");
-    PartWriteAttrNumber(w, "left", p->leftMargin);
-    PartWriteAttrNumber(w, "right", p->rightMargin);
-    PartWriteAttrNumber(w, "top", p->topMargin);
-    PartWriteAttrNumber(w, "bottom", p->bottomMargin);
-    PartWriteAttrNumber(w, "header", p->headerMargin);
-    PartWriteAttrNumber(w, "footer", p->footerMargin);
-    PartWriteAscii(w, "/>");
-}
-
 void WritePageSetup(ZipWriter* w, const SheetPageSetup* p, XlsxSaveState* s) {
     static const char* const ErrorModes[4] = {nullptr, "blank", "dash", "NA"};
     PartWriteAscii(w, "<pageSetup");
@@ -687,16 +674,6 @@ void SheetDataArea(const SheetGrid* g, Area* out) {
     }
 }
 
-const char16_t* AreaListToSqref(const AreaArray* areas) {
-    static StrBuf text;
-    text.count = 0;
-    for (i32 i = 0; i < areas->count; ++i) {
-        if (i > 0) StrBufAppendChar(&text, u' ');
-        StrBufAppend(&text, AreaToText(areas->data[i], 0));
-    }
-    return StrBufCStr(&text);
-}
-
 void XlsxWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroSheetNumber, const Area* dataArea) {
     SheetContext c = {};
     c.s = s;
@@ -729,7 +706,7 @@ void XlsxWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroS
     XlsxWriteDataValidations(s, c.g);
     XlsxWriteHyperlinks(s, c.g);
     WritePrintOptions(w, &c.sheet->pageSetup);
-    WritePageMargins(w, &c.sheet->pageSetup);
+    XlsxWritePageMargins(w, &c.sheet->pageSetup);
     WritePageSetup(w, &c.sheet->pageSetup, s);
     WriteHeaderFooter(w, &c.sheet->pageSetup);
     XlsxWriteSheetDrawingRef(s, c.g);
@@ -754,4 +731,11 @@ void XlsxWriteSheetRels(ZipWriter* w, u32 fileType, const StrArray* lines, i32 w
     for (i32 i = 0; i < lines->count; ++i) PartWriteText(w, lines->data[i]);
     PartWriteAscii(w, "</Relationships>");
     ZipEndPart(w);
+}
+
+i32 NextRowToWrite(const SheetGrid* g, i32 cursor, i32 record, i32 last) {
+    i32 next = last + 1;
+    if (cursor < g->cells.count) next = g->cells.data[cursor]->row;
+    if (record < g->rows.count && g->rows.data[record]->row < next) next = g->rows.data[record]->row;
+    return next;
 }

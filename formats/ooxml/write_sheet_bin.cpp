@@ -358,9 +358,7 @@ void WriteSheetData(const BinSheet* b, const Area* data) {
         i32 begin = cursor;
         while (cursor < cells->count && cells->data[cursor]->row == row) ++cursor;
         if (!hasRecord && begin == cursor) {
-            i32 next = last + 1;
-            if (cursor < cells->count) next = cells->data[cursor]->row;
-            if (record < g->rows.count && g->rows.data[record]->row < next) next = g->rows.data[record]->row;
+            const i32 next = NextRowToWrite(g, cursor, record, last);
             if (next > last) break;
             row = next - 1;
             continue;

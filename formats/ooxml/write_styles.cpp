@@ -80,36 +80,6 @@ i32 IsLocaleFormat(u32 id) {
     }
 }
 
-} // namespace
-
-StyleFill FillOf(const CellFormat* f) { return {f->fillPattern, f->patternColour, f->backgroundColour}; }
-
-StyleBorder BorderOf(const CellFormat* f) {
-    return {f->topStyle,  f->topColour,  f->bottomStyle, f->bottomColour,
-            f->leftStyle, f->leftColour, f->rightStyle,  f->rightColour};
-}
-
-i32 FillsEqual(const StyleFill& a, const StyleFill& b) {
-    return a.pattern == b.pattern && a.foreground == b.foreground && a.background == b.background;
-}
-
-i32 BordersEqual(const StyleBorder& a, const StyleBorder& b) { return memcmp(&a, &b, sizeof a) == 0; }
-
-// Searched from the last entry to the first; -1 when none matches.
-i32 FindFill(const FillList* l, const StyleFill& f) {
-    for (i32 i = l->count - 1; i >= 0; --i)
-        if (FillsEqual(l->data[i], f)) return i;
-    return -1;
-}
-
-i32 FindBorder(const BorderList* l, const StyleBorder& b) {
-    for (i32 i = l->count - 1; i >= 0; --i)
-        if (BordersEqual(l->data[i], b)) return i;
-    return -1;
-}
-
-namespace {
-
 const CellFormat* FormatAt(const Workbook* book, i32 index) {
     return index >= 0 && index < book->cellFormats.count ? book->cellFormats.data[index] : nullptr;
 }

@@ -167,16 +167,6 @@ void WriteWorkbookExtensions(ZipWriter* w) {
 
 } // namespace
 
-void SavedFolderText(LPCWSTR path, StrBuf* out) {
-    i32 end = -1;
-    for (i32 i = 0; path != nullptr && path[i] != 0; ++i)
-        if (path[i] == u'\\') end = i;
-    if (end < 0)
-        StrBufAppendChar(out, u'\\');
-    else
-        StrBufAppendN(out, path, end + 1);
-}
-
 void XlsxWriteWorkbook(ZipWriter* w, i32 book, LPCWSTR path) {
     const Workbook* wb = BookAt(book);
     ZipBeginXmlPart(w, u"xl/workbook.xml", 8);

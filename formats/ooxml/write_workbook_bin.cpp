@@ -129,11 +129,6 @@ void WriteCalcAndEnd(ZipWriter* w) {
 
 } // namespace
 
-void XlsbRecord(ZipWriter* w, u32 id, u32 size) {
-    PartWriteVarUInt(w, id);
-    PartWriteVarUInt(w, size);
-}
-
 void XlsbWriteWorkbook(ZipWriter* w, i32 book, LPCWSTR path) {
     const Workbook* wb = BookAt(book);
     ZipBeginPart(w, u"xl/workbook.bin", 8);

@@ -26,12 +26,6 @@ struct SheetGrid;
 // The line-weight code of a DrawingML width in EMU: -1 hairline, 0 narrow,
 // 1 medium, 2 wide.
 i32 ChartLineWeightFromEmu(const char16_t* value);
-// The part name of a relationship Target from a part of a folder beside
-// xl/charts ("../charts/chart1.xml") or an absolute one ("/xl/...").
-void XlsxResolvePartName(const char16_t* target, StrBuf* out);
-// Opens the part a relationship Target names and starts the reader on it;
-// 0 when the part is missing.
-i32 XlsxOpenTargetPart(ZipArchive* a, XmlReader* r, const char16_t* target);
 
 // Reads the chart part into the chart (fields the part does not name keep
 // their values; series are appended).  1 when the part was there and read
@@ -47,16 +41,24 @@ i32 XlsxReadChartPart(ZipArchive* a, XmlReader* r, const char16_t* target, Chart
 // Shapes whose id is among controlIds are the copies of controls that the
 // VML drawing made, and are passed over.
 struct XlsxMediaCache;
-void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, const StrArray* books,
-                           const ThemeColourArray* theme, XlsxMediaCache* media, const IntArray* controlIds);
-// The DrawingML preset name of a shape type ("rect" for one it has none).
+// What the objects of a drawing part are read with: the external books of
+// their formulas, the theme of their colours, the media parts read so far
+// (pictures of one part share its picture) and the control ids to pass
+// over (may be null).
+struct XlsxDrawingInputs {
+    const StrArray* books;
+    const ThemeColourArray* theme;
+    XlsxMediaCache* media;
+    const IntArray* controlIds;
+};
+void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, const XlsxDrawingInputs& in);
+// The DrawingML preset name of a shape type ("rect" for one it has none;
+// presetnames.cpp).
 const char16_t* XlsxPresetName(i32 preset);
+// The shape type of a preset name; -1 when it has none of its own.
+i32 XlsxPresetOfName(const char16_t* name);
 // The palette index of the colour child of the current element.
 i32 XlsxReadColourIndex(XmlReader* r, const char16_t* self, const ThemeColourArray* theme);
-// The part a relationship target names from a part (for example
-// "xl/drawings/drawing1.xml" and "../media/image1.png" give
-// "xl/media/image1.png"); 0 when the target leaves the package.
-i32 XlsxPackagePartName(const char16_t* fromPart, const char16_t* target, StrBuf* out);
 // The chart of a chart sheet from the drawing its part names.
 void XlsxReadChartsheetChart(ZipArchive* a, XmlReader* r, const char16_t* drawingTarget, Chart* chart,
                              const StrArray* books, const ThemeColourArray* theme);

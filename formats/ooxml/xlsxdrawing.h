@@ -72,7 +72,8 @@ void XlsxReadVmlDrawing(ZipArchive* a, XmlReader* r, const char16_t* target, con
 i32 IsDrawingPartObject(const DrawingObject* o);
 i32 IsVmlObject(const DrawingObject* o);
 i32 SheetHasVmlObjects(const SheetGrid* g);
-// The reference of a worksheet to its drawing part numbered n: the
+// The reference of a worksheet to its drawing part numbered n
+// (write_anchors.cpp): the
 // relationship of type relType to "../drawings/" stem n ext, and the sheet
 // part's element (XML) or record (binary) that names it.
 struct XlsxDrawingRef {
@@ -97,7 +98,8 @@ void XlsxWriteMediaParts(XlsxSaveState* s);
 void XlsxWriteMediaDefaults(XlsxSaveState* s);
 
 // The from and to corners of an object's anchor under the element names
-// given (their children in the drawing namespace, prefix "xdr").
+// given (their children in the drawing namespace, prefix "xdr";
+// write_anchors.cpp).
 void XlsxWriteAnchorCorners(XlsxSaveState* s, i32 sheet, const SheetGrid* g, const DrawingObject* o, const char* from,
                             const char* to);
 

@@ -179,10 +179,18 @@ i32 ReadXlsxFile(LPCWSTR path, i32* messageId = nullptr);
 // One record id or size of a binary part: 7-bit groups, low first, at most
 // 4 bytes; the position advances.  0 when the bytes run out first.
 i32 XlsbReadVarUInt(const u8* buffer, u32 size, u32* position, u32* value);
+// The header of the binary record at *pos (its id and its body's size),
+// *pos moved to the body; the body, or null when the part ends first or
+// the body runs past it.
+const u8* XlsbRecordBody(const u8* data, u32 size, u32* pos, u32* id, u32* n);
 
 // Replaces a heap text by a copy of text (null clears it); 0 when memory
 // runs out, the old text then kept.
 i32 XlsxSetText(char16_t** slot, const char16_t* text);
+
+// The script of a font's vertAlign value: 0 baseline, 1 superscript, 2
+// subscript; -1 for any other text.
+i32 XlsxScriptOfVertAlign(const char16_t* v);
 
 // Element convention helpers.
 // Equality of two zero-terminated names, inline for the per-cell paths.
@@ -205,13 +213,30 @@ i32 XlsxReadSheetRels(ZipArchive* a, XmlReader* r, const char16_t* target, Relat
 void XlsxRelsPartName(const char16_t* target, StrBuf* out);
 // The part name of a Target: "xl/" + the Target, its leading "../" dropped.
 void XlsxTargetPartName(const char16_t* target, StrBuf* out);
+// The part name of a relationship Target from a part of a folder beside
+// xl/charts ("../charts/chart1.xml") or an absolute one ("/xl/...").
+void XlsxResolvePartName(const char16_t* target, StrBuf* out);
+// Opens the part a relationship Target names and starts the reader on it;
+// 0 when the part is missing.
+i32 XlsxOpenTargetPart(ZipArchive* a, XmlReader* r, const char16_t* target);
+// The part a relationship target names from a part (for example
+// "xl/drawings/drawing1.xml" and "../media/image1.png" give
+// "xl/media/image1.png"); 0 when the target leaves the package.
+i32 XlsxPackagePartName(const char16_t* fromPart, const char16_t* target, StrBuf* out);
 
 // The theme.
 i32 XlsxReadTheme(ZipArchive* a, XmlReader* r, ThemeColourArray* colours);
 
 // Styles.
-i32 XlsxReadStyles(ZipArchive* a, XmlReader* r, u32 fileType, const ThemeColourArray* theme, StyleFillArray* fills,
-                   StyleBorderArray* borders, DiffFormatArray* diffFormats);
+// The lists the styles part fills besides the workbook's fonts, formats and
+// cell formats.
+struct XlsxStyleTables {
+    StyleFillArray* fills;
+    StyleBorderArray* borders;
+    DiffFormatArray* diffFormats;
+};
+i32 XlsxReadStyles(ZipArchive* a, XmlReader* r, u32 fileType, const ThemeColourArray* theme,
+                   const XlsxStyleTables& out);
 
 // Shared strings.
 i32 XlsxReadSharedStrings(ZipArchive* a, XmlReader* r, u32 fileType, RichStringArray* list);
@@ -243,16 +268,22 @@ extern i32 XlsxScanRows;
 // their own while the cells are stored (2: of any part; 0: never).
 extern i32 XlsxScanAhead;
 extern i64 XlsxRowsScanned;
-i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char16_t* target,
-                          const RelationshipArray* sheetRels, const StrArray* externBooks,
-                          const RichStringArray* sharedStrings, const ThemeColourArray* theme,
-                          const DiffFormatArray* diffFormats, XlsxSheetLists* out);
+// What the package read hands the reader of a sheet part: the sheet's
+// relationships (may be null), and the lists read from the workbook's
+// parts before the sheets.
+struct XlsxSheetInputs {
+    const RelationshipArray* rels;
+    const StrArray* externBooks;
+    const RichStringArray* sharedStrings;
+    const ThemeColourArray* theme;
+    const DiffFormatArray* diffFormats;
+};
+i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char16_t* target, const XlsxSheetInputs& in,
+                          XlsxSheetLists* out);
 struct SheetGrid;
 struct RowInfo;
-// rels resolves the hyperlinks' relationship Ids (may be null).
-i32 XlsbReadSheetRecords(const u8* data, u32 size, const StrArray* externBooks, const RichStringArray* sharedStrings,
-                         const ThemeColourArray* theme, const DiffFormatArray* diffFormats, XlsxSheetLists* out,
-                         const RelationshipArray* rels = nullptr);
+// in.rels resolves the hyperlinks' relationship Ids (may be null).
+i32 XlsbReadSheetRecords(const u8* data, u32 size, const XlsxSheetInputs& in, XlsxSheetLists* out);
 // The view being read: pane state -1 none, 0 frozen, 1 frozen split, 2
 // split; panes bottomLeft 0, bottomRight 1, topLeft 2, topRight 3.
 struct XlsxViewState {
@@ -272,6 +303,9 @@ void XlsxAddRowRecord(SheetGrid* g, RowInfo* info);
 // The page-setup elements of a worksheet part.
 struct Sheet;
 void XlsxReadPageMargins(XmlReader* r, Sheet* sheet);
+// The margins record of a binary sheet part (48 bytes: left, right, top,
+// bottom, header, footer); a shorter record is passed over.
+void XlsbReadPageMargins(const u8* p, u32 n, Sheet* sheet);
 void XlsxReadPageSetup(XmlReader* r, Sheet* sheet);
 void XlsxReadPrintOptions(XmlReader* r, Sheet* sheet);
 void XlsxReadHeaderFooter(XmlReader* r, Sheet* sheet);
@@ -319,8 +353,17 @@ void XlsxReadPrinterSettings(ZipArchive* a, const char16_t* target, PrinterSetti
 
 // Formulas from package text: compiled in English with the invariant
 // separators; a text that fails the syntax check becomes a string constant.
-i32 XlsxCompileFormula(const char16_t* text, TokenArray* target, i32 valueClass, i32 relative, i32 anchorRow,
-                       i32 anchorCol, const StrArray* externBooks);
+// valueClass compiles the formula as a cell's (values, not references);
+// relative makes its relative references relative to the anchor cell;
+// externBooks resolves the [n] book numbers of external references.
+struct XlsxFormulaOptions {
+    i32 valueClass = 0;
+    i32 relative = 0;
+    i32 anchorRow = 0;
+    i32 anchorCol = 0;
+    const StrArray* externBooks = nullptr;
+};
+i32 XlsxCompileFormula(const char16_t* text, TokenArray* target, const XlsxFormulaOptions& options = {});
 // A token array holding one string constant of the text, cut to 255.
 void BuildStringFormula(const char16_t* text, TokenArray* target);
 

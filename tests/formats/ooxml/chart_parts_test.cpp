@@ -497,7 +497,7 @@ TEST_F(ChartPartsTest, SavedCachesShowTheCellsAsFormatted) {
     for (i32 row = 1; row <= 4; ++row) const_cast<Cell*>(At(0, row, 1))->format = format;
     SetString(&const_cast<Cell*>(At(0, 2, 2))->value, u"n/a");
     ChartSeries* s = Grid(0)->drawingObjects.data[0]->chart->series.data[1];
-    XlsxCompileFormula(u"Data!$B$2:$B$5", &s->categoriesFormula, 0, 0, 0, 0, nullptr);
+    XlsxCompileFormula(u"Data!$B$2:$B$5", &s->categoriesFormula);
     ASSERT_EQ(WriteXlsxFile(CurrentBook, u"\\cache.xlsx", FileTypeXlsx), 1);
     std::string xml;
     ASSERT_EQ(RunCommand("unzip -p '" + folder + "/cache.xlsx' xl/charts/chart1.xml", &xml), 0);

@@ -55,7 +55,7 @@ void ExpectScannedPrecedents(const Cell* cell, const std::string& what) {
 void ExpectTokensOfText(const Cell* cell, const Placed& p) {
     TokenArray expected{};
     std::u16string text(p.text.begin(), p.text.end());
-    XlsxCompileFormula(text.c_str(), &expected, 1, 0, 0, 0, nullptr);
+    XlsxCompileFormula(text.c_str(), &expected, {.valueClass = 1});
     const TokenArray* got = CellTokens(cell);
     EXPECT_EQ(expected.tokenBytes, got->tokenBytes) << p.text << " at " << CellName(p.row, p.col);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(expected.bytes.data), size_t(expected.bytes.count)),

@@ -132,7 +132,7 @@ class OoxmlFormulaTest : public OoxmlReadTest {
     }
     std::string Compile(const char16_t* text, const StrArray* books = nullptr) {
         TokenArray t{};
-        XlsxCompileFormula(text, &t, 1, 0, 0, 0, books);
+        XlsxCompileFormula(text, &t, {.valueClass = 1, .externBooks = books});
         std::string out = Utf16ToUtf8(FormulaToText(&t, {.book = CurrentBook, .flags = FormulaTextA1}));
         InitTokenArray(&t);
         return out;
@@ -151,7 +151,7 @@ TEST_F(OoxmlFormulaTest, TextsBecomeTypedFormulas) {
     EXPECT_EQ(Compile(u"_xlfn._xlws.FILTER(A1:A3,B1:B3)"), "=FILTER(A1:A3,B1:B3)");
     for (const char16_t* text : {u"_xlfn._xlws.SORT(A1:A3)", u"_xlfn.SORTBY(A1:A3,B1:B3)", u"_xlfn.XLOOKUP(1,A:A,B:B)"}) {
         TokenArray t{};
-        XlsxCompileFormula(text, &t, 1, 0, 0, 0, nullptr);
+        XlsxCompileFormula(text, &t, {.valueClass = 1});
         EXPECT_EQ(Utf16ToUtf8(FormulaToText(
                       &t, {.book = CurrentBook, .flags = FormulaTextA1 | FormulaTextNoEquals | FormulaTextKeepXlfn})),
                   Utf16ToUtf8(text));
@@ -170,7 +170,7 @@ TEST_F(OoxmlFormulaTest, TextsBecomeTypedFormulas) {
     // A text that fails the syntax check is kept as its text, cut to 255.
     std::u16string longText(300, u'(');
     TokenArray t{};
-    XlsxCompileFormula(longText.c_str(), &t, 1, 0, 0, 0, nullptr);
+    XlsxCompileFormula(longText.c_str(), &t, {.valueClass = 1});
     ASSERT_GE(t.bytes.count, 3);
     EXPECT_EQ(t.bytes.data[0], 0x17);
     EXPECT_EQ(t.bytes.data[1] | (t.bytes.data[2] << 8), 255);

@@ -1,0 +1,509 @@
+// The store of the cells of a table:table, which the reader's walk
+// (read_table.cpp) and the row scanner (read_rowscan.cpp) both store
+// through: a row begun with its attributes, its cells with their values,
+// formulas, formats, merges, array formulas and hyperlinks, and the row
+// ended.
+//
+// Cells are appended in reading order (row by row, left to right), so the
+// cell array stays sorted without an insertion.  OpenDocument fills whole
+// rows and columns with repeated empty elements: an empty cell without a
+// fill or a border is not stored, so such repeats cost nothing; a repeat of
+// a stored cell makes copies, cut at the sheet's last row and column and
+// bounded across the workbook (OdsRepeatedCellBudget), so that a few bytes
+// of repeats never fill the memory.  Counts and positions are taken in
+// 64-bit arithmetic: a repeat of 2^31 - 1 runs past the edge, never round
+// it.  Cells with content cut off at the edge, and copies past the bound,
+// are counted for the open's message.
+#include "formats/ods/odsread.h"
+
+#include "foundation/dates.h"
+#include "model/tokenscan.h"
+#include "model/sheetlists.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+const char16_t* const kCellAttrs[OdsCellAttrCount] = {
+    u"boolean-value",
+    u"content-validation-name",
+    u"date-value",
+    u"formula",
+    u"number-columns-repeated",
+    u"number-columns-spanned",
+    u"number-matrix-columns-spanned",
+    u"number-matrix-rows-spanned",
+    u"number-rows-spanned",
+    u"string-value",
+    u"style-name",
+    u"time-value",
+    u"value",
+    u"value-type",
+};
+
+const char16_t* const kValueTypes[] = {u"boolean", u"currency", u"date", u"float", u"percentage", u"string", u"time"};
+
+
+void NoteNotKept(const OdsRead* rd, u32 what) {
+    if (Workbook* b = BookAt(rd->book)) b->contentNotKept |= what;
+}
+
+// office:value: a plain decimal of at most 15 digits is an integer over a
+// power of ten, both exact in a double, so one division rounds it
+// correctly; anything else goes to the reader's full number parser.  The
+// plain form of the units from p up to end (or their terminator when end is
+// null) into *out; 0 for any other form.
+template <class C> i32 PlainDecimal(const C* p, const C* end, double* out) {
+    static const double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    auto more = [&p, end] { return end != nullptr ? p < end : *p != 0; };
+    const i32 negative = more() && *p == '-';
+    if (negative) ++p;
+    i64 mantissa = 0;
+    i32 digits = 0, decimals = -1;
+    for (; more(); ++p) {
+        if (*p >= '0' && *p <= '9') {
+            mantissa = mantissa * 10 + (*p - '0');
+            if (++digits > 15) return 0;
+            if (decimals >= 0) ++decimals;
+        } else if (*p == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return 0;
+        }
+    }
+    if (digits == 0) return 0;
+    double v = double(mantissa);
+    if (decimals > 0) v /= kPowers[decimals];
+    *out = negative ? -v : v;
+    return 1;
+}
+
+double ValueNumber(const char16_t* text) {
+    double v = 0;
+    return PlainDecimal<char16_t>(text, nullptr, &v) ? v : XmlParseNumber(text);
+}
+
+// a * b, held below 2^62 so that counts of cut-off cells never overflow.
+i64 CappedProduct(i64 a, i64 b) {
+    constexpr i64 kCap = i64(1) << 62;
+    if (a <= 0 || b <= 0) return 0;
+    return a > kCap / b ? kCap : a * b;
+}
+
+i64 CappedSum(i64 a, i64 b) {
+    constexpr i64 kCap = i64(1) << 62;
+    return a > kCap - b ? kCap : a + b;
+}
+
+i32 ParseDigits(const char16_t* p, i32 n, i32* out) {
+    i32 v = 0;
+    for (i32 i = 0; i < n; ++i) {
+        if (p[i] < u'0' || p[i] > u'9') return 0;
+        v = v * 10 + (p[i] - u'0');
+    }
+    *out = v;
+    return 1;
+}
+
+// A date value YYYY-MM-DD with an optional time of day THH:MM:SS[.f]; the
+// serial of the 1900 system with the time as its fraction.
+i32 ParseIsoDate(const char16_t* text, double* serial) {
+    if (text == nullptr) return 0;
+    const char16_t* p = text;
+    i32 negative = *p == u'-';
+    if (negative) ++p;
+    i32 year = 0, month = 0, day = 0;
+    if (!ParseDigits(p, 4, &year) || p[4] != u'-' || !ParseDigits(p + 5, 2, &month) || p[7] != u'-' ||
+        !ParseDigits(p + 8, 2, &day) || negative || month < 1 || month > 12 || day < 1 ||
+        day > DaysInMonth(year, month))
+        return 0;
+    double v = DateToSerial(year, month, day);
+    p += 10;
+    if (*p == u'T') {
+        i32 h = 0, m = 0, s = 0;
+        if (!ParseDigits(p + 1, 2, &h) || p[3] != u':' || !ParseDigits(p + 4, 2, &m)) return 0;
+        p += 6;
+        double seconds = 0;
+        if (*p == u':') {
+            if (!ParseDigits(p + 1, 2, &s)) return 0;
+            seconds = s;
+            p += 3;
+            if (*p == u'.' || *p == u',') {
+                double scale = 0.1;
+                for (++p; *p >= u'0' && *p <= u'9'; ++p, scale /= 10) seconds += (*p - u'0') * scale;
+            }
+        }
+        v += ((h * 60.0 + m) * 60.0 + seconds) / 86400.0;
+    }
+    if (v < 0 || v > kMaxDateSerial + 1) return 0;
+    *serial = v;
+    return 1;
+}
+
+// An ISO 8601 duration such as PT12H30M15S, -P1DT2H or PT0.5S, in days.
+i32 ParseDuration(const char16_t* text, double* days) {
+    if (text == nullptr) return 0;
+    const char16_t* p = text;
+    i32 negative = *p == u'-';
+    if (negative) ++p;
+    if (*p++ != u'P') return 0;
+    double total = 0;
+    i32 inTime = 0, parts = 0;
+    while (*p != 0) {
+        if (*p == u'T' && !inTime) {
+            inTime = 1;
+            ++p;
+            continue;
+        }
+        double v = 0;
+        i32 digits = 0;
+        for (; *p >= u'0' && *p <= u'9' && digits < 12; ++p, ++digits) v = v * 10 + (*p - u'0');
+        if (*p == u'.' || *p == u',') {
+            double scale = 0.1;
+            for (++p; *p >= u'0' && *p <= u'9'; ++p, scale /= 10, ++digits) v += (*p - u'0') * scale;
+        }
+        if (digits == 0) return 0;
+        switch (*p++) {
+            case u'D': total += v; break;
+            case u'H': total += v / 24; break;
+            case u'M':
+                if (!inTime) return 0; // months have no fixed length
+                total += v / 1440;
+                break;
+            case u'S': total += v / 86400; break;
+            default: return 0;
+        }
+        ++parts;
+    }
+    if (parts == 0) return 0;
+    *days = negative ? -total : total;
+    return 1;
+}
+
+// A hyperlink href: the address before '#', the location after it with its
+// last '.' turned into '!'.
+void AddHyperlink(SheetGrid* g, const char16_t* href, i32 row, i32 col) {
+    Hyperlink* h = NewHyperlink();
+    if (h == nullptr) return;
+    h->kind = 1;
+    h->area = {row, row, col, col};
+    const char16_t* hash = wcschr(href, u'#');
+    StrBuf part = {};
+    StrBufAppendN(&part, href, hash != nullptr ? i32(hash - href) : i32(wcslen(href)));
+    if (part.count > 0) SetWideString(&h->target, StrBufCStr(&part));
+    if (hash != nullptr && hash[1] != 0) {
+        StrBufClear(&part, 0);
+        StrBufAppend(&part, hash + 1);
+        for (i32 i = part.count - 1; i >= 0; --i)
+            if (part.data[i] == u'.') {
+                part.data[i] = u'!';
+                break;
+            }
+        SetWideString(&h->text, StrBufCStr(&part));
+    }
+    StrBufClear(&part, 1);
+    if (!GrowArrayAppend(&g->hyperlinks, h)) FreeHyperlink(&h);
+}
+
+// Copies cells [from, to) of the array with a changed row or column; the
+// number copied, fewer when the workbook's bound on repeated cells is
+// reached or memory ran out (the read then marked).
+i32 CopyCells(OdsRead* rd, SheetGrid* g, i32 from, i32 to, i32 row, i32 columnShift) {
+    for (i32 i = from; i < to; ++i) {
+        if (rd->repeatedCells >= OdsRepeatedCellBudget || rd->outOfMemory) return i - from;
+        Cell* c = NewCell();
+        if (c == nullptr) {
+            rd->outOfMemory = 1;
+            return i - from;
+        }
+        CopyCell(c, g->cells.data[i]);
+        if (row >= 0) c->row = row;
+        c->column = u16(c->column + columnShift);
+        if (!CellArrayAppend(&g->cells, c)) {
+            FreeCell(&c);
+            rd->outOfMemory = 1;
+            return i - from;
+        }
+        ++rd->repeatedCells;
+    }
+    return to - from;
+}
+
+// Appends a cell and its copies for the following columns; the value may be
+// taken from v.
+// What each copy of a repeated cell gets: its format, its value (which may
+// be moved into the first copy), its formula (null for none) and its
+// calculation state.
+struct RepeatedCell {
+    i32 format;
+    CellValue* value;
+    const TokenArray* tokens;
+    u8 calcState;
+};
+
+void StoreRepeated(OdsRead* rd, SheetGrid* g, i32 row, i32 col, i32 repeat, const RepeatedCell& cell) {
+    const i32 format = cell.format;
+    CellValue* v = cell.value;
+    const TokenArray* tokens = cell.tokens;
+    const u8 calcState = cell.calcState;
+    if (rd->outOfMemory) return;
+    Cell* c = nullptr;
+    const Cell* last = CellArrayLast(&g->cells);
+    if (tokens == nullptr && (last == nullptr || last->row < row || (last->row == row && last->column < col))) {
+        // A value in reading order: the value moves into the new cell.
+        c = NewCell();
+        if (c == nullptr) {
+            rd->outOfMemory = 1;
+            return;
+        }
+        c->row = row;
+        c->column = u16(col);
+        c->format = u32(format);
+        SwapValues(&c->value, v);
+        if (!CellArrayAppend(&g->cells, c)) {
+            FreeCell(&c);
+            rd->outOfMemory = 1;
+            return;
+        }
+    } else {
+        c = CellArrayAppendNew(&g->cells, row, col, format, v, tokens, nullptr);
+    }
+    if (c == nullptr) {
+        rd->outOfMemory = 1;
+        return;
+    }
+    c->calcState = calcState;
+    i32 index = g->cells.count - 1;
+    for (i32 k = 1; k < repeat; ++k)
+        if (CopyCells(rd, g, index, index + 1, -1, k) == 0) {
+            if (!rd->outOfMemory) rd->cellsPastRepeatLimit = CappedSum(rd->cellsPastRepeatLimit, repeat - k);
+            break;
+        }
+}
+
+} // namespace
+
+i64 OdsRepeatedCellBudget = OdsMaxRepeatedCells;
+
+SheetGrid* OdsReadGrid(const OdsRead* rd) { return SheetGridOf(SheetAt(rd->book, rd->sheet)); }
+
+i32 OdsCountAttr(const char16_t* value, i32 absent) {
+    if (value == nullptr) return absent;
+    i32 n = XmlParseInt(value);
+    return n < 1 ? 1 : n;
+}
+
+const char16_t* const OdsCellObjectNames[OdsCellObjectCount] = {
+    u"annotation", u"circle", u"connector", u"control", u"custom-shape", u"ellipse", u"frame", u"g", u"line", u"rect"};
+
+// The common attributes first, by their first letter, then the sorted
+// table.
+i32 OdsCellAttrIndex(const char16_t* name) {
+    if (name[0] == u'v') {
+        if (OdsNameIs(name, u"value-type")) return OdsCellValueType;
+        if (OdsNameIs(name, u"value")) return OdsCellValue;
+    } else if (name[0] == u's' && OdsNameIs(name, u"style-name")) {
+        return OdsCellStyleName;
+    }
+    return FindSortedName(kCellAttrs, OdsCellAttrCount, name);
+}
+
+i32 OdsValueTypeIndex(const char16_t* text) {
+    return OdsNameIs(text, u"float") ? OdsTypeFloat : FindSortedName(kValueTypes, 7, text);
+}
+
+double OdsValueNumber(const char16_t* text) { return ValueNumber(text); }
+
+i32 OdsPlainValueNumber(const u8* text, i32 length, double* out) { return PlainDecimal<u8>(text, text + length, out); }
+
+void OdsBeginRow(OdsRead* rd, i32* rowCounter, const char16_t* repeatedText, const char16_t* styleName,
+                 const char16_t* visibility, OdsRowStore* st) {
+    SheetGrid* g = OdsReadGrid(rd);
+    const i32 row = *rowCounter;
+    const i32 repeated = OdsCountAttr(repeatedText, 1);
+    const i64 end = i64(row) + repeated;
+    *rowCounter = end > OdsMaxRow + 1 ? OdsMaxRow + 1 : i32(end);
+    // The rows of the grid the element covers: none once past the edge.
+    const i32 repeat = row > OdsMaxRow ? 0 : repeated > OdsMaxRow + 1 - row ? OdsMaxRow + 1 - row : repeated;
+    RowProps props{};
+    const OdsLineStyle* style = nullptr;
+    for (i32 i = 0; styleName != nullptr && i < rd->rowStyles.count; ++i)
+        if (rd->rowStyles.data[i]->name != nullptr && wcscmp(rd->rowStyles.data[i]->name, styleName) == 0) {
+            style = rd->rowStyles.data[i];
+            break;
+        }
+    // A row of optimal height keeps the default height: it fits its content.
+    if (style != nullptr && style->hasSize && !(style->hasOptimal && style->optimal)) {
+        props.height = style->size;
+        props.customHeight = 1;
+    }
+    if (visibility != nullptr && wcscmp(visibility, u"collapse") == 0) props.hidden = 1;
+    if (g != nullptr && row <= OdsMaxRow &&
+        ((props.height != 0 && props.height != g->defaultRowHeight) || props.hidden)) {
+        OdsRowRecord rec{row, row + repeat - 1, props};
+        GrowArrayAppend(&rd->rowRecords, rec);
+    }
+    *st = OdsRowStore{g, BookAt(rd->book), row, repeated, repeat, g != nullptr ? g->cells.count : 0, 0};
+    rd->rowCells = rd->rowCellsPastGrid = 0;
+}
+
+void OdsStoreCell(OdsRead* rd, OdsRowStore* st, const OdsCellInput* in) {
+    SheetGrid* g = st->grid;
+    Workbook* book = st->book;
+    const i32 row = st->row, col = st->column, covered = in->covered, type = in->type, hasNumber = in->hasNumber;
+    const double number = in->number;
+    const char16_t* const* attrs = in->attrs;
+    const i32 repeated = OdsCountAttr(attrs[OdsCellColumnsRepeated], 1);
+    const i64 end = i64(col) + repeated;
+    st->column = end > OdsMaxColumn + 1 ? OdsMaxColumn + 1 : i32(end);
+    const i32 inSheet = g != nullptr && book != nullptr && row <= OdsMaxRow && col <= OdsMaxColumn;
+    // The columns of the grid the cell covers: none once past the edge.
+    const i32 repeat = col > OdsMaxColumn ? 0 : repeated > OdsMaxColumn + 1 - col ? OdsMaxColumn + 1 - col : repeated;
+    // A cell with a value or a formula is content wherever it stands: the
+    // row counts it, and what lies past the edge.
+    if (!covered && (type != OdsTypeNone || attrs[OdsCellFormula] != nullptr)) {
+        rd->rowCells = CappedSum(rd->rowCells, repeated);
+        rd->rowCellsPastGrid = CappedSum(rd->rowCellsPastGrid, repeated - repeat);
+    }
+    if (inSheet && !covered) {
+        const char16_t* styleName = attrs[OdsCellStyleName];
+        i32 format = 0;
+        const OdsStyle* style = nullptr;
+        if (styleName != nullptr) {
+            if (rd->lastStyleName.count == 0 || !OdsNameIs(StrBufCStr(&rd->lastStyleName), styleName)) {
+                StrBufClear(&rd->lastStyleName, 0);
+                StrBufAppend(&rd->lastStyleName, styleName);
+                rd->lastStyleFormat = OdsStyleFormatIndex(rd, styleName);
+                rd->lastStyle = OdsFindStyle(&rd->cellStyles, styleName);
+            }
+            format = rd->lastStyleFormat;
+            style = rd->lastStyle;
+            if (style != nullptr && style->conditions.count > 0) OdsApplyConditionalStyle(rd, style, row, col, repeat);
+        } else {
+            format = ColumnRunArrayGet(&g->columnRuns, col)->format;
+        }
+        if (format < 0 || format >= book->cellFormats.count) format = 0;
+        if (attrs[OdsCellContentValidationName] != nullptr)
+            OdsAddCellToValidation(rd, attrs[OdsCellContentValidationName], row, col);
+        i32 rows = OdsCountAttr(attrs[OdsCellRowsSpanned], 1), cols = OdsCountAttr(attrs[OdsCellColumnsSpanned], 1);
+        if (rows > OdsMaxRow + 1 - row) rows = OdsMaxRow + 1 - row;
+        if (cols > OdsMaxColumn + 1 - col) cols = OdsMaxColumn + 1 - col;
+        const i32 spans = rows > 1 || cols > 1;
+        // A book whose formats could not be made (out of memory) has none to look at.
+        const i32 fillOrBorder =
+            book->cellFormats.count > 0 && CellFormatHasFillOrBorder(book->cellFormats.data[format]);
+        TokenArray tokens{};
+        i32 hasFormula = attrs[OdsCellFormula] != nullptr;
+        if (hasFormula) OdsCompileCellFormula(rd, attrs[OdsCellFormula], row, col, &tokens);
+        if (tokens.tokenBytes == 0) {
+            const ArrayFormula* af = ArrayFormulaArrayFindCell(&g->arrayFormulas, row, col);
+            if (af != nullptr) CopyTokenArray(&tokens, &af->formula);
+        }
+        // A formula this reader cannot take keeps the cell's stored value;
+        // the open says once that formulas were dropped.
+        if (hasFormula && tokens.tokenBytes == 0) NoteNotKept(rd, ContentNotKeptFormulas);
+        if (type != OdsTypeNone || hasFormula || spans || fillOrBorder || tokens.tokenBytes != 0) {
+            CellValue v{};
+            switch (type) {
+                case OdsTypeBoolean:
+                    SetBoolean(&v, attrs[OdsCellBooleanValue] != nullptr &&
+                                       wcscmp(attrs[OdsCellBooleanValue], u"true") == 0);
+                    break;
+                case OdsTypeCurrency:
+                case OdsTypeFloat:
+                case OdsTypePercentage: SetNumber(&v, hasNumber ? number : 0); break;
+                case OdsTypeDate: {
+                    double serial = 0;
+                    ParseIsoDate(attrs[OdsCellDateValue], &serial);
+                    SetNumber(&v, serial);
+                    break;
+                }
+                case OdsTypeTime: {
+                    double days = 0;
+                    ParseDuration(attrs[OdsCellTimeValue], &days);
+                    SetNumber(&v, days);
+                    break;
+                }
+                case OdsTypeString:
+                    SetString(&v, attrs[OdsCellStringValue] != nullptr ? attrs[OdsCellStringValue] : in->text);
+                    break;
+                default:
+                    if (hasFormula) SetEmptyString(&v);
+                    break;
+            }
+            if (v.tag == ValString && v.text == nullptr) SetEmptyString(&v);
+            u8 state = v.tag == ValEmpty ? CalcDisplayed : CalcDone;
+            if (tokens.tokenBytes != 0 && TokensCallHyperlink(&tokens)) state = CalcNeeded;
+            // A formula without a stored result is calculated when it can be.
+            if (tokens.tokenBytes != 0 && type == OdsTypeNone) state = CalcNeeded;
+            const i32 copies = type != OdsTypeNone || fillOrBorder || tokens.tokenBytes != 0 ? repeat : 1;
+            StoreRepeated(rd, g, row, col, copies, {format, &v, tokens.tokenBytes != 0 ? &tokens : nullptr, state});
+            ClearValue(&v);
+            i32 matrixCols =
+                attrs[OdsCellMatrixColumnsSpanned] != nullptr ? XmlParseInt(attrs[OdsCellMatrixColumnsSpanned]) : 0;
+            i32 matrixRows =
+                attrs[OdsCellMatrixRowsSpanned] != nullptr ? XmlParseInt(attrs[OdsCellMatrixRowsSpanned]) : 0;
+            if (hasFormula && tokens.tokenBytes != 0 && matrixCols > 0 && matrixRows > 0) {
+                ArrayFormula* af = NewArrayFormula();
+                if (af != nullptr) {
+                    const i64 lastRow = i64(row) + matrixRows - 1, lastColumn = i64(col) + matrixCols - 1;
+                    af->area = {row, lastRow > OdsMaxRow ? OdsMaxRow : i32(lastRow), col,
+                                lastColumn > OdsMaxColumn ? OdsMaxColumn : i32(lastColumn)};
+                    CopyTokenArray(&af->formula, &tokens);
+                    if (!ArrayFormulaArrayAppend(&g->arrayFormulas, af)) FreeArrayFormula(&af);
+                }
+            }
+        }
+        InitTokenArray(&tokens);
+        if (spans) {
+            Area a{row, row + rows - 1, col, col + cols - 1};
+            AreaArrayAppendCopy(&g->mergedAreas, &a);
+        }
+        if (in->href[0] != 0) AddHyperlink(g, in->href, row, col);
+    } else if (inSheet) {
+        // A covered cell: the anchor's format unless it names its own style.
+        i32 format = -1;
+        if (attrs[OdsCellStyleName] != nullptr) {
+            format = OdsStyleFormatIndex(rd, attrs[OdsCellStyleName]);
+        } else {
+            for (i32 i = 0; i < g->mergedAreas.count; ++i) {
+                const Area* a = g->mergedAreas.data[i];
+                if (row < a->firstRow || row > a->lastRow || col < a->firstColumn || col > a->lastColumn) continue;
+                const Cell* anchor = FindCell(g, a->firstRow, a->firstColumn);
+                format = anchor != nullptr ? i32(anchor->format) : 0;
+                break;
+            }
+        }
+        if (format >= 0) {
+            CellValue v{};
+            StoreRepeated(rd, g, row, col, repeat, {format, &v, nullptr, CalcDisplayed});
+        }
+    }
+}
+
+void OdsEndRow(OdsRead* rd, const OdsRowStore* st) {
+    SheetGrid* g = st->grid;
+    const i32 row = st->row, repeated = st->repeated, repeat = st->repeat, firstCell = st->firstCell;
+    // Each row of the grid the element covers loses the cells past the last
+    // column; each row past the last row loses all of them.
+    if (g != nullptr) {
+        const i64 lost =
+            CappedSum(CappedProduct(rd->rowCellsPastGrid, repeat), CappedProduct(rd->rowCells, i64(repeated) - repeat));
+        rd->cellsPastGrid = CappedSum(rd->cellsPastGrid, lost);
+    }
+    if (g == nullptr || row > OdsMaxRow) return;
+    const i32 lastCell = g->cells.count;
+    // A row the bound cut short stands for more cells than it holds.
+    const i64 perRow = rd->rowCells - rd->rowCellsPastGrid > lastCell - firstCell ? rd->rowCells - rd->rowCellsPastGrid
+                                                                                  : lastCell - firstCell;
+    for (i32 k = 1; k < repeat && lastCell > firstCell; ++k) {
+        const i32 copied = CopyCells(rd, g, firstCell, lastCell, row + k, 0);
+        if (copied < lastCell - firstCell) {
+            if (!rd->outOfMemory)
+                rd->cellsPastRepeatLimit = CappedSum(rd->cellsPastRepeatLimit,
+                                                     CappedSum(CappedProduct(perRow, repeat - k - 1), perRow - copied));
+            break;
+        }
+    }
+}

@@ -1,0 +1,201 @@
+// The features of content.xml's body besides its tables: the content
+// validations of all sheets ("val" + the running number), the named ranges
+// and expressions of the workbook and of each sheet, and the database
+// ranges of AutoFilters.
+#include "formats/ods/odswrite.h"
+
+#include "formula/lexer_builtinnames.h"
+#include "model/reftext.h"
+#include "model/sheetlists.h"
+#include "model/workbook.h"
+
+void OdsWriteValidations(OdsWrite* w) {
+    ZipWriter* z = &w->zip;
+    i32 number = 0;
+    for (i32 s = 0; s < w->wb->sheets.count; ++s) {
+        const Sheet* sheet = w->wb->sheets.data[s];
+        const SheetGrid* g = SheetGridOf(sheet);
+        if (g == nullptr) continue;
+        for (i32 i = 0; i < g->validations.count; ++i) {
+            const DataValidation* v = g->validations.data[i];
+            const ValidationRule* r = &v->rule;
+            if (number++ == 0) PartWriteAscii(z, "<table:content-validations>");
+            PartWriteAscii(z, "<table:content-validation table:name=\"val");
+            PartWriteInt(z, number);
+            PartWriteAscii(z, "\"");
+            const Area* first = v->areas.count > 0 ? v->areas.data[0] : nullptr;
+            StrBuf condition = {};
+            const i32 row = first != nullptr ? first->firstRow : 0, col = first != nullptr ? first->firstColumn : 0;
+            switch (r->type) {
+                case ValidateList:
+                    StrBufAppend(&condition, u"of:cell-content-is-in-list(");
+                    if (r->explicitList && r->formula1.tokenBytes >= 3) {
+                        // The items of an explicit list as quoted strings.
+                        const u8* d = r->formula1.bytes.data;
+                        i32 n = i32(d[1] | (d[2] << 8));
+                        if (3 + 2 * n > r->formula1.tokenBytes) n = 0;
+                        StrBufAppendChar(&condition, u'"');
+                        for (i32 k = 0; k < n; ++k) {
+                            char16_t c = char16_t(d[3 + 2 * k] | (d[4 + 2 * k] << 8));
+                            if (c == 0)
+                                StrBufAppend(&condition, u"\";\"");
+                            else if (c == u'"')
+                                StrBufAppend(&condition, u"\"\"");
+                            else
+                                StrBufAppendChar(&condition, c);
+                        }
+                        StrBufAppendChar(&condition, u'"');
+                    } else {
+                        StrBufAppend(&condition, OdsFormulaText(w, &r->formula1, row, col));
+                    }
+                    StrBufAppendChar(&condition, u')');
+                    break;
+                case ValidateWhole:
+                case ValidateDecimal:
+                case ValidateTextLength:
+                    // Bounds that are plain numbers keep their kind.
+                    if (r->op == ValidateBetween && r->formula1.tokenBytes == 9 && r->formula2.tokenBytes == 9 &&
+                        r->formula1.bytes.data[0] == tNum && r->formula2.bytes.data[0] == tNum) {
+                        StrBufAppend(&condition,
+                                     r->type == ValidateTextLength ? u"oooc:cell-content-text-length-is-between("
+                                     : r->type == ValidateWhole
+                                         ? u"oooc:cell-content-is-whole-number() and cell-content-is-between("
+                                         : u"oooc:cell-content-is-decimal-number() and cell-content-is-between(");
+                        StrBufAppend(&condition, OdsFormulaText(w, &r->formula1, row, col));
+                        StrBufAppendChar(&condition, u',');
+                        StrBufAppend(&condition, OdsFormulaText(w, &r->formula2, row, col));
+                        StrBufAppendChar(&condition, u')');
+                    }
+                    break;
+                default: break;
+            }
+            if (condition.count > 0) {
+                PartWriteAttrText(z, "table:condition", StrBufCStr(&condition));
+                StrBuf base = {};
+                OdsAppendSheetName(&base, sheet->name);
+                StrBufAppendChar(&base, u'.');
+                StrBufAppend(&base, FormatA1CellRef(row, col, 0, 0));
+                PartWriteAttrText(z, "table:base-cell-address", StrBufCStr(&base));
+                StrBufClear(&base, 1);
+            }
+            StrBufClear(&condition, 1);
+            PartWriteAttr(z, "table:allow-empty-cell", r->ignoreBlank ? "true" : "false");
+            auto has = [](const char16_t* t) { return t != nullptr && t[0] != 0; };
+            const i32 help = has(r->inputTitle) || has(r->inputMessage) || r->showInputMessage;
+            const i32 error = has(r->errorTitle) || has(r->errorMessage) || r->showErrorAlert;
+            if (!help && !error) {
+                PartWriteAscii(z, "/>");
+                continue;
+            }
+            PartWriteAscii(z, ">");
+            if (help) {
+                PartWriteAscii(z, "<table:help-message");
+                if (has(r->inputTitle)) PartWriteAttrText(z, "table:title", r->inputTitle);
+                PartWriteAttr(z, "table:display", r->showInputMessage ? "true" : "false");
+                if (has(r->inputMessage)) {
+                    PartWriteAscii(z, ">");
+                    OdsWriteParagraphs(w, r->inputMessage);
+                    PartWriteAscii(z, "</table:help-message>");
+                } else {
+                    PartWriteAscii(z, "/>");
+                }
+            }
+            if (error) {
+                PartWriteAscii(z, "<table:error-message");
+                if (has(r->errorTitle)) PartWriteAttrText(z, "table:title", r->errorTitle);
+                PartWriteAttr(z, "table:display", r->showErrorAlert ? "true" : "false");
+                PartWriteAttr(z, "table:message-type",
+                              r->alertStyle == 0   ? "stop"
+                              : r->alertStyle == 1 ? "warning"
+                              : r->alertStyle == 2 ? "information"
+                                                   : "");
+                if (has(r->errorMessage)) {
+                    PartWriteAscii(z, ">");
+                    OdsWriteParagraphs(w, r->errorMessage);
+                    PartWriteAscii(z, "</table:error-message>");
+                } else {
+                    PartWriteAscii(z, "/>");
+                }
+            }
+            PartWriteAscii(z, "</table:content-validation>");
+        }
+    }
+    if (number > 0) PartWriteAscii(z, "</table:content-validations>");
+}
+
+void OdsWriteNamedExpressions(OdsWrite* w, i32 scope) {
+    ZipWriter* z = &w->zip;
+    const DefinedNameArray* names = &w->wb->names;
+    if (names->count == 0) return;
+    PartWriteAscii(z, "<table:named-expressions>");
+    StrBuf nameBuffer = {};
+    for (i32 i = 0; i < names->count; ++i) {
+        const DefinedName* n = names->data[i];
+        if (n->scope != scope || n->name == nullptr || n->formula.tokenBytes == 0) continue;
+        // Hidden names (newer functions, filter databases) and macro names
+        // are the program's own.
+        if (IsDefinedNameHidden(n) || IsMacroFunctionName(n) || IsMacroProcedureName(n)) continue;
+        const u8 first = TokenBaseId(n->formula.bytes.data[0]);
+        const i32 single =
+            (n->formula.tokenBytes == 9 && first == tRef3d) || (n->formula.tokenBytes == 15 && first == tArea3d);
+        const char16_t* text = OdsFormulaText(w, &n->formula, 0, 0);
+        PartWriteAscii(z, single ? "<table:named-range" : "<table:named-expression");
+        PartWriteAttrText(z, "table:name", BuiltinNameText(n->name, &nameBuffer, 0));
+        if (single) {
+            // [$Sheet1.$A$1:.$B$5] without its brackets.
+            StrBuf address = {};
+            for (const char16_t* p = text; *p != 0; ++p)
+                if (*p != u'[' && *p != u']') StrBufAppendChar(&address, *p);
+            PartWriteAttrText(z, "table:cell-range-address", StrBufCStr(&address));
+            StrBufClear(&address, 1);
+        } else {
+            StrBuf expression = {};
+            StrBufAppend(&expression, u"of:=");
+            StrBufAppend(&expression, text);
+            PartWriteAttrText(z, "table:expression", StrBufCStr(&expression));
+            StrBufClear(&expression, 1);
+        }
+        PartWriteAscii(z, " table:base-cell-address=\"$");
+        const Sheet* base = w->wb->sheets.count > 0 ? w->wb->sheets.data[scope > 0 ? scope - 1 : 0] : nullptr;
+        StrBuf sheetName = {};
+        if (base != nullptr) OdsAppendSheetName(&sheetName, base->name);
+        PartWriteAttrEscapedValue(z, StrBufCStr(&sheetName));
+        StrBufClear(&sheetName, 1);
+        PartWriteAscii(z, ".$A$1\"/>");
+    }
+    StrBufClear(&nameBuffer, 1);
+    PartWriteAscii(z, "</table:named-expressions>");
+}
+
+void OdsWriteDatabaseRanges(OdsWrite* w) {
+    ZipWriter* z = &w->zip;
+    const DefinedNameArray* names = &w->wb->names;
+    i32 count = 0;
+    for (i32 i = 0; i < names->count; ++i) {
+        const DefinedName* n = names->data[i];
+        if (n->scope <= 0 || n->name == nullptr || n->name[0] != BuiltinFilterDatabase + 1 || n->name[1] != 0 ||
+            n->formula.tokenBytes != 15 || TokenBaseId(n->formula.bytes.data[0]) != tArea3d)
+            continue;
+        const SheetGrid* g = SheetGridOf(SheetAt(w->book, n->scope - 1));
+        if (g == nullptr || !IsAutoFilterMode(g)) continue;
+        const ByteBuf* b = &n->formula.bytes;
+        const Sheet* sheet = w->wb->sheets.data[n->scope - 1];
+        StrBuf target = {};
+        Area a{TokGetRow(b, 3), TokGetRow(b, 7), TokGetCol(b, 11), TokGetCol(b, 13)};
+        OdsAppendSheetName(&target, sheet->name);
+        StrBufAppendChar(&target, u'.');
+        StrBufAppend(&target, FormatA1CellRef(a.firstRow, a.firstColumn, 0, 0));
+        StrBufAppendChar(&target, u':');
+        OdsAppendSheetName(&target, sheet->name);
+        StrBufAppendChar(&target, u'.');
+        StrBufAppend(&target, FormatA1CellRef(a.lastRow, a.lastColumn, 0, 0));
+        if (count++ == 0) PartWriteAscii(z, "<table:database-ranges>");
+        PartWriteAscii(z, "<table:database-range");
+        PartWriteAttrText(z, "table:target-range-address", StrBufCStr(&target));
+        PartWriteAscii(z, " table:name=\"Gridmoor_BuiltIn__FilterDatabase_");
+        PartWriteInt(z, n->scope);
+        PartWriteAscii(z, "\" table:display-filter-buttons=\"true\"/>");
+        StrBufClear(&target, 1);
+    }
+    if (count > 0) PartWriteAscii(z, "</table:database-ranges>");
+}

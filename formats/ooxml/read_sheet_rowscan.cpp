@@ -1,0 +1,600 @@
+// The row scanner of the worksheet reader (formats/ooxml/sheetrowscan.h).
+//
+// A row is scanned whole from the window into a batch of rows before any of
+// it is stored, so that a row the scanner does not take goes back to the
+// reader untouched.  What is stored then is exactly what the reader's path
+// stores.  A large part's rows are scanned ahead on a thread of their own
+// (inflating the part as they go) while the cells of the batches before are
+// stored.
+//
+// Relies on the raw tag reader and the streamed part of
+// formats/ooxml/sheetbytes.h, the hand-over between threads of
+// formats/scanahead.h, and the storing of formats/ooxml/sheetcells.h.
+#include "formats/ooxml/sheetrowscan.h"
+
+#include <cstring>
+#include <thread>
+
+
+#include "formats/scanahead.h"
+
+i32 XlsxScanAhead = 1;
+i64 XlsxRowsScanned = 0;
+
+namespace xlsx_sheet {
+
+namespace {
+
+// Rows scanned and not yet stored: their records, their cells and the
+// cells' texts (values and formulas as the reader gives them, the plain
+// value texts as their bytes).
+struct RowBatch {
+    GrowArray<RowInfo> rows;
+    GrowArray<i32> rowEnds; // after each row's last cell in cells
+    GrowArray<PendingCell> cells;
+    StrBuf values;
+    StrBuf formulas;
+    GrowArray<u8> bytes;
+};
+
+void ClearRowBatch(RowBatch* b, i32 release) {
+    GrowArrayClearPlain(&b->rows, release);
+    GrowArrayClearPlain(&b->rowEnds, release);
+    GrowArrayClearPlain(&b->cells, release);
+    StrBufClear(&b->values, release);
+    StrBufClear(&b->formulas, release);
+    GrowArrayClearPlain(&b->bytes, release);
+}
+
+// What the scan of the rows reads and keeps, on whichever thread it runs.
+struct RowScanner {
+    i32 formats; // the count of cell formats
+    i32 decodeXEscapes;
+    i32 rowCounter; // the row of a row element without a number
+    StrBuf attrPool;
+    GrowArray<i32> attrOffsets;
+};
+
+i32 ScanAttrs(RowScanner* s, const u8* d, const RawTag* t, ScannedAttrs* out) {
+    StrBuf* pool = &s->attrPool;
+    i32 need = 0;
+    for (i32 i = 0; i < t->attrCount; ++i) need += t->attrs[i].nameLength + t->attrs[i].valueLength + 2;
+    pool->count = 0;
+    s->attrOffsets.count = 0;
+    if (!GrowArrayReserve(pool, need) || !GrowArrayReserve(&s->attrOffsets, 2 * t->attrCount)) return 0;
+    for (i32 i = 0; i < t->attrCount; ++i) {
+        const RawAttr& a = t->attrs[i];
+        s->attrOffsets.data[2 * i] = pool->count;
+        // The local name, as the reader gives it; a name beyond ASCII goes
+        // to the reader.
+        i32 from = 0;
+        for (i32 k = 0; k < a.nameLength; ++k)
+            if (d[a.name + k] == ':') {
+                from = k + 1;
+                break;
+            }
+        for (i32 k = from; k < a.nameLength; ++k) {
+            if (d[a.name + k] >= 0x80) return 0;
+            pool->data[pool->count++] = d[a.name + k];
+        }
+        pool->data[pool->count++] = 0;
+        s->attrOffsets.data[2 * i + 1] = pool->count;
+        if (!AppendRawText(d, a.value, a.value + a.valueLength, s->decodeXEscapes, pool)) return 0;
+        pool->data[pool->count++] = 0; // the room AppendRawText keeps
+    }
+    s->attrOffsets.count = 2 * t->attrCount;
+    *out = ScannedAttrs{pool->data, s->attrOffsets.data, t->attrCount};
+    return 1;
+}
+
+// The next '<' from p, or -1.
+inline i32 NextTagAt(const u8* d, i32 n, i32 p) { return RawNextTagAt(d, n, p, 16); }
+
+// Bytes read as they stand: ASCII without an entity, an escape's '_' or a
+// zero (the reader's text of them is the same units).
+inline bool PlainBytes(const u8* d, i32 from, i32 to) {
+    for (i32 i = from; i < to; ++i) {
+        const u8 c = d[i];
+        if (c >= 0x80 || c == '&' || c == '_' || c == 0) return false;
+    }
+    return true;
+}
+
+// The local name of a scanned attribute (after its first ':'), or -1 when
+// ScanAttrs would not take the name or the value is not plain.
+inline i32 PlainAttrLocal(const u8* d, const RawAttr& a) {
+    if (!PlainBytes(d, a.value, a.value + a.valueLength)) return -1;
+    const i32 end = a.name + a.nameLength;
+    i32 local = a.name;
+    for (i32 k = a.name; k < end; ++k)
+        if (d[k] == ':') {
+            local = k + 1;
+            break;
+        }
+    for (i32 k = local; k < end; ++k)
+        if (d[k] >= 0x80 || d[k] == 0) return -1;
+    return local;
+}
+
+inline bool BytesAre(const u8* d, i32 at, i32 n, const char* what, i32 whatLength) {
+    return n == whatLength && memcmp(d + at, what, size_t(n)) == 0;
+}
+
+// XmlParseInt of plain bytes.
+i32 ParseIntBytes(const u8* d, i32 from, i32 to) {
+    i32 i = from;
+    while (i < to && (d[i] == ' ' || (d[i] >= 9 && d[i] <= 13))) ++i;
+    i32 negative = 0;
+    if (i < to && (d[i] == '+' || d[i] == '-')) negative = d[i++] == '-';
+    i64 v = 0;
+    while (i < to && d[i] >= '0' && d[i] <= '9') {
+        v = v * 10 + (d[i++] - '0');
+        if (v > i64(INT32_MAX) + 1) v = i64(INT32_MAX) + 1;
+    }
+    if (negative) v = -v;
+    if (v > INT32_MAX) v = INT32_MAX;
+    if (v < INT32_MIN) v = INT32_MIN;
+    return i32(v);
+}
+
+// ReadCellAttrs straight from the bytes of a c tag whose attributes are all
+// plain; 0 for any other (ScanAttrs and ReadCellAttrs then read them all
+// again, as the reader would).
+i32 ReadCellAttrBytes(const RowScanner* s, const u8* d, const RawTag* t, CellRead* c) {
+    for (i32 i = 0; i < t->attrCount; ++i) {
+        const RawAttr& a = t->attrs[i];
+        const i32 local = PlainAttrLocal(d, a);
+        if (local < 0) return 0;
+        if (a.name + a.nameLength - local != 1) continue;
+        const i32 v = a.value, n = a.valueLength;
+        switch (d[local]) {
+            case 'r': CellRefFromBytes(d, v, v + n, &c->row, &c->column); break;
+            case 's': c->format = ValidFormat(s->formats, ParseIntBytes(d, v, v + n)); break;
+            case 't':
+                if (n == 1 && d[v] == 's')
+                    c->type = CellShared;
+                else if (n == 1 && d[v] == 'n')
+                    c->type = CellNumber;
+                else if (n == 1 && d[v] == 'b')
+                    c->type = CellBool;
+                else if (n == 1 && d[v] == 'e')
+                    c->type = CellError;
+                else if (BytesAre(d, v, n, "str", 3))
+                    c->type = CellStr;
+                else if (BytesAre(d, v, n, "inlineStr", 9))
+                    c->type = CellInline;
+                break;
+            default: break;
+        }
+    }
+    return 1;
+}
+
+// ReadRowAttrs from the bytes of a row tag whose attributes are plain and
+// give at most its number; 0 for any other.
+i32 ReadRowAttrBytes(const u8* d, const RawTag* t, RowInfo* info) {
+    for (i32 i = 0; i < t->attrCount; ++i) {
+        const RawAttr& a = t->attrs[i];
+        const i32 local = PlainAttrLocal(d, a);
+        if (local < 0) return 0;
+        const i32 n = a.name + a.nameLength - local;
+        if (n == 1 && d[local] == 'r')
+            info->row = ParseIntBytes(d, a.value, a.value + a.valueLength) - 1;
+        else if ((n == 1 && d[local] == 's') || BytesAre(d, local, n, "ht", 2) || BytesAre(d, local, n, "hidden", 6) ||
+                 BytesAre(d, local, n, "customHeight", 12) || BytesAre(d, local, n, "customFormat", 12))
+            return 0;
+    }
+    return 1;
+}
+
+// The text from p up to the next '<', which must start the end tag of name;
+// *p is left after that tag.  The text is appended to out (none for an
+// empty text); RawTagRead, RawOther or RawNeedMore.
+// An element whose text is scanned: its name, where its text is appended,
+// and the flag set when it has one (may be null).
+struct ElementText {
+    const char* name;
+    StrBuf* out;
+    i32* gotText;
+};
+
+i32 ScanElementText(const RowScanner* s, const u8* d, i32 n, i32* p, const ElementText& e) {
+    const char* name = e.name;
+    StrBuf* out = e.out;
+    i32* gotText = e.gotText;
+    const i32 at = NextTagAt(d, n, *p);
+    if (at < 0) return RawNeedMore;
+    const i32 nameLength = i32(strlen(name));
+    i32 end = 0;
+    if (at + 2 + nameLength < n && d[at + 1] == '/' && memcmp(d + at + 2, name, size_t(nameLength)) == 0 &&
+        d[at + 2 + nameLength] == '>') {
+        // The plain end tag, the common form, before the general one.
+        end = at + 3 + nameLength;
+    } else {
+        RawTag t;
+        i32 k = ReadRawTag(d, n, at, &t);
+        if (k != RawTagRead) return k;
+        if (!t.close || !RawNameIs(d, t.local, t.localLength, name)) return RawOther;
+        end = t.end;
+    }
+    if (at > *p) {
+        if (!AppendRawText(d, *p, at, s->decodeXEscapes, out)) return RawOther;
+        if (gotText != nullptr) *gotText = 1;
+    }
+    *p = end;
+    return RawTagRead;
+}
+
+// The content of an is element: every text in it, the tags around them
+// passed over.
+i32 ScanInlineString(const RowScanner* s, const u8* d, i32 n, i32* p, StrBuf* out) {
+    for (;;) {
+        const i32 at = NextTagAt(d, n, *p);
+        if (at < 0) return RawNeedMore;
+        if (at > *p && !AppendRawText(d, *p, at, s->decodeXEscapes, out)) return RawOther;
+        RawTag t;
+        i32 k = ReadRawTag(d, n, at, &t);
+        if (k != RawTagRead) return k;
+        *p = t.end;
+        if (t.close && RawNameIs(d, t.local, t.localLength, "is")) return RawTagRead;
+    }
+}
+
+// A plain value text kept as its bytes goes to the batch's texts, where a
+// cell's further texts join it.
+i32 TakePlainValue(RowBatch* b, PendingCell* pc) {
+    if (!pc->valuePlain) return 1;
+    pc->valuePlain = 0;
+    return AppendRawText(b->bytes.data, pc->plainAt, pc->plainAt + pc->plainLength, 0, &b->values);
+}
+
+// The text of a v element, *p just after its start tag; *p is left after
+// its end tag.  A cell's one plain text is kept as its bytes.
+i32 ScanValueText(const RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* p, PendingCell* pc) {
+    const i32 at = NextTagAt(d, n, *p);
+    if (at < 0) return RawNeedMore;
+    i32 end = 0;
+    if (at + 3 < n && d[at + 1] == '/' && d[at + 2] == 'v' && d[at + 3] == '>') {
+        end = at + 4;
+    } else {
+        RawTag t;
+        i32 k = ReadRawTag(d, n, at, &t);
+        if (k != RawTagRead) return k;
+        if (!t.close || !RawNameIs(d, t.local, t.localLength, "v")) return RawOther;
+        end = t.end;
+    }
+    if (at > *p) {
+        if (!pc->valuePlain && b->values.count == pc->valueFrom && PlainBytes(d, *p, at)) {
+            pc->valuePlain = 1;
+            pc->plainAt = b->bytes.count;
+            pc->plainLength = at - *p;
+            if (!GrowArrayReserve(&b->bytes, b->bytes.count + pc->plainLength)) return RawOther;
+            memcpy(b->bytes.data + b->bytes.count, d + *p, size_t(pc->plainLength));
+            b->bytes.count += pc->plainLength;
+        } else if (!TakePlainValue(b, pc) || !AppendRawText(d, *p, at, s->decodeXEscapes, &b->values)) {
+            return RawOther;
+        }
+    }
+    *p = end;
+    return RawTagRead;
+}
+
+// The c tag being scanned and where it stands: its row, the column counter
+// of its row (the column of a c without a reference), and the offset after
+// it (left after the cell's end).
+struct CellTag {
+    const RawTag* tag;
+    i32 row;
+    i32* column;
+    i32* at;
+};
+
+i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const CellTag& c) {
+    const RawTag* ct = c.tag;
+    const i32 row = c.row;
+    i32* column = c.column;
+    i32* at = c.at;
+    // Made in its place in the batch, counted only when it is whole.
+    if (!GrowArrayReserve(&b->cells, b->cells.count + 1)) return RawOther;
+    // The fields read before they are set are set here, one by one: a
+    // clear of the whole record costs a good part of the scan.  The value's
+    // and the formula's places and lengths are set below, the plain text's
+    // place when there is one, the number when it is read, the formula's
+    // attributes when the cell has one.
+    PendingCell& pc = b->cells.data[b->cells.count];
+    pc.cell = CellRead{row, *column, 0, CellNumber, 0, 0, 0};
+    pc.gotText = 0;
+    pc.valuePlain = 0;
+    pc.numberRead = 0;
+    pc.number = 0;
+    if (!ReadCellAttrBytes(s, d, ct, &pc.cell)) {
+        ScannedAttrs a;
+        if (!ScanAttrs(s, d, ct, &a)) return RawOther;
+        ReadCellAttrs(s->formats, a, &pc.cell);
+    }
+    *column = pc.cell.column + 1;
+    pc.valueFrom = b->values.count;
+    pc.formulaFrom = b->formulas.count;
+    i32 p = ct->end;
+    if (ct->empty) pc.cell.complete = 1;
+    while (!pc.cell.complete) {
+        p = NextTagAt(d, n, p);
+        if (p < 0) return RawNeedMore;
+        // The common tags, "<v>" and "</c>", before the general form.
+        if (p + 3 < n && d[p + 1] == 'v' && d[p + 2] == '>') {
+            pc.cell.hasValue = 1;
+            p += 3;
+            i32 k = ScanValueText(s, b, d, n, &p, &pc);
+            if (k != RawTagRead) return k;
+            continue;
+        }
+        if (p + 3 < n && d[p + 1] == '/' && d[p + 2] == 'c' && d[p + 3] == '>') {
+            pc.cell.complete = 1;
+            p += 4;
+            break;
+        }
+        if (p + 2 < n && d[p + 1] == 'f' && d[p + 2] == '>') {
+            // "<f>": a formula without attributes.
+            if (pc.cell.sawFormula) return RawOther;
+            pc.cell.sawFormula = 1;
+            pc.formula = FormulaAttrs{};
+            p += 3;
+            i32 k = ScanElementText(s, d, n, &p, {"f", &b->formulas, &pc.gotText});
+            if (k != RawTagRead) return k;
+            continue;
+        }
+        RawTag t;
+        i32 k = ReadRawTag(d, n, p, &t);
+        if (k != RawTagRead) return k;
+        const i32 local = t.local, length = t.localLength;
+        if (t.close) {
+            if (!RawNameIs(d, local, length, "c")) return RawOther;
+            pc.cell.complete = 1;
+            p = t.end;
+            break;
+        }
+        p = t.end;
+        if (RawNameIs(d, local, length, "v")) {
+            pc.cell.hasValue = 1;
+            if (!t.empty && (k = ScanValueText(s, b, d, n, &p, &pc)) != RawTagRead) return k;
+        } else if (RawNameIs(d, local, length, "is")) {
+            pc.cell.hasValue = 1;
+            if (!TakePlainValue(b, &pc)) return RawOther;
+            if (!t.empty && (k = ScanInlineString(s, d, n, &p, &b->values)) != RawTagRead) return k;
+        } else if (RawNameIs(d, local, length, "f")) {
+            if (pc.cell.sawFormula) return RawOther;
+            pc.cell.sawFormula = 1;
+            if (t.attrCount == 0) {
+                pc.formula = FormulaAttrs{};
+            } else {
+                ScannedAttrs a;
+                if (!ScanAttrs(s, d, &t, &a)) return RawOther;
+                ReadFormulaAttrs(a, &pc.formula);
+            }
+            if (!t.empty && (k = ScanElementText(s, d, n, &p, {"f", &b->formulas, &pc.gotText})) != RawTagRead)
+                return k;
+        } else {
+            return RawOther;
+        }
+    }
+    pc.valueLength = b->values.count - pc.valueFrom;
+    pc.formulaLength = b->formulas.count - pc.formulaFrom;
+    // A number is read here, on the scanning side.
+    if (pc.valuePlain && pc.cell.type == CellNumber && pc.plainLength > 0) {
+        pc.number = XmlParseNumberBytes(b->bytes.data + pc.plainAt, pc.plainLength);
+        pc.numberRead = 1;
+    }
+    ++b->cells.count;
+    *at = p;
+    return RawTagRead;
+}
+
+void StorePendingCell(SheetRead* s, const RowBatch* b, const PendingCell* pc) {
+    if (!pc->valuePlain) {
+        StrBufClear(&s->valueText, 0);
+        StrBufAppendN(&s->valueText, b->values.data + pc->valueFrom, pc->valueLength);
+    }
+    ResetTokens(&s->tokens);
+    s->formulaAsText = 0;
+    i32 hasFormula = 0;
+    if (pc->cell.sawFormula && InGrid(pc->cell.row, pc->cell.column)) {
+        StrBufClear(&s->formulaText, 0);
+        StrBufAppendN(&s->formulaText, b->formulas.data + pc->formulaFrom, pc->formulaLength);
+        ApplyCellFormula(s, pc->cell.row, pc->cell.column, &pc->formula, pc->gotText, &hasFormula);
+    }
+    if (pc->valuePlain) {
+        const PlainValue plain{b->bytes.data + pc->plainAt, pc->plainLength, pc->numberRead, pc->number};
+        StoreReadCell(s, &pc->cell, hasFormula, &plain);
+    } else {
+        StoreReadCell(s, &pc->cell, hasFormula);
+    }
+}
+
+// Stores the batch's rows and cells in order and empties it.
+void StoreRowBatch(SheetRead* s, RowBatch* b) {
+    i32 cell = 0;
+    for (i32 i = 0; i < b->rows.count && !s->stopped; ++i) {
+        ++XlsxRowsScanned;
+        StoreRowRecord(s, &b->rows.data[i]);
+        for (; cell < b->rowEnds.data[i]; ++cell) StorePendingCell(s, b, &b->cells.data[cell]);
+    }
+    ClearRowBatch(b, 0);
+}
+
+// Scans the row element at d[*at] into the batch; *at is left after it.  A
+// row not taken leaves the batch as it was.
+i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* at) {
+    const i32 cells = b->cells.count, values = b->values.count, formulas = b->formulas.count, bytes = b->bytes.count;
+    RawTag t;
+    i32 k = ReadRawTag(d, n, *at, &t);
+    if (k != RawTagRead) return k;
+    if (t.close || !RawNameIs(d, t.local, t.localLength, "row")) return RawOther;
+    // Made in its place in the batch, as the cells are, and counted only
+    // when the row is whole.
+    if (!GrowArrayReserve(&b->rows, b->rows.count + 1) || !GrowArrayReserve(&b->rowEnds, b->rowEnds.count + 1))
+        return RawOther;
+    RowInfo& local = b->rows.data[b->rows.count];
+    local = RowInfo{};
+    local.row = s->rowCounter;
+    if (!ReadRowAttrBytes(d, &t, &local)) {
+        ScannedAttrs a;
+        if (!ScanAttrs(s, d, &t, &a)) return RawOther;
+        ReadRowAttrs(s->formats, a, &local);
+    }
+    i32 p = t.end, column = 0;
+    k = RawTagRead;
+    if (!t.empty) {
+        for (;;) {
+            p = NextTagAt(d, n, p);
+            if (p < 0) {
+                k = RawNeedMore;
+                break;
+            }
+            if (p + 5 < n && d[p + 1] == '/' && memcmp(d + p + 2, "row>", 4) == 0) {
+                // "</row>", the common form, before the general one.
+                p += 6;
+                k = RawTagRead;
+                break;
+            }
+            k = ReadRawTag(d, n, p, &t);
+            if (k != RawTagRead) break;
+            if (t.close) {
+                if (!RawNameIs(d, t.local, t.localLength, "row")) k = RawOther;
+                p = t.end;
+                break;
+            }
+            if (!RawNameIs(d, t.local, t.localLength, "c")) {
+                k = RawOther;
+                break;
+            }
+            k = ScanCell(s, b, d, n, {&t, local.row, &column, &p});
+            if (k != RawTagRead) break;
+        }
+    }
+    if (k != RawTagRead) {
+        b->cells.count = cells;
+        b->values.count = values;
+        b->formulas.count = formulas;
+        b->bytes.count = bytes;
+        return k;
+    }
+    s->rowCounter = local.row + 1;
+    ++b->rows.count;
+    b->rowEnds.data[b->rowEnds.count++] = b->cells.count;
+    *at = p;
+    return RawTagRead;
+}
+
+// A batch this full goes to be stored.
+constexpr i32 kBatchCells = 1 << 14;
+
+// Hands a full batch on; the batch to scan into next (null to stop).
+using BatchHandover = RowBatch* (*)(void* context, RowBatch* full);
+
+// Scans the rows from p, just after the sheetData start tag, while they
+// come in the plain form, the window moving on; the offset of the first
+// thing not scanned (the sheetData end tag, most often).
+i32 ScanRowsFrom(RowScanner* s, SheetBytes* bytes, i32 p, RowBatch* b, BatchHandover handover, void* context) {
+    for (;;) {
+        const u8* d = bytes->data;
+        const i32 n = bytes->length;
+        const void* lt = p < n ? memchr(d + p, '<', size_t(n - p)) : nullptr;
+        if (lt == nullptr) {
+            p = n; // text between rows is passed over
+            if (!SheetBytesMore(bytes, &p)) break;
+            continue;
+        }
+        p = i32(static_cast<const u8*>(lt) - d);
+        i32 k = p + 1 < n ? (d[p + 1] == '/' ? RawOther : ScanRow(s, b, d, n, &p)) : RawNeedMore;
+        if (k == RawTagRead) {
+            if (b->cells.count >= kBatchCells && (b = handover(context, b)) == nullptr) break;
+            continue;
+        }
+        if (k == RawNeedMore && SheetBytesMore(bytes, &p)) continue;
+        break;
+    }
+    if (b != nullptr && b->rows.count > 0) handover(context, b);
+    return p;
+}
+
+RowBatch* StoreBatchNow(void* context, RowBatch* full) {
+    SheetRead* s = static_cast<SheetRead*>(context);
+    StoreRowBatch(s, full);
+    // An open that ran out of memory, or of its cell budget, scans no
+    // further.
+    return ReadingRanOutOfMemory() || s->stopped ? nullptr : full;
+}
+
+// The batches the scanning thread fills ahead of the storing one.
+constexpr i32 kAheadBatches = 4;
+
+// A member this large has its rows scanned ahead on a thread.
+constexpr i64 kScanAheadFrom = 1 << 20;
+
+
+} // namespace
+
+void ScanRows(SheetRead* s) {
+    SheetBytes* bytes = s->bytes;
+    RowScanner scanner{};
+    scanner.formats = s->book->cellFormats.count;
+    scanner.decodeXEscapes = s->r->decodeXEscapes;
+    scanner.rowCounter = s->rowCounter;
+    i32 p = s->sheetDataAt;
+    bool ahead = false;
+    if (XlsxScanAhead && i64(bytes->zip.size) >= (XlsxScanAhead > 1 ? 0 : kScanAheadFrom)) {
+        // Three threads then: one inflates, one scans, this one stores.
+        SheetBytesReadAhead(bytes);
+        RowBatch batches[kAheadBatches]{};
+        ScanAhead<RowBatch> a;
+        a.batches = batches;
+        a.count = kAheadBatches;
+        std::thread scan;
+        try {
+            scan = std::thread([&] {
+                FinishScanAhead(&a, ScanRowsFrom(&scanner, bytes, p, &a.batches[0], HandAheadBatch<RowBatch>, &a));
+            });
+            ahead = true;
+        } catch (...) {
+            // No thread: the rows are scanned here.
+        }
+        if (ahead) {
+            try {
+                // An open that ran out of memory, or of its cell budget,
+                // stores and scans no further.
+                StoreScannedBatches(
+                    &a, [&](RowBatch* next) { StoreRowBatch(s, next); },
+                    [s] { return ReadingRanOutOfMemory() || s->stopped; });
+            } catch (...) {
+                StopScanAhead(&a);
+                scan.join();
+                ShowDeferredOutOfMemory();
+                for (RowBatch& b : batches) ClearRowBatch(&b, 1);
+                StrBufClear(&scanner.attrPool, 1);
+                GrowArrayClearPlain(&scanner.attrOffsets, 1);
+                throw;
+            }
+            scan.join();
+            ShowDeferredOutOfMemory();
+            p = a.stoppedAt;
+        }
+        for (RowBatch& b : batches) ClearRowBatch(&b, 1);
+    }
+    if (!ahead) {
+        RowBatch b{};
+        p = ScanRowsFrom(&scanner, bytes, p, &b, StoreBatchNow, s);
+        ClearRowBatch(&b, 1);
+    }
+    StrBufClear(&scanner.attrPool, 1);
+    GrowArrayClearPlain(&scanner.attrOffsets, 1);
+    if (ReadingRanOutOfMemory() || s->stopped) {
+        // Nothing more of the part is inflated: the open ends, or the part
+        // is read no further.
+        XmlReaderInit(s->r, bytes->data, 0, 0);
+        return;
+    }
+    SheetBytesReadAll(bytes, &p);
+    XmlReaderInit(s->r, bytes->data + p, bytes->length - p, 0);
+}
+
+} // namespace xlsx_sheet
