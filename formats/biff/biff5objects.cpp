@@ -60,7 +60,7 @@ struct ObjBytes {
 u32 ReadFormulaAt(Biff8Read* r, const ObjBytes& b, u32 at, TokenArray* out) {
     const u32 cce = b.U16(at);
     if (cce == 0 || at + 6 + cce > b.n) return at + 6;
-    ReadBiff5Formula(out, b.p + at + 6, i32(cce), 0, &r->externs, 'R', 0, 0, 0, 0);
+    ReadBiff5Formula(out, {b.p + at + 6, i32(cce)}, &r->externs, {});
     return at + 6 + cce + (cce & 1);
 }
 
@@ -366,7 +366,7 @@ std::vector<u8> Formula(Biff8Write* s, i32 sheet, const TokenArray* tokens) {
     std::vector<u8> out;
     if (tokens == nullptr || tokens->tokenBytes == 0) return out;
     RawFormula raw{};
-    EncodeBiff5FormulaOrNa(&raw, tokens, s->book, sheet, 'R', 0, 0, 0, 0, &s->externs);
+    EncodeBiff5FormulaOrNa(&raw, tokens, s->book, sheet, {}, &s->externs);
     const u32 cce = u32(raw.tokenBytes);
     if (cce > 0 && raw.bytes.data != nullptr) {
         Append16(&out, cce);

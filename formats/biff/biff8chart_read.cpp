@@ -249,9 +249,9 @@ void ReadAi(ChartReader& cr, BiffField* f) {
     const u32 extra = BiffLeft(f);
     InitTokenArray(slots[id]);
     if (cr.old)
-        ReadBiff5Formula(slots[id], p, i32(cce), i32(extra), &cr.r->externs, 'R', 0, 0, 0, 0);
+        ReadBiff5Formula(slots[id], {p, i32(cce), i32(extra)}, &cr.r->externs, {});
     else
-        ReadBiff8Formula(slots[id], p, i32(cce), i32(extra), 'R', 0, 0, 0, 0);
+        ReadBiff8Formula(slots[id], {p, i32(cce), i32(extra)}, {});
 }
 
 // A string constant formula of the text.

@@ -226,9 +226,9 @@ void PutAiFormula(const ChartWriter& c, u32 id, const TokenArray* tokens, u32 em
     RawFormula raw{};
     const Workbook* b = c.book;
     if (c.old)
-        EncodeBiff5FormulaOrNa(&raw, tokens, c.s->book, c.sheet, 'R', 0, 0, 0, 0, &c.s->externs);
+        EncodeBiff5FormulaOrNa(&raw, tokens, c.s->book, c.sheet, {}, &c.s->externs);
     else
-        Biff8WriteFormula(&raw, tokens, c.s->book, b != nullptr ? b->activeSheet : 0, 'R', 0, 0, 0, 0);
+        Biff8WriteFormula(&raw, tokens, c.s->book, b != nullptr ? b->activeSheet : 0, {});
     const i32 constant = raw.bytes.count == 8 && raw.bytes.data != nullptr && raw.bytes.data[0] == 0x60;
     BiffBeginRecord(c.w, CrAi);
     BiffPutU8(c.w, id);
@@ -620,7 +620,7 @@ void PutOldExterns(const ChartWriter& c) {
         for (const TokenArray* t : {&s->nameFormula, &s->valuesFormula, &s->categoriesFormula}) {
             if (t->tokenBytes == 0 || (t == &s->nameFormula && t->bytes.data[0] == tStr)) continue;
             RawFormula raw{};
-            EncodeBiff5FormulaOrNa(&raw, t, c.s->book, c.sheet, 'R', 0, 0, 0, 0, &c.s->externs);
+            EncodeBiff5FormulaOrNa(&raw, t, c.s->book, c.sheet, {}, &c.s->externs);
             InitTokenArray(&raw);
         }
     }

@@ -202,7 +202,7 @@ std::vector<u8> ObjFormula(const Biff8Write* s, i32 sheet, const TokenArray* tok
     std::vector<u8> out;
     if (tokens->tokenBytes == 0) return out;
     RawFormula raw{};
-    Biff8WriteFormula(&raw, tokens, s->book, sheet, 'R', 0, 0, 0, 0);
+    Biff8WriteFormula(&raw, tokens, s->book, sheet, {});
     const u32 cce = u32(raw.tokenBytes);
     if (cce > 0 && raw.bytes.data != nullptr) {
         Put16(&out, cce + 6 + (cce & 1));

@@ -70,20 +70,20 @@ i32 FinishConversion(Conversion* c, TokenArray* out) {
     return 1;
 }
 
-void DecodeFormula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, i32 baseRow, i32 baseCol,
-                   i32 version, const SupBookArray* externs) {
+void DecodeFormula(TokenArray* out, BiffFormulaBytes file, i32 baseRow, i32 baseCol, i32 version,
+                   const SupBookArray* externs) {
     InitTokenArray(out);
-    if (bytes == nullptr || tokenBytes <= 0) return;
-    if (extraBytes < 0) extraBytes = 0;
+    i32 tokenBytes = file.tokenBytes, extraBytes = file.extraBytes < 0 ? 0 : file.extraBytes;
+    if (file.bytes == nullptr || tokenBytes <= 0) return;
     Conversion c{};
     IntArrayReserve(&c.positions, tokenBytes + 1);
     for (i32 i = 0; i <= tokenBytes; ++i) IntArrayAppend(&c.positions, -1);
-    DecodeInput in{bytes, tokenBytes, bytes + tokenBytes, extraBytes, 0, version, externs};
+    DecodeInput in{file.bytes, tokenBytes, file.bytes + tokenBytes, extraBytes, 0, version, externs, baseRow, baseCol};
     i32 off = 0;
     while (off < tokenBytes && !c.failed) {
         c.positions.data[off] = c.tokens.count;
-        i32 next = version < 8 ? DecodeOldToken(&in, &c, off, baseRow, baseCol) : -2;
-        if (next == -2) next = DecodeToken(&in, &c, off, baseRow, baseCol);
+        i32 next = version < 8 ? DecodeOldToken(&in, &c, off) : -2;
+        if (next == -2) next = DecodeToken(&in, &c, off);
         if (next < 0) break;
         off = next;
     }
@@ -97,42 +97,31 @@ void DecodeFormula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBy
     FreeConversion(&c);
 }
 
-// A formula that calls add-in functions by name is printed and compiled
-// again, which turns those calls into built-in calls.
-void RecompileAddinCalls(TokenArray* out, char resultClass, i32 shared, i32 array, i32 baseRow, i32 baseCol) {
-    if (out->tokenBytes == 0 || !TokensCallAddinName(out, CurrentBook)) return;
-    Workbook* book = BookAt(CurrentBook);
-    const char16_t* printed = FormulaToText(CurrentLanguage, CurrentBook, out, baseRow, baseCol, 0, 0, FormulaTextA1);
+// Prints tokens (which may be out) and compiles the text again into out in
+// form, on the given sheet of book; addinForm asks for the add-in calls of
+// the functions the file holds only that way.
+void CompileAgain(TokenArray* out, const TokenArray* tokens, i32 book, i32 sheet, const BiffFormulaForm& form,
+                  i32 addinForm) {
     StrBuf text{};
-    StrBufAppend(&text, printed);
-    FormulaSite site{CurrentLanguage, CurrentBook, book != nullptr ? book->activeSheet : 0, baseRow, baseCol, 1};
+    StrBufAppend(&text, FormulaToText(CurrentLanguage, book, tokens, form.baseRow, form.baseCol, 0, 0, FormulaTextA1));
+    FormulaSite site{CurrentLanguage, book, sheet, form.baseRow, form.baseCol, 1};
     CompileMode mode{};
-    mode.relative = shared;
-    mode.relativeRow = baseRow;
-    mode.relativeColumn = baseCol;
-    mode.arrayFormula = array;
-    CompileFormula(site, StrBufCStr(&text), resultClass, out, mode);
+    mode.relative = form.shared;
+    mode.relativeRow = form.baseRow;
+    mode.relativeColumn = form.baseCol;
+    mode.arrayFormula = form.array;
+    mode.addinForm = addinForm;
+    CompileFormula(site, StrBufCStr(&text), form.resultClass, out, mode);
     StrBufClear(&text, 1);
 }
 
-} // namespace
-
-void DecodeBiff8Formula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, i32 baseRow, i32 baseCol) {
-    DecodeFormula(out, bytes, tokenBytes, extraBytes, baseRow, baseCol, 8, nullptr);
+// A formula that calls add-in functions by name is printed and compiled
+// again, which turns those calls into built-in calls.
+void RecompileAddinCalls(TokenArray* out, const BiffFormulaForm& form) {
+    if (out->tokenBytes == 0 || !TokensCallAddinName(out, CurrentBook)) return;
+    Workbook* book = BookAt(CurrentBook);
+    CompileAgain(out, out, CurrentBook, book != nullptr ? book->activeSheet : 0, form, 0);
 }
-
-void DecodeOldBiffFormula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, i32 baseRow, i32 baseCol,
-                          i32 version, const SupBookArray* externs) {
-    DecodeFormula(out, bytes, tokenBytes, extraBytes, baseRow, baseCol, version, externs);
-}
-
-void ReadBiff5Formula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, const SupBookArray* externs,
-                      char resultClass, i32 shared, i32 array, i32 baseRow, i32 baseCol) {
-    DecodeFormula(out, bytes, tokenBytes, extraBytes, baseRow, baseCol, 5, externs);
-    RecompileAddinCalls(out, resultClass, shared, array, baseRow, baseCol);
-}
-
-namespace {
 
 i32 EncodeFormula(RawFormula* out, const TokenArray* tokens, i32 baseRow, i32 baseCol, const OldEncodeContext* old) {
     if (tokens == nullptr || tokens->tokenBytes <= 0) {
@@ -144,7 +133,7 @@ i32 EncodeFormula(RawFormula* out, const TokenArray* tokens, i32 baseRow, i32 ba
     Conversion c{};
     IntArrayReserve(&c.positions, n + 1);
     for (i32 i = 0; i <= n; ++i) IntArrayAppend(&c.positions, -1);
-    EncodeInput in{p, n, p + n, tokens->extraBytes, 0};
+    EncodeInput in{p, n, p + n, tokens->extraBytes, 0, baseRow, baseCol};
     for (i32 off = 0; off < n && !c.failed;) {
         i32 end = 0;
         c.positions.data[off] = c.tokens.count;
@@ -152,8 +141,8 @@ i32 EncodeFormula(RawFormula* out, const TokenArray* tokens, i32 baseRow, i32 ba
             c.failed = 1;
             break;
         }
-        i32 done = old != nullptr ? EncodeOldToken(&in, &c, off, end, baseRow, baseCol, old) : -2;
-        if (done == -2) done = EncodeToken(&in, &c, off, end, baseRow, baseCol);
+        i32 done = old != nullptr ? EncodeOldToken(&in, &c, off, end, old) : -2;
+        if (done == -2) done = EncodeToken(&in, &c, off, end);
         if (!done) c.failed = 1;
         off = end + 1;
     }
@@ -169,72 +158,76 @@ i32 EncodeFormula(RawFormula* out, const TokenArray* tokens, i32 baseRow, i32 ba
     return ok;
 }
 
-// Formulas that call functions the file holds only as add-in calls are
-// compiled again with the add-in form, then encoded; =#N/A stands for
-// what the file cannot hold.
-i32 WriteFormula(RawFormula* out, const TokenArray* tokens, i32 book, i32 sheet, char resultClass, i32 shared,
-                 i32 array, i32 baseRow, i32 baseCol, const OldEncodeContext* old) {
-    TokenArray recompiled{};
-    const TokenArray* source = tokens;
-    if (tokens != nullptr && tokens->tokenBytes > 0 && TokensUseLateFunctionIds(tokens)) {
-        StrBuf text{};
-        StrBufAppend(&text, FormulaToText(CurrentLanguage, book, tokens, baseRow, baseCol, 0, 0, FormulaTextA1));
-        FormulaSite site{CurrentLanguage, book, sheet >= 0 ? sheet : 0, baseRow, baseCol, 1};
-        CompileMode mode{};
-        mode.relative = shared;
-        mode.relativeRow = baseRow;
-        mode.relativeColumn = baseCol;
-        mode.arrayFormula = array;
-        mode.addinForm = 1;
-        CompileFormula(site, StrBufCStr(&text), resultClass, &recompiled, mode);
-        StrBufClear(&text, 1);
-        source = &recompiled;
-    }
-    i32 ok = EncodeFormula(out, source, baseRow, baseCol, old);
-    ByteBufClear(&recompiled.bytes, 1);
-    if (ok) return 1;
+// The formula =#N/A, written in place of one the file cannot hold.
+void PutNaFormula(RawFormula* out) {
     InitTokenArray(out);
     out->tokenBytes = 2;
     ByteBufAppendByte(&out->bytes, tErr);
-    ByteBufAppendByte(&out->bytes, 0x2A);
+    ByteBufAppendByte(&out->bytes, BiffErrorCodes[ErrNA]);
+}
+
+// Formulas that call functions the file holds only as add-in calls are
+// compiled again with the add-in form, then encoded; =#N/A stands for
+// what the file cannot hold.
+i32 WriteFormula(RawFormula* out, const TokenArray* tokens, i32 book, i32 sheet, const BiffFormulaForm& form,
+                 const OldEncodeContext* old) {
+    TokenArray recompiled{};
+    const TokenArray* source = tokens;
+    if (tokens != nullptr && tokens->tokenBytes > 0 && TokensUseLateFunctionIds(tokens)) {
+        CompileAgain(&recompiled, tokens, book, sheet >= 0 ? sheet : 0, form, 1);
+        source = &recompiled;
+    }
+    i32 ok = EncodeFormula(out, source, form.baseRow, form.baseCol, old);
+    ByteBufClear(&recompiled.bytes, 1);
+    if (ok) return 1;
+    PutNaFormula(out);
     return 0;
 }
 
 } // namespace
 
+void DecodeBiff8Formula(TokenArray* out, BiffFormulaBytes in, i32 baseRow, i32 baseCol) {
+    DecodeFormula(out, in, baseRow, baseCol, 8, nullptr);
+}
+
+void DecodeOldBiffFormula(TokenArray* out, BiffFormulaBytes in, i32 baseRow, i32 baseCol, i32 version,
+                          const SupBookArray* externs) {
+    DecodeFormula(out, in, baseRow, baseCol, version, externs);
+}
+
+void ReadBiff5Formula(TokenArray* out, BiffFormulaBytes in, const SupBookArray* externs, const BiffFormulaForm& form) {
+    DecodeFormula(out, in, form.baseRow, form.baseCol, 5, externs);
+    RecompileAddinCalls(out, form);
+}
+
+void ReadBiff8Formula(TokenArray* out, BiffFormulaBytes in, const BiffFormulaForm& form) {
+    DecodeFormula(out, in, form.baseRow, form.baseCol, 8, nullptr);
+    RecompileAddinCalls(out, form);
+}
+
 i32 EncodeBiff8Formula(RawFormula* out, const TokenArray* tokens, i32 baseRow, i32 baseCol) {
     return EncodeFormula(out, tokens, baseRow, baseCol, nullptr);
 }
 
-i32 EncodeBiff5Formula(RawFormula* out, const TokenArray* tokens, i32 book, i32 sheet, i32 baseRow, i32 baseCol,
+i32 EncodeBiff5Formula(RawFormula* out, const TokenArray* tokens, i32 book, i32 sheet, const BiffFormulaForm& form,
                        SupBookArray* externs) {
     OldEncodeContext x{book, sheet, externs, 5};
-    return EncodeFormula(out, tokens, baseRow, baseCol, &x);
+    return EncodeFormula(out, tokens, form.baseRow, form.baseCol, &x);
 }
 
 i32 WritePlainBiffFormula(RawFormula* out, const TokenArray* tokens, i32 book, i32 version, i32 baseRow, i32 baseCol) {
     OldEncodeContext x{book, -1, nullptr, version};
     if (EncodeFormula(out, tokens, baseRow, baseCol, &x)) return 1;
-    InitTokenArray(out);
-    out->tokenBytes = 2;
-    ByteBufAppendByte(&out->bytes, tErr);
-    ByteBufAppendByte(&out->bytes, 0x2A);
+    PutNaFormula(out);
     return 0;
 }
 
-i32 EncodeBiff5FormulaOrNa(RawFormula* out, const TokenArray* tokens, i32 book, i32 sheet, char resultClass, i32 shared,
-                           i32 array, i32 baseRow, i32 baseCol, SupBookArray* externs) {
+i32 EncodeBiff5FormulaOrNa(RawFormula* out, const TokenArray* tokens, i32 book, i32 sheet, const BiffFormulaForm& form,
+                           SupBookArray* externs) {
     OldEncodeContext x{book, sheet, externs, 5};
-    return WriteFormula(out, tokens, book, sheet, resultClass, shared, array, baseRow, baseCol, &x);
+    return WriteFormula(out, tokens, book, sheet, form, &x);
 }
 
-void ReadBiff8Formula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, char resultClass, i32 shared,
-                      i32 array, i32 baseRow, i32 baseCol) {
-    DecodeBiff8Formula(out, bytes, tokenBytes, extraBytes, baseRow, baseCol);
-    RecompileAddinCalls(out, resultClass, shared, array, baseRow, baseCol);
-}
-
-i32 Biff8WriteFormula(RawFormula* out, const TokenArray* tokens, i32 book, i32 sheet, char resultClass, i32 shared,
-                      i32 array, i32 baseRow, i32 baseCol) {
-    return WriteFormula(out, tokens, book, sheet, resultClass, shared, array, baseRow, baseCol, nullptr);
+i32 Biff8WriteFormula(RawFormula* out, const TokenArray* tokens, i32 book, i32 sheet, const BiffFormulaForm& form) {
+    return WriteFormula(out, tokens, book, sheet, form, nullptr);
 }

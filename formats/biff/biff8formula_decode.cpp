@@ -25,40 +25,83 @@ namespace {
 
 // ---- Decoding: file to program. ----
 
-// The area rule: a whole column or row of the file stays whole in the
-// program's larger grid.
-void WidenArea(u32* r1, u32* r2, u32* c1, u32* c2) {
-    if (*r1 == 0 && *r2 == 65535) *r2 = 1048575;
-    if ((*c1 & 0x3FFF) == 0 && (*c2 & 0x3FFF) == 255) *c2 = (*c2 & 0xC000) | 16383;
+// The area rule: a whole column or row of the file (fileRows rows, 256
+// columns) stays whole in the program's larger grid.
+void WidenArea(u32 fileRows, u32* r1, u32* r2, u32* c1, u32* c2) {
+    if (*r1 == 0 && *r2 == fileRows - 1) *r2 = MaxRow;
+    if ((*c1 & kColumnField) == 0 && (*c2 & kColumnField) == kFileColumns - 1) *c2 = (*c2 & kRelativeFlags) | MaxColumn;
 }
 
 // A file column field: the low byte and the two relative flags.
-u32 ColumnField(u32 v) { return (v & 0xFF) | (v & 0xC000); }
+u32 ColumnField(u32 v) { return (v & 0xFF) | (v & kRelativeFlags); }
 
-// A relative offset of the file (16-bit row, 8-bit column) widened to the
-// program's 20 and 14 bits.
-void WidenRelative(u32* row, u32* col, i32 baseRow, i32 baseCol) {
-    if ((*col & TokRowRelative) && u32(baseRow) + *row > 65535) *row += 0xF0000;
-    if ((*col & TokColumnRelative) && u32(baseCol) + (*col & 0xFF) > 255)
-        *col = (*col & 0xC000) | ((*col & 0xFF) + 0x3F00);
+// A relative offset of the file (a row of fileRows, an 8-bit column)
+// widened to the program's 20 and 14 bits: an offset that counts past the
+// file's grid from the base cell stood for a negative one.
+void WidenRelative(u32 fileRows, u32* row, u32* col, i32 baseRow, i32 baseCol) {
+    if ((*col & TokRowRelative) && u32(baseRow) + *row > fileRows - 1) *row += SheetRows - fileRows;
+    if ((*col & TokColumnRelative) && u32(baseCol) + (*col & 0xFF) > kFileColumns - 1)
+        *col = (*col & kRelativeFlags) | ((*col & 0xFF) + SheetColumns - kFileColumns);
+}
+
+// A reference of the file (a grid of fileRows rows) in the program's form:
+// id, 32-bit row, 16-bit column field; the relative parts of a tRefN widened.
+void PutWidenedRef(const DecodeInput* in, ByteBuf* t, u8 id, u32 fileRows, u32 row, u32 col) {
+    if (TokenBaseId(id) == tRefN) WidenRelative(fileRows, &row, &col, in->baseRow, in->baseCol);
+    Put8(t, id);
+    Put32(t, row);
+    Put16(t, col);
+}
+
+// The same for an area, whose whole rows and columns stay whole.
+void PutWidenedArea(const DecodeInput* in, ByteBuf* t, u8 id, u32 fileRows, RefArea a) {
+    if (TokenBaseId(id) == tAreaN) {
+        WidenRelative(fileRows, &a.r1, &a.c1, in->baseRow, in->baseCol);
+        WidenRelative(fileRows, &a.r2, &a.c2, in->baseRow, in->baseCol);
+    }
+    WidenArea(fileRows, &a.r1, &a.r2, &a.c1, &a.c2);
+    Put8(t, id);
+    Put32(t, a.r1);
+    Put32(t, a.r2);
+    Put16(t, a.c1);
+    Put16(t, a.c2);
+}
+
+// An #N/A element of an array constant.
+void PutNaElement(Conversion* c) {
+    Put8(&c->extra, 4);
+    Put8(&c->extra, BiffErrorCodes[ErrNA]);
+    Put16(&c->extra, 0);
+    Put8(&c->extra, 0);
+}
+
+// A string's count (at most 65535 characters) and its UTF-16 characters.
+void PutWideText(ByteBuf* b, const char16_t* text) {
+    u32 n = 0;
+    while (text[n] != 0 && n < 0xFFFF) ++n;
+    Put16(b, n);
+    for (u32 k = 0; k < n; ++k) Put16(b, text[k]);
 }
 
 // Converts one array constant of the file's extra part; 0 when it is cut.
+// BIFF8 gives columns - 1 and rows - 1 and its strings as 8-bit or UTF-16
+// characters; the older versions give the columns (0 for 256) and the rows
+// and 8-bit strings of the book's code page.
 i32 DecodeArrayConstant(DecodeInput* in, Conversion* c) {
     const u8* e = in->extra + in->extraAt;
     i32 avail = in->extraBytes - in->extraAt;
     if (avail < 3) return 0;
-    u32 cols = u32(e[0]) + 1, rows = Get16(e + 1) + 1;
+    bool old = in->version < 8;
+    u32 cols = old ? (e[0] == 0 ? 256 : e[0]) : u32(e[0]) + 1;
+    u32 rows = old ? Get16(e + 1) : Get16(e + 1) + 1;
     i32 at = 3;
     u64 count = u64(rows) * cols;
-    // Every element of the file takes at least four bytes.
-    if (count * 4 > u64(avail - at)) {
+    // Every element of the file takes at least four bytes (two in the
+    // older versions).
+    if (rows == 0 || count * (old ? 2 : 4) > u64(avail - at)) {
         Put32(&c->extra, 1);
         Put32(&c->extra, 1);
-        Put8(&c->extra, 4);
-        Put8(&c->extra, 0x2A);
-        Put16(&c->extra, 0);
-        Put8(&c->extra, 0);
+        PutNaElement(c);
         in->extraAt = in->extraBytes;
         return 1;
     }
@@ -76,6 +119,15 @@ i32 DecodeArrayConstant(DecodeInput* in, Conversion* c) {
             else
                 ByteBufAppendBytes(&c->extra, e + at + 1, 8);
             at += 9;
+        } else if (type == 0x02 && old) {
+            if (avail - at < 2) break;
+            u32 n = e[at + 1];
+            if (u32(avail - at - 2) < n) break;
+            char16_t* text = BiffAnsiBytesToWide(e + at + 2, n, CurrentBook);
+            Put8(&c->extra, 1);
+            PutWideText(&c->extra, text != nullptr ? text : u"");
+            FreeBlock(&text);
+            at += 2 + i32(n);
         } else if (type == 0x02) {
             if (avail - at < 4) break;
             u32 n = Get16(e + at + 1), wide = e[at + 3] & 1;
@@ -90,10 +142,8 @@ i32 DecodeArrayConstant(DecodeInput* in, Conversion* c) {
                 Put8(&c->extra, 2);
                 Put8(&c->extra, e[at + 1] != 0);
             } else {
-                Put8(&c->extra, 4);
-                Put8(&c->extra, e[at + 1]);
-                Put16(&c->extra, 0);
-                Put8(&c->extra, 0);
+                PutNaElement(c);
+                c->extra.data[c->extra.count - 4] = e[at + 1];
             }
             at += 9;
         } else {
@@ -101,12 +151,7 @@ i32 DecodeArrayConstant(DecodeInput* in, Conversion* c) {
         }
     }
     // What the file does not give becomes #N/A, so the shape stays.
-    for (; i < count; ++i) {
-        Put8(&c->extra, 4);
-        Put8(&c->extra, 0x2A);
-        Put16(&c->extra, 0);
-        Put8(&c->extra, 0);
-    }
+    for (; i < count; ++i) PutNaElement(c);
     in->extraAt += at;
     return 1;
 }
@@ -121,7 +166,7 @@ i32 DecodeMemArea(DecodeInput* in, Conversion* c) {
     for (u32 k = 0; k < count; ++k) {
         const u8* a = e + 2 + 8 * k;
         u32 r1 = Get16(a), r2 = Get16(a + 2), c1 = Get16(a + 4) & 0xFF, c2 = Get16(a + 6) & 0xFF;
-        WidenArea(&r1, &r2, &c1, &c2);
+        WidenArea(kBiff8Rows, &r1, &r2, &c1, &c2);
         Put32(&c->extra, r1);
         Put32(&c->extra, r2);
         Put32(&c->extra, c1);
@@ -135,7 +180,7 @@ i32 DecodeMemArea(DecodeInput* in, Conversion* c) {
 
 // Decodes the token at off; the input offset after it, or -1 when the
 // token runs past the token bytes.
-i32 DecodeToken(DecodeInput* in, Conversion* c, i32 off, i32 baseRow, i32 baseCol) {
+i32 DecodeToken(DecodeInput* in, Conversion* c, i32 off) {
     const u8* p = in->p;
     i32 n = in->n;
     u8 id = p[off];
@@ -217,8 +262,8 @@ i32 DecodeToken(DecodeInput* in, Conversion* c, i32 off, i32 baseRow, i32 baseCo
             if (!need(4)) return -1;
             u32 argc = p[off + 1], fn = Get16(p + off + 2);
             Put8(t, id);
-            Put8(t, argc & 0x7F);
-            Put16(t, (argc & 0x80) ? (fn | 0x1000) : fn);
+            Put8(t, argc & kFileArgcCount);
+            Put16(t, (argc & kFileArgcCommand) ? (fn | kFuncCommand) : fn);
             return off + 4;
         }
         case tName:
@@ -229,29 +274,16 @@ i32 DecodeToken(DecodeInput* in, Conversion* c, i32 off, i32 baseRow, i32 baseCo
         case tRefErr:
         case tRefN: {
             if (!need(5)) return -1;
-            u32 row = Get16(p + off + 1), col = ColumnField(Get16(p + off + 3));
-            if (base == tRefN) WidenRelative(&row, &col, baseRow, baseCol);
-            Put8(t, id);
-            Put32(t, row);
-            Put16(t, col);
+            PutWidenedRef(in, t, id, kBiff8Rows, Get16(p + off + 1), ColumnField(Get16(p + off + 3)));
             return off + 5;
         }
         case tArea:
         case tAreaErr:
         case tAreaN: {
             if (!need(9)) return -1;
-            u32 r1 = Get16(p + off + 1), r2 = Get16(p + off + 3);
-            u32 c1 = ColumnField(Get16(p + off + 5)), c2 = ColumnField(Get16(p + off + 7));
-            if (base == tAreaN) {
-                WidenRelative(&r1, &c1, baseRow, baseCol);
-                WidenRelative(&r2, &c2, baseRow, baseCol);
-            }
-            WidenArea(&r1, &r2, &c1, &c2);
-            Put8(t, id);
-            Put32(t, r1);
-            Put32(t, r2);
-            Put16(t, c1);
-            Put16(t, c2);
+            RefArea a{Get16(p + off + 1), Get16(p + off + 3), ColumnField(Get16(p + off + 5)),
+                      ColumnField(Get16(p + off + 7))};
+            PutWidenedArea(in, t, id, kBiff8Rows, a);
             return off + 9;
         }
         case tMemArea:
@@ -293,7 +325,7 @@ i32 DecodeToken(DecodeInput* in, Conversion* c, i32 off, i32 baseRow, i32 baseCo
             if (!need(11)) return -1;
             u32 r1 = Get16(p + off + 3), r2 = Get16(p + off + 5);
             u32 c1 = ColumnField(Get16(p + off + 7)), c2 = ColumnField(Get16(p + off + 9));
-            WidenArea(&r1, &r2, &c1, &c2);
+            WidenArea(kBiff8Rows, &r1, &r2, &c1, &c2);
             Put8(t, id);
             Put16(t, Get16(p + off + 1));
             Put32(t, r1);
@@ -319,92 +351,8 @@ namespace {
 void OldReference(const u8* at, i32 version, u32* row, u32* col) {
     (void)version;
     u32 field = Get16(at);
-    *row = field & 0x3FFF;
-    *col = u32(at[2]) | (field & 0xC000);
-}
-
-void WidenOldRelative(u32* row, u32* col, i32 baseRow, i32 baseCol) {
-    if ((*col & TokRowRelative) && u32(baseRow) + *row > 16383) *row += 0xFC000;
-    if ((*col & TokColumnRelative) && u32(baseCol) + (*col & 0xFF) > 255)
-        *col = (*col & 0xC000) | ((*col & 0xFF) + 0x3F00);
-}
-
-void WidenOldArea(u32* r1, u32* r2, u32* c1, u32* c2) {
-    if (*r1 == 0 && *r2 == 16383) *r2 = 1048575;
-    if ((*c1 & 0x3FFF) == 0 && (*c2 & 0x3FFF) == 255) *c2 = (*c2 & 0xC000) | 16383;
-}
-
-void PutNaElement(Conversion* c) {
-    Put8(&c->extra, 4);
-    Put8(&c->extra, 0x2A);
-    Put16(&c->extra, 0);
-    Put8(&c->extra, 0);
-}
-
-void PutWideText(ByteBuf* b, const char16_t* text) {
-    u32 n = 0;
-    while (text[n] != 0 && n < 0xFFFF) ++n;
-    Put16(b, n);
-    for (u32 k = 0; k < n; ++k) Put16(b, text[k]);
-}
-
-// The array constant of the older versions: u8 columns (0 for 256), u16
-// rows, elements with 8-bit strings.
-i32 DecodeOldArrayConstant(DecodeInput* in, Conversion* c) {
-    const u8* e = in->extra + in->extraAt;
-    i32 avail = in->extraBytes - in->extraAt;
-    if (avail < 3) return 0;
-    u32 cols = e[0] == 0 ? 256 : e[0], rows = Get16(e + 1);
-    i32 at = 3;
-    u64 count = u64(rows) * cols;
-    // Every element of the file takes at least two bytes.
-    if (rows == 0 || count * 2 > u64(avail - at)) {
-        Put32(&c->extra, 1);
-        Put32(&c->extra, 1);
-        PutNaElement(c);
-        in->extraAt = in->extraBytes;
-        return 1;
-    }
-    Put32(&c->extra, rows);
-    Put32(&c->extra, cols);
-    u64 i = 0;
-    for (; i < count; ++i) {
-        if (avail - at < 1) break;
-        u8 type = e[at];
-        if (type == 0x00 || type == 0x01) {
-            if (avail - at < 9) break;
-            Put8(&c->extra, 0);
-            if (type == 0)
-                ByteBufAppendBytes(&c->extra, "\0\0\0\0\0\0\0\0", 8);
-            else
-                ByteBufAppendBytes(&c->extra, e + at + 1, 8);
-            at += 9;
-        } else if (type == 0x02) {
-            if (avail - at < 2) break;
-            u32 n = e[at + 1];
-            if (u32(avail - at - 2) < n) break;
-            char16_t* text = BiffAnsiBytesToWide(e + at + 2, n, CurrentBook);
-            Put8(&c->extra, 1);
-            PutWideText(&c->extra, text != nullptr ? text : u"");
-            FreeBlock(&text);
-            at += 2 + i32(n);
-        } else if (type == 0x04 || type == 0x10) {
-            if (avail - at < 9) break;
-            if (type == 0x04) {
-                Put8(&c->extra, 2);
-                Put8(&c->extra, e[at + 1] != 0);
-            } else {
-                PutNaElement(c);
-                c->extra.data[c->extra.count - 4] = e[at + 1];
-            }
-            at += 9;
-        } else {
-            break;
-        }
-    }
-    for (; i < count; ++i) PutNaElement(c);
-    in->extraAt += at;
-    return 1;
+    *row = field & kOldRowField;
+    *col = u32(at[2]) | (field & kRelativeFlags);
 }
 
 i32 DecodeOldMemArea(DecodeInput* in, Conversion* c) {
@@ -416,8 +364,8 @@ i32 DecodeOldMemArea(DecodeInput* in, Conversion* c) {
     Put32(&c->extra, count);
     for (u32 k = 0; k < count; ++k) {
         const u8* a = e + 2 + 6 * k;
-        u32 r1 = Get16(a) & 0x3FFF, r2 = Get16(a + 2) & 0x3FFF, c1 = a[4], c2 = a[5];
-        WidenOldArea(&r1, &r2, &c1, &c2);
+        u32 r1 = Get16(a) & kOldRowField, r2 = Get16(a + 2) & kOldRowField, c1 = a[4], c2 = a[5];
+        WidenArea(kOldBiffRows, &r1, &r2, &c1, &c2);
         Put32(&c->extra, r1);
         Put32(&c->extra, r2);
         Put32(&c->extra, c1);
@@ -558,7 +506,7 @@ i32 OldExternName(const DecodeInput* in, i32 index, u32 nameIndex, i32* externSh
 
 void PutRefError(ByteBuf* t) {
     Put8(t, tErr);
-    Put8(t, 0x17);
+    Put8(t, BiffErrorCodes[ErrRef]);
 }
 
 // A tSheet pair of BIFF2 to BIFF4: the EXTERNSHEET entry names the book
@@ -616,17 +564,17 @@ i32 DecodeSheetPair(DecodeInput* in, Conversion* c, const u8* pair) {
         i32 ix = sh >= 0 ? AddExternSheet(CurrentBook, book, sh, sh) : -1;
         ok = ix >= 0;
         if (ok && first == tRefN && e->formula.tokenBytes >= 7) {
-            Put8(t, 0x5A);
+            Put8(t, u8((tRef3d & 0x1F) | TokClassValue));
             Put16(t, u32(ix));
             Put32(t, Get32(f + 1));
-            Put16(t, (Get16(f + 5) & 0x3FFF) | 0xC000);
+            Put16(t, (Get16(f + 5) & kColumnField) | kRelativeFlags);
         } else if (ok && first == tAreaN && e->formula.tokenBytes >= 13) {
-            Put8(t, 0x5B);
+            Put8(t, u8((tArea3d & 0x1F) | TokClassValue));
             Put16(t, u32(ix));
             Put32(t, Get32(f + 1));
             Put32(t, Get32(f + 5));
-            Put16(t, (Get16(f + 9) & 0x3FFF) | 0xC000);
-            Put16(t, (Get16(f + 11) & 0x3FFF) | 0xC000);
+            Put16(t, (Get16(f + 9) & kColumnField) | kRelativeFlags);
+            Put16(t, (Get16(f + 11) & kColumnField) | kRelativeFlags);
         }
     }
     StrBufClear(&path, 1);
@@ -638,7 +586,7 @@ i32 DecodeSheetPair(DecodeInput* in, Conversion* c, const u8* pair) {
 
 // Decodes a token of the older versions at off; -1 when it runs past the
 // token bytes, -2 when its layout is that of BIFF8.
-i32 DecodeOldToken(DecodeInput* in, Conversion* c, i32 off, i32 baseRow, i32 baseCol) {
+i32 DecodeOldToken(DecodeInput* in, Conversion* c, i32 off) {
     const u8* p = in->p;
     i32 n = in->n;
     i32 v = in->version;
@@ -691,7 +639,7 @@ i32 DecodeOldToken(DecodeInput* in, Conversion* c, i32 off, i32 baseRow, i32 bas
                 Put16(t, data);
                 return off + 3;
             }
-            if (v == 3 && need(4) && (p[off + 1] == 0x40 || p[off + 1] == 0x41)) {
+            if (v == 3 && need(4) && (p[off + 1] == AttrSpace || p[off + 1] == AttrSpaceVolatile)) {
                 Put8(t, id);
                 Put8(t, p[off + 1]);
                 Put8(t, 6);
@@ -754,10 +702,7 @@ i32 DecodeOldToken(DecodeInput* in, Conversion* c, i32 off, i32 baseRow, i32 bas
             if (!need(4)) return -1;
             u32 row, col;
             OldReference(p + off + 1, v, &row, &col);
-            if (base == tRefN) WidenOldRelative(&row, &col, baseRow, baseCol);
-            Put8(t, id);
-            Put32(t, row);
-            Put16(t, col);
+            PutWidenedRef(in, t, id, kOldBiffRows, row, col);
             return off + 4;
         }
         case tArea:
@@ -765,25 +710,16 @@ i32 DecodeOldToken(DecodeInput* in, Conversion* c, i32 off, i32 baseRow, i32 bas
         case tAreaN: {
             if (!need(7)) return -1;
             u32 f1 = Get16(p + off + 1), f2 = Get16(p + off + 3);
-            u32 r1 = f1 & 0x3FFF, r2 = f2 & 0x3FFF;
-            u32 c1 = u32(p[off + 5]) | (f1 & 0xC000), c2 = u32(p[off + 6]) | (f2 & 0xC000);
-            if (base == tAreaN) {
-                WidenOldRelative(&r1, &c1, baseRow, baseCol);
-                WidenOldRelative(&r2, &c2, baseRow, baseCol);
-            }
-            WidenOldArea(&r1, &r2, &c1, &c2);
-            Put8(t, id);
-            Put32(t, r1);
-            Put32(t, r2);
-            Put16(t, c1);
-            Put16(t, c2);
+            RefArea a{f1 & kOldRowField, f2 & kOldRowField, u32(p[off + 5]) | (f1 & kRelativeFlags),
+                      u32(p[off + 6]) | (f2 & kRelativeFlags)};
+            PutWidenedArea(in, t, id, kOldBiffRows, a);
             return off + 7;
         }
         case tArray:
             if (!need(8)) return -1;
             Put8(t, id);
             for (i32 k = 0; k < 14; ++k) Put8(t, 0);
-            if (!DecodeOldArrayConstant(in, c)) c->failed = 1;
+            if (!DecodeArrayConstant(in, c)) c->failed = 1;
             return off + 8;
         case tMemArea:
             if (!need(7)) return -1;
@@ -841,10 +777,10 @@ i32 DecodeOldToken(DecodeInput* in, Conversion* c, i32 off, i32 baseRow, i32 bas
                 Put16(t, col);
             } else {
                 u32 f1 = Get16(r), f2 = Get16(r + 2);
-                Put32(t, f1 & 0x3FFF);
-                Put32(t, f2 & 0x3FFF);
-                Put16(t, u32(r[4]) | (f1 & 0xC000));
-                Put16(t, u32(r[5]) | (f2 & 0xC000));
+                Put32(t, f1 & kOldRowField);
+                Put32(t, f2 & kOldRowField);
+                Put16(t, u32(r[4]) | (f1 & kRelativeFlags));
+                Put16(t, u32(r[5]) | (f2 & kRelativeFlags));
             }
             return off + size;
         }

@@ -26,36 +26,131 @@ namespace {
 // ---- Encoding: program to file. ----
 
 // Narrows an area of the program's grid: whole columns and rows keep their
-// meaning in the file's smaller grid.
-void NarrowArea(u32* r1, u32* r2, u32* c1, u32* c2) {
-    if (*r1 == 0 && *r2 == 1048575) *r2 = 65535;
-    if ((*c1 & 0x3FFF) == 0 && (*c2 & 0x3FFF) == 16383) *c2 = (*c2 & 0xC000) | 255;
+// meaning in the file's smaller grid (fileRows rows, 256 columns).
+void NarrowArea(u32 fileRows, u32* r1, u32* r2, u32* c1, u32* c2) {
+    if (*r1 == 0 && *r2 == u32(MaxRow)) *r2 = fileRows - 1;
+    if ((*c1 & kColumnField) == 0 && (*c2 & kColumnField) == u32(MaxColumn))
+        *c2 = (*c2 & kRelativeFlags) | (kFileColumns - 1);
 }
 
-void PutFileColumn(ByteBuf* t, u32 col) { Put16(t, (col & 0xFF) | (col & 0xC000)); }
+void PutFileColumn(ByteBuf* t, u32 col) { Put16(t, (col & 0xFF) | (col & kRelativeFlags)); }
 
-i32 OutsideFileGrid(u32 row, u32 col) { return row > 65535 || (col & 0x3FFF) > 255; }
+i32 OutsideGrid(u32 fileRows, u32 row, u32 col) {
+    return row > fileRows - 1 || (col & kColumnField) > kFileColumns - 1;
+}
 
-// A relative part made absolute, or back into a file offset.
-u32 AbsoluteRow(u32 row, u32 col, i32 baseRow) { return (col & TokRowRelative) ? (row + u32(baseRow)) & 0xFFFFF : row; }
+// A relative part made absolute, or back into an offset of the file's grid.
+u32 AbsoluteRow(u32 row, u32 col, i32 baseRow) {
+    return (col & TokRowRelative) ? (row + u32(baseRow)) & u32(MaxRow) : row;
+}
 u32 AbsoluteCol(u32 col, i32 baseCol) {
-    return (col & TokColumnRelative) ? (col & 0xC000) | ((col + u32(baseCol)) & 0x3FFF) : col;
+    return (col & TokColumnRelative) ? (col & kRelativeFlags) | ((col + u32(baseCol)) & kColumnField) : col;
 }
-u32 OffsetRow(u32 row, u32 col, i32 baseRow) {
-    return (col & TokRowRelative) ? (row - u32(baseRow) + 65536) & 0xFFFF : row;
+u32 OffsetRow(u32 fileRows, u32 row, u32 col, i32 baseRow) {
+    return (col & TokRowRelative) ? (row - u32(baseRow) + fileRows) & (fileRows - 1) : row;
 }
 u32 OffsetCol(u32 col, i32 baseCol) {
-    return (col & TokColumnRelative) ? (col & 0xC000) | (((col & 0x3FFF) - u32(baseCol) + 256) & 0xFF) : col;
+    return (col & TokColumnRelative)
+               ? (col & kRelativeFlags) | (((col & kColumnField) - u32(baseCol) + kFileColumns) & (kFileColumns - 1))
+               : col;
 }
 
-i32 EncodeArrayConstant(EncodeInput* in, Conversion* c) {
+// A reference of the program made the file's (fileRows rows): the relative
+// parts of a tRefN go through the absolute cell to the file's offset, and a
+// cell outside the file's grid turns the token into errId.  The id to write.
+u8 FileRef(const EncodeInput* in, u8 id, u8 errId, u32 fileRows, u32* row, u32* col) {
+    u8 base = TokenBaseId(id);
+    bool offset = base == tRefN;
+    if (offset) {
+        *row = AbsoluteRow(*row, *col, in->baseRow);
+        *col = AbsoluteCol(*col, in->baseCol);
+    }
+    u8 outId = base != TokenBaseId(errId) && OutsideGrid(fileRows, *row, *col) ? errId : id;
+    if (offset) {
+        *row = OffsetRow(fileRows, *row, *col, in->baseRow);
+        *col = OffsetCol(*col, in->baseCol);
+    }
+    return outId;
+}
+
+// The same for an area, whose whole rows and columns stay whole.
+u8 FileArea(const EncodeInput* in, u8 id, u8 errId, u32 fileRows, RefArea* a) {
+    u8 base = TokenBaseId(id);
+    bool offset = base == tAreaN;
+    if (offset) {
+        a->r1 = AbsoluteRow(a->r1, a->c1, in->baseRow);
+        a->r2 = AbsoluteRow(a->r2, a->c2, in->baseRow);
+        a->c1 = AbsoluteCol(a->c1, in->baseCol);
+        a->c2 = AbsoluteCol(a->c2, in->baseCol);
+    }
+    NarrowArea(fileRows, &a->r1, &a->r2, &a->c1, &a->c2);
+    u8 outId = id;
+    if (base != TokenBaseId(errId) && (OutsideGrid(fileRows, a->r1, a->c1) || OutsideGrid(fileRows, a->r2, a->c2)))
+        outId = errId;
+    if (offset) {
+        a->r1 = OffsetRow(fileRows, a->r1, a->c1, in->baseRow);
+        a->r2 = OffsetRow(fileRows, a->r2, a->c2, in->baseRow);
+        a->c1 = OffsetCol(a->c1, in->baseCol);
+        a->c2 = OffsetCol(a->c2, in->baseCol);
+    }
+    return outId;
+}
+
+// The area of a token of the program, whose rows are 32 and columns 16 bits.
+RefArea TokenArea(const u8* at) { return {Get32(at), Get32(at + 4), Get16(at + 8), Get16(at + 10)}; }
+
+// The last built-in function number of each version.
+constexpr u32 kLastBiff8Function = 368, kLastBiff5Function = 357;
+constexpr u32 kLastBiff2Function = 218, kLastBiff3Function = 246, kLastBiff4Function = 335;
+
+// A built-in function the version cannot call: its number is past last.
+i32 UnknownFunction(u32 fn, u32 last) { return (fn & kFuncHighBits) == 0 && fn != kFuncCallByName && fn > last; }
+
+// n UTF-16 characters (little-endian at chars) as a BIFF8 string after its
+// count: the flag byte, then 8-bit characters when every one fits.
+void PutFileChars(ByteBuf* b, const u8* chars, u32 n) {
+    u32 wide = 0;
+    for (u32 k = 0; k < n; ++k)
+        if (chars[2 * k + 1] != 0) wide = 1;
+    Put8(b, wide);
+    for (u32 k = 0; k < n; ++k) {
+        if (wide)
+            Put16(b, Get16(chars + 2 * k));
+        else
+            Put8(b, chars[2 * k]);
+    }
+}
+
+// n UTF-16 characters as a string of the older versions: an 8-bit count
+// (at most 255) and the bytes of the book's code page.
+void PutAnsiChars(ByteBuf* b, i32 book, const u8* chars, u32 n) {
+    StrBuf text{};
+    for (u32 k = 0; k < n; ++k) StrBufAppendChar(&text, char16_t(Get16(chars + 2 * k)));
+    const char* bytes = BiffWideToAnsi(book, StrBufCStr(&text));
+    u32 len = u32(strlen(bytes));
+    if (len > 255) len = 255;
+    Put8(b, len);
+    ByteBufAppendBytes(b, bytes, i32(len));
+    StrBufClear(&text, 1);
+}
+
+// The array constant of a tArray token in the file's form: BIFF8 keeps
+// columns - 1 and rows - 1 and UTF-16 or 8-bit strings; the older versions
+// (old not null) the columns (0 for 256) and rows and strings of the book's
+// code page.  0 when the file cannot hold it.
+i32 EncodeArrayConstant(EncodeInput* in, Conversion* c, const OldEncodeContext* old) {
     const u8* e = in->extra + in->extraAt;
     i32 avail = in->extraBytes - in->extraAt;
     if (avail < 8) return 0;
     u32 rows = Get32(e), cols = Get32(e + 4);
-    if (rows == 0 || cols == 0 || rows > 65536 || cols > 256) return 0;
-    Put8(&c->extra, cols - 1);
-    Put16(&c->extra, rows - 1);
+    if (rows == 0 || cols == 0 || rows > (old != nullptr ? kOldBiffRows : kBiff8Rows) || cols > kFileColumns) return 0;
+    if (old != nullptr) {
+        Put8(&c->extra, cols == kFileColumns ? 0 : cols);
+        Put16(&c->extra, rows);
+    } else {
+        Put8(&c->extra, cols - 1);
+        Put16(&c->extra, rows - 1);
+    }
     i32 at = 8;
     for (u64 i = 0, count = u64(rows) * cols; i < count; ++i) {
         if (avail - at < 1) return 0;
@@ -69,18 +164,12 @@ i32 EncodeArrayConstant(EncodeInput* in, Conversion* c) {
             if (avail - at < 3) return 0;
             u32 n = Get16(e + at + 1);
             if (u32(avail - at - 3) < 2 * n) return 0;
-            const u8* s = e + at + 3;
-            u32 wide = 0;
-            for (u32 k = 0; k < n; ++k)
-                if (s[2 * k + 1] != 0) wide = 1;
             Put8(&c->extra, 0x02);
-            Put16(&c->extra, n);
-            Put8(&c->extra, wide);
-            for (u32 k = 0; k < n; ++k) {
-                if (wide)
-                    Put16(&c->extra, Get16(s + 2 * k));
-                else
-                    Put8(&c->extra, s[2 * k]);
+            if (old != nullptr) {
+                PutAnsiChars(&c->extra, old->book, e + at + 3, n);
+            } else {
+                Put16(&c->extra, n);
+                PutFileChars(&c->extra, e + at + 3, n);
             }
             at += 3 + i32(2 * n);
         } else if (type == 2 || type == 4) {
@@ -97,11 +186,6 @@ i32 EncodeArrayConstant(EncodeInput* in, Conversion* c) {
     return 1;
 }
 
-void NarrowOldArea(u32* r1, u32* r2, u32* c1, u32* c2) {
-    if (*r1 == 0 && *r2 == 1048575) *r2 = 16383;
-    if ((*c1 & 0x3FFF) == 0 && (*c2 & 0x3FFF) == 16383) *c2 = (*c2 & 0xC000) | 255;
-}
-
 // The areas of a tMemArea token's extra data, narrowed to the grid of the
 // version written: BIFF8 keeps 16-bit rows and columns, BIFF5/7 14-bit rows
 // and 8-bit columns.  0 when an area does not fit.
@@ -112,14 +196,14 @@ i32 EncodeMemAreaList(EncodeInput* in, Conversion* c, bool old) {
     u32 count = Get32(e);
     if (count > 65535 || u32(avail - 4) / 16 < count) return 0;
     Put16(&c->extra, count);
-    const u32 lastRow = old ? 16383 : 65535;
+    const u32 lastRow = (old ? kOldBiffRows : kBiff8Rows) - 1;
     for (u32 k = 0; k < count; ++k) {
         const u8* a = e + 4 + 16 * k;
         u32 r1 = Get32(a), r2 = Get32(a + 4), c1 = Get32(a + 8), c2 = Get32(a + 12);
         if (old)
-            NarrowOldArea(&r1, &r2, &c1, &c2);
+            NarrowArea(kOldBiffRows, &r1, &r2, &c1, &c2);
         else
-            NarrowArea(&r1, &r2, &c1, &c2);
+            NarrowArea(kBiff8Rows, &r1, &r2, &c1, &c2);
         if (r1 > lastRow || r2 > lastRow || c1 > 255 || c2 > 255) return 0;
         Put16(&c->extra, r1);
         Put16(&c->extra, r2);
@@ -139,7 +223,7 @@ i32 EncodeMemAreaList(EncodeInput* in, Conversion* c, bool old) {
 
 // Encodes the token at off, whose last byte is end; 0 when the formula
 // cannot be held by the file.
-i32 EncodeToken(EncodeInput* in, Conversion* c, i32 off, i32 end, i32 baseRow, i32 baseCol) {
+i32 EncodeToken(EncodeInput* in, Conversion* c, i32 off, i32 end) {
     const u8* p = in->p;
     u8 id = p[off];
     u8 base = TokenBaseId(id);
@@ -159,18 +243,9 @@ i32 EncodeToken(EncodeInput* in, Conversion* c, i32 off, i32 end, i32 baseRow, i
         case tStr: {
             u32 count = Get16(p + off + 1);
             if (count > 255) count = 255;
-            u32 wide = 0;
-            for (u32 k = 0; k < count; ++k)
-                if (p[off + 3 + 2 * k + 1] != 0) wide = 1;
             Put8(t, id);
             Put8(t, count);
-            Put8(t, wide);
-            for (u32 k = 0; k < count; ++k) {
-                if (wide)
-                    Put16(t, Get16(p + off + 3 + 2 * k));
-                else
-                    Put8(t, p[off + 3 + 2 * k]);
-            }
+            PutFileChars(t, p + off + 3, count);
             return 1;
         }
         case tAttr: {
@@ -196,20 +271,20 @@ i32 EncodeToken(EncodeInput* in, Conversion* c, i32 off, i32 end, i32 baseRow, i
         case tArray:
             Put8(t, id);
             for (i32 k = 0; k < 7; ++k) Put8(t, 0);
-            return EncodeArrayConstant(in, c);
+            return EncodeArrayConstant(in, c, nullptr);
         case tFunc: {
             u32 fn = Get16(p + off + 1);
-            if ((fn & 0xF000) == 0 && fn != 255 && fn > 368) return 0;
+            if (UnknownFunction(fn, kLastBiff8Function)) return 0;
             ByteBufAppendBytes(t, p + off, 3);
             return 1;
         }
         case tFuncVar: {
             u32 argc = p[off + 1], fn = Get16(p + off + 2);
             if (argc > 30) return 0;
-            if ((fn & 0xF000) == 0 && fn != 255 && fn > 368) return 0;
+            if (UnknownFunction(fn, kLastBiff8Function)) return 0;
             Put8(t, id);
-            Put8(t, argc | ((fn & 0x1000) ? 0x80 : 0));
-            Put16(t, fn & ~0x1000u);
+            Put8(t, argc | ((fn & kFuncCommand) ? kFileArgcCommand : 0));
+            Put16(t, fn & ~kFuncCommand);
             return 1;
         }
         case tErr:
@@ -221,47 +296,20 @@ i32 EncodeToken(EncodeInput* in, Conversion* c, i32 off, i32 end, i32 baseRow, i
         case tRefErr:
         case tRefN: {
             u32 row = Get32(p + off + 1), col = Get16(p + off + 5);
-            u32 absRow = row, absCol = col;
-            if (base == tRefN) {
-                absRow = AbsoluteRow(row, col, baseRow);
-                absCol = AbsoluteCol(col, baseCol);
-            }
-            u8 outId = id;
-            if (base != tRefErr && OutsideFileGrid(absRow, absCol)) outId = 0x2A;
-            if (base == tRefN) {
-                absRow = OffsetRow(absRow, col, baseRow);
-                absCol = OffsetCol(absCol, baseCol);
-            }
-            Put8(t, outId);
-            Put16(t, absRow & 0xFFFF);
-            PutFileColumn(t, absCol);
+            Put8(t, FileRef(in, id, tRefErr, kBiff8Rows, &row, &col));
+            Put16(t, row & 0xFFFF);
+            PutFileColumn(t, col);
             return 1;
         }
         case tArea:
         case tAreaErr:
         case tAreaN: {
-            u32 r1 = Get32(p + off + 1), r2 = Get32(p + off + 5), c1 = Get16(p + off + 9), c2 = Get16(p + off + 11);
-            if (base == tAreaN) {
-                r1 = AbsoluteRow(r1, c1, baseRow);
-                r2 = AbsoluteRow(r2, c2, baseRow);
-                c1 = AbsoluteCol(c1, baseCol);
-                c2 = AbsoluteCol(c2, baseCol);
-            }
-            NarrowArea(&r1, &r2, &c1, &c2);
-            u8 outId = id;
-            if (base != tAreaErr && (OutsideFileGrid(r1, c1) || OutsideFileGrid(r2, c2))) outId = 0x2B;
-            if (base == tAreaN) {
-                u32 fc1 = c1, fc2 = c2;
-                r1 = OffsetRow(r1, fc1, baseRow);
-                r2 = OffsetRow(r2, fc2, baseRow);
-                c1 = OffsetCol(c1, baseCol);
-                c2 = OffsetCol(c2, baseCol);
-            }
-            Put8(t, outId);
-            Put16(t, r1 & 0xFFFF);
-            Put16(t, r2 & 0xFFFF);
-            PutFileColumn(t, c1);
-            PutFileColumn(t, c2);
+            RefArea a = TokenArea(p + off + 1);
+            Put8(t, FileArea(in, id, tAreaErr, kBiff8Rows, &a));
+            Put16(t, a.r1 & 0xFFFF);
+            Put16(t, a.r2 & 0xFFFF);
+            PutFileColumn(t, a.c1);
+            PutFileColumn(t, a.c2);
             return 1;
         }
         case tMemArea:
@@ -284,9 +332,7 @@ i32 EncodeToken(EncodeInput* in, Conversion* c, i32 off, i32 end, i32 baseRow, i
         case tRef3d:
         case tRefErr3d: {
             u32 row = Get32(p + off + 3), col = Get16(p + off + 7);
-            u8 outId = id;
-            if (base == tRef3d && OutsideFileGrid(row, col)) outId = 0x3C;
-            Put8(t, outId);
+            Put8(t, FileRef(in, id, tRefErr3d, kBiff8Rows, &row, &col));
             Put16(t, Get16(p + off + 1));
             Put16(t, row & 0xFFFF);
             PutFileColumn(t, col);
@@ -294,16 +340,13 @@ i32 EncodeToken(EncodeInput* in, Conversion* c, i32 off, i32 end, i32 baseRow, i
         }
         case tArea3d:
         case tAreaErr3d: {
-            u32 r1 = Get32(p + off + 3), r2 = Get32(p + off + 7), c1 = Get16(p + off + 11), c2 = Get16(p + off + 13);
-            NarrowArea(&r1, &r2, &c1, &c2);
-            u8 outId = id;
-            if (base == tArea3d && (OutsideFileGrid(r1, c1) || OutsideFileGrid(r2, c2))) outId = 0x3D;
-            Put8(t, outId);
+            RefArea a = TokenArea(p + off + 3);
+            Put8(t, FileArea(in, id, tAreaErr3d, kBiff8Rows, &a));
             Put16(t, Get16(p + off + 1));
-            Put16(t, r1 & 0xFFFF);
-            Put16(t, r2 & 0xFFFF);
-            PutFileColumn(t, c1);
-            PutFileColumn(t, c2);
+            Put16(t, a.r1 & 0xFFFF);
+            Put16(t, a.r2 & 0xFFFF);
+            PutFileColumn(t, a.c1);
+            PutFileColumn(t, a.c2);
             return 1;
         }
         default:
@@ -488,65 +531,13 @@ i32 OldExternNameFields(const OldEncodeContext* x, u32 externSheet, u32 nameInde
     }
 }
 
-void PutOldRowField(ByteBuf* t, u32 row, u32 col) { Put16(t, (row & 0x3FFF) | (col & 0xC000)); }
-
-i32 OutsideOldGrid(u32 row, u32 col) { return row > 16383 || (col & 0x3FFF) > 255; }
-
-u32 OldOffsetRow(u32 row, u32 col, i32 baseRow) {
-    return (col & TokRowRelative) ? (row - u32(baseRow) + 16384) & 0x3FFF : row;
-}
-
-i32 EncodeOldArrayConstant(EncodeInput* in, Conversion* c, i32 book) {
-    const u8* e = in->extra + in->extraAt;
-    i32 avail = in->extraBytes - in->extraAt;
-    if (avail < 8) return 0;
-    u32 rows = Get32(e), cols = Get32(e + 4);
-    if (rows == 0 || cols == 0 || rows > 16384 || cols > 256) return 0;
-    Put8(&c->extra, cols == 256 ? 0 : cols);
-    Put16(&c->extra, rows);
-    i32 at = 8;
-    for (u64 i = 0, count = u64(rows) * cols; i < count; ++i) {
-        if (avail - at < 1) return 0;
-        u8 type = e[at];
-        if (type == 0) {
-            if (avail - at < 9) return 0;
-            Put8(&c->extra, 0x01);
-            ByteBufAppendBytes(&c->extra, e + at + 1, 8);
-            at += 9;
-        } else if (type == 1) {
-            if (avail - at < 3) return 0;
-            u32 n = Get16(e + at + 1);
-            if (u32(avail - at - 3) < 2 * n) return 0;
-            StrBuf text{};
-            for (u32 k = 0; k < n; ++k) StrBufAppendChar(&text, char16_t(Get16(e + at + 3 + 2 * k)));
-            const char* bytes = BiffWideToAnsi(book, StrBufCStr(&text));
-            u32 len = u32(strlen(bytes));
-            if (len > 255) len = 255;
-            Put8(&c->extra, 0x02);
-            Put8(&c->extra, len);
-            ByteBufAppendBytes(&c->extra, bytes, i32(len));
-            StrBufClear(&text, 1);
-            at += 3 + i32(2 * n);
-        } else if (type == 2 || type == 4) {
-            if (avail - at < (type == 2 ? 2 : 5)) return 0;
-            Put8(&c->extra, type == 2 ? 0x04 : 0x10);
-            Put8(&c->extra, e[at + 1]);
-            for (i32 k = 0; k < 7; ++k) Put8(&c->extra, 0);
-            at += type == 2 ? 2 : 5;
-        } else {
-            return 0;
-        }
-    }
-    in->extraAt += at;
-    return 1;
-}
+void PutOldRowField(ByteBuf* t, u32 row, u32 col) { Put16(t, (row & kOldRowField) | (col & kRelativeFlags)); }
 
 } // namespace
 
 // Encodes a token into the BIFF5/7 form: 1, 0 when it cannot be held, -2
 // when its layout is that of BIFF8.
-i32 EncodeOldToken(EncodeInput* in, Conversion* c, i32 off, i32 end, i32 baseRow, i32 baseCol,
-                   const OldEncodeContext* x) {
+i32 EncodeOldToken(EncodeInput* in, Conversion* c, i32 off, i32 end, const OldEncodeContext* x) {
     const u8* p = in->p;
     u8 id = p[off];
     u8 base = TokenBaseId(id);
@@ -566,9 +557,9 @@ i32 EncodeOldToken(EncodeInput* in, Conversion* c, i32 off, i32 end, i32 baseRow
             case tFunc:
             case tFuncVar: {
                 u32 fn = base == tFunc ? Get16(p + off + 1) : Get16(p + off + 2);
-                u32 limit = v == 2 ? 218 : v == 3 ? 246 : 335;
-                if ((fn & 0xF000) == 0 && fn != 255 && fn > limit) return 0;
-                if (base == tFuncVar && (p[off + 1] & 0x7F) > 30) return 0;
+                u32 limit = v == 2 ? kLastBiff2Function : v == 3 ? kLastBiff3Function : kLastBiff4Function;
+                if (UnknownFunction(fn, limit)) return 0;
+                if (base == tFuncVar && (p[off + 1] & kFileArgcCount) > 30) return 0;
                 if (v == 4) return -2;
                 Put8(t, id);
                 if (base == tFuncVar) Put8(t, p[off + 1]);
@@ -587,7 +578,7 @@ i32 EncodeOldToken(EncodeInput* in, Conversion* c, i32 off, i32 end, i32 baseRow
                 u8 type = p[off + 1];
                 u32 data = Get16(p + off + 2);
                 if (type & AttrIfError) return 0;
-                if (type == 0x40 || type == 0x41) {
+                if (type == AttrSpace || type == AttrSpaceVolatile) {
                     if (v == 2 || (v == 3 && (data & 0xFF) != 6)) return 0;
                     if (v == 4) return -2;
                     Put8(t, id);
@@ -636,26 +627,18 @@ i32 EncodeOldToken(EncodeInput* in, Conversion* c, i32 off, i32 end, i32 baseRow
     }
     switch (base) {
         case tStr: {
-            u32 count = Get16(p + off + 1);
-            StrBuf text{};
-            for (u32 k = 0; k < count; ++k) StrBufAppendChar(&text, char16_t(Get16(p + off + 3 + 2 * k)));
-            const char* bytes = BiffWideToAnsi(x->book, StrBufCStr(&text));
-            u32 len = u32(strlen(bytes));
-            if (len > 255) len = 255;
             Put8(t, id);
-            Put8(t, len);
-            ByteBufAppendBytes(t, bytes, i32(len));
-            StrBufClear(&text, 1);
+            PutAnsiChars(t, x->book, p + off + 3, Get16(p + off + 1));
             return 1;
         }
         case tArray:
             Put8(t, id);
             for (i32 k = 0; k < 7; ++k) Put8(t, 0);
-            return EncodeOldArrayConstant(in, c, x->book);
+            return EncodeArrayConstant(in, c, x);
         case tFunc:
         case tFuncVar: {
             u32 fn = base == tFunc ? Get16(p + off + 1) : Get16(p + off + 2);
-            if ((fn & 0xF000) == 0 && fn != 255 && fn > 357) return 0;
+            if (UnknownFunction(fn, kLastBiff5Function)) return 0;
             return -2;
         }
         case tName: {
@@ -670,47 +653,20 @@ i32 EncodeOldToken(EncodeInput* in, Conversion* c, i32 off, i32 end, i32 baseRow
         case tRefErr:
         case tRefN: {
             u32 row = Get32(p + off + 1), col = Get16(p + off + 5);
-            u32 absRow = row, absCol = col;
-            if (base == tRefN) {
-                absRow = AbsoluteRow(row, col, baseRow);
-                absCol = AbsoluteCol(col, baseCol);
-            }
-            u8 outId = id;
-            if (base != tRefErr && OutsideOldGrid(absRow, absCol)) outId = u8((id & 0x60) | tRefErr);
-            if (base == tRefN) {
-                absRow = OldOffsetRow(absRow, col, baseRow);
-                absCol = OffsetCol(absCol, baseCol);
-            }
-            Put8(t, outId);
-            PutOldRowField(t, absRow, col);
-            Put8(t, absCol & 0xFF);
+            Put8(t, FileRef(in, id, u8((id & kTokenClassBits) | tRefErr), kOldBiffRows, &row, &col));
+            PutOldRowField(t, row, col);
+            Put8(t, col & 0xFF);
             return 1;
         }
         case tArea:
         case tAreaErr:
         case tAreaN: {
-            u32 r1 = Get32(p + off + 1), r2 = Get32(p + off + 5), c1 = Get16(p + off + 9), c2 = Get16(p + off + 11);
-            if (base == tAreaN) {
-                r1 = AbsoluteRow(r1, c1, baseRow);
-                r2 = AbsoluteRow(r2, c2, baseRow);
-                c1 = AbsoluteCol(c1, baseCol);
-                c2 = AbsoluteCol(c2, baseCol);
-            }
-            NarrowOldArea(&r1, &r2, &c1, &c2);
-            u8 outId = id;
-            if (base != tAreaErr && (OutsideOldGrid(r1, c1) || OutsideOldGrid(r2, c2)))
-                outId = u8((id & 0x60) | tAreaErr);
-            if (base == tAreaN) {
-                r1 = OldOffsetRow(r1, c1, baseRow);
-                r2 = OldOffsetRow(r2, c2, baseRow);
-                c1 = OffsetCol(c1, baseCol);
-                c2 = OffsetCol(c2, baseCol);
-            }
-            Put8(t, outId);
-            PutOldRowField(t, r1, c1);
-            PutOldRowField(t, r2, c2);
-            Put8(t, c1 & 0xFF);
-            Put8(t, c2 & 0xFF);
+            RefArea a = TokenArea(p + off + 1);
+            Put8(t, FileArea(in, id, u8((id & kTokenClassBits) | tAreaErr), kOldBiffRows, &a));
+            PutOldRowField(t, a.r1, a.c1);
+            PutOldRowField(t, a.r2, a.c2);
+            Put8(t, a.c1 & 0xFF);
+            Put8(t, a.c2 & 0xFF);
             return 1;
         }
         case tMemArea: {
@@ -739,18 +695,15 @@ i32 EncodeOldToken(EncodeInput* in, Conversion* c, i32 off, i32 end, i32 baseRow
             i32 index = 0, first = 0, last = 0;
             if (!OldExternFields(x, Get16(p + off + 1), &index, &first, &last)) return 0;
             u8 outId = id;
-            u32 r1 = Get32(p + off + 3), r2 = r1, c1 = 0, c2 = 0;
+            RefArea a{Get32(p + off + 3), 0, 0, 0};
             if (area) {
-                r2 = Get32(p + off + 7);
-                c1 = Get16(p + off + 11);
-                c2 = Get16(p + off + 13);
-                NarrowOldArea(&r1, &r2, &c1, &c2);
-                if (base == tArea3d && (OutsideOldGrid(r1, c1) || OutsideOldGrid(r2, c2)))
-                    outId = u8((id & 0x60) | tAreaErr3d);
+                a = TokenArea(p + off + 3);
+                outId = FileArea(in, id, u8((id & kTokenClassBits) | tAreaErr3d), kOldBiffRows, &a);
             } else {
-                c1 = Get16(p + off + 7);
-                if (base == tRef3d && OutsideOldGrid(r1, c1)) outId = u8((id & 0x60) | tRefErr3d);
+                a.c1 = Get16(p + off + 7);
+                outId = FileRef(in, id, u8((id & kTokenClassBits) | tRefErr3d), kOldBiffRows, &a.r1, &a.c1);
             }
+            u32 r1 = a.r1, r2 = a.r2, c1 = a.c1, c2 = a.c2;
             Put8(t, outId);
             Put16(t, u32(index) & 0xFFFF);
             for (i32 k = 0; k < 8; ++k) Put8(t, 0);

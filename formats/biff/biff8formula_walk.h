@@ -5,10 +5,29 @@
 // token layout (model/tokens.h) and the extern lists of model/externref.h.
 #pragma once
 
+#include "foundation/area.h"
+#include "model/cellvalue.h"
 #include "model/externref.h"
 #include "model/tokens.h"
 
 namespace biff8formula {
+
+// The grids of the files: BIFF8 rows are 16 bits, those of the older
+// versions 14; every version has 256 columns.
+constexpr u32 kBiff8Rows = 65536, kOldBiffRows = 16384, kFileColumns = 256;
+// The parts of the program's column field: the column number and the two
+// relative flags (the older versions keep the flags in their row field,
+// whose low 14 bits are the row).
+constexpr u32 kColumnField = 0x3FFF, kRelativeFlags = TokRowRelative | TokColumnRelative, kOldRowField = 0x3FFF;
+// The operand class bits of a token's id byte.
+constexpr u8 kTokenClassBits = 0x60;
+// A function number of the program: the bit of a command called like a
+// function (the file's argument count holds it in its top bit), and the
+// high bits of the numbers no file version holds as built-ins.
+constexpr u32 kFuncCommand = 0x1000, kFuncHighBits = 0xF000;
+constexpr u32 kFileArgcCommand = 0x80, kFileArgcCount = 0x7F;
+// The function number of a call by name (an add-in or macro function).
+constexpr u32 kFuncCallByName = 255;
 
 inline u32 Get16(const u8* p) { return u32(p[0]) | (u32(p[1]) << 8); }
 inline u32 Get32(const u8* p) { return Get16(p) | (Get16(p + 2) << 16); }
@@ -39,6 +58,11 @@ inline void NoteJump(Conversion* c, i32 outField, i32 inTarget, i32 outBase) {
     GrowArrayAppend(&c->jumps, PendingJump{outField, inTarget, outBase});
 }
 
+// A cell area: rows and column fields (with their relative flags).
+struct RefArea {
+    u32 r1, r2, c1, c2;
+};
+
 struct DecodeInput {
     const u8* p;
     i32 n; // token bytes
@@ -47,6 +71,8 @@ struct DecodeInput {
     i32 extraAt;
     i32 version;                 // 2, 3, 4, 5 (BIFF5 and BIFF7) or 8
     const SupBookArray* externs; // the EXTERNSHEET entries of the older versions
+    i32 baseRow;                 // the cell relative parts count from
+    i32 baseCol;
 };
 
 struct EncodeInput {
@@ -55,6 +81,8 @@ struct EncodeInput {
     const u8* extra;
     i32 extraBytes;
     i32 extraAt;
+    i32 baseRow; // the cell relative parts count from
+    i32 baseCol;
 };
 
 // The writing context of the older versions.
@@ -67,19 +95,18 @@ struct OldEncodeContext {
 
 // Decodes the token at off; the input offset after it, or -1 when the
 // token runs past the token bytes.
-i32 DecodeToken(DecodeInput* in, Conversion* c, i32 off, i32 baseRow, i32 baseCol);
+i32 DecodeToken(DecodeInput* in, Conversion* c, i32 off);
 
 // Decodes a token of the older versions at off; -1 when it runs past the
 // token bytes, -2 when its layout is that of BIFF8.
-i32 DecodeOldToken(DecodeInput* in, Conversion* c, i32 off, i32 baseRow, i32 baseCol);
+i32 DecodeOldToken(DecodeInput* in, Conversion* c, i32 off);
 
 // Encodes the token at off, whose last byte is end; 0 when the formula
 // cannot be held by the file.
-i32 EncodeToken(EncodeInput* in, Conversion* c, i32 off, i32 end, i32 baseRow, i32 baseCol);
+i32 EncodeToken(EncodeInput* in, Conversion* c, i32 off, i32 end);
 
 // Encodes a token into the BIFF5/7 form: 1, 0 when it cannot be held, -2
 // when its layout is that of BIFF8.
-i32 EncodeOldToken(EncodeInput* in, Conversion* c, i32 off, i32 end, i32 baseRow, i32 baseCol,
-                   const OldEncodeContext* x);
+i32 EncodeOldToken(EncodeInput* in, Conversion* c, i32 off, i32 end, const OldEncodeContext* x);
 
 } // namespace biff8formula

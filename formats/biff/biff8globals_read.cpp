@@ -314,9 +314,9 @@ void ReadName(Biff8Read* r) {
     if (cce > 0 && cce <= rest) {
         const u8* bytes = BiffTake(&f, rest);
         if (old)
-            ReadBiff5Formula(&n->formula, bytes, i32(cce), i32(rest - cce), &r->externs, 'R', 0, 0, 0, 0);
+            ReadBiff5Formula(&n->formula, {bytes, i32(cce), i32(rest - cce)}, &r->externs, {});
         else
-            ReadBiff8Formula(&n->formula, bytes, i32(cce), i32(rest - cce), 'R', 0, 0, 0, 0);
+            ReadBiff8Formula(&n->formula, {bytes, i32(cce), i32(rest - cce)}, {});
     }
     if (!DefinedNameArrayAppend(&r->book->names, n)) FreeDefinedName(&n);
 }

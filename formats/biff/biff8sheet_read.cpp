@@ -117,11 +117,12 @@ void ReadFormulaCell(SheetRead* sr, BiffField* f) {
             extraBytes = k->raw.extraBytes;
         }
     }
+    BiffFormulaForm form{
+        .resultClass = 'V', .shared = shared, .array = array, .baseRow = i32(row), .baseCol = i32(col)};
     if (BiffReadIsOld(sr->r))
-        ReadBiff5Formula(&sr->tokens, bytes, tokenBytes, extraBytes, &sr->r->externs, 'V', shared, array, i32(row),
-                         i32(col));
+        ReadBiff5Formula(&sr->tokens, {bytes, tokenBytes, extraBytes}, &sr->r->externs, form);
     else
-        ReadBiff8Formula(&sr->tokens, bytes, tokenBytes, extraBytes, 'V', shared, array, i32(row), i32(col));
+        ReadBiff8Formula(&sr->tokens, {bytes, tokenBytes, extraBytes}, form);
     MakeSharedFormulaAbsolute(sr->tokens.bytes.data, sr->tokens.tokenBytes, i32(row), i32(col));
     // A formula that cannot be read keeps its cell's value; the open says
     // once that formulas were dropped.

@@ -66,9 +66,11 @@ struct SheetWrite {
 
 void EncodeCellFormula(SheetWrite* sw, RawFormula* raw, const TokenArray* tokens, i32 array, i32 row, i32 col) {
     if (sw->old)
-        EncodeBiff5FormulaOrNa(raw, tokens, sw->s->book, sw->sheet, 'V', 0, array, row, col, &sw->s->externs);
+        EncodeBiff5FormulaOrNa(raw, tokens, sw->s->book, sw->sheet,
+                               {.resultClass = 'V', .array = array, .baseRow = row, .baseCol = col}, &sw->s->externs);
     else
-        Biff8WriteFormula(raw, tokens, sw->s->book, sw->sheet, 'V', 0, array, row, col);
+        Biff8WriteFormula(raw, tokens, sw->s->book, sw->sheet,
+                          {.resultClass = 'V', .array = array, .baseRow = row, .baseCol = col});
 }
 
 // A text record body: a u16 count and the text, 8-bit in the code page for
@@ -645,7 +647,8 @@ void Biff8WriteSheet(Biff8Write* s, i32 sheet) {
             const Cell* c = g->cells.data[i];
             if (!CellHasFormula(c)) continue;
             RawFormula raw{};
-            EncodeBiff5Formula(&raw, CellTokens(c), s->book, sheet, c->row, c->column, &s->externs);
+            EncodeBiff5Formula(&raw, CellTokens(c), s->book, sheet, {.baseRow = c->row, .baseCol = c->column},
+                               &s->externs);
             InitTokenArray(&raw);
         }
         Biff5RegisterObjectFormulas(s, sheet);

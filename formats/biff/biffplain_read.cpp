@@ -105,7 +105,7 @@ char16_t* ReadText(PlainRead* r, BiffField* f, i32 wideCount) {
 }
 
 void Decode(PlainRead* r, TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, i32 row, i32 col) {
-    DecodeOldBiffFormula(out, bytes, tokenBytes, extraBytes, row, col, r->version, &r->externs);
+    DecodeOldBiffFormula(out, {bytes, tokenBytes, extraBytes}, row, col, r->version, &r->externs);
     if (r->version != 4) MakeSharedFormulaAbsolute(out->bytes.data, out->tokenBytes, row, col);
 }
 
@@ -311,7 +311,7 @@ void ReadName(PlainRead* r, BiffField* f) {
     if (r->version == 2 && rest > 0) --rest;
     if (cce > 0 && cce <= rest) {
         const u8* bytes = BiffTake(f, rest);
-        DecodeOldBiffFormula(&n->formula, bytes, i32(cce), i32(rest - cce), 0, 0, r->version, &r->externs);
+        DecodeOldBiffFormula(&n->formula, {bytes, i32(cce), i32(rest - cce)}, 0, 0, r->version, &r->externs);
     }
     if (!DefinedNameArrayAppend(&r->book->names, n)) FreeDefinedName(&n);
 }
@@ -342,7 +342,7 @@ void ReadExternName(PlainRead* r, BiffField* f) {
     if (r->version != 2 && (flags & 0xFFE0) == 0) {
         u32 cce = BiffU16(f);
         const u8* bytes = cce > 0 ? BiffTake(f, cce) : nullptr;
-        if (bytes != nullptr) DecodeOldBiffFormula(&n->formula, bytes, i32(cce), 0, 0, 0, r->version, nullptr);
+        if (bytes != nullptr) DecodeOldBiffFormula(&n->formula, {bytes, i32(cce)}, 0, 0, r->version, nullptr);
     }
     if (!ExternNameArrayAppend(&r->externs.data[r->externs.count - 1]->names, n)) FreeExternName(&n);
 }
