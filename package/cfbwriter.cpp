@@ -397,12 +397,11 @@ i32 CfbCreateFile(CfbWriter* w, LPCWSTR path, const u8* clsid) {
     FILETIME zero = {0, 0};
     FILETIME now;
     GetSystemTimeAsFileTime(&now);
-    CfbAddEntry(w, -1, u"Root Entry", kCfbRoot, clsid, zero, now);
+    CfbAddEntry(w, -1, u"Root Entry", kCfbRoot, clsid, {zero, now});
     return 1;
 }
 
-i32 CfbAddEntry(CfbWriter* w, i32 parent, const char16_t* name, i32 type, const u8* clsid, FILETIME created,
-                FILETIME modified) {
+i32 CfbAddEntry(CfbWriter* w, i32 parent, const char16_t* name, i32 type, const u8* clsid, CfbEntryTimes times) {
     if (w->file == INVALID_HANDLE_VALUE || w->failed || parent >= w->entries.count) return -1;
     i32 index = CfbAllocEntry(w);
     if (index < 0) return -1;
@@ -420,8 +419,8 @@ i32 CfbAddEntry(CfbWriter* w, i32 parent, const char16_t* name, i32 type, const 
     CfbPutU8At(w, at + 66, u32(type));
     CfbLinkEntry(w, index, parent);
     if (clsid != nullptr) CfbPutBytesAt(w, at + 80, clsid, 16);
-    PutFileTime(w, at + 100, created);
-    PutFileTime(w, at + 108, modified);
+    PutFileTime(w, at + 100, times.created);
+    PutFileTime(w, at + 108, times.modified);
     // A stream (or the root) with no data yet has no first sector.
     if (type != kCfbStorage) CfbPutU32At(w, at + 116, kEndOfChain);
     return index;
@@ -429,13 +428,13 @@ i32 CfbAddEntry(CfbWriter* w, i32 parent, const char16_t* name, i32 type, const 
 
 i32 CfbAddStorage(CfbWriter* w, i32 parent, const char16_t* name, const u8* clsid, FILETIME created,
                   FILETIME modified) {
-    return CfbAddEntry(w, parent, name, parent < 0 ? kCfbRoot : kCfbStorage, clsid, created, modified);
+    return CfbAddEntry(w, parent, name, parent < 0 ? kCfbRoot : kCfbStorage, clsid, {created, modified});
 }
 
 i32 CfbCreateStream(CfbWriter* w, i32 parent, const char16_t* name, i32 mini) {
     CfbCloseWriteStream(w);
     FILETIME zero = {0, 0};
-    i32 index = CfbAddEntry(w, parent, name, kCfbStream, nullptr, zero, zero);
+    i32 index = CfbAddEntry(w, parent, name, kCfbStream, nullptr, {zero, zero});
     if (index < 0) return -1;
     w->streamIndex = index;
     w->miniFlag = mini != 0;

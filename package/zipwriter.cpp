@@ -160,7 +160,7 @@ void ZipStreamPart(ZipWriter* w) {
     const u8* at = w->part.data + w->kept;
     while (pending > i32(kDeflateSlice)) {
         const u32 dict = w->streamed == 0 ? 0 : kDeflateWindow;
-        if (!DeflateStreamAdd(&w->stream, at, kDeflateSlice, dict, 1)) {
+        if (!DeflateStreamAdd(&w->stream, {at, kDeflateSlice, dict}, 1)) {
             w->failed = 1;
             return;
         }
@@ -216,8 +216,9 @@ i32 ZipWritePart(ZipWriter* w) {
         // Most of a streamed part is compressed already: its last bytes
         // end the stream.
         const i32 ok =
-            !w->failed && FinishDeflateStream(&w->stream, w->part.data + w->kept, u32(w->part.count - w->kept),
-                                              u32(w->kept), &packed, &size, &e->crc32);
+            !w->failed &&
+            FinishDeflateStream(&w->stream, {w->part.data + w->kept, u32(w->part.count - w->kept), u32(w->kept)},
+                                &packed, &size, &e->crc32);
         AbortDeflateStream(&w->stream);
         w->streamed = 0;
         w->kept = 0;

@@ -528,8 +528,16 @@ struct PolygonPiece {
     i32 closed;
 };
 
-std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, u32 number,
-                          const PolygonPiece* piece = nullptr, i32 objectId = -1) {
+// The polygon an object is written as, one of several pieces, with the
+// object id its OBJ record takes (-1: the object's own).
+struct ObjPiece {
+    const PolygonPiece* piece = nullptr;
+    i32 objectId = -1;
+};
+
+std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, u32 number, ObjPiece part = {}) {
+    const PolygonPiece* piece = part.piece;
+    const i32 objectId = part.objectId;
     const DrawingObject* o = g->drawingObjects.data[at];
     // A rounded rectangle is a rectangle with its rounded bit; other preset
     // shapes go as polygons of their outlines.
@@ -1008,7 +1016,7 @@ void Biff5WriteObjects(Biff8Write* s, i32 sheet) {
             for (size_t k = 0; k < pieces.size(); ++k) {
                 // Pieces after the first take object numbers of their own.
                 const i32 id = k == 0 ? o->objectId : ++extraId;
-                PutObjRecord(w, ObjRecord(s, sheet, g, i, ++number, &pieces[k], id));
+                PutObjRecord(w, ObjRecord(s, sheet, g, i, ++number, {&pieces[k], id}));
                 PutCoordList(w, pieces[k].points);
             }
             continue;

@@ -196,9 +196,18 @@ void PutObjectLink(BiffWriter* w, u32 target, u32 series, u32 point) {
     BiffEndRecord(w);
 }
 
+// The text of a title: its characters, font and packed font runs.
+struct TitleText {
+    const char16_t* text;
+    i32 font;
+    const u8* runs;
+};
+
 // A title: the chart's (target 1), the Y axis's (2) or the X axis's (3).
-void PutTitle(const ChartWriter& c, const TextForm& f, u32 target, const char16_t* text, i32 font, const u8* runs,
-              u32 x2, u32 y2) {
+void PutTitle(const ChartWriter& c, const TextForm& f, u32 target, TitleText title, u32 x2, u32 y2) {
+    const char16_t* text = title.text;
+    i32 font = title.font;
+    const u8* runs = title.runs;
     PutText(c, f, font);
     Begin(c.w);
     PutPos(c.w, 2, 0, 0, x2, y2);
@@ -705,10 +714,10 @@ void WriteChartStream(Biff8Write* s, i32 sheet, const Chart* chart, const Sheet*
     const ChartAxis& x = chart->axes[ChartAxisX];
     const ChartAxis& y = chart->axes[ChartAxisY];
     if (x.titleText != nullptr)
-        PutTitle(c, TextForm{0x708, 0xEB6, 0x119, 0xA1, 0x0080, 0, 0}, 3, x.titleText, x.titleFont, x.titleRuns, 0x41,
+        PutTitle(c, TextForm{0x708, 0xEB6, 0x119, 0xA1, 0x0080, 0, 0}, 3, {x.titleText, x.titleFont, x.titleRuns}, 0x41,
                  0x15);
     if (y.titleText != nullptr)
-        PutTitle(c, TextForm{0x2D, 0x654, 0x62, 0x1C5, 0x0280, 0, 90}, 2, y.titleText, y.titleFont, y.titleRuns, 0x15,
+        PutTitle(c, TextForm{0x2D, 0x654, 0x62, 0x1C5, 0x0280, 0, 90}, 2, {y.titleText, y.titleFont, y.titleRuns}, 0x15,
                  0x40);
     WriteEmptyRecord(w, CrPlotArea);
     PutFrame(c, 3, chart->innerLine, chart->innerFill);
@@ -727,8 +736,8 @@ void WriteChartStream(Biff8Write* s, i32 sheet, const Chart* chart, const Sheet*
     End(w);
     End(w); // AXISPARENT
     if (chart->titleText != nullptr)
-        PutTitle(c, TextForm{0x732, 0x50, 0x142, 0xC4, 0x0080, 0x1030, 0}, 1, chart->titleText, chart->titleFont,
-                 chart->titleRuns, 0x3C, 0x16);
+        PutTitle(c, TextForm{0x732, 0x50, 0x142, 0xC4, 0x0080, 0x1030, 0}, 1,
+                 {chart->titleText, chart->titleFont, chart->titleRuns}, 0x3C, 0x16);
     for (i32 i = 0; i < chart->series.count; ++i) {
         const ChartSeries* se = chart->series.data[i];
         if (!se->labelShowsValue && !se->labelShowsCategory && !se->labelShowsPercentage && !se->labelShowsBubbleSize)

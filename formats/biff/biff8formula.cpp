@@ -97,11 +97,10 @@ void DecodeFormula(TokenArray* out, BiffFormulaBytes file, i32 baseRow, i32 base
     FreeConversion(&c);
 }
 
-// Prints tokens (which may be out) and compiles the text again into out in
-// form, on the given sheet of book; addinForm asks for the add-in calls of
-// the functions the file holds only that way.
-void CompileAgain(TokenArray* out, const TokenArray* tokens, i32 book, i32 sheet, const BiffFormulaForm& form,
-                  i32 addinForm) {
+} // namespace
+
+void RecompileBiffFormula(TokenArray* out, const TokenArray* tokens, i32 book, i32 sheet, const BiffFormulaForm& form,
+                          i32 addinForm) {
     StrBuf text{};
     StrBufAppend(&text, FormulaToText(CurrentLanguage, book, tokens, form.baseRow, form.baseCol, 0, 0, FormulaTextA1));
     FormulaSite site{CurrentLanguage, book, sheet, form.baseRow, form.baseCol, 1};
@@ -115,12 +114,14 @@ void CompileAgain(TokenArray* out, const TokenArray* tokens, i32 book, i32 sheet
     StrBufClear(&text, 1);
 }
 
+namespace {
+
 // A formula that calls add-in functions by name is printed and compiled
 // again, which turns those calls into built-in calls.
 void RecompileAddinCalls(TokenArray* out, const BiffFormulaForm& form) {
     if (out->tokenBytes == 0 || !TokensCallAddinName(out, CurrentBook)) return;
     Workbook* book = BookAt(CurrentBook);
-    CompileAgain(out, out, CurrentBook, book != nullptr ? book->activeSheet : 0, form, 0);
+    RecompileBiffFormula(out, out, CurrentBook, book != nullptr ? book->activeSheet : 0, form, 0);
 }
 
 i32 EncodeFormula(RawFormula* out, const TokenArray* tokens, i32 baseRow, i32 baseCol, const OldEncodeContext* old) {
@@ -174,7 +175,7 @@ i32 WriteFormula(RawFormula* out, const TokenArray* tokens, i32 book, i32 sheet,
     TokenArray recompiled{};
     const TokenArray* source = tokens;
     if (tokens != nullptr && tokens->tokenBytes > 0 && TokensUseLateFunctionIds(tokens)) {
-        CompileAgain(&recompiled, tokens, book, sheet >= 0 ? sheet : 0, form, 1);
+        RecompileBiffFormula(&recompiled, tokens, book, sheet >= 0 ? sheet : 0, form, 1);
         source = &recompiled;
     }
     i32 ok = EncodeFormula(out, source, form.baseRow, form.baseCol, old);

@@ -36,6 +36,12 @@ struct BiffFormulaForm {
     i32 baseCol = 0;
 };
 
+// Prints tokens (which may be out) and compiles the text again into out in
+// form, on the given sheet of book; addinForm asks for the add-in calls of
+// the functions the file holds only that way.
+void RecompileBiffFormula(TokenArray* out, const TokenArray* tokens, i32 book, i32 sheet, const BiffFormulaForm& form,
+                          i32 addinForm);
+
 void DecodeBiff8Formula(TokenArray* out, BiffFormulaBytes in, i32 baseRow, i32 baseCol);
 // The formulas of the older versions: version 2, 3, 4 or 5 (BIFF5 and
 // BIFF7); externs holds the file's EXTERNSHEET entries (may be null).

@@ -209,43 +209,36 @@ void WriteBoundSheets(Biff8Write* s, const Workbook* book) {
 // Compiling a formula that calls functions BIFF8 holds only as add-in
 // calls adds the add-in book and its names, so that the SUPBOOK and
 // EXTERNNAME records written next hold every name the formulas refer to.
-void PrepareLateFunctionNames(i32 book, i32 sheet, const TokenArray* tokens, char cls, i32 shared, i32 row, i32 col) {
+void PrepareLateFunctionNames(i32 book, i32 sheet, const TokenArray* tokens, const BiffFormulaForm& form) {
     if (tokens == nullptr || tokens->tokenBytes == 0 || !TokensUseLateFunctionIds(tokens)) return;
-    StrBuf text{};
-    StrBufAppend(&text, FormulaToText(CurrentLanguage, book, tokens, row, col, 0, 0, FormulaTextA1));
-    FormulaSite site{CurrentLanguage, book, sheet, row, col, 1};
-    CompileMode mode{};
-    mode.relative = shared;
-    mode.relativeRow = row;
-    mode.relativeColumn = col;
-    mode.addinForm = 1;
     TokenArray scratch{};
-    CompileFormula(site, StrBufCStr(&text), cls, &scratch, mode);
+    RecompileBiffFormula(&scratch, tokens, book, sheet, form, 1);
     InitTokenArray(&scratch);
-    StrBufClear(&text, 1);
 }
 
 void PrepareFormulas(i32 book) {
     Workbook* wb = BookAt(book);
-    for (i32 i = 0; i < wb->names.count; ++i)
-        PrepareLateFunctionNames(book, 0, &wb->names.data[i]->formula, 'R', 0, 0, 0);
+    for (i32 i = 0; i < wb->names.count; ++i) PrepareLateFunctionNames(book, 0, &wb->names.data[i]->formula, {});
     for (i32 s = 0; s < wb->sheets.count; ++s) {
         const SheetGrid* g = SheetGridOf(wb->sheets.data[s]);
         if (g == nullptr) continue;
         for (i32 i = 0; i < g->cells.count; ++i) {
             const Cell* c = g->cells.data[i];
-            if (CellHasFormula(c)) PrepareLateFunctionNames(book, s, CellTokens(c), 'V', 0, c->row, c->column);
+            if (CellHasFormula(c))
+                PrepareLateFunctionNames(book, s, CellTokens(c),
+                                         {.resultClass = 'V', .baseRow = c->row, .baseCol = c->column});
         }
+        const BiffFormulaForm rule{.resultClass = 'V', .shared = 1};
         for (i32 i = 0; i < g->validations.count; ++i) {
             const DataValidation* v = g->validations.data[i];
-            PrepareLateFunctionNames(book, s, &v->rule.formula1, 'V', 1, 0, 0);
-            PrepareLateFunctionNames(book, s, &v->rule.formula2, 'V', 1, 0, 0);
+            PrepareLateFunctionNames(book, s, &v->rule.formula1, rule);
+            PrepareLateFunctionNames(book, s, &v->rule.formula2, rule);
         }
         for (i32 i = 0; i < g->condFormats.count; ++i) {
             const CondFormat* f = g->condFormats.data[i];
             for (i32 k = 0; k < f->rules.count; ++k) {
-                PrepareLateFunctionNames(book, s, &f->rules.data[k]->formula1, 'V', 1, 0, 0);
-                PrepareLateFunctionNames(book, s, &f->rules.data[k]->formula2, 'V', 1, 0, 0);
+                PrepareLateFunctionNames(book, s, &f->rules.data[k]->formula1, rule);
+                PrepareLateFunctionNames(book, s, &f->rules.data[k]->formula2, rule);
             }
         }
     }

@@ -73,9 +73,16 @@ KeptFormula* KeepNextFormula(SheetRead* sr, u32 id, u32 header, i32 row, i32 col
     return k;
 }
 
-Cell* AddCell(SheetRead* sr, u32 row, u32 col, u32 xf, const CellValue* v, const TokenArray* tokens,
-              TextRunArray* runs) {
-    return CellArrayAppendNew(&sr->grid->cells, i32(row), i32(col & 0xFF), Biff8CellFormatOfXf(sr->r, xf), v,
+// The fields every cell record starts with.
+struct CellHead {
+    u32 row;
+    u32 col;
+    u32 xf;
+};
+
+Cell* AddCell(SheetRead* sr, CellHead at, const CellValue* v, const TokenArray* tokens = nullptr,
+              TextRunArray* runs = nullptr) {
+    return CellArrayAppendNew(&sr->grid->cells, i32(at.row), i32(at.col & 0xFF), Biff8CellFormatOfXf(sr->r, at.xf), v,
                               tokens != nullptr && tokens->tokenBytes > 0 ? tokens : nullptr, runs);
 }
 
@@ -140,7 +147,7 @@ void ReadFormulaCell(SheetRead* sr, BiffField* f) {
         memcpy(&d, result, 8);
         SetNumber(&v, d);
     }
-    Cell* cell = AddCell(sr, row, col, xf, &v, &sr->tokens, nullptr);
+    Cell* cell = AddCell(sr, {row, col, xf}, &v, &sr->tokens);
     ClearValue(&v);
     sr->lastCell = cell;
     if (cell == nullptr) return;
@@ -159,14 +166,14 @@ void ReadCellRecord(SheetRead* sr) {
             double d = BiffDouble(&f);
             if (f.bad) return;
             SetNumber(&v, d);
-            AddCell(sr, row, col, xf, &v, nullptr, nullptr);
+            AddCell(sr, {row, col, xf}, &v);
             return;
         }
         case BiffRk: {
             u32 row = BiffU16(&f), col = BiffU16(&f), xf = BiffU16(&f), rk = BiffU32(&f);
             if (f.bad) return;
             SetNumber(&v, DecodeRkNumber(rk));
-            AddCell(sr, row, col, xf, &v, nullptr, nullptr);
+            AddCell(sr, {row, col, xf}, &v);
             return;
         }
         case BiffMulRk: {
@@ -176,7 +183,7 @@ void ReadCellRecord(SheetRead* sr) {
                 u32 xf = BiffU16(&f), rk = BiffU32(&f);
                 if (f.bad) return;
                 SetNumber(&v, DecodeRkNumber(rk));
-                AddCell(sr, row, col + i, xf, &v, nullptr, nullptr);
+                AddCell(sr, {row, col + i, xf}, &v);
             }
             return;
         }
@@ -186,13 +193,13 @@ void ReadCellRecord(SheetRead* sr) {
             for (u32 i = 0; i < n && col + i < 256; ++i) {
                 u32 xf = BiffU16(&f);
                 if (f.bad) return;
-                AddCell(sr, row, col + i, xf, &v, nullptr, nullptr);
+                AddCell(sr, {row, col + i, xf}, &v);
             }
             return;
         }
         case BiffBlank: {
             u32 row = BiffU16(&f), col = BiffU16(&f), xf = BiffU16(&f);
-            if (!f.bad) AddCell(sr, row, col, xf, &v, nullptr, nullptr);
+            if (!f.bad) AddCell(sr, {row, col, xf}, &v);
             return;
         }
         case BiffLabel:
@@ -218,7 +225,7 @@ void ReadCellRecord(SheetRead* sr) {
                 }
             }
             SetStringOwned(&v, text);
-            AddCell(sr, row, col, xf, &v, nullptr, runs.count > 0 ? &runs : nullptr);
+            AddCell(sr, {row, col, xf}, &v, nullptr, runs.count > 0 ? &runs : nullptr);
             TextRunArrayClear(&runs, 1);
             ClearValue(&v);
             return;
@@ -237,7 +244,7 @@ void ReadCellRecord(SheetRead* sr) {
                 CopyValue(&v, shared);
             else
                 SetString(&v, rs != nullptr ? rs->text : nullptr);
-            AddCell(sr, row, col, xf, &v, nullptr, rs != nullptr ? &rs->runs : nullptr);
+            AddCell(sr, {row, col, xf}, &v, nullptr, rs != nullptr ? &rs->runs : nullptr);
             ClearValue(&v);
             return;
         }
@@ -248,7 +255,7 @@ void ReadCellRecord(SheetRead* sr) {
                 SetError(&v, BiffCodeToErrorIndex(value));
             else
                 SetBoolean(&v, value != 0);
-            AddCell(sr, row, col, xf, &v, nullptr, nullptr);
+            AddCell(sr, {row, col, xf}, &v);
             return;
         }
         case BiffFormula: ReadFormulaCell(sr, &f); return;

@@ -104,8 +104,8 @@ char16_t* ReadText(PlainRead* r, BiffField* f, i32 wideCount) {
     return wideCount ? BiffReadAnsi16Count(f, r->bookIndex) : BiffReadAnsi8Count(f, r->bookIndex);
 }
 
-void Decode(PlainRead* r, TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, i32 row, i32 col) {
-    DecodeOldBiffFormula(out, {bytes, tokenBytes, extraBytes}, row, col, r->version, &r->externs);
+void Decode(PlainRead* r, TokenArray* out, BiffFormulaBytes in, i32 row, i32 col) {
+    DecodeOldBiffFormula(out, in, row, col, r->version, &r->externs);
     if (r->version != 4) MakeSharedFormulaAbsolute(out->bytes.data, out->tokenBytes, row, col);
 }
 
@@ -164,7 +164,7 @@ void ReadFormula(PlainRead* r, BiffField* f) {
             extraBytes = af->formula.extraBytes;
         }
     }
-    Decode(r, &r->tokens, bytes, tokenBytes, extraBytes, i32(h.row), i32(h.col));
+    Decode(r, &r->tokens, {bytes, tokenBytes, extraBytes}, i32(h.row), i32(h.col));
     CellValue v{};
     if (result != nullptr && result[6] == 0xFF && result[7] == 0xFF) {
         switch (result[0]) {

@@ -229,9 +229,20 @@ struct GeneralCodeCheck {
     }
 };
 
+// The sheet being written: its book and sheet index, the workbook and the
+// sheet's grid.
+struct WrittenSheet {
+    i32 book;
+    i32 sheet;
+    const Workbook* b;
+    const SheetGrid* g;
+};
+
 // The text a cell is written with, into buf (left empty for no text).
-void CellOutputText(i32 book, i32 sheet, const Workbook* b, const SheetGrid* g, Cell* cell, StrBuf* buf,
-                    GeneralCodeCheck* check) {
+void CellOutputText(const WrittenSheet& w, Cell* cell, StrBuf* buf, GeneralCodeCheck* check) {
+    const i32 book = w.book, sheet = w.sheet;
+    const Workbook* b = w.b;
+    const SheetGrid* g = w.g;
     StrBufClear(buf, 0);
     if (GetShowFormulas(g)) {
         const char16_t* t = CellTextInLanguage(book, cell, CurrentLanguage);
@@ -306,7 +317,7 @@ i32 WriteSheetRows(TextOut* out, i32 book, i32 sheet, const Workbook* b, SheetGr
             while (next < cells.count && cells.data[next]->row == row && cells.data[next]->column < col) ++next;
             if (next < cells.count && cells.data[next]->row == row && cells.data[next]->column == col) {
                 Cell* cell = cells.data[next++];
-                CellOutputText(book, sheet, b, g, cell, &text, &check);
+                CellOutputText({book, sheet, b, g}, cell, &text, &check);
                 const CellFormat* f = FormatOfCell(b, cell);
                 if (text.count > 0)
                     PutField(out, &text, separator, f != nullptr && (f->flags & CellFormatQuotePrefix) != 0);
