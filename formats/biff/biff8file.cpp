@@ -172,10 +172,45 @@ i32 ReadBiff8Stream(Biff8Read* r, const u8* data, u32 size) {
     return 1;
 }
 
-i32 ReadBiff8StreamBytes(const u8* data, u32 size, i32* messageId) {
+namespace {
+
+// Reads the workbook stream the compound file is on (version 5, 7 or 8)
+// and, for a workbook whose every sheet was read, the property sets and the
+// macro storage; the file is closed either way.  The whole stream is read
+// at once: no stream is longer than its file.
+FormatResult ReadOpenWorkbookStream(CfbReader* cfb, Workbook* book, i32 version) {
+    u32 size = cfb->streamSize;
+    if (i64(size) > cfb->fileSize) size = u32(cfb->fileSize);
+    u8* data = nullptr;
+    if (size > 0 && !AllocBlock(&data, size)) {
+        CfbCloseFile(cfb);
+        return FormatFailure(FormatMessageInvalidData);
+    }
+    u32 got = size > 0 ? u32(CfbRead(cfb, data, i32(size))) : 0;
+    CfbCloseStream(cfb);
+    Biff8Read r{};
+    r.bookIndex = CurrentBook;
+    r.book = book;
+    r.version = version;
+    i32 result = ReadBiff8Stream(&r, data, got);
+    FreeBlock(&data);
+    FreeReadState(&r);
+    if (result == 2) {
+        ReadSummaryInformation(cfb, book);
+        ReadDocumentSummaryInformation(cfb, book);
+        ReadBiffVbaStorage(cfb, book);
+    }
+    CfbCloseFile(cfb);
+    return result ? FormatOk() : FormatFailure(r.messageId);
+}
+
+// The stream bytes of a workbook of the version (5 or 8) read into the
+// current book.
+i32 ReadStreamBytes(const u8* data, u32 size, i32 version, i32* messageId) {
     Biff8Read r{};
     r.bookIndex = CurrentBook;
     r.book = BookAt(CurrentBook);
+    r.version = version;
     if (r.book == nullptr) return 0;
     i32 result = ReadBiff8Stream(&r, data, size);
     if (messageId != nullptr) *messageId = result ? FormatMessageNone : r.messageId;
@@ -183,17 +218,11 @@ i32 ReadBiff8StreamBytes(const u8* data, u32 size, i32* messageId) {
     return result;
 }
 
-i32 ReadBiff5StreamBytes(const u8* data, u32 size, i32* messageId) {
-    Biff8Read r{};
-    r.bookIndex = CurrentBook;
-    r.book = BookAt(CurrentBook);
-    r.version = 5;
-    if (r.book == nullptr) return 0;
-    i32 result = ReadBiff8Stream(&r, data, size);
-    if (messageId != nullptr) *messageId = result ? FormatMessageNone : r.messageId;
-    FreeReadState(&r);
-    return result;
-}
+} // namespace
+
+i32 ReadBiff8StreamBytes(const u8* data, u32 size, i32* messageId) { return ReadStreamBytes(data, size, 8, messageId); }
+
+i32 ReadBiff5StreamBytes(const u8* data, u32 size, i32* messageId) { return ReadStreamBytes(data, size, 5, messageId); }
 
 FormatResult ReadBiffCompoundBook(Workbook* book, const FormatInput* input) {
     if (book == nullptr || input == nullptr) return FormatFailure(FormatMessageInvalidData);
@@ -210,29 +239,8 @@ FormatResult ReadBiffCompoundBook(Workbook* book, const FormatInput* input) {
         CfbCloseFile(&cfb);
         return FormatFailure(FormatMessageInvalidData);
     }
-    u32 size = cfb.streamSize;
-    if (i64(size) > cfb.fileSize) size = u32(cfb.fileSize);
-    u8* data = nullptr;
-    if (size > 0 && !AllocBlock(&data, size)) {
-        CfbCloseFile(&cfb);
-        return FormatFailure(FormatMessageInvalidData);
-    }
-    u32 got = size > 0 ? u32(CfbRead(&cfb, data, i32(size))) : 0;
-    CfbCloseStream(&cfb);
-    Biff8Read r{};
-    r.bookIndex = CurrentBook;
-    r.book = book;
-    r.version = version;
-    i32 result = ReadBiff8Stream(&r, data, got);
-    FreeBlock(&data);
-    FreeReadState(&r);
-    if (result == 2) {
-        ReadSummaryInformation(&cfb, book);
-        ReadDocumentSummaryInformation(&cfb, book);
-        ReadBiffVbaStorage(&cfb, book);
-    }
-    CfbCloseFile(&cfb);
-    if (!result) return FormatFailure(r.messageId);
+    FormatResult result = ReadOpenWorkbookStream(&cfb, book, version);
+    if (result.code != FormatDone) return result;
     book->fileType = (version == 5 ? 13 : 15) + (IsTemplateFileType(input->fileType) ? 1 : 0);
     return FormatOk();
 }
@@ -246,31 +254,7 @@ FormatResult ReadBiff8Book(Workbook* book, const FormatInput* input) {
         CfbCloseFile(&cfb);
         return FormatFailure(FormatMessageInvalidData);
     }
-    // The whole stream is read at once: no stream is longer than its file.
-    u32 size = cfb.streamSize;
-    if (i64(size) > cfb.fileSize) size = u32(cfb.fileSize);
-    u8* data = nullptr;
-    if (size > 0 && !AllocBlock(&data, size)) {
-        CfbCloseFile(&cfb);
-        return FormatFailure(FormatMessageInvalidData);
-    }
-    u32 got = size > 0 ? u32(CfbRead(&cfb, data, i32(size))) : 0;
-    CfbCloseStream(&cfb);
-    Biff8Read r{};
-    r.bookIndex = CurrentBook;
-    r.book = book;
-    i32 result = ReadBiff8Stream(&r, data, got);
-    FreeBlock(&data);
-    FreeReadState(&r);
-    // The property sets and the macro storage belong to a workbook whose
-    // every sheet was read.
-    if (result == 2) {
-        ReadSummaryInformation(&cfb, book);
-        ReadDocumentSummaryInformation(&cfb, book);
-        ReadBiffVbaStorage(&cfb, book);
-    }
-    CfbCloseFile(&cfb);
-    return result ? FormatOk() : FormatFailure(r.messageId);
+    return ReadOpenWorkbookStream(&cfb, book, version);
 }
 
 namespace {

@@ -66,6 +66,36 @@ void WriteWindow1(BiffWriter* w, const Workbook* book) {
     BiffEndRecord(w);
 }
 
+// WINDOW1 and the book settings that follow it in every version: BACKUP,
+// HIDEOBJ, DATEMODE and PRECISION.
+void WriteWindowAndSettings(BiffWriter* w, const Workbook* book) {
+    WriteWindow1(w, book);
+    WriteRecordU16(w, BiffBackup, 0);
+    WriteRecordU16(w, BiffHideObj, 0);
+    WriteRecordU16(w, BiffDateMode, book->dateSystem ? 1 : 0);
+    WriteRecordU16(w, BiffPrecision, 1);
+}
+
+// The font written as the file's font i.  Every font of the list goes in
+// order; a list of fewer than four is filled up with its first font (plain
+// for an empty list), so that the file's fonts 0 to 3 exist.
+const Font* FontToWrite(const Workbook* book, i32 i, const Font* plain) {
+    if (i < book->fonts.count) return book->fonts.data[i];
+    return book->fonts.count > 0 ? book->fonts.data[0] : plain;
+}
+
+i32 FontsToWrite(const Workbook* book) { return book->fonts.count > 4 ? book->fonts.count : 4; }
+
+// The font of a workbook without fonts.
+Font PlainFont() {
+    Font plain{};
+    plain.height = 200;
+    plain.weight = 400;
+    plain.colour = FontColourAuto;
+    plain.faceName = const_cast<char16_t*>(u"Arial");
+    return plain;
+}
+
 void WriteFont(BiffWriter* w, const Font* f) {
     i32 n = Length(f->faceName);
     if (n > 255) n = 255;
@@ -588,22 +618,10 @@ void Biff5WriteGlobals(Biff8Write* s) {
     Biff5WriteExternSheets(s);
     WriteNames5(s);
     for (u32 id : {BiffWindowProtect, BiffProtect, BiffPassword}) WriteRecordU16(w, id, 0);
-    WriteWindow1(w, book);
-    WriteRecordU16(w, BiffBackup, 0);
-    WriteRecordU16(w, BiffHideObj, 0);
-    WriteRecordU16(w, BiffDateMode, book->dateSystem ? 1 : 0);
-    WriteRecordU16(w, BiffPrecision, 1);
+    WriteWindowAndSettings(w, book);
     WriteRecordU16(w, BiffBookBool, 0);
-    Font plain{};
-    plain.height = 200;
-    plain.weight = 400;
-    plain.colour = FontColourAuto;
-    plain.faceName = const_cast<char16_t*>(u"Arial");
-    // Every font of the list in order; a list of fewer than four is filled
-    // up with its first font, so that the file's fonts 0 to 3 exist.
-    const Font* first = book->fonts.count > 0 ? book->fonts.data[0] : &plain;
-    for (i32 i = 0; i < book->fonts.count || i < 4; ++i)
-        WriteFont5(w, s->book, i < book->fonts.count ? book->fonts.data[i] : first);
+    const Font plain = PlainFont();
+    for (i32 i = 0; i < FontsToWrite(book); ++i) WriteFont5(w, s->book, FontToWrite(book, i, &plain));
     WriteFormats5(w, s->book, book);
     WriteXfs5(w, book);
     WriteStyleRecords(w);
@@ -699,23 +717,11 @@ void Biff8WriteGlobals(Biff8Write* s) {
     WriteRecordU16(w, BiffFnGroupCount, 14);
     for (u32 id : {BiffWindowProtect, BiffProtect, BiffPassword, BiffProt4Rev, BiffProt4RevPass})
         WriteRecordU16(w, id, 0);
-    WriteWindow1(w, book);
-    WriteRecordU16(w, BiffBackup, 0);
-    WriteRecordU16(w, BiffHideObj, 0);
-    WriteRecordU16(w, BiffDateMode, book->dateSystem ? 1 : 0);
-    WriteRecordU16(w, BiffPrecision, 1);
+    WriteWindowAndSettings(w, book);
     WriteRecordU16(w, BiffRefreshAll, 0);
     WriteRecordU16(w, BiffBookBool, 0);
-    Font plain{};
-    plain.height = 200;
-    plain.weight = 400;
-    plain.colour = FontColourAuto;
-    plain.faceName = const_cast<char16_t*>(u"Arial");
-    // Every font of the list in order; a list of fewer than four is filled
-    // up with its first font, so that the file's fonts 0 to 3 exist.
-    const Font* first = book->fonts.count > 0 ? book->fonts.data[0] : &plain;
-    for (i32 i = 0; i < book->fonts.count || i < 4; ++i)
-        WriteFont(w, i < book->fonts.count ? book->fonts.data[i] : first);
+    const Font plain = PlainFont();
+    for (i32 i = 0; i < FontsToWrite(book); ++i) WriteFont(w, FontToWrite(book, i, &plain));
     WriteFormats(w, book);
     WriteXfs(w, book);
     WriteStyleRecords(w);

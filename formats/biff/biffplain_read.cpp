@@ -46,6 +46,10 @@ enum : u16 {
     B4Xf = 0x0443,
 };
 
+// The bit that tells the cell records of the later versions from those of
+// BIFF2.
+constexpr u32 kLaterCellIds = 0x0200;
+
 struct PlainRead {
     BiffStream s;
     i32 version; // 2, 3 or 4
@@ -382,40 +386,19 @@ void ReadRecord(PlainRead* r) {
     i32 v = r->version;
     u32 id = s->id;
     CellValue value{};
-    // The ids of the cell records of the later versions carry 0x200.
-    if (v == 2 && id >= B2Blank && id <= B2BoolErr) {
+    // The ids of the cell records of the later versions carry 0x200: a
+    // BIFF2 cell record is read as its later form (INTEGER has none).
+    const bool b2Cell = v == 2 && id >= B2Blank && id <= B2BoolErr;
+    if (b2Cell ||
+        (v != 2 && (id == BiffBlank || id == BiffNumber || id == BiffLabel || id == BiffBoolErr || id == BiffRk))) {
         CellHead h = ReadCellHead(r, &f);
-        switch (id) {
-            case B2Blank: break;
-            case B2Integer: SetNumber(&value, BiffU16(&f)); break;
-            case B2Number: SetNumber(&value, BiffDouble(&f)); break;
-            case B2Label: {
-                char16_t* text = ReadText(r, &f, 0);
-                if (text == nullptr) return;
-                SetStringOwned(&value, text);
-                break;
-            }
-            default: {
-                u32 b = BiffU8(&f), isError = BiffU8(&f);
-                if (isError)
-                    SetError(&value, BiffCodeToErrorIndex(b));
-                else
-                    SetBoolean(&value, b != 0);
-                break;
-            }
-        }
-        if (!f.bad) AddCell(r, h.row, h.col, h.format, &value, nullptr);
-        ClearValue(&value);
-        return;
-    }
-    if (v != 2 && (id == BiffBlank || id == BiffNumber || id == BiffLabel || id == BiffBoolErr || id == BiffRk)) {
-        CellHead h = ReadCellHead(r, &f);
-        switch (id) {
+        switch (b2Cell ? id | kLaterCellIds : id) {
             case BiffBlank: break;
+            case B2Integer | kLaterCellIds: SetNumber(&value, BiffU16(&f)); break;
             case BiffNumber: SetNumber(&value, BiffDouble(&f)); break;
             case BiffRk: SetNumber(&value, DecodeRkNumber(BiffU32(&f))); break;
             case BiffLabel: {
-                char16_t* text = ReadText(r, &f, 1);
+                char16_t* text = ReadText(r, &f, b2Cell ? 0 : 1);
                 if (text == nullptr) return;
                 SetStringOwned(&value, text);
                 break;
