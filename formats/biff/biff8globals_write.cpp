@@ -28,17 +28,6 @@ i32 Length(const char16_t* t) {
     return n;
 }
 
-void WriteBof(BiffWriter* w, u32 dt) {
-    BiffBeginRecord(w, BiffBof);
-    BiffPutU16(w, 0x0600);
-    BiffPutU16(w, dt);
-    BiffPutU16(w, 5618);
-    BiffPutU16(w, 1996);
-    BiffPutU32(w, 0xC9);
-    BiffPutU32(w, 6);
-    BiffEndRecord(w);
-}
-
 void WriteWriteAccess(BiffWriter* w) {
     const char16_t* user = AppUiState.userName;
     i32 n = Length(user);
@@ -413,23 +402,7 @@ void WriteNames(BiffWriter* w, i32 book) {
 
 } // namespace
 
-void WriteBiff8Bof(BiffWriter* w, u32 dt) { WriteBof(w, dt); }
-
 void Biff5WriteWindow1(BiffWriter* w, const Workbook* book) { WriteWindow1(w, book); }
-
-void WriteBiffBof(Biff8Write* s, u32 dt) {
-    if (!BiffWriteIsOld(s)) {
-        WriteBof(&s->w, dt);
-        return;
-    }
-    i32 biff7 = s->version == 7;
-    BiffBeginRecord(&s->w, BiffBof);
-    BiffPutU16(&s->w, biff7 && dt != 5 ? 0x0600 : 0x0500);
-    BiffPutU16(&s->w, dt);
-    BiffPutU16(&s->w, biff7 ? 6818 : 2412);
-    BiffPutU16(&s->w, biff7 ? 1996 : 1993);
-    BiffEndRecord(&s->w);
-}
 
 namespace {
 
@@ -633,67 +606,7 @@ void Biff5WriteGlobals(Biff8Write* s) {
     SupBookArrayClear(&s->externs, 0);
 }
 
-// Rank of an entry in the order the format keeps.
-i32 EntryRank(const SupBook* b) {
-    i32 r = ClassifySupBook(b);
-    return r == 3 ? 2 : r;
-}
-
 } // namespace
-
-void Biff5WriteExternSheets(Biff8Write* s) {
-    SupBookArray* list = &s->externs;
-    for (i32 i = 0; i + 1 < list->count; ++i) {
-        i32 best = i;
-        for (i32 j = i + 1; j < list->count; ++j)
-            if (EntryRank(list->data[j]) < EntryRank(list->data[best])) best = j;
-        if (best == i) continue;
-        SupBook* t = list->data[i];
-        list->data[i] = list->data[best];
-        list->data[best] = t;
-        for (i32 k = 0; k < list->count; ++k) {
-            ExternNameArray* names = &list->data[k]->names;
-            for (i32 m = 0; m < names->count; ++m) {
-                if (names->data[m]->word == u32(i + 1))
-                    names->data[m]->word = u32(best + 1);
-                else if (names->data[m]->word == u32(best + 1))
-                    names->data[m]->word = u32(i + 1);
-            }
-        }
-    }
-    if (list->count == 0) return;
-    BiffWriter* w = &s->w;
-    WriteRecordU16(w, 0x0016, u32(list->count));
-    for (i32 i = 0; i < list->count; ++i) {
-        const SupBook* b = list->data[i];
-        BiffBeginRecord(w, BiffExternSheet);
-        switch (b->bookNumber) {
-            case 1: BiffPutU16(w, 0x0401); break;
-            case 2: BiffPutU16(w, 0x3A01); break;
-            case 3: BiffPutU16(w, 0x0001); break;
-            default: {
-                const char16_t* text = b->name != nullptr ? b->name : u"";
-                u32 n = BiffAnsiLength(s->book, text, 255);
-                BiffPutU8(w, text[0] == 3 && n > 0 ? n - 1 : n);
-                BiffPutAnsi(w, s->book, text, 0, 255);
-                break;
-            }
-        }
-        BiffEndRecord(w);
-        for (i32 k = 0; k < b->names.count; ++k) {
-            const ExternName* e = b->names.data[k];
-            BiffBeginRecord(w, BiffExternName);
-            BiffPutU16(w, 0);
-            BiffPutU16(w, e->word & 0xFFFF);
-            BiffPutU16(w, 0);
-            BiffPutAnsi(w, s->book, e->name, 1, 255);
-            BiffPutU16(w, 2);
-            BiffPutU8(w, 0x1C);
-            BiffPutU8(w, 0x17);
-            BiffEndRecord(w);
-        }
-    }
-}
 
 void Biff8WriteGlobals(Biff8Write* s) {
     if (BiffWriteIsOld(s)) {
@@ -702,7 +615,7 @@ void Biff8WriteGlobals(Biff8Write* s) {
     }
     BiffWriter* w = &s->w;
     Workbook* book = BookAt(s->book);
-    WriteBof(w, 5);
+    WriteBiff8Bof(w, 5);
     WriteRecordU16(w, BiffInterfaceHdr, 1200);
     WriteRecordU16(w, BiffMms, 0);
     WriteEmptyRecord(w, BiffInterfaceEnd);
