@@ -67,6 +67,21 @@ enum : u32 {
     BiffCellDimensions = 0x0200,
 };
 
+// Bits of a TEXT record's options (bits 8 to 10 hold the rotation; 2 turns
+// the text 90 degrees counterclockwise).
+enum : u32 {
+    CrTextAutoColour = 0x0001,
+    CrTextShowValue = 0x0004,
+    CrTextAutoText = 0x0010,
+    CrTextGenerated = 0x0020,
+    CrTextAutoMode = 0x0080,
+    CrTextRotated90 = 0x0200,
+    CrTextShowLabelAndPercent = 0x0800,
+    CrTextShowPercent = 0x1000,
+    CrTextShowBubbleSize = 0x2000,
+    CrTextShowLabel = 0x4000,
+};
+
 constexpr u32 kLiteralCategories = 1, kLiteralValues = 2, kLiteralSizes = 4;
 
 inline i32 Automatic(i32 colour) { return colour == ChartAutoColour; }

@@ -158,7 +158,7 @@ void PutText(const ChartWriter& c, const TextForm& f, i32 font) {
     BiffPutU32(c.w, u32(f.y));
     BiffPutU32(c.w, u32(f.dx));
     BiffPutU32(c.w, u32(f.dy));
-    BiffPutU16(c.w, f.flags + (automatic ? 1 : 0));
+    BiffPutU16(c.w, f.flags + (automatic ? u32(CrTextAutoColour) : 0));
     if (!c.old) {
         BiffPutU16(c.w, automatic ? 77 : fo->colour);
         BiffPutU16(c.w, f.flags2);
@@ -495,7 +495,7 @@ void PutLegend(const ChartWriter& c) {
     BiffEndRecord(c.w);
     Begin(c.w);
     PutPos(c.w, 5, 0xE3E, 0x7FD, 0, 0);
-    PutText(c, TextForm{-22, -348, 0, 0, 0x00B0, 0, 0}, ch->legendFont);
+    PutText(c, TextForm{-22, -348, 0, 0, CrTextAutoMode | CrTextGenerated | CrTextAutoText, 0, 0}, ch->legendFont);
     Begin(c.w);
     PutPos(c.w, 2, 0, 0, 0, 0);
     PutFontX(c.w, ch->legendFont);
@@ -508,7 +508,10 @@ void PutLegend(const ChartWriter& c) {
 
 void PutDefaultText(const ChartWriter& c, u32 which) {
     WriteRecordU16(c.w, CrDefaultText, which);
-    PutText(c, TextForm{-22, c.old ? -36 : -348, 0, 0, 0x00B1, 0x1020, 0}, 0);
+    PutText(c,
+            TextForm{-22, c.old ? -36 : -348, 0, 0,
+                     CrTextAutoMode | CrTextGenerated | CrTextAutoText | CrTextAutoColour, 0x1020, 0},
+            0);
     Begin(c.w);
     PutPos(c.w, 2, 0, 0, 0, 0);
     PutFontX(c.w, 0);
@@ -714,11 +717,11 @@ void WriteChartStream(Biff8Write* s, i32 sheet, const Chart* chart, const Sheet*
     const ChartAxis& x = chart->axes[ChartAxisX];
     const ChartAxis& y = chart->axes[ChartAxisY];
     if (x.titleText != nullptr)
-        PutTitle(c, TextForm{0x708, 0xEB6, 0x119, 0xA1, 0x0080, 0, 0}, 3, {x.titleText, x.titleFont, x.titleRuns}, 0x41,
-                 0x15);
+        PutTitle(c, TextForm{0x708, 0xEB6, 0x119, 0xA1, CrTextAutoMode, 0, 0}, 3,
+                 {x.titleText, x.titleFont, x.titleRuns}, 0x41, 0x15);
     if (y.titleText != nullptr)
-        PutTitle(c, TextForm{0x2D, 0x654, 0x62, 0x1C5, 0x0280, 0, 90}, 2, {y.titleText, y.titleFont, y.titleRuns}, 0x15,
-                 0x40);
+        PutTitle(c, TextForm{0x2D, 0x654, 0x62, 0x1C5, CrTextAutoMode | CrTextRotated90, 0, 90}, 2,
+                 {y.titleText, y.titleFont, y.titleRuns}, 0x15, 0x40);
     WriteEmptyRecord(w, CrPlotArea);
     PutFrame(c, 3, chart->innerLine, chart->innerFill);
     BiffBeginRecord(w, CrChartFormat);
@@ -736,21 +739,21 @@ void WriteChartStream(Biff8Write* s, i32 sheet, const Chart* chart, const Sheet*
     End(w);
     End(w); // AXISPARENT
     if (chart->titleText != nullptr)
-        PutTitle(c, TextForm{0x732, 0x50, 0x142, 0xC4, 0x0080, 0x1030, 0}, 1,
+        PutTitle(c, TextForm{0x732, 0x50, 0x142, 0xC4, CrTextAutoMode, 0x1030, 0}, 1,
                  {chart->titleText, chart->titleFont, chart->titleRuns}, 0x3C, 0x16);
     for (i32 i = 0; i < chart->series.count; ++i) {
         const ChartSeries* se = chart->series.data[i];
         if (!se->labelShowsValue && !se->labelShowsCategory && !se->labelShowsPercentage && !se->labelShowsBubbleSize)
             continue;
-        u32 flags = 0x0090;
-        if (se->labelShowsValue) flags += 4;
+        u32 flags = CrTextAutoMode | CrTextAutoText;
+        if (se->labelShowsValue) flags += CrTextShowValue;
         if (se->labelShowsCategory && se->labelShowsPercentage)
-            flags += 0x800;
+            flags += CrTextShowLabelAndPercent;
         else if (se->labelShowsCategory)
-            flags += 0x4000;
+            flags += CrTextShowLabel;
         else if (se->labelShowsPercentage)
-            flags += 0x1000;
-        if (se->labelShowsBubbleSize) flags += 0x2000;
+            flags += CrTextShowPercent;
+        if (se->labelShowsBubbleSize) flags += CrTextShowBubbleSize;
         PutText(c, TextForm{-33, -34, 0, 0, flags, se->labelPosition, 0}, i32(se->labelFont));
         Begin(w);
         PutPos(w, 2, 0, 0, 0, 0);
