@@ -23,6 +23,7 @@
 #include <cstring>
 
 #include "foundation/binfile.h"
+#include "package/cfbformat.h"
 #include "platform/wcrt.h"
 
 namespace {
@@ -32,7 +33,6 @@ constexpr u32 kEndOfChain = 0xFFFFFFFEu;
 constexpr u32 kFatSector = 0xFFFFFFFDu;
 constexpr u32 kDifatSector = 0xFFFFFFFCu;
 constexpr u32 kNoEntry = 0xFFFFFFFFu;
-constexpr i64 kMiniCutoff = 4096;
 
 void CfbFlushBlock(CfbWriter* w, CfbCacheBlock* b) {
     if (!b->dirty) return;
@@ -389,7 +389,7 @@ i32 CfbCreateFile(CfbWriter* w, LPCWSTR path, const u8* clsid) {
     BufPutU32(b->bytes, 28, 0x0009FFFE); // byte order, sector shift 9
     BufPutU32(b->bytes, 32, 6);          // mini-sector shift
     BufPutU32(b->bytes, 48, kEndOfChain);
-    BufPutU32(b->bytes, 56, u32(kMiniCutoff));
+    BufPutU32(b->bytes, 56, u32(kCfbMiniCutoff));
     BufPutU32(b->bytes, 60, kEndOfChain);
     BufPutU32(b->bytes, 68, kEndOfChain);
     memset(b->bytes + 76, 0xFF, 512 - 76);
@@ -543,10 +543,10 @@ void CfbCloseWriteStream(CfbWriter* w) {
         ResetStream(w);
         return;
     }
-    if (!w->miniFlag && w->streamSize < kMiniCutoff) {
+    if (!w->miniFlag && w->streamSize < kCfbMiniCutoff) {
         // No normal stream may be shorter than the mini-stream cutoff.
         w->position = w->streamSize;
-        CfbWriteZeros(w, kMiniCutoff - w->streamSize);
+        CfbWriteZeros(w, kCfbMiniCutoff - w->streamSize);
     }
     CfbPutU64At(w, EntryOffset(w, w->streamIndex) + 120, u64(u32(w->streamSize)));
     if (w->miniFlag) CfbPutU64At(w, EntryOffset(w, 0) + 120, u64(w->miniStreamSectors.count) * 512);

@@ -271,11 +271,11 @@ void ReadColInfo(PxlRead* s) {
         const u32 width = ReaderU16(r);
         p.format = i32(ReaderU16(r));
         if (r->failed || s->grid == nullptr) return;
-        i32 px = i32(width & ~0x4000u);
+        i32 px = i32(width & ~kPxlColumnHidden);
         if (s->sheet->zoom > 0 && s->sheet->zoom != 100) px = MulDivRound(px, 100, s->sheet->zoom);
         if (GetShowFormulas(s->grid)) px /= 2;
         p.width = px * 256 / DigitWidth(s);
-        p.flags = ColumnCustomWidth | (width & 0x4000 ? ColumnHidden : 0);
+        p.flags = ColumnCustomWidth | (width & kPxlColumnHidden ? ColumnHidden : 0);
     } else {
         first = i32(ReaderU16(r));
         last = i32(ReaderU16(r));

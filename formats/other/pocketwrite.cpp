@@ -249,11 +249,11 @@ void WriteColumns(PxlWrite* w, const SheetGrid* g) {
         // without a width of its own stores the default.
         const i32 width = custom ? p.width : DefaultColumnWidthOf(b, g);
         if (w->version == 1) {
-            const u32 pixels = u32(MulDivRound(width, DigitWidth(b), 256)) & 0x3FFF;
+            const u32 pixels = u32(MulDivRound(width, DigitWidth(b), 256)) & kPxlColumnPixels;
             for (i32 c = run->first; c <= last; ++c) {
                 U8(w, PxlColInfo);
                 U16(w, u32(c));
-                U16(w, pixels | (hidden ? 0x4000 : 0));
+                U16(w, pixels | (hidden ? kPxlColumnHidden : 0));
                 U16(w, u32(p.format));
             }
         } else {
