@@ -65,9 +65,13 @@ void RemapNameScopes(Biff8Read* r) {
     }
 }
 
+i32 IsBiff7Type(u32 fileType) { return fileType == FileTypeBiff7 || fileType == FileTypeBiff7Template; }
+
 } // namespace
 
-i32 IsTemplateFileType(u32 fileType) { return fileType >= 7 && fileType <= 18 && fileType % 2 == 0; }
+i32 IsTemplateFileType(u32 fileType) {
+    return fileType >= FileTypeBiff2 && fileType <= FileTypeBiff8Template && fileType % 2 == 0;
+}
 
 i32 ProbeBiff8(const u8* head, i32 count) {
     static const u8 magic[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
@@ -232,7 +236,8 @@ FormatResult ReadBiffCompoundBook(Workbook* book, const FormatInput* input) {
     if (version == 8) {
         CfbCloseFile(&cfb);
         FormatResult result = ReadBiff8Book(book, input);
-        if (result.code == FormatDone) book->fileType = IsTemplateFileType(input->fileType) ? 18 : 17;
+        if (result.code == FormatDone)
+            book->fileType = IsTemplateFileType(input->fileType) ? FileTypeBiff8Template : FileTypeBiff8;
         return result;
     }
     if (version != 5 && version != 7) {
@@ -241,7 +246,7 @@ FormatResult ReadBiffCompoundBook(Workbook* book, const FormatInput* input) {
     }
     FormatResult result = ReadOpenWorkbookStream(&cfb, book, version);
     if (result.code != FormatDone) return result;
-    book->fileType = (version == 5 ? 13 : 15) + (IsTemplateFileType(input->fileType) ? 1 : 0);
+    book->fileType = (version == 5 ? FileTypeBiff5 : FileTypeBiff7) + (IsTemplateFileType(input->fileType) ? 1 : 0);
     return FormatOk();
 }
 
@@ -313,30 +318,30 @@ FormatResult WriteBiff5Book(i32 book, const char16_t* path, u32 fileType) {
     if (wb == nullptr) return FormatFailure(FormatMessageCannotOpenOutput);
     OldBiffCodePage saved;
     OldBiffCodePageBegin(&saved, wb);
-    FormatResult r = WriteBiffCompound(book, path, fileType == 15 || fileType == 16 ? 7 : 5, fileType);
+    FormatResult r = WriteBiffCompound(book, path, IsBiff7Type(fileType) ? 7 : 5, fileType);
     OldBiffCodePageEnd(&saved);
     return r;
 }
 
 u32 BiffContentNotHeld(i32 book, u32 fileType) {
     Workbook* wb = BookAt(book);
-    if (wb == nullptr || fileType < 7 || fileType > 18) return 0;
+    if (wb == nullptr || fileType < FileTypeBiff2 || fileType > FileTypeBiff8Template) return 0;
     u32 bits = 0;
     // The older versions keep their texts in an 8-bit code page: the
     // stream is built as the save builds it, and any text that lost
     // characters on the way is named.
-    if (fileType <= 16) {
+    if (fileType < FileTypeBiff8) {
         OldBiffCodePage saved;
         OldBiffCodePageBegin(&saved, wb);
         BiffLostTexts = 0;
         BiffCutTexts = 0;
         ByteBuf stream{};
-        if (fileType <= 12)
-            BuildPlainBiffStream(book, i32(2 + (fileType - 7) / 2), &stream);
+        if (fileType < FileTypeBiff5)
+            BuildPlainBiffStream(book, i32(2 + (fileType - FileTypeBiff2) / 2), &stream);
         else
-            BuildBiffStream(book, fileType == 15 || fileType == 16 ? 7 : 5, fileType, &stream);
+            BuildBiffStream(book, IsBiff7Type(fileType) ? 7 : 5, fileType, &stream);
         ByteBufClear(&stream, 1);
-        if (BiffLostTexts > 0 || (fileType >= 13 && PropertyTextsLoseCharacters(wb)))
+        if (BiffLostTexts > 0 || (fileType >= FileTypeBiff5 && PropertyTextsLoseCharacters(wb)))
             bits |= ContentNotKeptCodePageText;
         if (BiffCutTexts > 0) bits |= ContentNotKeptLongTexts;
         BiffLostTexts = 0;
@@ -348,16 +353,16 @@ u32 BiffContentNotHeld(i32 book, u32 fileType) {
     for (i32 i = 0; i < wb->sheets.count; ++i) {
         // The plain versions save the active sheet only (the Save flow asks
         // about the others) and none of its objects but the comments.
-        if (fileType <= 12 && i != wb->activeSheet) continue;
+        if (fileType < FileTypeBiff5 && i != wb->activeSheet) continue;
         const SheetGrid* g = SheetGridOf(wb->sheets.data[i]);
         if (g == nullptr) continue;
-        if (fileType <= 12) {
+        if (fileType < FileTypeBiff5) {
             for (i32 k = 0; k < g->drawingObjects.count; ++k) {
                 const DrawingObject* o = g->drawingObjects.data[k];
                 if (o->objectType == ObjComment || o->validationList) continue;
                 bits |= o->objectType == ObjChart ? ContentNotKeptCharts : ContentNotKeptDrawings;
             }
-        } else if (fileType <= 16) {
+        } else if (fileType < FileTypeBiff8) {
             bits |= Biff5DrawingsNotHeld(g);
         } else {
             bits |= Biff8DrawingsNotHeld(wb, g);

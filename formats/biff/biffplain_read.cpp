@@ -713,6 +713,6 @@ FormatResult ReadPlainBiffBook(Workbook* book, const FormatInput* input) {
     i32 ok = version != 0 && ReadPlainBiffBytes(data, got, version, input->path);
     FreeBlock(&data);
     if (!ok) return FormatFailure(FormatMessageInvalidData);
-    book->fileType = u32(7 + 2 * (version - 2)) + (IsTemplateFileType(input->fileType) ? 1 : 0);
+    book->fileType = FileTypeBiff2 + 2 * u32(version - 2) + (IsTemplateFileType(input->fileType) ? 1 : 0);
     return FormatOk();
 }

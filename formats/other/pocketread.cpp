@@ -637,8 +637,9 @@ FormatResult ReadPxlWorkbook(Workbook* book, const FormatInput* input) {
     const i32 version = ReadPxlFileVersion(input->handle);
     if (version == 0) return FormatFailure(FormatMessageInvalidData);
     // The version decides the type: .pxl 3 or 5, .pxt 4 or 6.
-    const bool pxt = input->fileType == 4 || input->fileType == 6;
-    book->fileType = version == 1 ? (pxt ? 4 : 3) : (pxt ? 6 : 5);
+    const bool pxt = input->fileType == FileTypePocketV1Template || input->fileType == FileTypePocketV2Template;
+    book->fileType = version == 1 ? (pxt ? FileTypePocketV1Template : FileTypePocketV1)
+                                  : (pxt ? FileTypePocketV2Template : FileTypePocketV2);
     const i64 size = FileSize(input->handle);
     if (size <= 0 || size > 0x7FFFFFFF) return FormatFailure(FormatMessageInvalidData);
     u8* bytes = nullptr;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "formats/other/filetype.h"
 #include "formats/other/pocket.h"
 #include "formats/other/pocketformat.h"
 #include "formats/other/pockettokens.h"
@@ -468,7 +469,8 @@ i32 WritePxlV2File(i32 book, const char16_t* path, i32* messageId) { return Writ
 
 FormatResult WritePxlWorkbook(i32 book, const char16_t* path, u32 fileType) {
     i32 messageId = FormatMessageNone;
-    const i32 ok = fileType == 3 || fileType == 4 ? WritePxlV1File(book, path, &messageId)
-                                                  : WritePxlV2File(book, path, &messageId);
+    const i32 ok = fileType == FileTypePocketV1 || fileType == FileTypePocketV1Template
+                       ? WritePxlV1File(book, path, &messageId)
+                       : WritePxlV2File(book, path, &messageId);
     return ok ? FormatOk() : FormatFailure(messageId);
 }
