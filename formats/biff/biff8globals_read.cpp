@@ -61,15 +61,7 @@ void ReadFont(Biff8Read* r) {
     font->pitchAndFamily = BiffU8(&f);
     font->charSet = BiffU8(&f);
     BiffU8(&f);
-    char16_t* face = BiffReadText8Count(r, &f);
-    SetFontFaceName(font, face != nullptr ? face : u"");
-    FreeBlock(&face);
-    if (r->fonts == 1) FontArrayClear(&r->book->fonts, 0);
-    if (!FontArrayAppend(&r->book->fonts, font)) {
-        FreeFont(&font);
-        return;
-    }
-    if (r->fonts == 1) Host.ComputeDefaultColumnWidth();
+    BiffAddReadFont(r->book, r->fonts, font, BiffReadText8Count(r, &f));
 }
 
 // The 16-byte cell format of BIFF5/7.

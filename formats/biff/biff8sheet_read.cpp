@@ -136,17 +136,7 @@ void ReadFormulaCell(SheetRead* sr, BiffField* f) {
     if (tokenBytes > 0 && sr->tokens.tokenBytes == 0) sr->r->book->contentNotKept |= ContentNotKeptFormulas;
 
     CellValue v{};
-    if (result != nullptr && result[6] == 0xFF && result[7] == 0xFF) {
-        switch (result[0]) {
-            case 1: SetBoolean(&v, result[2] != 0); break;
-            case 2: SetError(&v, BiffCodeToErrorIndex(result[2])); break;
-            default: SetEmptyString(&v); break;
-        }
-    } else if (result != nullptr) {
-        double d;
-        memcpy(&d, result, 8);
-        SetNumber(&v, d);
-    }
+    BiffFormulaResultValue(result, &v);
     Cell* cell = AddCell(sr, {row, col, xf}, &v, &sr->tokens);
     ClearValue(&v);
     sr->lastCell = cell;

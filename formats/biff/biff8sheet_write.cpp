@@ -441,13 +441,7 @@ void WritePageSetup(SheetWrite* sw) {
     }
     WriteRecordU16(w, BiffHCenter, ps->centreHorizontally ? 1 : 0);
     WriteRecordU16(w, BiffVCenter, ps->centreVertically ? 1 : 0);
-    const double margins[4] = {ps->leftMargin, ps->rightMargin, ps->topMargin, ps->bottomMargin};
-    for (u32 k = 0; k < 4; ++k) {
-        if (margins[k] == 0.0) continue;
-        BiffBeginRecord(w, BiffLeftMargin + k);
-        BiffPutDouble(w, margins[k]);
-        BiffEndRecord(w);
-    }
+    WriteBiffMargins(w, ps);
     if (sw->old)
         Biff5WritePlsRecord(w, sw->record, sw->s->book);
     else

@@ -170,17 +170,7 @@ void ReadFormula(PlainRead* r, BiffField* f) {
     }
     Decode(r, &r->tokens, {bytes, tokenBytes, extraBytes}, i32(h.row), i32(h.col));
     CellValue v{};
-    if (result != nullptr && result[6] == 0xFF && result[7] == 0xFF) {
-        switch (result[0]) {
-            case 1: SetBoolean(&v, result[2] != 0); break;
-            case 2: SetError(&v, BiffCodeToErrorIndex(result[2])); break;
-            default: SetEmptyString(&v); break;
-        }
-    } else if (result != nullptr) {
-        double d;
-        memcpy(&d, result, 8);
-        SetNumber(&v, d);
-    }
+    BiffFormulaResultValue(result, &v);
     Cell* cell = AddCell(r, h.row, h.col, h.format, &v, &r->tokens);
     ClearValue(&v);
     if (cell != nullptr) cell->calcState = CalcNeeded;
@@ -199,15 +189,7 @@ void ReadFont(PlainRead* r, BiffField* f) {
     font->colour = r->version == 2 ? FontColourAuto : BiffU16(f);
     font->pitchAndFamily = 32;
     font->charSet = 1;
-    char16_t* face = BiffReadAnsi8Count(f, r->bookIndex);
-    SetFontFaceName(font, face != nullptr ? face : u"");
-    FreeBlock(&face);
-    if (r->fonts == 1) FontArrayClear(&r->book->fonts, 0);
-    if (!FontArrayAppend(&r->book->fonts, font)) {
-        FreeFont(&font);
-        return;
-    }
-    if (r->fonts == 1) Host.ComputeDefaultColumnWidth();
+    BiffAddReadFont(r->book, r->fonts, font, BiffReadAnsi8Count(f, r->bookIndex));
 }
 
 u32 MappedFormat(const PlainRead* r, u32 position) {

@@ -573,13 +573,7 @@ void WriteStream(PlainWrite* s) {
         WriteRecordU16(w, BiffHCenter, ps->centreHorizontally ? 1 : 0);
         WriteRecordU16(w, BiffVCenter, ps->centreVertically ? 1 : 0);
     }
-    const double margins[4] = {ps->leftMargin, ps->rightMargin, ps->topMargin, ps->bottomMargin};
-    for (u32 k = 0; k < 4; ++k) {
-        if (margins[k] == 0.0) continue;
-        BiffBeginRecord(w, BiffLeftMargin + k);
-        BiffPutDouble(w, margins[k]);
-        BiffEndRecord(w);
-    }
+    WriteBiffMargins(w, ps);
     if (s->version == 4) {
         static const u32 errorModes[4] = {0, 0x400, 0x800, 0xC00};
         BiffBeginRecord(w, BiffSetup);

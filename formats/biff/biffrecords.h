@@ -16,6 +16,11 @@
 #include "foundation/richtext.h"
 #include "model/tokens.h"
 
+struct CellValue;
+struct Font;
+struct SheetPageSetup;
+struct Workbook;
+
 constexpr u32 kBiffMaxBody = 8224;
 
 enum : u16 {
@@ -205,6 +210,13 @@ i32 BiffFontIndexToInternal(i32 index);
 i32 BiffFontIndexFromInternal(i32 index);
 i32 BiffXfIndexFromInternal(i32 index);
 
+// The value a FORMULA record caches in its 8 result bytes (null: none).
+void BiffFormulaResultValue(const u8* result, CellValue* v);
+// Takes a FONT record's font, the fontsRead-th of the file (1-based), with
+// its face name (freed here) into the workbook's list: the first empties
+// the list of its defaults and sets the default column width.
+void BiffAddReadFont(Workbook* book, i32 fontsRead, Font* font, char16_t* face);
+
 // 1 when some character is above 255.
 i32 TextNeedsUnicode(const char16_t* text);
 // True when a character at 1 <= k <= length - 2 is ':' (or U+FF1A) followed
@@ -277,6 +289,8 @@ u32 BiffAnsiLength(i32 book, const char16_t* text, u32 maxBytes);
 
 void WriteEmptyRecord(BiffWriter* w, u32 id);
 void WriteRecordU16(BiffWriter* w, u32 id, u32 value);
+// The LEFTMARGIN to BOTTOMMARGIN records of the margins set (not 0).
+void WriteBiffMargins(BiffWriter* w, const SheetPageSetup* ps);
 void WriteRecord2U16(BiffWriter* w, u32 id, u32 a, u32 b);
 // A record of u16 count, flag byte and characters; an empty body without a
 // text.
