@@ -5,6 +5,7 @@
 // token layout (model/tokens.h) and the extern lists of model/externref.h.
 #pragma once
 
+#include "formats/biff/biffrecords.h"
 #include "foundation/area.h"
 #include "model/cellvalue.h"
 #include "model/externref.h"
@@ -15,10 +16,9 @@ namespace biff8formula {
 // The grids of the files: BIFF8 rows are 16 bits, those of the older
 // versions 14; every version has 256 columns.
 constexpr u32 kBiff8Rows = 65536, kOldBiffRows = 16384, kFileColumns = 256;
-// The parts of the program's column field: the column number and the two
-// relative flags (the older versions keep the flags in their row field,
-// whose low 14 bits are the row).
-constexpr u32 kColumnField = 0x3FFF, kRelativeFlags = TokRowRelative | TokColumnRelative, kOldRowField = 0x3FFF;
+// The older versions keep the relative flags (kRelativeFlags) in their
+// row field, whose low 14 bits are the row.
+constexpr u32 kOldRowField = 0x3FFF;
 // The operand class bits of a token's id byte.
 constexpr u8 kTokenClassBits = 0x60;
 // A function number of the program: the bit of a command called like a

@@ -319,14 +319,14 @@ void MakeSharedFormulaAbsolute(u8* tokens, i32 tokenBytes, i32 row, i32 col) {
         if (colField & TokRowRelative) {
             u32 r = (u32(tokens[off]) | u32(tokens[off + 1]) << 8 | u32(tokens[off + 2]) << 16 |
                      u32(tokens[off + 3]) << 24);
-            r = (r + u32(row)) & 0xFFFFF;
+            r = (r + u32(row)) & u32(MaxRow);
             for (i32 k = 0; k < 4; ++k) tokens[off + k] = u8(r >> (8 * k));
         }
     };
     auto shiftCol = [&](i32 off) {
         u32 c = Get16(tokens + off);
         if (c & TokColumnRelative) {
-            c = (c & 0xC000) | ((c + u32(col)) & 0x3FFF);
+            c = (c & kRelativeFlags) | ((c + u32(col)) & kColumnField);
             tokens[off] = u8(c);
             tokens[off + 1] = u8(c >> 8);
         }

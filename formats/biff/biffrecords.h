@@ -23,6 +23,10 @@ struct Workbook;
 
 constexpr u32 kBiffMaxBody = 8224;
 
+// The parts of the program's column field in a formula's tokens: the column
+// number and the two relative flags.
+constexpr u32 kColumnField = 0x3FFF, kRelativeFlags = TokRowRelative | TokColumnRelative;
+
 enum : u16 {
     BiffFormula = 0x0006,
     BiffEof = 0x000A,
