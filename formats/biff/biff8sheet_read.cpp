@@ -269,10 +269,10 @@ void ReadCellRecord(SheetRead* sr) {
             RowProps props{};
             props.height = i32(height);
             props.outlineLevel = flags & 7;
-            props.collapsed = (flags & 0x10) != 0;
-            props.hidden = (flags & 0x20) != 0;
-            props.customHeight = (flags & 0x40) != 0;
-            props.customFormat = (flags & 0x80) != 0;
+            props.collapsed = (flags & RowCollapsed) != 0;
+            props.hidden = (flags & RowHidden) != 0;
+            props.customHeight = (flags & RowCustomHeight) != 0;
+            props.customFormat = (flags & RowCustomFormat) != 0;
             if (props.customFormat) props.format = u32(Biff8CellFormatOfXf(sr->r, xf & 0xFFF));
             RowInfoArraySet(&sr->grid->rows, i32(row), &props);
             return;
@@ -298,7 +298,7 @@ void ReadPageRecord(SheetRead* sr) {
             break;
         case BiffWsBool: {
             u32 v = BiffU16(&f);
-            if (!f.bad) ps->fitToPages = (v & 0x0100) != 0;
+            if (!f.bad) ps->fitToPages = (v & WsBoolFitToPage) != 0;
             break;
         }
         case BiffHeader:
@@ -328,9 +328,9 @@ void ReadPageRecord(SheetRead* sr) {
             double header = BiffDouble(&f), footer = BiffDouble(&f);
             u32 copies = BiffU16(&f);
             if (f.bad) break;
-            if (!(flags & 0x04)) {
+            if (!(flags & SetupNoPrinterData)) {
                 ps->paper = paper;
-                ps->landscape = (flags & 0x40) || (flags & 0x02) ? 0 : 1;
+                ps->landscape = (flags & SetupNoOrientation) || (flags & SetupPortrait) ? 0 : 1;
                 ps->scale = scale;
                 ps->horizontalResolution = hres;
                 ps->verticalResolution = vres;
@@ -338,12 +338,12 @@ void ReadPageRecord(SheetRead* sr) {
             }
             ps->fitWidth = fitW;
             ps->fitHeight = fitH;
-            ps->useFirstPageNumber = (flags & 0x80) != 0;
+            ps->useFirstPageNumber = (flags & SetupFirstPageNumber) != 0;
             ps->firstPageNumber = firstPage;
-            ps->pageOrder = (flags & 0x01) ? 0 : 1;
-            ps->blackAndWhite = (flags & 0x08) != 0;
-            ps->draft = (flags & 0x10) != 0;
-            ps->comments = !(flags & 0x20) ? 0 : (flags & 0x200) ? 1 : 2;
+            ps->pageOrder = (flags & SetupLeftToRight) ? 0 : 1;
+            ps->blackAndWhite = (flags & SetupBlackAndWhite) != 0;
+            ps->draft = (flags & SetupDraft) != 0;
+            ps->comments = !(flags & SetupNotes) ? 0 : (flags & SetupNotesAtEnd) ? 1 : 2;
             ps->cellErrors = (flags >> 10) & 3;
             if (std::isfinite(header)) ps->headerMargin = header;
             if (std::isfinite(footer)) ps->footerMargin = footer;
@@ -363,12 +363,12 @@ void ReadViewRecord(SheetRead* sr) {
             BiffU8(&f);
             u32 top = BiffU16(&f), left = BiffU16(&f) & 0xFF;
             if (f.bad) break;
-            SetShowZeros(g, (flags & 0x10) != 0);
-            SetFrozenPanes(g, (flags & 0x08) != 0);
-            SetShowHeaders(g, (flags & 0x04) != 0);
-            SetShowGridlines(g, (flags & 0x02) != 0);
-            SetShowFormulas(g, (flags & 0x01) != 0);
-            if (flags & 0x08) {
+            SetShowZeros(g, (flags & Window2Zeros) != 0);
+            SetFrozenPanes(g, (flags & Window2Frozen) != 0);
+            SetShowHeaders(g, (flags & Window2Headers) != 0);
+            SetShowGridlines(g, (flags & Window2Gridlines) != 0);
+            SetShowFormulas(g, (flags & Window2Formulas) != 0);
+            if (flags & Window2Frozen) {
                 g->paneOrigins[0] = CellPos{i32(top), i32(left)};
             } else {
                 g->visibleArea.firstRow = i32(top);

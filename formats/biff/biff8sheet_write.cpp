@@ -336,8 +336,9 @@ void WriteRowRecord(SheetWrite* sw, i32 row, i32 cellAt) {
     i32 height = props.height != 0 ? props.height : sw->g->defaultRowHeight != 0 ? sw->g->defaultRowHeight : 255;
     BiffPutU16(w, u32(height) & 0x7FFF);
     BiffPutU32(w, 0);
-    BiffPutU16(w, (props.outlineLevel & 7) | (props.collapsed ? 0x10 : 0) | (props.hidden ? 0x20 : 0) |
-                      (props.customHeight ? 0x40 : 0) | (props.customFormat ? 0x80 : 0) | 0x100);
+    BiffPutU16(w, (props.outlineLevel & 7) | (props.collapsed ? RowCollapsed : 0) | (props.hidden ? RowHidden : 0) |
+                      (props.customHeight ? RowCustomHeight : 0) | (props.customFormat ? RowCustomFormat : 0) |
+                      RowAlwaysSet);
     BiffPutU16(w, props.customFormat ? XfOf(sw->book, props.format) : 0);
     BiffEndRecord(w);
 }
@@ -427,7 +428,9 @@ void WritePageSetup(SheetWrite* sw) {
     WriteRecord2U16(w, BiffDefaultRowHeight,
                     (sw->g->rowsHiddenByDefault ? 2 : 0) | (sw->g->defaultRowCustomHeight ? 1 : 0),
                     u32(sw->g->defaultRowHeight));
-    WriteRecordU16(w, BiffWsBool, ps->fitToPages ? 0x05C1 : 0x04C1);
+    WriteRecordU16(w, BiffWsBool,
+                   WsBoolAutoBreaks | WsBoolRowSumsBelow | WsBoolColumnSumsRight | WsBoolOutline |
+                       (ps->fitToPages ? WsBoolFitToPage : 0));
     if (sw->old) {
         for (u32 id : {u32(BiffHeader), u32(BiffFooter)}) {
             const char16_t* text = id == BiffHeader ? ps->header : ps->footer;
@@ -453,9 +456,10 @@ void WritePageSetup(SheetWrite* sw) {
     BiffPutU16(w, ps->fitWidth);
     BiffPutU16(w, ps->fitHeight);
     static const u32 errorModes[4] = {0, 0x400, 0x800, 0xC00};
-    BiffPutU16(w, (ps->pageOrder == 0 ? 0x01 : 0) | (ps->landscape == 0 ? 0x02 : 0) | (ps->blackAndWhite ? 0x08 : 0) |
-                      (ps->draft ? 0x10 : 0) | (ps->comments != 0 ? 0x20 : 0) | (ps->comments == 1 ? 0x200 : 0) |
-                      (ps->useFirstPageNumber ? 0x80 : 0) | errorModes[ps->cellErrors & 3]);
+    BiffPutU16(w, (ps->pageOrder == 0 ? SetupLeftToRight : 0) | (ps->landscape == 0 ? SetupPortrait : 0) |
+                      (ps->blackAndWhite ? SetupBlackAndWhite : 0) | (ps->draft ? SetupDraft : 0) |
+                      (ps->comments != 0 ? SetupNotes : 0) | (ps->comments == 1 ? SetupNotesAtEnd : 0) |
+                      (ps->useFirstPageNumber ? SetupFirstPageNumber : 0) | errorModes[ps->cellErrors & 3]);
     BiffPutU16(w, ps->horizontalResolution);
     BiffPutU16(w, ps->verticalResolution);
     BiffPutDouble(w, ps->headerMargin);
@@ -484,9 +488,10 @@ void WriteWindowRecords(SheetWrite* sw) {
     // The older versions repeat the workbook's WINDOW1 in every sheet.
     if (sw->old) Biff5WriteWindow1(w, sw->book);
     BiffBeginRecord(w, BiffWindow2);
-    BiffPutU16(w, (GetShowFormulas(g) ? 0x01 : 0) | (GetShowGridlines(g) ? 0x02 : 0) | (GetShowHeaders(g) ? 0x04 : 0) |
-                      (frozen ? 0x08 : 0) | (GetShowZeros(g) ? 0x10 : 0) | 0x20 | 0x80 | (frozen ? 0x100 : 0) |
-                      (active ? 0x600 : 0));
+    BiffPutU16(w, (GetShowFormulas(g) ? Window2Formulas : 0) | (GetShowGridlines(g) ? Window2Gridlines : 0) |
+                      (GetShowHeaders(g) ? Window2Headers : 0) | (frozen ? Window2Frozen : 0) |
+                      (GetShowZeros(g) ? Window2Zeros : 0) | Window2DefaultColour | Window2Outline |
+                      (frozen ? Window2FrozenNoSplit : 0) | (active ? Window2Selected | Window2Active : 0));
     BiffPutU16(w, Clamp(frozen && freezeRow > 0 ? g->paneOrigins[0].row : g->visibleArea.firstRow, sw->lastRow));
     BiffPutU16(w, Clamp(frozen && freezeCol > 0 ? g->paneOrigins[0].column : g->visibleArea.firstColumn, kLastCol));
     if (sw->old) {

@@ -23,6 +23,39 @@ struct Workbook;
 
 constexpr u32 kBiffMaxBody = 8224;
 
+// The option bits of the sheet records: ROW (its outline level in bits 0
+// to 2; the last bit is set in every ROW), WINDOW2, WSBOOL and SETUP (its
+// error printing mode in bits 10 and 11).
+constexpr u32 RowCollapsed = 0x0010;
+constexpr u32 RowHidden = 0x0020;
+constexpr u32 RowCustomHeight = 0x0040;
+constexpr u32 RowCustomFormat = 0x0080;
+constexpr u32 RowAlwaysSet = 0x0100;
+constexpr u32 Window2Formulas = 0x0001;
+constexpr u32 Window2Gridlines = 0x0002;
+constexpr u32 Window2Headers = 0x0004;
+constexpr u32 Window2Frozen = 0x0008;
+constexpr u32 Window2Zeros = 0x0010;
+constexpr u32 Window2DefaultColour = 0x0020;
+constexpr u32 Window2Outline = 0x0080;
+constexpr u32 Window2FrozenNoSplit = 0x0100;
+constexpr u32 Window2Selected = 0x0200;
+constexpr u32 Window2Active = 0x0400;
+constexpr u32 WsBoolAutoBreaks = 0x0001;
+constexpr u32 WsBoolRowSumsBelow = 0x0040;
+constexpr u32 WsBoolColumnSumsRight = 0x0080;
+constexpr u32 WsBoolFitToPage = 0x0100;
+constexpr u32 WsBoolOutline = 0x0400;
+constexpr u32 SetupLeftToRight = 0x0001;
+constexpr u32 SetupPortrait = 0x0002;
+constexpr u32 SetupNoPrinterData = 0x0004;
+constexpr u32 SetupBlackAndWhite = 0x0008;
+constexpr u32 SetupDraft = 0x0010;
+constexpr u32 SetupNotes = 0x0020;
+constexpr u32 SetupNoOrientation = 0x0040;
+constexpr u32 SetupFirstPageNumber = 0x0080;
+constexpr u32 SetupNotesAtEnd = 0x0200;
+
 // The parts of the program's column field in a formula's tokens: the column
 // number and the two relative flags.
 constexpr u32 kColumnField = 0x3FFF, kRelativeFlags = TokRowRelative | TokColumnRelative;
