@@ -336,9 +336,7 @@ void WriteRowRecord(SheetWrite* sw, i32 row, i32 cellAt) {
     i32 height = props.height != 0 ? props.height : sw->g->defaultRowHeight != 0 ? sw->g->defaultRowHeight : 255;
     BiffPutU16(w, u32(height) & 0x7FFF);
     BiffPutU32(w, 0);
-    BiffPutU16(w, (props.outlineLevel & 7) | (props.collapsed ? RowCollapsed : 0) | (props.hidden ? RowHidden : 0) |
-                      (props.customHeight ? RowCustomHeight : 0) | (props.customFormat ? RowCustomFormat : 0) |
-                      RowAlwaysSet);
+    BiffPutU16(w, BiffRowOptions(&props));
     BiffPutU16(w, props.customFormat ? XfOf(sw->book, props.format) : 0);
     BiffEndRecord(w);
 }

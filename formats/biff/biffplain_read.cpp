@@ -339,7 +339,8 @@ void ReadWindow2(PlainRead* r, BiffField* f) {
     if (r->version == 2) {
         const u8* p = BiffTake(f, 8);
         if (p == nullptr) return;
-        flags = (p[0] ? 1 : 0) | (p[1] ? 2 : 0) | (p[2] ? 4 : 0) | (p[3] ? 8 : 0) | (p[4] ? 16 : 0);
+        flags = (p[0] ? Window2Formulas : 0) | (p[1] ? Window2Gridlines : 0) | (p[2] ? Window2Headers : 0) |
+                (p[3] ? Window2Frozen : 0) | (p[4] ? Window2Zeros : 0);
         top = u32(p[5]) | (u32(p[6]) << 8);
         left = p[7];
     } else {
@@ -349,12 +350,12 @@ void ReadWindow2(PlainRead* r, BiffField* f) {
         left = BiffU16(f) & 0xFF;
         if (f->bad) return;
     }
-    SetShowFormulas(g, (flags & 1) != 0);
-    SetShowGridlines(g, (flags & 2) != 0);
-    SetShowHeaders(g, (flags & 4) != 0);
-    SetFrozenPanes(g, (flags & 8) != 0);
-    SetShowZeros(g, (flags & 16) != 0);
-    if (flags & 8) {
+    SetShowFormulas(g, (flags & Window2Formulas) != 0);
+    SetShowGridlines(g, (flags & Window2Gridlines) != 0);
+    SetShowHeaders(g, (flags & Window2Headers) != 0);
+    SetFrozenPanes(g, (flags & Window2Frozen) != 0);
+    SetShowZeros(g, (flags & Window2Zeros) != 0);
+    if (flags & Window2Frozen) {
         g->paneOrigins[0] = CellPos{i32(top), i32(left)};
     } else {
         g->visibleArea.firstRow = i32(top);
@@ -590,10 +591,10 @@ void ReadRecord(PlainRead* r) {
                 if (f.bad) break;
                 props.height = i32(height & 0x7FFF);
                 props.outlineLevel = flags & 7;
-                props.collapsed = (flags & 0x10) != 0;
-                props.hidden = (flags & 0x20) != 0;
-                props.customHeight = (flags & 0x40) != 0;
-                props.customFormat = (flags & 0x80) != 0;
+                props.collapsed = (flags & RowCollapsed) != 0;
+                props.hidden = (flags & RowHidden) != 0;
+                props.customHeight = (flags & RowCustomHeight) != 0;
+                props.customFormat = (flags & RowCustomFormat) != 0;
                 if (props.customFormat) props.format = u32(CellFormatOfXf(r, xf & 0xFFF));
             }
             RowInfoArraySet(&g->rows, i32(row), &props);

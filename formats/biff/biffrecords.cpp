@@ -289,6 +289,11 @@ void BiffAddReadFont(Workbook* book, i32 fontsRead, Font* font, char16_t* face) 
     if (fontsRead == 1) Host.ComputeDefaultColumnWidth();
 }
 
+u32 BiffRowOptions(const RowProps* props) {
+    return (props->outlineLevel & 7) | (props->collapsed ? RowCollapsed : 0) | (props->hidden ? RowHidden : 0) |
+           (props->customHeight ? RowCustomHeight : 0) | (props->customFormat ? RowCustomFormat : 0) | RowAlwaysSet;
+}
+
 void WriteBiffMargins(BiffWriter* w, const SheetPageSetup* ps) {
     const double margins[4] = {ps->leftMargin, ps->rightMargin, ps->topMargin, ps->bottomMargin};
     for (u32 k = 0; k < 4; ++k) {

@@ -18,6 +18,7 @@
 
 struct CellValue;
 struct Font;
+struct RowProps;
 struct SheetPageSetup;
 struct Workbook;
 
@@ -55,6 +56,9 @@ constexpr u32 SetupNotes = 0x0020;
 constexpr u32 SetupNoOrientation = 0x0040;
 constexpr u32 SetupFirstPageNumber = 0x0080;
 constexpr u32 SetupNotesAtEnd = 0x0200;
+
+// The ROW options of a row: its outline level and the bits above.
+u32 BiffRowOptions(const RowProps* props);
 
 // The parts of the program's column field in a formula's tokens: the column
 // number and the two relative flags.
