@@ -23,7 +23,8 @@ constexpr u32 kOldRowField = 0x3FFF;
 constexpr u8 kTokenClassBits = 0x60;
 // A function number of the program: the bit of a command called like a
 // function (the file's argument count holds it in its top bit), and the
-// high bits of the numbers no file version holds as built-ins.
+// high bits that mark a number as no plain built-in one, which no version's
+// list of built-ins limits.
 constexpr u32 kFuncCommand = 0x1000, kFuncHighBits = 0xF000;
 constexpr u32 kFileArgcCommand = 0x80, kFileArgcCount = 0x7F;
 // The function number of a call by name (an add-in or macro function).
