@@ -228,15 +228,7 @@ void ReadExternName(Biff8Read* r) {
     BiffU16(&f);
     u32 sheet = BiffU16(&f);
     BiffU16(&f);
-    char16_t* name = BiffReadString8Count(&f);
-    ExternName* n = NewExternName();
-    if (n == nullptr) {
-        FreeBlock(&name);
-        return;
-    }
-    n->name = name;
-    n->word = sheet;
-    if (!ExternNameArrayAppend(&books->data[books->count - 1]->names, n)) FreeExternName(&n);
+    BiffAppendExternName(&books->data[books->count - 1]->names, BiffReadString8Count(&f), sheet);
 }
 
 void ReadExternSheet(Biff8Read* r) {

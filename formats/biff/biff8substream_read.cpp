@@ -1,7 +1,8 @@
 // What the readers of every substream share: the texts led by a count in
-// the version's form, and the EXTERNSHEET and EXTERNNAME records the older
-// versions keep per substream.  Relies on the record fields of
-// biffrecords.h and the extern lists of model/externref.h.
+// the version's form, the EXTERNSHEET and EXTERNNAME records the older
+// versions keep per substream, and the step that files an EXTERNNAME.
+// Relies on the record fields of biffrecords.h and the extern lists of
+// model/externref.h.
 #include "formats/biff/biff8read.h"
 
 #include "foundation/memory.h"
@@ -45,12 +46,16 @@ void Biff5ReadExternName(Biff8Read* r) {
     BiffU16(&f);
     char16_t* name = BiffReadAnsi8Count(&f, r->bookIndex);
     if (name == nullptr) return;
+    BiffAppendExternName(&r->externs.data[r->externs.count - 1]->names, name, sheet);
+}
+
+void BiffAppendExternName(ExternNameArray* names, char16_t* name, u32 word) {
     ExternName* n = NewExternName();
     if (n == nullptr) {
         FreeBlock(&name);
         return;
     }
     n->name = name;
-    n->word = sheet;
-    if (!ExternNameArrayAppend(&r->externs.data[r->externs.count - 1]->names, n)) FreeExternName(&n);
+    n->word = word;
+    if (!ExternNameArrayAppend(names, n)) FreeExternName(&n);
 }
