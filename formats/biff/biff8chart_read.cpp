@@ -162,21 +162,21 @@ void ApplyText(ChartReader& cr) {
         return;
     }
     if (Top(cr) == CrAxisParent) {
-        if (t.target == 2)
+        if (t.target == LinkValueAxisTitle)
             TakeTitle(&ch->axes[ChartAxisY].titleText, &ch->axes[ChartAxisY].titleFont, &ch->axes[ChartAxisY].titleRuns,
                       &t);
-        if (t.target == 3)
+        if (t.target == LinkCategoryAxisTitle)
             TakeTitle(&ch->axes[ChartAxisX].titleText, &ch->axes[ChartAxisX].titleFont, &ch->axes[ChartAxisX].titleRuns,
                       &t);
         return;
     }
     if (Top(cr) != CrChart) return;
-    if (t.target == 1) {
+    if (t.target == LinkChartTitle) {
         TakeTitle(&ch->titleText, &ch->titleFont, &ch->titleRuns, &t);
-    } else if (t.target == 4 && t.series < u32(ch->series.count)) {
+    } else if (t.target == LinkSeriesLabels && t.series < u32(ch->series.count)) {
         ChartSeries* s = ch->series.data[t.series];
         if (t.hasFont) s->labelFont = u32(t.font);
-        if (t.point == 0xFFFF && !cr.old) s->labelPosition = t.flags2 & 0xF;
+        if (t.point == kLinkAllPoints && !cr.old) s->labelPosition = t.flags2 & 0xF;
     }
 }
 

@@ -82,6 +82,16 @@ enum : u32 {
     CrTextShowLabel = 0x4000,
 };
 
+// What an OBJECTLINK ties a text to, and the point number that stands for
+// every point of a series.
+enum : u32 {
+    LinkChartTitle = 1,
+    LinkValueAxisTitle = 2,
+    LinkCategoryAxisTitle = 3,
+    LinkSeriesLabels = 4,
+};
+constexpr u32 kLinkAllPoints = 0xFFFF;
+
 constexpr u32 kLiteralCategories = 1, kLiteralValues = 2, kLiteralSizes = 4;
 
 inline i32 Automatic(i32 colour) { return colour == ChartAutoColour; }

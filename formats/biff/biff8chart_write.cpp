@@ -203,7 +203,7 @@ struct TitleText {
     const u8* runs;
 };
 
-// A title: the chart's (target 1), the Y axis's (2) or the X axis's (3).
+// A title: the chart's, the value (Y) axis's or the category (X) axis's.
 void PutTitle(const ChartWriter& c, const TextForm& f, u32 target, TitleText title, u32 x2, u32 y2) {
     const char16_t* text = title.text;
     i32 font = title.font;
@@ -717,10 +717,10 @@ void WriteChartStream(Biff8Write* s, i32 sheet, const Chart* chart, const Sheet*
     const ChartAxis& x = chart->axes[ChartAxisX];
     const ChartAxis& y = chart->axes[ChartAxisY];
     if (x.titleText != nullptr)
-        PutTitle(c, TextForm{0x708, 0xEB6, 0x119, 0xA1, CrTextAutoMode, 0, 0}, 3,
+        PutTitle(c, TextForm{0x708, 0xEB6, 0x119, 0xA1, CrTextAutoMode, 0, 0}, LinkCategoryAxisTitle,
                  {x.titleText, x.titleFont, x.titleRuns}, 0x41, 0x15);
     if (y.titleText != nullptr)
-        PutTitle(c, TextForm{0x2D, 0x654, 0x62, 0x1C5, CrTextAutoMode | CrTextRotated90, 0, 90}, 2,
+        PutTitle(c, TextForm{0x2D, 0x654, 0x62, 0x1C5, CrTextAutoMode | CrTextRotated90, 0, 90}, LinkValueAxisTitle,
                  {y.titleText, y.titleFont, y.titleRuns}, 0x15, 0x40);
     WriteEmptyRecord(w, CrPlotArea);
     PutFrame(c, 3, chart->innerLine, chart->innerFill);
@@ -739,7 +739,7 @@ void WriteChartStream(Biff8Write* s, i32 sheet, const Chart* chart, const Sheet*
     End(w);
     End(w); // AXISPARENT
     if (chart->titleText != nullptr)
-        PutTitle(c, TextForm{0x732, 0x50, 0x142, 0xC4, CrTextAutoMode, 0x1030, 0}, 1,
+        PutTitle(c, TextForm{0x732, 0x50, 0x142, 0xC4, CrTextAutoMode, 0x1030, 0}, LinkChartTitle,
                  {chart->titleText, chart->titleFont, chart->titleRuns}, 0x3C, 0x16);
     for (i32 i = 0; i < chart->series.count; ++i) {
         const ChartSeries* se = chart->series.data[i];
@@ -759,7 +759,7 @@ void WriteChartStream(Biff8Write* s, i32 sheet, const Chart* chart, const Sheet*
         PutPos(w, 2, 0, 0, 0, 0);
         PutFontX(w, i32(se->labelFont));
         PutAiLiteral(w, 0);
-        PutObjectLink(w, 4, u32(i), 0xFFFF);
+        PutObjectLink(w, LinkSeriesLabels, u32(i), kLinkAllPoints);
         End(w);
     }
     End(w); // CHART
