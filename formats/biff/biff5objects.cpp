@@ -1043,7 +1043,7 @@ void Biff5WriteObjects(Biff8Write* s, i32 sheet) {
         PutObjRecord(w, ObjRecord(s, sheet, g, i, ++number));
         // A chart's substream follows its OBJ.
         if (o->objectType == ObjChart) {
-            WriteBiffBof(s, 0x20);
+            WriteBiffBof(s, BofChart);
             Biff5WriteChart(s, sheet, o->chart, nullptr);
             WriteEmptyRecord(w, BiffEof);
             continue;

@@ -793,7 +793,7 @@ void Biff8WriteDrawings(Biff8Write* s, i32 sheet, const IntArray* pictures) {
             PutTxo(&s->w, o);
         }
         if (o->objectType == ObjChart) {
-            WriteBiff8Bof(&s->w, 0x20);
+            WriteBiff8Bof(&s->w, BofChart);
             Biff8WriteChart(s, o->chart, nullptr);
             WriteEmptyRecord(&s->w, BiffEof);
         }

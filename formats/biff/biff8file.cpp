@@ -126,13 +126,13 @@ i32 ReadBiff8Stream(Biff8Read* r, const u8* data, u32 size) {
         BiffU16(&f);
         u32 dt = BiffU16(&f);
         if (f.bad) continue;
-        if (dt == 5) {
+        if (dt == BofGlobals) {
             if (!Biff8ReadGlobals(r)) {
                 FinishBiffRead(r, 0);
                 return 0;
             }
             if (BiffReadIsOld(r)) RemapNameScopes(r);
-        } else if (dt == 0x20 || dt == 6 || dt == 0x10 || dt == 0x40) {
+        } else if (dt == BofChart || dt == BofModule || dt == BofWorksheet || dt == BofMacroSheet) {
             i32 index = r->sheetsRead++;
             Sheet* sheet = index < book->sheets.count ? book->sheets.data[index] : nullptr;
             if (sheet == nullptr) {
@@ -142,13 +142,13 @@ i32 ReadBiff8Stream(Biff8Read* r, const u8* data, u32 size) {
             }
             book->activeSheet = index;
             i32 ok = 0;
-            if (dt == 0x20 && IsChartSheet(sheet) && sheet->content != nullptr) {
+            if (dt == BofChart && IsChartSheet(sheet) && sheet->content != nullptr) {
                 Chart* chart = static_cast<Chart*>(sheet->content);
                 ok = BiffReadIsOld(r) ? Biff5ReadChartStream(r, chart, sheet) : Biff8ReadChartStream(r, chart, sheet);
-            } else if (dt == 0x20 || sheet->type == 6) {
+            } else if (dt == BofChart || sheet->type == 6) {
                 // A chart substream of a sheet that is no chart sheet keeps
                 // its sheet's place and name, not the chart.
-                if (dt == 0x20) book->contentNotKept |= ContentNotKeptCharts;
+                if (dt == BofChart) book->contentNotKept |= ContentNotKeptCharts;
                 ok = BiffSkipSubstream(&r->s);
             } else {
                 ok = Biff8ReadSheet(r, sheet);

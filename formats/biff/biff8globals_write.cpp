@@ -567,7 +567,7 @@ void WriteWriteAccess5(Biff8Write* s) {
 void Biff5WriteGlobals(Biff8Write* s) {
     BiffWriter* w = &s->w;
     Workbook* book = BookAt(s->book);
-    WriteBiffBof(s, 5);
+    WriteBiffBof(s, BofGlobals);
     WriteEmptyRecord(w, BiffInterfaceHdr);
     WriteRecordU16(w, BiffMms, 0);
     WriteEmptyRecord(w, 0x00BF);
@@ -615,7 +615,7 @@ void Biff8WriteGlobals(Biff8Write* s) {
     }
     BiffWriter* w = &s->w;
     Workbook* book = BookAt(s->book);
-    WriteBiff8Bof(w, 5);
+    WriteBiff8Bof(w, BofGlobals);
     WriteRecordU16(w, BiffInterfaceHdr, 1200);
     WriteRecordU16(w, BiffMms, 0);
     WriteEmptyRecord(w, BiffInterfaceEnd);

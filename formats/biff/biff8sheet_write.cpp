@@ -703,8 +703,8 @@ i32 BuildBiffStream(i32 book, i32 version, u32 fileType, ByteBuf* out) {
     for (i32 i = 0; i < wb->sheets.count && !s.w.failed; ++i) {
         Sheet* sheet = wb->sheets.data[i];
         if (i < s.boundSheetPositions.count) BiffPatchU32(&s.w, u32(s.boundSheetPositions.data[i]), BiffPosition(&s.w));
-        u32 dt =
-            sheet->type == SheetWorksheet || sheet->type == SheetMacro || sheet->type == SheetChart ? sheet->type : 6;
+        u32 dt = sheet->type == SheetWorksheet || sheet->type == SheetMacro || sheet->type == SheetChart ? sheet->type
+                                                                                                         : BofModule;
         WriteBiffBof(&s, dt);
         if (SheetGridOf(sheet) != nullptr)
             Biff8WriteSheet(&s, i);

@@ -33,7 +33,7 @@ void WriteBiffBof(Biff8Write* s, u32 dt) {
     }
     i32 biff7 = s->version == 7;
     BiffBeginRecord(&s->w, BiffBof);
-    BiffPutU16(&s->w, biff7 && dt != 5 ? 0x0600 : 0x0500);
+    BiffPutU16(&s->w, biff7 && dt != BofGlobals ? 0x0600 : 0x0500);
     BiffPutU16(&s->w, dt);
     BiffPutU16(&s->w, biff7 ? 6818 : 2412);
     BiffPutU16(&s->w, biff7 ? 1996 : 1993);

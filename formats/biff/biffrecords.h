@@ -24,6 +24,10 @@ struct Workbook;
 
 constexpr u32 kBiffMaxBody = 8224;
 
+// The substream types a BOF record opens (a worksheet's, chart's and macro
+// sheet's are the numbers of the program's sheet types).
+constexpr u32 BofGlobals = 0x0005, BofModule = 0x0006, BofWorksheet = 0x0010, BofChart = 0x0020, BofMacroSheet = 0x0040;
+
 // The option bits of the sheet records: ROW (its outline level in bits 0
 // to 2; the last bit is set in every ROW), WINDOW2, WSBOOL and SETUP (its
 // error printing mode in bits 10 and 11).
