@@ -102,7 +102,7 @@ i32 DetectBiffVersion(HANDLE file, const char16_t* path, CfbReader* reader) {
     u32 id = CfbReadU16(reader), length = CfbReadU16(reader);
     u32 version = CfbReadU16(reader), type = CfbReadU16(reader), build = CfbReadU16(reader), year = CfbReadU16(reader);
     i32 result = 0;
-    if (id == BiffBof && length >= 8 && reader->streamSize >= 12 && type == 5) {
+    if (id == BiffBof && length >= 8 && reader->streamSize >= 12 && type == BofGlobals) {
         if (version == 0x0500)
             result = year < 1994 || build == 2412 || build == 3218 || build == 3321 ? 5 : 7;
         else if (version == 0x0600)
