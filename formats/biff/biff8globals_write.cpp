@@ -85,10 +85,9 @@ Font PlainFont() {
     return plain;
 }
 
-void WriteFont(BiffWriter* w, const Font* f) {
-    i32 n = Length(f->faceName);
-    if (n > 255) n = 255;
-    BiffBeginRecord(w, BiffFont);
+// The fields of a FONT record before its face name, alike in every version
+// from BIFF5 on.
+void PutFontFields(BiffWriter* w, const Font* f) {
     BiffPutU16(w, u32(f->height));
     BiffPutU16(w, (f->style & ~0x04u) | (f->underline ? 0x04 : 0));
     BiffPutU16(w, f->colour);
@@ -98,6 +97,13 @@ void WriteFont(BiffWriter* w, const Font* f) {
     BiffPutU8(w, f->pitchAndFamily & 15);
     BiffPutU8(w, f->charSet);
     BiffPutU8(w, 0);
+}
+
+void WriteFont(BiffWriter* w, const Font* f) {
+    i32 n = Length(f->faceName);
+    if (n > 255) n = 255;
+    BiffBeginRecord(w, BiffFont);
+    PutFontFields(w, f);
     BiffPutU8(w, u32(n));
     BiffPutU8(w, 1);
     BiffPutChars(w, f->faceName, n, 1);
@@ -410,15 +416,7 @@ namespace {
 
 void WriteFont5(BiffWriter* w, i32 book, const Font* f) {
     BiffBeginRecord(w, BiffFont);
-    BiffPutU16(w, u32(f->height));
-    BiffPutU16(w, (f->style & ~0x04u) | (f->underline ? 0x04 : 0));
-    BiffPutU16(w, f->colour);
-    BiffPutU16(w, u32(f->weight));
-    BiffPutU16(w, u32(f->script));
-    BiffPutU8(w, f->underline);
-    BiffPutU8(w, f->pitchAndFamily & 15);
-    BiffPutU8(w, f->charSet);
-    BiffPutU8(w, 0);
+    PutFontFields(w, f);
     BiffPutAnsi(w, book, f->faceName, 1, 255);
     BiffEndRecord(w);
 }
