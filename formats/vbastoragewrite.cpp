@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "foundation/arrays.h"
+#include "package/cfbformat.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void WriteVbaStorageTree(CfbWriter* w, const VbaStorageEntryArray* list, i32 par
                 if (entry >= 0 && levels.count <= list->count)
                     GrowArrayAppend(&levels, LevelOf(list, &index, e->entryId, entry));
             } else if (e->entryType == VbaEntryStream && e->name != nullptr) {
-                if (CfbCreateStream(w, l.storage, e->name, e->size < 4096) < 0) continue;
+                if (CfbCreateStream(w, l.storage, e->name, e->size < kCfbMiniCutoff) < 0) continue;
                 if (e->data != nullptr && e->size > 0) CfbWriteBytes(w, e->data, e->size);
                 CfbCloseWriteStream(w);
             }

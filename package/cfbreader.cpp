@@ -15,13 +15,13 @@
 #include "foundation/arrays.h"
 #include "foundation/binfile.h"
 #include "foundation/memory.h"
+#include "package/cfbformat.h"
 #include "platform/wcrt.h"
 
 namespace {
 
 constexpr u8 kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
 
-constexpr u32 kMiniCutoff = 4096;
 constexpr u32 kMiniSectorSize = 64;
 
 // The sector size the header gives, 0 when the file cannot be read.  The
@@ -304,7 +304,7 @@ i32 CfbOpenStream(CfbReader* r, i32 index) {
     r->streamIndex = index;
     u64 size = EntrySize(r, e);
     r->streamSize = size > 0xFFFFFFFFu ? 0xFFFFFFFFu : u32(size);
-    r->miniFlag = r->streamSize < kMiniCutoff;
+    r->miniFlag = r->streamSize < kCfbMiniCutoff;
     r->position = 0;
     u32 start = BufGetU32(e, 116);
     if (r->miniFlag)

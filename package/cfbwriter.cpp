@@ -23,6 +23,7 @@
 #include <cstring>
 
 #include "foundation/binfile.h"
+#include "package/cfbformat.h"
 #include "platform/wcrt.h"
 
 namespace {
@@ -32,7 +33,6 @@ constexpr u32 kEndOfChain = 0xFFFFFFFEu;
 constexpr u32 kFatSector = 0xFFFFFFFDu;
 constexpr u32 kDifatSector = 0xFFFFFFFCu;
 constexpr u32 kNoEntry = 0xFFFFFFFFu;
-constexpr i64 kMiniCutoff = 4096;
 
 void CfbFlushBlock(CfbWriter* w, CfbCacheBlock* b) {
     if (!b->dirty) return;
@@ -389,7 +389,7 @@ i32 CfbCreateFile(CfbWriter* w, LPCWSTR path, const u8* clsid) {
     BufPutU32(b->bytes, 28, 0x0009FFFE); // byte order, sector shift 9
     BufPutU32(b->bytes, 32, 6);          // mini-sector shift
     BufPutU32(b->bytes, 48, kEndOfChain);
-    BufPutU32(b->bytes, 56, u32(kMiniCutoff));
+    BufPutU32(b->bytes, 56, u32(kCfbMiniCutoff));
     BufPutU32(b->bytes, 60, kEndOfChain);
     BufPutU32(b->bytes, 68, kEndOfChain);
     memset(b->bytes + 76, 0xFF, 512 - 76);
@@ -397,12 +397,11 @@ i32 CfbCreateFile(CfbWriter* w, LPCWSTR path, const u8* clsid) {
     FILETIME zero = {0, 0};
     FILETIME now;
     GetSystemTimeAsFileTime(&now);
-    CfbAddEntry(w, -1, u"Root Entry", kCfbRoot, clsid, zero, now);
+    CfbAddEntry(w, -1, u"Root Entry", kCfbRoot, clsid, {zero, now});
     return 1;
 }
 
-i32 CfbAddEntry(CfbWriter* w, i32 parent, const char16_t* name, i32 type, const u8* clsid, FILETIME created,
-                FILETIME modified) {
+i32 CfbAddEntry(CfbWriter* w, i32 parent, const char16_t* name, i32 type, const u8* clsid, CfbEntryTimes times) {
     if (w->file == INVALID_HANDLE_VALUE || w->failed || parent >= w->entries.count) return -1;
     i32 index = CfbAllocEntry(w);
     if (index < 0) return -1;
@@ -420,8 +419,8 @@ i32 CfbAddEntry(CfbWriter* w, i32 parent, const char16_t* name, i32 type, const 
     CfbPutU8At(w, at + 66, u32(type));
     CfbLinkEntry(w, index, parent);
     if (clsid != nullptr) CfbPutBytesAt(w, at + 80, clsid, 16);
-    PutFileTime(w, at + 100, created);
-    PutFileTime(w, at + 108, modified);
+    PutFileTime(w, at + 100, times.created);
+    PutFileTime(w, at + 108, times.modified);
     // A stream (or the root) with no data yet has no first sector.
     if (type != kCfbStorage) CfbPutU32At(w, at + 116, kEndOfChain);
     return index;
@@ -429,13 +428,13 @@ i32 CfbAddEntry(CfbWriter* w, i32 parent, const char16_t* name, i32 type, const 
 
 i32 CfbAddStorage(CfbWriter* w, i32 parent, const char16_t* name, const u8* clsid, FILETIME created,
                   FILETIME modified) {
-    return CfbAddEntry(w, parent, name, parent < 0 ? kCfbRoot : kCfbStorage, clsid, created, modified);
+    return CfbAddEntry(w, parent, name, parent < 0 ? kCfbRoot : kCfbStorage, clsid, {created, modified});
 }
 
 i32 CfbCreateStream(CfbWriter* w, i32 parent, const char16_t* name, i32 mini) {
     CfbCloseWriteStream(w);
     FILETIME zero = {0, 0};
-    i32 index = CfbAddEntry(w, parent, name, kCfbStream, nullptr, zero, zero);
+    i32 index = CfbAddEntry(w, parent, name, kCfbStream, nullptr, {zero, zero});
     if (index < 0) return -1;
     w->streamIndex = index;
     w->miniFlag = mini != 0;
@@ -544,10 +543,10 @@ void CfbCloseWriteStream(CfbWriter* w) {
         ResetStream(w);
         return;
     }
-    if (!w->miniFlag && w->streamSize < kMiniCutoff) {
+    if (!w->miniFlag && w->streamSize < kCfbMiniCutoff) {
         // No normal stream may be shorter than the mini-stream cutoff.
         w->position = w->streamSize;
-        CfbWriteZeros(w, kMiniCutoff - w->streamSize);
+        CfbWriteZeros(w, kCfbMiniCutoff - w->streamSize);
     }
     CfbPutU64At(w, EntryOffset(w, w->streamIndex) + 120, u64(u32(w->streamSize)));
     if (w->miniFlag) CfbPutU64At(w, EntryOffset(w, 0) + 120, u64(w->miniStreamSectors.count) * 512);

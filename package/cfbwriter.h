@@ -65,10 +65,14 @@ constexpr i32 kCfbRoot = 5;
 
 void InitCfbWriter(CfbWriter* w);
 i32 CfbCreateFile(CfbWriter* w, LPCWSTR path, const u8* clsid);
+// When an entry was made and last changed.
+struct CfbEntryTimes {
+    FILETIME created;
+    FILETIME modified;
+};
 // The index of the new entry; -1 when no file is open or the parent is not
 // an entry of the file.
-i32 CfbAddEntry(CfbWriter* w, i32 parent, const char16_t* name, i32 type, const u8* clsid, FILETIME created,
-                FILETIME modified);
+i32 CfbAddEntry(CfbWriter* w, i32 parent, const char16_t* name, i32 type, const u8* clsid, CfbEntryTimes times);
 i32 CfbAddStorage(CfbWriter* w, i32 parent, const char16_t* name, const u8* clsid, FILETIME created, FILETIME modified);
 i32 CfbCreateStream(CfbWriter* w, i32 parent, const char16_t* name, i32 mini);
 void CfbWriteBytes(CfbWriter* w, const void* data, i64 n);

@@ -180,8 +180,9 @@ u8* CopyBlock(DeflateStream* s) {
 
 // Queues a slice; with a block, the slice's bytes lie in it and the
 // stream owns it from here on, whatever the outcome.
-i32 Queue(DeflateStream* s, const u8* bytes, u32 n, u32 dict, i32 copy, i32 last, u8* block = nullptr,
-          u32 capacity = 0) {
+i32 Queue(DeflateStream* s, DeflateInput in, i32 copy, i32 last, u8* block = nullptr, u32 capacity = 0) {
+    const u8* bytes = in.bytes;
+    const u32 n = in.n, dict = in.dict;
     DeflateSlice* slice = nullptr;
     if (s->work == nullptr || s->finishing || (copy && dict + n > kDeflateBlock) ||
         !AllocZeroed(&slice, u32(sizeof(DeflateSlice)))) {
@@ -236,9 +237,9 @@ i32 BeginDeflateStream(DeflateStream* s) {
     return 1;
 }
 
-i32 DeflateStreamAdd(DeflateStream* s, const u8* bytes, u32 n, u32 dict, i32 copy) {
-    if (dict > kDeflateWindow) dict = kDeflateWindow;
-    if (Queue(s, bytes, n, dict, copy, 0)) return 1;
+i32 DeflateStreamAdd(DeflateStream* s, DeflateInput in, i32 copy) {
+    if (in.dict > kDeflateWindow) in.dict = kDeflateWindow;
+    if (Queue(s, in, copy, 0)) return 1;
     s->failed = 1;
     return 0;
 }
@@ -248,18 +249,18 @@ u8* DeflateStreamBlock(DeflateStream* s) { return s->work == nullptr ? nullptr :
 i32 DeflateStreamAddBlock(DeflateStream* s, u8* block, u32 capacity, u32 at, u32 dict) {
     if (dict > at) dict = at;
     if (dict > kDeflateWindow) dict = kDeflateWindow;
-    if (Queue(s, block + at, kDeflateSlice, dict, 0, 0, block, capacity)) return 1;
+    if (Queue(s, {block + at, kDeflateSlice, dict}, 0, 0, block, capacity)) return 1;
     s->failed = 1;
     return 0;
 }
 
-i32 FinishDeflateStream(DeflateStream* s, const u8* bytes, u32 n, u32 dict, u8** out, u32* outSize, u32* crc) {
+i32 FinishDeflateStream(DeflateStream* s, DeflateInput in, u8** out, u32* outSize, u32* crc) {
     *out = nullptr;
     *outSize = 0;
     *crc = 0;
     if (s->work == nullptr) return 0;
-    if (dict > kDeflateWindow) dict = kDeflateWindow;
-    i32 ok = !s->failed && Queue(s, bytes, n, dict, 0, 1);
+    if (in.dict > kDeflateWindow) in.dict = kDeflateWindow;
+    i32 ok = !s->failed && Queue(s, in, 0, 1);
     // The caller's thread takes its share: the last slice and whatever the
     // helpers have not begun.
     Scratch scratch{};
@@ -309,9 +310,9 @@ i32 DeflateInChunks(const u8* bytes, u32 n, u8** out, u32* outSize) {
     u32 at = 0;
     // Every slice but the last is whole; the last may be whole too.
     while (n - at > kDeflateSlice) {
-        if (!DeflateStreamAdd(&s, bytes + at, kDeflateSlice, at < kDeflateWindow ? at : kDeflateWindow, 0)) break;
+        if (!DeflateStreamAdd(&s, {bytes + at, kDeflateSlice, at < kDeflateWindow ? at : kDeflateWindow}, 0)) break;
         at += kDeflateSlice;
     }
     u32 crc = 0;
-    return FinishDeflateStream(&s, bytes + at, n - at, at < kDeflateWindow ? at : kDeflateWindow, out, outSize, &crc);
+    return FinishDeflateStream(&s, {bytes + at, n - at, at < kDeflateWindow ? at : kDeflateWindow}, out, outSize, &crc);
 }

@@ -43,14 +43,22 @@ struct DeflateStream {
     u32 helperCount;
 };
 
+// The bytes of one slice: n bytes at bytes, with the dict bytes before them
+// as the dictionary.
+struct DeflateInput {
+    const u8* bytes;
+    u32 n;
+    u32 dict;
+};
+
 // 0 when the stream's lock or semaphore cannot be made.
 i32 BeginDeflateStream(DeflateStream* s);
-// Queues one slice: the n bytes at bytes, with the dict bytes before them
-// as the dictionary (at most kDeflateWindow; 0 for the first slice).  With
+// Queues one slice: the n bytes at in.bytes, with the dict bytes before
+// them as the dictionary (at most kDeflateWindow; 0 for the first slice).  With
 // copy the bytes are copied at once and the caller may reuse its buffer;
 // without it they must stay in place until the stream ends.  Every slice
 // but the last is kDeflateSlice bytes long.  0 when memory runs out.
-i32 DeflateStreamAdd(DeflateStream* s, const u8* bytes, u32 n, u32 dict, i32 copy);
+i32 DeflateStreamAdd(DeflateStream* s, DeflateInput in, i32 copy);
 // The size of the blocks a stream keeps for reuse.
 constexpr u32 kDeflateBlock = 2u << 20;
 // A block of kDeflateBlock bytes for the caller to fill, one the stream
@@ -66,7 +74,7 @@ i32 DeflateStreamAddBlock(DeflateStream* s, u8* block, u32 capacity, u32 at, u32
 // them into a new heap block (*out, freed with FreeBlock) of *outSize
 // bytes; *crc is the CRC-32 of all the slices' bytes.  The stream is ended
 // either way; 0 when any slice failed, *out is then null.
-i32 FinishDeflateStream(DeflateStream* s, const u8* bytes, u32 n, u32 dict, u8** out, u32* outSize, u32* crc);
+i32 FinishDeflateStream(DeflateStream* s, DeflateInput in, u8** out, u32* outSize, u32* crc);
 // Ends a stream without a result (a writer that gives up on its part).
 void AbortDeflateStream(DeflateStream* s);
 

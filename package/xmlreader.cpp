@@ -175,6 +175,18 @@ template <int E> inline i32 FindUnit(const XmlReader* r, i32 from, char c) {
     return -1;
 }
 
+// Moves past the next unit c and on to state next; to kError when the part
+// holds no c any more.
+template <int E> inline void SkipPast(XmlReader* r, char c, i32 next) {
+    i32 q = FindUnit<E>(r, r->position, c);
+    if (q < 0) {
+        r->state = kError;
+        return;
+    }
+    r->position = q + 1;
+    r->state = next;
+}
+
 // Index of the first occurrence of the ASCII text at or after from, or -1.
 template <int E> i32 FindInput(const XmlReader* r, i32 from, const char* ascii) {
     i32 m = i32(strlen(ascii));
@@ -676,26 +688,8 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
                     r->state = kError;
                 }
                 break;
-            case kPi: {
-                i32 q = FindUnit<E>(r, r->position, '?');
-                if (q < 0) {
-                    r->state = kError;
-                    break;
-                }
-                r->position = q + 1;
-                r->state = kPiEnd;
-                break;
-            }
-            case kPiEnd: {
-                i32 q = FindUnit<E>(r, r->position, '>');
-                if (q < 0) {
-                    r->state = kError;
-                    break;
-                }
-                r->position = q + 1;
-                r->state = kTextStart;
-                break;
-            }
+            case kPi: SkipPast<E>(r, '?', kPiEnd); break;
+            case kPiEnd: SkipPast<E>(r, '>', kTextStart); break;
             default: // kError and anything unknown
                 r->error = 1;
                 r->state = kEnd;

@@ -15,14 +15,12 @@
 #include <cstring>
 
 #include "foundation/binfile.h"
+#include "package/zipformat.h"
 #include "platform/utf8.h"
 #include "platform/wcrt.h"
 
 namespace {
 
-constexpr u32 kEndSignature = 0x06054b50;
-constexpr u32 kCentralSignature = 0x02014b50;
-constexpr u32 kLocalSignature = 0x04034b50;
 constexpr i64 kEndRecordSize = 22;
 constexpr i64 kLocalHeaderSize = 30;
 constexpr i64 kMaxCommentLength = 65535;
@@ -108,7 +106,7 @@ i32 FindEndRecord(ZipArchive* a, u32* entryCount, u32* directoryOffset, u32* dir
     if (ReadAt(a->file, size - tail, buf, u32(tail))) {
         for (i64 i = tail - kEndRecordSize; i >= 0 && !found; --i) {
             const u8* p = buf + i;
-            if (BufGetU32(p, 0) != kEndSignature) continue;
+            if (BufGetU32(p, 0) != kZipEndSignature) continue;
             i64 at = size - tail + i;
             u32 total = BufGetU16(p, 10);
             u32 cdSize = BufGetU32(p, 12);
@@ -138,7 +136,7 @@ i32 ReadCentralDirectory(ZipArchive* a, u32 count, u32 offset, u32 size) {
             ok = 0;
             break;
         }
-        if (ReaderU32(&r) != kCentralSignature) {
+        if (ReaderU32(&r) != kZipCentralSignature) {
             ok = 0;
             break;
         }
@@ -264,7 +262,7 @@ i32 ZipLocateMember(ZipArchive* a, const ZipEntry* e, i64* dataStart) {
     if (e->method != 0 && e->method != 8) return 0;
     u8 header[kLocalHeaderSize];
     if (!ReadAt(a->file, e->localHeaderOffset, header, u32(kLocalHeaderSize))) return 0;
-    if (BufGetU32(header, 0) != kLocalSignature) return 0;
+    if (BufGetU32(header, 0) != kZipLocalSignature) return 0;
     const i64 start = i64(e->localHeaderOffset) + kLocalHeaderSize + BufGetU16(header, 26) + BufGetU16(header, 28);
     const u32 stored = e->method == 0 ? usize : csize;
     if (start + stored > a->fileSize) return 0;

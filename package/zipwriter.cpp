@@ -12,6 +12,7 @@
 
 #include "foundation/binfile.h"
 #include "package/deflatechunks.h"
+#include "package/zipformat.h"
 #include "platform/utf8.h"
 #include "platform/wcrt.h"
 
@@ -160,7 +161,7 @@ void ZipStreamPart(ZipWriter* w) {
     const u8* at = w->part.data + w->kept;
     while (pending > i32(kDeflateSlice)) {
         const u32 dict = w->streamed == 0 ? 0 : kDeflateWindow;
-        if (!DeflateStreamAdd(&w->stream, at, kDeflateSlice, dict, 1)) {
+        if (!DeflateStreamAdd(&w->stream, {at, kDeflateSlice, dict}, 1)) {
             w->failed = 1;
             return;
         }
@@ -216,8 +217,9 @@ i32 ZipWritePart(ZipWriter* w) {
         // Most of a streamed part is compressed already: its last bytes
         // end the stream.
         const i32 ok =
-            !w->failed && FinishDeflateStream(&w->stream, w->part.data + w->kept, u32(w->part.count - w->kept),
-                                              u32(w->kept), &packed, &size, &e->crc32);
+            !w->failed &&
+            FinishDeflateStream(&w->stream, {w->part.data + w->kept, u32(w->part.count - w->kept), u32(w->kept)},
+                                &packed, &size, &e->crc32);
         AbortDeflateStream(&w->stream);
         w->streamed = 0;
         w->kept = 0;
@@ -242,7 +244,7 @@ i32 ZipWritePart(ZipWriter* w) {
     ByteBuf name{};
     AppendUtf8(&name, e->name);
     if (name.count > 0xFFFF) w->failed = 1;
-    ByteBufAppendU32(&header, 0x04034b50);
+    ByteBufAppendU32(&header, kZipLocalSignature);
     AppendCommonFields(&header, e, u32(name.count));
     ByteBufAppendBuf(&header, &name);
     Put(w, header.data, u32(header.count));
@@ -271,7 +273,7 @@ i32 ZipFinishArchive(ZipWriter* w) {
         header.count = 0;
         name.count = 0;
         AppendUtf8(&name, e->name);
-        ByteBufAppendU32(&header, 0x02014b50);
+        ByteBufAppendU32(&header, kZipCentralSignature);
         ByteBufAppendU16(&header, 45); // version made by
         AppendCommonFields(&header, e, u32(name.count));
         ByteBufAppendU16(&header, 0); // comment length
@@ -285,7 +287,7 @@ i32 ZipFinishArchive(ZipWriter* w) {
     i64 end = w->position;
     if (end > 0xFFFFFFFFll) w->failed = 1;
     header.count = 0;
-    ByteBufAppendU32(&header, 0x06054b50);
+    ByteBufAppendU32(&header, kZipEndSignature);
     ByteBufAppendU16(&header, 0);
     ByteBufAppendU16(&header, 0);
     ByteBufAppendU16(&header, u32(w->entries.count));

@@ -33,6 +33,19 @@ enum : u32 { BiffObj = 0x005D, BiffImData = 0x007F, BiffCoordList = 0x00A9 };
 // The bytes one IMDATA or CONTINUE record carries.
 constexpr u32 ImDataChunk = 2068;
 constexpr u32 CommonBytes = 34;
+// The flags word of a BIFF5 OBJ record (its placement lies in bits 1 and
+// 2); the program keeps the locked, printable and disabled bits in
+// objectFlags, whose locked bit is bit 0.
+enum : u32 {
+    ObjSelected = 0x0001,
+    ObjLocked = 0x0010,
+    ObjHidden = 0x0100,
+    ObjWrittenAlways = 0x0200, // set in every OBJ record the writer makes
+    ObjPrintable = 0x0400,
+    ObjDisabled = 0x2000,
+    ObjCellButton = 0x8000,
+};
+constexpr u32 kObjectLockedFlag = 1;
 // A polygon's points span 0 to PolygonSpace each way of its rectangle.
 // The COORDLIST record that holds them goes on in CONTINUE records, each
 // record at most OldRecordBytes long (the older versions' record size);
@@ -60,7 +73,7 @@ struct ObjBytes {
 u32 ReadFormulaAt(Biff8Read* r, const ObjBytes& b, u32 at, TokenArray* out) {
     const u32 cce = b.U16(at);
     if (cce == 0 || at + 6 + cce > b.n) return at + 6;
-    ReadBiff5Formula(out, b.p + at + 6, i32(cce), 0, &r->externs, 'R', 0, 0, 0, 0);
+    ReadBiff5Formula(out, {b.p + at + 6, i32(cce)}, &r->externs, {});
     return at + 6 + cce + (cce & 1);
 }
 
@@ -170,8 +183,9 @@ DrawingObject* ReadObj(Biff8Read* r, const ObjBytes& b) {
     const u32 flags = b.U16(8);
     static constexpr i32 kPlacement[4] = {PlaceFixed, PlaceCellButton, PlaceMoveOnly, PlaceMoveAndSize};
     o->placement = kPlacement[(flags >> 1) & 3];
-    o->objectFlags = ((flags & 0x2000) ? 0x80 : 0) + ((flags & 0x0400) ? 0x10 : 0) + ((flags & 0x0010) ? 1 : 0);
-    SetDrawingObjectVisible(o, (flags & 0x0100) == 0);
+    o->objectFlags = ((flags & ObjDisabled) ? ObjectDisabled : 0) + ((flags & ObjPrintable) ? ObjectPrintable : 0) +
+                     ((flags & ObjLocked) ? kObjectLockedFlag : 0);
+    SetDrawingObjectVisible(o, (flags & ObjHidden) == 0);
     for (i32 corner = 0; corner < 2; ++corner) {
         o->anchor[corner].column = {i32(b.U16(10 + 8 * corner)), i32(b.U16(12 + 8 * corner))};
         o->anchor[corner].row = {i32(b.U16(14 + 8 * corner)), i32(b.U16(16 + 8 * corner))};
@@ -366,7 +380,7 @@ std::vector<u8> Formula(Biff8Write* s, i32 sheet, const TokenArray* tokens) {
     std::vector<u8> out;
     if (tokens == nullptr || tokens->tokenBytes == 0) return out;
     RawFormula raw{};
-    EncodeBiff5FormulaOrNa(&raw, tokens, s->book, sheet, 'R', 0, 0, 0, 0, &s->externs);
+    EncodeBiff5FormulaOrNa(&raw, tokens, s->book, sheet, {}, &s->externs);
     const u32 cce = u32(raw.tokenBytes);
     if (cce > 0 && raw.bytes.data != nullptr) {
         Append16(&out, cce);
@@ -528,8 +542,16 @@ struct PolygonPiece {
     i32 closed;
 };
 
-std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, u32 number,
-                          const PolygonPiece* piece = nullptr, i32 objectId = -1) {
+// The polygon an object is written as, one of several pieces, with the
+// object id its OBJ record takes (-1: the object's own).
+struct ObjPiece {
+    const PolygonPiece* piece = nullptr;
+    i32 objectId = -1;
+};
+
+std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, u32 number, ObjPiece part = {}) {
+    const PolygonPiece* piece = part.piece;
+    const i32 objectId = part.objectId;
     const DrawingObject* o = g->drawingObjects.data[at];
     // A rounded rectangle is a rectangle with its rounded bit; other preset
     // shapes go as polygons of their outlines.
@@ -545,13 +567,13 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
     Put16(&b, 4, u32(type));
     Put16(&b, 6, u32(objectId >= 0 ? objectId : o->objectId));
     static constexpr u32 kPlacementBits[4] = {6, 2, 4, 0};
-    u32 flags = 0x0200 + kPlacementBits[o->placement & 3];
-    if (o->placement == PlaceCellButton) flags += 0x8000;
-    if (o->objectFlags & 0x80) flags += 0x2000;
-    if (o->objectFlags & 0x10) flags += 0x0400;
-    if (IsDrawingObjectHidden(o)) flags += 0x0100;
-    if (o->objectFlags & 1) flags += 0x0010;
-    if (g->selectedObject == at) flags += 1;
+    u32 flags = ObjWrittenAlways + kPlacementBits[o->placement & 3];
+    if (o->placement == PlaceCellButton) flags += ObjCellButton;
+    if (o->objectFlags & ObjectDisabled) flags += ObjDisabled;
+    if (o->objectFlags & ObjectPrintable) flags += ObjPrintable;
+    if (IsDrawingObjectHidden(o)) flags += ObjHidden;
+    if (o->objectFlags & kObjectLockedFlag) flags += ObjLocked;
+    if (g->selectedObject == at) flags += ObjSelected;
     Put16(&b, 8, flags);
     for (i32 corner = 0; corner < 2; ++corner) {
         Put16(&b, 10 + 8 * u32(corner), u32(o->anchor[corner].column.index));
@@ -1008,7 +1030,7 @@ void Biff5WriteObjects(Biff8Write* s, i32 sheet) {
             for (size_t k = 0; k < pieces.size(); ++k) {
                 // Pieces after the first take object numbers of their own.
                 const i32 id = k == 0 ? o->objectId : ++extraId;
-                PutObjRecord(w, ObjRecord(s, sheet, g, i, ++number, &pieces[k], id));
+                PutObjRecord(w, ObjRecord(s, sheet, g, i, ++number, {&pieces[k], id}));
                 PutCoordList(w, pieces[k].points);
             }
             continue;
@@ -1021,7 +1043,7 @@ void Biff5WriteObjects(Biff8Write* s, i32 sheet) {
         PutObjRecord(w, ObjRecord(s, sheet, g, i, ++number));
         // A chart's substream follows its OBJ.
         if (o->objectType == ObjChart) {
-            WriteBiffBof(s, 0x20);
+            WriteBiffBof(s, BofChart);
             Biff5WriteChart(s, sheet, o->chart, nullptr);
             WriteEmptyRecord(w, BiffEof);
             continue;

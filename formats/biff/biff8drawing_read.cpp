@@ -278,7 +278,7 @@ void ReadObjectFormula(DrawingObject* obj, i32 slot, const u8* body, u32 size) {
     if (size < 6) return;
     const u32 cce = Get16(body);
     if (cce == 0 || cce > size - 6) return;
-    ReadBiff8Formula(&obj->formulas[slot], body + 6, i32(cce), 0, 'R', 0, 0, 0, 0);
+    ReadBiff8Formula(&obj->formulas[slot], {body + 6, i32(cce)}, {});
 }
 
 void ReadObj(Biff8Read* r, Biff8DrawingRead* d) {

@@ -26,6 +26,11 @@
 namespace {
 
 enum : u32 { BiffObj = 0x005D, BiffTxo = 0x01B6 };
+// Bits of the common-object flags (objectFlags) a picture takes: its fill
+// and its line are the automatic ones.
+constexpr u32 kCmoAutoFill = 0x2000, kCmoAutoLine = 0x4000;
+// The TXO option bit that locks an object's text with the sheet.
+constexpr u32 kTxoLockText = 0x0200;
 // Drawing records are numbered CONTINUE once the sheet's drawing passes
 // this many bytes.
 constexpr u32 DrawingContinueAfter = 8192;
@@ -202,7 +207,7 @@ std::vector<u8> ObjFormula(const Biff8Write* s, i32 sheet, const TokenArray* tok
     std::vector<u8> out;
     if (tokens->tokenBytes == 0) return out;
     RawFormula raw{};
-    Biff8WriteFormula(&raw, tokens, s->book, sheet, 'R', 0, 0, 0, 0);
+    Biff8WriteFormula(&raw, tokens, s->book, sheet, {});
     const u32 cce = u32(raw.tokenBytes);
     if (cce > 0 && raw.bytes.data != nullptr) {
         Put16(&out, cce + 6 + (cce & 1));
@@ -322,7 +327,7 @@ std::vector<u8> ObjBody(Biff8Write* s, i32 sheet, const SheetGrid* g, const std:
             end();
             break;
         case ObjPicture:
-            o->objectFlags |= 0x6000;
+            o->objectFlags |= kCmoAutoFill | kCmoAutoLine;
             cmo(o->objectFlags);
             Put16(&b, 0x07), Put16(&b, 2), Put16(&b, 0xFFFF);
             Put16(&b, 0x08), Put16(&b, 2), Put16(&b, 0x0001);
@@ -567,7 +572,7 @@ void PutTxo(BiffWriter* w, const DrawingObject* o) {
     const u32 h = o->textAlignH == 1 ? 2 : o->textAlignH == 2 ? 4 : o->textAlignH == 3 ? 6 : o->textAlignH == 5 ? 8 : 0;
     const u32 v = o->textAlignV >= 0 && o->textAlignV <= 3 ? u32(o->textAlignV + 1) << 4 : 0;
     BiffBeginRecord(w, BiffTxo);
-    BiffPutU16(w, 0x0200 + h + v);
+    BiffPutU16(w, kTxoLockText + h + v);
     BiffPutU16(w, 0);
     BiffPutZeros(w, 6);
     BiffPutU16(w, u32(count > 0xFFFF ? 0xFFFF : count));
@@ -788,7 +793,7 @@ void Biff8WriteDrawings(Biff8Write* s, i32 sheet, const IntArray* pictures) {
             PutTxo(&s->w, o);
         }
         if (o->objectType == ObjChart) {
-            WriteBiff8Bof(&s->w, 0x20);
+            WriteBiff8Bof(&s->w, BofChart);
             Biff8WriteChart(s, o->chart, nullptr);
             WriteEmptyRecord(&s->w, BiffEof);
         }

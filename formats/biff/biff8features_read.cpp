@@ -87,8 +87,12 @@ void ReadCf(BiffField* f, SheetGrid* g) {
     TopLeft(&cf->areas, &row, &col);
     const u8* f2 = p + n - len2;
     const u8* f1 = f2 - len1;
-    if (len1 > 0) ReadBiff8Formula(&rule->formula1, f1, i32(len1), 0, 'V', 1, 0, row, col);
-    if (len2 > 0) ReadBiff8Formula(&rule->formula2, f2, i32(len2), 0, 'V', 1, 0, row, col);
+    if (len1 > 0)
+        ReadBiff8Formula(&rule->formula1, {f1, i32(len1)},
+                         {.resultClass = 'V', .shared = 1, .baseRow = row, .baseCol = col});
+    if (len2 > 0)
+        ReadBiff8Formula(&rule->formula2, {f2, i32(len2)},
+                         {.resultClass = 'V', .shared = 1, .baseRow = row, .baseCol = col});
     u32 blocks = p[9];
     u32 at = 12;
     u32 blockEnd = n - len1 - len2;
@@ -194,9 +198,11 @@ void ReadDv(BiffField* f, SheetGrid* g) {
     i32 row = 0, col = 0;
     TopLeft(&v->areas, &row, &col);
     if (formula[0] != nullptr && length[0] > 0)
-        ReadBiff8Formula(&rule->formula1, formula[0], i32(length[0]), 0, 'V', 1, 0, row, col);
+        ReadBiff8Formula(&rule->formula1, {formula[0], i32(length[0])},
+                         {.resultClass = 'V', .shared = 1, .baseRow = row, .baseCol = col});
     if (formula[1] != nullptr && length[1] > 0)
-        ReadBiff8Formula(&rule->formula2, formula[1], i32(length[1]), 0, 'V', 1, 0, row, col);
+        ReadBiff8Formula(&rule->formula2, {formula[1], i32(length[1])},
+                         {.resultClass = 'V', .shared = 1, .baseRow = row, .baseCol = col});
     if (!GrowArrayAppend(&g->validations, v)) FreeDataValidation(&v);
 }
 

@@ -101,9 +101,13 @@ void WriteCondFormats(BiffWriter* w, i32 book, i32 sheet, SheetGrid* g) {
             const CondDiffFormat* d = &rule->format;
             RawFormula f1{}, f2{};
             if (rule->formula1.tokenBytes > 0)
-                Biff8WriteFormula(&f1, &rule->formula1, book, sheet, 'V', 1, 0, bounds.firstRow, bounds.firstColumn);
+                Biff8WriteFormula(
+                    &f1, &rule->formula1, book, sheet,
+                    {.resultClass = 'V', .shared = 1, .baseRow = bounds.firstRow, .baseCol = bounds.firstColumn});
             if (rule->formula2.tokenBytes > 0)
-                Biff8WriteFormula(&f2, &rule->formula2, book, sheet, 'V', 1, 0, bounds.firstRow, bounds.firstColumn);
+                Biff8WriteFormula(
+                    &f2, &rule->formula2, book, sheet,
+                    {.resultClass = 'V', .shared = 1, .baseRow = bounds.firstRow, .baseCol = bounds.firstColumn});
             BiffBeginRecord(w, BiffCf);
             BiffPutU8(w, rule->type);
             BiffPutU8(w, rule->op);
@@ -230,8 +234,12 @@ void WriteValidations(BiffWriter* w, i32 book, i32 sheet, const SheetGrid* g) {
         i32 row = v->areas.count > 0 ? v->areas.data[0]->firstRow : 0;
         i32 col = v->areas.count > 0 ? v->areas.data[0]->firstColumn : 0;
         RawFormula f[2] = {};
-        if (r->formula1.tokenBytes > 0) Biff8WriteFormula(&f[0], &r->formula1, book, sheet, 'V', 1, 0, row, col);
-        if (r->formula2.tokenBytes > 0) Biff8WriteFormula(&f[1], &r->formula2, book, sheet, 'V', 1, 0, row, col);
+        if (r->formula1.tokenBytes > 0)
+            Biff8WriteFormula(&f[0], &r->formula1, book, sheet,
+                              {.resultClass = 'V', .shared = 1, .baseRow = row, .baseCol = col});
+        if (r->formula2.tokenBytes > 0)
+            Biff8WriteFormula(&f[1], &r->formula2, book, sheet,
+                              {.resultClass = 'V', .shared = 1, .baseRow = row, .baseCol = col});
         BiffBeginRecord(w, BiffDv);
         BiffPutU32(w, (r->type & 15) | ((r->alertStyle & 7) << 4) | (r->explicitList ? 0x80 : 0) |
                           (r->ignoreBlank ? 0x100 : 0) | (r->noDropDown ? 0x200 : 0) |

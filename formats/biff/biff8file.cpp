@@ -65,9 +65,13 @@ void RemapNameScopes(Biff8Read* r) {
     }
 }
 
+i32 IsBiff7Type(u32 fileType) { return fileType == FileTypeBiff7 || fileType == FileTypeBiff7Template; }
+
 } // namespace
 
-i32 IsTemplateFileType(u32 fileType) { return fileType >= 7 && fileType <= 18 && fileType % 2 == 0; }
+i32 IsTemplateFileType(u32 fileType) {
+    return fileType >= FileTypeBiff2 && fileType <= FileTypeBiff8Template && fileType % 2 == 0;
+}
 
 i32 ProbeBiff8(const u8* head, i32 count) {
     static const u8 magic[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
@@ -98,7 +102,7 @@ i32 DetectBiffVersion(HANDLE file, const char16_t* path, CfbReader* reader) {
     u32 id = CfbReadU16(reader), length = CfbReadU16(reader);
     u32 version = CfbReadU16(reader), type = CfbReadU16(reader), build = CfbReadU16(reader), year = CfbReadU16(reader);
     i32 result = 0;
-    if (id == BiffBof && length >= 8 && reader->streamSize >= 12 && type == 5) {
+    if (id == BiffBof && length >= 8 && reader->streamSize >= 12 && type == BofGlobals) {
         if (version == 0x0500)
             result = year < 1994 || build == 2412 || build == 3218 || build == 3321 ? 5 : 7;
         else if (version == 0x0600)
@@ -122,13 +126,13 @@ i32 ReadBiff8Stream(Biff8Read* r, const u8* data, u32 size) {
         BiffU16(&f);
         u32 dt = BiffU16(&f);
         if (f.bad) continue;
-        if (dt == 5) {
+        if (dt == BofGlobals) {
             if (!Biff8ReadGlobals(r)) {
                 FinishBiffRead(r, 0);
                 return 0;
             }
             if (BiffReadIsOld(r)) RemapNameScopes(r);
-        } else if (dt == 0x20 || dt == 6 || dt == 0x10 || dt == 0x40) {
+        } else if (dt == BofChart || dt == BofModule || dt == BofWorksheet || dt == BofMacroSheet) {
             i32 index = r->sheetsRead++;
             Sheet* sheet = index < book->sheets.count ? book->sheets.data[index] : nullptr;
             if (sheet == nullptr) {
@@ -138,13 +142,13 @@ i32 ReadBiff8Stream(Biff8Read* r, const u8* data, u32 size) {
             }
             book->activeSheet = index;
             i32 ok = 0;
-            if (dt == 0x20 && IsChartSheet(sheet) && sheet->content != nullptr) {
+            if (dt == BofChart && IsChartSheet(sheet) && sheet->content != nullptr) {
                 Chart* chart = static_cast<Chart*>(sheet->content);
                 ok = BiffReadIsOld(r) ? Biff5ReadChartStream(r, chart, sheet) : Biff8ReadChartStream(r, chart, sheet);
-            } else if (dt == 0x20 || sheet->type == 6) {
+            } else if (dt == BofChart || sheet->type == 6) {
                 // A chart substream of a sheet that is no chart sheet keeps
                 // its sheet's place and name, not the chart.
-                if (dt == 0x20) book->contentNotKept |= ContentNotKeptCharts;
+                if (dt == BofChart) book->contentNotKept |= ContentNotKeptCharts;
                 ok = BiffSkipSubstream(&r->s);
             } else {
                 ok = Biff8ReadSheet(r, sheet);
@@ -172,10 +176,45 @@ i32 ReadBiff8Stream(Biff8Read* r, const u8* data, u32 size) {
     return 1;
 }
 
-i32 ReadBiff8StreamBytes(const u8* data, u32 size, i32* messageId) {
+namespace {
+
+// Reads the workbook stream the compound file is on (version 5, 7 or 8)
+// and, for a workbook whose every sheet was read, the property sets and the
+// macro storage; the file is closed either way.  The whole stream is read
+// at once: no stream is longer than its file.
+FormatResult ReadOpenWorkbookStream(CfbReader* cfb, Workbook* book, i32 version) {
+    u32 size = cfb->streamSize;
+    if (i64(size) > cfb->fileSize) size = u32(cfb->fileSize);
+    u8* data = nullptr;
+    if (size > 0 && !AllocBlock(&data, size)) {
+        CfbCloseFile(cfb);
+        return FormatFailure(FormatMessageInvalidData);
+    }
+    u32 got = size > 0 ? u32(CfbRead(cfb, data, i32(size))) : 0;
+    CfbCloseStream(cfb);
+    Biff8Read r{};
+    r.bookIndex = CurrentBook;
+    r.book = book;
+    r.version = version;
+    i32 result = ReadBiff8Stream(&r, data, got);
+    FreeBlock(&data);
+    FreeReadState(&r);
+    if (result == 2) {
+        ReadSummaryInformation(cfb, book);
+        ReadDocumentSummaryInformation(cfb, book);
+        ReadBiffVbaStorage(cfb, book);
+    }
+    CfbCloseFile(cfb);
+    return result ? FormatOk() : FormatFailure(r.messageId);
+}
+
+// The stream bytes of a workbook of the version (5 or 8) read into the
+// current book.
+i32 ReadStreamBytes(const u8* data, u32 size, i32 version, i32* messageId) {
     Biff8Read r{};
     r.bookIndex = CurrentBook;
     r.book = BookAt(CurrentBook);
+    r.version = version;
     if (r.book == nullptr) return 0;
     i32 result = ReadBiff8Stream(&r, data, size);
     if (messageId != nullptr) *messageId = result ? FormatMessageNone : r.messageId;
@@ -183,17 +222,11 @@ i32 ReadBiff8StreamBytes(const u8* data, u32 size, i32* messageId) {
     return result;
 }
 
-i32 ReadBiff5StreamBytes(const u8* data, u32 size, i32* messageId) {
-    Biff8Read r{};
-    r.bookIndex = CurrentBook;
-    r.book = BookAt(CurrentBook);
-    r.version = 5;
-    if (r.book == nullptr) return 0;
-    i32 result = ReadBiff8Stream(&r, data, size);
-    if (messageId != nullptr) *messageId = result ? FormatMessageNone : r.messageId;
-    FreeReadState(&r);
-    return result;
-}
+} // namespace
+
+i32 ReadBiff8StreamBytes(const u8* data, u32 size, i32* messageId) { return ReadStreamBytes(data, size, 8, messageId); }
+
+i32 ReadBiff5StreamBytes(const u8* data, u32 size, i32* messageId) { return ReadStreamBytes(data, size, 5, messageId); }
 
 FormatResult ReadBiffCompoundBook(Workbook* book, const FormatInput* input) {
     if (book == nullptr || input == nullptr) return FormatFailure(FormatMessageInvalidData);
@@ -203,37 +236,17 @@ FormatResult ReadBiffCompoundBook(Workbook* book, const FormatInput* input) {
     if (version == 8) {
         CfbCloseFile(&cfb);
         FormatResult result = ReadBiff8Book(book, input);
-        if (result.code == FormatDone) book->fileType = IsTemplateFileType(input->fileType) ? 18 : 17;
+        if (result.code == FormatDone)
+            book->fileType = IsTemplateFileType(input->fileType) ? FileTypeBiff8Template : FileTypeBiff8;
         return result;
     }
     if (version != 5 && version != 7) {
         CfbCloseFile(&cfb);
         return FormatFailure(FormatMessageInvalidData);
     }
-    u32 size = cfb.streamSize;
-    if (i64(size) > cfb.fileSize) size = u32(cfb.fileSize);
-    u8* data = nullptr;
-    if (size > 0 && !AllocBlock(&data, size)) {
-        CfbCloseFile(&cfb);
-        return FormatFailure(FormatMessageInvalidData);
-    }
-    u32 got = size > 0 ? u32(CfbRead(&cfb, data, i32(size))) : 0;
-    CfbCloseStream(&cfb);
-    Biff8Read r{};
-    r.bookIndex = CurrentBook;
-    r.book = book;
-    r.version = version;
-    i32 result = ReadBiff8Stream(&r, data, got);
-    FreeBlock(&data);
-    FreeReadState(&r);
-    if (result == 2) {
-        ReadSummaryInformation(&cfb, book);
-        ReadDocumentSummaryInformation(&cfb, book);
-        ReadBiffVbaStorage(&cfb, book);
-    }
-    CfbCloseFile(&cfb);
-    if (!result) return FormatFailure(r.messageId);
-    book->fileType = (version == 5 ? 13 : 15) + (IsTemplateFileType(input->fileType) ? 1 : 0);
+    FormatResult result = ReadOpenWorkbookStream(&cfb, book, version);
+    if (result.code != FormatDone) return result;
+    book->fileType = (version == 5 ? FileTypeBiff5 : FileTypeBiff7) + (IsTemplateFileType(input->fileType) ? 1 : 0);
     return FormatOk();
 }
 
@@ -246,31 +259,7 @@ FormatResult ReadBiff8Book(Workbook* book, const FormatInput* input) {
         CfbCloseFile(&cfb);
         return FormatFailure(FormatMessageInvalidData);
     }
-    // The whole stream is read at once: no stream is longer than its file.
-    u32 size = cfb.streamSize;
-    if (i64(size) > cfb.fileSize) size = u32(cfb.fileSize);
-    u8* data = nullptr;
-    if (size > 0 && !AllocBlock(&data, size)) {
-        CfbCloseFile(&cfb);
-        return FormatFailure(FormatMessageInvalidData);
-    }
-    u32 got = size > 0 ? u32(CfbRead(&cfb, data, i32(size))) : 0;
-    CfbCloseStream(&cfb);
-    Biff8Read r{};
-    r.bookIndex = CurrentBook;
-    r.book = book;
-    i32 result = ReadBiff8Stream(&r, data, got);
-    FreeBlock(&data);
-    FreeReadState(&r);
-    // The property sets and the macro storage belong to a workbook whose
-    // every sheet was read.
-    if (result == 2) {
-        ReadSummaryInformation(&cfb, book);
-        ReadDocumentSummaryInformation(&cfb, book);
-        ReadBiffVbaStorage(&cfb, book);
-    }
-    CfbCloseFile(&cfb);
-    return result ? FormatOk() : FormatFailure(r.messageId);
+    return ReadOpenWorkbookStream(&cfb, book, version);
 }
 
 namespace {
@@ -329,30 +318,30 @@ FormatResult WriteBiff5Book(i32 book, const char16_t* path, u32 fileType) {
     if (wb == nullptr) return FormatFailure(FormatMessageCannotOpenOutput);
     OldBiffCodePage saved;
     OldBiffCodePageBegin(&saved, wb);
-    FormatResult r = WriteBiffCompound(book, path, fileType == 15 || fileType == 16 ? 7 : 5, fileType);
+    FormatResult r = WriteBiffCompound(book, path, IsBiff7Type(fileType) ? 7 : 5, fileType);
     OldBiffCodePageEnd(&saved);
     return r;
 }
 
 u32 BiffContentNotHeld(i32 book, u32 fileType) {
     Workbook* wb = BookAt(book);
-    if (wb == nullptr || fileType < 7 || fileType > 18) return 0;
+    if (wb == nullptr || fileType < FileTypeBiff2 || fileType > FileTypeBiff8Template) return 0;
     u32 bits = 0;
     // The older versions keep their texts in an 8-bit code page: the
     // stream is built as the save builds it, and any text that lost
     // characters on the way is named.
-    if (fileType <= 16) {
+    if (fileType < FileTypeBiff8) {
         OldBiffCodePage saved;
         OldBiffCodePageBegin(&saved, wb);
         BiffLostTexts = 0;
         BiffCutTexts = 0;
         ByteBuf stream{};
-        if (fileType <= 12)
-            BuildPlainBiffStream(book, i32(2 + (fileType - 7) / 2), &stream);
+        if (fileType < FileTypeBiff5)
+            BuildPlainBiffStream(book, i32(2 + (fileType - FileTypeBiff2) / 2), &stream);
         else
-            BuildBiffStream(book, fileType == 15 || fileType == 16 ? 7 : 5, fileType, &stream);
+            BuildBiffStream(book, IsBiff7Type(fileType) ? 7 : 5, fileType, &stream);
         ByteBufClear(&stream, 1);
-        if (BiffLostTexts > 0 || (fileType >= 13 && PropertyTextsLoseCharacters(wb)))
+        if (BiffLostTexts > 0 || (fileType >= FileTypeBiff5 && PropertyTextsLoseCharacters(wb)))
             bits |= ContentNotKeptCodePageText;
         if (BiffCutTexts > 0) bits |= ContentNotKeptLongTexts;
         BiffLostTexts = 0;
@@ -364,16 +353,16 @@ u32 BiffContentNotHeld(i32 book, u32 fileType) {
     for (i32 i = 0; i < wb->sheets.count; ++i) {
         // The plain versions save the active sheet only (the Save flow asks
         // about the others) and none of its objects but the comments.
-        if (fileType <= 12 && i != wb->activeSheet) continue;
+        if (fileType < FileTypeBiff5 && i != wb->activeSheet) continue;
         const SheetGrid* g = SheetGridOf(wb->sheets.data[i]);
         if (g == nullptr) continue;
-        if (fileType <= 12) {
+        if (fileType < FileTypeBiff5) {
             for (i32 k = 0; k < g->drawingObjects.count; ++k) {
                 const DrawingObject* o = g->drawingObjects.data[k];
                 if (o->objectType == ObjComment || o->validationList) continue;
                 bits |= o->objectType == ObjChart ? ContentNotKeptCharts : ContentNotKeptDrawings;
             }
-        } else if (fileType <= 16) {
+        } else if (fileType < FileTypeBiff8) {
             bits |= Biff5DrawingsNotHeld(g);
         } else {
             bits |= Biff8DrawingsNotHeld(wb, g);

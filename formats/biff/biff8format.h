@@ -16,7 +16,24 @@ i32 ProbeBiff8(const u8* head, i32 count);
 // with the globals BOF of that version; the stream is left open in reader).
 i32 DetectBiffVersion(HANDLE file, const char16_t* path, CfbReader* reader);
 
-// 1 for the template types (.xlt) among the BIFF file types 7 to 18.
+// The BIFF file types (Workbook::fileType): each version's workbook, and
+// its template (.xlt) the type after it.
+enum : u32 {
+    FileTypeBiff2 = 7,
+    FileTypeBiff2Template = 8,
+    FileTypeBiff3 = 9,
+    FileTypeBiff3Template = 10,
+    FileTypeBiff4 = 11,
+    FileTypeBiff4Template = 12,
+    FileTypeBiff5 = 13,
+    FileTypeBiff5Template = 14,
+    FileTypeBiff7 = 15,
+    FileTypeBiff7Template = 16,
+    FileTypeBiff8 = 17,
+    FileTypeBiff8Template = 18,
+};
+
+// 1 for the template types (.xlt) among the BIFF file types.
 i32 IsTemplateFileType(u32 fileType);
 
 // Any compound-file BIFF workbook: detects the version and hands the file

@@ -61,15 +61,7 @@ void ReadFont(Biff8Read* r) {
     font->pitchAndFamily = BiffU8(&f);
     font->charSet = BiffU8(&f);
     BiffU8(&f);
-    char16_t* face = BiffReadText8Count(r, &f);
-    SetFontFaceName(font, face != nullptr ? face : u"");
-    FreeBlock(&face);
-    if (r->fonts == 1) FontArrayClear(&r->book->fonts, 0);
-    if (!FontArrayAppend(&r->book->fonts, font)) {
-        FreeFont(&font);
-        return;
-    }
-    if (r->fonts == 1) Host.ComputeDefaultColumnWidth();
+    BiffAddReadFont(r->book, r->fonts, font, BiffReadText8Count(r, &f));
 }
 
 // The 16-byte cell format of BIFF5/7.
@@ -236,15 +228,7 @@ void ReadExternName(Biff8Read* r) {
     BiffU16(&f);
     u32 sheet = BiffU16(&f);
     BiffU16(&f);
-    char16_t* name = BiffReadString8Count(&f);
-    ExternName* n = NewExternName();
-    if (n == nullptr) {
-        FreeBlock(&name);
-        return;
-    }
-    n->name = name;
-    n->word = sheet;
-    if (!ExternNameArrayAppend(&books->data[books->count - 1]->names, n)) FreeExternName(&n);
+    BiffAppendExternName(&books->data[books->count - 1]->names, BiffReadString8Count(&f), sheet);
 }
 
 void ReadExternSheet(Biff8Read* r) {
@@ -314,62 +298,14 @@ void ReadName(Biff8Read* r) {
     if (cce > 0 && cce <= rest) {
         const u8* bytes = BiffTake(&f, rest);
         if (old)
-            ReadBiff5Formula(&n->formula, bytes, i32(cce), i32(rest - cce), &r->externs, 'R', 0, 0, 0, 0);
+            ReadBiff5Formula(&n->formula, {bytes, i32(cce), i32(rest - cce)}, &r->externs, {});
         else
-            ReadBiff8Formula(&n->formula, bytes, i32(cce), i32(rest - cce), 'R', 0, 0, 0, 0);
+            ReadBiff8Formula(&n->formula, {bytes, i32(cce), i32(rest - cce)}, {});
     }
     if (!DefinedNameArrayAppend(&r->book->names, n)) FreeDefinedName(&n);
 }
 
 } // namespace
-
-char16_t* BiffReadText8Count(Biff8Read* r, BiffField* f) {
-    return BiffReadIsOld(r) ? BiffReadAnsi8Count(f, r->bookIndex) : BiffReadString8Count(f);
-}
-
-char16_t* BiffReadText16Count(Biff8Read* r, BiffField* f) {
-    return BiffReadIsOld(r) ? BiffReadAnsi16Count(f, r->bookIndex) : BiffReadString16Count(f);
-}
-
-void Biff5ReadExternSheet(Biff8Read* r) {
-    BiffField f = BiffBody(&r->s);
-    u32 count = BiffU8(&f);
-    if (f.bad) return;
-    BiffField peek = f;
-    u32 first = BiffU8(&peek);
-    if (first == 3) ++count;
-    SupBook* b = NewSupBook();
-    if (b == nullptr) return;
-    b->bookNumber = 0;
-    if (count == 1 && first == 0)
-        b->bookNumber = 3;
-    else if (count == 1 && first == 4)
-        b->bookNumber = 1;
-    else if (count == 1 && first == 0x3A)
-        b->bookNumber = 2;
-    else
-        b->name = BiffReadAnsi(&f, count, r->bookIndex);
-    if (b->bookNumber == 0 && b->name == nullptr) SetWideString(&b->name, u"");
-    if (!SupBookArrayAppend(&r->externs, b)) FreeSupBook(&b);
-}
-
-void Biff5ReadExternName(Biff8Read* r) {
-    if (r->externs.count == 0) return;
-    BiffField f = BiffBody(&r->s);
-    BiffU16(&f);
-    u32 sheet = BiffU16(&f);
-    BiffU16(&f);
-    char16_t* name = BiffReadAnsi8Count(&f, r->bookIndex);
-    if (name == nullptr) return;
-    ExternName* n = NewExternName();
-    if (n == nullptr) {
-        FreeBlock(&name);
-        return;
-    }
-    n->name = name;
-    n->word = sheet;
-    if (!ExternNameArrayAppend(&r->externs.data[r->externs.count - 1]->names, n)) FreeExternName(&n);
-}
 
 i32 Biff8CellFormatOfXf(const Biff8Read* r, u32 xf) {
     if (xf >= u32(r->xfMap.count)) return 0;

@@ -28,17 +28,6 @@ i32 Length(const char16_t* t) {
     return n;
 }
 
-void WriteBof(BiffWriter* w, u32 dt) {
-    BiffBeginRecord(w, BiffBof);
-    BiffPutU16(w, 0x0600);
-    BiffPutU16(w, dt);
-    BiffPutU16(w, 5618);
-    BiffPutU16(w, 1996);
-    BiffPutU32(w, 0xC9);
-    BiffPutU32(w, 6);
-    BiffEndRecord(w);
-}
-
 void WriteWriteAccess(BiffWriter* w) {
     const char16_t* user = AppUiState.userName;
     i32 n = Length(user);
@@ -66,10 +55,39 @@ void WriteWindow1(BiffWriter* w, const Workbook* book) {
     BiffEndRecord(w);
 }
 
-void WriteFont(BiffWriter* w, const Font* f) {
-    i32 n = Length(f->faceName);
-    if (n > 255) n = 255;
-    BiffBeginRecord(w, BiffFont);
+// WINDOW1 and the book settings that follow it in every version: BACKUP,
+// HIDEOBJ, DATEMODE and PRECISION.
+void WriteWindowAndSettings(BiffWriter* w, const Workbook* book) {
+    WriteWindow1(w, book);
+    WriteRecordU16(w, BiffBackup, 0);
+    WriteRecordU16(w, BiffHideObj, 0);
+    WriteRecordU16(w, BiffDateMode, book->dateSystem ? 1 : 0);
+    WriteRecordU16(w, BiffPrecision, 1);
+}
+
+// The font written as the file's font i.  Every font of the list goes in
+// order; a list of fewer than four is filled up with its first font (plain
+// for an empty list), so that the file's fonts 0 to 3 exist.
+const Font* FontToWrite(const Workbook* book, i32 i, const Font* plain) {
+    if (i < book->fonts.count) return book->fonts.data[i];
+    return book->fonts.count > 0 ? book->fonts.data[0] : plain;
+}
+
+i32 FontsToWrite(const Workbook* book) { return book->fonts.count > 4 ? book->fonts.count : 4; }
+
+// The font of a workbook without fonts.
+Font PlainFont() {
+    Font plain{};
+    plain.height = 200;
+    plain.weight = 400;
+    plain.colour = FontColourAuto;
+    plain.faceName = const_cast<char16_t*>(u"Arial");
+    return plain;
+}
+
+// The fields of a FONT record before its face name, alike in every version
+// from BIFF5 on.
+void PutFontFields(BiffWriter* w, const Font* f) {
     BiffPutU16(w, u32(f->height));
     BiffPutU16(w, (f->style & ~0x04u) | (f->underline ? 0x04 : 0));
     BiffPutU16(w, f->colour);
@@ -79,6 +97,13 @@ void WriteFont(BiffWriter* w, const Font* f) {
     BiffPutU8(w, f->pitchAndFamily & 15);
     BiffPutU8(w, f->charSet);
     BiffPutU8(w, 0);
+}
+
+void WriteFont(BiffWriter* w, const Font* f) {
+    i32 n = Length(f->faceName);
+    if (n > 255) n = 255;
+    BiffBeginRecord(w, BiffFont);
+    PutFontFields(w, f);
     BiffPutU8(w, u32(n));
     BiffPutU8(w, 1);
     BiffPutChars(w, f->faceName, n, 1);
@@ -209,47 +234,36 @@ void WriteBoundSheets(Biff8Write* s, const Workbook* book) {
 // Compiling a formula that calls functions BIFF8 holds only as add-in
 // calls adds the add-in book and its names, so that the SUPBOOK and
 // EXTERNNAME records written next hold every name the formulas refer to.
-void PrepareLateFunctionNames(i32 book, i32 sheet, const TokenArray* tokens, char cls, i32 shared, i32 row, i32 col) {
+void PrepareLateFunctionNames(i32 book, i32 sheet, const TokenArray* tokens, const BiffFormulaForm& form) {
     if (tokens == nullptr || tokens->tokenBytes == 0 || !TokensUseLateFunctionIds(tokens)) return;
-    StrBuf text{};
-    StrBufAppend(
-        &text,
-        FormulaToText(
-            tokens,
-            {.language = CurrentLanguage, .book = book, .baseRow = row, .baseCol = col, .flags = FormulaTextA1}));
-    FormulaSite site{CurrentLanguage, book, sheet, row, col, 1};
-    CompileMode mode{};
-    mode.relative = shared;
-    mode.relativeRow = row;
-    mode.relativeColumn = col;
-    mode.addinForm = 1;
     TokenArray scratch{};
-    CompileFormula(site, StrBufCStr(&text), cls, &scratch, mode);
+    RecompileBiffFormula(&scratch, tokens, book, sheet, form, 1);
     InitTokenArray(&scratch);
-    StrBufClear(&text, 1);
 }
 
 void PrepareFormulas(i32 book) {
     Workbook* wb = BookAt(book);
-    for (i32 i = 0; i < wb->names.count; ++i)
-        PrepareLateFunctionNames(book, 0, &wb->names.data[i]->formula, 'R', 0, 0, 0);
+    for (i32 i = 0; i < wb->names.count; ++i) PrepareLateFunctionNames(book, 0, &wb->names.data[i]->formula, {});
     for (i32 s = 0; s < wb->sheets.count; ++s) {
         const SheetGrid* g = SheetGridOf(wb->sheets.data[s]);
         if (g == nullptr) continue;
         for (i32 i = 0; i < g->cells.count; ++i) {
             const Cell* c = g->cells.data[i];
-            if (CellHasFormula(c)) PrepareLateFunctionNames(book, s, CellTokens(c), 'V', 0, c->row, c->column);
+            if (CellHasFormula(c))
+                PrepareLateFunctionNames(book, s, CellTokens(c),
+                                         {.resultClass = 'V', .baseRow = c->row, .baseCol = c->column});
         }
+        const BiffFormulaForm rule{.resultClass = 'V', .shared = 1};
         for (i32 i = 0; i < g->validations.count; ++i) {
             const DataValidation* v = g->validations.data[i];
-            PrepareLateFunctionNames(book, s, &v->rule.formula1, 'V', 1, 0, 0);
-            PrepareLateFunctionNames(book, s, &v->rule.formula2, 'V', 1, 0, 0);
+            PrepareLateFunctionNames(book, s, &v->rule.formula1, rule);
+            PrepareLateFunctionNames(book, s, &v->rule.formula2, rule);
         }
         for (i32 i = 0; i < g->condFormats.count; ++i) {
             const CondFormat* f = g->condFormats.data[i];
             for (i32 k = 0; k < f->rules.count; ++k) {
-                PrepareLateFunctionNames(book, s, &f->rules.data[k]->formula1, 'V', 1, 0, 0);
-                PrepareLateFunctionNames(book, s, &f->rules.data[k]->formula2, 'V', 1, 0, 0);
+                PrepareLateFunctionNames(book, s, &f->rules.data[k]->formula1, rule);
+                PrepareLateFunctionNames(book, s, &f->rules.data[k]->formula2, rule);
             }
         }
     }
@@ -368,7 +382,7 @@ void WriteNames(BiffWriter* w, i32 book) {
     for (i32 i = 0; i < wb->names.count; ++i) {
         const DefinedName* n = wb->names.data[i];
         RawFormula raw{};
-        if (n->formula.tokenBytes > 0) Biff8WriteFormula(&raw, &n->formula, book, -1, 'R', 0, 0, 0, 0);
+        if (n->formula.tokenBytes > 0) Biff8WriteFormula(&raw, &n->formula, book, -1, {});
         const char16_t* name = n->name != nullptr ? n->name : u"";
         i32 length = Length(name);
         if (length > 255) length = 255;
@@ -394,23 +408,7 @@ void WriteNames(BiffWriter* w, i32 book) {
 
 } // namespace
 
-void WriteBiff8Bof(BiffWriter* w, u32 dt) { WriteBof(w, dt); }
-
 void Biff5WriteWindow1(BiffWriter* w, const Workbook* book) { WriteWindow1(w, book); }
-
-void WriteBiffBof(Biff8Write* s, u32 dt) {
-    if (!BiffWriteIsOld(s)) {
-        WriteBof(&s->w, dt);
-        return;
-    }
-    i32 biff7 = s->version == 7;
-    BiffBeginRecord(&s->w, BiffBof);
-    BiffPutU16(&s->w, biff7 && dt != 5 ? 0x0600 : 0x0500);
-    BiffPutU16(&s->w, dt);
-    BiffPutU16(&s->w, biff7 ? 6818 : 2412);
-    BiffPutU16(&s->w, biff7 ? 1996 : 1993);
-    BiffEndRecord(&s->w);
-}
 
 namespace {
 
@@ -418,15 +416,7 @@ namespace {
 
 void WriteFont5(BiffWriter* w, i32 book, const Font* f) {
     BiffBeginRecord(w, BiffFont);
-    BiffPutU16(w, u32(f->height));
-    BiffPutU16(w, (f->style & ~0x04u) | (f->underline ? 0x04 : 0));
-    BiffPutU16(w, f->colour);
-    BiffPutU16(w, u32(f->weight));
-    BiffPutU16(w, u32(f->script));
-    BiffPutU8(w, f->underline);
-    BiffPutU8(w, f->pitchAndFamily & 15);
-    BiffPutU8(w, f->charSet);
-    BiffPutU8(w, 0);
+    PutFontFields(w, f);
     BiffPutAnsi(w, book, f->faceName, 1, 255);
     BiffEndRecord(w);
 }
@@ -530,8 +520,7 @@ void WriteNames5(Biff8Write* s) {
     for (i32 i = 0; i < wb->names.count; ++i) {
         const DefinedName* n = wb->names.data[i];
         RawFormula raw{};
-        if (n->formula.tokenBytes > 0)
-            EncodeBiff5FormulaOrNa(&raw, &n->formula, s->book, -1, 'R', 0, 0, 0, 0, &s->externs);
+        if (n->formula.tokenBytes > 0) EncodeBiff5FormulaOrNa(&raw, &n->formula, s->book, -1, {}, &s->externs);
         const char16_t* name = n->name != nullptr ? n->name : u"";
         // Every built-in name, _FilterDatabase (code 13) included, is its
         // code byte and the flag; a control character in a name's text is
@@ -576,7 +565,7 @@ void WriteWriteAccess5(Biff8Write* s) {
 void Biff5WriteGlobals(Biff8Write* s) {
     BiffWriter* w = &s->w;
     Workbook* book = BookAt(s->book);
-    WriteBiffBof(s, 5);
+    WriteBiffBof(s, BofGlobals);
     WriteEmptyRecord(w, BiffInterfaceHdr);
     WriteRecordU16(w, BiffMms, 0);
     WriteEmptyRecord(w, 0x00BF);
@@ -590,8 +579,7 @@ void Biff5WriteGlobals(Biff8Write* s) {
     for (i32 i = 0; i < book->names.count; ++i) {
         const DefinedName* n = book->names.data[i];
         RawFormula raw{};
-        if (n->formula.tokenBytes > 0)
-            EncodeBiff5FormulaOrNa(&raw, &n->formula, s->book, -1, 'R', 0, 0, 0, 0, &s->externs);
+        if (n->formula.tokenBytes > 0) EncodeBiff5FormulaOrNa(&raw, &n->formula, s->book, -1, {}, &s->externs);
         InitTokenArray(&raw);
         if (n->scope > 0) ScopeEntry(s, book, n->scope);
     }
@@ -601,22 +589,10 @@ void Biff5WriteGlobals(Biff8Write* s) {
     Biff5WriteExternSheets(s);
     WriteNames5(s);
     for (u32 id : {BiffWindowProtect, BiffProtect, BiffPassword}) WriteRecordU16(w, id, 0);
-    WriteWindow1(w, book);
-    WriteRecordU16(w, BiffBackup, 0);
-    WriteRecordU16(w, BiffHideObj, 0);
-    WriteRecordU16(w, BiffDateMode, book->dateSystem ? 1 : 0);
-    WriteRecordU16(w, BiffPrecision, 1);
+    WriteWindowAndSettings(w, book);
     WriteRecordU16(w, BiffBookBool, 0);
-    Font plain{};
-    plain.height = 200;
-    plain.weight = 400;
-    plain.colour = FontColourAuto;
-    plain.faceName = const_cast<char16_t*>(u"Arial");
-    // Every font of the list in order; a list of fewer than four is filled
-    // up with its first font, so that the file's fonts 0 to 3 exist.
-    const Font* first = book->fonts.count > 0 ? book->fonts.data[0] : &plain;
-    for (i32 i = 0; i < book->fonts.count || i < 4; ++i)
-        WriteFont5(w, s->book, i < book->fonts.count ? book->fonts.data[i] : first);
+    const Font plain = PlainFont();
+    for (i32 i = 0; i < FontsToWrite(book); ++i) WriteFont5(w, s->book, FontToWrite(book, i, &plain));
     WriteFormats5(w, s->book, book);
     WriteXfs5(w, book);
     WriteStyleRecords(w);
@@ -628,67 +604,7 @@ void Biff5WriteGlobals(Biff8Write* s) {
     SupBookArrayClear(&s->externs, 0);
 }
 
-// Rank of an entry in the order the format keeps.
-i32 EntryRank(const SupBook* b) {
-    i32 r = ClassifySupBook(b);
-    return r == 3 ? 2 : r;
-}
-
 } // namespace
-
-void Biff5WriteExternSheets(Biff8Write* s) {
-    SupBookArray* list = &s->externs;
-    for (i32 i = 0; i + 1 < list->count; ++i) {
-        i32 best = i;
-        for (i32 j = i + 1; j < list->count; ++j)
-            if (EntryRank(list->data[j]) < EntryRank(list->data[best])) best = j;
-        if (best == i) continue;
-        SupBook* t = list->data[i];
-        list->data[i] = list->data[best];
-        list->data[best] = t;
-        for (i32 k = 0; k < list->count; ++k) {
-            ExternNameArray* names = &list->data[k]->names;
-            for (i32 m = 0; m < names->count; ++m) {
-                if (names->data[m]->word == u32(i + 1))
-                    names->data[m]->word = u32(best + 1);
-                else if (names->data[m]->word == u32(best + 1))
-                    names->data[m]->word = u32(i + 1);
-            }
-        }
-    }
-    if (list->count == 0) return;
-    BiffWriter* w = &s->w;
-    WriteRecordU16(w, 0x0016, u32(list->count));
-    for (i32 i = 0; i < list->count; ++i) {
-        const SupBook* b = list->data[i];
-        BiffBeginRecord(w, BiffExternSheet);
-        switch (b->bookNumber) {
-            case 1: BiffPutU16(w, 0x0401); break;
-            case 2: BiffPutU16(w, 0x3A01); break;
-            case 3: BiffPutU16(w, 0x0001); break;
-            default: {
-                const char16_t* text = b->name != nullptr ? b->name : u"";
-                u32 n = BiffAnsiLength(s->book, text, 255);
-                BiffPutU8(w, text[0] == 3 && n > 0 ? n - 1 : n);
-                BiffPutAnsi(w, s->book, text, 0, 255);
-                break;
-            }
-        }
-        BiffEndRecord(w);
-        for (i32 k = 0; k < b->names.count; ++k) {
-            const ExternName* e = b->names.data[k];
-            BiffBeginRecord(w, BiffExternName);
-            BiffPutU16(w, 0);
-            BiffPutU16(w, e->word & 0xFFFF);
-            BiffPutU16(w, 0);
-            BiffPutAnsi(w, s->book, e->name, 1, 255);
-            BiffPutU16(w, 2);
-            BiffPutU8(w, 0x1C);
-            BiffPutU8(w, 0x17);
-            BiffEndRecord(w);
-        }
-    }
-}
 
 void Biff8WriteGlobals(Biff8Write* s) {
     if (BiffWriteIsOld(s)) {
@@ -697,7 +613,7 @@ void Biff8WriteGlobals(Biff8Write* s) {
     }
     BiffWriter* w = &s->w;
     Workbook* book = BookAt(s->book);
-    WriteBof(w, 5);
+    WriteBiff8Bof(w, BofGlobals);
     WriteRecordU16(w, BiffInterfaceHdr, 1200);
     WriteRecordU16(w, BiffMms, 0);
     WriteEmptyRecord(w, BiffInterfaceEnd);
@@ -712,23 +628,11 @@ void Biff8WriteGlobals(Biff8Write* s) {
     WriteRecordU16(w, BiffFnGroupCount, 14);
     for (u32 id : {BiffWindowProtect, BiffProtect, BiffPassword, BiffProt4Rev, BiffProt4RevPass})
         WriteRecordU16(w, id, 0);
-    WriteWindow1(w, book);
-    WriteRecordU16(w, BiffBackup, 0);
-    WriteRecordU16(w, BiffHideObj, 0);
-    WriteRecordU16(w, BiffDateMode, book->dateSystem ? 1 : 0);
-    WriteRecordU16(w, BiffPrecision, 1);
+    WriteWindowAndSettings(w, book);
     WriteRecordU16(w, BiffRefreshAll, 0);
     WriteRecordU16(w, BiffBookBool, 0);
-    Font plain{};
-    plain.height = 200;
-    plain.weight = 400;
-    plain.colour = FontColourAuto;
-    plain.faceName = const_cast<char16_t*>(u"Arial");
-    // Every font of the list in order; a list of fewer than four is filled
-    // up with its first font, so that the file's fonts 0 to 3 exist.
-    const Font* first = book->fonts.count > 0 ? book->fonts.data[0] : &plain;
-    for (i32 i = 0; i < book->fonts.count || i < 4; ++i)
-        WriteFont(w, i < book->fonts.count ? book->fonts.data[i] : first);
+    const Font plain = PlainFont();
+    for (i32 i = 0; i < FontsToWrite(book); ++i) WriteFont(w, FontToWrite(book, i, &plain));
     WriteFormats(w, book);
     WriteXfs(w, book);
     WriteStyleRecords(w);

@@ -39,6 +39,9 @@ char16_t* BiffReadText16Count(Biff8Read* r, BiffField* f);
 // EXTERNSHEET and EXTERNNAME records of a BIFF5/7 substream into externs.
 void Biff5ReadExternSheet(Biff8Read* r);
 void Biff5ReadExternName(Biff8Read* r);
+// Appends an EXTERNNAME's name (taken over; may be null) with its sheet
+// word to names.
+void BiffAppendExternName(ExternNameArray* names, char16_t* name, u32 word);
 
 // Reads the whole "Workbook" stream held in data into the current
 // workbook; 1 on success.  On 0 read->messageId holds the reason.

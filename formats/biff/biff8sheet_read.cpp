@@ -73,9 +73,16 @@ KeptFormula* KeepNextFormula(SheetRead* sr, u32 id, u32 header, i32 row, i32 col
     return k;
 }
 
-Cell* AddCell(SheetRead* sr, u32 row, u32 col, u32 xf, const CellValue* v, const TokenArray* tokens,
-              TextRunArray* runs) {
-    return CellArrayAppendNew(&sr->grid->cells, i32(row), i32(col & 0xFF), Biff8CellFormatOfXf(sr->r, xf), v,
+// The fields every cell record starts with.
+struct CellHead {
+    u32 row;
+    u32 col;
+    u32 xf;
+};
+
+Cell* AddCell(SheetRead* sr, CellHead at, const CellValue* v, const TokenArray* tokens = nullptr,
+              TextRunArray* runs = nullptr) {
+    return CellArrayAppendNew(&sr->grid->cells, i32(at.row), i32(at.col & 0xFF), Biff8CellFormatOfXf(sr->r, at.xf), v,
                               tokens != nullptr && tokens->tokenBytes > 0 ? tokens : nullptr, runs);
 }
 
@@ -117,29 +124,20 @@ void ReadFormulaCell(SheetRead* sr, BiffField* f) {
             extraBytes = k->raw.extraBytes;
         }
     }
+    BiffFormulaForm form{
+        .resultClass = 'V', .shared = shared, .array = array, .baseRow = i32(row), .baseCol = i32(col)};
     if (BiffReadIsOld(sr->r))
-        ReadBiff5Formula(&sr->tokens, bytes, tokenBytes, extraBytes, &sr->r->externs, 'V', shared, array, i32(row),
-                         i32(col));
+        ReadBiff5Formula(&sr->tokens, {bytes, tokenBytes, extraBytes}, &sr->r->externs, form);
     else
-        ReadBiff8Formula(&sr->tokens, bytes, tokenBytes, extraBytes, 'V', shared, array, i32(row), i32(col));
+        ReadBiff8Formula(&sr->tokens, {bytes, tokenBytes, extraBytes}, form);
     MakeSharedFormulaAbsolute(sr->tokens.bytes.data, sr->tokens.tokenBytes, i32(row), i32(col));
     // A formula that cannot be read keeps its cell's value; the open says
     // once that formulas were dropped.
     if (tokenBytes > 0 && sr->tokens.tokenBytes == 0) sr->r->book->contentNotKept |= ContentNotKeptFormulas;
 
     CellValue v{};
-    if (result != nullptr && result[6] == 0xFF && result[7] == 0xFF) {
-        switch (result[0]) {
-            case 1: SetBoolean(&v, result[2] != 0); break;
-            case 2: SetError(&v, BiffCodeToErrorIndex(result[2])); break;
-            default: SetEmptyString(&v); break;
-        }
-    } else if (result != nullptr) {
-        double d;
-        memcpy(&d, result, 8);
-        SetNumber(&v, d);
-    }
-    Cell* cell = AddCell(sr, row, col, xf, &v, &sr->tokens, nullptr);
+    BiffFormulaResultValue(result, &v);
+    Cell* cell = AddCell(sr, {row, col, xf}, &v, &sr->tokens);
     ClearValue(&v);
     sr->lastCell = cell;
     if (cell == nullptr) return;
@@ -158,14 +156,14 @@ void ReadCellRecord(SheetRead* sr) {
             double d = BiffDouble(&f);
             if (f.bad) return;
             SetNumber(&v, d);
-            AddCell(sr, row, col, xf, &v, nullptr, nullptr);
+            AddCell(sr, {row, col, xf}, &v);
             return;
         }
         case BiffRk: {
             u32 row = BiffU16(&f), col = BiffU16(&f), xf = BiffU16(&f), rk = BiffU32(&f);
             if (f.bad) return;
             SetNumber(&v, DecodeRkNumber(rk));
-            AddCell(sr, row, col, xf, &v, nullptr, nullptr);
+            AddCell(sr, {row, col, xf}, &v);
             return;
         }
         case BiffMulRk: {
@@ -175,7 +173,7 @@ void ReadCellRecord(SheetRead* sr) {
                 u32 xf = BiffU16(&f), rk = BiffU32(&f);
                 if (f.bad) return;
                 SetNumber(&v, DecodeRkNumber(rk));
-                AddCell(sr, row, col + i, xf, &v, nullptr, nullptr);
+                AddCell(sr, {row, col + i, xf}, &v);
             }
             return;
         }
@@ -185,13 +183,13 @@ void ReadCellRecord(SheetRead* sr) {
             for (u32 i = 0; i < n && col + i < 256; ++i) {
                 u32 xf = BiffU16(&f);
                 if (f.bad) return;
-                AddCell(sr, row, col + i, xf, &v, nullptr, nullptr);
+                AddCell(sr, {row, col + i, xf}, &v);
             }
             return;
         }
         case BiffBlank: {
             u32 row = BiffU16(&f), col = BiffU16(&f), xf = BiffU16(&f);
-            if (!f.bad) AddCell(sr, row, col, xf, &v, nullptr, nullptr);
+            if (!f.bad) AddCell(sr, {row, col, xf}, &v);
             return;
         }
         case BiffLabel:
@@ -217,7 +215,7 @@ void ReadCellRecord(SheetRead* sr) {
                 }
             }
             SetStringOwned(&v, text);
-            AddCell(sr, row, col, xf, &v, nullptr, runs.count > 0 ? &runs : nullptr);
+            AddCell(sr, {row, col, xf}, &v, nullptr, runs.count > 0 ? &runs : nullptr);
             TextRunArrayClear(&runs, 1);
             ClearValue(&v);
             return;
@@ -236,7 +234,7 @@ void ReadCellRecord(SheetRead* sr) {
                 CopyValue(&v, shared);
             else
                 SetString(&v, rs != nullptr ? rs->text : nullptr);
-            AddCell(sr, row, col, xf, &v, nullptr, rs != nullptr ? &rs->runs : nullptr);
+            AddCell(sr, {row, col, xf}, &v, nullptr, rs != nullptr ? &rs->runs : nullptr);
             ClearValue(&v);
             return;
         }
@@ -247,7 +245,7 @@ void ReadCellRecord(SheetRead* sr) {
                 SetError(&v, BiffCodeToErrorIndex(value));
             else
                 SetBoolean(&v, value != 0);
-            AddCell(sr, row, col, xf, &v, nullptr, nullptr);
+            AddCell(sr, {row, col, xf}, &v);
             return;
         }
         case BiffFormula: ReadFormulaCell(sr, &f); return;
@@ -271,10 +269,10 @@ void ReadCellRecord(SheetRead* sr) {
             RowProps props{};
             props.height = i32(height);
             props.outlineLevel = flags & 7;
-            props.collapsed = (flags & 0x10) != 0;
-            props.hidden = (flags & 0x20) != 0;
-            props.customHeight = (flags & 0x40) != 0;
-            props.customFormat = (flags & 0x80) != 0;
+            props.collapsed = (flags & RowCollapsed) != 0;
+            props.hidden = (flags & RowHidden) != 0;
+            props.customHeight = (flags & RowCustomHeight) != 0;
+            props.customFormat = (flags & RowCustomFormat) != 0;
             if (props.customFormat) props.format = u32(Biff8CellFormatOfXf(sr->r, xf & 0xFFF));
             RowInfoArraySet(&sr->grid->rows, i32(row), &props);
             return;
@@ -300,7 +298,7 @@ void ReadPageRecord(SheetRead* sr) {
             break;
         case BiffWsBool: {
             u32 v = BiffU16(&f);
-            if (!f.bad) ps->fitToPages = (v & 0x0100) != 0;
+            if (!f.bad) ps->fitToPages = (v & WsBoolFitToPage) != 0;
             break;
         }
         case BiffHeader:
@@ -330,9 +328,9 @@ void ReadPageRecord(SheetRead* sr) {
             double header = BiffDouble(&f), footer = BiffDouble(&f);
             u32 copies = BiffU16(&f);
             if (f.bad) break;
-            if (!(flags & 0x04)) {
+            if (!(flags & SetupNoPrinterData)) {
                 ps->paper = paper;
-                ps->landscape = (flags & 0x40) || (flags & 0x02) ? 0 : 1;
+                ps->landscape = (flags & SetupNoOrientation) || (flags & SetupPortrait) ? 0 : 1;
                 ps->scale = scale;
                 ps->horizontalResolution = hres;
                 ps->verticalResolution = vres;
@@ -340,12 +338,12 @@ void ReadPageRecord(SheetRead* sr) {
             }
             ps->fitWidth = fitW;
             ps->fitHeight = fitH;
-            ps->useFirstPageNumber = (flags & 0x80) != 0;
+            ps->useFirstPageNumber = (flags & SetupFirstPageNumber) != 0;
             ps->firstPageNumber = firstPage;
-            ps->pageOrder = (flags & 0x01) ? 0 : 1;
-            ps->blackAndWhite = (flags & 0x08) != 0;
-            ps->draft = (flags & 0x10) != 0;
-            ps->comments = !(flags & 0x20) ? 0 : (flags & 0x200) ? 1 : 2;
+            ps->pageOrder = (flags & SetupLeftToRight) ? 0 : 1;
+            ps->blackAndWhite = (flags & SetupBlackAndWhite) != 0;
+            ps->draft = (flags & SetupDraft) != 0;
+            ps->comments = !(flags & SetupNotes) ? 0 : (flags & SetupNotesAtEnd) ? 1 : 2;
             ps->cellErrors = (flags >> 10) & 3;
             if (std::isfinite(header)) ps->headerMargin = header;
             if (std::isfinite(footer)) ps->footerMargin = footer;
@@ -365,12 +363,12 @@ void ReadViewRecord(SheetRead* sr) {
             BiffU8(&f);
             u32 top = BiffU16(&f), left = BiffU16(&f) & 0xFF;
             if (f.bad) break;
-            SetShowZeros(g, (flags & 0x10) != 0);
-            SetFrozenPanes(g, (flags & 0x08) != 0);
-            SetShowHeaders(g, (flags & 0x04) != 0);
-            SetShowGridlines(g, (flags & 0x02) != 0);
-            SetShowFormulas(g, (flags & 0x01) != 0);
-            if (flags & 0x08) {
+            SetShowZeros(g, (flags & Window2Zeros) != 0);
+            SetFrozenPanes(g, (flags & Window2Frozen) != 0);
+            SetShowHeaders(g, (flags & Window2Headers) != 0);
+            SetShowGridlines(g, (flags & Window2Gridlines) != 0);
+            SetShowFormulas(g, (flags & Window2Formulas) != 0);
+            if (flags & Window2Frozen) {
                 g->paneOrigins[0] = CellPos{i32(top), i32(left)};
             } else {
                 g->visibleArea.firstRow = i32(top);

@@ -66,9 +66,11 @@ struct SheetWrite {
 
 void EncodeCellFormula(SheetWrite* sw, RawFormula* raw, const TokenArray* tokens, i32 array, i32 row, i32 col) {
     if (sw->old)
-        EncodeBiff5FormulaOrNa(raw, tokens, sw->s->book, sw->sheet, 'V', 0, array, row, col, &sw->s->externs);
+        EncodeBiff5FormulaOrNa(raw, tokens, sw->s->book, sw->sheet,
+                               {.resultClass = 'V', .array = array, .baseRow = row, .baseCol = col}, &sw->s->externs);
     else
-        Biff8WriteFormula(raw, tokens, sw->s->book, sw->sheet, 'V', 0, array, row, col);
+        Biff8WriteFormula(raw, tokens, sw->s->book, sw->sheet,
+                          {.resultClass = 'V', .array = array, .baseRow = row, .baseCol = col});
 }
 
 // A text record body: a u16 count and the text, 8-bit in the code page for
@@ -334,8 +336,7 @@ void WriteRowRecord(SheetWrite* sw, i32 row, i32 cellAt) {
     i32 height = props.height != 0 ? props.height : sw->g->defaultRowHeight != 0 ? sw->g->defaultRowHeight : 255;
     BiffPutU16(w, u32(height) & 0x7FFF);
     BiffPutU32(w, 0);
-    BiffPutU16(w, (props.outlineLevel & 7) | (props.collapsed ? 0x10 : 0) | (props.hidden ? 0x20 : 0) |
-                      (props.customHeight ? 0x40 : 0) | (props.customFormat ? 0x80 : 0) | 0x100);
+    BiffPutU16(w, BiffRowOptions(&props));
     BiffPutU16(w, props.customFormat ? XfOf(sw->book, props.format) : 0);
     BiffEndRecord(w);
 }
@@ -425,7 +426,9 @@ void WritePageSetup(SheetWrite* sw) {
     WriteRecord2U16(w, BiffDefaultRowHeight,
                     (sw->g->rowsHiddenByDefault ? 2 : 0) | (sw->g->defaultRowCustomHeight ? 1 : 0),
                     u32(sw->g->defaultRowHeight));
-    WriteRecordU16(w, BiffWsBool, ps->fitToPages ? 0x05C1 : 0x04C1);
+    WriteRecordU16(w, BiffWsBool,
+                   WsBoolAutoBreaks | WsBoolRowSumsBelow | WsBoolColumnSumsRight | WsBoolOutline |
+                       (ps->fitToPages ? WsBoolFitToPage : 0));
     if (sw->old) {
         for (u32 id : {u32(BiffHeader), u32(BiffFooter)}) {
             const char16_t* text = id == BiffHeader ? ps->header : ps->footer;
@@ -439,13 +442,7 @@ void WritePageSetup(SheetWrite* sw) {
     }
     WriteRecordU16(w, BiffHCenter, ps->centreHorizontally ? 1 : 0);
     WriteRecordU16(w, BiffVCenter, ps->centreVertically ? 1 : 0);
-    const double margins[4] = {ps->leftMargin, ps->rightMargin, ps->topMargin, ps->bottomMargin};
-    for (u32 k = 0; k < 4; ++k) {
-        if (margins[k] == 0.0) continue;
-        BiffBeginRecord(w, BiffLeftMargin + k);
-        BiffPutDouble(w, margins[k]);
-        BiffEndRecord(w);
-    }
+    WriteBiffMargins(w, ps);
     if (sw->old)
         Biff5WritePlsRecord(w, sw->record, sw->s->book);
     else
@@ -457,9 +454,10 @@ void WritePageSetup(SheetWrite* sw) {
     BiffPutU16(w, ps->fitWidth);
     BiffPutU16(w, ps->fitHeight);
     static const u32 errorModes[4] = {0, 0x400, 0x800, 0xC00};
-    BiffPutU16(w, (ps->pageOrder == 0 ? 0x01 : 0) | (ps->landscape == 0 ? 0x02 : 0) | (ps->blackAndWhite ? 0x08 : 0) |
-                      (ps->draft ? 0x10 : 0) | (ps->comments != 0 ? 0x20 : 0) | (ps->comments == 1 ? 0x200 : 0) |
-                      (ps->useFirstPageNumber ? 0x80 : 0) | errorModes[ps->cellErrors & 3]);
+    BiffPutU16(w, (ps->pageOrder == 0 ? SetupLeftToRight : 0) | (ps->landscape == 0 ? SetupPortrait : 0) |
+                      (ps->blackAndWhite ? SetupBlackAndWhite : 0) | (ps->draft ? SetupDraft : 0) |
+                      (ps->comments != 0 ? SetupNotes : 0) | (ps->comments == 1 ? SetupNotesAtEnd : 0) |
+                      (ps->useFirstPageNumber ? SetupFirstPageNumber : 0) | errorModes[ps->cellErrors & 3]);
     BiffPutU16(w, ps->horizontalResolution);
     BiffPutU16(w, ps->verticalResolution);
     BiffPutDouble(w, ps->headerMargin);
@@ -488,9 +486,10 @@ void WriteWindowRecords(SheetWrite* sw) {
     // The older versions repeat the workbook's WINDOW1 in every sheet.
     if (sw->old) Biff5WriteWindow1(w, sw->book);
     BiffBeginRecord(w, BiffWindow2);
-    BiffPutU16(w, (GetShowFormulas(g) ? 0x01 : 0) | (GetShowGridlines(g) ? 0x02 : 0) | (GetShowHeaders(g) ? 0x04 : 0) |
-                      (frozen ? 0x08 : 0) | (GetShowZeros(g) ? 0x10 : 0) | 0x20 | 0x80 | (frozen ? 0x100 : 0) |
-                      (active ? 0x600 : 0));
+    BiffPutU16(w, (GetShowFormulas(g) ? Window2Formulas : 0) | (GetShowGridlines(g) ? Window2Gridlines : 0) |
+                      (GetShowHeaders(g) ? Window2Headers : 0) | (frozen ? Window2Frozen : 0) |
+                      (GetShowZeros(g) ? Window2Zeros : 0) | Window2DefaultColour | Window2Outline |
+                      (frozen ? Window2FrozenNoSplit : 0) | (active ? Window2Selected | Window2Active : 0));
     BiffPutU16(w, Clamp(frozen && freezeRow > 0 ? g->paneOrigins[0].row : g->visibleArea.firstRow, sw->lastRow));
     BiffPutU16(w, Clamp(frozen && freezeCol > 0 ? g->paneOrigins[0].column : g->visibleArea.firstColumn, kLastCol));
     if (sw->old) {
@@ -645,7 +644,8 @@ void Biff8WriteSheet(Biff8Write* s, i32 sheet) {
             const Cell* c = g->cells.data[i];
             if (!CellHasFormula(c)) continue;
             RawFormula raw{};
-            EncodeBiff5Formula(&raw, CellTokens(c), s->book, sheet, c->row, c->column, &s->externs);
+            EncodeBiff5Formula(&raw, CellTokens(c), s->book, sheet, {.baseRow = c->row, .baseCol = c->column},
+                               &s->externs);
             InitTokenArray(&raw);
         }
         Biff5RegisterObjectFormulas(s, sheet);
@@ -703,8 +703,8 @@ i32 BuildBiffStream(i32 book, i32 version, u32 fileType, ByteBuf* out) {
     for (i32 i = 0; i < wb->sheets.count && !s.w.failed; ++i) {
         Sheet* sheet = wb->sheets.data[i];
         if (i < s.boundSheetPositions.count) BiffPatchU32(&s.w, u32(s.boundSheetPositions.data[i]), BiffPosition(&s.w));
-        u32 dt =
-            sheet->type == SheetWorksheet || sheet->type == SheetMacro || sheet->type == SheetChart ? sheet->type : 6;
+        u32 dt = sheet->type == SheetWorksheet || sheet->type == SheetMacro || sheet->type == SheetChart ? sheet->type
+                                                                                                         : BofModule;
         WriteBiffBof(&s, dt);
         if (SheetGridOf(sheet) != nullptr)
             Biff8WriteSheet(&s, i);

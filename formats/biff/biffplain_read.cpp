@@ -46,6 +46,10 @@ enum : u16 {
     B4Xf = 0x0443,
 };
 
+// The bit that tells the cell records of the later versions from those of
+// BIFF2.
+constexpr u32 kLaterCellIds = 0x0200;
+
 struct PlainRead {
     BiffStream s;
     i32 version; // 2, 3 or 4
@@ -104,8 +108,8 @@ char16_t* ReadText(PlainRead* r, BiffField* f, i32 wideCount) {
     return wideCount ? BiffReadAnsi16Count(f, r->bookIndex) : BiffReadAnsi8Count(f, r->bookIndex);
 }
 
-void Decode(PlainRead* r, TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, i32 row, i32 col) {
-    DecodeOldBiffFormula(out, bytes, tokenBytes, extraBytes, row, col, r->version, &r->externs);
+void Decode(PlainRead* r, TokenArray* out, BiffFormulaBytes in, i32 row, i32 col) {
+    DecodeOldBiffFormula(out, in, row, col, r->version, &r->externs);
     if (r->version != 4) MakeSharedFormulaAbsolute(out->bytes.data, out->tokenBytes, row, col);
 }
 
@@ -164,19 +168,9 @@ void ReadFormula(PlainRead* r, BiffField* f) {
             extraBytes = af->formula.extraBytes;
         }
     }
-    Decode(r, &r->tokens, bytes, tokenBytes, extraBytes, i32(h.row), i32(h.col));
+    Decode(r, &r->tokens, {bytes, tokenBytes, extraBytes}, i32(h.row), i32(h.col));
     CellValue v{};
-    if (result != nullptr && result[6] == 0xFF && result[7] == 0xFF) {
-        switch (result[0]) {
-            case 1: SetBoolean(&v, result[2] != 0); break;
-            case 2: SetError(&v, BiffCodeToErrorIndex(result[2])); break;
-            default: SetEmptyString(&v); break;
-        }
-    } else if (result != nullptr) {
-        double d;
-        memcpy(&d, result, 8);
-        SetNumber(&v, d);
-    }
+    BiffFormulaResultValue(result, &v);
     Cell* cell = AddCell(r, h.row, h.col, h.format, &v, &r->tokens);
     ClearValue(&v);
     if (cell != nullptr) cell->calcState = CalcNeeded;
@@ -195,15 +189,7 @@ void ReadFont(PlainRead* r, BiffField* f) {
     font->colour = r->version == 2 ? FontColourAuto : BiffU16(f);
     font->pitchAndFamily = 32;
     font->charSet = 1;
-    char16_t* face = BiffReadAnsi8Count(f, r->bookIndex);
-    SetFontFaceName(font, face != nullptr ? face : u"");
-    FreeBlock(&face);
-    if (r->fonts == 1) FontArrayClear(&r->book->fonts, 0);
-    if (!FontArrayAppend(&r->book->fonts, font)) {
-        FreeFont(&font);
-        return;
-    }
-    if (r->fonts == 1) Host.ComputeDefaultColumnWidth();
+    BiffAddReadFont(r->book, r->fonts, font, BiffReadAnsi8Count(f, r->bookIndex));
 }
 
 u32 MappedFormat(const PlainRead* r, u32 position) {
@@ -311,7 +297,7 @@ void ReadName(PlainRead* r, BiffField* f) {
     if (r->version == 2 && rest > 0) --rest;
     if (cce > 0 && cce <= rest) {
         const u8* bytes = BiffTake(f, rest);
-        DecodeOldBiffFormula(&n->formula, bytes, i32(cce), i32(rest - cce), 0, 0, r->version, &r->externs);
+        DecodeOldBiffFormula(&n->formula, {bytes, i32(cce), i32(rest - cce)}, 0, 0, r->version, &r->externs);
     }
     if (!DefinedNameArrayAppend(&r->book->names, n)) FreeDefinedName(&n);
 }
@@ -342,7 +328,7 @@ void ReadExternName(PlainRead* r, BiffField* f) {
     if (r->version != 2 && (flags & 0xFFE0) == 0) {
         u32 cce = BiffU16(f);
         const u8* bytes = cce > 0 ? BiffTake(f, cce) : nullptr;
-        if (bytes != nullptr) DecodeOldBiffFormula(&n->formula, bytes, i32(cce), 0, 0, 0, r->version, nullptr);
+        if (bytes != nullptr) DecodeOldBiffFormula(&n->formula, {bytes, i32(cce)}, 0, 0, r->version, nullptr);
     }
     if (!ExternNameArrayAppend(&r->externs.data[r->externs.count - 1]->names, n)) FreeExternName(&n);
 }
@@ -353,7 +339,8 @@ void ReadWindow2(PlainRead* r, BiffField* f) {
     if (r->version == 2) {
         const u8* p = BiffTake(f, 8);
         if (p == nullptr) return;
-        flags = (p[0] ? 1 : 0) | (p[1] ? 2 : 0) | (p[2] ? 4 : 0) | (p[3] ? 8 : 0) | (p[4] ? 16 : 0);
+        flags = (p[0] ? Window2Formulas : 0) | (p[1] ? Window2Gridlines : 0) | (p[2] ? Window2Headers : 0) |
+                (p[3] ? Window2Frozen : 0) | (p[4] ? Window2Zeros : 0);
         top = u32(p[5]) | (u32(p[6]) << 8);
         left = p[7];
     } else {
@@ -363,12 +350,12 @@ void ReadWindow2(PlainRead* r, BiffField* f) {
         left = BiffU16(f) & 0xFF;
         if (f->bad) return;
     }
-    SetShowFormulas(g, (flags & 1) != 0);
-    SetShowGridlines(g, (flags & 2) != 0);
-    SetShowHeaders(g, (flags & 4) != 0);
-    SetFrozenPanes(g, (flags & 8) != 0);
-    SetShowZeros(g, (flags & 16) != 0);
-    if (flags & 8) {
+    SetShowFormulas(g, (flags & Window2Formulas) != 0);
+    SetShowGridlines(g, (flags & Window2Gridlines) != 0);
+    SetShowHeaders(g, (flags & Window2Headers) != 0);
+    SetFrozenPanes(g, (flags & Window2Frozen) != 0);
+    SetShowZeros(g, (flags & Window2Zeros) != 0);
+    if (flags & Window2Frozen) {
         g->paneOrigins[0] = CellPos{i32(top), i32(left)};
     } else {
         g->visibleArea.firstRow = i32(top);
@@ -382,40 +369,19 @@ void ReadRecord(PlainRead* r) {
     i32 v = r->version;
     u32 id = s->id;
     CellValue value{};
-    // The ids of the cell records of the later versions carry 0x200.
-    if (v == 2 && id >= B2Blank && id <= B2BoolErr) {
+    // The ids of the cell records of the later versions carry 0x200: a
+    // BIFF2 cell record is read as its later form (INTEGER has none).
+    const bool b2Cell = v == 2 && id >= B2Blank && id <= B2BoolErr;
+    if (b2Cell ||
+        (v != 2 && (id == BiffBlank || id == BiffNumber || id == BiffLabel || id == BiffBoolErr || id == BiffRk))) {
         CellHead h = ReadCellHead(r, &f);
-        switch (id) {
-            case B2Blank: break;
-            case B2Integer: SetNumber(&value, BiffU16(&f)); break;
-            case B2Number: SetNumber(&value, BiffDouble(&f)); break;
-            case B2Label: {
-                char16_t* text = ReadText(r, &f, 0);
-                if (text == nullptr) return;
-                SetStringOwned(&value, text);
-                break;
-            }
-            default: {
-                u32 b = BiffU8(&f), isError = BiffU8(&f);
-                if (isError)
-                    SetError(&value, BiffCodeToErrorIndex(b));
-                else
-                    SetBoolean(&value, b != 0);
-                break;
-            }
-        }
-        if (!f.bad) AddCell(r, h.row, h.col, h.format, &value, nullptr);
-        ClearValue(&value);
-        return;
-    }
-    if (v != 2 && (id == BiffBlank || id == BiffNumber || id == BiffLabel || id == BiffBoolErr || id == BiffRk)) {
-        CellHead h = ReadCellHead(r, &f);
-        switch (id) {
+        switch (b2Cell ? id | kLaterCellIds : id) {
             case BiffBlank: break;
+            case B2Integer | kLaterCellIds: SetNumber(&value, BiffU16(&f)); break;
             case BiffNumber: SetNumber(&value, BiffDouble(&f)); break;
             case BiffRk: SetNumber(&value, DecodeRkNumber(BiffU32(&f))); break;
             case BiffLabel: {
-                char16_t* text = ReadText(r, &f, 1);
+                char16_t* text = ReadText(r, &f, b2Cell ? 0 : 1);
                 if (text == nullptr) return;
                 SetStringOwned(&value, text);
                 break;
@@ -625,10 +591,10 @@ void ReadRecord(PlainRead* r) {
                 if (f.bad) break;
                 props.height = i32(height & 0x7FFF);
                 props.outlineLevel = flags & 7;
-                props.collapsed = (flags & 0x10) != 0;
-                props.hidden = (flags & 0x20) != 0;
-                props.customHeight = (flags & 0x40) != 0;
-                props.customFormat = (flags & 0x80) != 0;
+                props.collapsed = (flags & RowCollapsed) != 0;
+                props.hidden = (flags & RowHidden) != 0;
+                props.customHeight = (flags & RowCustomHeight) != 0;
+                props.customFormat = (flags & RowCustomFormat) != 0;
                 if (props.customFormat) props.format = u32(CellFormatOfXf(r, xf & 0xFFF));
             }
             RowInfoArraySet(&g->rows, i32(row), &props);
@@ -730,6 +696,6 @@ FormatResult ReadPlainBiffBook(Workbook* book, const FormatInput* input) {
     i32 ok = version != 0 && ReadPlainBiffBytes(data, got, version, input->path);
     FreeBlock(&data);
     if (!ok) return FormatFailure(FormatMessageInvalidData);
-    book->fileType = u32(7 + 2 * (version - 2)) + (IsTemplateFileType(input->fileType) ? 1 : 0);
+    book->fileType = FileTypeBiff2 + 2 * u32(version - 2) + (IsTemplateFileType(input->fileType) ? 1 : 0);
     return FormatOk();
 }

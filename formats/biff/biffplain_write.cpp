@@ -386,8 +386,7 @@ void WriteRow(PlainWrite* s, i32 row, i32 cellAt, u32* offsetAt) {
         BiffPutU16(w, 0);
         *offsetAt = BiffPosition(w);
         BiffPutU16(w, 0);
-        BiffPutU16(w, (props.outlineLevel & 7) | (props.collapsed ? 0x10 : 0) | (props.hidden ? 0x20 : 0) |
-                          (props.customHeight ? 0x40 : 0) | (props.customFormat ? 0x80 : 0) | 0x100);
+        BiffPutU16(w, BiffRowOptions(&props));
         BiffPutU16(w, props.customFormat ? u32(BiffXfIndexFromInternal(i32(props.format))) : 0);
     }
     BiffEndRecord(w);
@@ -465,8 +464,9 @@ void WriteView(PlainWrite* s) {
         BiffPutU32(w, 0);
     } else {
         BiffBeginRecord(w, BiffWindow2);
-        BiffPutU8(w, (GetShowFormulas(g) ? 1 : 0) | (GetShowGridlines(g) ? 2 : 0) | (GetShowHeaders(g) ? 4 : 0) |
-                         (frozen ? 8 : 0) | (GetShowZeros(g) ? 16 : 0) | 0x20 | 0x80);
+        BiffPutU8(w, (GetShowFormulas(g) ? Window2Formulas : 0) | (GetShowGridlines(g) ? Window2Gridlines : 0) |
+                         (GetShowHeaders(g) ? Window2Headers : 0) | (frozen ? Window2Frozen : 0) |
+                         (GetShowZeros(g) ? Window2Zeros : 0) | Window2DefaultColour | Window2Outline);
         BiffPutU8(w, frozen ? 1 : 0);
         BiffPutU16(w, top);
         BiffPutU16(w, left);
@@ -573,13 +573,7 @@ void WriteStream(PlainWrite* s) {
         WriteRecordU16(w, BiffHCenter, ps->centreHorizontally ? 1 : 0);
         WriteRecordU16(w, BiffVCenter, ps->centreVertically ? 1 : 0);
     }
-    const double margins[4] = {ps->leftMargin, ps->rightMargin, ps->topMargin, ps->bottomMargin};
-    for (u32 k = 0; k < 4; ++k) {
-        if (margins[k] == 0.0) continue;
-        BiffBeginRecord(w, BiffLeftMargin + k);
-        BiffPutDouble(w, margins[k]);
-        BiffEndRecord(w);
-    }
+    WriteBiffMargins(w, ps);
     if (s->version == 4) {
         static const u32 errorModes[4] = {0, 0x400, 0x800, 0xC00};
         BiffBeginRecord(w, BiffSetup);
@@ -588,9 +582,10 @@ void WriteStream(PlainWrite* s) {
         BiffPutU16(w, ps->firstPageNumber);
         BiffPutU16(w, ps->fitWidth);
         BiffPutU16(w, ps->fitHeight);
-        BiffPutU16(w, (ps->pageOrder == 0 ? 0x01 : 0) | (ps->landscape == 0 ? 0x02 : 0) |
-                          (ps->blackAndWhite ? 0x08 : 0) | (ps->draft ? 0x10 : 0) | (ps->comments != 0 ? 0x20 : 0) |
-                          (ps->useFirstPageNumber ? 0x80 : 0) | (ps->comments == 1 ? 0x200 : 0) |
+        BiffPutU16(w, (ps->pageOrder == 0 ? SetupLeftToRight : 0) | (ps->landscape == 0 ? SetupPortrait : 0) |
+                          (ps->blackAndWhite ? SetupBlackAndWhite : 0) | (ps->draft ? SetupDraft : 0) |
+                          (ps->comments != 0 ? SetupNotes : 0) | (ps->useFirstPageNumber ? SetupFirstPageNumber : 0) |
+                          (ps->comments == 1 ? SetupNotesAtEnd : 0) |
                           errorModes[ps->cellErrors > 3 ? 3 : ps->cellErrors]);
         BiffEndRecord(w);
     }

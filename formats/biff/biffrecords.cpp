@@ -8,6 +8,7 @@
 
 #include "foundation/locale.h"
 #include "foundation/memory.h"
+#include "model/host.h"
 #include "model/workbook.h"
 #include "model/qualifiedref.h"
 #include "platform/codepage.h"
@@ -263,6 +264,46 @@ i32 BiffFontIndexToInternal(i32 index) { return index < 4 ? index : index == 4 ?
 i32 BiffFontIndexFromInternal(i32 index) { return index < 4 ? index : index + 1; }
 i32 BiffXfIndexFromInternal(i32 index) { return index == 0 ? 15 : index + 20; }
 
+void BiffFormulaResultValue(const u8* result, CellValue* v) {
+    if (result != nullptr && result[6] == 0xFF && result[7] == 0xFF) {
+        switch (result[0]) {
+            case 1: SetBoolean(v, result[2] != 0); break;
+            case 2: SetError(v, BiffCodeToErrorIndex(result[2])); break;
+            default: SetEmptyString(v); break;
+        }
+    } else if (result != nullptr) {
+        double d;
+        memcpy(&d, result, 8);
+        SetNumber(v, d);
+    }
+}
+
+void BiffAddReadFont(Workbook* book, i32 fontsRead, Font* font, char16_t* face) {
+    SetFontFaceName(font, face != nullptr ? face : u"");
+    FreeBlock(&face);
+    if (fontsRead == 1) FontArrayClear(&book->fonts, 0);
+    if (!FontArrayAppend(&book->fonts, font)) {
+        FreeFont(&font);
+        return;
+    }
+    if (fontsRead == 1) Host.ComputeDefaultColumnWidth();
+}
+
+u32 BiffRowOptions(const RowProps* props) {
+    return (props->outlineLevel & 7) | (props->collapsed ? RowCollapsed : 0) | (props->hidden ? RowHidden : 0) |
+           (props->customHeight ? RowCustomHeight : 0) | (props->customFormat ? RowCustomFormat : 0) | RowAlwaysSet;
+}
+
+void WriteBiffMargins(BiffWriter* w, const SheetPageSetup* ps) {
+    const double margins[4] = {ps->leftMargin, ps->rightMargin, ps->topMargin, ps->bottomMargin};
+    for (u32 k = 0; k < 4; ++k) {
+        if (margins[k] == 0.0) continue;
+        BiffBeginRecord(w, BiffLeftMargin + k);
+        BiffPutDouble(w, margins[k]);
+        BiffEndRecord(w);
+    }
+}
+
 i32 TextNeedsUnicode(const char16_t* text) {
     for (const char16_t* p = text; p != nullptr && *p != 0; ++p)
         if (*p > 255) return 1;
@@ -283,14 +324,14 @@ void MakeSharedFormulaAbsolute(u8* tokens, i32 tokenBytes, i32 row, i32 col) {
         if (colField & TokRowRelative) {
             u32 r = (u32(tokens[off]) | u32(tokens[off + 1]) << 8 | u32(tokens[off + 2]) << 16 |
                      u32(tokens[off + 3]) << 24);
-            r = (r + u32(row)) & 0xFFFFF;
+            r = (r + u32(row)) & u32(MaxRow);
             for (i32 k = 0; k < 4; ++k) tokens[off + k] = u8(r >> (8 * k));
         }
     };
     auto shiftCol = [&](i32 off) {
         u32 c = Get16(tokens + off);
         if (c & TokColumnRelative) {
-            c = (c & 0xC000) | ((c + u32(col)) & 0x3FFF);
+            c = (c & kRelativeFlags) | ((c + u32(col)) & kColumnField);
             tokens[off] = u8(c);
             tokens[off + 1] = u8(c >> 8);
         }

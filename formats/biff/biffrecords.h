@@ -16,7 +16,57 @@
 #include "foundation/richtext.h"
 #include "model/tokens.h"
 
+struct CellValue;
+struct Font;
+struct RowProps;
+struct SheetPageSetup;
+struct Workbook;
+
 constexpr u32 kBiffMaxBody = 8224;
+
+// The substream types a BOF record opens (a worksheet's, chart's and macro
+// sheet's are the numbers of the program's sheet types).
+constexpr u32 BofGlobals = 0x0005, BofModule = 0x0006, BofWorksheet = 0x0010, BofChart = 0x0020, BofMacroSheet = 0x0040;
+
+// The option bits of the sheet records: ROW (its outline level in bits 0
+// to 2; the last bit is set in every ROW), WINDOW2, WSBOOL and SETUP (its
+// error printing mode in bits 10 and 11).
+constexpr u32 RowCollapsed = 0x0010;
+constexpr u32 RowHidden = 0x0020;
+constexpr u32 RowCustomHeight = 0x0040;
+constexpr u32 RowCustomFormat = 0x0080;
+constexpr u32 RowAlwaysSet = 0x0100;
+constexpr u32 Window2Formulas = 0x0001;
+constexpr u32 Window2Gridlines = 0x0002;
+constexpr u32 Window2Headers = 0x0004;
+constexpr u32 Window2Frozen = 0x0008;
+constexpr u32 Window2Zeros = 0x0010;
+constexpr u32 Window2DefaultColour = 0x0020;
+constexpr u32 Window2Outline = 0x0080;
+constexpr u32 Window2FrozenNoSplit = 0x0100;
+constexpr u32 Window2Selected = 0x0200;
+constexpr u32 Window2Active = 0x0400;
+constexpr u32 WsBoolAutoBreaks = 0x0001;
+constexpr u32 WsBoolRowSumsBelow = 0x0040;
+constexpr u32 WsBoolColumnSumsRight = 0x0080;
+constexpr u32 WsBoolFitToPage = 0x0100;
+constexpr u32 WsBoolOutline = 0x0400;
+constexpr u32 SetupLeftToRight = 0x0001;
+constexpr u32 SetupPortrait = 0x0002;
+constexpr u32 SetupNoPrinterData = 0x0004;
+constexpr u32 SetupBlackAndWhite = 0x0008;
+constexpr u32 SetupDraft = 0x0010;
+constexpr u32 SetupNotes = 0x0020;
+constexpr u32 SetupNoOrientation = 0x0040;
+constexpr u32 SetupFirstPageNumber = 0x0080;
+constexpr u32 SetupNotesAtEnd = 0x0200;
+
+// The ROW options of a row: its outline level and the bits above.
+u32 BiffRowOptions(const RowProps* props);
+
+// The parts of the program's column field in a formula's tokens: the column
+// number and the two relative flags.
+constexpr u32 kColumnField = 0x3FFF, kRelativeFlags = TokRowRelative | TokColumnRelative;
 
 enum : u16 {
     BiffFormula = 0x0006,
@@ -205,6 +255,13 @@ i32 BiffFontIndexToInternal(i32 index);
 i32 BiffFontIndexFromInternal(i32 index);
 i32 BiffXfIndexFromInternal(i32 index);
 
+// The value a FORMULA record caches in its 8 result bytes (null: none).
+void BiffFormulaResultValue(const u8* result, CellValue* v);
+// Takes a FONT record's font, the fontsRead-th of the file (1-based), with
+// its face name (freed here) into the workbook's list: the first empties
+// the list of its defaults and sets the default column width.
+void BiffAddReadFont(Workbook* book, i32 fontsRead, Font* font, char16_t* face);
+
 // 1 when some character is above 255.
 i32 TextNeedsUnicode(const char16_t* text);
 // True when a character at 1 <= k <= length - 2 is ':' (or U+FF1A) followed
@@ -277,6 +334,8 @@ u32 BiffAnsiLength(i32 book, const char16_t* text, u32 maxBytes);
 
 void WriteEmptyRecord(BiffWriter* w, u32 id);
 void WriteRecordU16(BiffWriter* w, u32 id, u32 value);
+// The LEFTMARGIN to BOTTOMMARGIN records of the margins set (not 0).
+void WriteBiffMargins(BiffWriter* w, const SheetPageSetup* ps);
 void WriteRecord2U16(BiffWriter* w, u32 id, u32 a, u32 b);
 // A record of u16 count, flag byte and characters; an empty body without a
 // text.

@@ -1,6 +1,7 @@
 // Delimited text import and export.
 #include "formats/other/delimited.h"
 
+#include "formats/other/filetype.h"
 #include "formats/registry.h"
 #include "foundation/binfile.h"
 #include "foundation/cellformat.h"
@@ -229,9 +230,20 @@ struct GeneralCodeCheck {
     }
 };
 
+// The sheet being written: its book and sheet index, the workbook and the
+// sheet's grid.
+struct WrittenSheet {
+    i32 book;
+    i32 sheet;
+    const Workbook* b;
+    const SheetGrid* g;
+};
+
 // The text a cell is written with, into buf (left empty for no text).
-void CellOutputText(i32 book, i32 sheet, const Workbook* b, const SheetGrid* g, Cell* cell, StrBuf* buf,
-                    GeneralCodeCheck* check) {
+void CellOutputText(const WrittenSheet& w, Cell* cell, StrBuf* buf, GeneralCodeCheck* check) {
+    const i32 book = w.book, sheet = w.sheet;
+    const Workbook* b = w.b;
+    const SheetGrid* g = w.g;
     StrBufClear(buf, 0);
     if (GetShowFormulas(g)) {
         const char16_t* t = CellTextInLanguage(book, cell, CurrentLanguage);
@@ -289,14 +301,14 @@ void PutField(TextOut* out, const StrBuf* text, char16_t separator, i32 quotePre
 i32 WriteSheetRows(TextOut* out, i32 book, i32 sheet, const Workbook* b, SheetGrid* g, u32 fileType) {
     CellPos extent{};
     CellArrayUsedExtent(&g->cells, &extent);
-    const char16_t separator = fileType == 1 ? u'\t' : ListSeparator;
+    const char16_t separator = fileType == FileTypeText ? u'\t' : ListSeparator;
     const CellArray& cells = g->cells;
     StrBuf text = {};
     GeneralCodeCheck check;
     // Tab-delimited text ends each row at its last cell; comma-separated
     // text gives every row as many fields as the widest row, as other
     // programs write and expect it.
-    const bool shortRows = fileType == 1;
+    const bool shortRows = fileType == FileTypeText;
     i32 next = 0; // the first cell of the store not yet passed
     for (i32 row = 0; row <= extent.row && !out->failed; ++row) {
         while (next < cells.count && cells.data[next]->row < row) ++next;
@@ -306,7 +318,7 @@ i32 WriteSheetRows(TextOut* out, i32 book, i32 sheet, const Workbook* b, SheetGr
             while (next < cells.count && cells.data[next]->row == row && cells.data[next]->column < col) ++next;
             if (next < cells.count && cells.data[next]->row == row && cells.data[next]->column == col) {
                 Cell* cell = cells.data[next++];
-                CellOutputText(book, sheet, b, g, cell, &text, &check);
+                CellOutputText({book, sheet, b, g}, cell, &text, &check);
                 const CellFormat* f = FormatOfCell(b, cell);
                 if (text.count > 0)
                     PutField(out, &text, separator, f != nullptr && (f->flags & CellFormatQuotePrefix) != 0);
@@ -609,7 +621,7 @@ i32 WriteDelimitedText(i32 book, const char16_t* fileName, u32 fileType, i32* me
         ReportCannotWrite(messageId);
         return 0;
     }
-    TextOut out = {h, fileType == 26 ? 1u : 0u, GetACP(), {}, {}, 0};
+    TextOut out = {h, fileType == FileTypeCsvUtf8 ? 1u : 0u, GetACP(), {}, {}, 0};
     const i32 sheet = b->activeSheet;
     const Sheet* s = SheetAt(book, sheet);
     SheetGrid* g = s != nullptr && !IsNotGridSheet(s) ? SheetGridOf(s) : nullptr;

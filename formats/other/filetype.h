@@ -17,9 +17,14 @@ enum : u32 {
     FileTypeNone = 0,
     FileTypeText = 1,
     FileTypeCsv = 2,
+    FileTypePocketV1 = 3,
+    FileTypePocketV1Template = 4,
+    FileTypePocketV2 = 5,
+    FileTypePocketV2Template = 6,
     FileTypePdf = 24,
     FileTypeCsvUtf8 = 26,
-}; // the package types are the OOXML reader's (FileTypeXlsx ...)
+}; // the BIFF types are the BIFF reader's (FileTypeBiff2 ...), the package types the
+   // OOXML reader's (FileTypeXlsx ...)
 
 // Indexed by file type; index 0 is the empty string.
 extern const char16_t* const FileTypeExtensions[kFileTypeCount + 1];

@@ -64,7 +64,7 @@ i32 PxlRecordFieldBytes(i32 version, u8 id) {
 i32 PxlVersionOfHead(const u8* head, i32 count) {
     if (head == nullptr || count < 5 || head[0] != PxlBof) return 0;
     const u32 version = u32(head[1]) | (u32(head[2]) << 8);
-    if (version >= 9 && version <= 262) return 1;
+    if (version >= 9 && version <= kPxlV1Version) return 1;
     if (version >= 267 && version <= 271) return 2;
     return 0;
 }

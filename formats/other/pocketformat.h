@@ -47,6 +47,10 @@ enum : u32 { PxlBofWorkbook = 5, PxlBofSheet = 16 };
 constexpr u32 kPxlV1Version = 262;
 constexpr u32 kPxlV2Version = 270;
 
+// The width field of a version 1 column record: the width in pixels and
+// the hidden bit.
+constexpr u32 kPxlColumnPixels = 0x3FFF, kPxlColumnHidden = 0x4000;
+
 // The rows and columns a Pocket sheet holds.
 constexpr i32 kPxlRows = 16384;
 constexpr i32 kPxlColumns = 256;

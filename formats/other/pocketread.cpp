@@ -271,11 +271,11 @@ void ReadColInfo(PxlRead* s) {
         const u32 width = ReaderU16(r);
         p.format = i32(ReaderU16(r));
         if (r->failed || s->grid == nullptr) return;
-        i32 px = i32(width & ~0x4000u);
+        i32 px = i32(width & ~kPxlColumnHidden);
         if (s->sheet->zoom > 0 && s->sheet->zoom != 100) px = MulDivRound(px, 100, s->sheet->zoom);
         if (GetShowFormulas(s->grid)) px /= 2;
         p.width = px * 256 / DigitWidth(s);
-        p.flags = ColumnCustomWidth | (width & 0x4000 ? ColumnHidden : 0);
+        p.flags = ColumnCustomWidth | (width & kPxlColumnHidden ? ColumnHidden : 0);
     } else {
         first = i32(ReaderU16(r));
         last = i32(ReaderU16(r));
@@ -637,8 +637,9 @@ FormatResult ReadPxlWorkbook(Workbook* book, const FormatInput* input) {
     const i32 version = ReadPxlFileVersion(input->handle);
     if (version == 0) return FormatFailure(FormatMessageInvalidData);
     // The version decides the type: .pxl 3 or 5, .pxt 4 or 6.
-    const bool pxt = input->fileType == 4 || input->fileType == 6;
-    book->fileType = version == 1 ? (pxt ? 4 : 3) : (pxt ? 6 : 5);
+    const bool pxt = input->fileType == FileTypePocketV1Template || input->fileType == FileTypePocketV2Template;
+    book->fileType = version == 1 ? (pxt ? FileTypePocketV1Template : FileTypePocketV1)
+                                  : (pxt ? FileTypePocketV2Template : FileTypePocketV2);
     const i64 size = FileSize(input->handle);
     if (size <= 0 || size > 0x7FFFFFFF) return FormatFailure(FormatMessageInvalidData);
     u8* bytes = nullptr;

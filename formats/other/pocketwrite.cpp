@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "formats/other/filetype.h"
 #include "formats/other/pocket.h"
 #include "formats/other/pocketformat.h"
 #include "formats/other/pockettokens.h"
@@ -249,11 +250,11 @@ void WriteColumns(PxlWrite* w, const SheetGrid* g) {
         // without a width of its own stores the default.
         const i32 width = custom ? p.width : DefaultColumnWidthOf(b, g);
         if (w->version == 1) {
-            const u32 pixels = u32(MulDivRound(width, DigitWidth(b), 256)) & 0x3FFF;
+            const u32 pixels = u32(MulDivRound(width, DigitWidth(b), 256)) & kPxlColumnPixels;
             for (i32 c = run->first; c <= last; ++c) {
                 U8(w, PxlColInfo);
                 U16(w, u32(c));
-                U16(w, pixels | (hidden ? 0x4000 : 0));
+                U16(w, pixels | (hidden ? kPxlColumnHidden : 0));
                 U16(w, u32(p.format));
             }
         } else {
@@ -468,7 +469,8 @@ i32 WritePxlV2File(i32 book, const char16_t* path, i32* messageId) { return Writ
 
 FormatResult WritePxlWorkbook(i32 book, const char16_t* path, u32 fileType) {
     i32 messageId = FormatMessageNone;
-    const i32 ok = fileType == 3 || fileType == 4 ? WritePxlV1File(book, path, &messageId)
-                                                  : WritePxlV2File(book, path, &messageId);
+    const i32 ok = fileType == FileTypePocketV1 || fileType == FileTypePocketV1Template
+                       ? WritePxlV1File(book, path, &messageId)
+                       : WritePxlV2File(book, path, &messageId);
     return ok ? FormatOk() : FormatFailure(messageId);
 }

@@ -75,7 +75,7 @@ TEST_F(BiffFormulaTest, WrittenAndReadBackGivesTheCompiledTokens) {
         RawFormula raw{};
         ASSERT_TRUE(EncodeBiff8Formula(&raw, &compiled, 4, 2));
         TokenArray back{};
-        DecodeBiff8Formula(&back, raw.bytes.data, raw.tokenBytes, raw.extraBytes, 4, 2);
+        DecodeBiff8Formula(&back, {raw.bytes.data, raw.tokenBytes, raw.extraBytes}, 4, 2);
         EXPECT_EQ(Hex(back.bytes.data, back.bytes.count), Hex(compiled.bytes.data, compiled.bytes.count));
         EXPECT_EQ(back.tokenBytes, compiled.tokenBytes);
         InitTokenArray(&compiled);
@@ -113,7 +113,7 @@ TEST_F(BiffFormulaTest, FileFormsConvert) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TokenArray t{};
-        DecodeBiff8Formula(&t, c.bytes.data(), c.tokenBytes, i32(c.bytes.size()) - c.tokenBytes, c.baseRow, 0);
+        DecodeBiff8Formula(&t, {c.bytes.data(), c.tokenBytes, i32(c.bytes.size()) - c.tokenBytes}, c.baseRow, 0);
         TokenArray plain{};
         CopyTokenArray(&plain, &t);
         // A cell formula's relative references are made plain first.
@@ -130,7 +130,7 @@ TEST_F(BiffFormulaTest, JumpsShrinkAroundDroppedTokens) {
     const u8 bytes[] = {0x1D, 1, 0x19, 0x02, 9, 0,    0x02, 0, 0, 0,    0, 0x19, 0x08,
                         3,    0, 0x1E, 2,    0, 0x19, 0x08, 3, 0, 0x42, 3, 1,    0};
     TokenArray t{};
-    DecodeBiff8Formula(&t, bytes, i32(sizeof bytes), 0, 0, 0);
+    DecodeBiff8Formula(&t, {bytes, i32(sizeof bytes)}, 0, 0);
     ASSERT_GT(t.tokenBytes, 0);
     // tBool 2, tAttr IF 4: its offset now skips only the GOTO (4 bytes).
     EXPECT_EQ(t.bytes.data[2], 0x19);
@@ -168,7 +168,7 @@ TEST_F(BiffFormulaTest, FormulasTheFileCannotHoldAreWrittenAsNotAvailable) {
         t.tokenBytes = n;
         ByteBufAppendBytes(&t.bytes, bytes, n);
         RawFormula raw{};
-        EXPECT_EQ(Biff8WriteFormula(&raw, &t, CurrentBook, 0, 'V', 0, 0, 0, 0), 0);
+        EXPECT_EQ(Biff8WriteFormula(&raw, &t, CurrentBook, 0, {.resultClass = 'V'}), 0);
         EXPECT_EQ(Hex(raw.bytes.data, raw.bytes.count), "1C 2A");
         InitTokenArray(&t);
         InitTokenArray(&raw);
@@ -178,7 +178,7 @@ TEST_F(BiffFormulaTest, FormulasTheFileCannotHoldAreWrittenAsNotAvailable) {
 TEST_F(BiffFormulaTest, LateFunctionsTravelAsAddInCallsByName) {
     TokenArray compiled = Compile(u"=EDATE(A1,1)");
     RawFormula raw{};
-    ASSERT_EQ(Biff8WriteFormula(&raw, &compiled, CurrentBook, 0, 'V', 0, 0, 0, 0), 1);
+    ASSERT_EQ(Biff8WriteFormula(&raw, &compiled, CurrentBook, 0, {.resultClass = 'V'}), 1);
     // The add-in book and its name were added for the SUPBOOK and EXTERNNAME
     // records; the call is a tNameX followed by the by-name function.
     ASSERT_EQ(book->externBooks.count, 1);
@@ -188,7 +188,7 @@ TEST_F(BiffFormulaTest, LateFunctionsTravelAsAddInCallsByName) {
     EXPECT_EQ(raw.bytes.data[raw.tokenBytes - 2] | (raw.bytes.data[raw.tokenBytes - 1] << 8), 255);
     // Read back, it calls the built-in function again.
     TokenArray back{};
-    ReadBiff8Formula(&back, raw.bytes.data, raw.tokenBytes, raw.extraBytes, 'V', 0, 0, 0, 0);
+    ReadBiff8Formula(&back, {raw.bytes.data, raw.tokenBytes, raw.extraBytes}, {.resultClass = 'V'});
     EXPECT_EQ(Hex(back.bytes.data, back.bytes.count), Hex(compiled.bytes.data, compiled.bytes.count));
     InitTokenArray(&compiled);
     InitTokenArray(&raw);
@@ -205,7 +205,7 @@ TEST_F(BiffFormulaTest, CutFormulasStopInsideTheirBytes) {
         std::vector<u8> copy(raw.bytes.data, raw.bytes.data + n);
         TokenArray back{};
         i32 tokens = n < raw.tokenBytes ? n : raw.tokenBytes;
-        DecodeBiff8Formula(&back, copy.data(), tokens, n - tokens, 0, 0);
+        DecodeBiff8Formula(&back, {copy.data(), tokens, n - tokens}, 0, 0);
         InitTokenArray(&back);
     }
     InitTokenArray(&t);

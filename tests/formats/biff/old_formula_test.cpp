@@ -30,9 +30,9 @@ class OldFormulaTest : public BiffTest {
     i32 RoundTrip(const TokenArray* t, i32 version, TokenArray* back) {
         RawFormula raw{};
         SupBookArray externs{};
-        i32 ok = version == 5 ? EncodeBiff5Formula(&raw, t, CurrentBook, 0, 0, 0, &externs)
+        i32 ok = version == 5 ? EncodeBiff5Formula(&raw, t, CurrentBook, 0, {}, &externs)
                               : WritePlainBiffFormula(&raw, t, CurrentBook, version, 0, 0);
-        DecodeOldBiffFormula(back, raw.bytes.data, raw.tokenBytes, raw.extraBytes, 0, 0, version, &externs);
+        DecodeOldBiffFormula(back, {raw.bytes.data, raw.tokenBytes, raw.extraBytes}, 0, 0, version, &externs);
         InitTokenArray(&raw);
         SupBookArrayClear(&externs, 1);
         return ok;
@@ -86,7 +86,7 @@ TEST_F(OldFormulaTest, AJumpIntoATokenOrPastTheFormulaGoesToTheNextToken) {
         // IF(1, 2, 3) in BIFF4 tokens: tInt 1, tAttrIf, tInt 2, tInt 3, tFuncVar IF.
         const u8 bytes[] = {0x1E, 1, 0, 0x19, 0x02, c.skip, 0, 0x1E, 2, 0, 0x1E, 3, 0, 0x42, 3, 1, 0};
         TokenArray t{};
-        DecodeOldBiffFormula(&t, bytes, i32(sizeof bytes), 0, 0, 0, 4, nullptr);
+        DecodeOldBiffFormula(&t, {bytes, i32(sizeof bytes)}, 0, 0, 4, nullptr);
         ASSERT_GT(t.tokenBytes, 0);
         ASSERT_EQ(t.bytes.data[3], 0x19);
         const u32 jump = t.bytes.data[5] | (t.bytes.data[6] << 8);
