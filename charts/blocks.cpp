@@ -24,7 +24,8 @@ template <typename F> void ForEachValueRow(const Chart* chart, double s, F f) {
 }
 
 void StyledLine(const ChartLineFormat& l, i32 x1, i32 y1, i32 x2, i32 y2) {
-    DrawStyledPolyline(ChartDraw.hdc, l.style, x1, y1, x2, y2, FrameLineColour(l.colour), l.weight, ActiveSheetZoom());
+    DrawStyledPolyline(ChartDraw.hdc, {l.style, FrameLineColour(l.colour), l.weight}, {x1, y1}, {x2, y2},
+                       ActiveSheetZoom());
 }
 
 void ValueGridlines(const Chart* chart, const ChartLineFormat& l, double unit) {
@@ -94,7 +95,8 @@ void CategoryGridlines(const ChartLineFormat& l, i32 n, i32 parts) {
     }
 }
 
-void CategoryTicks(const Chart* chart, i32 y, i32 n, i32 kind, i32 parts, i32 inside, i32 outside) {
+void CategoryTicks(const Chart* chart, i32 y, i32 n, const CategoryTickSet& ticks) {
+    const i32 kind = ticks.kind, parts = ticks.parts, inside = ticks.inside, outside = ticks.outside;
     const ChartAxis* x = &chart->axes[ChartAxisX];
     if (x->axisLine.style == ChartLineNone || kind == TickNone || n <= 0) return;
     const i32 interval = x->tickInterval < 1 ? 1 : x->tickInterval;
@@ -168,13 +170,13 @@ void DrawCategoryMajorGridlines(const Chart* chart, i32 n) {
 }
 
 void DrawCategoryMinorTicks(const Chart* chart, i32 y, i32 n) {
-    CategoryTicks(chart, y, n, chart->axes[ChartAxisX].minorTick, 2, ChartDraw.minorInsideTick,
-                  ChartDraw.minorOutsideTick);
+    CategoryTicks(chart, y, n,
+                  {chart->axes[ChartAxisX].minorTick, 2, ChartDraw.minorInsideTick, ChartDraw.minorOutsideTick});
 }
 
 void DrawCategoryMajorTicks(const Chart* chart, i32 y, i32 n) {
-    CategoryTicks(chart, y, n, chart->axes[ChartAxisX].majorTick, 1, ChartDraw.majorInsideTick,
-                  ChartDraw.majorOutsideTick);
+    CategoryTicks(chart, y, n,
+                  {chart->axes[ChartAxisX].majorTick, 1, ChartDraw.majorInsideTick, ChartDraw.majorOutsideTick});
 }
 
 void DrawCategoryLabels(const Chart* chart, i32 y, i32 n, const SeriesData* first) {

@@ -12,6 +12,7 @@
 //      way; DrawChart sets them afresh each time.
 #pragma once
 
+#include "charts/lines.h"
 #include "charts/seriesdata.h"
 #include "foundation/arrays.h"
 #include "model/chart.h"
@@ -80,11 +81,24 @@ void DrawPlotAreaFill(const Chart* chart);
 void DrawPlotAreaBorder(const Chart* chart);
 void FillSolidRect(i32 left, i32 top, i32 right, i32 bottom, COLORREF colour);
 
+// One set of tick marks along the category axis: their kind (TickNone to
+// TickAcross), how many fall to a category (1 major, 2 minor) and their
+// lengths inside and outside the plot.
+struct CategoryTickSet {
+    i32 kind;
+    i32 parts;
+    i32 inside, outside;
+};
+
 // Axis scaling and margins.
 void ComputeAxisRange(Chart* chart, i32* count, const SeriesValueList* sets, i32 axisIndex);
 void ComputeAxisScale(double low, double high, double* minimum, double* maximum, double* major);
-void ScanSeriesRange(const CellValue* values, i32* count, double* minimum, double* maximum, i32 stacked,
-                     DoubleArray* totals, i32 positiveOnly);
+// The number of values of a series and the least and greatest of them.
+struct SeriesRange {
+    i32 count;
+    double minimum, maximum;
+};
+void ScanSeriesRange(const CellValue* values, SeriesRange* range, i32 stacked, DoubleArray* totals, i32 positiveOnly);
 i32 SeriesHasTextValues(const CellValue* values);
 i32 MaxCategoryLabelWidth(const SeriesValueList* sets);
 // The value shown for a scale position: 10 to the power on a log axis.
@@ -167,7 +181,7 @@ void DrawXValueTickLabels(const Chart* chart, i32 ya, i32 format);
 // into a stamp that is then copied to each point (the same pixels, as the
 // shapes have integer corners).
 struct MarkerPass {
-    i32 style, lineColour, fillColour, seriesIndex, sizeTwips;
+    ChartMarkerLook look;
     void Mark(i32 x, i32 y);
     ~MarkerPass();
     struct Stamp;

@@ -94,8 +94,8 @@ void DrawAreaOutlines(const Chart* chart, const SeriesValueList* sets, i32 n, i3
         for (i32 k = n - 1; k >= 1; --k) {
             const i32 y1 = st.top[size_t(k)], y0 = st.top[size_t(k - 1)];
             if (y1 > B && y0 > B) continue;
-            DrawStyledPolyline(ChartDraw.hdc, l.style, st.x[size_t(k)] - 1, y1, st.x[size_t(k - 1)] - 1, y0, colour,
-                               l.weight, zoom);
+            DrawStyledPolyline(ChartDraw.hdc, {l.style, colour, l.weight}, {st.x[size_t(k)] - 1, y1},
+                               {st.x[size_t(k - 1)] - 1, y0}, zoom);
         }
     });
 }

@@ -12,7 +12,8 @@ namespace {
 i32 RoundHalfUp(double x) { return Trunc(std::floor(x + 0.5)); }
 
 void StyledLine(const ChartLineFormat& l, i32 x1, i32 y1, i32 x2, i32 y2) {
-    DrawStyledPolyline(ChartDraw.hdc, l.style, x1, y1, x2, y2, FrameLineColour(l.colour), l.weight, ActiveSheetZoom());
+    DrawStyledPolyline(ChartDraw.hdc, {l.style, FrameLineColour(l.colour), l.weight}, {x1, y1}, {x2, y2},
+                       ActiveSheetZoom());
 }
 
 template <typename F> void ForEachValueColumn(const Chart* chart, double s, F f) {
@@ -63,7 +64,8 @@ void BarValueTicks(const Chart* chart, i32 axisY, i32 kind, double unit, i32 ins
     });
 }
 
-void BarCategoryTicks(const Chart* chart, i32 axisX, i32 n, i32 kind, i32 parts, i32 inside, i32 outside) {
+void BarCategoryTicks(const Chart* chart, i32 axisX, i32 n, const CategoryTickSet& ticks) {
+    const i32 kind = ticks.kind, parts = ticks.parts, inside = ticks.inside, outside = ticks.outside;
     const ChartAxis* x = &chart->axes[ChartAxisX];
     if (x->axisLine.style == ChartLineNone || kind == TickNone || n <= 0) return;
     const i32 interval = x->tickInterval < 1 ? 1 : x->tickInterval;
@@ -202,9 +204,9 @@ void DrawBars(const Chart* chart, i32 axisX, i32 n, const SeriesValueList* sets)
             if (!IsNumberAt(values, i, &v) || !g.End(v, &xv)) continue;
             g.Edges(i * (S + 1) + s, &yb, &yt);
             const i32 base = v >= 0 ? axisX + 1 : axisX - 1;
-            DrawStyledPolyline(ChartDraw.hdc, l.style, base, yb, xv, yb, colour, l.weight, zoom);
-            DrawStyledPolyline(ChartDraw.hdc, l.style, xv, yb, xv, yt, colour, l.weight, zoom);
-            DrawStyledPolyline(ChartDraw.hdc, l.style, xv, yt, axisX, yt, colour, l.weight, zoom);
+            DrawStyledPolyline(ChartDraw.hdc, {l.style, colour, l.weight}, {base, yb}, {xv, yb}, zoom);
+            DrawStyledPolyline(ChartDraw.hdc, {l.style, colour, l.weight}, {xv, yb}, {xv, yt}, zoom);
+            DrawStyledPolyline(ChartDraw.hdc, {l.style, colour, l.weight}, {xv, yt}, {axisX, yt}, zoom);
         }
     }
 }
@@ -287,6 +289,6 @@ void RenderBarChart(const Chart* chart, const SeriesValueList* sets, i32 n) {
         DrawBarLabels(chart, axisX, n, sets);
     }
     BarCategoryLabels(chart, axisX, n, sets->count > 0 ? sets->data[0] : nullptr);
-    BarCategoryTicks(chart, axisX, n, x->minorTick, 2, ChartDraw.minorInsideTick, ChartDraw.minorOutsideTick);
-    BarCategoryTicks(chart, axisX, n, x->majorTick, 1, ChartDraw.majorInsideTick, ChartDraw.majorOutsideTick);
+    BarCategoryTicks(chart, axisX, n, {x->minorTick, 2, ChartDraw.minorInsideTick, ChartDraw.minorOutsideTick});
+    BarCategoryTicks(chart, axisX, n, {x->majorTick, 1, ChartDraw.majorInsideTick, ChartDraw.majorOutsideTick});
 }

@@ -80,9 +80,9 @@ void OutlineColumns(const Chart* chart, i32 b, i32 n, const SeriesValueList* set
             i32 xl, xr;
             ColumnEdges(i * (S + 1) + s, slots, &xl, &xr);
             const i32 e = v > 0 ? b - 1 : b + 1;
-            DrawStyledPolyline(ChartDraw.hdc, l.style, xl, e, xl, y, colour, l.weight, zoom);
-            DrawStyledPolyline(ChartDraw.hdc, l.style, xl, y, xr, y, colour, l.weight, zoom);
-            DrawStyledPolyline(ChartDraw.hdc, l.style, xr, y, xr, b, colour, l.weight, zoom);
+            DrawStyledPolyline(ChartDraw.hdc, {l.style, colour, l.weight}, {xl, e}, {xl, y}, zoom);
+            DrawStyledPolyline(ChartDraw.hdc, {l.style, colour, l.weight}, {xl, y}, {xr, y}, zoom);
+            DrawStyledPolyline(ChartDraw.hdc, {l.style, colour, l.weight}, {xr, y}, {xr, b}, zoom);
         }
     }
 }

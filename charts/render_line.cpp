@@ -154,7 +154,7 @@ void DrawLineSeries(const Chart* chart, i32 n, const SeriesValueList* sets) {
                 if (l.style == 0)
                     run.Segment(px, py, x, y);
                 else
-                    DrawStyledPolyline(ChartDraw.hdc, l.style, px, py, x, y, colour, l.weight, zoom);
+                    DrawStyledPolyline(ChartDraw.hdc, {l.style, colour, l.weight}, {px, py}, {x, y}, zoom);
             }
             have = 1;
             px = x;
@@ -178,7 +178,7 @@ void DrawLineMarkers(const Chart* chart, i32 n, const SeriesValueList* sets) {
         const i32 style = series->markerType == -1 ? GetDefaultMarkerStyle(s) : series->markerType;
         const i32 size = MulDivRound(series->markerSize, zoom, 100);
         const CellValue* values = &sets->data[s]->slots[SeriesValues];
-        MarkerPass pass{style, series->markerForeground, series->markerBackground, s, size};
+        MarkerPass pass{{style, series->markerForeground, series->markerBackground, s, size}};
         for (i32 i = 0; i < ArrayCount(values); ++i) {
             i32 x, y;
             double v;

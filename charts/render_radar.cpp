@@ -56,7 +56,8 @@ void Web(const Chart* chart, const Radar& g, const ChartLineFormat& l, double u)
         const double rho = g.Rs > 0 ? double(i64(g.cy - yk) * g.r) / g.Rs : 0;
         for (i32 j = 0; j < g.n; ++j) {
             const POINT a = g.At(g.Angle(j), rho), b = g.At(g.Angle(j + 1), rho);
-            DrawStyledPolyline(ChartDraw.hdc, l.style, a.x, a.y, b.x, b.y, FrameLineColour(l.colour), l.weight, zoom);
+            DrawStyledPolyline(ChartDraw.hdc, {l.style, FrameLineColour(l.colour), l.weight}, {a.x, a.y}, {b.x, b.y},
+                               zoom);
         }
     });
     (void)chart;
@@ -118,14 +119,14 @@ void Series(const Chart* chart, const Radar& g, const SeriesValueList* sets) {
                 first = p;
             }
             if (have && (prev.y <= B || p.y <= B))
-                DrawStyledPolyline(ChartDraw.hdc, l.style, prev.x, prev.y, p.x, p.y, colour, l.weight, zoom);
+                DrawStyledPolyline(ChartDraw.hdc, {l.style, colour, l.weight}, {prev.x, prev.y}, {p.x, p.y}, zoom);
             have = 1;
             prev = p;
             last = p;
             any = 1;
         }
         if (count == g.n && firstIsPoint && any && (last.y <= B || first.y <= B))
-            DrawStyledPolyline(ChartDraw.hdc, l.style, last.x, last.y, first.x, first.y, colour, l.weight, zoom);
+            DrawStyledPolyline(ChartDraw.hdc, {l.style, colour, l.weight}, {last.x, last.y}, {first.x, first.y}, zoom);
     }
 }
 
@@ -137,7 +138,7 @@ void Markers(const Chart* chart, const Radar& g, const SeriesValueList* sets) {
         const i32 style = series->markerType == -1 ? GetDefaultMarkerStyle(s) : series->markerType;
         const i32 size = MulDivRound(series->markerSize, zoom, 100);
         const CellValue* values = &sets->data[s]->slots[SeriesValues];
-        MarkerPass pass{style, series->markerForeground, series->markerBackground, s, size};
+        MarkerPass pass{{style, series->markerForeground, series->markerBackground, s, size}};
         for (i32 i = 0; i < ArrayCount(values); ++i) {
             double rho, v;
             if (RadarPoint(g, values, i, &rho, &v) != 1) continue;
@@ -281,8 +282,9 @@ void RenderRadarChart(const Chart* chart, const SeriesValueList* sets, i32 n) {
         const i32 zoom = ActiveSheetZoom();
         for (i32 j = 0; j < n; ++j) {
             const POINT q = g.At(g.Angle(j), g.r);
-            DrawStyledPolyline(ChartDraw.hdc, y->axisLine.style, g.cx, g.cy, q.x, q.y,
-                               FrameLineColour(y->axisLine.colour), y->axisLine.weight, zoom);
+            DrawStyledPolyline(ChartDraw.hdc,
+                               {y->axisLine.style, FrameLineColour(y->axisLine.colour), y->axisLine.weight},
+                               {g.cx, g.cy}, {q.x, q.y}, zoom);
         }
     }
     Ticks(chart, g, y->minorTick, y->minorUnit, ChartDraw.minorOutsideTick);

@@ -286,7 +286,8 @@ i32 CellHeightTwips(HDC dc, const Workbook* b, i32 book, i32 sheet, SheetGrid* g
     const u8* runs = CellTextRuns(cell);
     const char16_t* text = cell->value.tag == ValString ? cell->value.text : nullptr;
     if (runs != nullptr && text != nullptr)
-        MeasureRichText(dc, nullptr, text, 0, i32(wcslen(text)), book, sheet, runs, &size);
+        MeasureRichText(dc, {.text = text, .count = i32(wcslen(text)), .book = book, .sheet = sheet, .runs = runs},
+                        &size);
     else
         GetTextExtentPoint32W(dc, u"1", 1, &size);
     if (old != nullptr) SelectObject(dc, old);
@@ -411,7 +412,14 @@ double CellTextWidthChars(HDC dc, i32 book, i32 sheet, const SheetGrid* g, Cell*
             if (end > start) {
                 SIZE size{};
                 if (runs != nullptr)
-                    MeasureRichText(dc, nullptr, text, start, end - start, book, sheet, runs, &size);
+                    MeasureRichText(dc,
+                                    {.text = text,
+                                     .start = start,
+                                     .count = end - start,
+                                     .book = book,
+                                     .sheet = sheet,
+                                     .runs = runs},
+                                    &size);
                 else
                     MeasureTextSpan(dc, nullptr, text, start, end - start, &size);
                 const i32 px = zoom != 100 && zoom > 0 ? MulDivRound(size.cx, 100, zoom) : size.cx;

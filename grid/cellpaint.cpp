@@ -64,10 +64,13 @@ u32 StyleLines(u32 style, i32 extraLine) {
 
 bool Solid(u32 style) { return style == 1 || style == 2 || style == 5 || style == 6; }
 
-// One border line along an axis: from a to b inclusive at the fixed
-// coordinate k, horizontal or vertical; pattern tested on the position
-// shifted by shift.
-void BorderLine(HDC dc, bool horizontal, i32 a, i32 b, i32 k, u32 style, i32 shift, COLORREF c) {
+// One border line along an axis: from line.from to line.to inclusive at
+// the fixed coordinate line.edge, horizontal or vertical, in the device
+// colour line.colour; pattern tested on the position shifted by shift.
+void BorderLine(HDC dc, bool horizontal, const BorderRun& line, i32 shift) {
+    const i32 a = line.from, b = line.to, k = line.edge;
+    const u32 style = line.style;
+    const COLORREF c = line.colour;
     if (Solid(style)) {
         if (horizontal)
             FillSolid(dc, a, k, b + 1, k + 1, c);
@@ -85,14 +88,18 @@ void BorderLine(HDC dc, bool horizontal, i32 a, i32 b, i32 k, u32 style, i32 shi
     }
 }
 
-void DrawBorder(HDC dc, bool horizontal, i32 a, i32 b, i32 edge, u32 style, u32 colour, i32 extraLine, i32 shading) {
+void DrawBorder(HDC dc, bool horizontal, const BorderRun& run, i32 extraLine, i32 shading) {
+    const u32 style = run.style;
     if (style == 0) return;
-    COLORREF c = ResolveColourIndex(ActiveBook(), colour);
+    COLORREF c = ResolveColourIndex(ActiveBook(), run.colour);
     if (shading) c = SelectionShade(c);
     const u32 lines = StyleLines(style, extraLine);
-    if (lines & 1) BorderLine(dc, horizontal, a, b, edge - 1, style, 0, c);
-    if (lines & 2) BorderLine(dc, horizontal, a, b, edge - 2, style, style == 13 ? 2 : 0, c);
-    if (lines & 4) BorderLine(dc, horizontal, a, b, edge, style, 0, c);
+    BorderRun line{.from = run.from, .to = run.to, .edge = run.edge - 1, .style = style, .colour = c};
+    if (lines & 1) BorderLine(dc, horizontal, line, 0);
+    line.edge = run.edge - 2;
+    if (lines & 2) BorderLine(dc, horizontal, line, style == 13 ? 2 : 0);
+    line.edge = run.edge;
+    if (lines & 4) BorderLine(dc, horizontal, line, 0);
 }
 
 bool CellEmptyAt(const SheetGrid* g, i32 row, i32 col) {
@@ -110,12 +117,12 @@ bool InMergedArea(const SheetGrid* g, i32 row, i32 col) {
 
 const u8* FillPatternRows(u32 pattern) { return pattern >= 2 && pattern <= 18 ? kPatternRows[pattern - 2] : nullptr; }
 
-void DrawBottomBorder(HDC dc, i32 left, i32 right, i32 bottom, u32 style, u32 colour, i32 extraLine, i32 shading) {
-    DrawBorder(dc, true, left, right, bottom, style, colour, extraLine, shading);
+void DrawBottomBorder(HDC dc, const BorderRun& run, i32 extraLine, i32 shading) {
+    DrawBorder(dc, true, run, extraLine, shading);
 }
 
-void DrawRightBorder(HDC dc, i32 right, i32 top, i32 bottom, u32 style, u32 colour, i32 extraLine, i32 shading) {
-    DrawBorder(dc, false, top, bottom, right, style, colour, extraLine, shading);
+void DrawRightBorder(HDC dc, const BorderRun& run, i32 extraLine, i32 shading) {
+    DrawBorder(dc, false, run, extraLine, shading);
 }
 
 void FillPattern(HDC dc, u32 pattern, const RECT* rect, COLORREF foreground, COLORREF background) {
@@ -145,8 +152,13 @@ void FillPattern(HDC dc, u32 pattern, const RECT* rect, COLORREF foreground, COL
     SetBkColor(dc, oldBack);
 }
 
-i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, const Area* merged, u32 kind, i32 col,
-              i32 row, i32 cellIndex, i32 paint, i32 shading, const CondFormatRule* rule) {
+i32 PaintCell(HDC dc, const RECT* rect, const CellPaintText& cell) {
+    const char16_t* text = cell.text;
+    const u8* runs = cell.runs;
+    const Area* merged = cell.merged;
+    const u32 kind = cell.kind;
+    const i32 col = cell.col, row = cell.row, cellIndex = cell.cellIndex, paint = cell.paint, shading = cell.shading;
+    const CondFormatRule* rule = cell.rule;
     const i32 book = CurrentBook;
     Workbook* b = ActiveBook();
     if (b == nullptr || text == nullptr || text[0] == 0) return 0;
@@ -224,7 +236,7 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
         SIZE size{};
         const bool rich = RichRunCount(runs) > 0 && f->rotation == 0;
         if (rich)
-            MeasureRichText(dc, nullptr, shown, 0, length, book, sheet, runs, &size);
+            MeasureRichText(dc, {.text = shown, .count = length, .book = book, .sheet = sheet, .runs = runs}, &size);
         else
             MeasureTextSpan(dc, nullptr, shown, 0, length, &size);
         const i32 boxWidth = box.right - box.left;

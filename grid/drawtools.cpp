@@ -617,7 +617,7 @@ void EndDrawTool() {
                           ? nullptr
                           : end;
     request.select = 1;
-    DrawingObject* o = CreateDrawnObject(request);
+    DrawingObject* o = CreateDrawingObject(request);
     PointArrayClear(&s.stroke, 1);
     if (o == nullptr) return;
     PushSheetUndo(book, sheet, UndoObjectDrawn);
@@ -638,22 +638,7 @@ void EndDrawTool() {
     }
 }
 
-DrawingObject* CreateDrawingObject(i32 book, i32 sheet, i32 type, u16 tool, const AnchorCorner anchor[2], i32 minSize,
-                                   const char16_t* text, i32 select) {
-    NewObjectRequest request{};
-    request.book = book;
-    request.sheet = sheet;
-    request.type = type;
-    request.tool = tool;
-    request.anchor[0] = anchor[0];
-    request.anchor[1] = anchor[1];
-    request.minSize = minSize;
-    request.text = text;
-    request.select = select;
-    return CreateDrawnObject(request);
-}
-
-DrawingObject* CreateDrawnObject(const NewObjectRequest& q) {
+DrawingObject* CreateDrawingObject(const NewObjectRequest& q) {
     const i32 book = q.book, sheet = q.sheet, type = q.type;
     const u16 tool = q.tool;
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));

@@ -387,7 +387,7 @@ void ScrollListBy(i32 part) {
 // Six edges of the list's scroll bar along its length.
 void ListScrollParts(i32 parts[6]) {
     const RECT bar = ScrollBarRect();
-    CalcScrollBarParts(&bar, parts, 0, ItemCount() - 1, OpenDropDown.page, OpenDropDown.firstShown, 1);
+    CalcScrollBarParts(&bar, parts, {0, ItemCount() - 1, OpenDropDown.page, OpenDropDown.firstShown}, 1);
 }
 
 i32 ScrollPartAt(i32 y) {

@@ -8,7 +8,8 @@
 #include "platform/wintypes.h"
 
 void ActivateSheet(i32 book, i32 sheet);
-void SetSheetSelection(i32 book, i32 sheet, const Area* area, i32 setActive, i32 row, i32 col, i32 scroll);
+// With setActive, the active cell moves to activeCell (scrolled into view with scroll).
+void SetSheetSelection(i32 book, i32 sheet, const Area* area, i32 setActive, CellPos activeCell, i32 scroll);
 void SetSelection(const Area* area, i32 setActive, i32 row, i32 col, i32 scroll);
 void SelectCell(i32 row, i32 col, i32 scroll);
 void SelectWholeSheet();

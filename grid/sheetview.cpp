@@ -231,7 +231,8 @@ void PaintColumnHeaders(HDC dc, i32 clipLeft, i32 clipRight) {
         FillLightGrey(dc, x, Layout.headerTop, Layout.cellsRight, Layout.cellsTop);
 }
 
-i32 PaintRowRun(HDC dc, i32 y, i32 first, i32 last, i32 clipTop, i32 clipBottom, i32 clipRight) {
+i32 PaintRowRun(HDC dc, i32 y, i32 first, i32 last, const RowClip& clip) {
+    const i32 clipTop = clip.top, clipBottom = clip.bottom, clipRight = clip.right;
     const SheetGrid* g = ActiveGrid();
     const i32 sheet = ActiveSheetIndex();
     HFONT normal = MakeHeaderFont(400), bold = MakeHeaderFont(700);
@@ -261,8 +262,9 @@ i32 PaintRowRun(HDC dc, i32 y, i32 first, i32 last, i32 clipTop, i32 clipBottom,
             PaneLayout p;
             GetPaneLayout(g, &p);
             i32 x = Layout.cellsLeft;
-            if (p.splitColumn > 0) x = PaintRowCells(dc, x, y, y + h, p.frozenLeft, p.splitColumn - 1, row, clipRight);
-            x = PaintRowCells(dc, x, y, y + h, LeftColumn(g), MaxColumn, row, clipRight);
+            const RowBand band{row, y, y + h};
+            if (p.splitColumn > 0) x = PaintRowCells(dc, x, band, p.frozenLeft, p.splitColumn - 1, clipRight);
+            x = PaintRowCells(dc, x, band, LeftColumn(g), MaxColumn, clipRight);
             if (x < clipRight && x < Layout.cellsRight) FillLightGrey(dc, x, y, Layout.cellsRight, y + h);
         }
         y += h;
@@ -278,8 +280,9 @@ void PaintPaneRows(HDC dc, i32 clipTop, i32 clipBottom, i32 clipRight) {
     PaneLayout p;
     GetPaneLayout(g, &p);
     i32 y = Layout.cellsTop;
-    if (p.splitRow > 0) y = PaintRowRun(dc, y, p.frozenTop, p.splitRow - 1, clipTop, clipBottom, clipRight);
-    y = PaintRowRun(dc, y, TopRow(g), MaxRow, clipTop, clipBottom, clipRight);
+    const RowClip clip{clipTop, clipBottom, clipRight};
+    if (p.splitRow > 0) y = PaintRowRun(dc, y, p.frozenTop, p.splitRow - 1, clip);
+    y = PaintRowRun(dc, y, TopRow(g), MaxRow, clip);
     if (y < clipBottom && y < Layout.cellsBottom)
         FillLightGrey(dc, Layout.left, y, Layout.cellsRight, Layout.cellsBottom);
 }
@@ -295,7 +298,8 @@ void PaintCommentIndicator(HDC dc, const RECT* cell) {
     }
 }
 
-i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 row, i32 clipRight) {
+i32 PaintRowCells(HDC dc, i32 x, const RowBand& band, i32 first, i32 last, i32 clipRight) {
+    const i32 row = band.row, top = band.top, bottom = band.bottom;
     Workbook* b = ActiveBook();
     SheetGrid* g = ActiveGrid();
     const i32 sheet = ActiveSheetIndex();
@@ -347,8 +351,13 @@ i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 r
             FillRect(dc, &line, HBRUSH(GetStockObject(DC_BRUSH)));
         }
         if (at.bottomStyle != 0)
-            DrawBottomBorder(dc, x, x + w, bottom, at.bottomStyle, at.bottomColour, 0, borderShade);
-        if (at.rightStyle != 0) DrawRightBorder(dc, x + w, top, bottom, at.rightStyle, at.rightColour, 0, borderShade);
+            DrawBottomBorder(
+                dc, {.from = x, .to = x + w, .edge = bottom, .style = at.bottomStyle, .colour = at.bottomColour}, 0,
+                borderShade);
+        if (at.rightStyle != 0)
+            DrawRightBorder(
+                dc, {.from = top, .to = bottom, .edge = x + w, .style = at.rightStyle, .colour = at.rightColour}, 0,
+                borderShade);
 
         i32 index = -1;
         for (i32 i = rowStart; i < rowEnd; ++i)
@@ -359,15 +368,30 @@ i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 r
                 Cell* c = g->cells.data[tl];
                 if (c->value.tag != ValEmpty) {
                     EnsureDisplayText(dc, c);
-                    PaintCell(dc, &rect, CellDisplayText(c), CellTextRuns(c), merged, KindOf(b, c), col, row, tl, 1,
-                              shade, FindCondFormatRule(g, merged->firstRow, merged->firstColumn, &c->value));
+                    PaintCell(dc, &rect,
+                              {.text = CellDisplayText(c),
+                               .runs = CellTextRuns(c),
+                               .merged = merged,
+                               .kind = KindOf(b, c),
+                               .col = col,
+                               .row = row,
+                               .cellIndex = tl,
+                               .shading = shade,
+                               .rule = FindCondFormatRule(g, merged->firstRow, merged->firstColumn, &c->value)});
                 }
             }
         } else if (!formulas && index >= 0 && g->cells.data[index]->value.tag != ValEmpty) {
             Cell* c = g->cells.data[index];
             EnsureDisplayText(dc, c);
-            PaintCell(dc, &rect, CellDisplayText(c), CellTextRuns(c), nullptr, KindOf(b, c), col, row, index, 1, shade,
-                      at.rule);
+            PaintCell(dc, &rect,
+                      {.text = CellDisplayText(c),
+                       .runs = CellTextRuns(c),
+                       .kind = KindOf(b, c),
+                       .col = col,
+                       .row = row,
+                       .cellIndex = index,
+                       .shading = shade,
+                       .rule = at.rule});
         } else if (!formulas) {
             // Text running over from the nearest non-empty cell on the left,
             // then from the right, stopping at merged areas.
@@ -385,8 +409,15 @@ i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 r
                     EnsureDisplayText(dc, c);
                     const u32 kind = KindOf(b, c);
                     if ((kind == ValString && f->horizontalAlign <= 2) || f->horizontalAlign == 6)
-                        blanked = PaintCell(dc, &rect, CellDisplayText(c), CellTextRuns(c), nullptr, kind, col, row, i,
-                                            1, shade, FindCondFormatRule(g, c->row, c->column, &c->value));
+                        blanked = PaintCell(dc, &rect,
+                                            {.text = CellDisplayText(c),
+                                             .runs = CellTextRuns(c),
+                                             .kind = kind,
+                                             .col = col,
+                                             .row = row,
+                                             .cellIndex = i,
+                                             .shading = shade,
+                                             .rule = FindCondFormatRule(g, c->row, c->column, &c->value)});
                 }
                 break;
             }
@@ -401,8 +432,16 @@ i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 r
                     const u32 kind = KindOf(b, c);
                     if ((kind == ValString && (f->horizontalAlign == 2 || f->horizontalAlign == 3)) ||
                         f->horizontalAlign == 6)
-                        PaintCell(dc, &rect, CellDisplayText(c), CellTextRuns(c), nullptr, kind, col, row, i,
-                                  blanked ? 0 : 1, shade, FindCondFormatRule(g, c->row, c->column, &c->value));
+                        PaintCell(dc, &rect,
+                                  {.text = CellDisplayText(c),
+                                   .runs = CellTextRuns(c),
+                                   .kind = kind,
+                                   .col = col,
+                                   .row = row,
+                                   .cellIndex = i,
+                                   .paint = blanked ? 0 : 1,
+                                   .shading = shade,
+                                   .rule = FindCondFormatRule(g, c->row, c->column, &c->value)});
                 }
                 break;
             }
@@ -411,8 +450,13 @@ i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 r
             const Sheet* s = SheetAt(CurrentBook, sheet);
             const CellFormat* f = CellFormatAt(b, c->format);
             if (!(s->isProtected && f != nullptr && (f->flags & CellFormatFormulaHidden) != 0))
-                PaintCell(dc, &rect, CellTextInLanguage(CurrentBook, c, 0), nullptr, nullptr, ValString, col, row,
-                          index, 1, shade, nullptr);
+                PaintCell(dc, &rect,
+                          {.text = CellTextInLanguage(CurrentBook, c, 0),
+                           .kind = ValString,
+                           .col = col,
+                           .row = row,
+                           .cellIndex = index,
+                           .shading = shade});
         }
         if (comments) {
             // A merged area shows the triangle of its top-left cell's comment
