@@ -9,6 +9,7 @@
 #include "charts/lines.h"
 #include "foundation/colour.h"
 #include "foundation/font.h"
+#include "foundation/muldiv.h"
 #include "grid/gdiprims.h"
 #include "model/lexer_number.h"
 #include "model/numfmt.h"
@@ -132,6 +133,53 @@ void DrawPlotAreaBorder(const Chart* chart) {
     if (l.style == ChartLineNone) return;
     const RECT& r = ChartDraw.plotRect;
     DrawChartRectOutline(ChartDraw.hdc, l, ChartAutoColour, 22, r);
+}
+
+void DrawFrameLine(const ChartLineFormat& l, i32 x1, i32 y1, i32 x2, i32 y2) {
+    DrawStyledPolyline(ChartDraw.hdc, {l.style, FrameLineColour(l.colour), l.weight}, {x1, y1}, {x2, y2},
+                       ActiveSheetZoom());
+}
+
+ChartTextStyle SelectAxisLabels(const ChartAxis* axis) {
+    ChartTextStyle saved{};
+    saved.oldColour = SetTextColor(
+        ChartDraw.hdc, axis->labelColour == ChartAutoColour ? RGB(0, 0, 0) : ChartColour(axis->labelColour));
+    saved.oldFont = SelectChartFont(axis->labelFont);
+    return saved;
+}
+
+ChartTextStyle SelectSeriesLabels(const ChartSeries* series) {
+    ChartTextStyle saved{};
+    saved.oldFont = SelectChartFont(i32(series->labelFont));
+    saved.oldColour = SetTextColor(ChartDraw.hdc, FontTextColour(i32(series->labelFont)));
+    return saved;
+}
+
+void RestoreChartText(const ChartTextStyle& saved) {
+    SelectObject(ChartDraw.hdc, saved.oldFont);
+    SetTextColor(ChartDraw.hdc, saved.oldColour);
+}
+
+i32 CategoryLabelsOf(const ChartAxis* axis, i32 n, const SeriesData* first, CategoryLabelRun* out) {
+    if (first == nullptr || axis->labelPosition == TickLabelNone || n <= 0) return 0;
+    const CellValue* xs = &first->slots[SeriesCategories];
+    if (xs->tag != ValArray) return 0;
+    out->xs = xs;
+    out->count = ArrayCount(xs) < n ? ArrayCount(xs) : n;
+    out->interval = axis->labelInterval < 1 ? 1 : axis->labelInterval;
+    out->format = i32(first->formats[SeriesCategories]);
+    return 1;
+}
+
+const char16_t* CategoryLabelAt(const CellValue* categories, i32 k, i32 format) {
+    const CellValue* e = ArrayAt(categories, k);
+    return e->tag == ValNumber ? FormatChartValue(e->number, format) : CategoryText(categories, k);
+}
+
+ChartMarkerLook SeriesMarkerLook(const ChartSeries* series, i32 seriesIndex, i32 zoom) {
+    const i32 style = series->markerType == -1 ? GetDefaultMarkerStyle(seriesIndex) : series->markerType;
+    const i32 size = MulDivRound(series->markerSize, zoom, 100);
+    return {style, series->markerForeground, series->markerBackground, seriesIndex, size};
 }
 
 void DrawSolidSegment(i32 x1, i32 y1, i32 x2, i32 y2, i32 colour, i32 weight) {

@@ -107,9 +107,7 @@ const char16_t* FirstLine(const ChartSeries* series, double v, const CellValue* 
 void DrawSliceLabels(const ChartSeries* series, const CellValue* values, const CellValue* categories, POINT centre,
                      i32 r, i32 distance) {
     const i32 cx = centre.x, cy = centre.y;
-    HDC dc = ChartDraw.hdc;
-    HGDIOBJ oldFont = SelectChartFont(i32(series->labelFont));
-    const COLORREF oldColour = SetTextColor(dc, FontTextColour(i32(series->labelFont)));
+    const ChartTextStyle saved = SelectSeriesLabels(series);
     const double total = SeriesTotal(values);
     double a0 = 0;
     for (i32 i = 0; i < ArrayCount(values); ++i) {
@@ -150,8 +148,7 @@ void DrawSliceLabels(const ChartSeries* series, const CellValue* values, const C
         }
         a0 += share * kTwoPi;
     }
-    SetTextColor(dc, oldColour);
-    SelectObject(dc, oldFont);
+    RestoreChartText(saved);
 }
 
 i32 ShowsLabels(const ChartSeries* s) { return s->labelShowsValue || s->labelShowsCategory || s->labelShowsPercentage; }

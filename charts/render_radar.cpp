@@ -76,10 +76,7 @@ void Ticks(const Chart* chart, const Radar& g, i32 kind, double u, i32 t) {
 void ValueLabels(const Chart* chart, const Radar& g, i32 format) {
     const ChartAxis* a = &chart->axes[ChartAxisY];
     if (a->labelPosition == TickLabelNone || !(a->majorUnit > 0)) return;
-    HDC dc = ChartDraw.hdc;
-    const COLORREF oldColour =
-        SetTextColor(dc, a->labelColour == ChartAutoColour ? RGB(0, 0, 0) : ChartColour(a->labelColour));
-    HGDIOBJ oldFont = SelectChartFont(a->labelFont);
+    const ChartTextStyle saved = SelectAxisLabels(a);
     ForEachScaleStep(g.m, g.M, a->majorUnit, [&](i32 k, double v) {
         const i32 yk = Trunc(g.cy - k * g.r * a->majorUnit / (g.M - g.m) + 0.5);
         if (yk < g.cy - g.r) return;
@@ -88,8 +85,7 @@ void ValueLabels(const Chart* chart, const Radar& g, i32 format) {
         MeasureChartString(text, &s);
         ChartTextOut(g.cx - ChartDraw.verticalLabelGap - ChartDraw.majorOutsideTick - s.cx, yk - s.cy / 2, text);
     });
-    SelectObject(dc, oldFont);
-    SetTextColor(dc, oldColour);
+    RestoreChartText(saved);
 }
 
 void Series(const Chart* chart, const Radar& g, const SeriesValueList* sets) {
@@ -135,10 +131,8 @@ void Markers(const Chart* chart, const Radar& g, const SeriesValueList* sets) {
     for (i32 s = 0; s < chart->series.count && s < sets->count; ++s) {
         const ChartSeries* series = chart->series.data[s];
         if (!SeriesDrawn(series, sets->data[s]) || series->markerType == 0) continue;
-        const i32 style = series->markerType == -1 ? GetDefaultMarkerStyle(s) : series->markerType;
-        const i32 size = MulDivRound(series->markerSize, zoom, 100);
         const CellValue* values = &sets->data[s]->slots[SeriesValues];
-        MarkerPass pass{{style, series->markerForeground, series->markerBackground, s, size}};
+        MarkerPass pass{SeriesMarkerLook(series, s, zoom)};
         for (i32 i = 0; i < ArrayCount(values); ++i) {
             double rho, v;
             if (RadarPoint(g, values, i, &rho, &v) != 1) continue;
@@ -149,13 +143,11 @@ void Markers(const Chart* chart, const Radar& g, const SeriesValueList* sets) {
 }
 
 void Labels(const Chart* chart, const Radar& g, const SeriesValueList* sets) {
-    HDC dc = ChartDraw.hdc;
     const CellValue* categories = sets->count > 0 ? &sets->data[0]->slots[SeriesCategories] : nullptr;
     for (i32 s = 0; s < chart->series.count && s < sets->count; ++s) {
         const ChartSeries* series = chart->series.data[s];
         if (!SeriesDrawn(series, sets->data[s]) || !(series->labelShowsValue || series->labelShowsCategory)) continue;
-        HGDIOBJ oldFont = SelectChartFont(i32(series->labelFont));
-        const COLORREF oldColour = SetTextColor(dc, FontTextColour(i32(series->labelFont)));
+        const ChartTextStyle saved = SelectSeriesLabels(series);
         const CellValue* values = &sets->data[s]->slots[SeriesValues];
         for (i32 i = 0; i < ArrayCount(values); ++i) {
             double rho, v;
@@ -168,8 +160,7 @@ void Labels(const Chart* chart, const Radar& g, const SeriesValueList* sets) {
             const POINT p = g.At(g.Angle(i), rho + (w > h ? w : h) / 2 + h / 2);
             if (p.y <= ChartDraw.plotRect.bottom) ChartTextOut(p.x - w / 2, p.y - h / 2, text);
         }
-        SetTextColor(dc, oldColour);
-        SelectObject(dc, oldFont);
+        RestoreChartText(saved);
     }
 }
 
@@ -193,10 +184,7 @@ void CategoryLabels(const Chart* chart, const Radar& g, const SeriesData* first)
     if (first == nullptr || x->labelPosition == TickLabelNone) return;
     const CellValue* xs = &first->slots[SeriesCategories];
     if (xs->tag != ValArray) return;
-    HDC dc = ChartDraw.hdc;
-    const COLORREF oldColour =
-        SetTextColor(dc, x->labelColour == ChartAutoColour ? RGB(0, 0, 0) : ChartColour(x->labelColour));
-    HGDIOBJ oldFont = SelectChartFont(x->labelFont);
+    const ChartTextStyle saved = SelectAxisLabels(x);
     const i32 m = ArrayCount(xs) < g.n ? ArrayCount(xs) : g.n;
     const i32 n = g.n;
     for (i32 i = 0; i < m; ++i) {
@@ -227,8 +215,7 @@ void CategoryLabels(const Chart* chart, const Radar& g, const SeriesData* first)
         }
         ChartTextOut(left, top, t.text);
     }
-    SelectObject(dc, oldFont);
-    SetTextColor(dc, oldColour);
+    RestoreChartText(saved);
 }
 
 } // namespace

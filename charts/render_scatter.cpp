@@ -107,9 +107,7 @@ void DrawScatterMarkers(const Chart* chart, const SeriesValueList* sets) {
     for (i32 s = 0; s < chart->series.count && s < sets->count; ++s) {
         const ChartSeries* series = chart->series.data[s];
         if (!XYDrawn(series, sets->data[s]) || series->markerType == 0) continue;
-        const i32 style = series->markerType == -1 ? GetDefaultMarkerStyle(s) : series->markerType;
-        const i32 size = MulDivRound(series->markerSize, zoom, 100);
-        MarkerPass pass{{style, series->markerForeground, series->markerBackground, s, size}};
+        MarkerPass pass{SeriesMarkerLook(series, s, zoom)};
         ForEachPoint(pl, sets->data[s], [&](i32, Kind k, i32 px, i32 py) {
             if (k == kValid && py <= ChartDraw.plotRect.bottom) pass.Mark(px, py);
         });
@@ -136,12 +134,10 @@ POINT PlaceLabel(i32 pos, POINT point, SIZE size, i32 rp) {
 
 void DrawScatterLabels(const Chart* chart, const SeriesValueList* sets) {
     const Placement pl = PlacementOf(chart);
-    HDC dc = ChartDraw.hdc;
     for (i32 s = 0; s < chart->series.count && s < sets->count; ++s) {
         const ChartSeries* series = chart->series.data[s];
         if (!XYDrawn(series, sets->data[s]) || !(series->labelShowsValue || series->labelShowsCategory)) continue;
-        HGDIOBJ oldFont = SelectChartFont(i32(series->labelFont));
-        const COLORREF oldColour = SetTextColor(dc, FontTextColour(i32(series->labelFont)));
+        const ChartTextStyle saved = SelectSeriesLabels(series);
         const SeriesData* d = sets->data[s];
         ForEachPoint(pl, d, [&](i32 i, Kind k, i32 px, i32 py) {
             if (k != kValid || py > ChartDraw.plotRect.bottom) return;
@@ -155,8 +151,7 @@ void DrawScatterLabels(const Chart* chart, const SeriesValueList* sets) {
             const POINT corner = PlaceLabel(i32(series->labelPosition), {px, py}, sz, 0);
             ChartTextOut(corner.x, corner.y, text);
         });
-        SetTextColor(dc, oldColour);
-        SelectObject(dc, oldFont);
+        RestoreChartText(saved);
     }
 }
 
@@ -228,15 +223,13 @@ void DrawBubbles(const Chart* chart, const SeriesValueList* sets) {
 void DrawBubbleLabels(const Chart* chart, const SeriesValueList* sets) {
     const Placement pl = PlacementOf(chart);
     const double M = LargestSize(chart, sets);
-    HDC dc = ChartDraw.hdc;
     for (i32 s = 0; s < chart->series.count && s < sets->count; ++s) {
         const ChartSeries* series = chart->series.data[s];
         if (!BubbleDrawn(chart, series, sets->data[s]) ||
             !(series->labelShowsValue || series->labelShowsCategory || series->labelShowsBubbleSize))
             continue;
         const SeriesData* d = sets->data[s];
-        HGDIOBJ oldFont = SelectChartFont(i32(series->labelFont));
-        const COLORREF oldColour = SetTextColor(dc, FontTextColour(i32(series->labelFont)));
+        const ChartTextStyle saved = SelectSeriesLabels(series);
         ForEachBubble(chart, pl, d, M, [&](i32 i, i32 px, i32 py, double size, i32 rp) {
             if (py > ChartDraw.plotRect.bottom) return;
             double y = 0;
@@ -250,8 +243,7 @@ void DrawBubbleLabels(const Chart* chart, const SeriesValueList* sets) {
             const POINT corner = PlaceLabel(i32(series->labelPosition), {px, py}, sz, rp);
             ChartTextOut(corner.x, corner.y, text);
         });
-        SetTextColor(dc, oldColour);
-        SelectObject(dc, oldFont);
+        RestoreChartText(saved);
     }
 }
 
@@ -368,10 +360,7 @@ void DrawXValueMajorTicks(const Chart* chart, i32 ya) {
 void DrawXValueTickLabels(const Chart* chart, i32 ya, i32 format) {
     const ChartAxis* x = &chart->axes[ChartAxisX];
     if (x->labelPosition == TickLabelNone || !(x->majorUnit > 0)) return;
-    HDC dc = ChartDraw.hdc;
-    const COLORREF oldColour =
-        SetTextColor(dc, x->labelColour == ChartAutoColour ? RGB(0, 0, 0) : ChartColour(x->labelColour));
-    HGDIOBJ oldFont = SelectChartFont(x->labelFont);
+    const ChartTextStyle saved = SelectAxisLabels(x);
     const i32 top = ya + ChartDraw.horizontalLabelGap + ChartDraw.majorOutsideTick;
     ForEachXPosition(chart, x->majorUnit, [&](i32 xk, double v) {
         const char16_t* text = FormatChartValue(AxisShownValue(x, v), format);
@@ -379,8 +368,7 @@ void DrawXValueTickLabels(const Chart* chart, i32 ya, i32 format) {
         MeasureChartString(text, &s);
         ChartTextOut(xk - s.cx / 2, top, text);
     });
-    SelectObject(dc, oldFont);
-    SetTextColor(dc, oldColour);
+    RestoreChartText(saved);
 }
 
 void RenderScatterChart(const Chart* chart, const SeriesValueList* sets) { RenderXYFrame(chart, sets, ScatterData); }
