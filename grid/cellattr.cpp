@@ -8,6 +8,7 @@
 #include "formula/recalc.h"
 #include "grid/condformat.h"
 #include "grid/geometry.h"
+#include "grid/mergedcells.h"
 #include "model/celldisplay.h"
 #include "model/columnruns.h"
 #include "model/numfmt.h"
@@ -41,6 +42,8 @@ COLORREF FocusShade(COLORREF c) {
 }
 
 namespace {
+
+constexpr u32 kTextNumberFormat = 49; // "@"
 
 enum Edge { kTop, kLeft, kBottom, kRight };
 
@@ -162,12 +165,6 @@ void ResolveEdge(const EdgeCell& cell, Edge e, u32* style, u32* colour) {
     EdgeOf(third, e, style, colour);
 }
 
-const Area* MergedAt(const SheetGrid* g, i32 row, i32 col) {
-    for (i32 i = 0; i < g->mergedAreas.count; ++i)
-        if (AreaContainsCell(g->mergedAreas.data[i], row, col)) return g->mergedAreas.data[i];
-    return nullptr;
-}
-
 // A rule's fill over the format's (pattern, foreground, background).
 void ApplyRuleFill(const CondDiffFormat* d, CellDrawAttributes* out) {
     u32& p = out->fillPattern;
@@ -193,6 +190,14 @@ void ApplyRuleFill(const CondDiffFormat* d, CellDrawAttributes* out) {
 }
 
 } // namespace
+
+u32 CellPaintKind(const Workbook* b, const Cell* c) {
+    if (c->value.tag == ValNumber) {
+        const CellFormat* f = CellFormatAt(b, c->format);
+        if (f != nullptr && f->numberFormat == kTextNumberFormat) return ValString;
+    }
+    return c->value.tag;
+}
 
 i32 IsInsideCentreAcrossSpan(i32 book, i32 sheet, i32 row, i32 col) {
     const Workbook* b = BookAt(book);
@@ -223,7 +228,7 @@ void GetCellDrawAttributes(i32 book, i32 sheet, i32 row, i32 col, i32 gridlines,
     out->backgroundColour = kColourWhite;
     out->verticalAlign = 2;
     if (g == nullptr) return;
-    const Area* merged = MergedAt(g, row, col);
+    const Area* merged = CellMergedArea(g, row, col);
     out->merged = merged;
     out->cellFormat = EffectiveCellFormat(g, row, col);
     const CellFormat* f = CellFormatAt(b, out->cellFormat);

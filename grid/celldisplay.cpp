@@ -11,6 +11,7 @@
 #include "grid/anchoring.h"
 #include "grid/gdiprims.h"
 #include "grid/geometry.h"
+#include "grid/mergedcells.h"
 #include "model/host.h"
 #include "model/cell.h"
 #include "model/celldisplay.h"
@@ -52,14 +53,6 @@ const char16_t* NumberFormatCodeOf(const Workbook* b, u32 id) {
     return code != nullptr ? code : u"General";
 }
 
-const Area* MergedAreaAt(const SheetGrid* g, i32 row, i32 col) {
-    for (i32 i = 0; i < g->mergedAreas.count; ++i) {
-        const Area* a = g->mergedAreas.data[i];
-        if (row >= a->firstRow && row <= a->lastRow && col >= a->firstColumn && col <= a->lastColumn) return a;
-    }
-    return nullptr;
-}
-
 i32 ColumnPixels(i32 book, i32 sheet, i32 col) { return ColumnWidthPixels(book, sheet, col); }
 
 // The horizontal alignment in force at an empty position: its cell's, else
@@ -79,7 +72,7 @@ u32 AlignmentAt(const Workbook* b, const SheetGrid* g, const Cell* cell, i32 row
 
 i32 AvailableWidth(const Workbook* b, i32 book, i32 sheet, const SheetGrid* g, const Cell* cell, const CellFormat* f) {
     i32 width = 0;
-    if (const Area* m = MergedAreaAt(g, cell->row, cell->column)) {
+    if (const Area* m = CellMergedArea(g, cell->row, cell->column)) {
         for (i32 c = m->firstColumn; c <= m->lastColumn; ++c) width += ColumnPixels(book, sheet, c);
     } else {
         width = ColumnPixels(book, sheet, cell->column);
@@ -87,7 +80,7 @@ i32 AvailableWidth(const Workbook* b, i32 book, i32 sheet, const SheetGrid* g, c
             for (i32 c = cell->column + 1; c <= MaxColumn; ++c) {
                 const Cell* next = FindCell(g, cell->row, c);
                 if (next != nullptr && next->value.tag != ValEmpty) break;
-                if (MergedAreaAt(g, cell->row, c) != nullptr) break;
+                if (CellMergedArea(g, cell->row, c) != nullptr) break;
                 if (AlignmentAt(b, g, next, cell->row, c) != AlignCentreAcross) break;
                 width += ColumnPixels(book, sheet, c);
             }
@@ -276,7 +269,7 @@ i32 CellHeightTwips(HDC dc, const Workbook* b, i32 book, i32 sheet, SheetGrid* g
     HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
     i32 lines = 1;
     if (f != nullptr && (f->flags & CellFormatWrapText) && cell->value.tag == ValString &&
-        MergedAreaAt(g, cell->row, cell->column) == nullptr) {
+        CellMergedArea(g, cell->row, cell->column) == nullptr) {
         if (cell->calcState != CalcDisplayed || CellDisplayText(cell) == nullptr)
             CellDisplayText(dc, book, sheet, cell);
         const i32 width = ColumnTextWidthPixels(book, sheet, cell->column);
@@ -333,7 +326,7 @@ i32 AutoFitRange(i32 book, i32 sheet, const Area* area, i32 recordUndo, i32 unhi
         RowCellRange(g, row, 0, MaxColumn, &begin, &end);
         for (i32 k = begin; k < end; ++k) {
             Cell* cell = g->cells.data[k];
-            const Area* m = MergedAreaAt(g, row, cell->column);
+            const Area* m = CellMergedArea(g, row, cell->column);
             if (m != nullptr && m->lastRow > m->firstRow) continue;
             const i32 candidate = CellHeightTwips(dc, b, book, sheet, g, cell);
             if (candidate > height) height = candidate;
@@ -457,7 +450,7 @@ void AutoFitColumns(i32 book, i32 sheet, const Area* area, i32 undo, i32 widenOn
             Cell* cell = g->cells.data[k];
             if (cell->row > area->lastRow) break;
             if (cell->column != col) continue;
-            const Area* m = MergedAreaAt(g, cell->row, col);
+            const Area* m = CellMergedArea(g, cell->row, col);
             if (m != nullptr && m->lastColumn > m->firstColumn) continue;
             const double chars = CellTextWidthChars(dc, book, sheet, g, cell, zoom);
             if (chars > widest) widest = chars;

@@ -6,6 +6,7 @@
 #include "grid/gdiprims.h"
 #include "model/condformat.h"
 #include "grid/geometry.h"
+#include "grid/mergedcells.h"
 #include "grid/celldisplay.h"
 #include "model/celldisplay.h"
 #include "platform/wcrt.h"
@@ -105,12 +106,6 @@ void DrawBorder(HDC dc, bool horizontal, const BorderRun& run, i32 extraLine, i3
 bool CellEmptyAt(const SheetGrid* g, i32 row, i32 col) {
     i32 index = 0;
     return !FindCellIndex(&g->cells, row, col, &index) || g->cells.data[index]->value.tag == ValEmpty;
-}
-
-bool InMergedArea(const SheetGrid* g, i32 row, i32 col) {
-    for (i32 i = 0; i < g->mergedAreas.count; ++i)
-        if (AreaContainsCell(g->mergedAreas.data[i], row, col)) return true;
-    return false;
 }
 
 } // namespace
@@ -214,7 +209,7 @@ i32 PaintCell(HDC dc, const RECT* rect, const CellPaintText& cell) {
         }
         if (f->horizontalAlign == 6) {
             for (i32 c = source->column + 1; c <= MaxColumn; ++c) {
-                if (!CellEmptyAt(g, source->row, c) || InMergedArea(g, source->row, c)) break;
+                if (!CellEmptyAt(g, source->row, c) || CellMergedArea(g, source->row, c) != nullptr) break;
                 const CellFormat* nf = CellFormatAt(b, EffectiveCellFormat(g, source->row, c));
                 if (nf == nullptr || nf->horizontalAlign != 6) break;
                 box.right += ColumnWidthPixels(book, sheet, c);
@@ -282,7 +277,7 @@ i32 PaintCell(HDC dc, const RECT* rect, const CellPaintText& cell) {
         if (x - xoff < rect->right && x + w > rect->left) {
             if (paint && merged == nullptr && (g->options & GridShowGridlines) != 0 &&
                 (g->options & GridShowFormulas) == 0 && col < MaxColumn && align != 4 && align != 5 && align != 7 &&
-                x + w >= rect->right && f->fillPattern == 0 && !InMergedArea(g, row, col + 1) &&
+                x + w >= rect->right && f->fillPattern == 0 && CellMergedArea(g, row, col + 1) == nullptr &&
                 (source->column > col || CellEmptyAt(g, row, col + 1))) {
                 COLORREF white = shading ? SelectionShade(RGB(255, 255, 255)) : RGB(255, 255, 255);
                 FillSolid(dc, rect->right - 1, rect->top, rect->right, rect->bottom - 1, white);

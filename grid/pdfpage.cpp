@@ -24,7 +24,6 @@ constexpr u32 kMaxBorderStyle = 13;
 constexpr u32 kPaletteLast = 63;
 constexpr u32 kSolidFill = 1;
 constexpr u32 kNoFillColour = 64;
-constexpr u32 kTextNumberFormat = 49;
 
 void AppendColour(ByteBuf* b, COLORREF c, const char* op) {
     PdfAppendNumberBlank(b, GetRValue(c) / 255.0);
@@ -97,14 +96,6 @@ void DrawSide(ByteBuf* content, Side side, const PdfBorderRun& run, SideLines wh
             for (double offset : {kLine, -kLine}) line(offset, offset * inward > 0 ? kLine : 0, dash);
             break;
     }
-}
-
-u32 KindOf(const Workbook* b, const Cell* c) {
-    if (c->value.tag == ValNumber) {
-        const CellFormat* f = CellFormatAt(b, c->format);
-        if (f != nullptr && f->numberFormat == kTextNumberFormat) return ValString;
-    }
-    return c->value.tag;
 }
 
 // Whether the cell at (row, col) holds a value to show, which stops a text
@@ -209,7 +200,7 @@ void WriteText(PdfPageState* page, PdfCellBox box, Cell* cell, const CellDrawAtt
     const double ascent = metrics.tmAscent * 72.0 / dpiY;
     u32 align = at.horizontalAlign;
     if (align == 0) {
-        const u32 kind = KindOf(b, cell);
+        const u32 kind = CellPaintKind(b, cell);
         align = kind == ValNumber ? 3 : (kind == ValBoolean || kind == ValError) ? 2 : 1;
     }
     auto lineX = [&](double width) {

@@ -13,6 +13,7 @@
 #include "grid/cellpaint.h"
 #include "grid/condformat.h"
 #include "grid/geometry.h"
+#include "grid/mergedcells.h"
 #include "grid/objectprint.h"
 #include "grid/celldisplay.h"
 #include "model/celldisplay.h"
@@ -43,20 +44,6 @@ struct ZoomForPrinting {
     }
 };
 
-const Area* MergedAt(const SheetGrid* g, i32 row, i32 col) {
-    for (i32 i = 0; i < g->mergedAreas.count; ++i)
-        if (AreaContainsCell(g->mergedAreas.data[i], row, col)) return g->mergedAreas.data[i];
-    return nullptr;
-}
-
-u32 KindOf(const Workbook* b, const Cell* c) {
-    if (c->value.tag == ValNumber) {
-        const CellFormat* f = CellFormatAt(b, c->format);
-        if (f != nullptr && f->numberFormat == 49) return ValString;
-    }
-    return c->value.tag;
-}
-
 const char16_t* DisplayTextOf(HDC dc, i32 book, i32 sheet, Cell* c) {
     if (c->calcState < CalcDisplayed || CellDisplayText(c) == nullptr) CellDisplayText(dc, book, sheet, c);
     return CellDisplayText(c);
@@ -84,7 +71,7 @@ void PrintCellText(const PageCell& p, const CellDrawAttributes& at, i32 formulas
     i32 index = -1;
     for (i32 i = p.rowStart; i < p.rowEnd; ++i)
         if (g->cells.data[i]->column == p.col) index = i;
-    const Area* merged = MergedAt(g, p.row, p.col);
+    const Area* merged = CellMergedArea(g, p.row, p.col);
     if (index >= 0 && merged == nullptr) {
         Cell* c = g->cells.data[index];
         if (!formulas) {
@@ -92,7 +79,7 @@ void PrintCellText(const PageCell& p, const CellDrawAttributes& at, i32 formulas
             if (text != nullptr && c->value.tag != ValEmpty)
                 PaintCell(p.dc, &p.rect,
                           {.text = text,
-                           .kind = KindOf(p.b, c),
+                           .kind = CellPaintKind(p.b, c),
                            .col = p.col,
                            .row = p.row,
                            .cellIndex = index,
@@ -118,7 +105,7 @@ void PrintCellText(const PageCell& p, const CellDrawAttributes& at, i32 formulas
             PaintCell(p.dc, &p.rect,
                       {.text = text,
                        .merged = merged,
-                       .kind = formulas ? u32(ValString) : KindOf(p.b, c),
+                       .kind = formulas ? u32(ValString) : CellPaintKind(p.b, c),
                        .col = p.col,
                        .row = p.row,
                        .cellIndex = tl,
@@ -135,8 +122,8 @@ void PrintCellText(const PageCell& p, const CellDrawAttributes& at, i32 formulas
         if (ColumnWidthPixels(p.book, p.sheet, c->column) == 0) continue;
         const CellFormat* f = CellFormatAt(p.b, c->format);
         const char16_t* text = DisplayTextOf(p.dc, p.book, p.sheet, c);
-        const u32 kind = KindOf(p.b, c);
-        if (f != nullptr && MergedAt(g, p.row, c->column) == nullptr && text != nullptr &&
+        const u32 kind = CellPaintKind(p.b, c);
+        if (f != nullptr && CellMergedArea(g, p.row, c->column) == nullptr && text != nullptr &&
             (f->flags & CellFormatWrapText) == 0 &&
             ((kind == ValString && f->horizontalAlign <= 2) || f->horizontalAlign == 6))
             blanked = PaintCell(p.dc, &p.rect,
@@ -155,8 +142,8 @@ void PrintCellText(const PageCell& p, const CellDrawAttributes& at, i32 formulas
         if (ColumnWidthPixels(p.book, p.sheet, c->column) == 0) continue;
         const CellFormat* f = CellFormatAt(p.b, c->format);
         const char16_t* text = DisplayTextOf(p.dc, p.book, p.sheet, c);
-        const u32 kind = KindOf(p.b, c);
-        if (f != nullptr && MergedAt(g, p.row, c->column) == nullptr && text != nullptr &&
+        const u32 kind = CellPaintKind(p.b, c);
+        if (f != nullptr && CellMergedArea(g, p.row, c->column) == nullptr && text != nullptr &&
             (f->flags & CellFormatWrapText) == 0 &&
             ((kind == ValString && (f->horizontalAlign == 2 || f->horizontalAlign == 3)) || f->horizontalAlign == 6))
             PaintCell(p.dc, &p.rect,

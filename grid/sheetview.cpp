@@ -13,6 +13,7 @@
 #include "grid/drawtools.h"
 #include "grid/dropdownlist.h"
 #include "grid/geometry.h"
+#include "grid/mergedcells.h"
 #include "grid/incelledit.h"
 #include "grid/inputtip.h"
 #include "grid/panes.h"
@@ -113,20 +114,6 @@ void PaintSelectionFrame(HDC dc, const SheetGrid* g) {
             InvertBand(dc, x2 - 2, y1 + 1, x2 + 1, y2 - 2);
             RestoreDC(dc, -1);
         }
-}
-
-const Area* MergedAreaAt(const SheetGrid* g, i32 row, i32 col) {
-    for (i32 i = 0; i < g->mergedAreas.count; ++i)
-        if (AreaContainsCell(g->mergedAreas.data[i], row, col)) return g->mergedAreas.data[i];
-    return nullptr;
-}
-
-u32 KindOf(const Workbook* b, const Cell* c) {
-    if (c->value.tag == ValNumber) {
-        const CellFormat* f = CellFormatAt(b, c->format);
-        if (f != nullptr && f->numberFormat == 49) return ValString;
-    }
-    return c->value.tag;
 }
 
 void EnsureDisplayText(HDC dc, Cell* c) {
@@ -320,7 +307,7 @@ i32 PaintRowCells(HDC dc, i32 x, const RowBand& band, i32 first, i32 last, i32 c
         CellDrawAttributes at;
         GetCellDrawAttributes(CurrentBook, sheet, row, col, gridlines, &at);
         const RECT rect{x, top, x + w, bottom};
-        const Area* merged = MergedAreaAt(g, row, col);
+        const Area* merged = CellMergedArea(g, row, col);
         const bool inSelection =
             AreaContainsCell(&g->selection, row, col) &&
             (merged == nullptr || !AreaContainsCell(merged, g->activeCell.row, g->activeCell.column));
@@ -372,7 +359,7 @@ i32 PaintRowCells(HDC dc, i32 x, const RowBand& band, i32 first, i32 last, i32 c
                               {.text = CellDisplayText(c),
                                .runs = CellTextRuns(c),
                                .merged = merged,
-                               .kind = KindOf(b, c),
+                               .kind = CellPaintKind(b, c),
                                .col = col,
                                .row = row,
                                .cellIndex = tl,
@@ -386,7 +373,7 @@ i32 PaintRowCells(HDC dc, i32 x, const RowBand& band, i32 first, i32 last, i32 c
             PaintCell(dc, &rect,
                       {.text = CellDisplayText(c),
                        .runs = CellTextRuns(c),
-                       .kind = KindOf(b, c),
+                       .kind = CellPaintKind(b, c),
                        .col = col,
                        .row = row,
                        .cellIndex = index,
@@ -399,15 +386,15 @@ i32 PaintRowCells(HDC dc, i32 x, const RowBand& band, i32 first, i32 last, i32 c
             for (i32 i = rowEnd - 1; i >= rowStart; --i) {
                 Cell* c = g->cells.data[i];
                 if (c->column >= col) continue;
-                if (MergedAreaAt(g, row, c->column) != nullptr) break;
+                if (CellMergedArea(g, row, c->column) != nullptr) break;
                 if (c->value.tag == ValEmpty || ColumnWidthPixels(CurrentBook, sheet, c->column) == 0) continue;
                 const CellFormat* f = CellFormatAt(b, c->format);
                 bool merge = false;
-                for (i32 m = c->column + 1; m < col && !merge; ++m) merge = MergedAreaAt(g, row, m) != nullptr;
+                for (i32 m = c->column + 1; m < col && !merge; ++m) merge = CellMergedArea(g, row, m) != nullptr;
                 if (merge) break;
                 if (f != nullptr && (f->flags & CellFormatWrapText) == 0) {
                     EnsureDisplayText(dc, c);
-                    const u32 kind = KindOf(b, c);
+                    const u32 kind = CellPaintKind(b, c);
                     if ((kind == ValString && f->horizontalAlign <= 2) || f->horizontalAlign == 6)
                         blanked = PaintCell(dc, &rect,
                                             {.text = CellDisplayText(c),
@@ -424,12 +411,12 @@ i32 PaintRowCells(HDC dc, i32 x, const RowBand& band, i32 first, i32 last, i32 c
             for (i32 i = rowStart; i < rowEnd; ++i) {
                 Cell* c = g->cells.data[i];
                 if (c->column <= col) continue;
-                if (MergedAreaAt(g, row, c->column) != nullptr) break;
+                if (CellMergedArea(g, row, c->column) != nullptr) break;
                 if (c->value.tag == ValEmpty || ColumnWidthPixels(CurrentBook, sheet, c->column) == 0) continue;
                 const CellFormat* f = CellFormatAt(b, c->format);
                 if (f != nullptr && (f->flags & CellFormatWrapText) == 0) {
                     EnsureDisplayText(dc, c);
-                    const u32 kind = KindOf(b, c);
+                    const u32 kind = CellPaintKind(b, c);
                     if ((kind == ValString && (f->horizontalAlign == 2 || f->horizontalAlign == 3)) ||
                         f->horizontalAlign == 6)
                         PaintCell(dc, &rect,
