@@ -53,7 +53,7 @@ void DrawChartWithData(Chart* chart, HDC hdc, const RECT* rect, const SeriesValu
 
 // Colours and text.
 COLORREF ChartColour(i32 paletteIndex);
-// The automatic series colour for 77 and above.
+// The automatic series colour for ChartAutoColour and above.
 i32 SeriesColourIndex(i32 colour, i32 seriesIndex);
 COLORREF FontTextColour(i32 fontIndex);
 i32 ActiveSheetZoom();
@@ -76,6 +76,7 @@ inline i32 Trunc(double x) {
     if (!(x == x)) return 0;
     return x >= kPixelLimit ? i32(kPixelLimit) : x <= -kPixelLimit ? -i32(kPixelLimit) : i32(x);
 }
+constexpr double kTwoPi = 6.283185307179586;
 inline i32 RoundHalfUp(double x) { return Trunc(std::floor(x + 0.5)); }
 // Where a value falls along a value axis from m to M (the logarithms on a
 // logarithmic axis), as a share of the axis's length; 0 when the value
@@ -91,7 +92,9 @@ inline i32 ValueAxisShare(double v, double m, double M, i32 log, double* share) 
     *share = (v - m) / (M - m);
     return 1;
 }
-// Frame fills and borders.
+// Frame fills and borders.  An automatic chart-area or plot-area border is
+// drawn in palette colour 22 (silver).
+constexpr i32 ChartBorderAutoColour = 22;
 void DrawChartAreaFill(const Chart* chart);
 void DrawChartAreaBorder(const Chart* chart);
 void DrawPlotAreaFill(const Chart* chart);

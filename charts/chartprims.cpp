@@ -132,7 +132,7 @@ void DrawPlotAreaBorder(const Chart* chart) {
     const ChartLineFormat& l = chart->innerLine;
     if (l.style == ChartLineNone) return;
     const RECT& r = ChartDraw.plotRect;
-    DrawChartRectOutline(ChartDraw.hdc, l, ChartAutoColour, 22, r);
+    DrawChartRectOutline(ChartDraw.hdc, l, ChartAutoColour, ChartBorderAutoColour, r);
 }
 
 void DrawFrameLine(const ChartLineFormat& l, i32 x1, i32 y1, i32 x2, i32 y2) {

@@ -130,5 +130,6 @@ void DrawChartAreaBorder(const Chart* chart) {
     const ChartLineFormat& l = chart->outerLine;
     if (l.style == ChartLineNone) return;
     const RECT& r = ChartDraw.outerRect;
-    DrawChartRectOutline(ChartDraw.hdc, l, ChartAutoColour, 22, {r.left, r.top, r.right - 1, r.bottom - 1});
+    DrawChartRectOutline(ChartDraw.hdc, l, ChartAutoColour, ChartBorderAutoColour,
+                         {r.left, r.top, r.right - 1, r.bottom - 1});
 }

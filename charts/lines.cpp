@@ -23,7 +23,7 @@ constexpr u32 kStyleMasks[9] = {
     0x88888888u, // one pixel of four
 };
 
-i32 Resolve(i32 colour, i32 series) { return colour == 77 ? AutoSeriesColourIndex(series) : colour; }
+i32 Resolve(i32 colour, i32 series) { return colour == ChartAutoColour ? AutoSeriesColourIndex(series) : colour; }
 
 } // namespace
 
@@ -114,7 +114,7 @@ void DrawChartMarker(HDC dc, const ChartMarkerLook& marker, i32 x, i32 y) {
     const i32 h = (s + 1) / 2, q = (s + 2) / 4, e = (s + 4) / 8;
     const RECT box{x - h, y - h, x + h, y + h};
     // The X, star and plus fill their box only for an explicit colour.
-    const bool explicitFill = fillColour >= 0 && fillColour != 77 && fillBrush != nullptr;
+    const bool explicitFill = fillColour >= 0 && fillColour != ChartAutoColour && fillBrush != nullptr;
     auto segment = [&](i32 ax, i32 ay, i32 bx, i32 by) {
         MoveToEx(dc, ax, ay, nullptr);
         LineTo(dc, bx, by);

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr double kStep = 0.03490658503988659; // 2 degrees
-constexpr double kTwoPi = 6.283185307179586;
 
 POINT PointAt(i32 cx, i32 cy, double a, double rho) {
     return POINT{Trunc(cx + rho * std::sin(a) + 0.5), Trunc(cy - rho * std::cos(a) + 0.5)};

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-
 struct Radar {
     i32 n, cx, cy, r, Rs;
     double m, M;

@@ -8,6 +8,7 @@
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
+#include "grid/alignment.h"
 #include "grid/anchoring.h"
 #include "grid/gdiprims.h"
 #include "grid/geometry.h"
@@ -36,7 +37,6 @@ HFONT StyleFontHandle(i32 book, i32 sheet, u32 cellFormat) {
 
 namespace {
 
-constexpr u32 AlignCentreAcross = 6;
 constexpr i32 MinRowHeight = 255;
 constexpr i32 MaxRowHeight = 8180;
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "grid/alignment.h"
 #include "grid/gdiprims.h"
 #include "model/condformat.h"
 #include "grid/geometry.h"
@@ -207,11 +208,11 @@ i32 PaintCell(HDC dc, const RECT* rect, const CellPaintText& cell) {
             box.left += ColumnSpanPixels(book, sheet, col, source->column - 1);
             box.right = box.left + ColumnWidthPixels(book, sheet, source->column);
         }
-        if (f->horizontalAlign == 6) {
+        if (f->horizontalAlign == AlignCentreAcross) {
             for (i32 c = source->column + 1; c <= MaxColumn; ++c) {
                 if (!CellEmptyAt(g, source->row, c) || CellMergedArea(g, source->row, c) != nullptr) break;
                 const CellFormat* nf = CellFormatAt(b, EffectiveCellFormat(g, source->row, c));
-                if (nf == nullptr || nf->horizontalAlign != 6) break;
+                if (nf == nullptr || nf->horizontalAlign != AlignCentreAcross) break;
                 box.right += ColumnWidthPixels(book, sheet, c);
             }
         }
@@ -221,7 +222,7 @@ i32 PaintCell(HDC dc, const RECT* rect, const CellPaintText& cell) {
     IntersectClipRect(dc, rect->left, rect->top, rect->right, rect->bottom);
     i32 result = 0;
     u32 align = f->horizontalAlign;
-    if (kind == ValString && align != 4 && (f->flags & CellFormatWrapText) != 0) {
+    if (kind == ValString && align != AlignFill && (f->flags & CellFormatWrapText) != 0) {
         // The box less 3 pixels at the right.
         RECT inner{box.left, box.top, box.right - 3, box.bottom};
         DrawWrappedText(dc, text, &inner, rect, align, f->verticalAlign);
@@ -239,7 +240,7 @@ i32 PaintCell(HDC dc, const RECT* rect, const CellPaintText& cell) {
             shown = u"#";
             length = 1;
             MeasureTextSpan(dc, nullptr, shown, 0, 1, &size);
-            align = 4;
+            align = AlignFill;
         }
         const i32 tw = size.cx, th = size.cy;
         // The rotated extent W x H of the text and the offsets of its start.
@@ -264,29 +265,33 @@ i32 PaintCell(HDC dc, const RECT* rect, const CellPaintText& cell) {
             }
             h = th * length;
         }
-        if (align == 0) align = rotation == 255 ? 2 : kind == ValNumber ? 3 : kind == ValString ? 1 : 2;
-        if (align == 7 && kind != ValString) align = 1;
+        if (align == AlignGeneral)
+            align = rotation == RotationStacked ? AlignCentre
+                    : kind == ValNumber         ? AlignRight
+                    : kind == ValString         ? AlignLeft
+                                                : AlignCentre;
+        if (align == AlignDistributed && kind != ValString) align = AlignLeft;
         i32 x;
         switch (align) {
-            case 2:
-            case 6: x = box.left + (xoff - w - box.left + box.right - 1) / 2; break;
-            case 3: x = box.right - w - 3; break;
-            case 7: x = box.left + 1; break;
+            case AlignCentre:
+            case AlignCentreAcross: x = box.left + (xoff - w - box.left + box.right - 1) / 2; break;
+            case AlignRight: x = box.right - w - 3; break;
+            case AlignDistributed: x = box.left + 1; break;
             default: x = box.left + 3 + xoff; break;
         }
         if (x - xoff < rect->right && x + w > rect->left) {
             if (paint && merged == nullptr && (g->options & GridShowGridlines) != 0 &&
-                (g->options & GridShowFormulas) == 0 && col < MaxColumn && align != 4 && align != 5 && align != 7 &&
-                x + w >= rect->right && f->fillPattern == 0 && CellMergedArea(g, row, col + 1) == nullptr &&
-                (source->column > col || CellEmptyAt(g, row, col + 1))) {
+                (g->options & GridShowFormulas) == 0 && col < MaxColumn && align != AlignFill &&
+                align != AlignJustify && align != AlignDistributed && x + w >= rect->right && f->fillPattern == 0 &&
+                CellMergedArea(g, row, col + 1) == nullptr && (source->column > col || CellEmptyAt(g, row, col + 1))) {
                 COLORREF white = shading ? SelectionShade(RGB(255, 255, 255)) : RGB(255, 255, 255);
                 FillSolid(dc, rect->right - 1, rect->top, rect->right, rect->bottom - 1, white);
                 result = 1;
             }
             i32 y;
             switch (f->verticalAlign) {
-                case 1: y = box.top + (yoff - h - box.top + box.bottom - 1) / 2; break;
-                case 2: y = box.bottom - h - 1; break;
+                case AlignMiddle: y = box.top + (yoff - h - box.top + box.bottom - 1) / 2; break;
+                case AlignBottom: y = box.bottom - h - 1; break;
                 default: y = box.top + yoff; break;
             }
             HFONT rotated = nullptr;
@@ -299,7 +304,7 @@ i32 PaintCell(HDC dc, const RECT* rect, const CellPaintText& cell) {
                 }
             }
             HGDIOBJ before = rotated != nullptr ? SelectObject(dc, rotated) : nullptr;
-            if (rotation == 255) {
+            if (rotation == RotationStacked) {
                 i32 cy = y;
                 for (i32 i = 0; i < length; ++i) {
                     SIZE one{};
@@ -307,7 +312,7 @@ i32 PaintCell(HDC dc, const RECT* rect, const CellPaintText& cell) {
                     ExtTextOutW(dc, x + (w - one.cx) / 2, cy, 0, nullptr, shown + i, 1, nullptr);
                     cy += one.cy;
                 }
-            } else if (align == 7 && w < boxWidth - 1) {
+            } else if (align == AlignDistributed && w < boxWidth - 1) {
                 // Distributed: the characters without their spaces, the free
                 // width spread over the gaps from the left.  Latin words keep
                 // together; CJK characters stand apart.
@@ -378,7 +383,7 @@ i32 PaintCell(HDC dc, const RECT* rect, const CellPaintText& cell) {
                     if (shading) rc = SelectionShade(rc);
                     piece(s0, next, GetSheetFontHandle(book, fi, sheet), rc);
                 }
-            } else if (align == 4 && tw > 0) {
+            } else if (align == AlignFill && tw > 0) {
                 const i32 copies = (boxWidth - 3) / tw > 1 ? (boxWidth - 3) / tw : 1;
                 for (i32 i = 0; i < copies; ++i)
                     ExtTextOutW(dc, x + i * tw, y, 0, nullptr, shown, UINT(length), nullptr);

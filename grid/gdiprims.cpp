@@ -2,6 +2,7 @@
 #include "grid/gdiprims.h"
 
 #include "foundation/memory.h"
+#include "grid/alignment.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
@@ -187,9 +188,9 @@ i32 LayoutTextLines(HDC dc, const char16_t* text, i32 length, const TextLinesLay
         const bool more = next < length;
         if (draw) {
             i32 x;
-            if (align == 2 || align == 6)
+            if (align == AlignCentre || align == AlignCentreAcross)
                 x = left + (width - w + 2) / 2;
-            else if (align == 3)
+            else if (align == AlignRight)
                 x = left + width - w + 1;
             else
                 x = left + 1;
@@ -238,11 +239,11 @@ void DrawWrappedText(HDC dc, const char16_t* text, const RECT* box, const RECT* 
     const i32 h = LayoutTextLines(dc, text, length, {.width = width, .align = align, .left = box->left, .clip = clip},
                                   &lines, nullptr);
     i32 y = box->top, spare = 0;
-    if (valign == 1)
+    if (valign == AlignMiddle)
         y = (box->bottom - h + box->top) / 2;
-    else if (valign == 2)
+    else if (valign == AlignBottom)
         y = box->bottom - h;
-    else if (valign == 3 || valign == 4) {
+    else if (valign == AlignVerticalJustify || valign == AlignVerticalDistributed) {
         spare = box->bottom - box->top - h - 1;
         if (spare < 0) spare = 0;
     }
@@ -254,7 +255,7 @@ void DrawWrappedText(HDC dc, const char16_t* text, const RECT* box, const RECT* 
                      .left = box->left,
                      .clip = clip,
                      .spare = spare,
-                     .justify = align == 5 || align == 7},
+                     .justify = align == AlignJustify || align == AlignDistributed},
                     &lines, nullptr);
 }
 

@@ -42,10 +42,6 @@
 
 namespace {
 
-constexpr WPARAM kShiftKey = 0x4;
-constexpr WPARAM kCtrlKey = 0x8;
-constexpr UINT_PTR kDragScrollTimer = 1;
-
 i32 X(LPARAM point) { return GET_X_LPARAM(point); }
 i32 Y(LPARAM point) { return GET_Y_LPARAM(point); }
 
@@ -167,7 +163,7 @@ LRESULT MainWndLButtonDown(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
     SheetGrid* g = ActiveGrid();
     if (g == nullptr) return 0;
     ClearEndKeyMode();
-    const bool shift = (keys & kShiftKey) != 0;
+    const bool shift = (keys & MK_SHIFT) != 0;
     if (zone == HitCell && ObjectLButtonDown(X(point), Y(point), u32(keys))) return 0;
     switch (zone) {
         case HitSelectAll: SelectWholeSheet(); return 0;
@@ -249,7 +245,7 @@ LRESULT MainWndLButtonUp(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
         EndPointDrag();
         return 0;
     }
-    if (CellDrag.kind != CellDragNone) return EndCellDrag(X(point), Y(point), (keys & kCtrlKey) != 0), 0;
+    if (CellDrag.kind != CellDragNone) return EndCellDrag(X(point), Y(point), (keys & MK_CONTROL) != 0), 0;
     if (!DragSelection.dragging) return 0;
     DragSelectionMove(X(point), Y(point));
     EndDragSelection();

@@ -30,8 +30,6 @@ ObjectDragState ObjectDrag{};
 
 namespace {
 
-constexpr u32 kFlipHorizontal = 0x40;
-constexpr u32 kFlipVertical = 0x80;
 constexpr i32 kHandleReach = 4;
 
 bool IsSheetProtected() {
@@ -298,14 +296,14 @@ i32 ResizeSelectedObject(i32 left, i32 top, i32 right, i32 bottom) {
     static constexpr i32 kAcross[9] = {0, 3, 2, 1, 5, 4, 8, 7, 6};
     static constexpr i32 kDown[9] = {0, 6, 7, 8, 4, 5, 1, 2, 3};
     if (CompareGridPos(obj->anchor[0].column, obj->anchor[1].column) > 0) {
-        obj->shapeFlags ^= kFlipHorizontal;
+        obj->shapeFlags ^= ShapeFlipH;
         const GridPos t = obj->anchor[0].column;
         obj->anchor[0].column = obj->anchor[1].column;
         obj->anchor[1].column = t;
         if (ObjectDrag.mode == 2) ObjectDrag.handle = kAcross[ObjectDrag.handle];
     }
     if (CompareGridPos(obj->anchor[0].row, obj->anchor[1].row) > 0) {
-        obj->shapeFlags ^= kFlipVertical;
+        obj->shapeFlags ^= ShapeFlipV;
         const GridPos t = obj->anchor[0].row;
         obj->anchor[0].row = obj->anchor[1].row;
         obj->anchor[1].row = t;

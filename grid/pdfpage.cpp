@@ -5,6 +5,7 @@
 
 #include "foundation/cellformat.h"
 #include "foundation/font.h"
+#include "grid/alignment.h"
 #include "grid/cellattr.h"
 #include "grid/celldisplay.h"
 #include "grid/gdiprims.h"
@@ -199,22 +200,22 @@ void WriteText(PdfPageState* page, PdfCellBox box, Cell* cell, const CellDrawAtt
     const double textHeight = lineHeight * double(lines.size());
     const double ascent = metrics.tmAscent * 72.0 / dpiY;
     u32 align = at.horizontalAlign;
-    if (align == 0) {
+    if (align == AlignGeneral) {
         const u32 kind = CellPaintKind(b, cell);
-        align = kind == ValNumber ? 3 : (kind == ValBoolean || kind == ValError) ? 2 : 1;
+        align = kind == ValNumber ? AlignRight : (kind == ValBoolean || kind == ValError) ? AlignCentre : AlignLeft;
     }
     auto lineX = [&](double width) {
         switch (align) {
-            case 2:
-            case 6: return box.x + (box.width - width) / 2;
-            case 3: return box.x + box.width - width - inset;
+            case AlignCentre:
+            case AlignCentreAcross: return box.x + (box.width - width) / 2;
+            case AlignRight: return box.x + box.width - width - inset;
             default: return box.x + inset;
         }
     };
     double top = box.y;
     switch (at.verticalAlign) {
-        case 1: top = box.y - (box.height - textHeight) / 2; break;
-        case 2: top = box.y - (box.height - textHeight); break;
+        case AlignMiddle: top = box.y - (box.height - textHeight) / 2; break;
+        case AlignBottom: top = box.y - (box.height - textHeight); break;
         default: break;
     }
     const double size = font->height * 0.05;

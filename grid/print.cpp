@@ -9,6 +9,7 @@
 #include "foundation/cellformat.h"
 #include "foundation/locale.h"
 #include "foundation/muldiv.h"
+#include "grid/alignment.h"
 #include "grid/cellattr.h"
 #include "grid/cellpaint.h"
 #include "grid/condformat.h"
@@ -125,7 +126,7 @@ void PrintCellText(const PageCell& p, const CellDrawAttributes& at, i32 formulas
         const u32 kind = CellPaintKind(p.b, c);
         if (f != nullptr && CellMergedArea(g, p.row, c->column) == nullptr && text != nullptr &&
             (f->flags & CellFormatWrapText) == 0 &&
-            ((kind == ValString && f->horizontalAlign <= 2) || f->horizontalAlign == 6))
+            ((kind == ValString && f->horizontalAlign <= AlignCentre) || f->horizontalAlign == AlignCentreAcross))
             blanked = PaintCell(p.dc, &p.rect,
                                 {.text = text,
                                  .kind = kind,
@@ -145,7 +146,8 @@ void PrintCellText(const PageCell& p, const CellDrawAttributes& at, i32 formulas
         const u32 kind = CellPaintKind(p.b, c);
         if (f != nullptr && CellMergedArea(g, p.row, c->column) == nullptr && text != nullptr &&
             (f->flags & CellFormatWrapText) == 0 &&
-            ((kind == ValString && (f->horizontalAlign == 2 || f->horizontalAlign == 3)) || f->horizontalAlign == 6))
+            ((kind == ValString && (f->horizontalAlign == AlignCentre || f->horizontalAlign == AlignRight)) ||
+             f->horizontalAlign == AlignCentreAcross))
             PaintCell(p.dc, &p.rect,
                       {.text = text,
                        .kind = kind,

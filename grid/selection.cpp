@@ -265,10 +265,6 @@ void ActivateSheet(i32 book, i32 sheet) {
 // ---------------------------------------------------------------------------
 // The stylus drag of the selection.
 
-// The timer that keeps a drag scrolling while the stylus stays outside the
-// cells; its ticks replay the last point.
-constexpr UINT_PTR kDragScrollTimer = 1;
-
 DragSelectionState DragSelection = {};
 
 // Walks the frozen pane's rows (columns) and then the scrolling ones from

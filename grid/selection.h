@@ -43,6 +43,9 @@ struct DragSelectionState {
     u32 lastPoint; // x | y << 16
 };
 extern DragSelectionState DragSelection;
+// The timer that keeps a drag scrolling while the stylus stays outside the
+// cells; its ticks replay the last point.
+constexpr UINT_PTR kDragScrollTimer = 1;
 
 void BeginDragSelection(i32 mode);
 // Extends the active sheet's selection to the cell at the window point.

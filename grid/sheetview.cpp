@@ -5,6 +5,7 @@
 #include "foundation/shellservices.h"
 #include "grid/headerresize.h"
 
+#include "grid/alignment.h"
 #include "grid/cellattr.h"
 #include "grid/cellpaint.h"
 #include "grid/condformat.h"
@@ -395,7 +396,8 @@ i32 PaintRowCells(HDC dc, i32 x, const RowBand& band, i32 first, i32 last, i32 c
                 if (f != nullptr && (f->flags & CellFormatWrapText) == 0) {
                     EnsureDisplayText(dc, c);
                     const u32 kind = CellPaintKind(b, c);
-                    if ((kind == ValString && f->horizontalAlign <= 2) || f->horizontalAlign == 6)
+                    if ((kind == ValString && f->horizontalAlign <= AlignCentre) ||
+                        f->horizontalAlign == AlignCentreAcross)
                         blanked = PaintCell(dc, &rect,
                                             {.text = CellDisplayText(c),
                                              .runs = CellTextRuns(c),
@@ -417,8 +419,9 @@ i32 PaintRowCells(HDC dc, i32 x, const RowBand& band, i32 first, i32 last, i32 c
                 if (f != nullptr && (f->flags & CellFormatWrapText) == 0) {
                     EnsureDisplayText(dc, c);
                     const u32 kind = CellPaintKind(b, c);
-                    if ((kind == ValString && (f->horizontalAlign == 2 || f->horizontalAlign == 3)) ||
-                        f->horizontalAlign == 6)
+                    if ((kind == ValString &&
+                         (f->horizontalAlign == AlignCentre || f->horizontalAlign == AlignRight)) ||
+                        f->horizontalAlign == AlignCentreAcross)
                         PaintCell(dc, &rect,
                                   {.text = CellDisplayText(c),
                                    .runs = CellTextRuns(c),
