@@ -13,7 +13,7 @@
 #include "grid/mouse.h"
 #include "grid/panes.h"
 #include "grid/selection.h"
-#include "grid/sheetview.h"
+#include "grid/gridlayout.h"
 #include "model/appoptions.h"
 #include "model/host.h"
 #include "model/selection.h"

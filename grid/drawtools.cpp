@@ -17,7 +17,7 @@
 #include "grid/objectview.h"
 #include "grid/objselect.h"
 #include "grid/panes.h"
-#include "grid/sheetview.h"
+#include "grid/gridlayout.h"
 #include "model/condformat.h"
 #include "model/drawinghelpers.h"
 #include "model/host.h"

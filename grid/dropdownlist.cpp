@@ -24,7 +24,7 @@
 #include "grid/geometry.h"
 #include "grid/objectview.h"
 #include "grid/panes.h"
-#include "grid/sheetview.h"
+#include "grid/gridlayout.h"
 #include "model/definedname.h"
 #include "model/lexer_number.h"
 #include "model/cell.h"

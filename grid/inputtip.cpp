@@ -6,7 +6,7 @@
 #include "grid/gdiprims.h"
 #include "grid/objectview.h"
 #include "grid/panes.h"
-#include "grid/sheetview.h"
+#include "grid/gridlayout.h"
 #include "model/drawinghelpers.h"
 #include "model/sheet.h"
 #include "model/sheetgrid.h"

@@ -19,7 +19,7 @@
 #include "grid/pointing.h"
 #include "grid/selection.h"
 #include "grid/sheettabs.h"
-#include "grid/sheetview.h"
+#include "grid/gridlayout.h"
 #include "editing/storecell.h"
 #include "foundation/cellformat.h"
 #include "foundation/dates.h"

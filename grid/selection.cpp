@@ -7,7 +7,7 @@
 #include "grid/objectview.h"
 #include "grid/panes.h"
 #include "grid/sheettabs.h"
-#include "grid/sheetview.h"
+#include "grid/gridlayout.h"
 #include "model/appoptions.h"
 #include "model/drawinghelpers.h"
 #include "model/eventsink.h"

@@ -31,10 +31,6 @@
 #include "model/valuetext.h"
 #include "platform/wcrt.h"
 
-GridLayout Layout;
-i32 VScrollRangeDirty = 1;
-i32 HScrollRangeDirty = 1;
-
 namespace {
 
 i32 ActiveSheetIndex() {
@@ -123,62 +119,6 @@ void EnsureDisplayText(HDC dc, Cell* c) {
 }
 
 } // namespace
-
-RECT CellClientRect(i32 row, i32 col) {
-    RECT r{};
-    const SheetGrid* g = ActiveGrid();
-    i32 x = 0, y = 0;
-    if (g == nullptr || !RowClientTop(g, row, &y) || !ColumnClientLeft(g, col, &x)) return r;
-    const i32 sheet = ActiveSheetIndex();
-    SetRect(&r, x, y, x + ColumnWidthPixels(CurrentBook, sheet, col), y + RowHeightPixels(CurrentBook, sheet, row));
-    return r;
-}
-
-void LayoutSheetView(const RECT* client, i32 viewTop) {
-    GridLayout& l = Layout;
-    l.left = client->left;
-    l.clientRight = client->right;
-    l.viewTop = l.headerTop = viewTop;
-    l.clientBottom = client->bottom;
-    l.stripBottom = client->bottom;
-    // The cells take the room of a scroll bar the workbook hides; the strip
-    // below them goes when it holds neither tabs nor a scroll bar, and the
-    // tabs take the whole strip when the scroll bar is hidden.
-    const Workbook* b = ActiveBook();
-    const bool grid = ActiveGrid() != nullptr;
-    const bool vertical = !grid || b->vScrollBar != 0, horizontal = !grid || b->hScrollBar != 0;
-    const bool tabs = b != nullptr && b->sheetTabs != 0 && !IsFullScreen();
-    l.cellsBottom = client->bottom - (horizontal || tabs ? kStripHeight : 0);
-    l.cellsRight = client->right - (vertical ? kScrollWidth : 0);
-    l.tabsLeft = l.left + kTabScrollerWidth;
-    l.tabsRight = !tabs ? l.left : horizontal ? l.left + (l.cellsRight - l.left) / 2 : l.cellsRight;
-    l.cellsTop = l.headerTop;
-    l.cellsLeft = l.left;
-    SheetGrid* g = ActiveGrid();
-    if (g == nullptr || (g->options & GridShowHeaders) == 0) return;
-    HDC dc = GetDC(nullptr);
-    HFONT font = GetZoomedFontHandle(CurrentBook, 0, ZoomOf());
-    HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
-    SIZE zero{};
-    MeasureTextSpan(dc, nullptr, u"0", 0, 1, &zero);
-    l.cellsTop = l.headerTop + zero.cy + 1;
-    // The row numbers' column fits the last visible row's number.
-    const i32 sheet = ActiveSheetIndex();
-    i32 row = TopRow(g), y = l.cellsTop + FrozenRowsHeight(g);
-    while (row <= MaxRow && y < l.cellsBottom) y += RowHeightPixels(CurrentBook, sheet, row++);
-    i32 digits = 1;
-    for (i32 n = row; n >= 10; n /= 10) ++digits;
-    l.cellsLeft = l.left + 3 + zero.cx * (digits > 3 ? digits : 3);
-    g->visibleArea.firstRow = TopRow(g);
-    g->visibleArea.lastRow = row - 1;
-    i32 col = LeftColumn(g), x = l.cellsLeft + FrozenColumnsWidth(g);
-    while (col <= MaxColumn && x < l.cellsRight) x += ColumnWidthPixels(CurrentBook, sheet, col++);
-    g->visibleArea.firstColumn = LeftColumn(g);
-    g->visibleArea.lastColumn = col - 1;
-    if (old != nullptr) SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
-    VScrollRangeDirty = HScrollRangeDirty = 1;
-}
 
 i32 PaintColumnHeaderRun(HDC dc, i32 x, i32 first, i32 last, i32 clipLeft, i32 clipRight) {
     const SheetGrid* g = ActiveGrid();
@@ -530,10 +470,4 @@ void PaintSheetView(HWND hwnd, HDC dc, const RECT* update) {
     SelectObject(dc, oldPen);
     SelectObject(dc, oldFont);
     SetTextColor(dc, oldColour);
-}
-
-void InvalidateGridRect() {
-    if (MainWindow == nullptr) return;
-    const RECT r = {Layout.cellsLeft, Layout.cellsTop, Layout.cellsRight, Layout.cellsBottom};
-    InvalidateRect(MainWindow, &r, FALSE);
 }
