@@ -10,7 +10,7 @@
 #include "editing/storecell.h"
 #include "formula/recalc.h"
 #include "foundation/shellservices.h"
-#include "grid/mouse.h"
+#include "grid/hittest.h"
 #include "grid/panes.h"
 #include "grid/selection.h"
 #include "grid/gridlayout.h"

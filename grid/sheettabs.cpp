@@ -5,7 +5,7 @@
 
 #include "foundation/shellservices.h"
 #include "grid/gdiprims.h"
-#include "grid/mouse.h"
+#include "grid/hitzones.h"
 #include "grid/gridlayout.h"
 #include "model/units.h"
 #include "model/workbook.h"
