@@ -9,7 +9,7 @@
 #include "foundation/shellservices.h"
 #include "grid/gdiprims.h"
 #include "grid/geometry.h"
-#include "grid/objselect.h"
+#include "grid/objecthandles.h"
 #include "grid/selection.h"
 #include "grid/gridlayout.h"
 #include "model/drawingobject.h"
