@@ -20,7 +20,7 @@
 #include "foundation/shellservices.h"
 #include "grid/celldisplay.h"
 #include "grid/cellentry.h"
-#include "grid/formcontrols.h"
+#include "grid/controlmacro.h"
 #include "grid/geometry.h"
 #include "grid/objectview.h"
 #include "grid/panes.h"

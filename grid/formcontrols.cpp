@@ -139,25 +139,6 @@ void StepValue(i32 book, i32 sheet, i32 index, i32 delta) {
 
 } // namespace
 
-i32 RunControlMacro(i32 book, i32 sheet, i32 index) {
-    const DrawingObject* o = ObjectAt(book, sheet, index);
-    if (o == nullptr || o->formulas[0].tokenBytes <= 0) return 0;
-    // The macro is a name (or reference) of a macro sheet's first cell; the
-    // caller is the object's name.
-    SheetSpan span{};
-    Area area{};
-    if (!EvalTokensToReference(book, sheet, &o->formulas[0], &span, &area, 0, 0)) return 0;
-    const i32 macroBook = span.book >= 0 ? span.book : book;
-    CellValue caller{};
-    SetString(&caller, GetDrawingObjectName(o));
-    CellValue result{};
-    MacroEvents.RunXlmMacro(macroBook, span.firstSheet, area.firstRow, area.firstColumn, nullptr, 0, &result, &caller,
-                            0);
-    ClearValue(&result);
-    ClearValue(&caller);
-    return 1;
-}
-
 void WriteControlToLinkedCell(i32 book, i32 sheet, i32 index) {
     const DrawingObject* o = ObjectAt(book, sheet, index);
     if (o == nullptr) return;
