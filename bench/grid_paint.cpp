@@ -6,6 +6,7 @@
 #include "bench/benchbook.h"
 #include "foundation/shellservices.h"
 #include "grid/cellattr.h"
+#include "grid/defaultwidth.h"
 #include "grid/geometry.h"
 #include "grid/selection.h"
 #include "grid/sheetview.h"

@@ -16,6 +16,7 @@
 #include "bench/benchbook.h"
 #include "foundation/shellservices.h"
 #include "grid/cellattr.h"
+#include "grid/defaultwidth.h"
 #include "grid/geometry.h"
 #include "grid/pagedivision.h"
 #include "grid/pdfexport.h"

@@ -20,10 +20,11 @@ i32 SeriesHasTextValues(const CellValue* values) {
     return 0;
 }
 
-void ScanSeriesRange(const CellValue* values, i32* count, double* minimum, double* maximum, i32 stacked,
-                     DoubleArray* totals, i32 positiveOnly) {
+void ScanSeriesRange(const CellValue* values, SeriesRange* range, i32 stacked, DoubleArray* totals, i32 positiveOnly) {
     const i32 n = ArrayCount(values);
-    *count = n;
+    range->count = n;
+    double* minimum = &range->minimum;
+    double* maximum = &range->maximum;
     *minimum = *maximum = 0;
     if (stacked && totals != nullptr)
         while (totals->count < n)
@@ -82,9 +83,10 @@ void ComputeAxisRange(Chart* chart, i32* count, const SeriesValueList* sets, i32
         const CellValue* v = &sets->data[i]->slots[a == ChartAxisX   ? SeriesCategories
                                                    : a == ChartAxisY ? SeriesValues
                                                                      : SeriesSizes];
-        i32 c = 0;
-        double mn = 0, mx = 0;
-        if (v->tag == ValArray) ScanSeriesRange(v, &c, &mn, &mx, stacked, &totals, logScale);
+        SeriesRange scanned{0, 0, 0};
+        if (v->tag == ValArray) ScanSeriesRange(v, &scanned, stacked, &totals, logScale);
+        const i32 c = scanned.count;
+        const double mn = scanned.minimum, mx = scanned.maximum;
         if (i == 0) {
             n = c;
             low = mn;

@@ -9,8 +9,6 @@
 
 namespace {
 
-i32 RoundHalfUp(double x) { return Trunc(std::floor(x + 0.5)); }
-
 // f(y) at every value step of unit s whose row is not above the top.
 template <typename F> void ForEachValueRow(const Chart* chart, double s, F f) {
     const ChartAxis* y = &chart->axes[ChartAxisY];
@@ -23,14 +21,10 @@ template <typename F> void ForEachValueRow(const Chart* chart, double s, F f) {
     });
 }
 
-void StyledLine(const ChartLineFormat& l, i32 x1, i32 y1, i32 x2, i32 y2) {
-    DrawStyledPolyline(ChartDraw.hdc, l.style, x1, y1, x2, y2, FrameLineColour(l.colour), l.weight, ActiveSheetZoom());
-}
-
 void ValueGridlines(const Chart* chart, const ChartLineFormat& l, double unit) {
     if (l.style == ChartLineNone || !(unit > 0)) return;
     const RECT& p = ChartDraw.plotRect;
-    ForEachValueRow(chart, unit, [&](i32 y, double) { StyledLine(l, p.left, y, p.right, y); });
+    ForEachValueRow(chart, unit, [&](i32 y, double) { DrawFrameLine(l, p.left, y, p.right, y); });
 }
 
 // A tick on the vertical axis at x, row y; inside to the right.
@@ -90,11 +84,12 @@ void CategoryGridlines(const ChartLineFormat& l, i32 n, i32 parts) {
         // Categories narrower than a pixel share their gridline.
         if (x == last) continue;
         last = x;
-        StyledLine(l, x, p.bottom, x, p.top);
+        DrawFrameLine(l, x, p.bottom, x, p.top);
     }
 }
 
-void CategoryTicks(const Chart* chart, i32 y, i32 n, i32 kind, i32 parts, i32 inside, i32 outside) {
+void CategoryTicks(const Chart* chart, i32 y, i32 n, const CategoryTickSet& ticks) {
+    const i32 kind = ticks.kind, parts = ticks.parts, inside = ticks.inside, outside = ticks.outside;
     const ChartAxis* x = &chart->axes[ChartAxisX];
     if (x->axisLine.style == ChartLineNone || kind == TickNone || n <= 0) return;
     const i32 interval = x->tickInterval < 1 ? 1 : x->tickInterval;
@@ -122,7 +117,7 @@ void DrawValueMajorGridlines(const Chart* chart) {
 void DrawValueAxisLine(const Chart* chart, i32 x) {
     const ChartLineFormat& l = chart->axes[ChartAxisY].axisLine;
     if (l.style == ChartLineNone) return;
-    StyledLine(l, x, ChartDraw.plotRect.top, x, ChartDraw.plotRect.bottom);
+    DrawFrameLine(l, x, ChartDraw.plotRect.top, x, ChartDraw.plotRect.bottom);
 }
 
 void DrawValueMinorTicks(const Chart* chart, i32 x) {
@@ -138,10 +133,7 @@ void DrawValueMajorTicks(const Chart* chart, i32 x) {
 void DrawValueLabels(const Chart* chart, i32 x, i32 format) {
     const ChartAxis* y = &chart->axes[ChartAxisY];
     if (y->labelPosition == TickLabelNone || !(y->majorUnit > 0)) return;
-    HDC dc = ChartDraw.hdc;
-    const COLORREF oldColour =
-        SetTextColor(dc, y->labelColour == ChartAutoColour ? RGB(0, 0, 0) : ChartColour(y->labelColour));
-    HGDIOBJ oldFont = SelectChartFont(y->labelFont);
+    const ChartTextStyle saved = SelectAxisLabels(y);
     const i32 right = x - ChartDraw.verticalLabelGap - ChartDraw.majorOutsideTick;
     ForEachValueRow(chart, y->majorUnit, [&](i32 row, double v) {
         const char16_t* text = FormatChartValue(AxisShownValue(y, v), format);
@@ -149,14 +141,13 @@ void DrawValueLabels(const Chart* chart, i32 x, i32 format) {
         MeasureChartString(text, &s);
         ChartTextOut(right - s.cx, row - s.cy / 2, text);
     });
-    SelectObject(dc, oldFont);
-    SetTextColor(dc, oldColour);
+    RestoreChartText(saved);
 }
 
 void DrawCategoryAxisLine(const Chart* chart, i32 y) {
     const ChartLineFormat& l = chart->axes[ChartAxisX].axisLine;
     if (l.style == ChartLineNone) return;
-    StyledLine(l, ChartDraw.plotRect.left, y, ChartDraw.plotRect.right, y);
+    DrawFrameLine(l, ChartDraw.plotRect.left, y, ChartDraw.plotRect.right, y);
 }
 
 void DrawCategoryMinorGridlines(const Chart* chart, i32 n) {
@@ -168,30 +159,25 @@ void DrawCategoryMajorGridlines(const Chart* chart, i32 n) {
 }
 
 void DrawCategoryMinorTicks(const Chart* chart, i32 y, i32 n) {
-    CategoryTicks(chart, y, n, chart->axes[ChartAxisX].minorTick, 2, ChartDraw.minorInsideTick,
-                  ChartDraw.minorOutsideTick);
+    CategoryTicks(chart, y, n,
+                  {chart->axes[ChartAxisX].minorTick, 2, ChartDraw.minorInsideTick, ChartDraw.minorOutsideTick});
 }
 
 void DrawCategoryMajorTicks(const Chart* chart, i32 y, i32 n) {
-    CategoryTicks(chart, y, n, chart->axes[ChartAxisX].majorTick, 1, ChartDraw.majorInsideTick,
-                  ChartDraw.majorOutsideTick);
+    CategoryTicks(chart, y, n,
+                  {chart->axes[ChartAxisX].majorTick, 1, ChartDraw.majorInsideTick, ChartDraw.majorOutsideTick});
 }
 
 void DrawCategoryLabels(const Chart* chart, i32 y, i32 n, const SeriesData* first) {
     const ChartAxis* x = &chart->axes[ChartAxisX];
-    if (first == nullptr || x->labelPosition == TickLabelNone || n <= 0) return;
-    const CellValue* xs = &first->slots[SeriesCategories];
-    if (xs->tag != ValArray) return;
-    HDC dc = ChartDraw.hdc;
-    const COLORREF oldColour =
-        SetTextColor(dc, x->labelColour == ChartAutoColour ? RGB(0, 0, 0) : ChartColour(x->labelColour));
-    HGDIOBJ oldFont = SelectChartFont(x->labelFont);
-    const i32 count = ArrayCount(xs) < n ? ArrayCount(xs) : n;
-    const i32 interval = x->labelInterval < 1 ? 1 : x->labelInterval;
+    CategoryLabelRun labels;
+    if (!CategoryLabelsOf(x, n, first, &labels)) return;
+    const ChartTextStyle saved = SelectAxisLabels(x);
+    const CellValue* xs = labels.xs;
+    const i32 count = labels.count, interval = labels.interval, format = labels.format;
     const RECT& p = ChartDraw.plotRect;
     const double W = p.right - p.left;
     const i32 top = y + ChartDraw.categoryLabelGap + ChartDraw.majorOutsideTick;
-    const i32 format = i32(first->formats[SeriesCategories]);
     // A label that would overlap the one before it is left out: with more
     // categories than the axis has room for, the labels stay readable and
     // the drawing stays quick.
@@ -202,8 +188,7 @@ void DrawCategoryLabels(const Chart* chart, i32 y, i32 n, const SeriesData* firs
         // A label as wide as the last one measured would overlap the last
         // one drawn.
         if (centre - lastHalf <= lastRight) continue;
-        const CellValue* e = ArrayAt(xs, k);
-        const char16_t* text = e->tag == ValNumber ? FormatChartValue(e->number, format) : CategoryText(xs, k);
+        const char16_t* text = CategoryLabelAt(xs, k, format);
         SIZE s;
         MeasureChartString(text, &s);
         const i32 left = RoundHalfUp(centre - s.cx / 2.0);
@@ -212,6 +197,5 @@ void DrawCategoryLabels(const Chart* chart, i32 y, i32 n, const SeriesData* firs
         ChartTextOut(left, top, text);
         if (s.cx > 0) lastRight = left + s.cx;
     }
-    SelectObject(dc, oldFont);
-    SetTextColor(dc, oldColour);
+    RestoreChartText(saved);
 }

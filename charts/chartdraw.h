@@ -12,6 +12,9 @@
 //      way; DrawChart sets them afresh each time.
 #pragma once
 
+#include <cmath>
+
+#include "charts/lines.h"
 #include "charts/seriesdata.h"
 #include "foundation/arrays.h"
 #include "model/chart.h"
@@ -50,7 +53,7 @@ void DrawChartWithData(Chart* chart, HDC hdc, const RECT* rect, const SeriesValu
 
 // Colours and text.
 COLORREF ChartColour(i32 paletteIndex);
-// The automatic series colour for 77 and above.
+// The automatic series colour for ChartAutoColour and above.
 i32 SeriesColourIndex(i32 colour, i32 seriesIndex);
 COLORREF FontTextColour(i32 fontIndex);
 i32 ActiveSheetZoom();
@@ -73,18 +76,49 @@ inline i32 Trunc(double x) {
     if (!(x == x)) return 0;
     return x >= kPixelLimit ? i32(kPixelLimit) : x <= -kPixelLimit ? -i32(kPixelLimit) : i32(x);
 }
-// Frame fills and borders.
+constexpr double kTwoPi = 6.283185307179586;
+inline i32 RoundHalfUp(double x) { return Trunc(std::floor(x + 0.5)); }
+// Where a value falls along a value axis from m to M (the logarithms on a
+// logarithmic axis), as a share of the axis's length; 0 when the value
+// draws nothing (0, or below the axis minimum).
+inline i32 ValueAxisShare(double v, double m, double M, i32 log, double* share) {
+    if (v == 0) return 0;
+    if (log) {
+        if (!(v > 0) || v < std::pow(10.0, m)) return 0;
+        v = std::log10(v);
+    } else if (v < m) {
+        return 0;
+    }
+    *share = (v - m) / (M - m);
+    return 1;
+}
+// Frame fills and borders.  An automatic chart-area or plot-area border is
+// drawn in palette colour 22 (silver).
+constexpr i32 ChartBorderAutoColour = 22;
 void DrawChartAreaFill(const Chart* chart);
 void DrawChartAreaBorder(const Chart* chart);
 void DrawPlotAreaFill(const Chart* chart);
 void DrawPlotAreaBorder(const Chart* chart);
 void FillSolidRect(i32 left, i32 top, i32 right, i32 bottom, COLORREF colour);
 
+// One set of tick marks along the category axis: their kind (TickNone to
+// TickAcross), how many fall to a category (1 major, 2 minor) and their
+// lengths inside and outside the plot.
+struct CategoryTickSet {
+    i32 kind;
+    i32 parts;
+    i32 inside, outside;
+};
+
 // Axis scaling and margins.
 void ComputeAxisRange(Chart* chart, i32* count, const SeriesValueList* sets, i32 axisIndex);
 void ComputeAxisScale(double low, double high, double* minimum, double* maximum, double* major);
-void ScanSeriesRange(const CellValue* values, i32* count, double* minimum, double* maximum, i32 stacked,
-                     DoubleArray* totals, i32 positiveOnly);
+// The number of values of a series and the least and greatest of them.
+struct SeriesRange {
+    i32 count;
+    double minimum, maximum;
+};
+void ScanSeriesRange(const CellValue* values, SeriesRange* range, i32 stacked, DoubleArray* totals, i32 positiveOnly);
 i32 SeriesHasTextValues(const CellValue* values);
 i32 MaxCategoryLabelWidth(const SeriesValueList* sets);
 // The value shown for a scale position: 10 to the power on a log axis.
@@ -131,6 +165,30 @@ void DrawCategoryLabels(const Chart* chart, i32 y, i32 n, const SeriesData* firs
 void DrawSolidSegment(i32 x1, i32 y1, i32 x2, i32 y2, i32 colour, i32 weight);
 // Palette colour 0 for the automatic line colour of frame lines.
 inline i32 FrameLineColour(i32 colour) { return colour == ChartAutoColour ? 0 : colour; }
+// A frame line (gridline or axis line) in its style, at the sheet's zoom.
+void DrawFrameLine(const ChartLineFormat& l, i32 x1, i32 y1, i32 x2, i32 y2);
+// The text colour and font that labels are drawn in: SelectAxisLabels
+// selects those of an axis's tick labels into the chart's context,
+// SelectSeriesLabels those of a series' data labels, and RestoreChartText
+// puts back what was there.
+struct ChartTextStyle {
+    COLORREF oldColour;
+    HGDIOBJ oldFont;
+};
+ChartTextStyle SelectAxisLabels(const ChartAxis* axis);
+ChartTextStyle SelectSeriesLabels(const ChartSeries* series);
+void RestoreChartText(const ChartTextStyle& saved);
+// The categories a category axis labels: the first series' categories, how
+// many of them are labelled, the step between labels and their number
+// format.  0 when the axis shows no labels.
+struct CategoryLabelRun {
+    const CellValue* xs;
+    i32 count, interval, format;
+};
+i32 CategoryLabelsOf(const ChartAxis* axis, i32 n, const SeriesData* first, CategoryLabelRun* out);
+// The label of category k: a number in the categories' format, else the
+// category's text.
+const char16_t* CategoryLabelAt(const CellValue* categories, i32 k, i32 format);
 // The series record's line as a line format.
 inline ChartLineFormat SeriesLine(const ChartSeries* s) {
     return ChartLineFormat{i32(s->linePattern), s->lineColour, s->lineWeight};
@@ -167,10 +225,12 @@ void DrawXValueTickLabels(const Chart* chart, i32 ya, i32 format);
 // into a stamp that is then copied to each point (the same pixels, as the
 // shapes have integer corners).
 struct MarkerPass {
-    i32 style, lineColour, fillColour, seriesIndex, sizeTwips;
+    ChartMarkerLook look; // SeriesMarkerLook for a series' markers
     void Mark(i32 x, i32 y);
     ~MarkerPass();
     struct Stamp;
     Stamp* stamp = nullptr;
     i32 single = -1; // unknown until the first marker
 };
+// The markers of series seriesIndex at a zoom.
+ChartMarkerLook SeriesMarkerLook(const ChartSeries* series, i32 seriesIndex, i32 zoom);

@@ -1,10 +1,8 @@
-// The frame of the chart renderer: the drawing context, the two entries
-// that fill it (screen and other devices), RenderChart with its fixed order
-// of drawing and dispatch by chart type, the chart-area and plot-area fills
-// and borders, and the colours, fonts and text measurement every chart
-// part uses.
+// The frame of the chart renderer: the two entries that fill the drawing
+// context (screen and other devices), RenderChart with its fixed order of
+// drawing and dispatch by chart type, and the chart area's fill and
+// border.  What every chart part draws with is in chartprims.cpp.
 #include <cmath>
-#include <unordered_set>
 
 #include "charts/chartdraw.h"
 #include "charts/drawchart.h"
@@ -20,8 +18,6 @@
 #include "model/valuetext.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
-
-ChartDrawContext ChartDraw;
 
 namespace {
 
@@ -123,107 +119,6 @@ void RenderChartData(Chart* chart, const SeriesValueList* sets) {
     SetBkMode(dc, oldMode);
 }
 
-COLORREF ChartColour(i32 index) { return ChartPaletteColour(index); }
-
-i32 SeriesColourIndex(i32 colour, i32 seriesIndex) {
-    return colour >= ChartAutoColour ? AutoSeriesColourIndex(seriesIndex) : colour;
-}
-
-i32 ActiveSheetZoom() {
-    const Workbook* b = ActiveBook();
-    const Sheet* s = b != nullptr ? SheetAt(CurrentBook, b->activeSheet) : nullptr;
-    return s != nullptr && s->zoom > 0 ? s->zoom : 100;
-}
-
-static const Font* ChartFont(i32 index) {
-    const Workbook* b = ActiveBook();
-    if (b == nullptr || b->fonts.count == 0) return nullptr;
-    if (index < 0 || index >= b->fonts.count) index = 0;
-    return b->fonts.data[index];
-}
-
-COLORREF FontTextColour(i32 fontIndex) {
-    const Font* f = ChartFont(fontIndex);
-    if (f == nullptr || f->colour == FontColourAuto || f->colour >= u32(PaletteSize)) return RGB(0, 0, 0);
-    return ChartColour(i32(f->colour));
-}
-
-HGDIOBJ SelectChartFont(i32 fontIndex) {
-    const Workbook* b = ActiveBook();
-    HFONT font = nullptr;
-    if (b != nullptr && b->fonts.count > 0) {
-        if (fontIndex < 0 || fontIndex >= b->fonts.count) fontIndex = 0;
-        font = ChartDraw.printing ? GetFontHandleAtDpi(fontIndex, ChartDraw.printDpi)
-                                  : GetSheetFontHandle(CurrentBook, fontIndex, b->activeSheet);
-    }
-    if (font == nullptr) font = HFONT(GetStockObject(DEFAULT_GUI_FONT));
-    return SelectObject(ChartDraw.hdc, font);
-}
-
-void MeasureChartString(const char16_t* text, SIZE* size) {
-    *size = SIZE{0, 0};
-    if (text == nullptr || *text == 0) return;
-    MeasureTextSpan(ChartDraw.hdc, nullptr, text, 0, i32(wcslen(text)), size);
-}
-
-const char16_t* FormatChartValue(double value, i32 formatIndex) {
-    const char16_t* format = GetXfNumberFormatText(u32(formatIndex < 0 ? 0 : formatIndex));
-    if (format == nullptr) format = u"General";
-    const char16_t* text = FormatNumber(nullptr, value, format, 0, nullptr);
-    return text != nullptr ? text : u"";
-}
-
-void MeasureChartText(double value, i32 formatIndex, i32 fontIndex, SIZE* size) {
-    static char16_t text[256];
-    const char16_t* t = FormatChartValue(value, formatIndex);
-    i32 i = 0;
-    for (; t[i] != 0 && i < 255; ++i) text[i] = t[i];
-    text[i] = 0;
-    HGDIOBJ old = SelectChartFont(fontIndex);
-    MeasureChartString(text, size);
-    SelectObject(ChartDraw.hdc, old);
-}
-
-void ChartTextOut(i32 x, i32 y, const char16_t* text) {
-    if (text == nullptr || *text == 0) return;
-    ExtTextOutW(ChartDraw.hdc, x, y, 0, nullptr, reinterpret_cast<LPCWSTR>(text), UINT(wcslen(text)), nullptr);
-}
-
-i32 ArrayCount(const CellValue* v) { return v != nullptr && v->tag == ValArray ? v->array->elements.count : 0; }
-
-const CellValue* ArrayAt(const CellValue* v, i32 i) {
-    return i >= 0 && i < ArrayCount(v) ? v->array->elements.data[i] : nullptr;
-}
-
-i32 IsNumberAt(const CellValue* v, i32 i, double* out) {
-    const CellValue* e = ArrayAt(v, i);
-    if (e == nullptr || e->tag != ValNumber) return 0;
-    *out = e->number;
-    return 1;
-}
-
-const char16_t* CategoryText(const CellValue* categories, i32 index) {
-    static char16_t buffer[512];
-    const CellValue* e = ArrayAt(categories, index);
-    const char16_t* t = u"";
-    if (e != nullptr && e->tag == ValNumber)
-        t = NumberToText(e->number, 15);
-    else if (e != nullptr && e->tag == ValString)
-        t = e->text;
-    i32 i = 0;
-    for (; t != nullptr && t[i] != 0 && i < 511; ++i) buffer[i] = t[i];
-    buffer[i] = 0;
-    return buffer;
-}
-
-void FillSolidRect(i32 left, i32 top, i32 right, i32 bottom, COLORREF colour) {
-    if (right <= left || bottom <= top) return;
-    HBRUSH brush = CreateSolidBrush(colour);
-    const RECT r{left, top, right, bottom};
-    FillRect(ChartDraw.hdc, &r, brush);
-    DeleteObject(brush);
-}
-
 void DrawChartAreaFill(const Chart* chart) {
     if (chart->outerFill == ChartNoColour) return;
     const RECT& r = ChartDraw.outerRect;
@@ -235,127 +130,6 @@ void DrawChartAreaBorder(const Chart* chart) {
     const ChartLineFormat& l = chart->outerLine;
     if (l.style == ChartLineNone) return;
     const RECT& r = ChartDraw.outerRect;
-    DrawChartRectOutline(ChartDraw.hdc, l.style, l.weight, l.colour, ChartAutoColour, 22, r.left, r.top, r.right - 1,
-                         r.bottom - 1);
+    DrawChartRectOutline(ChartDraw.hdc, l, ChartAutoColour, ChartBorderAutoColour,
+                         {r.left, r.top, r.right - 1, r.bottom - 1});
 }
-
-void DrawPlotAreaFill(const Chart* chart) {
-    if (chart->innerFill == ChartNoColour || chart->innerFill == ChartAutoFill) return;
-    const RECT& r = ChartDraw.plotRect;
-    FillSolidRect(r.left, r.top, r.right, r.bottom, ChartColour(chart->innerFill));
-}
-
-void DrawPlotAreaBorder(const Chart* chart) {
-    const ChartLineFormat& l = chart->innerLine;
-    if (l.style == ChartLineNone) return;
-    const RECT& r = ChartDraw.plotRect;
-    DrawChartRectOutline(ChartDraw.hdc, l.style, l.weight, l.colour, ChartAutoColour, 22, r.left, r.top, r.right,
-                         r.bottom);
-}
-
-void DrawSolidSegment(i32 x1, i32 y1, i32 x2, i32 y2, i32 colour, i32 weight) {
-    DrawStyledPolyline(ChartDraw.hdc, 0, x1, y1, x2, y2, colour, weight, ActiveSheetZoom());
-}
-
-// The stamp of a one-colour marker: a mask that clears its ink and an
-// image that paints it, centred on (c, c); and the points marked so far.
-struct MarkerPass::Stamp {
-    std::unordered_set<u64> seen;
-    HDC mask = nullptr, ink = nullptr;
-    HBITMAP maskBits = nullptr, inkBits = nullptr;
-    HGDIOBJ oldMask = nullptr, oldInk = nullptr;
-    i32 size = 0, c = 0;
-    ~Stamp() {
-        if (mask != nullptr) SelectObject(mask, oldMask), DeleteDC(mask);
-        if (ink != nullptr) SelectObject(ink, oldInk), DeleteDC(ink);
-        if (maskBits != nullptr) DeleteObject(maskBits);
-        if (inkBits != nullptr) DeleteObject(inkBits);
-    }
-};
-
-namespace {
-
-HBITMAP NewDib(HDC dc, i32 size, u32** bits) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = size;
-    info.bmiHeader.biHeight = -size;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* p = nullptr;
-    HBITMAP b = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &p, nullptr, 0);
-    *bits = static_cast<u32*>(p);
-    return b != nullptr && p != nullptr ? b : nullptr;
-}
-
-// Draws the marker on white and on black: a pixel is ink where either
-// changed.  0 when the stamp cannot be made (the markers are then drawn
-// one by one).
-i32 MakeStamp(MarkerPass::Stamp* st, const MarkerPass& m) {
-    i32 s = TwipsToPixelsY(m.sizeTwips);
-    if (s < 1) s = 1;
-    const i32 h = (s + 1) / 2;
-    st->c = h + 3;
-    st->size = 2 * st->c + 1;
-    const i32 n = st->size * st->size;
-    u32 *white = nullptr, *black = nullptr, *maskPixels = nullptr, *inkPixels = nullptr;
-    HDC a = CreateCompatibleDC(nullptr), b = CreateCompatibleDC(nullptr);
-    HBITMAP wa = a != nullptr ? NewDib(a, st->size, &white) : nullptr;
-    HBITMAP wb = b != nullptr ? NewDib(b, st->size, &black) : nullptr;
-    st->mask = CreateCompatibleDC(nullptr);
-    st->ink = CreateCompatibleDC(nullptr);
-    st->maskBits = st->mask != nullptr ? NewDib(st->mask, st->size, &maskPixels) : nullptr;
-    st->inkBits = st->ink != nullptr ? NewDib(st->ink, st->size, &inkPixels) : nullptr;
-    const i32 ok = wa != nullptr && wb != nullptr && st->maskBits != nullptr && st->inkBits != nullptr;
-    if (ok) {
-        HGDIOBJ oa = SelectObject(a, wa), ob = SelectObject(b, wb);
-        for (i32 i = 0; i < n; ++i) white[i] = 0xFFFFFF, black[i] = 0;
-        DrawChartMarker(a, m.style, st->c, st->c, m.lineColour, m.fillColour, m.seriesIndex, m.sizeTwips);
-        DrawChartMarker(b, m.style, st->c, st->c, m.lineColour, m.fillColour, m.seriesIndex, m.sizeTwips);
-        for (i32 i = 0; i < n; ++i) {
-            const u32 w = white[i] & 0xFFFFFF, k = black[i] & 0xFFFFFF;
-            const i32 isInk = w != 0xFFFFFF || k != 0;
-            maskPixels[i] = isInk ? 0 : 0xFFFFFF;
-            inkPixels[i] = isInk ? (w != 0xFFFFFF ? w : k) : 0;
-        }
-        SelectObject(a, oa);
-        SelectObject(b, ob);
-        st->oldMask = SelectObject(st->mask, st->maskBits);
-        st->oldInk = SelectObject(st->ink, st->inkBits);
-    }
-    if (wa != nullptr) DeleteObject(wa);
-    if (wb != nullptr) DeleteObject(wb);
-    if (a != nullptr) DeleteDC(a);
-    if (b != nullptr) DeleteDC(b);
-    return ok;
-}
-
-} // namespace
-
-void MarkerPass::Mark(i32 x, i32 y) {
-    if (single < 0) {
-        const i32 line = lineColour == ChartAutoColour ? AutoSeriesColourIndex(seriesIndex) : lineColour;
-        const i32 fill = fillColour == ChartAutoColour ? AutoSeriesColourIndex(seriesIndex) : fillColour;
-        single = line == fill || fill == ChartNoColour || line == ChartNoColour;
-        if (single) {
-            stamp = new Stamp();
-            // A printer or a file page gets its markers drawn as shapes.
-            if (ChartDraw.printing || !MakeStamp(stamp, *this)) {
-                delete stamp;
-                stamp = new Stamp();
-            }
-        }
-    }
-    if (single) {
-        if (!stamp->seen.insert((u64(u32(x)) << 32) | u32(y)).second) return;
-        if (stamp->mask != nullptr && stamp->oldMask != nullptr) {
-            const i32 left = x - stamp->c, top = y - stamp->c;
-            BitBlt(ChartDraw.hdc, left, top, stamp->size, stamp->size, stamp->mask, 0, 0, SRCAND);
-            BitBlt(ChartDraw.hdc, left, top, stamp->size, stamp->size, stamp->ink, 0, 0, SRCPAINT);
-            return;
-        }
-    }
-    DrawChartMarker(ChartDraw.hdc, style, x, y, lineColour, fillColour, seriesIndex, sizeTwips);
-}
-
-MarkerPass::~MarkerPass() { delete stamp; }

@@ -40,7 +40,19 @@ i32 NextRunStart(const u8* runs, i32 i, i32 end) {
 // side by side from (x, y), their tops on y.  Measures only when draw is 0;
 // CR and LF take no room.  The size is the sum of the widths and the
 // tallest piece.
-SIZE RichLine(const char16_t* text, i32 start, i32 end, i32 baseFont, const u8* runs, i32 x, i32 y, i32 draw) {
+// A piece of a chart's rich text: text[start, end), its runs and the font
+// before the first run.
+struct RichPiece {
+    const char16_t* text;
+    i32 start, end;
+    i32 baseFont;
+    const u8* runs;
+};
+
+SIZE RichLine(const RichPiece& piece, i32 x, i32 y, i32 draw) {
+    const char16_t* text = piece.text;
+    const i32 start = piece.start, end = piece.end, baseFont = piece.baseFont;
+    const u8* runs = piece.runs;
     HDC dc = ChartDraw.hdc;
     SIZE total{0, 0};
     for (i32 a = start; a < end;) {
@@ -106,8 +118,17 @@ i32 CollectEntries(const Chart* chart, const SeriesValueList* sets, LegendEntrie
     return n;
 }
 
-void DrawLegendEntry(i32 type, i32 x, i32 y, i32 size, SIZE* textSize, const char16_t* text, i32 lineColour,
-                     i32 fillColour) {
+// The symbol of a legend entry: its chart type, its size and its colours.
+struct LegendSymbol {
+    i32 type;
+    i32 size;
+    i32 lineColour, fillColour;
+};
+
+// An entry at (x, y): the symbol, then the text, whose size is measured
+// into textSize.
+void DrawLegendEntry(const LegendSymbol& symbol, i32 x, i32 y, const char16_t* text, SIZE* textSize) {
+    const i32 type = symbol.type, size = symbol.size, lineColour = symbol.lineColour, fillColour = symbol.fillColour;
     HDC dc = ChartDraw.hdc;
     HPEN pen = CreatePen(PS_SOLID, 1, ChartColour(lineColour));
     HBRUSH brush = CreateSolidBrush(ChartColour(fillColour));
@@ -170,8 +191,7 @@ void LayoutChartLegend(const Chart* chart, i32 cw, i32 ch, i32 maxW, i32 h) {
                       ChartColour(chart->legendFill == ChartAutoFill ? 1 : chart->legendFill));
     const ChartLineFormat& f = chart->legendLine;
     if (f.style != ChartLineNone)
-        DrawChartRectOutline(ChartDraw.hdc, f.style, f.weight, f.colour, ChartAutoColour, 0, l.left, l.top, l.right,
-                             l.bottom);
+        DrawChartRectOutline(ChartDraw.hdc, f, ChartAutoColour, 0, {l.left, l.top, l.right, l.bottom});
 }
 
 // The text in the title font, rotated to read upwards, at the left of the
@@ -179,7 +199,7 @@ void LayoutChartLegend(const Chart* chart, i32 cw, i32 ch, i32 maxW, i32 h) {
 void DrawRotatedText(const char16_t* text, i32 font, const u8* runs, COLORREF background) {
     HDC dc = ChartDraw.hdc;
     const i32 n = i32(wcslen(text));
-    const SIZE s = RichLine(text, 0, n, font, runs, 0, 0, 0);
+    const SIZE s = RichLine({text, 0, n, font, runs}, 0, 0, 0);
     if (s.cx <= 0 || s.cy <= 0) return;
     HDC flat = CreateCompatibleDC(dc);
     HDC turned = CreateCompatibleDC(dc);
@@ -194,7 +214,7 @@ void DrawRotatedText(const char16_t* text, i32 font, const u8* runs, COLORREF ba
         HDC screen = ChartDraw.hdc;
         ChartDraw.hdc = flat;
         SetBkMode(flat, TRANSPARENT);
-        RichLine(text, 0, n, font, runs, 0, 0, 1);
+        RichLine({text, 0, n, font, runs}, 0, 0, 1);
         ChartDraw.hdc = screen;
         for (i32 y = 0; y < s.cy; ++y)
             for (i32 x = 0; x < s.cx; ++x) SetPixelV(turned, y, s.cx - x - 1, GetPixel(flat, x, y));
@@ -233,7 +253,7 @@ void DrawChartTitle(const Chart* chart, const SeriesValueList* sets) {
     for (i32 start = 0; start <= n;) {
         i32 end = start;
         while (end < n && text[end] != u'\n') ++end;
-        SIZE s = RichLine(text, start, end, chart->titleFont, runs, 0, 0, 0);
+        SIZE s = RichLine({text, start, end, chart->titleFont, runs}, 0, 0, 0);
         if (s.cy == 0) {
             // An empty line still takes the height of a line.
             HGDIOBJ old = SelectChartFont(chart->titleFont);
@@ -241,7 +261,7 @@ void DrawChartTitle(const Chart* chart, const SeriesValueList* sets) {
             SelectObject(ChartDraw.hdc, old);
             s.cx = 0;
         }
-        RichLine(text, start, end, chart->titleFont, runs, p.left + ((p.right - p.left) - s.cx) / 2, p.top, 1);
+        RichLine({text, start, end, chart->titleFont, runs}, p.left + ((p.right - p.left) - s.cx) / 2, p.top, 1);
         p.top += s.cy;
         start = end + 1;
     }
@@ -292,7 +312,7 @@ void DrawChartLegend(const Chart* chart, const SeriesValueList* sets) {
                 fill = s->fillColour == ChartNoColour ? 9 : SeriesColourIndex(s->fillColour, i);
         }
         SIZE ts;
-        DrawLegendEntry(chart->type, x, y, h, &ts, e.texts[i], line, fill);
+        DrawLegendEntry({chart->type, h, line, fill}, x, y, e.texts[i], &ts);
         if (row)
             x += ChartDraw.legendSymbolGap + ChartDraw.legendEntryGap + h + ts.cx;
         else
@@ -314,9 +334,9 @@ void DrawHorizontalAxisTitle(const Chart* chart) {
     if (IsEmptyText(axis->titleText)) return;
     const char16_t* text = axis->titleText;
     const i32 n = i32(wcslen(text));
-    const SIZE s = RichLine(text, 0, n, axis->titleFont, axis->titleRuns, 0, 0, 0);
+    const SIZE s = RichLine({text, 0, n, axis->titleFont, axis->titleRuns}, 0, 0, 0);
     RECT& p = ChartDraw.plotRect;
-    RichLine(text, 0, n, axis->titleFont, axis->titleRuns, p.left + ((p.right - p.left) - s.cx) / 2,
+    RichLine({text, 0, n, axis->titleFont, axis->titleRuns}, p.left + ((p.right - p.left) - s.cx) / 2,
              p.bottom - ChartDraw.horizontalLabelGap - s.cy, 1);
     p.bottom -= s.cy + ChartDraw.horizontalLabelGap;
 }

@@ -23,7 +23,7 @@ constexpr u32 kStyleMasks[9] = {
     0x88888888u, // one pixel of four
 };
 
-i32 Resolve(i32 colour, i32 series) { return colour == 77 ? AutoSeriesColourIndex(series) : colour; }
+i32 Resolve(i32 colour, i32 series) { return colour == ChartAutoColour ? AutoSeriesColourIndex(series) : colour; }
 
 } // namespace
 
@@ -39,19 +39,22 @@ i32 ChartLineWidth(i32 weight, i32 zoom) {
     return w < 1 ? 1 : w;
 }
 
-void DrawChartRectOutline(HDC dc, i32 style, i32 weight, i32 colour, i32 autoMarker, i32 autoColour, i32 left, i32 top,
-                          i32 right, i32 bottom) {
-    if (colour == autoMarker) colour = autoColour;
+void DrawChartRectOutline(HDC dc, const ChartLineFormat& line, i32 autoMarker, i32 autoColour, const RECT& rect) {
+    const i32 style = line.style, weight = line.weight;
+    const i32 colour = line.colour == autoMarker ? autoColour : line.colour;
+    const i32 left = rect.left, top = rect.top, right = rect.right, bottom = rect.bottom;
     const Workbook* b = ActiveBook();
     const Sheet* s = b != nullptr ? SheetAt(CurrentBook, b->activeSheet) : nullptr;
     const i32 zoom = s != nullptr && s->zoom > 0 ? s->zoom : 100;
-    DrawStyledPolyline(dc, style, left, top, right, top, colour, weight, zoom);
-    DrawStyledPolyline(dc, style, right, top, right, bottom, colour, weight, zoom);
-    DrawStyledPolyline(dc, style, right, bottom, left, bottom, colour, weight, zoom);
-    DrawStyledPolyline(dc, style, left, bottom, left, top, colour, weight, zoom);
+    DrawStyledPolyline(dc, {style, colour, weight}, {left, top}, {right, top}, zoom);
+    DrawStyledPolyline(dc, {style, colour, weight}, {right, top}, {right, bottom}, zoom);
+    DrawStyledPolyline(dc, {style, colour, weight}, {right, bottom}, {left, bottom}, zoom);
+    DrawStyledPolyline(dc, {style, colour, weight}, {left, bottom}, {left, top}, zoom);
 }
 
-void DrawStyledPolyline(HDC dc, i32 style, i32 x1, i32 y1, i32 x2, i32 y2, i32 colour, i32 weight, i32 zoom) {
+void DrawStyledPolyline(HDC dc, const ChartLineFormat& line, POINT from, POINT to, i32 zoom) {
+    const i32 style = line.style, colour = line.colour, weight = line.weight;
+    const i32 x1 = from.x, y1 = from.y, x2 = to.x, y2 = to.y;
     if (style < 0 || style > 8 || style == 5) return;
     const COLORREF c = ChartPaletteColour(colour);
     const i32 w = ChartLineWidth(weight, zoom);
@@ -96,7 +99,9 @@ void DrawStyledPolyline(HDC dc, i32 style, i32 x1, i32 y1, i32 x2, i32 y2, i32 c
     }
 }
 
-void DrawChartMarker(HDC dc, i32 style, i32 x, i32 y, i32 lineColour, i32 fillColour, i32 seriesIndex, i32 sizeTwips) {
+void DrawChartMarker(HDC dc, const ChartMarkerLook& marker, i32 x, i32 y) {
+    const i32 style = marker.style, lineColour = marker.lineColour, fillColour = marker.fillColour;
+    const i32 seriesIndex = marker.seriesIndex, sizeTwips = marker.sizeTwips;
     if (style < 1 || style > 9) return;
     const i32 line = Resolve(lineColour, seriesIndex), fill = Resolve(fillColour, seriesIndex);
     HPEN pen = line >= 0 ? CreatePen(PS_SOLID, 1, ChartPaletteColour(line)) : nullptr;
@@ -109,7 +114,7 @@ void DrawChartMarker(HDC dc, i32 style, i32 x, i32 y, i32 lineColour, i32 fillCo
     const i32 h = (s + 1) / 2, q = (s + 2) / 4, e = (s + 4) / 8;
     const RECT box{x - h, y - h, x + h, y + h};
     // The X, star and plus fill their box only for an explicit colour.
-    const bool explicitFill = fillColour >= 0 && fillColour != 77 && fillBrush != nullptr;
+    const bool explicitFill = fillColour >= 0 && fillColour != ChartAutoColour && fillBrush != nullptr;
     auto segment = [&](i32 ax, i32 ay, i32 bx, i32 by) {
         MoveToEx(dc, ax, ay, nullptr);
         LineTo(dc, bx, by);

@@ -3,6 +3,7 @@
 // same in both.
 #pragma once
 
+#include "model/chart.h"
 #include "platform/gdi.h"
 #include "platform/wintypes.h"
 
@@ -10,15 +11,19 @@
 // 6 alternate pixels, 7 three pixels of four, 8 one pixel of four.  Weight
 // -1 hairline, 0..2 narrow to wide; zoom in per cent.  colour is a palette
 // index of the current workbook.
-void DrawStyledPolyline(HDC dc, i32 style, i32 x1, i32 y1, i32 x2, i32 y2, i32 colour, i32 weight, i32 zoom);
-// Marker 1 square, 2 diamond, 3 triangle, 4 X, 5 star, 6 short bar, 7 long
-// bar, 8 circle, 9 plus, centred on (x, y); colour 77 is the series' automatic
-// colour, -1 none.
-void DrawChartMarker(HDC dc, i32 style, i32 x, i32 y, i32 lineColour, i32 fillColour, i32 seriesIndex, i32 sizeTwips);
-// The four sides of a rectangle at the active sheet's zoom; colour is
-// replaced by autoColour when it equals autoMarker.
-void DrawChartRectOutline(HDC dc, i32 style, i32 weight, i32 colour, i32 autoMarker, i32 autoColour, i32 left, i32 top,
-                          i32 right, i32 bottom);
+void DrawStyledPolyline(HDC dc, const ChartLineFormat& line, POINT from, POINT to, i32 zoom);
+// A marker's look.  Style 1 square, 2 diamond, 3 triangle, 4 X, 5 star,
+// 6 short bar, 7 long bar, 8 circle, 9 plus; a colour ChartAutoColour is
+// the series' automatic colour, ChartNoColour none.
+struct ChartMarkerLook {
+    i32 style, lineColour, fillColour, seriesIndex, sizeTwips;
+};
+// A marker centred on (x, y).
+void DrawChartMarker(HDC dc, const ChartMarkerLook& marker, i32 x, i32 y);
+// The four sides of a rectangle (its right and bottom edges drawn) at the
+// active sheet's zoom; the line's colour is replaced by autoColour when it
+// equals autoMarker.
+void DrawChartRectOutline(HDC dc, const ChartLineFormat& line, i32 autoMarker, i32 autoColour, const RECT& rect);
 // A palette colour of the current workbook (the default palette without one).
 COLORREF ChartPaletteColour(i32 index);
 // The pixel width of a line weight at a zoom.

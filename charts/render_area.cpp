@@ -94,20 +94,18 @@ void DrawAreaOutlines(const Chart* chart, const SeriesValueList* sets, i32 n, i3
         for (i32 k = n - 1; k >= 1; --k) {
             const i32 y1 = st.top[size_t(k)], y0 = st.top[size_t(k - 1)];
             if (y1 > B && y0 > B) continue;
-            DrawStyledPolyline(ChartDraw.hdc, l.style, st.x[size_t(k)] - 1, y1, st.x[size_t(k - 1)] - 1, y0, colour,
-                               l.weight, zoom);
+            DrawStyledPolyline(ChartDraw.hdc, {l.style, colour, l.weight}, {st.x[size_t(k)] - 1, y1},
+                               {st.x[size_t(k - 1)] - 1, y0}, zoom);
         }
     });
 }
 
 void DrawAreaLabels(const Chart* chart, const SeriesValueList* sets, i32 n, i32 baseY) {
-    HDC dc = ChartDraw.hdc;
     const i32 B = ChartDraw.plotRect.bottom;
     const i32 log = ChartAxisIsLogScale(&chart->axes[ChartAxisY]);
     WalkStack(chart, sets, n, baseY, [&](i32 s, const ChartSeries* series, const CellValue* values, const Stack& st) {
         if (!series->labelShowsValue && !series->labelShowsCategory) return;
-        HGDIOBJ oldFont = SelectChartFont(i32(series->labelFont));
-        const COLORREF oldColour = SetTextColor(dc, FontTextColour(i32(series->labelFont)));
+        const ChartTextStyle saved = SelectSeriesLabels(series);
         if (series->labelShowsValue) {
             for (i32 k = 0; k < ArrayCount(values) && k < n; ++k) {
                 double v = 0;
@@ -131,8 +129,7 @@ void DrawAreaLabels(const Chart* chart, const SeriesValueList* sets, i32 n, i32 
                 FreeBlock(&name);
             }
         }
-        SetTextColor(dc, oldColour);
-        SelectObject(dc, oldFont);
+        RestoreChartText(saved);
     });
 }
 

@@ -9,12 +9,6 @@
 
 namespace {
 
-i32 RoundHalfUp(double x) { return Trunc(std::floor(x + 0.5)); }
-
-void StyledLine(const ChartLineFormat& l, i32 x1, i32 y1, i32 x2, i32 y2) {
-    DrawStyledPolyline(ChartDraw.hdc, l.style, x1, y1, x2, y2, FrameLineColour(l.colour), l.weight, ActiveSheetZoom());
-}
-
 template <typename F> void ForEachValueColumn(const Chart* chart, double s, F f) {
     const ChartAxis* y = &chart->axes[ChartAxisY];
     const RECT& p = ChartDraw.plotRect;
@@ -34,7 +28,7 @@ i32 CategoryY(i32 k, i32 n, i32 parts) {
 void BarValueGridlines(const Chart* chart, const ChartLineFormat& l, double unit) {
     if (l.style == ChartLineNone || !(unit > 0)) return;
     const RECT& p = ChartDraw.plotRect;
-    ForEachValueColumn(chart, unit, [&](i32 x, double) { StyledLine(l, x, p.top, x, p.bottom); });
+    ForEachValueColumn(chart, unit, [&](i32 x, double) { DrawFrameLine(l, x, p.top, x, p.bottom); });
 }
 
 void BarCategoryGridlines(const ChartLineFormat& l, i32 n, i32 parts) {
@@ -45,7 +39,7 @@ void BarCategoryGridlines(const ChartLineFormat& l, i32 n, i32 parts) {
         const i32 y = CategoryY(k, n, parts);
         if (y == last) continue;
         last = y;
-        StyledLine(l, p.right, y, p.left, y);
+        DrawFrameLine(l, p.right, y, p.left, y);
     }
 }
 
@@ -63,7 +57,8 @@ void BarValueTicks(const Chart* chart, i32 axisY, i32 kind, double unit, i32 ins
     });
 }
 
-void BarCategoryTicks(const Chart* chart, i32 axisX, i32 n, i32 kind, i32 parts, i32 inside, i32 outside) {
+void BarCategoryTicks(const Chart* chart, i32 axisX, i32 n, const CategoryTickSet& ticks) {
+    const i32 kind = ticks.kind, parts = ticks.parts, inside = ticks.inside, outside = ticks.outside;
     const ChartAxis* x = &chart->axes[ChartAxisX];
     if (x->axisLine.style == ChartLineNone || kind == TickNone || n <= 0) return;
     const i32 interval = x->tickInterval < 1 ? 1 : x->tickInterval;
@@ -85,10 +80,7 @@ void BarCategoryTicks(const Chart* chart, i32 axisX, i32 n, i32 kind, i32 parts,
 void BarValueLabels(const Chart* chart, i32 axisY, i32 format) {
     const ChartAxis* y = &chart->axes[ChartAxisY];
     if (y->labelPosition == TickLabelNone || !(y->majorUnit > 0)) return;
-    HDC dc = ChartDraw.hdc;
-    const COLORREF oldColour =
-        SetTextColor(dc, y->labelColour == ChartAutoColour ? RGB(0, 0, 0) : ChartColour(y->labelColour));
-    HGDIOBJ oldFont = SelectChartFont(y->labelFont);
+    const ChartTextStyle saved = SelectAxisLabels(y);
     const i32 top = axisY + ChartDraw.horizontalLabelGap + ChartDraw.majorOutsideTick;
     ForEachValueColumn(chart, y->majorUnit, [&](i32 x, double v) {
         const char16_t* text = FormatChartValue(AxisShownValue(y, v), format);
@@ -96,25 +88,19 @@ void BarValueLabels(const Chart* chart, i32 axisY, i32 format) {
         MeasureChartString(text, &s);
         ChartTextOut(x - s.cx / 2, top, text);
     });
-    SelectObject(dc, oldFont);
-    SetTextColor(dc, oldColour);
+    RestoreChartText(saved);
 }
 
 void BarCategoryLabels(const Chart* chart, i32 axisX, i32 n, const SeriesData* first) {
     const ChartAxis* x = &chart->axes[ChartAxisX];
-    if (first == nullptr || x->labelPosition == TickLabelNone || n <= 0) return;
-    const CellValue* xs = &first->slots[SeriesCategories];
-    if (xs->tag != ValArray) return;
-    HDC dc = ChartDraw.hdc;
-    const COLORREF oldColour =
-        SetTextColor(dc, x->labelColour == ChartAutoColour ? RGB(0, 0, 0) : ChartColour(x->labelColour));
-    HGDIOBJ oldFont = SelectChartFont(x->labelFont);
-    const i32 count = ArrayCount(xs) < n ? ArrayCount(xs) : n;
-    const i32 interval = x->labelInterval < 1 ? 1 : x->labelInterval;
+    CategoryLabelRun labels;
+    if (!CategoryLabelsOf(x, n, first, &labels)) return;
+    const ChartTextStyle saved = SelectAxisLabels(x);
+    const CellValue* xs = labels.xs;
+    const i32 count = labels.count, interval = labels.interval, format = labels.format;
     const RECT& p = ChartDraw.plotRect;
     const double H = p.bottom - p.top;
     const i32 right = axisX - ChartDraw.barCategoryLabelGap - ChartDraw.majorOutsideTick;
-    const i32 format = i32(first->formats[SeriesCategories]);
     i32 lastTop = 2147483647;
     double lastHalf = 0;
     for (i32 k = 0; k < count; k += interval) {
@@ -122,8 +108,7 @@ void BarCategoryLabels(const Chart* chart, i32 axisX, i32 n, const SeriesData* f
         // A label as tall as the last one measured would overlap the last
         // one drawn.
         if (centre + lastHalf >= lastTop) continue;
-        const CellValue* e = ArrayAt(xs, k);
-        const char16_t* text = e->tag == ValNumber ? FormatChartValue(e->number, format) : CategoryText(xs, k);
+        const char16_t* text = CategoryLabelAt(xs, k, format);
         SIZE s;
         MeasureChartString(text, &s);
         const i32 top = RoundHalfUp(centre - s.cy / 2.0);
@@ -133,8 +118,7 @@ void BarCategoryLabels(const Chart* chart, i32 axisX, i32 n, const SeriesData* f
         ChartTextOut(right - s.cx, top, text);
         if (s.cy > 0) lastTop = top;
     }
-    SelectObject(dc, oldFont);
-    SetTextColor(dc, oldColour);
+    RestoreChartText(saved);
 }
 
 struct BarGeometry {
@@ -142,14 +126,9 @@ struct BarGeometry {
     i32 slots, log;
     // 0 for a value that draws nothing.
     i32 End(double v, i32* xv) const {
-        if (v == 0) return 0;
-        if (log) {
-            if (!(v > 0) || v < std::pow(10.0, m)) return 0;
-            v = std::log10(v);
-        } else if (v < m) {
-            return 0;
-        }
-        *xv = RoundHalfUp(L + (v - m) / (M - m) * W);
+        double share = 0;
+        if (!ValueAxisShare(v, m, M, log, &share)) return 0;
+        *xv = RoundHalfUp(L + share * W);
         return 1;
     }
     void Edges(i32 j, i32* yb, i32* yt) const {
@@ -202,9 +181,9 @@ void DrawBars(const Chart* chart, i32 axisX, i32 n, const SeriesValueList* sets)
             if (!IsNumberAt(values, i, &v) || !g.End(v, &xv)) continue;
             g.Edges(i * (S + 1) + s, &yb, &yt);
             const i32 base = v >= 0 ? axisX + 1 : axisX - 1;
-            DrawStyledPolyline(ChartDraw.hdc, l.style, base, yb, xv, yb, colour, l.weight, zoom);
-            DrawStyledPolyline(ChartDraw.hdc, l.style, xv, yb, xv, yt, colour, l.weight, zoom);
-            DrawStyledPolyline(ChartDraw.hdc, l.style, xv, yt, axisX, yt, colour, l.weight, zoom);
+            DrawStyledPolyline(ChartDraw.hdc, {l.style, colour, l.weight}, {base, yb}, {xv, yb}, zoom);
+            DrawStyledPolyline(ChartDraw.hdc, {l.style, colour, l.weight}, {xv, yb}, {xv, yt}, zoom);
+            DrawStyledPolyline(ChartDraw.hdc, {l.style, colour, l.weight}, {xv, yt}, {axisX, yt}, zoom);
         }
     }
 }
@@ -212,13 +191,11 @@ void DrawBars(const Chart* chart, i32 axisX, i32 n, const SeriesValueList* sets)
 void DrawBarLabels(const Chart* chart, i32 axisX, i32 n, const SeriesValueList* sets) {
     const BarGeometry g = GeometryOf(chart, n);
     const i32 S = chart->series.count;
-    HDC dc = ChartDraw.hdc;
     const CellValue* categories = sets->count > 0 ? &sets->data[0]->slots[SeriesCategories] : nullptr;
     for (i32 s = 0; s < S && s < sets->count; ++s) {
         const ChartSeries* series = chart->series.data[s];
         if (!SeriesDrawn(series, sets->data[s]) || !(series->labelShowsValue || series->labelShowsCategory)) continue;
-        HGDIOBJ oldFont = SelectChartFont(i32(series->labelFont));
-        const COLORREF oldColour = SetTextColor(dc, FontTextColour(i32(series->labelFont)));
+        const ChartTextStyle saved = SelectSeriesLabels(series);
         const CellValue* values = &sets->data[s]->slots[SeriesValues];
         for (i32 i = 0; i < ArrayCount(values) && i < n; ++i) {
             double v;
@@ -243,8 +220,7 @@ void DrawBarLabels(const Chart* chart, i32 axisX, i32 n, const SeriesValueList* 
                 left = v >= 0 ? xv + h / 2 : xv - h / 2 - w;
             if (yb <= ChartDraw.plotRect.bottom) ChartTextOut(left, (yb - h + yt) / 2, text);
         }
-        SetTextColor(dc, oldColour);
-        SelectObject(dc, oldFont);
+        RestoreChartText(saved);
     }
 }
 
@@ -277,16 +253,16 @@ void RenderBarChart(const Chart* chart, const SeriesValueList* sets, i32 n) {
     BarCategoryGridlines(x->minorGridline, n, 2);
     BarCategoryGridlines(x->majorGridline, n, 1);
     DrawPlotAreaBorder(chart);
-    if (y->axisLine.style != ChartLineNone) StyledLine(y->axisLine, p.left, axisY, p.right, axisY);
+    if (y->axisLine.style != ChartLineNone) DrawFrameLine(y->axisLine, p.left, axisY, p.right, axisY);
     BarValueTicks(chart, axisY, y->minorTick, y->minorUnit, ChartDraw.minorInsideTick, ChartDraw.minorOutsideTick);
     BarValueTicks(chart, axisY, y->majorTick, y->majorUnit, ChartDraw.majorInsideTick, ChartDraw.majorOutsideTick);
     BarValueLabels(chart, axisY, format);
-    if (x->axisLine.style != ChartLineNone) StyledLine(x->axisLine, axisX, p.top, axisX, p.bottom);
+    if (x->axisLine.style != ChartLineNone) DrawFrameLine(x->axisLine, axisX, p.top, axisX, p.bottom);
     if (n > 0) {
         DrawBars(chart, axisX, n, sets);
         DrawBarLabels(chart, axisX, n, sets);
     }
     BarCategoryLabels(chart, axisX, n, sets->count > 0 ? sets->data[0] : nullptr);
-    BarCategoryTicks(chart, axisX, n, x->minorTick, 2, ChartDraw.minorInsideTick, ChartDraw.minorOutsideTick);
-    BarCategoryTicks(chart, axisX, n, x->majorTick, 1, ChartDraw.majorInsideTick, ChartDraw.majorOutsideTick);
+    BarCategoryTicks(chart, axisX, n, {x->minorTick, 2, ChartDraw.minorInsideTick, ChartDraw.minorOutsideTick});
+    BarCategoryTicks(chart, axisX, n, {x->majorTick, 1, ChartDraw.majorInsideTick, ChartDraw.majorOutsideTick});
 }

@@ -17,14 +17,9 @@ struct ValueRow {
     // The row of a value; 0 when the value is not drawn (0, or below the
     // axis minimum).
     i32 Row(double v, i32* y) const {
-        if (v == 0) return 0;
-        if (log) {
-            if (!(v > 0) || v < std::pow(10.0, m)) return 0;
-            v = std::log10(v);
-        } else if (v < m) {
-            return 0;
-        }
-        *y = Trunc(B - (v - m) / (M - m) * H + 0.5);
+        double share = 0;
+        if (!ValueAxisShare(v, m, M, log, &share)) return 0;
+        *y = Trunc(B - share * H + 0.5);
         return 1;
     }
 };
@@ -80,9 +75,9 @@ void OutlineColumns(const Chart* chart, i32 b, i32 n, const SeriesValueList* set
             i32 xl, xr;
             ColumnEdges(i * (S + 1) + s, slots, &xl, &xr);
             const i32 e = v > 0 ? b - 1 : b + 1;
-            DrawStyledPolyline(ChartDraw.hdc, l.style, xl, e, xl, y, colour, l.weight, zoom);
-            DrawStyledPolyline(ChartDraw.hdc, l.style, xl, y, xr, y, colour, l.weight, zoom);
-            DrawStyledPolyline(ChartDraw.hdc, l.style, xr, y, xr, b, colour, l.weight, zoom);
+            DrawStyledPolyline(ChartDraw.hdc, {l.style, colour, l.weight}, {xl, e}, {xl, y}, zoom);
+            DrawStyledPolyline(ChartDraw.hdc, {l.style, colour, l.weight}, {xl, y}, {xr, y}, zoom);
+            DrawStyledPolyline(ChartDraw.hdc, {l.style, colour, l.weight}, {xr, y}, {xr, b}, zoom);
         }
     }
 }
@@ -90,14 +85,12 @@ void OutlineColumns(const Chart* chart, i32 b, i32 n, const SeriesValueList* set
 void DrawColumnLabels(const Chart* chart, i32 b, i32 n, const SeriesValueList* sets) {
     const i32 S = chart->series.count, slots = (S + 1) * n;
     const ValueRow rows = RowsOf(chart);
-    HDC dc = ChartDraw.hdc;
     const CellValue* categories = sets->count > 0 ? &sets->data[0]->slots[SeriesCategories] : nullptr;
     for (i32 s = 0; s < S && s < sets->count; ++s) {
         const ChartSeries* series = chart->series.data[s];
         if (!SeriesDrawn(series, sets->data[s]) || !(series->labelShowsValue || series->labelShowsCategory)) continue;
         const CellValue* values = &sets->data[s]->slots[SeriesValues];
-        HGDIOBJ oldFont = SelectChartFont(i32(series->labelFont));
-        const COLORREF oldColour = SetTextColor(dc, FontTextColour(i32(series->labelFont)));
+        const ChartTextStyle saved = SelectSeriesLabels(series);
         for (i32 i = 0; i < ArrayCount(values) && i < n; ++i) {
             double v;
             i32 y;
@@ -122,8 +115,7 @@ void DrawColumnLabels(const Chart* chart, i32 b, i32 n, const SeriesValueList* s
             ColumnEdges(i * (S + 1) + s, slots, &xl, &xr);
             if (y <= ChartDraw.plotRect.bottom) ChartTextOut((xr - w + xl) / 2, yt, text);
         }
-        SetTextColor(dc, oldColour);
-        SelectObject(dc, oldFont);
+        RestoreChartText(saved);
     }
 }
 

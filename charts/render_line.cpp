@@ -154,7 +154,7 @@ void DrawLineSeries(const Chart* chart, i32 n, const SeriesValueList* sets) {
                 if (l.style == 0)
                     run.Segment(px, py, x, y);
                 else
-                    DrawStyledPolyline(ChartDraw.hdc, l.style, px, py, x, y, colour, l.weight, zoom);
+                    DrawStyledPolyline(ChartDraw.hdc, {l.style, colour, l.weight}, {px, py}, {x, y}, zoom);
             }
             have = 1;
             px = x;
@@ -175,10 +175,8 @@ void DrawLineMarkers(const Chart* chart, i32 n, const SeriesValueList* sets) {
     for (i32 s = 0; s < chart->series.count && s < sets->count; ++s) {
         const ChartSeries* series = chart->series.data[s];
         if (!SeriesDrawn(series, sets->data[s]) || series->markerType == 0) continue;
-        const i32 style = series->markerType == -1 ? GetDefaultMarkerStyle(s) : series->markerType;
-        const i32 size = MulDivRound(series->markerSize, zoom, 100);
         const CellValue* values = &sets->data[s]->slots[SeriesValues];
-        MarkerPass pass{style, series->markerForeground, series->markerBackground, s, size};
+        MarkerPass pass{SeriesMarkerLook(series, s, zoom)};
         for (i32 i = 0; i < ArrayCount(values); ++i) {
             i32 x, y;
             double v;
@@ -190,13 +188,11 @@ void DrawLineMarkers(const Chart* chart, i32 n, const SeriesValueList* sets) {
 
 void DrawLineLabels(const Chart* chart, i32 n, const SeriesValueList* sets) {
     const LinePoints pts = PointsOf(chart, n);
-    HDC dc = ChartDraw.hdc;
     const CellValue* categories = sets->count > 0 ? &sets->data[0]->slots[SeriesCategories] : nullptr;
     for (i32 s = 0; s < chart->series.count && s < sets->count; ++s) {
         const ChartSeries* series = chart->series.data[s];
         if (!SeriesDrawn(series, sets->data[s]) || !(series->labelShowsValue || series->labelShowsCategory)) continue;
-        HGDIOBJ oldFont = SelectChartFont(i32(series->labelFont));
-        const COLORREF oldColour = SetTextColor(dc, FontTextColour(i32(series->labelFont)));
+        const ChartTextStyle saved = SelectSeriesLabels(series);
         const CellValue* values = &sets->data[s]->slots[SeriesValues];
         for (i32 i = 0; i < ArrayCount(values); ++i) {
             i32 x, y;
@@ -220,8 +216,7 @@ void DrawLineLabels(const Chart* chart, i32 n, const SeriesValueList* sets) {
             }
             ChartTextOut(left, top, text);
         }
-        SetTextColor(dc, oldColour);
-        SelectObject(dc, oldFont);
+        RestoreChartText(saved);
     }
 }
 

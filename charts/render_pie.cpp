@@ -15,7 +15,6 @@
 namespace {
 
 constexpr double kStep = 0.03490658503988659; // 2 degrees
-constexpr double kTwoPi = 6.283185307179586;
 
 POINT PointAt(i32 cx, i32 cy, double a, double rho) {
     return POINT{Trunc(cx + rho * std::sin(a) + 0.5), Trunc(cy - rho * std::cos(a) + 0.5)};
@@ -30,8 +29,16 @@ double SeriesTotal(const CellValue* values) {
     return total;
 }
 
-void DrawSlice(const ChartSeries* series, i32 seriesIndex, i32 point, i32 cx, i32 cy, double rho, double a0,
-               double a1) {
+// One slice of a pie: its centre, its radius and the angles it runs between.
+struct PieWedge {
+    i32 cx, cy;
+    double rho;
+    double a0, a1;
+};
+
+void DrawSlice(const ChartSeries* series, i32 seriesIndex, i32 point, const PieWedge& wedge) {
+    const i32 cx = wedge.cx, cy = wedge.cy;
+    const double rho = wedge.rho, a0 = wedge.a0, a1 = wedge.a1;
     HDC dc = ChartDraw.hdc;
     const i32 fill = series->fillColour;
     const i32 fillIndex = fill == ChartAutoColour ? AutoSeriesColourIndex(point) : fill;
@@ -57,7 +64,7 @@ void DrawSlice(const ChartSeries* series, i32 seriesIndex, i32 point, i32 cx, i3
         for (i32 i = 0; i < n; ++i) {
             const POINT& p = pts[i];
             const POINT& q = pts[(i + 1) % n];
-            DrawStyledPolyline(dc, l.style, p.x, p.y, q.x, q.y, colour, l.weight, zoom);
+            DrawStyledPolyline(dc, {l.style, colour, l.weight}, {p.x, p.y}, {q.x, q.y}, zoom);
         }
     }
     SelectObject(dc, oldPen);
@@ -74,7 +81,7 @@ void DrawSlices(const ChartSeries* series, i32 seriesIndex, const CellValue* val
         double v;
         if (!IsNumberAt(values, i, &v) || v == 0) continue;
         const double a1 = a0 + std::fabs(v) / total * kTwoPi;
-        DrawSlice(series, seriesIndex, i, cx, cy, rho, a0, a1);
+        DrawSlice(series, seriesIndex, i, {cx, cy, rho, a0, a1});
         a0 = a1;
     }
 }
@@ -96,11 +103,10 @@ const char16_t* FirstLine(const ChartSeries* series, double v, const CellValue* 
 
 // The labels of one series: distance < 0 takes the pie's own placement by
 // the label position; otherwise every label sits at that distance.
-void DrawSliceLabels(const ChartSeries* series, const CellValue* values, const CellValue* categories, i32 cx, i32 cy,
+void DrawSliceLabels(const ChartSeries* series, const CellValue* values, const CellValue* categories, POINT centre,
                      i32 r, i32 distance) {
-    HDC dc = ChartDraw.hdc;
-    HGDIOBJ oldFont = SelectChartFont(i32(series->labelFont));
-    const COLORREF oldColour = SetTextColor(dc, FontTextColour(i32(series->labelFont)));
+    const i32 cx = centre.x, cy = centre.y;
+    const ChartTextStyle saved = SelectSeriesLabels(series);
     const double total = SeriesTotal(values);
     double a0 = 0;
     for (i32 i = 0; i < ArrayCount(values); ++i) {
@@ -141,8 +147,7 @@ void DrawSliceLabels(const ChartSeries* series, const CellValue* values, const C
         }
         a0 += share * kTwoPi;
     }
-    SetTextColor(dc, oldColour);
-    SelectObject(dc, oldFont);
+    RestoreChartText(saved);
 }
 
 i32 ShowsLabels(const ChartSeries* s) { return s->labelShowsValue || s->labelShowsCategory || s->labelShowsPercentage; }
@@ -210,7 +215,7 @@ void RenderPieChart(const Chart* chart, const SeriesValueList* sets) {
     if (first == nullptr || !SeriesDrawn(first, data)) return;
     DrawSlices(first, 0, &data->slots[SeriesValues], cx, cy, r);
     if (ShowsLabels(first))
-        DrawSliceLabels(first, &data->slots[SeriesValues], &data->slots[SeriesCategories], cx, cy, r, -1);
+        DrawSliceLabels(first, &data->slots[SeriesValues], &data->slots[SeriesCategories], {cx, cy}, r, -1);
 }
 
 void RenderDoughnutChart(const Chart* chart, const SeriesValueList* sets) {
@@ -239,7 +244,7 @@ void RenderDoughnutChart(const Chart* chart, const SeriesValueList* sets) {
     for (i32 s = S - 1; s >= 0; --s) {
         const ChartSeries* series = chart->series.data[s];
         if (s < sets->count && SeriesDrawn(series, sets->data[s]) && ShowsLabels(series))
-            DrawSliceLabels(series, &sets->data[s]->slots[SeriesValues], categories, cx, cy, r, span / 2);
+            DrawSliceLabels(series, &sets->data[s]->slots[SeriesValues], categories, {cx, cy}, r, span / 2);
         span -= 2 * q;
     }
 }

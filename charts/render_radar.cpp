@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-
 struct Radar {
     i32 n, cx, cy, r, Rs;
     double m, M;
@@ -56,7 +54,8 @@ void Web(const Chart* chart, const Radar& g, const ChartLineFormat& l, double u)
         const double rho = g.Rs > 0 ? double(i64(g.cy - yk) * g.r) / g.Rs : 0;
         for (i32 j = 0; j < g.n; ++j) {
             const POINT a = g.At(g.Angle(j), rho), b = g.At(g.Angle(j + 1), rho);
-            DrawStyledPolyline(ChartDraw.hdc, l.style, a.x, a.y, b.x, b.y, FrameLineColour(l.colour), l.weight, zoom);
+            DrawStyledPolyline(ChartDraw.hdc, {l.style, FrameLineColour(l.colour), l.weight}, {a.x, a.y}, {b.x, b.y},
+                               zoom);
         }
     });
     (void)chart;
@@ -75,10 +74,7 @@ void Ticks(const Chart* chart, const Radar& g, i32 kind, double u, i32 t) {
 void ValueLabels(const Chart* chart, const Radar& g, i32 format) {
     const ChartAxis* a = &chart->axes[ChartAxisY];
     if (a->labelPosition == TickLabelNone || !(a->majorUnit > 0)) return;
-    HDC dc = ChartDraw.hdc;
-    const COLORREF oldColour =
-        SetTextColor(dc, a->labelColour == ChartAutoColour ? RGB(0, 0, 0) : ChartColour(a->labelColour));
-    HGDIOBJ oldFont = SelectChartFont(a->labelFont);
+    const ChartTextStyle saved = SelectAxisLabels(a);
     ForEachScaleStep(g.m, g.M, a->majorUnit, [&](i32 k, double v) {
         const i32 yk = Trunc(g.cy - k * g.r * a->majorUnit / (g.M - g.m) + 0.5);
         if (yk < g.cy - g.r) return;
@@ -87,8 +83,7 @@ void ValueLabels(const Chart* chart, const Radar& g, i32 format) {
         MeasureChartString(text, &s);
         ChartTextOut(g.cx - ChartDraw.verticalLabelGap - ChartDraw.majorOutsideTick - s.cx, yk - s.cy / 2, text);
     });
-    SelectObject(dc, oldFont);
-    SetTextColor(dc, oldColour);
+    RestoreChartText(saved);
 }
 
 void Series(const Chart* chart, const Radar& g, const SeriesValueList* sets) {
@@ -118,14 +113,14 @@ void Series(const Chart* chart, const Radar& g, const SeriesValueList* sets) {
                 first = p;
             }
             if (have && (prev.y <= B || p.y <= B))
-                DrawStyledPolyline(ChartDraw.hdc, l.style, prev.x, prev.y, p.x, p.y, colour, l.weight, zoom);
+                DrawStyledPolyline(ChartDraw.hdc, {l.style, colour, l.weight}, {prev.x, prev.y}, {p.x, p.y}, zoom);
             have = 1;
             prev = p;
             last = p;
             any = 1;
         }
         if (count == g.n && firstIsPoint && any && (last.y <= B || first.y <= B))
-            DrawStyledPolyline(ChartDraw.hdc, l.style, last.x, last.y, first.x, first.y, colour, l.weight, zoom);
+            DrawStyledPolyline(ChartDraw.hdc, {l.style, colour, l.weight}, {last.x, last.y}, {first.x, first.y}, zoom);
     }
 }
 
@@ -134,10 +129,8 @@ void Markers(const Chart* chart, const Radar& g, const SeriesValueList* sets) {
     for (i32 s = 0; s < chart->series.count && s < sets->count; ++s) {
         const ChartSeries* series = chart->series.data[s];
         if (!SeriesDrawn(series, sets->data[s]) || series->markerType == 0) continue;
-        const i32 style = series->markerType == -1 ? GetDefaultMarkerStyle(s) : series->markerType;
-        const i32 size = MulDivRound(series->markerSize, zoom, 100);
         const CellValue* values = &sets->data[s]->slots[SeriesValues];
-        MarkerPass pass{style, series->markerForeground, series->markerBackground, s, size};
+        MarkerPass pass{SeriesMarkerLook(series, s, zoom)};
         for (i32 i = 0; i < ArrayCount(values); ++i) {
             double rho, v;
             if (RadarPoint(g, values, i, &rho, &v) != 1) continue;
@@ -148,13 +141,11 @@ void Markers(const Chart* chart, const Radar& g, const SeriesValueList* sets) {
 }
 
 void Labels(const Chart* chart, const Radar& g, const SeriesValueList* sets) {
-    HDC dc = ChartDraw.hdc;
     const CellValue* categories = sets->count > 0 ? &sets->data[0]->slots[SeriesCategories] : nullptr;
     for (i32 s = 0; s < chart->series.count && s < sets->count; ++s) {
         const ChartSeries* series = chart->series.data[s];
         if (!SeriesDrawn(series, sets->data[s]) || !(series->labelShowsValue || series->labelShowsCategory)) continue;
-        HGDIOBJ oldFont = SelectChartFont(i32(series->labelFont));
-        const COLORREF oldColour = SetTextColor(dc, FontTextColour(i32(series->labelFont)));
+        const ChartTextStyle saved = SelectSeriesLabels(series);
         const CellValue* values = &sets->data[s]->slots[SeriesValues];
         for (i32 i = 0; i < ArrayCount(values); ++i) {
             double rho, v;
@@ -167,8 +158,7 @@ void Labels(const Chart* chart, const Radar& g, const SeriesValueList* sets) {
             const POINT p = g.At(g.Angle(i), rho + (w > h ? w : h) / 2 + h / 2);
             if (p.y <= ChartDraw.plotRect.bottom) ChartTextOut(p.x - w / 2, p.y - h / 2, text);
         }
-        SetTextColor(dc, oldColour);
-        SelectObject(dc, oldFont);
+        RestoreChartText(saved);
     }
 }
 
@@ -192,10 +182,7 @@ void CategoryLabels(const Chart* chart, const Radar& g, const SeriesData* first)
     if (first == nullptr || x->labelPosition == TickLabelNone) return;
     const CellValue* xs = &first->slots[SeriesCategories];
     if (xs->tag != ValArray) return;
-    HDC dc = ChartDraw.hdc;
-    const COLORREF oldColour =
-        SetTextColor(dc, x->labelColour == ChartAutoColour ? RGB(0, 0, 0) : ChartColour(x->labelColour));
-    HGDIOBJ oldFont = SelectChartFont(x->labelFont);
+    const ChartTextStyle saved = SelectAxisLabels(x);
     const i32 m = ArrayCount(xs) < g.n ? ArrayCount(xs) : g.n;
     const i32 n = g.n;
     for (i32 i = 0; i < m; ++i) {
@@ -226,8 +213,7 @@ void CategoryLabels(const Chart* chart, const Radar& g, const SeriesData* first)
         }
         ChartTextOut(left, top, t.text);
     }
-    SelectObject(dc, oldFont);
-    SetTextColor(dc, oldColour);
+    RestoreChartText(saved);
 }
 
 } // namespace
@@ -281,8 +267,9 @@ void RenderRadarChart(const Chart* chart, const SeriesValueList* sets, i32 n) {
         const i32 zoom = ActiveSheetZoom();
         for (i32 j = 0; j < n; ++j) {
             const POINT q = g.At(g.Angle(j), g.r);
-            DrawStyledPolyline(ChartDraw.hdc, y->axisLine.style, g.cx, g.cy, q.x, q.y,
-                               FrameLineColour(y->axisLine.colour), y->axisLine.weight, zoom);
+            DrawStyledPolyline(ChartDraw.hdc,
+                               {y->axisLine.style, FrameLineColour(y->axisLine.colour), y->axisLine.weight},
+                               {g.cx, g.cy}, {q.x, q.y}, zoom);
         }
     }
     Ticks(chart, g, y->minorTick, y->minorUnit, ChartDraw.minorOutsideTick);

@@ -93,7 +93,7 @@ void DrawScatterLines(const Chart* chart, const SeriesValueList* sets) {
             }
             if (k == kPassed) return;
             if (have && (y0 <= B || py <= B))
-                DrawStyledPolyline(ChartDraw.hdc, l.style, x0, y0, px, py, colour, l.weight, zoom);
+                DrawStyledPolyline(ChartDraw.hdc, {l.style, colour, l.weight}, {x0, y0}, {px, py}, zoom);
             have = 1;
             x0 = px;
             y0 = py;
@@ -107,38 +107,37 @@ void DrawScatterMarkers(const Chart* chart, const SeriesValueList* sets) {
     for (i32 s = 0; s < chart->series.count && s < sets->count; ++s) {
         const ChartSeries* series = chart->series.data[s];
         if (!XYDrawn(series, sets->data[s]) || series->markerType == 0) continue;
-        const i32 style = series->markerType == -1 ? GetDefaultMarkerStyle(s) : series->markerType;
-        const i32 size = MulDivRound(series->markerSize, zoom, 100);
-        MarkerPass pass{style, series->markerForeground, series->markerBackground, s, size};
+        MarkerPass pass{SeriesMarkerLook(series, s, zoom)};
         ForEachPoint(pl, sets->data[s], [&](i32, Kind k, i32 px, i32 py) {
             if (k == kValid && py <= ChartDraw.plotRect.bottom) pass.Mark(px, py);
         });
     }
 }
 
-// Top-left corner of a label of w x h beside a point, by label position;
-// rp is the bubble radius (0 for scatter points).
-void PlaceLabel(i32 pos, i32 px, i32 py, i32 w, i32 h, i32 rp, i32* left, i32* top) {
+// Top-left corner of a label of the given size beside a point, by label
+// position; rp is the bubble radius (0 for scatter points).
+POINT PlaceLabel(i32 pos, POINT point, SIZE size, i32 rp) {
+    const i32 px = point.x, py = point.y, w = size.cx, h = size.cy;
+    i32 left = 0, top = 0;
     switch (pos) {
         case 1:
-        case 5: *left = px - w / 2, *top = py - rp - h / 2 - h; break;
+        case 5: left = px - w / 2, top = py - rp - h / 2 - h; break;
         case 2:
         case 4:
-        case 6: *left = px - w / 2, *top = py + rp + h / 2; break;
-        case 3: *left = px - w / 2, *top = py - h / 2; break;
-        case 7: *left = px - rp - h / 2 - w, *top = py - h / 2; break;
-        default: *left = px + rp + h / 2, *top = py - h / 2; break;
+        case 6: left = px - w / 2, top = py + rp + h / 2; break;
+        case 3: left = px - w / 2, top = py - h / 2; break;
+        case 7: left = px - rp - h / 2 - w, top = py - h / 2; break;
+        default: left = px + rp + h / 2, top = py - h / 2; break;
     }
+    return {left, top};
 }
 
 void DrawScatterLabels(const Chart* chart, const SeriesValueList* sets) {
     const Placement pl = PlacementOf(chart);
-    HDC dc = ChartDraw.hdc;
     for (i32 s = 0; s < chart->series.count && s < sets->count; ++s) {
         const ChartSeries* series = chart->series.data[s];
         if (!XYDrawn(series, sets->data[s]) || !(series->labelShowsValue || series->labelShowsCategory)) continue;
-        HGDIOBJ oldFont = SelectChartFont(i32(series->labelFont));
-        const COLORREF oldColour = SetTextColor(dc, FontTextColour(i32(series->labelFont)));
+        const ChartTextStyle saved = SelectSeriesLabels(series);
         const SeriesData* d = sets->data[s];
         ForEachPoint(pl, d, [&](i32 i, Kind k, i32 px, i32 py) {
             if (k != kValid || py > ChartDraw.plotRect.bottom) return;
@@ -149,12 +148,10 @@ void DrawScatterLabels(const Chart* chart, const SeriesValueList* sets) {
             if (text == nullptr || *text == 0) return;
             SIZE sz;
             MeasureChartString(text, &sz);
-            i32 left, top;
-            PlaceLabel(i32(series->labelPosition), px, py, sz.cx, sz.cy, 0, &left, &top);
-            ChartTextOut(left, top, text);
+            const POINT corner = PlaceLabel(i32(series->labelPosition), {px, py}, sz, 0);
+            ChartTextOut(corner.x, corner.y, text);
         });
-        SetTextColor(dc, oldColour);
-        SelectObject(dc, oldFont);
+        RestoreChartText(saved);
     }
 }
 
@@ -226,15 +223,13 @@ void DrawBubbles(const Chart* chart, const SeriesValueList* sets) {
 void DrawBubbleLabels(const Chart* chart, const SeriesValueList* sets) {
     const Placement pl = PlacementOf(chart);
     const double M = LargestSize(chart, sets);
-    HDC dc = ChartDraw.hdc;
     for (i32 s = 0; s < chart->series.count && s < sets->count; ++s) {
         const ChartSeries* series = chart->series.data[s];
         if (!BubbleDrawn(chart, series, sets->data[s]) ||
             !(series->labelShowsValue || series->labelShowsCategory || series->labelShowsBubbleSize))
             continue;
         const SeriesData* d = sets->data[s];
-        HGDIOBJ oldFont = SelectChartFont(i32(series->labelFont));
-        const COLORREF oldColour = SetTextColor(dc, FontTextColour(i32(series->labelFont)));
+        const ChartTextStyle saved = SelectSeriesLabels(series);
         ForEachBubble(chart, pl, d, M, [&](i32 i, i32 px, i32 py, double size, i32 rp) {
             if (py > ChartDraw.plotRect.bottom) return;
             double y = 0;
@@ -245,12 +240,10 @@ void DrawBubbleLabels(const Chart* chart, const SeriesValueList* sets) {
             if (text == nullptr || *text == 0) return;
             SIZE sz;
             MeasureChartString(text, &sz);
-            i32 left, top;
-            PlaceLabel(i32(series->labelPosition), px, py, sz.cx, sz.cy, rp, &left, &top);
-            ChartTextOut(left, top, text);
+            const POINT corner = PlaceLabel(i32(series->labelPosition), {px, py}, sz, rp);
+            ChartTextOut(corner.x, corner.y, text);
         });
-        SetTextColor(dc, oldColour);
-        SelectObject(dc, oldFont);
+        RestoreChartText(saved);
     }
 }
 
@@ -314,7 +307,7 @@ void XGridlines(const Chart* chart, const ChartLineFormat& l, double u) {
     if (l.style == ChartLineNone) return;
     const RECT& p = ChartDraw.plotRect;
     ForEachXPosition(chart, u, [&](i32 x, double) {
-        DrawStyledPolyline(ChartDraw.hdc, l.style, x, p.top, x, p.bottom, FrameLineColour(l.colour), l.weight,
+        DrawStyledPolyline(ChartDraw.hdc, {l.style, FrameLineColour(l.colour), l.weight}, {x, p.top}, {x, p.bottom},
                            ActiveSheetZoom());
     });
 }
@@ -367,10 +360,7 @@ void DrawXValueMajorTicks(const Chart* chart, i32 ya) {
 void DrawXValueTickLabels(const Chart* chart, i32 ya, i32 format) {
     const ChartAxis* x = &chart->axes[ChartAxisX];
     if (x->labelPosition == TickLabelNone || !(x->majorUnit > 0)) return;
-    HDC dc = ChartDraw.hdc;
-    const COLORREF oldColour =
-        SetTextColor(dc, x->labelColour == ChartAutoColour ? RGB(0, 0, 0) : ChartColour(x->labelColour));
-    HGDIOBJ oldFont = SelectChartFont(x->labelFont);
+    const ChartTextStyle saved = SelectAxisLabels(x);
     const i32 top = ya + ChartDraw.horizontalLabelGap + ChartDraw.majorOutsideTick;
     ForEachXPosition(chart, x->majorUnit, [&](i32 xk, double v) {
         const char16_t* text = FormatChartValue(AxisShownValue(x, v), format);
@@ -378,8 +368,7 @@ void DrawXValueTickLabels(const Chart* chart, i32 ya, i32 format) {
         MeasureChartString(text, &s);
         ChartTextOut(xk - s.cx / 2, top, text);
     });
-    SelectObject(dc, oldFont);
-    SetTextColor(dc, oldColour);
+    RestoreChartText(saved);
 }
 
 void RenderScatterChart(const Chart* chart, const SeriesValueList* sets) { RenderXYFrame(chart, sets, ScatterData); }

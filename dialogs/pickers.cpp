@@ -144,7 +144,7 @@ void PaintPicker(HWND hwnd, PickerKind kind) {
             if (v == 5)
                 DrawLabel(dc, font, tx, ty, NoneText(), &field);
             else
-                DrawStyledPolyline(dc, v, field.left + 2, midY, field.right - 2, midY, 0, 0, 100);
+                DrawStyledPolyline(dc, {v, 0, 0}, {field.left + 2, midY}, {field.right - 2, midY}, 100);
             break;
         case kArrow:
             ArrowSample(dc, field.left + 2, field.right - 2, midY, v, GetDlgCtrlID(hwnd) == kBeginArrowPickerId);
@@ -155,7 +155,7 @@ void PaintPicker(HWND hwnd, PickerKind kind) {
             else if (v == 0)
                 DrawLabel(dc, font, tx, ty, NoneText(), &field);
             else
-                DrawChartMarker(dc, v, (field.left + field.right) / 2, midY, 0, 1, 0, 100);
+                DrawChartMarker(dc, {v, 0, 1, 0, 100}, (field.left + field.right) / 2, midY);
             break;
         case kPattern:
             if (v == 0)
@@ -268,8 +268,8 @@ void PaintList(HWND list, PickerKind kind) {
                 if (k == 5)
                     DrawCentred(dc, font, x0, x0 + cw - 6, top, NoneText());
                 else
-                    DrawStyledPolyline(dc, k, x0, (2 * top + ch - 2) / 2, x0 + cw - 6, (2 * top + ch - 2) / 2, 0, 0,
-                                       100);
+                    DrawStyledPolyline(dc, {k, 0, 0}, {x0, (2 * top + ch - 2) / 2},
+                                       {x0 + cw - 6, (2 * top + ch - 2) / 2}, 100);
             }
             if (v >= 0 && v <= 8) frameCell = v;
             break;
@@ -288,7 +288,7 @@ void PaintList(HWND list, PickerKind kind) {
             DrawCentred(dc, font, 2 + cw, 2 + 2 * cw - 2, 1, NoneText());
             for (i32 k = 2; k <= 10; ++k) {
                 const i32 row = k / 2, col = k % 2, top = 2 + row * ch;
-                DrawChartMarker(dc, k - 1, col * cw + (cw + 2) / 2, (2 * top + ch - 2) / 2, 0, 1, 0, 100);
+                DrawChartMarker(dc, {k - 1, 0, 1, 0, 100}, col * cw + (cw + 2) / 2, (2 * top + ch - 2) / 2);
             }
             if (v >= -1 && v <= 9) frameCell = v + 1;
             break;
@@ -443,12 +443,12 @@ void DrawArrowHead(HDC dc, i32 x1, i32 y1, i32 x2, i32 y2, i32 style, COLORREF c
 
 void DrawHorizontalBorderLine(HDC dc, i32 x1, i32 x2, i32 y, i32 style, i32 colour, i32 fullWidth) {
     if (style < 1 || style > 13) return;
-    DrawBottomBorder(dc, x1, x2, y, u32(style), u32(colour), fullWidth, 0);
+    DrawBottomBorder(dc, {.from = x1, .to = x2, .edge = y, .style = u32(style), .colour = u32(colour)}, fullWidth, 0);
 }
 
 void DrawVerticalBorderLine(HDC dc, i32 x, i32 y1, i32 y2, i32 style, i32 colour, i32 fullWidth) {
     if (style < 1 || style > 13) return;
-    DrawRightBorder(dc, x, y1, y2, u32(style), u32(colour), fullWidth, 0);
+    DrawRightBorder(dc, {.from = y1, .to = y2, .edge = x, .style = u32(style), .colour = u32(colour)}, fullWidth, 0);
 }
 
 LRESULT ColorPickerWndProc(HWND h, UINT m, WPARAM w, LPARAM l) { return PickerProc(kColor, h, m, w, l); }

@@ -38,8 +38,10 @@ i32 ArrowSize(bool vertical) {
 void Parts(HWND hwnd, i32 parts[6]) {
     RECT r;
     GetClientRect(hwnd, &r);
-    CalcScrollBarParts(&r, parts, Long(hwnd, kScrollMinLong), Long(hwnd, kScrollMaxLong), Long(hwnd, kScrollPageLong),
-                       Long(hwnd, kScrollPosLong), IsVertical(hwnd));
+    CalcScrollBarParts(&r, parts,
+                       {Long(hwnd, kScrollMinLong), Long(hwnd, kScrollMaxLong), Long(hwnd, kScrollPageLong),
+                        Long(hwnd, kScrollPosLong)},
+                       IsVertical(hwnd));
 }
 
 // The span [a, b) along the axis as a rectangle across the whole width.
@@ -314,7 +316,7 @@ void DrawScrollThumb(HDC dc, i32 vertical, const i32 parts[6], const RECT* rect,
 void DrawScrollBar(HDC dc, const RECT* rect, i32 min, i32 max, i32 page, i32 pos, i32 vertical, i32 enabled,
                    i32 pressedArrow, i32 flat) {
     i32 parts[6];
-    CalcScrollBarParts(rect, parts, min, max, page, pos, vertical);
+    CalcScrollBarParts(rect, parts, {min, max, page, pos}, vertical);
     const bool v = vertical != 0;
     const RECT first = SpanRect(rect, v, parts[0], parts[1]);
     const RECT second = SpanRect(rect, v, parts[4], parts[5]);

@@ -188,7 +188,7 @@ void MeasureTahomaText(RECT* out, const char16_t* text) {
     const i32 length = text != nullptr ? static_cast<i32>(wcslen(text)) : 0;
     i32 lines = 0, widest = 0;
     const i32 height =
-        LayoutTextLines(dc, text != nullptr ? text : u"", length, wrap, 0, 0, 1, 0, nullptr, &lines, 0, 0, &widest);
+        LayoutTextLines(dc, text != nullptr ? text : u"", length, {.width = wrap, .align = 1}, &lines, &widest);
     SelectObject(dc, old);
     ReleaseDC(MainWindow, dc);
     out->right = widest + 4;

@@ -8,6 +8,7 @@
 #include "formula/recalc.h"
 #include "grid/condformat.h"
 #include "grid/geometry.h"
+#include "grid/mergedcells.h"
 #include "model/celldisplay.h"
 #include "model/columnruns.h"
 #include "model/numfmt.h"
@@ -41,6 +42,8 @@ COLORREF FocusShade(COLORREF c) {
 }
 
 namespace {
+
+constexpr u32 kTextNumberFormat = 49; // "@"
 
 enum Edge { kTop, kLeft, kBottom, kRight };
 
@@ -115,11 +118,24 @@ const CondFormatRule* RuleAt(i32 book, i32 sheet, const SheetGrid* g, i32 row, i
     return FindCondFormatRule(g, row, col, c != nullptr ? &c->value : nullptr);
 }
 
+// The cell whose edges are resolved: its sheet, its place and the
+// conditional rule that holds for it.
+struct EdgeCell {
+    i32 book, sheet;
+    const Workbook* b;
+    const SheetGrid* g;
+    i32 row, col;
+    const CondFormatRule* rule;
+};
+
 // The line of one edge, shared with the neighbour across it: the rules of
 // both cells first, then the stored cells' own formats, else the row and
 // column formats of empty cells.
-void ResolveEdge(i32 book, i32 sheet, const Workbook* b, const SheetGrid* g, i32 row, i32 col, Edge e,
-                 const CondFormatRule* rule, u32* style, u32* colour) {
+void ResolveEdge(const EdgeCell& cell, Edge e, u32* style, u32* colour) {
+    const i32 book = cell.book, sheet = cell.sheet, row = cell.row, col = cell.col;
+    const Workbook* b = cell.b;
+    const SheetGrid* g = cell.g;
+    const CondFormatRule* rule = cell.rule;
     const i32 nr = e == kTop ? row - 1 : e == kBottom ? row + 1 : row;
     const i32 nc = e == kLeft ? col - 1 : e == kRight ? col + 1 : col;
     const Edge o = Opposite(e);
@@ -149,12 +165,6 @@ void ResolveEdge(i32 book, i32 sheet, const Workbook* b, const SheetGrid* g, i32
     EdgeOf(third, e, style, colour);
 }
 
-const Area* MergedAt(const SheetGrid* g, i32 row, i32 col) {
-    for (i32 i = 0; i < g->mergedAreas.count; ++i)
-        if (AreaContainsCell(g->mergedAreas.data[i], row, col)) return g->mergedAreas.data[i];
-    return nullptr;
-}
-
 // A rule's fill over the format's (pattern, foreground, background).
 void ApplyRuleFill(const CondDiffFormat* d, CellDrawAttributes* out) {
     u32& p = out->fillPattern;
@@ -180,6 +190,14 @@ void ApplyRuleFill(const CondDiffFormat* d, CellDrawAttributes* out) {
 }
 
 } // namespace
+
+u32 CellPaintKind(const Workbook* b, const Cell* c) {
+    if (c->value.tag == ValNumber) {
+        const CellFormat* f = CellFormatAt(b, c->format);
+        if (f != nullptr && f->numberFormat == kTextNumberFormat) return ValString;
+    }
+    return c->value.tag;
+}
 
 i32 IsInsideCentreAcrossSpan(i32 book, i32 sheet, i32 row, i32 col) {
     const Workbook* b = BookAt(book);
@@ -210,7 +228,7 @@ void GetCellDrawAttributes(i32 book, i32 sheet, i32 row, i32 col, i32 gridlines,
     out->backgroundColour = kColourWhite;
     out->verticalAlign = 2;
     if (g == nullptr) return;
-    const Area* merged = MergedAt(g, row, col);
+    const Area* merged = CellMergedArea(g, row, col);
     out->merged = merged;
     out->cellFormat = EffectiveCellFormat(g, row, col);
     const CellFormat* f = CellFormatAt(b, out->cellFormat);
@@ -235,6 +253,7 @@ void GetCellDrawAttributes(i32 book, i32 sheet, i32 row, i32 col, i32 gridlines,
     const Edge edges[4] = {kTop, kLeft, kBottom, kRight};
     u32* styles[4] = {&out->topStyle, &out->leftStyle, &out->bottomStyle, &out->rightStyle};
     u32* colours[4] = {&out->topColour, &out->leftColour, &out->bottomColour, &out->rightColour};
+    const EdgeCell cell{book, sheet, b, g, row, col, rule};
     for (i32 i = 0; i < 4; ++i) {
         const Edge e = edges[i];
         bool none = false;
@@ -247,7 +266,7 @@ void GetCellDrawAttributes(i32 book, i32 sheet, i32 row, i32 col, i32 gridlines,
             *styles[i] = 4, *colours[i] = 0; // dotted, around the Area pointed at
             continue;
         }
-        ResolveEdge(book, sheet, b, g, row, col, e, rule, styles[i], colours[i]);
+        ResolveEdge(cell, e, styles[i], colours[i]);
         if (*styles[i] == 0 && (e == kBottom || e == kRight) && gridlines && out->fillPattern == 0)
             *styles[i] = 1, *colours[i] = kGridlineColour;
     }

@@ -31,6 +31,10 @@ constexpr u32 kGridlineColour = 22;
 constexpr u32 kColourBlack = 64;
 constexpr u32 kColourWhite = 65;
 
+// The kind a stored cell's value is painted as: a number in the text
+// number format paints as text.
+u32 CellPaintKind(const Workbook* book, const Cell* cell);
+
 // The cell format a position shows: the stored cell's, else the column
 // run's, else the row record's, else 0.
 u32 EffectiveCellFormat(const SheetGrid* grid, i32 row, i32 col);

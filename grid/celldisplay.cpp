@@ -8,9 +8,11 @@
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
+#include "grid/alignment.h"
 #include "grid/anchoring.h"
 #include "grid/gdiprims.h"
 #include "grid/geometry.h"
+#include "grid/mergedcells.h"
 #include "model/host.h"
 #include "model/cell.h"
 #include "model/celldisplay.h"
@@ -35,7 +37,6 @@ HFONT StyleFontHandle(i32 book, i32 sheet, u32 cellFormat) {
 
 namespace {
 
-constexpr u32 AlignCentreAcross = 6;
 constexpr i32 MinRowHeight = 255;
 constexpr i32 MaxRowHeight = 8180;
 
@@ -50,14 +51,6 @@ const char16_t* NumberFormatCodeOf(const Workbook* b, u32 id) {
         if (b->numberFormats.data[i]->id == id) return b->numberFormats.data[i]->text;
     const char16_t* code = WorkbookBuiltinFormatCode(i32(id));
     return code != nullptr ? code : u"General";
-}
-
-const Area* MergedAreaAt(const SheetGrid* g, i32 row, i32 col) {
-    for (i32 i = 0; i < g->mergedAreas.count; ++i) {
-        const Area* a = g->mergedAreas.data[i];
-        if (row >= a->firstRow && row <= a->lastRow && col >= a->firstColumn && col <= a->lastColumn) return a;
-    }
-    return nullptr;
 }
 
 i32 ColumnPixels(i32 book, i32 sheet, i32 col) { return ColumnWidthPixels(book, sheet, col); }
@@ -79,7 +72,7 @@ u32 AlignmentAt(const Workbook* b, const SheetGrid* g, const Cell* cell, i32 row
 
 i32 AvailableWidth(const Workbook* b, i32 book, i32 sheet, const SheetGrid* g, const Cell* cell, const CellFormat* f) {
     i32 width = 0;
-    if (const Area* m = MergedAreaAt(g, cell->row, cell->column)) {
+    if (const Area* m = CellMergedArea(g, cell->row, cell->column)) {
         for (i32 c = m->firstColumn; c <= m->lastColumn; ++c) width += ColumnPixels(book, sheet, c);
     } else {
         width = ColumnPixels(book, sheet, cell->column);
@@ -87,7 +80,7 @@ i32 AvailableWidth(const Workbook* b, i32 book, i32 sheet, const SheetGrid* g, c
             for (i32 c = cell->column + 1; c <= MaxColumn; ++c) {
                 const Cell* next = FindCell(g, cell->row, c);
                 if (next != nullptr && next->value.tag != ValEmpty) break;
-                if (MergedAreaAt(g, cell->row, c) != nullptr) break;
+                if (CellMergedArea(g, cell->row, c) != nullptr) break;
                 if (AlignmentAt(b, g, next, cell->row, c) != AlignCentreAcross) break;
                 width += ColumnPixels(book, sheet, c);
             }
@@ -276,7 +269,7 @@ i32 CellHeightTwips(HDC dc, const Workbook* b, i32 book, i32 sheet, SheetGrid* g
     HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
     i32 lines = 1;
     if (f != nullptr && (f->flags & CellFormatWrapText) && cell->value.tag == ValString &&
-        MergedAreaAt(g, cell->row, cell->column) == nullptr) {
+        CellMergedArea(g, cell->row, cell->column) == nullptr) {
         if (cell->calcState != CalcDisplayed || CellDisplayText(cell) == nullptr)
             CellDisplayText(dc, book, sheet, cell);
         const i32 width = ColumnTextWidthPixels(book, sheet, cell->column);
@@ -286,7 +279,8 @@ i32 CellHeightTwips(HDC dc, const Workbook* b, i32 book, i32 sheet, SheetGrid* g
     const u8* runs = CellTextRuns(cell);
     const char16_t* text = cell->value.tag == ValString ? cell->value.text : nullptr;
     if (runs != nullptr && text != nullptr)
-        MeasureRichText(dc, nullptr, text, 0, i32(wcslen(text)), book, sheet, runs, &size);
+        MeasureRichText(dc, {.text = text, .count = i32(wcslen(text)), .book = book, .sheet = sheet, .runs = runs},
+                        &size);
     else
         GetTextExtentPoint32W(dc, u"1", 1, &size);
     if (old != nullptr) SelectObject(dc, old);
@@ -332,7 +326,7 @@ i32 AutoFitRange(i32 book, i32 sheet, const Area* area, i32 recordUndo, i32 unhi
         RowCellRange(g, row, 0, MaxColumn, &begin, &end);
         for (i32 k = begin; k < end; ++k) {
             Cell* cell = g->cells.data[k];
-            const Area* m = MergedAreaAt(g, row, cell->column);
+            const Area* m = CellMergedArea(g, row, cell->column);
             if (m != nullptr && m->lastRow > m->firstRow) continue;
             const i32 candidate = CellHeightTwips(dc, b, book, sheet, g, cell);
             if (candidate > height) height = candidate;
@@ -411,7 +405,14 @@ double CellTextWidthChars(HDC dc, i32 book, i32 sheet, const SheetGrid* g, Cell*
             if (end > start) {
                 SIZE size{};
                 if (runs != nullptr)
-                    MeasureRichText(dc, nullptr, text, start, end - start, book, sheet, runs, &size);
+                    MeasureRichText(dc,
+                                    {.text = text,
+                                     .start = start,
+                                     .count = end - start,
+                                     .book = book,
+                                     .sheet = sheet,
+                                     .runs = runs},
+                                    &size);
                 else
                     MeasureTextSpan(dc, nullptr, text, start, end - start, &size);
                 const i32 px = zoom != 100 && zoom > 0 ? MulDivRound(size.cx, 100, zoom) : size.cx;
@@ -449,7 +450,7 @@ void AutoFitColumns(i32 book, i32 sheet, const Area* area, i32 undo, i32 widenOn
             Cell* cell = g->cells.data[k];
             if (cell->row > area->lastRow) break;
             if (cell->column != col) continue;
-            const Area* m = MergedAreaAt(g, cell->row, col);
+            const Area* m = CellMergedArea(g, cell->row, col);
             if (m != nullptr && m->lastColumn > m->firstColumn) continue;
             const double chars = CellTextWidthChars(dc, book, sheet, g, cell, zoom);
             if (chars > widest) widest = chars;

@@ -3,9 +3,11 @@
 
 #include <cmath>
 
+#include "grid/alignment.h"
 #include "grid/gdiprims.h"
 #include "model/condformat.h"
 #include "grid/geometry.h"
+#include "grid/mergedcells.h"
 #include "grid/celldisplay.h"
 #include "model/celldisplay.h"
 #include "platform/wcrt.h"
@@ -64,10 +66,13 @@ u32 StyleLines(u32 style, i32 extraLine) {
 
 bool Solid(u32 style) { return style == 1 || style == 2 || style == 5 || style == 6; }
 
-// One border line along an axis: from a to b inclusive at the fixed
-// coordinate k, horizontal or vertical; pattern tested on the position
-// shifted by shift.
-void BorderLine(HDC dc, bool horizontal, i32 a, i32 b, i32 k, u32 style, i32 shift, COLORREF c) {
+// One border line along an axis: from line.from to line.to inclusive at
+// the fixed coordinate line.edge, horizontal or vertical, in the device
+// colour line.colour; pattern tested on the position shifted by shift.
+void BorderLine(HDC dc, bool horizontal, const BorderRun& line, i32 shift) {
+    const i32 a = line.from, b = line.to, k = line.edge;
+    const u32 style = line.style;
+    const COLORREF c = line.colour;
     if (Solid(style)) {
         if (horizontal)
             FillSolid(dc, a, k, b + 1, k + 1, c);
@@ -85,14 +90,18 @@ void BorderLine(HDC dc, bool horizontal, i32 a, i32 b, i32 k, u32 style, i32 shi
     }
 }
 
-void DrawBorder(HDC dc, bool horizontal, i32 a, i32 b, i32 edge, u32 style, u32 colour, i32 extraLine, i32 shading) {
+void DrawBorder(HDC dc, bool horizontal, const BorderRun& run, i32 extraLine, i32 shading) {
+    const u32 style = run.style;
     if (style == 0) return;
-    COLORREF c = ResolveColourIndex(ActiveBook(), colour);
+    COLORREF c = ResolveColourIndex(ActiveBook(), run.colour);
     if (shading) c = SelectionShade(c);
     const u32 lines = StyleLines(style, extraLine);
-    if (lines & 1) BorderLine(dc, horizontal, a, b, edge - 1, style, 0, c);
-    if (lines & 2) BorderLine(dc, horizontal, a, b, edge - 2, style, style == 13 ? 2 : 0, c);
-    if (lines & 4) BorderLine(dc, horizontal, a, b, edge, style, 0, c);
+    BorderRun line{.from = run.from, .to = run.to, .edge = run.edge - 1, .style = style, .colour = c};
+    if (lines & 1) BorderLine(dc, horizontal, line, 0);
+    line.edge = run.edge - 2;
+    if (lines & 2) BorderLine(dc, horizontal, line, style == 13 ? 2 : 0);
+    line.edge = run.edge;
+    if (lines & 4) BorderLine(dc, horizontal, line, 0);
 }
 
 bool CellEmptyAt(const SheetGrid* g, i32 row, i32 col) {
@@ -100,22 +109,16 @@ bool CellEmptyAt(const SheetGrid* g, i32 row, i32 col) {
     return !FindCellIndex(&g->cells, row, col, &index) || g->cells.data[index]->value.tag == ValEmpty;
 }
 
-bool InMergedArea(const SheetGrid* g, i32 row, i32 col) {
-    for (i32 i = 0; i < g->mergedAreas.count; ++i)
-        if (AreaContainsCell(g->mergedAreas.data[i], row, col)) return true;
-    return false;
-}
-
 } // namespace
 
 const u8* FillPatternRows(u32 pattern) { return pattern >= 2 && pattern <= 18 ? kPatternRows[pattern - 2] : nullptr; }
 
-void DrawBottomBorder(HDC dc, i32 left, i32 right, i32 bottom, u32 style, u32 colour, i32 extraLine, i32 shading) {
-    DrawBorder(dc, true, left, right, bottom, style, colour, extraLine, shading);
+void DrawBottomBorder(HDC dc, const BorderRun& run, i32 extraLine, i32 shading) {
+    DrawBorder(dc, true, run, extraLine, shading);
 }
 
-void DrawRightBorder(HDC dc, i32 right, i32 top, i32 bottom, u32 style, u32 colour, i32 extraLine, i32 shading) {
-    DrawBorder(dc, false, top, bottom, right, style, colour, extraLine, shading);
+void DrawRightBorder(HDC dc, const BorderRun& run, i32 extraLine, i32 shading) {
+    DrawBorder(dc, false, run, extraLine, shading);
 }
 
 void FillPattern(HDC dc, u32 pattern, const RECT* rect, COLORREF foreground, COLORREF background) {
@@ -145,8 +148,13 @@ void FillPattern(HDC dc, u32 pattern, const RECT* rect, COLORREF foreground, COL
     SetBkColor(dc, oldBack);
 }
 
-i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, const Area* merged, u32 kind, i32 col,
-              i32 row, i32 cellIndex, i32 paint, i32 shading, const CondFormatRule* rule) {
+i32 PaintCell(HDC dc, const RECT* rect, const CellPaintText& cell) {
+    const char16_t* text = cell.text;
+    const u8* runs = cell.runs;
+    const Area* merged = cell.merged;
+    const u32 kind = cell.kind;
+    const i32 col = cell.col, row = cell.row, cellIndex = cell.cellIndex, paint = cell.paint, shading = cell.shading;
+    const CondFormatRule* rule = cell.rule;
     const i32 book = CurrentBook;
     Workbook* b = ActiveBook();
     if (b == nullptr || text == nullptr || text[0] == 0) return 0;
@@ -200,11 +208,11 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
             box.left += ColumnSpanPixels(book, sheet, col, source->column - 1);
             box.right = box.left + ColumnWidthPixels(book, sheet, source->column);
         }
-        if (f->horizontalAlign == 6) {
+        if (f->horizontalAlign == AlignCentreAcross) {
             for (i32 c = source->column + 1; c <= MaxColumn; ++c) {
-                if (!CellEmptyAt(g, source->row, c) || InMergedArea(g, source->row, c)) break;
+                if (!CellEmptyAt(g, source->row, c) || CellMergedArea(g, source->row, c) != nullptr) break;
                 const CellFormat* nf = CellFormatAt(b, EffectiveCellFormat(g, source->row, c));
-                if (nf == nullptr || nf->horizontalAlign != 6) break;
+                if (nf == nullptr || nf->horizontalAlign != AlignCentreAcross) break;
                 box.right += ColumnWidthPixels(book, sheet, c);
             }
         }
@@ -214,7 +222,7 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
     IntersectClipRect(dc, rect->left, rect->top, rect->right, rect->bottom);
     i32 result = 0;
     u32 align = f->horizontalAlign;
-    if (kind == ValString && align != 4 && (f->flags & CellFormatWrapText) != 0) {
+    if (kind == ValString && align != AlignFill && (f->flags & CellFormatWrapText) != 0) {
         // The box less 3 pixels at the right.
         RECT inner{box.left, box.top, box.right - 3, box.bottom};
         DrawWrappedText(dc, text, &inner, rect, align, f->verticalAlign);
@@ -224,7 +232,7 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
         SIZE size{};
         const bool rich = RichRunCount(runs) > 0 && f->rotation == 0;
         if (rich)
-            MeasureRichText(dc, nullptr, shown, 0, length, book, sheet, runs, &size);
+            MeasureRichText(dc, {.text = shown, .count = length, .book = book, .sheet = sheet, .runs = runs}, &size);
         else
             MeasureTextSpan(dc, nullptr, shown, 0, length, &size);
         const i32 boxWidth = box.right - box.left;
@@ -232,7 +240,7 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
             shown = u"#";
             length = 1;
             MeasureTextSpan(dc, nullptr, shown, 0, 1, &size);
-            align = 4;
+            align = AlignFill;
         }
         const i32 tw = size.cx, th = size.cy;
         // The rotated extent W x H of the text and the offsets of its start.
@@ -257,29 +265,33 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
             }
             h = th * length;
         }
-        if (align == 0) align = rotation == 255 ? 2 : kind == ValNumber ? 3 : kind == ValString ? 1 : 2;
-        if (align == 7 && kind != ValString) align = 1;
+        if (align == AlignGeneral)
+            align = rotation == RotationStacked ? AlignCentre
+                    : kind == ValNumber         ? AlignRight
+                    : kind == ValString         ? AlignLeft
+                                                : AlignCentre;
+        if (align == AlignDistributed && kind != ValString) align = AlignLeft;
         i32 x;
         switch (align) {
-            case 2:
-            case 6: x = box.left + (xoff - w - box.left + box.right - 1) / 2; break;
-            case 3: x = box.right - w - 3; break;
-            case 7: x = box.left + 1; break;
+            case AlignCentre:
+            case AlignCentreAcross: x = box.left + (xoff - w - box.left + box.right - 1) / 2; break;
+            case AlignRight: x = box.right - w - 3; break;
+            case AlignDistributed: x = box.left + 1; break;
             default: x = box.left + 3 + xoff; break;
         }
         if (x - xoff < rect->right && x + w > rect->left) {
             if (paint && merged == nullptr && (g->options & GridShowGridlines) != 0 &&
-                (g->options & GridShowFormulas) == 0 && col < MaxColumn && align != 4 && align != 5 && align != 7 &&
-                x + w >= rect->right && f->fillPattern == 0 && !InMergedArea(g, row, col + 1) &&
-                (source->column > col || CellEmptyAt(g, row, col + 1))) {
+                (g->options & GridShowFormulas) == 0 && col < MaxColumn && align != AlignFill &&
+                align != AlignJustify && align != AlignDistributed && x + w >= rect->right && f->fillPattern == 0 &&
+                CellMergedArea(g, row, col + 1) == nullptr && (source->column > col || CellEmptyAt(g, row, col + 1))) {
                 COLORREF white = shading ? SelectionShade(RGB(255, 255, 255)) : RGB(255, 255, 255);
                 FillSolid(dc, rect->right - 1, rect->top, rect->right, rect->bottom - 1, white);
                 result = 1;
             }
             i32 y;
             switch (f->verticalAlign) {
-                case 1: y = box.top + (yoff - h - box.top + box.bottom - 1) / 2; break;
-                case 2: y = box.bottom - h - 1; break;
+                case AlignMiddle: y = box.top + (yoff - h - box.top + box.bottom - 1) / 2; break;
+                case AlignBottom: y = box.bottom - h - 1; break;
                 default: y = box.top + yoff; break;
             }
             HFONT rotated = nullptr;
@@ -292,7 +304,7 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
                 }
             }
             HGDIOBJ before = rotated != nullptr ? SelectObject(dc, rotated) : nullptr;
-            if (rotation == 255) {
+            if (rotation == RotationStacked) {
                 i32 cy = y;
                 for (i32 i = 0; i < length; ++i) {
                     SIZE one{};
@@ -300,7 +312,7 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
                     ExtTextOutW(dc, x + (w - one.cx) / 2, cy, 0, nullptr, shown + i, 1, nullptr);
                     cy += one.cy;
                 }
-            } else if (align == 7 && w < boxWidth - 1) {
+            } else if (align == AlignDistributed && w < boxWidth - 1) {
                 // Distributed: the characters without their spaces, the free
                 // width spread over the gaps from the left.  Latin words keep
                 // together; CJK characters stand apart.
@@ -371,7 +383,7 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
                     if (shading) rc = SelectionShade(rc);
                     piece(s0, next, GetSheetFontHandle(book, fi, sheet), rc);
                 }
-            } else if (align == 4 && tw > 0) {
+            } else if (align == AlignFill && tw > 0) {
                 const i32 copies = (boxWidth - 3) / tw > 1 ? (boxWidth - 3) / tw : 1;
                 for (i32 i = 0; i < copies; ++i)
                     ExtTextOutW(dc, x + i * tw, y, 0, nullptr, shown, UINT(length), nullptr);

@@ -2,13 +2,24 @@
 #include "grid/commentwindow.h"
 
 #include "foundation/shellservices.h"
-#include "grid/mouse.h"
 #include "grid/objectview.h"
 #include "grid/panes.h"
 #include "grid/selection.h"
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
 #include "platform/window.h"
+
+CommentHoldState CommentHold = {};
+HWND CommentPopup = nullptr;
+
+void EndCommentHold(HWND hwnd) {
+    if (CommentHold.timer) KillTimer(hwnd, kCommentHoldTimer);
+    CommentHold = CommentHoldState{};
+    if (CommentPopup != nullptr) {
+        if (IsWindow(CommentPopup)) DestroyWindow(CommentPopup);
+        CommentPopup = nullptr;
+    }
+}
 
 HWND CommentEditor = nullptr;
 

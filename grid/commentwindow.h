@@ -16,5 +16,16 @@ SIZE CommentWindowUnit(HWND w, i32 sheet);
 // Insert Comment: the active cell scrolled into view and its comment (new
 // or the one it has) opened for typing.
 void OpenCommentEditor();
+// A press on a commented cell: held for 500 ms (timer 2) it shows the
+// comment in CommentPopup until the stylus leaves the cell or is lifted.
+constexpr UINT_PTR kCommentHoldTimer = 2;
+struct CommentHoldState {
+    i32 timer; // 1 while timer 2 runs
+    i32 row, column;
+};
+extern CommentHoldState CommentHold;
+extern HWND CommentPopup;
+// Stops the hold's timer and closes its popup.
+void EndCommentHold(HWND hwnd);
 // The editor window, null when none is open.
 extern HWND CommentEditor;

@@ -17,7 +17,7 @@
 #include "grid/objectview.h"
 #include "grid/objselect.h"
 #include "grid/panes.h"
-#include "grid/sheetview.h"
+#include "grid/gridlayout.h"
 #include "model/condformat.h"
 #include "model/drawinghelpers.h"
 #include "model/host.h"
@@ -163,44 +163,52 @@ void SetProps(DrawingObject* o, std::initializer_list<std::pair<u32, u32>> props
 void ApplyDefaults(DrawingObject* o, u16 tool, const char16_t* text) {
     const u32 fill = 0x8000041, line = 0x8000040;
     switch (o->objectType) {
-        case ObjLine: o->objectFlags = 0x6011; break;
+        case ObjLine: o->objectFlags = ObjectStandardFlags; break;
         case ObjRectangle:
         case ObjOval:
-            SetProps(o, {{191, 0x80008}, {385, fill}, {447, 0x110010}, {448, line}, {511, 0x80008}});
-            o->objectFlags = 0x6011;
+            SetProps(o, {{PropTextBooleans, 0x80008},
+                         {PropFillColor, fill},
+                         {PropFillBooleans, 0x110010},
+                         {PropLineColor, line},
+                         {PropLineBooleans, 0x80008}});
+            o->objectFlags = ObjectStandardFlags;
             o->textAlignH = 1;
             break;
         case ObjChart:
-            SetProps(o, {{127, 0x1040104},
-                         {191, 0x80008},
-                         {385, 0x800004E},
-                         {387, 0x800004D},
-                         {447, 0x110010},
-                         {448, 0x800004D},
-                         {511, 0x80008},
-                         {575, 0x20000},
-                         {959, 0x80000}});
-            o->objectFlags = 0x6011;
+            SetProps(o, {{PropProtection, 0x1040104},
+                         {PropTextBooleans, 0x80008},
+                         {PropFillColor, 0x800004E},
+                         {PropFillBackColor, 0x800004D},
+                         {PropFillBooleans, 0x110010},
+                         {PropLineColor, 0x800004D},
+                         {PropLineBooleans, 0x80008},
+                         {PropShadowBooleans, 0x20000},
+                         {PropGroupBooleans, 0x80000}});
+            o->objectFlags = ObjectStandardFlags;
             break;
         case ObjTextBox:
             SetDefaultControlCaption(o, text);
-            SetProps(o,
-                     {{128, 0x1DA7140}, {191, 0x80008}, {385, 0x8000009}, {447, 0x10000}, {448, line}, {959, 0x80000}});
-            o->objectFlags = 0x6011;
+            SetProps(o, {{PropTextId, 0x1DA7140},
+                         {PropTextBooleans, 0x80008},
+                         {PropFillColor, 0x8000009},
+                         {PropFillBooleans, 0x10000},
+                         {PropLineColor, line},
+                         {PropGroupBooleans, 0x80000}});
+            o->objectFlags = ObjectStandardFlags;
             o->textAlignH = 1;
             break;
         case ObjButton:
             SetDefaultControlCaption(o, text);
-            SetProps(o, {{127, 0x1000100},
-                         {128, 0x1DA7140},
-                         {133, 1},
-                         {191, 0x1A0008},
-                         {385, 0x8000043},
-                         {387, 0x8000043},
-                         {447, 0x110011},
-                         {448, line},
-                         {959, 0x80000}});
-            o->objectFlags = 0x4001;
+            SetProps(o, {{PropProtection, 0x1000100},
+                         {PropTextId, 0x1DA7140},
+                         {PropWrapText, 1},
+                         {PropTextBooleans, 0x1A0008},
+                         {PropFillColor, 0x8000043},
+                         {PropFillBackColor, 0x8000043},
+                         {PropFillBooleans, 0x110011},
+                         {PropLineColor, line},
+                         {PropGroupBooleans, 0x80000}});
+            o->objectFlags = ObjectLocked | ObjectAutoLine;
             o->textAlignH = 2;
             o->textAlignV = 1;
             break;
@@ -208,46 +216,46 @@ void ApplyDefaults(DrawingObject* o, u16 tool, const char16_t* text) {
         case ObjOptionButton:
             SetDefaultControlCaption(o, text);
             o->fontIndex = GetTahomaFontIndex();
-            SetProps(o, {{127, 0x1000100},
-                         {133, 1},
-                         {191, 0x1A0008},
-                         {383, 0x290029},
-                         {385, 0x8000009},
-                         {447, 0x110000},
-                         {448, line},
-                         {511, 0x80000},
-                         {959, 0x80000}});
+            SetProps(o, {{PropProtection, 0x1000100},
+                         {PropWrapText, 1},
+                         {PropTextBooleans, 0x1A0008},
+                         {PropGeometryBooleans, 0x290029},
+                         {PropFillColor, 0x8000009},
+                         {PropFillBooleans, 0x110000},
+                         {PropLineColor, line},
+                         {PropLineBooleans, 0x80000},
+                         {PropGroupBooleans, 0x80000}});
             o->placement = PlaceMoveOnly;
-            o->objectFlags = 0x11;
+            o->objectFlags = ObjectLocked | ObjectPrintable;
             o->textAlignH = 1;
             o->textAlignV = 1;
             break;
         case ObjLabel:
             SetDefaultControlCaption(o, text);
             o->fontIndex = GetTahomaFontIndex();
-            SetProps(o, {{127, 0x1000100},
-                         {128, 0x1DA7140},
-                         {133, 1},
-                         {191, 0x1A0008},
-                         {385, fill},
-                         {447, 0x110000},
-                         {448, line},
-                         {511, 0x80000},
-                         {959, 0x80000}});
-            o->objectFlags = 0x11;
+            SetProps(o, {{PropProtection, 0x1000100},
+                         {PropTextId, 0x1DA7140},
+                         {PropWrapText, 1},
+                         {PropTextBooleans, 0x1A0008},
+                         {PropFillColor, fill},
+                         {PropFillBooleans, 0x110000},
+                         {PropLineColor, line},
+                         {PropLineBooleans, 0x80000},
+                         {PropGroupBooleans, 0x80000}});
+            o->objectFlags = ObjectLocked | ObjectPrintable;
             o->textAlignH = 1;
             break;
         case ObjSpinner:
             o->maxValue = 30000;
             o->increment = 1;
-            o->objectFlags = 0x6011;
+            o->objectFlags = ObjectStandardFlags;
             break;
         case ObjScrollBar: {
             o->pageChange = 10;
             o->maxValue = 100;
             o->increment = 1;
             o->placement = PlaceMoveOnly;
-            o->objectFlags = 0x6011;
+            o->objectFlags = ObjectStandardFlags;
             break;
         }
         case ObjListBox:
@@ -259,32 +267,35 @@ void ApplyDefaults(DrawingObject* o, u16 tool, const char16_t* text) {
             o->fontIndex = GetTahomaFontIndex();
             o->noThreeD = 1;
             o->placement = PlaceMoveOnly;
-            o->objectFlags = 0x2011;
+            o->objectFlags = ObjectLocked | ObjectPrintable | ObjectAutoFill;
             break;
         case ObjGroupBox:
             SetDefaultControlCaption(o, text);
             o->fontIndex = GetTahomaFontIndex();
-            SetProps(o, {{127, 0x1000100},
-                         {128, 0x1DA7140},
-                         {133, 1},
-                         {191, 0x1A0008},
-                         {447, 0x110000},
-                         {448, line},
-                         {511, 0x80008},
-                         {959, 0x80000}});
+            SetProps(o, {{PropProtection, 0x1000100},
+                         {PropTextId, 0x1DA7140},
+                         {PropWrapText, 1},
+                         {PropTextBooleans, 0x1A0008},
+                         {PropFillBooleans, 0x110000},
+                         {PropLineColor, line},
+                         {PropLineBooleans, 0x80008},
+                         {PropGroupBooleans, 0x80000}});
             o->noThreeD = 1;
             o->placement = PlaceMoveOnly;
-            o->objectFlags = 0x4011;
+            o->objectFlags = ObjectLocked | ObjectPrintable | ObjectAutoLine;
             o->textAlignH = 1;
             break;
         case ObjShape:
-            o->objectFlags = 0x6011;
+            o->objectFlags = ObjectStandardFlags;
             o->presetType = AutoShapePreset(tool);
             o->textAlignH = 1;
             if (tool == 195) SetShapeProp(o, PropLineEndArrow, 1);
             if (tool == 196) SetProps(o, {{PropLineStartArrow, 1}, {PropLineEndArrow, 1}});
             if ((tool >= 235 && tool <= 242) || tool == ToolCurve)
-                SetProps(o, {{385, 0x8000009}, {447, 0x110000}, {448, line}, {959, 0x80000}});
+                SetProps(o, {{PropFillColor, 0x8000009},
+                             {PropFillBooleans, 0x110000},
+                             {PropLineColor, line},
+                             {PropGroupBooleans, 0x80000}});
             if (IsConnectorTool(tool)) {
                 o->shapeFlags |= ShapeConnector;
                 const u16 k = u16(tool - 201);
@@ -298,10 +309,13 @@ void ApplyDefaults(DrawingObject* o, u16 tool, const char16_t* text) {
             break;
         case ObjPolygon:
             // The freeform and the scribble.
-            SetProps(o, {{385, 0x8000009}, {447, 0x110000}, {448, line}, {959, 0x80000}});
-            o->objectFlags = 0x6011;
+            SetProps(o, {{PropFillColor, 0x8000009},
+                         {PropFillBooleans, 0x110000},
+                         {PropLineColor, line},
+                         {PropGroupBooleans, 0x80000}});
+            o->objectFlags = ObjectStandardFlags;
             break;
-        default: o->objectFlags = 0x6011; break;
+        default: o->objectFlags = ObjectStandardFlags; break;
     }
 }
 
@@ -617,7 +631,7 @@ void EndDrawTool() {
                           ? nullptr
                           : end;
     request.select = 1;
-    DrawingObject* o = CreateDrawnObject(request);
+    DrawingObject* o = CreateDrawingObject(request);
     PointArrayClear(&s.stroke, 1);
     if (o == nullptr) return;
     PushSheetUndo(book, sheet, UndoObjectDrawn);
@@ -638,22 +652,7 @@ void EndDrawTool() {
     }
 }
 
-DrawingObject* CreateDrawingObject(i32 book, i32 sheet, i32 type, u16 tool, const AnchorCorner anchor[2], i32 minSize,
-                                   const char16_t* text, i32 select) {
-    NewObjectRequest request{};
-    request.book = book;
-    request.sheet = sheet;
-    request.type = type;
-    request.tool = tool;
-    request.anchor[0] = anchor[0];
-    request.anchor[1] = anchor[1];
-    request.minSize = minSize;
-    request.text = text;
-    request.select = select;
-    return CreateDrawnObject(request);
-}
-
-DrawingObject* CreateDrawnObject(const NewObjectRequest& q) {
+DrawingObject* CreateDrawingObject(const NewObjectRequest& q) {
     const i32 book = q.book, sheet = q.sheet, type = q.type;
     const u16 tool = q.tool;
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));

@@ -84,6 +84,4 @@ struct NewObjectRequest {
 };
 // The new object on the sheet with its defaults; null when it could not be
 // added.
-DrawingObject* CreateDrawnObject(const NewObjectRequest& request);
-DrawingObject* CreateDrawingObject(i32 book, i32 sheet, i32 type, u16 tool, const AnchorCorner anchor[2], i32 minSize,
-                                   const char16_t* text, i32 select);
+DrawingObject* CreateDrawingObject(const NewObjectRequest& request);

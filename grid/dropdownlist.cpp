@@ -20,11 +20,11 @@
 #include "foundation/shellservices.h"
 #include "grid/celldisplay.h"
 #include "grid/cellentry.h"
-#include "grid/formcontrols.h"
+#include "grid/controlmacro.h"
 #include "grid/geometry.h"
 #include "grid/objectview.h"
 #include "grid/panes.h"
-#include "grid/sheetview.h"
+#include "grid/gridlayout.h"
 #include "model/definedname.h"
 #include "model/lexer_number.h"
 #include "model/cell.h"
@@ -387,7 +387,7 @@ void ScrollListBy(i32 part) {
 // Six edges of the list's scroll bar along its length.
 void ListScrollParts(i32 parts[6]) {
     const RECT bar = ScrollBarRect();
-    CalcScrollBarParts(&bar, parts, 0, ItemCount() - 1, OpenDropDown.page, OpenDropDown.firstShown, 1);
+    CalcScrollBarParts(&bar, parts, {0, ItemCount() - 1, OpenDropDown.page, OpenDropDown.firstShown}, 1);
 }
 
 i32 ScrollPartAt(i32 y) {

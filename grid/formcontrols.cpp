@@ -86,7 +86,7 @@ void StoreLinkedNumber(i32 book, i32 sheet, const DrawingObject* o, const CellVa
 i32 ScrollPartAt(const DrawingObject* o, const RECT& r, POINT p) {
     i32 parts[6];
     const i32 vertical = o->horizontal ? 0 : 1;
-    CalcScrollBarParts(&r, parts, o->minValue, o->maxValue, o->pageChange, o->value, vertical);
+    CalcScrollBarParts(&r, parts, {o->minValue, o->maxValue, o->pageChange, o->value}, vertical);
     const i32 at = vertical ? p.y : p.x;
     if (at < parts[1]) return 1;
     if (at < parts[2]) return 2;
@@ -107,7 +107,7 @@ bool ListScrollStrip(const DrawingObject* o, const RECT& r, RECT* strip) {
 // The part of the list box's strip under p (1-5 as for a scroll bar).
 i32 ListScrollPartAt(const DrawingObject* o, const RECT& strip, POINT p) {
     i32 parts[6];
-    CalcScrollBarParts(&strip, parts, 0, o->itemCount - o->pageChange, o->pageChange, o->value, 1);
+    CalcScrollBarParts(&strip, parts, {0, o->itemCount - o->pageChange, o->pageChange, o->value}, 1);
     if (p.y < parts[1]) return 1;
     if (p.y < parts[2]) return 2;
     if (p.y < parts[3]) return 3;
@@ -138,25 +138,6 @@ void StepValue(i32 book, i32 sheet, i32 index, i32 delta) {
 }
 
 } // namespace
-
-i32 RunControlMacro(i32 book, i32 sheet, i32 index) {
-    const DrawingObject* o = ObjectAt(book, sheet, index);
-    if (o == nullptr || o->formulas[0].tokenBytes <= 0) return 0;
-    // The macro is a name (or reference) of a macro sheet's first cell; the
-    // caller is the object's name.
-    SheetSpan span{};
-    Area area{};
-    if (!EvalTokensToReference({book, sheet, 0, 0}, &o->formulas[0], &span, &area)) return 0;
-    const i32 macroBook = span.book >= 0 ? span.book : book;
-    CellValue caller{};
-    SetString(&caller, GetDrawingObjectName(o));
-    CellValue result{};
-    MacroEvents.RunXlmMacro(macroBook, span.firstSheet, area.firstRow, area.firstColumn, nullptr, 0, &result, &caller,
-                            0);
-    ClearValue(&result);
-    ClearValue(&caller);
-    return 1;
-}
 
 void WriteControlToLinkedCell(i32 book, i32 sheet, i32 index) {
     const DrawingObject* o = ObjectAt(book, sheet, index);
@@ -259,7 +240,8 @@ i32 ControlPress(i32 book, i32 sheet, i32 index, POINT window) {
             if (part == 3) {
                 // The thumb follows the stylus from where it was taken.
                 i32 parts[6];
-                CalcScrollBarParts(&r, parts, o->minValue, o->maxValue, o->pageChange, o->value, o->horizontal ? 0 : 1);
+                CalcScrollBarParts(&r, parts, {o->minValue, o->maxValue, o->pageChange, o->value},
+                                   o->horizontal ? 0 : 1);
                 ControlTrack.grab = (o->horizontal ? window.x : window.y) - parts[2];
             }
             Repaint(book, sheet, index);
@@ -318,7 +300,7 @@ i32 ControlTrackMove(POINT window) {
     if (o == nullptr || o->objectType != ObjScrollBar || o->pressedPart != 3) return 1;
     const i32 vertical = o->horizontal ? 0 : 1;
     i32 parts[6];
-    CalcScrollBarParts(&ControlTrack.track, parts, o->minValue, o->maxValue, o->pageChange, o->value, vertical);
+    CalcScrollBarParts(&ControlTrack.track, parts, {o->minValue, o->maxValue, o->pageChange, o->value}, vertical);
     const i32 thumb = parts[3] - parts[2];
     const i32 travel = parts[4] - parts[1] - thumb;
     if (travel <= 0) return 1;

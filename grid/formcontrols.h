@@ -4,6 +4,7 @@
 // control's height.
 #pragma once
 
+#include "grid/controlmacro.h"
 #include "model/drawingobject.h"
 #include "platform/gdi.h"
 
@@ -34,8 +35,5 @@ i32 ControlTrackMove(POINT window);
 // of the one that is on; list box and drop-down the selected index;
 // spinner and scroll bar the value.  Nothing without a link.
 void WriteControlToLinkedCell(i32 book, i32 sheet, i32 index);
-// Runs the object's macro (the macro sheet cell its macro formula names),
-// with the object's name as the caller; 1 when one ran.
-i32 RunControlMacro(i32 book, i32 sheet, i32 index);
 // Visible rows of a list box or drop-down from its height.
 void ComputeListPageSize(i32 book, i32 sheet, i32 index);

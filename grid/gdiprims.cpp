@@ -2,6 +2,7 @@
 #include "grid/gdiprims.h"
 
 #include "foundation/memory.h"
+#include "grid/alignment.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
@@ -145,8 +146,12 @@ i32 FittingCount(HDC dc, const char16_t* text, i32 start, i32 n, i32 width) {
 
 } // namespace
 
-i32 LayoutTextLines(HDC dc, const char16_t* text, i32 length, i32 width, i32 draw, i32 startY, u32 align, i32 left,
-                    const RECT* clip, i32* lines, i32 spare, i32 justify, i32* widest) {
+i32 LayoutTextLines(HDC dc, const char16_t* text, i32 length, const TextLinesLayout& layout, i32* lines, i32* widest) {
+    const i32 width = layout.width, draw = layout.draw, startY = layout.startY, left = layout.left;
+    const i32 justify = layout.justify;
+    const u32 align = layout.align;
+    const RECT* clip = layout.clip;
+    i32 spare = layout.spare;
     TEXTMETRICW tm{};
     GetTextMetricsW(dc, &tm);
     i32 y = startY, count = 0, total = 0;
@@ -183,9 +188,9 @@ i32 LayoutTextLines(HDC dc, const char16_t* text, i32 length, i32 width, i32 dra
         const bool more = next < length;
         if (draw) {
             i32 x;
-            if (align == 2 || align == 6)
+            if (align == AlignCentre || align == AlignCentreAcross)
                 x = left + (width - w + 2) / 2;
-            else if (align == 3)
+            else if (align == AlignRight)
                 x = left + width - w + 1;
             else
                 x = left + 1;
@@ -231,18 +236,27 @@ void DrawWrappedText(HDC dc, const char16_t* text, const RECT* box, const RECT* 
     const i32 length = i32(wcslen(text));
     const i32 width = box->right - box->left;
     i32 lines = 0;
-    const i32 h = LayoutTextLines(dc, text, length, width, 0, 0, align, box->left, clip, &lines, 0, 0, nullptr);
+    const i32 h = LayoutTextLines(dc, text, length, {.width = width, .align = align, .left = box->left, .clip = clip},
+                                  &lines, nullptr);
     i32 y = box->top, spare = 0;
-    if (valign == 1)
+    if (valign == AlignMiddle)
         y = (box->bottom - h + box->top) / 2;
-    else if (valign == 2)
+    else if (valign == AlignBottom)
         y = box->bottom - h;
-    else if (valign == 3 || valign == 4) {
+    else if (valign == AlignVerticalJustify || valign == AlignVerticalDistributed) {
         spare = box->bottom - box->top - h - 1;
         if (spare < 0) spare = 0;
     }
-    LayoutTextLines(dc, text, length, width, 1, y, align, box->left, clip, &lines, spare, align == 5 || align == 7,
-                    nullptr);
+    LayoutTextLines(dc, text, length,
+                    {.width = width,
+                     .draw = 1,
+                     .startY = y,
+                     .align = align,
+                     .left = box->left,
+                     .clip = clip,
+                     .spare = spare,
+                     .justify = align == AlignJustify || align == AlignDistributed},
+                    &lines, nullptr);
 }
 
 i32 RichRunCount(const u8* runs) { return runs == nullptr ? 0 : i32(runs[0] | (runs[1] << 8)); }
@@ -253,8 +267,11 @@ void RichRunAt(const u8* runs, i32 index, i32* start, i32* font) {
     *font = i32(p[2] | (p[3] << 8));
 }
 
-void MeasureRichText(HDC dc, HFONT scriptFont, const char16_t* text, i32 start, i32 count, i32 book, i32 sheet,
-                     const u8* runs, SIZE* out) {
+void MeasureRichText(HDC dc, const RichTextSpan& span, SIZE* out) {
+    const char16_t* text = span.text;
+    const i32 start = span.start, count = span.count, book = span.book, sheet = span.sheet;
+    const u8* runs = span.runs;
+    HFONT scriptFont = span.scriptFont;
     *out = SIZE{0, 0};
     const i32 n = RichRunCount(runs);
     if (n == 0) {

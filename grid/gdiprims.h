@@ -25,13 +25,25 @@ void SetClipRect(HDC dc, const RECT* rect);
 void FillLightGrey(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
 void DrawHeaderBox(HDC dc, i32 left, i32 top, i32 right, i32 bottom, i32 highlighted);
 
-// Lays out text[0, length) in lines of at most width pixels (word wrap,
-// CR and LF breaks); draws them from startY when draw is set.  A measuring
-// pass stores the number of lines in *lines, a drawing pass counts it down;
-// spare pixels are spread between the lines, and with justify the blanks
-// of every line but the last share the free width.  Returns the height.
-i32 LayoutTextLines(HDC dc, const char16_t* text, i32 length, i32 width, i32 draw, i32 startY, u32 align, i32 left,
-                    const RECT* clip, i32* lines, i32 spare, i32 justify, i32* widest);
+// How LayoutTextLines places its lines: at most width pixels each, from
+// startY down when draw is set, aligned by align (0..7) from x = left and
+// clipped to clip; spare pixels are spread between the lines, and with
+// justify the blanks of every line but the last share the free width.
+struct TextLinesLayout {
+    i32 width = 0;
+    i32 draw = 0;
+    i32 startY = 0;
+    u32 align = 0;
+    i32 left = 0;
+    const RECT* clip = nullptr;
+    i32 spare = 0;
+    i32 justify = 0;
+};
+// Lays out text[0, length) in lines (word wrap, CR and LF breaks).  A
+// measuring pass stores the number of lines in *lines, a drawing pass
+// counts it down; widest (when given) receives the widest line's width.
+// Returns the height.
+i32 LayoutTextLines(HDC dc, const char16_t* text, i32 length, const TextLinesLayout& layout, i32* lines, i32* widest);
 // Wrapped text in a box by the horizontal (0..7) and vertical (0..4)
 // alignments, clipped to clip.
 void DrawWrappedText(HDC dc, const char16_t* text, const RECT* box, const RECT* clip, u32 align, u32 valign);
@@ -39,8 +51,17 @@ void DrawWrappedText(HDC dc, const char16_t* text, const RECT* box, const RECT* 
 // Packed rich-text runs: {u16 count; then per run u16 start, u16 font}.
 i32 RichRunCount(const u8* runs);
 void RichRunAt(const u8* runs, i32 index, i32* start, i32* font);
-// Width (sum of the pieces) and height (largest piece) of text[start,
-// start + count) measured run by run: before the first run in the selected
-// font, each run in its workbook font at the sheet's zoom.
-void MeasureRichText(HDC dc, HFONT scriptFont, const char16_t* text, i32 start, i32 count, i32 book, i32 sheet,
-                     const u8* runs, SIZE* out);
+// A piece of rich text: text[start, start + count) with its packed runs,
+// whose fonts are those of the workbook book at the sheet's zoom.  Without
+// runs it is measured in scriptFont when one is given.
+struct RichTextSpan {
+    const char16_t* text = nullptr;
+    i32 start = 0, count = 0;
+    i32 book = 0, sheet = 0;
+    const u8* runs = nullptr;
+    HFONT scriptFont = nullptr;
+};
+// Width (sum of the pieces) and height (largest piece) of the span
+// measured run by run: before the first run in the selected font, each run
+// in its workbook font.
+void MeasureRichText(HDC dc, const RichTextSpan& span, SIZE* out);

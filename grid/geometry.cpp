@@ -1,8 +1,6 @@
 // Sheet geometry.
 #include "grid/geometry.h"
 
-#include "grid/anchoring.h"
-
 #include "foundation/shellservices.h"
 #include "grid/gdiprims.h"
 #include "model/columnruns.h"
@@ -38,21 +36,6 @@ i32 MeasureDigitWidth() {
     ReleaseDC(MainWindow, dc);
     // A font that measures "0" as nothing would make every width divide by 0.
     return size.cx > 0 ? size.cx : 1;
-}
-
-void ComputeDefaultColumnWidth() {
-    Workbook* book = ActiveBook();
-    if (book == nullptr) return;
-    const i32 d = MeasureDigitWidth();
-    const u32 oldDigit = book->digitWidth;
-    const auto oldWidth = book->defaultColumnWidth;
-    book->digitWidth = u32(d);
-    const i32 chars = i32(book->defaultColumnChars);
-    book->defaultColumnWidth = ((chars * d + 12) / 8 * 2048) / d;
-    // Objects laid out before the workbook's fonts were known (a reader's
-    // AutoFilter arrows) move with the new widths.
-    if (book->digitWidth != oldDigit || book->defaultColumnWidth != oldWidth)
-        for (i32 s = 0; s < book->sheets.count; ++s) RelayoutObjects(CurrentBook, s);
 }
 
 i32 DefaultColumnWidth(i32 book, i32 sheet) {
@@ -191,7 +174,17 @@ i32 RowToY(i32 book, i32 sheet, i32 row, i32 fraction) {
 }
 
 namespace {
-void ScrollPos(i32 book, i32 sheet, GridPos* pos, i32 delta, i32 (*width)(i32, i32, i32), i32 unit, i32 last) {
+// The axis a position scrolls along: the size of one column or row, the
+// fraction of one that a position's fraction counts to, the last index.
+struct ScrollAxis {
+    i32 (*width)(i32 book, i32 sheet, i32 index);
+    i32 unit;
+    i32 last;
+};
+
+void ScrollPos(i32 book, i32 sheet, GridPos* pos, i32 delta, const ScrollAxis& axis) {
+    i32 (*width)(i32, i32, i32) = axis.width;
+    const i32 unit = axis.unit, last = axis.last;
     if (pos == nullptr || delta == 0) return;
     i32 off = delta + MulDivRound(width(book, sheet, pos->index), pos->fraction, unit);
     while (off < 0) {
@@ -220,14 +213,15 @@ void ScrollPos(i32 book, i32 sheet, GridPos* pos, i32 delta, i32 (*width)(i32, i
 } // namespace
 
 void ScrollColumnPos(i32 book, i32 sheet, GridPos* pos, i32 delta) {
-    ScrollPos(book, sheet, pos, delta, ColumnWidthPixels, 1024, MaxColumn);
+    ScrollPos(book, sheet, pos, delta, {ColumnWidthPixels, 1024, MaxColumn});
 }
 
 void ScrollRowPos(i32 book, i32 sheet, GridPos* pos, i32 delta) {
-    ScrollPos(book, sheet, pos, delta, RowHeightPixels, 256, MaxRow);
+    ScrollPos(book, sheet, pos, delta, {RowHeightPixels, 256, MaxRow});
 }
 
-void CalcScrollBarParts(const RECT* rect, i32 parts[6], i32 min, i32 max, i32 page, i32 pos, i32 vertical) {
+void CalcScrollBarParts(const RECT* rect, i32 parts[6], const ScrollBarValues& values, i32 vertical) {
+    const i32 min = values.min, max = values.max, page = values.page, pos = values.pos;
     i32 arrow = GetSystemMetrics(vertical ? SM_CYVSCROLL : SM_CXHSCROLL);
     if (arrow < 16) arrow = 16;
     const i32 length = vertical ? rect->bottom - rect->top : rect->right - rect->left;

@@ -18,9 +18,6 @@ constexpr i32 kColumnPadding = 5;
 
 // The digit width of the current workbook's font 0 at zoom 100, at least 1.
 i32 MeasureDigitWidth();
-// Stores the digit width and the default column width of the current
-// workbook (the workbook lifecycle calls it for every new workbook).
-void ComputeDefaultColumnWidth();
 
 i32 DefaultColumnWidth(i32 book, i32 sheet);
 i32 ColumnWidthUnits(i32 book, i32 sheet, i32 col);
@@ -50,6 +47,10 @@ i32 RowToY(i32 book, i32 sheet, i32 row, i32 fraction);
 void ScrollColumnPos(i32 book, i32 sheet, GridPos* pos, i32 delta);
 void ScrollRowPos(i32 book, i32 sheet, GridPos* pos, i32 delta);
 
+// A scroll bar's range, page and position.
+struct ScrollBarValues {
+    i32 min, max, page, pos;
+};
 // Six edges along the bar: start, end of the first arrow, thumb start,
 // thumb end, start of the second arrow, end.
-void CalcScrollBarParts(const RECT* rect, i32 parts[6], i32 min, i32 max, i32 page, i32 pos, i32 vertical);
+void CalcScrollBarParts(const RECT* rect, i32 parts[6], const ScrollBarValues& values, i32 vertical);

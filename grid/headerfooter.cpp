@@ -252,7 +252,8 @@ std::vector<Line> LayOut(HDC dc, const HeaderFooterSection& section, i32 dpiY) {
 
 } // namespace
 
-void DrawHeaderFooter(HDC dc, const HeaderFooterSection sections[3], i32 left, i32 right, i32 y, i32 top, i32 dpiY) {
+void DrawHeaderFooter(HDC dc, const HeaderFooterSection sections[3], const HeaderFooterPlace& place) {
+    const i32 left = place.left, right = place.right, y = place.y, top = place.top, dpiY = place.dpiY;
     const i32 oldMode = SetBkMode(dc, TRANSPARENT);
     const COLORREF oldColour = GetTextColor(dc);
     for (i32 s = 0; s < 3; ++s) {

@@ -44,7 +44,13 @@ enum : i32 { HeaderSectionLeft = 0, HeaderSectionCentre = 1, HeaderSectionRight 
 void ExpandHeaderFooter(const char16_t* code, const HeaderFooterFields& fields, HeaderFooterSection out[3]);
 // The text of a section without its fonts (for tests and the status line).
 std::u16string HeaderFooterSectionText(const HeaderFooterSection& section);
-// Draws the sections between left and right: a header with its first
+// Where the sections go: between left and right, a header with its first
 // line's top at y (top 1), a footer with its last line's bottom at y
 // (top 0).  dpiY sizes the fonts.
-void DrawHeaderFooter(HDC dc, const HeaderFooterSection sections[3], i32 left, i32 right, i32 y, i32 top, i32 dpiY);
+struct HeaderFooterPlace {
+    i32 left, right;
+    i32 y;
+    i32 top;
+    i32 dpiY;
+};
+void DrawHeaderFooter(HDC dc, const HeaderFooterSection sections[3], const HeaderFooterPlace& place);

@@ -6,7 +6,7 @@
 #include "grid/anchoring.h"
 #include "grid/gdiprims.h"
 #include "grid/geometry.h"
-#include "grid/sheetview.h"
+#include "grid/gridlayout.h"
 #include "model/celldisplay.h"
 #include "model/host.h"
 #include "model/selection.h"

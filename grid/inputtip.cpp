@@ -6,7 +6,7 @@
 #include "grid/gdiprims.h"
 #include "grid/objectview.h"
 #include "grid/panes.h"
-#include "grid/sheetview.h"
+#include "grid/gridlayout.h"
 #include "model/drawinghelpers.h"
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
@@ -61,8 +61,7 @@ i32 SizeInputMessageBox() {
     HFONT font = TipFont();
     HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
     i32 lines = 0, widest = 0;
-    const i32 height = LayoutTextLines(dc, text.c_str(), i32(text.size()), TipWidthLimit(), 0, 0, 0, 0, nullptr, &lines,
-                                       0, 0, &widest);
+    const i32 height = LayoutTextLines(dc, text.c_str(), i32(text.size()), {.width = TipWidthLimit()}, &lines, &widest);
     if (old != nullptr) SelectObject(dc, old);
     if (MainWindow != nullptr)
         ReleaseDC(MainWindow, dc);

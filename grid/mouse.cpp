@@ -19,7 +19,7 @@
 #include "grid/pointing.h"
 #include "grid/selection.h"
 #include "grid/sheettabs.h"
-#include "grid/sheetview.h"
+#include "grid/gridlayout.h"
 #include "editing/storecell.h"
 #include "foundation/cellformat.h"
 #include "foundation/dates.h"
@@ -42,10 +42,6 @@
 
 namespace {
 
-constexpr WPARAM kShiftKey = 0x4;
-constexpr WPARAM kCtrlKey = 0x8;
-constexpr UINT_PTR kDragScrollTimer = 1;
-
 i32 X(LPARAM point) { return GET_X_LPARAM(point); }
 i32 Y(LPARAM point) { return GET_Y_LPARAM(point); }
 
@@ -58,8 +54,6 @@ bool CommitOpenEdit() {
     }
     return CommitCellEdit(0, 0) != 0;
 }
-
-constexpr UINT_PTR kCommentHoldTimer = 2;
 
 // The comment window of the held cell: at the cell's right edge and top, 15
 // by 5 widths of "0" in the workbook's first font.
@@ -75,51 +69,6 @@ void ShowCommentPopup(HWND hwnd) {
 }
 
 } // namespace
-
-CommentHoldState CommentHold = {};
-HWND CommentPopup = nullptr;
-
-void EndCommentHold(HWND hwnd) {
-    if (CommentHold.timer) KillTimer(hwnd, kCommentHoldTimer);
-    CommentHold = CommentHoldState{};
-    if (CommentPopup != nullptr) {
-        if (IsWindow(CommentPopup)) DestroyWindow(CommentPopup);
-        CommentPopup = nullptr;
-    }
-}
-
-i32 HitTestSheetPoint(i32 x, i32 y, i32* row, i32* col, i32* tab) {
-    const Workbook* b = ActiveBook();
-    const Sheet* s = b != nullptr ? ActiveSheetOf(b) : nullptr;
-    if (s != nullptr && IsChartSheet(s)) {
-        if (y >= Layout.cellsBottom && x >= Layout.tabsLeft && x < Layout.tabsRight) return HitTestSheetTab(x, y, tab);
-        return HitNothing;
-    }
-    if (s == nullptr || !IsGridSheet(s) || ActiveGrid() == nullptr) return HitNothing;
-    if (y < Layout.headerTop) return HitNothing;
-    if (y < Layout.cellsTop) {
-        if (x < Layout.left) return HitNothing;
-        if (x < Layout.cellsLeft) return HitSelectAll;
-        if (x >= Layout.cellsRight) return HitRightOfCells;
-        const i32 c = ColumnAtX(x);
-        if (c > MaxColumn) return HitNothing;
-        if (col != nullptr) *col = c;
-        return HitColumnHeader;
-    }
-    if (y >= Layout.cellsBottom) {
-        if (x >= Layout.tabsLeft && x < Layout.tabsRight) return HitTestSheetTab(x, y, tab);
-        return x >= Layout.cellsRight ? HitBelowRight : HitBelowCells;
-    }
-    const i32 r = RowAtY(y);
-    if (x >= Layout.cellsRight) return HitRightOfCells;
-    if (r > MaxRow) return HitNothing;
-    if (row != nullptr) *row = r;
-    if (x < Layout.cellsLeft) return HitRowHeader;
-    const i32 c = ColumnAtX(x);
-    if (c > MaxColumn) return HitNothing;
-    if (col != nullptr) *col = c;
-    return HitCell;
-}
 
 LRESULT MainWndLButtonDown(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
     if (OpenDropDown.objectIndex >= 0) return DropDownListPress(POINT{X(point), Y(point)}), 0;
@@ -167,7 +116,7 @@ LRESULT MainWndLButtonDown(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
     SheetGrid* g = ActiveGrid();
     if (g == nullptr) return 0;
     ClearEndKeyMode();
-    const bool shift = (keys & kShiftKey) != 0;
+    const bool shift = (keys & MK_SHIFT) != 0;
     if (zone == HitCell && ObjectLButtonDown(X(point), Y(point), u32(keys))) return 0;
     switch (zone) {
         case HitSelectAll: SelectWholeSheet(); return 0;
@@ -249,7 +198,7 @@ LRESULT MainWndLButtonUp(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
         EndPointDrag();
         return 0;
     }
-    if (CellDrag.kind != CellDragNone) return EndCellDrag(X(point), Y(point), (keys & kCtrlKey) != 0), 0;
+    if (CellDrag.kind != CellDragNone) return EndCellDrag(X(point), Y(point), (keys & MK_CONTROL) != 0), 0;
     if (!DragSelection.dragging) return 0;
     DragSelectionMove(X(point), Y(point));
     EndDragSelection();

@@ -3,6 +3,7 @@
 // their edges steps the corners over the column widths and row heights and
 // lays the rectangle out again, so the anchor and the rectangle agree.
 #include "grid/objselect.h"
+#include "grid/objecthandles.h"
 
 #include "editing/cellhelpers.h"
 #include "editing/objectmoves.h"
@@ -17,7 +18,7 @@
 #include "grid/objectview.h"
 #include "grid/panes.h"
 #include "grid/selection.h"
-#include "grid/sheetview.h"
+#include "grid/gridlayout.h"
 #include "model/condformat.h"
 #include "model/host.h"
 #include "model/sheet.h"
@@ -30,8 +31,6 @@ ObjectDragState ObjectDrag{};
 
 namespace {
 
-constexpr u32 kFlipHorizontal = 0x40;
-constexpr u32 kFlipVertical = 0x80;
 constexpr i32 kHandleReach = 4;
 
 bool IsSheetProtected() {
@@ -50,15 +49,6 @@ bool ScreenRectAt(i32 index, POINT window, RECT* out) {
     InflateRect(&r, -(kHandleReach + 1), -(kHandleReach + 1));
     *out = r;
     return true;
-}
-
-// The eight handle centres of a window rectangle, in handle order.
-void HandleCentres(const RECT& r, POINT out[8]) {
-    const i32 mx = (r.left + r.right - 1) / 2, my = (r.top + r.bottom - 1) / 2;
-    const i32 x2 = r.right - 1, y2 = r.bottom - 1;
-    const POINT c[8] = {{r.left, r.top}, {mx, r.top},  {x2, r.top}, {r.left, my},
-                        {x2, my},        {r.left, y2}, {mx, y2},    {x2, y2}};
-    for (int i = 0; i < 8; ++i) out[i] = c[i];
 }
 
 i32 CompareGridPos(const GridPos& a, const GridPos& b) {
@@ -82,27 +72,12 @@ i32 MoveObjectEdges(DrawingObject* obj, i32 dl, i32 dt, i32 dr, i32 db) {
     return MoveObjectBy(g->selectedObject, dl, dt, dr, db);
 }
 
-DrawingObject* Selected() {
-    SheetGrid* g = ActiveGrid();
-    if (g == nullptr || g->selectedObject < 0 || g->selectedObject >= g->drawingObjects.count) return nullptr;
-    return g->drawingObjects.data[g->selectedObject];
-}
-
-// A callout's pointer handle relative to its rectangle, flipped with it.
-bool PointerHandle(const DrawingObject* o, Point* at) {
-    const i32 w = o->rect.right - o->rect.left, h = o->rect.bottom - o->rect.top;
-    if (!GetCalloutHandlePoint(o, w, h, at)) return false;
-    if (o->shapeFlags & ShapeFlipH) at->x = w - 1 - at->x;
-    if (o->shapeFlags & ShapeFlipV) at->y = h - 1 - at->y;
-    return true;
-}
-
 // The pointer handle dragged to a window point, measured from where the
 // drag began so that rounding does not add up: the first step keeps the
 // callout as it was for undo.
 void MovePointerHandle(DrawingObject* o, POINT window) {
     Point at{};
-    if (!PointerHandle(o, &at)) return;
+    if (!CalloutPointerHandle(o, &at)) return;
     if (!ObjectDrag.undoPushed) {
         ObjectDrag.undoPushed = 1;
         if (PushSheetUndo(CurrentBook, ActiveBook()->activeSheet, UndoObjectFormat)) {
@@ -200,9 +175,9 @@ i32 SelectOrToggleObject(i32 index) {
 i32 HandleAtPoint(POINT window) {
     const SheetGrid* g = ActiveGrid();
     // The pointer handle may lie outside the callout's box.
-    if (const DrawingObject* o = Selected(); o != nullptr) {
+    if (const DrawingObject* o = SelectedDrawingObject(); o != nullptr) {
         Point at{};
-        if (PointerHandle(o, &at)) {
+        if (CalloutPointerHandle(o, &at)) {
             RECT near{o->rect.left + at.x - kHandleReach, o->rect.top + at.y - kHandleReach,
                       o->rect.left + at.x + kHandleReach + 1, o->rect.top + at.y + kHandleReach + 1};
             if (ForEachPaneRect(nullptr, kPaneHitTest, g->selectedObject, &near, &window)) return kPointerHandle;
@@ -211,34 +186,12 @@ i32 HandleAtPoint(POINT window) {
     RECT r;
     if (g == nullptr || !ScreenRectAt(g->selectedObject, window, &r)) return 0;
     POINT c[8];
-    HandleCentres(r, c);
+    ObjectHandleCentres(r, c);
     for (int i = 0; i < 8; ++i)
         if (window.x >= c[i].x - kHandleReach && window.x <= c[i].x + kHandleReach &&
             window.y >= c[i].y - kHandleReach && window.y <= c[i].y + kHandleReach)
             return i + 1;
     return 0;
-}
-
-void PaintObjectHandles(HDC dc, const RECT* screen) {
-    if (dc == nullptr || screen == nullptr) return;
-    POINT c[8];
-    HandleCentres(*screen, c);
-    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
-    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
-    for (const POINT& p : c) Rectangle(dc, p.x - 3, p.y - 3, p.x + 4, p.y + 4);
-    // A callout's pointer handle: a yellow diamond.
-    Point at{};
-    if (const DrawingObject* o = Selected(); o != nullptr && PointerHandle(o, &at)) {
-        HBRUSH yellow = CreateSolidBrush(RGB(255, 255, 0));
-        if (yellow != nullptr) SelectObject(dc, yellow);
-        const i32 x = screen->left + at.x, y = screen->top + at.y;
-        const POINT diamond[4] = {{x, y - 4}, {x + 4, y}, {x, y + 4}, {x - 4, y}};
-        Polygon(dc, diamond, 4);
-        SelectObject(dc, oldBrush);
-        if (yellow != nullptr) DeleteObject(yellow);
-    }
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
 }
 
 void BeginObjectMove(POINT window) {
@@ -247,7 +200,7 @@ void BeginObjectMove(POINT window) {
 }
 
 void ObjectMoveDrag(POINT window) {
-    DrawingObject* obj = Selected();
+    DrawingObject* obj = SelectedDrawingObject();
     if (ObjectDrag.mode != 1 || obj == nullptr) return;
     const i32 dx = window.x - ObjectDrag.last.x, dy = window.y - ObjectDrag.last.y;
     if (dx == 0 && dy == 0) return;
@@ -277,17 +230,17 @@ void EndObjectMove() {
 void BeginHandleDrag(POINT window, i32 handle) {
     ObjectDrag = ObjectDragState{2, window, handle, 0, window, {}};
     if (MainWindow != nullptr) SetCapture(MainWindow);
-    if (const DrawingObject* obj = Selected(); obj != nullptr && handle == kPointerHandle)
-        PointerHandle(obj, &ObjectDrag.pointerAt);
+    if (const DrawingObject* obj = SelectedDrawingObject(); obj != nullptr && handle == kPointerHandle)
+        CalloutPointerHandle(obj, &ObjectDrag.pointerAt);
     // A connector's end snaps to the sites of the other objects.
-    if (const DrawingObject* obj = Selected(); obj != nullptr && IsConnectorShape(obj)) {
+    if (const DrawingObject* obj = SelectedDrawingObject(); obj != nullptr && IsConnectorShape(obj)) {
         BuildShapeHandles();
         if (ShapeHandles.count > 0) InvalidateGridRect();
     }
 }
 
 i32 ResizeSelectedObject(i32 left, i32 top, i32 right, i32 bottom) {
-    DrawingObject* obj = Selected();
+    DrawingObject* obj = SelectedDrawingObject();
     if (obj == nullptr) return 0;
     const i32 index = ActiveGrid()->selectedObject;
     InvalidateDrawingObject(index);
@@ -298,14 +251,14 @@ i32 ResizeSelectedObject(i32 left, i32 top, i32 right, i32 bottom) {
     static constexpr i32 kAcross[9] = {0, 3, 2, 1, 5, 4, 8, 7, 6};
     static constexpr i32 kDown[9] = {0, 6, 7, 8, 4, 5, 1, 2, 3};
     if (CompareGridPos(obj->anchor[0].column, obj->anchor[1].column) > 0) {
-        obj->shapeFlags ^= kFlipHorizontal;
+        obj->shapeFlags ^= ShapeFlipH;
         const GridPos t = obj->anchor[0].column;
         obj->anchor[0].column = obj->anchor[1].column;
         obj->anchor[1].column = t;
         if (ObjectDrag.mode == 2) ObjectDrag.handle = kAcross[ObjectDrag.handle];
     }
     if (CompareGridPos(obj->anchor[0].row, obj->anchor[1].row) > 0) {
-        obj->shapeFlags ^= kFlipVertical;
+        obj->shapeFlags ^= ShapeFlipV;
         const GridPos t = obj->anchor[0].row;
         obj->anchor[0].row = obj->anchor[1].row;
         obj->anchor[1].row = t;
@@ -318,12 +271,12 @@ i32 ResizeSelectedObject(i32 left, i32 top, i32 right, i32 bottom) {
 }
 
 void HandleDragMove(POINT window) {
-    if (ObjectDrag.mode != 2 || Selected() == nullptr) return;
+    if (ObjectDrag.mode != 2 || SelectedDrawingObject() == nullptr) return;
     const i32 dx = window.x - ObjectDrag.last.x, dy = window.y - ObjectDrag.last.y;
     if (dx == 0 && dy == 0) return;
     const i32 h = ObjectDrag.handle;
     if (h == kPointerHandle) {
-        MovePointerHandle(Selected(), window);
+        MovePointerHandle(SelectedDrawingObject(), window);
         ObjectDrag.last = window;
         return;
     }
@@ -333,7 +286,7 @@ void HandleDragMove(POINT window) {
     const i32 db = h == 6 || h == 7 || h == 8 ? dy : 0;
     if (!ResizeSelectedObject(dl, dt, dr, db)) return;
     ObjectDrag.last = window;
-    DrawingObject* obj = Selected();
+    DrawingObject* obj = SelectedDrawingObject();
     const i32 hh = ObjectDrag.handle;
     if (!IsConnectorShape(obj) || (hh != 1 && hh != 3 && hh != 6 && hh != 8)) return;
     // The dragged end is glued to the nearest site within reach of its
@@ -360,7 +313,7 @@ void EndHandleDrag() {
     ReleaseCapture();
     FreeShapeHandles();
     const SheetGrid* g = ActiveGrid();
-    if (DrawingObject* obj = Selected();
+    if (DrawingObject* obj = SelectedDrawingObject();
         obj != nullptr && g != nullptr && (obj->objectType == ObjListBox || obj->objectType == ObjDropDown))
         ComputeListPageSize(CurrentBook, ActiveBook()->activeSheet, g->selectedObject);
 }

@@ -45,7 +45,6 @@ i32 SelectOrToggleObject(i32 index);
 
 // The handle of the selected object under a window point, 0 for none.
 i32 HandleAtPoint(POINT window);
-void PaintObjectHandles(HDC dc, const RECT* screen);
 
 void BeginObjectMove(POINT window);
 void ObjectMoveDrag(POINT window);

@@ -55,8 +55,16 @@ i32 NextNameArea(const TokenArray* f, i32* at, Area* out) {
     return 0;
 }
 
-void SplitStrips(IntArray* starts, i32 first, i32 last, double room, double (*size)(i32, i32, i32), i32 book,
-                 i32 sheet) {
+// The columns or rows a sheet is divided along: their size in points.
+struct StripAxis {
+    i32 book, sheet;
+    double (*size)(i32 book, i32 sheet, i32 index);
+};
+
+// Starts a strip wherever the next column (row) would overflow room.
+void SplitStrips(IntArray* starts, i32 first, i32 last, double room, const StripAxis& axis) {
+    const i32 book = axis.book, sheet = axis.sheet;
+    double (*size)(i32, i32, i32) = axis.size;
     IntArrayAppend(starts, first);
     double used = size(book, sheet, first);
     for (i32 i = first + 1; i <= last; ++i) {
@@ -169,9 +177,9 @@ void SplitAtScale(i32 book, i32 sheet, SheetPages* p, double scale) {
     IntArrayClear(&p->columnStarts, 1);
     p->scale = scale;
     SplitStrips(&p->columnStarts, p->range.firstColumn, p->range.lastColumn,
-                p->printableWidth / scale - p->titleWidth - p->headingWidth, ColumnWidthPoints, book, sheet);
+                p->printableWidth / scale - p->titleWidth - p->headingWidth, {book, sheet, ColumnWidthPoints});
     SplitStrips(&p->rowStarts, p->range.firstRow, p->range.lastRow,
-                p->printableHeight / scale - p->titleHeight - p->headingHeight, RowPoints, book, sheet);
+                p->printableHeight / scale - p->titleHeight - p->headingHeight, {book, sheet, RowPoints});
 }
 
 bool FitsPages(const SheetPages* p, u32 wide, u32 tall) {

@@ -7,11 +7,13 @@
 #include "drawing/objectpaint.h"
 #include "drawing/shapeaccessors.h"
 #include "foundation/shellservices.h"
+#include "grid/gdiprims.h"
 #include "grid/geometry.h"
-#include "grid/objselect.h"
+#include "grid/objecthandles.h"
 #include "grid/selection.h"
-#include "grid/sheetview.h"
+#include "grid/gridlayout.h"
 #include "model/drawingobject.h"
+#include "model/appoptions.h"
 #include "model/host.h"
 #include "model/units.h"
 #include "model/workbook.h"
@@ -26,6 +28,11 @@ namespace {
 i32 ActiveSheetIndex() {
     const Workbook* b = ActiveBook();
     return b != nullptr ? b->activeSheet : -1;
+}
+
+i32 ZoomOf() {
+    const Sheet* s = SheetAt(CurrentBook, ActiveSheetIndex());
+    return s == nullptr || s->zoom == 0 ? 100 : s->zoom;
 }
 
 i32 RowY(i32 row) { return RowToY(CurrentBook, ActiveSheetIndex(), row, 0); }
@@ -152,6 +159,62 @@ i32 ColumnClientLeft(const SheetGrid* g, i32 col, i32* x) {
         return 1;
     }
     return 0;
+}
+
+void LayoutSheetView(const RECT* client, i32 viewTop) {
+    GridLayout& l = Layout;
+    l.left = client->left;
+    l.clientRight = client->right;
+    l.viewTop = l.headerTop = viewTop;
+    l.clientBottom = client->bottom;
+    l.stripBottom = client->bottom;
+    // The cells take the room of a scroll bar the workbook hides; the strip
+    // below them goes when it holds neither tabs nor a scroll bar, and the
+    // tabs take the whole strip when the scroll bar is hidden.
+    const Workbook* b = ActiveBook();
+    const bool grid = ActiveGrid() != nullptr;
+    const bool vertical = !grid || b->vScrollBar != 0, horizontal = !grid || b->hScrollBar != 0;
+    const bool tabs = b != nullptr && b->sheetTabs != 0 && !IsFullScreen();
+    l.cellsBottom = client->bottom - (horizontal || tabs ? kStripHeight : 0);
+    l.cellsRight = client->right - (vertical ? kScrollWidth : 0);
+    l.tabsLeft = l.left + kTabScrollerWidth;
+    l.tabsRight = !tabs ? l.left : horizontal ? l.left + (l.cellsRight - l.left) / 2 : l.cellsRight;
+    l.cellsTop = l.headerTop;
+    l.cellsLeft = l.left;
+    SheetGrid* g = ActiveGrid();
+    if (g == nullptr || (g->options & GridShowHeaders) == 0) return;
+    HDC dc = GetDC(nullptr);
+    HFONT font = GetZoomedFontHandle(CurrentBook, 0, ZoomOf());
+    HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
+    SIZE zero{};
+    MeasureTextSpan(dc, nullptr, u"0", 0, 1, &zero);
+    l.cellsTop = l.headerTop + zero.cy + 1;
+    // The row numbers' column fits the last visible row's number.
+    const i32 sheet = ActiveSheetIndex();
+    i32 row = PaneTopRow(g), y = l.cellsTop + FrozenRowsHeight(g);
+    while (row <= MaxRow && y < l.cellsBottom) y += RowHeightPixels(CurrentBook, sheet, row++);
+    i32 digits = 1;
+    for (i32 n = row; n >= 10; n /= 10) ++digits;
+    l.cellsLeft = l.left + 3 + zero.cx * (digits > 3 ? digits : 3);
+    g->visibleArea.firstRow = PaneTopRow(g);
+    g->visibleArea.lastRow = row - 1;
+    i32 col = PaneLeftColumn(g), x = l.cellsLeft + FrozenColumnsWidth(g);
+    while (col <= MaxColumn && x < l.cellsRight) x += ColumnWidthPixels(CurrentBook, sheet, col++);
+    g->visibleArea.firstColumn = PaneLeftColumn(g);
+    g->visibleArea.lastColumn = col - 1;
+    if (old != nullptr) SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    VScrollRangeDirty = HScrollRangeDirty = 1;
+}
+
+RECT CellClientRect(i32 row, i32 col) {
+    RECT r{};
+    const SheetGrid* g = ActiveGrid();
+    i32 x = 0, y = 0;
+    if (g == nullptr || !RowClientTop(g, row, &y) || !ColumnClientLeft(g, col, &x)) return r;
+    const i32 sheet = ActiveSheetIndex();
+    SetRect(&r, x, y, x + ColumnWidthPixels(CurrentBook, sheet, col), y + RowHeightPixels(CurrentBook, sheet, row));
+    return r;
 }
 
 RECT PaneAreaClientRect(const Area* area) {

@@ -36,6 +36,12 @@ i32 FrozenColumnsWidth(const SheetGrid* g);
 // scrolling pane.
 i32 RowClientTop(const SheetGrid* g, i32 row, i32* y);
 i32 ColumnClientLeft(const SheetGrid* g, i32 col, i32* x);
+// Lays out the areas of a client rectangle from viewTop down for the
+// active sheet; keeps the last visible row and column of the sheet.
+void LayoutSheetView(const RECT* client, i32 viewTop);
+// The client rectangle of a cell of the scrolling pane (empty when the
+// cell lies above or left of it).
+RECT CellClientRect(i32 row, i32 col);
 // Client pixels of an area of the active sheet over all the panes that show
 // part of it, cut to the cells rectangle; empty when none of it shows.
 RECT PaneAreaClientRect(const Area* area);

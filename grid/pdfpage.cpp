@@ -5,6 +5,7 @@
 
 #include "foundation/cellformat.h"
 #include "foundation/font.h"
+#include "grid/alignment.h"
 #include "grid/cellattr.h"
 #include "grid/celldisplay.h"
 #include "grid/gdiprims.h"
@@ -24,7 +25,6 @@ constexpr u32 kMaxBorderStyle = 13;
 constexpr u32 kPaletteLast = 63;
 constexpr u32 kSolidFill = 1;
 constexpr u32 kNoFillColour = 64;
-constexpr u32 kTextNumberFormat = 49;
 
 void AppendColour(ByteBuf* b, COLORREF c, const char* op) {
     PdfAppendNumberBlank(b, GetRValue(c) / 255.0);
@@ -59,9 +59,10 @@ enum Side { Top, Left, Bottom, Right };
 // sides whole.
 enum SideLines { AllLines, NoOuterLines, InnerLinesOnly };
 
-// One side of a cell.  The edge line runs from a to b along the side at
-// position at (y for horizontal sides, x for vertical ones).
-void DrawSide(ByteBuf* content, Side side, u32 style, COLORREF colour, double a, double b, double at, SideLines which) {
+// One side of a cell: the edge line is run, its colour a device colour.
+void DrawSide(ByteBuf* content, Side side, const PdfBorderRun& run, SideLines which) {
+    const u32 style = run.style;
+    const double a = run.from, b = run.to, at = run.edge;
     const bool horizontal = side == Top || side == Bottom;
     // The sign of an offset that points into the cell.
     const double inward = side == Top ? -1 : side == Bottom ? 1 : side == Left ? 1 : -1;
@@ -74,9 +75,11 @@ void DrawSide(ByteBuf* content, Side side, u32 style, COLORREF colour, double a,
         if ((which == NoOuterLines && into < 0) || (which == InnerLinesOnly && into <= 0)) return;
         const double p = at + offset;
         if (horizontal)
-            PdfDrawLine(content, a + shorten, p, b - shorten, p, colour, pattern);
+            PdfDrawLine(content, true, {.from = a + shorten, .to = b - shorten, .edge = p, .colour = run.colour},
+                        pattern);
         else
-            PdfDrawLine(content, p, a - shorten, p, b + shorten, colour, pattern);
+            PdfDrawLine(content, false, {.from = a - shorten, .to = b + shorten, .edge = p, .colour = run.colour},
+                        pattern);
     };
     switch (ShapeOf(style)) {
         case OneLine: line(0, 0, dash); break;
@@ -94,14 +97,6 @@ void DrawSide(ByteBuf* content, Side side, u32 style, COLORREF colour, double a,
             for (double offset : {kLine, -kLine}) line(offset, offset * inward > 0 ? kLine : 0, dash);
             break;
     }
-}
-
-u32 KindOf(const Workbook* b, const Cell* c) {
-    if (c->value.tag == ValNumber) {
-        const CellFormat* f = CellFormatAt(b, c->format);
-        if (f != nullptr && f->numberFormat == kTextNumberFormat) return ValString;
-    }
-    return c->value.tag;
 }
 
 // Whether the cell at (row, col) holds a value to show, which stops a text
@@ -205,22 +200,22 @@ void WriteText(PdfPageState* page, PdfCellBox box, Cell* cell, const CellDrawAtt
     const double textHeight = lineHeight * double(lines.size());
     const double ascent = metrics.tmAscent * 72.0 / dpiY;
     u32 align = at.horizontalAlign;
-    if (align == 0) {
-        const u32 kind = KindOf(b, cell);
-        align = kind == ValNumber ? 3 : (kind == ValBoolean || kind == ValError) ? 2 : 1;
+    if (align == AlignGeneral) {
+        const u32 kind = CellPaintKind(b, cell);
+        align = kind == ValNumber ? AlignRight : (kind == ValBoolean || kind == ValError) ? AlignCentre : AlignLeft;
     }
     auto lineX = [&](double width) {
         switch (align) {
-            case 2:
-            case 6: return box.x + (box.width - width) / 2;
-            case 3: return box.x + box.width - width - inset;
+            case AlignCentre:
+            case AlignCentreAcross: return box.x + (box.width - width) / 2;
+            case AlignRight: return box.x + box.width - width - inset;
             default: return box.x + inset;
         }
     };
     double top = box.y;
     switch (at.verticalAlign) {
-        case 1: top = box.y - (box.height - textHeight) / 2; break;
-        case 2: top = box.y - (box.height - textHeight); break;
+        case AlignMiddle: top = box.y - (box.height - textHeight) / 2; break;
+        case AlignBottom: top = box.y - (box.height - textHeight); break;
         default: break;
     }
     const double size = font->height * 0.05;
@@ -304,8 +299,10 @@ const char* PdfBorderDashPattern(u32 style) {
     return style <= kMaxBorderStyle ? kPatterns[style] : nullptr;
 }
 
-void PdfDrawLine(ByteBuf* content, double x1, double y1, double x2, double y2, COLORREF colour, const char* dash) {
-    AppendColour(content, colour, "RG");
+void PdfDrawLine(ByteBuf* content, bool horizontal, const PdfBorderRun& line, const char* dash) {
+    const double x1 = horizontal ? line.from : line.edge, y1 = horizontal ? line.edge : line.from;
+    const double x2 = horizontal ? line.to : line.edge, y2 = horizontal ? line.edge : line.to;
+    AppendColour(content, line.colour, "RG");
     ByteBufAppendCStr(content, dash);
     ByteBufAppendCStr(content, " d\r\n0.75 w\r\n2 J\r\n");
     PdfAppendNumberBlank(content, x1);
@@ -348,13 +345,33 @@ void PdfWritePageContent(PdfPageState* page, const PdfCellBox& box, Cell* cell, 
         const COLORREF colour = ResolveColourIndex(b, s.colour > kPaletteLast ? 0 : s.colour);
         switch (s.side) {
             case Top:
-                DrawSide(c, Top, s.style, colour, box.firstColumn ? box.x : box.x + kLine, right, box.y, s.which);
+                DrawSide(c, Top,
+                         {.from = box.firstColumn ? box.x : box.x + kLine,
+                          .to = right,
+                          .edge = box.y,
+                          .style = s.style,
+                          .colour = colour},
+                         s.which);
                 break;
             case Left:
-                DrawSide(c, Left, s.style, colour, box.firstRow ? box.y : box.y - kLine, bottom, box.x, s.which);
+                DrawSide(c, Left,
+                         {.from = box.firstRow ? box.y : box.y - kLine,
+                          .to = bottom,
+                          .edge = box.x,
+                          .style = s.style,
+                          .colour = colour},
+                         s.which);
                 break;
-            case Bottom: DrawSide(c, Bottom, s.style, colour, box.x + kLine, right, bottom, s.which); break;
-            case Right: DrawSide(c, Right, s.style, colour, box.y - kLine, bottom, right, s.which); break;
+            case Bottom:
+                DrawSide(c, Bottom,
+                         {.from = box.x + kLine, .to = right, .edge = bottom, .style = s.style, .colour = colour},
+                         s.which);
+                break;
+            case Right:
+                DrawSide(c, Right,
+                         {.from = box.y - kLine, .to = bottom, .edge = right, .style = s.style, .colour = colour},
+                         s.which);
+                break;
         }
     }
     if (cell != nullptr && cell->value.tag != ValEmpty) WriteText(page, box, cell, at);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/buffers.h"
+#include "grid/borderrun.h"
 #include "grid/pagedivision.h"
 #include "grid/pdffonts.h"
 #include "platform/gdi.h"
@@ -33,8 +34,9 @@ struct PdfCellBox {
 
 // The dash pattern of a border style, or null for none.
 const char* PdfBorderDashPattern(u32 style);
-// One stroked line: colour, dash, width 0.75 and square caps, then the path.
-void PdfDrawLine(ByteBuf* content, double x1, double y1, double x2, double y2, COLORREF colour, const char* dash);
+// One stroked line, horizontal or vertical, in the device colour
+// line.colour: colour, dash, width 0.75 and square caps, then the path.
+void PdfDrawLine(ByteBuf* content, bool horizontal, const PdfBorderRun& line, const char* dash);
 // Appends one cell (cell is its stored record, or null).
 void PdfWritePageContent(PdfPageState* page, const PdfCellBox& box, Cell* cell, i32 printGridlines);
 

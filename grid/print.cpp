@@ -9,10 +9,12 @@
 #include "foundation/cellformat.h"
 #include "foundation/locale.h"
 #include "foundation/muldiv.h"
+#include "grid/alignment.h"
 #include "grid/cellattr.h"
 #include "grid/cellpaint.h"
 #include "grid/condformat.h"
 #include "grid/geometry.h"
+#include "grid/mergedcells.h"
 #include "grid/objectprint.h"
 #include "grid/celldisplay.h"
 #include "model/celldisplay.h"
@@ -43,27 +45,12 @@ struct ZoomForPrinting {
     }
 };
 
-const Area* MergedAt(const SheetGrid* g, i32 row, i32 col) {
-    for (i32 i = 0; i < g->mergedAreas.count; ++i)
-        if (AreaContainsCell(g->mergedAreas.data[i], row, col)) return g->mergedAreas.data[i];
-    return nullptr;
-}
-
-u32 KindOf(const Workbook* b, const Cell* c) {
-    if (c->value.tag == ValNumber) {
-        const CellFormat* f = CellFormatAt(b, c->format);
-        if (f != nullptr && f->numberFormat == 49) return ValString;
-    }
-    return c->value.tag;
-}
-
 const char16_t* DisplayTextOf(HDC dc, i32 book, i32 sheet, Cell* c) {
     if (c->calcState < CalcDisplayed || CellDisplayText(c) == nullptr) CellDisplayText(dc, book, sheet, c);
     return CellDisplayText(c);
 }
 
-void Line(HDC dc, const Workbook* b, i32 left, i32 top, i32 right, i32 bottom, u32 colour) {
-    const RECT r{left, top, right, bottom};
+void Line(HDC dc, const Workbook* b, const RECT& r, u32 colour) {
     SetDCBrushColor(dc, ResolveColourIndex(b, colour));
     FillRect(dc, &r, HBRUSH(GetStockObject(DC_BRUSH)));
 }
@@ -85,13 +72,19 @@ void PrintCellText(const PageCell& p, const CellDrawAttributes& at, i32 formulas
     i32 index = -1;
     for (i32 i = p.rowStart; i < p.rowEnd; ++i)
         if (g->cells.data[i]->column == p.col) index = i;
-    const Area* merged = MergedAt(g, p.row, p.col);
+    const Area* merged = CellMergedArea(g, p.row, p.col);
     if (index >= 0 && merged == nullptr) {
         Cell* c = g->cells.data[index];
         if (!formulas) {
             const char16_t* text = DisplayTextOf(p.dc, p.book, p.sheet, c);
             if (text != nullptr && c->value.tag != ValEmpty)
-                PaintCell(p.dc, &p.rect, text, nullptr, nullptr, KindOf(p.b, c), p.col, p.row, index, 1, 0, at.rule);
+                PaintCell(p.dc, &p.rect,
+                          {.text = text,
+                           .kind = CellPaintKind(p.b, c),
+                           .col = p.col,
+                           .row = p.row,
+                           .cellIndex = index,
+                           .rule = at.rule});
             return;
         }
         const Sheet* s = SheetAt(p.book, p.sheet);
@@ -99,7 +92,7 @@ void PrintCellText(const PageCell& p, const CellDrawAttributes& at, i32 formulas
         const bool hidden = s->isProtected && f != nullptr && (f->flags & CellFormatFormulaHidden) != 0;
         const char16_t* text = hidden ? u"" : CellTextInLanguage(p.book, c, CurrentLanguage);
         if (text != nullptr)
-            PaintCell(p.dc, &p.rect, text, nullptr, nullptr, ValString, p.col, p.row, index, 1, 0, nullptr);
+            PaintCell(p.dc, &p.rect, {.text = text, .kind = ValString, .col = p.col, .row = p.row, .cellIndex = index});
         return;
     }
     if (merged != nullptr) {
@@ -110,8 +103,14 @@ void PrintCellText(const PageCell& p, const CellDrawAttributes& at, i32 formulas
         const char16_t* text =
             formulas ? CellTextInLanguage(p.book, c, CurrentLanguage) : DisplayTextOf(p.dc, p.book, p.sheet, c);
         if (text != nullptr)
-            PaintCell(p.dc, &p.rect, text, nullptr, merged, formulas ? u32(ValString) : KindOf(p.b, c), p.col, p.row,
-                      tl, 1, 0, FindCondFormatRule(g, merged->firstRow, merged->firstColumn, &c->value));
+            PaintCell(p.dc, &p.rect,
+                      {.text = text,
+                       .merged = merged,
+                       .kind = formulas ? u32(ValString) : CellPaintKind(p.b, c),
+                       .col = p.col,
+                       .row = p.row,
+                       .cellIndex = tl,
+                       .rule = FindCondFormatRule(g, merged->firstRow, merged->firstColumn, &c->value)});
         return;
     }
     if (formulas) return;
@@ -124,12 +123,17 @@ void PrintCellText(const PageCell& p, const CellDrawAttributes& at, i32 formulas
         if (ColumnWidthPixels(p.book, p.sheet, c->column) == 0) continue;
         const CellFormat* f = CellFormatAt(p.b, c->format);
         const char16_t* text = DisplayTextOf(p.dc, p.book, p.sheet, c);
-        const u32 kind = KindOf(p.b, c);
-        if (f != nullptr && MergedAt(g, p.row, c->column) == nullptr && text != nullptr &&
+        const u32 kind = CellPaintKind(p.b, c);
+        if (f != nullptr && CellMergedArea(g, p.row, c->column) == nullptr && text != nullptr &&
             (f->flags & CellFormatWrapText) == 0 &&
-            ((kind == ValString && f->horizontalAlign <= 2) || f->horizontalAlign == 6))
-            blanked = PaintCell(p.dc, &p.rect, text, nullptr, nullptr, kind, p.col, p.row, i, 1, 0,
-                                FindCondFormatRule(g, c->row, c->column, &c->value));
+            ((kind == ValString && f->horizontalAlign <= AlignCentre) || f->horizontalAlign == AlignCentreAcross))
+            blanked = PaintCell(p.dc, &p.rect,
+                                {.text = text,
+                                 .kind = kind,
+                                 .col = p.col,
+                                 .row = p.row,
+                                 .cellIndex = i,
+                                 .rule = FindCondFormatRule(g, c->row, c->column, &c->value)});
         break;
     }
     if (p.col >= lastColumn) return;
@@ -139,26 +143,39 @@ void PrintCellText(const PageCell& p, const CellDrawAttributes& at, i32 formulas
         if (ColumnWidthPixels(p.book, p.sheet, c->column) == 0) continue;
         const CellFormat* f = CellFormatAt(p.b, c->format);
         const char16_t* text = DisplayTextOf(p.dc, p.book, p.sheet, c);
-        const u32 kind = KindOf(p.b, c);
-        if (f != nullptr && MergedAt(g, p.row, c->column) == nullptr && text != nullptr &&
+        const u32 kind = CellPaintKind(p.b, c);
+        if (f != nullptr && CellMergedArea(g, p.row, c->column) == nullptr && text != nullptr &&
             (f->flags & CellFormatWrapText) == 0 &&
-            ((kind == ValString && (f->horizontalAlign == 2 || f->horizontalAlign == 3)) || f->horizontalAlign == 6))
-            PaintCell(p.dc, &p.rect, text, nullptr, nullptr, kind, p.col, p.row, i, blanked ? 0 : 1, 0,
-                      FindCondFormatRule(g, c->row, c->column, &c->value));
+            ((kind == ValString && (f->horizontalAlign == AlignCentre || f->horizontalAlign == AlignRight)) ||
+             f->horizontalAlign == AlignCentreAcross))
+            PaintCell(p.dc, &p.rect,
+                      {.text = text,
+                       .kind = kind,
+                       .col = p.col,
+                       .row = p.row,
+                       .cellIndex = i,
+                       .paint = blanked ? 0 : 1,
+                       .rule = FindCondFormatRule(g, c->row, c->column, &c->value)});
         break;
     }
 }
 
 } // namespace
 
-void PrintBottomBorder(HDC dc, i32 left, i32 right, i32 bottom, u32 style, u32 colour, i32 lineUnit) {
-    for (i32 k = 0; k < (lineUnit > 0 ? lineUnit : 1); ++k)
-        DrawBottomBorder(dc, left, right, bottom - k, style, colour, 0, 0);
+void PrintBottomBorder(HDC dc, const BorderRun& run, i32 lineUnit) {
+    BorderRun line = run;
+    for (i32 k = 0; k < (lineUnit > 0 ? lineUnit : 1); ++k) {
+        line.edge = run.edge - k;
+        DrawBottomBorder(dc, line, 0, 0);
+    }
 }
 
-void PrintRightBorder(HDC dc, i32 right, i32 top, i32 bottom, u32 style, u32 colour, i32 lineUnit) {
-    for (i32 k = 0; k < (lineUnit > 0 ? lineUnit : 1); ++k)
-        DrawRightBorder(dc, right - k, top, bottom, style, colour, 0, 0);
+void PrintRightBorder(HDC dc, const BorderRun& run, i32 lineUnit) {
+    BorderRun line = run;
+    for (i32 k = 0; k < (lineUnit > 0 ? lineUnit : 1); ++k) {
+        line.edge = run.edge - k;
+        DrawRightBorder(dc, line, 0, 0);
+    }
 }
 
 namespace {
@@ -207,27 +224,34 @@ void PrintOneCell(const PageContext& c, PageCell& p, bool firstRow, bool firstCo
     if (firstRow) {
         u32 style = at.topStyle, colour = at.topColour;
         if (style == 0 && c.edgeGridlines && inRange) style = 1, colour = kGridlineColour;
-        if (style != 0) PrintBottomBorder(c.dc, x, x + w, y, style, colour, c.U);
+        if (style != 0)
+            PrintBottomBorder(c.dc, {.from = x, .to = x + w, .edge = y, .style = style, .colour = colour}, c.U);
     }
-    if (at.topStyle == 5 || at.topStyle == 6) Line(c.dc, c.b, x, y, x + w + 1, y + c.U, at.topColour);
+    if (at.topStyle == 5 || at.topStyle == 6) Line(c.dc, c.b, {x, y, x + w + 1, y + c.U}, at.topColour);
     if (firstColumn) {
         u32 style = at.leftStyle, colour = at.leftColour;
         if (style == 0 && c.edgeGridlines && inRange) style = 1, colour = kGridlineColour;
-        if (style != 0) PrintRightBorder(c.dc, x, y, y + h, style, colour, c.V);
+        if (style != 0)
+            PrintRightBorder(c.dc, {.from = y, .to = y + h, .edge = x, .style = style, .colour = colour}, c.V);
     }
-    if (at.leftStyle == 5 || at.leftStyle == 6) Line(c.dc, c.b, x, y, x + c.V, y + h + 1, at.leftColour);
+    if (at.leftStyle == 5 || at.leftStyle == 6) Line(c.dc, c.b, {x, y, x + c.V, y + h + 1}, at.leftColour);
     u32 bottomStyle = at.bottomStyle, bottomColour = at.bottomColour;
     if (bottomStyle == 0 && c.screenGridlines && at.fillPattern == 0 && inRange)
         bottomStyle = 1, bottomColour = kGridlineColour;
-    if (bottomStyle != 0) PrintBottomBorder(c.dc, x, x + w, y + h, bottomStyle, bottomColour, c.U);
-    if (at.rightStyle != 0) PrintRightBorder(c.dc, x + w, y, y + h, at.rightStyle, at.rightColour, c.V);
+    if (bottomStyle != 0)
+        PrintBottomBorder(c.dc, {.from = x, .to = x + w, .edge = y + h, .style = bottomStyle, .colour = bottomColour},
+                          c.U);
+    if (at.rightStyle != 0)
+        PrintRightBorder(
+            c.dc, {.from = y, .to = y + h, .edge = x + w, .style = at.rightStyle, .colour = at.rightColour}, c.V);
     PrintCellText(p, at, c.formulas, lastConsidered);
 }
 
 } // namespace
 
-void PrintSheetPage(HDC dc, CellPos start, i32 lastRow, i32 lastCol, CellPos* next, const RECT* rect,
-                    const PrintUnits* units, i32 wholeWidth) {
+void PrintSheetPage(HDC dc, const SheetPageCells& cells, CellPos* next, const RECT* rect, const PrintUnits* units) {
+    const CellPos start = cells.start;
+    const i32 lastRow = cells.lastRow, lastCol = cells.lastCol, wholeWidth = cells.wholeWidth;
     StartPage(dc);
     const i32 oldMode = SetBkMode(dc, TRANSPARENT);
     const PageContext c = MakePageContext(dc, units);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "foundation/area.h"
+#include "grid/borderrun.h"
 #include "platform/gdi.h"
 
 struct Sheet;
@@ -15,17 +16,23 @@ struct PrintUnits {
     i32 digitWidth;         // width of "0" in the printer context's font
 };
 
-// Prints the page that starts at start and ends at the last row and column
-// that fit in the rectangle (with wholeWidth, every column that fits, past
-// lastCol).  next receives the first row and the first column not printed.
-// Starts and ends its own page.
-void PrintSheetPage(HDC dc, CellPos start, i32 lastRow, i32 lastCol, CellPos* next, const RECT* rect,
-                    const PrintUnits* units, i32 wholeWidth);
+// The cells a page may hold: from start to lastRow and lastCol (with
+// wholeWidth, every column that fits, past lastCol).
+struct SheetPageCells {
+    CellPos start;
+    i32 lastRow, lastCol;
+    i32 wholeWidth = 0;
+};
+// Prints the page of cells up to the last row and column that fit in the
+// rectangle.  next receives the first row and the first column not
+// printed.  Starts and ends its own page.
+void PrintSheetPage(HDC dc, const SheetPageCells& cells, CellPos* next, const RECT* rect, const PrintUnits* units);
 // The active chart sheet on the page; the caller starts and ends the page.
 void PrintChartSheetPage(HDC dc, const RECT* rect, const PrintUnits* units);
 // The device lines that one screen line becomes on the printer.
-void PrintBottomBorder(HDC dc, i32 left, i32 right, i32 bottom, u32 style, u32 colour, i32 lineUnit);
-void PrintRightBorder(HDC dc, i32 right, i32 top, i32 bottom, u32 style, u32 colour, i32 lineUnit);
+// lineUnit is the number of device lines to one screen line.
+void PrintBottomBorder(HDC dc, const BorderRun& run, i32 lineUnit);
+void PrintRightBorder(HDC dc, const BorderRun& run, i32 lineUnit);
 
 // The zoom at which a sheet's geometry comes out in printer pixels at the
 // given scale (1.0 the sheet's own size).

@@ -83,11 +83,20 @@ std::u16string Number(i32 n) {
     return t;
 }
 
+// The heading band of a page: its top-left corner, the width of the row
+// numbers and the height of the column letters, and the width of a line.
+struct HeadingBand {
+    i32 x, y;
+    i32 headingW, headingH;
+    i32 line;
+};
+
 // The column letters above and the row numbers left of the printed
-// columns and rows; x and y are the top-left corner of the heading band.
-void PrintHeadings(HDC dc, const PageGeometry& g, i32 x, i32 y, i32 headingW, i32 headingH,
-                   const std::vector<std::pair<i32, i32>>& columnRuns, const std::vector<std::pair<i32, i32>>& rowRuns,
-                   i32 line) {
+// columns and rows.
+void PrintHeadings(HDC dc, const PageGeometry& g, const HeadingBand& band,
+                   const std::vector<std::pair<i32, i32>>& columnRuns,
+                   const std::vector<std::pair<i32, i32>>& rowRuns) {
+    const i32 x = band.x, y = band.y, headingW = band.headingW, headingH = band.headingH, line = band.line;
     const Workbook* b = BookAt(g.book);
     HFONT font = HeadingFont(b, headingH * 2 / 3 > 0 ? headingH * 2 / 3 : 1);
     HGDIOBJ old = SelectObject(dc, font);
@@ -120,8 +129,12 @@ void PrintHeadings(HDC dc, const PageGeometry& g, i32 x, i32 y, i32 headingW, i3
     DeleteObject(font);
 }
 
-void PrintHeaderAndFooter(HDC dc, i32 book, i32 sheet, i32 pageNumber, i32 pageCount, const PrintDocumentTexts& texts,
-                          const SheetPages& p, const PrinterPage& printer, const PrintUnits* units) {
+// The header and footer of the page of g's sheet laid out by p.
+void PrintHeaderAndFooter(HDC dc, const PageGeometry& g, const SheetPages& p, i32 pageNumber, i32 pageCount,
+                          const PrintDocumentTexts& texts) {
+    const i32 book = g.book, sheet = g.sheet;
+    const PrinterPage& printer = *g.printer;
+    const PrintUnits* units = g.units;
     const Sheet* s = SheetAt(book, sheet);
     if (s == nullptr) return;
     const SheetPageSetup& setup = s->pageSetup;
@@ -135,13 +148,13 @@ void PrintHeaderAndFooter(HDC dc, i32 book, i32 sheet, i32 pageNumber, i32 pageC
     if (hasHeader) {
         ExpandHeaderFooter(setup.header, fields, sections);
         const i32 y = std::max(0, ToPixels(setup.headerMargin * 72.0, units->printerY) - printer.offsetY);
-        DrawHeaderFooter(dc, sections, left, right, y, 1, units->printerY);
+        DrawHeaderFooter(dc, sections, {left, right, y, 1, units->printerY});
     }
     if (hasFooter) {
         ExpandHeaderFooter(setup.footer, fields, sections);
         const i32 y = std::min(printer.printableHeight,
                                ToPixels(p.paperHeight - setup.footerMargin * 72.0, units->printerY) - printer.offsetY);
-        DrawHeaderFooter(dc, sections, left, right, y, 0, units->printerY);
+        DrawHeaderFooter(dc, sections, {left, right, y, 0, units->printerY});
     }
 }
 
@@ -181,7 +194,7 @@ void PrintOnePage(HDC dc, const PageGeometry& g, PagePlace place, i32 pageNumber
             columns.push_back({firstColumn, lastColumn});
             if (titleRows) rows.push_back({p.titleRows.firstRow, p.titleRows.lastRow});
             rows.push_back({firstRow, lastRow});
-            PrintHeadings(dc, g, x, y, headingW, headingH, columns, rows, line);
+            PrintHeadings(dc, g, {x, y, headingW, headingH, line}, columns, rows);
         }
         const i32 cellsX = x + headingW, cellsY = y + headingH;
         const i32 bodyX = cellsX + titleW, bodyY = cellsY + titleH;
@@ -212,7 +225,7 @@ void PrintOnePage(HDC dc, const PageGeometry& g, PagePlace place, i32 pageNumber
         PrintDrawingObjects(dc, CellPos{firstRow, u16(firstColumn)}, CellPos{lastRow + 1, u16(lastColumn + 1)},
                             &bodyRect, zoom.saved);
     }
-    PrintHeaderAndFooter(dc, book, sheet, pageNumber, pageCount, texts, p, *g.printer, units);
+    PrintHeaderAndFooter(dc, g, p, pageNumber, pageCount, texts);
     SetBkMode(dc, oldMode);
     EndPage(dc);
 }
@@ -291,7 +304,7 @@ i32 PrintActiveSheet(HDC dc, i32 scope, const PrintUnits* units, const PrinterPa
         StartPage(dc);
         const i32 oldMode = SetBkMode(dc, TRANSPARENT);
         if (IsChartSheet(s)) PrintChartSheetPage(dc, &rect, units);
-        PrintHeaderAndFooter(dc, book, sheet, 1, 1, texts, frame, *printer, units);
+        PrintHeaderAndFooter(dc, g, frame, 1, 1, texts);
         SetBkMode(dc, oldMode);
         EndPage(dc);
         return 1;

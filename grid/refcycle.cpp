@@ -130,8 +130,7 @@ void AppendNextForm(StrBuf* out, const char16_t* t, const Ref& r) {
 
 } // namespace
 
-i32 CycleReferenceForms(const char16_t* text, i32 length, i32 start, i32 end, StrBuf* out, i32* replacedStart,
-                        i32* replacedEnd, i32* changedStart, i32* changedEnd) {
+i32 CycleReferenceForms(const char16_t* text, i32 length, i32 start, i32 end, StrBuf* out, CycledSpans* spans) {
     if (text == nullptr || length <= 0 || out == nullptr) return 0;
     if (start > end) {
         const i32 t = start;
@@ -167,12 +166,12 @@ i32 CycleReferenceForms(const char16_t* text, i32 length, i32 start, i32 end, St
             if (touched) {
                 StrBufAppendN(out, text + copied, r.begin - copied);
                 if (changes == 0) {
-                    *replacedStart = r.begin;
-                    *changedStart = out->count;
+                    spans->replacedStart = r.begin;
+                    spans->changedStart = out->count;
                 }
                 AppendNextForm(out, text, r);
-                *replacedEnd = r.end;
-                *changedEnd = out->count;
+                spans->replacedEnd = r.end;
+                spans->changedEnd = out->count;
                 copied = r.end;
                 ++changes;
             }

@@ -10,8 +10,10 @@
 // into their next form: A1, $A$1, A$1, $A1 and back to A1 (a range's parts
 // take the form that follows its first part's); whole rows and whole
 // columns switch between relative and absolute.  Texts in quotes and sheet
-// names are left alone.  Writes the whole new text to out and the span of
-// the changed references in it to *changedStart and *changedEnd (of the old
-// text: *replacedStart and *replacedEnd); 0 when no reference is there.
-i32 CycleReferenceForms(const char16_t* text, i32 length, i32 start, i32 end, StrBuf* out, i32* replacedStart,
-                        i32* replacedEnd, i32* changedStart, i32* changedEnd);
+// names are left alone.  Writes the whole new text to out and the spans of
+// the changed references to *spans; 0 when no reference is there.
+struct CycledSpans {
+    i32 replacedStart, replacedEnd; // in the old text
+    i32 changedStart, changedEnd;   // in the new text
+};
+i32 CycleReferenceForms(const char16_t* text, i32 length, i32 start, i32 end, StrBuf* out, CycledSpans* spans);

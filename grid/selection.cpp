@@ -7,7 +7,7 @@
 #include "grid/objectview.h"
 #include "grid/panes.h"
 #include "grid/sheettabs.h"
-#include "grid/sheetview.h"
+#include "grid/gridlayout.h"
 #include "model/appoptions.h"
 #include "model/drawinghelpers.h"
 #include "model/eventsink.h"
@@ -190,7 +190,8 @@ void ScrollActiveCellIntoView() {
     if (g != nullptr) ScrollCellIntoView(g->activeCell.row, g->activeCell.column);
 }
 
-void SetSheetSelection(i32 book, i32 sheet, const Area* area, i32 setActive, i32 row, i32 col, i32 scroll) {
+void SetSheetSelection(i32 book, i32 sheet, const Area* area, i32 setActive, CellPos activeCell, i32 scroll) {
+    const i32 row = activeCell.row, col = activeCell.column;
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     if (g == nullptr || area == nullptr) return;
     const Area old = g->selection;
@@ -222,7 +223,7 @@ void SetSheetSelection(i32 book, i32 sheet, const Area* area, i32 setActive, i32
 }
 
 void SetSelection(const Area* area, i32 setActive, i32 row, i32 col, i32 scroll) {
-    SetSheetSelection(CurrentBook, ActiveSheetIndex(), area, setActive, row, col, scroll);
+    SetSheetSelection(CurrentBook, ActiveSheetIndex(), area, setActive, {row, col}, scroll);
 }
 
 void SelectCell(i32 row, i32 col, i32 scroll) {
@@ -263,10 +264,6 @@ void ActivateSheet(i32 book, i32 sheet) {
 
 // ---------------------------------------------------------------------------
 // The stylus drag of the selection.
-
-// The timer that keeps a drag scrolling while the stylus stays outside the
-// cells; its ticks replay the last point.
-constexpr UINT_PTR kDragScrollTimer = 1;
 
 DragSelectionState DragSelection = {};
 

@@ -8,7 +8,8 @@
 #include "platform/wintypes.h"
 
 void ActivateSheet(i32 book, i32 sheet);
-void SetSheetSelection(i32 book, i32 sheet, const Area* area, i32 setActive, i32 row, i32 col, i32 scroll);
+// With setActive, the active cell moves to activeCell (scrolled into view with scroll).
+void SetSheetSelection(i32 book, i32 sheet, const Area* area, i32 setActive, CellPos activeCell, i32 scroll);
 void SetSelection(const Area* area, i32 setActive, i32 row, i32 col, i32 scroll);
 void SelectCell(i32 row, i32 col, i32 scroll);
 void SelectWholeSheet();
@@ -42,6 +43,9 @@ struct DragSelectionState {
     u32 lastPoint; // x | y << 16
 };
 extern DragSelectionState DragSelection;
+// The timer that keeps a drag scrolling while the stylus stays outside the
+// cells; its ticks replay the last point.
+constexpr UINT_PTR kDragScrollTimer = 1;
 
 void BeginDragSelection(i32 mode);
 // Extends the active sheet's selection to the cell at the window point.

@@ -5,8 +5,8 @@
 
 #include "foundation/shellservices.h"
 #include "grid/gdiprims.h"
-#include "grid/mouse.h"
-#include "grid/sheetview.h"
+#include "grid/hitzones.h"
+#include "grid/gridlayout.h"
 #include "model/units.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"

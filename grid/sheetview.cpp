@@ -5,6 +5,7 @@
 #include "foundation/shellservices.h"
 #include "grid/headerresize.h"
 
+#include "grid/alignment.h"
 #include "grid/cellattr.h"
 #include "grid/cellpaint.h"
 #include "grid/condformat.h"
@@ -13,6 +14,7 @@
 #include "grid/drawtools.h"
 #include "grid/dropdownlist.h"
 #include "grid/geometry.h"
+#include "grid/mergedcells.h"
 #include "grid/incelledit.h"
 #include "grid/inputtip.h"
 #include "grid/panes.h"
@@ -28,10 +30,6 @@
 #include "model/units.h"
 #include "model/valuetext.h"
 #include "platform/wcrt.h"
-
-GridLayout Layout;
-i32 VScrollRangeDirty = 1;
-i32 HScrollRangeDirty = 1;
 
 namespace {
 
@@ -115,82 +113,12 @@ void PaintSelectionFrame(HDC dc, const SheetGrid* g) {
         }
 }
 
-const Area* MergedAreaAt(const SheetGrid* g, i32 row, i32 col) {
-    for (i32 i = 0; i < g->mergedAreas.count; ++i)
-        if (AreaContainsCell(g->mergedAreas.data[i], row, col)) return g->mergedAreas.data[i];
-    return nullptr;
-}
-
-u32 KindOf(const Workbook* b, const Cell* c) {
-    if (c->value.tag == ValNumber) {
-        const CellFormat* f = CellFormatAt(b, c->format);
-        if (f != nullptr && f->numberFormat == 49) return ValString;
-    }
-    return c->value.tag;
-}
-
 void EnsureDisplayText(HDC dc, Cell* c) {
     if (c->calcState >= CalcDisplayed && CellDisplayText(c) != nullptr) return;
     CellDisplayText(dc, CurrentBook, ActiveSheetIndex(), c);
 }
 
 } // namespace
-
-RECT CellClientRect(i32 row, i32 col) {
-    RECT r{};
-    const SheetGrid* g = ActiveGrid();
-    i32 x = 0, y = 0;
-    if (g == nullptr || !RowClientTop(g, row, &y) || !ColumnClientLeft(g, col, &x)) return r;
-    const i32 sheet = ActiveSheetIndex();
-    SetRect(&r, x, y, x + ColumnWidthPixels(CurrentBook, sheet, col), y + RowHeightPixels(CurrentBook, sheet, row));
-    return r;
-}
-
-void LayoutSheetView(const RECT* client, i32 viewTop) {
-    GridLayout& l = Layout;
-    l.left = client->left;
-    l.clientRight = client->right;
-    l.viewTop = l.headerTop = viewTop;
-    l.clientBottom = client->bottom;
-    l.stripBottom = client->bottom;
-    // The cells take the room of a scroll bar the workbook hides; the strip
-    // below them goes when it holds neither tabs nor a scroll bar, and the
-    // tabs take the whole strip when the scroll bar is hidden.
-    const Workbook* b = ActiveBook();
-    const bool grid = ActiveGrid() != nullptr;
-    const bool vertical = !grid || b->vScrollBar != 0, horizontal = !grid || b->hScrollBar != 0;
-    const bool tabs = b != nullptr && b->sheetTabs != 0 && !IsFullScreen();
-    l.cellsBottom = client->bottom - (horizontal || tabs ? kStripHeight : 0);
-    l.cellsRight = client->right - (vertical ? kScrollWidth : 0);
-    l.tabsLeft = l.left + kTabScrollerWidth;
-    l.tabsRight = !tabs ? l.left : horizontal ? l.left + (l.cellsRight - l.left) / 2 : l.cellsRight;
-    l.cellsTop = l.headerTop;
-    l.cellsLeft = l.left;
-    SheetGrid* g = ActiveGrid();
-    if (g == nullptr || (g->options & GridShowHeaders) == 0) return;
-    HDC dc = GetDC(nullptr);
-    HFONT font = GetZoomedFontHandle(CurrentBook, 0, ZoomOf());
-    HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
-    SIZE zero{};
-    MeasureTextSpan(dc, nullptr, u"0", 0, 1, &zero);
-    l.cellsTop = l.headerTop + zero.cy + 1;
-    // The row numbers' column fits the last visible row's number.
-    const i32 sheet = ActiveSheetIndex();
-    i32 row = TopRow(g), y = l.cellsTop + FrozenRowsHeight(g);
-    while (row <= MaxRow && y < l.cellsBottom) y += RowHeightPixels(CurrentBook, sheet, row++);
-    i32 digits = 1;
-    for (i32 n = row; n >= 10; n /= 10) ++digits;
-    l.cellsLeft = l.left + 3 + zero.cx * (digits > 3 ? digits : 3);
-    g->visibleArea.firstRow = TopRow(g);
-    g->visibleArea.lastRow = row - 1;
-    i32 col = LeftColumn(g), x = l.cellsLeft + FrozenColumnsWidth(g);
-    while (col <= MaxColumn && x < l.cellsRight) x += ColumnWidthPixels(CurrentBook, sheet, col++);
-    g->visibleArea.firstColumn = LeftColumn(g);
-    g->visibleArea.lastColumn = col - 1;
-    if (old != nullptr) SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
-    VScrollRangeDirty = HScrollRangeDirty = 1;
-}
 
 i32 PaintColumnHeaderRun(HDC dc, i32 x, i32 first, i32 last, i32 clipLeft, i32 clipRight) {
     const SheetGrid* g = ActiveGrid();
@@ -231,7 +159,8 @@ void PaintColumnHeaders(HDC dc, i32 clipLeft, i32 clipRight) {
         FillLightGrey(dc, x, Layout.headerTop, Layout.cellsRight, Layout.cellsTop);
 }
 
-i32 PaintRowRun(HDC dc, i32 y, i32 first, i32 last, i32 clipTop, i32 clipBottom, i32 clipRight) {
+i32 PaintRowRun(HDC dc, i32 y, i32 first, i32 last, const RowClip& clip) {
+    const i32 clipTop = clip.top, clipBottom = clip.bottom, clipRight = clip.right;
     const SheetGrid* g = ActiveGrid();
     const i32 sheet = ActiveSheetIndex();
     HFONT normal = MakeHeaderFont(400), bold = MakeHeaderFont(700);
@@ -261,8 +190,9 @@ i32 PaintRowRun(HDC dc, i32 y, i32 first, i32 last, i32 clipTop, i32 clipBottom,
             PaneLayout p;
             GetPaneLayout(g, &p);
             i32 x = Layout.cellsLeft;
-            if (p.splitColumn > 0) x = PaintRowCells(dc, x, y, y + h, p.frozenLeft, p.splitColumn - 1, row, clipRight);
-            x = PaintRowCells(dc, x, y, y + h, LeftColumn(g), MaxColumn, row, clipRight);
+            const RowBand band{row, y, y + h};
+            if (p.splitColumn > 0) x = PaintRowCells(dc, x, band, p.frozenLeft, p.splitColumn - 1, clipRight);
+            x = PaintRowCells(dc, x, band, LeftColumn(g), MaxColumn, clipRight);
             if (x < clipRight && x < Layout.cellsRight) FillLightGrey(dc, x, y, Layout.cellsRight, y + h);
         }
         y += h;
@@ -278,8 +208,9 @@ void PaintPaneRows(HDC dc, i32 clipTop, i32 clipBottom, i32 clipRight) {
     PaneLayout p;
     GetPaneLayout(g, &p);
     i32 y = Layout.cellsTop;
-    if (p.splitRow > 0) y = PaintRowRun(dc, y, p.frozenTop, p.splitRow - 1, clipTop, clipBottom, clipRight);
-    y = PaintRowRun(dc, y, TopRow(g), MaxRow, clipTop, clipBottom, clipRight);
+    const RowClip clip{clipTop, clipBottom, clipRight};
+    if (p.splitRow > 0) y = PaintRowRun(dc, y, p.frozenTop, p.splitRow - 1, clip);
+    y = PaintRowRun(dc, y, TopRow(g), MaxRow, clip);
     if (y < clipBottom && y < Layout.cellsBottom)
         FillLightGrey(dc, Layout.left, y, Layout.cellsRight, Layout.cellsBottom);
 }
@@ -295,7 +226,8 @@ void PaintCommentIndicator(HDC dc, const RECT* cell) {
     }
 }
 
-i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 row, i32 clipRight) {
+i32 PaintRowCells(HDC dc, i32 x, const RowBand& band, i32 first, i32 last, i32 clipRight) {
+    const i32 row = band.row, top = band.top, bottom = band.bottom;
     Workbook* b = ActiveBook();
     SheetGrid* g = ActiveGrid();
     const i32 sheet = ActiveSheetIndex();
@@ -316,7 +248,7 @@ i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 r
         CellDrawAttributes at;
         GetCellDrawAttributes(CurrentBook, sheet, row, col, gridlines, &at);
         const RECT rect{x, top, x + w, bottom};
-        const Area* merged = MergedAreaAt(g, row, col);
+        const Area* merged = CellMergedArea(g, row, col);
         const bool inSelection =
             AreaContainsCell(&g->selection, row, col) &&
             (merged == nullptr || !AreaContainsCell(merged, g->activeCell.row, g->activeCell.column));
@@ -347,8 +279,13 @@ i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 r
             FillRect(dc, &line, HBRUSH(GetStockObject(DC_BRUSH)));
         }
         if (at.bottomStyle != 0)
-            DrawBottomBorder(dc, x, x + w, bottom, at.bottomStyle, at.bottomColour, 0, borderShade);
-        if (at.rightStyle != 0) DrawRightBorder(dc, x + w, top, bottom, at.rightStyle, at.rightColour, 0, borderShade);
+            DrawBottomBorder(
+                dc, {.from = x, .to = x + w, .edge = bottom, .style = at.bottomStyle, .colour = at.bottomColour}, 0,
+                borderShade);
+        if (at.rightStyle != 0)
+            DrawRightBorder(
+                dc, {.from = top, .to = bottom, .edge = x + w, .style = at.rightStyle, .colour = at.rightColour}, 0,
+                borderShade);
 
         i32 index = -1;
         for (i32 i = rowStart; i < rowEnd; ++i)
@@ -359,15 +296,30 @@ i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 r
                 Cell* c = g->cells.data[tl];
                 if (c->value.tag != ValEmpty) {
                     EnsureDisplayText(dc, c);
-                    PaintCell(dc, &rect, CellDisplayText(c), CellTextRuns(c), merged, KindOf(b, c), col, row, tl, 1,
-                              shade, FindCondFormatRule(g, merged->firstRow, merged->firstColumn, &c->value));
+                    PaintCell(dc, &rect,
+                              {.text = CellDisplayText(c),
+                               .runs = CellTextRuns(c),
+                               .merged = merged,
+                               .kind = CellPaintKind(b, c),
+                               .col = col,
+                               .row = row,
+                               .cellIndex = tl,
+                               .shading = shade,
+                               .rule = FindCondFormatRule(g, merged->firstRow, merged->firstColumn, &c->value)});
                 }
             }
         } else if (!formulas && index >= 0 && g->cells.data[index]->value.tag != ValEmpty) {
             Cell* c = g->cells.data[index];
             EnsureDisplayText(dc, c);
-            PaintCell(dc, &rect, CellDisplayText(c), CellTextRuns(c), nullptr, KindOf(b, c), col, row, index, 1, shade,
-                      at.rule);
+            PaintCell(dc, &rect,
+                      {.text = CellDisplayText(c),
+                       .runs = CellTextRuns(c),
+                       .kind = CellPaintKind(b, c),
+                       .col = col,
+                       .row = row,
+                       .cellIndex = index,
+                       .shading = shade,
+                       .rule = at.rule});
         } else if (!formulas) {
             // Text running over from the nearest non-empty cell on the left,
             // then from the right, stopping at merged areas.
@@ -375,34 +327,51 @@ i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 r
             for (i32 i = rowEnd - 1; i >= rowStart; --i) {
                 Cell* c = g->cells.data[i];
                 if (c->column >= col) continue;
-                if (MergedAreaAt(g, row, c->column) != nullptr) break;
+                if (CellMergedArea(g, row, c->column) != nullptr) break;
                 if (c->value.tag == ValEmpty || ColumnWidthPixels(CurrentBook, sheet, c->column) == 0) continue;
                 const CellFormat* f = CellFormatAt(b, c->format);
                 bool merge = false;
-                for (i32 m = c->column + 1; m < col && !merge; ++m) merge = MergedAreaAt(g, row, m) != nullptr;
+                for (i32 m = c->column + 1; m < col && !merge; ++m) merge = CellMergedArea(g, row, m) != nullptr;
                 if (merge) break;
                 if (f != nullptr && (f->flags & CellFormatWrapText) == 0) {
                     EnsureDisplayText(dc, c);
-                    const u32 kind = KindOf(b, c);
-                    if ((kind == ValString && f->horizontalAlign <= 2) || f->horizontalAlign == 6)
-                        blanked = PaintCell(dc, &rect, CellDisplayText(c), CellTextRuns(c), nullptr, kind, col, row, i,
-                                            1, shade, FindCondFormatRule(g, c->row, c->column, &c->value));
+                    const u32 kind = CellPaintKind(b, c);
+                    if ((kind == ValString && f->horizontalAlign <= AlignCentre) ||
+                        f->horizontalAlign == AlignCentreAcross)
+                        blanked = PaintCell(dc, &rect,
+                                            {.text = CellDisplayText(c),
+                                             .runs = CellTextRuns(c),
+                                             .kind = kind,
+                                             .col = col,
+                                             .row = row,
+                                             .cellIndex = i,
+                                             .shading = shade,
+                                             .rule = FindCondFormatRule(g, c->row, c->column, &c->value)});
                 }
                 break;
             }
             for (i32 i = rowStart; i < rowEnd; ++i) {
                 Cell* c = g->cells.data[i];
                 if (c->column <= col) continue;
-                if (MergedAreaAt(g, row, c->column) != nullptr) break;
+                if (CellMergedArea(g, row, c->column) != nullptr) break;
                 if (c->value.tag == ValEmpty || ColumnWidthPixels(CurrentBook, sheet, c->column) == 0) continue;
                 const CellFormat* f = CellFormatAt(b, c->format);
                 if (f != nullptr && (f->flags & CellFormatWrapText) == 0) {
                     EnsureDisplayText(dc, c);
-                    const u32 kind = KindOf(b, c);
-                    if ((kind == ValString && (f->horizontalAlign == 2 || f->horizontalAlign == 3)) ||
-                        f->horizontalAlign == 6)
-                        PaintCell(dc, &rect, CellDisplayText(c), CellTextRuns(c), nullptr, kind, col, row, i,
-                                  blanked ? 0 : 1, shade, FindCondFormatRule(g, c->row, c->column, &c->value));
+                    const u32 kind = CellPaintKind(b, c);
+                    if ((kind == ValString &&
+                         (f->horizontalAlign == AlignCentre || f->horizontalAlign == AlignRight)) ||
+                        f->horizontalAlign == AlignCentreAcross)
+                        PaintCell(dc, &rect,
+                                  {.text = CellDisplayText(c),
+                                   .runs = CellTextRuns(c),
+                                   .kind = kind,
+                                   .col = col,
+                                   .row = row,
+                                   .cellIndex = i,
+                                   .paint = blanked ? 0 : 1,
+                                   .shading = shade,
+                                   .rule = FindCondFormatRule(g, c->row, c->column, &c->value)});
                 }
                 break;
             }
@@ -411,8 +380,13 @@ i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 r
             const Sheet* s = SheetAt(CurrentBook, sheet);
             const CellFormat* f = CellFormatAt(b, c->format);
             if (!(s->isProtected && f != nullptr && (f->flags & CellFormatFormulaHidden) != 0))
-                PaintCell(dc, &rect, CellTextInLanguage(CurrentBook, c, 0), nullptr, nullptr, ValString, col, row,
-                          index, 1, shade, nullptr);
+                PaintCell(dc, &rect,
+                          {.text = CellTextInLanguage(CurrentBook, c, 0),
+                           .kind = ValString,
+                           .col = col,
+                           .row = row,
+                           .cellIndex = index,
+                           .shading = shade});
         }
         if (comments) {
             // A merged area shows the triangle of its top-left cell's comment
@@ -496,10 +470,4 @@ void PaintSheetView(HWND hwnd, HDC dc, const RECT* update) {
     SelectObject(dc, oldPen);
     SelectObject(dc, oldFont);
     SetTextColor(dc, oldColour);
-}
-
-void InvalidateGridRect() {
-    if (MainWindow == nullptr) return;
-    const RECT r = {Layout.cellsLeft, Layout.cellsTop, Layout.cellsRight, Layout.cellsBottom};
-    InvalidateRect(MainWindow, &r, FALSE);
 }

@@ -51,8 +51,14 @@ enum : i32 {
 };
 
 constexpr u32 ShapeConnector = 0x100;
+// Option flags of an object (objectFlags).
+constexpr u32 ObjectLocked = 1;
 constexpr u32 ObjectPrintable = 16;
 constexpr u32 ObjectDisabled = 128;
+constexpr u32 ObjectAutoFill = 0x2000;
+constexpr u32 ObjectAutoLine = 0x4000;
+// The flags of a new shape, picture or chart object.
+constexpr u32 ObjectStandardFlags = ObjectLocked | ObjectPrintable | ObjectAutoFill | ObjectAutoLine;
 
 // OfficeArt property numbers the program reads or writes.
 enum : u32 {

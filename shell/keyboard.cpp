@@ -116,10 +116,10 @@ void CycleReferencesAtCaret(HWND hwnd) {
     DWORD from = 0, to = 0;
     SendMessageW(hwnd, EM_GETSEL, WPARAM(&from), LPARAM(&to));
     StrBuf next{};
-    i32 replacedStart = 0, replacedEnd = 0, changedStart = 0, changedEnd = 0;
-    if (IsFormulaStartChar(text.data[0]) &&
-        CycleReferenceForms(text.data, length, i32(from), i32(to), &next, &replacedStart, &replacedEnd, &changedStart,
-                            &changedEnd)) {
+    CycledSpans spans{};
+    if (IsFormulaStartChar(text.data[0]) && CycleReferenceForms(text.data, length, i32(from), i32(to), &next, &spans)) {
+        const i32 replacedStart = spans.replacedStart, replacedEnd = spans.replacedEnd;
+        const i32 changedStart = spans.changedStart, changedEnd = spans.changedEnd;
         EndPointMode();
         StrBuf piece{};
         StrBufAppendN(&piece, next.data + changedStart, changedEnd - changedStart);

@@ -20,6 +20,7 @@
 #include "grid/celldisplay.h"
 #include "grid/drawtools.h"
 #include "grid/cellentry.h"
+#include "grid/defaultwidth.h"
 #include "grid/geometry.h"
 #include "grid/objectview.h"
 #include "grid/selection.h"
@@ -123,7 +124,7 @@ AppHost ProgramHost() {
         const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
         if (g == nullptr) return;
         const Area selection = g->selection;
-        SetSheetSelection(book, sheet, &selection, 0, g->activeCell.row, g->activeCell.column, 0);
+        SetSheetSelection(book, sheet, &selection, 0, g->activeCell, 0);
     };
     h.ShowShiftCellsDialog = [](i32 insert, i32* choice) { return ShowShiftCellsDialog(MainWindow, insert, choice); };
     h.RefillMacroModuleList = RefillMacroModules;
@@ -211,7 +212,7 @@ void InstallProgramTables() {
         for (i32 i = 0; i < 7; ++i) x[i] = xs[i];
     };
     ObjectFlows.CreateDrawingObject = [](i32 book, i32 sheet, i32 type, const AnchorCorner anchor[2]) {
-        return CreateDrawingObject(book, sheet, type, 0, anchor, 0, nullptr, 0);
+        return CreateDrawingObject({.book = book, .sheet = sheet, .type = type, .anchor = {anchor[0], anchor[1]}});
     };
     InstallFormulaEngine(FormulaEngineEntries());
 }

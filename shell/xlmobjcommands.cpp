@@ -116,7 +116,8 @@ XlmObjectTable ProgramXlmObjects() {
     t.EvalObjectLink = EvalObjectLinkRef;
     t.MeasureObjectText = MeasureObjectText;
     t.CreateObject = [](i32 book, i32 sheet, i32 type, const AnchorCorner anchor[2], const char16_t* text) {
-        return CreateDrawingObject(book, sheet, type, 0, anchor, 0, text, 1);
+        return CreateDrawingObject(
+            {.book = book, .sheet = sheet, .type = type, .anchor = {anchor[0], anchor[1]}, .text = text, .select = 1});
     };
     t.SelectObject = [](i32 index) {
         if (index < 0)

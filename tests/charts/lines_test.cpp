@@ -28,53 +28,53 @@ TEST_F(ChartStrokes, WeightsBecomeWidthsAtTheZoom) {
     for (const Case& k : cases) {
         Clear();
         Zoom(k.zoom);
-        DrawStyledPolyline(dc, 0, 10, 50, 200, 50, 0, k.weight, ActiveSheetZoom());
+        DrawStyledPolyline(dc, {0, 0, k.weight}, {10, 50}, {200, 50}, ActiveSheetZoom());
         EXPECT_EQ(InkRows(100), k.width) << "weight " << k.weight << " zoom " << k.zoom;
         Clear();
-        DrawStyledPolyline(dc, 2, 10, 50, 200, 50, 0, k.weight, ActiveSheetZoom()); // dotted: on from step 4w
+        DrawStyledPolyline(dc, {2, 0, k.weight}, {10, 50}, {200, 50}, ActiveSheetZoom()); // dotted: on from step 4w
         EXPECT_EQ(InkRows(10 + 6 * k.width), k.width) << "dotted weight " << k.weight << " zoom " << k.zoom;
     }
 }
 
 TEST_F(ChartStrokes, PatternsRepeatAlongTheMajorAxis) {
     // A dotted medium line: 12 pixels off, 12 on, every 24, 3 pixels wide.
-    DrawStyledPolyline(dc, 2, 0, 20, 96, 20, 0, 1, 100);
+    DrawStyledPolyline(dc, {2, 0, 1}, {0, 20}, {96, 20}, 100);
     for (int x = 0; x < 96; ++x) EXPECT_EQ(At(x, 20) == Black(), (x % 24) >= 12) << x;
     EXPECT_EQ(InkRows(12), 3);
     // A vertical dash: 8 off, 24 on per 32 pixels, the end point left out.
     Clear();
-    DrawStyledPolyline(dc, 1, 50, 0, 50, 64, 0, -1, 100);
+    DrawStyledPolyline(dc, {1, 0, -1}, {50, 0}, {50, 64}, 100);
     for (int y = 0; y < 64; ++y) EXPECT_EQ(At(50, y) == Black(), (y % 32) >= 8) << y;
     EXPECT_EQ(At(50, 64), 0xFFFFFFu);
     // None, and a dashed line of no length, draw nothing.
     Clear();
-    DrawStyledPolyline(dc, 5, 0, 0, 100, 100, 0, 0, 100);
-    DrawStyledPolyline(dc, 3, 40, 40, 40, 40, 0, 2, 100);
+    DrawStyledPolyline(dc, {5, 0, 0}, {0, 0}, {100, 100}, 100);
+    DrawStyledPolyline(dc, {3, 0, 2}, {40, 40}, {40, 40}, 100);
     EXPECT_EQ(CountColour(Black()), 0);
 }
 
 TEST_F(ChartStrokes, MarkersFillTheirBoxAndBarsNeedALineColour) {
     // 5 pt at 96 DPI: s = 7, h = 4; a square from x - 4 to x + 4.
-    DrawChartMarker(dc, 1, 50, 50, 8, 8, 0, 100);
+    DrawChartMarker(dc, {1, 8, 8, 0, 100}, 50, 50);
     EXPECT_EQ(At(46, 50), Palette(8));
     EXPECT_EQ(At(53, 50), Palette(8));
     EXPECT_EQ(At(45, 50), 0xFFFFFFu);
     EXPECT_EQ(At(54, 50), 0xFFFFFFu);
     // The short bar runs from x - 2 to x + 2 and y - 1 to y + 1.
     Clear();
-    DrawChartMarker(dc, 6, 50, 50, 8, -1, 0, 100);
+    DrawChartMarker(dc, {6, 8, -1, 0, 100}, 50, 50);
     EXPECT_EQ(At(48, 49), Palette(8));
     EXPECT_EQ(At(51, 50), Palette(8));
     EXPECT_EQ(At(52, 50), 0xFFFFFFu);
     EXPECT_EQ(At(50, 51), 0xFFFFFFu);
     // Without a line colour the bars draw nothing.
     Clear();
-    DrawChartMarker(dc, 6, 50, 50, -1, 8, 0, 100);
-    DrawChartMarker(dc, 7, 80, 50, -1, 8, 0, 100);
+    DrawChartMarker(dc, {6, -1, 8, 0, 100}, 50, 50);
+    DrawChartMarker(dc, {7, -1, 8, 0, 100}, 80, 50);
     EXPECT_EQ(CountColour(0xFFFFFF), kWidth * kHeight);
     // The automatic colour of series 20 is the second automatic colour.
     Clear();
-    DrawChartMarker(dc, 1, 50, 50, 77, 77, 20, 100);
+    DrawChartMarker(dc, {1, 77, 77, 20, 100}, 50, 50);
     EXPECT_EQ(At(50, 50), Palette(AutoSeriesColourIndex(1)));
     EXPECT_EQ(GetDefaultMarkerStyle(0), 2);
     EXPECT_EQ(GetDefaultMarkerStyle(1), 1);

@@ -11,6 +11,7 @@
 #include "dialogs/scrollcontrol.h"
 #include "foundation/font.h"
 #include "foundation/shellservices.h"
+#include "grid/defaultwidth.h"
 #include "grid/geometry.h"
 #include "model/sheet.h"
 #include "model/sheetgrid.h"

@@ -90,7 +90,7 @@ class ScrollControl : public ::testing::Test {
         GetClientRect(bar, &r);
         const SCROLLINFO si = GetInfo(bar);
         i32 parts[6];
-        CalcScrollBarParts(&r, parts, si.nMin, si.nMax, i32(si.nPage), si.nPos,
+        CalcScrollBarParts(&r, parts, {si.nMin, si.nMax, i32(si.nPage), si.nPos},
                            (GetWindowLongW(bar, GWL_STYLE) & 1) != 0);
         return parts[which];
     }

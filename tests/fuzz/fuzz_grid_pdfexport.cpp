@@ -20,6 +20,7 @@
 #include "foundation/pagesetup.h"
 #include "foundation/shellservices.h"
 #include "grid/anchoring.h"
+#include "grid/defaultwidth.h"
 #include "grid/geometry.h"
 #include "grid/objectview.h"
 #include "grid/pagedivision.h"

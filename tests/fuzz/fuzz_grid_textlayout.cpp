@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The wrapping layout: measured, then drawn.
     i32 lines = 0, widest = 0;
     const u32 align = flags & 7;
-    const i32 height = LayoutTextLines(dc, text.c_str(), length, width, 0, 0, align, 0, nullptr, &lines, 0, 0, &widest);
+    const i32 height = LayoutTextLines(dc, text.c_str(), length, {.width = width, .align = align}, &lines, &widest);
     if (height < 0 || lines < 0 || lines > length + 1) abort();
     if (widest > width && length > 0) {
         // Only a line of one character that does not fit alone is wider.
@@ -139,7 +139,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const RECT clip{0, 0, 400, 300};
     i32 left = lines;
-    LayoutTextLines(dc, text.c_str(), length, width, 1, 0, align, 0, &clip, &left, 10, (flags & 8) != 0, nullptr);
+    LayoutTextLines(
+        dc, text.c_str(), length,
+        {.width = width, .draw = 1, .align = align, .clip = &clip, .spare = 10, .justify = (flags & 8) != 0}, &left,
+        nullptr);
     if (left != 0) abort();
     if (length <= 4096) {
         // The device's word-breaking drawing, measured and drawn, and the

@@ -17,7 +17,7 @@ struct Prims : GridFixture {
     i32 Width(const char16_t* t) { return TextWidth(dc, t); }
     i32 Lines(const char16_t* t, i32 width) {
         i32 lines = 0;
-        LayoutTextLines(dc, t, i32(std::u16string(t).size()), width, 0, 0, 1, 0, nullptr, &lines, 0, 0, nullptr);
+        LayoutTextLines(dc, t, i32(std::u16string(t).size()), {.width = width, .align = 1}, &lines, nullptr);
         return lines;
     }
 };
@@ -52,7 +52,7 @@ TEST_F(Prims, LineBreaking) {
     const i32 three = Width(u"abc");
     EXPECT_EQ(Lines(u"abcdef", three), 2);
     i32 widest = 0, lines = 0;
-    LayoutTextLines(dc, u"abcdef", 6, three, 0, 0, 1, 0, nullptr, &lines, 0, 0, &widest);
+    LayoutTextLines(dc, u"abcdef", 6, {.width = three, .align = 1}, &lines, &widest);
     EXPECT_LE(widest, three);
 }
 
@@ -69,7 +69,7 @@ TEST_F(Prims, LongParagraphsWrapLineByLine) {
     std::u16string word(20000, u'm');
     const i32 width = Width(u"mmmmmmm") + 1; // seven to a line
     i32 lines = 0, widest = 0;
-    LayoutTextLines(dc, word.c_str(), i32(word.size()), width, 0, 0, 1, 0, nullptr, &lines, 0, 0, &widest);
+    LayoutTextLines(dc, word.c_str(), i32(word.size()), {.width = width, .align = 1}, &lines, &widest);
     EXPECT_EQ(lines, (20000 + 6) / 7);
     EXPECT_EQ(widest, Width(u"mmmmmmm"));
 }

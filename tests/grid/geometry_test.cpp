@@ -95,7 +95,7 @@ TEST(ScrollBarParts, Table) {
     };
     for (const Case& c : cases) {
         i32 parts[6];
-        CalcScrollBarParts(&c.rect, parts, c.min, c.max, c.page, c.pos, c.vertical);
+        CalcScrollBarParts(&c.rect, parts, {c.min, c.max, c.page, c.pos}, c.vertical);
         for (int i = 0; i < 6; ++i) EXPECT_EQ(parts[i], c.parts[i]) << i;
     }
 }

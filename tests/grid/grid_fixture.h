@@ -8,6 +8,7 @@
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "grid/cellattr.h"
+#include "grid/defaultwidth.h"
 #include "grid/geometry.h"
 #include "grid/sheetview.h"
 #include "model/cell.h"

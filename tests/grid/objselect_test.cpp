@@ -236,7 +236,7 @@ TEST_F(ObjectStylus, AScrollBarsThumbFollowsTheStylusAndWritesTheValue) {
     At(i)->pageChange = 10;
     const RECT s = Screen(i);
     i32 parts[6];
-    CalcScrollBarParts(&s, parts, 0, 100, 10, 0, 1);
+    CalcScrollBarParts(&s, parts, {0, 100, 10, 0}, 1);
     const i32 x = (s.left + s.right) / 2, y = (parts[2] + parts[3]) / 2;
     Press(x, y);
     EXPECT_EQ(At(i)->pressedPart, 3);

@@ -45,7 +45,7 @@ class PrintPage : public GridFixture {
     }
     CellPos Page(CellPos start, i32 lastRow, i32 lastCol, const RECT& rect, i32 wholeWidth) {
         CellPos next{};
-        PrintSheetPage(dc, start, lastRow, lastCol, &next, &rect, &units, wholeWidth);
+        PrintSheetPage(dc, {start, lastRow, lastCol, wholeWidth}, &next, &rect, &units);
         return next;
     }
     // Row records are added in row order.
@@ -124,7 +124,7 @@ COLORREF PrintedMiddle(SheetGrid* g, u32 flags) {
     FillRect(mem, &rect, HBRUSH(GetStockObject(WHITE_BRUSH)));
     PrintUnits same{96, 96, 96, 96, 0};
     CellPos next{};
-    PrintSheetPage(mem, {0, 0}, 10, 5, &next, &rect, &same, 0);
+    PrintSheetPage(mem, {{0, 0}, 10, 5}, &next, &rect, &same);
     const i32 x = ColumnWidthPixels(CurrentBook, 0, 0) + ColumnWidthPixels(CurrentBook, 0, 1) - 5;
     const i32 y = RowHeightPixels(CurrentBook, 0, 0) + RowHeightPixels(CurrentBook, 0, 1) + 5;
     const COLORREF c = GetPixel(mem, x, y);

@@ -17,9 +17,10 @@ struct Cycled {
 // changed references; the text unchanged and -1 when nothing changed.
 Cycled F4(const std::u16string& text, i32 start, i32 end) {
     StrBuf out{};
-    i32 rs = 0, re = 0, cs = 0, ce = 0;
+    CycledSpans spans{};
     Cycled result{text, -1};
-    if (CycleReferenceForms(text.data(), i32(text.size()), start, end, &out, &rs, &re, &cs, &ce)) {
+    if (CycleReferenceForms(text.data(), i32(text.size()), start, end, &out, &spans)) {
+        const i32 rs = spans.replacedStart, re = spans.replacedEnd, cs = spans.changedStart, ce = spans.changedEnd;
         result.text.assign(out.data, size_t(out.count));
         result.caret = ce;
         EXPECT_EQ(std::u16string(out.data + cs, size_t(ce - cs)).empty(), false);
