@@ -33,17 +33,14 @@ i32 ReadNumbers(CellValue* args, i32 argc, i32 count, i32 optionalFrom, CellValu
 
 // The price of a security at an annual yield, the other terms fixed.
 struct PriceTerms {
-    i32 settlement, maturity, issue, firstCoupon;
-    double rate, redemption;
-    i32 frequency, basis;
+    BondTerms bond;
     i32 oddFirst;
 };
 
 double PriceAt(const PriceTerms& t, double yield) {
-    if (t.oddFirst)
-        return OddFirstPrice(t.settlement, t.maturity, t.issue, t.firstCoupon, t.rate, yield, t.redemption, t.frequency,
-                             t.basis);
-    return BondPrice(t.settlement, t.maturity, t.rate, yield, t.redemption, t.frequency, t.basis);
+    BondTerms at = t.bond;
+    at.yield = yield;
+    return t.oddFirst ? OddFirstPrice(at) : BondPrice(at);
 }
 
 // The yield at which the price is met, by secant steps on a shrinking
@@ -72,7 +69,13 @@ void FnPRICE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     if (!(x[2] >= 0) || !(x[3] >= 0) || !(x[4] > 0) || !GoodFrequency(freq) || !GoodBasis(basis) ||
         !InCalendar(settlement) || !InCalendar(maturity))
         return SetErrNum(result);
-    SetNumber(result, BondPrice(settlement, maturity, x[2], x[3], x[4], freq, basis));
+    SetNumber(result, BondPrice({.settlement = settlement,
+                                 .maturity = maturity,
+                                 .rate = x[2],
+                                 .yield = x[3],
+                                 .redemption = x[4],
+                                 .frequency = freq,
+                                 .basis = basis}));
 }
 
 void FnYIELD(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -93,7 +96,14 @@ void FnYIELD(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
         double t = ((a / e) * rate) / freq + price * 0.01;
         return SetNumber(result, ((((rate / freq + redemption * 0.01) - t) / t) * freq) * e / dsr);
     }
-    SearchYield({settlement, maturity, 0, 0, rate, redemption, freq, basis, 0}, price, result);
+    SearchYield({{.settlement = settlement,
+                  .maturity = maturity,
+                  .rate = rate,
+                  .redemption = redemption,
+                  .frequency = freq,
+                  .basis = basis},
+                 0},
+                price, result);
 }
 
 void FnMDURATION(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -181,19 +191,20 @@ void OddFirst(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     double x[9];
     if (!ReadNumbers(args, argc, 9, 8, result, ctx, x)) return;
     i32 shift = DateSystemShift(ctx);
-    PriceTerms t{Serial(x[0], shift),
-                 Serial(x[1], shift),
-                 Serial(x[2], shift),
-                 Serial(x[3], shift),
-                 x[4],
-                 x[6],
-                 TruncToI32(x[7]),
-                 TruncToI32(x[8]),
+    PriceTerms t{{.settlement = Serial(x[0], shift),
+                  .maturity = Serial(x[1], shift),
+                  .issue = Serial(x[2], shift),
+                  .firstCoupon = Serial(x[3], shift),
+                  .rate = x[4],
+                  .redemption = x[6],
+                  .frequency = TruncToI32(x[7]),
+                  .basis = TruncToI32(x[8])},
                  1};
+    const BondTerms& b = t.bond;
     double given = x[5]; // the yield, or for ODDFYIELD the price
-    if (!(t.rate >= 0) || !(yield ? given > 0 : given >= 0) || !GoodFrequency(t.frequency) || !GoodBasis(t.basis) ||
-        !(t.maturity > t.firstCoupon && t.firstCoupon > t.settlement && t.settlement > t.issue) ||
-        !InCalendar(t.issue) || !InCalendar(t.maturity))
+    if (!(b.rate >= 0) || !(yield ? given > 0 : given >= 0) || !GoodFrequency(b.frequency) || !GoodBasis(b.basis) ||
+        !(b.maturity > b.firstCoupon && b.firstCoupon > b.settlement && b.settlement > b.issue) ||
+        !InCalendar(b.issue) || !InCalendar(b.maturity))
         return SetErrNum(result);
     if (yield) return SearchYield(t, given, result);
     SetNumber(result, PriceAt(t, given));

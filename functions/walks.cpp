@@ -463,8 +463,14 @@ void LeastSquaresFit(CellValue* args, i32 argc, CellValue* result, const EvalCon
             CellValue arr{};
             if (cells > MaxArrayElements || !AllocBlock(&out, u32(cells * sizeof(double))) ||
                 !AllocBlock(&na, u32(cells)) ||
-                !LeastSquaresStatistics(yw.numbers.data, xw.numbers.data, obsStride, varStride, n, k, i32(withConstant),
-                                        logarithmic, rows, out, na)) {
+                !LeastSquaresStatistics({.y = yw.numbers.data,
+                                         .x = xw.numbers.data,
+                                         .obsStride = obsStride,
+                                         .varStride = varStride,
+                                         .n = n,
+                                         .k = k},
+                                        {.withConstant = i32(withConstant), .logarithmic = logarithmic, .rows = rows},
+                                        out, na)) {
                 SetErrNum(result);
             } else {
                 SetEmptyArray(&arr, u32(rows), u32(cols));

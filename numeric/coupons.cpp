@@ -113,7 +113,9 @@ double CouponPeriodDays(i32 settlement, i32 maturity, i32 frequency, i32 basis) 
     return (double)(360 / frequency);
 }
 
-double BondPrice(i32 settlement, i32 maturity, double rate, double yield, double redemption, i32 frequency, i32 basis) {
+double BondPrice(const BondTerms& t) {
+    const i32 settlement = t.settlement, maturity = t.maturity, frequency = t.frequency, basis = t.basis;
+    const double rate = t.rate, yield = t.yield, redemption = t.redemption;
     double n = CouponCount(settlement, maturity, frequency);
     double dsc = CouponDaysToNext(settlement, maturity, frequency, basis);
     double a = CouponDaysFromStart(settlement, maturity, frequency, basis);
@@ -125,8 +127,10 @@ double BondPrice(i32 settlement, i32 maturity, double rate, double yield, double
     return price - c * a / e;
 }
 
-double OddFirstPrice(i32 settlement, i32 maturity, i32 issue, i32 firstCoupon, double rate, double yield,
-                     double redemption, i32 frequency, i32 basis) {
+double OddFirstPrice(const BondTerms& t) {
+    const i32 settlement = t.settlement, maturity = t.maturity, issue = t.issue, firstCoupon = t.firstCoupon;
+    const i32 frequency = t.frequency, basis = t.basis;
+    const double rate = t.rate, yield = t.yield, redemption = t.redemption;
     i32 months = 12 / frequency;
     i32 q = AddMonthsToSerial(firstCoupon, -months);
     double c = rate * 100.0 / frequency;
