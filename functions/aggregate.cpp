@@ -88,7 +88,7 @@ void FnAGGREGATE(CellValue* args, i32 argc, CellValue* result, const EvalContext
     double x, o;
     if (argc < 1 || !NumberArgument(args, 0, result, ctx, &x)) return;
     i32 f = TruncToI32(x);
-    if (!OptionalNumberArgument(args, argc, 1, result, ctx, 0, &o)) return;
+    if (!OptionalNumberArgument({args, argc, result, ctx}, 1, 0, &o)) return;
     i32 options = TruncToI32(o);
     if (f < 1 || f > 19 || options < 0 || options > 7) return SetErrValue(result);
     DoubleArray values{};

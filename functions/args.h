@@ -33,13 +33,12 @@ inline i32 NumberArgument(CellValue* args, i32 i, CellValue* result, const EvalC
 }
 
 // An optional number: the default when omitted.
-inline i32 OptionalNumberArgument(CellValue* args, i32 argc, i32 i, CellValue* result, const EvalContext* ctx,
-                                  double fallback, double* x) {
-    if (ArgumentOmitted(args, argc, i)) {
+inline i32 OptionalNumberArgument(const BodyCall& call, i32 i, double fallback, double* x) {
+    if (ArgumentOmitted(call.args, call.argc, i)) {
         *x = fallback;
         return 1;
     }
-    return NumberArgument(args, i, result, ctx, x);
+    return NumberArgument(call.args, i, call.result, call.ctx, x);
 }
 
 // Converts args[i] to text, passing an error argument on first.

@@ -483,13 +483,15 @@ void FnCONVERT(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 
 void FnDELTA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double a, b;
-    if (!NumberArgument(args, 0, result, ctx, &a) || !OptionalNumberArgument(args, argc, 1, result, ctx, 0, &b)) return;
+    if (!NumberArgument(args, 0, result, ctx, &a) || !OptionalNumberArgument({args, argc, result, ctx}, 1, 0, &b))
+        return;
     SetNumber(result, ApproxEqual(a, b) ? 1 : 0);
 }
 
 void FnGESTEP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double a, b;
-    if (!NumberArgument(args, 0, result, ctx, &a) || !OptionalNumberArgument(args, argc, 1, result, ctx, 0, &b)) return;
+    if (!NumberArgument(args, 0, result, ctx, &a) || !OptionalNumberArgument({args, argc, result, ctx}, 1, 0, &b))
+        return;
     SetNumber(result, a >= b ? 1 : 0);
 }
 

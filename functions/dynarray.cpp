@@ -40,9 +40,8 @@ i32 Append(CellValue* result, const CellValue* v) {
 }
 
 // An optional argument as a truncated number; omitted gives the default.
-i32 WholeArgument(CellValue* args, i32 argc, i32 i, CellValue* result, const EvalContext* ctx, double fallback,
-                  double* x) {
-    if (!OptionalNumberArgument(args, argc, i, result, ctx, fallback, x)) return 0;
+i32 WholeArgument(const BodyCall& call, i32 i, double fallback, double* x) {
+    if (!OptionalNumberArgument({call.args, call.argc, call.result, call.ctx}, i, fallback, x)) return 0;
     *x = std::trunc(*x);
     return 1;
 }
@@ -103,8 +102,9 @@ void FnSORT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     if (!ArrayArgument(&args[0], result, ctx)) return;
     double index, order;
     u32 byColumns;
-    if (!WholeArgument(args, argc, 1, result, ctx, 1, &index) ||
-        !WholeArgument(args, argc, 2, result, ctx, 1, &order) || !FlagArgument(args, argc, 3, result, ctx, &byColumns))
+    if (!WholeArgument({args, argc, result, ctx}, 1, 1, &index) ||
+        !WholeArgument({args, argc, result, ctx}, 2, 1, &order) ||
+        !FlagArgument(args, argc, 3, result, ctx, &byColumns))
         return;
     const CellValue* a = &args[0];
     u32 lines = byColumns ? a->array->columns : a->array->rows;
@@ -302,15 +302,14 @@ void FnUNIQUE(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 namespace {
 
 // A TAKE count: 1 with the first and one-past-last index of the kept lines.
-i32 TakeSpan(CellValue* args, i32 argc, i32 i, CellValue* result, const EvalContext* ctx, u32 size, u32* from,
-             u32* to) {
+i32 TakeSpan(const BodyCall& call, i32 i, u32 size, u32* from, u32* to) {
     *from = 0;
     *to = size;
-    if (ArgumentOmitted(args, argc, i)) return 1;
+    if (ArgumentOmitted(call.args, call.argc, i)) return 1;
     double x;
-    if (!NumberArgument(args, i, result, ctx, &x)) return 0;
+    if (!NumberArgument(call.args, i, call.result, call.ctx, &x)) return 0;
     if (x != std::trunc(x) || x == 0) {
-        SetErrValue(result);
+        SetErrValue(call.result);
         return 0;
     }
     u32 n = std::fabs(x) >= size ? size : u32(std::fabs(x));
@@ -332,7 +331,8 @@ void FlattenArray(CellValue* args, i32 argc, CellValue* result, const EvalContex
     if (!ArrayArgument(&args[0], result, ctx)) return;
     double ignore;
     u32 byColumns;
-    if (!WholeArgument(args, argc, 1, result, ctx, 0, &ignore) || !FlagArgument(args, argc, 2, result, ctx, &byColumns))
+    if (!WholeArgument({args, argc, result, ctx}, 1, 0, &ignore) ||
+        !FlagArgument(args, argc, 2, result, ctx, &byColumns))
         return;
     const CellValue* a = &args[0];
     u32 n = a->array->rows * a->array->columns, kept = 0;
@@ -385,8 +385,8 @@ void FnTAKE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     if (!ArrayArgument(&args[0], result, ctx)) return;
     const CellValue* a = &args[0];
     u32 r0, r1, c0, c1;
-    if (!TakeSpan(args, argc, 1, result, ctx, a->array->rows, &r0, &r1) ||
-        !TakeSpan(args, argc, 2, result, ctx, a->array->columns, &c0, &c1))
+    if (!TakeSpan({args, argc, result, ctx}, 1, a->array->rows, &r0, &r1) ||
+        !TakeSpan({args, argc, result, ctx}, 2, a->array->columns, &c0, &c1))
         return;
     if (!StartResult(result, r1 - r0, c1 - c0)) return;
     for (u32 r = r0; r < r1; ++r)
@@ -453,7 +453,7 @@ namespace {
 // A trim argument: 0 nothing, 1 leading, 2 trailing, 3 both.
 i32 TrimArgument(CellValue* args, i32 argc, i32 i, CellValue* result, const EvalContext* ctx, i32* trim) {
     double x;
-    if (!WholeArgument(args, argc, i, result, ctx, 3, &x)) return 0;
+    if (!WholeArgument({args, argc, result, ctx}, i, 3, &x)) return 0;
     if (x < 0 || x > 3) {
         SetErrValue(result);
         return 0;

@@ -25,7 +25,7 @@ template <i32 N>
 i32 Numbers(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, const Arg (&params)[N], double* x) {
     for (i32 i = 0; i < N; ++i) {
         if (params[i].optional) {
-            if (!OptionalNumberArgument(args, argc, i, result, ctx, params[i].fallback, &x[i])) return 0;
+            if (!OptionalNumberArgument({args, argc, result, ctx}, i, params[i].fallback, &x[i])) return 0;
         } else {
             if (i >= argc) {
                 SetErrValue(result);

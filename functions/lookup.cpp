@@ -47,7 +47,7 @@ i32 SheetTextNeedsQuotes(const char16_t* s) {
 void FnADDRESS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double r, c, absNum;
     if (!NumberArgument(args, 0, result, ctx, &r) || !NumberArgument(args, 1, result, ctx, &c) ||
-        !OptionalNumberArgument(args, argc, 2, result, ctx, 1, &absNum))
+        !OptionalNumberArgument({args, argc, result, ctx}, 2, 1, &absNum))
         return;
     u32 a1 = 1;
     if (!ArgumentOmitted(args, argc, 3)) {
@@ -178,27 +178,27 @@ namespace {
 // An exact HLOOKUP in a range of cells through the index of its first row:
 // 1 when it answered (the checks those of the array below, in their
 // order), 0 to go on with the array.
-i32 HLookupThroughIndex(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 book, i32 sheet,
-                        const Area& limited) {
-    const CellValue* v = &args[0];
+i32 HLookupThroughIndex(const BodyCall& call, i32 book, i32 sheet, const Area& limited) {
+    const CellValue* v = &call.args[0];
     if (!RangeIndexesUsable || !(v->tag == ValNumber || v->tag == ValString || v->tag == ValBoolean) ||
-        !RangeIndexTakesKey(v) || ArgumentOmitted(args, argc, 3) || args[3].tag != ValBoolean || args[3].boolean)
+        !RangeIndexTakesKey(v) || ArgumentOmitted(call.args, call.argc, 3) || call.args[3].tag != ValBoolean ||
+        call.args[3].boolean)
         return 0;
     const i64 rows = i64(limited.lastRow) - limited.firstRow + 1,
               cols = i64(limited.lastColumn) - limited.firstColumn + 1;
     if (rows < 1 || cols < 1 || rows * cols > MaxArrayElements) return 0;
     double ri;
-    if (!NumberArgument(args, 2, result, ctx, &ri)) return 1;
+    if (!NumberArgument(call.args, 2, call.result, call.ctx, &ri)) return 1;
     i32 row = TruncToI32(ri);
-    if (row < 1) return SetErrValue(result), 1;
-    if (row > rows) return SetErrRef(result), 1;
+    if (row < 1) return SetErrValue(call.result), 1;
+    if (row > rows) return SetErrRef(call.result), 1;
     RangeIndex* x =
         RangeIndexFor(book, sheet, Area{limited.firstRow, limited.firstRow, limited.firstColumn, limited.lastColumn});
     if (x == nullptr) return 0;
     i64 p = RangeIndexFindFirst(x, v);
-    if (p < 0) return SetErrNA(result), 1;
-    ClearValue(result);
-    ReadCellValue(book, sheet, limited.firstRow + row - 1, limited.firstColumn + i32(p), result);
+    if (p < 0) return SetErrNA(call.result), 1;
+    ClearValue(call.result);
+    ReadCellValue(book, sheet, limited.firstRow + row - 1, limited.firstColumn + i32(p), call.result);
     return 1;
 }
 
@@ -216,7 +216,7 @@ void FnHLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         Area a;
         if (!OneAreaReference(table, ctx, &book, &sheet, &a, result, ErrNA)) return;
         Area limited = LimitedArea(book, sheet, a);
-        if (HLookupThroughIndex(args, argc, result, ctx, book, sheet, limited)) return;
+        if (HLookupThroughIndex({args, argc, result, ctx}, book, sheet, limited)) return;
         CellValue arr{};
         AreaToArray(&arr, book, sheet, &limited);
         SwapValues(table, &arr);
@@ -380,13 +380,12 @@ i32 ReadTruncated(CellValue* v, const EvalContext* ctx, CellValue* result, doubl
     return 1;
 }
 
-i32 OptionalTruncated(CellValue* args, i32 argc, i32 i, double fallback, const EvalContext* ctx, CellValue* result,
-                      double* x) {
-    if (ArgumentOmitted(args, argc, i)) {
+i32 OptionalTruncated(const BodyCall& call, i32 i, double fallback, double* x) {
+    if (ArgumentOmitted(call.args, call.argc, i)) {
         *x = fallback;
         return 1;
     }
-    return ReadTruncated(&args[i], ctx, result, x);
+    return ReadTruncated(&call.args[i], call.ctx, call.result, x);
 }
 
 i32 EqualSameKind(const CellValue* key, const CellValue* e, i32 wildcard) {
@@ -482,11 +481,10 @@ i32 WholeArray(CellValue* v, const EvalContext* ctx, CellValue* result) {
     return 1;
 }
 
-i32 ReadModes(CellValue* args, i32 argc, i32 first, const EvalContext* ctx, CellValue* result, i32* match,
-              i32* search) {
+i32 ReadModes(const BodyCall& call, i32 first, i32* match, i32* search) {
     double m = 0, s = 1;
-    if (!OptionalTruncated(args, argc, first, 0, ctx, result, &m) ||
-        !OptionalTruncated(args, argc, first + 1, 1, ctx, result, &s))
+    if (!OptionalTruncated({call.args, call.argc, call.result, call.ctx}, first, 0, &m) ||
+        !OptionalTruncated({call.args, call.argc, call.result, call.ctx}, first + 1, 1, &s))
         return 0;
     *match = i32(std::fmax(-3, std::fmin(3, m)));
     *search = i32(std::fmax(-3, std::fmin(3, s)));
@@ -527,7 +525,7 @@ void FnMATCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     if (IndexableRange(&args[1], ctx, &ib, &is, &ia) &&
         (ia.firstRow == ia.lastRow || ia.firstColumn == ia.lastColumn)) {
         double type = 1;
-        if (!OptionalTruncated(args, argc, 2, 1, ctx, result, &type)) return;
+        if (!OptionalTruncated({args, argc, result, ctx}, 2, 1, &type)) return;
         if (type == 0 && key->tag != ValNumber && key->tag != ValString && key->tag != ValBoolean)
             return SetErrNA(result);
         if (type == 0 && RangeIndexTakesKey(key)) {
@@ -540,7 +538,7 @@ void FnMATCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     }
     if (!PrepareRange(&args[1], ctx, result, ErrNA)) return;
     double type = 1;
-    if (!OptionalTruncated(args, argc, 2, 1, ctx, result, &type)) return;
+    if (!OptionalTruncated({args, argc, result, ctx}, 2, 1, &type)) return;
     const CellValue* a = &args[1];
     if ((a->array->rows > 1 && a->array->columns > 1) || a->array->elements.count == 0) {
         SetErrNA(result);
@@ -761,7 +759,7 @@ void FnXLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         default: SetErrValue(result); return;
     }
     i32 match = 0, search = 1;
-    if (!ReadModes(args, argc, 4, ctx, result, &match, &search)) return;
+    if (!ReadModes({args, argc, result, ctx}, 4, &match, &search)) return;
     i32 vertical = laCols == 1;
     if (vertical ? laRows != rr : (laRows != 1 || laCols != rc)) {
         SetErrValue(result);
@@ -832,7 +830,7 @@ void FnXMATCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         // The exact match from the first through the range's index; the
         // checks before it are those below, in their order.
         i32 match = 0, search = 1;
-        if (!ReadModes(args, argc, 2, ctx, result, &match, &search)) return;
+        if (!ReadModes({args, argc, result, ctx}, 2, &match, &search)) return;
         if (!ModesValid(match, search)) return SetErrValue(result);
         if (match == 0 && search == 1 && (key->tag == ValNumber || key->tag == ValString || key->tag == ValBoolean)) {
             if (RangeIndex* x = RangeIndexFor(ib, is, ia)) {
@@ -843,7 +841,7 @@ void FnXMATCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     }
     if (!WholeArray(&args[1], ctx, result)) return;
     i32 match = 0, search = 1;
-    if (!ReadModes(args, argc, 2, ctx, result, &match, &search)) return;
+    if (!ReadModes({args, argc, result, ctx}, 2, &match, &search)) return;
     if (args[1].array->rows > 1 && args[1].array->columns > 1) {
         SetErrValue(result);
         return;
@@ -861,9 +859,9 @@ void FnXMATCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 
 void FnINDEX(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double row = 0, col = 0, areaNum = 1;
-    if (!OptionalTruncated(args, argc, 1, 0, ctx, result, &row) ||
-        !OptionalTruncated(args, argc, 2, 0, ctx, result, &col) ||
-        !OptionalTruncated(args, argc, 3, 1, ctx, result, &areaNum))
+    if (!OptionalTruncated({args, argc, result, ctx}, 1, 0, &row) ||
+        !OptionalTruncated({args, argc, result, ctx}, 2, 0, &col) ||
+        !OptionalTruncated({args, argc, result, ctx}, 3, 1, &areaNum))
         return;
     if (areaNum < 1) {
         SetErrValue(result);

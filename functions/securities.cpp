@@ -17,16 +17,15 @@ namespace {
 // Converts the first count arguments to numbers, left to right; the ones
 // from optionalFrom on may be omitted and are then 0.  The first error is
 // the result.
-i32 ReadNumbers(CellValue* args, i32 argc, i32 count, i32 optionalFrom, CellValue* result, const EvalContext* ctx,
-                double* x) {
+i32 ReadNumbers(const BodyCall& call, i32 count, i32 optionalFrom, double* x) {
     for (i32 i = 0; i < count; ++i) {
         x[i] = 0;
-        if (i >= optionalFrom && ArgumentOmitted(args, argc, i)) continue;
-        if (i >= argc) {
-            SetErrValue(result);
+        if (i >= optionalFrom && ArgumentOmitted(call.args, call.argc, i)) continue;
+        if (i >= call.argc) {
+            SetErrValue(call.result);
             return 0;
         }
-        if (!NumberArgument(args, i, result, ctx, &x[i])) return 0;
+        if (!NumberArgument(call.args, i, call.result, call.ctx, &x[i])) return 0;
     }
     return 1;
 }
@@ -62,7 +61,7 @@ void SearchYield(const PriceTerms& t, double price, CellValue* result) {
 
 void FnPRICE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x[7];
-    if (!ReadNumbers(args, argc, 7, 6, result, ctx, x)) return;
+    if (!ReadNumbers({args, argc, result, ctx}, 7, 6, x)) return;
     i32 shift = DateSystemShift(ctx);
     i32 settlement = Serial(x[0], shift), maturity = Serial(x[1], shift);
     i32 freq = TruncToI32(x[5]), basis = TruncToI32(x[6]);
@@ -80,7 +79,7 @@ void FnPRICE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
 
 void FnYIELD(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x[7];
-    if (!ReadNumbers(args, argc, 7, 6, result, ctx, x)) return;
+    if (!ReadNumbers({args, argc, result, ctx}, 7, 6, x)) return;
     i32 shift = DateSystemShift(ctx);
     i32 settlement = Serial(x[0], shift), maturity = Serial(x[1], shift);
     double rate = x[2], price = x[3], redemption = x[4];
@@ -110,7 +109,7 @@ void FnMDURATION(CellValue* args, i32 argc, CellValue* result, const EvalContext
     // The arguments are read here first, as DURATION reads them, so that
     // dates outside the calendar are refused before its coupon walk.
     double x[6];
-    if (!ReadNumbers(args, argc, 6, 5, result, ctx, x)) return;
+    if (!ReadNumbers({args, argc, result, ctx}, 6, 5, x)) return;
     i32 shift = DateSystemShift(ctx);
     if (!InCalendar(Serial(x[0], shift)) || !InCalendar(Serial(x[1], shift))) return SetErrNum(result);
     FnDURATION(args, argc, result, ctx);
@@ -127,7 +126,7 @@ enum Discounted { PriceDisc, YieldDisc, IntRate, Received };
 // amounts and the basis, over one year fraction.
 void DiscountedSecurity(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, Discounted kind) {
     double x[5];
-    if (!ReadNumbers(args, argc, 5, 4, result, ctx, x)) return;
+    if (!ReadNumbers({args, argc, result, ctx}, 5, 4, x)) return;
     i32 shift = DateSystemShift(ctx);
     i32 settlement = Serial(x[0], shift), maturity = Serial(x[1], shift), basis = TruncToI32(x[4]);
     double p = x[2], q = x[3];
@@ -155,7 +154,7 @@ void FnRECEIVED(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { Disco
 
 void FnPRICEMAT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x[6];
-    if (!ReadNumbers(args, argc, 6, 5, result, ctx, x)) return;
+    if (!ReadNumbers({args, argc, result, ctx}, 6, 5, x)) return;
     i32 shift = DateSystemShift(ctx);
     i32 settlement = Serial(x[0], shift), maturity = Serial(x[1], shift), issue = Serial(x[2], shift);
     double rate = x[3], yield = x[4];
@@ -170,7 +169,7 @@ void FnPRICEMAT(CellValue* args, i32 argc, CellValue* result, const EvalContext*
 
 void FnYIELDMAT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x[6];
-    if (!ReadNumbers(args, argc, 6, 5, result, ctx, x)) return;
+    if (!ReadNumbers({args, argc, result, ctx}, 6, 5, x)) return;
     i32 shift = DateSystemShift(ctx);
     i32 settlement = Serial(x[0], shift), maturity = Serial(x[1], shift), issue = Serial(x[2], shift);
     double rate = x[3], price = x[4];
@@ -189,7 +188,7 @@ namespace {
 // ODDFPRICE and ODDFYIELD: issue < settlement < first coupon < maturity.
 void OddFirst(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 yield) {
     double x[9];
-    if (!ReadNumbers(args, argc, 9, 8, result, ctx, x)) return;
+    if (!ReadNumbers({args, argc, result, ctx}, 9, 8, x)) return;
     i32 shift = DateSystemShift(ctx);
     PriceTerms t{{.settlement = Serial(x[0], shift),
                   .maturity = Serial(x[1], shift),
@@ -214,7 +213,7 @@ void OddFirst(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 // the quasi-coupon periods from the last coupon to maturity.
 void OddLast(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 yield) {
     double x[8];
-    if (!ReadNumbers(args, argc, 8, 7, result, ctx, x)) return;
+    if (!ReadNumbers({args, argc, result, ctx}, 8, 7, x)) return;
     i32 shift = DateSystemShift(ctx);
     i32 settlement = Serial(x[0], shift), maturity = Serial(x[1], shift), last = Serial(x[2], shift);
     double rate = x[3], given = x[4], redemption = x[5];
@@ -253,7 +252,7 @@ enum Bill { BillEquivalent, BillPrice, BillYield };
 // does not matter.
 void TreasuryBill(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, Bill kind) {
     double x[3];
-    if (!ReadNumbers(args, argc, 3, 3, result, ctx, x)) return;
+    if (!ReadNumbers({args, argc, result, ctx}, 3, 3, x)) return;
     double days = std::trunc(x[1]) - std::trunc(x[0]), v = x[2];
     switch (kind) {
         case BillEquivalent:

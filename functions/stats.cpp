@@ -601,17 +601,16 @@ i32 LongestRun(const DoubleArray* xs) {
 
 enum VarianceForm { VarSample, VarPopulation };
 
-void Variance(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, const WalkPolicy& rule,
-              VarianceForm form, i32 root) {
+void Variance(const BodyCall& call, const WalkPolicy& rule, VarianceForm form, i32 root) {
     DoubleArray xs{};
-    if (CollectNumbers(args, argc, ctx, rule, &xs, result)) {
+    if (CollectNumbers(call.args, call.argc, call.ctx, rule, &xs, call.result)) {
         double s = CentralMomentsOf(xs.data, xs.count).sum2;
         i32 n = xs.count;
         if (form == VarSample ? n < 2 : n < 1)
-            SetErrDivZero(result);
+            SetErrDivZero(call.result);
         else {
             double v = s / (form == VarSample ? n - 1 : n);
-            SetNumber(result, root ? std::sqrt(v) : v);
+            SetNumber(call.result, root ? std::sqrt(v) : v);
         }
     }
     DoubleArrayClear(&xs, 1);
@@ -759,36 +758,36 @@ void FnSKEW_P(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 }
 
 void FnVAR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Variance(args, argc, result, ctx, NumbersRule, VarSample, 0);
+    Variance({args, argc, result, ctx}, NumbersRule, VarSample, 0);
 }
 void FnVAR_S(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) { FnVAR(args, argc, result, ctx); }
 void FnVARP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Variance(args, argc, result, ctx, NumbersRule, VarPopulation, 0);
+    Variance({args, argc, result, ctx}, NumbersRule, VarPopulation, 0);
 }
 void FnVAR_P(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) { FnVARP(args, argc, result, ctx); }
 void FnVARA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Variance(args, argc, result, ctx, AllValuesRule, VarSample, 0);
+    Variance({args, argc, result, ctx}, AllValuesRule, VarSample, 0);
 }
 void FnVARPA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Variance(args, argc, result, ctx, AllValuesRule, VarPopulation, 0);
+    Variance({args, argc, result, ctx}, AllValuesRule, VarPopulation, 0);
 }
 void FnSTDEV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Variance(args, argc, result, ctx, NumbersRule, VarSample, 1);
+    Variance({args, argc, result, ctx}, NumbersRule, VarSample, 1);
 }
 void FnSTDEV_S(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     FnSTDEV(args, argc, result, ctx);
 }
 void FnSTDEVP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Variance(args, argc, result, ctx, NumbersRule, VarPopulation, 1);
+    Variance({args, argc, result, ctx}, NumbersRule, VarPopulation, 1);
 }
 void FnSTDEV_P(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     FnSTDEVP(args, argc, result, ctx);
 }
 void FnSTDEVA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Variance(args, argc, result, ctx, AllValuesRule, VarSample, 1);
+    Variance({args, argc, result, ctx}, AllValuesRule, VarSample, 1);
 }
 void FnSTDEVPA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Variance(args, argc, result, ctx, AllValuesRule, VarPopulation, 1);
+    Variance({args, argc, result, ctx}, AllValuesRule, VarPopulation, 1);
 }
 
 void FnTRIMMEAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {

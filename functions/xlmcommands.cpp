@@ -2,6 +2,7 @@
 // clear and calculate.  They act on the active workbook, its active sheet
 // and its selection, and reach the editing commands through XlmCommands.
 #include "functions/bodies.h"
+#include "functions/frame.h"
 #include "functions/xlm.h"
 #include "functions/xlmhost.h"
 #include "formula/recalc.h"
@@ -104,19 +105,18 @@ void EnterFormula(CellValue* args, i32 argc, CellValue* result, const EvalContex
 
 // Converts the given argument to a truncated number; 0 with the error in
 // result.  *given is cleared when the argument is not given.
-i32 OptionalNumber(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, i32* value,
-                   i32* given) {
-    *given = XlmGiven(args, argc, i);
+i32 OptionalNumber(const BodyCall& call, i32 i, i32* value, i32* given) {
+    *given = XlmGiven(call.args, call.argc, i);
     if (!*given) return 1;
     double x = 0;
-    if (!XlmToNumber(&args[i], ctx, result, &x)) return 0;
+    if (!XlmToNumber(&call.args[i], call.ctx, call.result, &x)) return 0;
     *value = XlmTruncate(x);
     return 1;
 }
 
-i32 OptionalBool(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, u32* value, i32* given) {
-    *given = XlmGiven(args, argc, i);
-    return !*given || XlmToBool(&args[i], ctx, result, value);
+i32 OptionalBool(const BodyCall& call, i32 i, u32* value, i32* given) {
+    *given = XlmGiven(call.args, call.argc, i);
+    return !*given || XlmToBool(&call.args[i], call.ctx, call.result, value);
 }
 
 void Set(XlmFormatRequest* r, i32 pair, i32 value) {
@@ -143,13 +143,13 @@ void FnALIGNMENT(CellValue* args, i32 argc, CellValue* result, const EvalContext
     XlmFormatRequest r{};
     i32 n = 0, given = 0;
     u32 b = 0;
-    if (!OptionalNumber(args, argc, 0, ctx, result, &n, &given)) return;
+    if (!OptionalNumber({args, argc, result, ctx}, 0, &n, &given)) return;
     if (given && n >= 1 && n <= 8) Set(&r, XlmFmtHorizontalAlign, n - 1);
-    if (!OptionalBool(args, argc, 1, ctx, result, &b, &given)) return;
+    if (!OptionalBool({args, argc, result, ctx}, 1, &b, &given)) return;
     if (given) Set(&r, XlmFmtWrap, i32(b));
-    if (!OptionalNumber(args, argc, 2, ctx, result, &n, &given)) return;
+    if (!OptionalNumber({args, argc, result, ctx}, 2, &n, &given)) return;
     if (given && n >= 1 && n <= 5) Set(&r, XlmFmtVerticalAlign, n - 1);
-    if (!OptionalNumber(args, argc, 3, ctx, result, &n, &given)) return;
+    if (!OptionalNumber({args, argc, result, ctx}, 3, &n, &given)) return;
     if (given) Set(&r, XlmFmtRotation, n == 1 ? 255 : n == 2 ? 90 : n == 3 ? 180 : 0);
     Apply(&r, result);
 }
@@ -159,7 +159,7 @@ void FnBORDER(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     for (i32 i = 0; i < 11; ++i) {
         i32 given = 0;
         v[i] = -1;
-        if (!OptionalNumber(args, argc, i, ctx, result, &v[i], &given)) return;
+        if (!OptionalNumber({args, argc, result, ctx}, i, &v[i], &given)) return;
     }
     const SheetGrid* g = ActiveGridSheet();
     if (g == nullptr) return SetFalse(result);
@@ -205,8 +205,8 @@ void FnBORDER(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 void FnCELL_PROTECTION(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     u32 locked = 0, hidden = 0;
     i32 lockedGiven = 0, hiddenGiven = 0;
-    if (!OptionalBool(args, argc, 0, ctx, result, &locked, &lockedGiven) ||
-        !OptionalBool(args, argc, 1, ctx, result, &hidden, &hiddenGiven))
+    if (!OptionalBool({args, argc, result, ctx}, 0, &locked, &lockedGiven) ||
+        !OptionalBool({args, argc, result, ctx}, 1, &hidden, &hiddenGiven))
         return;
     if (ActiveGridSheet() == nullptr) return SetFalse(result);
     XlmFormatRequest r{};
@@ -301,7 +301,7 @@ i32 Clamp(i64 v, i32 lo, i32 hi) { return v < lo ? lo : v > hi ? hi : i32(v); }
 void ScrollBy(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 rows, i32 pages) {
     if (ActiveGridSheet() == nullptr) return SetFalse(result);
     i32 n = 1, given = 0;
-    if (!OptionalNumber(args, argc, 0, ctx, result, &n, &given)) return;
+    if (!OptionalNumber({args, argc, result, ctx}, 0, &n, &given)) return;
     if (!given) n = 1;
     const ScrollFacts f = ScrollOf(ActiveGridSheet());
     const i64 step = i64(n) * (pages ? (rows ? f.rows : f.columns) : 1);
@@ -319,7 +319,7 @@ void ScrollTo(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     if (!XlmToNumber(&args[0], ctx, result, &position)) return;
     u32 exact = 0;
     i32 given = 0;
-    if (!OptionalBool(args, argc, 1, ctx, result, &exact, &given)) return;
+    if (!OptionalBool({args, argc, result, ctx}, 1, &exact, &given)) return;
     if (ActiveGridSheet() == nullptr) return SetFalse(result);
     const ScrollFacts f = ScrollOf(ActiveGridSheet());
     const double count = rows ? 1048576.0 : 16384.0;
@@ -387,7 +387,7 @@ void FnFILL_LEFT(CellValue*, i32, CellValue* result, const EvalContext*) { Fill(
 
 void FnCLEAR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     i32 type = 3, given = 0;
-    if (!OptionalNumber(args, argc, 0, ctx, result, &type, &given)) return;
+    if (!OptionalNumber({args, argc, result, ctx}, 0, &type, &given)) return;
     if (!given) type = 3;
     if (type < 1 || type > 4) return SetFlowSignal130(result);
     if (ActiveGridSheet() == nullptr) return SetFalse(result);
@@ -414,15 +414,15 @@ void FnFORMAT_FONT(CellValue* args, i32 argc, CellValue* result, const EvalConte
         if (!XlmToNumber(&args[1], ctx, result, &size)) return;
         if (size >= 1 && size <= 409) Set(&r, XlmFmtFontHeight, i32(size * 20 + 0.5));
     }
-    if (!OptionalBool(args, argc, 2, ctx, result, &on, &given)) return;
+    if (!OptionalBool({args, argc, result, ctx}, 2, &on, &given)) return;
     if (given) Set(&r, XlmFmtBold, i32(on));
-    if (!OptionalBool(args, argc, 3, ctx, result, &on, &given)) return;
+    if (!OptionalBool({args, argc, result, ctx}, 3, &on, &given)) return;
     if (given) Set(&r, XlmFmtItalic, i32(on));
-    if (!OptionalBool(args, argc, 4, ctx, result, &on, &given)) return;
+    if (!OptionalBool({args, argc, result, ctx}, 4, &on, &given)) return;
     if (given) Set(&r, XlmFmtUnderline, on ? 1 : 0);
-    if (!OptionalBool(args, argc, 5, ctx, result, &on, &given)) return;
+    if (!OptionalBool({args, argc, result, ctx}, 5, &on, &given)) return;
     if (given) Set(&r, XlmFmtStrikeout, i32(on));
-    if (!OptionalNumber(args, argc, 6, ctx, result, &n, &given)) return;
+    if (!OptionalNumber({args, argc, result, ctx}, 6, &n, &given)) return;
     if (given && n == 0) Set(&r, XlmFmtFontColour, 32767);
     if (given && n >= 1 && n <= 56) Set(&r, XlmFmtFontColour, n + 7);
     Apply(&r, result);
@@ -561,9 +561,9 @@ void FnFREEZE_PANES(CellValue* args, i32 argc, CellValue* result, const EvalCont
     const i32 frozen = GetFrozenPanes(g) != 0;
     u32 want = frozen ? 0 : 1;
     i32 given = 0, columns = 0, rows = 0, hasColumns = 0, hasRows = 0;
-    if (!OptionalBool(args, argc, 0, ctx, result, &want, &given)) return;
-    if (!OptionalNumber(args, argc, 1, ctx, result, &columns, &hasColumns)) return;
-    if (!OptionalNumber(args, argc, 2, ctx, result, &rows, &hasRows)) return;
+    if (!OptionalBool({args, argc, result, ctx}, 0, &want, &given)) return;
+    if (!OptionalNumber({args, argc, result, ctx}, 1, &columns, &hasColumns)) return;
+    if (!OptionalNumber({args, argc, result, ctx}, 2, &rows, &hasRows)) return;
     if (i32(want != 0) == frozen) return SetFalse(result);
     const ScrollFacts f = ScrollOf(g);
     const i32 row = hasRows ? Clamp(i64(f.top) + rows, 0, MaxRow) : g->activeCell.row;
@@ -603,14 +603,14 @@ i32 ReadFontProperties(CellValue* args, i32 argc, const EvalContext* ctx, CellVa
         if (!XlmToNumber(&args[2], ctx, result, &size)) return 0;
         if (size >= 1 && size <= 409) Set(r, XlmFmtFontHeight, i32(size * 20 + 0.5));
     }
-    if (!OptionalBool(args, argc, 3, ctx, result, &on, &given)) return 0;
+    if (!OptionalBool({args, argc, result, ctx}, 3, &on, &given)) return 0;
     if (given) Set(r, XlmFmtStrikeout, i32(on));
     *super = *sub = -1;
-    if (!OptionalBool(args, argc, 4, ctx, result, &on, &given)) return 0;
+    if (!OptionalBool({args, argc, result, ctx}, 4, &on, &given)) return 0;
     if (given) *super = i32(on);
-    if (!OptionalBool(args, argc, 5, ctx, result, &on, &given)) return 0;
+    if (!OptionalBool({args, argc, result, ctx}, 5, &on, &given)) return 0;
     if (given) *sub = i32(on);
-    if (!OptionalNumber(args, argc, 8, ctx, result, &n, &given)) return 0;
+    if (!OptionalNumber({args, argc, result, ctx}, 8, &n, &given)) return 0;
     if (given) {
         static constexpr i32 kinds[] = {0, 1, 2, 33, 34};
         if (n < 1 || n > 5) {
@@ -619,12 +619,12 @@ i32 ReadFontProperties(CellValue* args, i32 argc, const EvalContext* ctx, CellVa
         }
         Set(r, XlmFmtUnderline, kinds[n - 1]);
     }
-    if (!OptionalNumber(args, argc, 9, ctx, result, &n, &given)) return 0;
+    if (!OptionalNumber({args, argc, result, ctx}, 9, &n, &given)) return 0;
     if (given && n == 0) Set(r, XlmFmtFontColour, 32767);
     if (given && n >= 1 && n <= 56) Set(r, XlmFmtFontColour, n + 7);
     i32 start = 1, count = 0;
-    if (!OptionalNumber(args, argc, 12, ctx, result, &start, &given)) return 0;
-    if (!OptionalNumber(args, argc, 13, ctx, result, &count, &given)) return 0;
+    if (!OptionalNumber({args, argc, result, ctx}, 12, &start, &given)) return 0;
+    if (!OptionalNumber({args, argc, result, ctx}, 13, &count, &given)) return 0;
     if (start < 1 || count < 0) {
         SetFlowSignal130(result);
         return 0;
@@ -912,15 +912,15 @@ void FnDATA_SERIES(CellValue* args, i32 argc, CellValue* result, const EvalConte
     r.type = 1;
     r.unit = 1;
     r.step = 1;
-    if (!OptionalNumber(args, argc, 0, ctx, result, &rowcol, &given) ||
-        !OptionalNumber(args, argc, 1, ctx, result, &r.type, &given) ||
-        !OptionalNumber(args, argc, 2, ctx, result, &r.unit, &given))
+    if (!OptionalNumber({args, argc, result, ctx}, 0, &rowcol, &given) ||
+        !OptionalNumber({args, argc, result, ctx}, 1, &r.type, &given) ||
+        !OptionalNumber({args, argc, result, ctx}, 2, &r.unit, &given))
         return;
     if (XlmGiven(args, argc, 3) && !XlmToNumber(&args[3], ctx, result, &r.step)) return;
     r.stopGiven = XlmGiven(args, argc, 4);
     if (r.stopGiven && !XlmToNumber(&args[4], ctx, result, &r.stop)) return;
     u32 trend = 0;
-    if (!OptionalBool(args, argc, 5, ctx, result, &trend, &given)) return;
+    if (!OptionalBool({args, argc, result, ctx}, 5, &trend, &given)) return;
     r.inRows = rowcol == 1;
     if (r.unit < 1 || r.unit > 4) r.unit = 1;
     XlmCommands.FillSeries(&r);
@@ -958,8 +958,8 @@ void FnFORMULA_CONVERT(CellValue* args, i32 argc, CellValue* result, const EvalC
     if (!XlmToBool(&args[1], ctx, result, &fromA1)) return;
     u32 toA1 = fromA1;
     i32 given = 0, type = 0;
-    if (!OptionalBool(args, argc, 2, ctx, result, &toA1, &given)) return;
-    if (!OptionalNumber(args, argc, 3, ctx, result, &type, &given)) return;
+    if (!OptionalBool({args, argc, result, ctx}, 2, &toA1, &given)) return;
+    if (!OptionalNumber({args, argc, result, ctx}, 3, &type, &given)) return;
     if (given && (type < 1 || type > 4)) return SetErrValue(result);
     i32 row = ctx->row, column = ctx->column;
     if (XlmGiven(args, argc, 4)) {
