@@ -468,9 +468,8 @@ void FnTRIMRANGE(CellValue* args, i32 argc, CellValue* result, const EvalContext
     if (argc < 1) return SetErrValue(result);
     CellValue* range = &args[0];
     if (range->tag == ValError) return CopyValue(result, range);
-    i32 book, sheet;
-    Area area;
-    if (!OneAreaReference(range, ctx, &book, &sheet, &area, result, ErrValue)) return;
+    SheetArea ref;
+    if (!OneAreaReference(range, ctx, &ref, result, ErrValue)) return;
     i32 trimRows, trimColumns;
     if (!TrimArgument(args, argc, 1, result, ctx, &trimRows) || !TrimArgument(args, argc, 2, result, ctx, &trimColumns))
         return;
@@ -478,15 +477,15 @@ void FnTRIMRANGE(CellValue* args, i32 argc, CellValue* result, const EvalContext
         // Only the stored cells between the area's first and last position
         // are read, never the empty positions of the area.
         i32 lowRow = SheetRows, highRow = -1, lowColumn = SheetColumns, highColumn = -1;
-        SheetGrid* grid = GridOfSheet(book, sheet);
+        SheetGrid* grid = GridOfSheet(ref.book, ref.sheet);
         if (grid != nullptr) {
             const CellArray* cells = &grid->cells;
             i32 first, last;
-            FindCellIndex(cells, area.firstRow, area.firstColumn, &first);
-            FindCellIndex(cells, area.lastRow, area.lastColumn + 1, &last);
+            FindCellIndex(cells, ref.area.firstRow, ref.area.firstColumn, &first);
+            FindCellIndex(cells, ref.area.lastRow, ref.area.lastColumn + 1, &last);
             for (i32 i = first; i < last; ++i) {
                 const Cell* cell = cells->data[i];
-                if (cell->column < area.firstColumn || cell->column > area.lastColumn || !CellIsNonEmpty(cell))
+                if (cell->column < ref.area.firstColumn || cell->column > ref.area.lastColumn || !CellIsNonEmpty(cell))
                     continue;
                 if (cell->row < lowRow) lowRow = cell->row;
                 if (cell->row > highRow) highRow = cell->row;
@@ -495,17 +494,17 @@ void FnTRIMRANGE(CellValue* args, i32 argc, CellValue* result, const EvalContext
             }
         }
         if (highRow < 0) return SetErrRef(result);
-        if (trimRows & 1) area.firstRow = lowRow;
-        if (trimRows & 2) area.lastRow = highRow;
-        if (trimColumns & 1) area.firstColumn = lowColumn;
-        if (trimColumns & 2) area.lastColumn = highColumn;
+        if (trimRows & 1) ref.area.firstRow = lowRow;
+        if (trimRows & 2) ref.area.lastRow = highRow;
+        if (trimColumns & 1) ref.area.firstColumn = lowColumn;
+        if (trimColumns & 2) ref.area.lastColumn = highColumn;
     }
-    SheetSpan span{ctx->workbook, book, sheet, sheet};
+    SheetSpan span{ctx->workbook, ref.book, ref.sheet, ref.sheet};
     i32 token = 0;
     if (!GetExternSheetForSpan(&span, &token)) return SetErrRef(result);
     CellValue list{};
     SetEmptyRefList(&list, u32(token));
-    if (list.tag != ValRefList || !AreaArrayAppendCopy(&list.refs->areas, &area)) {
+    if (list.tag != ValRefList || !AreaArrayAppendCopy(&list.refs->areas, &ref.area)) {
         ClearValue(&list);
         return SetErrNum(result);
     }

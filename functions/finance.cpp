@@ -330,12 +330,11 @@ void FnFVSCHEDULE(CellValue* args, i32 argc, CellValue* result, const EvalContex
         case ValError: return CopyValue(result, s);
         case ValArea:
         case ValRefList: {
-            i32 book, sheet;
-            Area area;
-            if (!OneAreaReference(s, ctx, &book, &sheet, &area, result, ErrValue)) return;
-            Area limited = LimitedArea(book, sheet, area);
+            SheetArea ref;
+            if (!OneAreaReference(s, ctx, &ref, result, ErrValue)) return;
+            Area limited = LimitedArea(ref.book, ref.sheet, ref.area);
             CellValue arr{};
-            AreaToArray(&arr, book, sheet, &limited);
+            AreaToArray(&arr, ref.book, ref.sheet, &limited);
             SwapValues(s, &arr);
             ClearValue(&arr);
             if (s->tag != ValArray) return s->tag == ValError ? CopyValue(result, s) : SetErrValue(result);

@@ -33,6 +33,7 @@ namespace {
 
 struct Timeline {
     DoubleArray dates{}, values{};
+    double step = 0; // the spacing of the dates once prepared
     ~Timeline() {
         DoubleArrayClear(&dates, 1);
         DoubleArrayClear(&values, 1);
@@ -157,7 +158,7 @@ struct EtsOptions {
 // arguments: 's' seasonality, 'c' completion, 'a' aggregation, 't' the
 // required statistic type.  target is the FORECAST.ETS target, or null.
 i32 PrepareTimeline(const BodyCall& call, i32 first, const char* optional, Timeline* t, EtsOptions* o,
-                    const double* target, double* step) {
+                    const double* target) {
     if (call.argc < first + 2) {
         SetErrValue(call.result);
         return 0;
@@ -224,14 +225,14 @@ i32 PrepareTimeline(const BodyCall& call, i32 first, const char* optional, Timel
         SetErrNum(call.result);
         return 0;
     }
-    *step = TimelineStep(&t->dates);
+    t->step = TimelineStep(&t->dates);
     double f = t->dates.data[0], l = t->dates.data[n - 1];
-    if (!(*step > 0) || n / ((l - f) / *step + 1) < 0.7 || !TimelineOnGrid(&t->dates, *step)) {
+    if (!(t->step > 0) || n / ((l - f) / t->step + 1) < 0.7 || !TimelineOnGrid(&t->dates, t->step)) {
         SetErrNum(call.result);
         return 0;
     }
     if (target != nullptr) --t->dates.count;
-    if ((l - f) / *step + 1 > MaxTimelineEntries || !FillTimelineGaps(t, *step, o->completion)) {
+    if ((l - f) / t->step + 1 > MaxTimelineEntries || !FillTimelineGaps(t, t->step, o->completion)) {
         SetErrNum(call.result);
         return 0;
     }
@@ -241,30 +242,28 @@ i32 PrepareTimeline(const BodyCall& call, i32 first, const char* optional, Timel
 } // namespace
 
 void FnFORECAST_ETS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    double target, step;
+    double target;
     if (argc < 1 || !NumberArgument(args, 0, result, ctx, &target)) return;
     Timeline t;
     EtsOptions o;
-    if (!PrepareTimeline({args, argc, result, ctx}, 1, "sca", &t, &o, &target, &step)) return;
+    if (!PrepareTimeline({args, argc, result, ctx}, 1, "sca", &t, &o, &target)) return;
     // The smoothing forecast itself is not computed.
     SetErrNA(result);
 }
 
 void FnFORECAST_ETS_SEASONALITY(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    double step;
     Timeline t;
     EtsOptions o;
-    if (!PrepareTimeline({args, argc, result, ctx}, 0, "ca", &t, &o, nullptr, &step)) return;
+    if (!PrepareTimeline({args, argc, result, ctx}, 0, "ca", &t, &o, nullptr)) return;
     SetNumber(result, SeasonalityDetect(&t.values));
 }
 
 void FnFORECAST_ETS_STAT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    double step;
     Timeline t;
     EtsOptions o;
-    if (!PrepareTimeline({args, argc, result, ctx}, 0, "tsca", &t, &o, nullptr, &step)) return;
+    if (!PrepareTimeline({args, argc, result, ctx}, 0, "tsca", &t, &o, nullptr)) return;
     if (o.statistic == 8)
-        SetNumber(result, step);
+        SetNumber(result, t.step);
     else
         SetErrNA(result);
 }

@@ -212,13 +212,12 @@ void FnHLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     CellValue* table = &args[1];
     if (table->tag == ValRefList && table->refs->areas.count != 1) return SetErrNA(result);
     if (table->tag == ValRefList || table->tag == ValArea) {
-        i32 book, sheet;
-        Area a;
-        if (!OneAreaReference(table, ctx, &book, &sheet, &a, result, ErrNA)) return;
-        Area limited = LimitedArea(book, sheet, a);
-        if (HLookupThroughIndex({args, argc, result, ctx}, book, sheet, limited)) return;
+        SheetArea ref;
+        if (!OneAreaReference(table, ctx, &ref, result, ErrNA)) return;
+        Area limited = LimitedArea(ref.book, ref.sheet, ref.area);
+        if (HLookupThroughIndex({args, argc, result, ctx}, ref.book, ref.sheet, limited)) return;
         CellValue arr{};
-        AreaToArray(&arr, book, sheet, &limited);
+        AreaToArray(&arr, ref.book, ref.sheet, &limited);
         SwapValues(table, &arr);
         ClearValue(&arr);
     }

@@ -299,15 +299,15 @@ void FnCOUNTA(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { CountAr
 
 void FnCOUNTBLANK(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 1) return SetErrRef(result);
-    i32 book, sheet;
-    Area a;
-    if (!OneAreaReference(&args[0], ctx, &book, &sheet, &a, result, ErrRef)) return;
-    double whole = (double(a.lastRow) - a.firstRow + 1) * (double(a.lastColumn) - a.firstColumn + 1);
-    Area limited = LimitedArea(book, sheet, a);
+    SheetArea ref;
+    if (!OneAreaReference(&args[0], ctx, &ref, result, ErrRef)) return;
+    double whole =
+        (double(ref.area.lastRow) - ref.area.firstRow + 1) * (double(ref.area.lastColumn) - ref.area.firstColumn + 1);
+    Area limited = LimitedArea(ref.book, ref.sheet, ref.area);
     double kept =
         (double(limited.lastRow) - limited.firstRow + 1) * (double(limited.lastColumn) - limited.firstColumn + 1);
     CellValue arr{};
-    AreaToArray(&arr, book, sheet, &limited);
+    AreaToArray(&arr, ref.book, ref.sheet, &limited);
     if (arr.tag != ValArray) {
         if (arr.tag == ValError)
             SwapValues(result, &arr);
@@ -492,12 +492,11 @@ void FnGCD(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
                 break;
             case ValArea:
             case ValRefList: {
-                i32 book, sheet;
-                Area area;
-                if (!OneAreaReference(a, ctx, &book, &sheet, &area, result, ErrValue)) return;
-                Area limited = LimitedArea(book, sheet, area);
+                SheetArea ref;
+                if (!OneAreaReference(a, ctx, &ref, result, ErrValue)) return;
+                Area limited = LimitedArea(ref.book, ref.sheet, ref.area);
                 CellValue arr{};
-                AreaToArray(&arr, book, sheet, &limited);
+                AreaToArray(&arr, ref.book, ref.sheet, &limited);
                 if (arr.tag != ValArray) {
                     if (arr.tag == ValError)
                         SwapValues(result, &arr);
