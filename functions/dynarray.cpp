@@ -41,7 +41,7 @@ i32 Append(CellValue* result, const CellValue* v) {
 
 // An optional argument as a truncated number; omitted gives the default.
 i32 WholeArgument(const BodyCall& call, i32 i, double fallback, double* x) {
-    if (!OptionalNumberArgument({call.args, call.argc, call.result, call.ctx}, i, fallback, x)) return 0;
+    if (!OptionalNumberArgument(call, i, fallback, x)) return 0;
     *x = std::trunc(*x);
     return 1;
 }

@@ -349,9 +349,8 @@ i32 IndexableRange(const CellValue* v, const EvalContext* ctx, i32* book, i32* s
 // conversion of the reference would read it whole without an error: its
 // sheet, its rows and columns, and the area clipped to the last used row
 // (for the index: past the last used row no cell can match).
-i32 IndexableWholeRange(const CellValue* v, const EvalContext* ctx, i32* book, i32* sheet, i32* rows, i32* cols,
-                        Area* clipped) {
-    if (!IndexableRange(v, ctx, book, sheet, clipped)) return 0;
+i32 IndexableWholeRange(const CellValue* v, const EvalContext* ctx, SheetArea* clipped, i32* rows, i32* cols) {
+    if (!IndexableRange(v, ctx, &clipped->book, &clipped->sheet, &clipped->area)) return 0;
     Area a = v->tag == ValArea ? *v->area : *v->refs->areas.data[0];
     NormalizeArea(&a);
     *rows = a.lastRow - a.firstRow + 1;
@@ -482,9 +481,7 @@ i32 WholeArray(CellValue* v, const EvalContext* ctx, CellValue* result) {
 
 i32 ReadModes(const BodyCall& call, i32 first, i32* match, i32* search) {
     double m = 0, s = 1;
-    if (!OptionalTruncated({call.args, call.argc, call.result, call.ctx}, first, 0, &m) ||
-        !OptionalTruncated({call.args, call.argc, call.result, call.ctx}, first + 1, 1, &s))
-        return 0;
+    if (!OptionalTruncated(call, first, 0, &m) || !OptionalTruncated(call, first + 1, 1, &s)) return 0;
     *match = i32(std::fmax(-3, std::fmin(3, m)));
     *search = i32(std::fmax(-3, std::fmin(3, s)));
     return 1;
@@ -718,9 +715,9 @@ void FnXLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     }
     // A lookup range of cells that converts without an error is converted
     // only when its index cannot answer.
-    i32 ib = 0, is = 0, laRows = 0, laCols = 0;
-    Area ia{};
-    const i32 indexable = IndexableWholeRange(&args[1], ctx, &ib, &is, &laRows, &laCols, &ia);
+    i32 laRows = 0, laCols = 0;
+    SheetArea indexed;
+    const i32 indexable = IndexableWholeRange(&args[1], ctx, &indexed, &laRows, &laCols);
     if (!indexable) {
         if (!WholeArray(&args[1], ctx, result)) return;
         laRows = i32(args[1].array->rows);
@@ -771,7 +768,8 @@ void FnXLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     i64 found = -2;
     if (indexable && match == 0 && search == 1 &&
         (key->tag == ValNumber || key->tag == ValString || key->tag == ValBoolean))
-        if (RangeIndex* x = RangeIndexFor(ib, is, ia)) found = RangeIndexFindFirstPlain(x, key);
+        if (RangeIndex* x = RangeIndexFor(indexed.book, indexed.sheet, indexed.area))
+            found = RangeIndexFindFirstPlain(x, key);
     if (found < -1) {
         if (indexable && !WholeArray(&args[1], ctx, result)) return;
         found = XLookupSearch(key, &args[1], match, search);
@@ -823,16 +821,16 @@ void FnXMATCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         SetErrValue(result);
         return;
     }
-    i32 ib = 0, is = 0, ir = 0, ic = 0;
-    Area ia{};
-    if (IndexableWholeRange(&args[1], ctx, &ib, &is, &ir, &ic, &ia)) {
+    i32 ir = 0, ic = 0;
+    SheetArea indexed;
+    if (IndexableWholeRange(&args[1], ctx, &indexed, &ir, &ic)) {
         // The exact match from the first through the range's index; the
         // checks before it are those below, in their order.
         i32 match = 0, search = 1;
         if (!ReadModes({args, argc, result, ctx}, 2, &match, &search)) return;
         if (!ModesValid(match, search)) return SetErrValue(result);
         if (match == 0 && search == 1 && (key->tag == ValNumber || key->tag == ValString || key->tag == ValBoolean)) {
-            if (RangeIndex* x = RangeIndexFor(ib, is, ia)) {
+            if (RangeIndex* x = RangeIndexFor(indexed.book, indexed.sheet, indexed.area)) {
                 i64 p = RangeIndexFindFirstPlain(x, key);
                 if (p >= -1) return p < 0 ? SetErrNA(result) : SetNumber(result, double(p + 1));
             }

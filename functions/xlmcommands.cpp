@@ -444,12 +444,11 @@ namespace {
 
 // A COPY or CUT area: the given reference, or the selection; 0 with the
 // result set.  wrongKind is the result for a value that is no reference.
-i32 ClipboardArea(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, i32 cut, SheetSpan* span,
-                  Area* area) {
-    if (!XlmGiven(args, argc, i)) {
+i32 ClipboardArea(const BodyCall& call, i32 i, i32 cut, SheetSpan* span, Area* area) {
+    if (!XlmGiven(call.args, call.argc, i)) {
         const SheetGrid* g = ActiveGridSheet();
         if (g == nullptr) {
-            SetErrRef(result);
+            SetErrRef(call.result);
             return 0;
         }
         const i32 sheet = BookAt(CurrentBook)->activeSheet;
@@ -457,16 +456,16 @@ i32 ClipboardArea(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, Cell
         *area = g->selection;
         return 1;
     }
-    if (args[i].tag != ValRefList && args[i].tag != ValArea) {
+    if (call.args[i].tag != ValRefList && call.args[i].tag != ValArea) {
         if (cut)
-            SetErrRef(result);
+            SetErrRef(call.result);
         else
-            SetFlowSignal130(result);
+            SetFlowSignal130(call.result);
         return 0;
     }
-    if (!XlmReferenceArea(&args[i], ctx, span, area, result)) return 0;
+    if (!XlmReferenceArea(&call.args[i], call.ctx, span, area, call.result)) return 0;
     if (SheetGridOf(SheetAt(span->book, span->firstSheet)) == nullptr) {
-        SetErrRef(result);
+        SetErrRef(call.result);
         return 0;
     }
     return 1;
@@ -475,9 +474,9 @@ i32 ClipboardArea(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, Cell
 void CopyOrCut(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 cut) {
     SheetSpan from{}, to{};
     Area source{}, target{};
-    if (!ClipboardArea(args, argc, 0, ctx, result, cut, &from, &source)) return;
+    if (!ClipboardArea({args, argc, result, ctx}, 0, cut, &from, &source)) return;
     const i32 paste = XlmGiven(args, argc, 1);
-    if (paste && !ClipboardArea(args, argc, 1, ctx, result, cut, &to, &target)) return;
+    if (paste && !ClipboardArea({args, argc, result, ctx}, 1, cut, &to, &target)) return;
     if (cut) {
         if (AreaHoldsRunningCell(from.book, from.firstSheet, &source)) return SetFlowSignal130(result);
         if (!XlmCommands.CutArea(from.book, from.firstSheet, &source)) return SetFalse(result);
@@ -500,7 +499,7 @@ void FnCUT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
 void FnPASTE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     SheetSpan to{};
     Area target{};
-    if (!ClipboardArea(args, argc, 0, ctx, result, 1, &to, &target)) return;
+    if (!ClipboardArea({args, argc, result, ctx}, 0, 1, &to, &target)) return;
     SetBoolean(result, XlmCommands.PasteAt(to.book, to.firstSheet, &target) ? 1 : 0);
 }
 
@@ -577,18 +576,17 @@ namespace {
 // The arguments of ACTIVE.CELL.FONT and FONT.PROPERTIES into the request;
 // 0 with an error or the macro error in result.  super and sub receive -1
 // (not given), 0 or 1.
-i32 ReadFontProperties(CellValue* args, i32 argc, const EvalContext* ctx, CellValue* result, XlmFormatRequest* r,
-                       i32* super, i32* sub) {
+i32 ReadFontProperties(const BodyCall& call, XlmFormatRequest* r, i32* super, i32* sub) {
     i32 given = 0, n = 0;
     u32 on = 0;
-    if (XlmGiven(args, argc, 0)) {
-        if (!XlmToText(&args[0], ctx, result)) return 0;
+    if (XlmGiven(call.args, call.argc, 0)) {
+        if (!XlmToText(&call.args[0], call.ctx, call.result)) return 0;
         Set(r, XlmFmtFaceName, 1);
-        r->faceName = args[0].text;
+        r->faceName = call.args[0].text;
     }
-    if (XlmGiven(args, argc, 1)) {
-        if (!XlmToText(&args[1], ctx, result)) return 0;
-        const char16_t* style = args[1].text;
+    if (XlmGiven(call.args, call.argc, 1)) {
+        if (!XlmToText(&call.args[1], call.ctx, call.result)) return 0;
+        const char16_t* style = call.args[1].text;
         auto contains = [style](const char16_t* word) {
             const i32 w = i32(wcslen(word));
             for (const char16_t* p = style; *p != 0; ++p)
@@ -598,35 +596,35 @@ i32 ReadFontProperties(CellValue* args, i32 argc, const EvalContext* ctx, CellVa
         Set(r, XlmFmtBold, contains(u"Bold"));
         Set(r, XlmFmtItalic, contains(u"Italic"));
     }
-    if (XlmGiven(args, argc, 2)) {
+    if (XlmGiven(call.args, call.argc, 2)) {
         double size = 0;
-        if (!XlmToNumber(&args[2], ctx, result, &size)) return 0;
+        if (!XlmToNumber(&call.args[2], call.ctx, call.result, &size)) return 0;
         if (size >= 1 && size <= 409) Set(r, XlmFmtFontHeight, i32(size * 20 + 0.5));
     }
-    if (!OptionalBool({args, argc, result, ctx}, 3, &on, &given)) return 0;
+    if (!OptionalBool(call, 3, &on, &given)) return 0;
     if (given) Set(r, XlmFmtStrikeout, i32(on));
     *super = *sub = -1;
-    if (!OptionalBool({args, argc, result, ctx}, 4, &on, &given)) return 0;
+    if (!OptionalBool(call, 4, &on, &given)) return 0;
     if (given) *super = i32(on);
-    if (!OptionalBool({args, argc, result, ctx}, 5, &on, &given)) return 0;
+    if (!OptionalBool(call, 5, &on, &given)) return 0;
     if (given) *sub = i32(on);
-    if (!OptionalNumber({args, argc, result, ctx}, 8, &n, &given)) return 0;
+    if (!OptionalNumber(call, 8, &n, &given)) return 0;
     if (given) {
         static constexpr i32 kinds[] = {0, 1, 2, 33, 34};
         if (n < 1 || n > 5) {
-            SetFlowSignal130(result);
+            SetFlowSignal130(call.result);
             return 0;
         }
         Set(r, XlmFmtUnderline, kinds[n - 1]);
     }
-    if (!OptionalNumber({args, argc, result, ctx}, 9, &n, &given)) return 0;
+    if (!OptionalNumber(call, 9, &n, &given)) return 0;
     if (given && n == 0) Set(r, XlmFmtFontColour, 32767);
     if (given && n >= 1 && n <= 56) Set(r, XlmFmtFontColour, n + 7);
     i32 start = 1, count = 0;
-    if (!OptionalNumber({args, argc, result, ctx}, 12, &start, &given)) return 0;
-    if (!OptionalNumber({args, argc, result, ctx}, 13, &count, &given)) return 0;
+    if (!OptionalNumber(call, 12, &start, &given)) return 0;
+    if (!OptionalNumber(call, 13, &count, &given)) return 0;
     if (start < 1 || count < 0) {
-        SetFlowSignal130(result);
+        SetFlowSignal130(call.result);
         return 0;
     }
     return 1;
@@ -637,7 +635,7 @@ i32 ReadFontProperties(CellValue* args, i32 argc, const EvalContext* ctx, CellVa
 void FnACTIVE_CELL_FONT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     XlmFormatRequest r{};
     i32 super = -1, sub = -1;
-    if (!ReadFontProperties(args, argc, ctx, result, &r, &super, &sub)) return;
+    if (!ReadFontProperties({args, argc, result, ctx}, &r, &super, &sub)) return;
     SheetGrid* g = ActiveGridSheet();
     if (g == nullptr || g->selectedObject >= 0) return SetFlowSignal130(result);
     g->selection = {g->activeCell.row, g->activeCell.row, g->activeCell.column, g->activeCell.column};
@@ -659,7 +657,7 @@ void FnFONT_PROPERTIES(CellValue* args, i32 argc, CellValue* result, const EvalC
     if (BookAt(CurrentBook) == nullptr) return SetFlowSignal130(result);
     XlmFormatRequest r{};
     i32 super = -1, sub = -1;
-    if (!ReadFontProperties(args, argc, ctx, result, &r, &super, &sub)) return;
+    if (!ReadFontProperties({args, argc, result, ctx}, &r, &super, &sub)) return;
     const SheetGrid* g = ActiveGridSheet();
     // The text of drawing objects and the chart elements are not formatted
     // by this command here.
@@ -680,31 +678,30 @@ namespace {
 // reference elsewhere, onRefList for a reference list, onArea for an area
 // of another sheet, onOther for a value that is no reference.
 enum : i32 { ResultRef = 0, ResultMacroError = 1 };
-i32 ActiveSheetArea(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, i32 onRefList,
-                    i32 onArea, i32 onOther, Area* area) {
-    auto fail = [result](i32 kind) {
+i32 ActiveSheetArea(const BodyCall& call, i32 i, i32 onRefList, i32 onArea, i32 onOther, Area* area) {
+    auto fail = [&call](i32 kind) {
         if (kind == ResultRef)
-            SetErrRef(result);
+            SetErrRef(call.result);
         else
-            SetFlowSignal130(result);
+            SetFlowSignal130(call.result);
         return 0;
     };
     const i32 active = BookAt(CurrentBook)->activeSheet;
-    if (!XlmGiven(args, argc, i)) {
+    if (!XlmGiven(call.args, call.argc, i)) {
         *area = ActiveGridSheet()->selection;
         return 1;
     }
-    if (args[i].tag != ValRefList && args[i].tag != ValArea) {
-        if (args[i].tag == ValError) {
-            CopyValue(result, &args[i]);
+    if (call.args[i].tag != ValRefList && call.args[i].tag != ValArea) {
+        if (call.args[i].tag == ValError) {
+            CopyValue(call.result, &call.args[i]);
             return 0;
         }
         return fail(onOther);
     }
     SheetSpan span{};
-    if (!XlmReferenceArea(&args[i], ctx, &span, area, result)) return 0;
+    if (!XlmReferenceArea(&call.args[i], call.ctx, &span, area, call.result)) return 0;
     if (span.book != CurrentBook || span.firstSheet != active)
-        return fail(args[i].tag == ValRefList ? onRefList : onArea);
+        return fail(call.args[i].tag == ValRefList ? onRefList : onArea);
     return 1;
 }
 
@@ -716,7 +713,7 @@ void FnCOLUMN_WIDTH(CellValue* args, i32 argc, CellValue* result, const EvalCont
     const i32 hasWidth = XlmGiven(args, argc, 0);
     if (hasWidth && !XlmToNumber(&args[0], ctx, result, &width)) return;
     Area area{};
-    if (!ActiveSheetArea(args, argc, 1, ctx, result, ResultMacroError, ResultMacroError, ResultMacroError, &area))
+    if (!ActiveSheetArea({args, argc, result, ctx}, 1, ResultMacroError, ResultMacroError, ResultMacroError, &area))
         return;
     u32 standard = 0;
     if (XlmGiven(args, argc, 2) && !XlmToBool(&args[2], ctx, result, &standard)) return;
@@ -747,7 +744,7 @@ void FnROW_HEIGHT(CellValue* args, i32 argc, CellValue* result, const EvalContex
     const i32 hasHeight = XlmGiven(args, argc, 0);
     if (hasHeight && !XlmToNumber(&args[0], ctx, result, &height)) return;
     Area area{};
-    if (!ActiveSheetArea(args, argc, 1, ctx, result, ResultRef, ResultMacroError, ResultRef, &area)) return;
+    if (!ActiveSheetArea({args, argc, result, ctx}, 1, ResultRef, ResultMacroError, ResultRef, &area)) return;
     u32 standard = 0;
     if (XlmGiven(args, argc, 2) && !XlmToBool(&args[2], ctx, result, &standard)) return;
     const i32 hasType = XlmGiven(args, argc, 3);
