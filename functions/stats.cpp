@@ -214,7 +214,7 @@ void FnAVERAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         }
     }
     Running r{};
-    if (RunningMeanOfArguments(args, argc, ctx, AveragePolicy, &r.n, &r.m, result)) {
+    if (RunningMeanOfArguments({args, argc, result, ctx}, AveragePolicy, &r.n, &r.m)) {
         if (r.n == 0)
             SetErrDivZero(result);
         else
@@ -237,7 +237,7 @@ void FnAVERAGEA(CellValue* args, i32 argc, CellValue* result, const EvalContext*
         }
     }
     Running r{};
-    if (SumOfArguments(args, argc, ctx, AverageAPolicy, &r.n, &r.m, result)) {
+    if (SumOfArguments({args, argc, result, ctx}, AverageAPolicy, &r.n, &r.m)) {
         if (r.n == 0)
             SetErrDivZero(result);
         else
@@ -248,7 +248,7 @@ void FnAVERAGEA(CellValue* args, i32 argc, CellValue* result, const EvalContext*
 
 void FnAVEDEV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     DoubleArray v{};
-    if (WalkArgumentValues(args, argc, ctx, AveragePolicy, VisitCollect, &v, result)) {
+    if (WalkArgumentValues({args, argc, result, ctx}, AveragePolicy, VisitCollect, &v)) {
         if (v.count == 0)
             SetErrNum(result);
         else {
@@ -263,7 +263,7 @@ void FnAVEDEV(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 
 void FnDEVSQ(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     DoubleArray v{};
-    if (WalkArgumentValues(args, argc, ctx, AveragePolicy, VisitCollect, &v, result)) {
+    if (WalkArgumentValues({args, argc, result, ctx}, AveragePolicy, VisitCollect, &v)) {
         if (v.count == 0)
             SetErrNum(result);
         else
@@ -274,14 +274,14 @@ void FnDEVSQ(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
 
 void FnGEOMEAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     Running r{};
-    if (!WalkArgumentValues(args, argc, ctx, AveragePolicy, VisitLogMean, &r, result)) return;
+    if (!WalkArgumentValues({args, argc, result, ctx}, AveragePolicy, VisitLogMean, &r)) return;
     if (r.n == 0) return SetErrNum(result);
     SetNumber(result, std::exp(r.m));
 }
 
 void FnHARMEAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     Running r{};
-    if (!WalkArgumentValues(args, argc, ctx, AveragePolicy, VisitReciprocalMean, &r, result)) return;
+    if (!WalkArgumentValues({args, argc, result, ctx}, AveragePolicy, VisitReciprocalMean, &r)) return;
     if (r.n == 0) return SetErrNA(result);
     SetNumber(result, 1 / r.m);
 }
@@ -289,7 +289,7 @@ void FnHARMEAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 void FnAND(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     constexpr WalkPolicy policy{DirectToBoolean, 0, 1, 1, 0};
     Running r{0, 1, 0};
-    if (!WalkArgumentValues(args, argc, ctx, policy, VisitAnd, &r, result)) return;
+    if (!WalkArgumentValues({args, argc, result, ctx}, policy, VisitAnd, &r)) return;
     if (r.n == 0) return SetErrValue(result);
     SetBoolean(result, r.m != 0);
 }
@@ -369,7 +369,7 @@ namespace {
 // with the error in result.
 i32 FrequencyNumbers(CellValue* a, const EvalContext* ctx, DoubleArray* out, CellValue* result) {
     constexpr WalkPolicy policy{DirectRefused, 0, 0, 0, 0};
-    return WalkArgumentValues(a, 1, ctx, policy, VisitCollect, out, result);
+    return WalkArgumentValues({a, 1, result, ctx}, policy, VisitCollect, out);
 }
 
 } // namespace
@@ -537,7 +537,7 @@ i32 Collect(double x, void* state, CellValue* result) {
 // The counted numbers of the arguments; 0 with the error in result.
 i32 CollectNumbers(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPolicy& rule, DoubleArray* out,
                    CellValue* result) {
-    return WalkArgumentValues(args, argc, ctx, rule, Collect, out, result);
+    return WalkArgumentValues({args, argc, result, ctx}, rule, Collect, out);
 }
 
 // The argument checks of the modes: one area on one sheet, and a single
