@@ -77,12 +77,13 @@ i32 ArrayColumnsEqual(const CellValue* array, u32 a, u32 b) {
     return 1;
 }
 
-void FillArrayInOrder(CellValue* result, u32 rows, u32 columns, const CellValue* source, i32 byColumns,
-                      const SortItem* items, i32 count) {
+void FillArrayInOrder(CellValue* result, u32 rows, u32 columns, const CellValue* source, const ArrayOrder& order) {
+    const SortItem* items = order.items;
+    const i32 count = order.count;
     SetEmptyArray(result, rows, columns);
     if (result->tag != ValArray) return OutOfRoom(result);
     const CellValueArray* src = &source->array->elements;
-    if (!byColumns) {
+    if (!order.byColumns) {
         for (i32 i = 0; i < count; ++i) {
             u32 from = u32(items[i].position);
             for (u32 c = 0; c < columns; ++c)

@@ -91,7 +91,8 @@ void BuildSorted(CellValue* result, const CellValue* source, i32 byColumns, cons
         order[i] = *items->data[i];
         order[i].position = i32(order[i].word);
     }
-    FillArrayInOrder(result, source->array->rows, source->array->columns, source, byColumns, order, i32(n));
+    FillArrayInOrder(result, source->array->rows, source->array->columns, source,
+                     {.items = order, .count = i32(n), .byColumns = byColumns});
     FreeBlock(&order);
 }
 

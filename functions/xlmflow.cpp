@@ -150,7 +150,7 @@ i32 EvaluateLocalName(const char16_t* name, const EvalContext* ctx, CellValue* o
 }
 
 void DefineLocal(const char16_t* name, const CellValue* value, const EvalContext* ctx) {
-    DefineNameFromValue(ctx->workbook, ctx->sheet, name, value, ctx->sheet, 0, 0, ctx, 0);
+    DefineNameFromValue(ctx->workbook, ctx->sheet, name, value, ctx, {.scope = ctx->sheet});
 }
 
 // Converts the value to the first class of the order that the mask
@@ -201,16 +201,15 @@ void ConvertByTypeMask(CellValue* v, u32 mask, const EvalContext* ctx) {
 }
 
 // The text of a sheet event registration: null when not given or empty.
-char16_t* HookText(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, i32* failed,
-                   i32 keepEmpty) {
-    if (!XlmGiven(args, argc, i)) return nullptr;
-    if (!XlmToText(&args[i], ctx, result)) {
+char16_t* HookText(const BodyCall& call, i32 i, i32* failed, i32 keepEmpty) {
+    if (!XlmGiven(call.args, call.argc, i)) return nullptr;
+    if (!XlmToText(&call.args[i], call.ctx, call.result)) {
         *failed = 1;
         return nullptr;
     }
-    if (args[i].text[0] == 0 && !keepEmpty) return nullptr;
+    if (call.args[i].text[0] == 0 && !keepEmpty) return nullptr;
     char16_t* copy = nullptr;
-    SetWideString(&copy, args[i].text);
+    SetWideString(&copy, call.args[i].text);
     return copy;
 }
 
@@ -227,12 +226,21 @@ void SetHookHome(char16_t** bookPath, char16_t** sheet, const EvalContext* ctx) 
     SetWideString(sheet, s != nullptr ? s->name : u"");
 }
 
+// The two texts of a sheet event registration, owned: the sheet's name and
+// the macro's reference, each null when not given.
+struct HookTexts {
+    char16_t* sheet;
+    char16_t* macro;
+};
+
 // Stores a registration for the sheet: the one at found is pointed at
 // macro, or removed when macro is null; with none found, a record from make
-// is added when macro is given.  Takes sheet and macro over.
+// is added when macro is given.  Takes both texts over.
 template <typename Hook, typename Make>
-void StoreHook(GrowArray<Hook*>* hooks, i32 found, char16_t* sheet, char16_t* macro, const EvalContext* ctx,
-               void (*drop)(Hook**), Make make) {
+void StoreHook(GrowArray<Hook*>* hooks, i32 found, HookTexts texts, const EvalContext* ctx, void (*drop)(Hook**),
+               Make make) {
+    char16_t* sheet = texts.sheet;
+    char16_t* macro = texts.macro;
     if (found >= 0) {
         Hook* h = hooks->data[found];
         if (macro != nullptr) {
@@ -260,8 +268,8 @@ void StoreHook(GrowArray<Hook*>* hooks, i32 found, char16_t* sheet, char16_t* ma
 
 void SetSheetMacroHook(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, XlmEventHookArray* hooks) {
     i32 failed = 0;
-    char16_t* sheet = HookText(args, argc, 0, ctx, result, &failed, 0);
-    char16_t* macro = failed ? nullptr : HookText(args, argc, 1, ctx, result, &failed, 0);
+    char16_t* sheet = HookText({args, argc, result, ctx}, 0, &failed, 0);
+    char16_t* macro = failed ? nullptr : HookText({args, argc, result, ctx}, 1, &failed, 0);
     if (failed) {
         FreeBlock(&sheet);
         return;
@@ -269,7 +277,7 @@ void SetSheetMacroHook(CellValue* args, i32 argc, CellValue* result, const EvalC
     i32 found = -1;
     for (i32 i = 0; i < hooks->count && found < 0; ++i)
         if (SameHookSheet(hooks->data[i]->sheetName, sheet)) found = i;
-    StoreHook(hooks, found, sheet, macro, ctx, FreeXlmEventHook, NewXlmEventHook);
+    StoreHook(hooks, found, {sheet, macro}, ctx, FreeXlmEventHook, NewXlmEventHook);
     SetTrue(result);
 }
 
@@ -677,8 +685,8 @@ void FnON_ENTRY(CellValue* args, i32 argc, CellValue* result, const EvalContext*
 
 void FnON_SHEET(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     i32 failed = 0;
-    char16_t* sheet = HookText(args, argc, 0, ctx, result, &failed, 1);
-    char16_t* macro = failed ? nullptr : HookText(args, argc, 1, ctx, result, &failed, 1);
+    char16_t* sheet = HookText({args, argc, result, ctx}, 0, &failed, 1);
+    char16_t* macro = failed ? nullptr : HookText({args, argc, result, ctx}, 1, &failed, 1);
     u32 activate = 1;
     if (!failed && XlmGiven(args, argc, 2) && !XlmToBool(&args[2], ctx, result, &activate)) failed = 1;
     if (failed) {
@@ -690,7 +698,7 @@ void FnON_SHEET(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     i32 found = -1;
     for (i32 i = 0; i < hooks->count && found < 0; ++i)
         if (SameHookSheet(hooks->data[i]->sheetName, sheet) && hooks->data[i]->activate == activate) found = i;
-    StoreHook(hooks, found, sheet, macro, ctx, FreeXlmSheetHook, [activate] {
+    StoreHook(hooks, found, {sheet, macro}, ctx, FreeXlmSheetHook, [activate] {
         XlmSheetHook* h = NewXlmSheetHook();
         if (h != nullptr) h->activate = activate;
         return h;

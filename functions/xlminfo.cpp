@@ -700,22 +700,30 @@ void SetFourNA(CellValue* result) {
     for (u32 i = 0; i < 4; ++i) SetErrNA(ArrayElement(result, 0, i));
 }
 
-// How many columns (rows) from first up to before end fit from the pixel
-// position *at up to limit: whole ones count 1, the one that reaches the
-// limit its visible share, which ends the count (*fitted 0).
-double CountVisible(i32 book, i32 sheet, i32 columns, i32 first, i32 end, i32* at, i32 limit, i32* fitted) {
+// The walk across a pane's columns (rows): the pixel position reached, the
+// position it may not reach, and whether the last count fitted whole.
+struct PixelWalk {
+    i32 at;
+    i32 limit;
+    i32 fitted;
+};
+
+// How many columns (rows) from first up to before end fit from the walk's
+// position up to its limit: whole ones count 1, the one that reaches the
+// limit its visible share, which ends the count (fitted 0).
+double CountVisible(i32 book, i32 sheet, i32 columns, i32 first, i32 end, PixelWalk* walk) {
     double count = 0;
-    *fitted = 1;
+    walk->fitted = 1;
     for (i32 i = first; i < end; ++i) {
         const i32 w = columns ? Host.ColumnToX(book, sheet, i + 1, 0) - Host.ColumnToX(book, sheet, i, 0)
                               : Host.RowToY(book, sheet, i + 1, 0) - Host.RowToY(book, sheet, i, 0);
-        if (*at + w < limit) {
+        if (walk->at + w < walk->limit) {
             count += 1;
-            *at += w;
+            walk->at += w;
             continue;
         }
-        if (w > 0) count += double(limit - *at) / w;
-        *fitted = 0;
+        if (w > 0) count += double(walk->limit - walk->at) / w;
+        walk->fitted = 0;
         break;
     }
     return count;
@@ -731,14 +739,14 @@ void SetVisibleCounts(CellValue* result, i32 book, i32 sheet, const SheetGrid* g
     const i32 before = columns ? p.frozenLeft : p.frozenTop, now = columns ? p.leftColumn : p.topRow;
     const i32 last = columns ? MaxColumn : MaxRow; // the last one is never counted
     const i32 limit = columns ? view.cellsRight : view.cellsBottom;
-    i32 at = columns ? view.cellsLeft : view.cellsTop, fitted = 1;
+    PixelWalk walk{columns ? view.cellsLeft : view.cellsTop, limit, 1};
     const u32 second = columns ? 1 : 2, repeat = columns ? 2 : 1;
     if (split != 0) {
-        SetNumber(ArrayElement(result, 0, 0), CountVisible(book, sheet, columns, before, split, &at, limit, &fitted));
+        SetNumber(ArrayElement(result, 0, 0), CountVisible(book, sheet, columns, before, split, &walk));
         SetNumber(ArrayElement(result, 0, second),
-                  fitted ? CountVisible(book, sheet, columns, now, last, &at, limit, &fitted) : 0);
+                  walk.fitted ? CountVisible(book, sheet, columns, now, last, &walk) : 0);
     } else {
-        SetNumber(ArrayElement(result, 0, 0), CountVisible(book, sheet, columns, now, last, &at, limit, &fitted));
+        SetNumber(ArrayElement(result, 0, 0), CountVisible(book, sheet, columns, now, last, &walk));
     }
     if (across != 0) {
         CopyValue(ArrayElement(result, 0, repeat), ArrayElement(result, 0, 0));
