@@ -668,11 +668,21 @@ void Accumulate(CellValue* args, i32 argc, CellValue* result, const EvalContext*
 }
 
 // The reciprocal forms share one shape: a zero denominator is #NUM!.
-template <class F> void Reciprocal(CellValue* args, CellValue* result, const EvalContext* ctx, F f) {
+// A function of a + bi written as a quotient: the denominator, and the real
+// and imaginary numerators each times the inverse of the denominator.  A
+// zero denominator gives #NUM!.
+struct ComplexQuotient {
+    double (*denominator)(double a, double b);
+    double (*real)(double a, double b, double inverse);
+    double (*imaginary)(double a, double b, double inverse);
+};
+
+void Reciprocal(CellValue* args, CellValue* result, const EvalContext* ctx, const ComplexQuotient& q) {
     Unary(args, result, ctx, [&](double a, double b, char16_t s) {
-        double re = 0, im = 0;
-        if (!f(a, b, &re, &im)) return SetErrNum(result);
-        SetZ(result, re, im, s);
+        double d = q.denominator(a, b);
+        if (d == 0) return SetErrNum(result);
+        double inverse = 1 / d;
+        SetZ(result, q.real(a, b, inverse), q.imaginary(a, b, inverse), s);
     });
 }
 
@@ -754,63 +764,45 @@ void FnIMCOSH(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
 }
 
 void FnIMTAN(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
-    Reciprocal(args, result, ctx, [](double a, double b, double* re, double* im) {
-        double d = std::cos(2 * a) + std::cosh(2 * b);
-        if (d == 0) return false;
-        *re = std::sin(2 * a) * (1 / d);
-        *im = std::sinh(2 * b) * (1 / d);
-        return true;
-    });
+    Reciprocal(args, result, ctx,
+               {[](double a, double b) { return std::cos(2 * a) + std::cosh(2 * b); },
+                [](double a, double, double inverse) { return std::sin(2 * a) * inverse; },
+                [](double, double b, double inverse) { return std::sinh(2 * b) * inverse; }});
 }
 
 void FnIMCOT(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
-    Reciprocal(args, result, ctx, [](double a, double b, double* re, double* im) {
-        double d = std::cosh(2 * b) - std::cos(2 * a);
-        if (d == 0) return false;
-        *re = std::sin(2 * a) * (1 / d);
-        *im = -(std::sinh(2 * b) * (1 / d));
-        return true;
-    });
+    Reciprocal(args, result, ctx,
+               {[](double a, double b) { return std::cosh(2 * b) - std::cos(2 * a); },
+                [](double a, double, double inverse) { return std::sin(2 * a) * inverse; },
+                [](double, double b, double inverse) { return -(std::sinh(2 * b) * inverse); }});
 }
 
 void FnIMCSC(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
-    Reciprocal(args, result, ctx, [](double a, double b, double* re, double* im) {
-        double d = std::cosh(2 * b) - std::cos(2 * a);
-        if (d == 0) return false;
-        *re = (1 / d) * std::cosh(b) * std::sin(a) * 2;
-        *im = (1 / d) * std::sinh(b) * std::cos(a) * -2;
-        return true;
-    });
+    Reciprocal(args, result, ctx,
+               {[](double a, double b) { return std::cosh(2 * b) - std::cos(2 * a); },
+                [](double a, double b, double inverse) { return inverse * std::cosh(b) * std::sin(a) * 2; },
+                [](double a, double b, double inverse) { return inverse * std::sinh(b) * std::cos(a) * -2; }});
 }
 
 void FnIMSEC(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
-    Reciprocal(args, result, ctx, [](double a, double b, double* re, double* im) {
-        double d = std::sinh(b) * std::sinh(b) + std::cos(a) * std::cos(a);
-        if (d == 0) return false;
-        *re = (1 / d) * std::cosh(b) * std::cos(a);
-        *im = (1 / d) * std::sinh(b) * std::sin(a);
-        return true;
-    });
+    Reciprocal(args, result, ctx,
+               {[](double a, double b) { return std::sinh(b) * std::sinh(b) + std::cos(a) * std::cos(a); },
+                [](double a, double b, double inverse) { return inverse * std::cosh(b) * std::cos(a); },
+                [](double a, double b, double inverse) { return inverse * std::sinh(b) * std::sin(a); }});
 }
 
 void FnIMCSCH(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
-    Reciprocal(args, result, ctx, [](double a, double b, double* re, double* im) {
-        double d = std::sin(b) * std::sin(b) + std::sinh(a) * std::sinh(a);
-        if (d == 0) return false;
-        *re = (1 / d) * std::cos(b) * std::sinh(a);
-        *im = -((1 / d) * std::sin(b) * std::cosh(a));
-        return true;
-    });
+    Reciprocal(args, result, ctx,
+               {[](double a, double b) { return std::sin(b) * std::sin(b) + std::sinh(a) * std::sinh(a); },
+                [](double a, double b, double inverse) { return inverse * std::cos(b) * std::sinh(a); },
+                [](double a, double b, double inverse) { return -(inverse * std::sin(b) * std::cosh(a)); }});
 }
 
 void FnIMSECH(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
-    Reciprocal(args, result, ctx, [](double a, double b, double* re, double* im) {
-        double d = std::cos(b) * std::cos(b) + std::sinh(a) * std::sinh(a);
-        if (d == 0) return false;
-        *re = (1 / d) * std::cos(b) * std::cosh(a);
-        *im = -((1 / d) * std::sin(b) * std::sinh(a));
-        return true;
-    });
+    Reciprocal(args, result, ctx,
+               {[](double a, double b) { return std::cos(b) * std::cos(b) + std::sinh(a) * std::sinh(a); },
+                [](double a, double b, double inverse) { return inverse * std::cos(b) * std::cosh(a); },
+                [](double a, double b, double inverse) { return -(inverse * std::sin(b) * std::sinh(a)); }});
 }
 
 void FnIMSQRT(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {

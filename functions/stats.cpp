@@ -200,50 +200,44 @@ i32 AverageWindows(const Area& a, const EvalContext* ctx, const AreaResultStart&
 
 } // namespace
 
-void FnAVERAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    // One area alone: the average another formula took of it may serve.
+namespace {
+
+// AVERAGE (withA 0) and AVERAGEA (1).  One area alone: the average another
+// formula took of it, or the windows, may serve.  AVERAGE keeps a running
+// mean; AVERAGEA divides the sum.
+void AverageOfArguments(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 withA) {
+    const auto kind = withA ? AreaAverageA : AreaAverage;
     const i32 one = argc == 1 && args[0].tag == ValArea;
-    if (one && FindAreaResult(AreaAverage, ctx, args[0].area, result)) return;
+    if (one && FindAreaResult(kind, ctx, args[0].area, result)) return;
     const AreaResultStart start = StartAreaResult(ctx);
     if (one) {
         Area a = *args[0].area;
         NormalizeArea(&a);
-        if (SheetAt(ctx->workbook, ctx->sheet) != nullptr && AverageWindows(a, ctx, start, result, 0)) {
-            KeepAreaResult(AreaAverage, ctx, args[0].area, start, result);
+        if (SheetAt(ctx->workbook, ctx->sheet) != nullptr && AverageWindows(a, ctx, start, result, withA)) {
+            KeepAreaResult(kind, ctx, args[0].area, start, result);
             return;
         }
     }
     Running r{};
-    if (RunningMeanOfArguments({args, argc, result, ctx}, AveragePolicy, &r.n, &r.m)) {
+    const BodyCall call{args, argc, result, ctx};
+    if (withA ? SumOfArguments(call, AverageAPolicy, &r.n, &r.m)
+              : RunningMeanOfArguments(call, AveragePolicy, &r.n, &r.m)) {
         if (r.n == 0)
             SetErrDivZero(result);
         else
-            SetNumber(result, r.m);
+            SetNumber(result, withA ? r.m / r.n : r.m);
     }
-    if (one) KeepAreaResult(AreaAverage, ctx, args[0].area, start, result);
+    if (one) KeepAreaResult(kind, ctx, args[0].area, start, result);
+}
+
+} // namespace
+
+void FnAVERAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    AverageOfArguments(args, argc, result, ctx, 0);
 }
 
 void FnAVERAGEA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    // One area alone: as AVERAGE, the result kept for it or the windows.
-    const i32 one = argc == 1 && args[0].tag == ValArea;
-    if (one && FindAreaResult(AreaAverageA, ctx, args[0].area, result)) return;
-    const AreaResultStart start = StartAreaResult(ctx);
-    if (one) {
-        Area a = *args[0].area;
-        NormalizeArea(&a);
-        if (SheetAt(ctx->workbook, ctx->sheet) != nullptr && AverageWindows(a, ctx, start, result, 1)) {
-            KeepAreaResult(AreaAverageA, ctx, args[0].area, start, result);
-            return;
-        }
-    }
-    Running r{};
-    if (SumOfArguments({args, argc, result, ctx}, AverageAPolicy, &r.n, &r.m)) {
-        if (r.n == 0)
-            SetErrDivZero(result);
-        else
-            SetNumber(result, r.m / r.n);
-    }
-    if (one) KeepAreaResult(AreaAverageA, ctx, args[0].area, start, result);
+    AverageOfArguments(args, argc, result, ctx, 1);
 }
 
 void FnAVEDEV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {

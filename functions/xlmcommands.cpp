@@ -29,10 +29,6 @@
 #include "model/reftext.h"
 #include "model/tokens.h"
 
-XlmCommandTable XlmCommands;
-void InstallXlmCommandTable(const XlmCommandTable& table) { XlmCommands = table; }
-void ResetXlmCommandTable() { XlmCommands = XlmCommandTable{}; }
-
 namespace {
 
 SheetGrid* ActiveGridSheet() {
