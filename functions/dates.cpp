@@ -300,7 +300,7 @@ void FnYEARFRAC(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     if (!ReadSerial(&args[0], ctx, result, &a) || !ReadSerial(&args[1], ctx, result, &b) ||
         !OptionalCode({args, argc, result, ctx}, 2, 0, &basis))
         return;
-    if (basis < 0 || basis > 4) {
+    if (basis < BasisUs30360 || basis > BasisEuropean30360) {
         SetErrNum(result);
         return;
     }

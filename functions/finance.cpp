@@ -84,7 +84,9 @@ i32 AmortizationArguments(CellValue* args, i32 argc, CellValue* result, const Ev
     static const Arg params[] = {R, R, R, R, R, R, Basis0};
     if (!Numbers(args, argc, result, ctx, params, x)) return 0;
     *basis = TruncToI32(x[6]);
-    if (x[0] == 0 || x[5] == 0 || !(*basis == 0 || *basis == 1 || *basis == 3 || *basis == 4) ||
+    if (x[0] == 0 || x[5] == 0 ||
+        !(*basis == BasisUs30360 || *basis == BasisActualActual || *basis == BasisActual365 ||
+          *basis == BasisEuropean30360) ||
         !InCalendar(TruncToI32(x[1])) || !InCalendar(TruncToI32(x[2]))) {
         SetErrNum(result);
         return 0;

@@ -164,16 +164,16 @@ void ConvertInOrder(CellValue* v, u32 mask, const u32* order, i32 n, const EvalC
     CoerceValue(v, ValError, ctx);
 }
 
-// The conversion of an argument or a returned value by a type mask (bits 1
-// number, 2 text, 4 boolean, 8 reference, 16 error, 64 array).
+// The conversion of an argument or a returned value by a type mask (the
+// bits of the value tags: number, text, boolean, reference, error, array).
 void ConvertByTypeMask(CellValue* v, u32 mask, const EvalContext* ctx) {
-    static constexpr u32 kNumber[] = {1, 2, 4, 64, 8};
-    static constexpr u32 kText[] = {2, 1, 4, 8, 16, 64};
-    static constexpr u32 kBoolean[] = {4, 1, 2, 8, 16, 64};
-    static constexpr u32 kArray[] = {64, 1, 2, 4, 8};
-    static constexpr u32 kNumberValue[] = {1, 2, 4};
-    static constexpr u32 kTextValue[] = {2, 1, 4};
-    static constexpr u32 kBooleanValue[] = {4, 1, 2};
+    static constexpr u32 kNumber[] = {ValNumber, ValString, ValBoolean, ValArray, ValRefList};
+    static constexpr u32 kText[] = {ValString, ValNumber, ValBoolean, ValRefList, ValError, ValArray};
+    static constexpr u32 kBoolean[] = {ValBoolean, ValNumber, ValString, ValRefList, ValError, ValArray};
+    static constexpr u32 kArray[] = {ValArray, ValNumber, ValString, ValBoolean, ValRefList};
+    static constexpr u32 kNumberValue[] = {ValNumber, ValString, ValBoolean};
+    static constexpr u32 kTextValue[] = {ValString, ValNumber, ValBoolean};
+    static constexpr u32 kBooleanValue[] = {ValBoolean, ValNumber, ValString};
     switch (v->tag) {
         case ValNumber: ConvertInOrder(v, mask, kNumber, 5, ctx); return;
         case ValString: ConvertInOrder(v, mask, kText, 6, ctx); return;
@@ -181,8 +181,8 @@ void ConvertByTypeMask(CellValue* v, u32 mask, const EvalContext* ctx) {
         case ValArray: ConvertInOrder(v, mask, kArray, 5, ctx); return;
         case ValArea:
         case ValRefList:
-            if (mask & 8) return;
-            if (mask & 64) {
+            if (mask & ValRefList) return;
+            if (mask & ValArray) {
                 CoerceValue(v, ValArray, ctx);
                 return;
             }
@@ -301,7 +301,7 @@ void FnGOTO(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
 
 void FnHALT(CellValue*, i32, CellValue* result, const EvalContext*) {
     XlmRunView v;
-    if (XlmRunning(&v)) *v.flags |= 2;
+    if (XlmRunning(&v)) *v.flags |= XlmHalt;
     SetFlowSignal1(result);
 }
 
@@ -320,9 +320,9 @@ void FnECHO(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     if (XlmGiven(args, argc, 0)) {
         u32 b = 0;
         if (!XlmToBool(&args[0], ctx, result, &b)) return;
-        *v.flags = b ? (*v.flags | 1u) : (*v.flags & ~1u);
+        *v.flags = b ? (*v.flags | XlmEcho) : (*v.flags & ~XlmEcho);
     } else {
-        *v.flags ^= 1u;
+        *v.flags ^= XlmEcho;
     }
     SetTrue(result);
 }
@@ -337,10 +337,10 @@ static void SetRunSwitch(CellValue* args, i32 argc, CellValue* result, const Eva
 }
 
 void FnERROR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    SetRunSwitch(args, argc, result, ctx, 4);
+    SetRunSwitch(args, argc, result, ctx, XlmErrorTrap);
 }
 void FnCANCEL_KEY(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    SetRunSwitch(args, argc, result, ctx, 8);
+    SetRunSwitch(args, argc, result, ctx, XlmCancelKey);
 }
 
 void FnELSE(CellValue*, i32, CellValue* result, const EvalContext* ctx) { JumpPastBlock(ctx, result); }
@@ -541,11 +541,11 @@ void FnWHILE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
 }
 
 void FnRESULT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    double type = 7;
+    double type = XlmDefaultTypes;
     if (XlmGiven(args, argc, 0) && !XlmToNumber(&args[0], ctx, result, &type)) return;
     const i32 t = type >= -2147483648.0 && type <= 2147483647.0 ? i32(type) : -1;
     if (t < 1) return SetFlowSignal130(result);
-    if ((u32(t) & 95u) == 0) return SetErrValue(result);
+    if ((u32(t) & XlmAnyType) == 0) return SetErrValue(result);
     XlmRunView v;
     if (XlmRunning(&v)) *v.resultTypes = u32(t);
     SetTrue(result);
@@ -561,7 +561,7 @@ void FnRETURN(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     if (out->tag == ValEmpty) {
         SetErrNA(out);
     } else if (out->tag == ValArea || out->tag == ValRefList) {
-        if ((mask & 8) && out->tag == ValArea) CoerceValue(out, ValRefList, ctx);
+        if ((mask & ValRefList) && out->tag == ValArea) CoerceValue(out, ValRefList, ctx);
         ConvertByTypeMask(out, mask, ctx);
         // A reference handed to a caller in another workbook is named the
         // way that workbook names the sheet.
@@ -578,7 +578,7 @@ void FnRETURN(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     } else {
         ConvertByTypeMask(out, mask, ctx);
     }
-    *v.flags |= 2;
+    *v.flags |= XlmHalt;
     SetFlowSignal8(result, *v.restartLevel);
 }
 
@@ -594,7 +594,7 @@ void FnRESTART(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 void FnARGUMENT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     const i32 hasName = XlmGiven(args, argc, 0);
     if (hasName && !XlmToText(&args[0], ctx, result)) return;
-    double type = 7;
+    double type = XlmDefaultTypes;
     if (XlmGiven(args, argc, 1) && !XlmToNumber(&args[1], ctx, result, &type)) return;
     const i32 hasRef = XlmGiven(args, argc, 2);
     SheetSpan span{};

@@ -167,8 +167,8 @@ void FnGET_CELL(CellValue* args, i32 argc, CellValue* result, const EvalContext*
         case 11: return SetNumber(result, f->topStyle);
         case 12: return SetNumber(result, f->bottomStyle);
         case 13: return SetNumber(result, f->fillPattern);
-        case 14: return boolean(f->flags & 1);
-        case 15: return boolean(f->flags & 2);
+        case 14: return boolean(f->flags & CellFormatLocked);
+        case 15: return boolean(f->flags & CellFormatFormulaHidden);
         case 18: return SetString(result, font != nullptr && font->faceName != nullptr ? font->faceName : u"");
         case 19: return SetNumber(result, font != nullptr ? font->height * 0.05 : 10);
         case 20: return boolean(font != nullptr && font->weight > 400);
@@ -186,7 +186,7 @@ void FnGET_CELL(CellValue* args, i32 argc, CellValue* result, const EvalContext*
         case 28:
         case 29: return SetNumber(result, 1);
         case 32: return SetSheetText(result, site.book, site.sheet, 1);
-        case 33: return boolean(f->flags & 16);
+        case 33: return boolean(f->flags & CellFormatWrapText);
         case 34: return SetNumber(result, f->leftStyle == 0 ? 0 : ColourNumber(f->leftColour));
         case 35: return SetNumber(result, f->rightStyle == 0 ? 0 : ColourNumber(f->rightColour));
         case 36: return SetNumber(result, f->topStyle == 0 ? 0 : ColourNumber(f->topColour));
@@ -200,8 +200,10 @@ void FnGET_CELL(CellValue* args, i32 argc, CellValue* result, const EvalContext*
         case 50: return SetNumber(result, f->verticalAlign + 1);
         case 51: return SetNumber(result, f->rotation == 255 ? 1 : f->rotation == 90 ? 2 : f->rotation == 180 ? 3 : 0);
         case 52:
-            return SetString(
-                result, c != nullptr && !CellHasFormula(c) && c->value.tag == ValString && (f->flags & 8) ? u"'" : u"");
+            return SetString(result, c != nullptr && !CellHasFormula(c) && c->value.tag == ValString &&
+                                             (f->flags & CellFormatQuotePrefix)
+                                         ? u"'"
+                                         : u"");
         case 53: {
             if (c == nullptr) return SetEmptyString(result);
             char16_t* shown = Host.CellDisplayTextCopy(site.book, site.sheet, c);
@@ -989,8 +991,8 @@ void FnGET_WORKSPACE(CellValue* args, i32 argc, CellValue* result, const EvalCon
         case 50: return SetBoolean(result, IsFullScreen() ? 1 : 0);
         case 54: return SetBoolean(result, IsEditDirectlyInCell() ? 1 : 0);
         case 66: return SetNumber(result, AppUiState.newSheetCount);
-        case 38: return SetNumber(result, (flags & 4) ? 1 : 0);
-        case 40: return SetBoolean(result, (flags & 1) ? 1 : 0);
+        case 38: return SetNumber(result, (flags & XlmErrorTrap) ? 1 : 0);
+        case 40: return SetBoolean(result, (flags & XlmEcho) ? 1 : 0);
         case 56:
         case 57: {
             const Workbook* b = BookAt(CurrentBook);

@@ -314,9 +314,9 @@ void FnRELREF(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 // the input box; FALSE when cancelled.
 void FnINPUT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     XlmRunView v;
-    if (XlmRunning(&v) && v.flags != nullptr && (*v.flags & 16) != 0) return SetFalse(result);
+    if (XlmRunning(&v) && v.flags != nullptr && (*v.flags & XlmQuiet) != 0) return SetFalse(result);
     if (argc < 1 || !XlmToText(&args[0], ctx, result)) return;
-    double type = 2;
+    double type = ValString;
     if (XlmGiven(args, argc, 1) && !XlmToNumber(&args[1], ctx, result, &type)) return;
     const i32 t = XlmTruncate(type);
     if ((t & 32) != 0 || t >= 96) return SetFlowSignal130(result);

@@ -28,13 +28,13 @@ i32 Days360(i32 start, i32 end, i32 european) {
 }
 
 i32 DayCountDays(i32 start, i32 end, i32 basis) {
-    if (basis == 1 || basis == 2 || basis == 3) return end - start;
-    return Days360(start, end, basis != 0);
+    if (basis == BasisActualActual || basis == BasisActual360 || basis == BasisActual365) return end - start;
+    return Days360(start, end, basis != BasisUs30360);
 }
 
 double DayCountYearDays(i32 start, i32 end, i32 basis) {
-    if (basis == 3) return 365.0;
-    if (basis != 1) return 360.0;
+    if (basis == BasisActual365) return 365.0;
+    if (basis != BasisActualActual) return 360.0;
     i32 y1, m1, d1, y2, m2, d2;
     SerialToDate(start, &y1, &m1, &d1);
     SerialToDate(end, &y2, &m2, &d2);
@@ -105,11 +105,11 @@ i32 CouponDaysToNext(i32 settlement, i32 maturity, i32 frequency, i32 basis) {
 }
 
 double CouponPeriodDays(i32 settlement, i32 maturity, i32 frequency, i32 basis) {
-    if (basis == 1) {
+    if (basis == BasisActualActual) {
         CouponDates c = WalkCoupons(settlement, maturity, frequency);
         return (double)(c.next - c.previous);
     }
-    if (basis == 3) return 365.0 / frequency;
+    if (basis == BasisActual365) return 365.0 / frequency;
     return (double)(360 / frequency);
 }
 

@@ -19,8 +19,14 @@ double RoundDownDigits(double x, i32 decimals);
 double RoundUpDigits(double x, i32 decimals);
 double RoundHalfAwayFromZero(double x);
 
-// Day counts: basis 0 US 30/360, 1 actual/actual, 2 actual/360,
-// 3 actual/365, 4 European 30/360.
+// Day counts by basis.
+enum : i32 {
+    BasisUs30360 = 0,
+    BasisActualActual = 1,
+    BasisActual360 = 2,
+    BasisActual365 = 3,
+    BasisEuropean30360 = 4,
+};
 i32 Days360(i32 start, i32 end, i32 european);
 i32 DayCountDays(i32 start, i32 end, i32 basis);
 double DayCountYearDays(i32 start, i32 end, i32 basis);
