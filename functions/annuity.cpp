@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "foundation/numcompare.h"
+#include "functions/args.h"
 #include "functions/frame.h"
 #include "functions/bodies.h"
 #include "model/coercion.h"
@@ -25,13 +26,6 @@ i32 ReadNumbers(const BodyCall& call, i32 count, const double* defaults, double*
         out[i] = call.args[i].number;
     }
     return 1;
-}
-
-i32 TypeOf(double t) {
-    t = std::trunc(t);
-    if (t > 2147483647.0) return 2147483647;
-    if (t < -2147483647.0) return -2147483647;
-    return i32(t);
 }
 
 struct RateProblem {
@@ -78,7 +72,7 @@ void PeriodPart(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     double v[6];
     if (!ReadNumbers({args, argc, result, ctx}, 6, defaults, v)) return;
     double rate = v[0], per = v[1], nper = v[2], pv = v[3], fv = v[4];
-    i32 type = TypeOf(v[5]);
+    i32 type = TruncToI32Symmetric(v[5]);
     if (per < 1 || per > nper) {
         SetErrNum(result);
         return;
@@ -93,7 +87,7 @@ void FnPMT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
     const double defaults[5] = {0, 0, 0, 0, 0};
     double v[5];
     if (!ReadNumbers({args, argc, result, ctx}, 5, defaults, v)) return;
-    SetNumber(result, AnnuityPayment(v[0], v[1], v[2], v[3], TypeOf(v[4])));
+    SetNumber(result, AnnuityPayment(v[0], v[1], v[2], v[3], TruncToI32Symmetric(v[4])));
 }
 
 void FnIPMT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -108,7 +102,7 @@ void FnPV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) 
     double v[5];
     if (!ReadNumbers({args, argc, result, ctx}, 5, defaults, v)) return;
     double rate = v[0], nper = v[1], pmt = v[2], fv = v[3];
-    i32 type = TypeOf(v[4]);
+    i32 type = TruncToI32Symmetric(v[4]);
     if (rate == 0) {
         SetErrNum(result);
         return;
@@ -122,7 +116,7 @@ void FnNPER(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     double v[5];
     if (!ReadNumbers({args, argc, result, ctx}, 5, defaults, v)) return;
     double rate = v[0], pmt = v[1], pv = v[2], fv = v[3];
-    i32 type = TypeOf(v[4]);
+    i32 type = TruncToI32Symmetric(v[4]);
     if (rate == 0) {
         SetErrDivZero(result);
         return;
@@ -136,7 +130,7 @@ void FnRATE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     const double defaults[6] = {0, 0, 0, 0, 0, 0.1};
     double v[6];
     if (!ReadNumbers({args, argc, result, ctx}, 6, defaults, v)) return;
-    RateProblem p{v[0], v[1], v[2], v[3], TypeOf(v[4]) != 0 ? 1 : 0};
+    RateProblem p{v[0], v[1], v[2], v[3], TruncToI32Symmetric(v[4]) != 0 ? 1 : 0};
     double guess = v[5];
     if (IsZero(p.nper)) {
         if (IsZero(p.fv + p.pv))

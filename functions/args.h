@@ -57,6 +57,13 @@ inline i32 TruncToI32(double x) {
     if (x <= -2147483648.0) return -2147483647 - 1;
     return i32(x);
 }
+// The same, saturating at -2147483647 below, so that the range is
+// symmetric about zero.
+inline i32 TruncToI32Symmetric(double x) {
+    if (x > 2147483647.0) return 2147483647;
+    if (x < -2147483647.0) return -2147483647;
+    return i32(x);
+}
 inline i64 TruncToI64(double x) {
     if (x >= 9.2e18) return i64(9200000000000000000ll);
     if (x <= -9.2e18) return -i64(9200000000000000000ll);

@@ -155,18 +155,11 @@ i32 ReadNumber(CellValue* v, const EvalContext* ctx, CellValue* result, double* 
     return 1;
 }
 
-i32 ClampToI32(double x) {
-    x = std::trunc(x);
-    if (x > 2147483647.0) return 2147483647;
-    if (x < -2147483648.0) return -2147483647 - 1;
-    return i32(x);
-}
-
 // A date argument truncated and shifted into the 1900 count.
 i32 ReadSerial(CellValue* v, const EvalContext* ctx, CellValue* result, i32* serial) {
     double x = 0;
     if (!ReadNumber(v, ctx, result, &x)) return 0;
-    *serial = ClampToI32(std::trunc(x) + DateSystemShift(ctx));
+    *serial = TruncToI32(std::trunc(x) + DateSystemShift(ctx));
     return 1;
 }
 
@@ -177,7 +170,7 @@ i32 OptionalCode(const BodyCall& call, i32 i, i32 fallback, i32* code) {
     }
     double x = 0;
     if (!ReadNumber(&call.args[i], call.ctx, call.result, &x)) return 0;
-    *code = ClampToI32(x);
+    *code = TruncToI32(x);
     return 1;
 }
 

@@ -383,13 +383,6 @@ i32 Read(const BodyCall& call, i32 count, u32 flags, double* v) {
     return 1;
 }
 
-i32 Count32(double x) {
-    x = std::trunc(x);
-    if (x > 2147483647.0) return 2147483647;
-    if (x < -2147483647.0) return -2147483647;
-    return i32(x);
-}
-
 void Num(CellValue* result, i32 ok, double x) {
     if (ok)
         SetNumber(result, x);
@@ -469,14 +462,14 @@ void FnLOGNORM_INV(CellValue* args, i32 argc, CellValue* result, const EvalConte
 void FnTDIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[3];
     if (!Read({args, argc, result, ctx}, 3, 0, v)) return;
-    i32 df = Count32(v[1]), tails = Count32(v[2]);
+    i32 df = TruncToI32Symmetric(v[1]), tails = TruncToI32Symmetric(v[2]);
     Num(result, df >= 1 && (tails == 1 || tails == 2), tails * TDistUpperTail(v[0], df));
 }
 void FnT_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[3];
     if (!Read({args, argc, result, ctx}, 3, 4, v)) return;
     double x = v[0];
-    i32 df = Count32(v[1]);
+    i32 df = TruncToI32Symmetric(v[1]);
     if (df < 1) {
         SetErrNum(result);
         return;
@@ -491,19 +484,19 @@ void FnT_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 void FnT_DIST_2T(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[2];
     if (!Read({args, argc, result, ctx}, 2, 0, v)) return;
-    i32 df = Count32(v[1]);
+    i32 df = TruncToI32Symmetric(v[1]);
     Num(result, v[0] >= 0 && df >= 1, 2 * TDistUpperTail(v[0], df));
 }
 void FnT_DIST_RT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[2];
     if (!Read({args, argc, result, ctx}, 2, 0, v)) return;
-    i32 df = Count32(v[1]);
+    i32 df = TruncToI32Symmetric(v[1]);
     Num(result, df >= 1, TDistUpperTail(v[0], df));
 }
 void FnT_INV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[2];
     if (!Read({args, argc, result, ctx}, 2, 0, v)) return;
-    i32 df = Count32(v[1]);
+    i32 df = TruncToI32Symmetric(v[1]);
     if (!(v[0] > 0 && v[0] <= 1 && df >= 1))
         SetErrNum(result);
     else
@@ -512,7 +505,7 @@ void FnT_INV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
 void FnTINV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[2];
     if (!Read({args, argc, result, ctx}, 2, 0, v)) return;
-    i32 df = Count32(v[1]);
+    i32 df = TruncToI32Symmetric(v[1]);
     if (!(v[0] >= 0 && v[0] <= 1 && df >= 1))
         SetErrNum(result);
     else
@@ -542,7 +535,7 @@ void FnPOISSON_DIST(CellValue* args, i32 argc, CellValue* result, const EvalCont
 void FnNEGBINOMDIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[3];
     if (!Read({args, argc, result, ctx}, 3, 0, v)) return;
-    i32 f = Count32(v[0]), s = Count32(v[1]);
+    i32 f = TruncToI32Symmetric(v[0]), s = TruncToI32Symmetric(v[1]);
     double p = v[2];
     Num(result, p >= 0 && p <= 1 && i64(f) + s > 0,
         BinomialCoefficient(i64(f) + s - 1, s - 1) * std::pow(p, s) * std::pow(1 - p, f));
@@ -550,7 +543,7 @@ void FnNEGBINOMDIST(CellValue* args, i32 argc, CellValue* result, const EvalCont
 void FnNEGBINOM_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[4];
     if (!Read({args, argc, result, ctx}, 4, 8, v)) return;
-    i32 f = Count32(v[0]), s = Count32(v[1]);
+    i32 f = TruncToI32Symmetric(v[0]), s = TruncToI32Symmetric(v[1]);
     double p = v[2];
     if (!(p >= 0 && p <= 1 && f >= 0 && s >= 1 && i64(f) + s >= 1)) {
         SetErrNum(result);
