@@ -18,24 +18,7 @@ namespace {
 
 // A database or criteria argument as one area on one sheet.
 i32 DatabaseRange(CellValue* a, CellValue* result, const EvalContext* ctx, i32 isCriteria, SheetArea* out) {
-    if (a->tag == ValRefList) {
-        SheetSpan span{ctx->workbook, 0, 0, 0};
-        if (!ResolveExternSheet(i32(a->refs->externSheet), &span)) {
-            SetErrRef(result);
-            return 0;
-        }
-        if (a->refs->areas.count != 1 || span.firstSheet != span.lastSheet) {
-            SetErrValue(result);
-            return 0;
-        }
-        out->book = span.book;
-        out->sheet = span.firstSheet;
-        out->area = *a->refs->areas.data[0];
-    } else if (a->tag == ValArea) {
-        out->book = ctx->workbook;
-        out->sheet = ctx->sheet;
-        out->area = *a->area;
-    } else {
+    if (a->tag != ValRefList && a->tag != ValArea) {
         if (isCriteria && a->tag == ValError)
             CopyValue(result, a);
         else if (isCriteria)
@@ -44,7 +27,7 @@ i32 DatabaseRange(CellValue* a, CellValue* result, const EvalContext* ctx, i32 i
             SetErrRef(result);
         return 0;
     }
-    NormalizeArea(&out->area);
+    if (!OneAreaReference(a, ctx, out, result, ErrRef)) return 0;
     if (IsChartSheetAt(out->book, out->sheet)) {
         SetErrRef(result);
         return 0;

@@ -196,31 +196,14 @@ i32 SheetOfGrid(i32 book, const SheetGrid* grid) {
 // any other argument (an error argument is passed on when passOn is set).
 i32 DatabaseArea(CellValue* arg, CellValue* result, const EvalContext* ctx, u32 otherError, i32 passOn,
                  SheetArea* out) {
-    if (arg->tag == ValRefList) {
-        SheetSpan span{ctx->workbook, 0, 0, 0};
-        if (!ResolveExternSheet(i32(arg->refs->externSheet), &span)) {
-            SetErrRef(result);
-            return 0;
-        }
-        if (arg->refs->areas.count != 1 || span.firstSheet != span.lastSheet) {
-            SetErrValue(result);
-            return 0;
-        }
-        out->book = span.book;
-        out->sheet = span.firstSheet;
-        out->area = *arg->refs->areas.data[0];
-    } else if (arg->tag == ValArea) {
-        out->book = ctx->workbook;
-        out->sheet = ctx->sheet;
-        out->area = *arg->area;
-    } else {
+    if (arg->tag != ValRefList && arg->tag != ValArea) {
         if (passOn && arg->tag == ValError)
             CopyValue(result, arg);
         else
             SetError(result, otherError);
         return 0;
     }
-    NormalizeArea(&out->area);
+    if (!OneAreaReference(arg, ctx, out, result, otherError)) return 0;
     if (GridOfSheet(out->book, out->sheet) == nullptr) {
         SetErrRef(result);
         return 0;
