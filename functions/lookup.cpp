@@ -368,6 +368,21 @@ i32 SingleLookupValue(CellValue* v, const EvalContext* ctx, CellValue* result) {
     return 1;
 }
 
+// The first checks of XLOOKUP and XMATCH: a lookup value (args[0], made
+// one value) and a lookup array argument.  0 with the error in result.
+i32 LookupKeyAndArray(const BodyCall& call) {
+    if (call.argc == 0 || call.args[0].tag == ValEmpty) {
+        SetErrValue(call.result);
+        return 0;
+    }
+    if (!SingleLookupValue(&call.args[0], call.ctx, call.result)) return 0;
+    if (ArgumentOmitted(call.args, call.argc, 1)) {
+        SetErrValue(call.result);
+        return 0;
+    }
+    return 1;
+}
+
 i32 ReadTruncated(CellValue* v, const EvalContext* ctx, CellValue* result, double* x) {
     CoerceValue(v, ValNumber, ctx);
     if (v->tag != ValNumber) {
@@ -703,16 +718,8 @@ void FnVLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 }
 
 void FnXLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    if (argc == 0 || args[0].tag == ValEmpty) {
-        SetErrValue(result);
-        return;
-    }
+    if (!LookupKeyAndArray({args, argc, result, ctx})) return;
     CellValue* key = &args[0];
-    if (!SingleLookupValue(key, ctx, result)) return;
-    if (ArgumentOmitted(args, argc, 1)) {
-        SetErrValue(result);
-        return;
-    }
     // A lookup range of cells that converts without an error is converted
     // only when its index cannot answer.
     i32 laRows = 0, laCols = 0;
@@ -811,16 +818,8 @@ void FnXLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 }
 
 void FnXMATCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    if (argc == 0 || args[0].tag == ValEmpty) {
-        SetErrValue(result);
-        return;
-    }
+    if (!LookupKeyAndArray({args, argc, result, ctx})) return;
     CellValue* key = &args[0];
-    if (!SingleLookupValue(key, ctx, result)) return;
-    if (ArgumentOmitted(args, argc, 1)) {
-        SetErrValue(result);
-        return;
-    }
     i32 ir = 0, ic = 0;
     SheetArea indexed;
     if (IndexableWholeRange(&args[1], ctx, &indexed, &ir, &ic)) {
