@@ -31,6 +31,9 @@
 
 namespace {
 
+// The widest a column may be set, in characters.
+constexpr double kMaxColumnWidth = 255;
+
 SheetGrid* ActiveGridSheet() {
     const Workbook* b = BookAt(CurrentBook);
     return b != nullptr ? SheetGridOf(SheetAt(CurrentBook, b->activeSheet)) : nullptr;
@@ -727,10 +730,11 @@ void FnCOLUMN_WIDTH(CellValue* args, i32 argc, CellValue* result, const EvalCont
             case 3: XlmCommands.FitColumns(&area); break;
             default: break;
         }
-    } else if (hasWidth && width >= 0 && width <= 255) {
+    } else if (hasWidth && width >= 0 && width <= kMaxColumnWidth) {
         XlmCommands.SetColumnWidth(&columns, width);
     }
-    if (hasStandardWidth && standardWidth >= 0 && standardWidth <= 255) XlmCommands.SetStandardWidth(standardWidth);
+    if (hasStandardWidth && standardWidth >= 0 && standardWidth <= kMaxColumnWidth)
+        XlmCommands.SetStandardWidth(standardWidth);
     SetTrue(result);
 }
 
@@ -766,7 +770,7 @@ void FnSTANDARD_WIDTH(CellValue* args, i32 argc, CellValue* result, const EvalCo
     if (XlmGiven(args, argc, 0)) {
         double width = 0;
         if (!XlmToNumber(&args[0], ctx, result, &width)) return;
-        if (width >= 0 && width <= 255) XlmCommands.SetStandardWidth(width);
+        if (width >= 0 && width <= kMaxColumnWidth) XlmCommands.SetStandardWidth(width);
     }
     SetTrue(result);
 }
