@@ -792,16 +792,25 @@ void RegexTest(const char16_t* text, const char16_t* pattern, i32 ignoreCase, Ce
     StrBufClear(&p, 1);
 }
 
+namespace {
+
+// The pattern expanded into p and built into nfa; 0 with #VALUE! in result
+// and both released when it cannot be.
+i32 CompilePattern(const char16_t* pattern, StrBuf* p, RegexNfa* nfa, CellValue* result) {
+    nfa->start = -1;
+    if (Expanded(pattern, p) && Build(p->count ? StrBufCStr(p) : u"", nfa)) return 1;
+    SetErrValue(result);
+    ClearRegexNfa(nfa);
+    StrBufClear(p, 1);
+    return 0;
+}
+
+} // namespace
+
 void RegexExtract(const char16_t* text, const char16_t* pattern, i32 mode, i32 ignoreCase, CellValue* result) {
     StrBuf p{};
     RegexNfa nfa{};
-    nfa.start = -1;
-    if (!Expanded(pattern, &p) || !Build(p.count ? StrBufCStr(&p) : u"", &nfa)) {
-        SetErrValue(result);
-        ClearRegexNfa(&nfa);
-        StrBufClear(&p, 1);
-        return;
-    }
+    if (!CompilePattern(pattern, &p, &nfa, result)) return;
     SetErrNA(result);
     Run run{text, Len(text), ignoreCase, StepBudget, 0};
     if (nfa.start >= 0) {
@@ -840,13 +849,7 @@ void RegexReplace(const char16_t* text, const char16_t* pattern, const char16_t*
                   i32 ignoreCase, CellValue* result) {
     StrBuf p{};
     RegexNfa nfa{};
-    nfa.start = -1;
-    if (!Expanded(pattern, &p) || !Build(p.count ? StrBufCStr(&p) : u"", &nfa)) {
-        SetErrValue(result);
-        ClearRegexNfa(&nfa);
-        StrBufClear(&p, 1);
-        return;
-    }
+    if (!CompilePattern(pattern, &p, &nfa, result)) return;
     Run run{text, Len(text), ignoreCase, StepBudget, 0};
     SetString(result, text);
     if (nfa.start >= 0 && run.length > 0) {

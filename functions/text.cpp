@@ -801,20 +801,25 @@ void FnPROPER(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
     }
 }
 
-void FnUPPER(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
+namespace {
+
+// UPPER and LOWER: the text with every character mapped by change.
+template <class Change> void ChangeCase(CellValue* args, CellValue* result, const EvalContext* ctx, Change change) {
     const char16_t* t = ReadText(&args[0], ctx, result);
     if (!t) return;
     SetString(result, t);
     if (result->tag == ValString)
-        for (char16_t* p = ValueTextWritable(result); p != nullptr && *p; ++p) *p = char16_t(towupper(*p));
+        for (char16_t* p = ValueTextWritable(result); p != nullptr && *p; ++p) *p = char16_t(change(*p));
+}
+
+} // namespace
+
+void FnUPPER(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
+    ChangeCase(args, result, ctx, [](char16_t c) { return towupper(c); });
 }
 
 void FnLOWER(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
-    const char16_t* t = ReadText(&args[0], ctx, result);
-    if (!t) return;
-    SetString(result, t);
-    if (result->tag == ValString)
-        for (char16_t* p = ValueTextWritable(result); p != nullptr && *p; ++p) *p = char16_t(towlower(*p));
+    ChangeCase(args, result, ctx, [](char16_t c) { return towlower(c); });
 }
 
 void FnREPT(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
