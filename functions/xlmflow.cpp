@@ -24,8 +24,6 @@
 
 namespace {
 
-enum : u32 { FlowReenter = 128 };
-
 // The formula of the cell, or null when the cell is absent or holds none.
 const TokenArray* FormulaAt(const SheetGrid* g, i32 row, i32 column) {
     if (g == nullptr) return nullptr;
