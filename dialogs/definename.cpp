@@ -255,7 +255,7 @@ INT_PTR Command(HWND dialog, void*, WORD id, WORD code) {
             if (b == nullptr || typed.empty() ||
                 SplitNameText(typed.c_str(), ActiveSheetOf(b)->name, &name, &local) != 1)
                 return TRUE;
-            DefineName(CurrentBook, b->activeSheet, name.c_str(), nullptr, 0, local ? b->activeSheet : -1, 0);
+            DefineName(CurrentBook, b->activeSheet, name.c_str(), nullptr, {.scope = local ? b->activeSheet : -1});
             Host.EnableUndoButton();
             SetDlgItemTextW(dialog, kDnName, u"");
             SetDlgItemTextW(dialog, kDnRefersTo, u"");
@@ -303,7 +303,7 @@ i32 DefineNameFromTexts(HWND owner, const char16_t* typedName, const char16_t* r
     const i32 sheet = b->activeSheet, scope = local ? sheet : -1;
     i32 result = 0;
     if (refersTo == nullptr || refersTo[0] == 0) {
-        result = DefineName(CurrentBook, sheet, name.c_str(), nullptr, 0, scope, 0);
+        result = DefineName(CurrentBook, sheet, name.c_str(), nullptr, {.scope = scope});
     } else {
         TokenArray tokens{};
         if (!DefinitionTokens(CurrentBook, sheet, g->activeCell.row, g->activeCell.column, refersTo, &tokens)) {
@@ -312,7 +312,7 @@ i32 DefineNameFromTexts(HWND owner, const char16_t* typedName, const char16_t* r
             return -1;
         }
         const u16 shortcut = key != nullptr && key[0] != 0 && key[1] == 0 ? u16(key[0]) : u16(0);
-        result = DefineName(CurrentBook, sheet, name.c_str(), &tokens, shortcut, scope, 0);
+        result = DefineName(CurrentBook, sheet, name.c_str(), &tokens, {.scope = scope, .shortcut = shortcut});
         InitTokenArray(&tokens);
     }
     Host.EnableUndoButton();

@@ -433,7 +433,7 @@ std::vector<i32> SelectFilterRows(i32 book, i32 sheet, const Area* list, const S
     for (i32 r = list->firstRow; r <= list->lastRow; ++r) {
         RecalcRow(book, sheet, g, *list, r);
         i32 keep = criteria == nullptr || r == list->firstRow ||
-                   RowMatchesCriteria(book, sheet, list, r, criteria->book, criteria->sheet, &criteria->area, &ctx);
+                   RowMatchesCriteria({book, sheet, *list}, r, {criteria->book, criteria->sheet, criteria->area}, &ctx);
         if (keep && unique && r > list->firstRow + 1)
             for (size_t k = 0; k < selected.size() && keep; ++k)
                 if (selected[k] > list->firstRow && RowsEqual(g, *list, selected[k], r)) keep = 0;

@@ -39,7 +39,7 @@ void NameFromLabel(i32 book, i32 sheet, i32 row, i32 col, const Area& target) {
     if (text == nullptr || target.firstRow > target.lastRow || target.firstColumn > target.lastColumn) return;
     TokenArray tokens{};
     if (CompileAreaReference(book, sheet, std::span<const Area>(&target, 1), &tokens))
-        DefineName(book, sheet, text, &tokens, 0, -1, 0);
+        DefineName(book, sheet, text, &tokens, {});
     InitTokenArray(&tokens);
 }
 

@@ -23,29 +23,33 @@ void AggregateResult(i32 f, double k, AggregateAccumulators* a, CellValue* resul
     // they were kept: the running sum loses the spread of data with a large
     // mean.
     double squares = a->sumSquaredDeviations;
-    if (v != nullptr && v->count == n && (f == 7 || f == 8 || f == 10 || f == 11))
+    if (v != nullptr && v->count == n &&
+        (f == AggregateStdevSample || f == AggregateStdevPopulation || f == AggregateVarSample ||
+         f == AggregateVarPopulation))
         squares = CentralMomentsOf(v->data, n).sum2;
     switch (f) {
-        case 1: return n == 0 ? SetErrDivZero(result) : SetNumber(result, a->mean);
-        case 2: return SetNumber(result, n);
-        case 3: return SetNumber(result, a->nonEmpty);
-        case 4: return SetNumber(result, n == 0 ? 0 : a->maximum);
-        case 5: return SetNumber(result, n == 0 ? 0 : a->minimum);
-        case 6: return SetNumber(result, n == 0 ? 0 : a->product);
-        case 7: return n < 2 ? SetErrDivZero(result) : SetNumber(result, std::sqrt(squares / (n - 1)));
-        case 8: return n == 0 ? SetErrDivZero(result) : SetNumber(result, std::sqrt(squares / n));
-        case 9: return SetNumber(result, a->sum);
-        case 10: return n < 2 ? SetErrDivZero(result) : SetNumber(result, squares / (n - 1));
-        case 11: return n == 0 ? SetErrDivZero(result) : SetNumber(result, squares / n);
+        case AggregateAverage: return n == 0 ? SetErrDivZero(result) : SetNumber(result, a->mean);
+        case AggregateCount: return SetNumber(result, n);
+        case AggregateCountA: return SetNumber(result, a->nonEmpty);
+        case AggregateMax: return SetNumber(result, n == 0 ? 0 : a->maximum);
+        case AggregateMin: return SetNumber(result, n == 0 ? 0 : a->minimum);
+        case AggregateProduct: return SetNumber(result, n == 0 ? 0 : a->product);
+        case AggregateStdevSample:
+            return n < 2 ? SetErrDivZero(result) : SetNumber(result, std::sqrt(squares / (n - 1)));
+        case AggregateStdevPopulation:
+            return n == 0 ? SetErrDivZero(result) : SetNumber(result, std::sqrt(squares / n));
+        case AggregateSum: return SetNumber(result, a->sum);
+        case AggregateVarSample: return n < 2 ? SetErrDivZero(result) : SetNumber(result, squares / (n - 1));
+        case AggregateVarPopulation: return n == 0 ? SetErrDivZero(result) : SetNumber(result, squares / n);
         default: break;
     }
     DoubleArraySort(v);
     n = v->count;
     switch (f) {
-        case 12:
+        case AggregateMedian:
             if (n == 0) return SetErrNum(result);
             return SetNumber(result, n % 2 ? v->data[(n + 1) / 2 - 1] : (v->data[n / 2 - 1] + v->data[n / 2]) * 0.5);
-        case 13: {
+        case AggregateMode: {
             i32 bestLength = 0, bestStart = 0;
             for (i32 i = 0; i < n;) {
                 i32 j = i + 1;
@@ -59,21 +63,21 @@ void AggregateResult(i32 f, double k, AggregateAccumulators* a, CellValue* resul
             if (bestLength < 2) return SetErrNA(result);
             return SetNumber(result, v->data[bestStart]);
         }
-        case 14:
-        case 15: {
+        case AggregateLarge:
+        case AggregateSmall: {
             double kk = std::trunc(k);
             if (!(kk > 0 && kk <= n)) return SetErrNum(result);
             i32 ik = i32(kk);
-            return SetNumber(result, f == 14 ? v->data[n - ik] : v->data[ik - 1]);
+            return SetNumber(result, f == AggregateLarge ? v->data[n - ik] : v->data[ik - 1]);
         }
-        case 16:
-        case 17: {
-            double p = f == 16 ? k : std::trunc(k) * 0.25;
+        case AggregatePercentileInc:
+        case AggregateQuartileInc: {
+            double p = f == AggregatePercentileInc ? k : std::trunc(k) * 0.25;
             if (!(p >= 0 && p <= 1) || n == 0) return SetErrNum(result);
             return SetNumber(result, Interpolated(v, (n - 1) * p));
         }
         default: {
-            double p = f == 18 ? k : std::trunc(k) * 0.25;
+            double p = f == AggregatePercentileExc ? k : std::trunc(k) * 0.25;
             if (!(p > 0 && p < 1) || n == 0) return SetErrNum(result);
             double h = (n + 1) * p;
             if (!(h >= 1 && h <= n)) return SetErrNum(result);
@@ -88,15 +92,17 @@ void FnAGGREGATE(CellValue* args, i32 argc, CellValue* result, const EvalContext
     double x, o;
     if (argc < 1 || !NumberArgument(args, 0, result, ctx, &x)) return;
     i32 f = TruncToI32(x);
-    if (!OptionalNumberArgument(args, argc, 1, result, ctx, 0, &o)) return;
+    if (!OptionalNumberArgument({args, argc, result, ctx}, 1, 0, &o)) return;
     i32 options = TruncToI32(o);
-    if (f < 1 || f > 19 || options < 0 || options > 7) return SetErrValue(result);
+    if (f < AggregateAverage || f > AggregateQuartileExc || options < 0 ||
+        options > (AggregateSkipHidden | AggregateSkipErrors | AggregateIncludeNested))
+        return SetErrValue(result);
     DoubleArray values{};
     AggregateAccumulators acc{};
     acc.values = &values;
     double k = 0;
     i32 error = -1;
-    if (f <= 13) {
+    if (f <= AggregateMode) {
         // The walk starts at the third argument.
         error = AggregateWalkArguments(ctx, options, args, argc, &acc);
     } else {

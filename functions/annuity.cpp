@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "foundation/numcompare.h"
+#include "functions/args.h"
 #include "functions/frame.h"
 #include "functions/bodies.h"
 #include "model/coercion.h"
@@ -11,28 +12,20 @@ namespace {
 
 // Reads the arguments as numbers, left to right; an omitted optional one
 // takes its default.  0 with the first error in result.
-i32 ReadNumbers(CellValue* args, i32 argc, i32 count, const double* defaults, const EvalContext* ctx, CellValue* result,
-                double* out) {
+i32 ReadNumbers(const BodyCall& call, i32 count, const double* defaults, double* out) {
     for (i32 i = 0; i < count; ++i) {
-        if (ArgumentOmitted(args, argc, i) && defaults) {
+        if (ArgumentOmitted(call.args, call.argc, i) && defaults) {
             out[i] = defaults[i];
             continue;
         }
-        CoerceValue(&args[i], ValNumber, ctx);
-        if (args[i].tag != ValNumber) {
-            CopyValue(result, &args[i]);
+        CoerceValue(&call.args[i], ValNumber, call.ctx);
+        if (call.args[i].tag != ValNumber) {
+            CopyValue(call.result, &call.args[i]);
             return 0;
         }
-        out[i] = args[i].number;
+        out[i] = call.args[i].number;
     }
     return 1;
-}
-
-i32 TypeOf(double t) {
-    t = std::trunc(t);
-    if (t > 2147483647.0) return 2147483647;
-    if (t < -2147483647.0) return -2147483647;
-    return i32(t);
 }
 
 struct RateProblem {
@@ -77,9 +70,9 @@ double RefineRate(const RateProblem& p, double r, double lo, double hi) {
 void PeriodPart(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 interest) {
     const double defaults[6] = {0, 0, 0, 0, 0, 0};
     double v[6];
-    if (!ReadNumbers(args, argc, 6, defaults, ctx, result, v)) return;
+    if (!ReadNumbers({args, argc, result, ctx}, 6, defaults, v)) return;
     double rate = v[0], per = v[1], nper = v[2], pv = v[3], fv = v[4];
-    i32 type = TypeOf(v[5]);
+    i32 type = TruncToI32Symmetric(v[5]);
     if (per < 1 || per > nper) {
         SetErrNum(result);
         return;
@@ -93,8 +86,8 @@ void PeriodPart(CellValue* args, i32 argc, CellValue* result, const EvalContext*
 void FnPMT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     const double defaults[5] = {0, 0, 0, 0, 0};
     double v[5];
-    if (!ReadNumbers(args, argc, 5, defaults, ctx, result, v)) return;
-    SetNumber(result, AnnuityPayment(v[0], v[1], v[2], v[3], TypeOf(v[4])));
+    if (!ReadNumbers({args, argc, result, ctx}, 5, defaults, v)) return;
+    SetNumber(result, AnnuityPayment(v[0], v[1], v[2], v[3], TruncToI32Symmetric(v[4])));
 }
 
 void FnIPMT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -107,9 +100,9 @@ void FnPPMT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
 void FnPV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     const double defaults[5] = {0, 0, 0, 0, 0};
     double v[5];
-    if (!ReadNumbers(args, argc, 5, defaults, ctx, result, v)) return;
+    if (!ReadNumbers({args, argc, result, ctx}, 5, defaults, v)) return;
     double rate = v[0], nper = v[1], pmt = v[2], fv = v[3];
-    i32 type = TypeOf(v[4]);
+    i32 type = TruncToI32Symmetric(v[4]);
     if (rate == 0) {
         SetErrNum(result);
         return;
@@ -121,9 +114,9 @@ void FnPV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) 
 void FnNPER(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     const double defaults[5] = {0, 0, 0, 0, 0};
     double v[5];
-    if (!ReadNumbers(args, argc, 5, defaults, ctx, result, v)) return;
+    if (!ReadNumbers({args, argc, result, ctx}, 5, defaults, v)) return;
     double rate = v[0], pmt = v[1], pv = v[2], fv = v[3];
-    i32 type = TypeOf(v[4]);
+    i32 type = TruncToI32Symmetric(v[4]);
     if (rate == 0) {
         SetErrDivZero(result);
         return;
@@ -136,8 +129,8 @@ void FnNPER(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
 void FnRATE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     const double defaults[6] = {0, 0, 0, 0, 0, 0.1};
     double v[6];
-    if (!ReadNumbers(args, argc, 6, defaults, ctx, result, v)) return;
-    RateProblem p{v[0], v[1], v[2], v[3], TypeOf(v[4]) != 0 ? 1 : 0};
+    if (!ReadNumbers({args, argc, result, ctx}, 6, defaults, v)) return;
+    RateProblem p{v[0], v[1], v[2], v[3], TruncToI32Symmetric(v[4]) != 0 ? 1 : 0};
     double guess = v[5];
     if (IsZero(p.nper)) {
         if (IsZero(p.fv + p.pv))
@@ -213,7 +206,7 @@ void FnRATE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
 
 void FnISPMT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[4];
-    if (!ReadNumbers(args, argc, 4, nullptr, ctx, result, v)) return;
+    if (!ReadNumbers({args, argc, result, ctx}, 4, nullptr, v)) return;
     double rate = v[0], per = v[1], nper = v[2], pv = v[3];
     if (nper == 0)
         SetErrDivZero(result);
@@ -223,7 +216,7 @@ void FnISPMT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
 
 void FnPDURATION(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[3];
-    if (!ReadNumbers(args, argc, 3, nullptr, ctx, result, v)) return;
+    if (!ReadNumbers({args, argc, result, ctx}, 3, nullptr, v)) return;
     if (v[0] < 0 || v[1] < 0 || v[2] < 0) {
         SetErrNum(result);
         return;
@@ -233,7 +226,7 @@ void FnPDURATION(CellValue* args, i32 argc, CellValue* result, const EvalContext
 
 void FnRRI(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[3];
-    if (!ReadNumbers(args, argc, 3, nullptr, ctx, result, v)) return;
+    if (!ReadNumbers({args, argc, result, ctx}, 3, nullptr, v)) return;
     if (v[0] <= 0)
         SetErrDivZero(result);
     else
@@ -242,7 +235,7 @@ void FnRRI(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
 
 void FnNOMINAL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[2];
-    if (!ReadNumbers(args, argc, 2, nullptr, ctx, result, v)) return;
+    if (!ReadNumbers({args, argc, result, ctx}, 2, nullptr, v)) return;
     double e = v[0], n = std::trunc(v[1]);
     if (e <= 0 || n < 1)
         SetErrNum(result);

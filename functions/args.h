@@ -33,13 +33,12 @@ inline i32 NumberArgument(CellValue* args, i32 i, CellValue* result, const EvalC
 }
 
 // An optional number: the default when omitted.
-inline i32 OptionalNumberArgument(CellValue* args, i32 argc, i32 i, CellValue* result, const EvalContext* ctx,
-                                  double fallback, double* x) {
-    if (ArgumentOmitted(args, argc, i)) {
+inline i32 OptionalNumberArgument(const BodyCall& call, i32 i, double fallback, double* x) {
+    if (ArgumentOmitted(call.args, call.argc, i)) {
         *x = fallback;
         return 1;
     }
-    return NumberArgument(args, i, result, ctx, x);
+    return NumberArgument(call.args, i, call.result, call.ctx, x);
 }
 
 // Converts args[i] to text, passing an error argument on first.
@@ -56,6 +55,13 @@ inline i32 BooleanArgument(CellValue* args, i32 i, CellValue* result, const Eval
 inline i32 TruncToI32(double x) {
     if (x >= 2147483647.0) return 2147483647;
     if (x <= -2147483648.0) return -2147483647 - 1;
+    return i32(x);
+}
+// The same, saturating at -2147483647 below, so that the range is
+// symmetric about zero.
+inline i32 TruncToI32Symmetric(double x) {
+    if (x > 2147483647.0) return 2147483647;
+    if (x < -2147483647.0) return -2147483647;
     return i32(x);
 }
 inline i64 TruncToI64(double x) {

@@ -77,12 +77,13 @@ i32 ArrayColumnsEqual(const CellValue* array, u32 a, u32 b) {
     return 1;
 }
 
-void FillArrayInOrder(CellValue* result, u32 rows, u32 columns, const CellValue* source, i32 byColumns,
-                      const SortItem* items, i32 count) {
+void FillArrayInOrder(CellValue* result, u32 rows, u32 columns, const CellValue* source, const ArrayOrder& order) {
+    const SortItem* items = order.items;
+    const i32 count = order.count;
     SetEmptyArray(result, rows, columns);
     if (result->tag != ValArray) return OutOfRoom(result);
     const CellValueArray* src = &source->array->elements;
-    if (!byColumns) {
+    if (!order.byColumns) {
         for (i32 i = 0; i < count; ++i) {
             u32 from = u32(items[i].position);
             for (u32 c = 0; c < columns; ++c)
@@ -230,13 +231,13 @@ void ChoosePositions(CellValue* args, i32 argc, CellValue* result, const EvalCon
 }
 
 // A DROP count: 1 with the whole number, else 0 with the error.
-i32 DropCount(CellValue* args, i32 argc, i32 i, CellValue* result, const EvalContext* ctx, u32 size, i64* n) {
+i32 DropCount(const BodyCall& call, i32 i, u32 size, i64* n) {
     *n = 0;
-    if (ArgumentOmitted(args, argc, i)) return 1;
+    if (ArgumentOmitted(call.args, call.argc, i)) return 1;
     double x;
-    if (!NumberArgument(args, i, result, ctx, &x)) return 0;
+    if (!NumberArgument(call.args, i, call.result, call.ctx, &x)) return 0;
     if (x != std::trunc(x) || std::fabs(x) >= double(size)) {
-        SetErrValue(result);
+        SetErrValue(call.result);
         return 0;
     }
     *n = i64(x);
@@ -252,7 +253,8 @@ void FnDROP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     if (!AsArray(&args[0], result, ctx)) return;
     const ValueMatrix* m = args[0].array;
     i64 dr, dc;
-    if (!DropCount(args, argc, 1, result, ctx, m->rows, &dr) || !DropCount(args, argc, 2, result, ctx, m->columns, &dc))
+    if (!DropCount({args, argc, result, ctx}, 1, m->rows, &dr) ||
+        !DropCount({args, argc, result, ctx}, 2, m->columns, &dc))
         return;
     u32 r0 = dr > 0 ? u32(dr) : 0, r1 = dr < 0 ? m->rows - u32(-dr) : m->rows;
     u32 c0 = dc > 0 ? u32(dc) : 0, c1 = dc < 0 ? m->columns - u32(-dc) : m->columns;

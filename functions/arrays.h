@@ -8,10 +8,16 @@
 
 i32 ArrayRowsEqual(const CellValue* array, u32 a, u32 b);
 i32 ArrayColumnsEqual(const CellValue* array, u32 a, u32 b);
-// result becomes rows x columns: output row (column, with byColumns) i is
-// a copy of the source row (column) that items[i] names.
-void FillArrayInOrder(CellValue* result, u32 rows, u32 columns, const CellValue* source, i32 byColumns,
-                      const SortItem* items, i32 count);
+// The order of an array's rows, or of its columns with byColumns: the
+// count items name the source row (column) of each output row (column).
+struct ArrayOrder {
+    const SortItem* items;
+    i32 count;
+    i32 byColumns;
+};
+// result becomes rows x columns: output row (column) i is a copy of the
+// source row (column) that order.items[i] names.
+void FillArrayInOrder(CellValue* result, u32 rows, u32 columns, const CellValue* source, const ArrayOrder& order);
 // The argument converted to an array (a value becomes a 1 x 1 array); 0
 // with the error in result, #VALUE! for an empty argument.
 i32 ArrayArgument(CellValue* a, CellValue* result, const EvalContext* ctx);

@@ -126,7 +126,7 @@ void FnDEC2OCT(CellValue* a, i32 n, CellValue* r, const EvalContext* c) {
 void FnBASE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x, rad, ml;
     if (!NumberArgument(args, 0, result, ctx, &x) || !NumberArgument(args, 1, result, ctx, &rad) ||
-        !OptionalNumberArgument(args, argc, 2, result, ctx, 0, &ml))
+        !OptionalNumberArgument({args, argc, result, ctx}, 2, 0, &ml))
         return;
     i64 n = TruncToI64(x);
     i32 radix = TruncToI32(rad), minLength = TruncToI32(ml);

@@ -12,22 +12,21 @@ i32 RunEnd(const u8* p, i32 pos, i32 pe) {
     return pos;
 }
 
-// 1 when the run p[pos, end) matches the subject bytes at tpos, all of them
-// inside the subject; *after receives the subject position after it.
-i32 RunMatchesAt(const u8* p, i32 pos, i32 end, const u8* t, i32 tpos, i32 te, i32* after) {
+// The subject position after the run p[pos, end) when the run matches the
+// subject bytes at tpos, all of them inside the subject; else -1.
+i32 RunMatchEnd(const u8* p, i32 pos, i32 end, const u8* t, i32 tpos, i32 te) {
     while (pos < end) {
-        if (tpos >= te) return 0;
+        if (tpos >= te) return -1;
         if (p[pos] == kTilde && end - pos >= 2) {
-            if (p[pos + 1] != t[tpos]) return 0;
+            if (p[pos + 1] != t[tpos]) return -1;
             pos += 2;
         } else {
-            if (p[pos] != kQuestion && p[pos] != t[tpos]) return 0;
+            if (p[pos] != kQuestion && p[pos] != t[tpos]) return -1;
             ++pos;
         }
         ++tpos;
     }
-    *after = tpos;
-    return 1;
+    return tpos;
 }
 
 } // namespace
@@ -48,7 +47,8 @@ i32 MatchBytePattern(const u8* p, i32 ps, i32 pe, const u8* t, i32 ts, i32 te) {
     i32 pos = ps;
     i32 end = RunEnd(p, pos, pe);
     i32 tpos = ts;
-    if (!RunMatchesAt(p, pos, end, t, tpos, te, &tpos)) return 0;
+    tpos = RunMatchEnd(p, pos, end, t, tpos, te);
+    if (tpos < 0) return 0;
     pos = end;
     while (pos < pe) {
         ++pos; // the star
@@ -56,7 +56,13 @@ i32 MatchBytePattern(const u8* p, i32 ps, i32 pe, const u8* t, i32 ts, i32 te) {
         end = RunEnd(p, pos, pe);
         if (end == pos) continue; // a star right after a star, or at the end
         i32 found = 0;
-        for (i32 j = tpos; j < te && !found; ++j) found = RunMatchesAt(p, pos, end, t, j, te, &tpos);
+        for (i32 j = tpos; j < te && !found; ++j) {
+            const i32 after = RunMatchEnd(p, pos, end, t, j, te);
+            if (after >= 0) {
+                found = 1;
+                tpos = after;
+            }
+        }
         if (!found) return 0;
         pos = end;
     }

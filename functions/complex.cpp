@@ -233,10 +233,18 @@ const Prefix BinaryPrefixes[8] = {{u"ki", 1024.0},
                                   {u"Zi", 1180591620717411303424.0},
                                   {u"Yi", 1208925819614629174706176.0}};
 
+// The prefixes a unit takes.
+enum : u8 {
+    UnitPrefixNone = 0,
+    UnitPrefixDecimal = 1,
+    UnitPrefixDecimalBinary = 2,
+    UnitPrefixDecimalButDeci = 3, // decimal without d (deci)
+};
+
 struct UnitDef {
     const char16_t* names; // names separated by '|'
     double factor;
-    u8 prefixes;           // 0 none, 1 decimal, 2 decimal and binary, 3 decimal without d
+    u8 prefixes;           // one of the kinds above
     u8 prefixOnly;         // only the prefixed rows (the unprefixed name is listed apart)
     double prefixedFactor; // when not 0, the factor the prefixed rows use
 };
@@ -248,118 +256,124 @@ struct CategoryDefs {
 };
 
 const UnitDef MassUnits[] = {
-    {u"lbm", 453.59237, 0, 0, 0},
-    {u"ozm", 28.34951521, 0, 0, 0},
-    {u"grain", 0.06479891, 0, 0, 0},
-    {u"stone", 6350.29318, 0, 0, 0},
-    {u"ton", 907184.74, 0, 0, 0},
-    {u"cwt|shweight", 45359.237, 0, 0, 0},
-    {u"lcwt|hweight|uk_cwt", 50802.34544, 0, 0, 0},
-    {u"LTON|brton|uk_ton", 1016046.9088, 0, 0, 0},
-    {u"sg", 14593.9029372064, 0, 0, 0},
-    {u"u", 1.66053e-24, 0, 0, 0},
-    {u"g", 1, 1, 0, 0},
-    {u"u", 1.66053904e-24, 1, 1, 0},
+    {u"lbm", 453.59237, UnitPrefixNone, 0, 0},
+    {u"ozm", 28.34951521, UnitPrefixNone, 0, 0},
+    {u"grain", 0.06479891, UnitPrefixNone, 0, 0},
+    {u"stone", 6350.29318, UnitPrefixNone, 0, 0},
+    {u"ton", 907184.74, UnitPrefixNone, 0, 0},
+    {u"cwt|shweight", 45359.237, UnitPrefixNone, 0, 0},
+    {u"lcwt|hweight|uk_cwt", 50802.34544, UnitPrefixNone, 0, 0},
+    {u"LTON|brton|uk_ton", 1016046.9088, UnitPrefixNone, 0, 0},
+    {u"sg", 14593.9029372064, UnitPrefixNone, 0, 0},
+    {u"u", 1.66053e-24, UnitPrefixNone, 0, 0},
+    {u"g", 1, UnitPrefixDecimal, 0, 0},
+    {u"u", 1.66053904e-24, UnitPrefixDecimal, 1, 0},
 };
 const UnitDef DistanceUnits[] = {
-    {u"in", 0.0254, 0, 0, 0},
-    {u"ft", 0.3048, 0, 0, 0},
-    {u"yd", 0.9144, 0, 0, 0},
-    {u"mi", 1609.344, 0, 0, 0},
-    {u"survey_mi", 1609.34721869444, 0, 0, 0},
-    {u"Nmi", 1852, 0, 0, 0},
-    {u"ell", 1.143, 0, 0, 0},
-    {u"Pica|Picapt", 0.000352777777777778, 0, 0, 0},
-    {u"pica", 0.00423333333333333, 0, 0, 0},
-    {u"m", 1, 1, 0, 0},
-    {u"ang", 1e-10, 1, 0, 0},
-    {u"ly", 9460730472580800, 1, 0, 0},
-    {u"parsec|pc", 3.08567758128155e16, 1, 0, 0},
+    {u"in", 0.0254, UnitPrefixNone, 0, 0},
+    {u"ft", 0.3048, UnitPrefixNone, 0, 0},
+    {u"yd", 0.9144, UnitPrefixNone, 0, 0},
+    {u"mi", 1609.344, UnitPrefixNone, 0, 0},
+    {u"survey_mi", 1609.34721869444, UnitPrefixNone, 0, 0},
+    {u"Nmi", 1852, UnitPrefixNone, 0, 0},
+    {u"ell", 1.143, UnitPrefixNone, 0, 0},
+    {u"Pica|Picapt", 0.000352777777777778, UnitPrefixNone, 0, 0},
+    {u"pica", 0.00423333333333333, UnitPrefixNone, 0, 0},
+    {u"m", 1, UnitPrefixDecimal, 0, 0},
+    {u"ang", 1e-10, UnitPrefixDecimal, 0, 0},
+    {u"ly", 9460730472580800, UnitPrefixDecimal, 0, 0},
+    {u"parsec|pc", 3.08567758128155e16, UnitPrefixDecimal, 0, 0},
 };
 const UnitDef TimeUnits[] = {
-    {u"min|mn", 60, 0, 0, 0},   {u"hr", 3600, 0, 0, 0}, {u"d|day", 86400, 0, 0, 0},
-    {u"yr", 31557600, 0, 0, 0}, {u"s|sec", 1, 1, 0, 0},
+    {u"min|mn", 60, UnitPrefixNone, 0, 0},   {u"hr", 3600, UnitPrefixNone, 0, 0},
+    {u"d|day", 86400, UnitPrefixNone, 0, 0}, {u"yr", 31557600, UnitPrefixNone, 0, 0},
+    {u"s|sec", 1, UnitPrefixDecimal, 0, 0},
 };
 const UnitDef PressureUnits[] = {
-    {u"Torr", 133.322368421053, 0, 0, 0}, {u"psi", 6894.75729316836, 0, 0, 0}, {u"Pa|p", 1, 1, 0, 0},
-    {u"atm|at", 101325, 1, 0, 0},         {u"mmHg", 133.322, 1, 0, 0},
+    {u"Torr", 133.322368421053, UnitPrefixNone, 0, 0},
+    {u"psi", 6894.75729316836, UnitPrefixNone, 0, 0},
+    {u"Pa|p", 1, UnitPrefixDecimal, 0, 0},
+    {u"atm|at", 101325, UnitPrefixDecimal, 0, 0},
+    {u"mmHg", 133.322, UnitPrefixDecimal, 0, 0},
 };
 const UnitDef ForceUnits[] = {
-    {u"lbf", 4.4482216152605, 0, 0, 0},
-    {u"N", 1, 1, 0, 0},
-    {u"dyn|dy", 1e-5, 1, 0, 0},
-    {u"pond", 0.00980665, 1, 0, 0},
+    {u"lbf", 4.4482216152605, UnitPrefixNone, 0, 0},
+    {u"N", 1, UnitPrefixDecimal, 0, 0},
+    {u"dyn|dy", 1e-5, UnitPrefixDecimal, 0, 0},
+    {u"pond", 0.00980665, UnitPrefixDecimal, 0, 0},
 };
 const UnitDef EnergyUnits[] = {
-    {u"HPh|hh", 2684519.53769617, 0, 0, 0},
-    {u"BTU|btu", 1055.05585262, 0, 0, 0},
-    {u"flb", 1.3558179483314, 0, 0, 0},
-    {u"J", 1, 1, 0, 0},
-    {u"e", 1e-7, 1, 0, 0},
-    {u"c", 4.184, 1, 0, 0},
-    {u"cal", 4.1868, 1, 0, 0},
-    {u"eV", 1.602176487e-19, 1, 0, 0},
-    {u"ev", 1.602176487e-19, 1, 1, 0},
-    {u"Wh|wh", 3600, 1, 0, 0},
+    {u"HPh|hh", 2684519.53769617, UnitPrefixNone, 0, 0},
+    {u"BTU|btu", 1055.05585262, UnitPrefixNone, 0, 0},
+    {u"flb", 1.3558179483314, UnitPrefixNone, 0, 0},
+    {u"J", 1, UnitPrefixDecimal, 0, 0},
+    {u"e", 1e-7, UnitPrefixDecimal, 0, 0},
+    {u"c", 4.184, UnitPrefixDecimal, 0, 0},
+    {u"cal", 4.1868, UnitPrefixDecimal, 0, 0},
+    {u"eV", 1.602176487e-19, UnitPrefixDecimal, 0, 0},
+    {u"ev", 1.602176487e-19, UnitPrefixDecimal, 1, 0},
+    {u"Wh|wh", 3600, UnitPrefixDecimal, 0, 0},
 };
 const UnitDef PowerUnits[] = {
-    {u"HP|h", 1, 0, 0, 0},
-    {u"PS", 0.986320070619531, 0, 0, 0},
-    {u"W|w", 0.00134102208959503, 1, 0, 0},
+    {u"HP|h", 1, UnitPrefixNone, 0, 0},
+    {u"PS", 0.986320070619531, UnitPrefixNone, 0, 0},
+    {u"W|w", 0.00134102208959503, UnitPrefixDecimal, 0, 0},
 };
-const UnitDef MagnetismUnits[] = {{u"T", 1, 1, 0, 0}, {u"ga", 1e-4, 1, 0, 0}};
+const UnitDef MagnetismUnits[] = {{u"T", 1, UnitPrefixDecimal, 0, 0}, {u"ga", 1e-4, UnitPrefixDecimal, 0, 0}};
 const UnitDef TemperatureUnits[] = {
-    {u"C|cel", 1, 0, 0, 0},   {u"F|fah", 5.0 / 9, 0, 0, 0}, {u"Rank", 5.0 / 9, 0, 0, 0},
-    {u"Reau", 1.25, 0, 0, 0}, {u"K|kel", 1, 1, 0, 0},
+    {u"C|cel", 1, UnitPrefixNone, 0, 0},      {u"F|fah", 5.0 / 9, UnitPrefixNone, 0, 0},
+    {u"Rank", 5.0 / 9, UnitPrefixNone, 0, 0}, {u"Reau", 1.25, UnitPrefixNone, 0, 0},
+    {u"K|kel", 1, UnitPrefixDecimal, 0, 0},
 };
 const UnitDef VolumeUnits[] = {
-    {u"tsp", 1, 0, 0, 0},
-    {u"tspm", 1.01442068105529, 0, 0, 0},
-    {u"tbs", 3, 0, 0, 0},
-    {u"oz", 6, 0, 0, 0},
-    {u"cup", 48, 0, 0, 0},
-    {u"pt|us_pt", 96, 0, 0, 0},
-    {u"qt", 192, 0, 0, 0},
-    {u"gal", 768, 0, 0, 0},
-    {u"uk_qt", 230.582385696932, 0, 0, 0},
-    {u"uk_gal", 922.329542787729, 0, 0, 0},
-    {u"barrel", 32256, 0, 0, 0},
-    {u"bushel", 7149.44831168831, 0, 0, 0},
-    {u"in3|in^3", 3.32467532467532, 0, 0, 0},
-    {u"ft3|ft^3", 5745.03896103896, 0, 0, 0},
-    {u"yd3|yd^3", 155116.051948052, 0, 0, 0},
-    {u"mi3|mi^3", 845657969225143, 0, 0, 0},
-    {u"Nmi3|Nmi^3", 1288757000325330, 0, 0, 0},
-    {u"ly3|ly^3", 1.71799581007225e53, 0, 0, 0},
-    {u"Pica3|Pica^3|Picapt3|Picapt^3", 8.90741631482372e-06, 0, 0, 0},
-    {u"GRT|regton", 574503.896103896, 0, 0, 0},
-    {u"MTON", 229801.558441558, 0, 0, 0},
-    {u"l|L|lt", 202.884136211058, 1, 0, 0},
-    {u"uk_pt", 115.291192848466, 1, 0, 0},
-    {u"ang3|ang^3", 2.02884136211058e-25, 1, 0, 0},
-    {u"m3|m^3", 202884.136211058, 3, 0, 0},
+    {u"tsp", 1, UnitPrefixNone, 0, 0},
+    {u"tspm", 1.01442068105529, UnitPrefixNone, 0, 0},
+    {u"tbs", 3, UnitPrefixNone, 0, 0},
+    {u"oz", 6, UnitPrefixNone, 0, 0},
+    {u"cup", 48, UnitPrefixNone, 0, 0},
+    {u"pt|us_pt", 96, UnitPrefixNone, 0, 0},
+    {u"qt", 192, UnitPrefixNone, 0, 0},
+    {u"gal", 768, UnitPrefixNone, 0, 0},
+    {u"uk_qt", 230.582385696932, UnitPrefixNone, 0, 0},
+    {u"uk_gal", 922.329542787729, UnitPrefixNone, 0, 0},
+    {u"barrel", 32256, UnitPrefixNone, 0, 0},
+    {u"bushel", 7149.44831168831, UnitPrefixNone, 0, 0},
+    {u"in3|in^3", 3.32467532467532, UnitPrefixNone, 0, 0},
+    {u"ft3|ft^3", 5745.03896103896, UnitPrefixNone, 0, 0},
+    {u"yd3|yd^3", 155116.051948052, UnitPrefixNone, 0, 0},
+    {u"mi3|mi^3", 845657969225143, UnitPrefixNone, 0, 0},
+    {u"Nmi3|Nmi^3", 1288757000325330, UnitPrefixNone, 0, 0},
+    {u"ly3|ly^3", 1.71799581007225e53, UnitPrefixNone, 0, 0},
+    {u"Pica3|Pica^3|Picapt3|Picapt^3", 8.90741631482372e-06, UnitPrefixNone, 0, 0},
+    {u"GRT|regton", 574503.896103896, UnitPrefixNone, 0, 0},
+    {u"MTON", 229801.558441558, UnitPrefixNone, 0, 0},
+    {u"l|L|lt", 202.884136211058, UnitPrefixDecimal, 0, 0},
+    {u"uk_pt", 115.291192848466, UnitPrefixDecimal, 0, 0},
+    {u"ang3|ang^3", 2.02884136211058e-25, UnitPrefixDecimal, 0, 0},
+    {u"m3|m^3", 202884.136211058, UnitPrefixDecimalButDeci, 0, 0},
 };
 const UnitDef AreaUnits[] = {
-    {u"ha", 10000, 0, 0, 0},
-    {u"in2|in^2", 0.00064516, 0, 0, 0},
-    {u"ft2|ft^2", 0.09290304, 0, 0, 0},
-    {u"yd2|yd^2", 0.83612736, 0, 0, 0},
-    {u"mi2|mi^2", 2589988.110336, 0, 0, 0},
-    {u"Nmi2|Nmi^2", 3429904, 0, 0, 0},
-    {u"ly2|ly^2", 8.95054210748189e31, 0, 0, 0},
-    {u"Pica2|Pica^2|Picapt2|Picapt^2", 1.24452160493827e-07, 0, 0, 0},
-    {u"uk_acre", 4046.8564224, 0, 0, 0},
-    {u"us_acre", 4046.87260987425, 0, 0, 0},
-    {u"Morgen", 2500, 0, 0, 0},
-    {u"m2|m^2", 1, 1, 0, 0},
-    {u"ang2|ang^2", 1e-20, 1, 0, 0},
-    {u"ar", 100, 1, 0, 0},
+    {u"ha", 10000, UnitPrefixNone, 0, 0},
+    {u"in2|in^2", 0.00064516, UnitPrefixNone, 0, 0},
+    {u"ft2|ft^2", 0.09290304, UnitPrefixNone, 0, 0},
+    {u"yd2|yd^2", 0.83612736, UnitPrefixNone, 0, 0},
+    {u"mi2|mi^2", 2589988.110336, UnitPrefixNone, 0, 0},
+    {u"Nmi2|Nmi^2", 3429904, UnitPrefixNone, 0, 0},
+    {u"ly2|ly^2", 8.95054210748189e31, UnitPrefixNone, 0, 0},
+    {u"Pica2|Pica^2|Picapt2|Picapt^2", 1.24452160493827e-07, UnitPrefixNone, 0, 0},
+    {u"uk_acre", 4046.8564224, UnitPrefixNone, 0, 0},
+    {u"us_acre", 4046.87260987425, UnitPrefixNone, 0, 0},
+    {u"Morgen", 2500, UnitPrefixNone, 0, 0},
+    {u"m2|m^2", 1, UnitPrefixDecimal, 0, 0},
+    {u"ang2|ang^2", 1e-20, UnitPrefixDecimal, 0, 0},
+    {u"ar", 100, UnitPrefixDecimal, 0, 0},
 };
-const UnitDef InformationUnits[] = {{u"bit", 1, 2, 0, 0}, {u"byte", 8, 2, 0, 0}};
+const UnitDef InformationUnits[] = {{u"bit", 1, UnitPrefixDecimalBinary, 0, 0},
+                                    {u"byte", 8, UnitPrefixDecimalBinary, 0, 0}};
 const UnitDef SpeedUnits[] = {
-    {u"kn", 0.514444444444444, 0, 0, 0}, {u"admkn", 0.514773333333333, 0, 0, 0},
-    {u"m/s|m/sec", 1, 1, 0, 0},          {u"m/h|m/hr", 0.000277777777777778, 1, 0, 0},
-    {u"mph", 0.44704, 1, 0, 0},
+    {u"kn", 0.514444444444444, UnitPrefixNone, 0, 0}, {u"admkn", 0.514773333333333, UnitPrefixNone, 0, 0},
+    {u"m/s|m/sec", 1, UnitPrefixDecimal, 0, 0},       {u"m/h|m/hr", 0.000277777777777778, UnitPrefixDecimal, 0, 0},
+    {u"mph", 0.44704, UnitPrefixDecimal, 0, 0},
 };
 
 #define GM_DEFS(cat, list)                                                                                             \
@@ -406,14 +420,14 @@ UnitTable* BuildUnitTable() {
                 while (*end && *end != u'|') ++end;
                 i32 len = i32(end - start);
                 if (!u.prefixOnly) AddRow(&table, c.category, u"", start, len, u.factor);
-                if (u.prefixes != 0) {
+                if (u.prefixes != UnitPrefixNone) {
                     double base = u.prefixedFactor != 0 ? u.prefixedFactor : u.factor;
                     i32 power = PrefixPower(start, len);
                     for (const Prefix& p : DecimalPrefixes) {
-                        if (u.prefixes == 3 && p.name[0] == u'd' && p.name[1] == 0) continue;
+                        if (u.prefixes == UnitPrefixDecimalButDeci && p.name[0] == u'd' && p.name[1] == 0) continue;
                         AddRow(&table, c.category, p.name, start, len, std::pow(p.value, power) * base);
                     }
-                    if (u.prefixes == 2)
+                    if (u.prefixes == UnitPrefixDecimalBinary)
                         for (const Prefix& p : BinaryPrefixes)
                             AddRow(&table, c.category, p.name, start, len, p.value * base);
                 }
@@ -483,13 +497,15 @@ void FnCONVERT(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 
 void FnDELTA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double a, b;
-    if (!NumberArgument(args, 0, result, ctx, &a) || !OptionalNumberArgument(args, argc, 1, result, ctx, 0, &b)) return;
+    if (!NumberArgument(args, 0, result, ctx, &a) || !OptionalNumberArgument({args, argc, result, ctx}, 1, 0, &b))
+        return;
     SetNumber(result, ApproxEqual(a, b) ? 1 : 0);
 }
 
 void FnGESTEP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double a, b;
-    if (!NumberArgument(args, 0, result, ctx, &a) || !OptionalNumberArgument(args, argc, 1, result, ctx, 0, &b)) return;
+    if (!NumberArgument(args, 0, result, ctx, &a) || !OptionalNumberArgument({args, argc, result, ctx}, 1, 0, &b))
+        return;
     SetNumber(result, a >= b ? 1 : 0);
 }
 
@@ -666,11 +682,21 @@ void Accumulate(CellValue* args, i32 argc, CellValue* result, const EvalContext*
 }
 
 // The reciprocal forms share one shape: a zero denominator is #NUM!.
-template <class F> void Reciprocal(CellValue* args, CellValue* result, const EvalContext* ctx, F f) {
+// A function of a + bi written as a quotient: the denominator, and the real
+// and imaginary numerators each times the inverse of the denominator.  A
+// zero denominator gives #NUM!.
+struct ComplexQuotient {
+    double (*denominator)(double a, double b);
+    double (*real)(double a, double b, double inverse);
+    double (*imaginary)(double a, double b, double inverse);
+};
+
+void Reciprocal(CellValue* args, CellValue* result, const EvalContext* ctx, const ComplexQuotient& q) {
     Unary(args, result, ctx, [&](double a, double b, char16_t s) {
-        double re = 0, im = 0;
-        if (!f(a, b, &re, &im)) return SetErrNum(result);
-        SetZ(result, re, im, s);
+        double d = q.denominator(a, b);
+        if (d == 0) return SetErrNum(result);
+        double inverse = 1 / d;
+        SetZ(result, q.real(a, b, inverse), q.imaginary(a, b, inverse), s);
     });
 }
 
@@ -752,63 +778,45 @@ void FnIMCOSH(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
 }
 
 void FnIMTAN(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
-    Reciprocal(args, result, ctx, [](double a, double b, double* re, double* im) {
-        double d = std::cos(2 * a) + std::cosh(2 * b);
-        if (d == 0) return false;
-        *re = std::sin(2 * a) * (1 / d);
-        *im = std::sinh(2 * b) * (1 / d);
-        return true;
-    });
+    Reciprocal(args, result, ctx,
+               {[](double a, double b) { return std::cos(2 * a) + std::cosh(2 * b); },
+                [](double a, double, double inverse) { return std::sin(2 * a) * inverse; },
+                [](double, double b, double inverse) { return std::sinh(2 * b) * inverse; }});
 }
 
 void FnIMCOT(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
-    Reciprocal(args, result, ctx, [](double a, double b, double* re, double* im) {
-        double d = std::cosh(2 * b) - std::cos(2 * a);
-        if (d == 0) return false;
-        *re = std::sin(2 * a) * (1 / d);
-        *im = -(std::sinh(2 * b) * (1 / d));
-        return true;
-    });
+    Reciprocal(args, result, ctx,
+               {[](double a, double b) { return std::cosh(2 * b) - std::cos(2 * a); },
+                [](double a, double, double inverse) { return std::sin(2 * a) * inverse; },
+                [](double, double b, double inverse) { return -(std::sinh(2 * b) * inverse); }});
 }
 
 void FnIMCSC(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
-    Reciprocal(args, result, ctx, [](double a, double b, double* re, double* im) {
-        double d = std::cosh(2 * b) - std::cos(2 * a);
-        if (d == 0) return false;
-        *re = (1 / d) * std::cosh(b) * std::sin(a) * 2;
-        *im = (1 / d) * std::sinh(b) * std::cos(a) * -2;
-        return true;
-    });
+    Reciprocal(args, result, ctx,
+               {[](double a, double b) { return std::cosh(2 * b) - std::cos(2 * a); },
+                [](double a, double b, double inverse) { return inverse * std::cosh(b) * std::sin(a) * 2; },
+                [](double a, double b, double inverse) { return inverse * std::sinh(b) * std::cos(a) * -2; }});
 }
 
 void FnIMSEC(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
-    Reciprocal(args, result, ctx, [](double a, double b, double* re, double* im) {
-        double d = std::sinh(b) * std::sinh(b) + std::cos(a) * std::cos(a);
-        if (d == 0) return false;
-        *re = (1 / d) * std::cosh(b) * std::cos(a);
-        *im = (1 / d) * std::sinh(b) * std::sin(a);
-        return true;
-    });
+    Reciprocal(args, result, ctx,
+               {[](double a, double b) { return std::sinh(b) * std::sinh(b) + std::cos(a) * std::cos(a); },
+                [](double a, double b, double inverse) { return inverse * std::cosh(b) * std::cos(a); },
+                [](double a, double b, double inverse) { return inverse * std::sinh(b) * std::sin(a); }});
 }
 
 void FnIMCSCH(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
-    Reciprocal(args, result, ctx, [](double a, double b, double* re, double* im) {
-        double d = std::sin(b) * std::sin(b) + std::sinh(a) * std::sinh(a);
-        if (d == 0) return false;
-        *re = (1 / d) * std::cos(b) * std::sinh(a);
-        *im = -((1 / d) * std::sin(b) * std::cosh(a));
-        return true;
-    });
+    Reciprocal(args, result, ctx,
+               {[](double a, double b) { return std::sin(b) * std::sin(b) + std::sinh(a) * std::sinh(a); },
+                [](double a, double b, double inverse) { return inverse * std::cos(b) * std::sinh(a); },
+                [](double a, double b, double inverse) { return -(inverse * std::sin(b) * std::cosh(a)); }});
 }
 
 void FnIMSECH(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
-    Reciprocal(args, result, ctx, [](double a, double b, double* re, double* im) {
-        double d = std::cos(b) * std::cos(b) + std::sinh(a) * std::sinh(a);
-        if (d == 0) return false;
-        *re = (1 / d) * std::cos(b) * std::cosh(a);
-        *im = -((1 / d) * std::sin(b) * std::sinh(a));
-        return true;
-    });
+    Reciprocal(args, result, ctx,
+               {[](double a, double b) { return std::cos(b) * std::cos(b) + std::sinh(a) * std::sinh(a); },
+                [](double a, double b, double inverse) { return inverse * std::cos(b) * std::cosh(a); },
+                [](double a, double b, double inverse) { return -(inverse * std::sin(b) * std::sinh(a)); }});
 }
 
 void FnIMSQRT(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {

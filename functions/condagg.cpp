@@ -35,7 +35,7 @@ i32 RangeArray(i32 book, i32 sheet, const Area& limited, CellValue* out, CellVal
 
 // The range argument of the averaging pair: an error is passed on, several
 // areas or another kind give #VALUE!.
-i32 AverageRange(CellValue* a, const EvalContext* ctx, i32* book, i32* sheet, Area* area, CellValue* result) {
+i32 AverageRange(CellValue* a, const EvalContext* ctx, SheetArea* range, CellValue* result) {
     if (a->tag == ValError) {
         CopyValue(result, a);
         return 0;
@@ -44,7 +44,7 @@ i32 AverageRange(CellValue* a, const EvalContext* ctx, i32* book, i32* sheet, Ar
         SetErrValue(result);
         return 0;
     }
-    return OneAreaReference(a, ctx, book, sheet, area, result, ErrValue);
+    return OneAreaReference(a, ctx, range, result, ErrValue);
 }
 
 i32 LastWrittenArgument(const CellValue* args, i32 argc) {
@@ -63,41 +63,47 @@ struct Pairs {
     }
 };
 
+// The shape the criteria ranges share: the rows and columns of the first
+// (rows -1 until it is read) and the fewest rows in use (-1 until read).
+struct PairShape {
+    i32 rows = -1;
+    i32 cols = 0;
+    i32 rmin = -1;
+};
+
 // The area of one criteria pair, limited to the rows in use: it must be one
-// area of the size of the first (whose rows and columns set *rows and
-// *cols); *rmin keeps the fewest used rows.  0 with the error set.
-i32 PairArea(CellValue* r, const EvalContext* ctx, i32* rows, i32* cols, i32* rmin, i32* book, i32* sheet,
-             Area* limited, CellValue* result) {
+// area of the size of the first (whose rows and columns set the shape's);
+// the shape's rmin keeps the fewest used rows.  0 with the error set.
+i32 PairArea(CellValue* r, const EvalContext* ctx, PairShape* shape, SheetArea* limited, CellValue* result) {
     if (r->tag == ValEmpty) {
         SetErrValue(result);
         return 0;
     }
-    Area a;
-    if (!OneAreaReference(r, ctx, book, sheet, &a, result, ErrRef)) return 0;
+    if (!OneAreaReference(r, ctx, limited, result, ErrRef)) return 0;
+    const Area a = limited->area;
     i32 R = a.lastRow - a.firstRow + 1, C = a.lastColumn - a.firstColumn + 1;
-    if (*rows < 0) {
-        *rows = R;
-        *cols = C;
-    } else if (R != *rows || C != *cols) {
+    if (shape->rows < 0) {
+        shape->rows = R;
+        shape->cols = C;
+    } else if (R != shape->rows || C != shape->cols) {
         SetErrValue(result);
         return 0;
     }
-    *limited = LimitedArea(*book, *sheet, a);
-    i32 used = limited->lastRow - limited->firstRow + 1;
-    if (*rmin < 0 || used < *rmin) *rmin = used;
+    limited->area = LimitedArea(limited->book, limited->sheet, a);
+    i32 used = limited->area.lastRow - limited->area.firstRow + 1;
+    if (shape->rmin < 0 || used < shape->rmin) shape->rmin = used;
     return 1;
 }
 
-i32 PreparePairs(CellValue* args, i32 first, i32 last, const EvalContext* ctx, i32* rows, i32* cols, i32* rmin,
-                 Pairs* pairs, CellValue* result) {
+// The pairs args[first .. last] of a body's call.
+i32 PreparePairs(const BodyCall& call, i32 first, i32 last, PairShape* shape, Pairs* pairs) {
     for (i32 i = first; i + 1 <= last; i += 2) {
-        i32 book, sheet;
-        Area limited;
-        if (!PairArea(&args[i], ctx, rows, cols, rmin, &book, &sheet, &limited, result)) return 0;
+        SheetArea limited;
+        if (!PairArea(&call.args[i], call.ctx, shape, &limited, call.result)) return 0;
         CellValue* arr = &pairs->arrays[pairs->count++];
         *arr = CellValue{};
-        if (!RangeArray(book, sheet, limited, arr, result)) return 0;
-        DerefToValueOrArray(&args[i + 1], ctx);
+        if (!RangeArray(limited.book, limited.sheet, limited.area, arr, call.result)) return 0;
+        DerefToValueOrArray(&call.args[i + 1], call.ctx);
     }
     return 1;
 }
@@ -195,16 +201,14 @@ i32 IndexedMatches(const CriteriaArea* list, i32 count, i64 cols, i64 limit, Gro
 // PreparePairs without the copies: the pairs' areas and criteria in list.
 // 1, or 0 with the error set as PreparePairs sets it, or -1 when an area is
 // one only the scan reads (it reports that area's error).
-i32 PairAreas(CellValue* args, i32 first, i32 last, const EvalContext* ctx, i32* rows, i32* cols, i32* rmin,
-              CriteriaArea* list, i32* count, CellValue* result) {
+i32 PairAreas(const BodyCall& call, i32 first, i32 last, PairShape* shape, CriteriaArea* list, i32* count) {
     *count = 0;
     for (i32 i = first; i + 1 <= last; i += 2) {
-        i32 book, sheet;
-        Area limited;
-        if (!PairArea(&args[i], ctx, rows, cols, rmin, &book, &sheet, &limited, result)) return 0;
-        if (!IsIndexableArea(limited) || *count >= 127) return -1;
-        DerefToValueOrArray(&args[i + 1], ctx);
-        list[(*count)++] = CriteriaArea{book, sheet, limited, &args[i + 1]};
+        SheetArea limited;
+        if (!PairArea(&call.args[i], call.ctx, shape, &limited, call.result)) return 0;
+        if (!IsIndexableArea(limited.area) || *count >= 127) return -1;
+        DerefToValueOrArray(&call.args[i + 1], call.ctx);
+        list[(*count)++] = CriteriaArea{limited.book, limited.sheet, limited.area, &call.args[i + 1]};
     }
     return 1;
 }
@@ -465,19 +469,18 @@ i32 KeptOwnSum(i32 book, i32 sheet, const Area& a, const CellValue* criterion, d
 
 void FnCOUNTIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 2) return SetErrValue(result);
-    i32 book, sheet;
-    Area a;
-    if (!OneAreaReference(&args[0], ctx, &book, &sheet, &a, result, ErrRef)) return;
-    const Area limited = LimitedArea(book, sheet, a);
+    SheetArea ref;
+    if (!OneAreaReference(&args[0], ctx, &ref, result, ErrRef)) return;
+    const Area limited = LimitedArea(ref.book, ref.sheet, ref.area);
     // The columns' blocks, where they serve the area the scan converts.
     if (RangeIndexesUsable && IsIndexableArea(limited)) {
         DerefToValueOrArray(&args[1], ctx);
         i64 n = 0;
-        if (BlockCount(book, sheet, limited, &args[1], &n)) return SetNumber(result, double(n));
+        if (BlockCount(ref.book, ref.sheet, limited, &args[1], &n)) return SetNumber(result, double(n));
     }
     if (RangeIndexesUsable && IsIndexableArea(limited)) {
         DerefToValueOrArray(&args[1], ctx);
-        CriteriaArea one{book, sheet, limited, &args[1]};
+        CriteriaArea one{ref.book, ref.sheet, limited, &args[1]};
         GrowArray<i64> hits{};
         i64 n = (i64(limited.lastRow) - limited.firstRow + 1) * (i64(limited.lastColumn) - limited.firstColumn + 1);
         i32 ok = IndexedMatches(&one, 1, limited.lastColumn - limited.firstColumn + 1, n, &hits);
@@ -486,7 +489,7 @@ void FnCOUNTIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         if (ok) return SetNumber(result, count);
     }
     CellValue arr{};
-    if (RangeArray(book, sheet, limited, &arr, result)) {
+    if (RangeArray(ref.book, ref.sheet, limited, &arr, result)) {
         DerefToValueOrArray(&args[1], ctx);
         i32 n = 0;
         for (i32 i = 0; i < arr.array->elements.count; ++i)
@@ -501,24 +504,25 @@ void FnCOUNTIFS(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     if (last < 1 || last > 253 || last % 2 == 0) return SetErrValue(result);
     Pairs pairs{};
     pairs.count = 0;
-    i32 rows = -1, cols = 0, rmin = -1;
+    PairShape shape;
     if (RangeIndexesUsable) {
         CriteriaArea list[127];
-        i32 count = 0, rows2 = rows, cols2 = cols, rmin2 = rmin;
-        i32 k = PairAreas(args, 0, last, ctx, &rows2, &cols2, &rmin2, list, &count, result);
+        i32 count = 0;
+        PairShape indexed = shape;
+        i32 k = PairAreas({args, argc, result, ctx}, 0, last, &indexed, list, &count);
         if (k == 0) return;
-        if (k == 1 && i64(rmin2) * cols2 < 1) return SetNumber(result, 0);
+        if (k == 1 && i64(indexed.rmin) * indexed.cols < 1) return SetNumber(result, 0);
         if (k == 1 && count == 1) {
             const Area& a = list[0].area;
             i64 n = 0;
             if (BlockCount(list[0].book, list[0].sheet,
-                           Area{a.firstRow, a.firstRow + rmin2 - 1, a.firstColumn, a.lastColumn}, list[0].criterion,
-                           &n))
+                           Area{a.firstRow, a.firstRow + indexed.rmin - 1, a.firstColumn, a.lastColumn},
+                           list[0].criterion, &n))
                 return SetNumber(result, double(n));
         } else if (k == 1) {
             std::vector<u8> all;
             try {
-                if (BlockAllMatch(list, count, rmin2, cols2, &all)) {
+                if (BlockAllMatch(list, count, indexed.rmin, indexed.cols, &all)) {
                     i64 n = 0;
                     for (const u8 m : all) n += m;
                     return SetNumber(result, double(n));
@@ -527,13 +531,13 @@ void FnCOUNTIFS(CellValue* args, i32 argc, CellValue* result, const EvalContext*
             }
         }
         GrowArray<i64> hits{};
-        i32 ok = k == 1 && IndexedMatches(list, count, cols2, i64(rmin2) * cols2, &hits);
+        i32 ok = k == 1 && IndexedMatches(list, count, indexed.cols, i64(indexed.rmin) * indexed.cols, &hits);
         i32 n = hits.count;
         GrowArrayClearPlain(&hits, 1);
         if (ok) return SetNumber(result, n);
     }
-    if (!PreparePairs(args, 0, last, ctx, &rows, &cols, &rmin, &pairs, result)) return;
-    i64 positions = i64(rmin) * cols;
+    if (!PreparePairs({args, argc, result, ctx}, 0, last, &shape, &pairs)) return;
+    i64 positions = i64(shape.rmin) * shape.cols;
     i32 n = 0;
     for (i64 i = 0; i < positions; ++i) n += AllAccept(args, 0, &pairs, i32(i));
     SetNumber(result, n);
@@ -541,15 +545,17 @@ void FnCOUNTIFS(CellValue* args, i32 argc, CellValue* result, const EvalContext*
 
 void FnAVERAGEIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 2) return SetErrValue(result);
-    i32 book, sheet;
-    Area a;
-    if (!AverageRange(&args[0], ctx, &book, &sheet, &a, result)) return;
+    SheetArea range;
+    if (!AverageRange(&args[0], ctx, &range, result)) return;
+    const i32 book = range.book, sheet = range.sheet;
+    const Area a = range.area;
     Area limited = LimitedArea(book, sheet, a);
     DerefToValueOrArray(&args[1], ctx);
-    i32 avgBook = book, avgSheet = sheet;
-    Area avg = a;
+    SheetArea average = range;
     i32 separate = argc >= 3 && args[2].tag != ValEmpty;
-    if (separate && !AverageRange(&args[2], ctx, &avgBook, &avgSheet, &avg, result)) return;
+    if (separate && !AverageRange(&args[2], ctx, &average, result)) return;
+    const i32 avgBook = average.book, avgSheet = average.sheet;
+    const Area avg = average.area;
     double s = 0;
     i32 n = 0;
     const i32 cols = limited.lastColumn - limited.firstColumn + 1;
@@ -601,30 +607,32 @@ void FnAVERAGEIF(CellValue* args, i32 argc, CellValue* result, const EvalContext
 
 void FnAVERAGEIFS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 1) return SetErrValue(result);
-    i32 book, sheet;
-    Area a;
-    if (!AverageRange(&args[0], ctx, &book, &sheet, &a, result)) return;
-    i32 rows = a.lastRow - a.firstRow + 1, cols = a.lastColumn - a.firstColumn + 1;
+    SheetArea range;
+    if (!AverageRange(&args[0], ctx, &range, result)) return;
+    const i32 book = range.book, sheet = range.sheet;
+    const Area a = range.area;
     Area limited = LimitedArea(book, sheet, a);
-    i32 rmin = limited.lastRow - limited.firstRow + 1;
+    PairShape shape{a.lastRow - a.firstRow + 1, a.lastColumn - a.firstColumn + 1,
+                    limited.lastRow - limited.firstRow + 1};
     i32 last0 = LastWrittenArgument(args, argc);
     if (RangeIndexesUsable && IsIndexableArea(limited) && !(last0 < 2 || last0 > 254 || last0 % 2 == 1)) {
         CriteriaArea list[127];
-        i32 count = 0, rows2 = rows, cols2 = cols, rmin2 = rmin;
-        i32 k = PairAreas(args, 1, last0, ctx, &rows2, &cols2, &rmin2, list, &count, result);
+        i32 count = 0;
+        PairShape indexed = shape;
+        i32 k = PairAreas({args, argc, result, ctx}, 1, last0, &indexed, list, &count);
         if (k == 0) return;
-        if (k == 1 && i64(rmin2) * cols2 < 1) return SetErrDivZero(result);
+        if (k == 1 && i64(indexed.rmin) * indexed.cols < 1) return SetErrDivZero(result);
         if (k == 1) {
             std::vector<u8> all;
             double s = 0;
             i32 n = 0;
             i32 served = 0;
             try {
-                served = BlockAllMatch(list, count, rmin2, cols2, &all) &&
-                         SumMarkedBlockNumbers(
-                             book, sheet,
-                             Area{limited.firstRow, limited.firstRow + rmin2 - 1, limited.firstColumn, limited.lastColumn},
-                             all, &s, &n);
+                served = BlockAllMatch(list, count, indexed.rmin, indexed.cols, &all) &&
+                         SumMarkedBlockNumbers(book, sheet,
+                                               Area{limited.firstRow, limited.firstRow + indexed.rmin - 1,
+                                                    limited.firstColumn, limited.lastColumn},
+                                               all, &s, &n);
             } catch (const std::bad_alloc&) {
                 served = 0;
             }
@@ -634,13 +642,13 @@ void FnAVERAGEIFS(CellValue* args, i32 argc, CellValue* result, const EvalContex
             }
         }
         GrowArray<i64> hits{};
-        if (k == 1 && IndexedMatches(list, count, cols2, i64(rmin2) * cols2, &hits)) {
+        if (k == 1 && IndexedMatches(list, count, indexed.cols, i64(indexed.rmin) * indexed.cols, &hits)) {
             double s = 0;
             i32 n = 0;
             for (i32 i = 0; i < hits.count; ++i) {
                 double x;
-                if (!NumberAt(book, sheet, limited.firstRow + i32(hits.data[i] / cols2),
-                              limited.firstColumn + i32(hits.data[i] % cols2), &x))
+                if (!NumberAt(book, sheet, limited.firstRow + i32(hits.data[i] / indexed.cols),
+                              limited.firstColumn + i32(hits.data[i] % indexed.cols), &x))
                     continue;
                 s = x + s;
                 ++n;
@@ -660,8 +668,8 @@ void FnAVERAGEIFS(CellValue* args, i32 argc, CellValue* result, const EvalContex
     i32 n = 0;
     if (last < 2 || last > 254 || last % 2 == 1)
         SetErrValue(result);
-    else if (PreparePairs(args, 1, last, ctx, &rows, &cols, &rmin, &pairs, result)) {
-        i64 positions = i64(rmin) * cols;
+    else if (PreparePairs({args, argc, result, ctx}, 1, last, &shape, &pairs)) {
+        i64 positions = i64(shape.rmin) * shape.cols;
         for (i64 i = 0; i < positions; ++i) {
             if (!AllAccept(args, 1, &pairs, i32(i))) continue;
             const CellValue* e = avg.array->elements.data[i];

@@ -17,26 +17,8 @@
 namespace {
 
 // A database or criteria argument as one area on one sheet.
-i32 DatabaseRange(CellValue* a, CellValue* result, const EvalContext* ctx, i32 isCriteria, i32* book, i32* sheet,
-                  Area* area) {
-    if (a->tag == ValRefList) {
-        SheetSpan span{ctx->workbook, 0, 0, 0};
-        if (!ResolveExternSheet(i32(a->refs->externSheet), &span)) {
-            SetErrRef(result);
-            return 0;
-        }
-        if (a->refs->areas.count != 1 || span.firstSheet != span.lastSheet) {
-            SetErrValue(result);
-            return 0;
-        }
-        *book = span.book;
-        *sheet = span.firstSheet;
-        *area = *a->refs->areas.data[0];
-    } else if (a->tag == ValArea) {
-        *book = ctx->workbook;
-        *sheet = ctx->sheet;
-        *area = *a->area;
-    } else {
+i32 DatabaseRange(CellValue* a, CellValue* result, const EvalContext* ctx, i32 isCriteria, SheetArea* out) {
+    if (a->tag != ValRefList && a->tag != ValArea) {
         if (isCriteria && a->tag == ValError)
             CopyValue(result, a);
         else if (isCriteria)
@@ -45,8 +27,8 @@ i32 DatabaseRange(CellValue* a, CellValue* result, const EvalContext* ctx, i32 i
             SetErrRef(result);
         return 0;
     }
-    NormalizeArea(area);
-    if (IsChartSheetAt(*book, *sheet)) {
+    if (!OneAreaReference(a, ctx, out, result, ErrRef)) return 0;
+    if (IsChartSheetAt(out->book, out->sheet)) {
         SetErrRef(result);
         return 0;
     }
@@ -94,12 +76,12 @@ void FindDatabaseField(i32 book, i32 sheet, CellValue* field, CellValue* result,
 
 i32 ResolveDatabaseArguments(CellValue* args, CellValue* result, const EvalContext* ctx, DatabaseArguments* out,
                              i32 fieldMayBeOmitted) {
-    if (!DatabaseRange(&args[0], result, ctx, 0, &out->dbBook, &out->dbSheet, &out->database)) return 0;
+    if (!DatabaseRange(&args[0], result, ctx, 0, &out->database)) return 0;
     if (fieldMayBeOmitted && args[1].tag == ValEmpty)
         out->field = 0;
     else {
         CellValue f{};
-        FindDatabaseField(out->dbBook, out->dbSheet, &args[1], &f, &out->database, ctx);
+        FindDatabaseField(out->database.book, out->database.sheet, &args[1], &f, &out->database.area, ctx);
         if (f.tag != ValNumber) {
             SwapValues(result, &f);
             ClearValue(&f);
@@ -107,16 +89,18 @@ i32 ResolveDatabaseArguments(CellValue* args, CellValue* result, const EvalConte
         }
         out->field = i32(f.number);
     }
-    if (!DatabaseRange(&args[2], result, ctx, 1, &out->crBook, &out->crSheet, &out->criteria)) return 0;
-    if (out->database.firstRow == out->database.lastRow || out->criteria.firstRow == out->criteria.lastRow) {
+    if (!DatabaseRange(&args[2], result, ctx, 1, &out->criteria)) return 0;
+    if (out->database.area.firstRow == out->database.area.lastRow ||
+        out->criteria.area.firstRow == out->criteria.area.lastRow) {
         SetErrValue(result);
         return 0;
     }
     return 1;
 }
 
-i32 RowMatchesCriteria(i32 dbBook, i32 dbSheet, const Area* database, i32 row, i32 crBook, i32 crSheet,
-                       const Area* criteria, const EvalContext* ctx) {
+i32 RowMatchesCriteria(const SheetArea& db, i32 row, const SheetArea& cr, const EvalContext* ctx) {
+    const Area *database = &db.area, *criteria = &cr.area;
+    const i32 dbBook = db.book, dbSheet = db.sheet, crBook = cr.book, crSheet = cr.sheet;
     for (i32 cr = criteria->firstRow + 1; cr <= criteria->lastRow; ++cr) {
         i32 satisfied = 1;
         for (i32 cc = criteria->firstColumn; cc <= criteria->lastColumn && satisfied; ++cc) {
@@ -157,9 +141,9 @@ void DatabaseAggregate(CellValue* args, i32 argc, CellValue* result, const EvalC
     double s = 0, p = 1, best = 0;
     i32 n = 0;
     DoubleArray values{};
-    for (i32 r = d.database.firstRow + 1; r <= d.database.lastRow; ++r) {
-        if (!RowMatchesCriteria(d.dbBook, d.dbSheet, &d.database, r, d.crBook, d.crSheet, &d.criteria, ctx)) continue;
-        GetCellValue(d.dbBook, d.dbSheet, r, d.database.firstColumn + d.field - 1, result);
+    for (i32 r = d.database.area.firstRow + 1; r <= d.database.area.lastRow; ++r) {
+        if (!RowMatchesCriteria(d.database, r, d.criteria, ctx)) continue;
+        GetCellValue(d.database.book, d.database.sheet, r, d.database.area.firstColumn + d.field - 1, result);
         if (result->tag == ValError) {
             DoubleArrayClear(&values, 1);
             return;
@@ -230,13 +214,13 @@ void FnDGET(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     DatabaseArguments d{};
     if (!ResolveDatabaseArguments(args, result, ctx, &d, 0)) return;
     i32 found = 0;
-    for (i32 r = d.database.firstRow + 1; r <= d.database.lastRow; ++r) {
-        if (!RowMatchesCriteria(d.dbBook, d.dbSheet, &d.database, r, d.crBook, d.crSheet, &d.criteria, ctx)) continue;
+    for (i32 r = d.database.area.firstRow + 1; r <= d.database.area.lastRow; ++r) {
+        if (!RowMatchesCriteria(d.database, r, d.criteria, ctx)) continue;
         if (found) {
             ClearValue(result);
             return SetErrNum(result);
         }
-        GetCellValue(d.dbBook, d.dbSheet, r, d.database.firstColumn + d.field - 1, result);
+        GetCellValue(d.database.book, d.database.sheet, r, d.database.area.firstColumn + d.field - 1, result);
         found = 1;
     }
     if (!found) SetErrValue(result);

@@ -3,13 +3,12 @@
 #pragma once
 
 #include "formula/dispatch.h"
+#include "functions/refs.h"
 
 struct DatabaseArguments {
-    i32 dbBook, dbSheet;
-    Area database;
+    SheetArea database;
     i32 field; // one-based column in the database; 0 for whole records
-    i32 crBook, crSheet;
-    Area criteria;
+    SheetArea criteria;
 };
 
 // 1 when the three arguments are usable; 0 with the error set in result.
@@ -20,5 +19,4 @@ i32 ResolveDatabaseArguments(CellValue* args, CellValue* result, const EvalConte
 void FindDatabaseField(i32 book, i32 sheet, CellValue* field, CellValue* result, const Area* database,
                        const EvalContext* ctx);
 // 1 when the data row satisfies one of the criteria rows.
-i32 RowMatchesCriteria(i32 dbBook, i32 dbSheet, const Area* database, i32 row, i32 crBook, i32 crSheet,
-                       const Area* criteria, const EvalContext* ctx);
+i32 RowMatchesCriteria(const SheetArea& database, i32 row, const SheetArea& criteria, const EvalContext* ctx);

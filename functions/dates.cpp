@@ -155,29 +155,22 @@ i32 ReadNumber(CellValue* v, const EvalContext* ctx, CellValue* result, double* 
     return 1;
 }
 
-i32 ClampToI32(double x) {
-    x = std::trunc(x);
-    if (x > 2147483647.0) return 2147483647;
-    if (x < -2147483648.0) return -2147483647 - 1;
-    return i32(x);
-}
-
 // A date argument truncated and shifted into the 1900 count.
 i32 ReadSerial(CellValue* v, const EvalContext* ctx, CellValue* result, i32* serial) {
     double x = 0;
     if (!ReadNumber(v, ctx, result, &x)) return 0;
-    *serial = ClampToI32(std::trunc(x) + DateSystemShift(ctx));
+    *serial = TruncToI32(std::trunc(x) + DateSystemShift(ctx));
     return 1;
 }
 
-i32 OptionalCode(CellValue* args, i32 argc, i32 i, i32 fallback, const EvalContext* ctx, CellValue* result, i32* code) {
-    if (ArgumentOmitted(args, argc, i)) {
+i32 OptionalCode(const BodyCall& call, i32 i, i32 fallback, i32* code) {
+    if (ArgumentOmitted(call.args, call.argc, i)) {
         *code = fallback;
         return 1;
     }
     double x = 0;
-    if (!ReadNumber(&args[i], ctx, result, &x)) return 0;
-    *code = ClampToI32(x);
+    if (!ReadNumber(&call.args[i], call.ctx, call.result, &x)) return 0;
+    *code = TruncToI32(x);
     return 1;
 }
 
@@ -268,7 +261,7 @@ void FnTODAY(CellValue*, i32, CellValue* result, const EvalContext* ctx) {
 
 void FnWEEKDAY(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     i32 s = 0, code = 1;
-    if (!ReadSerial(&args[0], ctx, result, &s) || !OptionalCode(args, argc, 1, 1, ctx, result, &code)) return;
+    if (!ReadSerial(&args[0], ctx, result, &s) || !OptionalCode({args, argc, result, ctx}, 1, 1, &code)) return;
     if (!(code == 1 || code == 2 || code == 3 || (code >= 11 && code <= 17))) {
         SetErrNum(result);
         return;
@@ -278,7 +271,7 @@ void FnWEEKDAY(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 
 void FnWEEKNUM(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     i32 s = 0, code = 1;
-    if (!ReadSerial(&args[0], ctx, result, &s) || !OptionalCode(args, argc, 1, 1, ctx, result, &code)) return;
+    if (!ReadSerial(&args[0], ctx, result, &s) || !OptionalCode({args, argc, result, ctx}, 1, 1, &code)) return;
     if (code == 0 || code == 21) {
         SetNumber(result, IsoWeek(s));
         return;
@@ -298,9 +291,9 @@ void FnISOWEEKNUM(CellValue* args, i32, CellValue* result, const EvalContext* ct
 void FnYEARFRAC(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     i32 a = 0, b = 0, basis = 0;
     if (!ReadSerial(&args[0], ctx, result, &a) || !ReadSerial(&args[1], ctx, result, &b) ||
-        !OptionalCode(args, argc, 2, 0, ctx, result, &basis))
+        !OptionalCode({args, argc, result, ctx}, 2, 0, &basis))
         return;
-    if (basis < 0 || basis > 4) {
+    if (basis < BasisUs30360 || basis > BasisEuropean30360) {
         SetErrNum(result);
         return;
     }

@@ -1,6 +1,7 @@
 // SLN, SYD and VDB.
 #include <cmath>
 
+#include "functions/args.h"
 #include "functions/frame.h"
 #include "functions/bodies.h"
 #include "model/coercion.h"
@@ -17,12 +18,6 @@ i32 ReadAll(CellValue* args, i32 count, const EvalContext* ctx, CellValue* resul
         out[i] = args[i].number;
     }
     return 1;
-}
-
-i32 PeriodIndex(double k) {
-    if (k > 2147483647.0) return 2147483647;
-    if (k < -2147483647.0) return -2147483647;
-    return i32(k);
 }
 
 } // namespace
@@ -87,7 +82,7 @@ void FnVDB(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
     i32 walked = 1;
     double accumulated = 0;
     auto amount = [&](double k) {
-        i32 period = PeriodIndex(k);
+        i32 period = TruncToI32Symmetric(k);
         for (; walked < period; ++walked) {
             double book = cost - accumulated;
             double candidate = (1.0 / life) * book * factor;

@@ -22,8 +22,7 @@ namespace {
 // (1 or 0).  A kind after '?' is optional: when omitted it keeps the value
 // already in out and present[k] stays 0.  1 when all converted; else 0 with
 // the first error in result.
-i32 ReadArguments(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, const char* kinds, double* out,
-                  i32* present = nullptr) {
+i32 ReadArguments(const BodyCall& call, const char* kinds, double* out, i32* present = nullptr) {
     i32 k = 0;
     for (const char* p = kinds; *p; ++p) {
         i32 optional = 0;
@@ -32,34 +31,34 @@ i32 ReadArguments(CellValue* args, i32 argc, CellValue* result, const EvalContex
             ++p;
         }
         if (present) present[k] = 0;
-        if (ArgumentOmitted(args, argc, k)) {
+        if (ArgumentOmitted(call.args, call.argc, k)) {
             if (optional) {
                 ++k;
                 continue;
             }
-            if (k >= argc) {
-                SetErrValue(result);
+            if (k >= call.argc) {
+                SetErrValue(call.result);
                 return 0;
             }
         }
-        CellValue* a = &args[k];
+        CellValue* a = &call.args[k];
         if (*p == 'b') {
             if (a->tag == ValError) {
-                CopyValue(result, a);
+                CopyValue(call.result, a);
                 return 0;
             }
-            CoerceValue(a, ValBoolean, ctx);
+            CoerceValue(a, ValBoolean, call.ctx);
             if (a->tag != ValBoolean) {
                 if (a->tag == ValError)
-                    CopyValue(result, a);
+                    CopyValue(call.result, a);
                 else
-                    SetErrValue(result);
+                    SetErrValue(call.result);
                 return 0;
             }
             out[k] = a->boolean ? 1 : 0;
         } else {
             double x;
-            if (!NumberArgument(args, k, result, ctx, &x)) return 0;
+            if (!NumberArgument(call.args, k, call.result, call.ctx, &x)) return 0;
             out[k] = *p == 'i' ? double(TruncToI32(x)) : *p == 'L' ? double(TruncToI64(x)) : x;
         }
         if (present) present[k] = 1;
@@ -72,7 +71,7 @@ enum BesselKind { KindI, KindJ, KindK, KindY };
 
 void Bessel(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, BesselKind kind) {
     double v[2];
-    if (!ReadArguments(args, argc, result, ctx, "ni", v)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "ni", v)) return;
     double x = v[0];
     i32 n = i32(v[1]);
     if (n < 0 || (kind == KindK && !(x > 0))) return SetErrNum(result);
@@ -95,7 +94,7 @@ void FnBESSELY(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { Bessel
 
 void FnBETADIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[5] = {0, 0, 0, 0, 1};
-    if (!ReadArguments(args, argc, result, ctx, "nnn?n?n", v)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "nnn?n?n", v)) return;
     double x = v[0], al = v[1], be = v[2], A = v[3], B = v[4];
     if (!(al > 0) || !(be > 0) || !(x >= A) || !(x <= B) || A == B) return SetErrNum(result);
     SetNumber(result, BetaDistCdf(x, al, be, A, B));
@@ -103,7 +102,7 @@ void FnBETADIST(CellValue* args, i32 argc, CellValue* result, const EvalContext*
 
 void FnBETA_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[6] = {0, 0, 0, 0, 0, 1};
-    if (!ReadArguments(args, argc, result, ctx, "nnnb?n?n", v)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "nnnb?n?n", v)) return;
     double x = v[0], al = v[1], be = v[2], A = v[4], B = v[5];
     if (!(al > 0) || !(be > 0) || !(x >= A) || !(x <= B) || A == B) return SetErrNum(result);
     SetNumber(result, v[3] != 0 ? BetaDistCdf(x, al, be, A, B) : BetaDensity(x, al, be, A, B));
@@ -111,7 +110,7 @@ void FnBETA_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext
 
 void FnBETAINV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[5] = {0, 0, 0, 0, 1};
-    if (!ReadArguments(args, argc, result, ctx, "nnn?n?n", v)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "nnn?n?n", v)) return;
     double p = v[0], al = v[1], be = v[2], A = v[3], B = v[4];
     if (!(p > 0 && p <= 1) || !(al > 0) || !(be > 0) || A == B) return SetErrNum(result);
     SetNumber(result, BetaDistInverse(p, al, be, A, B));
@@ -121,14 +120,14 @@ void FnBETA_INV(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { FnBET
 
 void FnGAMMA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x;
-    if (!ReadArguments(args, argc, result, ctx, "n", &x)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "n", &x)) return;
     if (x == 0 || (x < 0 && x == double(TruncToI32(x)))) return SetErrNum(result);
     SetNumber(result, GammaFunction(x));
 }
 
 void FnGAMMALN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x;
-    if (!ReadArguments(args, argc, result, ctx, "n", &x)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "n", &x)) return;
     if (!(x > 0)) return SetErrNum(result);
     SetNumber(result, LogGamma(x));
 }
@@ -139,7 +138,7 @@ void FnGAMMALN_PRECISE(CellValue* a, i32 n, CellValue* r, const EvalContext* c) 
 
 void FnBINOMDIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[4];
-    if (!ReadArguments(args, argc, result, ctx, "iinb", v)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "iinb", v)) return;
     i32 s = i32(v[0]), n = i32(v[1]);
     double p = v[2];
     if (s < 0 || s > n || !(p >= 0 && p <= 1)) return SetErrNum(result);
@@ -150,7 +149,7 @@ void FnBINOM_DIST(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { FnB
 void FnBINOM_DIST_RANGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[4];
     i32 present[4];
-    if (!ReadArguments(args, argc, result, ctx, "ini?i", v, present)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "ini?i", v, present)) return;
     i32 n = i32(v[0]), s = i32(v[2]);
     i32 s2 = present[3] ? i32(v[3]) : s;
     double p = v[1];
@@ -164,7 +163,7 @@ void FnBINOM_DIST_RANGE(CellValue* args, i32 argc, CellValue* result, const Eval
 
 void FnCRITBINOM(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[3];
-    if (!ReadArguments(args, argc, result, ctx, "inn", v)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "inn", v)) return;
     i32 n = i32(v[0]);
     if (n < 0 || !(v[1] >= 0 && v[1] <= 1) || !(v[2] >= 0 && v[2] <= 1)) return SetErrNum(result);
     SetNumber(result, double(CritBinomSearch(n, v[1], v[2])));
@@ -173,7 +172,7 @@ void FnBINOM_INV(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { FnCR
 
 void FnCOMBIN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[2];
-    if (!ReadArguments(args, argc, result, ctx, "LL", v)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "LL", v)) return;
     i64 n = i64(v[0]), k = i64(v[1]);
     if (k < 0 || k > n) return SetErrNum(result);
     SetNumber(result, BinomialCoefficient(n, k));
@@ -181,21 +180,21 @@ void FnCOMBIN(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 
 void FnFACT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x;
-    if (!ReadArguments(args, argc, result, ctx, "n", &x)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "n", &x)) return;
     if (!(x >= 0 && x <= 170)) return SetErrNum(result);
     SetNumber(result, Factorial(i32(x)));
 }
 
 void FnFACTDOUBLE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x;
-    if (!ReadArguments(args, argc, result, ctx, "n", &x)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "n", &x)) return;
     if (!(x >= 0 && x <= 300)) return SetErrNum(result);
     SetNumber(result, DoubleFactorial(i32(x)));
 }
 
 void FnHYPGEOM_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[5];
-    if (!ReadArguments(args, argc, result, ctx, "iiiib", v)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "iiiib", v)) return;
     i32 x = i32(v[0]), n = i32(v[1]), M = i32(v[2]), N = i32(v[3]);
     i32 low = i32(std::fmax(double(M) - N + n, 0));
     if (x < 0 || x > (n < M ? n : M) || x < low || !(n > 0 && n <= N) || !(M > 0 && M <= N) || N < 1)
@@ -205,7 +204,7 @@ void FnHYPGEOM_DIST(CellValue* args, i32 argc, CellValue* result, const EvalCont
 
 void FnHYPGEOMDIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[4];
-    if (!ReadArguments(args, argc, result, ctx, "iiii", v)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "iiii", v)) return;
     i32 x = i32(v[0]), n = i32(v[1]), M = i32(v[2]), N = i32(v[3]);
     i32 low = i32(std::fmax(double(M) - N + n, 0));
     if (x < 0 || x > (n < M ? n : M) || x < low || !(n >= 0 && n <= N) || !(M >= 0 && M <= N) || N < 0)
@@ -215,7 +214,7 @@ void FnHYPGEOMDIST(CellValue* args, i32 argc, CellValue* result, const EvalConte
 
 void FnCHIDIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[2];
-    if (!ReadArguments(args, argc, result, ctx, "ni", v)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "ni", v)) return;
     if (!(v[0] >= 0) || v[1] < 1) return SetErrNum(result);
     SetNumber(result, ChiSquareUpperTail(v[0], i32(v[1])));
 }
@@ -223,7 +222,7 @@ void FnCHISQ_DIST_RT(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { 
 
 void FnCHIINV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[2];
-    if (!ReadArguments(args, argc, result, ctx, "ni", v)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "ni", v)) return;
     if (!(v[0] >= 0 && v[0] <= 1) || v[1] < 1) return SetErrNum(result);
     SetNumber(result, InverseChiSquareUpperTail(v[0], i32(v[1])));
 }
@@ -231,7 +230,7 @@ void FnCHISQ_INV_RT(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { F
 
 void FnCHISQ_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[3];
-    if (!ReadArguments(args, argc, result, ctx, "nib", v)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "nib", v)) return;
     if (!(v[0] >= 0) || v[1] < 1) return SetErrNum(result);
     i32 df = i32(v[1]);
     SetNumber(result, v[2] != 0 ? ChiSquareCdf(v[0], df) : ChiSquareDensity(v[0], df));
@@ -239,14 +238,14 @@ void FnCHISQ_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContex
 
 void FnCHISQ_INV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[2];
-    if (!ReadArguments(args, argc, result, ctx, "ni", v)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "ni", v)) return;
     if (!(v[0] >= 0 && v[0] <= 1) || v[1] < 1) return SetErrNum(result);
     SetNumber(result, ChiSquareInverseLower(v[0], i32(v[1])));
 }
 
 void FnCONFIDENCE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[3];
-    if (!ReadArguments(args, argc, result, ctx, "nni", v)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "nni", v)) return;
     if (!(v[0] > 0 && v[0] < 1) || !(v[1] > 0) || v[2] < 1) return SetErrNum(result);
     SetNumber(result, InverseNormalCdf(1 - v[0] * 0.5) / std::sqrt(v[2]) * v[1]);
 }
@@ -254,7 +253,7 @@ void FnCONFIDENCE_NORM(CellValue* a, i32 n, CellValue* r, const EvalContext* c) 
 
 void FnCONFIDENCE_T(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[3];
-    if (!ReadArguments(args, argc, result, ctx, "nni", v)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "nni", v)) return;
     if (!(v[0] > 0 && v[0] < 1) || !(v[1] > 0) || v[2] < 1) return SetErrNum(result);
     TTwoTailInverseSearch(2 - v[0], i32(v[2]) - 1, result);
     if (result->tag == ValNumber) SetNumber(result, -(result->number / std::sqrt(v[2]) * v[1]));
@@ -263,26 +262,26 @@ void FnCONFIDENCE_T(CellValue* args, i32 argc, CellValue* result, const EvalCont
 void FnERF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[2];
     i32 present[2];
-    if (!ReadArguments(args, argc, result, ctx, "n?n", v, present)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "n?n", v, present)) return;
     SetNumber(result, present[1] ? ErrorFunctionBetween(v[0], v[1]) : ErrorFunctionBetween(0, v[0]));
 }
 
 void FnERF_PRECISE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x;
-    if (!ReadArguments(args, argc, result, ctx, "n", &x)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "n", &x)) return;
     SetNumber(result, ErrorFunction(x));
 }
 
 void FnERFC(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x;
-    if (!ReadArguments(args, argc, result, ctx, "n", &x)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "n", &x)) return;
     SetNumber(result, ComplementaryErrorFunction(x));
 }
 void FnERFC_PRECISE(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { FnERFC(a, n, r, c); }
 
 void FnEXPONDIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[3];
-    if (!ReadArguments(args, argc, result, ctx, "nnb", v)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "nnb", v)) return;
     if (!(v[0] >= 0) || !(v[1] > 0)) return SetErrNum(result);
     SetNumber(result, v[2] != 0 ? ExponentialCdf(v[0], v[1]) : ExponentialDensity(v[0], v[1]));
 }
@@ -290,7 +289,7 @@ void FnEXPON_DIST(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { FnE
 
 void FnF_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[4];
-    if (!ReadArguments(args, argc, result, ctx, "niib", v)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "niib", v)) return;
     double x = v[0];
     i32 m = i32(v[1]), n = i32(v[2]);
     if (!(x >= 0) || m < 1 || n < 1) return SetErrNum(result);
@@ -304,7 +303,7 @@ void FnF_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 
 void FnFDIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[3];
-    if (!ReadArguments(args, argc, result, ctx, "nii", v)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "nii", v)) return;
     if (!(v[0] >= 0) || v[1] < 1 || v[2] < 1) return SetErrNum(result);
     SetNumber(result, FDistUpperTail(v[0], i32(v[1]), i32(v[2])));
 }
@@ -312,7 +311,7 @@ void FnF_DIST_RT(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { FnFD
 
 void FnFINV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[3];
-    if (!ReadArguments(args, argc, result, ctx, "nii", v)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "nii", v)) return;
     if (!(v[0] >= 0 && v[0] <= 1) || v[1] < 1 || v[2] < 1) return SetErrNum(result);
     FDistInverseSearch(v[0], i32(v[1]), i32(v[2]), result);
 }
@@ -320,28 +319,28 @@ void FnF_INV_RT(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { FnFIN
 
 void FnF_INV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[3];
-    if (!ReadArguments(args, argc, result, ctx, "nii", v)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "nii", v)) return;
     if (!(v[0] >= 0 && v[0] <= 1) || v[1] < 1 || v[2] < 1) return SetErrNum(result);
     FDistInverseSearch(1 - v[0], i32(v[1]), i32(v[2]), result);
 }
 
 void FnFISHER(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x;
-    if (!ReadArguments(args, argc, result, ctx, "n", &x)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "n", &x)) return;
     if (!(x > -1 && x < 1)) return SetErrNum(result);
     SetNumber(result, std::log((x + 1) / (1 - x)) * 0.5);
 }
 
 void FnFISHERINV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double y;
-    if (!ReadArguments(args, argc, result, ctx, "n", &y)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "n", &y)) return;
     double e = std::exp(y * 2);
     SetNumber(result, (e - 1) / (e + 1));
 }
 
 void FnGAMMADIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[4];
-    if (!ReadArguments(args, argc, result, ctx, "nnnb", v)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "nnnb", v)) return;
     double x = v[0], al = v[1], be = v[2];
     if (!(x >= 0) || !(al > 0) || !(be > 0) || (v[3] == 0 && al > 171)) return SetErrNum(result);
     if (x == 0) return SetZero(result);
@@ -351,7 +350,7 @@ void FnGAMMA_DIST(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { FnG
 
 void FnGAMMAINV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[3];
-    if (!ReadArguments(args, argc, result, ctx, "nnn", v)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "nnn", v)) return;
     if (!(v[0] >= 0 && v[0] <= 1) || !(v[1] > 0) || !(v[2] > 0)) return SetErrNum(result);
     GammaInverseSearch(v[0], v[1], v[2], result);
 }
@@ -359,7 +358,7 @@ void FnGAMMA_INV(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { FnGA
 
 void FnGAUSS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double z;
-    if (!ReadArguments(args, argc, result, ctx, "n", &z)) return;
+    if (!ReadArguments({args, argc, result, ctx}, "n", &z)) return;
     SetNumber(result, NormalCdf(z) - 0.5);
 }
 
@@ -370,25 +369,18 @@ constexpr double Sqrt2Pi = 2.5066282746310007;
 
 // Reads count arguments as numbers, except the boolean positions marked in
 // flags (bit i); 0 with the first error in result.
-i32 Read(CellValue* args, i32 argc, i32 count, u32 flags, const EvalContext* ctx, CellValue* result, double* v) {
+i32 Read(const BodyCall& call, i32 count, u32 flags, double* v) {
     for (i32 i = 0; i < count; ++i) {
         u32 want = (flags >> i) & 1 ? ValBoolean : ValNumber;
-        if (i >= argc) SetEmpty(&args[i]);
-        CoerceValue(&args[i], want, ctx);
-        if (args[i].tag != want) {
-            CopyValue(result, &args[i]);
+        if (i >= call.argc) SetEmpty(&call.args[i]);
+        CoerceValue(&call.args[i], want, call.ctx);
+        if (call.args[i].tag != want) {
+            CopyValue(call.result, &call.args[i]);
             return 0;
         }
-        v[i] = want == ValBoolean ? args[i].boolean : args[i].number;
+        v[i] = want == ValBoolean ? call.args[i].boolean : call.args[i].number;
     }
     return 1;
-}
-
-i32 Count32(double x) {
-    x = std::trunc(x);
-    if (x > 2147483647.0) return 2147483647;
-    if (x < -2147483647.0) return -2147483647;
-    return i32(x);
 }
 
 void Num(CellValue* result, i32 ok, double x) {
@@ -406,7 +398,7 @@ double NormalPointDensity(double x, double m, double s) {
 
 void FnNORMDIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[4];
-    if (!Read(args, argc, 4, 8, ctx, result, v)) return;
+    if (!Read({args, argc, result, ctx}, 4, 8, v)) return;
     Num(result, v[2] > 0, v[3] ? NormalCdf((v[0] - v[1]) / v[2]) : NormalPointDensity(v[0], v[1], v[2]));
 }
 void FnNORM_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -414,7 +406,7 @@ void FnNORM_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext
 }
 void FnNORMINV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[3];
-    if (!Read(args, argc, 3, 0, ctx, result, v)) return;
+    if (!Read({args, argc, result, ctx}, 3, 0, v)) return;
     Num(result, v[0] >= 0 && v[0] <= 1 && v[2] > 0, InverseNormalCdf(v[0]) * v[2] + v[1]);
 }
 void FnNORM_INV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -422,34 +414,34 @@ void FnNORM_INV(CellValue* args, i32 argc, CellValue* result, const EvalContext*
 }
 void FnNORMSDIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[1];
-    if (Read(args, argc, 1, 0, ctx, result, v)) SetNumber(result, NormalCdf(v[0]));
+    if (Read({args, argc, result, ctx}, 1, 0, v)) SetNumber(result, NormalCdf(v[0]));
 }
 void FnNORM_S_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[2];
-    if (Read(args, argc, 2, 2, ctx, result, v))
+    if (Read({args, argc, result, ctx}, 2, 2, v))
         SetNumber(result, v[1] ? NormalCdf(v[0]) : std::exp(-v[0] * v[0] / 2) * InvSqrt2Pi);
 }
 void FnNORMSINV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[1];
-    if (Read(args, argc, 1, 0, ctx, result, v)) Num(result, v[0] >= 0 && v[0] <= 1, InverseNormalCdf(v[0]));
+    if (Read({args, argc, result, ctx}, 1, 0, v)) Num(result, v[0] >= 0 && v[0] <= 1, InverseNormalCdf(v[0]));
 }
 void FnNORM_S_INV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     FnNORMSINV(args, argc, result, ctx);
 }
 void FnPHI(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[1];
-    if (Read(args, argc, 1, 0, ctx, result, v)) SetNumber(result, std::exp(-v[0] * v[0] / 2) * InvSqrt2Pi);
+    if (Read({args, argc, result, ctx}, 1, 0, v)) SetNumber(result, std::exp(-v[0] * v[0] / 2) * InvSqrt2Pi);
 }
 
 void FnLOGNORMDIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[3];
-    if (!Read(args, argc, 3, 0, ctx, result, v)) return;
+    if (!Read({args, argc, result, ctx}, 3, 0, v)) return;
     i32 ok = v[0] > 0 && v[2] > 0;
     Num(result, ok, ok ? NormalCdf((std::log(v[0]) - v[1]) / v[2]) : 0);
 }
 void FnLOGNORM_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[4];
-    if (!Read(args, argc, 4, 8, ctx, result, v)) return;
+    if (!Read({args, argc, result, ctx}, 4, 8, v)) return;
     double x = v[0], m = v[1], s = v[2];
     if (!(x > 0 && s > 0)) {
         SetErrNum(result);
@@ -460,7 +452,7 @@ void FnLOGNORM_DIST(CellValue* args, i32 argc, CellValue* result, const EvalCont
 }
 void FnLOGINV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[3];
-    if (!Read(args, argc, 3, 0, ctx, result, v)) return;
+    if (!Read({args, argc, result, ctx}, 3, 0, v)) return;
     Num(result, v[0] >= 0 && v[0] <= 1 && v[2] > 0, std::exp(InverseNormalCdf(v[0]) * v[2] + v[1]));
 }
 void FnLOGNORM_INV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -469,15 +461,15 @@ void FnLOGNORM_INV(CellValue* args, i32 argc, CellValue* result, const EvalConte
 
 void FnTDIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[3];
-    if (!Read(args, argc, 3, 0, ctx, result, v)) return;
-    i32 df = Count32(v[1]), tails = Count32(v[2]);
+    if (!Read({args, argc, result, ctx}, 3, 0, v)) return;
+    i32 df = TruncToI32Symmetric(v[1]), tails = TruncToI32Symmetric(v[2]);
     Num(result, df >= 1 && (tails == 1 || tails == 2), tails * TDistUpperTail(v[0], df));
 }
 void FnT_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[3];
-    if (!Read(args, argc, 3, 4, ctx, result, v)) return;
+    if (!Read({args, argc, result, ctx}, 3, 4, v)) return;
     double x = v[0];
-    i32 df = Count32(v[1]);
+    i32 df = TruncToI32Symmetric(v[1]);
     if (df < 1) {
         SetErrNum(result);
         return;
@@ -491,20 +483,20 @@ void FnT_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 }
 void FnT_DIST_2T(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[2];
-    if (!Read(args, argc, 2, 0, ctx, result, v)) return;
-    i32 df = Count32(v[1]);
+    if (!Read({args, argc, result, ctx}, 2, 0, v)) return;
+    i32 df = TruncToI32Symmetric(v[1]);
     Num(result, v[0] >= 0 && df >= 1, 2 * TDistUpperTail(v[0], df));
 }
 void FnT_DIST_RT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[2];
-    if (!Read(args, argc, 2, 0, ctx, result, v)) return;
-    i32 df = Count32(v[1]);
+    if (!Read({args, argc, result, ctx}, 2, 0, v)) return;
+    i32 df = TruncToI32Symmetric(v[1]);
     Num(result, df >= 1, TDistUpperTail(v[0], df));
 }
 void FnT_INV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[2];
-    if (!Read(args, argc, 2, 0, ctx, result, v)) return;
-    i32 df = Count32(v[1]);
+    if (!Read({args, argc, result, ctx}, 2, 0, v)) return;
+    i32 df = TruncToI32Symmetric(v[1]);
     if (!(v[0] > 0 && v[0] <= 1 && df >= 1))
         SetErrNum(result);
     else
@@ -512,8 +504,8 @@ void FnT_INV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
 }
 void FnTINV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[2];
-    if (!Read(args, argc, 2, 0, ctx, result, v)) return;
-    i32 df = Count32(v[1]);
+    if (!Read({args, argc, result, ctx}, 2, 0, v)) return;
+    i32 df = TruncToI32Symmetric(v[1]);
     if (!(v[0] >= 0 && v[0] <= 1 && df >= 1))
         SetErrNum(result);
     else
@@ -525,7 +517,7 @@ void FnT_INV_2T(CellValue* args, i32 argc, CellValue* result, const EvalContext*
 
 void FnPOISSON(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[3];
-    if (!Read(args, argc, 3, 4, ctx, result, v)) return;
+    if (!Read({args, argc, result, ctx}, 3, 4, v)) return;
     double x = std::floor(v[0]), m = v[1];
     if (x < 0 || m < 0) {
         SetErrNum(result);
@@ -542,16 +534,16 @@ void FnPOISSON_DIST(CellValue* args, i32 argc, CellValue* result, const EvalCont
 
 void FnNEGBINOMDIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[3];
-    if (!Read(args, argc, 3, 0, ctx, result, v)) return;
-    i32 f = Count32(v[0]), s = Count32(v[1]);
+    if (!Read({args, argc, result, ctx}, 3, 0, v)) return;
+    i32 f = TruncToI32Symmetric(v[0]), s = TruncToI32Symmetric(v[1]);
     double p = v[2];
     Num(result, p >= 0 && p <= 1 && i64(f) + s > 0,
         BinomialCoefficient(i64(f) + s - 1, s - 1) * std::pow(p, s) * std::pow(1 - p, f));
 }
 void FnNEGBINOM_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[4];
-    if (!Read(args, argc, 4, 8, ctx, result, v)) return;
-    i32 f = Count32(v[0]), s = Count32(v[1]);
+    if (!Read({args, argc, result, ctx}, 4, 8, v)) return;
+    i32 f = TruncToI32Symmetric(v[0]), s = TruncToI32Symmetric(v[1]);
     double p = v[2];
     if (!(p >= 0 && p <= 1 && f >= 0 && s >= 1 && i64(f) + s >= 1)) {
         SetErrNum(result);
@@ -573,7 +565,7 @@ void FnNEGBINOM_DIST(CellValue* args, i32 argc, CellValue* result, const EvalCon
 
 void FnWEIBULL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[4];
-    if (!Read(args, argc, 4, 8, ctx, result, v)) return;
+    if (!Read({args, argc, result, ctx}, 4, 8, v)) return;
     double x = v[0], a = v[1], b = v[2];
     if (!(x >= 0 && a > 0 && b > 0)) {
         SetErrNum(result);
@@ -588,7 +580,7 @@ void FnWEIBULL_DIST(CellValue* args, i32 argc, CellValue* result, const EvalCont
 
 void FnPERMUT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[2];
-    if (!Read(args, argc, 2, 0, ctx, result, v)) return;
+    if (!Read({args, argc, result, ctx}, 2, 0, v)) return;
     double n = std::trunc(v[0]), k = std::trunc(v[1]);
     if (!(k >= 0 && k <= n)) {
         SetErrNum(result);
@@ -602,7 +594,7 @@ void FnPERMUT(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 
 void FnPERMUTATIONA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[2];
-    if (!Read(args, argc, 2, 0, ctx, result, v)) return;
+    if (!Read({args, argc, result, ctx}, 2, 0, v)) return;
     double n = std::trunc(v[0]), k = std::trunc(v[1]);
     Num(result, n >= 1 && k >= 0 && k <= n, std::pow(n, k));
 }

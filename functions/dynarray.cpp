@@ -40,9 +40,8 @@ i32 Append(CellValue* result, const CellValue* v) {
 }
 
 // An optional argument as a truncated number; omitted gives the default.
-i32 WholeArgument(CellValue* args, i32 argc, i32 i, CellValue* result, const EvalContext* ctx, double fallback,
-                  double* x) {
-    if (!OptionalNumberArgument(args, argc, i, result, ctx, fallback, x)) return 0;
+i32 WholeArgument(const BodyCall& call, i32 i, double fallback, double* x) {
+    if (!OptionalNumberArgument(call, i, fallback, x)) return 0;
     *x = std::trunc(*x);
     return 1;
 }
@@ -92,7 +91,8 @@ void BuildSorted(CellValue* result, const CellValue* source, i32 byColumns, cons
         order[i] = *items->data[i];
         order[i].position = i32(order[i].word);
     }
-    FillArrayInOrder(result, source->array->rows, source->array->columns, source, byColumns, order, i32(n));
+    FillArrayInOrder(result, source->array->rows, source->array->columns, source,
+                     {.items = order, .count = i32(n), .byColumns = byColumns});
     FreeBlock(&order);
 }
 
@@ -103,8 +103,9 @@ void FnSORT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     if (!ArrayArgument(&args[0], result, ctx)) return;
     double index, order;
     u32 byColumns;
-    if (!WholeArgument(args, argc, 1, result, ctx, 1, &index) ||
-        !WholeArgument(args, argc, 2, result, ctx, 1, &order) || !FlagArgument(args, argc, 3, result, ctx, &byColumns))
+    if (!WholeArgument({args, argc, result, ctx}, 1, 1, &index) ||
+        !WholeArgument({args, argc, result, ctx}, 2, 1, &order) ||
+        !FlagArgument(args, argc, 3, result, ctx, &byColumns))
         return;
     const CellValue* a = &args[0];
     u32 lines = byColumns ? a->array->columns : a->array->rows;
@@ -302,15 +303,14 @@ void FnUNIQUE(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 namespace {
 
 // A TAKE count: 1 with the first and one-past-last index of the kept lines.
-i32 TakeSpan(CellValue* args, i32 argc, i32 i, CellValue* result, const EvalContext* ctx, u32 size, u32* from,
-             u32* to) {
+i32 TakeSpan(const BodyCall& call, i32 i, u32 size, u32* from, u32* to) {
     *from = 0;
     *to = size;
-    if (ArgumentOmitted(args, argc, i)) return 1;
+    if (ArgumentOmitted(call.args, call.argc, i)) return 1;
     double x;
-    if (!NumberArgument(args, i, result, ctx, &x)) return 0;
+    if (!NumberArgument(call.args, i, call.result, call.ctx, &x)) return 0;
     if (x != std::trunc(x) || x == 0) {
-        SetErrValue(result);
+        SetErrValue(call.result);
         return 0;
     }
     u32 n = std::fabs(x) >= size ? size : u32(std::fabs(x));
@@ -332,7 +332,8 @@ void FlattenArray(CellValue* args, i32 argc, CellValue* result, const EvalContex
     if (!ArrayArgument(&args[0], result, ctx)) return;
     double ignore;
     u32 byColumns;
-    if (!WholeArgument(args, argc, 1, result, ctx, 0, &ignore) || !FlagArgument(args, argc, 2, result, ctx, &byColumns))
+    if (!WholeArgument({args, argc, result, ctx}, 1, 0, &ignore) ||
+        !FlagArgument(args, argc, 2, result, ctx, &byColumns))
         return;
     const CellValue* a = &args[0];
     u32 n = a->array->rows * a->array->columns, kept = 0;
@@ -385,8 +386,8 @@ void FnTAKE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     if (!ArrayArgument(&args[0], result, ctx)) return;
     const CellValue* a = &args[0];
     u32 r0, r1, c0, c1;
-    if (!TakeSpan(args, argc, 1, result, ctx, a->array->rows, &r0, &r1) ||
-        !TakeSpan(args, argc, 2, result, ctx, a->array->columns, &c0, &c1))
+    if (!TakeSpan({args, argc, result, ctx}, 1, a->array->rows, &r0, &r1) ||
+        !TakeSpan({args, argc, result, ctx}, 2, a->array->columns, &c0, &c1))
         return;
     if (!StartResult(result, r1 - r0, c1 - c0)) return;
     for (u32 r = r0; r < r1; ++r)
@@ -453,7 +454,7 @@ namespace {
 // A trim argument: 0 nothing, 1 leading, 2 trailing, 3 both.
 i32 TrimArgument(CellValue* args, i32 argc, i32 i, CellValue* result, const EvalContext* ctx, i32* trim) {
     double x;
-    if (!WholeArgument(args, argc, i, result, ctx, 3, &x)) return 0;
+    if (!WholeArgument({args, argc, result, ctx}, i, 3, &x)) return 0;
     if (x < 0 || x > 3) {
         SetErrValue(result);
         return 0;
@@ -468,9 +469,8 @@ void FnTRIMRANGE(CellValue* args, i32 argc, CellValue* result, const EvalContext
     if (argc < 1) return SetErrValue(result);
     CellValue* range = &args[0];
     if (range->tag == ValError) return CopyValue(result, range);
-    i32 book, sheet;
-    Area area;
-    if (!OneAreaReference(range, ctx, &book, &sheet, &area, result, ErrValue)) return;
+    SheetArea ref;
+    if (!OneAreaReference(range, ctx, &ref, result, ErrValue)) return;
     i32 trimRows, trimColumns;
     if (!TrimArgument(args, argc, 1, result, ctx, &trimRows) || !TrimArgument(args, argc, 2, result, ctx, &trimColumns))
         return;
@@ -478,15 +478,15 @@ void FnTRIMRANGE(CellValue* args, i32 argc, CellValue* result, const EvalContext
         // Only the stored cells between the area's first and last position
         // are read, never the empty positions of the area.
         i32 lowRow = SheetRows, highRow = -1, lowColumn = SheetColumns, highColumn = -1;
-        SheetGrid* grid = GridOfSheet(book, sheet);
+        SheetGrid* grid = GridOfSheet(ref.book, ref.sheet);
         if (grid != nullptr) {
             const CellArray* cells = &grid->cells;
             i32 first, last;
-            FindCellIndex(cells, area.firstRow, area.firstColumn, &first);
-            FindCellIndex(cells, area.lastRow, area.lastColumn + 1, &last);
+            FindCellIndex(cells, ref.area.firstRow, ref.area.firstColumn, &first);
+            FindCellIndex(cells, ref.area.lastRow, ref.area.lastColumn + 1, &last);
             for (i32 i = first; i < last; ++i) {
                 const Cell* cell = cells->data[i];
-                if (cell->column < area.firstColumn || cell->column > area.lastColumn || !CellIsNonEmpty(cell))
+                if (cell->column < ref.area.firstColumn || cell->column > ref.area.lastColumn || !CellIsNonEmpty(cell))
                     continue;
                 if (cell->row < lowRow) lowRow = cell->row;
                 if (cell->row > highRow) highRow = cell->row;
@@ -495,17 +495,17 @@ void FnTRIMRANGE(CellValue* args, i32 argc, CellValue* result, const EvalContext
             }
         }
         if (highRow < 0) return SetErrRef(result);
-        if (trimRows & 1) area.firstRow = lowRow;
-        if (trimRows & 2) area.lastRow = highRow;
-        if (trimColumns & 1) area.firstColumn = lowColumn;
-        if (trimColumns & 2) area.lastColumn = highColumn;
+        if (trimRows & 1) ref.area.firstRow = lowRow;
+        if (trimRows & 2) ref.area.lastRow = highRow;
+        if (trimColumns & 1) ref.area.firstColumn = lowColumn;
+        if (trimColumns & 2) ref.area.lastColumn = highColumn;
     }
-    SheetSpan span{ctx->workbook, book, sheet, sheet};
+    SheetSpan span{ctx->workbook, ref.book, ref.sheet, ref.sheet};
     i32 token = 0;
     if (!GetExternSheetForSpan(&span, &token)) return SetErrRef(result);
     CellValue list{};
     SetEmptyRefList(&list, u32(token));
-    if (list.tag != ValRefList || !AreaArrayAppendCopy(&list.refs->areas, &area)) {
+    if (list.tag != ValRefList || !AreaArrayAppendCopy(&list.refs->areas, &ref.area)) {
         ClearValue(&list);
         return SetErrNum(result);
     }

@@ -25,7 +25,7 @@ template <i32 N>
 i32 Numbers(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, const Arg (&params)[N], double* x) {
     for (i32 i = 0; i < N; ++i) {
         if (params[i].optional) {
-            if (!OptionalNumberArgument(args, argc, i, result, ctx, params[i].fallback, &x[i])) return 0;
+            if (!OptionalNumberArgument({args, argc, result, ctx}, i, params[i].fallback, &x[i])) return 0;
         } else {
             if (i >= argc) {
                 SetErrValue(result);
@@ -84,7 +84,9 @@ i32 AmortizationArguments(CellValue* args, i32 argc, CellValue* result, const Ev
     static const Arg params[] = {R, R, R, R, R, R, Basis0};
     if (!Numbers(args, argc, result, ctx, params, x)) return 0;
     *basis = TruncToI32(x[6]);
-    if (x[0] == 0 || x[5] == 0 || !(*basis == 0 || *basis == 1 || *basis == 3 || *basis == 4) ||
+    if (x[0] == 0 || x[5] == 0 ||
+        !(*basis == BasisUs30360 || *basis == BasisActualActual || *basis == BasisActual365 ||
+          *basis == BasisEuropean30360) ||
         !InCalendar(TruncToI32(x[1])) || !InCalendar(TruncToI32(x[2]))) {
         SetErrNum(result);
         return 0;
@@ -330,12 +332,11 @@ void FnFVSCHEDULE(CellValue* args, i32 argc, CellValue* result, const EvalContex
         case ValError: return CopyValue(result, s);
         case ValArea:
         case ValRefList: {
-            i32 book, sheet;
-            Area area;
-            if (!OneAreaReference(s, ctx, &book, &sheet, &area, result, ErrValue)) return;
-            Area limited = LimitedArea(book, sheet, area);
+            SheetArea ref;
+            if (!OneAreaReference(s, ctx, &ref, result, ErrValue)) return;
+            Area limited = LimitedArea(ref.book, ref.sheet, ref.area);
             CellValue arr{};
-            AreaToArray(&arr, book, sheet, &limited);
+            AreaToArray(&arr, ref.book, ref.sheet, &limited);
             SwapValues(s, &arr);
             ClearValue(&arr);
             if (s->tag != ValArray) return s->tag == ValError ? CopyValue(result, s) : SetErrValue(result);

@@ -33,6 +33,7 @@ namespace {
 
 struct Timeline {
     DoubleArray dates{}, values{};
+    double step = 0; // the spacing of the dates once prepared
     ~Timeline() {
         DoubleArrayClear(&dates, 1);
         DoubleArrayClear(&values, 1);
@@ -156,31 +157,31 @@ struct EtsOptions {
 // the values argument; optional lists the kinds of the following
 // arguments: 's' seasonality, 'c' completion, 'a' aggregation, 't' the
 // required statistic type.  target is the FORECAST.ETS target, or null.
-i32 PrepareTimeline(CellValue* args, i32 argc, i32 first, const char* optional, const EvalContext* ctx,
-                    CellValue* result, Timeline* t, EtsOptions* o, const double* target, double* step) {
-    if (argc < first + 2) {
-        SetErrValue(result);
+i32 PrepareTimeline(const BodyCall& call, i32 first, const char* optional, Timeline* t, EtsOptions* o,
+                    const double* target) {
+    if (call.argc < first + 2) {
+        SetErrValue(call.result);
         return 0;
     }
     for (i32 k = first; k < first + 2; ++k) {
-        CoerceValue(&args[k], ValArray, ctx);
-        if (args[k].tag != ValArray) {
-            if (args[k].tag == ValError)
-                CopyValue(result, &args[k]);
+        CoerceValue(&call.args[k], ValArray, call.ctx);
+        if (call.args[k].tag != ValArray) {
+            if (call.args[k].tag == ValError)
+                CopyValue(call.result, &call.args[k]);
             else
-                SetErrValue(result);
+                SetErrValue(call.result);
             return 0;
         }
     }
     i32 index = first + 2;
     for (const char* p = optional; *p; ++p, ++index) {
-        if (*p != 't' && ArgumentOmitted(args, argc, index)) continue;
+        if (*p != 't' && ArgumentOmitted(call.args, call.argc, index)) continue;
         double x;
-        if (index >= argc) {
-            SetErrValue(result);
+        if (index >= call.argc) {
+            SetErrValue(call.result);
             return 0;
         }
-        if (!NumberArgument(args, index, result, ctx, &x)) return 0;
+        if (!NumberArgument(call.args, index, call.result, call.ctx, &x)) return 0;
         i32 v = TruncToI32(x);
         switch (*p) {
             case 's': o->seasonality = v; break;
@@ -189,14 +190,14 @@ i32 PrepareTimeline(CellValue* args, i32 argc, i32 first, const char* optional, 
             default: o->statistic = v; break;
         }
     }
-    const ValueMatrix* values = args[first].array;
-    const ValueMatrix* timeline = args[first + 1].array;
+    const ValueMatrix* values = call.args[first].array;
+    const ValueMatrix* timeline = call.args[first + 1].array;
     if ((timeline->rows > 1 && timeline->columns > 1) || (values->rows > 1 && values->columns > 1)) {
-        SetErrRef(result);
+        SetErrRef(call.result);
         return 0;
     }
     if (values->elements.count != timeline->elements.count) {
-        SetErrNA(result);
+        SetErrNA(call.result);
         return 0;
     }
     for (const char* p = optional; *p; ++p) {
@@ -205,34 +206,34 @@ i32 PrepareTimeline(CellValue* args, i32 argc, i32 first, const char* optional, 
                   (*p == 'c' && (o->completion < 0 || o->completion > 1)) ||
                   (*p == 'a' && (o->aggregation < 1 || o->aggregation > 7));
         if (bad) {
-            SetErrNum(result);
+            SetErrNum(call.result);
             return 0;
         }
     }
-    CollectTimelineValues(&args[first], &t->values, ctx);
-    CollectTimelineValues(&args[first + 1], &t->dates, ctx);
+    CollectTimelineValues(&call.args[first], &t->values, call.ctx);
+    CollectTimelineValues(&call.args[first + 1], &t->dates, call.ctx);
     SortTimeline(t);
     AggregateTimelineDuplicates(t, o->aggregation);
     if (t->dates.count < 2) {
-        SetErrNum(result);
+        SetErrNum(call.result);
         return 0;
     }
     i32 n = t->dates.count;
     if (target != nullptr) DoubleArrayAppend(&t->dates, *target);
     TimelineToMonths(&t->dates);
     if (target != nullptr && t->dates.data[n] < t->dates.data[n - 1]) {
-        SetErrNum(result);
+        SetErrNum(call.result);
         return 0;
     }
-    *step = TimelineStep(&t->dates);
+    t->step = TimelineStep(&t->dates);
     double f = t->dates.data[0], l = t->dates.data[n - 1];
-    if (!(*step > 0) || n / ((l - f) / *step + 1) < 0.7 || !TimelineOnGrid(&t->dates, *step)) {
-        SetErrNum(result);
+    if (!(t->step > 0) || n / ((l - f) / t->step + 1) < 0.7 || !TimelineOnGrid(&t->dates, t->step)) {
+        SetErrNum(call.result);
         return 0;
     }
     if (target != nullptr) --t->dates.count;
-    if ((l - f) / *step + 1 > MaxTimelineEntries || !FillTimelineGaps(t, *step, o->completion)) {
-        SetErrNum(result);
+    if ((l - f) / t->step + 1 > MaxTimelineEntries || !FillTimelineGaps(t, t->step, o->completion)) {
+        SetErrNum(call.result);
         return 0;
     }
     return 1;
@@ -241,30 +242,28 @@ i32 PrepareTimeline(CellValue* args, i32 argc, i32 first, const char* optional, 
 } // namespace
 
 void FnFORECAST_ETS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    double target, step;
+    double target;
     if (argc < 1 || !NumberArgument(args, 0, result, ctx, &target)) return;
     Timeline t;
     EtsOptions o;
-    if (!PrepareTimeline(args, argc, 1, "sca", ctx, result, &t, &o, &target, &step)) return;
+    if (!PrepareTimeline({args, argc, result, ctx}, 1, "sca", &t, &o, &target)) return;
     // The smoothing forecast itself is not computed.
     SetErrNA(result);
 }
 
 void FnFORECAST_ETS_SEASONALITY(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    double step;
     Timeline t;
     EtsOptions o;
-    if (!PrepareTimeline(args, argc, 0, "ca", ctx, result, &t, &o, nullptr, &step)) return;
+    if (!PrepareTimeline({args, argc, result, ctx}, 0, "ca", &t, &o, nullptr)) return;
     SetNumber(result, SeasonalityDetect(&t.values));
 }
 
 void FnFORECAST_ETS_STAT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    double step;
     Timeline t;
     EtsOptions o;
-    if (!PrepareTimeline(args, argc, 0, "tsca", ctx, result, &t, &o, nullptr, &step)) return;
+    if (!PrepareTimeline({args, argc, result, ctx}, 0, "tsca", &t, &o, nullptr)) return;
     if (o.statistic == 8)
-        SetNumber(result, step);
+        SetNumber(result, t.step);
     else
         SetErrNA(result);
 }

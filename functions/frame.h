@@ -6,6 +6,16 @@
 #include "formula/valuewalk.h"
 #include "model/cellvalue.h"
 
+// One call of a function body as the dispatcher makes it: the arguments,
+// their count, the slot of the result and the context.  The argument
+// readers that need all four take them together.
+struct BodyCall {
+    CellValue* args;
+    i32 argc;
+    CellValue* result;
+    const EvalContext* ctx;
+};
+
 // 1 when optional argument i is omitted: beyond the count or empty.
 i32 ArgumentOmitted(const CellValue* args, i32 argc, i32 i);
 // Converts slot in place to a number (text, boolean, empty, reference and

@@ -147,7 +147,7 @@ void IfBlockJump(const EvalContext* ctx, CellValue* result) {
     }
     SetFlowSignal2(result, u32(token), u32(target), u32(ctx->column));
     // An ELSE.IF is entered so that it tests its own condition.
-    if (toElseIf) result->signal->kind = 128;
+    if (toElseIf) result->signal->kind = FlowReenter;
 }
 
 } // namespace

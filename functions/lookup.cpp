@@ -47,7 +47,7 @@ i32 SheetTextNeedsQuotes(const char16_t* s) {
 void FnADDRESS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double r, c, absNum;
     if (!NumberArgument(args, 0, result, ctx, &r) || !NumberArgument(args, 1, result, ctx, &c) ||
-        !OptionalNumberArgument(args, argc, 2, result, ctx, 1, &absNum))
+        !OptionalNumberArgument({args, argc, result, ctx}, 2, 1, &absNum))
         return;
     u32 a1 = 1;
     if (!ArgumentOmitted(args, argc, 3)) {
@@ -178,27 +178,27 @@ namespace {
 // An exact HLOOKUP in a range of cells through the index of its first row:
 // 1 when it answered (the checks those of the array below, in their
 // order), 0 to go on with the array.
-i32 HLookupThroughIndex(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 book, i32 sheet,
-                        const Area& limited) {
-    const CellValue* v = &args[0];
+i32 HLookupThroughIndex(const BodyCall& call, i32 book, i32 sheet, const Area& limited) {
+    const CellValue* v = &call.args[0];
     if (!RangeIndexesUsable || !(v->tag == ValNumber || v->tag == ValString || v->tag == ValBoolean) ||
-        !RangeIndexTakesKey(v) || ArgumentOmitted(args, argc, 3) || args[3].tag != ValBoolean || args[3].boolean)
+        !RangeIndexTakesKey(v) || ArgumentOmitted(call.args, call.argc, 3) || call.args[3].tag != ValBoolean ||
+        call.args[3].boolean)
         return 0;
     const i64 rows = i64(limited.lastRow) - limited.firstRow + 1,
               cols = i64(limited.lastColumn) - limited.firstColumn + 1;
     if (rows < 1 || cols < 1 || rows * cols > MaxArrayElements) return 0;
     double ri;
-    if (!NumberArgument(args, 2, result, ctx, &ri)) return 1;
+    if (!NumberArgument(call.args, 2, call.result, call.ctx, &ri)) return 1;
     i32 row = TruncToI32(ri);
-    if (row < 1) return SetErrValue(result), 1;
-    if (row > rows) return SetErrRef(result), 1;
+    if (row < 1) return SetErrValue(call.result), 1;
+    if (row > rows) return SetErrRef(call.result), 1;
     RangeIndex* x =
         RangeIndexFor(book, sheet, Area{limited.firstRow, limited.firstRow, limited.firstColumn, limited.lastColumn});
     if (x == nullptr) return 0;
     i64 p = RangeIndexFindFirst(x, v);
-    if (p < 0) return SetErrNA(result), 1;
-    ClearValue(result);
-    ReadCellValue(book, sheet, limited.firstRow + row - 1, limited.firstColumn + i32(p), result);
+    if (p < 0) return SetErrNA(call.result), 1;
+    ClearValue(call.result);
+    ReadCellValue(book, sheet, limited.firstRow + row - 1, limited.firstColumn + i32(p), call.result);
     return 1;
 }
 
@@ -212,13 +212,12 @@ void FnHLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     CellValue* table = &args[1];
     if (table->tag == ValRefList && table->refs->areas.count != 1) return SetErrNA(result);
     if (table->tag == ValRefList || table->tag == ValArea) {
-        i32 book, sheet;
-        Area a;
-        if (!OneAreaReference(table, ctx, &book, &sheet, &a, result, ErrNA)) return;
-        Area limited = LimitedArea(book, sheet, a);
-        if (HLookupThroughIndex(args, argc, result, ctx, book, sheet, limited)) return;
+        SheetArea ref;
+        if (!OneAreaReference(table, ctx, &ref, result, ErrNA)) return;
+        Area limited = LimitedArea(ref.book, ref.sheet, ref.area);
+        if (HLookupThroughIndex({args, argc, result, ctx}, ref.book, ref.sheet, limited)) return;
         CellValue arr{};
-        AreaToArray(&arr, book, sheet, &limited);
+        AreaToArray(&arr, ref.book, ref.sheet, &limited);
         SwapValues(table, &arr);
         ClearValue(&arr);
     }
@@ -350,9 +349,8 @@ i32 IndexableRange(const CellValue* v, const EvalContext* ctx, i32* book, i32* s
 // conversion of the reference would read it whole without an error: its
 // sheet, its rows and columns, and the area clipped to the last used row
 // (for the index: past the last used row no cell can match).
-i32 IndexableWholeRange(const CellValue* v, const EvalContext* ctx, i32* book, i32* sheet, i32* rows, i32* cols,
-                        Area* clipped) {
-    if (!IndexableRange(v, ctx, book, sheet, clipped)) return 0;
+i32 IndexableWholeRange(const CellValue* v, const EvalContext* ctx, SheetArea* clipped, i32* rows, i32* cols) {
+    if (!IndexableRange(v, ctx, &clipped->book, &clipped->sheet, &clipped->area)) return 0;
     Area a = v->tag == ValArea ? *v->area : *v->refs->areas.data[0];
     NormalizeArea(&a);
     *rows = a.lastRow - a.firstRow + 1;
@@ -370,6 +368,21 @@ i32 SingleLookupValue(CellValue* v, const EvalContext* ctx, CellValue* result) {
     return 1;
 }
 
+// The first checks of XLOOKUP and XMATCH: a lookup value (args[0], made
+// one value) and a lookup array argument.  0 with the error in result.
+i32 LookupKeyAndArray(const BodyCall& call) {
+    if (call.argc == 0 || call.args[0].tag == ValEmpty) {
+        SetErrValue(call.result);
+        return 0;
+    }
+    if (!SingleLookupValue(&call.args[0], call.ctx, call.result)) return 0;
+    if (ArgumentOmitted(call.args, call.argc, 1)) {
+        SetErrValue(call.result);
+        return 0;
+    }
+    return 1;
+}
+
 i32 ReadTruncated(CellValue* v, const EvalContext* ctx, CellValue* result, double* x) {
     CoerceValue(v, ValNumber, ctx);
     if (v->tag != ValNumber) {
@@ -380,13 +393,12 @@ i32 ReadTruncated(CellValue* v, const EvalContext* ctx, CellValue* result, doubl
     return 1;
 }
 
-i32 OptionalTruncated(CellValue* args, i32 argc, i32 i, double fallback, const EvalContext* ctx, CellValue* result,
-                      double* x) {
-    if (ArgumentOmitted(args, argc, i)) {
+i32 OptionalTruncated(const BodyCall& call, i32 i, double fallback, double* x) {
+    if (ArgumentOmitted(call.args, call.argc, i)) {
         *x = fallback;
         return 1;
     }
-    return ReadTruncated(&args[i], ctx, result, x);
+    return ReadTruncated(&call.args[i], call.ctx, call.result, x);
 }
 
 i32 EqualSameKind(const CellValue* key, const CellValue* e, i32 wildcard) {
@@ -482,12 +494,9 @@ i32 WholeArray(CellValue* v, const EvalContext* ctx, CellValue* result) {
     return 1;
 }
 
-i32 ReadModes(CellValue* args, i32 argc, i32 first, const EvalContext* ctx, CellValue* result, i32* match,
-              i32* search) {
+i32 ReadModes(const BodyCall& call, i32 first, i32* match, i32* search) {
     double m = 0, s = 1;
-    if (!OptionalTruncated(args, argc, first, 0, ctx, result, &m) ||
-        !OptionalTruncated(args, argc, first + 1, 1, ctx, result, &s))
-        return 0;
+    if (!OptionalTruncated(call, first, 0, &m) || !OptionalTruncated(call, first + 1, 1, &s)) return 0;
     *match = i32(std::fmax(-3, std::fmin(3, m)));
     *search = i32(std::fmax(-3, std::fmin(3, s)));
     return 1;
@@ -527,7 +536,7 @@ void FnMATCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     if (IndexableRange(&args[1], ctx, &ib, &is, &ia) &&
         (ia.firstRow == ia.lastRow || ia.firstColumn == ia.lastColumn)) {
         double type = 1;
-        if (!OptionalTruncated(args, argc, 2, 1, ctx, result, &type)) return;
+        if (!OptionalTruncated({args, argc, result, ctx}, 2, 1, &type)) return;
         if (type == 0 && key->tag != ValNumber && key->tag != ValString && key->tag != ValBoolean)
             return SetErrNA(result);
         if (type == 0 && RangeIndexTakesKey(key)) {
@@ -540,7 +549,7 @@ void FnMATCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     }
     if (!PrepareRange(&args[1], ctx, result, ErrNA)) return;
     double type = 1;
-    if (!OptionalTruncated(args, argc, 2, 1, ctx, result, &type)) return;
+    if (!OptionalTruncated({args, argc, result, ctx}, 2, 1, &type)) return;
     const CellValue* a = &args[1];
     if ((a->array->rows > 1 && a->array->columns > 1) || a->array->elements.count == 0) {
         SetErrNA(result);
@@ -709,21 +718,13 @@ void FnVLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 }
 
 void FnXLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    if (argc == 0 || args[0].tag == ValEmpty) {
-        SetErrValue(result);
-        return;
-    }
+    if (!LookupKeyAndArray({args, argc, result, ctx})) return;
     CellValue* key = &args[0];
-    if (!SingleLookupValue(key, ctx, result)) return;
-    if (ArgumentOmitted(args, argc, 1)) {
-        SetErrValue(result);
-        return;
-    }
     // A lookup range of cells that converts without an error is converted
     // only when its index cannot answer.
-    i32 ib = 0, is = 0, laRows = 0, laCols = 0;
-    Area ia{};
-    const i32 indexable = IndexableWholeRange(&args[1], ctx, &ib, &is, &laRows, &laCols, &ia);
+    i32 laRows = 0, laCols = 0;
+    SheetArea indexed;
+    const i32 indexable = IndexableWholeRange(&args[1], ctx, &indexed, &laRows, &laCols);
     if (!indexable) {
         if (!WholeArray(&args[1], ctx, result)) return;
         laRows = i32(args[1].array->rows);
@@ -761,7 +762,7 @@ void FnXLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         default: SetErrValue(result); return;
     }
     i32 match = 0, search = 1;
-    if (!ReadModes(args, argc, 4, ctx, result, &match, &search)) return;
+    if (!ReadModes({args, argc, result, ctx}, 4, &match, &search)) return;
     i32 vertical = laCols == 1;
     if (vertical ? laRows != rr : (laRows != 1 || laCols != rc)) {
         SetErrValue(result);
@@ -774,7 +775,8 @@ void FnXLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     i64 found = -2;
     if (indexable && match == 0 && search == 1 &&
         (key->tag == ValNumber || key->tag == ValString || key->tag == ValBoolean))
-        if (RangeIndex* x = RangeIndexFor(ib, is, ia)) found = RangeIndexFindFirstPlain(x, key);
+        if (RangeIndex* x = RangeIndexFor(indexed.book, indexed.sheet, indexed.area))
+            found = RangeIndexFindFirstPlain(x, key);
     if (found < -1) {
         if (indexable && !WholeArray(&args[1], ctx, result)) return;
         found = XLookupSearch(key, &args[1], match, search);
@@ -816,26 +818,18 @@ void FnXLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 }
 
 void FnXMATCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    if (argc == 0 || args[0].tag == ValEmpty) {
-        SetErrValue(result);
-        return;
-    }
+    if (!LookupKeyAndArray({args, argc, result, ctx})) return;
     CellValue* key = &args[0];
-    if (!SingleLookupValue(key, ctx, result)) return;
-    if (ArgumentOmitted(args, argc, 1)) {
-        SetErrValue(result);
-        return;
-    }
-    i32 ib = 0, is = 0, ir = 0, ic = 0;
-    Area ia{};
-    if (IndexableWholeRange(&args[1], ctx, &ib, &is, &ir, &ic, &ia)) {
+    i32 ir = 0, ic = 0;
+    SheetArea indexed;
+    if (IndexableWholeRange(&args[1], ctx, &indexed, &ir, &ic)) {
         // The exact match from the first through the range's index; the
         // checks before it are those below, in their order.
         i32 match = 0, search = 1;
-        if (!ReadModes(args, argc, 2, ctx, result, &match, &search)) return;
+        if (!ReadModes({args, argc, result, ctx}, 2, &match, &search)) return;
         if (!ModesValid(match, search)) return SetErrValue(result);
         if (match == 0 && search == 1 && (key->tag == ValNumber || key->tag == ValString || key->tag == ValBoolean)) {
-            if (RangeIndex* x = RangeIndexFor(ib, is, ia)) {
+            if (RangeIndex* x = RangeIndexFor(indexed.book, indexed.sheet, indexed.area)) {
                 i64 p = RangeIndexFindFirstPlain(x, key);
                 if (p >= -1) return p < 0 ? SetErrNA(result) : SetNumber(result, double(p + 1));
             }
@@ -843,7 +837,7 @@ void FnXMATCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     }
     if (!WholeArray(&args[1], ctx, result)) return;
     i32 match = 0, search = 1;
-    if (!ReadModes(args, argc, 2, ctx, result, &match, &search)) return;
+    if (!ReadModes({args, argc, result, ctx}, 2, &match, &search)) return;
     if (args[1].array->rows > 1 && args[1].array->columns > 1) {
         SetErrValue(result);
         return;
@@ -861,9 +855,9 @@ void FnXMATCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 
 void FnINDEX(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double row = 0, col = 0, areaNum = 1;
-    if (!OptionalTruncated(args, argc, 1, 0, ctx, result, &row) ||
-        !OptionalTruncated(args, argc, 2, 0, ctx, result, &col) ||
-        !OptionalTruncated(args, argc, 3, 1, ctx, result, &areaNum))
+    if (!OptionalTruncated({args, argc, result, ctx}, 1, 0, &row) ||
+        !OptionalTruncated({args, argc, result, ctx}, 2, 0, &col) ||
+        !OptionalTruncated({args, argc, result, ctx}, 3, 1, &areaNum))
         return;
     if (areaNum < 1) {
         SetErrValue(result);

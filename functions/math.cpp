@@ -115,8 +115,8 @@ namespace {
 
 // Reads argument i as a number: 1 and the value, else 0 with the error in
 // result.  An omitted optional argument takes fallback.
-i32 NumberArg(CellValue* args, i32 argc, i32 i, double fallback, CellValue* result, const EvalContext* ctx, double* x) {
-    if (i >= argc || args[i].tag == ValEmpty) {
+i32 NumberArg(const BodyCall& call, i32 i, double fallback, double* x) {
+    if (i >= call.argc || call.args[i].tag == ValEmpty) {
         if (i == 0) {
             *x = 0;
             return 1;
@@ -124,12 +124,12 @@ i32 NumberArg(CellValue* args, i32 argc, i32 i, double fallback, CellValue* resu
         *x = fallback;
         return 1;
     }
-    CoerceValue(&args[i], ValNumber, ctx);
-    if (args[i].tag != ValNumber) {
-        CopyValue(result, &args[i]);
+    CoerceValue(&call.args[i], ValNumber, call.ctx);
+    if (call.args[i].tag != ValNumber) {
+        CopyValue(call.result, &call.args[i]);
         return 0;
     }
-    *x = args[i].number;
+    *x = call.args[i].number;
     return 1;
 }
 
@@ -137,13 +137,13 @@ using Unary = double (*)(double);
 
 void UnaryBody(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, Unary f) {
     double x = 0;
-    if (NumberArg(args, argc, 0, 0, result, ctx, &x)) SetNumber(result, f(x));
+    if (NumberArg({args, argc, result, ctx}, 0, 0, &x)) SetNumber(result, f(x));
 }
 
 // x and the truncated digits argument; 0 on an error.
 i32 NumberAndDigits(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, double* x, double* p) {
     double d = 0;
-    if (!NumberArg(args, argc, 0, 0, result, ctx, x) || !NumberArg(args, argc, 1, 0, result, ctx, &d)) return 0;
+    if (!NumberArg({args, argc, result, ctx}, 0, 0, x) || !NumberArg({args, argc, result, ctx}, 1, 0, &d)) return 0;
     *p = std::pow(10.0, std::trunc(d));
     return 1;
 }
@@ -152,7 +152,7 @@ i32 NumberAndDigits(CellValue* args, i32 argc, CellValue* result, const EvalCont
 // digits of the second argument (truncated).
 void RoundBody(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 mode) {
     double x = 0, d = 0;
-    if (!NumberArg(args, argc, 0, 0, result, ctx, &x) || !NumberArg(args, argc, 1, 0, result, ctx, &d)) return;
+    if (!NumberArg({args, argc, result, ctx}, 0, 0, &x) || !NumberArg({args, argc, result, ctx}, 1, 0, &d)) return;
     d = std::isnan(d) ? 0 : std::trunc(d);
     i32 places = d > 1000 ? 1000 : d < -1000 ? -1000 : i32(d);
     SetNumber(result, RoundDecimal(x, places, mode));
@@ -186,7 +186,7 @@ void FnROUNDUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 
 void FnMROUND(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x = 0, m = 0;
-    if (!NumberArg(args, argc, 0, 0, result, ctx, &x) || !NumberArg(args, argc, 1, 0, result, ctx, &m)) return;
+    if (!NumberArg({args, argc, result, ctx}, 0, 0, &x) || !NumberArg({args, argc, result, ctx}, 1, 0, &m)) return;
     if ((x < 0 && m > 0) || (x > 0 && m < 0)) {
         SetErrNum(result);
         return;
@@ -204,7 +204,7 @@ void FnODD(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
 
 void FnISO_CEILING(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x = 0, s = 1;
-    if (!NumberArg(args, argc, 0, 0, result, ctx, &x) || !NumberArg(args, argc, 1, 1, result, ctx, &s)) return;
+    if (!NumberArg({args, argc, result, ctx}, 0, 0, &x) || !NumberArg({args, argc, result, ctx}, 1, 1, &s)) return;
     if (x == 0 || s == 0)
         SetZero(result);
     else
@@ -213,7 +213,7 @@ void FnISO_CEILING(CellValue* args, i32 argc, CellValue* result, const EvalConte
 
 void FnMOD(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x = 0, y = 0;
-    if (!NumberArg(args, argc, 0, 0, result, ctx, &x) || !NumberArg(args, argc, 1, 0, result, ctx, &y)) return;
+    if (!NumberArg({args, argc, result, ctx}, 0, 0, &x) || !NumberArg({args, argc, result, ctx}, 1, 0, &y)) return;
     if (y == 0)
         SetErrDivZero(result);
     else
@@ -222,7 +222,7 @@ void FnMOD(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
 
 void FnQUOTIENT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x = 0, y = 0;
-    if (!NumberArg(args, argc, 0, 0, result, ctx, &x) || !NumberArg(args, argc, 1, 0, result, ctx, &y)) return;
+    if (!NumberArg({args, argc, result, ctx}, 0, 0, &x) || !NumberArg({args, argc, result, ctx}, 1, 0, &y)) return;
     if (y == 0)
         SetErrDivZero(result);
     else
@@ -235,7 +235,7 @@ void FnSIGN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
 
 void FnPOWER(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x = 0, y = 0;
-    if (!NumberArg(args, argc, 0, 0, result, ctx, &x) || !NumberArg(args, argc, 1, 0, result, ctx, &y)) return;
+    if (!NumberArg({args, argc, result, ctx}, 0, 0, &x) || !NumberArg({args, argc, result, ctx}, 1, 0, &y)) return;
     if (x == 0) {
         if (y < 0)
             SetErrDivZero(result);
@@ -262,7 +262,7 @@ void FnLN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) 
 
 void FnLOG(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x = 0, b = 10;
-    if (!NumberArg(args, argc, 0, 0, result, ctx, &x) || !NumberArg(args, argc, 1, 10, result, ctx, &b)) return;
+    if (!NumberArg({args, argc, result, ctx}, 0, 0, &x) || !NumberArg({args, argc, result, ctx}, 1, 10, &b)) return;
     if (x <= 0) {
         SetErrNum(result);
         return;

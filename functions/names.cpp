@@ -150,8 +150,9 @@ i32 HasFormula(const DefinedNameArray* names, i32 i) { return i >= 0 && names->d
 
 } // namespace
 
-i32 DefineName(i32 book, i32 lookupSheet, const char16_t* text, const TokenArray* tokens, u16 shortcut, i32 scope,
-               i32 hidden) {
+i32 DefineName(i32 book, i32 lookupSheet, const char16_t* text, const TokenArray* tokens, const NameOptions& options) {
+    const u16 shortcut = options.shortcut;
+    const i32 scope = options.scope, hidden = options.hidden;
     Workbook* wb = BookAt(book);
     if (wb == nullptr || text == nullptr) return tokens != nullptr ? -1 : -2;
     DefinedNameArray* names = &wb->names;
@@ -268,15 +269,15 @@ i32 TokensFromValue(i32 book, const CellValue* value, const EvalContext* ctx, i3
     return 1;
 }
 
-void DefineNameFromValue(i32 book, i32 sheet, const char16_t* name, const CellValue* value, i32 scope, u32 flags,
-                         u32 extra, const EvalContext* ctx, i32 parseAsFormula) {
+void DefineNameFromValue(i32 book, i32 sheet, const char16_t* name, const CellValue* value, const EvalContext* ctx,
+                         const NameOptions& options) {
     if (value == nullptr || value->tag == ValEmpty) {
-        DefineName(book, sheet, name, nullptr, 0, scope, 0);
+        DefineName(book, sheet, name, nullptr, {.scope = options.scope});
         return;
     }
     TokenArray t{};
-    if (!TokensFromValue(book, value, ctx, parseAsFormula, &t)) return;
-    DefineName(book, sheet, name, &t, u16(flags), scope, i32(extra));
+    if (!TokensFromValue(book, value, ctx, options.parseAsFormula, &t)) return;
+    DefineName(book, sheet, name, &t, options);
     InitTokenArray(&t);
 }
 

@@ -7,12 +7,21 @@
 #include "foundation/area.h"
 #include "model/cellvalue.h"
 
-// Adds or replaces the definition of a name (scope -1 the workbook, else
-// that sheet); null tokens remove the definition, leaving the entry as a
-// placeholder.  Records undo unless a macro runs.  The index of the name;
-// -1 when it could not be added, -2 when a removal found no name.
-i32 DefineName(i32 book, i32 lookupSheet, const char16_t* text, const TokenArray* tokens, u16 shortcut, i32 scope,
-               i32 hidden);
+// How a name is defined: its scope (-1 the workbook, else that sheet), the
+// shortcut key and hidden word it keeps, and, for a definition made from a
+// value, whether a text that reads as a formula is compiled instead.
+struct NameOptions {
+    i32 scope = -1;
+    u16 shortcut = 0;
+    i32 hidden = 0;
+    i32 parseAsFormula = 0;
+};
+
+// Adds or replaces the definition of a name; null tokens remove the
+// definition, leaving the entry as a placeholder.  Records undo unless a
+// macro runs.  The index of the name; -1 when it could not be added, -2 when
+// a removal found no name.
+i32 DefineName(i32 book, i32 lookupSheet, const char16_t* text, const TokenArray* tokens, const NameOptions& options);
 
 // The formula tokens that yield the value (a number, text, boolean, error,
 // area, reference list or array constant); with parseAsFormula a text that
@@ -20,10 +29,9 @@ i32 DefineName(i32 book, i32 lookupSheet, const char16_t* text, const TokenArray
 // (an unresolvable reference, memory).
 i32 TokensFromValue(i32 book, const CellValue* value, const EvalContext* ctx, i32 parseAsFormula, TokenArray* out);
 // Defines (or, for an empty value, removes) the name as a formula that
-// yields the value; flags and extra reach DefineName as the shortcut and
-// hidden words.
-void DefineNameFromValue(i32 book, i32 sheet, const char16_t* name, const CellValue* value, i32 scope, u32 flags,
-                         u32 extra, const EvalContext* ctx, i32 parseAsFormula);
+// yields the value (TokensFromValue).
+void DefineNameFromValue(i32 book, i32 sheet, const char16_t* name, const CellValue* value, const EvalContext* ctx,
+                         const NameOptions& options);
 // Writes the value into every cell of the area: a shorter array repeats its
 // only row or column, elsewhere #N/A; formula cells keep their formulas and
 // show the value until they are next calculated.  0 when the area holds

@@ -190,14 +190,12 @@ i32 WalkValues(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPoli
 
 } // namespace
 
-i32 WalkArgumentValues(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPolicy& policy, NumberVisitor visit,
-                       void* state, CellValue* result) {
+i32 WalkArgumentValues(const BodyCall& call, const WalkPolicy& policy, NumberVisitor visit, void* state) {
     PointerVisit v{visit, state};
-    return WalkValues(args, argc, ctx, policy, v, result);
+    return WalkValues(call.args, call.argc, call.ctx, policy, v, call.result);
 }
 
-i32 RunningMeanOfArguments(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPolicy& policy, i32* count,
-                           double* mean, CellValue* result) {
+i32 RunningMeanOfArguments(const BodyCall& call, const WalkPolicy& policy, i32* count, double* mean) {
     i32 n = 0;
     double m = 0;
     auto visit = [&](double x, CellValue*) {
@@ -205,14 +203,13 @@ i32 RunningMeanOfArguments(CellValue* args, i32 argc, const EvalContext* ctx, co
         m = (x - m) / n + m;
         return 1;
     };
-    const i32 done = WalkValues(args, argc, ctx, policy, visit, result);
+    const i32 done = WalkValues(call.args, call.argc, call.ctx, policy, visit, call.result);
     *count = n;
     *mean = m;
     return done;
 }
 
-i32 SumOfArguments(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPolicy& policy, i32* count, double* sum,
-                   CellValue* result) {
+i32 SumOfArguments(const BodyCall& call, const WalkPolicy& policy, i32* count, double* sum) {
     i32 n = 0;
     double t = 0;
     auto visit = [&](double x, CellValue*) {
@@ -220,7 +217,7 @@ i32 SumOfArguments(CellValue* args, i32 argc, const EvalContext* ctx, const Walk
         ++n;
         return 1;
     };
-    const i32 done = WalkValues(args, argc, ctx, policy, visit, result);
+    const i32 done = WalkValues(call.args, call.argc, call.ctx, policy, visit, call.result);
     *count = n;
     *sum = t;
     return done;
@@ -343,7 +340,7 @@ void KthValueOfArguments(CellValue* args, CellValue* result, const EvalContext* 
     if (args[0].tag == ValFlowSignal) return SetErrValue(result);
     WalkPolicy p{DirectToNumber, 0, 0, 0, 1};
     DoubleArray numbers{};
-    if (WalkArgumentValues(args, 1, ctx, p, VisitCollect, &numbers, result)) {
+    if (WalkArgumentValues({args, 1, result, ctx}, p, VisitCollect, &numbers)) {
         double k;
         if (NumberArgument(args, 1, result, ctx, &k)) {
             double t = std::trunc(k);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "formula/dispatch.h"
+#include "functions/frame.h"
 
 enum : u8 {
     DirectToNumber = 0,  // direct text and booleans converted to numbers
@@ -24,16 +25,13 @@ using NumberVisitor = i32 (*)(double x, void* state, CellValue* result);
 
 // 1 when every argument was walked; 0 when the walk stopped with result
 // set (an error met, a failed conversion or the visitor's stop).
-i32 WalkArgumentValues(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPolicy& policy, NumberVisitor visit,
-                       void* state, CellValue* result);
+i32 WalkArgumentValues(const BodyCall& call, const WalkPolicy& policy, NumberVisitor visit, void* state);
 
 // The walk with the running mean m = (x - m) / n + m (AVERAGE), or the sum
 // t = t + x, over the values in walk order: 1 with the count and the mean
 // or sum, or 0 with result set as WalkArgumentValues sets it.
-i32 RunningMeanOfArguments(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPolicy& policy, i32* count,
-                           double* mean, CellValue* result);
-i32 SumOfArguments(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPolicy& policy, i32* count,
-                   double* sum, CellValue* result);
+i32 RunningMeanOfArguments(const BodyCall& call, const WalkPolicy& policy, i32* count, double* mean);
+i32 SumOfArguments(const BodyCall& call, const WalkPolicy& policy, i32* count, double* sum);
 
 // COUNT (countAll 0) and COUNTA (countAll 1).
 void CountArgumentValues(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 countAll);

@@ -38,18 +38,17 @@ void SeedRandomState(u64 seed) {
 
 namespace {
 
-i32 ReadNumber(CellValue* args, i32 argc, i32 i, double fallback, const EvalContext* ctx, CellValue* result,
-               double* x) {
-    if (ArgumentOmitted(args, argc, i)) {
+i32 ReadNumber(const BodyCall& call, i32 i, double fallback, double* x) {
+    if (ArgumentOmitted(call.args, call.argc, i)) {
         *x = fallback;
         return 1;
     }
-    CoerceValue(&args[i], ValNumber, ctx);
-    if (args[i].tag != ValNumber) {
-        CopyValue(result, &args[i]);
+    CoerceValue(&call.args[i], ValNumber, call.ctx);
+    if (call.args[i].tag != ValNumber) {
+        CopyValue(call.result, &call.args[i]);
         return 0;
     }
-    *x = args[i].number;
+    *x = call.args[i].number;
     return 1;
 }
 
@@ -83,7 +82,7 @@ void FnRAND(CellValue*, i32, CellValue* result, const EvalContext*) { SetNumber(
 
 void FnRANDBETWEEN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double lo = 0, hi = 0;
-    if (!ReadNumber(args, argc, 0, 0, ctx, result, &lo) || !ReadNumber(args, argc, 1, 0, ctx, result, &hi)) return;
+    if (!ReadNumber({args, argc, result, ctx}, 0, 0, &lo) || !ReadNumber({args, argc, result, ctx}, 1, 0, &hi)) return;
     lo = std::trunc(lo);
     hi = std::trunc(hi);
     if (lo > hi) {
@@ -95,8 +94,8 @@ void FnRANDBETWEEN(CellValue* args, i32 argc, CellValue* result, const EvalConte
 
 void FnRANDARRAY(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double rows = 1, cols = 1, a = 0, b = 1;
-    if (!ReadNumber(args, argc, 0, 1, ctx, result, &rows) || !ReadNumber(args, argc, 1, 1, ctx, result, &cols) ||
-        !ReadNumber(args, argc, 2, 0, ctx, result, &a) || !ReadNumber(args, argc, 3, 1, ctx, result, &b))
+    if (!ReadNumber({args, argc, result, ctx}, 0, 1, &rows) || !ReadNumber({args, argc, result, ctx}, 1, 1, &cols) ||
+        !ReadNumber({args, argc, result, ctx}, 2, 0, &a) || !ReadNumber({args, argc, result, ctx}, 3, 1, &b))
         return;
     u32 whole = 0;
     if (!ArgumentOmitted(args, argc, 4)) {
@@ -125,8 +124,8 @@ void FnRANDARRAY(CellValue* args, i32 argc, CellValue* result, const EvalContext
 
 void FnSEQUENCE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double rows = 1, cols = 1, s = 1, d = 1;
-    if (!ReadNumber(args, argc, 0, 1, ctx, result, &rows) || !ReadNumber(args, argc, 1, 1, ctx, result, &cols) ||
-        !ReadNumber(args, argc, 2, 1, ctx, result, &s) || !ReadNumber(args, argc, 3, 1, ctx, result, &d))
+    if (!ReadNumber({args, argc, result, ctx}, 0, 1, &rows) || !ReadNumber({args, argc, result, ctx}, 1, 1, &cols) ||
+        !ReadNumber({args, argc, result, ctx}, 2, 1, &s) || !ReadNumber({args, argc, result, ctx}, 3, 1, &d))
         return;
     u32 r = 0, c = 0;
     if (!ArraySize(rows, cols, result, &r, &c)) return;

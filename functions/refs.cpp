@@ -17,12 +17,11 @@
 
 // The one area and sheet of a reference argument: 1, else 0 with the error
 // in result (kindError for a value that is no reference).
-i32 OneAreaReference(CellValue* a, const EvalContext* ctx, i32* book, i32* sheet, Area* area, CellValue* result,
-                     u32 kindError) {
+i32 OneAreaReference(CellValue* a, const EvalContext* ctx, SheetArea* out, CellValue* result, u32 kindError) {
     if (a->tag == ValArea) {
-        *book = ctx->workbook;
-        *sheet = ctx->sheet;
-        *area = *a->area;
+        out->book = ctx->workbook;
+        out->sheet = ctx->sheet;
+        out->area = *a->area;
     } else if (a->tag == ValRefList) {
         SheetSpan span{ctx->workbook, 0, 0, 0};
         if (!ResolveExternSheet(i32(a->refs->externSheet), &span)) {
@@ -33,14 +32,14 @@ i32 OneAreaReference(CellValue* a, const EvalContext* ctx, i32* book, i32* sheet
             SetErrValue(result);
             return 0;
         }
-        *book = span.book;
-        *sheet = span.firstSheet;
-        *area = *a->refs->areas.data[0];
+        out->book = span.book;
+        out->sheet = span.firstSheet;
+        out->area = *a->refs->areas.data[0];
     } else {
         SetError(result, kindError);
         return 0;
     }
-    NormalizeArea(area);
+    NormalizeArea(&out->area);
     return 1;
 }
 

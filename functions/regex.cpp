@@ -160,9 +160,22 @@ i32 Accepts(const RegexNfa* n, i32 s, char16_t c, i32 ignoreCase) {
     }
 }
 
-// Adds state s and everything it reaches without reading at position p,
-// with an explicit stack: no recursion, however long the chain of splits.
-void AddState(const RegexNfa* n, Run* r, IntArray* list, FlagArray* onList, u32 mark, IntArray* stack, i32 s, i32 p) {
+struct Machine {
+    const RegexNfa* nfa;
+    Run* run;
+    IntArray current, next, stack;
+    FlagArray onList;
+    u32 mark;
+};
+
+// Adds state s and everything it reaches without reading at position p to
+// list, with the machine's explicit stack: no recursion, however long the
+// chain of splits.
+void AddState(Machine* m, IntArray* list, u32 mark, i32 s, i32 p) {
+    const RegexNfa* n = m->nfa;
+    Run* r = m->run;
+    FlagArray* onList = &m->onList;
+    IntArray* stack = &m->stack;
     stack->count = 0;
     IntArrayAppend(stack, s);
     while (stack->count > 0) {
@@ -198,14 +211,6 @@ void AddState(const RegexNfa* n, Run* r, IntArray* list, FlagArray* onList, u32 
     }
 }
 
-struct Machine {
-    const RegexNfa* nfa;
-    Run* run;
-    IntArray current, next, stack;
-    FlagArray onList;
-    u32 mark;
-};
-
 void InitMachine(Machine* m, const RegexNfa* nfa, Run* run) {
     m->nfa = nfa;
     m->run = run;
@@ -235,7 +240,7 @@ u32 NextMark(Machine* m) {
 
 void Begin(Machine* m, i32 p) {
     m->current.count = 0;
-    AddState(m->nfa, m->run, &m->current, &m->onList, NextMark(m), &m->stack, m->nfa->start, p);
+    AddState(m, &m->current, NextMark(m), m->nfa->start, p);
 }
 
 // Reads the character at p: the next list becomes the current one.
@@ -249,8 +254,7 @@ void Step(Machine* m, i32 p) {
             m->run->exhausted = 1;
             break;
         }
-        if (Accepts(m->nfa, s, c, m->run->ignoreCase))
-            AddState(m->nfa, m->run, &m->next, &m->onList, mark, &m->stack, m->nfa->out1.data[s], p + 1);
+        if (Accepts(m->nfa, s, c, m->run->ignoreCase)) AddState(m, &m->next, mark, m->nfa->out1.data[s], p + 1);
     }
     IntArraySwap(&m->current, &m->next);
 }
@@ -361,7 +365,16 @@ i32 RunPiece(Run* run, const char16_t* p, i32 n, i32 from, i32 to) {
     return got;
 }
 
-void ExtractGroups(Run* run, const char16_t* p, i32 n, i32 from, i32 to, CellValue* result, i32 depth) {
+// The walk over a pattern's groups: the run that matches their pieces and
+// the array the groups' texts are appended to.
+struct GroupWalk {
+    Run* run;
+    CellValue* result;
+};
+
+void ExtractGroups(const GroupWalk& w, const char16_t* p, i32 n, i32 from, i32 to, i32 depth) {
+    Run* run = w.run;
+    CellValue* result = w.result;
     if (depth > MaxGroupDepth || run->exhausted) return;
     i32 g = RegexFindGroupOpen(p, n);
     if (g < 0) return;
@@ -372,7 +385,7 @@ void ExtractGroups(Run* run, const char16_t* p, i32 n, i32 from, i32 to, CellVal
     if (e < 0) return;
     if (e + 1 >= n) {
         AppendGroup(result, run->text + from, to - from);
-        ExtractGroups(run, p + 1, e - 1, from, to, result, depth + 1);
+        ExtractGroups(w, p + 1, e - 1, from, to, depth + 1);
         return;
     }
     char16_t q = p[e + 1];
@@ -387,14 +400,14 @@ void ExtractGroups(Run* run, const char16_t* p, i32 n, i32 from, i32 to, CellVal
             if (q == u'?') break;
         }
         AppendGroup(result, run->text + lastStart, lastLen);
-        ExtractGroups(run, p + 1, e - 1, lastStart, lastStart + lastLen, result, depth + 1);
-        ExtractGroups(run, p + e + 2, n - e - 2, offset, to, result, depth + 1);
+        ExtractGroups(w, p + 1, e - 1, lastStart, lastStart + lastLen, depth + 1);
+        ExtractGroups(w, p + e + 2, n - e - 2, offset, to, depth + 1);
         return;
     }
     i32 k = RunPiece(run, p, e + 1, from, to);
     AppendGroup(result, run->text + from, k);
-    ExtractGroups(run, p + 1, e - 1, from, from + k, result, depth + 1);
-    ExtractGroups(run, p + e + 1, n - e - 1, from + k, to, result, depth + 1);
+    ExtractGroups(w, p + 1, e - 1, from, from + k, depth + 1);
+    ExtractGroups(w, p + e + 1, n - e - 1, from + k, to, depth + 1);
 }
 
 // The expanded pattern; 0 when it cannot be expanded.
@@ -779,16 +792,25 @@ void RegexTest(const char16_t* text, const char16_t* pattern, i32 ignoreCase, Ce
     StrBufClear(&p, 1);
 }
 
+namespace {
+
+// The pattern expanded into p and built into nfa; 0 with #VALUE! in result
+// and both released when it cannot be.
+i32 CompilePattern(const char16_t* pattern, StrBuf* p, RegexNfa* nfa, CellValue* result) {
+    nfa->start = -1;
+    if (Expanded(pattern, p) && Build(p->count ? StrBufCStr(p) : u"", nfa)) return 1;
+    SetErrValue(result);
+    ClearRegexNfa(nfa);
+    StrBufClear(p, 1);
+    return 0;
+}
+
+} // namespace
+
 void RegexExtract(const char16_t* text, const char16_t* pattern, i32 mode, i32 ignoreCase, CellValue* result) {
     StrBuf p{};
     RegexNfa nfa{};
-    nfa.start = -1;
-    if (!Expanded(pattern, &p) || !Build(p.count ? StrBufCStr(&p) : u"", &nfa)) {
-        SetErrValue(result);
-        ClearRegexNfa(&nfa);
-        StrBufClear(&p, 1);
-        return;
-    }
+    if (!CompilePattern(pattern, &p, &nfa, result)) return;
     SetErrNA(result);
     Run run{text, Len(text), ignoreCase, StepBudget, 0};
     if (nfa.start >= 0) {
@@ -813,7 +835,7 @@ void RegexExtract(const char16_t* text, const char16_t* pattern, i32 mode, i32 i
                 s = e;
                 continue;
             }
-            ExtractGroups(&run, p.count ? StrBufCStr(&p) : u"", p.count, s, e, result, 0);
+            ExtractGroups({&run, result}, p.count ? StrBufCStr(&p) : u"", p.count, s, e, 0);
             break;
         }
         FreeMachine(&m);
@@ -827,13 +849,7 @@ void RegexReplace(const char16_t* text, const char16_t* pattern, const char16_t*
                   i32 ignoreCase, CellValue* result) {
     StrBuf p{};
     RegexNfa nfa{};
-    nfa.start = -1;
-    if (!Expanded(pattern, &p) || !Build(p.count ? StrBufCStr(&p) : u"", &nfa)) {
-        SetErrValue(result);
-        ClearRegexNfa(&nfa);
-        StrBufClear(&p, 1);
-        return;
-    }
+    if (!CompilePattern(pattern, &p, &nfa, result)) return;
     Run run{text, Len(text), ignoreCase, StepBudget, 0};
     SetString(result, text);
     if (nfa.start >= 0 && run.length > 0) {
@@ -864,7 +880,7 @@ void RegexReplace(const char16_t* text, const char16_t* pattern, const char16_t*
                 if (k == 0 || seen == k) {
                     StrBufAppendN(&out, text + copied, s - copied);
                     CellValue groups{};
-                    ExtractGroups(&run, p.count ? StrBufCStr(&p) : u"", p.count, s, e, &groups, 0);
+                    ExtractGroups({&run, &groups}, p.count ? StrBufCStr(&p) : u"", p.count, s, e, 0);
                     i32 ng = groups.tag == ValArray ? groups.array->elements.count : 0;
                     for (const char16_t* r = replacement; *r;) {
                         if (*r == u'$' && RegexIsDigit(r[1])) {

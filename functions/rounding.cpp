@@ -30,8 +30,8 @@ namespace {
 
 void MathRounding(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 up) {
     double n, s, mode;
-    if (!NumberArgument(args, 0, result, ctx, &n) || !OptionalNumberArgument(args, argc, 1, result, ctx, 1, &s) ||
-        !OptionalNumberArgument(args, argc, 2, result, ctx, 0, &mode))
+    if (!NumberArgument(args, 0, result, ctx, &n) || !OptionalNumberArgument({args, argc, result, ctx}, 1, 1, &s) ||
+        !OptionalNumberArgument({args, argc, result, ctx}, 2, 0, &mode))
         return;
     if (n == 0 || s == 0) return SetZero(result);
     double a = std::fabs(s);
@@ -46,7 +46,8 @@ void MathRounding(CellValue* args, i32 argc, CellValue* result, const EvalContex
 
 void PreciseRounding(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 up) {
     double n, s;
-    if (!NumberArgument(args, 0, result, ctx, &n) || !OptionalNumberArgument(args, argc, 1, result, ctx, 1, &s)) return;
+    if (!NumberArgument(args, 0, result, ctx, &n) || !OptionalNumberArgument({args, argc, result, ctx}, 1, 1, &s))
+        return;
     if (n == 0 || s == 0) return SetZero(result);
     double a = std::fabs(s);
     SetNumber(result, (up ? std::ceil(n / a) : std::floor(n / a)) * a);

@@ -17,33 +17,29 @@ namespace {
 // Converts the first count arguments to numbers, left to right; the ones
 // from optionalFrom on may be omitted and are then 0.  The first error is
 // the result.
-i32 ReadNumbers(CellValue* args, i32 argc, i32 count, i32 optionalFrom, CellValue* result, const EvalContext* ctx,
-                double* x) {
+i32 ReadNumbers(const BodyCall& call, i32 count, i32 optionalFrom, double* x) {
     for (i32 i = 0; i < count; ++i) {
         x[i] = 0;
-        if (i >= optionalFrom && ArgumentOmitted(args, argc, i)) continue;
-        if (i >= argc) {
-            SetErrValue(result);
+        if (i >= optionalFrom && ArgumentOmitted(call.args, call.argc, i)) continue;
+        if (i >= call.argc) {
+            SetErrValue(call.result);
             return 0;
         }
-        if (!NumberArgument(args, i, result, ctx, &x[i])) return 0;
+        if (!NumberArgument(call.args, i, call.result, call.ctx, &x[i])) return 0;
     }
     return 1;
 }
 
 // The price of a security at an annual yield, the other terms fixed.
 struct PriceTerms {
-    i32 settlement, maturity, issue, firstCoupon;
-    double rate, redemption;
-    i32 frequency, basis;
+    BondTerms bond;
     i32 oddFirst;
 };
 
 double PriceAt(const PriceTerms& t, double yield) {
-    if (t.oddFirst)
-        return OddFirstPrice(t.settlement, t.maturity, t.issue, t.firstCoupon, t.rate, yield, t.redemption, t.frequency,
-                             t.basis);
-    return BondPrice(t.settlement, t.maturity, t.rate, yield, t.redemption, t.frequency, t.basis);
+    BondTerms at = t.bond;
+    at.yield = yield;
+    return t.oddFirst ? OddFirstPrice(at) : BondPrice(at);
 }
 
 // The yield at which the price is met, by secant steps on a shrinking
@@ -65,19 +61,25 @@ void SearchYield(const PriceTerms& t, double price, CellValue* result) {
 
 void FnPRICE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x[7];
-    if (!ReadNumbers(args, argc, 7, 6, result, ctx, x)) return;
+    if (!ReadNumbers({args, argc, result, ctx}, 7, 6, x)) return;
     i32 shift = DateSystemShift(ctx);
     i32 settlement = Serial(x[0], shift), maturity = Serial(x[1], shift);
     i32 freq = TruncToI32(x[5]), basis = TruncToI32(x[6]);
     if (!(x[2] >= 0) || !(x[3] >= 0) || !(x[4] > 0) || !GoodFrequency(freq) || !GoodBasis(basis) ||
         !InCalendar(settlement) || !InCalendar(maturity))
         return SetErrNum(result);
-    SetNumber(result, BondPrice(settlement, maturity, x[2], x[3], x[4], freq, basis));
+    SetNumber(result, BondPrice({.settlement = settlement,
+                                 .maturity = maturity,
+                                 .rate = x[2],
+                                 .yield = x[3],
+                                 .redemption = x[4],
+                                 .frequency = freq,
+                                 .basis = basis}));
 }
 
 void FnYIELD(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x[7];
-    if (!ReadNumbers(args, argc, 7, 6, result, ctx, x)) return;
+    if (!ReadNumbers({args, argc, result, ctx}, 7, 6, x)) return;
     i32 shift = DateSystemShift(ctx);
     i32 settlement = Serial(x[0], shift), maturity = Serial(x[1], shift);
     double rate = x[2], price = x[3], redemption = x[4];
@@ -93,14 +95,21 @@ void FnYIELD(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
         double t = ((a / e) * rate) / freq + price * 0.01;
         return SetNumber(result, ((((rate / freq + redemption * 0.01) - t) / t) * freq) * e / dsr);
     }
-    SearchYield({settlement, maturity, 0, 0, rate, redemption, freq, basis, 0}, price, result);
+    SearchYield({{.settlement = settlement,
+                  .maturity = maturity,
+                  .rate = rate,
+                  .redemption = redemption,
+                  .frequency = freq,
+                  .basis = basis},
+                 0},
+                price, result);
 }
 
 void FnMDURATION(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     // The arguments are read here first, as DURATION reads them, so that
     // dates outside the calendar are refused before its coupon walk.
     double x[6];
-    if (!ReadNumbers(args, argc, 6, 5, result, ctx, x)) return;
+    if (!ReadNumbers({args, argc, result, ctx}, 6, 5, x)) return;
     i32 shift = DateSystemShift(ctx);
     if (!InCalendar(Serial(x[0], shift)) || !InCalendar(Serial(x[1], shift))) return SetErrNum(result);
     FnDURATION(args, argc, result, ctx);
@@ -117,7 +126,7 @@ enum Discounted { PriceDisc, YieldDisc, IntRate, Received };
 // amounts and the basis, over one year fraction.
 void DiscountedSecurity(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, Discounted kind) {
     double x[5];
-    if (!ReadNumbers(args, argc, 5, 4, result, ctx, x)) return;
+    if (!ReadNumbers({args, argc, result, ctx}, 5, 4, x)) return;
     i32 shift = DateSystemShift(ctx);
     i32 settlement = Serial(x[0], shift), maturity = Serial(x[1], shift), basis = TruncToI32(x[4]);
     double p = x[2], q = x[3];
@@ -145,7 +154,7 @@ void FnRECEIVED(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { Disco
 
 void FnPRICEMAT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x[6];
-    if (!ReadNumbers(args, argc, 6, 5, result, ctx, x)) return;
+    if (!ReadNumbers({args, argc, result, ctx}, 6, 5, x)) return;
     i32 shift = DateSystemShift(ctx);
     i32 settlement = Serial(x[0], shift), maturity = Serial(x[1], shift), issue = Serial(x[2], shift);
     double rate = x[3], yield = x[4];
@@ -160,7 +169,7 @@ void FnPRICEMAT(CellValue* args, i32 argc, CellValue* result, const EvalContext*
 
 void FnYIELDMAT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x[6];
-    if (!ReadNumbers(args, argc, 6, 5, result, ctx, x)) return;
+    if (!ReadNumbers({args, argc, result, ctx}, 6, 5, x)) return;
     i32 shift = DateSystemShift(ctx);
     i32 settlement = Serial(x[0], shift), maturity = Serial(x[1], shift), issue = Serial(x[2], shift);
     double rate = x[3], price = x[4];
@@ -179,21 +188,22 @@ namespace {
 // ODDFPRICE and ODDFYIELD: issue < settlement < first coupon < maturity.
 void OddFirst(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 yield) {
     double x[9];
-    if (!ReadNumbers(args, argc, 9, 8, result, ctx, x)) return;
+    if (!ReadNumbers({args, argc, result, ctx}, 9, 8, x)) return;
     i32 shift = DateSystemShift(ctx);
-    PriceTerms t{Serial(x[0], shift),
-                 Serial(x[1], shift),
-                 Serial(x[2], shift),
-                 Serial(x[3], shift),
-                 x[4],
-                 x[6],
-                 TruncToI32(x[7]),
-                 TruncToI32(x[8]),
+    PriceTerms t{{.settlement = Serial(x[0], shift),
+                  .maturity = Serial(x[1], shift),
+                  .issue = Serial(x[2], shift),
+                  .firstCoupon = Serial(x[3], shift),
+                  .rate = x[4],
+                  .redemption = x[6],
+                  .frequency = TruncToI32(x[7]),
+                  .basis = TruncToI32(x[8])},
                  1};
+    const BondTerms& b = t.bond;
     double given = x[5]; // the yield, or for ODDFYIELD the price
-    if (!(t.rate >= 0) || !(yield ? given > 0 : given >= 0) || !GoodFrequency(t.frequency) || !GoodBasis(t.basis) ||
-        !(t.maturity > t.firstCoupon && t.firstCoupon > t.settlement && t.settlement > t.issue) ||
-        !InCalendar(t.issue) || !InCalendar(t.maturity))
+    if (!(b.rate >= 0) || !(yield ? given > 0 : given >= 0) || !GoodFrequency(b.frequency) || !GoodBasis(b.basis) ||
+        !(b.maturity > b.firstCoupon && b.firstCoupon > b.settlement && b.settlement > b.issue) ||
+        !InCalendar(b.issue) || !InCalendar(b.maturity))
         return SetErrNum(result);
     if (yield) return SearchYield(t, given, result);
     SetNumber(result, PriceAt(t, given));
@@ -203,7 +213,7 @@ void OddFirst(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 // the quasi-coupon periods from the last coupon to maturity.
 void OddLast(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 yield) {
     double x[8];
-    if (!ReadNumbers(args, argc, 8, 7, result, ctx, x)) return;
+    if (!ReadNumbers({args, argc, result, ctx}, 8, 7, x)) return;
     i32 shift = DateSystemShift(ctx);
     i32 settlement = Serial(x[0], shift), maturity = Serial(x[1], shift), last = Serial(x[2], shift);
     double rate = x[3], given = x[4], redemption = x[5];
@@ -242,7 +252,7 @@ enum Bill { BillEquivalent, BillPrice, BillYield };
 // does not matter.
 void TreasuryBill(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, Bill kind) {
     double x[3];
-    if (!ReadNumbers(args, argc, 3, 3, result, ctx, x)) return;
+    if (!ReadNumbers({args, argc, result, ctx}, 3, 3, x)) return;
     double days = std::trunc(x[1]) - std::trunc(x[0]), v = x[2];
     switch (kind) {
         case BillEquivalent:

@@ -4,6 +4,7 @@
 
 #include "foundation/dates.h"
 #include "functions/args.h"
+#include "numeric/finance.h"
 
 // A date argument as a whole 1900-system serial.
 inline i32 Serial(double x, i32 shift) {
@@ -17,4 +18,4 @@ inline i32 Serial(double x, i32 shift) {
 inline i32 InCalendar(i32 serial) { return serial >= 0 && serial <= kMaxDateSerial + 1462; }
 
 inline i32 GoodFrequency(i32 f) { return f == 1 || f == 2 || f == 4; }
-inline i32 GoodBasis(i32 b) { return b >= 0 && b <= 4; }
+inline i32 GoodBasis(i32 b) { return b >= BasisUs30360 && b <= BasisEuropean30360; }

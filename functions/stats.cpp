@@ -200,55 +200,49 @@ i32 AverageWindows(const Area& a, const EvalContext* ctx, const AreaResultStart&
 
 } // namespace
 
-void FnAVERAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    // One area alone: the average another formula took of it may serve.
+namespace {
+
+// AVERAGE (withA 0) and AVERAGEA (1).  One area alone: the average another
+// formula took of it, or the windows, may serve.  AVERAGE keeps a running
+// mean; AVERAGEA divides the sum.
+void AverageOfArguments(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 withA) {
+    const auto kind = withA ? AreaAverageA : AreaAverage;
     const i32 one = argc == 1 && args[0].tag == ValArea;
-    if (one && FindAreaResult(AreaAverage, ctx, args[0].area, result)) return;
+    if (one && FindAreaResult(kind, ctx, args[0].area, result)) return;
     const AreaResultStart start = StartAreaResult(ctx);
     if (one) {
         Area a = *args[0].area;
         NormalizeArea(&a);
-        if (SheetAt(ctx->workbook, ctx->sheet) != nullptr && AverageWindows(a, ctx, start, result, 0)) {
-            KeepAreaResult(AreaAverage, ctx, args[0].area, start, result);
+        if (SheetAt(ctx->workbook, ctx->sheet) != nullptr && AverageWindows(a, ctx, start, result, withA)) {
+            KeepAreaResult(kind, ctx, args[0].area, start, result);
             return;
         }
     }
     Running r{};
-    if (RunningMeanOfArguments(args, argc, ctx, AveragePolicy, &r.n, &r.m, result)) {
+    const BodyCall call{args, argc, result, ctx};
+    if (withA ? SumOfArguments(call, AverageAPolicy, &r.n, &r.m)
+              : RunningMeanOfArguments(call, AveragePolicy, &r.n, &r.m)) {
         if (r.n == 0)
             SetErrDivZero(result);
         else
-            SetNumber(result, r.m);
+            SetNumber(result, withA ? r.m / r.n : r.m);
     }
-    if (one) KeepAreaResult(AreaAverage, ctx, args[0].area, start, result);
+    if (one) KeepAreaResult(kind, ctx, args[0].area, start, result);
+}
+
+} // namespace
+
+void FnAVERAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    AverageOfArguments(args, argc, result, ctx, 0);
 }
 
 void FnAVERAGEA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    // One area alone: as AVERAGE, the result kept for it or the windows.
-    const i32 one = argc == 1 && args[0].tag == ValArea;
-    if (one && FindAreaResult(AreaAverageA, ctx, args[0].area, result)) return;
-    const AreaResultStart start = StartAreaResult(ctx);
-    if (one) {
-        Area a = *args[0].area;
-        NormalizeArea(&a);
-        if (SheetAt(ctx->workbook, ctx->sheet) != nullptr && AverageWindows(a, ctx, start, result, 1)) {
-            KeepAreaResult(AreaAverageA, ctx, args[0].area, start, result);
-            return;
-        }
-    }
-    Running r{};
-    if (SumOfArguments(args, argc, ctx, AverageAPolicy, &r.n, &r.m, result)) {
-        if (r.n == 0)
-            SetErrDivZero(result);
-        else
-            SetNumber(result, r.m / r.n);
-    }
-    if (one) KeepAreaResult(AreaAverageA, ctx, args[0].area, start, result);
+    AverageOfArguments(args, argc, result, ctx, 1);
 }
 
 void FnAVEDEV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     DoubleArray v{};
-    if (WalkArgumentValues(args, argc, ctx, AveragePolicy, VisitCollect, &v, result)) {
+    if (WalkArgumentValues({args, argc, result, ctx}, AveragePolicy, VisitCollect, &v)) {
         if (v.count == 0)
             SetErrNum(result);
         else {
@@ -263,7 +257,7 @@ void FnAVEDEV(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 
 void FnDEVSQ(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     DoubleArray v{};
-    if (WalkArgumentValues(args, argc, ctx, AveragePolicy, VisitCollect, &v, result)) {
+    if (WalkArgumentValues({args, argc, result, ctx}, AveragePolicy, VisitCollect, &v)) {
         if (v.count == 0)
             SetErrNum(result);
         else
@@ -274,14 +268,14 @@ void FnDEVSQ(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
 
 void FnGEOMEAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     Running r{};
-    if (!WalkArgumentValues(args, argc, ctx, AveragePolicy, VisitLogMean, &r, result)) return;
+    if (!WalkArgumentValues({args, argc, result, ctx}, AveragePolicy, VisitLogMean, &r)) return;
     if (r.n == 0) return SetErrNum(result);
     SetNumber(result, std::exp(r.m));
 }
 
 void FnHARMEAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     Running r{};
-    if (!WalkArgumentValues(args, argc, ctx, AveragePolicy, VisitReciprocalMean, &r, result)) return;
+    if (!WalkArgumentValues({args, argc, result, ctx}, AveragePolicy, VisitReciprocalMean, &r)) return;
     if (r.n == 0) return SetErrNA(result);
     SetNumber(result, 1 / r.m);
 }
@@ -289,7 +283,7 @@ void FnHARMEAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 void FnAND(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     constexpr WalkPolicy policy{DirectToBoolean, 0, 1, 1, 0};
     Running r{0, 1, 0};
-    if (!WalkArgumentValues(args, argc, ctx, policy, VisitAnd, &r, result)) return;
+    if (!WalkArgumentValues({args, argc, result, ctx}, policy, VisitAnd, &r)) return;
     if (r.n == 0) return SetErrValue(result);
     SetBoolean(result, r.m != 0);
 }
@@ -299,15 +293,15 @@ void FnCOUNTA(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { CountAr
 
 void FnCOUNTBLANK(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 1) return SetErrRef(result);
-    i32 book, sheet;
-    Area a;
-    if (!OneAreaReference(&args[0], ctx, &book, &sheet, &a, result, ErrRef)) return;
-    double whole = (double(a.lastRow) - a.firstRow + 1) * (double(a.lastColumn) - a.firstColumn + 1);
-    Area limited = LimitedArea(book, sheet, a);
+    SheetArea ref;
+    if (!OneAreaReference(&args[0], ctx, &ref, result, ErrRef)) return;
+    double whole =
+        (double(ref.area.lastRow) - ref.area.firstRow + 1) * (double(ref.area.lastColumn) - ref.area.firstColumn + 1);
+    Area limited = LimitedArea(ref.book, ref.sheet, ref.area);
     double kept =
         (double(limited.lastRow) - limited.firstRow + 1) * (double(limited.lastColumn) - limited.firstColumn + 1);
     CellValue arr{};
-    AreaToArray(&arr, book, sheet, &limited);
+    AreaToArray(&arr, ref.book, ref.sheet, &limited);
     if (arr.tag != ValArray) {
         if (arr.tag == ValError)
             SwapValues(result, &arr);
@@ -369,7 +363,7 @@ namespace {
 // with the error in result.
 i32 FrequencyNumbers(CellValue* a, const EvalContext* ctx, DoubleArray* out, CellValue* result) {
     constexpr WalkPolicy policy{DirectRefused, 0, 0, 0, 0};
-    return WalkArgumentValues(a, 1, ctx, policy, VisitCollect, out, result);
+    return WalkArgumentValues({a, 1, result, ctx}, policy, VisitCollect, out);
 }
 
 } // namespace
@@ -492,12 +486,11 @@ void FnGCD(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
                 break;
             case ValArea:
             case ValRefList: {
-                i32 book, sheet;
-                Area area;
-                if (!OneAreaReference(a, ctx, &book, &sheet, &area, result, ErrValue)) return;
-                Area limited = LimitedArea(book, sheet, area);
+                SheetArea ref;
+                if (!OneAreaReference(a, ctx, &ref, result, ErrValue)) return;
+                Area limited = LimitedArea(ref.book, ref.sheet, ref.area);
                 CellValue arr{};
-                AreaToArray(&arr, book, sheet, &limited);
+                AreaToArray(&arr, ref.book, ref.sheet, &limited);
                 if (arr.tag != ValArray) {
                     if (arr.tag == ValError)
                         SwapValues(result, &arr);
@@ -538,7 +531,7 @@ i32 Collect(double x, void* state, CellValue* result) {
 // The counted numbers of the arguments; 0 with the error in result.
 i32 CollectNumbers(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPolicy& rule, DoubleArray* out,
                    CellValue* result) {
-    return WalkArgumentValues(args, argc, ctx, rule, Collect, out, result);
+    return WalkArgumentValues({args, argc, result, ctx}, rule, Collect, out);
 }
 
 // The argument checks of the modes: one area on one sheet, and a single
@@ -601,17 +594,16 @@ i32 LongestRun(const DoubleArray* xs) {
 
 enum VarianceForm { VarSample, VarPopulation };
 
-void Variance(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, const WalkPolicy& rule,
-              VarianceForm form, i32 root) {
+void Variance(const BodyCall& call, const WalkPolicy& rule, VarianceForm form, i32 root) {
     DoubleArray xs{};
-    if (CollectNumbers(args, argc, ctx, rule, &xs, result)) {
+    if (CollectNumbers(call.args, call.argc, call.ctx, rule, &xs, call.result)) {
         double s = CentralMomentsOf(xs.data, xs.count).sum2;
         i32 n = xs.count;
         if (form == VarSample ? n < 2 : n < 1)
-            SetErrDivZero(result);
+            SetErrDivZero(call.result);
         else {
             double v = s / (form == VarSample ? n - 1 : n);
-            SetNumber(result, root ? std::sqrt(v) : v);
+            SetNumber(call.result, root ? std::sqrt(v) : v);
         }
     }
     DoubleArrayClear(&xs, 1);
@@ -759,36 +751,36 @@ void FnSKEW_P(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 }
 
 void FnVAR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Variance(args, argc, result, ctx, NumbersRule, VarSample, 0);
+    Variance({args, argc, result, ctx}, NumbersRule, VarSample, 0);
 }
 void FnVAR_S(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) { FnVAR(args, argc, result, ctx); }
 void FnVARP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Variance(args, argc, result, ctx, NumbersRule, VarPopulation, 0);
+    Variance({args, argc, result, ctx}, NumbersRule, VarPopulation, 0);
 }
 void FnVAR_P(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) { FnVARP(args, argc, result, ctx); }
 void FnVARA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Variance(args, argc, result, ctx, AllValuesRule, VarSample, 0);
+    Variance({args, argc, result, ctx}, AllValuesRule, VarSample, 0);
 }
 void FnVARPA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Variance(args, argc, result, ctx, AllValuesRule, VarPopulation, 0);
+    Variance({args, argc, result, ctx}, AllValuesRule, VarPopulation, 0);
 }
 void FnSTDEV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Variance(args, argc, result, ctx, NumbersRule, VarSample, 1);
+    Variance({args, argc, result, ctx}, NumbersRule, VarSample, 1);
 }
 void FnSTDEV_S(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     FnSTDEV(args, argc, result, ctx);
 }
 void FnSTDEVP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Variance(args, argc, result, ctx, NumbersRule, VarPopulation, 1);
+    Variance({args, argc, result, ctx}, NumbersRule, VarPopulation, 1);
 }
 void FnSTDEV_P(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     FnSTDEVP(args, argc, result, ctx);
 }
 void FnSTDEVA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Variance(args, argc, result, ctx, AllValuesRule, VarSample, 1);
+    Variance({args, argc, result, ctx}, AllValuesRule, VarSample, 1);
 }
 void FnSTDEVPA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Variance(args, argc, result, ctx, AllValuesRule, VarPopulation, 1);
+    Variance({args, argc, result, ctx}, AllValuesRule, VarPopulation, 1);
 }
 
 void FnTRIMMEAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {

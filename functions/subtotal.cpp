@@ -6,6 +6,7 @@
 #include "foundation/arrays.h"
 #include "functions/frame.h"
 #include "functions/bodies.h"
+#include "functions/walks.h"
 #include "model/cell.h"
 #include "model/coercion.h"
 #include "model/drawinghelpers.h"
@@ -85,13 +86,13 @@ void FnSUBTOTAL(CellValue* args, i32 argc, CellValue* result, const EvalContext*
         return;
     }
     double f = std::trunc(args[0].number);
-    i32 allHidden = f >= 101 && f <= 111;
-    if (!((f >= 1 && f <= 11) || allHidden)) {
+    i32 allHidden = f >= SubtotalSkipHidden + AggregateAverage && f <= SubtotalSkipHidden + AggregateVarPopulation;
+    if (!((f >= double(AggregateAverage) && f <= double(AggregateVarPopulation)) || allHidden)) {
         SetErrValue(result);
         return;
     }
-    i32 fn = i32(f) % 100;
-    if (fn == 3) {
+    i32 fn = i32(f) % SubtotalSkipHidden;
+    if (fn == AggregateCountA) {
         CountNonEmpty(args, argc, result, ctx, allHidden);
         return;
     }
@@ -123,29 +124,29 @@ void FnSUBTOTAL(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     DoubleArray* xs = &c.numbers;
     i32 n = xs->count;
     switch (fn) {
-        case 2: SetNumber(result, n); break;
-        case 9: {
+        case AggregateCount: SetNumber(result, n); break;
+        case AggregateSum: {
             double s = 0;
             for (i32 i = 0; i < n; ++i) s = xs->data[i] + s;
             SetNumber(result, s);
             break;
         }
-        case 6: {
+        case AggregateProduct: {
             double p = 1;
             for (i32 i = 0; i < n; ++i) p *= xs->data[i];
             SetNumber(result, n ? p : 0);
             break;
         }
-        case 4:
-        case 5:
+        case AggregateMax:
+        case AggregateMin:
             if (n == 0)
                 SetZero(result);
             else {
                 DoubleArraySort(xs);
-                SetNumber(result, fn == 4 ? xs->data[n - 1] : xs->data[0]);
+                SetNumber(result, fn == AggregateMax ? xs->data[n - 1] : xs->data[0]);
             }
             break;
-        case 1: {
+        case AggregateAverage: {
             if (n == 0) {
                 SetErrDivZero(result);
                 break;
@@ -157,13 +158,13 @@ void FnSUBTOTAL(CellValue* args, i32 argc, CellValue* result, const EvalContext*
         }
         default: {
             double s = CentralMomentsOf(xs->data, n).sum2;
-            i32 sample = fn == 7 || fn == 10;
+            i32 sample = fn == AggregateStdevSample || fn == AggregateVarSample;
             i32 taken = sample ? 1 : 0;
             if (n <= taken)
                 SetErrDivZero(result);
             else {
                 double v = s / (sample ? n - 1 : n);
-                SetNumber(result, fn == 7 || fn == 8 ? std::sqrt(v) : v);
+                SetNumber(result, fn == AggregateStdevSample || fn == AggregateStdevPopulation ? std::sqrt(v) : v);
             }
             break;
         }

@@ -84,12 +84,11 @@ namespace {
 
 i32 FArgument(CellValue* a, const EvalContext* ctx, CellValue* result) {
     if (a->tag == ValRefList || a->tag == ValArea) {
-        i32 book, sheet;
-        Area area;
-        if (!OneAreaReference(a, ctx, &book, &sheet, &area, result, ErrValue)) return 0;
-        Area limited = LimitedArea(book, sheet, area);
+        SheetArea ref;
+        if (!OneAreaReference(a, ctx, &ref, result, ErrValue)) return 0;
+        Area limited = LimitedArea(ref.book, ref.sheet, ref.area);
         CellValue arr{};
-        AreaToArray(&arr, book, sheet, &limited);
+        AreaToArray(&arr, ref.book, ref.sheet, &limited);
         SwapValues(a, &arr);
         ClearValue(&arr);
     } else {

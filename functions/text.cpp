@@ -157,7 +157,7 @@ void FnCONCAT(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 
 void FnARRAYTOTEXT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double f;
-    if (!OptionalNumberArgument(args, argc, 1, result, ctx, 0, &f)) return;
+    if (!OptionalNumberArgument({args, argc, result, ctx}, 1, 0, &f)) return;
     i32 format = TruncToI32(f);
     if (format != 0 && format != 1) return SetErrValue(result);
     CoerceValue(&args[0], ValArray, ctx);
@@ -192,7 +192,7 @@ void FnARRAYTOTEXT(CellValue* args, i32 argc, CellValue* result, const EvalConte
 void FnFIND(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (!TextArgument(args, 0, result, ctx) || !TextArgument(args, 1, result, ctx)) return;
     double st;
-    if (!OptionalNumberArgument(args, argc, 2, result, ctx, 1, &st)) return;
+    if (!OptionalNumberArgument({args, argc, result, ctx}, 2, 1, &st)) return;
     i32 start = TruncToI32(st);
     if (start < 1) return SetErrValue(result);
     const char16_t* find = args[0].text;
@@ -208,7 +208,7 @@ void FnFIND(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
 void FnFINDB(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (!TextArgument(args, 0, result, ctx) || !TextArgument(args, 1, result, ctx)) return;
     double st;
-    if (!OptionalNumberArgument(args, argc, 2, result, ctx, 1, &st)) return;
+    if (!OptionalNumberArgument({args, argc, result, ctx}, 2, 1, &st)) return;
     i32 start = TruncToI32(st);
     // WideToAnsi answers in a shared buffer: keep the first text.
     const char* f = WideToAnsi(ctx->workbook, args[0].text);
@@ -340,7 +340,8 @@ constexpr i32 MaxFormatDecimals = 127;
 
 void FnFIXED(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x, d;
-    if (!NumberArgument(args, 0, result, ctx, &x) || !OptionalNumberArgument(args, argc, 1, result, ctx, 2, &d)) return;
+    if (!NumberArgument(args, 0, result, ctx, &x) || !OptionalNumberArgument({args, argc, result, ctx}, 1, 2, &d))
+        return;
     u32 noCommas = 0;
     if (!ArgumentOmitted(args, argc, 2)) {
         if (!BooleanArgument(args, 2, result, ctx)) return;
@@ -356,7 +357,8 @@ void FnFIXED(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
 
 void FnDOLLAR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x, d;
-    if (!NumberArgument(args, 0, result, ctx, &x) || !OptionalNumberArgument(args, argc, 1, result, ctx, 2, &d)) return;
+    if (!NumberArgument(args, 0, result, ctx, &x) || !OptionalNumberArgument({args, argc, result, ctx}, 1, 2, &d))
+        return;
     i32 decimals = TruncToI32(d);
     if (decimals > MaxFormatDecimals) decimals = MaxFormatDecimals;
     x = RoundDecimal(x, decimals, RoundModeHalfAway);
@@ -466,13 +468,12 @@ i32 ReadCount(CellValue* v, const EvalContext* ctx, CellValue* result, double* n
     return 1;
 }
 
-i32 OptionalCount(CellValue* args, i32 argc, i32 i, double fallback, const EvalContext* ctx, CellValue* result,
-                  double* n) {
-    if (ArgumentOmitted(args, argc, i)) {
+i32 OptionalCount(const BodyCall& call, i32 i, double fallback, double* n) {
+    if (ArgumentOmitted(call.args, call.argc, i)) {
         *n = fallback;
         return 1;
     }
-    return ReadCount(&args[i], ctx, result, n);
+    return ReadCount(&call.args[i], call.ctx, call.result, n);
 }
 
 void SetTextSpan(CellValue* result, const char16_t* t, i64 start, i64 n) {
@@ -513,7 +514,7 @@ void Cut(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, C
     const char16_t* t = ReadText(&args[0], ctx, result);
     if (!t) return;
     double count = 1;
-    if (!OptionalCount(args, argc, 1, 1, ctx, result, &count)) return;
+    if (!OptionalCount({args, argc, result, ctx}, 1, 1, &count)) return;
     if (count < 0) {
         SetErrValue(result);
         return;
@@ -654,7 +655,7 @@ void FnSEARCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     const char16_t* w = ReadText(&args[1], ctx, result);
     if (!w) return;
     double start = 1;
-    if (!OptionalCount(args, argc, 2, 1, ctx, result, &start)) return;
+    if (!OptionalCount({args, argc, result, ctx}, 2, 1, &start)) return;
     i64 n = i64(wcslen(w));
     if (start < 1 || start > double(n)) {
         SetErrValue(result);
@@ -684,7 +685,7 @@ void FnSEARCHB(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     const char16_t* w = ReadText(&args[1], ctx, result);
     if (!w) return;
     double start = 1;
-    if (!OptionalCount(args, argc, 2, 1, ctx, result, &start)) return;
+    if (!OptionalCount({args, argc, result, ctx}, 2, 1, &start)) return;
     i32 fn = 0, wn = 0;
     char* fb = ToBytes(ctx, f, &fn);
     char* wb = fb ? ToBytes(ctx, w, &wn) : nullptr;
@@ -800,20 +801,25 @@ void FnPROPER(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
     }
 }
 
-void FnUPPER(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
+namespace {
+
+// UPPER and LOWER: the text with every character mapped by change.
+template <class Change> void ChangeCase(CellValue* args, CellValue* result, const EvalContext* ctx, Change change) {
     const char16_t* t = ReadText(&args[0], ctx, result);
     if (!t) return;
     SetString(result, t);
     if (result->tag == ValString)
-        for (char16_t* p = ValueTextWritable(result); p != nullptr && *p; ++p) *p = char16_t(towupper(*p));
+        for (char16_t* p = ValueTextWritable(result); p != nullptr && *p; ++p) *p = char16_t(change(*p));
+}
+
+} // namespace
+
+void FnUPPER(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
+    ChangeCase(args, result, ctx, [](char16_t c) { return towupper(c); });
 }
 
 void FnLOWER(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
-    const char16_t* t = ReadText(&args[0], ctx, result);
-    if (!t) return;
-    SetString(result, t);
-    if (result->tag == ValString)
-        for (char16_t* p = ValueTextWritable(result); p != nullptr && *p; ++p) *p = char16_t(towlower(*p));
+    ChangeCase(args, result, ctx, [](char16_t c) { return towlower(c); });
 }
 
 void FnREPT(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
@@ -942,7 +948,7 @@ void FnNUMBERVALUE(CellValue* args, i32 argc, CellValue* result, const EvalConte
 
 void FnVALUETOTEXT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double format = 0;
-    if (!OptionalCount(args, argc, 1, 0, ctx, result, &format)) return;
+    if (!OptionalCount({args, argc, result, ctx}, 1, 0, &format)) return;
     if (format != 0 && format != 1) {
         SetErrValue(result);
         return;

@@ -9,6 +9,7 @@
 #include "formula/recalc.h"
 #include "model/tokenscan.h"
 #include "functions/criterion.h"
+#include "functions/refs.h"
 #include "model/cell.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
@@ -193,34 +194,17 @@ i32 SheetOfGrid(i32 book, const SheetGrid* grid) {
 // One area on one sheet with a grid: a reference list of one area on one
 // sheet, or an area on the context sheet.  otherError is the error given for
 // any other argument (an error argument is passed on when passOn is set).
-i32 DatabaseArea(CellValue* arg, CellValue* result, const EvalContext* ctx, u32 otherError, i32 passOn, i32* book,
-                 i32* sheet, Area* area) {
-    if (arg->tag == ValRefList) {
-        SheetSpan span{ctx->workbook, 0, 0, 0};
-        if (!ResolveExternSheet(i32(arg->refs->externSheet), &span)) {
-            SetErrRef(result);
-            return 0;
-        }
-        if (arg->refs->areas.count != 1 || span.firstSheet != span.lastSheet) {
-            SetErrValue(result);
-            return 0;
-        }
-        *book = span.book;
-        *sheet = span.firstSheet;
-        *area = *arg->refs->areas.data[0];
-    } else if (arg->tag == ValArea) {
-        *book = ctx->workbook;
-        *sheet = ctx->sheet;
-        *area = *arg->area;
-    } else {
+i32 DatabaseArea(CellValue* arg, CellValue* result, const EvalContext* ctx, u32 otherError, i32 passOn,
+                 SheetArea* out) {
+    if (arg->tag != ValRefList && arg->tag != ValArea) {
         if (passOn && arg->tag == ValError)
             CopyValue(result, arg);
         else
             SetError(result, otherError);
         return 0;
     }
-    NormalizeArea(area);
-    if (GridOfSheet(*book, *sheet) == nullptr) {
+    if (!OneAreaReference(arg, ctx, out, result, otherError)) return 0;
+    if (GridOfSheet(out->book, out->sheet) == nullptr) {
         SetErrRef(result);
         return 0;
     }
@@ -263,8 +247,8 @@ i32 DatabaseField(CellValue* field, i32 book, i32 sheet, const Area* db, CellVal
 
 // For each criteria column, the database column whose header it names
 // (first match, case ignored), or -1: headers are read once per call.
-i32* CriteriaColumnMap(i32 dbBook, i32 dbSheet, const Area* db, i32 crBook, i32 crSheet, const Area* cr,
-                       const EvalContext* ctx) {
+i32* CriteriaColumnMap(const SheetArea& database, const SheetArea& criteria, const EvalContext* ctx) {
+    const Area *db = &database.area, *cr = &criteria.area;
     i32 crColumns = cr->lastColumn - cr->firstColumn + 1;
     i32 dbColumns = db->lastColumn - db->firstColumn + 1;
     i32* map = nullptr;
@@ -272,10 +256,10 @@ i32* CriteriaColumnMap(i32 dbBook, i32 dbSheet, const Area* db, i32 crBook, i32 
     for (i32 c = 0; c < crColumns; ++c) {
         map[c] = -1;
         CellValue head{};
-        if (HeaderText(crBook, crSheet, cr->firstRow, cr->firstColumn + c, ctx, &head)) {
+        if (HeaderText(criteria.book, criteria.sheet, cr->firstRow, cr->firstColumn + c, ctx, &head)) {
             for (i32 d = 0; d < dbColumns && map[c] < 0; ++d) {
                 CellValue dh{};
-                if (HeaderText(dbBook, dbSheet, db->firstRow, db->firstColumn + d, ctx, &dh) &&
+                if (HeaderText(database.book, database.sheet, db->firstRow, db->firstColumn + d, ctx, &dh) &&
                     _wcsicmp(dh.text, head.text) == 0)
                     map[c] = db->firstColumn + d;
                 ClearValue(&dh);
@@ -288,17 +272,18 @@ i32* CriteriaColumnMap(i32 dbBook, i32 dbSheet, const Area* db, i32 crBook, i32 
 
 // Whether the database row satisfies one of the criteria rows (those after
 // the criteria's header row); an all-empty criteria row accepts every row.
-i32 DatabaseRowMatches(i32 dbBook, i32 dbSheet, i32 row, i32 crBook, i32 crSheet, const Area* cr, const i32* map) {
+i32 DatabaseRowMatches(const SheetArea& database, i32 row, const SheetArea& criteria, const i32* map) {
+    const Area* cr = &criteria.area;
     i32 crColumns = cr->lastColumn - cr->firstColumn + 1;
     for (i32 r = cr->firstRow + 1; r <= cr->lastRow; ++r) {
         i32 accepted = 1;
         for (i32 c = 0; c < crColumns && accepted; ++c) {
             if (map[c] < 0) continue;
             CellValue crit{};
-            GetCellValue(crBook, crSheet, r, cr->firstColumn + c, &crit);
+            GetCellValue(criteria.book, criteria.sheet, r, cr->firstColumn + c, &crit);
             if (crit.tag != ValEmpty) {
                 CellValue v{};
-                GetCellValue(dbBook, dbSheet, row, map[c], &v);
+                GetCellValue(database.book, database.sheet, row, map[c], &v);
                 accepted = MatchCriterion(&crit, &v, 1);
                 ClearValue(&v);
             }
@@ -463,8 +448,14 @@ void LeastSquaresFit(CellValue* args, i32 argc, CellValue* result, const EvalCon
             CellValue arr{};
             if (cells > MaxArrayElements || !AllocBlock(&out, u32(cells * sizeof(double))) ||
                 !AllocBlock(&na, u32(cells)) ||
-                !LeastSquaresStatistics(yw.numbers.data, xw.numbers.data, obsStride, varStride, n, k, i32(withConstant),
-                                        logarithmic, rows, out, na)) {
+                !LeastSquaresStatistics({.y = yw.numbers.data,
+                                         .x = xw.numbers.data,
+                                         .obsStride = obsStride,
+                                         .varStride = varStride,
+                                         .n = n,
+                                         .k = k},
+                                        {.withConstant = i32(withConstant), .logarithmic = logarithmic, .rows = rows},
+                                        out, na)) {
                 SetErrNum(result);
             } else {
                 SetEmptyArray(&arr, u32(rows), u32(cols));
@@ -751,27 +742,29 @@ i32 SubtotalCollectArguments(i32 functionNumber, CellValue* args, i32 argc, Cell
 }
 
 void DatabaseCount(CellValue* args, CellValue* result, const EvalContext* ctx, i32 countNonNumbers) {
-    i32 dbBook = 0, dbSheet = 0, crBook = 0, crSheet = 0;
-    Area db{}, cr{};
-    if (!DatabaseArea(&args[0], result, ctx, ErrRef, 0, &dbBook, &dbSheet, &db)) return;
+    SheetArea database, criteria;
+    if (!DatabaseArea(&args[0], result, ctx, ErrRef, 0, &database)) return;
+    const i32 dbBook = database.book, dbSheet = database.sheet;
+    const Area& db = database.area;
+    const Area& cr = criteria.area;
     i32 field = 0;
     if (args[1].tag != ValEmpty) {
         field = DatabaseField(&args[1], dbBook, dbSheet, &db, result, ctx);
         if (field == 0) return;
     }
-    if (!DatabaseArea(&args[2], result, ctx, ErrValue, 1, &crBook, &crSheet, &cr)) return;
+    if (!DatabaseArea(&args[2], result, ctx, ErrValue, 1, &criteria)) return;
     if (db.firstRow == db.lastRow || cr.firstRow == cr.lastRow) {
         SetErrValue(result);
         return;
     }
-    i32* map = CriteriaColumnMap(dbBook, dbSheet, &db, crBook, crSheet, &cr, ctx);
+    i32* map = CriteriaColumnMap(database, criteria, ctx);
     if (map == nullptr) {
         SetErrNum(result);
         return;
     }
     double count = 0;
     for (i32 row = db.firstRow + 1; row <= db.lastRow; ++row) {
-        if (!DatabaseRowMatches(dbBook, dbSheet, row, crBook, crSheet, &cr, map)) continue;
+        if (!DatabaseRowMatches(database, row, criteria, map)) continue;
         if (field == 0) {
             count = count + 1;
             continue;

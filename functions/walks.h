@@ -40,6 +40,31 @@ enum : i32 {
     AggregateSkipErrors = 2,
     AggregateIncludeNested = 4,
 };
+// The function numbers of AGGREGATE (all) and SUBTOTAL (up to
+// AggregateVarPopulation; the same plus SubtotalSkipHidden leave hidden
+// rows out).
+enum : i32 {
+    AggregateAverage = 1,
+    AggregateCount = 2,
+    AggregateCountA = 3,
+    AggregateMax = 4,
+    AggregateMin = 5,
+    AggregateProduct = 6,
+    AggregateStdevSample = 7,
+    AggregateStdevPopulation = 8,
+    AggregateSum = 9,
+    AggregateVarSample = 10,
+    AggregateVarPopulation = 11,
+    AggregateMedian = 12,
+    AggregateMode = 13,
+    AggregateLarge = 14,
+    AggregateSmall = 15,
+    AggregatePercentileInc = 16,
+    AggregateQuartileInc = 17,
+    AggregatePercentileExc = 18,
+    AggregateQuartileExc = 19,
+};
+constexpr i32 SubtotalSkipHidden = 100;
 // The reference arguments of AGGREGATE (from the third on) into the
 // accumulators: -1, or the error index that is the function's result.
 i32 AggregateWalkArguments(const EvalContext* ctx, i32 options, CellValue* args, i32 argc, AggregateAccumulators* acc);

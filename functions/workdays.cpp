@@ -7,6 +7,7 @@
 #include "functions/cellresults.h"
 #include "functions/dates.h"
 #include "functions/frame.h"
+#include "functions/args.h"
 #include "functions/bodies.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
@@ -16,13 +17,6 @@
 #include "platform/wcrt.h"
 
 namespace {
-
-i32 ClampToI32(double x) {
-    x = std::trunc(x);
-    if (x > 2147483647.0) return 2147483647;
-    if (x < -2147483648.0) return -2147483647 - 1;
-    return i32(x);
-}
 
 // A date or day count truncated toward zero, the date shifted into the 1900
 // count; the conversion's error lands in result.
@@ -52,7 +46,7 @@ i32 ReadWeekend(CellValue* args, i32 argc, i32 i, char16_t mask[8], CellValue* r
     if (!ArgumentOmitted(args, argc, i) && args[i].tag != ValEmpty) {
         CellValue* w = &args[i];
         if (w->tag == ValNumber) {
-            i32 code = ClampToI32(w->number);
+            i32 code = TruncToI32(w->number);
             chosen = nullptr;
             for (const auto& row : WeekendMaskTable)
                 if (row.code == code) chosen = row.mask;
@@ -160,7 +154,7 @@ i32 ReadHolidays(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellV
             SetErrValue(result);
             return 0;
         }
-        IntArrayAppend(list, ClampToI32(std::trunc(e->number) + shift));
+        IntArrayAppend(list, TruncToI32(std::trunc(e->number) + shift));
     }
     return 1;
 }
@@ -194,7 +188,7 @@ void FnNETWORKDAYS(CellValue* args, i32 argc, CellValue* result, const EvalConte
     if (!ReadWhole(&args[0], ctx, result, shift, &a)) return;
     if (!ReadWhole(&args[1], ctx, result, shift, &b)) return;
     if (a < 0 || b < 0) return SetErrNum(result);
-    i64 start = ClampToI32(a), end = ClampToI32(b);
+    i64 start = TruncToI32(a), end = TruncToI32(b);
     bool negate = false;
     if (start > end) {
         std::swap(start, end);
@@ -288,6 +282,6 @@ void FnWORKDAY_INTL(CellValue* args, i32 argc, CellValue* result, const EvalCont
     if (!ReadHolidays(args, argc, 3, ctx, result, &holidays.list)) return;
     SortUniqueHolidays(&holidays.list);
     if (wcscmp(mask, u"1111111") == 0) return SetErrValue(result);
-    WorkdayMasked(i32(a), ClampToI32(d), mask, &holidays.list, result);
+    WorkdayMasked(i32(a), TruncToI32(d), mask, &holidays.list, result);
     if (result->tag == ValNumber && shift != 0) SetNumber(result, result->number - shift);
 }

@@ -8,6 +8,11 @@
 #include "model/evaluator_context.h"
 #include "model/eventsink.h"
 
+// The type masks of RESULT, ARGUMENT and INPUT: each bit is the value tag
+// it admits.  The default mask admits a number, text or a boolean.
+constexpr u32 XlmDefaultTypes = ValNumber | ValString | ValBoolean;
+constexpr u32 XlmAnyType = ValNumber | ValString | ValBoolean | ValRefList | ValError | ValArray;
+
 // The running macro's top frame; 0 (the view zeroed) when none runs.
 i32 XlmRunning(XlmRunView* v);
 // 1 when argument i is given (below the count and not empty).

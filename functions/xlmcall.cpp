@@ -483,11 +483,19 @@ void ConvertResult(ForeignCall* call, char16_t letter, const u8* back, CellValue
     }
 }
 
+// A procedure of a library: the library's module name, the procedure's
+// name and the type text of its result and arguments.
+struct ProcedureName {
+    const char16_t* module;
+    const char16_t* procedure;
+    const char16_t* type;
+};
+
 // Loads the library, finds the procedure and calls it with the values as
 // the type text prescribes; the loader's and the arguments' errors are the
 // result.
-void CallProcedure(const char16_t* moduleName, const char16_t* procedure, const char16_t* type, CellValue* values,
-                   i32 count, const EvalContext* ctx, CellValue* result) {
+void CallProcedure(const ProcedureName& name, CellValue* values, i32 count, const EvalContext* ctx, CellValue* result) {
+    const char16_t *moduleName = name.module, *procedure = name.procedure, *type = name.type;
     if (XlmCommands.AllowForeignCode(ctx->workbook) != ForeignCodeAllowed) return SetErrNA(result);
     HMODULE module = LoadLibraryW(moduleName);
     if (module == nullptr) return SetErrNA(result);
@@ -546,13 +554,13 @@ void FnCALL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
         const double id = args[0].number;
         if (!(id >= 1 && id <= Registrations.count) || id != double(i32(id))) return SetErrValue(result);
         const Registration& r = Registrations.data[i32(id) - 1];
-        return CallProcedure(r.module, r.procedure, r.type, args + 1, argc - 1, ctx, result);
+        return CallProcedure({r.module, r.procedure, r.type}, args + 1, argc - 1, ctx, result);
     }
     if (argc < 2) return SetErrValue(result);
     if (!XlmToText(&args[0], ctx, result) || !XlmToText(&args[1], ctx, result)) return;
     const i32 typed = argc >= 3 && args[2].tag != ValEmpty;
     if (typed && !XlmToText(&args[2], ctx, result)) return;
-    CallProcedure(args[0].text, args[1].text, typed ? args[2].text : u"", args + 3, argc > 3 ? argc - 3 : 0, ctx,
+    CallProcedure({args[0].text, args[1].text, typed ? args[2].text : u""}, args + 3, argc > 3 ? argc - 3 : 0, ctx,
                   result);
 }
 

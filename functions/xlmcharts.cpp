@@ -6,6 +6,7 @@
 // undoable.
 #include "foundation/memory.h"
 #include "functions/bodies.h"
+#include "functions/frame.h"
 #include "functions/xlm.h"
 #include "functions/xlmobjects.h"
 #include "functions/xlmobjhost.h"
@@ -63,15 +64,14 @@ struct GalleryLook {
 
 using GalleryRule = void (*)(i32 format, GalleryLook* look);
 
-void Gallery(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 type, i32 formats,
-             GalleryRule rule) {
+void Gallery(const BodyCall& call, i32 type, i32 formats, GalleryRule rule) {
     double x = 0;
-    if (!XlmToNumber(&args[0], ctx, result, &x)) return;
+    if (!XlmToNumber(&call.args[0], call.ctx, call.result, &x)) return;
     u32 overlay = 0;
-    if (XlmGiven(args, argc, 1) && !XlmToBool(&args[1], ctx, result, &overlay)) return;
+    if (XlmGiven(call.args, call.argc, 1) && !XlmToBool(&call.args[1], call.ctx, call.result, &overlay)) return;
     const i32 format = XlmTruncate(x);
     Chart* chart = XlmObjects.ActiveChart();
-    if (format < 1 || format > formats || chart == nullptr) return SetFlowSignal130(result);
+    if (format < 1 || format > formats || chart == nullptr) return SetFlowSignal130(call.result);
     GalleryLook look{};
     rule(format, &look);
     chart->type = type;
@@ -101,7 +101,7 @@ void Gallery(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
         }
     }
     ChartChanged();
-    SetTrue(result);
+    SetTrue(call.result);
 }
 
 void ColumnOrBarLook(i32 f, GalleryLook* l) {
@@ -146,28 +146,28 @@ void ScatterLook(i32 f, GalleryLook* l) {
 } // namespace
 
 void FnGALLERY_COLUMN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Gallery(args, argc, result, ctx, ChartColumn, 10, ColumnOrBarLook);
+    Gallery({args, argc, result, ctx}, ChartColumn, 10, ColumnOrBarLook);
 }
 void FnGALLERY_BAR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Gallery(args, argc, result, ctx, ChartBar, 10, ColumnOrBarLook);
+    Gallery({args, argc, result, ctx}, ChartBar, 10, ColumnOrBarLook);
 }
 void FnGALLERY_LINE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Gallery(args, argc, result, ctx, ChartLine, 10, LineLook);
+    Gallery({args, argc, result, ctx}, ChartLine, 10, LineLook);
 }
 void FnGALLERY_PIE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Gallery(args, argc, result, ctx, ChartPie, 7, PieLook);
+    Gallery({args, argc, result, ctx}, ChartPie, 7, PieLook);
 }
 void FnGALLERY_DOUGHNUT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Gallery(args, argc, result, ctx, ChartDoughnut, 7, PieLook);
+    Gallery({args, argc, result, ctx}, ChartDoughnut, 7, PieLook);
 }
 void FnGALLERY_AREA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Gallery(args, argc, result, ctx, ChartArea, 5, AreaLook);
+    Gallery({args, argc, result, ctx}, ChartArea, 5, AreaLook);
 }
 void FnGALLERY_RADAR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Gallery(args, argc, result, ctx, ChartRadar, 6, RadarLook);
+    Gallery({args, argc, result, ctx}, ChartRadar, 6, RadarLook);
 }
 void FnGALLERY_SCATTER(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Gallery(args, argc, result, ctx, ChartScatter, 6, ScatterLook);
+    Gallery({args, argc, result, ctx}, ChartScatter, 6, ScatterLook);
 }
 
 void FnAXES(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {

@@ -2,6 +2,7 @@
 // clear and calculate.  They act on the active workbook, its active sheet
 // and its selection, and reach the editing commands through XlmCommands.
 #include "functions/bodies.h"
+#include "functions/frame.h"
 #include "functions/xlm.h"
 #include "functions/xlmhost.h"
 #include "formula/recalc.h"
@@ -28,11 +29,10 @@
 #include "model/reftext.h"
 #include "model/tokens.h"
 
-XlmCommandTable XlmCommands;
-void InstallXlmCommandTable(const XlmCommandTable& table) { XlmCommands = table; }
-void ResetXlmCommandTable() { XlmCommands = XlmCommandTable{}; }
-
 namespace {
+
+// The widest a column may be set, in characters.
+constexpr double kMaxColumnWidth = 255;
 
 SheetGrid* ActiveGridSheet() {
     const Workbook* b = BookAt(CurrentBook);
@@ -104,19 +104,18 @@ void EnterFormula(CellValue* args, i32 argc, CellValue* result, const EvalContex
 
 // Converts the given argument to a truncated number; 0 with the error in
 // result.  *given is cleared when the argument is not given.
-i32 OptionalNumber(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, i32* value,
-                   i32* given) {
-    *given = XlmGiven(args, argc, i);
+i32 OptionalNumber(const BodyCall& call, i32 i, i32* value, i32* given) {
+    *given = XlmGiven(call.args, call.argc, i);
     if (!*given) return 1;
     double x = 0;
-    if (!XlmToNumber(&args[i], ctx, result, &x)) return 0;
+    if (!XlmToNumber(&call.args[i], call.ctx, call.result, &x)) return 0;
     *value = XlmTruncate(x);
     return 1;
 }
 
-i32 OptionalBool(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, u32* value, i32* given) {
-    *given = XlmGiven(args, argc, i);
-    return !*given || XlmToBool(&args[i], ctx, result, value);
+i32 OptionalBool(const BodyCall& call, i32 i, u32* value, i32* given) {
+    *given = XlmGiven(call.args, call.argc, i);
+    return !*given || XlmToBool(&call.args[i], call.ctx, call.result, value);
 }
 
 void Set(XlmFormatRequest* r, i32 pair, i32 value) {
@@ -143,13 +142,13 @@ void FnALIGNMENT(CellValue* args, i32 argc, CellValue* result, const EvalContext
     XlmFormatRequest r{};
     i32 n = 0, given = 0;
     u32 b = 0;
-    if (!OptionalNumber(args, argc, 0, ctx, result, &n, &given)) return;
+    if (!OptionalNumber({args, argc, result, ctx}, 0, &n, &given)) return;
     if (given && n >= 1 && n <= 8) Set(&r, XlmFmtHorizontalAlign, n - 1);
-    if (!OptionalBool(args, argc, 1, ctx, result, &b, &given)) return;
+    if (!OptionalBool({args, argc, result, ctx}, 1, &b, &given)) return;
     if (given) Set(&r, XlmFmtWrap, i32(b));
-    if (!OptionalNumber(args, argc, 2, ctx, result, &n, &given)) return;
+    if (!OptionalNumber({args, argc, result, ctx}, 2, &n, &given)) return;
     if (given && n >= 1 && n <= 5) Set(&r, XlmFmtVerticalAlign, n - 1);
-    if (!OptionalNumber(args, argc, 3, ctx, result, &n, &given)) return;
+    if (!OptionalNumber({args, argc, result, ctx}, 3, &n, &given)) return;
     if (given) Set(&r, XlmFmtRotation, n == 1 ? 255 : n == 2 ? 90 : n == 3 ? 180 : 0);
     Apply(&r, result);
 }
@@ -159,7 +158,7 @@ void FnBORDER(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     for (i32 i = 0; i < 11; ++i) {
         i32 given = 0;
         v[i] = -1;
-        if (!OptionalNumber(args, argc, i, ctx, result, &v[i], &given)) return;
+        if (!OptionalNumber({args, argc, result, ctx}, i, &v[i], &given)) return;
     }
     const SheetGrid* g = ActiveGridSheet();
     if (g == nullptr) return SetFalse(result);
@@ -205,8 +204,8 @@ void FnBORDER(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 void FnCELL_PROTECTION(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     u32 locked = 0, hidden = 0;
     i32 lockedGiven = 0, hiddenGiven = 0;
-    if (!OptionalBool(args, argc, 0, ctx, result, &locked, &lockedGiven) ||
-        !OptionalBool(args, argc, 1, ctx, result, &hidden, &hiddenGiven))
+    if (!OptionalBool({args, argc, result, ctx}, 0, &locked, &lockedGiven) ||
+        !OptionalBool({args, argc, result, ctx}, 1, &hidden, &hiddenGiven))
         return;
     if (ActiveGridSheet() == nullptr) return SetFalse(result);
     XlmFormatRequest r{};
@@ -301,7 +300,7 @@ i32 Clamp(i64 v, i32 lo, i32 hi) { return v < lo ? lo : v > hi ? hi : i32(v); }
 void ScrollBy(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 rows, i32 pages) {
     if (ActiveGridSheet() == nullptr) return SetFalse(result);
     i32 n = 1, given = 0;
-    if (!OptionalNumber(args, argc, 0, ctx, result, &n, &given)) return;
+    if (!OptionalNumber({args, argc, result, ctx}, 0, &n, &given)) return;
     if (!given) n = 1;
     const ScrollFacts f = ScrollOf(ActiveGridSheet());
     const i64 step = i64(n) * (pages ? (rows ? f.rows : f.columns) : 1);
@@ -319,7 +318,7 @@ void ScrollTo(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     if (!XlmToNumber(&args[0], ctx, result, &position)) return;
     u32 exact = 0;
     i32 given = 0;
-    if (!OptionalBool(args, argc, 1, ctx, result, &exact, &given)) return;
+    if (!OptionalBool({args, argc, result, ctx}, 1, &exact, &given)) return;
     if (ActiveGridSheet() == nullptr) return SetFalse(result);
     const ScrollFacts f = ScrollOf(ActiveGridSheet());
     const double count = rows ? 1048576.0 : 16384.0;
@@ -387,7 +386,7 @@ void FnFILL_LEFT(CellValue*, i32, CellValue* result, const EvalContext*) { Fill(
 
 void FnCLEAR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     i32 type = 3, given = 0;
-    if (!OptionalNumber(args, argc, 0, ctx, result, &type, &given)) return;
+    if (!OptionalNumber({args, argc, result, ctx}, 0, &type, &given)) return;
     if (!given) type = 3;
     if (type < 1 || type > 4) return SetFlowSignal130(result);
     if (ActiveGridSheet() == nullptr) return SetFalse(result);
@@ -414,15 +413,15 @@ void FnFORMAT_FONT(CellValue* args, i32 argc, CellValue* result, const EvalConte
         if (!XlmToNumber(&args[1], ctx, result, &size)) return;
         if (size >= 1 && size <= 409) Set(&r, XlmFmtFontHeight, i32(size * 20 + 0.5));
     }
-    if (!OptionalBool(args, argc, 2, ctx, result, &on, &given)) return;
+    if (!OptionalBool({args, argc, result, ctx}, 2, &on, &given)) return;
     if (given) Set(&r, XlmFmtBold, i32(on));
-    if (!OptionalBool(args, argc, 3, ctx, result, &on, &given)) return;
+    if (!OptionalBool({args, argc, result, ctx}, 3, &on, &given)) return;
     if (given) Set(&r, XlmFmtItalic, i32(on));
-    if (!OptionalBool(args, argc, 4, ctx, result, &on, &given)) return;
+    if (!OptionalBool({args, argc, result, ctx}, 4, &on, &given)) return;
     if (given) Set(&r, XlmFmtUnderline, on ? 1 : 0);
-    if (!OptionalBool(args, argc, 5, ctx, result, &on, &given)) return;
+    if (!OptionalBool({args, argc, result, ctx}, 5, &on, &given)) return;
     if (given) Set(&r, XlmFmtStrikeout, i32(on));
-    if (!OptionalNumber(args, argc, 6, ctx, result, &n, &given)) return;
+    if (!OptionalNumber({args, argc, result, ctx}, 6, &n, &given)) return;
     if (given && n == 0) Set(&r, XlmFmtFontColour, 32767);
     if (given && n >= 1 && n <= 56) Set(&r, XlmFmtFontColour, n + 7);
     Apply(&r, result);
@@ -444,12 +443,11 @@ namespace {
 
 // A COPY or CUT area: the given reference, or the selection; 0 with the
 // result set.  wrongKind is the result for a value that is no reference.
-i32 ClipboardArea(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, i32 cut, SheetSpan* span,
-                  Area* area) {
-    if (!XlmGiven(args, argc, i)) {
+i32 ClipboardArea(const BodyCall& call, i32 i, i32 cut, SheetSpan* span, Area* area) {
+    if (!XlmGiven(call.args, call.argc, i)) {
         const SheetGrid* g = ActiveGridSheet();
         if (g == nullptr) {
-            SetErrRef(result);
+            SetErrRef(call.result);
             return 0;
         }
         const i32 sheet = BookAt(CurrentBook)->activeSheet;
@@ -457,16 +455,16 @@ i32 ClipboardArea(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, Cell
         *area = g->selection;
         return 1;
     }
-    if (args[i].tag != ValRefList && args[i].tag != ValArea) {
+    if (call.args[i].tag != ValRefList && call.args[i].tag != ValArea) {
         if (cut)
-            SetErrRef(result);
+            SetErrRef(call.result);
         else
-            SetFlowSignal130(result);
+            SetFlowSignal130(call.result);
         return 0;
     }
-    if (!XlmReferenceArea(&args[i], ctx, span, area, result)) return 0;
+    if (!XlmReferenceArea(&call.args[i], call.ctx, span, area, call.result)) return 0;
     if (SheetGridOf(SheetAt(span->book, span->firstSheet)) == nullptr) {
-        SetErrRef(result);
+        SetErrRef(call.result);
         return 0;
     }
     return 1;
@@ -475,9 +473,9 @@ i32 ClipboardArea(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, Cell
 void CopyOrCut(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 cut) {
     SheetSpan from{}, to{};
     Area source{}, target{};
-    if (!ClipboardArea(args, argc, 0, ctx, result, cut, &from, &source)) return;
+    if (!ClipboardArea({args, argc, result, ctx}, 0, cut, &from, &source)) return;
     const i32 paste = XlmGiven(args, argc, 1);
-    if (paste && !ClipboardArea(args, argc, 1, ctx, result, cut, &to, &target)) return;
+    if (paste && !ClipboardArea({args, argc, result, ctx}, 1, cut, &to, &target)) return;
     if (cut) {
         if (AreaHoldsRunningCell(from.book, from.firstSheet, &source)) return SetFlowSignal130(result);
         if (!XlmCommands.CutArea(from.book, from.firstSheet, &source)) return SetFalse(result);
@@ -500,7 +498,7 @@ void FnCUT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
 void FnPASTE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     SheetSpan to{};
     Area target{};
-    if (!ClipboardArea(args, argc, 0, ctx, result, 1, &to, &target)) return;
+    if (!ClipboardArea({args, argc, result, ctx}, 0, 1, &to, &target)) return;
     SetBoolean(result, XlmCommands.PasteAt(to.book, to.firstSheet, &target) ? 1 : 0);
 }
 
@@ -561,9 +559,9 @@ void FnFREEZE_PANES(CellValue* args, i32 argc, CellValue* result, const EvalCont
     const i32 frozen = GetFrozenPanes(g) != 0;
     u32 want = frozen ? 0 : 1;
     i32 given = 0, columns = 0, rows = 0, hasColumns = 0, hasRows = 0;
-    if (!OptionalBool(args, argc, 0, ctx, result, &want, &given)) return;
-    if (!OptionalNumber(args, argc, 1, ctx, result, &columns, &hasColumns)) return;
-    if (!OptionalNumber(args, argc, 2, ctx, result, &rows, &hasRows)) return;
+    if (!OptionalBool({args, argc, result, ctx}, 0, &want, &given)) return;
+    if (!OptionalNumber({args, argc, result, ctx}, 1, &columns, &hasColumns)) return;
+    if (!OptionalNumber({args, argc, result, ctx}, 2, &rows, &hasRows)) return;
     if (i32(want != 0) == frozen) return SetFalse(result);
     const ScrollFacts f = ScrollOf(g);
     const i32 row = hasRows ? Clamp(i64(f.top) + rows, 0, MaxRow) : g->activeCell.row;
@@ -577,18 +575,17 @@ namespace {
 // The arguments of ACTIVE.CELL.FONT and FONT.PROPERTIES into the request;
 // 0 with an error or the macro error in result.  super and sub receive -1
 // (not given), 0 or 1.
-i32 ReadFontProperties(CellValue* args, i32 argc, const EvalContext* ctx, CellValue* result, XlmFormatRequest* r,
-                       i32* super, i32* sub) {
+i32 ReadFontProperties(const BodyCall& call, XlmFormatRequest* r, i32* super, i32* sub) {
     i32 given = 0, n = 0;
     u32 on = 0;
-    if (XlmGiven(args, argc, 0)) {
-        if (!XlmToText(&args[0], ctx, result)) return 0;
+    if (XlmGiven(call.args, call.argc, 0)) {
+        if (!XlmToText(&call.args[0], call.ctx, call.result)) return 0;
         Set(r, XlmFmtFaceName, 1);
-        r->faceName = args[0].text;
+        r->faceName = call.args[0].text;
     }
-    if (XlmGiven(args, argc, 1)) {
-        if (!XlmToText(&args[1], ctx, result)) return 0;
-        const char16_t* style = args[1].text;
+    if (XlmGiven(call.args, call.argc, 1)) {
+        if (!XlmToText(&call.args[1], call.ctx, call.result)) return 0;
+        const char16_t* style = call.args[1].text;
         auto contains = [style](const char16_t* word) {
             const i32 w = i32(wcslen(word));
             for (const char16_t* p = style; *p != 0; ++p)
@@ -598,35 +595,35 @@ i32 ReadFontProperties(CellValue* args, i32 argc, const EvalContext* ctx, CellVa
         Set(r, XlmFmtBold, contains(u"Bold"));
         Set(r, XlmFmtItalic, contains(u"Italic"));
     }
-    if (XlmGiven(args, argc, 2)) {
+    if (XlmGiven(call.args, call.argc, 2)) {
         double size = 0;
-        if (!XlmToNumber(&args[2], ctx, result, &size)) return 0;
+        if (!XlmToNumber(&call.args[2], call.ctx, call.result, &size)) return 0;
         if (size >= 1 && size <= 409) Set(r, XlmFmtFontHeight, i32(size * 20 + 0.5));
     }
-    if (!OptionalBool(args, argc, 3, ctx, result, &on, &given)) return 0;
+    if (!OptionalBool(call, 3, &on, &given)) return 0;
     if (given) Set(r, XlmFmtStrikeout, i32(on));
     *super = *sub = -1;
-    if (!OptionalBool(args, argc, 4, ctx, result, &on, &given)) return 0;
+    if (!OptionalBool(call, 4, &on, &given)) return 0;
     if (given) *super = i32(on);
-    if (!OptionalBool(args, argc, 5, ctx, result, &on, &given)) return 0;
+    if (!OptionalBool(call, 5, &on, &given)) return 0;
     if (given) *sub = i32(on);
-    if (!OptionalNumber(args, argc, 8, ctx, result, &n, &given)) return 0;
+    if (!OptionalNumber(call, 8, &n, &given)) return 0;
     if (given) {
         static constexpr i32 kinds[] = {0, 1, 2, 33, 34};
         if (n < 1 || n > 5) {
-            SetFlowSignal130(result);
+            SetFlowSignal130(call.result);
             return 0;
         }
         Set(r, XlmFmtUnderline, kinds[n - 1]);
     }
-    if (!OptionalNumber(args, argc, 9, ctx, result, &n, &given)) return 0;
+    if (!OptionalNumber(call, 9, &n, &given)) return 0;
     if (given && n == 0) Set(r, XlmFmtFontColour, 32767);
     if (given && n >= 1 && n <= 56) Set(r, XlmFmtFontColour, n + 7);
     i32 start = 1, count = 0;
-    if (!OptionalNumber(args, argc, 12, ctx, result, &start, &given)) return 0;
-    if (!OptionalNumber(args, argc, 13, ctx, result, &count, &given)) return 0;
+    if (!OptionalNumber(call, 12, &start, &given)) return 0;
+    if (!OptionalNumber(call, 13, &count, &given)) return 0;
     if (start < 1 || count < 0) {
-        SetFlowSignal130(result);
+        SetFlowSignal130(call.result);
         return 0;
     }
     return 1;
@@ -637,7 +634,7 @@ i32 ReadFontProperties(CellValue* args, i32 argc, const EvalContext* ctx, CellVa
 void FnACTIVE_CELL_FONT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     XlmFormatRequest r{};
     i32 super = -1, sub = -1;
-    if (!ReadFontProperties(args, argc, ctx, result, &r, &super, &sub)) return;
+    if (!ReadFontProperties({args, argc, result, ctx}, &r, &super, &sub)) return;
     SheetGrid* g = ActiveGridSheet();
     if (g == nullptr || g->selectedObject >= 0) return SetFlowSignal130(result);
     g->selection = {g->activeCell.row, g->activeCell.row, g->activeCell.column, g->activeCell.column};
@@ -659,7 +656,7 @@ void FnFONT_PROPERTIES(CellValue* args, i32 argc, CellValue* result, const EvalC
     if (BookAt(CurrentBook) == nullptr) return SetFlowSignal130(result);
     XlmFormatRequest r{};
     i32 super = -1, sub = -1;
-    if (!ReadFontProperties(args, argc, ctx, result, &r, &super, &sub)) return;
+    if (!ReadFontProperties({args, argc, result, ctx}, &r, &super, &sub)) return;
     const SheetGrid* g = ActiveGridSheet();
     // The text of drawing objects and the chart elements are not formatted
     // by this command here.
@@ -680,31 +677,30 @@ namespace {
 // reference elsewhere, onRefList for a reference list, onArea for an area
 // of another sheet, onOther for a value that is no reference.
 enum : i32 { ResultRef = 0, ResultMacroError = 1 };
-i32 ActiveSheetArea(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, i32 onRefList,
-                    i32 onArea, i32 onOther, Area* area) {
-    auto fail = [result](i32 kind) {
+i32 ActiveSheetArea(const BodyCall& call, i32 i, i32 onRefList, i32 onArea, i32 onOther, Area* area) {
+    auto fail = [&call](i32 kind) {
         if (kind == ResultRef)
-            SetErrRef(result);
+            SetErrRef(call.result);
         else
-            SetFlowSignal130(result);
+            SetFlowSignal130(call.result);
         return 0;
     };
     const i32 active = BookAt(CurrentBook)->activeSheet;
-    if (!XlmGiven(args, argc, i)) {
+    if (!XlmGiven(call.args, call.argc, i)) {
         *area = ActiveGridSheet()->selection;
         return 1;
     }
-    if (args[i].tag != ValRefList && args[i].tag != ValArea) {
-        if (args[i].tag == ValError) {
-            CopyValue(result, &args[i]);
+    if (call.args[i].tag != ValRefList && call.args[i].tag != ValArea) {
+        if (call.args[i].tag == ValError) {
+            CopyValue(call.result, &call.args[i]);
             return 0;
         }
         return fail(onOther);
     }
     SheetSpan span{};
-    if (!XlmReferenceArea(&args[i], ctx, &span, area, result)) return 0;
+    if (!XlmReferenceArea(&call.args[i], call.ctx, &span, area, call.result)) return 0;
     if (span.book != CurrentBook || span.firstSheet != active)
-        return fail(args[i].tag == ValRefList ? onRefList : onArea);
+        return fail(call.args[i].tag == ValRefList ? onRefList : onArea);
     return 1;
 }
 
@@ -716,7 +712,7 @@ void FnCOLUMN_WIDTH(CellValue* args, i32 argc, CellValue* result, const EvalCont
     const i32 hasWidth = XlmGiven(args, argc, 0);
     if (hasWidth && !XlmToNumber(&args[0], ctx, result, &width)) return;
     Area area{};
-    if (!ActiveSheetArea(args, argc, 1, ctx, result, ResultMacroError, ResultMacroError, ResultMacroError, &area))
+    if (!ActiveSheetArea({args, argc, result, ctx}, 1, ResultMacroError, ResultMacroError, ResultMacroError, &area))
         return;
     u32 standard = 0;
     if (XlmGiven(args, argc, 2) && !XlmToBool(&args[2], ctx, result, &standard)) return;
@@ -734,10 +730,11 @@ void FnCOLUMN_WIDTH(CellValue* args, i32 argc, CellValue* result, const EvalCont
             case 3: XlmCommands.FitColumns(&area); break;
             default: break;
         }
-    } else if (hasWidth && width >= 0 && width <= 255) {
+    } else if (hasWidth && width >= 0 && width <= kMaxColumnWidth) {
         XlmCommands.SetColumnWidth(&columns, width);
     }
-    if (hasStandardWidth && standardWidth >= 0 && standardWidth <= 255) XlmCommands.SetStandardWidth(standardWidth);
+    if (hasStandardWidth && standardWidth >= 0 && standardWidth <= kMaxColumnWidth)
+        XlmCommands.SetStandardWidth(standardWidth);
     SetTrue(result);
 }
 
@@ -747,7 +744,7 @@ void FnROW_HEIGHT(CellValue* args, i32 argc, CellValue* result, const EvalContex
     const i32 hasHeight = XlmGiven(args, argc, 0);
     if (hasHeight && !XlmToNumber(&args[0], ctx, result, &height)) return;
     Area area{};
-    if (!ActiveSheetArea(args, argc, 1, ctx, result, ResultRef, ResultMacroError, ResultRef, &area)) return;
+    if (!ActiveSheetArea({args, argc, result, ctx}, 1, ResultRef, ResultMacroError, ResultRef, &area)) return;
     u32 standard = 0;
     if (XlmGiven(args, argc, 2) && !XlmToBool(&args[2], ctx, result, &standard)) return;
     const i32 hasType = XlmGiven(args, argc, 3);
@@ -773,7 +770,7 @@ void FnSTANDARD_WIDTH(CellValue* args, i32 argc, CellValue* result, const EvalCo
     if (XlmGiven(args, argc, 0)) {
         double width = 0;
         if (!XlmToNumber(&args[0], ctx, result, &width)) return;
-        if (width >= 0 && width <= 255) XlmCommands.SetStandardWidth(width);
+        if (width >= 0 && width <= kMaxColumnWidth) XlmCommands.SetStandardWidth(width);
     }
     SetTrue(result);
 }
@@ -912,15 +909,15 @@ void FnDATA_SERIES(CellValue* args, i32 argc, CellValue* result, const EvalConte
     r.type = 1;
     r.unit = 1;
     r.step = 1;
-    if (!OptionalNumber(args, argc, 0, ctx, result, &rowcol, &given) ||
-        !OptionalNumber(args, argc, 1, ctx, result, &r.type, &given) ||
-        !OptionalNumber(args, argc, 2, ctx, result, &r.unit, &given))
+    if (!OptionalNumber({args, argc, result, ctx}, 0, &rowcol, &given) ||
+        !OptionalNumber({args, argc, result, ctx}, 1, &r.type, &given) ||
+        !OptionalNumber({args, argc, result, ctx}, 2, &r.unit, &given))
         return;
     if (XlmGiven(args, argc, 3) && !XlmToNumber(&args[3], ctx, result, &r.step)) return;
     r.stopGiven = XlmGiven(args, argc, 4);
     if (r.stopGiven && !XlmToNumber(&args[4], ctx, result, &r.stop)) return;
     u32 trend = 0;
-    if (!OptionalBool(args, argc, 5, ctx, result, &trend, &given)) return;
+    if (!OptionalBool({args, argc, result, ctx}, 5, &trend, &given)) return;
     r.inRows = rowcol == 1;
     if (r.unit < 1 || r.unit > 4) r.unit = 1;
     XlmCommands.FillSeries(&r);
@@ -958,8 +955,8 @@ void FnFORMULA_CONVERT(CellValue* args, i32 argc, CellValue* result, const EvalC
     if (!XlmToBool(&args[1], ctx, result, &fromA1)) return;
     u32 toA1 = fromA1;
     i32 given = 0, type = 0;
-    if (!OptionalBool(args, argc, 2, ctx, result, &toA1, &given)) return;
-    if (!OptionalNumber(args, argc, 3, ctx, result, &type, &given)) return;
+    if (!OptionalBool({args, argc, result, ctx}, 2, &toA1, &given)) return;
+    if (!OptionalNumber({args, argc, result, ctx}, 3, &type, &given)) return;
     if (given && (type < 1 || type > 4)) return SetErrValue(result);
     i32 row = ctx->row, column = ctx->column;
     if (XlmGiven(args, argc, 4)) {

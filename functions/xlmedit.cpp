@@ -2,6 +2,7 @@
 // show filtered rows, hide and show workbooks, wait and quit.  They act on
 // the active workbook and its active sheet through XlmCommands.
 #include "functions/bodies.h"
+#include "functions/frame.h"
 #include "functions/xlm.h"
 #include "functions/xlmhost.h"
 #include "model/appoptions.h"
@@ -218,18 +219,18 @@ namespace {
 
 // A number argument truncated, with its default when not given; 0 with the
 // conversion's error in result.
-i32 NumberArg(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, i32 fallback, i32* out) {
+i32 NumberArg(const BodyCall& call, i32 i, i32 fallback, i32* out) {
     *out = fallback;
-    if (!XlmGiven(args, argc, i)) return 1;
+    if (!XlmGiven(call.args, call.argc, i)) return 1;
     double x = 0;
-    if (!XlmToNumber(&args[i], ctx, result, &x)) return 0;
+    if (!XlmToNumber(&call.args[i], call.ctx, call.result, &x)) return 0;
     *out = XlmTruncate(x);
     return 1;
 }
 
-i32 BoolArg(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, u32 fallback, u32* out) {
+i32 BoolArg(const BodyCall& call, i32 i, u32 fallback, u32* out) {
     *out = fallback;
-    return !XlmGiven(args, argc, i) || XlmToBool(&args[i], ctx, result, out);
+    return !XlmGiven(call.args, call.argc, i) || XlmToBool(&call.args[i], call.ctx, call.result, out);
 }
 
 void FindStep(CellValue* result, u32 direction) {
@@ -249,9 +250,9 @@ void FnFORMULA_FIND(CellValue* args, i32 argc, CellValue* result, const EvalCont
     if (!XlmToText(&args[0], ctx, result)) return;
     i32 in = 0, at = 0, by = 0, dir = 1;
     u32 matchCase = 0;
-    if (!NumberArg(args, argc, 1, ctx, result, 0, &in) || !NumberArg(args, argc, 2, ctx, result, 0, &at) ||
-        !NumberArg(args, argc, 3, ctx, result, 0, &by) || !NumberArg(args, argc, 4, ctx, result, 1, &dir) ||
-        !BoolArg(args, argc, 5, ctx, result, 0, &matchCase))
+    if (!NumberArg({args, argc, result, ctx}, 1, 0, &in) || !NumberArg({args, argc, result, ctx}, 2, 0, &at) ||
+        !NumberArg({args, argc, result, ctx}, 3, 0, &by) || !NumberArg({args, argc, result, ctx}, 4, 1, &dir) ||
+        !BoolArg({args, argc, result, ctx}, 5, 0, &matchCase))
         return;
     if (in < 1 || in > 3 || at < 1 || at > 2 || by < 1 || by > 2 || dir < 1 || dir > 2) return SetErrValue(result);
     XlmFindRequest r{args[0].text, u"", matchCase, u32(at == 1), u32(in), u32(by), u32(dir)};
@@ -278,9 +279,9 @@ void FnFORMULA_REPLACE(CellValue* args, i32 argc, CellValue* result, const EvalC
     }
     i32 at = 1, by = 1;
     u32 activeCell = 0, matchCase = 0;
-    if (!NumberArg(args, argc, 2, ctx, result, 1, &at) || !NumberArg(args, argc, 3, ctx, result, 1, &by) ||
-        !BoolArg(args, argc, 4, ctx, result, 0, &activeCell) ||
-        !BoolArg(args, argc, 5, ctx, result, XlmKeepMatchCase, &matchCase)) {
+    if (!NumberArg({args, argc, result, ctx}, 2, 1, &at) || !NumberArg({args, argc, result, ctx}, 3, 1, &by) ||
+        !BoolArg({args, argc, result, ctx}, 4, 0, &activeCell) ||
+        !BoolArg({args, argc, result, ctx}, 5, XlmKeepMatchCase, &matchCase)) {
         ClearValue(&empty);
         return;
     }
@@ -309,7 +310,7 @@ void FnSORT_CMD(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     ClearSortSpec(request);
     XlmCommands.InitSortRange(CurrentBook, sheet);
     i32 orientation = 1;
-    if (!NumberArg(args, argc, 0, ctx, result, 1, &orientation)) return;
+    if (!NumberArg({args, argc, result, ctx}, 0, 1, &orientation)) return;
     request->byColumns = XlmGiven(args, argc, 0) && orientation != 1;
     for (i32 k = 0; k < 3; ++k) {
         const i32 keyAt = 1 + 2 * k, orderAt = keyAt + 1;
@@ -337,7 +338,7 @@ void FnSORT_CMD(CellValue* args, i32 argc, CellValue* result, const EvalContext*
             key->offset = position - first;
         }
         i32 order = 1;
-        if (!NumberArg(args, argc, orderAt, ctx, result, 1, &order)) return;
+        if (!NumberArg({args, argc, result, ctx}, orderAt, 1, &order)) return;
         if (key != nullptr && XlmGiven(args, argc, orderAt)) key->descending = order != 1;
     }
     if (request->keys.count == 0) {
@@ -349,8 +350,8 @@ void FnSORT_CMD(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     }
     i32 header = 2, custom = 0;
     u32 matchCase = 0;
-    if (!NumberArg(args, argc, 7, ctx, result, 2, &header) || !NumberArg(args, argc, 8, ctx, result, 0, &custom) ||
-        !BoolArg(args, argc, 9, ctx, result, 0, &matchCase))
+    if (!NumberArg({args, argc, result, ctx}, 7, 2, &header) || !NumberArg({args, argc, result, ctx}, 8, 0, &custom) ||
+        !BoolArg({args, argc, result, ctx}, 9, 0, &matchCase))
         return;
     request->hasHeader = 0;
     if (XlmGiven(args, argc, 7)) {
@@ -634,10 +635,10 @@ void FnTEXT_TO_COLUMNS(CellValue* args, i32 argc, CellValue* result, const EvalC
     if (ActiveGrid(&sheet) == nullptr) return SetFalse(result);
     XlmTextToColumnsRequest r{SplitFlags, SplitOther, 1, nullptr, 0};
     i32 n = 0;
-    if (!NumberArg(args, argc, 1, ctx, result, 1, &n)) return;
+    if (!NumberArg({args, argc, result, ctx}, 1, 1, &n)) return;
     r.delimited = !(XlmGiven(args, argc, 1) && n == 2);
     if (XlmGiven(args, argc, 2)) {
-        if (!NumberArg(args, argc, 2, ctx, result, 0, &n)) return;
+        if (!NumberArg({args, argc, result, ctx}, 2, 0, &n)) return;
         if (n >= 1 && n <= 3) r.flags = (r.flags & ~3u) | u32(3 - n);
     }
     static constexpr u32 bits[] = {128, 4, 8, 16, 32, 64};

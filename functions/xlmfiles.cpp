@@ -3,6 +3,7 @@
 // open workbooks.  Paths are device paths (the platform maps them onto the
 // host); a path that climbs out of its folder with ".." is refused.
 #include "functions/bodies.h"
+#include "functions/frame.h"
 #include "functions/criterion.h"
 #include "functions/xlm.h"
 #include "foundation/buffers.h"
@@ -38,18 +39,17 @@ TextFile* FileByNumber(double number) {
 
 // The open text file the argument names; 0 with the error or the macro
 // error in result.
-i32 FileArgument(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, TextFile** file,
-                 i32* number) {
+i32 FileArgument(const BodyCall& call, i32 i, TextFile** file, i32* number) {
     double x = 0;
-    if (i >= argc) {
-        SetFlowSignal130(result);
+    if (i >= call.argc) {
+        SetFlowSignal130(call.result);
         return 0;
     }
-    if (!XlmToNumber(&args[i], ctx, result, &x)) return 0;
+    if (!XlmToNumber(&call.args[i], call.ctx, call.result, &x)) return 0;
     *file = FileByNumber(x);
     *number = XlmTruncate(x);
     if (*file == nullptr) {
-        SetFlowSignal130(result);
+        SetFlowSignal130(call.result);
         return 0;
     }
     return 1;
@@ -114,7 +114,7 @@ void FnFOPEN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
 void FnFCLOSE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     TextFile* f = nullptr;
     i32 n = 0;
-    if (!FileArgument(args, argc, 0, ctx, result, &f, &n)) return;
+    if (!FileArgument({args, argc, result, ctx}, 0, &f, &n)) return;
     FreeTextFile(&TextFiles.data[n]);
     TextFiles.data[n] = nullptr;
     SetNumber(result, n);
@@ -123,7 +123,7 @@ void FnFCLOSE(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 void FnFPOS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     TextFile* f = nullptr;
     i32 n = 0;
-    if (!FileArgument(args, argc, 0, ctx, result, &f, &n)) return;
+    if (!FileArgument({args, argc, result, ctx}, 0, &f, &n)) return;
     if (XlmGiven(args, argc, 1)) {
         double x = 0;
         if (!XlmToNumber(&args[1], ctx, result, &x)) return;
@@ -157,7 +157,7 @@ void FnFREAD(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
 void FnFREADLN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     TextFile* f = nullptr;
     i32 n = 0;
-    if (!FileArgument(args, argc, 0, ctx, result, &f, &n)) return;
+    if (!FileArgument({args, argc, result, ctx}, 0, &f, &n)) return;
     i32 c = TextFileReadChar(f);
     if (c < 0) return SetErrNA(result);
     StrBuf t = {};
@@ -190,7 +190,7 @@ void FnFWRITELN(CellValue* args, i32 argc, CellValue* result, const EvalContext*
 void FnFSIZE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     TextFile* f = nullptr;
     i32 n = 0;
-    if (!FileArgument(args, argc, 0, ctx, result, &f, &n)) return;
+    if (!FileArgument({args, argc, result, ctx}, 0, &f, &n)) return;
     SetNumber(result, double(GetFileSize(f->handle, nullptr)));
 }
 

@@ -24,8 +24,6 @@
 
 namespace {
 
-enum : u32 { FlowReenter = 128 };
-
 // The formula of the cell, or null when the cell is absent or holds none.
 const TokenArray* FormulaAt(const SheetGrid* g, i32 row, i32 column) {
     if (g == nullptr) return nullptr;
@@ -150,7 +148,7 @@ i32 EvaluateLocalName(const char16_t* name, const EvalContext* ctx, CellValue* o
 }
 
 void DefineLocal(const char16_t* name, const CellValue* value, const EvalContext* ctx) {
-    DefineNameFromValue(ctx->workbook, ctx->sheet, name, value, ctx->sheet, 0, 0, ctx, 0);
+    DefineNameFromValue(ctx->workbook, ctx->sheet, name, value, ctx, {.scope = ctx->sheet});
 }
 
 // Converts the value to the first class of the order that the mask
@@ -164,16 +162,16 @@ void ConvertInOrder(CellValue* v, u32 mask, const u32* order, i32 n, const EvalC
     CoerceValue(v, ValError, ctx);
 }
 
-// The conversion of an argument or a returned value by a type mask (bits 1
-// number, 2 text, 4 boolean, 8 reference, 16 error, 64 array).
+// The conversion of an argument or a returned value by a type mask (the
+// bits of the value tags: number, text, boolean, reference, error, array).
 void ConvertByTypeMask(CellValue* v, u32 mask, const EvalContext* ctx) {
-    static constexpr u32 kNumber[] = {1, 2, 4, 64, 8};
-    static constexpr u32 kText[] = {2, 1, 4, 8, 16, 64};
-    static constexpr u32 kBoolean[] = {4, 1, 2, 8, 16, 64};
-    static constexpr u32 kArray[] = {64, 1, 2, 4, 8};
-    static constexpr u32 kNumberValue[] = {1, 2, 4};
-    static constexpr u32 kTextValue[] = {2, 1, 4};
-    static constexpr u32 kBooleanValue[] = {4, 1, 2};
+    static constexpr u32 kNumber[] = {ValNumber, ValString, ValBoolean, ValArray, ValRefList};
+    static constexpr u32 kText[] = {ValString, ValNumber, ValBoolean, ValRefList, ValError, ValArray};
+    static constexpr u32 kBoolean[] = {ValBoolean, ValNumber, ValString, ValRefList, ValError, ValArray};
+    static constexpr u32 kArray[] = {ValArray, ValNumber, ValString, ValBoolean, ValRefList};
+    static constexpr u32 kNumberValue[] = {ValNumber, ValString, ValBoolean};
+    static constexpr u32 kTextValue[] = {ValString, ValNumber, ValBoolean};
+    static constexpr u32 kBooleanValue[] = {ValBoolean, ValNumber, ValString};
     switch (v->tag) {
         case ValNumber: ConvertInOrder(v, mask, kNumber, 5, ctx); return;
         case ValString: ConvertInOrder(v, mask, kText, 6, ctx); return;
@@ -181,8 +179,8 @@ void ConvertByTypeMask(CellValue* v, u32 mask, const EvalContext* ctx) {
         case ValArray: ConvertInOrder(v, mask, kArray, 5, ctx); return;
         case ValArea:
         case ValRefList:
-            if (mask & 8) return;
-            if (mask & 64) {
+            if (mask & ValRefList) return;
+            if (mask & ValArray) {
                 CoerceValue(v, ValArray, ctx);
                 return;
             }
@@ -201,16 +199,15 @@ void ConvertByTypeMask(CellValue* v, u32 mask, const EvalContext* ctx) {
 }
 
 // The text of a sheet event registration: null when not given or empty.
-char16_t* HookText(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, i32* failed,
-                   i32 keepEmpty) {
-    if (!XlmGiven(args, argc, i)) return nullptr;
-    if (!XlmToText(&args[i], ctx, result)) {
+char16_t* HookText(const BodyCall& call, i32 i, i32* failed, i32 keepEmpty) {
+    if (!XlmGiven(call.args, call.argc, i)) return nullptr;
+    if (!XlmToText(&call.args[i], call.ctx, call.result)) {
         *failed = 1;
         return nullptr;
     }
-    if (args[i].text[0] == 0 && !keepEmpty) return nullptr;
+    if (call.args[i].text[0] == 0 && !keepEmpty) return nullptr;
     char16_t* copy = nullptr;
-    SetWideString(&copy, args[i].text);
+    SetWideString(&copy, call.args[i].text);
     return copy;
 }
 
@@ -227,12 +224,21 @@ void SetHookHome(char16_t** bookPath, char16_t** sheet, const EvalContext* ctx) 
     SetWideString(sheet, s != nullptr ? s->name : u"");
 }
 
+// The two texts of a sheet event registration, owned: the sheet's name and
+// the macro's reference, each null when not given.
+struct HookTexts {
+    char16_t* sheet;
+    char16_t* macro;
+};
+
 // Stores a registration for the sheet: the one at found is pointed at
 // macro, or removed when macro is null; with none found, a record from make
-// is added when macro is given.  Takes sheet and macro over.
+// is added when macro is given.  Takes both texts over.
 template <typename Hook, typename Make>
-void StoreHook(GrowArray<Hook*>* hooks, i32 found, char16_t* sheet, char16_t* macro, const EvalContext* ctx,
-               void (*drop)(Hook**), Make make) {
+void StoreHook(GrowArray<Hook*>* hooks, i32 found, HookTexts texts, const EvalContext* ctx, void (*drop)(Hook**),
+               Make make) {
+    char16_t* sheet = texts.sheet;
+    char16_t* macro = texts.macro;
     if (found >= 0) {
         Hook* h = hooks->data[found];
         if (macro != nullptr) {
@@ -260,8 +266,8 @@ void StoreHook(GrowArray<Hook*>* hooks, i32 found, char16_t* sheet, char16_t* ma
 
 void SetSheetMacroHook(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, XlmEventHookArray* hooks) {
     i32 failed = 0;
-    char16_t* sheet = HookText(args, argc, 0, ctx, result, &failed, 0);
-    char16_t* macro = failed ? nullptr : HookText(args, argc, 1, ctx, result, &failed, 0);
+    char16_t* sheet = HookText({args, argc, result, ctx}, 0, &failed, 0);
+    char16_t* macro = failed ? nullptr : HookText({args, argc, result, ctx}, 1, &failed, 0);
     if (failed) {
         FreeBlock(&sheet);
         return;
@@ -269,7 +275,7 @@ void SetSheetMacroHook(CellValue* args, i32 argc, CellValue* result, const EvalC
     i32 found = -1;
     for (i32 i = 0; i < hooks->count && found < 0; ++i)
         if (SameHookSheet(hooks->data[i]->sheetName, sheet)) found = i;
-    StoreHook(hooks, found, sheet, macro, ctx, FreeXlmEventHook, NewXlmEventHook);
+    StoreHook(hooks, found, {sheet, macro}, ctx, FreeXlmEventHook, NewXlmEventHook);
     SetTrue(result);
 }
 
@@ -293,7 +299,7 @@ void FnGOTO(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
 
 void FnHALT(CellValue*, i32, CellValue* result, const EvalContext*) {
     XlmRunView v;
-    if (XlmRunning(&v)) *v.flags |= 2;
+    if (XlmRunning(&v)) *v.flags |= XlmHalt;
     SetFlowSignal1(result);
 }
 
@@ -312,9 +318,9 @@ void FnECHO(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     if (XlmGiven(args, argc, 0)) {
         u32 b = 0;
         if (!XlmToBool(&args[0], ctx, result, &b)) return;
-        *v.flags = b ? (*v.flags | 1u) : (*v.flags & ~1u);
+        *v.flags = b ? (*v.flags | XlmEcho) : (*v.flags & ~XlmEcho);
     } else {
-        *v.flags ^= 1u;
+        *v.flags ^= XlmEcho;
     }
     SetTrue(result);
 }
@@ -329,10 +335,10 @@ static void SetRunSwitch(CellValue* args, i32 argc, CellValue* result, const Eva
 }
 
 void FnERROR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    SetRunSwitch(args, argc, result, ctx, 4);
+    SetRunSwitch(args, argc, result, ctx, XlmErrorTrap);
 }
 void FnCANCEL_KEY(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    SetRunSwitch(args, argc, result, ctx, 8);
+    SetRunSwitch(args, argc, result, ctx, XlmCancelKey);
 }
 
 void FnELSE(CellValue*, i32, CellValue* result, const EvalContext* ctx) { JumpPastBlock(ctx, result); }
@@ -533,11 +539,11 @@ void FnWHILE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
 }
 
 void FnRESULT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    double type = 7;
+    double type = XlmDefaultTypes;
     if (XlmGiven(args, argc, 0) && !XlmToNumber(&args[0], ctx, result, &type)) return;
     const i32 t = type >= -2147483648.0 && type <= 2147483647.0 ? i32(type) : -1;
     if (t < 1) return SetFlowSignal130(result);
-    if ((u32(t) & 95u) == 0) return SetErrValue(result);
+    if ((u32(t) & XlmAnyType) == 0) return SetErrValue(result);
     XlmRunView v;
     if (XlmRunning(&v)) *v.resultTypes = u32(t);
     SetTrue(result);
@@ -553,7 +559,7 @@ void FnRETURN(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     if (out->tag == ValEmpty) {
         SetErrNA(out);
     } else if (out->tag == ValArea || out->tag == ValRefList) {
-        if ((mask & 8) && out->tag == ValArea) CoerceValue(out, ValRefList, ctx);
+        if ((mask & ValRefList) && out->tag == ValArea) CoerceValue(out, ValRefList, ctx);
         ConvertByTypeMask(out, mask, ctx);
         // A reference handed to a caller in another workbook is named the
         // way that workbook names the sheet.
@@ -570,7 +576,7 @@ void FnRETURN(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     } else {
         ConvertByTypeMask(out, mask, ctx);
     }
-    *v.flags |= 2;
+    *v.flags |= XlmHalt;
     SetFlowSignal8(result, *v.restartLevel);
 }
 
@@ -586,7 +592,7 @@ void FnRESTART(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 void FnARGUMENT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     const i32 hasName = XlmGiven(args, argc, 0);
     if (hasName && !XlmToText(&args[0], ctx, result)) return;
-    double type = 7;
+    double type = XlmDefaultTypes;
     if (XlmGiven(args, argc, 1) && !XlmToNumber(&args[1], ctx, result, &type)) return;
     const i32 hasRef = XlmGiven(args, argc, 2);
     SheetSpan span{};
@@ -677,8 +683,8 @@ void FnON_ENTRY(CellValue* args, i32 argc, CellValue* result, const EvalContext*
 
 void FnON_SHEET(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     i32 failed = 0;
-    char16_t* sheet = HookText(args, argc, 0, ctx, result, &failed, 1);
-    char16_t* macro = failed ? nullptr : HookText(args, argc, 1, ctx, result, &failed, 1);
+    char16_t* sheet = HookText({args, argc, result, ctx}, 0, &failed, 1);
+    char16_t* macro = failed ? nullptr : HookText({args, argc, result, ctx}, 1, &failed, 1);
     u32 activate = 1;
     if (!failed && XlmGiven(args, argc, 2) && !XlmToBool(&args[2], ctx, result, &activate)) failed = 1;
     if (failed) {
@@ -690,7 +696,7 @@ void FnON_SHEET(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     i32 found = -1;
     for (i32 i = 0; i < hooks->count && found < 0; ++i)
         if (SameHookSheet(hooks->data[i]->sheetName, sheet) && hooks->data[i]->activate == activate) found = i;
-    StoreHook(hooks, found, sheet, macro, ctx, FreeXlmSheetHook, [activate] {
+    StoreHook(hooks, found, {sheet, macro}, ctx, FreeXlmSheetHook, [activate] {
         XlmSheetHook* h = NewXlmSheetHook();
         if (h != nullptr) h->activate = activate;
         return h;

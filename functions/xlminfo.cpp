@@ -167,8 +167,8 @@ void FnGET_CELL(CellValue* args, i32 argc, CellValue* result, const EvalContext*
         case 11: return SetNumber(result, f->topStyle);
         case 12: return SetNumber(result, f->bottomStyle);
         case 13: return SetNumber(result, f->fillPattern);
-        case 14: return boolean(f->flags & 1);
-        case 15: return boolean(f->flags & 2);
+        case 14: return boolean(f->flags & CellFormatLocked);
+        case 15: return boolean(f->flags & CellFormatFormulaHidden);
         case 18: return SetString(result, font != nullptr && font->faceName != nullptr ? font->faceName : u"");
         case 19: return SetNumber(result, font != nullptr ? font->height * 0.05 : 10);
         case 20: return boolean(font != nullptr && font->weight > 400);
@@ -186,7 +186,7 @@ void FnGET_CELL(CellValue* args, i32 argc, CellValue* result, const EvalContext*
         case 28:
         case 29: return SetNumber(result, 1);
         case 32: return SetSheetText(result, site.book, site.sheet, 1);
-        case 33: return boolean(f->flags & 16);
+        case 33: return boolean(f->flags & CellFormatWrapText);
         case 34: return SetNumber(result, f->leftStyle == 0 ? 0 : ColourNumber(f->leftColour));
         case 35: return SetNumber(result, f->rightStyle == 0 ? 0 : ColourNumber(f->rightColour));
         case 36: return SetNumber(result, f->topStyle == 0 ? 0 : ColourNumber(f->topColour));
@@ -200,8 +200,10 @@ void FnGET_CELL(CellValue* args, i32 argc, CellValue* result, const EvalContext*
         case 50: return SetNumber(result, f->verticalAlign + 1);
         case 51: return SetNumber(result, f->rotation == 255 ? 1 : f->rotation == 90 ? 2 : f->rotation == 180 ? 3 : 0);
         case 52:
-            return SetString(
-                result, c != nullptr && !CellHasFormula(c) && c->value.tag == ValString && (f->flags & 8) ? u"'" : u"");
+            return SetString(result, c != nullptr && !CellHasFormula(c) && c->value.tag == ValString &&
+                                             (f->flags & CellFormatQuotePrefix)
+                                         ? u"'"
+                                         : u"");
         case 53: {
             if (c == nullptr) return SetEmptyString(result);
             char16_t* shown = Host.CellDisplayTextCopy(site.book, site.sheet, c);
@@ -705,22 +707,30 @@ void SetFourNA(CellValue* result) {
     for (u32 i = 0; i < 4; ++i) SetErrNA(ArrayElement(result, 0, i));
 }
 
-// How many columns (rows) from first up to before end fit from the pixel
-// position *at up to limit: whole ones count 1, the one that reaches the
-// limit its visible share, which ends the count (*fitted 0).
-double CountVisible(i32 book, i32 sheet, i32 columns, i32 first, i32 end, i32* at, i32 limit, i32* fitted) {
+// The walk across a pane's columns (rows): the pixel position reached, the
+// position it may not reach, and whether the last count fitted whole.
+struct PixelWalk {
+    i32 at;
+    i32 limit;
+    i32 fitted;
+};
+
+// How many columns (rows) from first up to before end fit from the walk's
+// position up to its limit: whole ones count 1, the one that reaches the
+// limit its visible share, which ends the count (fitted 0).
+double CountVisible(i32 book, i32 sheet, i32 columns, i32 first, i32 end, PixelWalk* walk) {
     double count = 0;
-    *fitted = 1;
+    walk->fitted = 1;
     for (i32 i = first; i < end; ++i) {
         const i32 w = columns ? Host.ColumnToX(book, sheet, i + 1, 0) - Host.ColumnToX(book, sheet, i, 0)
                               : Host.RowToY(book, sheet, i + 1, 0) - Host.RowToY(book, sheet, i, 0);
-        if (*at + w < limit) {
+        if (walk->at + w < walk->limit) {
             count += 1;
-            *at += w;
+            walk->at += w;
             continue;
         }
-        if (w > 0) count += double(limit - *at) / w;
-        *fitted = 0;
+        if (w > 0) count += double(walk->limit - walk->at) / w;
+        walk->fitted = 0;
         break;
     }
     return count;
@@ -736,14 +746,14 @@ void SetVisibleCounts(CellValue* result, i32 book, i32 sheet, const SheetGrid* g
     const i32 before = columns ? p.frozenLeft : p.frozenTop, now = columns ? p.leftColumn : p.topRow;
     const i32 last = columns ? MaxColumn : MaxRow; // the last one is never counted
     const i32 limit = columns ? view.cellsRight : view.cellsBottom;
-    i32 at = columns ? view.cellsLeft : view.cellsTop, fitted = 1;
+    PixelWalk walk{columns ? view.cellsLeft : view.cellsTop, limit, 1};
     const u32 second = columns ? 1 : 2, repeat = columns ? 2 : 1;
     if (split != 0) {
-        SetNumber(ArrayElement(result, 0, 0), CountVisible(book, sheet, columns, before, split, &at, limit, &fitted));
+        SetNumber(ArrayElement(result, 0, 0), CountVisible(book, sheet, columns, before, split, &walk));
         SetNumber(ArrayElement(result, 0, second),
-                  fitted ? CountVisible(book, sheet, columns, now, last, &at, limit, &fitted) : 0);
+                  walk.fitted ? CountVisible(book, sheet, columns, now, last, &walk) : 0);
     } else {
-        SetNumber(ArrayElement(result, 0, 0), CountVisible(book, sheet, columns, now, last, &at, limit, &fitted));
+        SetNumber(ArrayElement(result, 0, 0), CountVisible(book, sheet, columns, now, last, &walk));
     }
     if (across != 0) {
         CopyValue(ArrayElement(result, 0, repeat), ArrayElement(result, 0, 0));
@@ -986,8 +996,8 @@ void FnGET_WORKSPACE(CellValue* args, i32 argc, CellValue* result, const EvalCon
         case 50: return SetBoolean(result, IsFullScreen() ? 1 : 0);
         case 54: return SetBoolean(result, IsEditDirectlyInCell() ? 1 : 0);
         case 66: return SetNumber(result, AppUiState.newSheetCount);
-        case 38: return SetNumber(result, (flags & 4) ? 1 : 0);
-        case 40: return SetBoolean(result, (flags & 1) ? 1 : 0);
+        case 38: return SetNumber(result, (flags & XlmErrorTrap) ? 1 : 0);
+        case 40: return SetBoolean(result, (flags & XlmEcho) ? 1 : 0);
         case 56:
         case 57: {
             const Workbook* b = BookAt(CurrentBook);

@@ -42,8 +42,8 @@ void FnSET_NAME(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     if (name == nullptr) return SetErrName(result);
     if (!empty) {
         CellValue none = {};
-        DefineNameFromValue(ctx->workbook, ctx->sheet, name, argc >= 2 ? &args[1] : &none, local ? ctx->sheet : -1, 0,
-                            0, ctx, 0);
+        DefineNameFromValue(ctx->workbook, ctx->sheet, name, argc >= 2 ? &args[1] : &none, ctx,
+                            {.scope = local ? ctx->sheet : -1});
     }
     SetTrue(result);
 }
@@ -178,7 +178,8 @@ void FnDEFINE_NAME(CellValue* args, i32 argc, CellValue* result, const EvalConte
     if (XlmGiven(args, argc, 6) && !XlmToBool(&args[6], ctx, result, &local)) return ClearValue(&value);
     if (local) scope = b->activeSheet;
     const EvalContext active{CurrentBook, b->activeSheet, 0, 0, 0};
-    DefineNameFromValue(CurrentBook, b->activeSheet, name, &value, scope, shortcut, hidden, &active, 1);
+    DefineNameFromValue(CurrentBook, b->activeSheet, name, &value, &active,
+                        {.scope = scope, .shortcut = shortcut, .hidden = i32(hidden), .parseAsFormula = 1});
     ClearValue(&value);
     SetTrue(result);
 }
@@ -190,7 +191,7 @@ void FnDELETE_NAME(CellValue* args, i32 argc, CellValue* result, const EvalConte
     i32 scope = -1;
     const char16_t* name = ActiveNamePart(args[0].text, buffer, 256, &scope);
     if (name == nullptr) return SetFalse(result);
-    DefineName(CurrentBook, BookAt(CurrentBook)->activeSheet, name, nullptr, 0, scope, 0);
+    DefineName(CurrentBook, BookAt(CurrentBook)->activeSheet, name, nullptr, {.scope = scope});
     SetTrue(result);
 }
 
@@ -313,9 +314,9 @@ void FnRELREF(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 // the input box; FALSE when cancelled.
 void FnINPUT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     XlmRunView v;
-    if (XlmRunning(&v) && v.flags != nullptr && (*v.flags & 16) != 0) return SetFalse(result);
+    if (XlmRunning(&v) && v.flags != nullptr && (*v.flags & XlmQuiet) != 0) return SetFalse(result);
     if (argc < 1 || !XlmToText(&args[0], ctx, result)) return;
-    double type = 2;
+    double type = ValString;
     if (XlmGiven(args, argc, 1) && !XlmToNumber(&args[1], ctx, result, &type)) return;
     const i32 t = XlmTruncate(type);
     if ((t & 32) != 0 || t >= 96) return SetFlowSignal130(result);

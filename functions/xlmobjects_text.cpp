@@ -4,6 +4,7 @@
 // picture commands.  Only NOTE records undo.
 #include "foundation/memory.h"
 #include "functions/bodies.h"
+#include "functions/frame.h"
 #include "functions/xlm.h"
 #include "functions/xlmobjects.h"
 #include "functions/xlmobjhost.h"
@@ -33,12 +34,12 @@ char16_t* SplicedText(const char16_t* old, i32 length, i32 start, i32 count, con
 // start_num and num_chars of TEXT.BOX and NOTE: bounded to the text of
 // length L; 0 with result set (an argument's error, or *refused for a start
 // below 1 or a negative count).
-i32 SpliceRange(CellValue* args, i32 argc, i32 first, const EvalContext* ctx, CellValue* result, i32 length, i32* start,
-                i32* count, i32* refused) {
+i32 SpliceRange(const BodyCall& call, i32 first, i32 length, i32* start, i32* count, i32* refused) {
     double s = 1, c = length;
     *refused = 0;
-    if (XlmGiven(args, argc, first) && !XlmToNumber(&args[first], ctx, result, &s)) return 0;
-    if (XlmGiven(args, argc, first + 1) && !XlmToNumber(&args[first + 1], ctx, result, &c)) return 0;
+    if (XlmGiven(call.args, call.argc, first) && !XlmToNumber(&call.args[first], call.ctx, call.result, &s)) return 0;
+    if (XlmGiven(call.args, call.argc, first + 1) && !XlmToNumber(&call.args[first + 1], call.ctx, call.result, &c))
+        return 0;
     i32 st = XlmTruncate(s), ct = XlmTruncate(c);
     if (st < 1 || ct < 0) {
         *refused = 1;
@@ -76,7 +77,7 @@ void FnTEXT_BOX(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     if (!facts.canHaveText) return SetFlowSignal130(result);
     const i32 length = obj->text != nullptr ? i32(wcslen(obj->text)) : 0;
     i32 start = 1, count = 0, refused = 0;
-    if (!SpliceRange(args, argc, 2, ctx, result, length, &start, &count, &refused)) {
+    if (!SpliceRange({args, argc, result, ctx}, 2, length, &start, &count, &refused)) {
         if (refused) SetFlowSignal130(result);
         return;
     }
@@ -132,7 +133,7 @@ void FnNOTE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     DrawingObject* comment = FindCommentShape(g, row, column);
     const i32 length = comment != nullptr && comment->text != nullptr ? i32(wcslen(comment->text)) : 0;
     i32 start = 1, count = 0, refused = 0;
-    if (!SpliceRange(args, argc, 2, ctx, result, length, &start, &count, &refused)) {
+    if (!SpliceRange({args, argc, result, ctx}, 2, length, &start, &count, &refused)) {
         if (refused) SetErrValue(result);
         return;
     }
@@ -206,11 +207,10 @@ void ControlChanged(i32 sheet, i32 index, i32 link) {
 }
 
 // 3d_shading: the flat flag becomes its negation; 0 with an error result.
-i32 ThreeD(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, DrawingObject* obj,
-           i32* changed) {
-    if (!XlmGiven(args, argc, i)) return 1;
+i32 ThreeD(const BodyCall& call, i32 i, DrawingObject* obj, i32* changed) {
+    if (!XlmGiven(call.args, call.argc, i)) return 1;
     u32 shaded = 0;
-    if (!XlmToBool(&args[i], ctx, result, &shaded)) return 0;
+    if (!XlmToBool(&call.args[i], call.ctx, call.result, &shaded)) return 0;
     obj->noThreeD = shaded == 0;
     *changed = 1;
     return 1;
@@ -236,7 +236,7 @@ void FnCHECKBOX_PROPERTIES(CellValue* args, i32 argc, CellValue* result, const E
     }
     for (i32 i = 2; i < 4; ++i)
         if (XlmGiven(args, argc, i) && !XlmToText(&args[i], ctx, result)) return;
-    if (!ThreeD(args, argc, 4, ctx, result, obj, &changed)) return;
+    if (!ThreeD({args, argc, result, ctx}, 4, obj, &changed)) return;
     if (changed) ControlChanged(sheet, index, 1);
     SetTrue(result);
 }
@@ -248,7 +248,7 @@ void FnLABEL_PROPERTIES(CellValue* args, i32 argc, CellValue* result, const Eval
     if (obj == nullptr) return SetFalse(result);
     for (i32 i = 0; i < 2; ++i)
         if (XlmGiven(args, argc, i) && !XlmToText(&args[i], ctx, result)) return;
-    if (!ThreeD(args, argc, 2, ctx, result, obj, &changed)) return;
+    if (!ThreeD({args, argc, result, ctx}, 2, obj, &changed)) return;
     if (changed) ControlChanged(sheet, index, 0);
     SetTrue(result);
 }
@@ -271,7 +271,7 @@ void FnLISTBOX_PROPERTIES(CellValue* args, i32 argc, CellValue* result, const Ev
         if (obj->objectType == ObjDropDown && lines > 0) obj->dropLines = lines, changed = 1;
     }
     if (XlmGiven(args, argc, 3) && !XlmToNumber(&args[3], ctx, result, &x)) return;
-    if (!ThreeD(args, argc, 4, ctx, result, obj, &changed)) return;
+    if (!ThreeD({args, argc, result, ctx}, 4, obj, &changed)) return;
     if (changed) ControlChanged(sheet, index, 1);
     SetTrue(result);
 }
@@ -298,7 +298,7 @@ void FnSCROLLBAR_PROPERTIES(CellValue* args, i32 argc, CellValue* result, const 
         XlmObjCompileLink(args[5].text, 0, &obj->formulas[1]);
         changed = 1;
     }
-    if (!ThreeD(args, argc, 6, ctx, result, obj, &changed)) return;
+    if (!ThreeD({args, argc, result, ctx}, 6, obj, &changed)) return;
     if (changed) ControlChanged(sheet, index, 1);
     SetTrue(result);
 }

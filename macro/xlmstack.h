@@ -25,14 +25,6 @@ void FreeXlmFrame(XlmFrame** slot);
 void ClearXlmFrame(XlmFrame* f);
 GM_ARRAY_OF_RECORDS(XlmFrameArray, XlmFrame)
 
-enum : u32 {
-    XlmEcho = 1,
-    XlmHalt = 2,
-    XlmErrorTrap = 4,
-    XlmCancelKey = 8,
-    XlmQuiet = 16,
-};
-
 struct XlmStack {
     XlmFrameArray frames;
     u32 flags;

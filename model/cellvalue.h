@@ -58,6 +58,7 @@ enum : u32 {
     FlowHalt = 1,
     FlowJump = 2,
     FlowReturn = 8,
+    FlowReenter = 128, // a jump that enters its target cell again (ELSE.IF)
     FlowClose = 129,
     FlowError = 130,
 };

@@ -23,6 +23,16 @@ struct Sheet;
 struct Workbook;
 template <typename T> struct GrowArray;
 
+// The switches of a macro call stack (XlmRunView::flags): ECHO, HALT,
+// ERROR, CANCEL.KEY and a run without dialogs.
+enum : u32 {
+    XlmEcho = 1,
+    XlmHalt = 2,
+    XlmErrorTrap = 4,
+    XlmCancelKey = 8,
+    XlmQuiet = 16,
+};
+
 // The running macro of a macro sheet as the macro-sheet functions see it:
 // the state of its top frame and of the call stack, each field a pointer
 // into the running frame (valid until the function returns).
@@ -35,7 +45,7 @@ struct XlmRunView {
     u32* restartLevel;            // the level RESTART set
     GrowArray<CellValue*>* arguments;
     i32 argumentCount;
-    u32* flags;             // of the call stack: 1 echo, 2 halt, 4 errors, 8 Escape, 16 quiet
+    u32* flags;             // of the call stack: the Xlm switches above
     CellValue* returnValue; // what RETURN hands back
 };
 

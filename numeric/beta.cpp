@@ -102,7 +102,8 @@ double IncompleteBetaSmallA(double x, double a, double b, i32 c) {
     return (a / (a + b)) * (1.0 - w) + w;
 }
 
-double BinomialTerm(double i, double j, double p, double q, double d, double g, i32* degenerate) {
+double BinomialTerm(const BinomialPoint& b, double g, i32* degenerate) {
+    const double i = b.i, j = b.j, p = b.p, q = b.q, d = b.d;
     i32 unused = 0;
     if (degenerate == nullptr) degenerate = &unused;
     if (i == 0.0 && j <= 0.0) {
@@ -179,10 +180,10 @@ double BinomialTailFraction(double i, double j, double p, double q, double d, i3
         i32 degenerate = 0;
         if ((i > -1.0 && i < 0.0) || (i == -1.0 && i1 > 0.0)) {
             double u = (j + i1) * p;
-            t = BinomialTerm(i1, j, p, q, u - i1, 0.0, &degenerate) * i1 / u;
+            t = BinomialTerm({i1, j, p, q, u - i1}, 0.0, &degenerate) * i1 / u;
             d = (j + i) * p - i;
         } else {
-            t = BinomialTerm(i, j, p, q, d, 0.0, &degenerate);
+            t = BinomialTerm({i, j, p, q, d}, 0.0, &degenerate);
         }
         if (degenerate || t == 0.0) {
             v = t;

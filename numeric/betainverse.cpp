@@ -66,7 +66,7 @@ double InverseBetaSmallShape(double a, double b, double p, i32 c, double* comple
     double g = ((a - 0.5) * a) / b1 + h * LogOnePlusMinusX((1.0 / b1) * a);
     auto newtonStep = [&](double x, double y, double bigP) {
         double d = s * x - a;
-        double t = BinomialTerm(a, b, x, y, d, 0.0, nullptr);
+        double t = BinomialTerm({a, b, x, y, d}, 0.0, nullptr);
         return LogRatio(bigP, p) * (((y * x) * r) / (t * m)) * bigP;
     };
 
@@ -134,7 +134,7 @@ double InverseBetaSmallShape(double a, double b, double p, i32 c, double* comple
         if (z > 0.5) z = 0.5;
         double bigP = ((1.0 - BetaSeriesSum(z, b, a)) * std::exp(std::log(a1 * z) * b)) * k2;
         double d = s * (1.0 - z) - a;
-        double t = BinomialTerm(a, b, 1.0 - z, z, d, 0.0, nullptr);
+        double t = BinomialTerm({a, b, 1.0 - z, z, d}, 0.0, nullptr);
         z = z - LogRatio(bigP, p) * (((z * (1.0 - z)) * r) / (t * m)) * bigP;
         y = z;
         x = 1.0 - z;
@@ -144,7 +144,7 @@ double InverseBetaSmallShape(double a, double b, double p, i32 c, double* comple
             y = 1.0 - x;
             if (x == 0.0) return Solved(0.0, 1.0, complement);
             double u = (1.0 - p) * BetaSeriesSum(x, a, b);
-            t = BinomialTerm(a, b, x, y, s * x - a, 0.0, nullptr);
+            t = BinomialTerm({a, b, x, y, s * x - a}, 0.0, nullptr);
             x = ((u + p) * LogOnePlus(u / p)) * (((y * x) * r) / (t * m)) + x;
             if (x <= 0.0) return Solved(0.0, 1.0, complement);
             y = 1.0 - x;
@@ -228,7 +228,7 @@ double InverseBinomialTail(double i, double j, double p, double* complement) {
         if (step == kNewtonStepCap) return Solved(NAN, NAN, complement);
         double bigP = BinomialTailUpper(i, j, x, q, d);
         double t = 0.0;
-        if (!(bigP < 1e-320)) t = BinomialTerm(i, j, x, q, d, 0.0, nullptr) / q * j;
+        if (!(bigP < 1e-320)) t = BinomialTerm({i, j, x, q, d}, 0.0, nullptr) / q * j;
         if (bigP < 1e-320 || t < 1e-320) {
             delta = delta * 0.5;
             d = delta * n + d;

@@ -119,29 +119,41 @@ double TDistUpperTail(double t, double nu) {
     return 1.0 - IncompleteBetaRatio(y, h, 0.5) * 0.5;
 }
 
+double TDistLower(double x, double n) { return 1.0 - TDistUpperTail(x, n); }
+
 namespace {
 
-// One member of the search family: G, the start, the correction factor,
-// the clamp at zero and whether the neighbours are compared as differences
-// from p.
+// How one member of the search family runs: where it starts, the
+// correction factor of its step, whether it is clamped at zero and whether
+// the neighbours are compared as differences from p.
+struct SearchShape {
+    double start = 1.0;
+    double correction = 1.0;
+    bool clampAtZero = false;
+    bool differences = false;
+};
+
+constexpr i32 kSearchIterations = 100;
+constexpr double kSearchTolerance = 1e-12;
+
 template <class G>
-i32 SearchInverse(G g, double p, double x0, double c, bool clampAtZero, bool differences, double* out) {
-    double x = x0;
+i32 SearchInverse(G g, double p, const SearchShape& shape, double* out) {
+    double x = shape.start;
     double h = 1.0;
-    for (i32 iteration = 0; iteration < 100; iteration++) {
+    for (i32 iteration = 0; iteration < kSearchIterations; iteration++) {
         double e = g(x) - p;
-        if (!(std::fabs(e) >= 1e-12)) {
+        if (!(std::fabs(e) >= kSearchTolerance)) {
             *out = x;
             return 1;
         }
         double lo = g(x - h), hi = g(x + h);
-        if (differences) {
+        if (shape.differences) {
             lo = lo - p;
             hi = hi - p;
         }
         if (lo == hi) return 0;
-        x = x - c * e * h / (hi - lo);
-        if (clampAtZero && x < 0.0) x = 0.0;
+        x = x - shape.correction * e * h / (hi - lo);
+        if (shape.clampAtZero && x < 0.0) x = 0.0;
         h = h * 0.5;
     }
     return 0;
@@ -150,12 +162,13 @@ i32 SearchInverse(G g, double p, double x0, double c, bool clampAtZero, bool dif
 } // namespace
 
 i32 FDistInverseRoot(double p, i32 m, i32 n, double* x) {
-    return SearchInverse([=](double v) { return FDistUpperTail(v, m, n); }, p, 1.0, 2.0, true, true, x);
+    return SearchInverse([=](double v) { return FDistUpperTail(v, m, n); }, p,
+                         {.start = 1.0, .correction = 2.0, .clampAtZero = true, .differences = true}, x);
 }
 
 i32 GammaInverseRoot(double p, double alpha, double beta, double* x) {
-    if (SearchInverse([=](double v) { return IncompleteGammaLower(v * (1.0 / beta), alpha); }, p, 2.0 * alpha, 2.0,
-                      false, false, x) &&
+    if (SearchInverse([=](double v) { return IncompleteGammaLower(v * (1.0 / beta), alpha); }, p,
+                      {.start = 2.0 * alpha, .correction = 2.0}, x) &&
         *x >= 0.0) {
         return 1;
     }
@@ -174,10 +187,10 @@ i32 GammaInverseRoot(double p, double alpha, double beta, double* x) {
 
 i32 TTwoTailInverseRoot(double p, i32 nu, double* x) {
     double dnu = (double)nu;
-    return SearchInverse([=](double v) { return 2.0 * TDistUpperTail(v, dnu); }, p, 1.0, 1.0, false, false, x);
+    return SearchInverse([=](double v) { return 2.0 * TDistUpperTail(v, dnu); }, p, {}, x);
 }
 
 i32 TInverseRoot(double p, i32 n, double* x) {
     double dn = (double)n;
-    return SearchInverse([=](double v) { return TDistLower(v, dn); }, p, 1.0, 1.0, false, false, x);
+    return SearchInverse([=](double v) { return TDistLower(v, dn); }, p, {}, x);
 }

@@ -28,13 +28,13 @@ i32 Days360(i32 start, i32 end, i32 european) {
 }
 
 i32 DayCountDays(i32 start, i32 end, i32 basis) {
-    if (basis == 1 || basis == 2 || basis == 3) return end - start;
-    return Days360(start, end, basis != 0);
+    if (basis == BasisActualActual || basis == BasisActual360 || basis == BasisActual365) return end - start;
+    return Days360(start, end, basis != BasisUs30360);
 }
 
 double DayCountYearDays(i32 start, i32 end, i32 basis) {
-    if (basis == 3) return 365.0;
-    if (basis != 1) return 360.0;
+    if (basis == BasisActual365) return 365.0;
+    if (basis != BasisActualActual) return 360.0;
     i32 y1, m1, d1, y2, m2, d2;
     SerialToDate(start, &y1, &m1, &d1);
     SerialToDate(end, &y2, &m2, &d2);
@@ -105,15 +105,17 @@ i32 CouponDaysToNext(i32 settlement, i32 maturity, i32 frequency, i32 basis) {
 }
 
 double CouponPeriodDays(i32 settlement, i32 maturity, i32 frequency, i32 basis) {
-    if (basis == 1) {
+    if (basis == BasisActualActual) {
         CouponDates c = WalkCoupons(settlement, maturity, frequency);
         return (double)(c.next - c.previous);
     }
-    if (basis == 3) return 365.0 / frequency;
+    if (basis == BasisActual365) return 365.0 / frequency;
     return (double)(360 / frequency);
 }
 
-double BondPrice(i32 settlement, i32 maturity, double rate, double yield, double redemption, i32 frequency, i32 basis) {
+double BondPrice(const BondTerms& t) {
+    const i32 settlement = t.settlement, maturity = t.maturity, frequency = t.frequency, basis = t.basis;
+    const double rate = t.rate, yield = t.yield, redemption = t.redemption;
     double n = CouponCount(settlement, maturity, frequency);
     double dsc = CouponDaysToNext(settlement, maturity, frequency, basis);
     double a = CouponDaysFromStart(settlement, maturity, frequency, basis);
@@ -125,8 +127,10 @@ double BondPrice(i32 settlement, i32 maturity, double rate, double yield, double
     return price - c * a / e;
 }
 
-double OddFirstPrice(i32 settlement, i32 maturity, i32 issue, i32 firstCoupon, double rate, double yield,
-                     double redemption, i32 frequency, i32 basis) {
+double OddFirstPrice(const BondTerms& t) {
+    const i32 settlement = t.settlement, maturity = t.maturity, issue = t.issue, firstCoupon = t.firstCoupon;
+    const i32 frequency = t.frequency, basis = t.basis;
+    const double rate = t.rate, yield = t.yield, redemption = t.redemption;
     i32 months = 12 / frequency;
     i32 q = AddMonthsToSerial(firstCoupon, -months);
     double c = rate * 100.0 / frequency;

@@ -1,6 +1,5 @@
 // Densities and cumulative sums of the newer distribution functions, each a
-// closed formula over the special functions, and the lower-tail inverse of
-// Student's t distribution.
+// closed formula over the special functions.
 #include <cmath>
 
 #include "numeric/distributions.h"
@@ -10,8 +9,6 @@
 namespace {
 constexpr i32 kNegBinomialSumLimit = 1000000;
 }
-
-double TDistLower(double x, double n) { return 1.0 - TDistUpperTail(x, n); }
 
 double TDensity(double x, double n) {
     return std::exp(LogGamma((n + 1.0) * 0.5) - ((n + 1.0) * std::log((x / n) * x + 1.0) + std::log(n * kPi)) * 0.5 -

@@ -63,6 +63,7 @@ double WeibullDensity(double x, double alpha, double beta);
 double WeibullCdf(double x, double alpha, double beta);
 double FDistUpperTail(double f, i32 m, i32 n);
 double TDistUpperTail(double t, double nu);
+double TDistLower(double x, double n);
 
 // The search inverses of FINV, GAMMAINV, TINV and T.INV: a secant-Newton
 // search of at most 100 steps to the tolerance 1e-12.  They return 1 with
@@ -84,7 +85,6 @@ double PoissonProbability(double x, double lambda);
 double PoissonCumulative(double x, double lambda);
 
 // Densities and cumulative helpers of the newer distribution functions.
-double TDistLower(double x, double n);
 double TDensity(double x, double n);
 double BetaFunction(double a, double b);
 double BetaDensity(double x, double alpha, double beta, double A, double B);

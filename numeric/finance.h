@@ -19,8 +19,14 @@ double RoundDownDigits(double x, i32 decimals);
 double RoundUpDigits(double x, i32 decimals);
 double RoundHalfAwayFromZero(double x);
 
-// Day counts: basis 0 US 30/360, 1 actual/actual, 2 actual/360,
-// 3 actual/365, 4 European 30/360.
+// Day counts by basis.
+enum : i32 {
+    BasisUs30360 = 0,
+    BasisActualActual = 1,
+    BasisActual360 = 2,
+    BasisActual365 = 3,
+    BasisEuropean30360 = 4,
+};
 i32 Days360(i32 start, i32 end, i32 european);
 i32 DayCountDays(i32 start, i32 end, i32 basis);
 double DayCountYearDays(i32 start, i32 end, i32 basis);
@@ -32,6 +38,22 @@ i32 CouponCount(i32 settlement, i32 maturity, i32 frequency);
 i32 CouponDaysFromStart(i32 settlement, i32 maturity, i32 frequency, i32 basis);
 i32 CouponDaysToNext(i32 settlement, i32 maturity, i32 frequency, i32 basis);
 double CouponPeriodDays(i32 settlement, i32 maturity, i32 frequency, i32 basis);
-double BondPrice(i32 settlement, i32 maturity, double rate, double yield, double redemption, i32 frequency, i32 basis);
-double OddFirstPrice(i32 settlement, i32 maturity, i32 issue, i32 firstCoupon, double rate, double yield,
-                     double redemption, i32 frequency, i32 basis);
+
+// The terms of a coupon bond: its dates as serials, the annual coupon rate
+// and yield, the redemption per 100 of face value, the coupons a year and
+// the day-count basis.  issue and firstCoupon are read only for an odd
+// first period.
+struct BondTerms {
+    i32 settlement = 0;
+    i32 maturity = 0;
+    i32 issue = 0;
+    i32 firstCoupon = 0;
+    double rate = 0.0;
+    double yield = 0.0;
+    double redemption = 0.0;
+    i32 frequency = 0;
+    i32 basis = 0;
+};
+
+double BondPrice(const BondTerms& t);
+double OddFirstPrice(const BondTerms& t);

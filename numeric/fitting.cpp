@@ -75,24 +75,27 @@ struct QrWork {
 
 } // namespace
 
-i32 LeastSquaresStatistics(const double* y, const double* x, i32 obsStride, i32 varStride, i32 n, i32 k,
-                           i32 withConstant, i32 logarithmic, i32 rows, double* out, u8* notAvailable) {
+i32 LeastSquaresStatistics(const RegressionObservations& obs, const LeastSquaresForm& form, double* out,
+                           u8* notAvailable) {
+    const i32 n = obs.n, k = obs.k;
+    const i32 withConstant = form.withConstant, logarithmic = form.logarithmic, rows = form.rows;
     i32 np = withConstant ? k + 1 : k;
     QrWork w;
     if (!w.Alloc(np, n)) return 0;
-    for (i32 i = 0; i < n; i++) w.y[i] = logarithmic ? std::log(y[i]) : y[i];
-    auto xv = [&](i32 i, i32 j) { return x[(i64)i * obsStride + (i64)j * varStride]; };
-    double sserr = 0.0;
+    for (i32 i = 0; i < n; i++) w.y[i] = logarithmic ? std::log(obs.y[i]) : obs.y[i];
+    auto xv = [&](i32 i, i32 j) { return obs.x[(i64)i * obs.obsStride + (i64)j * obs.varStride]; };
+    QrFactorisation qr = {np, w.d, w.rbar, w.thetab, 0.0};
     for (i32 i = 0; i < n; i++) {
         i32 c = 0;
         if (withConstant) w.xrow[c++] = 1.0;
         for (i32 j = 0; j < k; j++) w.xrow[c++] = xv(i, j);
-        QrIncludeRow(np, 1.0, w.xrow, w.y[i], w.d, w.rbar, w.thetab, &sserr);
+        QrIncludeRow(&qr, 1.0, w.xrow, w.y[i]);
     }
-    QrSetTolerances(np, w.d, w.rbar, w.tol, w.work);
-    QrMarkSingular(np, w.d, w.rbar, w.thetab, w.lindep, w.tol, &sserr, w.work);
-    QrCoefficients(np, w.rbar, w.thetab, w.tol, w.d, w.beta, np);
-    QrCovariance(np, w.d, w.rbar, np, w.rinv, sserr / (n - np), w.covmat, w.sterr);
+    QrSetTolerances(&qr, w.tol, w.work);
+    QrMarkSingular(&qr, w.lindep, w.tol, w.work);
+    QrCoefficients(&qr, w.tol, w.beta, np);
+    const double sserr = qr.sserr;
+    QrCovariance(&qr, np, w.rinv, sserr / (n - np), w.covmat, w.sterr);
 
     i32 cols = k + 1;
     for (i32 i = 0; i < rows * cols; i++) {

@@ -24,14 +24,32 @@ void SimpleRegressionLine(const SimpleRegression* r, i32 withConstant, double* s
 // two observations or all x equal (the body's #DIV/0!).
 i32 SimpleRegressionValueAt(const SimpleRegression* r, double x0, double* value);
 
-// Multiple regression with its statistics, as LINEST (logarithmic 0) and
-// LOGEST (1) return them: rows 1 or 5 of k + 1 columns, row by row, into
-// out; notAvailable marks the cells that hold #N/A.  Observation i, variable
-// j of the x values is x[i*obsStride + j*varStride].  Non-finite entries are
-// left as they come (the body shows them as #NUM!).  Returns 0 when a work
-// block cannot be had.
-i32 LeastSquaresStatistics(const double* y, const double* x, i32 obsStride, i32 varStride, i32 n, i32 k,
-                           i32 withConstant, i32 logarithmic, i32 rows, double* out, u8* notAvailable);
+// The n observations of a multiple regression on k variables: y[i], and
+// variable j of observation i at x[i*obsStride + j*varStride].
+struct RegressionObservations {
+    const double* y = nullptr;
+    const double* x = nullptr;
+    i32 obsStride = 1;
+    i32 varStride = 1;
+    i32 n = 0;
+    i32 k = 1;
+};
+
+// The form of the fit and of its result: a constant term or a line through
+// the origin, LINEST (logarithmic 0) or LOGEST (1), and 1 or 5 rows.
+struct LeastSquaresForm {
+    i32 withConstant = 1;
+    i32 logarithmic = 0;
+    i32 rows = 1;
+};
+
+// Multiple regression with its statistics, as LINEST and LOGEST return
+// them: form.rows rows of k + 1 columns, row by row, into out;
+// notAvailable marks the cells that hold #N/A.  Non-finite entries are left
+// as they come (the body shows them as #NUM!).  Returns 0 when a work block
+// cannot be had.
+i32 LeastSquaresStatistics(const RegressionObservations& obs, const LeastSquaresForm& form, double* out,
+                           u8* notAvailable);
 
 // Percentiles of collected numbers, sorting them in place: 1 with the value,
 // or 0 for the body's #NUM! (k outside the range, no numbers, or an

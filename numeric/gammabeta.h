@@ -43,9 +43,14 @@ double IncompleteBetaRatioUpper(double x, double a, double b);
 double BetaDistCdf(double x, double alpha, double beta, double A, double B);
 double IncompleteBetaSmallA(double x, double a, double b, i32 c);
 double BetaSeriesSum(double x, double a, double b);
-// *degenerate (when not null) becomes 1 when the term is an exact value of
-// a degenerate case, 0 when it was computed.
-double BinomialTerm(double i, double j, double p, double q, double d, double g, i32* degenerate);
+// One binomial term: i and j of the two outcomes, their probabilities p and
+// q, and d, the deviation of i from its mean, (i + j) p - i.
+struct BinomialPoint {
+    double i, j, p, q, d;
+};
+// The term times exp(g).  *degenerate (when not null) becomes 1 when the
+// term is an exact value of a degenerate case, 0 when it was computed.
+double BinomialTerm(const BinomialPoint& b, double g, i32* degenerate);
 double BinomialTailLower(double i, double j, double p, double q, double d);
 double BinomialTailUpper(double i, double j, double p, double q, double d);
 double BinomialTailFraction(double i, double j, double p, double q, double d, i32 c);

@@ -22,8 +22,9 @@ inline i32 Packed(i32 np, i32 i, i32 k) { return RowStart(np, i) + (k - i - 1); 
 
 } // namespace
 
-void QrIncludeRow(i32 np, double weight, double* xrow, double y, double* d, double* rbar, double* thetab,
-                  double* sserr) {
+void QrIncludeRow(QrFactorisation* f, double weight, double* xrow, double y) {
+    i32 np = f->np;
+    double *d = f->d, *rbar = f->rbar, *thetab = f->thetab;
     double w = weight;
     if (w == 0.0) return;
     for (i32 i = 0; i < np; i++) {
@@ -46,10 +47,12 @@ void QrIncludeRow(i32 np, double weight, double* xrow, double y, double* d, doub
         y = yk - xi * thetab[i];
         thetab[i] = cbar * thetab[i] + sbar * yk;
     }
-    *sserr = *sserr + w * y * y;
+    f->sserr = f->sserr + w * y * y;
 }
 
-void QrSetTolerances(i32 np, const double* d, const double* rbar, double* tol, double* work) {
+void QrSetTolerances(const QrFactorisation* f, double* tol, double* work) {
+    i32 np = f->np;
+    const double *d = f->d, *rbar = f->rbar;
     for (i32 j = 0; j < np; j++) work[j] = std::sqrt(d[j]);
     for (i32 j = 0; j < np; j++) {
         double total = work[j];
@@ -58,8 +61,9 @@ void QrSetTolerances(i32 np, const double* d, const double* rbar, double* tol, d
     }
 }
 
-void QrMarkSingular(i32 np, double* d, double* rbar, double* thetab, i32* lindep, const double* tol, double* sserr,
-                    double* work) {
+void QrMarkSingular(QrFactorisation* f, i32* lindep, const double* tol, double* work) {
+    i32 np = f->np;
+    double *d = f->d, *rbar = f->rbar, *thetab = f->thetab;
     for (i32 j = 0; j < np; j++) work[j] = std::sqrt(d[j]);
     for (i32 j = 0; j < np; j++) {
         double t = tol[j];
@@ -87,10 +91,12 @@ void QrMarkSingular(i32 np, double* d, double* rbar, double* thetab, i32* lindep
                 double weight = d[j];
                 d[j] = 0.0;
                 thetab[j] = 0.0;
-                QrIncludeRow(np2, weight, x ? x : row, y, d + j + 1, rbar + RowStart(np, j + 1), thetab + j + 1, sserr);
+                QrFactorisation rest = {np2, d + j + 1, rbar + RowStart(np, j + 1), thetab + j + 1, f->sserr};
+                QrIncludeRow(&rest, weight, x ? x : row, y);
+                f->sserr = rest.sserr;
                 FreeBlock(&x);
             } else {
-                *sserr = *sserr + d[j] * thetab[j] * thetab[j];
+                f->sserr = f->sserr + d[j] * thetab[j] * thetab[j];
             }
             d[j] = 0.0;
             work[j] = 0.0;
@@ -99,8 +105,10 @@ void QrMarkSingular(i32 np, double* d, double* rbar, double* thetab, i32* lindep
     }
 }
 
-void QrCoefficients(i32 np, const double* rbar, const double* thetab, const double* tol, double* d, double* beta,
-                    i32 nreq) {
+void QrCoefficients(QrFactorisation* f, const double* tol, double* beta, i32 nreq) {
+    i32 np = f->np;
+    const double *rbar = f->rbar, *thetab = f->thetab;
+    double* d = f->d;
     for (i32 i = nreq - 1; i >= 0; i--) {
         if (std::sqrt(d[i]) < tol[i]) {
             beta[i] = 0.0;
@@ -122,8 +130,9 @@ void QrInvertTriangle(i32 np, const double* rbar, i32 nreq, double* rinv) {
     }
 }
 
-void QrCovariance(i32 np, const double* d, const double* rbar, i32 nreq, double* rinv, double variance, double* covmat,
-                  double* sterr) {
+void QrCovariance(const QrFactorisation* f, i32 nreq, double* rinv, double variance, double* covmat, double* sterr) {
+    i32 np = f->np;
+    const double *d = f->d, *rbar = f->rbar;
     QrInvertTriangle(np, rbar, nreq, rinv);
     auto inv = [&](i32 r, i32 c) { return r == c ? 1.0 : rinv[Packed(nreq, r, c)]; };
     i32 pos = 0;
@@ -241,7 +250,7 @@ i32 CritBinomSearch(i32 n, double p, double alpha) {
         }
         if (!direct) {
             double i = k, j = (double)n - k;
-            term = BinomialTerm(i, j, p, 1.0 - p, (i + j) * p - i, 0.0, nullptr);
+            term = BinomialTerm({i, j, p, 1.0 - p, (i + j) * p - i}, 0.0, nullptr);
         }
         sum = sum + term;
         if (!(sum < alpha)) return k;

@@ -14,15 +14,21 @@
 #include "foundation/arrays.h"
 #include "platform/wintypes.h"
 
-void QrIncludeRow(i32 np, double weight, double* xrow, double y, double* d, double* rbar, double* thetab,
-                  double* sserr);
-void QrSetTolerances(i32 np, const double* d, const double* rbar, double* tol, double* work);
-void QrMarkSingular(i32 np, double* d, double* rbar, double* thetab, i32* lindep, const double* tol, double* sserr,
-                    double* work);
-void QrCoefficients(i32 np, const double* rbar, const double* thetab, const double* tol, double* d, double* beta,
-                    i32 nreq);
-void QrCovariance(i32 np, const double* d, const double* rbar, i32 nreq, double* rinv, double variance, double* covmat,
-                  double* sterr);
+// One factorisation as described above; the arrays belong to the caller.
+struct QrFactorisation {
+    i32 np = 0;
+    double* d = nullptr;
+    double* rbar = nullptr;
+    double* thetab = nullptr;
+    double sserr = 0.0;
+};
+
+void QrIncludeRow(QrFactorisation* f, double weight, double* xrow, double y);
+void QrSetTolerances(const QrFactorisation* f, double* tol, double* work);
+void QrMarkSingular(QrFactorisation* f, i32* lindep, const double* tol, double* work);
+// Zeroes d of the parameters it finds singular.
+void QrCoefficients(QrFactorisation* f, const double* tol, double* beta, i32 nreq);
+void QrCovariance(const QrFactorisation* f, i32 nreq, double* rinv, double variance, double* covmat, double* sterr);
 void QrInvertTriangle(i32 np, const double* rbar, i32 nreq, double* rinv);
 
 // n x n doubles in row-major order.  NaN when a work block cannot be had.

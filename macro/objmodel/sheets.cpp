@@ -796,7 +796,7 @@ void NamesAdd(MacroContext* c) {
         }
     }
     const i32 index = DefineName(call.bookIndex, b->activeSheet, nameText.c_str(),
-                                 tokens.tokenBytes > 0 ? &tokens : nullptr, 0, scope, 0);
+                                 tokens.tokenBytes > 0 ? &tokens : nullptr, {.scope = scope});
     InitTokenArray(&tokens);
     if (index < 0 || index >= b->names.count) {
         RaiseError(c, ErrObjectDefined);

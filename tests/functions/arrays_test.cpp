@@ -55,7 +55,7 @@ TEST_F(FunctionsTest, LookupSearchModes) {
     EXPECT_EQ(0, ArrayColumnsEqual(&arr, 0, 1));
     SortItem items[3] = {{0, 2, nullptr}, {0, 0, nullptr}, {0, 1, nullptr}};
     CellValue out{};
-    FillArrayInOrder(&out, 1, 3, &arr, 1, items, 3);
+    FillArrayInOrder(&out, 1, 3, &arr, {.items = items, .count = 3, .byColumns = 1});
     EXPECT_EQ("{30,10,20}", Show(&out));
     ClearValue(&out);
     ClearValue(&arr);

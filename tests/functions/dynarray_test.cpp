@@ -218,10 +218,10 @@ TEST_F(DynArrayTest, SortedArrayBuild) {
     }
     SortItem items[3] = {{2, 2, nullptr}, {0, 0, nullptr}, {1, 1, nullptr}};
     CellValue out{};
-    FillArrayInOrder(&out, 2, 3, &source, 1, items, 3);
+    FillArrayInOrder(&out, 2, 3, &source, {.items = items, .count = 3, .byColumns = 1});
     EXPECT_EQ("{3,1,2;6,4,5}", Show(&out));
     SortItem rows[2] = {{1, 1, nullptr}, {0, 0, nullptr}};
-    FillArrayInOrder(&out, 2, 3, &source, 0, rows, 2);
+    FillArrayInOrder(&out, 2, 3, &source, {.items = rows, .count = 2, .byColumns = 0});
     EXPECT_EQ("{4,5,6;1,2,3}", Show(&out));
     ClearValue(&out);
     ClearValue(&source);

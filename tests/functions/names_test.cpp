@@ -30,14 +30,14 @@ class NamesFromValues : public EvalFixture {
     void Define(const char16_t* name, const char16_t* valueFormula, i32 keepReference = 0, i32 parse = 0) {
         CellValue v = Value(valueFormula, keepReference, 1);
         EvalContext ctx = Ctx();
-        DefineNameFromValue(bookIndex, 0, name, &v, -1, 0, 0, &ctx, parse);
+        DefineNameFromValue(bookIndex, 0, name, &v, &ctx, {.parseAsFormula = parse});
         ClearValue(&v);
     }
     void DefineText(const char16_t* name, const char16_t* text, i32 parse) {
         CellValue v{};
         SetString(&v, text);
         EvalContext ctx = Ctx();
-        DefineNameFromValue(bookIndex, 0, name, &v, -1, 0, 0, &ctx, parse);
+        DefineNameFromValue(bookIndex, 0, name, &v, &ctx, {.parseAsFormula = parse});
         ClearValue(&v);
     }
 };
@@ -125,17 +125,17 @@ TEST_F(NamesFromValues, RedefiningReplacesAndAnEmptyValueRemoves) {
     EXPECT_EQ(1, entries);
     CellValue empty{};
     EvalContext ctx = Ctx();
-    DefineNameFromValue(bookIndex, 0, u"Rate", &empty, -1, 0, 0, &ctx, 0);
+    DefineNameFromValue(bookIndex, 0, u"Rate", &empty, &ctx, {});
     EXPECT_EQ("#NAME?", Eval(u"Rate", 5, 5));
     // Removing a name that has no definition finds nothing.
-    EXPECT_EQ(-2, DefineName(bookIndex, 0, u"Rate", nullptr, 0, -1, 0));
+    EXPECT_EQ(-2, DefineName(bookIndex, 0, u"Rate", nullptr, {}));
     // A sheet-level definition stands beside the workbook-level one.
     TokenArray t{};
     CellValue nine{};
     SetNumber(&nine, 9);
     ASSERT_EQ(1, TokensFromValue(bookIndex, &nine, &ctx, 0, &t));
-    DefineName(bookIndex, 0, u"Rate", &t, 0, -1, 0);
-    DefineName(bookIndex, 1, u"Rate", &t, 0, 1, 1);
+    DefineName(bookIndex, 0, u"Rate", &t, {});
+    DefineName(bookIndex, 1, u"Rate", &t, {.scope = 1, .hidden = 1});
     InitTokenArray(&t);
     EXPECT_EQ("9", Eval(u"Rate", 5, 5));
     const DefinedName* local = FindDefinedName(&book->names, 1, u"Rate");
@@ -150,7 +150,7 @@ TEST_F(NamesFromValues, EachChangeLeavesItsUndoStep) {
     Define(u"Rate", u"7");
     CellValue empty{};
     EvalContext ctx = Ctx();
-    DefineNameFromValue(bookIndex, 0, u"Rate", &empty, -1, 0, 0, &ctx, 0);
+    DefineNameFromValue(bookIndex, 0, u"Rate", &empty, &ctx, {});
     ASSERT_EQ(3, UndoStack.count);
     EXPECT_EQ(UndoNewName, UndoStack.data[0]->code);
     EXPECT_EQ(UndoNameReplaced, UndoStack.data[1]->code);
@@ -173,7 +173,7 @@ TEST_F(NamesFromValues, FormulasUsingTheNameFollowItsNewDefinition) {
     EXPECT_EQ("14", ValueAt(0, 0));
     CellValue empty{};
     EvalContext ctx = Ctx();
-    DefineNameFromValue(bookIndex, 0, u"Rate", &empty, -1, 0, 0, &ctx, 0);
+    DefineNameFromValue(bookIndex, 0, u"Rate", &empty, &ctx, {});
     RecalcAll(1);
     EXPECT_EQ("#NAME?", ValueAt(0, 0));
 }
@@ -183,7 +183,7 @@ TEST_F(NamesFromValues, ANameForAMacroSheetCellIsACommandWithItsKey) {
     Define(u"Data", u"Sheet2!A1", 1);
     CellValue v = Value(u"Macro1!A1", 1, 1);
     EvalContext ctx = Ctx();
-    DefineNameFromValue(bookIndex, 0, u"Keyed", &v, -1, u'k', 0, &ctx, 0);
+    DefineNameFromValue(bookIndex, 0, u"Keyed", &v, &ctx, {.shortcut = u'k'});
     ClearValue(&v);
     const DefinedName* run = FindDefinedName(&book->names, -1, u"Run");
     const DefinedName* data = FindDefinedName(&book->names, -1, u"Data");

@@ -244,7 +244,7 @@ TEST_F(XlmBook, ARunawayRecursionStopsWithTheLowStackMessage) {
     Put(kMacro, "A1", u"=1");
     TokenArray t = {};
     CompileFormula({0, 0, kMacro, 0, 0, 1}, u"=Macro1!$A$1", 'R', &t);
-    const i32 index = DefineName(0, -1, u"Again", &t, 0, -1, 0);
+    const i32 index = DefineName(0, -1, u"Again", &t, {});
     ByteBufClear(&t.bytes, 1);
     ASSERT_GE(index, 0);
     OpenWorkbooks.data[0]->names.data[index]->flags |= NameFunction;

@@ -127,8 +127,8 @@ TEST_F(XlmBook, InformationFunctionsAnswerByTypeNumber) {
     Grid(kWork)->activeCell = {3, 2};
     TokenArray t = {};
     CompileFormula({0, 0, kWork, 0, 0, 1}, u"=Sheet1!$B$3", 'R', &t);
-    DefineName(0, -1, u"visible", &t, 0, -1, 0);
-    DefineName(0, -1, u"hid", &t, 0, -1, 1);
+    DefineName(0, -1, u"visible", &t, {});
+    DefineName(0, -1, u"hid", &t, {.hidden = 1});
     ByteBufClear(&t.bytes, 1);
     Put(kMacro, "A1", u"=ERROR(FALSE)");
     const i32 n = i32(sizeof kInfoCases / sizeof kInfoCases[0]);

@@ -119,10 +119,10 @@ TEST_F(XlmView, DocumentObjectsChartsPagesAndPrintRanges) {
     StrBufClear(&code, 1);
     TokenArray t = {};
     CompileFormula({0, 0, kWork, 0, 0, 1}, u"=Sheet1!$B$2:$D$5", 'R', &t);
-    DefineName(0, kWork, area.c_str(), &t, 0, kWork, 0);
+    DefineName(0, kWork, area.c_str(), &t, {.scope = kWork});
     ByteBufClear(&t.bytes, 1);
     CompileFormula({0, 0, kWork, 0, 0, 1}, u"=Sheet1!$A:$B,Sheet1!$1:$2", 'R', &t);
-    DefineName(0, kWork, titles.c_str(), &t, 0, kWork, 0);
+    DefineName(0, kWork, titles.c_str(), &t, {.scope = kWork});
     ByteBufClear(&t.bytes, 1);
     EXPECT_EQ(Steps({u"=ARRAYTOTEXT(GET.DOCUMENT(42),1)", u"=GET.DOCUMENT(72)", u"=GET.DOCUMENT(73)",
                      u"=GET.DOCUMENT(81)", u"=ARRAYTOTEXT(GET.DOCUMENT(82),1)"}),

@@ -112,20 +112,70 @@ TEST(Coupons, WalkFromMaturity) {
 }
 
 TEST(Coupons, BondPrices) {
-    EXPECT_NEAR(BondPrice(D(2008, 5, 15), D(2013, 11, 15), 0.06, 0.06, 100, 2, 0), 100, 1e-12);
-    EXPECT_NEAR(BondPrice(D(2008, 2, 15), D(2017, 11, 15), 0.0575, 0.065, 100, 2, 0), 94.63436162132213, 1e-9);
-    EXPECT_NEAR(BondPrice(D(2008, 2, 15), D(2008, 5, 15), 0.05, 0.05, 100, 2, 0),
+    EXPECT_NEAR(BondPrice({.settlement = D(2008, 5, 15),
+                           .maturity = D(2013, 11, 15),
+                           .rate = 0.06,
+                           .yield = 0.06,
+                           .redemption = 100,
+                           .frequency = 2,
+                           .basis = 0}),
+                100, 1e-12);
+    EXPECT_NEAR(BondPrice({.settlement = D(2008, 2, 15),
+                           .maturity = D(2017, 11, 15),
+                           .rate = 0.0575,
+                           .yield = 0.065,
+                           .redemption = 100,
+                           .frequency = 2,
+                           .basis = 0}),
+                94.63436162132213, 1e-9);
+    EXPECT_NEAR(BondPrice({.settlement = D(2008, 2, 15),
+                           .maturity = D(2008, 5, 15),
+                           .rate = 0.05,
+                           .yield = 0.05,
+                           .redemption = 100,
+                           .frequency = 2,
+                           .basis = 0}),
                 (100 + 2.5) / std::pow(1.025, 0.5) - 2.5 * 0.5, 1e-12);
-    EXPECT_NEAR(
-        OddFirstPrice(D(2008, 11, 11), D(2021, 3, 1), D(2008, 10, 15), D(2009, 3, 1), 0.0785, 0.0625, 100, 2, 1),
-        113.59771747407883, 1e-8);
+    EXPECT_NEAR(OddFirstPrice({.settlement = D(2008, 11, 11),
+                               .maturity = D(2021, 3, 1),
+                               .issue = D(2008, 10, 15),
+                               .firstCoupon = D(2009, 3, 1),
+                               .rate = 0.0785,
+                               .yield = 0.0625,
+                               .redemption = 100,
+                               .frequency = 2,
+                               .basis = 1}),
+                113.59771747407883, 1e-8);
     // An odd first period that is in fact regular prices like the bond.
-    EXPECT_NEAR(OddFirstPrice(D(2009, 2, 1), D(2015, 9, 1), D(2008, 9, 1), D(2009, 3, 1), 0.05, 0.06, 100, 2, 0),
-                BondPrice(D(2009, 2, 1), D(2015, 9, 1), 0.05, 0.06, 100, 2, 0), 1e-10);
+    EXPECT_NEAR(OddFirstPrice({.settlement = D(2009, 2, 1),
+                               .maturity = D(2015, 9, 1),
+                               .issue = D(2008, 9, 1),
+                               .firstCoupon = D(2009, 3, 1),
+                               .rate = 0.05,
+                               .yield = 0.06,
+                               .redemption = 100,
+                               .frequency = 2,
+                               .basis = 0}),
+                BondPrice({.settlement = D(2009, 2, 1),
+                           .maturity = D(2015, 9, 1),
+                           .rate = 0.05,
+                           .yield = 0.06,
+                           .redemption = 100,
+                           .frequency = 2,
+                           .basis = 0}),
+                1e-10);
     // A long first period of two quasi-periods pays twice the coupon: with
     // the yield at the coupon rate and settlement at issue, the price stays
     // close to par.
-    double longFirst = OddFirstPrice(D(2008, 3, 1), D(2015, 9, 1), D(2008, 3, 1), D(2009, 3, 1), 0.05, 0.05, 100, 2, 0);
+    double longFirst = OddFirstPrice({.settlement = D(2008, 3, 1),
+                                      .maturity = D(2015, 9, 1),
+                                      .issue = D(2008, 3, 1),
+                                      .firstCoupon = D(2009, 3, 1),
+                                      .rate = 0.05,
+                                      .yield = 0.05,
+                                      .redemption = 100,
+                                      .frequency = 2,
+                                      .basis = 0});
     EXPECT_NEAR(longFirst, 100, 0.2);
 }
 

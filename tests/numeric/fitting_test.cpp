@@ -46,9 +46,10 @@ struct Linest {
     Linest(const std::vector<double>& y, const std::vector<double>& x, int k, int withConstant, int logarithmic)
         : rows(5), cols(k + 1), out(5 * (k + 1)), na(5 * (k + 1)) {
         int n = (int)y.size();
-        EXPECT_EQ(
-            LeastSquaresStatistics(y.data(), x.data(), k, 1, n, k, withConstant, logarithmic, 5, out.data(), na.data()),
-            1);
+        EXPECT_EQ(LeastSquaresStatistics({.y = y.data(), .x = x.data(), .obsStride = k, .varStride = 1, .n = n, .k = k},
+                                         {.withConstant = withConstant, .logarithmic = logarithmic, .rows = 5},
+                                         out.data(), na.data()),
+                  1);
     }
     double at(int r, int c) const { return out[r * cols + c]; }
     bool isNA(int r, int c) const { return na[r * cols + c] != 0; }

@@ -99,15 +99,15 @@ TEST(BinomialTailAsymptotic, AgreesWithTheContinuedFractionNearTheMean) {
 
 TEST(BinomialTerm, DegenerateCasesSetTheFlag) {
     i32 degenerate = 0;
-    EXPECT_EQ(BinomialTerm(0, 0, 0.3, 0.7, 0, 0.5, &degenerate), std::exp(0.5));
+    EXPECT_EQ(BinomialTerm({0, 0, 0.3, 0.7, 0}, 0.5, &degenerate), std::exp(0.5));
     EXPECT_EQ(degenerate, 1);
     degenerate = 0;
-    EXPECT_EQ(BinomialTerm(-2, 3, 0.3, 0.7, 0, 0, &degenerate), 0.0);
+    EXPECT_EQ(BinomialTerm({-2, 3, 0.3, 0.7, 0}, 0, &degenerate), 0.0);
     EXPECT_EQ(degenerate, 1);
-    EXPECT_GT(BinomialTerm(3, 4, 0.3, 0.7, 7 * 0.3 - 3, 0, &degenerate), 0.0);
+    EXPECT_GT(BinomialTerm({3, 4, 0.3, 0.7, 7 * 0.3 - 3}, 0, &degenerate), 0.0);
     EXPECT_EQ(degenerate, 0);
     // C(7, 3) 0.3^3 0.7^4
-    EXPECT_LT(Rel(BinomialTerm(3, 4, 0.3, 0.7, 7 * 0.3 - 3, 0, nullptr), 35 * 0.027 * 0.2401), 1e-14);
+    EXPECT_LT(Rel(BinomialTerm({3, 4, 0.3, 0.7, 7 * 0.3 - 3}, 0, nullptr), 35 * 0.027 * 0.2401), 1e-14);
 }
 
 TEST(InverseBetaRatio, ClosedFormsAndComplements) {

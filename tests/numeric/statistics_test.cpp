@@ -16,19 +16,16 @@ struct Fit {
     int np;
     std::vector<double> d, rbar, thetab, tol, work, beta, rinv, covmat, sterr;
     std::vector<i32> lindep;
-    double sserr = 0;
+    QrFactorisation qr;
     explicit Fit(int n)
         : np(n), d(n), rbar(n * (n - 1) / 2 + 1), thetab(n), tol(n), work(n), beta(n), rinv(n * (n - 1) / 2 + 1),
-          covmat(n * (n - 1) / 2 + n), sterr(n), lindep(n) {}
-    void Add(std::vector<double> x, double y) {
-        QrIncludeRow(np, 1.0, x.data(), y, d.data(), rbar.data(), thetab.data(), &sserr);
-    }
+          covmat(n * (n - 1) / 2 + n), sterr(n), lindep(n), qr{n, d.data(), rbar.data(), thetab.data(), 0.0} {}
+    void Add(std::vector<double> x, double y) { QrIncludeRow(&qr, 1.0, x.data(), y); }
     void Solve(int observations) {
-        QrSetTolerances(np, d.data(), rbar.data(), tol.data(), work.data());
-        QrMarkSingular(np, d.data(), rbar.data(), thetab.data(), lindep.data(), tol.data(), &sserr, work.data());
-        QrCoefficients(np, rbar.data(), thetab.data(), tol.data(), d.data(), beta.data(), np);
-        QrCovariance(np, d.data(), rbar.data(), np, rinv.data(), sserr / (observations - np), covmat.data(),
-                     sterr.data());
+        QrSetTolerances(&qr, tol.data(), work.data());
+        QrMarkSingular(&qr, lindep.data(), tol.data(), work.data());
+        QrCoefficients(&qr, tol.data(), beta.data(), np);
+        QrCovariance(&qr, np, rinv.data(), qr.sserr / (observations - np), covmat.data(), sterr.data());
     }
 };
 
@@ -40,7 +37,7 @@ TEST(LeastSquares, ExactPlaneIsRecovered) {
     EXPECT_NEAR(f.beta[0], 1, 1e-12);
     EXPECT_NEAR(f.beta[1], 2, 1e-13);
     EXPECT_NEAR(f.beta[2], 3, 1e-13);
-    EXPECT_NEAR(f.sserr, 0, 1e-20);
+    EXPECT_NEAR(f.qr.sserr, 0, 1e-20);
     for (int j = 0; j < 3; j++) EXPECT_EQ(f.lindep[j], 0);
 }
 
@@ -54,7 +51,7 @@ TEST(LeastSquares, StandardErrorsOfASimpleLine) {
     f.Solve(5);
     EXPECT_NEAR(f.beta[1], 1.1, 1e-14);
     EXPECT_NEAR(f.beta[0], -0.1, 1e-14);
-    EXPECT_NEAR(f.sserr, 0.2, 1e-14);
+    EXPECT_NEAR(f.qr.sserr, 0.2, 1e-14);
     EXPECT_NEAR(f.sterr[1], std::sqrt(0.2 / 3 / 10), 1e-14);
     EXPECT_NEAR(f.sterr[0], std::sqrt(0.2 / 3 * (1.0 / 5 + 9.0 / 10)), 1e-14);
 }
@@ -76,9 +73,9 @@ TEST(LeastSquares, IdenticalColumnIsMarkedDependent) {
 TEST(LeastSquares, ZeroWeightChangesNothing) {
     Fit f(2);
     std::vector<double> x = {1, 5};
-    QrIncludeRow(2, 0.0, x.data(), 7, f.d.data(), f.rbar.data(), f.thetab.data(), &f.sserr);
+    QrIncludeRow(&f.qr, 0.0, x.data(), 7);
     EXPECT_EQ(f.d[0], 0.0);
-    EXPECT_EQ(f.sserr, 0.0);
+    EXPECT_EQ(f.qr.sserr, 0.0);
 }
 
 TEST(Determinant, CofactorsAndElimination) {
@@ -158,7 +155,7 @@ TEST(WorkBlocks, FailedAllocationsGiveNoNumber) {
     double y[] = {1, 2, 3}, x[] = {1, 2, 3}, out[2];
     u8 na[2];
     SetAllocFailureCountdown(3);
-    EXPECT_EQ(LeastSquaresStatistics(y, x, 1, 1, 3, 1, 1, 0, 1, out, na), 0);
+    EXPECT_EQ(LeastSquaresStatistics({.y = y, .x = x, .n = 3, .k = 1}, {}, out, na), 0);
     SetAllocFailureCountdown(0);
 }
 
@@ -167,7 +164,7 @@ TEST(WorkBlocks, TooManyParametersAreRefusedBeforeAllocating) {
     // must be refused, not wrapped into a small block.
     double y[] = {1, 2}, x[] = {1, 2}, out[2];
     u8 na[2];
-    EXPECT_EQ(LeastSquaresStatistics(y, x, 1, 1, 2, 50000, 1, 0, 1, out, na), 0);
+    EXPECT_EQ(LeastSquaresStatistics({.y = y, .x = x, .n = 2, .k = 50000}, {}, out, na), 0);
 }
 
 } // namespace

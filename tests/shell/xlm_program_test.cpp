@@ -81,7 +81,7 @@ struct XlmProgram : ProgramWithFiles {
     static void Name(const char16_t* name, const char16_t* refersTo, u16 shortcut) {
         TokenArray t{};
         CompileFormula({0, CurrentBook, 0, 0, 0, 1}, refersTo, 'R', &t);
-        const i32 i = DefineName(CurrentBook, -1, name, &t, shortcut, -1, 0);
+        const i32 i = DefineName(CurrentBook, -1, name, &t, {.shortcut = shortcut});
         ASSERT_GE(i, 0);
         if (shortcut != 0) ActiveBook()->names.data[i]->flags |= NameCommand;
         InitTokenArray(&t);
