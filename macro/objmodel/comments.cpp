@@ -187,8 +187,6 @@ void PushSnapshotItem(MacroContext* c, const RangeTarget& t, void* const* items,
     RaiseError(c, ErrObjectGone);
 }
 
-const char16_t* const kIndexNames[] = {nullptr, u"Index"};
-
 void CommentsItem(MacroContext* c) {
     SheetCollectionCall call;
     if (BeginSheetCollection(c, 2, 2, kIndexNames, &call))

@@ -194,8 +194,6 @@ void PushSnapshotRule(MacroContext* c, const RangeTarget& t, void* const* items,
                         f->rules.data[at]);
 }
 
-const char16_t* const kIndexNames[] = {nullptr, u"Index"};
-
 void FormatConditionsItem(MacroContext* c) {
     CollectionCall call;
     if (BeginCollection(c, 2, 2, kIndexNames, &call)) PushSnapshotRule(c, call.t, call.items, call.count, call.args[1]);

@@ -89,8 +89,6 @@ void AutoFilterFilterMode(MacroContext* c) {
     if (BeginGrid(c, 1, 1, nullptr, &call)) PushBoolean(c, MacroTypeBoolean, AnyFilterColumnActive(call.g) != 0);
 }
 
-const char16_t* const kIndexNames[] = {nullptr, u"Index"};
-
 void AutoFilterFilters(MacroContext* c) {
     GridCall call;
     if (!BeginGrid(c, 1, 2, kIndexNames, &call)) return;

@@ -182,8 +182,6 @@ void PushSnapshotLink(MacroContext* c, const RangeTarget& t, void* const* items,
     PushHyperlink(c, MacroClassHyperlink, t.book, t.sheet, g->hyperlinks.data[at]);
 }
 
-const char16_t* const kIndexNames[] = {nullptr, u"Index"};
-
 void HyperlinksItem(MacroContext* c) {
     SheetCollectionCall call;
     if (BeginSheetCollection(c, 2, 2, kIndexNames, &call))

@@ -68,6 +68,8 @@ i32 IsMissingArg(MacroToken handle);
 // The names of a member whose one argument after the object cannot be
 // named (naming it raises 448).
 extern const char16_t* const UnnamedArgs[2];
+// The names of a member whose one argument after the object is Index.
+inline constexpr const char16_t* kIndexNames[] = {nullptr, u"Index"};
 // Fetches exactly the object (minimum and maximum 1); 0 on failure.
 i32 FetchObjectOnly(MacroContext* context, MacroToken* object);
 // The object variable of a handle (never null for a fetched object handle
@@ -231,8 +233,10 @@ void PlaceDrawingObject(const RangeTarget& t, DrawingObject* obj, double left, d
 double DrawingObjectGeometry(const RangeTarget& t, const DrawingObject* obj, i32 which);
 void SetDrawingObjectGeometry(const RangeTarget& t, DrawingObject* obj, i32 which, double value);
 i32 SelectDrawingItem(MacroContext* c, const RangeTarget& t, void* const* items, i32 count, MacroToken index);
-i32 FindObjectSheet(const void* obj, RangeTarget* t);
 struct SheetGrid;
+// The position of a drawing object in the grid's list, -1 when it is not there.
+i32 IndexOfObject(const SheetGrid* g, const void* obj);
+i32 FindObjectSheet(const void* obj, RangeTarget* t);
 // The first sheet among the open workbooks whose grid holds item (by
 // holds); 0 when none does.
 i32 FindSheetHolding(const void* item, i32 (*holds)(const SheetGrid* g, const void* item), RangeTarget* t);

@@ -296,8 +296,6 @@ void ShapesCount(MacroContext* c) {
     if (BeginShapes(c, 1, 1, nullptr, &call)) PushLong(c, MacroTypeLong, MacroTypeLong, call.count);
 }
 
-const char16_t* const kIndexNames[] = {nullptr, u"Index"};
-
 void PushShapeOf(MacroContext* c, const RangeTarget& t, DrawingObject* obj) {
     PushShape(c, MacroClassShape, MacroClassShape, t.book, t.sheet, obj);
 }
