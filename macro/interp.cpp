@@ -473,7 +473,7 @@ i32 PushSubscriptedValue(MacroContext* context, MacroVariable* v, MacroToken arg
         }
         if (borders) {
             if (x >= 1 && x <= 12)
-                PushBorder(context, MacroClassBorder, 0x1000B3, book, sheet, &a, i32(x));
+                PushBorder(context, MacroClassBorder, KindRangeBorder, {.book = book, .sheet = sheet, .area = a}, i32(x));
             else
                 context->pendingError = 9;
             return 1;
@@ -491,13 +491,12 @@ i32 PushSubscriptedValue(MacroContext* context, MacroVariable* v, MacroToken arg
         return 1;
     }
     if (axes) {
-        DrawingObject* object = nullptr;
-        i32 objectIndex = -1;
-        ResolveChart(v, &book, &bookIndex, &sheet, &sheetIndex, &object, &objectIndex, nullptr);
+        PayloadRecords p;
+        ResolveChart(v, &p);
         // The series axis needs the chart's type, which no chart record
         // carries yet: only the category and value axes are given.
         if (k == 1 || k == 2)
-            PushAxis(context, MacroClassAxis, MacroClassAxis, book, sheet, object, i32(k), 1);
+            PushAxis(context, MacroClassAxis, MacroClassAxis, p, i32(k), 1);
         else
             context->pendingError = 5;
         return 1;

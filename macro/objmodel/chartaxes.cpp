@@ -5,46 +5,13 @@
 #include <cmath>
 #include <string>
 
-#include "drawing/shapeaccessors.h"
-#include "formula/compiler.h"
-#include "formula/evaluator.h"
-#include "formula/formulatext.h"
-#include "foundation/buffers.h"
-#include "foundation/locale.h"
 #include "foundation/memory.h"
-#include "macro/language/tokencode.h"
-#include "macro/objmodel/internal.h"
+#include "macro/objmodel/chartref.h"
 #include "macro/runtime/args.h"
-#include "macro/runtime/assign.h"
-#include "macro/runtime/convert.h"
 #include "macro/runtime/objectmodel.h"
 #include "macro/runtime/objects.h"
 #include "macro/runtime/propread.h"
-#include "model/cellvalue.h"
 #include "model/chart.h"
-#include "model/drawinghelpers.h"
-#include "model/drawingobject.h"
-#include "model/formulaengine.h"
-#include "model/host.h"
-#include "model/qualifiedref.h"
-#include "model/reftext.h"
-#include "model/sheet.h"
-#include "model/sheetgrid.h"
-#include "model/sheetinsert.h"
-#include "model/textrecognition.h"
-#include "model/units.h"
-#include "model/valuetext.h"
-#include "model/workbook.h"
-#include "drawing/picture.h"
-#include "editing/clipboard.h"
-#include "editing/viewcmds.h"
-#include "foundation/shellservices.h"
-#include "macro/objmodel/objmodel.h"
-#include "platform/clipboard.h"
-#include "platform/gdi.h"
-#include "platform/window.h"
-#include "platform/wcrt.h"
-#include "macro/objmodel/chartref.h"
 
 namespace {
 
@@ -145,13 +112,18 @@ struct AxisRef {
     ChartAxis* axis = nullptr;
 };
 
+// The chart records, type and group of an axis payload (none for a null v).
+void ResolveAxisRecords(const MacroVariable* v, AxisRef* a) {
+    PayloadRecords p;
+    if (v != nullptr) ResolveAxis(v, &p, &a->type, &a->group);
+    a->r = ChartRefOf(p);
+}
+
 // The axis record of a primary category or value axis; error 5 for any
 // other axis.
 i32 ResolveAxisRef(MacroContext* c, const MacroVariable* v, AxisRef* a) {
-    RangeTarget& t = a->r.t;
-    if (v != nullptr)
-        ResolveAxis(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &a->r.obj, &a->r.objIndex, &a->r.chart, &a->type,
-                    &a->group);
+    ResolveAxisRecords(v, a);
+    const RangeTarget& t = a->r.t;
     if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr || a->r.chart == nullptr) {
         RaiseError(c, ErrObjectGone);
         return 0;
@@ -174,11 +146,8 @@ i32 BeginAxis(MacroContext* c, AxisCall* call, i32 needRecord) {
     if (!FetchMacroArgs(c, 1, 1, nullptr, call->args) || c->pendingError != 0) return 0;
     call->self = ObjectOf(c, call->args[0]);
     if (needRecord) return ResolveAxisRef(c, call->self, &call->a);
-    RangeTarget& t = call->a.r.t;
-    if (call->self != nullptr)
-        ResolveAxis(call->self, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &call->a.r.obj, &call->a.r.objIndex,
-                    &call->a.r.chart, &call->a.type, &call->a.group);
-    if (call->self == nullptr || t.bookIndex < 0 || call->a.r.chart == nullptr) {
+    ResolveAxisRecords(call->self, &call->a);
+    if (call->self == nullptr || call->a.r.t.bookIndex < 0 || call->a.r.chart == nullptr) {
         RaiseError(c, ErrObjectGone);
         return 0;
     }
@@ -188,7 +157,7 @@ i32 BeginAxis(MacroContext* c, AxisCall* call, i32 needRecord) {
 void PushAxisKind(MacroContext* c, MacroToken kind) {
     AxisCall call;
     if (BeginAxis(c, &call, 1))
-        PushAxis(c, kind, kind, call.a.r.t.book, call.a.r.t.sheet, call.a.r.obj, call.a.type, call.a.group);
+        PushAxis(c, kind, kind, ChartRecords(call.a.r), call.a.type, call.a.group);
 }
 
 void AxisTypeMember(MacroContext* c) {
@@ -209,8 +178,7 @@ void AxisParent(MacroContext* c) {
 void AxisAxisTitle(MacroContext* c) {
     AxisCall call;
     if (BeginAxis(c, &call, 0))
-        PushAxisTitle(c, MacroClassAxisTitle, MacroClassAxisTitle, call.a.r.t.book, call.a.r.t.sheet, call.a.r.obj,
-                      call.a.type, call.a.group);
+        PushAxisTitle(c, MacroClassAxisTitle, MacroClassAxisTitle, ChartRecords(call.a.r), call.a.type, call.a.group);
 }
 
 enum AxisNumber : i32 { AxMinimum, AxMaximum, AxMajor, AxMinor };
@@ -370,7 +338,7 @@ void AxesItem(MacroContext* c) {
     if (IsMissingArg(call.args[1])) return RaiseError(c, ErrInvalidCall);
     i32 type = 0, group = 0;
     if (CheckAxis(c, call.r.chart, call.args[1], call.args[2], &type, &group))
-        PushAxis(c, MacroClassAxis, MacroClassAxis, call.r.t.book, call.r.t.sheet, call.r.obj, type, group);
+        PushAxis(c, MacroClassAxis, MacroClassAxis, ChartRecords(call.r), type, group);
 }
 
 void AxisTitleText(MacroContext* c) { PushAxisKind(c, KindAxisTitleText); }
@@ -396,8 +364,7 @@ void AxisTitleDelete(MacroContext* c) {
 void AxisTitleParent(MacroContext* c) {
     AxisCall call;
     if (BeginAxis(c, &call, 0))
-        PushAxis(c, MacroClassAxis, MacroClassAxis, call.a.r.t.book, call.a.r.t.sheet, call.a.r.obj, call.a.type,
-                 call.a.group);
+        PushAxis(c, MacroClassAxis, MacroClassAxis, ChartRecords(call.a.r), call.a.type, call.a.group);
 }
 
 void AxisTitleName(MacroContext* c) {
@@ -506,7 +473,7 @@ void ChartAxes(MacroContext* c) {
     }
     i32 type = 0, group = 0;
     if (CheckAxis(c, call.r.chart, call.args[1], call.args[2], &type, &group))
-        PushAxis(c, MacroClassAxis, MacroClassAxis, call.r.t.book, call.r.t.sheet, call.r.obj, type, group);
+        PushAxis(c, MacroClassAxis, MacroClassAxis, ChartRecords(call.r), type, group);
 }
 
 void InstallChartAxisClasses(MacroObjectModel* model) {

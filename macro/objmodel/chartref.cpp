@@ -5,18 +5,24 @@
 #include <string>
 
 #include "formula/compiler.h"
-#include "foundation/buffers.h"
 #include "macro/objmodel/chartref.h"
 #include "macro/runtime/args.h"
 #include "macro/runtime/objects.h"
 #include "model/chart.h"
 #include "model/host.h"
 #include "model/reftext.h"
-#include "model/workbook.h"
+
+ChartRef ChartRefOf(const PayloadRecords& p) {
+    return {.t = TargetOf(p), .obj = p.object, .objIndex = p.objectIndex, .chart = p.chart};
+}
+
+PayloadRecords ChartRecords(const ChartRef& r) { return RecordsOf(r.t, r.obj); }
 
 i32 ResolveChartRef(MacroContext* c, const MacroVariable* v, ChartRef* r) {
-    RangeTarget& t = r->t;
-    if (v != nullptr) ResolveChart(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &r->obj, &r->objIndex, &r->chart);
+    PayloadRecords p;
+    if (v != nullptr) ResolveChart(v, &p);
+    *r = ChartRefOf(p);
+    const RangeTarget& t = r->t;
     if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr || r->chart == nullptr) {
         RaiseError(c, ErrObjectGone);
         return 0;

@@ -25,6 +25,10 @@ struct ChartRef {
 
 // Resolves the chart of v; 0 with error 91 when it is gone.
 i32 ResolveChartRef(MacroContext* c, const MacroVariable* v, ChartRef* r);
+// The reference to the chart records a resolver found.
+ChartRef ChartRefOf(const PayloadRecords& p);
+// The records the pushers of the chart's parts take.
+PayloadRecords ChartRecords(const ChartRef& r);
 
 struct ChartCall {
     MacroToken args[12];

@@ -13,6 +13,7 @@
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "macro/language/tokencode.h"
+#include "macro/objmodel/chartref.h"
 #include "macro/objmodel/internal.h"
 #include "macro/runtime/args.h"
 #include "macro/runtime/assign.h"
@@ -44,7 +45,6 @@
 #include "platform/gdi.h"
 #include "platform/window.h"
 #include "platform/wcrt.h"
-#include "macro/objmodel/chartref.h"
 
 namespace {
 
@@ -61,7 +61,10 @@ struct ChartsCall {
 i32 BeginCharts(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names, ChartsCall* call) {
     if (!FetchMacroArgs(c, minimum, maximum, names, call->args) || c->pendingError != 0) return 0;
     const MacroVariable* v = ObjectOf(c, call->args[0]);
-    if (v != nullptr) ResolveCollection(v, &call->book, &call->bookIndex, nullptr, nullptr, &call->items, &call->count);
+    PayloadRecords p;
+    if (v != nullptr) ResolveCollection(v, &p, &call->items, &call->count);
+    call->book = p.book;
+    call->bookIndex = p.bookIndex;
     if (v == nullptr || call->bookIndex < 0 || call->book == nullptr) {
         RaiseError(c, ErrObjectGone);
         return 0;
@@ -97,7 +100,9 @@ i32 ChartSheetArg(MacroContext* c, MacroToken handle, Workbook* book) {
         RaiseError(c, ErrObjectDefined);
         return -1;
     }
-    ResolveChart(v, &r.t.book, &r.t.bookIndex, &r.t.sheet, &r.t.sheetIndex, &r.obj, &r.objIndex, &r.chart);
+    PayloadRecords p;
+    ResolveChart(v, &p);
+    r = ChartRefOf(p);
     if (r.t.book != book || r.t.sheetIndex < 0 || r.obj != nullptr) {
         RaiseError(c, ErrObjectDefined);
         return -1;

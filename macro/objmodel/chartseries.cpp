@@ -6,46 +6,23 @@
 #include <cmath>
 #include <string>
 
-#include "drawing/shapeaccessors.h"
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
 #include "formula/formulatext.h"
-#include "foundation/buffers.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
-#include "macro/language/tokencode.h"
-#include "macro/objmodel/internal.h"
+#include "macro/objmodel/chartref.h"
 #include "macro/runtime/args.h"
-#include "macro/runtime/assign.h"
 #include "macro/runtime/convert.h"
 #include "macro/runtime/objectmodel.h"
 #include "macro/runtime/objects.h"
 #include "macro/runtime/propread.h"
-#include "model/cellvalue.h"
 #include "model/chart.h"
-#include "model/drawinghelpers.h"
-#include "model/drawingobject.h"
-#include "model/formulaengine.h"
-#include "model/host.h"
 #include "model/qualifiedref.h"
-#include "model/reftext.h"
-#include "model/sheet.h"
-#include "model/sheetgrid.h"
-#include "model/sheetinsert.h"
 #include "model/textrecognition.h"
-#include "model/units.h"
 #include "model/valuetext.h"
 #include "model/workbook.h"
-#include "drawing/picture.h"
-#include "editing/clipboard.h"
-#include "editing/viewcmds.h"
-#include "foundation/shellservices.h"
-#include "macro/objmodel/objmodel.h"
-#include "platform/clipboard.h"
-#include "platform/gdi.h"
-#include "platform/window.h"
 #include "platform/wcrt.h"
-#include "macro/objmodel/chartref.h"
 
 namespace {
 
@@ -62,7 +39,7 @@ void SeriesCollectionItem(MacroContext* c) {
     double x = 0;
     if (!MacroValueToDouble(c, call.args[1], &x)) return;
     if (!(x >= 1 && x < double(call.r.chart->series.count) + 1)) return RaiseError(c, ErrSubscript);
-    PushSeries(c, MacroClassSeries, MacroClassSeries, call.r.t.book, call.r.t.sheet, call.r.obj, i32(x) - 1);
+    PushSeries(c, MacroClassSeries, MacroClassSeries, ChartRecords(call.r), i32(x) - 1);
 }
 
 void SeriesCollectionNewSeries(MacroContext* c) {
@@ -73,8 +50,7 @@ void SeriesCollectionNewSeries(MacroContext* c) {
         if (s != nullptr) FreeChartSeries(&s);
         return RaiseError(c, 7);
     }
-    PushSeries(c, MacroClassSeries, MacroClassSeries, call.r.t.book, call.r.t.sheet, call.r.obj,
-               call.r.chart->series.count - 1);
+    PushSeries(c, MacroClassSeries, MacroClassSeries, ChartRecords(call.r), call.r.chart->series.count - 1);
 }
 
 void SeriesCollectionParent(MacroContext* c) {
@@ -89,10 +65,10 @@ struct SeriesRef {
 };
 
 i32 ResolveSeriesRef(MacroContext* c, const MacroVariable* v, SeriesRef* sr) {
-    RangeTarget& t = sr->r.t;
-    if (v != nullptr)
-        ResolveSeries(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &sr->r.obj, &sr->r.objIndex, &sr->r.chart,
-                      &sr->index);
+    PayloadRecords p;
+    if (v != nullptr) ResolveSeries(v, &p, &sr->index);
+    sr->r = ChartRefOf(p);
+    const RangeTarget& t = sr->r.t;
     if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr || sr->r.chart == nullptr) {
         RaiseError(c, ErrObjectGone);
         return 0;
@@ -339,9 +315,10 @@ void BubbleSizesLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
 // a reference read one by one).
 i32 SeriesValuesRead(MacroVariable* property, CellValue* value, i32 which) {
     SeriesRef sr;
-    RangeTarget& t = sr.r.t;
-    ResolveSeries(property, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &sr.r.obj, &sr.r.objIndex, &sr.r.chart,
-                  &sr.index);
+    PayloadRecords p;
+    ResolveSeries(property, &p, &sr.index);
+    sr.r = ChartRefOf(p);
+    const RangeTarget& t = sr.r.t;
     if (t.bookIndex < 0 || sr.r.chart == nullptr || sr.index < 0 || sr.index >= sr.r.chart->series.count) return 0;
     const ChartSeries* s = sr.r.chart->series.data[sr.index];
     CellValue v{};
@@ -655,7 +632,7 @@ void ChartSeriesCollection(MacroContext* c) {
         RaiseError(c, ErrSubscript);
         return;
     }
-    PushSeries(c, MacroClassSeries, MacroClassSeries, call.r.t.book, call.r.t.sheet, call.r.obj, i32(x) - 1);
+    PushSeries(c, MacroClassSeries, MacroClassSeries, ChartRecords(call.r), i32(x) - 1);
 }
 
 i32 RunSeriesFormatMember(MacroContext* c, i32 member) {

@@ -36,8 +36,11 @@ struct CommentCall {
 i32 BeginComment(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names, CommentCall* call) {
     if (!FetchMacroArgs(c, minimum, maximum, names, call->args) || c->pendingError != 0) return 0;
     const MacroVariable* v = ObjectOf(c, call->args[0]);
-    RangeTarget& t = call->t;
-    if (v != nullptr) ResolveShape(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &call->obj, &call->index);
+    PayloadRecords p;
+    if (v != nullptr) ResolveShape(v, &p);
+    const RangeTarget& t = call->t = TargetOf(p);
+    call->obj = p.object;
+    call->index = p.objectIndex;
     if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr || call->index < 0 || !IsComment(call->obj)) {
         RaiseError(c, ErrObjectGone);
         return 0;

@@ -54,7 +54,9 @@ struct RuleCall {
 };
 
 i32 ResolveRule(MacroContext* c, const MacroVariable* v, RangeTarget* t, CondFormatRule** rule) {
-    if (v != nullptr) ResolveFormatCondition(v, &t->book, &t->bookIndex, &t->sheet, &t->sheetIndex, &t->area, rule);
+    PayloadRecords p;
+    if (v != nullptr) ResolveFormatCondition(v, &p, rule);
+    *t = TargetOf(p);
     if (v == nullptr || t->bookIndex < 0 || t->sheet == nullptr || *rule == nullptr) {
         RaiseError(c, ErrObjectGone);
         return 0;
@@ -155,8 +157,7 @@ void FormatConditionsAdd(MacroContext* c) {
         RaiseError(c, 7);
         return;
     }
-    PushFormatCondition(c, MacroClassFormatCondition, MacroClassFormatCondition, call.t.book, call.t.sheet,
-                        &call.t.area, kept);
+    PushFormatCondition(c, MacroClassFormatCondition, MacroClassFormatCondition, RecordsOf(call.t), kept);
 }
 
 void FormatConditionsCount(MacroContext* c) {
@@ -190,8 +191,7 @@ void PushSnapshotRule(MacroContext* c, const RangeTarget& t, void* const* items,
         RaiseError(c, ErrObjectGone);
         return;
     }
-    PushFormatCondition(c, MacroClassFormatCondition, MacroClassFormatCondition, t.book, t.sheet, &t.area,
-                        f->rules.data[at]);
+    PushFormatCondition(c, MacroClassFormatCondition, MacroClassFormatCondition, RecordsOf(t), f->rules.data[at]);
 }
 
 void FormatConditionsItem(MacroContext* c) {
@@ -579,8 +579,7 @@ void RuleInteriorPatternColorIndex(MacroContext* c) {
 void RuleInteriorParent(MacroContext* c) {
     RuleCall call;
     if (BeginRule(c, 1, 1, nullptr, &call))
-        PushFormatCondition(c, MacroClassFormatCondition, MacroClassFormatCondition, call.t.book, call.t.sheet,
-                            &call.t.area, call.rule);
+        PushFormatCondition(c, MacroClassFormatCondition, MacroClassFormatCondition, RecordsOf(call.t), call.rule);
 }
 
 // clang-format off

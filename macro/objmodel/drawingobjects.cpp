@@ -8,44 +8,17 @@
 #include <string>
 
 #include "drawing/shapeaccessors.h"
-#include "formula/compiler.h"
-#include "formula/evaluator.h"
-#include "formula/formulatext.h"
-#include "foundation/buffers.h"
-#include "foundation/locale.h"
 #include "foundation/memory.h"
-#include "macro/language/tokencode.h"
 #include "macro/objmodel/internal.h"
 #include "macro/runtime/args.h"
-#include "macro/runtime/assign.h"
 #include "macro/runtime/convert.h"
-#include "macro/runtime/objectmodel.h"
 #include "macro/runtime/objects.h"
 #include "macro/runtime/propread.h"
-#include "model/cellvalue.h"
-#include "model/chart.h"
-#include "model/drawinghelpers.h"
 #include "model/drawingobject.h"
-#include "model/formulaengine.h"
 #include "model/host.h"
-#include "model/qualifiedref.h"
-#include "model/reftext.h"
-#include "model/sheet.h"
 #include "model/sheetgrid.h"
-#include "model/sheetinsert.h"
-#include "model/textrecognition.h"
 #include "model/units.h"
-#include "model/valuetext.h"
 #include "model/workbook.h"
-#include "drawing/picture.h"
-#include "editing/clipboard.h"
-#include "editing/viewcmds.h"
-#include "foundation/shellservices.h"
-#include "macro/objmodel/objmodel.h"
-#include "platform/clipboard.h"
-#include "platform/gdi.h"
-#include "platform/window.h"
-#include "platform/wcrt.h"
 
 namespace {
 
@@ -154,8 +127,11 @@ i32 FindObjectSheet(const void* obj, RangeTarget* t) {
 }
 
 i32 ResolveDrawingObjectCall(MacroContext* c, const MacroVariable* v, DrawingObjectCall* call) {
-    RangeTarget& t = call->t;
-    if (v != nullptr) ResolveShape(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &call->obj, &call->index);
+    PayloadRecords p;
+    if (v != nullptr) ResolveShape(v, &p);
+    const RangeTarget& t = call->t = TargetOf(p);
+    call->obj = p.object;
+    call->index = p.objectIndex;
     if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr || call->obj == nullptr || call->index < 0) {
         RaiseError(c, ErrObjectGone);
         return 0;

@@ -40,12 +40,23 @@ i32 BeginSheetCollection(MacroContext* c, i32 minimum, i32 maximum, const char16
     if (!FetchMacroArgs(c, minimum, maximum, names, call->args) || c->pendingError != 0) return 0;
     const MacroVariable* v = ObjectOf(c, call->args[0]);
     RangeTarget& t = call->t;
-    if (v != nullptr) ResolveCollection(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &call->items, &call->count);
+    PayloadRecords p;
+    if (v != nullptr) ResolveCollection(v, &p, &call->items, &call->count);
+    t = TargetOf(p);
     if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr) {
         RaiseError(c, ErrObjectGone);
         return 0;
     }
     return 1;
+}
+
+RangeTarget TargetOf(const PayloadRecords& p) {
+    return {.book = p.book, .sheet = p.sheet, .bookIndex = p.bookIndex, .sheetIndex = p.sheetIndex, .area = p.area};
+}
+
+PayloadRecords RecordsOf(const RangeTarget& t, DrawingObject* object) {
+    return {.book = t.book, .bookIndex = t.bookIndex, .sheet = t.sheet, .sheetIndex = t.sheetIndex, .object = object,
+            .area = t.area};
 }
 
 i32 IsActiveTarget(const RangeTarget& t) { return t.bookIndex == CurrentBook && t.book->activeSheet == t.sheetIndex; }

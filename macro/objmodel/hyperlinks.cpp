@@ -217,8 +217,9 @@ struct LinkCall {
 };
 
 i32 ResolveLink(MacroContext* c, const MacroVariable* v, LinkCall* call) {
-    RangeTarget& t = call->t;
-    if (v != nullptr) ResolveHyperlink(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &call->link, &call->index);
+    PayloadRecords p;
+    if (v != nullptr) ResolveHyperlink(v, &p, &call->link, &call->index);
+    RangeTarget& t = call->t = TargetOf(p);
     if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr || call->link == nullptr) {
         RaiseError(c, ErrObjectGone);
         return 0;
@@ -285,9 +286,10 @@ void HyperlinkFollow(MacroContext* c) {
         }
         // The link's own sheet raises the follow events, when the link is
         // still there after the move.
-        RangeTarget& t = call.t;
         call.link = nullptr;
-        ResolveHyperlink(call.self, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &call.link, &call.index);
+        PayloadRecords p;
+        ResolveHyperlink(call.self, &p, &call.link, &call.index);
+        const RangeTarget& t = call.t = TargetOf(p);
         if (t.bookIndex >= 0 && t.sheet != nullptr && call.link != nullptr)
             FireSheetFollowHyperlink(t.book, t.sheet, call.link);
     }

@@ -260,7 +260,9 @@ i32 CommonSideValue(const RangeTarget& t, const Area& cells, const i32* sides, i
 enum BorderProperty : i32 { BorderColor, BorderColorIndex, BorderLineStyle, BorderWeight };
 
 i32 ResolveBorderTarget(MacroContext* c, MacroVariable* p, RangeTarget* t, i32* index) {
-    ResolveBorder(p, &t->book, &t->bookIndex, &t->sheet, &t->sheetIndex, &t->area, index);
+    PayloadRecords records;
+    ResolveBorder(p, &records, index);
+    *t = TargetOf(records);
     if (t->bookIndex < 0 || t->sheetIndex < 0 || t->sheet == nullptr) {
         RaiseError(c, ErrObjectGone);
         return 0;
@@ -449,7 +451,7 @@ void BordersItem(MacroContext* c) {
         RaiseError(c, ErrSubscript);
         return;
     }
-    PushBorder(c, MacroClassBorder, KindRangeBorder, t.book, t.sheet, &t.area, i32(x));
+    PushBorder(c, MacroClassBorder, KindRangeBorder, RecordsOf(t), i32(x));
 }
 
 // clang-format off

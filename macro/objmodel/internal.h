@@ -15,6 +15,7 @@
 #include "foundation/area.h"
 #include "foundation/growarray.h"
 #include "macro/language/records.h"
+#include "macro/runtime/objects.h"
 
 struct CellValue;
 struct Workbook;
@@ -97,6 +98,10 @@ struct RangeTarget {
 // The range of a variable with a range payload; 0 with error 91 when its
 // workbook or sheet is gone.
 i32 ResolveLiveRange(MacroContext* context, const MacroVariable* v, RangeTarget* out);
+// A payload's records as a target and back (with the drawing object the
+// pushers of a chart's parts take).
+RangeTarget TargetOf(const PayloadRecords& p);
+PayloadRecords RecordsOf(const RangeTarget& t, DrawingObject* object = nullptr);
 // The same for the sheet payload (Worksheet, Chart sheet, ...).
 i32 ResolveLiveSheet(MacroContext* context, const MacroVariable* v, RangeTarget* out);
 i32 ResolveLiveWorkbook(MacroContext* context, const MacroVariable* v, Workbook** book, i32* bookIndex);

@@ -755,11 +755,12 @@ i32 BeginConnector(MacroContext* c, i32 minimum, i32 maximum, const char16_t* co
 void Connect(MacroContext* c, i32 end) {
     ConnectorCall call;
     if (!BeginConnector(c, 3, 3, kConnectNames, &call)) return;
-    RangeTarget t;
-    DrawingObject* target = nullptr;
-    i32 index = -1;
-    if (!ResolveShapeHandle(c, call.s.args[1], &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &target, &index) ||
-        target == nullptr || index < 0) {
+    PayloadRecords p;
+    const i32 resolved = ResolveShapeHandle(c, call.s.args[1], &p);
+    const RangeTarget t = TargetOf(p);
+    DrawingObject* target = p.object;
+    const i32 index = p.objectIndex;
+    if (!resolved || target == nullptr || index < 0) {
         return RaiseError(c, ErrTypeMismatch);
     }
     if (t.sheet != call.s.t.sheet || target == call.s.obj) return RaiseError(c, ErrInvalidCall);

@@ -556,7 +556,10 @@ i32 BeginCollection(MacroContext* c, i32 minimum, i32 maximum, const char16_t* c
 }
 
 i32 LiveCollectionBook(MacroContext* c, CollectionCall* call) {
-    ResolveCollection(call->self, &call->book, &call->bookIndex, nullptr, nullptr, nullptr, nullptr);
+    PayloadRecords p;
+    ResolveCollection(call->self, &p, nullptr, nullptr);
+    call->book = p.book;
+    call->bookIndex = p.bookIndex;
     if (call->bookIndex >= 0 && call->book != nullptr) return 1;
     RaiseError(c, ErrObjectGone);
     return 0;
@@ -582,9 +585,10 @@ i32 SheetStillIn(const Workbook* book, const void* item) {
 }
 
 void PushSheetItem(MacroContext* c, MacroVariable* collection, MacroToken index) {
-    Workbook* book = nullptr;
-    i32 bookIndex = -1;
-    ResolveCollection(collection, &book, &bookIndex, nullptr, nullptr, nullptr, nullptr);
+    PayloadRecords p;
+    ResolveCollection(collection, &p, nullptr, nullptr);
+    Workbook* book = p.book;
+    const i32 bookIndex = p.bookIndex;
     void** items = GetMacroItems(collection);
     const i32 n = SelectItemIndex(c, index, items, GetMacroItemCount(collection), SheetKey);
     if (n == 0) return;

@@ -36,8 +36,9 @@ struct ValidationCall {
 };
 
 i32 ResolveTarget(MacroContext* c, const MacroVariable* var, ValidationCall* call) {
-    RangeTarget& t = call->t;
-    if (var != nullptr) ResolveValidation(var, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &t.area, &call->v);
+    PayloadRecords p;
+    if (var != nullptr) ResolveValidation(var, &p, &call->v);
+    const RangeTarget& t = call->t = TargetOf(p);
     if (var == nullptr || t.bookIndex < 0 || t.sheetIndex < 0 || t.sheet == nullptr) {
         RaiseError(c, ErrObjectGone);
         return 0;
