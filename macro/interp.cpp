@@ -473,7 +473,8 @@ i32 PushSubscriptedValue(MacroContext* context, MacroVariable* v, MacroToken arg
         }
         if (borders) {
             if (x >= 1 && x <= 12)
-                PushBorder(context, MacroClassBorder, KindRangeBorder, {.book = book, .sheet = sheet, .area = a}, i32(x));
+                PushBorder(context, MacroClassBorder, KindRangeBorder, {.book = book, .sheet = sheet, .area = a},
+                           i32(x));
             else
                 context->pendingError = 9;
             return 1;

@@ -85,8 +85,13 @@ i32 ReadCancel(MacroVariable* v) {
 
 // The event's arguments go into the parameters; 0 when the procedure does
 // not declare the list the code asks for.
-i32 BindEventArguments(MacroContext* context, i32 code, Workbook* workbook, Sheet* sheet, const Area* area, i32 flag,
-                       Hyperlink* hyperlink) {
+i32 BindEventArguments(MacroContext* context, const MacroEventArgs& event) {
+    const i32 code = event.code;
+    Workbook* workbook = event.workbook;
+    Sheet* sheet = event.sheet;
+    const Area* area = event.area;
+    const i32 flag = event.flag;
+    Hyperlink* hyperlink = event.hyperlink;
     if (code <= MacroEventNoCheck || code >= kEventCodeCount) return 1;
     if (!SignatureMatches(context->procedure, code)) return 0;
     MacroVariable** p = context->locals.data;
@@ -190,35 +195,42 @@ i32 RunMacroByName(HWND owner, i32 book, const char16_t* text, i32 showErrors, c
                     procedure = p + 1;
                     break;
                 }
-            result = RunMacroProcedure(owner, &frames, book, copy, procedure, showErrors, 0, nullptr, nullptr, nullptr,
-                                       nullptr, 0, nullptr, initial);
+            const MacroRunStart start{.owner = owner,
+                                      .book = book,
+                                      .moduleName = copy,
+                                      .procedureName = procedure,
+                                      .showErrors = showErrors,
+                                      .initial = initial};
+            result = RunMacroProcedure(&frames, start, {});
             FreeBlock(&copy);
         }
     } else {
         // A name without a module is looked for in the active workbook.
-        result = RunMacroProcedure(owner, &frames, CurrentBook, nullptr, text, showErrors, 0, nullptr, nullptr, nullptr,
-                                   nullptr, 0, nullptr, initial);
+        const MacroRunStart start{
+            .owner = owner, .book = CurrentBook, .procedureName = text, .showErrors = showErrors, .initial = initial};
+        result = RunMacroProcedure(&frames, start, {});
     }
     MacroContextArrayClear(&frames, 1);
     return result;
 }
 
-void RunEventProcedure(i32 book, const char16_t* moduleName, const char16_t* procedureName, i32 code,
-                       Workbook* workbook, Sheet* sheet, const Area* area, i32* cancel, i32 flag,
-                       Hyperlink* hyperlink) {
+void RunEventProcedure(i32 book, const char16_t* moduleName, const char16_t* procedureName,
+                       const MacroEventArgs& event) {
     if (EventsDisabled) return;
     AlertsSuppressed = 0;
     CancelKeyMode = 1;
     MacroContextArray frames{};
-    RunMacroProcedure(MainWindow, &frames, book, moduleName, procedureName, 0, code, workbook, sheet, area, cancel,
-                      flag, hyperlink, nullptr);
+    RunMacroProcedure(
+        &frames, {.owner = MainWindow, .book = book, .moduleName = moduleName, .procedureName = procedureName}, event);
     MacroContextArrayClear(&frames, 1);
 }
 
-i32 RunMacroProcedure(HWND owner, MacroContextArray* frames, i32 book, const char16_t* moduleName,
-                      const char16_t* procedureName, i32 showErrors, i32 code, Workbook* workbook, Sheet* sheet,
-                      const Area* area, i32* cancel, i32 flag, Hyperlink* hyperlink, const CellValue* initial) {
-    Workbook* b = BookAt(book);
+i32 RunMacroProcedure(MacroContextArray* frames, const MacroRunStart& start, const MacroEventArgs& event) {
+    HWND owner = start.owner;
+    const char16_t* moduleName = start.moduleName;
+    const char16_t* procedureName = start.procedureName;
+    const i32 showErrors = start.showErrors;
+    Workbook* b = BookAt(start.book);
     // A workbook opened in the background only serves references, and the
     // user may have declined a workbook's macros: then none runs.
     if (b == nullptr || b->macroProject == nullptr || procedureName == nullptr || !WorkbookMacrosMayRun(b)) return 0;
@@ -258,14 +270,13 @@ i32 RunMacroProcedure(HWND owner, MacroContextArray* frames, i32 book, const cha
             context->procedure = procedure;
             context->cellCall = 0;
             context->ownerWindow = owner;
-            SetInitialReturnValue(&context->returnValue, initial);
+            SetInitialReturnValue(&context->returnValue, start.initial);
             InitialiseModuleVariables(module);
-            if (MacroVariableArrayCopy(&context->locals, &procedure->variables) &&
-                BindEventArguments(context, code, workbook, sheet, area, flag, hyperlink)) {
+            if (MacroVariableArrayCopy(&context->locals, &procedure->variables) && BindEventArguments(context, event)) {
                 ExecuteMacroCode(frames, &currentLine, &errorText);
-                i32 at = CancelParameter(code);
-                if (at >= 0 && cancel != nullptr && at < context->locals.count)
-                    *cancel = ReadCancel(context->locals.data[at]);
+                i32 at = CancelParameter(event.code);
+                if (at >= 0 && event.cancel != nullptr && at < context->locals.count)
+                    *event.cancel = ReadCancel(context->locals.data[at]);
             }
             // The first activation is the only one left: every call removes
             // its own.

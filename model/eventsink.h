@@ -23,6 +23,36 @@ struct Sheet;
 struct Workbook;
 template <typename T> struct GrowArray;
 
+// Event signature codes: the parameter list an event procedure must declare.
+enum : i32 {
+    MacroEventNoCheck = 0,
+    MacroEventNone = 1,
+    MacroEventSheet = 2,
+    MacroEventRange = 3,
+    MacroEventRangeCancel = 4,
+    MacroEventSheetRange = 5,
+    MacroEventSheetRangeCancel = 6,
+    MacroEventSaveAsUiCancel = 7,
+    MacroEventCancel = 8,
+    MacroEventWindow = 9,
+    MacroEventSuccess = 10,
+    MacroEventHyperlink = 11,
+    MacroEventSheetHyperlink = 12,
+};
+
+// What an event hands its procedure: the signature code, the records its
+// parameters stand for, the flag of the Boolean parameter (SaveAsUI,
+// Success) and where the procedure's Cancel goes (codes 4, 6, 7 and 8).
+struct MacroEventArgs {
+    i32 code = MacroEventNoCheck;
+    Workbook* workbook = nullptr;
+    Sheet* sheet = nullptr;
+    const Area* area = nullptr;
+    i32* cancel = nullptr;
+    i32 flag = 0;
+    Hyperlink* hyperlink = nullptr;
+};
+
 // The running macro of a macro sheet as the macro-sheet functions see it:
 // the state of its top frame and of the call stack, each field a pointer
 // into the running frame (valid until the function returns).
@@ -54,10 +84,9 @@ struct MacroEventSink {
     void (*FireSheetCalculate)(Workbook* workbook, Sheet* sheet) = [](Workbook*, Sheet*) {};
     void (*FireSheetChange)(Workbook* workbook, Sheet* sheet, const Area* area) = [](Workbook*, Sheet*, const Area*) {};
     void (*FireSheetSelectionChange)() = [] {};
-    void (*RunEventProcedure)(i32 book, const char16_t* moduleName, const char16_t* procedureName, i32 code,
-                              Workbook* workbook, Sheet* sheet, const Area* area, i32* cancel, i32 flag,
-                              Hyperlink* hyperlink) = [](i32, const char16_t*, const char16_t*, i32, Workbook*, Sheet*,
-                                                         const Area*, i32*, i32, Hyperlink*) {};
+    void (*RunEventProcedure)(i32 book, const char16_t* moduleName, const char16_t* procedureName,
+                              const MacroEventArgs& event) = [](i32, const char16_t*, const char16_t*,
+                                                                const MacroEventArgs&) {};
 
     // Running macros.
     i32 (*RunMacroByName)(HWND owner, i32 book, const char16_t* text, i32 showErrors, const CellValue* initial) =

@@ -156,8 +156,7 @@ i32 BeginAxis(MacroContext* c, AxisCall* call, i32 needRecord) {
 
 void PushAxisKind(MacroContext* c, MacroToken kind) {
     AxisCall call;
-    if (BeginAxis(c, &call, 1))
-        PushAxis(c, kind, kind, ChartRecords(call.a.r), call.a.type, call.a.group);
+    if (BeginAxis(c, &call, 1)) PushAxis(c, kind, kind, ChartRecords(call.a.r), call.a.type, call.a.group);
 }
 
 void AxisTypeMember(MacroContext* c) {
@@ -384,7 +383,6 @@ void AxisTitleTextLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
     FreeBlock(&a.axis->titleRuns);
     MarkChartChanged(a.r);
 }
-
 
 // ---- Member tables ---------------------------------------------------------------------------
 

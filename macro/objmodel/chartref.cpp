@@ -30,7 +30,6 @@ i32 ResolveChartRef(MacroContext* c, const MacroVariable* v, ChartRef* r) {
     return 1;
 }
 
-
 i32 BeginChart(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names, ChartCall* call) {
     if (!FetchMacroArgs(c, minimum, maximum, names, call->args) || c->pendingError != 0) return 0;
     call->self = ObjectOf(c, call->args[0]);
@@ -73,4 +72,3 @@ void CompileAreaReference(const ChartRef& r, const RangeTarget& source, const Ar
     SwapTokenArrays(out, &compiled);
     ByteBufClear(&compiled.bytes, 1);
 }
-

@@ -231,7 +231,6 @@ void ChartObjectsDelete(MacroContext* c) {
     }
 }
 
-
 void PushChartObjectOf(MacroContext* c, const RangeTarget& t, DrawingObject* obj) {
     PushChartObject(c, MacroClassChartObject, MacroClassChartObject, t.book, t.sheet, obj);
 }
@@ -736,7 +735,6 @@ const MemberRow kChartMembers[] = {
     {u"Walls", nullptr},
 };
 // clang-format on
-
 
 MemberIndex ChartsIndex, ChartObjectsIndex, ChartObjectIndex, ChartIndex;
 

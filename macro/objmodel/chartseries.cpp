@@ -562,7 +562,6 @@ void SeriesWeightLet(MacroContext* c, MacroVariable* p, double value) {
     MarkChartChanged(sr.r);
 }
 
-
 // ---- Member tables ---------------------------------------------------------------------------
 
 // clang-format off

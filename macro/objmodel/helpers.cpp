@@ -55,7 +55,11 @@ RangeTarget TargetOf(const PayloadRecords& p) {
 }
 
 PayloadRecords RecordsOf(const RangeTarget& t, DrawingObject* object) {
-    return {.book = t.book, .bookIndex = t.bookIndex, .sheet = t.sheet, .sheetIndex = t.sheetIndex, .object = object,
+    return {.book = t.book,
+            .bookIndex = t.bookIndex,
+            .sheet = t.sheet,
+            .sheetIndex = t.sheetIndex,
+            .object = object,
             .area = t.area};
 }
 
