@@ -53,6 +53,27 @@ struct MacroEventArgs {
     Hyperlink* hyperlink = nullptr;
 };
 
+// A cell of a macro sheet: where a macro starts, or the cell whose entry
+// started one.
+struct MacroSheetCell {
+    i32 book = 0;
+    i32 sheet = 0;
+    i32 row = 0;
+    i32 column = 0;
+};
+
+// A macro-sheet macro to run: the cell it starts at, the arguments its
+// ARGUMENT functions take (argumentCount of them, null for none), the value
+// its starter gives it (null: none) and whether it runs without showing
+// what it does.
+struct XlmMacroCall {
+    MacroSheetCell at;
+    GrowArray<CellValue*>* arguments = nullptr;
+    i32 argumentCount = 0;
+    const CellValue* argumentValue = nullptr;
+    i32 quiet = 0;
+};
+
 // The running macro of a macro sheet as the macro-sheet functions see it:
 // the state of its top frame and of the call stack, each field a pointer
 // into the running frame (valid until the function returns).
@@ -102,9 +123,7 @@ struct MacroEventSink {
 
     // Macro sheets (XLM): the runner and its call stack.  quiet receives
     // whether the running macro runs without showing what it does.
-    void (*RunXlmMacro)(i32 book, i32 sheet, i32 row, i32 column, GrowArray<CellValue*>* arguments, i32 argumentCount,
-                        CellValue* result, const CellValue* argumentValue, i32 quiet) =
-        [](i32, i32, i32, i32, GrowArray<CellValue*>*, i32, CellValue*, const CellValue*, i32) {};
+    void (*RunXlmMacro)(const XlmMacroCall& call, CellValue* result) = [](const XlmMacroCall&, CellValue*) {};
     // The ON.SHEET macros of the active sheet (kind 1 activation, 0 deactivation).
     void (*RunOnSheetMacros)(i32 kind) = [](i32) {};
     i32 (*XlmMacroRunning)(i32* quiet) = [](i32*) { return 0; };
