@@ -75,8 +75,7 @@ i32 BeginRule(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* 
 i32 CompileRuleFormula(MacroContext* c, const RangeTarget& t, MacroToken handle, TokenArray* out) {
     char16_t* text = nullptr;
     if (!MacroValueToString(c, handle, &text)) return 0;
-    CompileCellInputTokens(t.bookIndex, t.sheetIndex, t.area.firstRow, t.area.firstColumn, 0,
-                           text != nullptr ? text : u"", out);
+    CompileCellInputTokens(t, 0, text != nullptr ? text : u"", out);
     FreeBlock(&text);
     return 1;
 }

@@ -315,9 +315,9 @@ i32 XlPatternCode(i32 value);
 // The Interior members on the interior of a conditional-format rule.
 void RuleInteriorMembers(MacroContext* c, MacroToken word);
 struct TokenArray;
-// Typed cell input compiled at (row, col) of the sheet; 0 when it does not
-// compile (out is left as it was).
-i32 CompileCellInputTokens(i32 book, i32 sheet, i32 row, i32 col, i32 language, const char16_t* text, TokenArray* out);
+// Typed cell input compiled at the first cell of the target's area; 0 when
+// it does not compile (out is left as it was).
+i32 CompileCellInputTokens(const RangeTarget& t, i32 language, const char16_t* text, TokenArray* out);
 // A worksheet function called as a member of Application; 0 when word
 // names none that Application forwards.
 i32 RunApplicationWorksheetFunction(MacroContext* c, MacroToken word);

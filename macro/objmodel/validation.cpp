@@ -61,8 +61,7 @@ void PushNull(MacroContext* c) { PushObjectType(c, MacroTypeVariant, MacroTypeNu
 i32 CompileBound(MacroContext* c, const RangeTarget& t, MacroToken handle, TokenArray* out) {
     char16_t* text = nullptr;
     if (!MacroValueToString(c, handle, &text)) return 0;
-    const i32 ok = CompileCellInputTokens(t.bookIndex, t.sheetIndex, t.area.firstRow, t.area.firstColumn,
-                                          CurrentLanguage, text != nullptr ? text : u"", out);
+    const i32 ok = CompileCellInputTokens(t, CurrentLanguage, text != nullptr ? text : u"", out);
     FreeBlock(&text);
     if (!ok) RaiseError(c, ErrObjectDefined);
     return ok;
@@ -293,9 +292,9 @@ void ValidationMembers(MacroContext* c, MacroToken w) { RunMemberOf(c, Validatio
 
 // Typed input as a formula: a formula after "=", a number constant for a
 // text that reads as one, else a text constant.
-i32 CompileCellInputTokens(i32 book, i32 sheet, i32 row, i32 col, i32 language, const char16_t* text, TokenArray* out) {
+i32 CompileCellInputTokens(const RangeTarget& t, i32 language, const char16_t* text, TokenArray* out) {
     std::u16string input = text != nullptr ? text : u"";
-    const FormulaSite site{language, book, sheet, row, col, 1};
+    const FormulaSite site{language, t.bookIndex, t.sheetIndex, t.area.firstRow, t.area.firstColumn, 1};
     if (input.empty() || input[0] != u'=') {
         double number = 0;
         const i32 kind = ParseCellInput(site, input.c_str(), &number, nullptr, nullptr, nullptr, nullptr, nullptr);
