@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "macro/runtime/args.h"
-#include "macro/library/builtins.h"
+#include "macro/library/vb_helpers.h"
+#include "macro/runtime/args.h"
 #include "macro/runtime/convert.h"
 #include "macro/library/errobject.h"
 #include "macro/language/records.h"

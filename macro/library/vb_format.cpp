@@ -18,7 +18,8 @@
 
 #include "foundation/locale.h"
 #include "macro/runtime/args.h"
-#include "macro/library/builtins.h"
+#include "macro/library/vb_helpers.h"
+#include "macro/runtime/args.h"
 #include "macro/runtime/convert.h"
 #include "macro/language/vocab.h"
 #include "model/cellvalue.h"
