@@ -232,3 +232,11 @@ const char16_t* MacroPoolIdentifier(const MacroModule* module, MacroToken word);
 const char16_t* MacroPoolString(const MacroModule* module, MacroToken word);
 i32 MacroPoolInteger(const MacroModule* module, MacroToken word, i32* found);
 double MacroPoolDouble(const MacroModule* module, MacroToken word, i32* found);
+
+// ---- Handles ----------------------------------------------------------------------
+
+// The variable a handle names: TokTempVar n the context's temporary n (a
+// by-reference alias resolves to its target), TokLocalVar n local n,
+// TokModuleVar n variable n of the running module.  Null for any other
+// class and for an index outside the list.
+MacroVariable* ResolveMacroHandle(MacroContext* context, MacroToken handle);

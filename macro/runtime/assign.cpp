@@ -1,25 +1,6 @@
 // Variable handles and plain assignment.
 #include "macro/runtime/assign.h"
 
-MacroVariable* ResolveMacroHandle(MacroContext* context, MacroToken handle) {
-    const u32 index = MacroTokenOperand(handle);
-    switch (MacroTokenClassOf(handle)) {
-        case TokTempVar: {
-            if (index >= u32(context->temporaries.count)) return nullptr;
-            MacroVariable* v = context->temporaries.data[index];
-            // An alias stands for its target, one level deep.
-            if (v->declaredType == MacroTypeByRefAlias) return GetByRefTarget(v);
-            return v;
-        }
-        case TokLocalVar: return index < u32(context->locals.count) ? context->locals.data[index] : nullptr;
-        case TokModuleVar: {
-            MacroModule* module = context->module;
-            return module != nullptr && index < u32(module->variables.count) ? module->variables.data[index] : nullptr;
-        }
-        default: return nullptr;
-    }
-}
-
 i32 IsDynamicArrayOrVariant(const MacroModule* module, const MacroProcedure* procedure, MacroToken slot) {
     const u32 index = MacroTokenOperand(slot);
     const MacroVariableArray* list = nullptr;

@@ -6,7 +6,6 @@
 #include "foundation/buffers.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
-#include "macro/runtime/assign.h"
 #include "macro/runtime/objectmodel.h"
 #include "macro/runtime/propread.h"
 #include "macro/runtime/datetext.h"

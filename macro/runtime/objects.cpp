@@ -3,7 +3,6 @@
 #include "macro/runtime/objects.h"
 
 #include "model/drawingobject.h"
-#include "macro/runtime/assign.h"
 #include "model/appoptions.h"
 #include "model/sheetlists.h"
 #include "model/workbook.h"
