@@ -234,39 +234,6 @@ i32 DispatchMacroMember(MacroContext* context, MacroToken word) {
     return 0;
 }
 
-// ---- Block stack -------------------------------------------------------------------
-
-i32 FindBlockEntry(const MacroBlockStack* blockStack, u32 opcode) {
-    i32 i = blockStack->count - 1;
-    while (i >= 0) {
-        u32 w = blockStack->data[i];
-        if (w == opcode) return i;
-        if (w == OpFor || w == OpForEach)
-            i -= 6;
-        else if (w == OpGoSub || w == OpSelect || w == OpWith)
-            i -= 3;
-        else
-            i -= 1;
-    }
-    return -1;
-}
-
-i32 PushBlockEntry(MacroRun* run, u32 opcode, const u32* operands, i32 operandCount) {
-    if (!FlagArrayReserve(&run->blockStack, run->blockStack.count + operandCount + 2)) return 0;
-    for (i32 i = 0; i < operandCount; ++i) FlagArrayAppend(&run->blockStack, operands[i]);
-    FlagArrayAppend(&run->blockStack, u32(run->context->temporaries.count));
-    FlagArrayAppend(&run->blockStack, opcode);
-    return 1;
-}
-
-void PopBlockEntry(MacroRun* run) {
-    MacroBlockStack* b = &run->blockStack;
-    if (b->count == 0) return;
-    u32 w = b->data[b->count - 1];
-    i32 size = (w == OpFor || w == OpForEach) ? 6 : (w == OpGoSub || w == OpSelect || w == OpWith) ? 3 : 1;
-    b->count = b->count > size ? b->count - size : 0;
-}
-
 // ---- The run -------------------------------------------------------------------------
 
 namespace {

@@ -16,6 +16,7 @@
 
 #include "macro/language/records.h"
 #include "macro/language/tokencode.h"
+#include "macro/blockstack.h"
 #include "macro/runtime/macrorun.h"
 
 // Internal errors of the interpreter: texts that end the run.
@@ -44,15 +45,6 @@ i32 ExecuteMacroCode(MacroContextArray* frames, i32* currentLine, const char16_t
 // (objectmodel.h) is empty takes the word as an unsupported member (error
 // 438).
 i32 DispatchMacroMember(MacroContext* context, MacroToken word);
-
-// The index of the opcode word of the innermost block entry of that opcode,
-// or -1.
-i32 FindBlockEntry(const MacroBlockStack* blockStack, u32 opcode);
-// Appends an entry: the operand words, the context's temporaries count and
-// the opcode word.  0 when the block stack could not grow.
-i32 PushBlockEntry(MacroRun* run, u32 opcode, const u32* operands, i32 operandCount);
-// Removes the innermost entry (its opcode word on top) with its operands.
-void PopBlockEntry(MacroRun* run);
 
 // The class of the object a member call is made on: the current type of
 // argument 1 of the call whose argument-count marker (count above 0) is on

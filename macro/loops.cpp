@@ -21,7 +21,7 @@
 // the entry it left.
 #include <cmath>
 
-#include "macro/interp.h"
+#include "macro/blockstack.h"
 #include "macro/runtime/args.h"
 #include "macro/runtime/assign.h"
 #include "macro/runtime/convert.h"
