@@ -12,29 +12,6 @@
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
 
-i32 XlPatternCode(i32 value) {
-    switch (value) {
-        case 1: return 1;
-        case -4125: return 2;
-        case -4126: return 3;
-        case -4124: return 4;
-        case -4128: return 5;
-        case -4166: return 6;
-        case -4121: return 7;
-        case -4162: return 8;
-        case 16: return 9;
-        case 9: return 10;
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-        case 15:
-        case 17:
-        case 18: return value;
-        default: return 0;
-    }
-}
-
 namespace {
 
 constexpr i32 XlNone = -4142;

@@ -64,33 +64,9 @@ void SheetCreator(MacroContext* c) { Common(c, 1); }
 
 // ---- Worksheet -------------------------------------------------------------------
 
-// Makes the sheet the active sheet of its workbook and the workbook the
-// active one, with the sheets' Deactivate and Activate events.
-void ActivateSheet(Workbook* book, i32 bookIndex, i32 sheetIndex) {
-    Workbook* oldBook = ActiveBook();
-    Sheet* oldSheet = oldBook != nullptr ? ActiveSheetOf(oldBook) : nullptr;
-    Sheet* sheet = book->sheets.data[sheetIndex];
-    if (oldBook == book && oldSheet == sheet) return;
-    if (oldSheet != nullptr) FireSheetDeactivate(oldBook, oldSheet);
-    // The event may have closed the workbook or removed the sheet.
-    bookIndex = WorkbookIndexOf(book);
-    if (bookIndex < 0) return;
-    sheetIndex = -1;
-    for (i32 i = 0; i < book->sheets.count; ++i)
-        if (book->sheets.data[i] == sheet) sheetIndex = i;
-    if (sheetIndex < 0) return;
-    CurrentBook = bookIndex;
-    book->activeSheet = sheetIndex;
-    if (IsSheetHidden(sheet)) ShowSheet(sheet);
-    Host.ReselectSheet(bookIndex, sheetIndex);
-    Host.InvalidateSheetTabs();
-    Host.RefreshMainWindow();
-    FireSheetActivate(book, sheet);
-}
-
 void WorksheetActivate(MacroContext* c) {
     SheetCall call;
-    if (BeginSheet(c, 1, 1, nullptr, &call)) ActivateSheet(call.t.book, call.t.bookIndex, call.t.sheetIndex);
+    if (BeginSheet(c, 1, 1, nullptr, &call)) ActivateSheetWithEvents(call.t.book, call.t.bookIndex, call.t.sheetIndex);
 }
 
 void WorksheetParent(MacroContext* c) {
@@ -488,7 +464,7 @@ void SheetVisibleLet(MacroContext* c, MacroVariable* p, i32 value) {
         MarkWorkbookChanged(b);
         if (b == ActiveBook() && b->activeSheet == t.sheetIndex) {
             const i32 next = FindNeighbourVisibleSheet(t.bookIndex, t.sheetIndex);
-            if (next >= 0) ActivateSheet(b, t.bookIndex, next);
+            if (next >= 0) ActivateSheetWithEvents(b, t.bookIndex, next);
         }
     } else {
         return;
@@ -1105,10 +1081,6 @@ void NameMembers(MacroContext* c, MacroToken word) { RunMemberOf(c, NameIndexTab
 void TabMembers(MacroContext* c, MacroToken word) { RunMemberOf(c, TabIndexTable, word); }
 
 } // namespace
-
-void ActivateSheetWithEvents(Workbook* book, i32 bookIndex, i32 sheetIndex) {
-    ActivateSheet(book, bookIndex, sheetIndex);
-}
 
 void InstallSheetClasses(MacroObjectModel* model) {
     BuildMemberIndex(&WorksheetIndexTable, kWorksheetMembers);
