@@ -259,17 +259,14 @@ void FormatConditionDelete(MacroContext* c) {
     PushBoolean(c, MacroTypeBoolean, 1);
 }
 
-void FormatConditionFont(MacroContext* c) {
+// The rule's payload pushed as a sub-object or property of the types.
+void PushRuleProperty(MacroContext* c, MacroToken declared, MacroToken current) {
     RuleCall call;
-    if (BeginRule(c, 1, 1, nullptr, &call))
-        PushFormatConditionProperty(c, call.self, KindFormatConditionFont, KindFormatConditionFont);
+    if (BeginRule(c, 1, 1, nullptr, &call)) PushFormatConditionProperty(c, call.self, declared, current);
 }
 
-void FormatConditionInterior(MacroContext* c) {
-    RuleCall call;
-    if (BeginRule(c, 1, 1, nullptr, &call))
-        PushFormatConditionProperty(c, call.self, MacroClassInterior, KindFormatConditionInterior);
-}
+void FormatConditionFont(MacroContext* c) { PushRuleProperty(c, KindFormatConditionFont, KindFormatConditionFont); }
+void FormatConditionInterior(MacroContext* c) { PushRuleProperty(c, MacroClassInterior, KindFormatConditionInterior); }
 
 void FormulaOf(MacroContext* c, i32 second) {
     RuleCall call;
@@ -323,9 +320,7 @@ void FormatConditionType(MacroContext* c) {
 }
 
 void FormatConditionPriority(MacroContext* c) {
-    RuleCall call;
-    if (BeginRule(c, 1, 1, nullptr, &call))
-        PushFormatConditionProperty(c, call.self, KindFormatConditionPriority, KindFormatConditionPriority);
+    PushRuleProperty(c, KindFormatConditionPriority, KindFormatConditionPriority);
 }
 
 void MoveRule(MacroContext* c, i32 last) {

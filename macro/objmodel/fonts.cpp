@@ -226,25 +226,37 @@ i32 ResolveFontParent(MacroContext* c, const MacroVariable* v, MacroToken kind, 
     return 0;
 }
 
+// The font of the run that holds character start (1-based; 0 or less is
+// the first) of packed text runs; base when no run starts at or before it.
+i32 FontAtStart(const u8* packedRuns, i32 start, i32 base) {
+    const i32 s = start > 0 ? start - 1 : 0;
+    i32 font = base;
+    TextRunArray runs{};
+    UnpackTextRuns(packedRuns, &runs);
+    for (i32 i = runs.count - 1; i >= 0; --i)
+        if (runs.data[i]->position <= s) {
+            font = runs.data[i]->font;
+            break;
+        }
+    TextRunArrayClear(&runs, 1);
+    return font;
+}
+
+// The workbook's font of an index, its first font for an index outside the
+// list (null when it has none).
+const Font* FontOrFirst(const Workbook* b, i32 font) {
+    if (font < 0 || font >= b->fonts.count) font = 0;
+    return b->fonts.count > 0 ? b->fonts.data[font] : nullptr;
+}
+
 // The font a read looks at: the top-left cell's format font, or for a span
 // the font of its first character.
 const Font* ParentFont(const FontParent& p) {
     const Workbook* b = p.t.book;
     if (IsTextFontKind(p.kind)) {
         i32 font = *p.baseFont;
-        if (IsSpanFontKind(p.kind) && *p.runs != nullptr) {
-            const i32 s = p.start > 0 ? p.start - 1 : 0;
-            TextRunArray runs{};
-            UnpackTextRuns(*p.runs, &runs);
-            for (i32 i = runs.count - 1; i >= 0; --i)
-                if (runs.data[i]->position <= s) {
-                    font = runs.data[i]->font;
-                    break;
-                }
-            TextRunArrayClear(&runs, 1);
-        }
-        if (font < 0 || font >= b->fonts.count) font = 0;
-        return b->fonts.count > 0 ? b->fonts.data[font] : nullptr;
+        if (IsSpanFontKind(p.kind) && *p.runs != nullptr) font = FontAtStart(*p.runs, p.start, font);
+        return FontOrFirst(b, font);
     }
     const SheetGrid* g = SheetGridOf(p.t.sheet);
     i32 font = 0;
@@ -254,19 +266,9 @@ const Font* ParentFont(const FontParent& p) {
         if (index >= 0 && index < b->cellFormats.count) font = i32(b->cellFormats.data[index]->font);
         cell = FindCell(g, p.t.area.firstRow, p.t.area.firstColumn);
     }
-    if (p.kind == KindRangeCharactersFont && cell != nullptr && CellTextRuns(cell) != nullptr) {
-        const i32 s = p.start > 0 ? p.start - 1 : 0;
-        TextRunArray runs{};
-        UnpackTextRuns(CellTextRuns(cell), &runs);
-        for (i32 i = runs.count - 1; i >= 0; --i)
-            if (runs.data[i]->position <= s) {
-                font = runs.data[i]->font;
-                break;
-            }
-        TextRunArrayClear(&runs, 1);
-    }
-    if (font < 0 || font >= b->fonts.count) font = 0;
-    return b->fonts.count > 0 ? b->fonts.data[font] : nullptr;
+    if (p.kind == KindRangeCharactersFont && cell != nullptr && CellTextRuns(cell) != nullptr)
+        font = FontAtStart(CellTextRuns(cell), p.start, font);
+    return FontOrFirst(b, font);
 }
 
 // The property's parent from a property reference: its kind less the
