@@ -227,7 +227,7 @@ i32 DispatchMacroMember(MacroContext* context, MacroToken word) {
         } else {
             // The object model provides no such class: the member is unsupported.
             DropCall(context);
-            context->pendingError = 438;
+            context->pendingError = ErrNoMember;
         }
         return 1;
     }
@@ -345,7 +345,7 @@ void RunMember(MacroRun* run, MacroToken word) {
     // A member called on an object variable that holds no object.
     if (CallObjectIsNothing(context)) {
         DropCall(context);
-        context->pendingError = 91;
+        context->pendingError = ErrObjectGone;
         return;
     }
     // Without the object model no member exists: a call of one is an
@@ -353,7 +353,7 @@ void RunMember(MacroRun* run, MacroToken word) {
     if (MacroObjects.members[MemberSlotApplication] == nullptr) {
         const MacroTokenArray* stack = &context->stack;
         if (stack->count > 0 && IsMacroArgCountMarker(stack->data[stack->count - 1])) DropCall(context);
-        context->pendingError = 438;
+        context->pendingError = ErrNoMember;
     }
 }
 
@@ -365,7 +365,7 @@ void IndexArray(MacroRun* run, MacroVariable* array, i32 n) {
     if (dims == 0) {
         // A dynamic array that was never dimensioned has no element.
         MacroTokenArrayTruncate(stack, stack->count > n ? stack->count - n : 0);
-        context->pendingError = 9;
+        context->pendingError = ErrSubscript;
         return;
     }
     if (n != dims || n > stack->count) {
@@ -384,7 +384,7 @@ void IndexArray(MacroRun* run, MacroVariable* array, i32 n) {
     if (failed) return;
     MacroVariable* element = MacroArrayElement(array, subscripts, n);
     if (element == nullptr) {
-        context->pendingError = 9;
+        context->pendingError = ErrSubscript;
         return;
     }
     MacroVariable* t = PushTempVariable(context);
@@ -408,7 +408,7 @@ i32 PushSubscriptedValue(MacroContext* context, MacroVariable* v, MacroToken arg
         MacroItemRoutine routine = MacroObjects.items[slot];
         if (routine == nullptr) {
             MacroTokenArrayPop(&context->stack);
-            context->pendingError = 438;
+            context->pendingError = ErrNoMember;
             return 1;
         }
         void** items = nullptr;
@@ -440,7 +440,7 @@ i32 PushSubscriptedValue(MacroContext* context, MacroVariable* v, MacroToken arg
         Area a{};
         ResolveRange(v, &book, &bookIndex, &sheet, &sheetIndex, &a);
         if (bookIndex < 0 || sheetIndex < 0) {
-            context->pendingError = 91;
+            context->pendingError = ErrObjectGone;
             return 1;
         }
         if (borders) {
@@ -448,13 +448,13 @@ i32 PushSubscriptedValue(MacroContext* context, MacroVariable* v, MacroToken arg
                 PushBorder(context, MacroClassBorder, KindRangeBorder, {.book = book, .sheet = sheet, .area = a},
                            i32(x));
             else
-                context->pendingError = 9;
+                context->pendingError = ErrSubscript;
             return 1;
         }
         const i64 columns = i64(a.lastColumn) - a.firstColumn + 1;
         const i64 cells = (i64(a.lastRow) - a.firstRow + 1) * columns;
         if (k < 1 || k > cells) {
-            context->pendingError = 9;
+            context->pendingError = ErrSubscript;
             return 1;
         }
         Area cell{};
@@ -471,7 +471,7 @@ i32 PushSubscriptedValue(MacroContext* context, MacroVariable* v, MacroToken arg
         if (k == 1 || k == 2)
             PushAxis(context, MacroClassAxis, MacroClassAxis, p, i32(k), 1);
         else
-            context->pendingError = 5;
+            context->pendingError = ErrInvalidCall;
         return 1;
     }
     i32 count = 0;
@@ -480,7 +480,7 @@ i32 PushSubscriptedValue(MacroContext* context, MacroVariable* v, MacroToken arg
     else if (sortFields)
         ResolveSortFields(v, &book, &bookIndex, &sheet, &sheetIndex, &count);
     if (k < 1 || k > count) {
-        context->pendingError = 9;
+        context->pendingError = ErrSubscript;
         return 1;
     }
     if (filters)
@@ -612,7 +612,7 @@ i32 CheckEscape(MacroRun* run) {
     if (CancelKeyMode == 0 || (GetAsyncKeyState(VK_ESCAPE) & 0x8000) == 0) return 1;
     MacroContext* context = run->context;
     if (CancelKeyMode == 2) {
-        context->pendingError = 18;
+        context->pendingError = ErrUserInterrupt;
         return 1;
     }
     if (CancelKeyMode != 1) return 1;
@@ -768,7 +768,7 @@ i32 BindArgument(MacroContext* caller, MacroModule* callerModule, MacroToken han
             if ((d == MacroTypeByte || d == MacroTypeInteger || d == MacroTypeLong || d == MacroTypeLongLong) &&
                 !(r >= low && r < high + 1)) {
                 // A literal beyond the parameter's integer type.
-                caller->pendingError = 6;
+                caller->pendingError = ErrOverflow;
                 return 1;
             }
             ClearMacroVariable(parameter);
@@ -812,7 +812,7 @@ void CallMacroProcedure(MacroContextArray* frames, i32* currentLine, const char1
     if (n > stack->count) n = stack->count;
     const i32 base = stack->count - n;
     if (procedure == nullptr) {
-        caller->pendingError = 35;
+        caller->pendingError = ErrSubNotDefined;
         MacroTokenArrayTruncate(stack, base);
         return;
     }
@@ -858,7 +858,7 @@ void CallMacroProcedure(MacroContextArray* frames, i32* currentLine, const char1
             MacroToken name = 0, value = 0;
             GetNamedArg(argument, &name, &value);
             if (MacroTokenClassOf(name) != TokUserName) {
-                caller->pendingError = 5;
+                caller->pendingError = ErrInvalidCall;
                 break;
             }
             const char16_t* text = MacroPoolIdentifier(caller->module, name);
@@ -872,7 +872,7 @@ void CallMacroProcedure(MacroContextArray* frames, i32* currentLine, const char1
                 }
             }
             if (parameter == nullptr) {
-                caller->pendingError = 448;
+                caller->pendingError = ErrNamedArgNotFound;
                 break;
             }
             h = value;
@@ -880,7 +880,7 @@ void CallMacroProcedure(MacroContextArray* frames, i32* currentLine, const char1
             parameter = callee->locals.data[i + isFunction];
         }
         bound[i] = {parameter, h};
-        if (!BindArgument(caller, caller->module, h, parameter)) caller->pendingError = 5;
+        if (!BindArgument(caller, caller->module, h, parameter)) caller->pendingError = ErrInvalidCall;
     }
     if (caller->pendingError != 0) {
         FreeBlock(&bound);

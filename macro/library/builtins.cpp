@@ -26,7 +26,7 @@
 namespace {
 
 // Error 424, "Object required": a member keyword called without an object.
-void MacroObjectRequired(MacroContext* context) { context->pendingError = 424; }
+void MacroObjectRequired(MacroContext* context) { context->pendingError = ErrObjectRequired; }
 
 // The omitted-argument word, pushed as a value (after the marker of a call
 // without arguments, when one was put in front of it).

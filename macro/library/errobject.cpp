@@ -57,7 +57,7 @@ namespace {
 i32 TakeErrObject(MacroContext* context, i32 minimum, i32 maximum, MacroToken* slots) {
     if (!FetchMacroArgs(context, minimum, maximum, nullptr, slots) || context->pendingError) return 0;
     if (slots[0] != MacroErrObjectWord) {
-        context->pendingError = 13;
+        context->pendingError = ErrTypeMismatch;
         return 0;
     }
     return 1;

@@ -11,6 +11,7 @@
 #include "foundation/binfile.h"
 #include "foundation/dates.h"
 #include "macro/runtime/args.h"
+#include "macro/language/errors.h"
 #include "macro/library/vb_helpers.h"
 #include "macro/runtime/args.h"
 #include "macro/runtime/convert.h"
@@ -25,9 +26,6 @@
 using namespace macro_ops;
 
 namespace {
-
-constexpr i32 ErrBadFileNumber = 52;
-constexpr i32 ErrFileNotFound = 53;
 
 const char16_t* const FileNumberNames[] = {u"FileNumber"};
 const char16_t* const FileAttrNames[] = {u"FileNumber", u"ReturnType"};

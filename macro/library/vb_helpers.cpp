@@ -15,7 +15,7 @@ constexpr u16 DollarKeywords[] = {38,  40,  42,  51,  60,  66,  106, 112, 126, 1
 
 } // namespace
 
-void MacroNotImplemented(MacroContext* context) { context->pendingError = 5; }
+void MacroNotImplemented(MacroContext* context) { context->pendingError = ErrInvalidCall; }
 
 i32 MacroFetchNoArgs(MacroContext* context) {
     if (!context->stack.count || MacroTokenClassOf(context->stack.data[context->stack.count - 1]) != TokCount) return 1;

@@ -4,6 +4,7 @@
 // (builtins.h and the vb_*.h files) use these; these use no handler.
 #pragma once
 
+#include "macro/language/errors.h"
 #include "macro/language/tokencode.h"
 
 struct MacroContext;
@@ -26,9 +27,8 @@ i32 IsDollarKeyword(MacroToken word);
 // The declared type of a text result of a keyword pair: String for the '$'
 // form, Variant for the other.
 MacroToken MacroTextResultType(MacroToken word);
-// Error 7, "Out of memory": an allocation failed, or a text would be
-// longer than the longest a built-in makes.
-constexpr i32 MacroErrOutOfMemory = 7;
+// The longest text a built-in makes; a longer one is ErrOutOfMemory, as a
+// failed allocation is.
 constexpr i32 MacroMaxTextLength = 1 << 24;
 
 // Pushes a temporary declared Variant holding a copy of an argument: a

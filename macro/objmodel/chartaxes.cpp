@@ -72,7 +72,7 @@ void TitleTextLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
     ChartRef r;
     if (!ResolveChartRef(c, p, &r)) return;
     if (!ReplaceText(&r.chart->titleText, text != nullptr ? text : u"")) {
-        RaiseError(c, 7);
+        RaiseError(c, ErrOutOfMemory);
         return;
     }
     FreeBlock(&r.chart->titleRuns);
@@ -379,7 +379,7 @@ const char16_t* AxisTitleTextGet(MacroContext* c, MacroVariable* p) {
 void AxisTitleTextLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
     AxisRef a;
     if (!ResolveAxisRef(c, p, &a)) return;
-    if (!ReplaceText(&a.axis->titleText, text != nullptr ? text : u"")) return RaiseError(c, 7);
+    if (!ReplaceText(&a.axis->titleText, text != nullptr ? text : u"")) return RaiseError(c, ErrOutOfMemory);
     FreeBlock(&a.axis->titleRuns);
     MarkChartChanged(a.r);
 }

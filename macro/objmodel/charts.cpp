@@ -195,7 +195,7 @@ void ChartObjectsAdd(MacroContext* c) {
     Chart* chart = obj != nullptr ? NewChart() : nullptr;
     if (chart == nullptr) {
         FreeDrawingObject(&obj);
-        RaiseError(c, 7);
+        RaiseError(c, ErrOutOfMemory);
         return;
     }
     obj->objectType = kChartObjectType;
@@ -203,7 +203,7 @@ void ChartObjectsAdd(MacroContext* c) {
     PlaceDrawingObject(call.t, obj, g[0], g[1], g[2], g[3]);
     const i32 at = AddDrawingObject(call.t.bookIndex, call.t.sheetIndex, obj, 1);
     if (at < 0) {
-        RaiseError(c, 7);
+        RaiseError(c, ErrOutOfMemory);
         return;
     }
     DrawingObject* added = SheetGridOf(call.t.sheet)->drawingObjects.data[at];
@@ -317,13 +317,13 @@ void ChartObjectDuplicate(MacroContext* c) {
     DrawingObjectCall call;
     if (!BeginDrawingObjectCall(c, 1, 1, nullptr, &call)) return;
     DrawingObject* copy = NewDrawingObject();
-    if (copy == nullptr) return RaiseError(c, 7);
+    if (copy == nullptr) return RaiseError(c, ErrOutOfMemory);
     CopyDrawingObject(copy, call.obj);
     copy->objectId = 0;
     copy->shapeId = 0;
     const RECT rect = copy->rect;
     const i32 at = AddDrawingObject(call.t.bookIndex, call.t.sheetIndex, copy, 0);
-    if (at < 0) return RaiseError(c, 7);
+    if (at < 0) return RaiseError(c, ErrOutOfMemory);
     DrawingObject* added = SheetGridOf(call.t.sheet)->drawingObjects.data[at];
     added->rect = rect;
     MarkWorkbookChanged(call.t.book);
@@ -563,7 +563,7 @@ void ChartSetSourceData(MacroContext* c) {
     ChartSeries* s = NewChartSeries();
     if (s == nullptr || !ChartSeriesArrayAppend(&call.r.chart->series, s)) {
         if (s != nullptr) FreeChartSeries(&s);
-        RaiseError(c, 7);
+        RaiseError(c, ErrOutOfMemory);
         return;
     }
     const Area& a = source.area;
@@ -617,7 +617,7 @@ void ChartChartWizard(MacroContext* c) {
         if (ReplaceText(text, value != nullptr ? value : u""))
             FreeBlock(runs);
         else
-            RaiseError(c, 7);
+            RaiseError(c, ErrOutOfMemory);
         FreeBlock(&value);
     };
     Chart* chart = call.r.chart;

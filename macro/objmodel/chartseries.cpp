@@ -48,7 +48,7 @@ void SeriesCollectionNewSeries(MacroContext* c) {
     ChartSeries* s = NewChartSeries();
     if (s == nullptr || !ChartSeriesArrayAppend(&call.r.chart->series, s)) {
         if (s != nullptr) FreeChartSeries(&s);
-        return RaiseError(c, 7);
+        return RaiseError(c, ErrOutOfMemory);
     }
     PushSeries(c, MacroClassSeries, MacroClassSeries, ChartRecords(call.r), call.r.chart->series.count - 1);
 }

@@ -149,7 +149,7 @@ void CommentText(MacroContext* c) {
         now = now.substr(0, size_t(p)) + text + now.substr(size_t(end));
         char16_t* stored = nullptr;
         if (!SetWideString(&stored, now.c_str())) {
-            RaiseError(c, 7);
+            RaiseError(c, ErrOutOfMemory);
             return;
         }
         FreeBlock(&obj->text);
@@ -265,7 +265,7 @@ void RangeAddComment(MacroContext* c) {
     const i32 at = AddCommentToCell(call.t.bookIndex, call.t.sheetIndex, row, col, text != nullptr ? text : u"");
     FreeBlock(&text);
     if (at < 0) {
-        RaiseError(c, 7);
+        RaiseError(c, ErrOutOfMemory);
         return;
     }
     MarkWorkbookChanged(call.t.book);

@@ -121,7 +121,7 @@ void FormatConditionsAdd(MacroContext* c) {
     }
     CondFormatRule* rule = NewCondFormatRule();
     if (rule == nullptr) {
-        RaiseError(c, 7);
+        RaiseError(c, ErrOutOfMemory);
         return;
     }
     rule->type = u32(type);
@@ -145,7 +145,7 @@ void FormatConditionsAdd(MacroContext* c) {
         if (target == nullptr || !GrowArrayAppend(&g->condFormats, target)) {
             if (target != nullptr) FreeCondFormat(&target);
             FreeCondFormatRule(&rule);
-            RaiseError(c, 7);
+            RaiseError(c, ErrOutOfMemory);
             return;
         }
         AreaArrayAppendCopy(&target->areas, &call.t.area);
@@ -153,7 +153,7 @@ void FormatConditionsAdd(MacroContext* c) {
     CondFormatRule* kept = rule;
     if (!CondFormatRuleArrayAppend(&target->rules, rule)) {
         FreeCondFormatRule(&rule);
-        RaiseError(c, 7);
+        RaiseError(c, ErrOutOfMemory);
         return;
     }
     PushFormatCondition(c, MacroClassFormatCondition, MacroClassFormatCondition, RecordsOf(call.t), kept);

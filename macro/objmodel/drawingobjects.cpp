@@ -170,7 +170,7 @@ void DrawingObjectNameLet(MacroContext* c, MacroVariable* p, const char16_t* tex
     DrawingObjectCall call;
     if (!ResolveDrawingObjectCall(c, p, &call)) return;
     FreeBlock(&call.obj->name);
-    if (text != nullptr && text[0] != 0 && !SetWideString(&call.obj->name, text)) RaiseError(c, 7);
+    if (text != nullptr && text[0] != 0 && !SetWideString(&call.obj->name, text)) RaiseError(c, ErrOutOfMemory);
 }
 
 i32 DrawingObjectPlacementGet(MacroContext* c, MacroVariable* p) {

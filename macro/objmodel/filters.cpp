@@ -368,14 +368,14 @@ void SortFieldsAdd(MacroContext* c) {
     SortSpec* request = &call.g->sortRequest;
     i32 offset = 0;
     if (IsMissingArg(call.args[1])) {
-        RaiseError(c, 449);
+        RaiseError(c, ErrArgNotOptional);
         return;
     }
     if (!KeyOffset(c, *request, call.args[1], &offset)) return;
     SortKey* k = NewSortKey();
     if (k == nullptr || !SortKeyArrayAppend(&request->keys, k)) {
         FreeSortKey(&k);
-        RaiseError(c, 7);
+        RaiseError(c, ErrOutOfMemory);
         return;
     }
     k->offset = offset;

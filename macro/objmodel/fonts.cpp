@@ -664,7 +664,7 @@ void FrameTextLet(MacroContext* c, MacroVariable* p, const char16_t* insert) {
     if (e < s) e = s;
     const std::u16string now = old.substr(0, size_t(s)) + add + old.substr(size_t(e));
     char16_t* stored = nullptr;
-    if (!SetWideString(&stored, now.c_str())) return RaiseError(c, 7);
+    if (!SetWideString(&stored, now.c_str())) return RaiseError(c, ErrOutOfMemory);
     FreeBlock(f.text);
     *f.text = stored;
     if (*f.runs != nullptr) {
@@ -823,7 +823,7 @@ void ReplaceCellSpan(MacroContext* c, const CharactersCall& call, const char16_t
     char16_t* stored = NewValueText(units);
     if (stored == nullptr) {
         TextRunArrayClear(&runs, 1);
-        RaiseError(c, 7);
+        RaiseError(c, ErrOutOfMemory);
         return;
     }
     memcpy(stored, now.c_str(), units * sizeof(char16_t));

@@ -120,7 +120,7 @@ void HyperlinksAdd(MacroContext* c) {
         FreeBlock(&address);
         return;
     }
-    if (!SetHyperlink(anchor, g, address, sub)) RaiseError(c, 7);
+    if (!SetHyperlink(anchor, g, address, sub)) RaiseError(c, ErrOutOfMemory);
     FreeBlock(&address);
     FreeBlock(&sub);
 }
@@ -309,14 +309,14 @@ const char16_t* SubAddressGet(MacroContext* c, MacroVariable* p) {
 void AddressLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
     LinkCall call;
     if (!ResolveLink(c, p, &call)) return;
-    if (!ReplaceText(&call.link->target, OrEmpty(text))) RaiseError(c, 7);
+    if (!ReplaceText(&call.link->target, OrEmpty(text))) RaiseError(c, ErrOutOfMemory);
     MarkWorkbookChanged(call.t.book);
 }
 
 void SubAddressLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
     LinkCall call;
     if (!ResolveLink(c, p, &call)) return;
-    if (!ReplaceText(&call.link->text, OrEmpty(text))) RaiseError(c, 7);
+    if (!ReplaceText(&call.link->text, OrEmpty(text))) RaiseError(c, ErrOutOfMemory);
     MarkWorkbookChanged(call.t.book);
 }
 

@@ -14,6 +14,7 @@
 
 #include "foundation/area.h"
 #include "foundation/growarray.h"
+#include "macro/language/errors.h"
 #include "macro/language/records.h"
 #include "macro/runtime/objects.h"
 
@@ -22,13 +23,8 @@ struct Workbook;
 struct Sheet;
 struct MacroObjectModel;
 
-// Run-time errors of the object model.
-constexpr i32 ErrInvalidCall = 5;
-constexpr i32 ErrSubscript = 9;
-constexpr i32 ErrTypeMismatch = 13;
-constexpr i32 ErrObjectGone = 91;
-constexpr i32 ErrNoMember = 438;
-constexpr i32 ErrObjectDefined = 1004;
+// Run-time errors (ErrObjectGone, ErrObjectDefined ...) are the language's
+// (macro/language/errors.h).
 
 constexpr i32 LastRow = 1048575;
 constexpr i32 LastColumn = 16383;

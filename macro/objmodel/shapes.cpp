@@ -96,7 +96,7 @@ i32 Numbers(MacroContext* c, const MacroToken* handles, i32 n, double* out) {
 void AddAndPush(MacroContext* c, const RangeTarget& t, DrawingObject* obj) {
     const i32 at = AddDrawingObject(t.bookIndex, t.sheetIndex, obj, 1);
     if (at < 0) {
-        RaiseError(c, 7);
+        RaiseError(c, ErrOutOfMemory);
         return;
     }
     MarkObjectChanged(t);
@@ -135,7 +135,7 @@ void ShapesAddShape(MacroContext* c) {
     double g[4];
     if (!ArgInt(c, call.args[1], &type) || !Numbers(c, call.args + 2, 4, g)) return;
     DrawingObject* obj = NewShapeObject(kPresetShapeType);
-    if (obj == nullptr) return RaiseError(c, 7);
+    if (obj == nullptr) return RaiseError(c, ErrOutOfMemory);
     obj->presetType = type;
     PlaceDrawingObject(call.t, obj, g[0], g[1], g[2], g[3]);
     AddAndPush(c, call.t, obj);
@@ -148,7 +148,7 @@ void ShapesAddLine(MacroContext* c) {
     double g[4];
     if (!BeginShapes(c, 5, 5, kAddLineNames, &call) || !Numbers(c, call.args + 1, 4, g)) return;
     DrawingObject* obj = NewShapeObject(kLineType);
-    if (obj == nullptr) return RaiseError(c, 7);
+    if (obj == nullptr) return RaiseError(c, ErrOutOfMemory);
     PlaceSegment(call.t, obj, g);
     AddAndPush(c, call.t, obj);
 }
@@ -168,7 +168,7 @@ void ShapesAddConnector(MacroContext* c) {
     ConnectorRule* rule = obj != nullptr ? NewConnectorRule() : nullptr;
     if (rule == nullptr) {
         FreeDrawingObject(&obj);
-        return RaiseError(c, 7);
+        return RaiseError(c, ErrOutOfMemory);
     }
     obj->presetType = presets[type - 1];
     PlaceSegment(call.t, obj, g);
@@ -180,7 +180,7 @@ void ShapesAddConnector(MacroContext* c) {
     if (!GrowArrayAppend(&grid->connectorRules, rule)) {
         FreeConnectorRule(&rule);
         FreeDrawingObject(&obj);
-        return RaiseError(c, 7);
+        return RaiseError(c, ErrOutOfMemory);
     }
     rule->ruleId = u32(2 * (grid->connectorRules.count + 1));
     rule->connectorShape = obj->shapeId;
@@ -198,7 +198,7 @@ void ShapesAddLabel(MacroContext* c) {
     if (!ArgInt(c, call.args[1], &orientation) || !Numbers(c, call.args + 2, 4, g)) return;
     if (orientation != -2 && (orientation < 1 || orientation > 6)) return RaiseError(c, ErrInvalidCall);
     DrawingObject* obj = NewShapeObject(kLabelType);
-    if (obj == nullptr) return RaiseError(c, 7);
+    if (obj == nullptr) return RaiseError(c, ErrOutOfMemory);
     obj->objectFlags = 0x11;
     obj->fontIndex = GetTahomaFontIndex();
     PlaceDrawingObject(call.t, obj, g[0], g[1], g[2], g[3]);
@@ -223,13 +223,13 @@ void ShapesAddFormControl(MacroContext* c) {
     if (!Numbers(c, call.args + 2, 4, g)) return;
     if (ObjectFlows.CreateDrawingObject == nullptr) return RaiseError(c, ErrInvalidCall);
     DrawingObject* scratch = NewDrawingObject();
-    if (scratch == nullptr) return RaiseError(c, 7);
+    if (scratch == nullptr) return RaiseError(c, ErrOutOfMemory);
     PlaceDrawingObject(call.t, scratch, g[0], g[1], g[2], g[3]);
     const AnchorCorner anchor[2] = {scratch->anchor[0], scratch->anchor[1]};
     FreeDrawingObject(&scratch);
     DrawingObject* obj =
         ObjectFlows.CreateDrawingObject(call.t.bookIndex, call.t.sheetIndex, kFormControlTypes[type], anchor);
-    if (obj == nullptr) return RaiseError(c, 7);
+    if (obj == nullptr) return RaiseError(c, ErrOutOfMemory);
     MarkObjectChanged(call.t);
     PushShape(c, MacroClassShape, MacroClassShape, call.t.book, call.t.sheet, obj);
 }
@@ -269,10 +269,10 @@ void ShapesAddPicture(MacroContext* c) {
         index = store->count - 1;
     } else {
         FreePicture(&picture);
-        return RaiseError(c, 7);
+        return RaiseError(c, ErrOutOfMemory);
     }
     DrawingObject* obj = NewDrawingObject();
-    if (obj == nullptr) return RaiseError(c, 7);
+    if (obj == nullptr) return RaiseError(c, ErrOutOfMemory);
     obj->objectId = NextObjectNumber(grid);
     EnsureSheetDrawingId(call.t.bookIndex, grid);
     obj->shapeId = ShapeIdFor(grid->drawingId, obj->objectId);
@@ -287,7 +287,7 @@ void ShapesAddPicture(MacroContext* c) {
     obj->anchor[1] = obj->anchor[0];
     Host.ScrollColumnPos(call.t.bookIndex, call.t.sheetIndex, &obj->anchor[1].column, width);
     Host.ScrollRowPos(call.t.bookIndex, call.t.sheetIndex, &obj->anchor[1].row, height);
-    if (AddDrawingObject(call.t.bookIndex, call.t.sheetIndex, obj, 1) < 0) return RaiseError(c, 7);
+    if (AddDrawingObject(call.t.bookIndex, call.t.sheetIndex, obj, 1) < 0) return RaiseError(c, ErrOutOfMemory);
     MarkObjectChanged(call.t);
 }
 
@@ -466,13 +466,13 @@ void ShapeDuplicate(MacroContext* c) {
     ShapeCall call;
     if (!BeginShape(c, 1, 1, nullptr, &call)) return;
     DrawingObject* copy = NewDrawingObject();
-    if (copy == nullptr) return RaiseError(c, 7);
+    if (copy == nullptr) return RaiseError(c, ErrOutOfMemory);
     CopyDrawingObject(copy, call.obj);
     copy->objectId = 0;
     copy->shapeId = 0;
     const RECT rect = copy->rect;
     const i32 at = AddDrawingObject(call.t.bookIndex, call.t.sheetIndex, copy, 0);
-    if (at < 0) return RaiseError(c, 7);
+    if (at < 0) return RaiseError(c, ErrOutOfMemory);
     DrawingObject* added = SheetGridOf(call.t.sheet)->drawingObjects.data[at];
     added->rect = rect;
     MarkObjectChanged(call.t);

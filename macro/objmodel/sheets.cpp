@@ -254,7 +254,7 @@ void WorksheetCopy(MacroContext* c) {
     SetWholeSheet(&whole);
     if (!CaptureRangeSnapshot(&snap, call.t.bookIndex, call.t.sheetIndex, &whole, 0, SnapAll)) {
         ReleaseRangeSnapshot(&snap);
-        RaiseError(c, 7);
+        RaiseError(c, ErrOutOfMemory);
         return;
     }
     const i32 position = target.sheetIndex + (after ? 1 : 0);

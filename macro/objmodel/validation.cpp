@@ -131,7 +131,7 @@ void ValidationAdd(MacroContext* c) {
     if (r.type != ValidateAny || HasTexts(r)) {
         const i32 at = FindOrAddValidation(g, &made);
         if (at < 0 || !AreaArrayAppendCopy(&g->validations.data[at]->areas, &call.t.area)) {
-            RaiseError(c, 7);
+            RaiseError(c, ErrOutOfMemory);
             return fail();
         }
         AreaArrayMerge(&g->validations.data[at]->areas);
@@ -238,7 +238,7 @@ template <i32 Slot> void TextLet(MacroContext* c, MacroVariable* p, const char16
     ValidationCall call;
     if (!ResolveTarget(c, p, &call) || call.v == nullptr) return;
     if (!ReplaceText(TextOf(&call.v->rule, Slot), text != nullptr ? text : u"")) {
-        RaiseError(c, 7);
+        RaiseError(c, ErrOutOfMemory);
         return;
     }
     Changed(call.t, Slot == SlotInputMessage || Slot == SlotInputTitle);

@@ -2,6 +2,7 @@
 // resolvers that find a payload's records again in the model.
 #include "macro/runtime/objects.h"
 
+#include "macro/language/errors.h"
 #include "model/drawingobject.h"
 #include "model/appoptions.h"
 #include "model/sheetlists.h"
@@ -186,22 +187,22 @@ constexpr KindTable Kinds;
 MacroVariable* PushTempVariable(MacroContext* context) {
     if (context->temporaries.count >= 0xFFFF) {
         // A handle has 16 bits for the index.
-        context->pendingError = 7;
+        context->pendingError = ErrOutOfMemory;
         return nullptr;
     }
     MacroVariable* v = NewMacroVariable();
     if (v == nullptr) {
-        context->pendingError = 7;
+        context->pendingError = ErrOutOfMemory;
         return nullptr;
     }
     if (!MacroVariableArrayAppend(&context->temporaries, v)) {
         FreeMacroVariable(&v);
-        context->pendingError = 7;
+        context->pendingError = ErrOutOfMemory;
         return nullptr;
     }
     if (!MacroTokenArrayAppend(&context->stack, MacroTempVarHandle(u32(context->temporaries.count - 1)))) {
         MacroVariableArrayDelete(&context->temporaries, context->temporaries.count - 1);
-        context->pendingError = 7;
+        context->pendingError = ErrOutOfMemory;
         return nullptr;
     }
     return v;
@@ -372,7 +373,7 @@ MacroVariable* PushRange(MacroContext* context, MacroToken declared, MacroToken 
 MacroVariable* PushBorder(MacroContext* context, MacroToken declared, MacroToken current, const PayloadRecords& at,
                           i32 index) {
     if (index < 1 || index > 12) {
-        context->pendingError = 9;
+        context->pendingError = ErrSubscript;
         return nullptr;
     }
     MacroVariable* v = PushRange(context, declared, current, at.book, at.sheet, &at.area);
@@ -557,7 +558,7 @@ MacroVariable* PushWorkbook(MacroContext* context, MacroToken type, Workbook* bo
 
 MacroVariable* PushWorkbookColor(MacroContext* context, MacroToken type, Workbook* book, i32 paletteIndex) {
     if (paletteIndex < 0 || paletteIndex >= PaletteSize - 8) {
-        context->pendingError = 13;
+        context->pendingError = ErrTypeMismatch;
         return nullptr;
     }
     MacroVariable* v = PushWorkbook(context, type, book);
@@ -935,7 +936,7 @@ i32 IsRangeHandle(MacroContext* context, MacroToken handle) {
 
 i32 ResolveRangeHandleChecked(MacroContext* context, MacroToken handle, PayloadRecords* out) {
     if (!IsRangeHandle(context, handle)) {
-        context->pendingError = 13;
+        context->pendingError = ErrTypeMismatch;
         return 0;
     }
     ResolveRangeHandle(context, handle, out);
@@ -945,7 +946,7 @@ i32 ResolveRangeHandleChecked(MacroContext* context, MacroToken handle, PayloadR
 i32 ResolveShapeHandleChecked(MacroContext* context, MacroToken handle, PayloadRecords* out) {
     MacroVariable* v = IsMacroVariableHandle(handle) ? ResolveMacroHandle(context, handle) : nullptr;
     if (v == nullptr || v->currentType != MacroClassShape) {
-        context->pendingError = 13;
+        context->pendingError = ErrTypeMismatch;
         return 0;
     }
     ResolveShape(v, out);
