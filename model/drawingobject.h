@@ -50,9 +50,19 @@ enum : i32 {
     PlaceFixed = 3,
 };
 
+// The shape flags (shapeFlags) and the object flags (objectFlags) the
+// program names.
 constexpr u32 ShapeConnector = 0x100;
+constexpr u32 ShapeHasAnchor = 0x200;
+constexpr u32 ShapeHasType = 0x800;
+constexpr u32 ObjectLocked = 1;
 constexpr u32 ObjectPrintable = 16;
 constexpr u32 ObjectDisabled = 128;
+constexpr u32 ObjectAutoFill = 0x2000;
+constexpr u32 ObjectAutoLine = 0x4000;
+// What a new shape or picture starts with.
+constexpr u32 NewShapeFlags = ShapeHasAnchor | ShapeHasType;
+constexpr u32 NewObjectFlags = ObjectLocked | ObjectPrintable | ObjectAutoFill | ObjectAutoLine;
 
 // OfficeArt property numbers the program reads or writes.
 enum : u32 {

@@ -12,9 +12,6 @@
 struct Chart;
 struct TokenArray;
 
-// The object type of a chart object among a sheet's drawing objects.
-constexpr i32 kChartObjectType = 5;
-
 // A resolved chart reference.
 struct ChartRef {
     RangeTarget t;

@@ -198,7 +198,7 @@ void ChartObjectsAdd(MacroContext* c) {
         RaiseError(c, ErrOutOfMemory);
         return;
     }
-    obj->objectType = kChartObjectType;
+    obj->objectType = ObjChart;
     obj->chart = chart;
     PlaceDrawingObject(call.t, obj, g[0], g[1], g[2], g[3]);
     const i32 at = AddDrawingObject(call.t.bookIndex, call.t.sheetIndex, obj, 1);
@@ -766,7 +766,7 @@ void PushActiveChart(MacroContext* c, Workbook* book) {
     }
     const SheetGrid* g = sheet != nullptr ? SheetGridOf(sheet) : nullptr;
     if (g != nullptr && g->selectedObject >= 0 && g->selectedObject < g->drawingObjects.count &&
-        g->drawingObjects.data[g->selectedObject]->objectType == kChartObjectType) {
+        g->drawingObjects.data[g->selectedObject]->objectType == ObjChart) {
         PushChart(c, MacroClassChart, MacroClassChart, book, sheet, g->drawingObjects.data[g->selectedObject]);
         return;
     }
@@ -775,7 +775,7 @@ void PushActiveChart(MacroContext* c, Workbook* book) {
 
 void WorksheetChartObjects(MacroContext* c) {
     auto keep = [](const Sheet* sheet, const DrawingObject* obj) {
-        return i32(sheet->type == SheetWorksheet && obj->objectType == kChartObjectType);
+        return i32(sheet->type == SheetWorksheet && obj->objectType == ObjChart);
     };
     PushSheetDrawingCollection(c, {keep, PushChartObjectOf, PushChartObjects});
 }
