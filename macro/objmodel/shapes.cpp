@@ -192,7 +192,7 @@ void ShapesAddLabel(MacroContext* c) {
     if (orientation != -2 && (orientation < 1 || orientation > 6)) return RaiseError(c, ErrInvalidCall);
     DrawingObject* obj = NewShapeObject(ObjLabel);
     if (obj == nullptr) return RaiseError(c, ErrOutOfMemory);
-    obj->objectFlags = 0x11;
+    obj->objectFlags = ObjectLocked | ObjectPrintable;
     obj->fontIndex = GetTahomaFontIndex();
     PlaceDrawingObject(call.t, obj, g[0], g[1], g[2], g[3]);
     static constexpr u32 props[][2] = {{127, 0x01000100}, {128, 0x01DA7140}, {133, 1},
@@ -387,8 +387,8 @@ void ShapeFlip(MacroContext* c, u32 flag) {
     ShapeCall call;
     if (BeginShape(c, 1, 1, nullptr, &call)) PushBoolean(c, MacroTypeBoolean, (call.obj->shapeFlags & flag) != 0);
 }
-void ShapeHorizontalFlip(MacroContext* c) { ShapeFlip(c, 0x40); }
-void ShapeVerticalFlip(MacroContext* c) { ShapeFlip(c, 0x80); }
+void ShapeHorizontalFlip(MacroContext* c) { ShapeFlip(c, ShapeFlipH); }
+void ShapeVerticalFlip(MacroContext* c) { ShapeFlip(c, ShapeFlipV); }
 
 void ShapeCorner(MacroContext* c, i32 which) {
     ShapeCall call;
