@@ -339,7 +339,12 @@ void CallMacroSheetFunction(CellValue* slots, i32 argc, CellValue* result, const
     i32 runningQuiet = 0;
     i32 quiet = !(MacroEvents.XlmMacroRunning(&runningQuiet) && !runningQuiet &&
                   IsMacroSheet(SheetAt(ctx->workbook, ctx->sheet)));
-    MacroEvents.RunXlmMacro(book, sheet, row, column, &arguments, arguments.count, result, &callerRef, quiet);
+    MacroEvents.RunXlmMacro({.at = {book, sheet, row, column},
+                             .arguments = &arguments,
+                             .argumentCount = arguments.count,
+                             .argumentValue = &callerRef,
+                             .quiet = quiet},
+                            result);
     CellValueArrayClear(&arguments, 1);
     ClearValue(&callerRef);
 }

@@ -192,6 +192,7 @@ i32 RunSheetMacroHook(const XlmEventHookArray* hooks) {
     if (h == nullptr || b == nullptr) return 0;
     const i32 row = g != nullptr ? g->activeCell.row : 0;
     const i32 col = g != nullptr ? g->activeCell.column : 0;
-    RunMacroByReferenceText(h->macroRef, h->bookPath, h->registeringSheet, 1, CurrentBook, b->activeSheet, row, col);
+    const MacroSheetCell caller{CurrentBook, b->activeSheet, row, col};
+    RunMacroByReferenceText(h->macroRef, h->bookPath, h->registeringSheet, &caller);
     return 1;
 }

@@ -24,8 +24,8 @@ i32 RunControlMacro(i32 book, i32 sheet, i32 index) {
     CellValue caller{};
     SetString(&caller, GetDrawingObjectName(o));
     CellValue result{};
-    MacroEvents.RunXlmMacro(macroBook, span.firstSheet, area.firstRow, area.firstColumn, nullptr, 0, &result, &caller,
-                            0);
+    MacroEvents.RunXlmMacro(
+        {.at = {macroBook, span.firstSheet, area.firstRow, area.firstColumn}, .argumentValue = &caller}, &result);
     ClearValue(&result);
     ClearValue(&caller);
     return 1;

@@ -163,7 +163,7 @@ void SetProps(DrawingObject* o, std::initializer_list<std::pair<u32, u32>> props
 void ApplyDefaults(DrawingObject* o, u16 tool, const char16_t* text) {
     const u32 fill = 0x8000041, line = 0x8000040;
     switch (o->objectType) {
-        case ObjLine: o->objectFlags = ObjectStandardFlags; break;
+        case ObjLine: o->objectFlags = NewObjectFlags; break;
         case ObjRectangle:
         case ObjOval:
             SetProps(o, {{PropTextBooleans, 0x80008},
@@ -171,7 +171,7 @@ void ApplyDefaults(DrawingObject* o, u16 tool, const char16_t* text) {
                          {PropFillBooleans, 0x110010},
                          {PropLineColor, line},
                          {PropLineBooleans, 0x80008}});
-            o->objectFlags = ObjectStandardFlags;
+            o->objectFlags = NewObjectFlags;
             o->textAlignH = 1;
             break;
         case ObjChart:
@@ -184,7 +184,7 @@ void ApplyDefaults(DrawingObject* o, u16 tool, const char16_t* text) {
                          {PropLineBooleans, 0x80008},
                          {PropShadowBooleans, 0x20000},
                          {PropGroupBooleans, 0x80000}});
-            o->objectFlags = ObjectStandardFlags;
+            o->objectFlags = NewObjectFlags;
             break;
         case ObjTextBox:
             SetDefaultControlCaption(o, text);
@@ -194,7 +194,7 @@ void ApplyDefaults(DrawingObject* o, u16 tool, const char16_t* text) {
                          {PropFillBooleans, 0x10000},
                          {PropLineColor, line},
                          {PropGroupBooleans, 0x80000}});
-            o->objectFlags = ObjectStandardFlags;
+            o->objectFlags = NewObjectFlags;
             o->textAlignH = 1;
             break;
         case ObjButton:
@@ -248,14 +248,14 @@ void ApplyDefaults(DrawingObject* o, u16 tool, const char16_t* text) {
         case ObjSpinner:
             o->maxValue = 30000;
             o->increment = 1;
-            o->objectFlags = ObjectStandardFlags;
+            o->objectFlags = NewObjectFlags;
             break;
         case ObjScrollBar: {
             o->pageChange = 10;
             o->maxValue = 100;
             o->increment = 1;
             o->placement = PlaceMoveOnly;
-            o->objectFlags = ObjectStandardFlags;
+            o->objectFlags = NewObjectFlags;
             break;
         }
         case ObjListBox:
@@ -286,7 +286,7 @@ void ApplyDefaults(DrawingObject* o, u16 tool, const char16_t* text) {
             o->textAlignH = 1;
             break;
         case ObjShape:
-            o->objectFlags = ObjectStandardFlags;
+            o->objectFlags = NewObjectFlags;
             o->presetType = AutoShapePreset(tool);
             o->textAlignH = 1;
             if (tool == 195) SetShapeProp(o, PropLineEndArrow, 1);
@@ -313,9 +313,9 @@ void ApplyDefaults(DrawingObject* o, u16 tool, const char16_t* text) {
                          {PropFillBooleans, 0x110000},
                          {PropLineColor, line},
                          {PropGroupBooleans, 0x80000}});
-            o->objectFlags = ObjectStandardFlags;
+            o->objectFlags = NewObjectFlags;
             break;
-        default: o->objectFlags = ObjectStandardFlags; break;
+        default: o->objectFlags = NewObjectFlags; break;
     }
 }
 

@@ -13,7 +13,7 @@
 // the closer's own entry belongs to a block that was left.
 #include <cmath>
 
-#include "macro/interp.h"
+#include "macro/blockstack.h"
 #include "macro/runtime/args.h"
 #include "macro/runtime/assign.h"
 #include "macro/runtime/convert.h"

@@ -13,22 +13,25 @@ namespace {
 
 constexpr char16_t kThisWorkbook[] = u"ThisWorkbook";
 
-void RunWorkbookEvent(Workbook* workbook, const char16_t* procedure, i32 code, Sheet* sheet, const Area* area,
-                      i32* cancel, i32 flag, Hyperlink* hyperlink) {
-    const i32 book = WorkbookIndexOf(workbook);
+// An event of the workbook's own module.
+void RunWorkbookEvent(const char16_t* procedure, const MacroEventArgs& event) {
+    const i32 book = WorkbookIndexOf(event.workbook);
     if (book < 0) return;
-    RunEventProcedure(book, kThisWorkbook, procedure, code, workbook, sheet, area, cancel, flag, hyperlink);
+    RunEventProcedure(book, kThisWorkbook, procedure, event);
 }
 
-// A sheet event: the sheet's own module first, then ThisWorkbook.
-void RunSheetEvent(Workbook* workbook, Sheet* sheet, const char16_t* sheetProcedure, i32 sheetCode,
-                   const char16_t* bookProcedure, i32 bookCode, const Area* area, Hyperlink* hyperlink) {
-    const i32 book = WorkbookIndexOf(workbook);
+// A sheet event of the event's sheet: the sheet's own module first (with
+// sheetCode), then ThisWorkbook (with bookCode).
+void RunSheetEvent(const char16_t* sheetProcedure, i32 sheetCode, const char16_t* bookProcedure, i32 bookCode,
+                   MacroEventArgs event) {
+    const i32 book = WorkbookIndexOf(event.workbook);
+    Sheet* sheet = event.sheet;
     if (book < 0 || sheet == nullptr) return;
+    event.code = sheetCode;
     if (sheet->codeName != nullptr && sheet->codeName[0] != 0)
-        RunEventProcedure(book, sheet->codeName, sheetProcedure, sheetCode, workbook, sheet, area, nullptr, 0,
-                          hyperlink);
-    RunEventProcedure(book, kThisWorkbook, bookProcedure, bookCode, workbook, sheet, area, nullptr, 0, hyperlink);
+        RunEventProcedure(book, sheet->codeName, sheetProcedure, event);
+    event.code = bookCode;
+    RunEventProcedure(book, kThisWorkbook, bookProcedure, event);
 }
 
 } // namespace
@@ -37,9 +40,9 @@ void FireWorkbookOpen() {
     Workbook* b = BookAt(CurrentBook);
     if (b == nullptr || b->macroProject == nullptr) return;
     const i32 book = CurrentBook;
-    RunEventProcedure(book, kThisWorkbook, u"Workbook_Open", MacroEventNone, b, nullptr, nullptr, nullptr, 0, nullptr);
-    RunEventProcedure(book, kThisWorkbook, u"Workbook_Activate", MacroEventNone, b, nullptr, nullptr, nullptr, 0,
-                      nullptr);
+    const MacroEventArgs opened{.code = MacroEventNone, .workbook = b};
+    RunEventProcedure(book, kThisWorkbook, u"Workbook_Open", opened);
+    RunEventProcedure(book, kThisWorkbook, u"Workbook_Activate", opened);
     // Each standard module's Auto_Open; the procedures may close the
     // workbook, so the project is looked up again every time.
     for (i32 i = 0;; ++i) {
@@ -47,50 +50,50 @@ void FireWorkbookOpen() {
         if (b == nullptr || b->macroProject == nullptr || i >= b->macroProject->modules.count) break;
         MacroModule* m = b->macroProject->modules.data[i];
         if (m->moduleType != MacroProceduralModule || m->name == nullptr) continue;
-        RunEventProcedure(book, m->name, u"Auto_Open", MacroEventNone, b, nullptr, nullptr, nullptr, 0, nullptr);
+        RunEventProcedure(book, m->name, u"Auto_Open", {.code = MacroEventNone, .workbook = b});
     }
 }
 
 i32 FireWorkbookBeforeClose(Workbook* workbook) {
     i32 cancel = 0;
-    RunWorkbookEvent(workbook, u"Workbook_BeforeClose", MacroEventCancel, nullptr, nullptr, &cancel, 0, nullptr);
+    RunWorkbookEvent(u"Workbook_BeforeClose", {.code = MacroEventCancel, .workbook = workbook, .cancel = &cancel});
     return cancel;
 }
 
 i32 FireWorkbookBeforeSave(Workbook* workbook, i32 saveAsUi) {
     i32 cancel = 0;
-    RunWorkbookEvent(workbook, u"Workbook_BeforeSave", MacroEventSaveAsUiCancel, nullptr, nullptr, &cancel, saveAsUi,
-                     nullptr);
+    RunWorkbookEvent(u"Workbook_BeforeSave",
+                     {.code = MacroEventSaveAsUiCancel, .workbook = workbook, .cancel = &cancel, .flag = saveAsUi});
     return cancel;
 }
 
 void FireWorkbookAfterSave(Workbook* workbook, i32 success) {
-    RunWorkbookEvent(workbook, u"Workbook_AfterSave", MacroEventSuccess, nullptr, nullptr, nullptr, success, nullptr);
+    RunWorkbookEvent(u"Workbook_AfterSave", {.code = MacroEventSuccess, .workbook = workbook, .flag = success});
 }
 
 i32 FireWorkbookBeforePrint(Workbook* workbook) {
     i32 cancel = 0;
-    RunWorkbookEvent(workbook, u"Workbook_BeforePrint", MacroEventCancel, nullptr, nullptr, &cancel, 0, nullptr);
+    RunWorkbookEvent(u"Workbook_BeforePrint", {.code = MacroEventCancel, .workbook = workbook, .cancel = &cancel});
     return cancel;
 }
 
 void FireWorkbookNewSheet(Workbook* workbook, Sheet* sheet) {
-    RunWorkbookEvent(workbook, u"Workbook_NewSheet", MacroEventSheet, sheet, nullptr, nullptr, 0, nullptr);
+    RunWorkbookEvent(u"Workbook_NewSheet", {.code = MacroEventSheet, .workbook = workbook, .sheet = sheet});
 }
 
 void FireSheetActivate(Workbook* workbook, Sheet* sheet) {
-    RunSheetEvent(workbook, sheet, u"Worksheet_Activate", MacroEventNone, u"Workbook_SheetActivate", MacroEventSheet,
-                  nullptr, nullptr);
+    RunSheetEvent(u"Worksheet_Activate", MacroEventNone, u"Workbook_SheetActivate", MacroEventSheet,
+                  {.workbook = workbook, .sheet = sheet});
 }
 
 void FireSheetDeactivate(Workbook* workbook, Sheet* sheet) {
-    RunSheetEvent(workbook, sheet, u"Worksheet_Deactivate", MacroEventNone, u"Workbook_SheetDeactivate",
-                  MacroEventSheet, nullptr, nullptr);
+    RunSheetEvent(u"Worksheet_Deactivate", MacroEventNone, u"Workbook_SheetDeactivate", MacroEventSheet,
+                  {.workbook = workbook, .sheet = sheet});
 }
 
 void FireSheetBeforeDelete(Workbook* workbook, Sheet* sheet) {
-    RunSheetEvent(workbook, sheet, u"Worksheet_BeforeDelete", MacroEventNone, u"Workbook_SheetBeforeDelete",
-                  MacroEventSheet, nullptr, nullptr);
+    RunSheetEvent(u"Worksheet_BeforeDelete", MacroEventNone, u"Workbook_SheetBeforeDelete", MacroEventSheet,
+                  {.workbook = workbook, .sheet = sheet});
 }
 
 i32 FireSheetBeforeDoubleClick(Workbook* workbook, Sheet* sheet, i32 row, i32 column) {
@@ -99,21 +102,29 @@ i32 FireSheetBeforeDoubleClick(Workbook* workbook, Sheet* sheet, i32 row, i32 co
     const Area target{row, row, column, column};
     i32 sheetCancel = 0, bookCancel = 0;
     if (sheet->codeName != nullptr && sheet->codeName[0] != 0)
-        RunEventProcedure(book, sheet->codeName, u"Worksheet_BeforeDoubleClick", MacroEventRangeCancel, workbook, sheet,
-                          &target, &sheetCancel, 0, nullptr);
-    RunEventProcedure(book, kThisWorkbook, u"Workbook_SheetBeforeDoubleClick", MacroEventSheetRangeCancel, workbook,
-                      sheet, &target, &bookCancel, 0, nullptr);
+        RunEventProcedure(book, sheet->codeName, u"Worksheet_BeforeDoubleClick",
+                          {.code = MacroEventRangeCancel,
+                           .workbook = workbook,
+                           .sheet = sheet,
+                           .area = &target,
+                           .cancel = &sheetCancel});
+    RunEventProcedure(book, kThisWorkbook, u"Workbook_SheetBeforeDoubleClick",
+                      {.code = MacroEventSheetRangeCancel,
+                       .workbook = workbook,
+                       .sheet = sheet,
+                       .area = &target,
+                       .cancel = &bookCancel});
     return sheetCancel || bookCancel ? 1 : 0;
 }
 
 void FireSheetCalculate(Workbook* workbook, Sheet* sheet) {
-    RunSheetEvent(workbook, sheet, u"Worksheet_Calculate", MacroEventNone, u"Workbook_SheetCalculate", MacroEventSheet,
-                  nullptr, nullptr);
+    RunSheetEvent(u"Worksheet_Calculate", MacroEventNone, u"Workbook_SheetCalculate", MacroEventSheet,
+                  {.workbook = workbook, .sheet = sheet});
 }
 
 void FireSheetChange(Workbook* workbook, Sheet* sheet, const Area* area) {
-    RunSheetEvent(workbook, sheet, u"Worksheet_Change", MacroEventRange, u"Workbook_SheetChange", MacroEventSheetRange,
-                  area, nullptr);
+    RunSheetEvent(u"Worksheet_Change", MacroEventRange, u"Workbook_SheetChange", MacroEventSheetRange,
+                  {.workbook = workbook, .sheet = sheet, .area = area});
 }
 
 void FireSheetFollowHyperlink(Workbook* workbook, Sheet* sheet, Hyperlink* hyperlink) {
@@ -121,10 +132,10 @@ void FireSheetFollowHyperlink(Workbook* workbook, Sheet* sheet, Hyperlink* hyper
     if (book < 0 || sheet == nullptr) return;
     // The sheet's procedure receives the hyperlink alone.
     if (sheet->codeName != nullptr && sheet->codeName[0] != 0)
-        RunEventProcedure(book, sheet->codeName, u"Worksheet_FollowHyperlink", MacroEventHyperlink, nullptr, nullptr,
-                          nullptr, nullptr, 0, hyperlink);
-    RunEventProcedure(book, kThisWorkbook, u"Workbook_SheetFollowHyperlink", MacroEventSheetHyperlink, workbook, sheet,
-                      nullptr, nullptr, 0, hyperlink);
+        RunEventProcedure(book, sheet->codeName, u"Worksheet_FollowHyperlink",
+                          {.code = MacroEventHyperlink, .hyperlink = hyperlink});
+    RunEventProcedure(book, kThisWorkbook, u"Workbook_SheetFollowHyperlink",
+                      {.code = MacroEventSheetHyperlink, .workbook = workbook, .sheet = sheet, .hyperlink = hyperlink});
 }
 
 void FireSheetSelectionChange() {
@@ -134,8 +145,8 @@ void FireSheetSelectionChange() {
     const SheetGrid* g = sheet != nullptr ? SheetGridOf(sheet) : nullptr;
     if (g == nullptr) return;
     const Area selection = g->selection;
-    RunSheetEvent(b, sheet, u"Worksheet_SelectionChange", MacroEventRange, u"Workbook_SheetSelectionChange",
-                  MacroEventSheetRange, &selection, nullptr);
+    RunSheetEvent(u"Worksheet_SelectionChange", MacroEventRange, u"Workbook_SheetSelectionChange", MacroEventSheetRange,
+                  {.workbook = b, .sheet = sheet, .area = &selection});
 }
 
 i32 MacroSecuritySetting() {

@@ -1,4 +1,5 @@
-// The interpreter: one run of ExecuteMacroCode per procedure activation.
+// The interpreter: one run of ExecuteMacroCode per procedure activation,
+// and the calls of procedures from running code (a nested run each).
 #include "macro/interp.h"
 
 #include <array>
@@ -18,7 +19,6 @@
 #include "macro/runtime/objectmodel.h"
 #include "macro/runtime/objects.h"
 #include "macro/runtime/operators.h"
-#include "macro/run.h"
 #include "model/appoptions.h"
 #include "model/host.h"
 #include "model/workbook.h"
@@ -38,6 +38,11 @@ const char16_t MacroErrSubscriptCount[] = u"Array wrong number of subscripts";
 const char16_t MacroErrNotArray[] = u"Variable is not an array";
 const char16_t MacroErrNotDefined[] = u"Variable not defined";
 const char16_t MacroErrLabelNotFound[] = u"On Error GoTo label not found";
+const char16_t MacroErrStackSpace[] = u"Out of stack space";
+
+i32 AlertsSuppressed = 0;
+i32 CancelKeyMode = 1;
+i32 EventsDisabled = 0;
 
 i32 ScreenUpdatingOff = 0;
 
@@ -222,44 +227,11 @@ i32 DispatchMacroMember(MacroContext* context, MacroToken word) {
         } else {
             // The object model provides no such class: the member is unsupported.
             DropCall(context);
-            context->pendingError = 438;
+            context->pendingError = ErrNoMember;
         }
         return 1;
     }
     return 0;
-}
-
-// ---- Block stack -------------------------------------------------------------------
-
-i32 FindBlockEntry(const MacroBlockStack* blockStack, u32 opcode) {
-    i32 i = blockStack->count - 1;
-    while (i >= 0) {
-        u32 w = blockStack->data[i];
-        if (w == opcode) return i;
-        if (w == OpFor || w == OpForEach)
-            i -= 6;
-        else if (w == OpGoSub || w == OpSelect || w == OpWith)
-            i -= 3;
-        else
-            i -= 1;
-    }
-    return -1;
-}
-
-i32 PushBlockEntry(MacroRun* run, u32 opcode, const u32* operands, i32 operandCount) {
-    if (!FlagArrayReserve(&run->blockStack, run->blockStack.count + operandCount + 2)) return 0;
-    for (i32 i = 0; i < operandCount; ++i) FlagArrayAppend(&run->blockStack, operands[i]);
-    FlagArrayAppend(&run->blockStack, u32(run->context->temporaries.count));
-    FlagArrayAppend(&run->blockStack, opcode);
-    return 1;
-}
-
-void PopBlockEntry(MacroRun* run) {
-    MacroBlockStack* b = &run->blockStack;
-    if (b->count == 0) return;
-    u32 w = b->data[b->count - 1];
-    i32 size = (w == OpFor || w == OpForEach) ? 6 : (w == OpGoSub || w == OpSelect || w == OpWith) ? 3 : 1;
-    b->count = b->count > size ? b->count - size : 0;
 }
 
 // ---- The run -------------------------------------------------------------------------
@@ -373,7 +345,7 @@ void RunMember(MacroRun* run, MacroToken word) {
     // A member called on an object variable that holds no object.
     if (CallObjectIsNothing(context)) {
         DropCall(context);
-        context->pendingError = 91;
+        context->pendingError = ErrObjectGone;
         return;
     }
     // Without the object model no member exists: a call of one is an
@@ -381,7 +353,7 @@ void RunMember(MacroRun* run, MacroToken word) {
     if (MacroObjects.members[MemberSlotApplication] == nullptr) {
         const MacroTokenArray* stack = &context->stack;
         if (stack->count > 0 && IsMacroArgCountMarker(stack->data[stack->count - 1])) DropCall(context);
-        context->pendingError = 438;
+        context->pendingError = ErrNoMember;
     }
 }
 
@@ -393,7 +365,7 @@ void IndexArray(MacroRun* run, MacroVariable* array, i32 n) {
     if (dims == 0) {
         // A dynamic array that was never dimensioned has no element.
         MacroTokenArrayTruncate(stack, stack->count > n ? stack->count - n : 0);
-        context->pendingError = 9;
+        context->pendingError = ErrSubscript;
         return;
     }
     if (n != dims || n > stack->count) {
@@ -412,7 +384,7 @@ void IndexArray(MacroRun* run, MacroVariable* array, i32 n) {
     if (failed) return;
     MacroVariable* element = MacroArrayElement(array, subscripts, n);
     if (element == nullptr) {
-        context->pendingError = 9;
+        context->pendingError = ErrSubscript;
         return;
     }
     MacroVariable* t = PushTempVariable(context);
@@ -436,7 +408,7 @@ i32 PushSubscriptedValue(MacroContext* context, MacroVariable* v, MacroToken arg
         MacroItemRoutine routine = MacroObjects.items[slot];
         if (routine == nullptr) {
             MacroTokenArrayPop(&context->stack);
-            context->pendingError = 438;
+            context->pendingError = ErrNoMember;
             return 1;
         }
         void** items = nullptr;
@@ -468,20 +440,21 @@ i32 PushSubscriptedValue(MacroContext* context, MacroVariable* v, MacroToken arg
         Area a{};
         ResolveRange(v, &book, &bookIndex, &sheet, &sheetIndex, &a);
         if (bookIndex < 0 || sheetIndex < 0) {
-            context->pendingError = 91;
+            context->pendingError = ErrObjectGone;
             return 1;
         }
         if (borders) {
             if (x >= 1 && x <= 12)
-                PushBorder(context, MacroClassBorder, 0x1000B3, book, sheet, &a, i32(x));
+                PushBorder(context, MacroClassBorder, KindRangeBorder, {.book = book, .sheet = sheet, .area = a},
+                           i32(x));
             else
-                context->pendingError = 9;
+                context->pendingError = ErrSubscript;
             return 1;
         }
         const i64 columns = i64(a.lastColumn) - a.firstColumn + 1;
         const i64 cells = (i64(a.lastRow) - a.firstRow + 1) * columns;
         if (k < 1 || k > cells) {
-            context->pendingError = 9;
+            context->pendingError = ErrSubscript;
             return 1;
         }
         Area cell{};
@@ -491,15 +464,14 @@ i32 PushSubscriptedValue(MacroContext* context, MacroVariable* v, MacroToken arg
         return 1;
     }
     if (axes) {
-        DrawingObject* object = nullptr;
-        i32 objectIndex = -1;
-        ResolveChart(v, &book, &bookIndex, &sheet, &sheetIndex, &object, &objectIndex, nullptr);
+        PayloadRecords p;
+        ResolveChart(v, &p);
         // The series axis needs the chart's type, which no chart record
         // carries yet: only the category and value axes are given.
         if (k == 1 || k == 2)
-            PushAxis(context, MacroClassAxis, MacroClassAxis, book, sheet, object, i32(k), 1);
+            PushAxis(context, MacroClassAxis, MacroClassAxis, p, i32(k), 1);
         else
-            context->pendingError = 5;
+            context->pendingError = ErrInvalidCall;
         return 1;
     }
     i32 count = 0;
@@ -508,7 +480,7 @@ i32 PushSubscriptedValue(MacroContext* context, MacroVariable* v, MacroToken arg
     else if (sortFields)
         ResolveSortFields(v, &book, &bookIndex, &sheet, &sheetIndex, &count);
     if (k < 1 || k > count) {
-        context->pendingError = 9;
+        context->pendingError = ErrSubscript;
         return 1;
     }
     if (filters)
@@ -640,7 +612,7 @@ i32 CheckEscape(MacroRun* run) {
     if (CancelKeyMode == 0 || (GetAsyncKeyState(VK_ESCAPE) & 0x8000) == 0) return 1;
     MacroContext* context = run->context;
     if (CancelKeyMode == 2) {
-        context->pendingError = 18;
+        context->pendingError = ErrUserInterrupt;
         return 1;
     }
     if (CancelKeyMode != 1) return 1;
@@ -729,4 +701,210 @@ i32 ExecuteMacroCode(MacroContextArray* frames, i32* currentLine, const char16_t
     MacroTokenArrayClear(&context->stack, 1);
     MacroVariableArrayClear(&context->temporaries, 1);
     return context->endFlag ? 1 : 0;
+}
+
+// The module variables are cleared before the first run of any procedure of
+// the module.
+void InitialiseModuleVariables(MacroModule* module) {
+    if (module->variablesInitialised) return;
+    MacroVariableArrayClearValues(&module->variables);
+    module->variablesInitialised = 1;
+}
+
+void RemoveLastFrame(MacroContextArray* frames) {
+    if (frames->count == 0) return;
+    MacroContext* last = frames->data[frames->count - 1];
+    --frames->count;
+    FreeMacroContext(&last);
+}
+
+// ---- Calls from running code ----------------------------------------------------
+
+double MacroRoundHalfAway(double x) { return x >= 0 ? std::floor(x + 0.5) : -std::floor(0.5 - x); }
+
+i32 AssignToDeclaredType(MacroVariable* target, const MacroVariable* source) {
+    if (target == nullptr || source == nullptr) return 0;
+    const MacroToken d = target->declaredType;
+    const MacroToken s = source->currentType;
+    i32 ok = 0;
+    if (s == MacroTypeDate || s == MacroTypeDouble)
+        ok = d == MacroTypeDate || d == MacroTypeDouble || d == MacroTypeVariant;
+    else if (s == MacroTypeInteger || s == MacroTypeLong || s == MacroTypeLongLong || s == MacroTypeString ||
+             s == MacroClassRange)
+        ok = d == s || d == MacroTypeVariant;
+    if (!ok) return 0;
+    if (target == source) return 1;
+    ClearMacroVariable(target);
+    AssignMacroVariable(target, source);
+    if (d == MacroTypeDate || d == MacroTypeDouble) target->currentType = d;
+    return 1;
+}
+
+i32 BindArgument(MacroContext* caller, MacroModule* callerModule, MacroToken handle, MacroVariable* parameter) {
+    const MacroToken d = parameter->declaredType;
+    switch (MacroTokenClassOf(handle)) {
+        case TokString: {
+            if (d != MacroTypeString) return 0;
+            char16_t* text = nullptr;
+            const char16_t* literal = MacroPoolString(callerModule, handle);
+            if (literal != nullptr && literal[0] != 0 && !SetWideString(&text, literal)) return 0;
+            ClearMacroVariable(parameter);
+            parameter->currentType = MacroTypeString;
+            SetMacroStringText(parameter, text);
+            return 1;
+        }
+        case TokInteger:
+        case TokDouble: {
+            double x = MacroTokenClassOf(handle) == TokInteger ? double(MacroPoolInteger(callerModule, handle, nullptr))
+                                                               : MacroPoolDouble(callerModule, handle, nullptr);
+            double r = MacroRoundHalfAway(x);
+            double low = 0, high = 0;
+            if (d == MacroTypeByte || d == MacroTypeInteger || d == MacroTypeLong)
+                low = -2147483648.0, high = 2147483647.0;
+            else if (d == MacroTypeLongLong)
+                low = -9223372036854775808.0, high = 9223372036854775807.0;
+            else if (d != MacroTypeSingle && d != MacroTypeDouble && d != MacroTypeVariant)
+                return 0;
+            if ((d == MacroTypeByte || d == MacroTypeInteger || d == MacroTypeLong || d == MacroTypeLongLong) &&
+                !(r >= low && r < high + 1)) {
+                // A literal beyond the parameter's integer type.
+                caller->pendingError = ErrOverflow;
+                return 1;
+            }
+            ClearMacroVariable(parameter);
+            if (d == MacroTypeByte)
+                SetMacroByte(parameter, u8(i64(r)));
+            else if (d == MacroTypeInteger)
+                SetMacroInt16(parameter, i16(i64(r)));
+            else if (d == MacroTypeLong)
+                SetMacroInt32(parameter, i32(i64(r)));
+            else if (d == MacroTypeLongLong)
+                SetMacroInt64(parameter, i64(r));
+            else if (d == MacroTypeSingle)
+                SetMacroSingle(parameter, float(x));
+            else
+                SetMacroDouble(parameter, x);
+            parameter->currentType = d == MacroTypeVariant ? MacroTypeDouble : d;
+            return 1;
+        }
+        case TokTempVar:
+        case TokLocalVar:
+        case TokModuleVar: return AssignToDeclaredType(parameter, ResolveMacroHandle(caller, handle));
+        default: return 0;
+    }
+}
+
+void CallMacroProcedure(MacroContextArray* frames, i32* currentLine, const char16_t** errorText, Workbook* workbook,
+                        i32 moduleIndex, i32 procedureIndex) {
+    MacroContext* caller = MacroContextArrayLast(frames);
+    if (caller == nullptr) return;
+    MacroTokenArray* stack = &caller->stack;
+    VbaProject* project = workbook != nullptr ? workbook->macroProject : nullptr;
+    MacroModule* module = project != nullptr && moduleIndex >= 0 && moduleIndex < project->modules.count
+                              ? project->modules.data[moduleIndex]
+                              : nullptr;
+    MacroProcedure* procedure = module != nullptr && procedureIndex >= 0 && procedureIndex < module->procedures.count
+                                    ? module->procedures.data[procedureIndex]
+                                    : nullptr;
+    i32 n = 0;
+    if (stack->count > 0 && MacroTokenClassOf(stack->data[stack->count - 1]) == TokCount)
+        n = i32(MacroCountOf(MacroTokenArrayPop(stack)));
+    if (n > stack->count) n = stack->count;
+    const i32 base = stack->count - n;
+    if (procedure == nullptr) {
+        caller->pendingError = ErrSubNotDefined;
+        MacroTokenArrayTruncate(stack, base);
+        return;
+    }
+    if (frames->count >= MacroMaxCallDepth) {
+        if (*errorText == nullptr) *errorText = MacroErrStackSpace;
+        return;
+    }
+    MacroContext* callee = NewMacroContext();
+    if (callee == nullptr) return;
+    if (!MacroContextArrayAppend(frames, callee)) {
+        FreeMacroContext(&callee);
+        return;
+    }
+    callee->workbook = workbook;
+    callee->module = module;
+    callee->procedure = procedure;
+    callee->cellCall = caller->cellCall;
+    callee->ownerWindow = caller->ownerWindow;
+    CopyMacroVariable(&callee->returnValue, &caller->returnValue);
+    InitialiseModuleVariables(module);
+    if (!MacroVariableArrayCopy(&callee->locals, &procedure->variables)) {
+        RemoveLastFrame(frames);
+        return;
+    }
+    const i32 isFunction = procedure->isFunction ? 1 : 0;
+    const i32 p = procedure->parameterCount - isFunction;
+    const i32 m = n < p ? n : p;
+    // The parameter each argument went to, and the handle that was bound.
+    struct Bound {
+        MacroVariable* parameter;
+        MacroToken handle;
+    };
+    Bound* bound = nullptr;
+    if (m > 0 && !AllocZeroed(&bound, u32(m) * sizeof(Bound))) {
+        RemoveLastFrame(frames);
+        return;
+    }
+    for (i32 i = 0; i < m && caller->pendingError == 0; ++i) {
+        MacroToken h = stack->data[base + i];
+        MacroVariable* parameter = nullptr;
+        MacroVariable* argument = MacroTokenClassOf(h) == TokTempVar ? ResolveMacroHandle(caller, h) : nullptr;
+        if (argument != nullptr && argument->declaredType == MacroTypeNamedArg) {
+            MacroToken name = 0, value = 0;
+            GetNamedArg(argument, &name, &value);
+            if (MacroTokenClassOf(name) != TokUserName) {
+                caller->pendingError = ErrInvalidCall;
+                break;
+            }
+            const char16_t* text = MacroPoolIdentifier(caller->module, name);
+            for (i32 k = 0; k < procedure->parameterCount && k < callee->locals.count && text != nullptr; ++k) {
+                MacroVariable* local = callee->locals.data[k];
+                if (MacroTokenClassOf(local->name) != TokUserName) continue;
+                const char16_t* localName = MacroPoolIdentifier(module, local->name);
+                if (localName != nullptr && _wcsicmp(localName, text) == 0) {
+                    parameter = local;
+                    break;
+                }
+            }
+            if (parameter == nullptr) {
+                caller->pendingError = ErrNamedArgNotFound;
+                break;
+            }
+            h = value;
+        } else {
+            parameter = callee->locals.data[i + isFunction];
+        }
+        bound[i] = {parameter, h};
+        if (!BindArgument(caller, caller->module, h, parameter)) caller->pendingError = ErrInvalidCall;
+    }
+    if (caller->pendingError != 0) {
+        FreeBlock(&bound);
+        RemoveLastFrame(frames);
+        return;
+    }
+    if (ExecuteMacroCode(frames, currentLine, errorText)) {
+        // End ran in the callee: every caller ends too, nothing is copied back.
+        caller->endFlag = 1;
+        FreeBlock(&bound);
+        RemoveLastFrame(frames);
+        return;
+    }
+    for (i32 i = 0; i < m; ++i) {
+        MacroToken h = bound[i].handle;
+        u32 c = MacroTokenClassOf(h);
+        if (IsByValParam(bound[i].parameter) || (c != TokLocalVar && c != TokModuleVar)) continue;
+        AssignToDeclaredType(ResolveMacroHandle(caller, h), bound[i].parameter);
+    }
+    FreeBlock(&bound);
+    MacroTokenArrayTruncate(stack, base);
+    if (isFunction && callee->locals.count > 0) {
+        MacroVariable* t = PushTempVariable(caller);
+        if (t != nullptr) CopyMacroVariable(t, callee->locals.data[0]);
+    }
+    RemoveLastFrame(frames);
 }

@@ -9,11 +9,14 @@
 // the pending run-time error (handled by the procedure's On Error mode) and
 // the internal error text (which ends the whole run, callers included).
 //
-// Statement routines reach the run through MacroRun (macrorun.h).
+// Statement routines reach the run through MacroRun (macrorun.h).  The call
+// of one procedure from another is here too: it runs the interpreter again
+// for the callee.
 #pragma once
 
 #include "macro/language/records.h"
 #include "macro/language/tokencode.h"
+#include "macro/blockstack.h"
 #include "macro/runtime/macrorun.h"
 
 // Internal errors of the interpreter: texts that end the run.
@@ -43,15 +46,6 @@ i32 ExecuteMacroCode(MacroContextArray* frames, i32* currentLine, const char16_t
 // 438).
 i32 DispatchMacroMember(MacroContext* context, MacroToken word);
 
-// The index of the opcode word of the innermost block entry of that opcode,
-// or -1.
-i32 FindBlockEntry(const MacroBlockStack* blockStack, u32 opcode);
-// Appends an entry: the operand words, the context's temporaries count and
-// the opcode word.  0 when the block stack could not grow.
-i32 PushBlockEntry(MacroRun* run, u32 opcode, const u32* operands, i32 operandCount);
-// Removes the innermost entry (its opcode word on top) with its operands.
-void PopBlockEntry(MacroRun* run);
-
 // The class of the object a member call is made on: the current type of
 // argument 1 of the call whose argument-count marker (count above 0) is on
 // top of the stack, when that argument is a variable; else Nothing.
@@ -63,3 +57,42 @@ MacroOperatorRoutine FindMacroOperatorRoutine(u32 number);
 
 // Application.ScreenUpdating = False: no repaint after each statement.
 extern i32 ScreenUpdatingOff;
+
+// ---- Run-wide state ------------------------------------------------------------
+
+// Globals of every macro start (the object model reads and sets them).
+extern i32 AlertsSuppressed; // nonzero while alerts are suppressed
+extern i32 CancelKeyMode;    // Escape while code runs: 0 ignored, 1 ask, 2 error 18
+extern i32 EventsDisabled;   // nonzero while no event procedure runs
+
+// The deepest nesting of calls; a deeper call ends the run with the
+// internal error MacroErrStackSpace.
+constexpr i32 MacroMaxCallDepth = 1000;
+// The stack a run needs left before it starts.
+constexpr i32 MacroStackMargin = 512 * 1024;
+extern const char16_t MacroErrStackSpace[]; // "Out of stack space"
+
+// ---- Calls from running code ----------------------------------------------------
+
+// The call of procedure procedureIndex of module moduleIndex of the
+// workbook's project from the running activation (the last of frames), whose
+// evaluation stack holds the arguments below the argument-count marker.
+// Errors of the binding are the caller's pending error (448, 5).
+void CallMacroProcedure(MacroContextArray* frames, i32* currentLine, const char16_t** errorText, Workbook* workbook,
+                        i32 moduleIndex, i32 procedureIndex);
+
+// Binds one argument handle of the caller to a parameter: 1 bound, 0 when
+// the argument cannot be bound to the parameter's declared type.
+i32 BindArgument(MacroContext* caller, MacroModule* callerModule, MacroToken handle, MacroVariable* parameter);
+// Assigns source to target when target's declared type can hold source's
+// current type: 1 assigned, 0 not assignable (target unchanged).
+i32 AssignToDeclaredType(MacroVariable* target, const MacroVariable* source);
+
+// Rounds half away from zero, as bound integer parameters are.
+double MacroRoundHalfAway(double x);
+
+// The module variables are cleared before the first run of any procedure of
+// the module.
+void InitialiseModuleVariables(MacroModule* module);
+// Takes the last activation off frames and frees it.
+void RemoveLastFrame(MacroContextArray* frames);

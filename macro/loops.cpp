@@ -21,7 +21,7 @@
 // the entry it left.
 #include <cmath>
 
-#include "macro/interp.h"
+#include "macro/blockstack.h"
 #include "macro/runtime/args.h"
 #include "macro/runtime/assign.h"
 #include "macro/runtime/convert.h"
@@ -327,12 +327,13 @@ void GiveItem(MacroContext* c, MacroVariable* var, MacroVariable* coll, const Co
         return;
     }
     MacroToken collectionType = coll->currentType;
-    Workbook* book = nullptr;
-    Sheet* sheet = nullptr;
+    PayloadRecords p;
     void** items = nullptr;
     i32 count = 0;
     i32 isCollection = IsMacroCollectionClass(collectionType);
-    if (isCollection) ResolveCollection(coll, &book, nullptr, &sheet, nullptr, &items, &count);
+    if (isCollection) ResolveCollection(coll, &p, &items, &count);
+    Workbook* book = p.book;
+    Sheet* sheet = p.sheet;
     void* item = isCollection && items != nullptr && index < count ? items[index] : nullptr;
     if (isCollection && (item == nullptr || !ItemStillThere(collectionType, book, sheet, item))) {
         ClearMacroVariable(var);

@@ -1,5 +1,5 @@
-// Runs of macro code: starting them by name or by event, and the calls of
-// procedures from running code.
+// Runs of macro code: starting them by name or by event.  The calls of
+// procedures from running code are the interpreter's (interp.cpp).
 #include "macro/run.h"
 
 #include <cmath>
@@ -12,12 +12,6 @@
 #include "macro/runtime/objects.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
-
-i32 AlertsSuppressed = 0;
-i32 CancelKeyMode = 1;
-i32 EventsDisabled = 0;
-
-const char16_t MacroErrStackSpace[] = u"Out of stack space";
 
 namespace {
 
@@ -85,8 +79,13 @@ i32 ReadCancel(MacroVariable* v) {
 
 // The event's arguments go into the parameters; 0 when the procedure does
 // not declare the list the code asks for.
-i32 BindEventArguments(MacroContext* context, i32 code, Workbook* workbook, Sheet* sheet, const Area* area, i32 flag,
-                       Hyperlink* hyperlink) {
+i32 BindEventArguments(MacroContext* context, const MacroEventArgs& event) {
+    const i32 code = event.code;
+    Workbook* workbook = event.workbook;
+    Sheet* sheet = event.sheet;
+    const Area* area = event.area;
+    const i32 flag = event.flag;
+    Hyperlink* hyperlink = event.hyperlink;
     if (code <= MacroEventNoCheck || code >= kEventCodeCount) return 1;
     if (!SignatureMatches(context->procedure, code)) return 0;
     MacroVariable** p = context->locals.data;
@@ -149,24 +148,7 @@ void SetInitialReturnValue(MacroVariable* v, const CellValue* initial) {
     }
 }
 
-// The module variables are cleared before the first run of any procedure of
-// the module.
-void InitialiseModuleVariables(MacroModule* module) {
-    if (module->variablesInitialised) return;
-    MacroVariableArrayClearValues(&module->variables);
-    module->variablesInitialised = 1;
-}
-
-void RemoveLastFrame(MacroContextArray* frames) {
-    if (frames->count == 0) return;
-    MacroContext* last = frames->data[frames->count - 1];
-    --frames->count;
-    FreeMacroContext(&last);
-}
-
 } // namespace
-
-double MacroRoundHalfAway(double x) { return x >= 0 ? std::floor(x + 0.5) : -std::floor(0.5 - x); }
 
 i32 RunMacroByName(HWND owner, i32 book, const char16_t* text, i32 showErrors, const CellValue* initial) {
     AlertsSuppressed = 0;
@@ -190,35 +172,42 @@ i32 RunMacroByName(HWND owner, i32 book, const char16_t* text, i32 showErrors, c
                     procedure = p + 1;
                     break;
                 }
-            result = RunMacroProcedure(owner, &frames, book, copy, procedure, showErrors, 0, nullptr, nullptr, nullptr,
-                                       nullptr, 0, nullptr, initial);
+            const MacroRunStart start{.owner = owner,
+                                      .book = book,
+                                      .moduleName = copy,
+                                      .procedureName = procedure,
+                                      .showErrors = showErrors,
+                                      .initial = initial};
+            result = RunMacroProcedure(&frames, start, {});
             FreeBlock(&copy);
         }
     } else {
         // A name without a module is looked for in the active workbook.
-        result = RunMacroProcedure(owner, &frames, CurrentBook, nullptr, text, showErrors, 0, nullptr, nullptr, nullptr,
-                                   nullptr, 0, nullptr, initial);
+        const MacroRunStart start{
+            .owner = owner, .book = CurrentBook, .procedureName = text, .showErrors = showErrors, .initial = initial};
+        result = RunMacroProcedure(&frames, start, {});
     }
     MacroContextArrayClear(&frames, 1);
     return result;
 }
 
-void RunEventProcedure(i32 book, const char16_t* moduleName, const char16_t* procedureName, i32 code,
-                       Workbook* workbook, Sheet* sheet, const Area* area, i32* cancel, i32 flag,
-                       Hyperlink* hyperlink) {
+void RunEventProcedure(i32 book, const char16_t* moduleName, const char16_t* procedureName,
+                       const MacroEventArgs& event) {
     if (EventsDisabled) return;
     AlertsSuppressed = 0;
     CancelKeyMode = 1;
     MacroContextArray frames{};
-    RunMacroProcedure(MainWindow, &frames, book, moduleName, procedureName, 0, code, workbook, sheet, area, cancel,
-                      flag, hyperlink, nullptr);
+    RunMacroProcedure(
+        &frames, {.owner = MainWindow, .book = book, .moduleName = moduleName, .procedureName = procedureName}, event);
     MacroContextArrayClear(&frames, 1);
 }
 
-i32 RunMacroProcedure(HWND owner, MacroContextArray* frames, i32 book, const char16_t* moduleName,
-                      const char16_t* procedureName, i32 showErrors, i32 code, Workbook* workbook, Sheet* sheet,
-                      const Area* area, i32* cancel, i32 flag, Hyperlink* hyperlink, const CellValue* initial) {
-    Workbook* b = BookAt(book);
+i32 RunMacroProcedure(MacroContextArray* frames, const MacroRunStart& start, const MacroEventArgs& event) {
+    HWND owner = start.owner;
+    const char16_t* moduleName = start.moduleName;
+    const char16_t* procedureName = start.procedureName;
+    const i32 showErrors = start.showErrors;
+    Workbook* b = BookAt(start.book);
     // A workbook opened in the background only serves references, and the
     // user may have declined a workbook's macros: then none runs.
     if (b == nullptr || b->macroProject == nullptr || procedureName == nullptr || !WorkbookMacrosMayRun(b)) return 0;
@@ -258,14 +247,13 @@ i32 RunMacroProcedure(HWND owner, MacroContextArray* frames, i32 book, const cha
             context->procedure = procedure;
             context->cellCall = 0;
             context->ownerWindow = owner;
-            SetInitialReturnValue(&context->returnValue, initial);
+            SetInitialReturnValue(&context->returnValue, start.initial);
             InitialiseModuleVariables(module);
-            if (MacroVariableArrayCopy(&context->locals, &procedure->variables) &&
-                BindEventArguments(context, code, workbook, sheet, area, flag, hyperlink)) {
+            if (MacroVariableArrayCopy(&context->locals, &procedure->variables) && BindEventArguments(context, event)) {
                 ExecuteMacroCode(frames, &currentLine, &errorText);
-                i32 at = CancelParameter(code);
-                if (at >= 0 && cancel != nullptr && at < context->locals.count)
-                    *cancel = ReadCancel(context->locals.data[at]);
+                i32 at = CancelParameter(event.code);
+                if (at >= 0 && event.cancel != nullptr && at < context->locals.count)
+                    *event.cancel = ReadCancel(context->locals.data[at]);
             }
             // The first activation is the only one left: every call removes
             // its own.
@@ -278,193 +266,4 @@ i32 RunMacroProcedure(HWND owner, MacroContextArray* frames, i32 book, const cha
         ShowMacroErrorBox(owner, name != nullptr ? name : u"", currentLine + 1, 0, errorText);
     }
     return result;
-}
-
-// ---- Calls from running code ----------------------------------------------------
-
-i32 AssignToDeclaredType(MacroVariable* target, const MacroVariable* source) {
-    if (target == nullptr || source == nullptr) return 0;
-    const MacroToken d = target->declaredType;
-    const MacroToken s = source->currentType;
-    i32 ok = 0;
-    if (s == MacroTypeDate || s == MacroTypeDouble)
-        ok = d == MacroTypeDate || d == MacroTypeDouble || d == MacroTypeVariant;
-    else if (s == MacroTypeInteger || s == MacroTypeLong || s == MacroTypeLongLong || s == MacroTypeString ||
-             s == MacroClassRange)
-        ok = d == s || d == MacroTypeVariant;
-    if (!ok) return 0;
-    if (target == source) return 1;
-    ClearMacroVariable(target);
-    AssignMacroVariable(target, source);
-    if (d == MacroTypeDate || d == MacroTypeDouble) target->currentType = d;
-    return 1;
-}
-
-i32 BindArgument(MacroContext* caller, MacroModule* callerModule, MacroToken handle, MacroVariable* parameter) {
-    const MacroToken d = parameter->declaredType;
-    switch (MacroTokenClassOf(handle)) {
-        case TokString: {
-            if (d != MacroTypeString) return 0;
-            char16_t* text = nullptr;
-            const char16_t* literal = MacroPoolString(callerModule, handle);
-            if (literal != nullptr && literal[0] != 0 && !SetWideString(&text, literal)) return 0;
-            ClearMacroVariable(parameter);
-            parameter->currentType = MacroTypeString;
-            SetMacroStringText(parameter, text);
-            return 1;
-        }
-        case TokInteger:
-        case TokDouble: {
-            double x = MacroTokenClassOf(handle) == TokInteger ? double(MacroPoolInteger(callerModule, handle, nullptr))
-                                                               : MacroPoolDouble(callerModule, handle, nullptr);
-            double r = MacroRoundHalfAway(x);
-            double low = 0, high = 0;
-            if (d == MacroTypeByte || d == MacroTypeInteger || d == MacroTypeLong)
-                low = -2147483648.0, high = 2147483647.0;
-            else if (d == MacroTypeLongLong)
-                low = -9223372036854775808.0, high = 9223372036854775807.0;
-            else if (d != MacroTypeSingle && d != MacroTypeDouble && d != MacroTypeVariant)
-                return 0;
-            if ((d == MacroTypeByte || d == MacroTypeInteger || d == MacroTypeLong || d == MacroTypeLongLong) &&
-                !(r >= low && r < high + 1)) {
-                // A literal beyond the parameter's integer type.
-                caller->pendingError = 6;
-                return 1;
-            }
-            ClearMacroVariable(parameter);
-            if (d == MacroTypeByte)
-                SetMacroByte(parameter, u8(i64(r)));
-            else if (d == MacroTypeInteger)
-                SetMacroInt16(parameter, i16(i64(r)));
-            else if (d == MacroTypeLong)
-                SetMacroInt32(parameter, i32(i64(r)));
-            else if (d == MacroTypeLongLong)
-                SetMacroInt64(parameter, i64(r));
-            else if (d == MacroTypeSingle)
-                SetMacroSingle(parameter, float(x));
-            else
-                SetMacroDouble(parameter, x);
-            parameter->currentType = d == MacroTypeVariant ? MacroTypeDouble : d;
-            return 1;
-        }
-        case TokTempVar:
-        case TokLocalVar:
-        case TokModuleVar: return AssignToDeclaredType(parameter, ResolveMacroHandle(caller, handle));
-        default: return 0;
-    }
-}
-
-void CallMacroProcedure(MacroContextArray* frames, i32* currentLine, const char16_t** errorText, Workbook* workbook,
-                        i32 moduleIndex, i32 procedureIndex) {
-    MacroContext* caller = MacroContextArrayLast(frames);
-    if (caller == nullptr) return;
-    MacroTokenArray* stack = &caller->stack;
-    VbaProject* project = workbook != nullptr ? workbook->macroProject : nullptr;
-    MacroModule* module = project != nullptr && moduleIndex >= 0 && moduleIndex < project->modules.count
-                              ? project->modules.data[moduleIndex]
-                              : nullptr;
-    MacroProcedure* procedure = module != nullptr && procedureIndex >= 0 && procedureIndex < module->procedures.count
-                                    ? module->procedures.data[procedureIndex]
-                                    : nullptr;
-    i32 n = 0;
-    if (stack->count > 0 && MacroTokenClassOf(stack->data[stack->count - 1]) == TokCount)
-        n = i32(MacroCountOf(MacroTokenArrayPop(stack)));
-    if (n > stack->count) n = stack->count;
-    const i32 base = stack->count - n;
-    if (procedure == nullptr) {
-        caller->pendingError = 35;
-        MacroTokenArrayTruncate(stack, base);
-        return;
-    }
-    if (frames->count >= MacroMaxCallDepth) {
-        if (*errorText == nullptr) *errorText = MacroErrStackSpace;
-        return;
-    }
-    MacroContext* callee = NewMacroContext();
-    if (callee == nullptr) return;
-    if (!MacroContextArrayAppend(frames, callee)) {
-        FreeMacroContext(&callee);
-        return;
-    }
-    callee->workbook = workbook;
-    callee->module = module;
-    callee->procedure = procedure;
-    callee->cellCall = caller->cellCall;
-    callee->ownerWindow = caller->ownerWindow;
-    CopyMacroVariable(&callee->returnValue, &caller->returnValue);
-    InitialiseModuleVariables(module);
-    if (!MacroVariableArrayCopy(&callee->locals, &procedure->variables)) {
-        RemoveLastFrame(frames);
-        return;
-    }
-    const i32 isFunction = procedure->isFunction ? 1 : 0;
-    const i32 p = procedure->parameterCount - isFunction;
-    const i32 m = n < p ? n : p;
-    // The parameter each argument went to, and the handle that was bound.
-    struct Bound {
-        MacroVariable* parameter;
-        MacroToken handle;
-    };
-    Bound* bound = nullptr;
-    if (m > 0 && !AllocZeroed(&bound, u32(m) * sizeof(Bound))) {
-        RemoveLastFrame(frames);
-        return;
-    }
-    for (i32 i = 0; i < m && caller->pendingError == 0; ++i) {
-        MacroToken h = stack->data[base + i];
-        MacroVariable* parameter = nullptr;
-        MacroVariable* argument = MacroTokenClassOf(h) == TokTempVar ? ResolveMacroHandle(caller, h) : nullptr;
-        if (argument != nullptr && argument->declaredType == MacroTypeNamedArg) {
-            MacroToken name = 0, value = 0;
-            GetNamedArg(argument, &name, &value);
-            if (MacroTokenClassOf(name) != TokUserName) {
-                caller->pendingError = 5;
-                break;
-            }
-            const char16_t* text = MacroPoolIdentifier(caller->module, name);
-            for (i32 k = 0; k < procedure->parameterCount && k < callee->locals.count && text != nullptr; ++k) {
-                MacroVariable* local = callee->locals.data[k];
-                if (MacroTokenClassOf(local->name) != TokUserName) continue;
-                const char16_t* localName = MacroPoolIdentifier(module, local->name);
-                if (localName != nullptr && _wcsicmp(localName, text) == 0) {
-                    parameter = local;
-                    break;
-                }
-            }
-            if (parameter == nullptr) {
-                caller->pendingError = 448;
-                break;
-            }
-            h = value;
-        } else {
-            parameter = callee->locals.data[i + isFunction];
-        }
-        bound[i] = {parameter, h};
-        if (!BindArgument(caller, caller->module, h, parameter)) caller->pendingError = 5;
-    }
-    if (caller->pendingError != 0) {
-        FreeBlock(&bound);
-        RemoveLastFrame(frames);
-        return;
-    }
-    if (ExecuteMacroCode(frames, currentLine, errorText)) {
-        // End ran in the callee: every caller ends too, nothing is copied back.
-        caller->endFlag = 1;
-        FreeBlock(&bound);
-        RemoveLastFrame(frames);
-        return;
-    }
-    for (i32 i = 0; i < m; ++i) {
-        MacroToken h = bound[i].handle;
-        u32 c = MacroTokenClassOf(h);
-        if (IsByValParam(bound[i].parameter) || (c != TokLocalVar && c != TokModuleVar)) continue;
-        AssignToDeclaredType(ResolveMacroHandle(caller, h), bound[i].parameter);
-    }
-    FreeBlock(&bound);
-    MacroTokenArrayTruncate(stack, base);
-    if (isFunction && callee->locals.count > 0) {
-        MacroVariable* t = PushTempVariable(caller);
-        if (t != nullptr) CopyMacroVariable(t, callee->locals.data[0]);
-    }
-    RemoveLastFrame(frames);
 }

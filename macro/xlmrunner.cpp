@@ -61,8 +61,7 @@ void RunOnSheetMacros(i32 kind) {
             }
         }
     }
-    if (match != nullptr)
-        RunMacroByReferenceText(match->macroRef, match->bookPath, match->registeringSheet, 0, 0, 0, 0, 0);
+    if (match != nullptr) RunMacroByReferenceText(match->macroRef, match->bookPath, match->registeringSheet, nullptr);
 }
 
 i32 (*XlmEvaluateCell)(const TokenArray* tokens, CellValue* result,
@@ -91,8 +90,9 @@ static void InvalidateMacroCell(const XlmFrame* f) {
 
 static i32 IsSignal(const CellValue* v, u32 kind) { return v->tag == ValFlowSignal && v->signal->kind == kind; }
 
-void RunXlmMacro(i32 book, i32 sheet, i32 row, i32 column, CellValueArray* arguments, i32 argumentCount,
-                 CellValue* result, const CellValue* argumentValue, i32 quiet) {
+void RunXlmMacro(const XlmMacroCall& call, CellValue* result) {
+    const i32 book = call.at.book;
+    const i32 quiet = call.quiet;
     // The macros of a workbook whose macros may not run (declined, or open
     // only in the background) run nothing, whoever asks: a shortcut key,
     // an ON.* registration made before, a formula.
@@ -113,13 +113,13 @@ void RunXlmMacro(i32 book, i32 sheet, i32 row, i32 column, CellValueArray* argum
         if (XlmCallStack.frames.count == 0 && !quiet) Host.SetBusyCursor(0);
         return;
     }
-    CopyValue(&f->argument, argumentValue);
+    CopyValue(&f->argument, call.argumentValue);
     f->book = book;
-    f->sheet = sheet;
-    f->row = row;
-    f->column = column;
-    f->arguments = arguments;
-    f->argumentCount = argumentCount;
+    f->sheet = call.at.sheet;
+    f->row = call.at.row;
+    f->column = call.at.column;
+    f->arguments = call.arguments;
+    f->argumentCount = call.argumentCount;
     SetErrNA(result);
     i32 aborted = 0;
     for (;;) {
@@ -306,7 +306,7 @@ void RunMacroFormula(const TokenArray* tokens, const EvalContext* context, const
     i32 mb = 0, ms = 0;
     Area area = {};
     if (ResolveMacroCell(context->workbook, context->sheet, tokens, &mb, &ms, &area)) {
-        RunXlmMacro(mb, ms, area.firstRow, area.firstColumn, nullptr, 0, &result, argumentValue, 0);
+        RunXlmMacro({.at = {mb, ms, area.firstRow, area.firstColumn}, .argumentValue = argumentValue}, &result);
         ClearValue(&result);
         return;
     }
@@ -344,7 +344,7 @@ void RunAutoOpenMacro(const TokenArray* tokens, i32 book, i32 sheet, const char1
 }
 
 void RunMacroByReferenceText(const char16_t* macroText, const char16_t* bookName, const char16_t* sheetName,
-                             i32 withCaller, i32 callerBook, i32 callerSheet, i32 callerRow, i32 callerColumn) {
+                             const MacroSheetCell* caller) {
     if (macroText == nullptr || bookName == nullptr) return;
     // A workbook not open yet is opened in the background by the shell.
     if (FindWorkbookByName(&OpenWorkbooks, bookName) < 0 && !Host.OpenWorkbookFile(bookName, 0, 0, 1, 0, nullptr))
@@ -378,13 +378,13 @@ void RunMacroByReferenceText(const char16_t* macroText, const char16_t* bookName
             return;
     }
     CellValue argument = {};
-    if (withCaller) {
-        SheetSpan span = {macroBook, callerBook, callerSheet, callerSheet};
+    if (caller != nullptr) {
+        SheetSpan span = {macroBook, caller->book, caller->sheet, caller->sheet};
         i32 index = -1;
         if (GetExternSheetForSpan(&span, &index)) {
             SetEmptyRefList(&argument, static_cast<u32>(index));
-            const Area caller = {callerRow, callerRow, callerColumn, callerColumn};
-            AreaArrayAppendCopy(&argument.refs->areas, &caller);
+            const Area cell = {caller->row, caller->row, caller->column, caller->column};
+            AreaArrayAppendCopy(&argument.refs->areas, &cell);
         } else {
             SetErrRef(&argument);
         }
@@ -392,7 +392,7 @@ void RunMacroByReferenceText(const char16_t* macroText, const char16_t* bookName
         SetErrRef(&argument);
     }
     CellValue result = {};
-    RunXlmMacro(macroBook, macroSheet, area.firstRow, area.firstColumn, nullptr, 0, &result, &argument, 0);
+    RunXlmMacro({.at = {macroBook, macroSheet, area.firstRow, area.firstColumn}, .argumentValue = &argument}, &result);
     ClearValue(&result);
     ClearValue(&argument);
 }

@@ -129,8 +129,8 @@ i32 CreateWorkbook(const char16_t* path, i32 worksheetCount) {
 void FireWorkbookActivation(i32 activate) {
     if (CurrentBook < 0) return;
     MacroEvents.RunEventProcedure(CurrentBook, u"ThisWorkbook",
-                                  activate ? u"Workbook_Activate" : u"Workbook_Deactivate", 1, ActiveBook(), nullptr,
-                                  nullptr, nullptr, 0, nullptr);
+                                  activate ? u"Workbook_Activate" : u"Workbook_Deactivate",
+                                  {.code = MacroEventNone, .workbook = ActiveBook()});
 }
 
 void ActivateWorkbook(i32 index) {

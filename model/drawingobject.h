@@ -50,15 +50,19 @@ enum : i32 {
     PlaceFixed = 3,
 };
 
+// The shape flags (shapeFlags) and the object flags (objectFlags) the
+// program names.
 constexpr u32 ShapeConnector = 0x100;
-// Option flags of an object (objectFlags).
+constexpr u32 ShapeHasAnchor = 0x200;
+constexpr u32 ShapeHasType = 0x800;
 constexpr u32 ObjectLocked = 1;
 constexpr u32 ObjectPrintable = 16;
 constexpr u32 ObjectDisabled = 128;
 constexpr u32 ObjectAutoFill = 0x2000;
 constexpr u32 ObjectAutoLine = 0x4000;
-// The flags of a new shape, picture or chart object.
-constexpr u32 ObjectStandardFlags = ObjectLocked | ObjectPrintable | ObjectAutoFill | ObjectAutoLine;
+// What a new shape, picture or chart object starts with.
+constexpr u32 NewShapeFlags = ShapeHasAnchor | ShapeHasType;
+constexpr u32 NewObjectFlags = ObjectLocked | ObjectPrintable | ObjectAutoFill | ObjectAutoLine;
 
 // OfficeArt property numbers the program reads or writes.
 enum : u32 {

@@ -33,6 +33,57 @@ enum : u32 {
     XlmQuiet = 16,
 };
 
+// Event signature codes: the parameter list an event procedure must declare.
+enum : i32 {
+    MacroEventNoCheck = 0,
+    MacroEventNone = 1,
+    MacroEventSheet = 2,
+    MacroEventRange = 3,
+    MacroEventRangeCancel = 4,
+    MacroEventSheetRange = 5,
+    MacroEventSheetRangeCancel = 6,
+    MacroEventSaveAsUiCancel = 7,
+    MacroEventCancel = 8,
+    MacroEventWindow = 9,
+    MacroEventSuccess = 10,
+    MacroEventHyperlink = 11,
+    MacroEventSheetHyperlink = 12,
+};
+
+// What an event hands its procedure: the signature code, the records its
+// parameters stand for, the flag of the Boolean parameter (SaveAsUI,
+// Success) and where the procedure's Cancel goes (codes 4, 6, 7 and 8).
+struct MacroEventArgs {
+    i32 code = MacroEventNoCheck;
+    Workbook* workbook = nullptr;
+    Sheet* sheet = nullptr;
+    const Area* area = nullptr;
+    i32* cancel = nullptr;
+    i32 flag = 0;
+    Hyperlink* hyperlink = nullptr;
+};
+
+// A cell of a macro sheet: where a macro starts, or the cell whose entry
+// started one.
+struct MacroSheetCell {
+    i32 book = 0;
+    i32 sheet = 0;
+    i32 row = 0;
+    i32 column = 0;
+};
+
+// A macro-sheet macro to run: the cell it starts at, the arguments its
+// ARGUMENT functions take (argumentCount of them, null for none), the value
+// its starter gives it (null: none) and whether it runs without showing
+// what it does.
+struct XlmMacroCall {
+    MacroSheetCell at;
+    GrowArray<CellValue*>* arguments = nullptr;
+    i32 argumentCount = 0;
+    const CellValue* argumentValue = nullptr;
+    i32 quiet = 0;
+};
+
 // The running macro of a macro sheet as the macro-sheet functions see it:
 // the state of its top frame and of the call stack, each field a pointer
 // into the running frame (valid until the function returns).
@@ -64,10 +115,9 @@ struct MacroEventSink {
     void (*FireSheetCalculate)(Workbook* workbook, Sheet* sheet) = [](Workbook*, Sheet*) {};
     void (*FireSheetChange)(Workbook* workbook, Sheet* sheet, const Area* area) = [](Workbook*, Sheet*, const Area*) {};
     void (*FireSheetSelectionChange)() = [] {};
-    void (*RunEventProcedure)(i32 book, const char16_t* moduleName, const char16_t* procedureName, i32 code,
-                              Workbook* workbook, Sheet* sheet, const Area* area, i32* cancel, i32 flag,
-                              Hyperlink* hyperlink) = [](i32, const char16_t*, const char16_t*, i32, Workbook*, Sheet*,
-                                                         const Area*, i32*, i32, Hyperlink*) {};
+    void (*RunEventProcedure)(i32 book, const char16_t* moduleName, const char16_t* procedureName,
+                              const MacroEventArgs& event) = [](i32, const char16_t*, const char16_t*,
+                                                                const MacroEventArgs&) {};
 
     // Running macros.
     i32 (*RunMacroByName)(HWND owner, i32 book, const char16_t* text, i32 showErrors, const CellValue* initial) =
@@ -83,9 +133,7 @@ struct MacroEventSink {
 
     // Macro sheets (XLM): the runner and its call stack.  quiet receives
     // whether the running macro runs without showing what it does.
-    void (*RunXlmMacro)(i32 book, i32 sheet, i32 row, i32 column, GrowArray<CellValue*>* arguments, i32 argumentCount,
-                        CellValue* result, const CellValue* argumentValue, i32 quiet) =
-        [](i32, i32, i32, i32, GrowArray<CellValue*>*, i32, CellValue*, const CellValue*, i32) {};
+    void (*RunXlmMacro)(const XlmMacroCall& call, CellValue* result) = [](const XlmMacroCall&, CellValue*) {};
     // The ON.SHEET macros of the active sheet (kind 1 activation, 0 deactivation).
     void (*RunOnSheetMacros)(i32 kind) = [](i32) {};
     i32 (*XlmMacroRunning)(i32* quiet) = [](i32*) { return 0; };

@@ -1,6 +1,7 @@
 // The statement compiler's working state and the helpers its three source
 // files share (declarations and the driver, executable statements,
-// expressions).  Nothing outside the compiler includes this header.
+// expressions); the helpers are in compile_shared.cpp.  Nothing outside the
+// compiler includes this header.
 //
 // Block stack: two parallel lists, kinds (the opcode of the statement that
 // opened a block, or a marker opcode) and positions (start in the high 16
@@ -184,6 +185,8 @@ inline i32 Fail(MacroCompiler* c, const char16_t* message) {
 
 // The index of the first `:` or end-of-line word at or after from.
 i32 FindStatementEnd(const MacroCompiler* c, i32 from);
+// The index of the variable named name in list, or -1.
+i32 FindVariable(const MacroVariableArray* list, MacroToken name);
 // The index of the first token at or after from, before the statement's end
 // and at parenthesis depth 0 (relative to from), for which match is true;
 // -1 when there is none.

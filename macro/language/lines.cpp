@@ -513,9 +513,8 @@ i32 EvalConditionalExpr(const IntArray* postfix, CellValueArray* results, const 
     return 1;
 }
 
-i32 PreprocessMacroLine(const char16_t* text, i32 firstIndex, i32 lastIndex, StrArray* logicalLines,
-                        IntArray* firstLineIndex, IntArray* lastLineIndex, const char16_t** error,
-                        MacroPreprocessor* state) {
+i32 PreprocessMacroLine(const char16_t* text, i32 firstIndex, i32 lastIndex, const MacroLogicalLines& out,
+                        const char16_t** error, MacroPreprocessor* state) {
     i32 n = text != nullptr ? i32(wcslen(text)) : 0;
     i32 start = 0;
     while (start < n && IsMacroBlankChar(text[start])) ++start;
@@ -564,11 +563,11 @@ i32 PreprocessMacroLine(const char16_t* text, i32 firstIndex, i32 lastIndex, Str
         FreeBlock(&owned);
         return 1;
     }
-    if (!StrArrayAppend(logicalLines, owned)) {
+    if (!StrArrayAppend(out.lines, owned)) {
         FreeBlock(&owned);
         return Fail(error, ErrOutOfMemory);
     }
-    if (!IntArrayAppend(firstLineIndex, firstIndex) || !IntArrayAppend(lastLineIndex, lastIndex))
+    if (!IntArrayAppend(out.firstLineIndex, firstIndex) || !IntArrayAppend(out.lastLineIndex, lastIndex))
         return Fail(error, ErrOutOfMemory);
     return 1;
 }
@@ -576,6 +575,7 @@ i32 PreprocessMacroLine(const char16_t* text, i32 firstIndex, i32 lastIndex, Str
 i32 JoinMacroLines(const StrArray* physicalLines, StrArray* logicalLines, IntArray* firstLineIndex,
                    IntArray* lastLineIndex, i32* errorLine, const char16_t** error) {
     MacroPreprocessor state{};
+    const MacroLogicalLines out{logicalLines, firstLineIndex, lastLineIndex};
     StrBuf pending{};
     i32 first = -1;
     i32 ok = 1;
@@ -591,8 +591,7 @@ i32 JoinMacroLines(const StrArray* physicalLines, StrArray* logicalLines, IntArr
             StrBufPopChar(&pending);
             if (i + 1 < physicalLines->count) continue;
         }
-        ok = PreprocessMacroLine(StrBufCStr(&pending), first, i, logicalLines, firstLineIndex, lastLineIndex, error,
-                                 &state);
+        ok = PreprocessMacroLine(StrBufCStr(&pending), first, i, out, error, &state);
         if (!ok) *errorLine = first - state.attributeCount;
         StrBufClear(&pending, 0);
         first = -1;

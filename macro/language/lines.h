@@ -87,12 +87,20 @@ void ReleaseMacroPreprocessor(MacroPreprocessor* state);
 i32 JoinMacroLines(const StrArray* physicalLines, StrArray* logicalLines, IntArray* firstLineIndex,
                    IntArray* lastLineIndex, i32* errorLine, const char16_t** error);
 
-// One joined line: appended to the outputs when it is a line of an active
-// branch, dropped when it is blank, a comment or skipped, evaluated when it is
-// a directive.  Returns 1, or 0 with *error.
-i32 PreprocessMacroLine(const char16_t* text, i32 firstIndex, i32 lastIndex, StrArray* logicalLines,
-                        IntArray* firstLineIndex, IntArray* lastLineIndex, const char16_t** error,
-                        MacroPreprocessor* state);
+// The logical lines being built, with the index of the first and last
+// physical line of each.
+struct MacroLogicalLines {
+    StrArray* lines;
+    IntArray* firstLineIndex;
+    IntArray* lastLineIndex;
+};
+
+// One joined line (physical lines firstIndex to lastIndex): appended to the
+// outputs when it is a line of an active branch, dropped when it is blank, a
+// comment or skipped, evaluated when it is a directive.  Returns 1, or 0 with
+// *error.
+i32 PreprocessMacroLine(const char16_t* text, i32 firstIndex, i32 lastIndex, const MacroLogicalLines& out,
+                        const char16_t** error, MacroPreprocessor* state);
 
 // The directive lexer: the token at or after *position of the zero-terminated
 // text, *position moved past it (an end token leaves it at the end or at the

@@ -200,3 +200,43 @@ i32 MacroFileArrayIndexOfNumber(const MacroFileArray* files, i32 number);
 // The index of the file whose name after the last backslash equals that of
 // path, ignoring case, or -1.
 i32 MacroFileArrayFindName(const MacroFileArray* files, const char16_t* path);
+
+// ---- Literal pools and emitted code -------------------------------------------
+
+// Interning into the module's literal pools: the index of the value, added
+// when new; -1 when the pool could not grow.  The identifier pool compares
+// ignoring case, the string pool exactly, the number pools by equality
+// (doubles bit for bit, so 0 and -0 and each NaN keep their own entry).
+i32 MacroInternIdentifier(MacroModule* module, const char16_t* text);
+i32 MacroInternString(MacroModule* module, const char16_t* text);
+i32 MacroInternInteger(MacroModule* module, i32 value);
+i32 MacroInternDouble(MacroModule* module, double value);
+
+// Appends one word to the procedure's code: 1, or 0 when it could not grow.
+i32 EmitMacroWord(MacroProcedure* procedure, MacroToken word);
+// Interns value and appends its TokInteger word.
+i32 EmitIntegerLiteral(MacroModule* module, MacroProcedure* procedure, i32 value);
+// Appends a placeholder jump operand; its word position, or -1.
+i32 EmitCodePosPlaceholder(MacroProcedure* procedure);
+// Makes the word at at a jump to target.
+void PatchCodePos(MacroProcedure* procedure, i32 at, i32 target);
+// The number of code words so far (the position of the next word).
+i32 MacroCodePosition(const MacroProcedure* procedure);
+// 1 when no jump operand of the code is left unpatched.
+i32 MacroCodeFullyPatched(const MacroProcedure* procedure);
+
+// The texts of pool words: the identifier, string, integer and double of
+// TokUserName, TokString, TokInteger and TokDouble words.  An index outside
+// the pool gives null, 0 and 0.0 (with *found 0 when found is given).
+const char16_t* MacroPoolIdentifier(const MacroModule* module, MacroToken word);
+const char16_t* MacroPoolString(const MacroModule* module, MacroToken word);
+i32 MacroPoolInteger(const MacroModule* module, MacroToken word, i32* found);
+double MacroPoolDouble(const MacroModule* module, MacroToken word, i32* found);
+
+// ---- Handles ----------------------------------------------------------------------
+
+// The variable a handle names: TokTempVar n the context's temporary n (a
+// by-reference alias resolves to its target), TokLocalVar n local n,
+// TokModuleVar n variable n of the running module.  Null for any other
+// class and for an index outside the list.
+MacroVariable* ResolveMacroHandle(MacroContext* context, MacroToken handle);

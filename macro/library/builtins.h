@@ -19,6 +19,7 @@
 
 #include "macro/language/tokencode.h"
 #include "macro/runtime/args.h"
+#include "macro/library/vb_helpers.h"
 
 struct MacroContext;
 struct MacroVariable;
@@ -43,41 +44,6 @@ struct MacroBuiltinRow {
 i32 BuiltinKeywordDispatch(MacroContext* context, MacroToken word);
 // The row of a keyword index, or null.
 const MacroBuiltinRow* FindMacroBuiltin(u32 keyword);
-
-// Error 5, "Invalid procedure call or argument", and nothing else.
-void MacroNotImplemented(MacroContext* context);
-
-// ---- Helpers shared by the handlers -------------------------------------------
-
-// 1 for the Missing word of an omitted argument.
-constexpr bool IsMissingArg(MacroToken handle) { return handle == MacroTypeMissing; }
-// For the built-ins without arguments (True, Err, Nothing ...): takes the
-// argument-count marker when one stands on top; 0 with error 450 when it
-// counts arguments.
-i32 MacroFetchNoArgs(MacroContext* context);
-// The text comparison a Compare argument asks for: -1 takes the module's
-// Option Compare (text gives 1); 1 is text comparison, anything else binary.
-i32 MacroCompareIsText(const MacroContext* context, i32 compare);
-// 1 for the keywords written with '$' (Chr$, Left$, ...).
-i32 IsDollarKeyword(MacroToken word);
-// The declared type of a text result of a keyword pair: String for the '$'
-// form, Variant for the other.
-MacroToken MacroTextResultType(MacroToken word);
-// Error 7, "Out of memory": an allocation failed, or a text would be
-// longer than the longest a built-in makes.
-constexpr i32 MacroErrOutOfMemory = 7;
-constexpr i32 MacroMaxTextLength = 1 << 24;
-
-// Pushes a temporary declared Variant holding a copy of an argument: a
-// string literal as a String, an integer literal as a Long, a floating
-// literal as a Double, a variable by a whole copy of its value; any other
-// handle as the Long 0.  Null when memory runs out.
-MacroVariable* PushArgumentCopy(MacroContext* context, MacroToken handle);
-
-// In place: the first letter after each word break upper case, every other
-// letter lower case; word breaks are the start, tab, line feed, vertical
-// tab, form feed, carriage return, U+0020 and U+3000.
-void ProperCaseText(char16_t* text);
 
 // ---- Interaction -----------------------------------------------------------------
 void VbMsgBox(MacroContext* context);

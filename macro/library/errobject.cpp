@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "macro/runtime/args.h"
-#include "macro/library/builtins.h"
+#include "macro/library/vb_helpers.h"
+#include "macro/runtime/args.h"
 #include "macro/runtime/convert.h"
 #include "macro/library/errobject.h"
 #include "macro/language/records.h"
@@ -56,7 +57,7 @@ namespace {
 i32 TakeErrObject(MacroContext* context, i32 minimum, i32 maximum, MacroToken* slots) {
     if (!FetchMacroArgs(context, minimum, maximum, nullptr, slots) || context->pendingError) return 0;
     if (slots[0] != MacroErrObjectWord) {
-        context->pendingError = 13;
+        context->pendingError = ErrTypeMismatch;
         return 0;
     }
     return 1;

@@ -115,14 +115,14 @@ void PushBoundOf(MacroContext* context, i32 upper) {
     if (!FetchMacroArgs(context, 1, 2, names, slots) || context->pendingError) return;
     MacroVariable* v = VariableOf(context, slots[0]);
     if (!v || GetArrayState(v) == MacroScalar) {
-        context->pendingError = 13;
+        context->pendingError = ErrTypeMismatch;
         return;
     }
     i32 dimension = 1;
     if (!IsMissingArg(slots[1]) && !MacroArgToInt(context, slots[1], &dimension)) return;
     const IntArray* bounds = upper ? &v->upperBounds : &v->lowerBounds;
     if (dimension < 1 || dimension > GetDimensionCount(v) || dimension > bounds->count) {
-        context->pendingError = 9;
+        context->pendingError = ErrSubscript;
         return;
     }
     PushLong(context, MacroTypeLong, MacroTypeLong, bounds->data[dimension - 1]);
@@ -296,7 +296,7 @@ void VbCDate(MacroContext* context, MacroToken word) {
                                                 : 0);
     ClearValue(&value);
     if (!ok) {
-        context->pendingError = 13;
+        context->pendingError = ErrTypeMismatch;
         return;
     }
     // CVDate is the Variant form.
@@ -328,7 +328,7 @@ void VbCVar(MacroContext* context) {
     if (MacroVariable* v = VariableOf(context, handle)) {
         MacroVariable* copy = PushTempVariable(context);
         if (!copy) {
-            context->pendingError = MacroErrOutOfMemory;
+            context->pendingError = ErrOutOfMemory;
             return;
         }
         copy->declaredType = MacroTypeVariant;
@@ -337,7 +337,8 @@ void VbCVar(MacroContext* context) {
     }
     CellValue value{};
     i32 taken = HandleToCellValue(context, handle, &value);
-    if (!context->pendingError && !(taken && PushVariantOfValue(context, &value))) context->pendingError = 13;
+    if (!context->pendingError && !(taken && PushVariantOfValue(context, &value)))
+        context->pendingError = ErrTypeMismatch;
     ClearValue(&value);
 }
 
@@ -400,7 +401,7 @@ void VbIsArray(MacroContext* context) {
     if (!FetchOne(context, ArgName, &handle)) return;
     MacroVariable* v = VariableOf(context, handle);
     if (!v) {
-        context->pendingError = 13;
+        context->pendingError = ErrTypeMismatch;
         return;
     }
     PushBoolean(context, MacroTypeBoolean, GetArrayState(v) != MacroScalar);
@@ -452,7 +453,7 @@ void VbIsError(MacroContext* context) {
     ClearValue(&value);
     if (context->pendingError) return;
     if (!taken) {
-        context->pendingError = 13;
+        context->pendingError = ErrTypeMismatch;
         return;
     }
     PushBoolean(context, MacroTypeBoolean, isError);
@@ -498,7 +499,7 @@ void VbTypeName(MacroContext* context) {
     if (!FetchOne(context, ArgName, &handle)) return;
     MacroVariable* v = VariableOf(context, handle);
     if (!v) {
-        context->pendingError = 13;
+        context->pendingError = ErrTypeMismatch;
         return;
     }
     // A Variant, or an Object variable, is named by what it holds.
@@ -507,7 +508,7 @@ void VbTypeName(MacroContext* context) {
     const char16_t* name = IsMacroPropertyKind(type) ? KindTypeName(context, v) : TypeWordText(type);
     if (context->pendingError) return;
     if (!name) {
-        context->pendingError = 13;
+        context->pendingError = ErrTypeMismatch;
         return;
     }
     if (GetArrayState(v) != MacroScalar && !IsMacroPropertyKind(type)) {
@@ -588,7 +589,7 @@ void VbArray(MacroContext* context) {
     i32 lower = context->module && (context->module->optionFlags & MacroOptionBase1) ? 1 : 0;
     MacroVariable* array = PushTempVariable(context);
     if (!array || !IntArrayAppend(&array->lowerBounds, lower) || !IntArrayAppend(&array->upperBounds, lower + n - 1)) {
-        context->pendingError = MacroErrOutOfMemory;
+        context->pendingError = ErrOutOfMemory;
         return;
     }
     array->declaredType = MacroTypeVariant;
@@ -600,7 +601,7 @@ void VbArray(MacroContext* context) {
         MacroVariable* e = NewMacroVariable();
         if (!e || !MacroVariableArrayAppend(&array->elements, e)) {
             FreeMacroVariable(&e);
-            context->pendingError = MacroErrOutOfMemory;
+            context->pendingError = ErrOutOfMemory;
             return;
         }
         e->declaredType = MacroTypeVariant;
@@ -622,7 +623,7 @@ void VbArray(MacroContext* context) {
             SetMacroDouble(e, value.number);
         } else if (value.tag == ValString) {
             char16_t* copy = nullptr;
-            if (value.text[0] && !SetWideString(&copy, value.text)) error = MacroErrOutOfMemory;
+            if (value.text[0] && !SetWideString(&copy, value.text)) error = ErrOutOfMemory;
             e->currentType = MacroTypeString;
             SetMacroStringText(e, copy);
         } else if (value.tag == ValBoolean) {
@@ -649,7 +650,7 @@ void VbPartition(MacroContext* context) {
     i64 number = part[0], start = part[1], stop = part[2], interval = part[3];
     // The ranges are interval wide: an interval below 1 has none.
     if (interval < 1) {
-        context->pendingError = 5;
+        context->pendingError = ErrInvalidCall;
         return;
     }
     i32 width = 1;
@@ -687,4 +688,4 @@ void VbNothing(MacroContext* context) {
     if (MacroFetchNoArgs(context)) MacroTokenArrayAppend(&context->stack, MacroTypeNothing);
 }
 
-void VbCount(MacroContext* context) { context->pendingError = 13; }
+void VbCount(MacroContext* context) { context->pendingError = ErrTypeMismatch; }

@@ -11,7 +11,9 @@
 #include "foundation/binfile.h"
 #include "foundation/dates.h"
 #include "macro/runtime/args.h"
-#include "macro/library/builtins.h"
+#include "macro/language/errors.h"
+#include "macro/library/vb_helpers.h"
+#include "macro/runtime/args.h"
 #include "macro/runtime/convert.h"
 #include "macro/library/vb_filesystem.h"
 #include "macro/runtime/filestmt.h"
@@ -24,9 +26,6 @@
 using namespace macro_ops;
 
 namespace {
-
-constexpr i32 ErrBadFileNumber = 52;
-constexpr i32 ErrFileNotFound = 53;
 
 const char16_t* const FileNumberNames[] = {u"FileNumber"};
 const char16_t* const FileAttrNames[] = {u"FileNumber", u"ReturnType"};

@@ -47,7 +47,7 @@ void PushResult(MacroContext* context, double x) { PushDouble(context, MacroType
 
 void PushCheckedResult(MacroContext* context, double x) {
     if (!std::isfinite(x)) {
-        context->pendingError = 5;
+        context->pendingError = ErrInvalidCall;
         return;
     }
     PushResult(context, x);
@@ -68,7 +68,7 @@ GM_ARRAY_OF_VALUES(CashFlowArray, CashFlow)
 i32 ReadCashFlows(MacroContext* context, MacroToken handle, CashFlowArray* flows) {
     MacroVariable* array = IsMacroVariableHandle(handle) ? ResolveMacroHandle(context, handle) : nullptr;
     if (!array || GetArrayState(array) == MacroScalar) {
-        context->pendingError = 13;
+        context->pendingError = ErrTypeMismatch;
         return 0;
     }
     for (i32 i = 0; i < array->elements.count; ++i) {
@@ -80,7 +80,7 @@ i32 ReadCashFlows(MacroContext* context, MacroToken handle, CashFlowArray* flows
         }
         if (value.tag == ValNumber && !CashFlowArrayAppend(flows, CashFlow{value.number, i + 1})) {
             ClearValue(&value);
-            context->pendingError = MacroErrOutOfMemory;
+            context->pendingError = ErrOutOfMemory;
             return 0;
         }
         ClearValue(&value);

@@ -18,7 +18,8 @@
 
 #include "foundation/locale.h"
 #include "macro/runtime/args.h"
-#include "macro/library/builtins.h"
+#include "macro/library/vb_helpers.h"
+#include "macro/runtime/args.h"
 #include "macro/runtime/convert.h"
 #include "macro/language/vocab.h"
 #include "model/cellvalue.h"
@@ -624,7 +625,7 @@ void VbFormatDateTime(MacroContext* context) {
         case 2: FormatShortDate(&text, x); break;
         case 3: FormatLocaleTime(&text, x); break;
         case 4: FormatShortTime(&text, x); break;
-        default: context->pendingError = 13; return;
+        default: context->pendingError = ErrTypeMismatch; return;
     }
     PushString(context, MacroTypeString, StrBufCStr(&text));
     StrBufClear(&text, 1);

@@ -128,7 +128,7 @@ void VbSqr(MacroContext* context) {
     double x = 0;
     if (!FetchOneNumber(context, NumberName, &handle, &x)) return;
     if (x < 0) {
-        context->pendingError = 5;
+        context->pendingError = ErrInvalidCall;
         return;
     }
     PushPlainDouble(context, std::sqrt(x));
@@ -154,7 +154,7 @@ void VbQBColor(MacroContext* context) {
     i32 index = 0;
     if (!MacroArgToInt(context, slots[0], &index)) return;
     if (index < 0 || index > 15) {
-        context->pendingError = 5;
+        context->pendingError = ErrInvalidCall;
         return;
     }
     PushLong(context, MacroTypeLong, MacroTypeLong, QBColorTable[index]);

@@ -40,7 +40,7 @@ struct TextBuilder {
     ~TextBuilder() { StrBufClear(&buf, 1); }
     i32 Reserve(MacroContext* context, i64 n) {
         if (n > MacroMaxTextLength || !StrBufReserve(&buf, i32(n) + 1)) {
-            context->pendingError = MacroErrOutOfMemory;
+            context->pendingError = ErrOutOfMemory;
             return 0;
         }
         return 1;
@@ -82,7 +82,7 @@ i32 FindFrom(const char16_t* text, i32 length, const char16_t* sought, i32 sough
 MacroVariable* OneDimensionArray(MacroContext* context, MacroToken handle) {
     MacroVariable* v = IsMacroVariableHandle(handle) ? ResolveMacroHandle(context, handle) : nullptr;
     if (!v || GetArrayState(v) == MacroScalar || GetDimensionCount(v) != 1) {
-        context->pendingError = 13;
+        context->pendingError = ErrTypeMismatch;
         return nullptr;
     }
     return v;
@@ -102,7 +102,7 @@ i32 MakeTextArray(MacroVariable* v, i32 state, i32 count) {
 i32 AppendTextElement(MacroContext* context, MacroVariable* array, const char16_t* text, i32 n) {
     MacroVariable* e = NewMacroVariable();
     if (!e) {
-        context->pendingError = MacroErrOutOfMemory;
+        context->pendingError = ErrOutOfMemory;
         return 0;
     }
     e->declaredType = MacroTypeVariant;
@@ -111,7 +111,7 @@ i32 AppendTextElement(MacroContext* context, MacroVariable* array, const char16_
         char16_t* copy = nullptr;
         if (!AllocBlock(&copy, u32(n + 1) * sizeof(char16_t))) {
             FreeMacroVariable(&e);
-            context->pendingError = MacroErrOutOfMemory;
+            context->pendingError = ErrOutOfMemory;
             return 0;
         }
         for (i32 i = 0; i < n; ++i) copy[i] = text[i];
@@ -120,7 +120,7 @@ i32 AppendTextElement(MacroContext* context, MacroVariable* array, const char16_
     }
     if (!MacroVariableArrayAppend(&array->elements, e)) {
         FreeMacroVariable(&e);
-        context->pendingError = MacroErrOutOfMemory;
+        context->pendingError = ErrOutOfMemory;
         return 0;
     }
     return 1;
@@ -184,7 +184,7 @@ void VbAsc(MacroContext* context) {
     TextArg text;
     if (!FetchOneText(context, names, &text)) return;
     if (!text.Length()) {
-        context->pendingError = 5;
+        context->pendingError = ErrInvalidCall;
         return;
     }
     PushInteger(context, i16(text.text[0]));
@@ -196,7 +196,7 @@ void VbAscB(MacroContext* context) {
     if (!FetchOneText(context, names, &text)) return;
     const char* bytes = text.Length() ? WideToAnsi(WorkbookIndexOf(context->workbook), text.text) : "";
     if (!bytes[0]) {
-        context->pendingError = 5;
+        context->pendingError = ErrInvalidCall;
         return;
     }
     PushInteger(context, i16(i8(bytes[0])));
@@ -256,7 +256,7 @@ void VbInStr(MacroContext* context) {
         if (!IsMissingArg(slots[3]) && !MacroArgToInt(context, slots[3], &compare)) return;
     }
     if (IsMissingArg(sought) || start < 1) {
-        context->pendingError = 5;
+        context->pendingError = ErrInvalidCall;
         return;
     }
     TextArg text, pattern;
@@ -320,7 +320,7 @@ void VbStrConv(MacroContext* context) {
     i32 conversion = 0;
     if (!text.Read(context, slots[0]) || !MacroArgToInt(context, slots[1], &conversion)) return;
     if (conversion < 1 || conversion > 3) {
-        context->pendingError = 5;
+        context->pendingError = ErrInvalidCall;
         return;
     }
     if (text.text) {
@@ -406,7 +406,7 @@ void VbString(MacroContext* context, MacroToken word) {
     else if (taken && character.tag == ValString)
         unit = character.text[0];
     else
-        context->pendingError = 13;
+        context->pendingError = ErrTypeMismatch;
     ClearValue(&character);
     if (context->pendingError) return;
     if (unit == 0) n = 0;
@@ -433,7 +433,7 @@ void VbSplit(MacroContext* context) {
             ++pieces;
     MacroVariable* result = PushTempVariable(context);
     if (!result || !MakeTextArray(result, MacroDynamicArray, pieces)) {
-        context->pendingError = MacroErrOutOfMemory;
+        context->pendingError = ErrOutOfMemory;
         return;
     }
     i32 from = 0;
@@ -467,7 +467,7 @@ void VbJoin(MacroContext* context) {
         StrBufAppendValue(&b.buf, &value);
         ClearValue(&value);
         if (b.buf.count > MacroMaxTextLength) {
-            context->pendingError = MacroErrOutOfMemory;
+            context->pendingError = ErrOutOfMemory;
             return;
         }
     }
@@ -507,14 +507,14 @@ void VbFilter(MacroContext* context) {
         if (!copy || !MacroVariableArrayAppend(&kept, copy)) {
             FreeMacroVariable(&copy);
             MacroVariableArrayClear(&kept, 1);
-            context->pendingError = MacroErrOutOfMemory;
+            context->pendingError = ErrOutOfMemory;
             return;
         }
     }
     MacroVariable* result = PushTempVariable(context);
     if (!result || !MakeTextArray(result, MacroFixedArray, kept.count)) {
         MacroVariableArrayClear(&kept, 1);
-        context->pendingError = MacroErrOutOfMemory;
+        context->pendingError = ErrOutOfMemory;
         return;
     }
     GrowArraySwap(&result->elements, &kept);

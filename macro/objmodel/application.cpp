@@ -55,15 +55,19 @@ void ApplicationWorksheetFunction(MacroContext* c) {
     if (FetchObjectOnly(c, &o)) PushObjectType(c, MacroClassWorksheetFunction, MacroClassWorksheetFunction);
 }
 
-void ApplicationActiveWorkbook(MacroContext* c) {
+// The active workbook as an object of the class (Workbook, Window; both
+// carry the workbook alone), Nothing when no workbook is open.
+void PushActiveBookAs(MacroContext* c, MacroToken type) {
     MacroToken o;
     if (!FetchObjectOnly(c, &o)) return;
     Workbook* b = ActiveBook();
     if (b == nullptr)
-        PushObjectType(c, MacroClassWorkbook, MacroTypeNothing);
+        PushObjectType(c, type, MacroTypeNothing);
     else
-        PushWorkbook(c, MacroClassWorkbook, b);
+        PushWorkbook(c, type, b);
 }
+
+void ApplicationActiveWorkbook(MacroContext* c) { PushActiveBookAs(c, MacroClassWorkbook); }
 
 void ApplicationThisWorkbook(MacroContext* c) {
     MacroToken o;
@@ -76,15 +80,7 @@ void ApplicationThisWorkbook(MacroContext* c) {
     PushWorkbook(c, MacroClassWorkbook, b);
 }
 
-void ApplicationActiveWindow(MacroContext* c) {
-    MacroToken o;
-    if (!FetchObjectOnly(c, &o)) return;
-    Workbook* b = ActiveBook();
-    if (b == nullptr)
-        PushObjectType(c, MacroClassWindow, MacroTypeNothing);
-    else
-        PushWindow(c, MacroClassWindow, b);
-}
+void ApplicationActiveWindow(MacroContext* c) { PushActiveBookAs(c, MacroClassWindow); }
 
 void ApplicationActiveSheet(MacroContext* c) {
     MacroToken o;

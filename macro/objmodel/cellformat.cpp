@@ -494,7 +494,7 @@ void RangeNumberFormatLet(MacroContext* c, MacroVariable* p, const char16_t* tex
     if (!ResolveLiveRange(c, p, &t) || SheetGridOf(t.sheet) == nullptr) return;
     const i32 id = NumberFormatArrayIntern(&t.book->numberFormats, text != nullptr ? text : u"General");
     if (id < 0) {
-        RaiseError(c, 7);
+        RaiseError(c, ErrOutOfMemory);
         return;
     }
     ApplyOne(t, FmtNumberFormat, id);

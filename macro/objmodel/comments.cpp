@@ -36,8 +36,11 @@ struct CommentCall {
 i32 BeginComment(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names, CommentCall* call) {
     if (!FetchMacroArgs(c, minimum, maximum, names, call->args) || c->pendingError != 0) return 0;
     const MacroVariable* v = ObjectOf(c, call->args[0]);
-    RangeTarget& t = call->t;
-    if (v != nullptr) ResolveShape(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &call->obj, &call->index);
+    PayloadRecords p;
+    if (v != nullptr) ResolveShape(v, &p);
+    const RangeTarget& t = call->t = TargetOf(p);
+    call->obj = p.object;
+    call->index = p.objectIndex;
     if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr || call->index < 0 || !IsComment(call->obj)) {
         RaiseError(c, ErrObjectGone);
         return 0;
@@ -146,7 +149,7 @@ void CommentText(MacroContext* c) {
         now = now.substr(0, size_t(p)) + text + now.substr(size_t(end));
         char16_t* stored = nullptr;
         if (!SetWideString(&stored, now.c_str())) {
-            RaiseError(c, 7);
+            RaiseError(c, ErrOutOfMemory);
             return;
         }
         FreeBlock(&obj->text);
@@ -186,8 +189,6 @@ void PushSnapshotItem(MacroContext* c, const RangeTarget& t, void* const* items,
         }
     RaiseError(c, ErrObjectGone);
 }
-
-const char16_t* const kIndexNames[] = {nullptr, u"Index"};
 
 void CommentsItem(MacroContext* c) {
     SheetCollectionCall call;
@@ -264,7 +265,7 @@ void RangeAddComment(MacroContext* c) {
     const i32 at = AddCommentToCell(call.t.bookIndex, call.t.sheetIndex, row, col, text != nullptr ? text : u"");
     FreeBlock(&text);
     if (at < 0) {
-        RaiseError(c, 7);
+        RaiseError(c, ErrOutOfMemory);
         return;
     }
     MarkWorkbookChanged(call.t.book);

@@ -54,7 +54,9 @@ struct RuleCall {
 };
 
 i32 ResolveRule(MacroContext* c, const MacroVariable* v, RangeTarget* t, CondFormatRule** rule) {
-    if (v != nullptr) ResolveFormatCondition(v, &t->book, &t->bookIndex, &t->sheet, &t->sheetIndex, &t->area, rule);
+    PayloadRecords p;
+    if (v != nullptr) ResolveFormatCondition(v, &p, rule);
+    *t = TargetOf(p);
     if (v == nullptr || t->bookIndex < 0 || t->sheet == nullptr || *rule == nullptr) {
         RaiseError(c, ErrObjectGone);
         return 0;
@@ -73,8 +75,7 @@ i32 BeginRule(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* 
 i32 CompileRuleFormula(MacroContext* c, const RangeTarget& t, MacroToken handle, TokenArray* out) {
     char16_t* text = nullptr;
     if (!MacroValueToString(c, handle, &text)) return 0;
-    CompileCellInputTokens(t.bookIndex, t.sheetIndex, t.area.firstRow, t.area.firstColumn, 0,
-                           text != nullptr ? text : u"", out);
+    CompileCellInputTokens(t, 0, text != nullptr ? text : u"", out);
     FreeBlock(&text);
     return 1;
 }
@@ -120,7 +121,7 @@ void FormatConditionsAdd(MacroContext* c) {
     }
     CondFormatRule* rule = NewCondFormatRule();
     if (rule == nullptr) {
-        RaiseError(c, 7);
+        RaiseError(c, ErrOutOfMemory);
         return;
     }
     rule->type = u32(type);
@@ -144,7 +145,7 @@ void FormatConditionsAdd(MacroContext* c) {
         if (target == nullptr || !GrowArrayAppend(&g->condFormats, target)) {
             if (target != nullptr) FreeCondFormat(&target);
             FreeCondFormatRule(&rule);
-            RaiseError(c, 7);
+            RaiseError(c, ErrOutOfMemory);
             return;
         }
         AreaArrayAppendCopy(&target->areas, &call.t.area);
@@ -152,11 +153,10 @@ void FormatConditionsAdd(MacroContext* c) {
     CondFormatRule* kept = rule;
     if (!CondFormatRuleArrayAppend(&target->rules, rule)) {
         FreeCondFormatRule(&rule);
-        RaiseError(c, 7);
+        RaiseError(c, ErrOutOfMemory);
         return;
     }
-    PushFormatCondition(c, MacroClassFormatCondition, MacroClassFormatCondition, call.t.book, call.t.sheet,
-                        &call.t.area, kept);
+    PushFormatCondition(c, MacroClassFormatCondition, MacroClassFormatCondition, RecordsOf(call.t), kept);
 }
 
 void FormatConditionsCount(MacroContext* c) {
@@ -190,11 +190,8 @@ void PushSnapshotRule(MacroContext* c, const RangeTarget& t, void* const* items,
         RaiseError(c, ErrObjectGone);
         return;
     }
-    PushFormatCondition(c, MacroClassFormatCondition, MacroClassFormatCondition, t.book, t.sheet, &t.area,
-                        f->rules.data[at]);
+    PushFormatCondition(c, MacroClassFormatCondition, MacroClassFormatCondition, RecordsOf(t), f->rules.data[at]);
 }
-
-const char16_t* const kIndexNames[] = {nullptr, u"Index"};
 
 void FormatConditionsItem(MacroContext* c) {
     CollectionCall call;
@@ -262,17 +259,14 @@ void FormatConditionDelete(MacroContext* c) {
     PushBoolean(c, MacroTypeBoolean, 1);
 }
 
-void FormatConditionFont(MacroContext* c) {
+// The rule's payload pushed as a sub-object or property of the types.
+void PushRuleProperty(MacroContext* c, MacroToken declared, MacroToken current) {
     RuleCall call;
-    if (BeginRule(c, 1, 1, nullptr, &call))
-        PushFormatConditionProperty(c, call.self, KindFormatConditionFont, KindFormatConditionFont);
+    if (BeginRule(c, 1, 1, nullptr, &call)) PushFormatConditionProperty(c, call.self, declared, current);
 }
 
-void FormatConditionInterior(MacroContext* c) {
-    RuleCall call;
-    if (BeginRule(c, 1, 1, nullptr, &call))
-        PushFormatConditionProperty(c, call.self, MacroClassInterior, KindFormatConditionInterior);
-}
+void FormatConditionFont(MacroContext* c) { PushRuleProperty(c, KindFormatConditionFont, KindFormatConditionFont); }
+void FormatConditionInterior(MacroContext* c) { PushRuleProperty(c, MacroClassInterior, KindFormatConditionInterior); }
 
 void FormulaOf(MacroContext* c, i32 second) {
     RuleCall call;
@@ -332,9 +326,7 @@ void FormatConditionType(MacroContext* c) {
 }
 
 void FormatConditionPriority(MacroContext* c) {
-    RuleCall call;
-    if (BeginRule(c, 1, 1, nullptr, &call))
-        PushFormatConditionProperty(c, call.self, KindFormatConditionPriority, KindFormatConditionPriority);
+    PushRuleProperty(c, KindFormatConditionPriority, KindFormatConditionPriority);
 }
 
 void MoveRule(MacroContext* c, i32 last) {
@@ -587,8 +579,7 @@ void RuleInteriorPatternColorIndex(MacroContext* c) {
 void RuleInteriorParent(MacroContext* c) {
     RuleCall call;
     if (BeginRule(c, 1, 1, nullptr, &call))
-        PushFormatCondition(c, MacroClassFormatCondition, MacroClassFormatCondition, call.t.book, call.t.sheet,
-                            &call.t.area, call.rule);
+        PushFormatCondition(c, MacroClassFormatCondition, MacroClassFormatCondition, RecordsOf(call.t), call.rule);
 }
 
 // clang-format off

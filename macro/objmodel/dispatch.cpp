@@ -96,7 +96,7 @@ i32 ArgInt(MacroContext* context, MacroToken handle, i32* value) {
     if (!MacroValueToDouble(context, handle, &x)) return 0;
     x = std::trunc(x);
     if (!(x >= -2147483648.0 && x <= 2147483647.0)) {
-        RaiseError(context, 6);
+        RaiseError(context, ErrOverflow);
         return 0;
     }
     *value = i32(x);

@@ -89,8 +89,6 @@ void AutoFilterFilterMode(MacroContext* c) {
     if (BeginGrid(c, 1, 1, nullptr, &call)) PushBoolean(c, MacroTypeBoolean, AnyFilterColumnActive(call.g) != 0);
 }
 
-const char16_t* const kIndexNames[] = {nullptr, u"Index"};
-
 void AutoFilterFilters(MacroContext* c) {
     GridCall call;
     if (!BeginGrid(c, 1, 2, kIndexNames, &call)) return;
@@ -370,14 +368,14 @@ void SortFieldsAdd(MacroContext* c) {
     SortSpec* request = &call.g->sortRequest;
     i32 offset = 0;
     if (IsMissingArg(call.args[1])) {
-        RaiseError(c, 449);
+        RaiseError(c, ErrArgNotOptional);
         return;
     }
     if (!KeyOffset(c, *request, call.args[1], &offset)) return;
     SortKey* k = NewSortKey();
     if (k == nullptr || !SortKeyArrayAppend(&request->keys, k)) {
         FreeSortKey(&k);
-        RaiseError(c, 7);
+        RaiseError(c, ErrOutOfMemory);
         return;
     }
     k->offset = offset;

@@ -101,11 +101,16 @@ i32 TakeTitleText(MacroContext* c, Chart* chart, i32 onAxis, i32 type, i32 group
 // The chart, axis or text box behind a title or text-frame Font.
 i32 ResolveTextFontParent(MacroContext* c, const MacroVariable* v, FontParent* out) {
     RangeTarget& t = out->t;
-    i32 index = -1;
-    Chart* chart = nullptr;
+    PayloadRecords p;
+    i32& index = p.objectIndex;
+    Chart*& chart = p.chart;
+    auto take = [&] {
+        t = TargetOf(p);
+        out->obj = p.object;
+    };
     if (out->kind == KindTextFrameCharactersFont) {
-        ResolveCharacters(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &out->obj, &index, &chart, &out->start,
-                          &out->length);
+        ResolveCharacters(v, &p, &out->start, &out->length);
+        take();
         if (t.bookIndex < 0 || t.sheet == nullptr || out->obj == nullptr || index < 0) {
             RaiseError(c, ErrObjectGone);
             return 0;
@@ -116,8 +121,8 @@ i32 ResolveTextFontParent(MacroContext* c, const MacroVariable* v, FontParent* o
         return 1;
     }
     if (out->kind == KindChartTitleCharactersFont || out->kind == KindAxisTitleCharactersFont) {
-        ResolveCharacters(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &out->obj, &index, &chart, &out->start,
-                          &out->length);
+        ResolveCharacters(v, &p, &out->start, &out->length);
+        take();
         if (t.bookIndex < 0 || t.sheet == nullptr || chart == nullptr) {
             RaiseError(c, ErrObjectGone);
             return 0;
@@ -129,10 +134,10 @@ i32 ResolveTextFontParent(MacroContext* c, const MacroVariable* v, FontParent* o
     }
     i32 axisType = 0, axisGroup = 0;
     if (out->kind == KindAxisTitleFont)
-        ResolveAxis(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &out->obj, &index, &chart, &axisType,
-                    &axisGroup);
+        ResolveAxis(v, &p, &axisType, &axisGroup);
     else
-        ResolveChart(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &out->obj, &index, &chart);
+        ResolveChart(v, &p);
+    take();
     if (t.bookIndex < 0 || t.sheet == nullptr || chart == nullptr) {
         RaiseError(c, ErrObjectGone);
         return 0;
@@ -196,8 +201,9 @@ i32 ResolveFontParent(MacroContext* c, const MacroVariable* v, MacroToken kind, 
     out->kind = kind;
     if (kind == KindRangeFont) return ResolveLiveRange(c, v, &out->t);
     if (kind == KindRangeCharactersFont) {
-        RangeTarget& t = out->t;
-        ResolveRangeCharacters(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &t.area, &out->start, &out->length);
+        PayloadRecords p;
+        ResolveRangeCharacters(v, &p, &out->start, &out->length);
+        const RangeTarget& t = out->t = TargetOf(p);
         if (t.bookIndex < 0 || t.sheetIndex < 0 || t.sheet == nullptr) {
             RaiseError(c, ErrObjectGone);
             return 0;
@@ -206,9 +212,10 @@ i32 ResolveFontParent(MacroContext* c, const MacroVariable* v, MacroToken kind, 
     }
     if (IsTextFontKind(kind)) return ResolveTextFontParent(c, v, out);
     if (kind == KindFormatConditionFont) {
-        RangeTarget& t = out->t;
+        PayloadRecords p;
         CondFormatRule* rule = nullptr;
-        ResolveFormatCondition(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &t.area, &rule);
+        ResolveFormatCondition(v, &p, &rule);
+        const RangeTarget& t = out->t = TargetOf(p);
         if (t.bookIndex < 0 || t.sheet == nullptr || rule == nullptr) {
             RaiseError(c, ErrObjectGone);
             return 0;
@@ -219,25 +226,37 @@ i32 ResolveFontParent(MacroContext* c, const MacroVariable* v, MacroToken kind, 
     return 0;
 }
 
+// The font of the run that holds character start (1-based; 0 or less is
+// the first) of packed text runs; base when no run starts at or before it.
+i32 FontAtStart(const u8* packedRuns, i32 start, i32 base) {
+    const i32 s = start > 0 ? start - 1 : 0;
+    i32 font = base;
+    TextRunArray runs{};
+    UnpackTextRuns(packedRuns, &runs);
+    for (i32 i = runs.count - 1; i >= 0; --i)
+        if (runs.data[i]->position <= s) {
+            font = runs.data[i]->font;
+            break;
+        }
+    TextRunArrayClear(&runs, 1);
+    return font;
+}
+
+// The workbook's font of an index, its first font for an index outside the
+// list (null when it has none).
+const Font* FontOrFirst(const Workbook* b, i32 font) {
+    if (font < 0 || font >= b->fonts.count) font = 0;
+    return b->fonts.count > 0 ? b->fonts.data[font] : nullptr;
+}
+
 // The font a read looks at: the top-left cell's format font, or for a span
 // the font of its first character.
 const Font* ParentFont(const FontParent& p) {
     const Workbook* b = p.t.book;
     if (IsTextFontKind(p.kind)) {
         i32 font = *p.baseFont;
-        if (IsSpanFontKind(p.kind) && *p.runs != nullptr) {
-            const i32 s = p.start > 0 ? p.start - 1 : 0;
-            TextRunArray runs{};
-            UnpackTextRuns(*p.runs, &runs);
-            for (i32 i = runs.count - 1; i >= 0; --i)
-                if (runs.data[i]->position <= s) {
-                    font = runs.data[i]->font;
-                    break;
-                }
-            TextRunArrayClear(&runs, 1);
-        }
-        if (font < 0 || font >= b->fonts.count) font = 0;
-        return b->fonts.count > 0 ? b->fonts.data[font] : nullptr;
+        if (IsSpanFontKind(p.kind) && *p.runs != nullptr) font = FontAtStart(*p.runs, p.start, font);
+        return FontOrFirst(b, font);
     }
     const SheetGrid* g = SheetGridOf(p.t.sheet);
     i32 font = 0;
@@ -247,19 +266,9 @@ const Font* ParentFont(const FontParent& p) {
         if (index >= 0 && index < b->cellFormats.count) font = i32(b->cellFormats.data[index]->font);
         cell = FindCell(g, p.t.area.firstRow, p.t.area.firstColumn);
     }
-    if (p.kind == KindRangeCharactersFont && cell != nullptr && CellTextRuns(cell) != nullptr) {
-        const i32 s = p.start > 0 ? p.start - 1 : 0;
-        TextRunArray runs{};
-        UnpackTextRuns(CellTextRuns(cell), &runs);
-        for (i32 i = runs.count - 1; i >= 0; --i)
-            if (runs.data[i]->position <= s) {
-                font = runs.data[i]->font;
-                break;
-            }
-        TextRunArrayClear(&runs, 1);
-    }
-    if (font < 0 || font >= b->fonts.count) font = 0;
-    return b->fonts.count > 0 ? b->fonts.data[font] : nullptr;
+    if (p.kind == KindRangeCharactersFont && cell != nullptr && CellTextRuns(cell) != nullptr)
+        font = FontAtStart(CellTextRuns(cell), p.start, font);
+    return FontOrFirst(b, font);
 }
 
 // The property's parent from a property reference: its kind less the
@@ -476,12 +485,12 @@ void FontParentMember(MacroContext* c) {
         PushAxisTitleCharactersProperty(c, self, MacroClassCharacters, KindAxisTitleCharacters);
     } else if (parent.kind == KindFormatConditionFont) {
         CondFormatRule* rule = nullptr;
-        ResolveFormatCondition(self, nullptr, nullptr, nullptr, nullptr, nullptr, &rule);
-        PushFormatCondition(c, MacroClassFormatCondition, MacroClassFormatCondition, parent.t.book, parent.t.sheet,
-                            &parent.t.area, rule);
+        PayloadRecords p;
+        ResolveFormatCondition(self, &p, &rule);
+        PushFormatCondition(c, MacroClassFormatCondition, MacroClassFormatCondition, RecordsOf(parent.t), rule);
     } else {
-        PushRangeCharacters(c, MacroClassCharacters, KindRangeCharacters, parent.t.book, parent.t.sheet, &parent.t.area,
-                            parent.start, parent.length);
+        PushRangeCharacters(c, MacroClassCharacters, KindRangeCharacters, RecordsOf(parent.t), parent.start,
+                            parent.length);
     }
 }
 
@@ -512,8 +521,9 @@ i32 ResolveCellCharacters(MacroContext* c, const MacroVariable* v, CharactersCal
         RaiseError(c, v == nullptr ? ErrObjectGone : ErrTypeMismatch);
         return 0;
     }
-    RangeTarget& t = out->t;
-    ResolveRangeCharacters(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &t.area, &out->start, &out->length);
+    PayloadRecords p;
+    ResolveRangeCharacters(v, &p, &out->start, &out->length);
+    const RangeTarget& t = out->t = TargetOf(p);
     if (t.bookIndex < 0 || t.sheetIndex < 0 || t.sheet == nullptr) {
         RaiseError(c, ErrObjectGone);
         return 0;
@@ -583,12 +593,13 @@ i32 IsFrameCharacters(const MacroVariable* v) {
 
 // kind: the Characters kind the property or object belongs to.
 i32 ResolveFrameCharacters(MacroContext* c, const MacroVariable* v, FrameCharacters* out, MacroToken kind) {
-    RangeTarget& t = out->t;
-    Chart* chart = nullptr;
+    PayloadRecords p;
     out->kind = kind;
-    if (v != nullptr)
-        ResolveCharacters(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &out->obj, &out->index, &chart,
-                          &out->start, &out->length);
+    if (v != nullptr) ResolveCharacters(v, &p, &out->start, &out->length);
+    const RangeTarget& t = out->t = TargetOf(p);
+    out->obj = p.object;
+    out->index = p.objectIndex;
+    Chart* chart = p.chart;
     const bool frame = kind == KindTextFrameCharacters;
     if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr || (frame && (out->obj == nullptr || out->index < 0)) ||
         (!frame && chart == nullptr)) {
@@ -653,7 +664,7 @@ void FrameTextLet(MacroContext* c, MacroVariable* p, const char16_t* insert) {
     if (e < s) e = s;
     const std::u16string now = old.substr(0, size_t(s)) + add + old.substr(size_t(e));
     char16_t* stored = nullptr;
-    if (!SetWideString(&stored, now.c_str())) return RaiseError(c, 7);
+    if (!SetWideString(&stored, now.c_str())) return RaiseError(c, ErrOutOfMemory);
     FreeBlock(f.text);
     *f.text = stored;
     if (*f.runs != nullptr) {
@@ -812,7 +823,7 @@ void ReplaceCellSpan(MacroContext* c, const CharactersCall& call, const char16_t
     char16_t* stored = NewValueText(units);
     if (stored == nullptr) {
         TextRunArrayClear(&runs, 1);
-        RaiseError(c, 7);
+        RaiseError(c, ErrOutOfMemory);
         return;
     }
     memcpy(stored, now.c_str(), units * sizeof(char16_t));
@@ -884,7 +895,7 @@ void RangeCharacters(MacroContext* c) {
         if (length < 0) length = -1;
         if (length > 32767) length = 32767;
     }
-    PushRangeCharacters(c, MacroClassCharacters, KindRangeCharacters, t.book, t.sheet, &t.area, start, length);
+    PushRangeCharacters(c, MacroClassCharacters, KindRangeCharacters, RecordsOf(t), start, length);
 }
 
 void InstallFontClasses(MacroObjectModel* model) {

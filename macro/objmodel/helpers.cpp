@@ -1,5 +1,6 @@
 // Shared helpers of the object model: formula text, references, snapshot
-// collections and the selection of one of their items.
+// collections and the selection of one of their items, a sheet activated
+// with its events and the fill pattern of a pattern value.
 #include <utility>
 
 #include "foundation/buffers.h"
@@ -7,11 +8,13 @@
 #include "foundation/memory.h"
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
+#include "macro/events.h"
 #include "macro/objmodel/internal.h"
 #include "macro/runtime/args.h"
 #include "model/cellinput.h"
 #include "model/cellvalue.h"
 #include "model/externsheets.h"
+#include "model/host.h"
 #include "model/reftext.h"
 #include "macro/runtime/objects.h"
 #include "model/workbook.h"
@@ -40,12 +43,27 @@ i32 BeginSheetCollection(MacroContext* c, i32 minimum, i32 maximum, const char16
     if (!FetchMacroArgs(c, minimum, maximum, names, call->args) || c->pendingError != 0) return 0;
     const MacroVariable* v = ObjectOf(c, call->args[0]);
     RangeTarget& t = call->t;
-    if (v != nullptr) ResolveCollection(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &call->items, &call->count);
+    PayloadRecords p;
+    if (v != nullptr) ResolveCollection(v, &p, &call->items, &call->count);
+    t = TargetOf(p);
     if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr) {
         RaiseError(c, ErrObjectGone);
         return 0;
     }
     return 1;
+}
+
+RangeTarget TargetOf(const PayloadRecords& p) {
+    return {.book = p.book, .sheet = p.sheet, .bookIndex = p.bookIndex, .sheetIndex = p.sheetIndex, .area = p.area};
+}
+
+PayloadRecords RecordsOf(const RangeTarget& t, DrawingObject* object) {
+    return {.book = t.book,
+            .bookIndex = t.bookIndex,
+            .sheet = t.sheet,
+            .sheetIndex = t.sheetIndex,
+            .object = object,
+            .area = t.area};
 }
 
 i32 IsActiveTarget(const RangeTarget& t) { return t.bookIndex == CurrentBook && t.book->activeSheet == t.sheetIndex; }
@@ -260,4 +278,49 @@ i32 SelectItemIndex(MacroContext* context, MacroToken index, void* const* items,
     }
     ClearValue(&v);
     return found;
+}
+
+void ActivateSheetWithEvents(Workbook* book, i32 bookIndex, i32 sheetIndex) {
+    Workbook* oldBook = ActiveBook();
+    Sheet* oldSheet = oldBook != nullptr ? ActiveSheetOf(oldBook) : nullptr;
+    Sheet* sheet = book->sheets.data[sheetIndex];
+    if (oldBook == book && oldSheet == sheet) return;
+    if (oldSheet != nullptr) FireSheetDeactivate(oldBook, oldSheet);
+    // The event may have closed the workbook or removed the sheet.
+    bookIndex = WorkbookIndexOf(book);
+    if (bookIndex < 0) return;
+    sheetIndex = -1;
+    for (i32 i = 0; i < book->sheets.count; ++i)
+        if (book->sheets.data[i] == sheet) sheetIndex = i;
+    if (sheetIndex < 0) return;
+    CurrentBook = bookIndex;
+    book->activeSheet = sheetIndex;
+    if (IsSheetHidden(sheet)) ShowSheet(sheet);
+    Host.ReselectSheet(bookIndex, sheetIndex);
+    Host.InvalidateSheetTabs();
+    Host.RefreshMainWindow();
+    FireSheetActivate(book, sheet);
+}
+
+i32 XlPatternCode(i32 value) {
+    switch (value) {
+        case 1: return 1;
+        case -4125: return 2;
+        case -4126: return 3;
+        case -4124: return 4;
+        case -4128: return 5;
+        case -4166: return 6;
+        case -4121: return 7;
+        case -4162: return 8;
+        case 16: return 9;
+        case 9: return 10;
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+        case 17:
+        case 18: return value;
+        default: return 0;
+    }
 }

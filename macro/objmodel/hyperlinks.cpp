@@ -120,7 +120,7 @@ void HyperlinksAdd(MacroContext* c) {
         FreeBlock(&address);
         return;
     }
-    if (!SetHyperlink(anchor, g, address, sub)) RaiseError(c, 7);
+    if (!SetHyperlink(anchor, g, address, sub)) RaiseError(c, ErrOutOfMemory);
     FreeBlock(&address);
     FreeBlock(&sub);
 }
@@ -182,8 +182,6 @@ void PushSnapshotLink(MacroContext* c, const RangeTarget& t, void* const* items,
     PushHyperlink(c, MacroClassHyperlink, t.book, t.sheet, g->hyperlinks.data[at]);
 }
 
-const char16_t* const kIndexNames[] = {nullptr, u"Index"};
-
 void HyperlinksItem(MacroContext* c) {
     SheetCollectionCall call;
     if (BeginSheetCollection(c, 2, 2, kIndexNames, &call))
@@ -219,8 +217,9 @@ struct LinkCall {
 };
 
 i32 ResolveLink(MacroContext* c, const MacroVariable* v, LinkCall* call) {
-    RangeTarget& t = call->t;
-    if (v != nullptr) ResolveHyperlink(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &call->link, &call->index);
+    PayloadRecords p;
+    if (v != nullptr) ResolveHyperlink(v, &p, &call->link, &call->index);
+    RangeTarget& t = call->t = TargetOf(p);
     if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr || call->link == nullptr) {
         RaiseError(c, ErrObjectGone);
         return 0;
@@ -287,9 +286,10 @@ void HyperlinkFollow(MacroContext* c) {
         }
         // The link's own sheet raises the follow events, when the link is
         // still there after the move.
-        RangeTarget& t = call.t;
         call.link = nullptr;
-        ResolveHyperlink(call.self, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &call.link, &call.index);
+        PayloadRecords p;
+        ResolveHyperlink(call.self, &p, &call.link, &call.index);
+        const RangeTarget& t = call.t = TargetOf(p);
         if (t.bookIndex >= 0 && t.sheet != nullptr && call.link != nullptr)
             FireSheetFollowHyperlink(t.book, t.sheet, call.link);
     }
@@ -309,14 +309,14 @@ const char16_t* SubAddressGet(MacroContext* c, MacroVariable* p) {
 void AddressLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
     LinkCall call;
     if (!ResolveLink(c, p, &call)) return;
-    if (!ReplaceText(&call.link->target, OrEmpty(text))) RaiseError(c, 7);
+    if (!ReplaceText(&call.link->target, OrEmpty(text))) RaiseError(c, ErrOutOfMemory);
     MarkWorkbookChanged(call.t.book);
 }
 
 void SubAddressLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
     LinkCall call;
     if (!ResolveLink(c, p, &call)) return;
-    if (!ReplaceText(&call.link->text, OrEmpty(text))) RaiseError(c, 7);
+    if (!ReplaceText(&call.link->text, OrEmpty(text))) RaiseError(c, ErrOutOfMemory);
     MarkWorkbookChanged(call.t.book);
 }
 

@@ -12,29 +12,6 @@
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
 
-i32 XlPatternCode(i32 value) {
-    switch (value) {
-        case 1: return 1;
-        case -4125: return 2;
-        case -4126: return 3;
-        case -4124: return 4;
-        case -4128: return 5;
-        case -4166: return 6;
-        case -4121: return 7;
-        case -4162: return 8;
-        case 16: return 9;
-        case 9: return 10;
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-        case 15:
-        case 17:
-        case 18: return value;
-        default: return 0;
-    }
-}
-
 namespace {
 
 constexpr i32 XlNone = -4142;
@@ -260,7 +237,9 @@ i32 CommonSideValue(const RangeTarget& t, const Area& cells, const i32* sides, i
 enum BorderProperty : i32 { BorderColor, BorderColorIndex, BorderLineStyle, BorderWeight };
 
 i32 ResolveBorderTarget(MacroContext* c, MacroVariable* p, RangeTarget* t, i32* index) {
-    ResolveBorder(p, &t->book, &t->bookIndex, &t->sheet, &t->sheetIndex, &t->area, index);
+    PayloadRecords records;
+    ResolveBorder(p, &records, index);
+    *t = TargetOf(records);
     if (t->bookIndex < 0 || t->sheetIndex < 0 || t->sheet == nullptr) {
         RaiseError(c, ErrObjectGone);
         return 0;
@@ -449,7 +428,7 @@ void BordersItem(MacroContext* c) {
         RaiseError(c, ErrSubscript);
         return;
     }
-    PushBorder(c, MacroClassBorder, KindRangeBorder, t.book, t.sheet, &t.area, i32(x));
+    PushBorder(c, MacroClassBorder, KindRangeBorder, RecordsOf(t), i32(x));
 }
 
 // clang-format off

@@ -14,20 +14,17 @@
 
 #include "foundation/area.h"
 #include "foundation/growarray.h"
+#include "macro/language/errors.h"
 #include "macro/language/records.h"
+#include "macro/runtime/objects.h"
 
 struct CellValue;
 struct Workbook;
 struct Sheet;
 struct MacroObjectModel;
 
-// Run-time errors of the object model.
-constexpr i32 ErrInvalidCall = 5;
-constexpr i32 ErrSubscript = 9;
-constexpr i32 ErrTypeMismatch = 13;
-constexpr i32 ErrObjectGone = 91;
-constexpr i32 ErrNoMember = 438;
-constexpr i32 ErrObjectDefined = 1004;
+// Run-time errors (ErrObjectGone, ErrObjectDefined ...) are the language's
+// (macro/language/errors.h).
 
 constexpr i32 LastRow = 1048575;
 constexpr i32 LastColumn = 16383;
@@ -68,6 +65,8 @@ i32 IsMissingArg(MacroToken handle);
 // The names of a member whose one argument after the object cannot be
 // named (naming it raises 448).
 extern const char16_t* const UnnamedArgs[2];
+// The names of a member whose one argument after the object is Index.
+inline constexpr const char16_t* kIndexNames[] = {nullptr, u"Index"};
 // Fetches exactly the object (minimum and maximum 1); 0 on failure.
 i32 FetchObjectOnly(MacroContext* context, MacroToken* object);
 // The object variable of a handle (never null for a fetched object handle
@@ -95,6 +94,10 @@ struct RangeTarget {
 // The range of a variable with a range payload; 0 with error 91 when its
 // workbook or sheet is gone.
 i32 ResolveLiveRange(MacroContext* context, const MacroVariable* v, RangeTarget* out);
+// A payload's records as a target and back (with the drawing object the
+// pushers of a chart's parts take).
+RangeTarget TargetOf(const PayloadRecords& p);
+PayloadRecords RecordsOf(const RangeTarget& t, DrawingObject* object = nullptr);
 // The same for the sheet payload (Worksheet, Chart sheet, ...).
 i32 ResolveLiveSheet(MacroContext* context, const MacroVariable* v, RangeTarget* out);
 i32 ResolveLiveWorkbook(MacroContext* context, const MacroVariable* v, Workbook** book, i32* bookIndex);
@@ -231,8 +234,10 @@ void PlaceDrawingObject(const RangeTarget& t, DrawingObject* obj, double left, d
 double DrawingObjectGeometry(const RangeTarget& t, const DrawingObject* obj, i32 which);
 void SetDrawingObjectGeometry(const RangeTarget& t, DrawingObject* obj, i32 which, double value);
 i32 SelectDrawingItem(MacroContext* c, const RangeTarget& t, void* const* items, i32 count, MacroToken index);
-i32 FindObjectSheet(const void* obj, RangeTarget* t);
 struct SheetGrid;
+// The position of a drawing object in the grid's list, -1 when it is not there.
+i32 IndexOfObject(const SheetGrid* g, const void* obj);
+i32 FindObjectSheet(const void* obj, RangeTarget* t);
 // The first sheet among the open workbooks whose grid holds item (by
 // holds); 0 when none does.
 i32 FindSheetHolding(const void* item, i32 (*holds)(const SheetGrid* g, const void* item), RangeTarget* t);
@@ -306,9 +311,9 @@ i32 XlPatternCode(i32 value);
 // The Interior members on the interior of a conditional-format rule.
 void RuleInteriorMembers(MacroContext* c, MacroToken word);
 struct TokenArray;
-// Typed cell input compiled at (row, col) of the sheet; 0 when it does not
-// compile (out is left as it was).
-i32 CompileCellInputTokens(i32 book, i32 sheet, i32 row, i32 col, i32 language, const char16_t* text, TokenArray* out);
+// Typed cell input compiled at the first cell of the target's area; 0 when
+// it does not compile (out is left as it was).
+i32 CompileCellInputTokens(const RangeTarget& t, i32 language, const char16_t* text, TokenArray* out);
 // A worksheet function called as a member of Application; 0 when word
 // names none that Application forwards.
 i32 RunApplicationWorksheetFunction(MacroContext* c, MacroToken word);

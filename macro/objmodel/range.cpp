@@ -342,8 +342,7 @@ void RangeBorders(MacroContext* c) {
         return;
     }
     i32 index = 0;
-    if (ArgInt(c, call.args[1], &index))
-        PushBorder(c, MacroClassBorder, KindRangeBorder, call.t.book, call.t.sheet, &call.t.area, index);
+    if (ArgInt(c, call.args[1], &index)) PushBorder(c, MacroClassBorder, KindRangeBorder, RecordsOf(call.t), index);
 }
 
 void RangeValidation(MacroContext* c) {

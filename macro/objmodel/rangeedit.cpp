@@ -312,7 +312,7 @@ void RangeNoteText(MacroContext* c) {
     } else if (note != nullptr) {
         char16_t* stored = nullptr;
         if (!SetWideString(&stored, edited.c_str())) {
-            RaiseError(c, 7);
+            RaiseError(c, ErrOutOfMemory);
             return;
         }
         FreeBlock(&note->text);
@@ -320,7 +320,7 @@ void RangeNoteText(MacroContext* c) {
         FreeBlock(&note->textRuns);
     } else {
         if (AddCommentToCell(call.t.bookIndex, call.t.sheetIndex, row, col, edited.c_str()) < 0) {
-            RaiseError(c, 7);
+            RaiseError(c, ErrOutOfMemory);
             return;
         }
         if (active) Host.InvalidateSheetArea(call.t.bookIndex, call.t.sheetIndex, &call.t.area);

@@ -80,7 +80,7 @@ void RangeFind(MacroContext* c) {
     if (!FetchMacroArgs(c, 2, 10, kFindNames, a) || c->pendingError != 0) return;
     if (!ResolveLiveRange(c, ObjectOf(c, a[0]), &t)) return;
     if (IsMissingArg(a[1])) {
-        RaiseError(c, 449);
+        RaiseError(c, ErrArgNotOptional);
         return;
     }
     if (!StoreTexts(c, a[1], 0)) return;
@@ -127,7 +127,7 @@ void RangeReplace(MacroContext* c) {
     if (!FetchMacroArgs(c, 3, 9, kReplaceNames, a) || c->pendingError != 0) return;
     if (!ResolveLiveRange(c, ObjectOf(c, a[0]), &t)) return;
     if (IsMissingArg(a[1]) || IsMissingArg(a[2])) {
-        RaiseError(c, 449);
+        RaiseError(c, ErrArgNotOptional);
         return;
     }
     if (!StoreTexts(c, a[1], a[2])) return;
@@ -162,13 +162,13 @@ i32 AppendSortKey(MacroContext* c, const RangeTarget& t, SortSpec* request, Macr
     }
     SortKey* k = NewSortKey();
     if (k == nullptr) {
-        RaiseError(c, 7);
+        RaiseError(c, ErrOutOfMemory);
         return 0;
     }
     k->offset = offset;
     if (!SortKeyArrayAppend(&request->keys, k)) {
         FreeSortKey(&k);
-        RaiseError(c, 7);
+        RaiseError(c, ErrOutOfMemory);
         return 0;
     }
     return 1;
@@ -276,7 +276,7 @@ void RangeAdvancedFilter(MacroContext* c) {
     AdvancedFilterSpec request{};
     i32 action = 0;
     if (IsMissingArg(a[1])) {
-        RaiseError(c, 449);
+        RaiseError(c, ErrArgNotOptional);
         return;
     }
     if (!ArgCode(c, a[1], &action)) return;

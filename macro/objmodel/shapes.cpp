@@ -30,13 +30,6 @@
 
 namespace {
 
-constexpr i32 kPresetShapeType = 30;
-constexpr i32 kLineType = 1;
-constexpr i32 kLabelType = 14;
-constexpr u32 kShapeFlags = 0xA00;
-constexpr u32 kConnectorFlag = 0x100;
-constexpr u32 kConnectorStyleProp = 771;
-
 // msoShape codes and the program's preset types.
 struct ShapeCode {
     i32 code;
@@ -70,7 +63,7 @@ void MarkObjectChanged(const RangeTarget& t) {
 // that are no cell buttons.
 i32 IsShapeItem(const DrawingObject* obj) {
     const i32 type = obj->objectType;
-    return (type >= 0 && type <= 19) || type == kPresetShapeType || (type == 20 && obj->placement != 1);
+    return (type >= 0 && type <= 19) || type == ObjShape || (type == 20 && obj->placement != 1);
 }
 
 // ---- Shapes ------------------------------------------------------------------------------
@@ -96,7 +89,7 @@ i32 Numbers(MacroContext* c, const MacroToken* handles, i32 n, double* out) {
 void AddAndPush(MacroContext* c, const RangeTarget& t, DrawingObject* obj) {
     const i32 at = AddDrawingObject(t.bookIndex, t.sheetIndex, obj, 1);
     if (at < 0) {
-        RaiseError(c, 7);
+        RaiseError(c, ErrOutOfMemory);
         return;
     }
     MarkObjectChanged(t);
@@ -107,8 +100,8 @@ DrawingObject* NewShapeObject(i32 type) {
     DrawingObject* obj = NewDrawingObject();
     if (obj == nullptr) return nullptr;
     obj->objectType = type;
-    obj->shapeFlags = kShapeFlags;
-    obj->objectFlags = 0x6011;
+    obj->shapeFlags = NewShapeFlags;
+    obj->objectFlags = NewObjectFlags;
     obj->textAlignH = 1;
     obj->textAlignV = 0;
     return obj;
@@ -134,8 +127,8 @@ void ShapesAddShape(MacroContext* c) {
     i32 type = 0;
     double g[4];
     if (!ArgInt(c, call.args[1], &type) || !Numbers(c, call.args + 2, 4, g)) return;
-    DrawingObject* obj = NewShapeObject(kPresetShapeType);
-    if (obj == nullptr) return RaiseError(c, 7);
+    DrawingObject* obj = NewShapeObject(ObjShape);
+    if (obj == nullptr) return RaiseError(c, ErrOutOfMemory);
     obj->presetType = type;
     PlaceDrawingObject(call.t, obj, g[0], g[1], g[2], g[3]);
     AddAndPush(c, call.t, obj);
@@ -147,8 +140,8 @@ void ShapesAddLine(MacroContext* c) {
     ShapesCall call;
     double g[4];
     if (!BeginShapes(c, 5, 5, kAddLineNames, &call) || !Numbers(c, call.args + 1, 4, g)) return;
-    DrawingObject* obj = NewShapeObject(kLineType);
-    if (obj == nullptr) return RaiseError(c, 7);
+    DrawingObject* obj = NewShapeObject(ObjLine);
+    if (obj == nullptr) return RaiseError(c, ErrOutOfMemory);
     PlaceSegment(call.t, obj, g);
     AddAndPush(c, call.t, obj);
 }
@@ -164,23 +157,23 @@ void ShapesAddConnector(MacroContext* c) {
     static constexpr i32 presets[3] = {32, 34, 38};
     if (type < 1 || type > 3) return RaiseError(c, ErrInvalidCall);
     SheetGrid* grid = SheetGridOf(call.t.sheet);
-    DrawingObject* obj = NewShapeObject(kPresetShapeType);
+    DrawingObject* obj = NewShapeObject(ObjShape);
     ConnectorRule* rule = obj != nullptr ? NewConnectorRule() : nullptr;
     if (rule == nullptr) {
         FreeDrawingObject(&obj);
-        return RaiseError(c, 7);
+        return RaiseError(c, ErrOutOfMemory);
     }
     obj->presetType = presets[type - 1];
     PlaceSegment(call.t, obj, g);
     EnsureSheetDrawingId(call.t.bookIndex, grid);
     obj->objectId = i32(++grid->lastObjectNumber);
     obj->shapeId = u32(obj->objectId) + u32(grid->drawingId) * 1024;
-    obj->shapeFlags |= kConnectorFlag;
-    SetShapeProp(obj, kConnectorStyleProp, u32(type - 1));
+    obj->shapeFlags |= ShapeConnector;
+    SetShapeProp(obj, PropConnectorStyle, u32(type - 1));
     if (!GrowArrayAppend(&grid->connectorRules, rule)) {
         FreeConnectorRule(&rule);
         FreeDrawingObject(&obj);
-        return RaiseError(c, 7);
+        return RaiseError(c, ErrOutOfMemory);
     }
     rule->ruleId = u32(2 * (grid->connectorRules.count + 1));
     rule->connectorShape = obj->shapeId;
@@ -197,9 +190,9 @@ void ShapesAddLabel(MacroContext* c) {
     double g[4];
     if (!ArgInt(c, call.args[1], &orientation) || !Numbers(c, call.args + 2, 4, g)) return;
     if (orientation != -2 && (orientation < 1 || orientation > 6)) return RaiseError(c, ErrInvalidCall);
-    DrawingObject* obj = NewShapeObject(kLabelType);
-    if (obj == nullptr) return RaiseError(c, 7);
-    obj->objectFlags = 0x11;
+    DrawingObject* obj = NewShapeObject(ObjLabel);
+    if (obj == nullptr) return RaiseError(c, ErrOutOfMemory);
+    obj->objectFlags = ObjectLocked | ObjectPrintable;
     obj->fontIndex = GetTahomaFontIndex();
     PlaceDrawingObject(call.t, obj, g[0], g[1], g[2], g[3]);
     static constexpr u32 props[][2] = {{127, 0x01000100}, {128, 0x01DA7140}, {133, 1},
@@ -223,13 +216,13 @@ void ShapesAddFormControl(MacroContext* c) {
     if (!Numbers(c, call.args + 2, 4, g)) return;
     if (ObjectFlows.CreateDrawingObject == nullptr) return RaiseError(c, ErrInvalidCall);
     DrawingObject* scratch = NewDrawingObject();
-    if (scratch == nullptr) return RaiseError(c, 7);
+    if (scratch == nullptr) return RaiseError(c, ErrOutOfMemory);
     PlaceDrawingObject(call.t, scratch, g[0], g[1], g[2], g[3]);
     const AnchorCorner anchor[2] = {scratch->anchor[0], scratch->anchor[1]};
     FreeDrawingObject(&scratch);
     DrawingObject* obj =
         ObjectFlows.CreateDrawingObject(call.t.bookIndex, call.t.sheetIndex, kFormControlTypes[type], anchor);
-    if (obj == nullptr) return RaiseError(c, 7);
+    if (obj == nullptr) return RaiseError(c, ErrOutOfMemory);
     MarkObjectChanged(call.t);
     PushShape(c, MacroClassShape, MacroClassShape, call.t.book, call.t.sheet, obj);
 }
@@ -269,17 +262,17 @@ void ShapesAddPicture(MacroContext* c) {
         index = store->count - 1;
     } else {
         FreePicture(&picture);
-        return RaiseError(c, 7);
+        return RaiseError(c, ErrOutOfMemory);
     }
     DrawingObject* obj = NewDrawingObject();
-    if (obj == nullptr) return RaiseError(c, 7);
+    if (obj == nullptr) return RaiseError(c, ErrOutOfMemory);
     obj->objectId = NextObjectNumber(grid);
     EnsureSheetDrawingId(call.t.bookIndex, grid);
     obj->shapeId = ShapeIdFor(grid->drawingId, obj->objectId);
-    obj->shapeFlags = 0xA00;
+    obj->shapeFlags = NewShapeFlags;
     obj->objectType = ObjPicture;
     obj->placement = PlaceMoveOnly;
-    obj->objectFlags = 0x6011;
+    obj->objectFlags = NewObjectFlags;
     SetPictureIndex(obj, index + 1);
     const i32 width = g[2] == -1 ? ownWidth : PointsToPixelsX(g[2]);
     const i32 height = g[3] == -1 ? ownHeight : PointsToPixelsY(g[3]);
@@ -287,7 +280,7 @@ void ShapesAddPicture(MacroContext* c) {
     obj->anchor[1] = obj->anchor[0];
     Host.ScrollColumnPos(call.t.bookIndex, call.t.sheetIndex, &obj->anchor[1].column, width);
     Host.ScrollRowPos(call.t.bookIndex, call.t.sheetIndex, &obj->anchor[1].row, height);
-    if (AddDrawingObject(call.t.bookIndex, call.t.sheetIndex, obj, 1) < 0) return RaiseError(c, 7);
+    if (AddDrawingObject(call.t.bookIndex, call.t.sheetIndex, obj, 1) < 0) return RaiseError(c, ErrOutOfMemory);
     MarkObjectChanged(call.t);
 }
 
@@ -295,8 +288,6 @@ void ShapesCount(MacroContext* c) {
     ShapesCall call;
     if (BeginShapes(c, 1, 1, nullptr, &call)) PushLong(c, MacroTypeLong, MacroTypeLong, call.count);
 }
-
-const char16_t* const kIndexNames[] = {nullptr, u"Index"};
 
 void PushShapeOf(MacroContext* c, const RangeTarget& t, DrawingObject* obj) {
     PushShape(c, MacroClassShape, MacroClassShape, t.book, t.sheet, obj);
@@ -369,10 +360,10 @@ void ShapeParent(MacroContext* c) {
         PushWorksheet(c, MacroClassWorksheet, MacroClassWorksheet, call.t.book, call.t.sheet);
 }
 
-void ShapeConnector(MacroContext* c) {
+void ShapeConnectorMember(MacroContext* c) {
     ShapeCall call;
     if (BeginShape(c, 1, 1, nullptr, &call))
-        PushBoolean(c, MacroTypeBoolean, (call.obj->shapeFlags & kConnectorFlag) != 0);
+        PushBoolean(c, MacroTypeBoolean, (call.obj->shapeFlags & ShapeConnector) != 0);
 }
 
 void ShapeHasChart(MacroContext* c) {
@@ -396,8 +387,8 @@ void ShapeFlip(MacroContext* c, u32 flag) {
     ShapeCall call;
     if (BeginShape(c, 1, 1, nullptr, &call)) PushBoolean(c, MacroTypeBoolean, (call.obj->shapeFlags & flag) != 0);
 }
-void ShapeHorizontalFlip(MacroContext* c) { ShapeFlip(c, 0x40); }
-void ShapeVerticalFlip(MacroContext* c) { ShapeFlip(c, 0x80); }
+void ShapeHorizontalFlip(MacroContext* c) { ShapeFlip(c, ShapeFlipH); }
+void ShapeVerticalFlip(MacroContext* c) { ShapeFlip(c, ShapeFlipV); }
 
 void ShapeCorner(MacroContext* c, i32 which) {
     ShapeCall call;
@@ -468,13 +459,13 @@ void ShapeDuplicate(MacroContext* c) {
     ShapeCall call;
     if (!BeginShape(c, 1, 1, nullptr, &call)) return;
     DrawingObject* copy = NewDrawingObject();
-    if (copy == nullptr) return RaiseError(c, 7);
+    if (copy == nullptr) return RaiseError(c, ErrOutOfMemory);
     CopyDrawingObject(copy, call.obj);
     copy->objectId = 0;
     copy->shapeId = 0;
     const RECT rect = copy->rect;
     const i32 at = AddDrawingObject(call.t.bookIndex, call.t.sheetIndex, copy, 0);
-    if (at < 0) return RaiseError(c, 7);
+    if (at < 0) return RaiseError(c, ErrOutOfMemory);
     DrawingObject* added = SheetGridOf(call.t.sheet)->drawingObjects.data[at];
     added->rect = rect;
     MarkObjectChanged(call.t);
@@ -494,7 +485,7 @@ void ShapeFormControlType(MacroContext* c) {
 void ShapeConnectorFormat(MacroContext* c) {
     ShapeCall call;
     if (!BeginShape(c, 1, 1, nullptr, &call)) return;
-    if (call.obj->objectType != kPresetShapeType || call.obj->presetType < 32 || call.obj->presetType > 40)
+    if (call.obj->objectType != ObjShape || call.obj->presetType < 32 || call.obj->presetType > 40)
         return RaiseError(c, ErrInvalidCall);
     PushConnectorFormat(c, MacroClassConnectorFormat, MacroClassConnectorFormat, call.t.book, call.t.sheet, call.obj);
 }
@@ -508,7 +499,7 @@ void ShapeTextFrame(MacroContext* c) {
 // Property accessors of Shape.
 i32 AutoShapeTypeGet(MacroContext* c, MacroVariable* p) {
     ShapeCall call;
-    if (!ResolveObject(c, p, &call) || call.obj->objectType != kPresetShapeType) return 0;
+    if (!ResolveObject(c, p, &call) || call.obj->objectType != ObjShape) return 0;
     if (call.obj->presetType >= 32 && call.obj->presetType <= 40) return -2;
     for (const ShapeCode& s : kShapeCodes)
         if (s.preset == call.obj->presetType) return s.code;
@@ -517,7 +508,7 @@ i32 AutoShapeTypeGet(MacroContext* c, MacroVariable* p) {
 
 void AutoShapeTypeLet(MacroContext* c, MacroVariable* p, i32 value) {
     ShapeCall call;
-    if (!ResolveObject(c, p, &call) || call.obj->objectType != kPresetShapeType) return;
+    if (!ResolveObject(c, p, &call) || call.obj->objectType != ObjShape) return;
     for (const ShapeCode& s : kShapeCodes)
         if (s.code == value) {
             if (call.obj->presetType != s.preset) {
@@ -757,11 +748,12 @@ i32 BeginConnector(MacroContext* c, i32 minimum, i32 maximum, const char16_t* co
 void Connect(MacroContext* c, i32 end) {
     ConnectorCall call;
     if (!BeginConnector(c, 3, 3, kConnectNames, &call)) return;
-    RangeTarget t;
-    DrawingObject* target = nullptr;
-    i32 index = -1;
-    if (!ResolveShapeHandle(c, call.s.args[1], &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &target, &index) ||
-        target == nullptr || index < 0) {
+    PayloadRecords p;
+    const i32 resolved = ResolveShapeHandle(c, call.s.args[1], &p);
+    const RangeTarget t = TargetOf(p);
+    DrawingObject* target = p.object;
+    const i32 index = p.objectIndex;
+    if (!resolved || target == nullptr || index < 0) {
         return RaiseError(c, ErrTypeMismatch);
     }
     if (t.sheet != call.s.t.sheet || target == call.s.obj) return RaiseError(c, ErrInvalidCall);
@@ -901,7 +893,7 @@ i32 ConnectorTypeGet(MacroContext* c, MacroVariable* p) {
     ShapeCall call;
     if (!ResolveObject(c, p, &call)) return 0;
     u32 style = 0;
-    if (!GetShapeProp(call.obj, kConnectorStyleProp, &style)) return -2;
+    if (!GetShapeProp(call.obj, PropConnectorStyle, &style)) return -2;
     return style <= 2 ? i32(style) + 1 : -2;
 }
 
@@ -910,7 +902,7 @@ void ConnectorTypeLet(MacroContext* c, MacroVariable* p, i32 value) {
     if (!ResolveObject(c, p, &call)) return;
     static constexpr i32 presets[3] = {32, 33, 37};
     if (value < 1 || value > 3) return RaiseError(c, ErrInvalidCall);
-    SetShapeProp(call.obj, kConnectorStyleProp, u32(value - 1));
+    SetShapeProp(call.obj, PropConnectorStyle, u32(value - 1));
     call.obj->presetType = presets[value - 1];
     MarkObjectChanged(call.t);
 }
@@ -984,7 +976,7 @@ const MemberRow kShapesMembers[] = {
 };
 const MemberRow kShapeMembers[] = {
     {u"Application", MemberApplication}, {u"AutoShapeType", ShapeAutoShapeType},
-    {u"BottomRightCell", ShapeBottomRightCell}, {u"Chart", ShapeChart}, {u"Connector", ShapeConnector},
+    {u"BottomRightCell", ShapeBottomRightCell}, {u"Chart", ShapeChart}, {u"Connector", ShapeConnectorMember},
     {u"ConnectorFormat", ShapeConnectorFormat}, {u"Creator", MemberCreator}, {u"Delete", ShapeDelete},
     {u"Fill", ShapeFill}, {u"HasChart", ShapeHasChart}, {u"Height", ShapeHeight},
     {u"HorizontalFlip", ShapeHorizontalFlip}, {u"IncrementLeft", ShapeIncrementLeft},

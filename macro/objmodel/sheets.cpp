@@ -64,33 +64,9 @@ void SheetCreator(MacroContext* c) { Common(c, 1); }
 
 // ---- Worksheet -------------------------------------------------------------------
 
-// Makes the sheet the active sheet of its workbook and the workbook the
-// active one, with the sheets' Deactivate and Activate events.
-void ActivateSheet(Workbook* book, i32 bookIndex, i32 sheetIndex) {
-    Workbook* oldBook = ActiveBook();
-    Sheet* oldSheet = oldBook != nullptr ? ActiveSheetOf(oldBook) : nullptr;
-    Sheet* sheet = book->sheets.data[sheetIndex];
-    if (oldBook == book && oldSheet == sheet) return;
-    if (oldSheet != nullptr) FireSheetDeactivate(oldBook, oldSheet);
-    // The event may have closed the workbook or removed the sheet.
-    bookIndex = WorkbookIndexOf(book);
-    if (bookIndex < 0) return;
-    sheetIndex = -1;
-    for (i32 i = 0; i < book->sheets.count; ++i)
-        if (book->sheets.data[i] == sheet) sheetIndex = i;
-    if (sheetIndex < 0) return;
-    CurrentBook = bookIndex;
-    book->activeSheet = sheetIndex;
-    if (IsSheetHidden(sheet)) ShowSheet(sheet);
-    Host.ReselectSheet(bookIndex, sheetIndex);
-    Host.InvalidateSheetTabs();
-    Host.RefreshMainWindow();
-    FireSheetActivate(book, sheet);
-}
-
 void WorksheetActivate(MacroContext* c) {
     SheetCall call;
-    if (BeginSheet(c, 1, 1, nullptr, &call)) ActivateSheet(call.t.book, call.t.bookIndex, call.t.sheetIndex);
+    if (BeginSheet(c, 1, 1, nullptr, &call)) ActivateSheetWithEvents(call.t.book, call.t.bookIndex, call.t.sheetIndex);
 }
 
 void WorksheetParent(MacroContext* c) {
@@ -278,7 +254,7 @@ void WorksheetCopy(MacroContext* c) {
     SetWholeSheet(&whole);
     if (!CaptureRangeSnapshot(&snap, call.t.bookIndex, call.t.sheetIndex, &whole, 0, SnapAll)) {
         ReleaseRangeSnapshot(&snap);
-        RaiseError(c, 7);
+        RaiseError(c, ErrOutOfMemory);
         return;
     }
     const i32 position = target.sheetIndex + (after ? 1 : 0);
@@ -488,7 +464,7 @@ void SheetVisibleLet(MacroContext* c, MacroVariable* p, i32 value) {
         MarkWorkbookChanged(b);
         if (b == ActiveBook() && b->activeSheet == t.sheetIndex) {
             const i32 next = FindNeighbourVisibleSheet(t.bookIndex, t.sheetIndex);
-            if (next >= 0) ActivateSheet(b, t.bookIndex, next);
+            if (next >= 0) ActivateSheetWithEvents(b, t.bookIndex, next);
         }
     } else {
         return;
@@ -556,7 +532,10 @@ i32 BeginCollection(MacroContext* c, i32 minimum, i32 maximum, const char16_t* c
 }
 
 i32 LiveCollectionBook(MacroContext* c, CollectionCall* call) {
-    ResolveCollection(call->self, &call->book, &call->bookIndex, nullptr, nullptr, nullptr, nullptr);
+    PayloadRecords p;
+    ResolveCollection(call->self, &p, nullptr, nullptr);
+    call->book = p.book;
+    call->bookIndex = p.bookIndex;
     if (call->bookIndex >= 0 && call->book != nullptr) return 1;
     RaiseError(c, ErrObjectGone);
     return 0;
@@ -582,9 +561,10 @@ i32 SheetStillIn(const Workbook* book, const void* item) {
 }
 
 void PushSheetItem(MacroContext* c, MacroVariable* collection, MacroToken index) {
-    Workbook* book = nullptr;
-    i32 bookIndex = -1;
-    ResolveCollection(collection, &book, &bookIndex, nullptr, nullptr, nullptr, nullptr);
+    PayloadRecords p;
+    ResolveCollection(collection, &p, nullptr, nullptr);
+    Workbook* book = p.book;
+    const i32 bookIndex = p.bookIndex;
     void** items = GetMacroItems(collection);
     const i32 n = SelectItemIndex(c, index, items, GetMacroItemCount(collection), SheetKey);
     if (n == 0) return;
@@ -1102,10 +1082,6 @@ void NameMembers(MacroContext* c, MacroToken word) { RunMemberOf(c, NameIndexTab
 void TabMembers(MacroContext* c, MacroToken word) { RunMemberOf(c, TabIndexTable, word); }
 
 } // namespace
-
-void ActivateSheetWithEvents(Workbook* book, i32 bookIndex, i32 sheetIndex) {
-    ActivateSheet(book, bookIndex, sheetIndex);
-}
 
 void InstallSheetClasses(MacroObjectModel* model) {
     BuildMemberIndex(&WorksheetIndexTable, kWorksheetMembers);

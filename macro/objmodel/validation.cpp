@@ -36,8 +36,9 @@ struct ValidationCall {
 };
 
 i32 ResolveTarget(MacroContext* c, const MacroVariable* var, ValidationCall* call) {
-    RangeTarget& t = call->t;
-    if (var != nullptr) ResolveValidation(var, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &t.area, &call->v);
+    PayloadRecords p;
+    if (var != nullptr) ResolveValidation(var, &p, &call->v);
+    const RangeTarget& t = call->t = TargetOf(p);
     if (var == nullptr || t.bookIndex < 0 || t.sheetIndex < 0 || t.sheet == nullptr) {
         RaiseError(c, ErrObjectGone);
         return 0;
@@ -60,8 +61,7 @@ void PushNull(MacroContext* c) { PushObjectType(c, MacroTypeVariant, MacroTypeNu
 i32 CompileBound(MacroContext* c, const RangeTarget& t, MacroToken handle, TokenArray* out) {
     char16_t* text = nullptr;
     if (!MacroValueToString(c, handle, &text)) return 0;
-    const i32 ok = CompileCellInputTokens(t.bookIndex, t.sheetIndex, t.area.firstRow, t.area.firstColumn,
-                                          CurrentLanguage, text != nullptr ? text : u"", out);
+    const i32 ok = CompileCellInputTokens(t, CurrentLanguage, text != nullptr ? text : u"", out);
     FreeBlock(&text);
     if (!ok) RaiseError(c, ErrObjectDefined);
     return ok;
@@ -131,7 +131,7 @@ void ValidationAdd(MacroContext* c) {
     if (r.type != ValidateAny || HasTexts(r)) {
         const i32 at = FindOrAddValidation(g, &made);
         if (at < 0 || !AreaArrayAppendCopy(&g->validations.data[at]->areas, &call.t.area)) {
-            RaiseError(c, 7);
+            RaiseError(c, ErrOutOfMemory);
             return fail();
         }
         AreaArrayMerge(&g->validations.data[at]->areas);
@@ -244,7 +244,7 @@ template <i32 Slot> void TextLet(MacroContext* c, MacroVariable* p, const char16
     ValidationCall call;
     if (!ResolveTarget(c, p, &call) || call.v == nullptr) return;
     if (!ReplaceText(TextOf(&call.v->rule, Slot), text != nullptr ? text : u"")) {
-        RaiseError(c, 7);
+        RaiseError(c, ErrOutOfMemory);
         return;
     }
     Changed(call.t, Slot == SlotInputMessage || Slot == SlotInputTitle);
@@ -298,9 +298,9 @@ void ValidationMembers(MacroContext* c, MacroToken w) { RunMemberOf(c, Validatio
 
 // Typed input as a formula: a formula after "=", a number constant for a
 // text that reads as one, else a text constant.
-i32 CompileCellInputTokens(i32 book, i32 sheet, i32 row, i32 col, i32 language, const char16_t* text, TokenArray* out) {
+i32 CompileCellInputTokens(const RangeTarget& t, i32 language, const char16_t* text, TokenArray* out) {
     std::u16string input = text != nullptr ? text : u"";
-    const FormulaSite site{language, book, sheet, row, col, 1};
+    const FormulaSite site{language, t.bookIndex, t.sheetIndex, t.area.firstRow, t.area.firstColumn, 1};
     if (input.empty() || input[0] != u'=') {
         double number = 0;
         const i32 kind = ParseCellInput(site, input.c_str(), &number, nullptr, nullptr, nullptr, nullptr, nullptr);

@@ -31,7 +31,7 @@ i32 FetchMacroArgs(MacroContext* context, i32 minimum, i32 maximum, const char16
     // A count beyond what the stack holds cannot come from compiled code; it
     // is refused like a wrong count rather than read below the stack.
     if (n < minimum || n > maximum || n > stack->count) {
-        context->pendingError = MacroErrWrongArgCount;
+        context->pendingError = ErrWrongArgumentCount;
         return 0;
     }
     for (i32 i = 0; i < maximum; ++i) slots[i] = MacroTypeMissing;
@@ -47,13 +47,13 @@ i32 FetchMacroArgs(MacroContext* context, i32 minimum, i32 maximum, const char16
         if (name != nullptr) {
             const i32 slot = FindParameterName(names, maximum, name);
             if (slot < 0 || slots[slot] != MacroTypeMissing) {
-                context->pendingError = MacroErrNamedArgNotFound;
+                context->pendingError = ErrNamedArgNotFound;
                 break;
             }
             slots[slot] = MacroToken(GetMacroInt32High(arg));
             named = 1;
         } else if (named) {
-            context->pendingError = MacroErrNamedArgNotFound;
+            context->pendingError = ErrNamedArgNotFound;
             break;
         } else {
             slots[p] = h;

@@ -11,13 +11,10 @@
 // error and pushes nothing.
 #pragma once
 
+#include "macro/language/errors.h"
 #include "macro/language/records.h"
 
 struct CellValue;
-
-// Run-time error numbers raised here.
-constexpr i32 MacroErrNamedArgNotFound = 448;
-constexpr i32 MacroErrWrongArgCount = 450;
 
 // Takes the marker and the arguments off the evaluation stack into slots
 // (maximum entries, each a handle; Missing, 0x100D1, where no argument came).

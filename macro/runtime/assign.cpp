@@ -1,24 +1,7 @@
 // Variable handles and plain assignment.
 #include "macro/runtime/assign.h"
 
-MacroVariable* ResolveMacroHandle(MacroContext* context, MacroToken handle) {
-    const u32 index = MacroTokenOperand(handle);
-    switch (MacroTokenClassOf(handle)) {
-        case TokTempVar: {
-            if (index >= u32(context->temporaries.count)) return nullptr;
-            MacroVariable* v = context->temporaries.data[index];
-            // An alias stands for its target, one level deep.
-            if (v->declaredType == MacroTypeByRefAlias) return GetByRefTarget(v);
-            return v;
-        }
-        case TokLocalVar: return index < u32(context->locals.count) ? context->locals.data[index] : nullptr;
-        case TokModuleVar: {
-            MacroModule* module = context->module;
-            return module != nullptr && index < u32(module->variables.count) ? module->variables.data[index] : nullptr;
-        }
-        default: return nullptr;
-    }
-}
+#include "macro/language/errors.h"
 
 i32 IsDynamicArrayOrVariant(const MacroModule* module, const MacroProcedure* procedure, MacroToken slot) {
     const u32 index = MacroTokenOperand(slot);
@@ -62,12 +45,6 @@ namespace {
 // macro gets "Out of memory" instead of taking the machine down.
 constexpr i64 MaxAssignedCells = i64(1) << 22;
 constexpr i64 MaxArrayCells = i64(1) << 20;
-
-constexpr i32 ErrOverflow = 6;
-constexpr i32 ErrOutOfMemory = 7;
-constexpr i32 ErrInvalidCall = 5;
-constexpr i32 ErrObjectNotSet = 91;
-constexpr i32 ErrNoSuchMember = 438;
 
 void Raise(MacroContext* context, i32 error) { context->pendingError = error; }
 
@@ -231,7 +208,7 @@ void AppendValueText(StrBuf* buf, const CellValue* v) { StrBufAppendValue(buf, v
 void StoreVariant(MacroContext* context, MacroVariable* target, MacroToken source) {
     if (GetArrayState(target) == MacroFixedArray) {
         // An array with declared bounds is not replaced by a value.
-        Raise(context, MacroErrTypeMismatch);
+        Raise(context, ErrTypeMismatch);
         return;
     }
     i32 found = 0;
@@ -240,7 +217,7 @@ void StoreVariant(MacroContext* context, MacroVariable* target, MacroToken sourc
             const char16_t* s = MacroPoolString(context->module, source);
             ResetValue(target);
             if (s == nullptr) {
-                Raise(context, MacroErrTypeMismatch);
+                Raise(context, ErrTypeMismatch);
             } else if (!SetStringValue(target, s)) {
                 Raise(context, ErrOutOfMemory);
             }
@@ -250,7 +227,7 @@ void StoreVariant(MacroContext* context, MacroVariable* target, MacroToken sourc
             i32 n = MacroPoolInteger(context->module, source, &found);
             ResetValue(target);
             if (!found) {
-                Raise(context, MacroErrTypeMismatch);
+                Raise(context, ErrTypeMismatch);
                 return;
             }
             target->currentType = MacroTypeLong;
@@ -261,7 +238,7 @@ void StoreVariant(MacroContext* context, MacroVariable* target, MacroToken sourc
             double x = MacroPoolDouble(context->module, source, &found);
             ResetValue(target);
             if (!found) {
-                Raise(context, MacroErrTypeMismatch);
+                Raise(context, ErrTypeMismatch);
                 return;
             }
             target->currentType = MacroTypeDouble;
@@ -273,13 +250,13 @@ void StoreVariant(MacroContext* context, MacroVariable* target, MacroToken sourc
         case TokModuleVar: break;
         default:
             ResetValue(target);
-            Raise(context, MacroErrTypeMismatch);
+            Raise(context, ErrTypeMismatch);
             return;
     }
     MacroVariable* src = ResolveMacroHandle(context, source);
     if (src == nullptr) {
         ResetValue(target);
-        Raise(context, MacroErrTypeMismatch);
+        Raise(context, ErrTypeMismatch);
         return;
     }
     if (src == target) return; // a value assigned to itself stays
@@ -287,7 +264,7 @@ void StoreVariant(MacroContext* context, MacroVariable* target, MacroToken sourc
     if (IsMacroClassId(t) && t != MacroClassRange && t != MacroClassDocumentProperty) {
         // Objects are assigned with Set.
         ResetValue(target);
-        Raise(context, ErrNoSuchMember);
+        Raise(context, ErrNoMember);
         return;
     }
     // The new value is made aside first: the source may be an element of
@@ -301,7 +278,7 @@ void StoreVariant(MacroContext* context, MacroVariable* target, MacroToken sourc
     if (IsRangeValueType(t)) {
         RangeRef r;
         if (!ResolveRangeRef(src, &r)) {
-            Raise(context, ErrObjectNotSet);
+            Raise(context, ErrObjectGone);
             ok = false;
         } else if (r.rows == 1 && r.columns == 1) {
             CellValue cell{};
@@ -320,7 +297,7 @@ void StoreVariant(MacroContext* context, MacroVariable* target, MacroToken sourc
         Workbook* book = nullptr;
         ResolveWorkbook(src, &book, nullptr);
         if (book == nullptr) {
-            Raise(context, ErrObjectNotSet);
+            Raise(context, ErrObjectGone);
             ok = false;
         } else {
             made->currentType = MacroTypeVariant;
@@ -385,7 +362,7 @@ void StoreString(MacroContext* context, MacroVariable* target, MacroToken source
     if (GetArrayState(target) != MacroScalar) {
         MacroVariable* src = IsMacroVariableHandle(source) ? ResolveMacroHandle(context, source) : nullptr;
         if (src == nullptr || src == target) {
-            if (src == nullptr) Raise(context, MacroErrTypeMismatch);
+            if (src == nullptr) Raise(context, ErrTypeMismatch);
             return;
         }
         if (src->currentType == MacroTypeString && GetArrayState(src) != MacroScalar) {
@@ -394,12 +371,12 @@ void StoreString(MacroContext* context, MacroVariable* target, MacroToken source
             return;
         }
         if (!IsRangeValueType(src->currentType)) {
-            Raise(context, MacroErrTypeMismatch);
+            Raise(context, ErrTypeMismatch);
             return;
         }
         RangeRef r;
         if (!ResolveRangeRef(src, &r)) {
-            Raise(context, ErrObjectNotSet);
+            Raise(context, ErrObjectGone);
             return;
         }
         if (r.rows * r.columns > MaxArrayCells) {
@@ -447,7 +424,7 @@ double RoundHalfAway(double x) { return x >= 0 ? std::floor(x + 0.5) : -std::flo
 
 void StoreNumber(MacroContext* context, MacroVariable* target, MacroToken source) {
     if (GetArrayState(target) != MacroScalar) {
-        Raise(context, MacroErrTypeMismatch);
+        Raise(context, ErrTypeMismatch);
         return;
     }
     double x = 0;
@@ -541,7 +518,7 @@ void ElementText(MacroContext* context, MacroVariable* e, StrBuf* buf) {
 
 void WriteCells(MacroContext* context, MacroVariable* target, MacroToken source) {
     RangeRef t;
-    if (!ResolveRangeRef(target, &t)) return Raise(context, ErrObjectNotSet);
+    if (!ResolveRangeRef(target, &t)) return Raise(context, ErrObjectGone);
     if (t.rows * t.columns > MaxAssignedCells) return Raise(context, ErrOutOfMemory);
     MacroToken kind = target->declaredType;
     CellWrite w{t.book, t.sheet,
@@ -552,7 +529,7 @@ void WriteCells(MacroContext* context, MacroVariable* target, MacroToken source)
 
     if (src != nullptr && IsRangeValueType(src->currentType)) {
         RangeRef s;
-        if (!ResolveRangeRef(src, &s)) return Raise(context, ErrObjectNotSet);
+        if (!ResolveRangeRef(src, &s)) return Raise(context, ErrObjectGone);
         // Overlapping on one sheet: visit so that every source cell is read
         // before it is overwritten.
         bool same = s.book == t.book && s.sheet == t.sheet;
@@ -580,11 +557,10 @@ void WriteCells(MacroContext* context, MacroVariable* target, MacroToken source)
         StrBufClear(&buf, 1);
     } else if (src != nullptr && GetArrayState(src) != MacroScalar) {
         if (GetDimensionCount(src) != 2 || src->lowerBounds.count < 2 || src->upperBounds.count < 2)
-            return Raise(context, MacroErrTypeMismatch);
+            return Raise(context, ErrTypeMismatch);
         i64 rows = i64(src->upperBounds.data[0]) - src->lowerBounds.data[0] + 1;
         i64 columns = i64(src->upperBounds.data[1]) - src->lowerBounds.data[1] + 1;
-        if (rows < 0 || columns < 0 || rows * columns > src->elements.count)
-            return Raise(context, MacroErrTypeMismatch);
+        if (rows < 0 || columns < 0 || rows * columns > src->elements.count) return Raise(context, ErrTypeMismatch);
         StrBuf buf{};
         for (i64 i = 0; i < t.rows; ++i) {
             for (i64 j = 0; j < t.columns; ++j) {
@@ -629,7 +605,7 @@ void WriteCells(MacroContext* context, MacroVariable* target, MacroToken source)
 
 bool SourceValue(MacroContext* context, MacroToken source, CellValue* value) {
     if (!HandleToCellValue(context, source, value)) {
-        Raise(context, MacroErrTypeMismatch);
+        Raise(context, ErrTypeMismatch);
         return false;
     }
     return context->pendingError == 0;
@@ -639,7 +615,7 @@ void StoreSpecial(MacroContext* context, MacroVariable* target, MacroToken sourc
     MacroToken kind = target->declaredType;
     if (kind == KindSeriesValues || kind == KindSeriesXValues) {
         auto let = kind == KindSeriesValues ? MacroObjects.SeriesValuesLet : MacroObjects.SeriesXValuesLet;
-        if (let == nullptr) return Raise(context, ErrNoSuchMember);
+        if (let == nullptr) return Raise(context, ErrNoMember);
         let(context, target, source);
         return;
     }
@@ -652,12 +628,12 @@ void StoreSpecial(MacroContext* context, MacroVariable* target, MacroToken sourc
         case KindApplicationStatusBar:
             if (v.tag == ValString) {
                 if (MacroObjects.ApplicationStatusBarLet == nullptr)
-                    Raise(context, ErrNoSuchMember);
+                    Raise(context, ErrNoMember);
                 else
                     MacroObjects.ApplicationStatusBarLet(v.text);
             } else if (v.tag == ValBoolean && v.boolean == 0) {
                 if (MacroObjects.ApplicationStatusBarLet == nullptr)
-                    Raise(context, ErrNoSuchMember);
+                    Raise(context, ErrNoMember);
                 else
                     MacroObjects.ApplicationStatusBarLet(nullptr);
             } else {
@@ -666,25 +642,25 @@ void StoreSpecial(MacroContext* context, MacroVariable* target, MacroToken sourc
             break;
         case KindDocumentPropertyValue:
             if (MacroObjects.DocumentPropertyValueLet == nullptr)
-                Raise(context, ErrNoSuchMember);
+                Raise(context, ErrNoMember);
             else
                 MacroObjects.DocumentPropertyValueLet(target, &v);
             break;
         case KindWindowZoom:
             if (v.tag != ValNumber && v.tag != ValBoolean)
-                Raise(context, MacroErrTypeMismatch);
+                Raise(context, ErrTypeMismatch);
             else if (MacroObjects.WindowZoomLet == nullptr)
-                Raise(context, ErrNoSuchMember);
+                Raise(context, ErrNoMember);
             else
                 MacroObjects.WindowZoomLet(target, &v);
             break;
         case KindWorkbookColors:
             if (MacroObjects.WorkbookColorsLet == nullptr)
-                Raise(context, ErrNoSuchMember);
+                Raise(context, ErrNoMember);
             else
                 MacroObjects.WorkbookColorsLet(context, target, &v);
             break;
-        default: Raise(context, MacroErrTypeMismatch); break;
+        default: Raise(context, ErrTypeMismatch); break;
     }
     ClearValue(&v);
 }
@@ -723,7 +699,7 @@ void StoreProperty(MacroContext* context, MacroVariable* target, MacroToken sour
             FreeBlock(&text);
             return;
         }
-        default: Raise(context, MacroErrTypeMismatch); return;
+        default: Raise(context, ErrTypeMismatch); return;
     }
 }
 
@@ -731,7 +707,7 @@ void StoreProperty(MacroContext* context, MacroVariable* target, MacroToken sour
 
 void StoreMacroValue(MacroContext* context, MacroVariable* target, MacroToken source) {
     if (target == nullptr) {
-        Raise(context, MacroErrTypeMismatch);
+        Raise(context, ErrTypeMismatch);
         return;
     }
     MacroToken d = target->declaredType;
@@ -757,5 +733,5 @@ void StoreMacroValue(MacroContext* context, MacroVariable* target, MacroToken so
         return;
     }
     // Object classes, Currency, LongPtr, object, the object kinds, no type.
-    Raise(context, MacroErrTypeMismatch);
+    Raise(context, ErrTypeMismatch);
 }

@@ -1,7 +1,8 @@
 // Variable handles and plain assignment.
 //
 // Every routine that touches a variable first turns a handle from the
-// evaluation stack or the code into the MacroVariable it names.  Plain
+// evaluation stack or the code into the MacroVariable it names
+// (ResolveMacroHandle, with the records of macro/language/records.h).  Plain
 // assignment (a variable or property, "=", a value) converts the value to
 // what the target can hold: a variable's declared type, a Variant's new
 // type, or the value class of a property, whose setter it then calls.
@@ -10,12 +11,6 @@
 #pragma once
 
 #include "macro/language/records.h"
-
-// The variable a handle names: TokTempVar n the context's temporary n (a
-// by-reference alias resolves to its target), TokLocalVar n local n,
-// TokModuleVar n variable n of the running module.  Null for any other
-// class and for an index outside the list.
-MacroVariable* ResolveMacroHandle(MacroContext* context, MacroToken handle);
 
 // 1 when the slot (TokLocalVar: the procedure's compiled variables,
 // TokModuleVar: the module's variables) names a dynamic array or a variable

@@ -6,7 +6,6 @@
 #include "foundation/buffers.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
-#include "macro/runtime/assign.h"
 #include "macro/runtime/objectmodel.h"
 #include "macro/runtime/propread.h"
 #include "macro/runtime/datetext.h"
@@ -51,7 +50,7 @@ struct HandleRead {
 };
 
 i32 Fail(MacroContext* context) {
-    context->pendingError = MacroErrTypeMismatch;
+    context->pendingError = ErrTypeMismatch;
     return 0;
 }
 
@@ -140,7 +139,7 @@ void ReadVariable(MacroContext* context, MacroVariable* v, HandleRead* r) {
             return;
         case KindApplicationStatusBar:
             if (MacroObjects.ApplicationStatusBarGet == nullptr) {
-                context->pendingError = 438;
+                context->pendingError = ErrNoMember;
                 return;
             }
             r->text = MacroObjects.ApplicationStatusBarGet();
@@ -335,7 +334,7 @@ i32 MacroValueToString(MacroContext* context, MacroToken handle, char16_t** text
         StrBufClear(&buf, 1);
         s = nullptr;
         if (!SetWideString(&s, u"")) {
-            context->pendingError = 7;
+            context->pendingError = ErrOutOfMemory;
             return 0;
         }
     }

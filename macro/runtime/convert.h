@@ -9,9 +9,8 @@
 // out-value is then not to be used.
 #pragma once
 
+#include "macro/language/errors.h"
 #include "macro/language/records.h"
-
-constexpr i32 MacroErrTypeMismatch = 13;
 
 i32 MacroValueToDouble(MacroContext* context, MacroToken handle, double* number);
 // 1 or 0 in flag.

@@ -18,6 +18,8 @@
 // Binary files too.  An array is written and read element by element.
 #include "macro/runtime/filestmt.h"
 
+#include "macro/language/errors.h"
+
 #include "foundation/binfile.h"
 #include "foundation/locale.h"
 #include "model/lexer_number.h"
@@ -34,10 +36,6 @@ using namespace macro_ops;
 
 namespace {
 
-constexpr i32 ErrBadFileNumber = 52;
-constexpr i32 ErrBadFileMode = 54;
-constexpr i32 ErrFileAlreadyOpen = 55;
-constexpr i32 ErrPathFileAccess = 75;
 constexpr i32 DefaultRecordLength = 128;
 constexpr i32 PrintZoneWidth = 14;
 constexpr i32 MaxRecordString = 65535;

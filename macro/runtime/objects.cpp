@@ -2,8 +2,8 @@
 // resolvers that find a payload's records again in the model.
 #include "macro/runtime/objects.h"
 
+#include "macro/language/errors.h"
 #include "model/drawingobject.h"
-#include "macro/runtime/assign.h"
 #include "model/appoptions.h"
 #include "model/sheetlists.h"
 #include "model/workbook.h"
@@ -187,22 +187,22 @@ constexpr KindTable Kinds;
 MacroVariable* PushTempVariable(MacroContext* context) {
     if (context->temporaries.count >= 0xFFFF) {
         // A handle has 16 bits for the index.
-        context->pendingError = 7;
+        context->pendingError = ErrOutOfMemory;
         return nullptr;
     }
     MacroVariable* v = NewMacroVariable();
     if (v == nullptr) {
-        context->pendingError = 7;
+        context->pendingError = ErrOutOfMemory;
         return nullptr;
     }
     if (!MacroVariableArrayAppend(&context->temporaries, v)) {
         FreeMacroVariable(&v);
-        context->pendingError = 7;
+        context->pendingError = ErrOutOfMemory;
         return nullptr;
     }
     if (!MacroTokenArrayAppend(&context->stack, MacroTempVarHandle(u32(context->temporaries.count - 1)))) {
         MacroVariableArrayDelete(&context->temporaries, context->temporaries.count - 1);
-        context->pendingError = 7;
+        context->pendingError = ErrOutOfMemory;
         return nullptr;
     }
     return v;
@@ -370,27 +370,27 @@ MacroVariable* PushRange(MacroContext* context, MacroToken declared, MacroToken 
     return v;
 }
 
-MacroVariable* PushBorder(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book, Sheet* sheet,
-                          const Area* area, i32 index) {
+MacroVariable* PushBorder(MacroContext* context, MacroToken declared, MacroToken current, const PayloadRecords& at,
+                          i32 index) {
     if (index < 1 || index > 12) {
-        context->pendingError = 9;
+        context->pendingError = ErrSubscript;
         return nullptr;
     }
-    MacroVariable* v = PushRange(context, declared, current, book, sheet, area);
+    MacroVariable* v = PushRange(context, declared, current, at.book, at.sheet, &at.area);
     if (v != nullptr) SetVariableBorderIndex(v, index);
     return v;
 }
 
-MacroVariable* PushRangeCharacters(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
-                                   Sheet* sheet, const Area* area, i32 start, i32 length) {
-    MacroVariable* v = PushRange(context, declared, current, book, sheet, area);
+MacroVariable* PushRangeCharacters(MacroContext* context, MacroToken declared, MacroToken current,
+                                   const PayloadRecords& at, i32 start, i32 length) {
+    MacroVariable* v = PushRange(context, declared, current, at.book, at.sheet, &at.area);
     if (v != nullptr) SetVariableCharacters(v, start, length);
     return v;
 }
 
-MacroVariable* PushFormatCondition(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
-                                   Sheet* sheet, const Area* area, CondFormatRule* rule) {
-    MacroVariable* v = PushRange(context, declared, current, book, sheet, area);
+MacroVariable* PushFormatCondition(MacroContext* context, MacroToken declared, MacroToken current,
+                                   const PayloadRecords& at, CondFormatRule* rule) {
+    MacroVariable* v = PushRange(context, declared, current, at.book, at.sheet, &at.area);
     if (v != nullptr) SetVariableRecord(v, rule);
     return v;
 }
@@ -494,16 +494,16 @@ MacroVariable* PushTextFrame(MacroContext* context, MacroToken declared, MacroTo
     return PushDrawingShape(context, declared, current, book, sheet, object);
 }
 
-MacroVariable* PushAxis(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book, Sheet* sheet,
-                        DrawingObject* object, i32 axisType, i32 axisGroup) {
-    MacroVariable* v = PushDrawingShape(context, declared, current, book, sheet, object);
+MacroVariable* PushAxis(MacroContext* context, MacroToken declared, MacroToken current, const PayloadRecords& at,
+                        i32 axisType, i32 axisGroup) {
+    MacroVariable* v = PushDrawingShape(context, declared, current, at.book, at.sheet, at.object);
     if (v != nullptr) SetVariableAxis(v, axisType, axisGroup);
     return v;
 }
 
-MacroVariable* PushAxisTitle(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
-                             Sheet* sheet, DrawingObject* object, i32 axisType, i32 axisGroup) {
-    return PushAxis(context, declared, current, book, sheet, object, axisType, axisGroup);
+MacroVariable* PushAxisTitle(MacroContext* context, MacroToken declared, MacroToken current, const PayloadRecords& at,
+                             i32 axisType, i32 axisGroup) {
+    return PushAxis(context, declared, current, at, axisType, axisGroup);
 }
 
 static MacroVariable* PushCharactersOf(MacroContext* context, MacroToken declared, MacroToken current,
@@ -528,9 +528,9 @@ MacroVariable* PushTextFrameCharacters(MacroContext* context, MacroToken declare
     return PushCharactersOf(context, declared, current, parent, start, length);
 }
 
-MacroVariable* PushSeries(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book, Sheet* sheet,
-                          DrawingObject* object, i32 index) {
-    MacroVariable* v = PushDrawingShape(context, declared, current, book, sheet, object);
+MacroVariable* PushSeries(MacroContext* context, MacroToken declared, MacroToken current, const PayloadRecords& at,
+                          i32 index) {
+    MacroVariable* v = PushDrawingShape(context, declared, current, at.book, at.sheet, at.object);
     if (v != nullptr) SetVariableSmallIndex(v, index);
     return v;
 }
@@ -558,7 +558,7 @@ MacroVariable* PushWorkbook(MacroContext* context, MacroToken type, Workbook* bo
 
 MacroVariable* PushWorkbookColor(MacroContext* context, MacroToken type, Workbook* book, i32 paletteIndex) {
     if (paletteIndex < 0 || paletteIndex >= PaletteSize - 8) {
-        context->pendingError = 13;
+        context->pendingError = ErrTypeMismatch;
         return nullptr;
     }
     MacroVariable* v = PushWorkbook(context, type, book);
@@ -692,15 +692,11 @@ MacroVariable* PushTextFrameCharactersProperty(MacroContext* context, const Macr
 
 i32 WorkbookIndexOf(const Workbook* book) { return FindPlainFromEnd(&OpenWorkbooks, book); }
 
-i32 ResolveMacroPayload(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
-                        DrawingObject** object, i32* objectIndex) {
-    Sheet* s = nullptr;
-    i32 found = ResolveBookSheet(v, book, bookIndex, &s, sheetIndex);
-    Put(sheet, s);
-    SheetGrid* grid = s != nullptr ? SheetGridOf(s) : nullptr;
-    i32 o = grid != nullptr ? FindRecordFromEnd(&grid->drawingObjects, v->words[2]) : -1;
-    Put(object, o >= 0 ? grid->drawingObjects.data[o] : static_cast<DrawingObject*>(nullptr));
-    Put(objectIndex, o);
+i32 ResolveMacroPayload(const MacroVariable* v, PayloadRecords* out) {
+    i32 found = ResolveBookSheet(v, &out->book, &out->bookIndex, &out->sheet, &out->sheetIndex);
+    SheetGrid* grid = out->sheet != nullptr ? SheetGridOf(out->sheet) : nullptr;
+    out->objectIndex = grid != nullptr ? FindRecordFromEnd(&grid->drawingObjects, v->words[2]) : -1;
+    out->object = out->objectIndex >= 0 ? grid->drawingObjects.data[out->objectIndex] : nullptr;
     return found;
 }
 
@@ -763,31 +759,30 @@ i32 ResolveRange(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet*
     return ResolveBookSheet(v, book, bookIndex, sheet, sheetIndex);
 }
 
-i32 ResolveBorder(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex, Area* area,
-                  i32* borderIndex) {
-    Put(borderIndex, GetVariableBorderIndex(v));
-    return ResolveRange(v, book, bookIndex, sheet, sheetIndex, area);
+// The book, sheet and area of a range payload.
+static i32 ResolveRangeRecords(const MacroVariable* v, PayloadRecords* out) {
+    return ResolveRange(v, &out->book, &out->bookIndex, &out->sheet, &out->sheetIndex, &out->area);
 }
 
-i32 ResolveRangeCharacters(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
-                           Area* area, i32* start, i32* length) {
+i32 ResolveBorder(const MacroVariable* v, PayloadRecords* out, i32* borderIndex) {
+    Put(borderIndex, GetVariableBorderIndex(v));
+    return ResolveRangeRecords(v, out);
+}
+
+i32 ResolveRangeCharacters(const MacroVariable* v, PayloadRecords* out, i32* start, i32* length) {
     GetVariableCharacters(v, start, length);
-    return ResolveRange(v, book, bookIndex, sheet, sheetIndex, area);
+    return ResolveRangeRecords(v, out);
 }
 
 static i32 AreaHolds(const Area* a, i32 row, i32 column) {
     return row >= a->firstRow && row <= a->lastRow && column >= a->firstColumn && column <= a->lastColumn;
 }
 
-i32 ResolveValidation(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
-                      Area* area, DataValidation** validation) {
-    Area a;
-    Sheet* s = nullptr;
-    i32 found = ResolveRange(v, book, bookIndex, &s, sheetIndex, &a);
-    Put(sheet, s);
-    if (area != nullptr) *area = a;
+i32 ResolveValidation(const MacroVariable* v, PayloadRecords* out, DataValidation** validation) {
+    i32 found = ResolveRangeRecords(v, out);
+    const Area a = out->area;
     DataValidation* hit = nullptr;
-    SheetGrid* grid = s != nullptr ? SheetGridOf(s) : nullptr;
+    SheetGrid* grid = out->sheet != nullptr ? SheetGridOf(out->sheet) : nullptr;
     for (i32 i = 0; grid != nullptr && hit == nullptr && i < grid->validations.count; ++i) {
         DataValidation* dv = grid->validations.data[i];
         for (i32 j = 0; j < dv->areas.count; ++j) {
@@ -802,13 +797,10 @@ i32 ResolveValidation(const MacroVariable* v, Workbook** book, i32* bookIndex, S
     return found;
 }
 
-i32 ResolveFormatCondition(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
-                           Area* area, CondFormatRule** rule) {
-    Sheet* s = nullptr;
-    i32 found = ResolveRange(v, book, bookIndex, &s, sheetIndex, area);
-    Put(sheet, s);
+i32 ResolveFormatCondition(const MacroVariable* v, PayloadRecords* out, CondFormatRule** rule) {
+    i32 found = ResolveRangeRecords(v, out);
     CondFormatRule* hit = nullptr;
-    SheetGrid* grid = s != nullptr ? SheetGridOf(s) : nullptr;
+    SheetGrid* grid = out->sheet != nullptr ? SheetGridOf(out->sheet) : nullptr;
     for (i32 i = 0; grid != nullptr && hit == nullptr && i < grid->condFormats.count; ++i) {
         const CondFormatRuleArray* rules = &grid->condFormats.data[i]->rules;
         i32 at = FindRecordFromEnd(rules, v->words[2]);
@@ -818,12 +810,9 @@ i32 ResolveFormatCondition(const MacroVariable* v, Workbook** book, i32* bookInd
     return found;
 }
 
-i32 ResolveHyperlink(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
-                     Hyperlink** link, i32* linkIndex) {
-    Sheet* s = nullptr;
-    i32 found = ResolveBookSheet(v, book, bookIndex, &s, sheetIndex);
-    Put(sheet, s);
-    SheetGrid* grid = s != nullptr ? SheetGridOf(s) : nullptr;
+i32 ResolveHyperlink(const MacroVariable* v, PayloadRecords* out, Hyperlink** link, i32* linkIndex) {
+    i32 found = ResolveBookSheet(v, &out->book, &out->bookIndex, &out->sheet, &out->sheetIndex);
+    SheetGrid* grid = out->sheet != nullptr ? SheetGridOf(out->sheet) : nullptr;
     i32 i = grid != nullptr ? FindRecordFromEnd(&grid->hyperlinks, v->words[2]) : -1;
     Put(link, i >= 0 ? grid->hyperlinks.data[i] : static_cast<Hyperlink*>(nullptr));
     Put(linkIndex, i);
@@ -840,55 +829,39 @@ i32 ResolveName(const MacroVariable* v, Workbook** book, i32* bookIndex, Defined
     return found;
 }
 
-i32 ResolveShape(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
-                 DrawingObject** object, i32* objectIndex) {
-    return ResolveMacroPayload(v, book, bookIndex, sheet, sheetIndex, object, objectIndex);
-}
+i32 ResolveShape(const MacroVariable* v, PayloadRecords* out) { return ResolveMacroPayload(v, out); }
 
-i32 ResolveChart(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
-                 DrawingObject** object, i32* objectIndex, Chart** chart) {
-    Sheet* s = nullptr;
-    DrawingObject* o = nullptr;
-    i32 found = ResolveMacroPayload(v, book, bookIndex, &s, sheetIndex, &o, objectIndex);
-    Put(sheet, s);
-    Put(object, o);
-    Put(chart, ChartOf(s, o, v->words[2]));
+i32 ResolveChart(const MacroVariable* v, PayloadRecords* out) {
+    i32 found = ResolveMacroPayload(v, out);
+    out->chart = ChartOf(out->sheet, out->object, v->words[2]);
     return found;
 }
 
-i32 ResolveAxis(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
-                DrawingObject** object, i32* objectIndex, Chart** chart, i32* axisType, i32* axisGroup) {
+i32 ResolveAxis(const MacroVariable* v, PayloadRecords* out, i32* axisType, i32* axisGroup) {
     GetVariableAxis(v, axisType, axisGroup);
-    return ResolveChart(v, book, bookIndex, sheet, sheetIndex, object, objectIndex, chart);
+    return ResolveChart(v, out);
 }
 
-i32 ResolveSeries(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
-                  DrawingObject** object, i32* objectIndex, Chart** chart, i32* seriesIndex) {
+i32 ResolveSeries(const MacroVariable* v, PayloadRecords* out, i32* seriesIndex) {
     Put(seriesIndex, GetVariableSmallIndex(v));
-    return ResolveChart(v, book, bookIndex, sheet, sheetIndex, object, objectIndex, chart);
+    return ResolveChart(v, out);
 }
 
-i32 ResolveCharacters(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
-                      DrawingObject** object, i32* objectIndex, Chart** chart, i32* start, i32* length) {
+i32 ResolveCharacters(const MacroVariable* v, PayloadRecords* out, i32* start, i32* length) {
     GetVariableCharacters(v, start, length);
-    Sheet* s = nullptr;
-    DrawingObject* o = nullptr;
-    i32 found = ResolveMacroPayload(v, book, bookIndex, &s, sheetIndex, &o, objectIndex);
-    Put(sheet, s);
-    Put(object, o);
+    i32 found = ResolveMacroPayload(v, out);
     // The titles of a chart sheet belong to the sheet's own chart.
-    if (s != nullptr && IsChartSheet(s))
-        Put(chart, static_cast<Chart*>(s->content));
+    if (out->sheet != nullptr && IsChartSheet(out->sheet))
+        out->chart = static_cast<Chart*>(out->sheet->content);
     else
-        Put(chart, o != nullptr ? o->chart : static_cast<Chart*>(nullptr));
+        out->chart = out->object != nullptr ? out->object->chart : nullptr;
     return found;
 }
 
-i32 ResolveCollection(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
-                      void*** items, i32* count) {
+i32 ResolveCollection(const MacroVariable* v, PayloadRecords* out, void*** items, i32* count) {
     Put(items, GetMacroItems(v));
     Put(count, GetMacroItemCount(v));
-    return ResolveBookSheet(v, book, bookIndex, sheet, sheetIndex);
+    return ResolveBookSheet(v, &out->book, &out->bookIndex, &out->sheet, &out->sheetIndex);
 }
 
 i32 ResolveRecentFile(const MacroVariable* v, i32* index) {
@@ -902,32 +875,34 @@ i32 ResolveRecentFiles(const MacroVariable*, i32* count) {
     return 1;
 }
 
-i32 ResolveRangeHandle(MacroContext* context, MacroToken handle, Workbook** book, i32* bookIndex, Sheet** sheet,
-                       i32* sheetIndex, Area* area) {
-    MacroVariable* v = ResolveMacroHandle(context, handle);
-    if (v == nullptr) {
-        Put(book, static_cast<Workbook*>(nullptr));
-        Put(bookIndex, -1);
-        Put(sheet, static_cast<Sheet*>(nullptr));
-        Put(sheetIndex, -1);
-        return 0;
-    }
-    return ResolveRange(v, book, bookIndex, sheet, sheetIndex, area);
+// The records of a handle that names no variable: none (the area is left
+// as it was).
+static void ClearPayloadRecords(PayloadRecords* out) {
+    out->book = nullptr;
+    out->bookIndex = -1;
+    out->sheet = nullptr;
+    out->sheetIndex = -1;
+    out->object = nullptr;
+    out->objectIndex = -1;
+    out->chart = nullptr;
 }
 
-i32 ResolveShapeHandle(MacroContext* context, MacroToken handle, Workbook** book, i32* bookIndex, Sheet** sheet,
-                       i32* sheetIndex, DrawingObject** object, i32* objectIndex) {
+i32 ResolveRangeHandle(MacroContext* context, MacroToken handle, PayloadRecords* out) {
     MacroVariable* v = ResolveMacroHandle(context, handle);
     if (v == nullptr) {
-        Put(book, static_cast<Workbook*>(nullptr));
-        Put(bookIndex, -1);
-        Put(sheet, static_cast<Sheet*>(nullptr));
-        Put(sheetIndex, -1);
-        Put(object, static_cast<DrawingObject*>(nullptr));
-        Put(objectIndex, -1);
+        ClearPayloadRecords(out);
         return 0;
     }
-    return ResolveShape(v, book, bookIndex, sheet, sheetIndex, object, objectIndex);
+    return ResolveRangeRecords(v, out);
+}
+
+i32 ResolveShapeHandle(MacroContext* context, MacroToken handle, PayloadRecords* out) {
+    MacroVariable* v = ResolveMacroHandle(context, handle);
+    if (v == nullptr) {
+        ClearPayloadRecords(out);
+        return 0;
+    }
+    return ResolveShape(v, out);
 }
 
 i32 ResolveSheetHandle(MacroContext* context, MacroToken handle, Workbook** book, i32* bookIndex, Sheet** sheet,
@@ -959,23 +934,21 @@ i32 IsRangeHandle(MacroContext* context, MacroToken handle) {
     return v != nullptr && IsRangeType(v->currentType);
 }
 
-i32 ResolveRangeHandleChecked(MacroContext* context, MacroToken handle, Workbook** book, i32* bookIndex, Sheet** sheet,
-                              i32* sheetIndex, Area* area) {
+i32 ResolveRangeHandleChecked(MacroContext* context, MacroToken handle, PayloadRecords* out) {
     if (!IsRangeHandle(context, handle)) {
-        context->pendingError = 13;
+        context->pendingError = ErrTypeMismatch;
         return 0;
     }
-    ResolveRangeHandle(context, handle, book, bookIndex, sheet, sheetIndex, area);
+    ResolveRangeHandle(context, handle, out);
     return 1;
 }
 
-i32 ResolveShapeHandleChecked(MacroContext* context, MacroToken handle, Workbook** book, i32* bookIndex, Sheet** sheet,
-                              i32* sheetIndex, DrawingObject** object, i32* objectIndex) {
+i32 ResolveShapeHandleChecked(MacroContext* context, MacroToken handle, PayloadRecords* out) {
     MacroVariable* v = IsMacroVariableHandle(handle) ? ResolveMacroHandle(context, handle) : nullptr;
     if (v == nullptr || v->currentType != MacroClassShape) {
-        context->pendingError = 13;
+        context->pendingError = ErrTypeMismatch;
         return 0;
     }
-    ResolveShape(v, book, bookIndex, sheet, sheetIndex, object, objectIndex);
+    ResolveShape(v, out);
     return 1;
 }

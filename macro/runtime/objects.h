@@ -116,6 +116,23 @@ i32 GetVariableDocumentProperty(const MacroVariable* v);
 void GetNamedArg(const MacroVariable* v, MacroToken* name, MacroToken* value);
 void SetNamedArg(MacroVariable* v, MacroToken name, MacroToken value);
 
+// ---- The records of a payload ------------------------------------------------------
+
+// The records an object value's payload names: what the resolvers below
+// find (indexes -1 and records null for what is gone or not there; the
+// chart only from the chart resolvers) and what the pushers of a range,
+// drawing-object or chart payload store (book, sheet, object, area).
+struct PayloadRecords {
+    Workbook* book = nullptr;
+    i32 bookIndex = -1;
+    Sheet* sheet = nullptr;
+    i32 sheetIndex = -1;
+    DrawingObject* object = nullptr;
+    i32 objectIndex = -1;
+    Chart* chart = nullptr;
+    Area area{};
+};
+
 // ---- Pushing object values -----------------------------------------------------
 // Each makes a temporary (PushTempVariable), sets the two types, stores the
 // payload and returns the temporary; null when memory runs out.
@@ -126,12 +143,13 @@ void PushApplicationObject(MacroContext* context);
 MacroVariable* PushRange(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book, Sheet* sheet,
                          const Area* area);
 // A border index outside 1 to 12 sets error 9 and pushes nothing.
-MacroVariable* PushBorder(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book, Sheet* sheet,
-                          const Area* area, i32 index);
-MacroVariable* PushRangeCharacters(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
-                                   Sheet* sheet, const Area* area, i32 start, i32 length);
-MacroVariable* PushFormatCondition(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
-                                   Sheet* sheet, const Area* area, CondFormatRule* rule);
+// These take the book, sheet and area of at.
+MacroVariable* PushBorder(MacroContext* context, MacroToken declared, MacroToken current, const PayloadRecords& at,
+                          i32 index);
+MacroVariable* PushRangeCharacters(MacroContext* context, MacroToken declared, MacroToken current,
+                                   const PayloadRecords& at, i32 start, i32 length);
+MacroVariable* PushFormatCondition(MacroContext* context, MacroToken declared, MacroToken current,
+                                   const PayloadRecords& at, CondFormatRule* rule);
 MacroVariable* PushValidation(MacroContext* context, MacroToken type, Workbook* book, Sheet* sheet, const Area* area);
 MacroVariable* PushAutoFilter(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
                               Sheet* sheet);
@@ -170,10 +188,11 @@ MacroVariable* PushShape(MacroContext* context, MacroToken declared, MacroToken 
                          DrawingObject* object);
 MacroVariable* PushTextFrame(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
                              Sheet* sheet, DrawingObject* object);
-MacroVariable* PushAxis(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book, Sheet* sheet,
-                        DrawingObject* object, i32 axisType, i32 axisGroup);
-MacroVariable* PushAxisTitle(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
-                             Sheet* sheet, DrawingObject* object, i32 axisType, i32 axisGroup);
+// These take the book, sheet and drawing object of at.
+MacroVariable* PushAxis(MacroContext* context, MacroToken declared, MacroToken current, const PayloadRecords& at,
+                        i32 axisType, i32 axisGroup);
+MacroVariable* PushAxisTitle(MacroContext* context, MacroToken declared, MacroToken current, const PayloadRecords& at,
+                             i32 axisType, i32 axisGroup);
 // The parent's payload (AxisTitle, ChartTitle, TextFrame) plus start and
 // length (-1 when not given).
 MacroVariable* PushAxisTitleCharacters(MacroContext* context, MacroToken declared, MacroToken current,
@@ -182,8 +201,8 @@ MacroVariable* PushChartTitleCharacters(MacroContext* context, MacroToken declar
                                         const MacroVariable* parent, i32 start, i32 length);
 MacroVariable* PushTextFrameCharacters(MacroContext* context, MacroToken declared, MacroToken current,
                                        const MacroVariable* parent, i32 start, i32 length);
-MacroVariable* PushSeries(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book, Sheet* sheet,
-                          DrawingObject* object, i32 index);
+MacroVariable* PushSeries(MacroContext* context, MacroToken declared, MacroToken current, const PayloadRecords& at,
+                          i32 index);
 MacroVariable* PushHyperlink(MacroContext* context, MacroToken type, Workbook* book, Sheet* sheet, Hyperlink* link);
 MacroVariable* PushName(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
                         DefinedName* name);
@@ -239,14 +258,14 @@ MacroVariable* PushTextFrameCharactersProperty(MacroContext* context, const Macr
                                                MacroToken current);
 
 // ---- Resolving payloads ----------------------------------------------------------
-// Every out-parameter may be null.  Indexes are positions found now (-1 when
-// the record is gone or there is none); records are given only when found
-// (else null).  The result is 1 when the workbook was found, else 0.
+// Every out-parameter but the records may be null; the records are always
+// given.  Indexes are positions found now (-1 when the record is gone or
+// there is none); records are given only when found (else null).  The
+// result is 1 when the workbook was found, else 0.
 
 // Book, sheet and drawing object (the object is searched only in a
 // worksheet's or macro sheet's drawing-object list).
-i32 ResolveMacroPayload(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
-                        DrawingObject** object, i32* objectIndex);
+i32 ResolveMacroPayload(const MacroVariable* v, PayloadRecords* out);
 
 i32 ResolveWorkbook(const MacroVariable* v, Workbook** book, i32* bookIndex);
 i32 ResolveWindow(const MacroVariable* v, Workbook** book, i32* bookIndex);
@@ -264,38 +283,29 @@ i32 ResolveSortField(const MacroVariable* v, Workbook** book, i32* bookIndex, Sh
                      i32* index);
 // Range, Borders and the range kinds.
 i32 ResolveRange(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex, Area* area);
-i32 ResolveBorder(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex, Area* area,
-                  i32* borderIndex);
-i32 ResolveRangeCharacters(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
-                           Area* area, i32* start, i32* length);
+// These give the book, sheet and area.
+i32 ResolveBorder(const MacroVariable* v, PayloadRecords* out, i32* borderIndex);
+i32 ResolveRangeCharacters(const MacroVariable* v, PayloadRecords* out, i32* start, i32* length);
 // The first validation with an area that holds both corners of the payload
 // area, or null.
-i32 ResolveValidation(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
-                      Area* area, DataValidation** validation);
+i32 ResolveValidation(const MacroVariable* v, PayloadRecords* out, DataValidation** validation);
 // The rule when it is still one of the sheet's conditional-format rules.
-i32 ResolveFormatCondition(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
-                           Area* area, CondFormatRule** rule);
-i32 ResolveHyperlink(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
-                     Hyperlink** link, i32* linkIndex);
+i32 ResolveFormatCondition(const MacroVariable* v, PayloadRecords* out, CondFormatRule** rule);
+// The book and sheet, and the link when it is still in the sheet's list.
+i32 ResolveHyperlink(const MacroVariable* v, PayloadRecords* out, Hyperlink** link, i32* linkIndex);
 i32 ResolveName(const MacroVariable* v, Workbook** book, i32* bookIndex, DefinedName** name, i32* nameIndex);
 // Shape, Comment, ChartObject, ConnectorFormat, TextFrame.
-i32 ResolveShape(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
-                 DrawingObject** object, i32* objectIndex);
+i32 ResolveShape(const MacroVariable* v, PayloadRecords* out);
 // Chart, Axes, ChartTitle, SeriesCollection: the drawing object's chart, or
 // the chart sheet's own chart when the object word is null.
-i32 ResolveChart(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
-                 DrawingObject** object, i32* objectIndex, Chart** chart);
-i32 ResolveAxis(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
-                DrawingObject** object, i32* objectIndex, Chart** chart, i32* axisType, i32* axisGroup);
-i32 ResolveSeries(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
-                  DrawingObject** object, i32* objectIndex, Chart** chart, i32* seriesIndex);
+i32 ResolveChart(const MacroVariable* v, PayloadRecords* out);
+i32 ResolveAxis(const MacroVariable* v, PayloadRecords* out, i32* axisType, i32* axisGroup);
+i32 ResolveSeries(const MacroVariable* v, PayloadRecords* out, i32* seriesIndex);
 // The Characters of an AxisTitle, ChartTitle or TextFrame: the chart (for
 // the titles) and start and length.
-i32 ResolveCharacters(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
-                      DrawingObject** object, i32* objectIndex, Chart** chart, i32* start, i32* length);
+i32 ResolveCharacters(const MacroVariable* v, PayloadRecords* out, i32* start, i32* length);
 // Collections: the book and sheet of the payload and the item snapshot.
-i32 ResolveCollection(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
-                      void*** items, i32* count);
+i32 ResolveCollection(const MacroVariable* v, PayloadRecords* out, void*** items, i32* count);
 // The index of a RecentFile, and whether it is still in the list.
 i32 ResolveRecentFile(const MacroVariable* v, i32* index);
 // The number of entries of the recent-file list.
@@ -303,11 +313,9 @@ i32 ResolveRecentFiles(const MacroVariable* v, i32* count);
 
 // Handle forms: ResolveMacroHandle first, then the variable form without a
 // type check (callers have established the class); 0 when the handle names
-// no variable.
-i32 ResolveRangeHandle(MacroContext* context, MacroToken handle, Workbook** book, i32* bookIndex, Sheet** sheet,
-                       i32* sheetIndex, Area* area);
-i32 ResolveShapeHandle(MacroContext* context, MacroToken handle, Workbook** book, i32* bookIndex, Sheet** sheet,
-                       i32* sheetIndex, DrawingObject** object, i32* objectIndex);
+// no variable (the records are then none; a range's area is left as it was).
+i32 ResolveRangeHandle(MacroContext* context, MacroToken handle, PayloadRecords* out);
+i32 ResolveShapeHandle(MacroContext* context, MacroToken handle, PayloadRecords* out);
 i32 ResolveSheetHandle(MacroContext* context, MacroToken handle, Workbook** book, i32* bookIndex, Sheet** sheet,
                        i32* sheetIndex);
 i32 ResolveWorkbookHandle(MacroContext* context, MacroToken handle, Workbook** book, i32* bookIndex);
@@ -316,10 +324,8 @@ i32 IsRangeHandle(MacroContext* context, MacroToken handle);
 // As the handle forms, but a handle that is no variable of the type (a
 // range type; Shape) sets error 13 and gives 0; 1 on success (the records
 // may still be gone: check the indexes).
-i32 ResolveRangeHandleChecked(MacroContext* context, MacroToken handle, Workbook** book, i32* bookIndex, Sheet** sheet,
-                              i32* sheetIndex, Area* area);
-i32 ResolveShapeHandleChecked(MacroContext* context, MacroToken handle, Workbook** book, i32* bookIndex, Sheet** sheet,
-                              i32* sheetIndex, DrawingObject** object, i32* objectIndex);
+i32 ResolveRangeHandleChecked(MacroContext* context, MacroToken handle, PayloadRecords* out);
+i32 ResolveShapeHandleChecked(MacroContext* context, MacroToken handle, PayloadRecords* out);
 
 // The position of a workbook record in OpenWorkbooks, searched from the end;
 // -1 when it is not open.

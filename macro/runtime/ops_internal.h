@@ -9,18 +9,10 @@
 
 #include <cmath>
 
+#include "macro/language/errors.h"
 #include "macro/language/records.h"
 
 namespace macro_ops {
-
-constexpr i32 ErrReturnWithoutGoSub = 3;
-constexpr i32 ErrInvalidCall = 5;
-constexpr i32 ErrOverflow = 6;
-constexpr i32 ErrSubscript = 9;
-constexpr i32 ErrDivisionByZero = 11;
-constexpr i32 ErrTypeMismatch = 13;
-constexpr i32 ErrResumeWithoutError = 20;
-constexpr i32 ErrWrongArgumentCount = 450;
 
 inline void Raise(MacroContext* c, i32 number) { c->pendingError = number; }
 

@@ -2,6 +2,7 @@
 // of the property kinds.
 #include "macro/runtime/propread.h"
 
+#include "macro/language/errors.h"
 #include "foundation/memory.h"
 #include "macro/runtime/objectmodel.h"
 #include "model/cellvalue.h"
@@ -22,7 +23,7 @@ bool InGroup(MacroToken kind, MacroKindGroup a, MacroKindGroup b) {
 // An accessor of the table, or null after raising 438 when the object model
 // does not provide it.
 template <class F> F Present(MacroContext* context, F f) {
-    if (f == nullptr) context->pendingError = 438;
+    if (f == nullptr) context->pendingError = ErrNoMember;
     return f;
 }
 
@@ -58,7 +59,7 @@ i32 ReadVariantArray(MacroContext* context, MacroVariable* v, CellValue* out) {
         if (element == nullptr || !CellValueArrayAppend(&result.array->elements, element)) {
             FreeCellValue(&element);
             ClearValue(&result);
-            context->pendingError = 7;
+            context->pendingError = ErrOutOfMemory;
             return 0;
         }
         ReadPropertyRef(context, v->elements.data[i], element);
@@ -80,7 +81,7 @@ void ReadRangeCell(MacroContext* context, MacroVariable* v, CellValue* out) {
     Area area;
     ResolveRange(v, nullptr, &book, nullptr, &sheet, &area);
     if (book < 0 || sheet < 0) {
-        context->pendingError = 91;
+        context->pendingError = ErrObjectGone;
         return;
     }
     GetCellValue(book, sheet, area.firstRow, area.firstColumn, out);
@@ -186,7 +187,7 @@ i32 SetPropertyNumber(MacroContext* context, MacroVariable* v, double number) {
     MacroToken t = v->currentType;
     MacroKindGroup g = MacroKindGroupOf(t);
     if (g != KindGroupNumber && g != KindGroupNumberD && g != KindGroupMixed && g != KindGroupMixedD) {
-        context->pendingError = 13;
+        context->pendingError = ErrTypeMismatch;
         return 0;
     }
     const i32 slot = MacroPropertySlot(t);
@@ -222,7 +223,7 @@ i32 SetPropertyBool(MacroContext* context, MacroVariable* v, i32 flag) {
     MacroToken t = v->currentType;
     MacroKindGroup g = MacroKindGroupOf(t);
     if (g != KindGroupBool && g != KindGroupTri) {
-        context->pendingError = 13;
+        context->pendingError = ErrTypeMismatch;
         return 0;
     }
     const i32 slot = MacroPropertySlot(t);
@@ -243,7 +244,7 @@ i32 SetPropertyText(MacroContext* context, MacroVariable* v, const char16_t* tex
     MacroToken t = v->currentType;
     MacroKindGroup g = MacroKindGroupOf(t);
     if (g != KindGroupBorrowed && g != KindGroupNewText) {
-        context->pendingError = 13;
+        context->pendingError = ErrTypeMismatch;
         return 0;
     }
     const i32 slot = MacroPropertySlot(t);
@@ -305,7 +306,7 @@ void ReadPropertyRef(MacroContext* context, MacroVariable* v, CellValue* value) 
         case MacroClassDocumentProperty:
         case KindDocumentPropertyValue: {
             if (MacroObjects.DocumentPropertyValueGet == nullptr) {
-                context->pendingError = 438;
+                context->pendingError = ErrNoMember;
                 return;
             }
             CellValue result{};
@@ -317,7 +318,7 @@ void ReadPropertyRef(MacroContext* context, MacroVariable* v, CellValue* value) 
         case KindSeriesValues:
         case KindSeriesXValues: {
             if (MacroObjects.SeriesValuesGet == nullptr) {
-                context->pendingError = 438;
+                context->pendingError = ErrNoMember;
                 return;
             }
             CellValue result{};
@@ -327,11 +328,11 @@ void ReadPropertyRef(MacroContext* context, MacroVariable* v, CellValue* value) 
             return;
         }
         case KindWorkbookColors:
-            if (!ReadWorkbookColors(v, value)) context->pendingError = 91;
+            if (!ReadWorkbookColors(v, value)) context->pendingError = ErrObjectGone;
             return;
         case KindApplicationStatusBar: {
             if (MacroObjects.ApplicationStatusBarGet == nullptr) {
-                context->pendingError = 438;
+                context->pendingError = ErrNoMember;
                 return;
             }
             const char16_t* text = MacroObjects.ApplicationStatusBarGet();

@@ -406,8 +406,9 @@ std::u16string MacroCaller;
 TEST_F(ObjectStylus, AButtonRunsItsMacroOnlyWhenLetGoOverIt) {
     const MacroEventSink saved = MacroEvents;
     MacroEventSink sink = saved;
-    sink.RunXlmMacro = [](i32, i32, i32 row, i32 column, GrowArray<CellValue*>*, i32, CellValue*,
-                          const CellValue* caller, i32) {
+    sink.RunXlmMacro = [](const XlmMacroCall& call, CellValue*) {
+        const i32 row = call.at.row, column = call.at.column;
+        const CellValue* caller = call.argumentValue;
         if (row == 0 && column == 0) ++MacroRuns;
         if (caller != nullptr && caller->tag == ValString) MacroCaller = caller->text;
     };

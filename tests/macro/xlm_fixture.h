@@ -190,7 +190,7 @@ struct XlmBook : ::testing::Test {
         i32 row = 0, col = 0;
         ParseA1(cell, &row, &col);
         CellValue result = {};
-        RunXlmMacro(0, kMacro, row, col, nullptr, 0, &result, nullptr, 0);
+        RunXlmMacro({.at = {0, kMacro, row, col}}, &result);
         std::u16string s = XlmValueText(result);
         ClearValue(&result);
         return s;

@@ -95,7 +95,7 @@ TEST_F(Runner, RunsDownJumpsAndReturnsItsValue) {
     Put(0, 2, u"=5");
     Script(1, 2, {FlowReturn, 0, 0, 0, 7});
     CellValue result = {};
-    RunXlmMacro(0, macroSheet, 0, 0, nullptr, 0, &result, nullptr, 1);
+    RunXlmMacro({.at = {0, macroSheet, 0, 0}, .quiet = 1}, &result);
     ASSERT_EQ(result.tag, ValNumber);
     EXPECT_EQ(result.number, 7);
     EXPECT_EQ(ValueAt(1, 0).number, 2);
@@ -113,7 +113,7 @@ TEST_F(Runner, AMacroWithoutReturnEndsAfterItsLastCell) {
     Put(5, 0, u"=4");
     Put(0, 1, u"=100"); // another column is another macro
     CellValue result = {};
-    RunXlmMacro(0, macroSheet, 0, 0, nullptr, 0, &result, nullptr, 1);
+    RunXlmMacro({.at = {0, macroSheet, 0, 0}, .quiet = 1}, &result);
     EXPECT_EQ(ValueAt(5, 0).number, 4);
     EXPECT_EQ(ValueAt(0, 1).tag, ValEmpty);
     EXPECT_EQ(result.tag, ValError); // #N/A: nothing was returned
@@ -125,14 +125,14 @@ TEST_F(Runner, HaltEndsTheRunAndAReturnOfTwoLevelsPassesOneOn) {
     Script(1, 0, {FlowHalt, 0, 0, 0, 0});
     Put(2, 0, u"=2");
     CellValue result = {};
-    RunXlmMacro(0, macroSheet, 0, 0, nullptr, 0, &result, nullptr, 1);
+    RunXlmMacro({.at = {0, macroSheet, 0, 0}, .quiet = 1}, &result);
     ASSERT_EQ(result.tag, ValFlowSignal);
     EXPECT_EQ(result.signal->kind, FlowHalt);
     EXPECT_EQ(ValueAt(2, 0).tag, ValEmpty);
     ClearValue(&result);
 
     Script(0, 3, {FlowReturn, 2, 0, 0, 0});
-    RunXlmMacro(0, macroSheet, 0, 3, nullptr, 0, &result, nullptr, 1);
+    RunXlmMacro({.at = {0, macroSheet, 0, 3}, .quiet = 1}, &result);
     ASSERT_EQ(result.tag, ValFlowSignal);
     EXPECT_EQ(result.signal->kind, FlowReturn);
     EXPECT_EQ(result.signal->operands[0], 1u);
@@ -144,7 +144,7 @@ TEST_F(Runner, AFailingMacroFunctionAsksAndCancelHalts) {
     Put(1, 0, u"=2");
     TestPushAnswer(kModalMessageBox, IDCANCEL);
     CellValue result = {};
-    RunXlmMacro(0, macroSheet, 0, 0, nullptr, 0, &result, nullptr, 1);
+    RunXlmMacro({.at = {0, macroSheet, 0, 0}, .quiet = 1}, &result);
     EXPECT_EQ(TestLogEntry(TestLogCount() - 1)->text.rfind(u"Macro error at cell\n", 0), 0u);
     ASSERT_EQ(ValueAt(0, 0).tag, ValError);
     EXPECT_EQ(ValueAt(0, 0).error, ErrValue);
@@ -157,7 +157,7 @@ TEST_F(Runner, AFailingMacroFunctionAsksAndCancelHalts) {
     XlmFrame* outer = nullptr;
     AllocZeroed(&outer, sizeof(XlmFrame));
     XlmFrameArrayAppend(&XlmCallStack.frames, outer); // as inside a running macro
-    RunXlmMacro(0, macroSheet, 0, 0, nullptr, 0, &result, nullptr, 1);
+    RunXlmMacro({.at = {0, macroSheet, 0, 0}, .quiet = 1}, &result);
     EXPECT_EQ(ValueAt(0, 0).error, ErrValue);
     EXPECT_EQ(ValueAt(1, 0).number, 2);
     ClearValue(&result);
@@ -167,7 +167,7 @@ TEST_F(Runner, AJumpToAMissingSheetShowsRefInItsCell) {
     Script(0, 0, {FlowJump, 999, 0, 0, 0});
     Put(1, 0, u"=2");
     CellValue result = {};
-    RunXlmMacro(0, macroSheet, 0, 0, nullptr, 0, &result, nullptr, 1);
+    RunXlmMacro({.at = {0, macroSheet, 0, 0}, .quiet = 1}, &result);
     ASSERT_EQ(ValueAt(0, 0).tag, ValError);
     EXPECT_EQ(ValueAt(0, 0).error, ErrRef);
     // The run goes on below the failed jump instead of running it again.

@@ -47,8 +47,7 @@ static MacroFrame* MakeFrame() { return new MacroFrame{}; }
 
 static MacroEventSink RecordingSink() {
     MacroEventSink s;
-    s.RunEventProcedure = [](i32 book, const char16_t*, const char16_t* procedure, i32, Workbook*, Sheet*, const Area*,
-                             i32*, i32, Hyperlink*) {
+    s.RunEventProcedure = [](i32 book, const char16_t*, const char16_t* procedure, const MacroEventArgs&) {
         Events.push_back(std::u16string(procedure) + u":" + BookName(BookAt(book)));
     };
     s.FireWorkbookBeforeClose = [](Workbook* book) {

@@ -63,7 +63,7 @@ struct XlmProgram : ProgramWithFiles {
     // the messages it posted.
     void RunMacro(i32 book) {
         CellValue result{};
-        RunXlmMacro(book, 1, 0, 0, nullptr, 0, &result, nullptr, 0);
+        RunXlmMacro({.at = {book, 1, 0, 0}}, &result);
         ClearValue(&result);
         Pump();
     }
@@ -437,7 +437,7 @@ TEST_P(XlmCommands, RunInTheProgram) {
     g->activeCell = {r1, c1};
     for (size_t i = 0; i < k.macro.size(); ++i) Put(1, i32(i), 0, k.macro[i]);
     CellValue result{};
-    RunXlmMacro(CurrentBook, 1, 0, 0, nullptr, 0, &result, nullptr, 0);
+    RunXlmMacro({.at = {CurrentBook, 1, 0, 0}}, &result);
     ClearValue(&result);
     Pump();
     for (const auto& [cell, text] : k.after) EXPECT_EQ(Shown(0, cell), text) << k.what << " Sheet1!" << cell;
@@ -466,7 +466,7 @@ TEST_F(XlmProgram, EntryAndSheetMacrosRunWhileTheWorkbooksMacrosMayRun) {
     Put(1, 0, 3, u"=SET.NAME(\"leaves\",leaves+1)");
     Put(1, 1, 3, u"=RETURN()");
     CellValue result{};
-    RunXlmMacro(CurrentBook, 1, 0, 0, nullptr, 0, &result, nullptr, 0);
+    RunXlmMacro({.at = {CurrentBook, 1, 0, 0}}, &result);
     ClearValue(&result);
     ASSERT_EQ(NameValue(u"entries"), "=0");
 

@@ -44,7 +44,7 @@ TEST_F(XlmViewProgram, WindowCellEdgesAndPagesAreTheProgramsOwn) {
         InitTokenArray(&t);
     }
     CellValue result{};
-    RunXlmMacro(CurrentBook, 1, 0, 0, nullptr, 0, &result, nullptr, 0);
+    RunXlmMacro({.at = {CurrentBook, 1, 0, 0}}, &result);
     ClearValue(&result);
     Pump();
     const GridLayout& l = Layout;

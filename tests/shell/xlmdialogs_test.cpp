@@ -37,7 +37,7 @@ struct XlmDialogForms : ProgramWithFiles {
         SetCellFormula(GetOrInsertCell(g, 1, 0), &t);
         InitTokenArray(&t);
         CellValue result{};
-        RunXlmMacro(macroBook, 1, 0, 0, nullptr, 0, &result, nullptr, 0);
+        RunXlmMacro({.at = {macroBook, 1, 0, 0}}, &result);
         ClearValue(&result);
         Pump();
         const Cell* c = FindCell(g, 0, 0);

@@ -51,7 +51,7 @@ struct XlmObjectProgram : ProgramWithFiles {
             InitTokenArray(&t);
         }
         CellValue result{};
-        RunXlmMacro(book, kMacro, 0, 0, nullptr, 0, &result, nullptr, 0);
+        RunXlmMacro({.at = {book, kMacro, 0, 0}}, &result);
         ClearValue(&result);
         Pump();
         row = 0;

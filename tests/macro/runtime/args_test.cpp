@@ -68,7 +68,7 @@ TEST_F(ArgsFixture, WrongCountGives450AndLeavesArguments) {
         MacroTokenArrayAppend(&context->stack, MacroArgCountWord(u32(c.given)));
         MacroToken slots[4] = {7, 7, 7, 7};
         EXPECT_EQ(FetchMacroArgs(context, c.minimum, c.maximum, nullptr, slots), 0);
-        EXPECT_EQ(context->pendingError, MacroErrWrongArgCount);
+        EXPECT_EQ(context->pendingError, ErrWrongArgumentCount);
         EXPECT_EQ(context->stack.count, c.given); // the marker is gone, the arguments stay
         EXPECT_EQ(slots[0], 7u);                  // no slot touched
     }
@@ -78,7 +78,7 @@ TEST_F(ArgsFixture, CountBeyondTheStackIsRefused) {
     MacroTokenArrayAppend(&context->stack, MacroArgCountWord(3));
     MacroToken slots[4];
     EXPECT_EQ(FetchMacroArgs(context, 0, 4, nullptr, slots), 0);
-    EXPECT_EQ(context->pendingError, MacroErrWrongArgCount);
+    EXPECT_EQ(context->pendingError, ErrWrongArgumentCount);
 }
 
 TEST_F(ArgsFixture, NamedArgumentsGoToTheirSlotsIgnoringCase) {
@@ -101,7 +101,7 @@ TEST_F(ArgsFixture, NamedArgumentErrors448) {
         build();
         MacroToken slots[4];
         EXPECT_EQ(FetchMacroArgs(context, 0, 4, kNames, slots), 1) << what;
-        EXPECT_EQ(context->pendingError, MacroErrNamedArgNotFound) << what;
+        EXPECT_EQ(context->pendingError, ErrNamedArgNotFound) << what;
         EXPECT_EQ(context->stack.count, 0) << what;
         return std::vector<MacroToken>(slots, slots + 4);
     };
@@ -121,7 +121,7 @@ TEST_F(ArgsFixture, NullTableEntryCannotBeNamed) {
     Call({Named(u"", Literal(1))});
     MacroToken slots[4];
     EXPECT_EQ(FetchMacroArgs(context, 0, 4, kNames, slots), 1);
-    EXPECT_EQ(context->pendingError, MacroErrNamedArgNotFound);
+    EXPECT_EQ(context->pendingError, ErrNamedArgNotFound);
 }
 
 TEST_F(ArgsFixture, WithoutATableNamedArgumentsArePositional) {

@@ -144,17 +144,18 @@ TEST_F(ObjectValues, RecordsInsideASheetAreFoundAgain) {
     Area area{0, 0, 0, 0};
 
     MacroVariable* h = PushHyperlink(context, MacroClassHyperlink, book, book->sheets.data[0], link);
-    MacroVariable* f = PushFormatCondition(context, MacroClassFormatCondition, MacroClassFormatCondition, book,
-                                           book->sheets.data[0], &area, rule);
+    MacroVariable* f = PushFormatCondition(context, MacroClassFormatCondition, MacroClassFormatCondition,
+                                           {.book = book, .sheet = book->sheets.data[0], .area = area}, rule);
     MacroVariable* n = PushName(context, MacroClassName, MacroClassName, book, name);
     Hyperlink* gotLink = nullptr;
     CondFormatRule* gotRule = nullptr;
     DefinedName* gotName = nullptr;
     i32 index = -1;
-    ResolveHyperlink(h, nullptr, nullptr, nullptr, nullptr, &gotLink, &index);
+    PayloadRecords p;
+    ResolveHyperlink(h, &p, &gotLink, &index);
     EXPECT_EQ(gotLink, link);
     EXPECT_EQ(index, 0);
-    ResolveFormatCondition(f, nullptr, nullptr, nullptr, nullptr, nullptr, &gotRule);
+    ResolveFormatCondition(f, &p, &gotRule);
     EXPECT_EQ(gotRule, rule);
     ResolveName(n, nullptr, nullptr, &gotName, &index);
     EXPECT_EQ(gotName, name);
@@ -163,10 +164,10 @@ TEST_F(ObjectValues, RecordsInsideASheetAreFoundAgain) {
     link->generation = NextRecordGeneration();
     rule->generation = NextRecordGeneration();
     DefinedNameArrayDelete(&book->names, 0);
-    ResolveHyperlink(h, nullptr, nullptr, nullptr, nullptr, &gotLink, &index);
+    ResolveHyperlink(h, &p, &gotLink, &index);
     EXPECT_EQ(gotLink, nullptr);
     EXPECT_EQ(index, -1);
-    ResolveFormatCondition(f, nullptr, nullptr, nullptr, nullptr, nullptr, &gotRule);
+    ResolveFormatCondition(f, &p, &gotRule);
     EXPECT_EQ(gotRule, nullptr);
     ResolveName(n, nullptr, nullptr, &gotName, &index);
     EXPECT_EQ(gotName, nullptr);
@@ -179,21 +180,21 @@ TEST_F(ObjectValues, SubObjectKindsCarryTheParentPayload) {
     MacroVariable* range = PushRange(context, MacroClassRange, MacroClassRange, book, book->sheets.data[0], &area);
     MacroVariable* font = PushRangeProperty(context, range, MacroClassFont, KindRangeFont);
     MacroVariable* bold = PushRangeProperty(context, font, KindRangeFontBold, KindRangeFontBold);
-    MacroVariable* chars = PushRangeCharacters(context, MacroClassCharacters, KindRangeCharacters, book,
-                                               book->sheets.data[0], &area, 2, 3);
+    MacroVariable* chars = PushRangeCharacters(context, MacroClassCharacters, KindRangeCharacters,
+                                               {.book = book, .sheet = book->sheets.data[0], .area = area}, 2, 3);
     MacroVariable* charsBold =
         PushRangeCharactersProperty(context, chars, KindRangeCharactersFontBold, KindRangeCharactersFontBold);
     EXPECT_NE(bold->currentType, charsBold->currentType);
     EXPECT_TRUE(MacroPayloadsEqual(range, bold));
-    Area a{};
+    PayloadRecords p;
     i32 start = 0, length = 0;
-    ResolveRangeCharacters(charsBold, nullptr, nullptr, nullptr, nullptr, &a, &start, &length);
+    ResolveRangeCharacters(charsBold, &p, &start, &length);
     EXPECT_EQ(start, 2);
     EXPECT_EQ(length, 3);
-    EXPECT_EQ(a.lastRow, 1);
+    EXPECT_EQ(p.area.lastRow, 1);
 
-    MacroVariable* whole = PushRangeCharacters(context, MacroClassCharacters, KindRangeCharacters, book,
-                                               book->sheets.data[0], &area, -1, -1);
+    MacroVariable* whole = PushRangeCharacters(context, MacroClassCharacters, KindRangeCharacters,
+                                               {.book = book, .sheet = book->sheets.data[0], .area = area}, -1, -1);
     GetVariableCharacters(whole, &start, &length);
     EXPECT_EQ(start, -1);
     EXPECT_EQ(length, -1);
@@ -202,19 +203,19 @@ TEST_F(ObjectValues, SubObjectKindsCarryTheParentPayload) {
 TEST_F(ObjectValues, BorderIndexSharesTheFirstRowWord) {
     Workbook* book = AddBook(1);
     Area area{70000, 80000, 2, 3};
-    MacroVariable* v = PushBorder(context, MacroClassBorder, KindRangeBorder, book, book->sheets.data[0], &area, 7);
+    const PayloadRecords at{.book = book, .sheet = book->sheets.data[0], .area = area};
+    MacroVariable* v = PushBorder(context, MacroClassBorder, KindRangeBorder, at, 7);
     EXPECT_EQ(u32(GetMacroInt32(v)) >> 24, 7u);
-    Area a{};
+    PayloadRecords p;
     i32 index = 0;
-    ResolveBorder(v, nullptr, nullptr, nullptr, nullptr, &a, &index);
+    ResolveBorder(v, &p, &index);
     EXPECT_EQ(index, 7);
-    EXPECT_EQ(a.firstRow, 70000);
-    EXPECT_EQ(a.lastRow, 80000);
+    EXPECT_EQ(p.area.firstRow, 70000);
+    EXPECT_EQ(p.area.lastRow, 80000);
     for (i32 bad : {0, 13}) {
         context->pendingError = 0;
         i32 depth = context->stack.count;
-        EXPECT_EQ(PushBorder(context, MacroClassBorder, KindRangeBorder, book, book->sheets.data[0], &area, bad),
-                  nullptr);
+        EXPECT_EQ(PushBorder(context, MacroClassBorder, KindRangeBorder, at, bad), nullptr);
         EXPECT_EQ(context->pendingError, 9);
         EXPECT_EQ(context->stack.count, depth);
     }
@@ -237,11 +238,11 @@ TEST_F(ObjectValues, ChartOfAChartSheetIsTheSheetsOwn) {
     static int standIn; // the sheet's chart; only its address is used
     chartSheet->content = &standIn;
     MacroVariable* v = PushChart(context, MacroClassChart, MacroClassChart, book, chartSheet, nullptr);
-    Chart* chart = nullptr;
-    i32 oi = 0;
-    ResolveChart(v, nullptr, nullptr, nullptr, nullptr, nullptr, &oi, &chart);
-    EXPECT_EQ(chart, reinterpret_cast<Chart*>(&standIn));
-    EXPECT_EQ(oi, -1);
+    PayloadRecords p;
+    p.objectIndex = 0;
+    ResolveChart(v, &p);
+    EXPECT_EQ(p.chart, reinterpret_cast<Chart*>(&standIn));
+    EXPECT_EQ(p.objectIndex, -1);
     chartSheet->content = nullptr;
 }
 
@@ -255,7 +256,8 @@ TEST_F(ObjectValues, CollectionIsASnapshotOwnedByTheValue) {
     SheetArrayAppend(&book->sheets, NewSheet());
     void** got = nullptr;
     i32 count = 0;
-    ResolveCollection(v, nullptr, nullptr, nullptr, nullptr, &got, &count);
+    PayloadRecords p;
+    ResolveCollection(v, &p, &got, &count);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(got[1], book->sheets.data[1]);
     EXPECT_EQ(v->currentType, MacroClassSheets);
@@ -275,9 +277,10 @@ TEST_F(ObjectValues, ValidationIsTheFirstHoldingBothCorners) {
     MacroVariable* in = PushValidation(context, MacroClassValidation, book, book->sheets.data[0], &inside);
     MacroVariable* out = PushValidation(context, MacroClassValidation, book, book->sheets.data[0], &across);
     DataValidation* found = nullptr;
-    ResolveValidation(in, nullptr, nullptr, nullptr, nullptr, nullptr, &found);
+    PayloadRecords p;
+    ResolveValidation(in, &p, &found);
     EXPECT_EQ(found, dv);
-    ResolveValidation(out, nullptr, nullptr, nullptr, nullptr, nullptr, &found);
+    ResolveValidation(out, &p, &found);
     EXPECT_EQ(found, nullptr);
 }
 
@@ -290,19 +293,19 @@ TEST_F(ObjectValues, CheckedResolversRefuseOtherTypes) {
     MacroVariable* ws = Temp(MacroClassWorksheet, MacroClassWorksheet, &sheet);
     SetVariableSheet(ws, book, book->sheets.data[0]);
 
-    i32 si = -1;
-    EXPECT_EQ(ResolveRangeHandleChecked(context, range, nullptr, nullptr, nullptr, &si, nullptr), 1);
-    EXPECT_EQ(si, 0);
+    PayloadRecords p;
+    EXPECT_EQ(ResolveRangeHandleChecked(context, range, &p), 1);
+    EXPECT_EQ(p.sheetIndex, 0);
     EXPECT_TRUE(IsRangeHandle(context, columns));
     EXPECT_FALSE(IsRangeHandle(context, sheet));
     EXPECT_EQ(context->pendingError, 0);
     const MacroToken refused[] = {sheet, Int(3), MacroTypeMissing};
     for (MacroToken h : refused) {
         context->pendingError = 0;
-        EXPECT_EQ(ResolveRangeHandleChecked(context, h, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+        EXPECT_EQ(ResolveRangeHandleChecked(context, h, &p), 0);
         EXPECT_EQ(context->pendingError, 13);
         context->pendingError = 0;
-        EXPECT_EQ(ResolveShapeHandleChecked(context, h, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+        EXPECT_EQ(ResolveShapeHandleChecked(context, h, &p), 0);
         EXPECT_EQ(context->pendingError, 13);
     }
 }
