@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr u32 kCopyUndoWhat = 783;
 
 SheetGrid* GridAt(i32 book, i32 sheet) { return SheetGridOf(SheetAt(book, sheet)); }
 
@@ -451,7 +450,7 @@ Area CopyFilterRows(i32 book, i32 sheet, const Area* list, const std::vector<i32
     const Area out{destRow, lastRow, destColumn, lastCol > MaxColumn ? MaxColumn : lastCol};
     if (g == nullptr || GridAt(destBook, destSheet) == nullptr || count == 0) return Area{destRow, destRow - 1, 0, -1};
     // What the copy overwrites comes back with one Undo.
-    if (PushRangeUndo(UndoPaste, destBook, destSheet, &out, kCopyUndoWhat)) Host.EnableUndoButton();
+    if (PushRangeUndo(UndoPaste, destBook, destSheet, &out, SnapCellUndo)) Host.EnableUndoButton();
     i32 written = 0;
     for (i32 r : rows) {
         const i32 to = destRow + written++;

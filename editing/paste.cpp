@@ -270,8 +270,9 @@ i32 PasteOwnSnapshot(i32 book, i32 sheet, const Area* dest, const PasteRequest* 
         MoveCutReferences(book, snap->sheet, &snap->area, sheet, to.firstRow - snap->area.firstRow,
                           to.firstColumn - snap->area.firstColumn);
     for (i32 i = 0; i < list.count; ++i)
-        PasteSnapshot(snap, book, sheet, list.data[i], mode, 0, r->operation, r->skipBlanks, r->transpose,
-                      i32(ClipboardIsCut), 0, mask);
+        PasteSnapshot(snap, book, sheet, list.data[i],
+                      {.what = mode, .operation = r->operation, .skipBlanks = r->skipBlanks, .transpose = r->transpose,
+                       .cut = i32(ClipboardIsCut), .lists = mask});
     RecalcAfterRangeChange(book, sheet, &u);
     if (r->select) ExtendSelection(book, sheet, &u);
     AreaArrayClear(&list, 1);

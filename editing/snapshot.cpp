@@ -369,8 +369,10 @@ void ApplyOperation(Cell* scratch, const Cell* D, i32 what, i32 operation) {
 }
 
 // Step 3 of a cell paste for the modes that take the source's content.
-void TakeSourceContent(Cell* scratch, const Cell* src, const RangeSnapshot* snap, i32 book, i32 sheet, i32 sr, i32 sc,
-                       i32 dr, i32 dc, i32 transpose, i32 cut) {
+void TakeSourceContent(Cell* scratch, const Cell* src, const RangeSnapshot* snap, CellPos at, const PasteCell& to,
+                       const PasteOptions& opts) {
+    const i32 sr = at.row, sc = at.column, book = to.book, sheet = to.sheet, dr = to.row, dc = to.column;
+    const i32 transpose = opts.transpose, cut = opts.cut;
     if (!CellHasFormula(src)) {
         CopyCell(scratch, src);
         ClearCellFormulaGroup(scratch);
@@ -460,9 +462,12 @@ void DeleteCellsOfTile(SheetGrid* g, const Area* T, const RangeSnapshot* snap, i
 
 } // namespace
 
-void PasteSnapshotCell(const RangeSnapshot* snap, i32 what, i32 sr, i32 sc, i32 book, i32 sheet, i32 dr, i32 dc,
-                       i32 recalc, i32 operation, i32 skipBlanks, i32 transpose, i32 cut, u32 mask) {
-    (void)mask; // comments are pasted once the sheet holds drawing objects
+void PasteSnapshotCell(const RangeSnapshot* snap, CellPos from, const PasteCell& to, const PasteOptions& opts) {
+    // Comments are pasted once the sheet holds drawing objects: opts.lists
+    // plays no part here yet.
+    const i32 sr = from.row, sc = from.column, book = to.book, sheet = to.sheet, dr = to.row, dc = to.column;
+    const i32 what = opts.what, recalc = opts.recalc, operation = opts.operation, skipBlanks = opts.skipBlanks,
+              transpose = opts.transpose;
     if (what == PasteComments || what == PasteValidation) return;
     Sheet* s = SheetAt(book, sheet);
     SheetGrid* g = SheetGridOf(s);
@@ -486,7 +491,7 @@ void PasteSnapshotCell(const RangeSnapshot* snap, i32 what, i32 sr, i32 sc, i32 
             }
             break;
         default:
-            if (src != nullptr) TakeSourceContent(scratch, src, snap, book, sheet, sr, sc, dr, dc, transpose, cut);
+            if (src != nullptr) TakeSourceContent(scratch, src, snap, from, to, opts);
             break;
     }
     scratch->row = dr;
@@ -567,8 +572,10 @@ void PasteSnapshotCell(const RangeSnapshot* snap, i32 what, i32 sr, i32 sc, i32 
     FreeCell(&scratch);
 }
 
-void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* dest, i32 what, i32 recalc,
-                   i32 operation, i32 skipBlanks, i32 transpose, i32 cut, i32 wholeHyperlinks, u32 mask) {
+void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* dest, const PasteOptions& opts) {
+    const i32 what = opts.what, recalc = opts.recalc, operation = opts.operation, skipBlanks = opts.skipBlanks,
+              transpose = opts.transpose, cut = opts.cut, wholeHyperlinks = opts.wholeHyperlinks;
+    const u32 mask = opts.lists;
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     if (g == nullptr) return;
     const Area& from = snap->area;
@@ -628,15 +635,15 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
             if (mask & SnapOwnPositions) {
                 for (i32 i = 0; i < snap->cells.count; ++i) {
                     const Cell* c = snap->cells.data[i];
-                    PasteSnapshotCell(snap, PasteAll, c->row, c->column, snap->book, snap->sheet, c->row, c->column, 1,
-                                      PasteOpNone, 0, 0, 0, 0);
+                    PasteSnapshotCell(snap, {c->row, c->column}, {snap->book, snap->sheet, c->row, c->column},
+                                      {.recalc = 1});
                 }
             } else if (!plain) {
                 for (i32 i = 0; i < height && r0 + i <= dest->lastRow; ++i)
                     for (i32 j = 0; j < width && c0 + j <= dest->lastColumn; ++j)
-                        PasteSnapshotCell(snap, what, from.firstRow + (transpose ? j : i),
-                                          from.firstColumn + (transpose ? i : j), book, sheet, r0 + i, c0 + j, recalc,
-                                          operation, skipBlanks, transpose, cut, mask);
+                        PasteSnapshotCell(snap,
+                                          {from.firstRow + (transpose ? j : i), from.firstColumn + (transpose ? i : j)},
+                                          {book, sheet, r0 + i, c0 + j}, opts);
             } else {
                 Area T{r0, r0 + height - 1, c0, c0 + width - 1};
                 if (T.lastRow > MaxRow) T.lastRow = MaxRow;
@@ -650,8 +657,8 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
                 for (i32 i = 0; i < snap->cells.count; ++i) {
                     const Cell* c = snap->cells.data[i];
                     PasteSource = c;
-                    PasteSnapshotCell(snap, PasteAll, c->row, c->column, book, sheet, r0 + c->row - from.firstRow,
-                                      c0 + c->column - from.firstColumn, 0, PasteOpNone, 0, 0, 0, 0);
+                    const PasteCell to{book, sheet, r0 + c->row - from.firstRow, c0 + c->column - from.firstColumn};
+                    PasteSnapshotCell(snap, {c->row, c->column}, to, {});
                 }
                 PasteSource = nullptr;
                 PasteBatch = nullptr;

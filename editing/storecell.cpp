@@ -25,9 +25,6 @@
 
 namespace {
 
-// Cells, column runs, array formulas, merged areas, hyperlinks and row
-// records: what one entry can change.
-constexpr u32 kEntryUndoWhat = 783;
 // The built-in number format "@": what is typed stays text.
 constexpr u32 kTextNumberFormat = 49;
 // The built-in number format "0.00", kept by typing like a currency code.
@@ -70,10 +67,26 @@ void TakeEditRuns(Cell* scratch, const TextRunArray* runs, const char16_t* text,
     TextRunArrayClear(&own, 1);
 }
 
+// What the typed text asks of its cell's format: the kind of input with
+// the number format its reading suggests (category, decimals, or a
+// formula's proposed format, -1 for none), a line feed in the text, a
+// leading apostrophe and the font its edit runs start with.
+struct EntryTyping {
+    i32 kind;
+    i32 category;
+    i32 decimals;
+    i32 proposed;
+    i32 lineFeed;
+    i32 apostrophe;
+    i32 font;
+};
+
 // The number format the typing suggests, adopted by a cell whose format in
 // effect is General.
-void AdoptEntryFormat(i32 book, i32 sheet, i32 row, i32 col, i32 kind, i32 category, i32 decimals, i32 proposed,
-                      Cell* cell, i32 lineFeed, i32 apostrophe, i32 font) {
+void AdoptEntryFormat(i32 book, i32 sheet, CellPos at, const EntryTyping& typed, Cell* cell) {
+    const i32 row = at.row, col = at.column;
+    const i32 kind = typed.kind, category = typed.category, decimals = typed.decimals, proposed = typed.proposed,
+              lineFeed = typed.lineFeed, apostrophe = typed.apostrophe, font = typed.font;
     Workbook* b = BookAt(book);
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     if (cell == nullptr || b == nullptr || g == nullptr) return;
@@ -316,7 +329,7 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
     if (o.entry) {
         // The record is taken before anything changes, so that an undo
         // puts back exactly what the cells held.
-        PushRangeUndo(UndoCellEntry, book, sheet, area, kEntryUndoWhat);
+        PushRangeUndo(UndoCellEntry, book, sheet, area, SnapCellUndo);
         DeleteArrayFormulasInArea(g, area);
     }
     if (o.array && kind == CellInputFormula) {
@@ -341,8 +354,8 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
                 InitTokenArray(&own);
             }
             if (o.entry)
-                AdoptEntryFormat(book, sheet, row, col, kind, category, decimals, proposed, scratch, lineFeed,
-                                 apostrophe, font);
+                AdoptEntryFormat(book, sheet, {row, col},
+                                 {kind, category, decimals, proposed, lineFeed, apostrophe, font}, scratch);
             else
                 scratch->format = u32(GetCellFormatIndex(g, row, col));
             StoreCell(book, sheet, scratch, 0, 0);

@@ -117,7 +117,7 @@ TEST_F(PackedFormulas, LaterChangesGiveWhatTheyGiveOnEnteredCells) {
          [](PackedFormulas* f) {
              RangeSnapshot snap{};
              CaptureRangeSnapshot(&snap, CurrentBook, 0, f->Rng("A1:D3"), 0, SnapAll);
-             PasteSnapshot(&snap, CurrentBook, 0, f->Rng("A6:D8"), PasteAll, 1, 0, 0, 0, 0, 0, SnapAll);
+             PasteSnapshot(&snap, CurrentBook, 0, f->Rng("A6:D8"), {.recalc = 1, .operation = 0, .lists = SnapAll});
              ReleaseRangeSnapshot(&snap);
          }},
         {"the model's own changes",
