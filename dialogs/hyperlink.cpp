@@ -73,7 +73,7 @@ bool CellShows(const SheetGrid* g, const Area* area, const char16_t* text) {
 
 void WriteLinkText(i32 book, i32 sheet, const Area* area, const char16_t* target, const char16_t* location) {
     char16_t* shown = HyperlinkDisplayText(target, location);
-    if (shown != nullptr) StoreCellText(book, sheet, area->firstRow, area->firstColumn, shown, CurrentLanguage, 1);
+    if (shown != nullptr) StoreCellText({book, sheet, area->firstRow, area->firstColumn}, shown, CurrentLanguage, 1);
     FreeBlock(&shown);
 }
 

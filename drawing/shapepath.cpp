@@ -137,8 +137,8 @@ void MapShapePathToRect(const DrawingObject* obj, const RECT* rect, Point* point
     }
 }
 
-void AppendArrowheadPath(const DrawingObject* obj, u32 propertyId, ShapePath* path, i32 fromX, i32 fromY, i32 tipX,
-                         i32 tipY) {
+void AppendArrowheadPath(const DrawingObject* obj, u32 propertyId, ShapePath* path, Point from, Point tip) {
+    const i32 fromX = from.x, fromY = from.y, tipX = tip.x, tipY = tip.y;
     const u32 style = PropOr(obj, propertyId, 0);
     if (style < 1 || style > 5) return;
     if (style == 4) {
@@ -207,8 +207,8 @@ void AppendCurvedConnectorArrowheads(const DrawingObject* obj, ShapePath* path) 
     const Point* p = path->points.data;
     const Point first = p[0], firstFrom = p[n - 1 < 10 ? n - 1 : 10];
     const Point last = p[n - 1], lastFrom = p[n - 11 > 0 ? n - 11 : 0];
-    AppendArrowheadPath(obj, PropLineStartArrow, path, firstFrom.x, firstFrom.y, first.x, first.y);
-    AppendArrowheadPath(obj, PropLineEndArrow, path, lastFrom.x, lastFrom.y, last.x, last.y);
+    AppendArrowheadPath(obj, PropLineStartArrow, path, firstFrom, first);
+    AppendArrowheadPath(obj, PropLineEndArrow, path, lastFrom, last);
 }
 
 void GetCalloutTipPoint(const DrawingObject* obj, i32 w, i32 h, Point* out) {
@@ -305,8 +305,8 @@ void BuildStraightConnectorPath(const DrawingObject* obj, ShapePath* path) {
     BeginSubPath(path, PathStroke);
     AddPathPoint(path, 0, 0);
     AddPathPoint(path, R, B);
-    AppendArrowheadPath(obj, PropLineStartArrow, path, R, B, 0, 0);
-    AppendArrowheadPath(obj, PropLineEndArrow, path, 0, 0, R, B);
+    AppendArrowheadPath(obj, PropLineStartArrow, path, {R, B}, {0, 0});
+    AppendArrowheadPath(obj, PropLineEndArrow, path, {0, 0}, {R, B});
 }
 
 void BuildFreeformShapePath(const DrawingObject* obj, ShapePath* path) {

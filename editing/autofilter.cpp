@@ -441,8 +441,8 @@ std::vector<i32> SelectFilterRows(i32 book, i32 sheet, const Area* list, const S
     return selected;
 }
 
-Area CopyFilterRows(i32 book, i32 sheet, const Area* list, const std::vector<i32>& rows, i32 destBook, i32 destSheet,
-                    i32 destRow, i32 destColumn) {
+Area CopyFilterRows(i32 book, i32 sheet, const Area* list, const std::vector<i32>& rows, const SheetCell& dest) {
+    const i32 destBook = dest.book, destSheet = dest.sheet, destRow = dest.row, destColumn = dest.column;
     SheetGrid* g = GridAt(book, sheet);
     const i32 count = i32(rows.size());
     const i32 lastRow = destRow + count - 1 > MaxRow ? MaxRow : destRow + count - 1;
@@ -513,8 +513,9 @@ void RunAdvancedFilter(const AdvancedFilterSpec* request) {
         MarkBookChanged(book);
         AfterRowsChanged(book);
     } else if (request->hasCopyTo) {
-        CopyFilterRows(book, sheet, &list, selected, request->copyTo.book, request->copyTo.sheet,
-                       request->copyTo.area.firstRow, request->copyTo.area.firstColumn);
+        CopyFilterRows(book, sheet, &list, selected,
+                       {request->copyTo.book, request->copyTo.sheet, request->copyTo.area.firstRow,
+                        request->copyTo.area.firstColumn});
     }
     DefineBuiltinNameForArea(book, sheet, BuiltinFilterDatabase, sheet, &list);
     if (!request->hasCriteria)

@@ -334,7 +334,7 @@ i32 ReplaceCellText(i32 book, i32 sheet, const Cell* cell, i32 recalc) {
         if (IsWorksheet(SheetAt(book, sheet))) SyncControlsWithLinkedCell(book, sheet, &one, &c->value);
     } else {
         i32 outcome = 0;
-        if (!StoreCellText(book, sheet, row, col, text.c_str(), CurrentLanguage, quote, &outcome)) {
+        if (!StoreCellText({book, sheet, row, col}, text.c_str(), CurrentLanguage, quote, &outcome)) {
             if (outcome == EntryBadFormula) Message(u"There is an error in the formula you entered");
             return 0;
         }

@@ -369,7 +369,7 @@ void ApplyOperation(Cell* scratch, const Cell* D, i32 what, i32 operation) {
 }
 
 // Step 3 of a cell paste for the modes that take the source's content.
-void TakeSourceContent(Cell* scratch, const Cell* src, const RangeSnapshot* snap, CellPos at, const PasteCell& to,
+void TakeSourceContent(Cell* scratch, const Cell* src, const RangeSnapshot* snap, CellPos at, const SheetCell& to,
                        const PasteOptions& opts) {
     const i32 sr = at.row, sc = at.column, book = to.book, sheet = to.sheet, dr = to.row, dc = to.column;
     const i32 transpose = opts.transpose, cut = opts.cut;
@@ -462,7 +462,7 @@ void DeleteCellsOfTile(SheetGrid* g, const Area* T, const RangeSnapshot* snap, i
 
 } // namespace
 
-void PasteSnapshotCell(const RangeSnapshot* snap, CellPos from, const PasteCell& to, const PasteOptions& opts) {
+void PasteSnapshotCell(const RangeSnapshot* snap, CellPos from, const SheetCell& to, const PasteOptions& opts) {
     // Comments are pasted once the sheet holds drawing objects: opts.lists
     // plays no part here yet.
     const i32 sr = from.row, sc = from.column, book = to.book, sheet = to.sheet, dr = to.row, dc = to.column;
@@ -657,7 +657,7 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
                 for (i32 i = 0; i < snap->cells.count; ++i) {
                     const Cell* c = snap->cells.data[i];
                     PasteSource = c;
-                    const PasteCell to{book, sheet, r0 + c->row - from.firstRow, c0 + c->column - from.firstColumn};
+                    const SheetCell to{book, sheet, r0 + c->row - from.firstRow, c0 + c->column - from.firstColumn};
                     PasteSnapshotCell(snap, {c->row, c->column}, to, {});
                 }
                 PasteSource = nullptr;

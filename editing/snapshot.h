@@ -4,6 +4,7 @@
 // and its what-mask bits are the model's (model/undo.h).
 #pragma once
 
+#include "editing/sheetcell.h"
 #include "foundation/area.h"
 #include "model/condformat.h"
 #include "model/undo.h"
@@ -41,18 +42,10 @@ struct PasteOptions {
     u32 lists = 0;                 // what-mask of the lists put back, and SnapOwnPositions
 };
 
-// The cell of a sheet a snapshot position is pasted to.
-struct PasteCell {
-    i32 book;
-    i32 sheet;
-    i32 row;
-    i32 column;
-};
-
 // Pastes the snapshot over dest, repeating it in tiles of its own size.
 void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* dest, const PasteOptions& opts);
 // Pastes one snapshot position to a cell.
-void PasteSnapshotCell(const RangeSnapshot* snap, CellPos from, const PasteCell& to, const PasteOptions& opts);
+void PasteSnapshotCell(const RangeSnapshot* snap, CellPos from, const SheetCell& to, const PasteOptions& opts);
 // Every source rule overwrites the destination rule with its connector id,
 // or is appended; 0 when memory ran out.
 i32 MergeConnectorRules(ConnectorRuleArray* dst, const ConnectorRuleArray* src);

@@ -371,8 +371,8 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
     return ValidateEnteredArea(book, sheet, area, outcome);
 }
 
-i32 StoreCellText(i32 book, i32 sheet, i32 row, i32 col, const char16_t* text, i32 language, i32 forceText,
-                  i32* outcome) {
+i32 StoreCellText(const SheetCell& at, const char16_t* text, i32 language, i32 forceText, i32* outcome) {
+    const i32 book = at.book, sheet = at.sheet, row = at.row, col = at.column;
     StoreCellOptions options;
     options.language = language;
     options.entry = 0;

@@ -4,6 +4,7 @@
 // goes through the one store path, StoreCellInput.
 #pragma once
 
+#include "editing/sheetcell.h"
 #include "foundation/area.h"
 #include "foundation/richtext.h"
 #include "model/cell.h"
@@ -44,8 +45,7 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
 // One cell's text stored quietly (no undo, no recalculation), in the given
 // language, A1 references, as a macro's write or a replace stores it; the
 // result and outcome as StoreCellInput's.
-i32 StoreCellText(i32 book, i32 sheet, i32 row, i32 col, const char16_t* text, i32 language, i32 forceText,
-                  i32* outcome = nullptr);
+i32 StoreCellText(const SheetCell& at, const char16_t* text, i32 language, i32 forceText, i32* outcome = nullptr);
 
 // The cell format of an index; an index past the list is format 0.
 const CellFormat* EntryCellFormat(const Workbook* book, u32 index);

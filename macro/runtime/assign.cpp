@@ -515,13 +515,13 @@ void EnterText(const CellWrite& w, i32 row, i32 column, const char16_t* text) {
             r1c1 = !IsFormulaIn(w, row, column, text, 1) && IsFormulaIn(w, row, column, text, 0);
     }
     if (!r1c1) {
-        StoreCellText(w.book, w.sheet, row, column, text, w.language, 0);
+        StoreCellText({w.book, w.sheet, row, column}, text, w.language, 0);
         return;
     }
     TokenArray tokens{};
     CompileFormula({w.language, w.book, w.sheet, row, column, 0}, text, 'V', &tokens);
     const char16_t* a1 = FormulaToText(w.language, w.book, &tokens, row, column, row, column, FormulaTextA1);
-    StoreCellText(w.book, w.sheet, row, column, a1, w.language, 0);
+    StoreCellText({w.book, w.sheet, row, column}, a1, w.language, 0);
     InitTokenArray(&tokens);
 }
 

@@ -86,10 +86,11 @@ TEST_F(PackedFormulas, LaterChangesGiveWhatTheyGiveOnEnteredCells) {
     };
     const Change changes[] = {
         {"nothing", [](PackedFormulas*) {}},
-        {"an edit over a formula", [](PackedFormulas*) { StoreCellText(CurrentBook, 0, 1, 1, u"=A2*3+A1+A3", 0, 0); }},
+        {"an edit over a formula",
+         [](PackedFormulas*) { StoreCellText({CurrentBook, 0, 1, 1}, u"=A2*3+A1+A3", 0, 0); }},
         {"a value under a formula",
          [](PackedFormulas*) {
-             StoreCellText(CurrentBook, 0, 1, 0, u"7", 0, 0);
+             StoreCellText({CurrentBook, 0, 1, 0}, u"7", 0, 0);
              RecalcAfterCellChange(CurrentBook, 0, 1, 0);
          }},
         {"rows inserted", [](PackedFormulas* f) { InsertCellsDown(nullptr, CurrentBook, 0, f->Rng("2:3"), 1); }},

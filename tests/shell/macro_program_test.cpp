@@ -234,8 +234,8 @@ TEST_F(MacroProgram, UserFunctionsFindTheirCallingCellOnOpenAndRecalculation) {
                       "Application.ThisCell.Row\r\n"
                       "End Function\r\n"));
     AddEntry(6, 0, u"PROJECT", VbaEntryStream, {'I', 'D', '=', '"', '"', '\r', '\n'});
-    StoreCellText(CurrentBook, 0, 0, 0, u"5", 0, 0);
-    StoreCellText(CurrentBook, 0, 1, 1, u"=Where()", 0, 0);
+    StoreCellText({CurrentBook, 0, 0, 0}, u"5", 0, 0);
+    StoreCellText({CurrentBook, 0, 1, 1}, u"=Where()", 0, 0);
     ASSERT_TRUE(SaveWorkbookChecked(CurrentBook, u"\\caller.xlsm", 21, 1, 1, 0));
     WorkbookArrayFree(&OpenWorkbooks, 1);
     CurrentBook = -1;
@@ -260,7 +260,7 @@ TEST_F(MacroProgram, UserFunctionsFindTheirCallingCellOnOpenAndRecalculation) {
     EXPECT_TRUE(CellIsVolatile(b2));
     // A1 is no precedent of the function: only its volatility brings the
     // change.
-    StoreCellText(CurrentBook, 0, 0, 0, u"7", 0, 0);
+    StoreCellText({CurrentBook, 0, 0, 0}, u"7", 0, 0);
     RecalcAll(1);
     b2 = FindCell(g, 1, 1);
     EXPECT_EQ(Utf16ToUtf8(b2->value.text), "$B$2=7/2");
