@@ -222,7 +222,7 @@ void EditFormat(HWND page) {
 INT_PTR PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG:
-            SetWindowLongPtrW(page, GWL_USERDATA, reinterpret_cast<const PROPSHEETPAGEW*>(lParam)->lParam);
+            KeepPageRecord(page, lParam);
             Init(page);
             return TRUE;
         case WM_COMMAND: {

@@ -73,17 +73,6 @@ const char16_t* Text(int i) { return kFormatObjectTexts.At(CurrentLanguage, i); 
 
 DrawingObject* ObjectOf(HWND page) { return reinterpret_cast<DrawingObject*>(GetWindowLongPtrW(page, GWL_USERDATA)); }
 
-void Keep(HWND page, LPARAM lParam) {
-    SetWindowLongPtrW(page, GWL_USERDATA, reinterpret_cast<const PROPSHEETPAGEW*>(lParam)->lParam);
-}
-
-INT_PTR Notify(HWND page, LPARAM lParam, LONG_PTR (*leave)(HWND)) {
-    const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
-    if (nm->code == PSN_SETACTIVE) return SetPageResult(page, 0);
-    if (nm->code == PSN_KILLACTIVE) return SetPageResult(page, leave(page));
-    return FALSE;
-}
-
 void SetLabels(HWND page, const int (*pairs)[2], int n) {
     for (int i = 0; i < n; ++i) SetDlgItemTextW(page, pairs[i][0], Text(pairs[i][1]));
 }
@@ -470,7 +459,7 @@ PageChoice PagesOf(const DrawingObject* o) {
 
 INT_PTR ObjectTextPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
-        Keep(page, lParam);
+        KeepPageRecord(page, lParam);
         InitTextPage(page);
         return TRUE;
     }
@@ -484,71 +473,41 @@ INT_PTR ObjectTextPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam
     if (reinterpret_cast<const NMHDR*>(lParam)->code == PSN_SETACTIVE && o->objectType != kTypeLabel &&
         o->objectType != kTypeGroupBox)
         StartTitleEdit(TextSlot(o));
-    return Notify(page, lParam, LeaveTextPage);
+    return AnswerPageNotify(page, lParam, LeaveTextPage);
 }
 
 INT_PTR ObjectCheckPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        Keep(page, lParam);
-        InitCheckPage(page);
-        return TRUE;
-    }
-    return message == WM_NOTIFY ? Notify(page, lParam, LeaveCheckPage) : FALSE;
+    return PlainPageProcedure(page, message, lParam, InitCheckPage, LeaveCheckPage);
 }
 
 INT_PTR ObjectListPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        Keep(page, lParam);
-        InitListPage(page, 1002);
-        return TRUE;
-    }
-    return message == WM_NOTIFY ? Notify(page, lParam, [](HWND p) { return LeaveListPage(p, 1002); }) : FALSE;
+    return PlainPageProcedure(page, message, lParam, [](HWND p) { InitListPage(p, 1002); }, [](HWND p) { return LeaveListPage(p, 1002); });
 }
 
 INT_PTR ObjectDropDownPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        Keep(page, lParam);
-        InitListPage(page, 1012);
-        return TRUE;
-    }
-    return message == WM_NOTIFY ? Notify(page, lParam, [](HWND p) { return LeaveListPage(p, 1012); }) : FALSE;
+    return PlainPageProcedure(page, message, lParam, [](HWND p) { InitListPage(p, 1012); }, [](HWND p) { return LeaveListPage(p, 1012); });
 }
 
 INT_PTR ObjectScrollPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        Keep(page, lParam);
-        InitScrollPage(page);
-        return TRUE;
-    }
-    return message == WM_NOTIFY ? Notify(page, lParam, LeaveScrollPage) : FALSE;
+    return PlainPageProcedure(page, message, lParam, InitScrollPage, LeaveScrollPage);
 }
 
 INT_PTR ObjectColorsPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        Keep(page, lParam);
-        InitColorsPage(page);
-        return TRUE;
-    }
-    return message == WM_NOTIFY ? Notify(page, lParam, LeaveColorsPage) : FALSE;
+    return PlainPageProcedure(page, message, lParam, InitColorsPage, LeaveColorsPage);
 }
 
 INT_PTR ObjectMacroPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
-        Keep(page, lParam);
+        KeepPageRecord(page, lParam);
         SetDlgItemTextW(page, 1058, Text(kFoReference));
         ShowRefField(page, 1059, &ObjectOf(page)->formulas[kMacroSlot]);
         return TRUE;
     }
-    return message == WM_NOTIFY ? Notify(page, lParam, LeaveMacroPage) : FALSE;
+    return message == WM_NOTIFY ? AnswerPageNotify(page, lParam, LeaveMacroPage) : FALSE;
 }
 
 INT_PTR ObjectPropertiesPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        Keep(page, lParam);
-        InitPropertiesPage(page);
-        return TRUE;
-    }
-    return message == WM_NOTIFY ? Notify(page, lParam, LeavePropertiesPage) : FALSE;
+    return PlainPageProcedure(page, message, lParam, InitPropertiesPage, LeavePropertiesPage);
 }
 
 INT_PTR ShowFormatObjectSheet(DrawingObject* copy) {

@@ -65,17 +65,6 @@ PageSetupRecord* RecordOf(HWND page) {
     return reinterpret_cast<PageSetupRecord*>(GetWindowLongPtrW(page, GWL_USERDATA));
 }
 
-void Keep(HWND page, LPARAM lParam) {
-    SetWindowLongPtrW(page, GWL_USERDATA, reinterpret_cast<const PROPSHEETPAGEW*>(lParam)->lParam);
-}
-
-INT_PTR Notify(HWND page, LPARAM lParam, LONG_PTR (*leave)(HWND)) {
-    const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
-    if (nm->code == PSN_SETACTIVE) return SetPageResult(page, 0);
-    if (nm->code == PSN_KILLACTIVE) return SetPageResult(page, leave(page));
-    return FALSE;
-}
-
 void SetLabels(HWND page, const int (*pairs)[2], int n) {
     for (int i = 0; i < n; ++i) SetDlgItemTextW(page, pairs[i][0], Text(pairs[i][1]));
 }
@@ -335,30 +324,15 @@ i32 ParsePrintRangeText(const char16_t* text, i32 kind, Area* out) {
 std::u16string PrintRangeText(const Area& a) { return RangeText(a); }
 
 INT_PTR PageSetupPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        Keep(page, lParam);
-        InitPaperPage(page);
-        return TRUE;
-    }
-    return message == WM_NOTIFY ? Notify(page, lParam, LeavePaperPage) : FALSE;
+    return PlainPageProcedure(page, message, lParam, InitPaperPage, LeavePaperPage);
 }
 
 INT_PTR PageSetupMarginsPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        Keep(page, lParam);
-        InitMarginsPage(page);
-        return TRUE;
-    }
-    return message == WM_NOTIFY ? Notify(page, lParam, LeaveMarginsPage) : FALSE;
+    return PlainPageProcedure(page, message, lParam, InitMarginsPage, LeaveMarginsPage);
 }
 
 INT_PTR PageSetupSheetPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        Keep(page, lParam);
-        InitSheetPage(page);
-        return TRUE;
-    }
-    return message == WM_NOTIFY ? Notify(page, lParam, LeaveSheetPage) : FALSE;
+    return PlainPageProcedure(page, message, lParam, InitSheetPage, LeaveSheetPage);
 }
 
 i32 RunPageSetupCommand() {
