@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr i32 kLastRow = 1048575;
-constexpr i32 kLastColumn = 16383;
-
 enum : int {
     kPaperLabel = 1431,
     kPaperList = 1432,
@@ -82,8 +79,8 @@ std::u16string QuotedSheetName(const Sheet* s) {
 // An area as the fields show it: whole rows as $1:$3, whole columns as
 // $A:$B, else $A$1:$B$2.
 std::u16string RangeText(const Area& a) {
-    const bool allColumns = a.firstColumn == 0 && a.lastColumn == kLastColumn;
-    const bool allRows = a.firstRow == 0 && a.lastRow == kLastRow;
+    const bool allColumns = a.firstColumn == 0 && a.lastColumn == MaxColumn;
+    const bool allRows = a.firstRow == 0 && a.lastRow == MaxRow;
     if (allColumns && !allRows)
         return u"$" + std::u16string(NumberToText(a.firstRow + 1, 15)) + u":$" +
                std::u16string(NumberToText(a.lastRow + 1, 15));
@@ -315,8 +312,8 @@ LONG_PTR LeaveSheetPage(HWND page) {
 i32 ParsePrintRangeText(const char16_t* text, i32 kind, Area* out) {
     Area a{};
     if (!ActiveSheetArea(text, &a)) return 0;
-    if (kind == kTitleRowsField && !(a.firstColumn == 0 && a.lastColumn == kLastColumn)) return 0;
-    if (kind == kTitleColumnsField && !(a.firstRow == 0 && a.lastRow == kLastRow)) return 0;
+    if (kind == kTitleRowsField && !(a.firstColumn == 0 && a.lastColumn == MaxColumn)) return 0;
+    if (kind == kTitleColumnsField && !(a.firstRow == 0 && a.lastRow == MaxRow)) return 0;
     *out = a;
     return 1;
 }

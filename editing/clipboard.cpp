@@ -30,7 +30,6 @@ RangeSnapshot ClipboardSnapshot = {};
 
 namespace {
 
-constexpr u32 kAutomaticFontColour = 32767;
 constexpr u32 kSystemWhite = 65;
 // Array formulas, merged areas, validations, conditional formats and
 // hyperlinks: the lists a cut takes with it.
@@ -169,7 +168,7 @@ void MakeStyle(StyleCache* cache, const Workbook* b, u32 format) {
     StrBufClear(&size, 1);
     ByteBufAppendCStr(&head, "pt;color:#");
     COLORREF rgb = 0;
-    const u32 colour = font != nullptr ? font->colour : kAutomaticFontColour;
+    const u32 colour = font != nullptr ? font->colour : FontColourAuto;
     if (colour < u32(PaletteSize))
         rgb = b->palette[colour];
     else if (colour == kSystemWhite)

@@ -18,8 +18,9 @@
 
 namespace {
 
-// Cells, array formulas, validations, conditional formats and row records.
-constexpr u32 InsertSnapshotMask = 562;
+// What an insert keeps for its undo: the column runs, validations,
+// conditional formats and row records it shifts.
+constexpr u32 InsertSnapshotMask = SnapColumnRuns | SnapValidations | SnapCondFormats | SnapRowRecords;
 constexpr u32 DeleteSnapshotMask = SnapAll;
 
 i32 RowsIn(const Area& a, i32 row) { return row >= a.firstRow && row <= a.lastRow; }

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr u32 PasteNamesUndoWhat = 261;
+constexpr u32 PasteNamesUndoWhat = SnapCells | SnapArrayFormulas | SnapHyperlinks;
 
 struct Listed {
     const DefinedName* name;

@@ -40,9 +40,6 @@ void GrowToCover(Area* a, const Area* b) {
 
 const char16_t kDifferentSize[] = u"Clipboard and selection different size";
 const char16_t kNoRoom[] = u"No room to paste data";
-// Cells, column runs, array formulas, merged areas, validations,
-// conditional formats, comments and row records: what a paste may change.
-constexpr u32 kPasteUndoWhat = 895;
 
 void Warn(const char16_t* text) { Host.ShowMessage(text, u"Gridmoor", MB_OK | MB_ICONEXCLAMATION); }
 
@@ -65,7 +62,7 @@ void ExtendSelection(i32 book, i32 sheet, const Area* u) {
 
 i32 PushPasteUndo(i32 book, i32 sheet, const Area* u) {
     const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
-    if (!PushRangeUndo(UndoPaste, book, sheet, u, kPasteUndoWhat)) return 0;
+    if (!PushRangeUndo(UndoPaste, book, sheet, u, SnapAllButObjects)) return 0;
     UndoRecordArrayLast(&UndoStack)->snapshot.firstAddedObject = g != nullptr ? g->drawingObjects.count : 0;
     return 1;
 }

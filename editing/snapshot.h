@@ -46,9 +46,6 @@ struct PasteOptions {
 void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* dest, const PasteOptions& opts);
 // Pastes one snapshot position to a cell.
 void PasteSnapshotCell(const RangeSnapshot* snap, CellPos from, const SheetCell& to, const PasteOptions& opts);
-// Every source rule overwrites the destination rule with its connector id,
-// or is appended; 0 when memory ran out.
-i32 MergeConnectorRules(ConnectorRuleArray* dst, const ConnectorRuleArray* src);
 i32 CellFormatIndexAt(i32 book, i32 sheet, i32 row, i32 col);
 // Moves the cells of a sorted batch into the sorted store in one pass; no
 // batch cell may share a position with a stored one.  The batch is left

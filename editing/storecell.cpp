@@ -25,8 +25,6 @@
 
 namespace {
 
-// The built-in number format "@": what is typed stays text.
-constexpr u32 kTextNumberFormat = 49;
 // The built-in number format "0.00", kept by typing like a currency code.
 constexpr u32 kTwoDecimalsFormat = 2;
 // The built-in currency codes 5-8 and date and time codes 14-22; the codes
@@ -34,8 +32,6 @@ constexpr u32 kTwoDecimalsFormat = 2;
 constexpr u32 kFirstCurrencyFormat = 5, kLastCurrencyFormat = 8;
 constexpr u32 kFirstDateTimeFormat = 14, kLastDateTimeFormat = 22;
 constexpr u32 kFirstOwnFormat = 49;
-// The palette index of the hyperlink colour.
-constexpr u32 kLinkColour = 12;
 
 // "=", "+" and "-", also in their full-width forms, and the long vowel
 // mark an IME gives for "-".
@@ -261,11 +257,6 @@ void FinishEntry(i32 book, i32 sheet, const Area* area, i32 kind) {
 
 } // namespace
 
-const CellFormat* EntryCellFormat(const Workbook* b, u32 index) {
-    if (b == nullptr || b->cellFormats.count == 0) return nullptr;
-    return b->cellFormats.data[index < u32(b->cellFormats.count) ? index : 0];
-}
-
 i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, const StoreCellOptions* options,
                    i32* outcome) {
     if (outcome != nullptr) *outcome = EntryStored;
@@ -418,25 +409,4 @@ void StoreCell(i32 book, i32 sheet, const Cell* source, i32 recalc, i32 fitRow) 
     if (!IsWorksheet(s)) return;
     SyncControlsWithLinkedCell(book, sheet, &one, &stored->value);
     if (recalc) RecalcAfterCellStore(book, sheet, stored);
-}
-
-void RecalcAfterRangeChange(i32 book, i32 sheet, const Area* area) {
-    if (!IsWorksheet(SheetAt(book, sheet)) || area == nullptr) return;
-    if (CalculationManual == 0) {
-        MarkDependentsDirty(book, sheet, area);
-        MarkDependentNamesDirty(book, sheet, area);
-    }
-    RecalcAll(1);
-    // Conditional formats may change with any value: their cells repaint.
-    if (CalculationManual == 0 && book == CurrentBook && ActiveBook() != nullptr && ActiveBook()->activeSheet == sheet)
-        Host.InvalidateGridRect();
-}
-
-void RecalcAfterCellStore(i32 book, i32 sheet, const Cell* cell) {
-    if (cell != nullptr) RecalcAfterCellChange(book, sheet, cell->row, cell->column);
-}
-
-void RecalcAfterCellChange(i32 book, i32 sheet, i32 row, i32 col) {
-    const Area one{row, row, col, col};
-    RecalcAfterRangeChange(book, sheet, &one);
 }

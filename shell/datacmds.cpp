@@ -64,7 +64,7 @@
 #include "resources/field_dialogs.h"
 #include "resources/field_texts.h"
 #include "resources/find_texts.h"
-#include "shell/commands.h"
+#include "shell/commandentry.h"
 #include "shell/keyboard.h"
 #include "shell/shell.h"
 #include "shell/undo.h"
