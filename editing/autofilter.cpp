@@ -119,6 +119,19 @@ i32 ReadsAsInteger(const std::u16string& text, i32* out) {
     return double(*out) == v;
 }
 
+// The row records inside the area show their rows: a plain record goes,
+// any other keeps its properties with the row shown.
+void ShowRecordedRowsInside(SheetGrid* g, const Area* a) {
+    for (i32 i = g->rows.count - 1; i >= 0; --i) {
+        RowInfo* r = g->rows.data[i];
+        if (!Inside(a, r->row)) continue;
+        if (IsPlain(g, r))
+            RowInfoArrayDelete(&g->rows, i);
+        else
+            r->props.hidden = 0;
+    }
+}
+
 } // namespace
 
 void UnhideRows(i32 book, i32 sheet, const Area* a, i32 undo) {
@@ -140,14 +153,7 @@ void UnhideRows(i32 book, i32 sheet, const Area* a, i32 undo) {
         }
         if (n + plainHiddenOutside - plainInside < rowCount) {
             if (undo && PushAreaUndoWithRows(UndoUnhideRows, book, sheet, a)) Host.EnableUndoButton();
-            for (i32 i = g->rows.count - 1; i >= 0; --i) {
-                RowInfo* r = g->rows.data[i];
-                if (!Inside(a, r->row)) continue;
-                if (IsPlain(g, r))
-                    RowInfoArrayDelete(&g->rows, i);
-                else
-                    r->props.hidden = 0;
-            }
+            ShowRecordedRowsInside(g, a);
         } else {
             if (undo && PushAreaUndoWithRows(UndoUnhideRows, book, sheet, &all)) Host.EnableUndoButton();
             RebaseRowsOutsideToHiddenDefault(g, span);
@@ -170,14 +176,7 @@ void UnhideRows(i32 book, i32 sheet, const Area* a, i32 undo) {
             if (undo && PushAreaUndoWithRows(UndoUnhideRows, book, sheet, &all)) Host.EnableUndoButton();
             RebaseRowsOutsideToShownDefault(g, span);
             g->rowsHiddenByDefault = 0;
-            for (i32 i = g->rows.count - 1; i >= 0; --i) {
-                RowInfo* r = g->rows.data[i];
-                if (!Inside(a, r->row)) continue;
-                if (IsPlain(g, r))
-                    RowInfoArrayDelete(&g->rows, i);
-                else
-                    r->props.hidden = 0;
-            }
+            ShowRecordedRowsInside(g, a);
         }
     }
     MarkBookChanged(book);

@@ -5,6 +5,7 @@
 
 #include "drawing/picture.h"
 #include "drawing/pictureinsert.h"
+#include "editing/cellhelpers.h"
 #include "editing/clipboard.h"
 #include "editing/entryrules.h"
 #include "editing/moverefs.h"
@@ -29,14 +30,6 @@ char16_t DelimiterOther = 0;
 const u32 PasteClipboardFormats[4] = {CF_UNICODETEXT, CF_TEXT, CF_DIB, CF_BITMAP};
 
 namespace {
-
-// Grows a to cover b as well.
-void GrowToCover(Area* a, const Area* b) {
-    if (b->firstRow < a->firstRow) a->firstRow = b->firstRow;
-    if (b->lastRow > a->lastRow) a->lastRow = b->lastRow;
-    if (b->firstColumn < a->firstColumn) a->firstColumn = b->firstColumn;
-    if (b->lastColumn > a->lastColumn) a->lastColumn = b->lastColumn;
-}
 
 const char16_t kDifferentSize[] = u"Clipboard and selection different size";
 const char16_t kNoRoom[] = u"No room to paste data";

@@ -362,19 +362,10 @@ void MoveHyperlinks(const Shift& sh) {
     }
 }
 
-// Where a formula stands, as the undo record keeps it (SavedFormula).
-struct FormulaPlace {
-    u32 kind;
-    i32 sheet;
-    i32 row;
-    i32 column;
-    i32 index;
-    i32 part;
-};
-
 // The old tokens of a formula about to be rewritten, into the undo record
-// of the running operation.
-void SaveFormula(const FormulaPlace& at, const TokenArray* tokens) {
+// of the running operation; at tells where the formula stands (its tokens
+// are not read).
+void SaveFormula(const SavedFormula& at, const TokenArray* tokens) {
     if (ShiftUndo == nullptr) return;
     SavedFormula* f = NewSavedFormula();
     if (f == nullptr) return;
@@ -391,7 +382,7 @@ void SaveFormula(const FormulaPlace& at, const TokenArray* tokens) {
 // Adjusts one formula, keeping its old tokens for the undo when it
 // changed.  1 when it changed.
 template <class Adjust>
-i32 AdjustKeeping(TokenArray* tokens, Adjust adjust, const FormulaPlace& at) {
+i32 AdjustKeeping(TokenArray* tokens, Adjust adjust, const SavedFormula& at) {
     if (ShiftUndo == nullptr) return adjust(tokens);
     TokenArray before{};
     CopyTokenArray(&before, tokens);
