@@ -65,7 +65,7 @@
 #include "resources/field_texts.h"
 #include "resources/find_texts.h"
 #include "shell/commandentry.h"
-#include "shell/keyboard.h"
+#include "shell/sheetkeys.h"
 #include "shell/shell.h"
 #include "shell/undo.h"
 
