@@ -93,7 +93,7 @@ void BM_FormulaToText(benchmark::State& state) {
     Corpus& c = TheCorpus();
     for (auto _ : state) {
         for (const TokenArray& t : c.tokens) {
-            const char16_t* text = FormulaToText(0, c.book, &t, 0, 0, 0, 0, 1);
+            const char16_t* text = FormulaToText(&t, {.book = c.book, .flags = FormulaTextA1});
             benchmark::DoNotOptimize(text);
         }
     }

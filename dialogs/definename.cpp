@@ -196,9 +196,13 @@ void ShowChosen(HWND dialog) {
     TokenArray t{};
     CopyTokenArray(&t, &n->formula);
     ShiftRelativeRefs(&t, g->activeCell.row, g->activeCell.column);
-    const std::u16string formula =
-        FormulaToText(CurrentLanguage, CurrentBook, &t, g->activeCell.row, g->activeCell.column, g->activeCell.row,
-                      g->activeCell.column, FormulaTextA1);
+    const std::u16string formula = FormulaToText(&t, {.language = CurrentLanguage,
+                                                      .book = CurrentBook,
+                                                      .baseRow = g->activeCell.row,
+                                                      .baseCol = g->activeCell.column,
+                                                      .r1c1Row = g->activeCell.row,
+                                                      .r1c1Col = g->activeCell.column,
+                                                      .flags = FormulaTextA1});
     InitTokenArray(&t);
     SetDlgItemTextW(dialog, kDnRefersTo, formula.c_str());
     const char16_t key[2] = {(n->flags & NameCommand) != 0 ? char16_t(n->shortcut) : u'\0', 0};

@@ -53,9 +53,9 @@ bool Offered(const Listed& f, i32 category, i32 macroSheet) {
 
 std::vector<Listed> FunctionsOf(i32 category, i32 macroSheet) {
     std::vector<Listed> all;
-    const FunctionNameEntry* tables[3] = {&FunctionNames[Language() * kFunctionDescriptorCount],
-                                          &AddinFunctionNames[Language() * kAddinFunctionCount],
-                                          &NewerFunctionNames[Language() * kNewerFunctionCount]};
+    const FunctionNameEntry* tables[3] = {FunctionNames[Language()],
+                                          AddinFunctionNames[Language()],
+                                          NewerFunctionNames[Language()]};
     const i32 counts[3] = {kFunctionDescriptorCount, kAddinFunctionCount, kNewerFunctionCount};
     for (i32 t = 0; t < 3; ++t)
         for (i32 r = 0; r < counts[t]; ++r) {

@@ -114,7 +114,7 @@ i32 ActiveSheetArea(const char16_t* text, Area* out) {
     SheetSpan span{};
     Area area{};
     const i32 ok = tokens.tokenBytes > 0 &&
-                   EvalTokensToReference(CurrentBook, b->activeSheet, &tokens, &span, &area, 0, 0) &&
+                   EvalTokensToReference({CurrentBook, b->activeSheet, 0, 0}, &tokens, &span, &area) &&
                    span.book == CurrentBook && span.firstSheet == b->activeSheet && span.lastSheet == b->activeSheet;
     InitTokenArray(&tokens);
     if (ok) *out = area;
@@ -163,8 +163,9 @@ void ReadRanges(const Workbook* b, const Sheet* s, PrintRanges* r) {
     (void)s;
     const auto parts = [&](const DefinedName* n, const auto& take) {
         if (n == nullptr || n->formula.tokenBytes == 0) return;
-        const char16_t* text = Engine.FormulaToText(CurrentLanguage, CurrentBook, &n->formula, 0, 0, 0, 0,
-                                                    FormulaTextA1 | FormulaTextNoEquals);
+        const char16_t* text = Engine.FormulaToText(
+            &n->formula,
+            {.language = CurrentLanguage, .book = CurrentBook, .flags = FormulaTextA1 | FormulaTextNoEquals});
         std::u16string all = text != nullptr ? text : u"", part;
         i32 quoted = 0;
         for (size_t i = 0; i <= all.size(); ++i) {

@@ -164,7 +164,8 @@ int ReadSettings(HWND page, ValidationRule* r) {
                 CompileFormula(site, first.c_str(), 'R', &edited.formula1, AtCell(site));
                 SheetSpan span{};
                 Area a{};
-                if (!EvalTokensToReference(site.book, site.sheet, &edited.formula1, &span, &a, site.row, site.column) ||
+                if (!EvalTokensToReference({site.book, site.sheet, site.row, site.column}, &edited.formula1, &span,
+                                           &a) ||
                     (a.firstRow != a.lastRow && a.firstColumn != a.lastColumn))
                     message = kVtMsgSingleRowCol;
             } else {
@@ -311,8 +312,13 @@ std::u16string ValidationFormulaText(const ValidationRule* rule, const TokenArra
     const bool constant =
         (formula->tokenBytes == 2 && (formula->bytes.data[0] == tBool || formula->bytes.data[0] == tErr));
     const FormulaSite site = ActiveSite();
-    return FormulaToText(CurrentLanguage, CurrentBook, formula, site.row, site.column, site.row, site.column,
-                         FormulaTextA1 | (constant ? u32(FormulaTextNoEquals) : 0u));
+    return FormulaToText(formula, {.language = CurrentLanguage,
+                                   .book = CurrentBook,
+                                   .baseRow = site.row,
+                                   .baseCol = site.column,
+                                   .r1c1Row = site.row,
+                                   .r1c1Col = site.column,
+                                   .flags = FormulaTextA1 | (constant ? u32(FormulaTextNoEquals) : 0u)});
 }
 
 INT_PTR ShowDataValidationSheet(HWND owner, ValidationRule* rule) {

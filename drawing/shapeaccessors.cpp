@@ -224,7 +224,7 @@ void MeasureObjectText(const DrawingObject* obj, i32* width, i32* height) {
 
 i32 EvalObjectLinkRef(const DrawingObject* obj, i32 book, i32 sheet, i32 slot, SheetSpan* refs, Area* area) {
     if (obj == nullptr || slot < 1 || slot > 2 || obj->formulas[slot].tokenBytes <= 0) return 0;
-    return EvalTokensToReference(book, sheet, &obj->formulas[slot], refs, area, 0, 0);
+    return EvalTokensToReference({book, sheet, 0, 0}, &obj->formulas[slot], refs, area);
 }
 
 double AnchorColumnToPoints(i32 book, i32 sheet, const DrawingObject* obj) {

@@ -71,7 +71,7 @@ i32 NameRange(i32 book, i32 sheet, const DefinedName* n, SheetRange* out) {
     if (n == nullptr) return 0;
     SheetSpan span{};
     Area a{};
-    if (!EvalTokensToReference(book, sheet, &n->formula, &span, &a, 0, 0)) return 0;
+    if (!EvalTokensToReference({book, sheet, 0, 0}, &n->formula, &span, &a)) return 0;
     const i32 inBook = span.book >= 0 ? span.book : book;
     if (SheetGridOf(SheetAt(inBook, span.firstSheet)) == nullptr) return 0;
     NormalizeArea(&a);

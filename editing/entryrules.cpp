@@ -132,7 +132,7 @@ bool InReferencedCells(const ValidationRule* rule, const CellValue* x, i32 row, 
     if (b == nullptr) return false;
     SheetSpan span{};
     Area area{};
-    if (!EvalTokensToReference(CurrentBook, b->activeSheet, &rule->formula1, &span, &area, row, col)) return false;
+    if (!EvalTokensToReference({CurrentBook, b->activeSheet, row, col}, &rule->formula1, &span, &area)) return false;
     const SheetGrid* g = SheetGridOf(SheetAt(CurrentBook, span.firstSheet));
     if (g == nullptr) return false;
     for (i32 i = 0; i < g->cells.count; ++i) {

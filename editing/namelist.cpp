@@ -72,8 +72,13 @@ i32 PasteNameList(i32 book, i32 sheet, const Area* a, i32 undo, Area* written) {
         const u32 kind = n->flags & 2 ? 1 : n->flags & 8 ? 2 : 0;
         const std::u16string shortcut = kind == 2 && n->shortcut != 0 ? std::u16string(1, char16_t(n->shortcut)) : u"";
         const std::u16string cells[5] = {list[size_t(i)].text,
-                                         FormulaToText(CurrentLanguage, book, &n->formula, row, t.firstColumn + 1, row,
-                                                       t.firstColumn + 1, FormulaTextA1),
+                                         FormulaToText(&n->formula, {.language = CurrentLanguage,
+                                                                     .book = book,
+                                                                     .baseRow = row,
+                                                                     .baseCol = t.firstColumn + 1,
+                                                                     .r1c1Row = row,
+                                                                     .r1c1Col = t.firstColumn + 1,
+                                                                     .flags = FormulaTextA1}),
                                          kind == 1   ? u"1"
                                          : kind == 2 ? u"2"
                                                      : u"0",

@@ -170,7 +170,12 @@ void TakeSourceContent(Cell* scratch, const Cell* src, const RangeSnapshot* snap
     if (from != nullptr && IsMacroSheet(from) && IsWorksheet(SheetAt(book, sheet))) {
         // A macro sheet's formula may use what a worksheet cannot hold: it
         // arrives as its text when that text reads as plain text.
-        const char16_t* text = FormulaToText(CurrentLanguage, snap->book, CellTokens(src), sr, sc, sr, sc, 0);
+        const char16_t* text = FormulaToText(CellTokens(src), {.language = CurrentLanguage,
+                                                               .book = snap->book,
+                                                               .baseRow = sr,
+                                                               .baseCol = sc,
+                                                               .r1c1Row = sr,
+                                                               .r1c1Col = sc});
         if (text != nullptr && ParseCellInput({CurrentLanguage, book, sheet, dr, dc, 1}, text, nullptr, nullptr,
                                               nullptr, nullptr, nullptr, nullptr) == CellInputText) {
             SetString(&scratch->value, text);

@@ -60,17 +60,17 @@ constexpr i32 kSheetFunctionPrefixLength = 6;
 
 i32 FindFunctionByName(i32 language, const char16_t* name) {
     if (!IsLanguage(language)) return -1;
-    return SearchNameBlock(FunctionNames + language * kFunctionDescriptorCount, kFunctionDescriptorCount, name);
+    return SearchNameBlock(FunctionNames[language], kFunctionDescriptorCount, name);
 }
 
 i32 FindAddinFunctionByName(i32 language, const char16_t* name) {
     if (!IsLanguage(language)) return -1;
-    return SearchNameBlock(AddinFunctionNames + language * kAddinFunctionCount, kAddinFunctionCount, name);
+    return SearchNameBlock(AddinFunctionNames[language], kAddinFunctionCount, name);
 }
 
 i32 FindNewerFunctionByName(i32 language, const char16_t* name) {
     if (!IsLanguage(language)) return -1;
-    return SearchNameBlock(NewerFunctionNames + language * kNewerFunctionCount, kNewerFunctionCount, name);
+    return SearchNameBlock(NewerFunctionNames[language], kNewerFunctionCount, name);
 }
 
 i32 LookupNewerFunctionName(i32 language, const char16_t* name) {
@@ -97,18 +97,18 @@ i32 NewerFunctionCarriesSheetPrefix(const char16_t* englishName) {
 
 i32 FindFunctionRowById(i32 language, u32 id) {
     if (!IsLanguage(language)) return -1;
-    return ScanBlockForId(FunctionNames + language * kFunctionDescriptorCount, kFunctionDescriptorCount, id);
+    return ScanBlockForId(FunctionNames[language], kFunctionDescriptorCount, id);
 }
 
 i32 FindNewerFunctionRowById(i32 language, u32 id) {
     if (!IsLanguage(language)) return -1;
-    return ScanBlockForId(NewerFunctionNames + language * kNewerFunctionCount, kNewerFunctionCount, id);
+    return ScanBlockForId(NewerFunctionNames[language], kNewerFunctionCount, id);
 }
 
 const char16_t* FunctionNameById(i32 language, u32 id) {
     i32 row = FindFunctionRowById(language, id);
     if (row < 0) return nullptr;
-    return FunctionNames[language * kFunctionDescriptorCount + row].name;
+    return FunctionNames[language][row].name;
 }
 
 i32 FindFunctionDescriptor(u32 id) { return SearchDescriptors(FunctionDescriptors, kFunctionDescriptorCount, id); }

@@ -81,10 +81,11 @@ extern const FunctionDescriptor FunctionDescriptors[kFunctionDescriptorCount];
 extern const FunctionDescriptor AddinFunctionDescriptors[kAddinFunctionCount];
 extern const FunctionDescriptor NewerFunctionDescriptors[kNewerFunctionCount];
 
-// Block of language L at rows L * count .. L * count + count - 1.
-extern const FunctionNameEntry FunctionNames[kFunctionLanguageCount * kFunctionDescriptorCount];
-extern const FunctionNameEntry AddinFunctionNames[kFunctionLanguageCount * kAddinFunctionCount];
-extern const FunctionNameEntry NewerFunctionNames[kFunctionLanguageCount * kNewerFunctionCount];
+// Entry L: the block of language L, one row per descriptor of the id space
+// (kFunctionDescriptorCount, kAddinFunctionCount or kNewerFunctionCount).
+extern const FunctionNameEntry* const FunctionNames[kFunctionLanguageCount];
+extern const FunctionNameEntry* const AddinFunctionNames[kFunctionLanguageCount];
+extern const FunctionNameEntry* const NewerFunctionNames[kFunctionLanguageCount];
 // Entry L * 14 + c: the name of category c in language L; entry 0 is "All".
 extern const char16_t* const FunctionCategoryNames[kFunctionLanguageCount * kFunctionCategoryCount];
 

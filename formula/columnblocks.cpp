@@ -512,8 +512,9 @@ i32 ColumnBlockSum(i32 book, i32 sheet, const Area& a, double* total, CellValue*
     return 1;
 }
 
-i32 ColumnBlockWindowSums(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, i32 step, i32 count, double* sums,
-                          u32* errors) {
+i32 ColumnBlockWindowSums(const ColumnWindows& windows, double* sums, u32* errors) {
+    const i32 book = windows.book, sheet = windows.sheet, col = windows.column;
+    const i32 firstRow = windows.firstRow, lastRow = windows.lastRow, step = windows.step, count = windows.count;
     if (count < 1 || count > MostWindows || step < 1 || firstRow > lastRow ||
         i64(lastRow) + i64(count - 1) * step > MaxRow)
         return 0;

@@ -101,16 +101,25 @@ template <class Each> i32 ForEntriesInWalkOrder(const ColumnBlockView* views, i3
 // walk's order, 0 when the caller walks the cells.
 i32 ColumnBlockSum(i32 book, i32 sheet, const Area& a, double* total, CellValue* error);
 
-// Sums of windows of one column taken side by side: the windows of rows
-// [firstRow + k * step, lastRow + k * step] for k below count (at most
-// MostWindows), each summed from 0 in row order as the walk sums it, each
+// Windows of one column of (book, sheet) taken side by side: the rows
+// [firstRow + k * step, lastRow + k * step] for k below count.
+struct ColumnWindows {
+    i32 book;
+    i32 sheet;
+    i32 column;
+    i32 firstRow;
+    i32 lastRow;
+    i32 step;
+    i32 count;
+};
+
+// Sums of the windows (at most MostWindows of them), each summed from 0 in row order as the walk sums it, each
 // cut to the sheet's last used row.  1 with sums[k], and errors[k] the
 // window's first error (its index plus one) or 0; 0 when the caller sums
 // (no block serves them, or the first window's sum is exact and is one
 // subtraction away).
 constexpr i32 MostWindows = 8;
-i32 ColumnBlockWindowSums(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, i32 step, i32 count, double* sums,
-                          u32* errors);
+i32 ColumnBlockWindowSums(const ColumnWindows& windows, double* sums, u32* errors);
 
 // The count of the numbers (all 0) or of the non-empty values (all 1) of
 // area (normalised) of (book, sheet), when blocks serve every column of it:

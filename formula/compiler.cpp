@@ -109,11 +109,21 @@ i32 CompileOperatorOperand(CompileState* st, i32 opIndex, i32 spanEnd, i32* unar
     return 0;
 }
 
+// Where the operands of a compilation stand, for the syntax check and
+// SkipFormulaOperand.
+static FormulaSite OperandSite(const CompileOptions* o) {
+    return {.language = o->language,
+            .book = o->book,
+            .sheet = o->sheet,
+            .row = o->baseRow,
+            .column = o->baseCol,
+            .style = o->a1Style};
+}
+
 // Steps over one array element at i: its end through elementEnd and the
 // separator after it (0 at the end of the span).
 i32 NextArrayElement(const CompileOptions* o, i32 i, i32 end, i32* elementEnd) {
-    i32 e = CheckFormulaSyntax(o->language, o->book, o->sheet, o->text, i, end, 0, nullptr, o->a1Style, o->baseRow,
-                               o->baseCol);
+    i32 e = CheckFormulaSyntax(OperandSite(o), o->text, i, end, 0, nullptr);
     if (e < i || e > end) {
         // Unchecked text: the element runs to the next separator.
         e = i;
@@ -233,69 +243,7 @@ i32 OperatorPrecedence(const char16_t* text, i32 i, i32 end, i32 unary) {
     return 1;
 }
 
-i32 ScanNumberLiteral(const char16_t* text, i32 i, i32 end) {
-    if (i < end && IsDigitChar(text[i])) {
-        while (i < end && IsDigitChar(text[i])) ++i;
-        if (i < end && IsDecimalSeparatorChar(text[i])) ++i;
-    } else if (i < end) {
-        ++i;
-    }
-    while (i < end && IsDigitChar(text[i])) ++i;
-    i = SkipSpaces(text, i, end);
-    if (i < end && (text[i] == u'E' || text[i] == u'e')) {
-        i = SkipSpaces(text, i + 1, end);
-        if (i < end && (IsPlusChar(text[i]) || IsMinusChar(text[i]))) i = SkipSpaces(text, i + 1, end);
-        while (i < end && IsDigitChar(text[i])) ++i;
-    }
-    return i;
-}
-
-i32 ParseConstantText(i32 language, const char16_t* text, i32 start, i32 end, CellValue* out) {
-    if (language < 0 || language >= InterfaceLanguageCount) language = 0;
-    auto wordThenBlanks = [&](const char16_t* word) {
-        i32 n = i32(wcslen(word));
-        if (n == 0 || n > end - start || _wcsnicmp(text + start, word, size_t(n)) != 0) return 0;
-        return SkipSpaces(text, start + n, end) == end ? 1 : 0;
-    };
-    for (u32 b = 0; b < 2; ++b)
-        if (wordThenBlanks(BooleanTexts[language * 2 + b])) {
-            SetBoolean(out, b);
-            return 1;
-        }
-    for (u32 e = 0; e < 8; ++e)
-        if (wordThenBlanks(ErrorTexts[language * 8 + e])) {
-            SetError(out, e);
-            return 1;
-        }
-    double v;
-    if (ParseNumberSpan(text, start, end, &v, 0)) {
-        SetNumber(out, v);
-        return 1;
-    }
-    if (start < end && IsQuoteChar(text[start])) {
-        i32 last = end;
-        while (last > start + 1 && IsSpaceChar(text[last - 1])) --last;
-        i32 from = start, to = last;
-        if (last - start > 1 && IsQuoteChar(text[last - 1])) {
-            from = start + 1;
-            to = last - 1;
-        } else {
-            from = start + 1;
-        }
-        StrBuf s{};
-        for (i32 k = from; k < to; ++k) {
-            StrBufAppendChar(&s, text[k]);
-            if (IsQuoteChar(text[k]) && k + 1 < to && IsQuoteChar(text[k + 1])) ++k;
-        }
-        SetString(out, StrBufCStr(&s));
-        StrBufClear(&s, 1);
-        return 1;
-    }
-    return 0;
-}
-
-i32 SkipFormulaOperand(i32 language, i32 book, i32 sheet, const char16_t* text, i32 start, i32 end, i32 a1Style,
-                       i32 baseRow, i32 baseCol) {
+i32 SkipFormulaOperand(const FormulaSite& site, const char16_t* text, i32 start, i32 end) {
     i32 i = SkipSpaces(text, start, end);
     // Signs in front of an operand are stepped over in a loop, however many.
     while (i < end && (IsPlusChar(text[i]) || IsMinusChar(text[i])) &&
@@ -314,7 +262,7 @@ i32 SkipFormulaOperand(i32 language, i32 book, i32 sheet, const char16_t* text, 
         p = i + 1;
         for (;;) {
             p = SkipSpaces(text, p, end);
-            i32 e = CheckFormulaSyntax(language, book, sheet, text, p, end, 0, nullptr, a1Style, baseRow, baseCol);
+            i32 e = CheckFormulaSyntax(site, text, p, end, 0, nullptr);
             if (e < p) {
                 while (p < end && !IsCloseBraceChar(text[p])) ++p;
                 e = p;
@@ -336,14 +284,14 @@ i32 SkipFormulaOperand(i32 language, i32 book, i32 sheet, const char16_t* text, 
     } else if (IsNameChar(c)) {
         Area area;
         i32 flags, isRange;
-        i32 r =
-            ParseQualifiedReference(text, i, end, a1Style, baseRow, baseCol, book, nullptr, &area, &flags, &isRange);
-        if (r >= 0 && !IsKnownFunctionCall(text, i, end, r, language)) {
+        i32 r = ParseQualifiedReference(text, i, end, site.style, site.row, site.column, site.book, nullptr, &area,
+                                        &flags, &isRange);
+        if (r >= 0 && !IsKnownFunctionCall(text, i, end, r, site.language)) {
             p = r;
         } else {
             RefPrefixParts parts;
             ClearRefPrefixParts(&parts);
-            i32 n = ParseQualifiedName(language, text, i, end, book, &parts, 0);
+            i32 n = ParseQualifiedName({site.language, site.book}, text, i, end, &parts);
             if (n >= 0) {
                 p = n;
                 if (n < end && IsOpenParenChar(text[n])) {
@@ -352,7 +300,7 @@ i32 SkipFormulaOperand(i32 language, i32 book, i32 sheet, const char16_t* text, 
                 }
             } else {
                 for (i32 e = 0; e < 8; ++e) {
-                    const char16_t* word = ErrorTexts[language * 8 + e];
+                    const char16_t* word = ErrorTexts[site.language * 8 + e];
                     if (CompareUpperPrefix(text, i, end, word) == 0) {
                         p = SkipSpaces(text, i + i32(wcslen(word)), end);
                         break;
@@ -440,7 +388,7 @@ i32 CompileExpression(CompileState* st, i32 start, i32 end, char cls) {
         i32 precedence = OperatorPrecedence(text, p, end, unary);
         i32 len = OperatorLength(text, p, end);
         i32 from = SkipBlanksAndLineFeeds(text, p + len, end);
-        i32 e = SkipFormulaOperand(o->language, o->book, o->sheet, text, from, end, o->a1Style, o->baseRow, o->baseCol);
+        i32 e = SkipFormulaOperand(OperandSite(o), text, from, end);
         if (e >= end || e <= p) {
             if (CompileOperatorOperand(st, p, end, &unary, cls) < 0) return -1;
             return end;
@@ -453,8 +401,7 @@ i32 CompileExpression(CompileState* st, i32 start, i32 end, char cls) {
                     k = SkipSpaces(text, k + 1, end);
                 } else {
                     i32 next = SkipBlanksAndLineFeeds(text, k + OperatorLength(text, k, end), end);
-                    i32 after = SkipFormulaOperand(o->language, o->book, o->sheet, text, next, end, o->a1Style,
-                                                   o->baseRow, o->baseCol);
+                    i32 after = SkipFormulaOperand(OperandSite(o), text, next, end);
                     k = after > k ? after : end;
                 }
                 if (k >= end || !IsOperatorAt(text, k, end)) break;

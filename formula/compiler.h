@@ -18,6 +18,7 @@
 
 #include "model/tokens.h"
 #include "model/cellvalue.h"
+#include "model/evaluator_context.h"
 #include "model/formulaengine.h"
 
 constexpr i32 CompileDepthLimit = 1200;
@@ -76,16 +77,15 @@ void CompileFormula(const FormulaSite& site, const char16_t* text, char cls, Tok
 // when an external book or sheet could not be added.
 i32 CompileExpression(CompileState* st, i32 start, i32 end, char cls);
 i32 OperatorPrecedence(const char16_t* text, i32 i, i32 end, i32 unary);
-i32 SkipFormulaOperand(i32 language, i32 book, i32 sheet, const char16_t* text, i32 start, i32 end, i32 a1Style,
-                       i32 baseRow, i32 baseCol);
-i32 ScanNumberLiteral(const char16_t* text, i32 start, i32 end);
-// One array-constant element: 1 with the value, else 0 and the value empty.
-i32 ParseConstantText(i32 language, const char16_t* text, i32 start, i32 end, CellValue* out);
+// The end of the operand that starts at text[start] (before end), read as
+// a formula at site reads it.
+i32 SkipFormulaOperand(const FormulaSite& site, const char16_t* text, i32 start, i32 end);
 
-// Evaluates tokens in the context of the cell (row, col) of the sheet: 1
-// when they give a reference, with its sheets in span and its first area in
-// area; else 0.  Dialogs use it to read a reference typed as a formula.
-i32 EvalTokensToReference(i32 book, i32 sheet, const TokenArray* tokens, SheetSpan* span, Area* area, i32 row, i32 col);
+// Evaluates tokens in the context of the cell at (workbook, sheet, row and
+// column; not as an array formula): 1 when they give a reference, with its
+// sheets in span and its first area in area; else 0.  Dialogs use it to
+// read a reference typed as a formula.
+i32 EvalTokensToReference(const EvalContext& at, const TokenArray* tokens, SheetSpan* span, Area* area);
 
 // The operand that starts with a name character: reference, name, boolean,
 // error literal or call.  The index after it, or -1.

@@ -5,9 +5,9 @@
 #include "formula/evaluator.h"
 #include "model/externsheets.h"
 
-i32 EvalTokensToReference(i32 book, i32 sheet, const TokenArray* tokens, SheetSpan* span, Area* area, i32 row,
-                          i32 col) {
-    EvalContext ctx{book, sheet, row, col, 0};
+i32 EvalTokensToReference(const EvalContext& at, const TokenArray* tokens, SheetSpan* span, Area* area) {
+    const i32 book = at.workbook, sheet = at.sheet;
+    EvalContext ctx{book, sheet, at.row, at.column, 0};
     CellValue v;
     v.tag = ValEmpty;
     v.number = 0;

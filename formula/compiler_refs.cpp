@@ -5,6 +5,7 @@
 
 #include "formula/catalogue.h"
 #include "formula/compiler.h"
+#include "formula/functionids.h"
 #include "formula/lexer.h"
 #include "formula/lexer_builtinnames.h"
 #include "formula/syntaxcheck.h"
@@ -206,7 +207,7 @@ void JumpAfterArgument(CompileState* st, Jumps* j, i32 a) {
             PutU16(b, j->attrAt + 2, b->count + 4 - (j->attrAt + 4));
             AppendGotoPlaceholder(st, j);
         }
-    } else if (j->id == 100 && j->count <= 256) {
+    } else if (j->id == kFunctionChoose && j->count <= 256) {
         if (a == 0) {
             j->attrAt = b->count;
             AppendAttr(st, AttrChoose, u32(j->count - 1));
@@ -216,7 +217,7 @@ void JumpAfterArgument(CompileState* st, Jumps* j, i32 a) {
         }
         // The offset of the next value argument, from the offset list.
         PutU16(b, j->attrAt + 4 + 2 * a, b->count - (j->attrAt + 4));
-    } else if (j->id == 480 && j->count == 2 && a == 0) {
+    } else if (j->id == kFunctionIfError && j->count == 2 && a == 0) {
         j->attrAt = b->count;
         AppendAttr(st, AttrIfError, 0);
     }
@@ -230,21 +231,40 @@ void JumpAfterLast(CompileState* st, Jumps* j, i32 funcSize) {
         if (j->count == 2) PutU16(b, j->attrAt + 2, b->count + 4 - (j->attrAt + 4));
         FillGotos(b, j, b->count + 4 + funcSize);
         AppendAttr(st, AttrGoto, u32(funcSize - 1));
-    } else if (j->id == 100 && j->count >= 2 && j->count <= 256) {
+    } else if (j->id == kFunctionChoose && j->count >= 2 && j->count <= 256) {
         AppendAttr(st, AttrGoto, u32(funcSize - 1));
         i32 funcStart = b->count;
         PutU16(b, j->attrAt + 4 + 2 * (j->count - 1), funcStart - (j->attrAt + 4));
         FillGotos(b, j, funcStart + funcSize);
-    } else if (j->id == 480 && j->count == 2) {
+    } else if (j->id == kFunctionIfError && j->count == 2) {
         PutU16(b, j->attrAt + 2, b->count - (j->attrAt + 4));
         AppendAttr(st, AttrGoto, u32(funcSize - 1));
     }
 }
 
-// The arguments of a call whose opening parenthesis is at open; the index
-// after the call, or -1.  *argc receives the count.
-i32 CompileArguments(CompileState* st, i32 open, i32 end, i32 close, const char* classes, char call, i32 builtin,
-                     u32 id, i32* argc, Jumps* jumps) {
+// A call's argument list: its opening parenthesis at open, its closing one
+// at close (-1 for none before end), the argument classes of the function,
+// the class the call itself is read in, whether it is a built-in function
+// (id), and its jumps (null for none).
+struct CallArguments {
+    i32 open;
+    i32 end;
+    i32 close;
+    const char* classes;
+    char call;
+    i32 builtin;
+    u32 id;
+    Jumps* jumps;
+};
+
+// The arguments of the call; the index after the call, or -1.  *argc
+// receives the count.
+i32 CompileArguments(CompileState* st, const CallArguments& c, i32* argc) {
+    const i32 open = c.open, end = c.end, close = c.close, builtin = c.builtin;
+    const char* classes = c.classes;
+    const char call = c.call;
+    const u32 id = c.id;
+    Jumps* jumps = c.jumps;
     const CompileOptions* o = st->options;
     const char16_t* text = o->text;
     i32 stop = close < 0 ? end : close;
@@ -281,13 +301,22 @@ i32 CompileBuiltinCall(CompileState* st, i32 open, i32 end, char call, u32 id) {
     const char* classes = d >= 0 ? FunctionDescriptors[d].classes : AnyArgumentsClasses;
     i32 close = FindMatchingParen(o->text, open, end);
     Jumps jumps{id, 0, -1, -1};
-    i32 useJumps = id == 1 || id == 100 || id == 480;
+    i32 useJumps = id == kFunctionIf || id == kFunctionChoose || id == kFunctionIfError;
     if (useJumps) {
         jumps.count = CountArguments(o->text, open, close < 0 ? end : close);
         useJumps = jumps.count >= 2;
     }
     i32 argc = 0;
-    i32 after = CompileArguments(st, open, end, close, classes, call, 1, id, &argc, useJumps ? &jumps : nullptr);
+    i32 after = CompileArguments(st,
+                                 {.open = open,
+                                  .end = end,
+                                  .close = close,
+                                  .classes = classes,
+                                  .call = call,
+                                  .builtin = 1,
+                                  .id = id,
+                                  .jumps = useJumps ? &jumps : nullptr},
+                                 &argc);
     if (after < 0) return -1;
     if (useJumps) jumps.count = argc;
     i32 n = 0, allRequired = 1;
@@ -320,7 +349,8 @@ i32 CompileBuiltinCall(CompileState* st, i32 open, i32 end, char call, u32 id) {
 i32 CompileCallByName(CompileState* st, i32 open, i32 end, char call, const char* classes) {
     i32 argc = 0;
     i32 close = FindMatchingParen(st->options->text, open, end);
-    i32 after = CompileArguments(st, open, end, close, classes, call, 0, 0, &argc, nullptr);
+    i32 after = CompileArguments(
+        st, {.open = open, .end = end, .close = close, .classes = classes, .call = call, .builtin = 0, .id = 0}, &argc);
     if (after < 0) return -1;
     AppendU8(st, OperandId(tFuncVar, TokClassValue));
     AppendU8(st, u32(argc + 1 > 255 ? 255 : argc + 1));
@@ -328,8 +358,19 @@ i32 CompileCallByName(CompileState* st, i32 open, i32 end, char call, const char
     return after;
 }
 
-i32 CompileReference(CompileState* st, i32 start, i32 end, i32 after, char cls, i32 externSheet, const Area* area,
-                     i32 flags, i32 isRange) {
+// A reference as ParseQualifiedReference read it: its extern sheet (-1 for
+// the formula's own sheet), its area, its relative flags (Ref...Relative)
+// and whether it was written as a range of two references.
+struct ReadReference {
+    i32 externSheet;
+    Area area;
+    i32 flags;
+    i32 isRange;
+};
+
+i32 CompileReference(CompileState* st, i32 start, i32 end, i32 after, char cls, const ReadReference& ref) {
+    const i32 externSheet = ref.externSheet, flags = ref.flags, isRange = ref.isRange;
+    const Area* area = &ref.area;
     const CompileOptions* o = st->options;
     char letter = AdjustLetter(o, after, end, cls);
     u8 bits = OperandClassBits(letter, o->arrayFormula);
@@ -462,7 +503,7 @@ __attribute__((noinline)) NameResult ReadNameOperand(CompileState* st, i32 start
     const char16_t* text = o->text;
     RefPrefixParts parts;
     ClearRefPrefixParts(&parts);
-    i32 n = ParseQualifiedName(o->language, text, start, end, o->book, &parts, o->addinForm);
+    i32 n = ParseQualifiedName({o->language, o->book, o->addinForm}, text, start, end, &parts);
     if (n < 0) {
         for (i32 e = 0; e < 8; ++e) {
             const char16_t* word = ErrorTexts[o->language * 8 + e];
@@ -475,9 +516,9 @@ __attribute__((noinline)) NameResult ReadNameOperand(CompileState* st, i32 start
         return {NameNone, start, 0};
     }
     if (parts.builtinIndex >= 0)
-        return {NameBuiltinCall, n, FunctionNames[o->language * kFunctionDescriptorCount + parts.builtinIndex].id};
+        return {NameBuiltinCall, n, FunctionNames[o->language][parts.builtinIndex].id};
     if (parts.addinIndex >= 0) {
-        const FunctionNameEntry* e = &AddinFunctionNames[o->language * kAddinFunctionCount + parts.addinIndex];
+        const FunctionNameEntry* e = &AddinFunctionNames[o->language][parts.addinIndex];
         i32 eb = AddExternBookById(o->book, 2);
         if (eb < 0) return {NameNone, -1, 0};
         i32 es = AddExternSheet(o->book, eb, -2, -2);
@@ -488,13 +529,13 @@ __attribute__((noinline)) NameResult ReadNameOperand(CompileState* st, i32 start
         return {NameAddinCall, n, u32(d)};
     }
     if (parts.newerIndex >= 0) {
-        u32 id = NewerFunctionNames[o->language * kNewerFunctionCount + parts.newerIndex].id;
+        u32 id = NewerFunctionNames[o->language][parts.newerIndex].id;
         i32 row = FindNewerFunctionRowById(0, id);
         Workbook* wb = BookAt(o->book);
         if (wb == nullptr || row < 0) return {NameNone, start, 0};
         StrBuf full{};
         StrBufAppend(&full, u"_xlfn.");
-        StrBufAppend(&full, NewerFunctionNames[row].name);
+        StrBufAppend(&full, NewerFunctionNames[0][row].name);
         const char16_t* name = StrBufCStr(&full);
         i32 index = DefinedNameArrayIndexOf(&wb->names, -1, name);
         if (index < 0) {
@@ -541,7 +582,7 @@ i32 CompileNameOperand(CompileState* st, i32 start, i32 end, char cls) {
     i32 r = ParseQualifiedReference(text, start, end, o->a1Style, o->baseRow, o->baseCol, o->book, &externSheet, &area,
                                     &flags, &isRange);
     if (r >= 0 && !IsKnownFunctionCall(text, start, end, r, o->language))
-        return CompileReference(st, start, end, r, cls, externSheet, &area, flags, isRange);
+        return CompileReference(st, start, end, r, cls, {externSheet, area, flags, isRange});
     NameResult nr = ReadNameOperand(st, start, end, cls);
     switch (nr.kind) {
         case NameBuiltinCall: return CompileBuiltinCall(st, nr.after, end, cls, nr.id);

@@ -2,6 +2,7 @@
 
 #include "foundation/memory.h"
 #include "formula/catalogue.h"
+#include "formula/functionids.h"
 #include "model/coercion.h"
 #include "model/workbook.h"
 
@@ -80,13 +81,17 @@ void DispatchBuiltinFunction(i32 space, u32 id, CellValue* args, i32 argc, CellV
         return;
     }
     r->body(args, argc, result, ctx);
-    if ((space == FunctionSpaceBuiltin && id == 464) || (space == FunctionSpaceAddin && id == 92) ||
-        (space == FunctionSpaceNewer && id == 611))
+    if ((space == FunctionSpaceBuiltin && id == kFunctionRandBetween) ||
+        (space == FunctionSpaceAddin && id == kAddinFunctionRandBetween) ||
+        (space == FunctionSpaceNewer && id == kNewerFunctionRandArray))
         MarkCallingCellVolatileHere(ctx);
 }
 
-void CallWithArrayLifting(CellValue* args, i32 argc, CellValue* result, i32 space, u32 id, const char* classLetters,
+void CallWithArrayLifting(CellValue* args, i32 argc, CellValue* result, const CalledFunction& function,
                           const EvalContext* ctx) {
+    const i32 space = function.space;
+    const u32 id = function.id;
+    const char* classLetters = function.classLetters;
     i32 n = classLetters != nullptr ? i32(strlen(classLetters)) : 0;
     u32 rows = 1, cols = 1;
     for (i32 i = 0; i < argc; ++i) {

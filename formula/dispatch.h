@@ -25,7 +25,17 @@ enum : i32 { FunctionSpaceBuiltin = 0, FunctionSpaceAddin = 1, FunctionSpaceNewe
 
 constexpr i32 MaxFunctionArguments = 255;
 
-void CallWithArrayLifting(CellValue* args, i32 argc, CellValue* result, i32 space, u32 id, const char* classLetters,
+// A function a token calls: its id space and number, and its argument
+// classes (FunctionDescriptor::classes; null for none).
+struct CalledFunction {
+    i32 space;
+    u32 id;
+    const char* classLetters;
+};
+
+// Calls the function's body, lifting it over the arrays given where its
+// classes want single values: the body then runs once per element.
+void CallWithArrayLifting(CellValue* args, i32 argc, CellValue* result, const CalledFunction& function,
                           const EvalContext* ctx);
 // The bodies of the worksheet functions live above the formula engine: the
 // program registers their table at start-up (shell/tables.cpp), a test its

@@ -6,6 +6,7 @@
 #include "foundation/memory.h"
 #include "formula/catalogue.h"
 #include "formula/dispatch.h"
+#include "formula/functionids.h"
 #include "formula/names.h"
 #include "formula/operators.h"
 #include "formula/valuewalk.h"
@@ -274,17 +275,17 @@ void CallBuiltin(EvalRun* run, const FunctionDescriptor* d, i32 argc, CellValue*
     const EvalContext* ctx = run->ctx;
     ConvertValueSlots(run, 0, argc, d->classes, 0);
     i32 blocked = 0;
-    if (FunctionDescriptorCategory(d) >= 11 &&
+    if (FunctionDescriptorCategory(d) >= kCategoryMacroControl &&
         !MacroEvents.IsRunningMacroCell(ctx->workbook, ctx->sheet, ctx->row, ctx->column))
         blocked = 1;
     i32 quiet = 0;
-    if ((d->id & 0x8000) && MacroEvents.XlmMacroRunning(&quiet) && quiet) blocked = 1;
+    if ((d->id & kMacroCommandBase) && MacroEvents.XlmMacroRunning(&quiet) && quiet) blocked = 1;
     if (blocked) {
         ClearSlots(run, argc);
         SetFalse(result);
         return;
     }
-    CallWithArrayLifting(run->slots, argc, result, FunctionSpaceBuiltin, d->id, d->classes, ctx);
+    CallWithArrayLifting(run->slots, argc, result, {FunctionSpaceBuiltin, d->id, d->classes}, ctx);
 }
 
 i32 IsAddinMarker(const CellValue* v, i32 book) {
@@ -303,7 +304,7 @@ i32 CallFuncVar(EvalRun* run, i32 argc, u32 id) {
     CellValue result{};
     if (argc > MaxFunctionArguments) argc = MaxFunctionArguments;
     TakeArguments(run, argc);
-    if (id != 255) {
+    if (id != kFunctionCallByName) {
         i32 di = FindFunctionDescriptor(id);
         if (di < 0) {
             ClearSlots(run, argc);
@@ -320,7 +321,7 @@ i32 CallFuncVar(EvalRun* run, i32 argc, u32 id) {
             SetErrName(&result);
         } else {
             const FunctionDescriptor* d = &AddinFunctionDescriptors[row];
-            CallWithArrayLifting(run->slots + 1, argc - 1, &result, FunctionSpaceAddin, d->id, d->classes, ctx);
+            CallWithArrayLifting(run->slots + 1, argc - 1, &result, {FunctionSpaceAddin, d->id, d->classes}, ctx);
         }
         ClearSlots(run, argc);
     } else if (run->slots[0].tag == ValRefList && run->slots[0].refs->externSheet == u32(-2)) {
@@ -330,7 +331,7 @@ i32 CallFuncVar(EvalRun* run, i32 argc, u32 id) {
         } else {
             const FunctionDescriptor* d = &NewerFunctionDescriptors[row];
             ConvertValueSlots(run, 1, argc, d->classes, 1);
-            CallWithArrayLifting(run->slots + 1, argc - 1, &result, FunctionSpaceNewer, d->id, d->classes, ctx);
+            CallWithArrayLifting(run->slots + 1, argc - 1, &result, {FunctionSpaceNewer, d->id, d->classes}, ctx);
         }
         ClearSlots(run, argc);
     } else {

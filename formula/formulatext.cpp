@@ -4,8 +4,10 @@
 #include <cstring>
 
 #include "formula/catalogue.h"
+#include "formula/functionids.h"
 #include "formula/lexer.h"
 #include "formula/lexer_builtinnames.h"
+#include "formula/operators.h"
 #include "foundation/arrays.h"
 #include "model/cellvalue.h"
 #include "model/reftext.h"
@@ -155,11 +157,11 @@ void AppendDefinedName(Writer* w, const DefinedName* dn) {
     if (future && w->language != 0) {
         i32 row = LookupNewerFunctionName(0, stored);
         if (row >= 0) {
-            i32 local = FindNewerFunctionRowById(w->language, NewerFunctionNames[row].id);
+            i32 local = FindNewerFunctionRowById(w->language, NewerFunctionNames[0][row].id);
             if (local >= 0) {
                 StrBufClear(&NameBuffer, 0);
                 if (_wcsnicmp(stored, u"_xlfn.", 6) == 0) StrBufAppend(&NameBuffer, u"_xlfn.");
-                StrBufAppend(&NameBuffer, NewerFunctionNames[w->language * kNewerFunctionCount + local].name);
+                StrBufAppend(&NameBuffer, NewerFunctionNames[w->language][local].name);
                 text = StrBufCStr(&NameBuffer);
             }
         }
@@ -313,14 +315,27 @@ void WriteFunction(Writer* w, u32 id, i32 n) {
     if (n > 1) JoinArguments(w, n);
     if (n == 0) Push(w);
     i32 row = FindFunctionRowById(w->language, id);
-    const char16_t* name = row >= 0 ? FunctionNames[w->language * kFunctionDescriptorCount + row].name : u"?";
+    const char16_t* name = row >= 0 ? FunctionNames[w->language][row].name : u"?";
     WrapCall(w, name);
+}
+
+// A binary operator between the texts of its two operands.
+void AppendBinaryOperator(Writer* w, u8 base, i32 od) {
+    static const char16_t* const ops[] = {u"+", u"-",  u"*", u"/",  u"^", u"&",    u"<", u"<=",
+                                          u"=", u">=", u">", u"<>", u" ", nullptr, u":"};
+    // OpenFormula writes the union as '~' and the intersection as '!'.
+    const char16_t* op = base == tUnion   ? (od ? u"~" : ListSeparatorText())
+                         : base == tIsect ? (od ? u"!" : u" ")
+                                          : ops[base - tAdd];
+    InsertAt(w, Pop(w), op);
 }
 
 } // namespace
 
-const char16_t* FormulaToText(i32 language, i32 book, const TokenArray* tokens, i32 baseRow, i32 baseCol, i32 r1c1Row,
-                              i32 r1c1Col, u32 flags) {
+const char16_t* FormulaToText(const TokenArray* tokens, const FormulaTextOptions& options) {
+    i32 language = options.language;
+    const i32 book = options.book;
+    const u32 flags = options.flags;
     StrBuf* out = &FormulaTextBuffer;
     StrBufClear(out, 0);
     StrBufReserve(out, 64);
@@ -329,7 +344,8 @@ const char16_t* FormulaToText(i32 language, i32 book, const TokenArray* tokens, 
     if (!(flags & FormulaTextNoEquals)) StrBufAppendChar(out, u'=');
     if (tokens == nullptr || tokens->tokenBytes <= 0 || tokens->tokenBytes > tokens->bytes.count)
         return StrBufCStr(out);
-    Writer w{language, book, tokens, baseRow, baseCol, r1c1Row, r1c1Col, flags, out, out->count};
+    Writer w{language,        book,  tokens, options.baseRow, options.baseCol, options.r1c1Row,
+             options.r1c1Col, flags, out,    out->count};
     const ByteBuf* b = &tokens->bytes;
     const i32 n = tokens->tokenBytes;
     i32 cursor = n;
@@ -345,30 +361,6 @@ const char16_t* FormulaToText(i32 language, i32 book, const TokenArray* tokens, 
         }
         if (last > n - 1) break;
         switch (base) {
-            case tAdd:
-            case tSub:
-            case tMul:
-            case tDiv:
-            case tPower:
-            case tConcat:
-            case tLT:
-            case tLE:
-            case tEQ:
-            case tGE:
-            case tGT:
-            case tNE:
-            case tIsect:
-            case tUnion:
-            case tRange: {
-                static const char16_t* const ops[] = {u"+", u"-",  u"*", u"/",  u"^", u"&",    u"<", u"<=",
-                                                      u"=", u">=", u">", u"<>", u" ", nullptr, u":"};
-                // OpenFormula writes the union as '~' and the intersection as '!'.
-                const char16_t* op = base == tUnion   ? (od ? u"~" : ListSeparatorText())
-                                     : base == tIsect ? (od ? u"!" : u" ")
-                                                      : ops[base - tAdd];
-                InsertAt(&w, Pop(&w), op);
-                break;
-            }
             case tUplus: InsertAt(&w, Top(&w), u"+"); break;
             case tUminus: InsertAt(&w, Top(&w), u"-"); break;
             case tPercent: StrBufAppendChar(out, u'%'); break;
@@ -417,7 +409,7 @@ const char16_t* FormulaToText(i32 language, i32 book, const TokenArray* tokens, 
             case tFuncVar: {
                 i32 count = b->data[off + 1];
                 u32 fid = TokGetU16(b, off + 2);
-                if (fid != 255) {
+                if (fid != kFunctionCallByName) {
                     WriteFunction(&w, fid, count);
                 } else if (count <= 1) {
                     StrBufAppendAscii(out, "()");
@@ -509,11 +501,13 @@ const char16_t* FormulaToText(i32 language, i32 book, const TokenArray* tokens, 
                 break;
             case tTbl: {
                 Push(&w);
-                const char16_t* table = FunctionNameById(language, 0x8029);
+                const char16_t* table = FunctionNameById(language, kCommandTable);
                 WrapCall(&w, table != nullptr ? table : u"TABLE");
                 break;
             }
-            default: break;
+            default:
+                if (IsBinaryOperatorToken(base)) AppendBinaryOperator(&w, base, od);
+                break;
         }
         off = last + 1;
     }

@@ -14,5 +14,4 @@
 #include "model/tokens.h"
 
 // The text in a shared buffer valid until the next call.
-const char16_t* FormulaToText(i32 language, i32 book, const TokenArray* tokens, i32 baseRow, i32 baseCol, i32 r1c1Row,
-                              i32 r1c1Col, u32 flags);
+const char16_t* FormulaToText(const TokenArray* tokens, const FormulaTextOptions& options);

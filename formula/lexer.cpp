@@ -1,4 +1,6 @@
-// The name reader of formula text, upper-case word matching and row ranges.
+// The name reader of formula text, upper-case word matching and row ranges,
+// and the reading of number literals and array-constant elements, which the
+// compiler and the syntax check share.
 #include "formula/lexer.h"
 
 #include "formula/catalogue.h"
@@ -161,7 +163,7 @@ void ResolveFunctionRows(i32 language, const char16_t* name, i32 addinForm, i32*
     }
     i32 row = FindFunctionByName(language, name);
     if (row >= 0 && addinForm) {
-        u32 id = FunctionNames[language * kFunctionDescriptorCount + row].id;
+        u32 id = FunctionNames[language][row].id;
         if (id >= 384 && id <= 476) row = -1;
     }
     *builtin = row;
@@ -214,8 +216,8 @@ i32 IsRowRangeAt(const char16_t* text, i32 i, i32 end) {
     return i + 1 < end && IsPeriodChar(text[i]) && IsPeriodChar(text[i + 1]);
 }
 
-i32 ParseQualifiedName(i32 language, const char16_t* text, i32 start, i32 end, i32 book, RefPrefixParts* parts,
-                       i32 addinForm) {
+i32 ParseQualifiedName(const NameLookup& lookup, const char16_t* text, i32 start, i32 end, RefPrefixParts* parts) {
+    const i32 language = lookup.language, book = lookup.book, addinForm = lookup.addinForm;
     if (end <= 0 || start >= end) return -1;
     i32 i = start;
     char16_t c = text[start];
@@ -265,4 +267,65 @@ i32 ParseQualifiedName(i32 language, const char16_t* text, i32 start, i32 end, i
         }
     }
     return nameEnd;
+}
+
+i32 ScanNumberLiteral(const char16_t* text, i32 i, i32 end) {
+    if (i < end && IsDigitChar(text[i])) {
+        while (i < end && IsDigitChar(text[i])) ++i;
+        if (i < end && IsDecimalSeparatorChar(text[i])) ++i;
+    } else if (i < end) {
+        ++i;
+    }
+    while (i < end && IsDigitChar(text[i])) ++i;
+    i = SkipSpaces(text, i, end);
+    if (i < end && (text[i] == u'E' || text[i] == u'e')) {
+        i = SkipSpaces(text, i + 1, end);
+        if (i < end && (IsPlusChar(text[i]) || IsMinusChar(text[i]))) i = SkipSpaces(text, i + 1, end);
+        while (i < end && IsDigitChar(text[i])) ++i;
+    }
+    return i;
+}
+
+i32 ParseConstantText(i32 language, const char16_t* text, i32 start, i32 end, CellValue* out) {
+    if (language < 0 || language >= InterfaceLanguageCount) language = 0;
+    auto wordThenBlanks = [&](const char16_t* word) {
+        i32 n = i32(wcslen(word));
+        if (n == 0 || n > end - start || _wcsnicmp(text + start, word, size_t(n)) != 0) return 0;
+        return SkipSpaces(text, start + n, end) == end ? 1 : 0;
+    };
+    for (u32 b = 0; b < 2; ++b)
+        if (wordThenBlanks(BooleanTexts[language * 2 + b])) {
+            SetBoolean(out, b);
+            return 1;
+        }
+    for (u32 e = 0; e < 8; ++e)
+        if (wordThenBlanks(ErrorTexts[language * 8 + e])) {
+            SetError(out, e);
+            return 1;
+        }
+    double v;
+    if (ParseNumberSpan(text, start, end, &v, 0)) {
+        SetNumber(out, v);
+        return 1;
+    }
+    if (start < end && IsQuoteChar(text[start])) {
+        i32 last = end;
+        while (last > start + 1 && IsSpaceChar(text[last - 1])) --last;
+        i32 from = start, to = last;
+        if (last - start > 1 && IsQuoteChar(text[last - 1])) {
+            from = start + 1;
+            to = last - 1;
+        } else {
+            from = start + 1;
+        }
+        StrBuf s{};
+        for (i32 k = from; k < to; ++k) {
+            StrBufAppendChar(&s, text[k]);
+            if (IsQuoteChar(text[k]) && k + 1 < to && IsQuoteChar(text[k + 1])) ++k;
+        }
+        SetString(out, StrBufCStr(&s));
+        StrBufClear(&s, 1);
+        return 1;
+    }
+    return 0;
 }

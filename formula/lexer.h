@@ -1,10 +1,13 @@
 // The formula lexer's readers of names and prefixes: the possibly qualified
 // name of formula text (which also resolves function names), the matching
 // of upper-case words such as the error literals, and the test for a row
-// range.  The character classes, the number readers and NumberToText live
-// in formula/lexer_number.h.  Nothing here keeps state between calls.
+// range; and what the compiler and the syntax check both read: the end of
+// a number literal and the value of an array-constant element.  The
+// character classes, the number readers and NumberToText live in
+// model/lexer_number.h.  Nothing here keeps state between calls.
 #pragma once
 
+#include "model/cellvalue.h"
 #include "model/lexer_number.h"
 
 // The result of ParseQualifiedName; it lives on the caller's stack and is
@@ -27,8 +30,22 @@ void ClearRefPrefixParts(RefPrefixParts* p);
 i32 CompareUpperPrefix(const char16_t* text, i32 i, i32 end, const char16_t* word);
 // For a digit at i: 1 when the digits there are followed by ":" or "..".
 i32 IsRowRangeAt(const char16_t* text, i32 i, i32 end);
+// How a name is read: the language of the function names, the workbook
+// (an index in OpenWorkbooks) whose sheets a prefix names, and whether the
+// analysis functions are called as add-ins.
+struct NameLookup {
+    i32 language;
+    i32 book;
+    i32 addinForm = 0;
+};
+
 // Reads a name with its optional path, book, sheet or "!" prefix; the index
-// after the name, or -1 (the parts must then not be used).  book indexes
-// OpenWorkbooks; addinForm calls the analysis functions as add-ins.
-i32 ParseQualifiedName(i32 language, const char16_t* text, i32 start, i32 end, i32 book, RefPrefixParts* parts,
-                       i32 addinForm);
+// after the name, or -1 (the parts must then not be used).
+i32 ParseQualifiedName(const NameLookup& lookup, const char16_t* text, i32 start, i32 end, RefPrefixParts* parts);
+
+// The end of the number literal that starts at text[start] (digits, a
+// decimal separator, an exponent with its sign, blanks around the exponent's
+// letter and sign), found without reading its value.
+i32 ScanNumberLiteral(const char16_t* text, i32 start, i32 end);
+// One array-constant element: 1 with the value, else 0 and the value empty.
+i32 ParseConstantText(i32 language, const char16_t* text, i32 start, i32 end, CellValue* out);

@@ -1,13 +1,13 @@
 #include "formula/names.h"
 
 #include "formula/catalogue.h"
-#include "formula/evaluator.h"
 #include "formula/lexer_builtinnames.h"
 #include "foundation/locale.h"
 #include "model/coercion.h"
 #include "model/eventsink.h"
 #include "model/externref.h"
 #include "model/externsheets.h"
+#include "model/formulaengine.h"
 #include "model/formularecords.h"
 #include "model/host.h"
 #include "model/sheetgrid.h"
@@ -85,7 +85,7 @@ static void ApplyNameClass(CellValue* v, u8 id, const EvalContext* ctx) {
 // first row is the function's row among the newer descriptors.
 static void PushNewerMarker(CellValue* v, const DefinedName* n) {
     i32 row = LookupNewerFunctionName(0, n->name);
-    i32 d = row >= 0 ? FindNewerFunctionById(NewerFunctionNames[row].id) : -1;
+    i32 d = row >= 0 ? FindNewerFunctionById(NewerFunctionNames[0][row].id) : -1;
     if (d < 0) {
         SetErrName(v);
         return;
@@ -130,7 +130,7 @@ void EvalNameToken(CellValue* v, u32 number, u8 id, const EvalContext* ctx) {
         return;
     }
     RebaseNameReferences(&copy, ctx->row, ctx->column);
-    CheckEvalStackThenEvaluate(&copy, v, ctx);
+    Engine.EvaluateFormula(&copy, v, ctx);
     InitTokenArray(&copy);
     ApplyNameClass(v, id, ctx);
 }
@@ -172,7 +172,7 @@ void EvalNameXToken(CellValue* v, u32 externSheet, u32 number, u8 id, const Eval
             if (n == nullptr || n->formula.tokenBytes == 0)
                 SetErrName(v);
             else
-                CheckEvalStackThenEvaluate(&n->formula, v, ctx);
+                Engine.EvaluateFormula(&n->formula, v, ctx);
             return;
         }
         case 3: {
@@ -182,7 +182,7 @@ void EvalNameXToken(CellValue* v, u32 externSheet, u32 number, u8 id, const Eval
             if (n == nullptr || n->formula.tokenBytes == 0)
                 SetErrName(v);
             else
-                CheckEvalStackThenEvaluate(&n->formula, v, ctx);
+                Engine.EvaluateFormula(&n->formula, v, ctx);
             return;
         }
         case 2: {
@@ -222,7 +222,7 @@ void EvalNameXToken(CellValue* v, u32 externSheet, u32 number, u8 id, const Eval
                 return;
             }
             EvalContext there{target, ctx->sheet, ctx->row, ctx->column, ctx->arrayFlag};
-            CheckEvalStackThenEvaluate(&n->formula, v, &there);
+            Engine.EvaluateFormula(&n->formula, v, &there);
             MoveRefListToContext(v, target, ctx);
             return;
         }

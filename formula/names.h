@@ -1,7 +1,9 @@
 // Names in formulas: defined names (tName), names reached through the
 // extern-sheet table (tNameX), and the calls of functions that are named
 // rather than numbered.  A name's formula is evaluated where it is used,
-// for the cell that uses it.
+// for the cell that uses it, through the engine table's EvaluateFormula (the
+// evaluator's entry): the evaluator calls these, and they reach it back only
+// through that table, so that the two files depend on each other one way.
 #pragma once
 
 #include "model/evaluator_context.h"

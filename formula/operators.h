@@ -8,6 +8,13 @@
 
 #include "model/evaluator_context.h"
 #include "model/cellvalue.h"
+#include "model/tokens.h"
+
+// Whether a token (its base id) is a binary operator, tAdd to tRange: it
+// takes two operands and leaves one.  Formula text and the file readers
+// that copy tokens tell them apart by this.
+constexpr bool IsBinaryOperatorToken(u8 base) { return base >= tAdd && base <= tRange; }
+static_assert(tRange - tAdd == 14, "the binary operators are the ids tAdd to tRange");
 
 void EvalOpAdd(CellValueArray* stack, const EvalContext* ctx);
 void EvalOpSubtract(CellValueArray* stack, const EvalContext* ctx);

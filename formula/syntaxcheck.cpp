@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "formula/catalogue.h"
-#include "formula/compiler.h"
 #include "formula/lexer.h"
 #include "model/cellvalue.h"
 #include "model/qualifiedref.h"
@@ -85,7 +84,7 @@ i32 CheckNameOperand(const Check* k, i32 i, i32 end, i32* formatOut, i32 depth) 
     }
     RefPrefixParts parts;
     ClearRefPrefixParts(&parts);
-    i32 n = ParseQualifiedName(k->language, text, i, end, k->book, &parts, 0);
+    i32 n = ParseQualifiedName({k->language, k->book}, text, i, end, &parts);
     if (n < 0) {
         for (i32 e = 0; e < 8; ++e) {
             const char16_t* word = ErrorTexts[k->language * 8 + e];
@@ -97,7 +96,7 @@ i32 CheckNameOperand(const Check* k, i32 i, i32 end, i32* formatOut, i32 depth) 
     const char* classes = AnyArgumentsClasses;
     i32 format = 0;
     if (parts.builtinIndex >= 0) {
-        u32 id = FunctionNames[k->language * kFunctionDescriptorCount + parts.builtinIndex].id;
+        u32 id = FunctionNames[k->language][parts.builtinIndex].id;
         i32 d = FindFunctionDescriptor(id);
         if (d >= 0) {
             const FunctionDescriptor* fd = &FunctionDescriptors[d];
@@ -110,10 +109,10 @@ i32 CheckNameOperand(const Check* k, i32 i, i32 end, i32* formatOut, i32 depth) 
             format = FunctionDescriptorFormat(fd);
         }
     } else if (parts.addinIndex >= 0) {
-        i32 d = FindAddinDescriptor(AddinFunctionNames[k->language * kAddinFunctionCount + parts.addinIndex].id);
+        i32 d = FindAddinDescriptor(AddinFunctionNames[k->language][parts.addinIndex].id);
         if (d >= 0) classes = AddinFunctionDescriptors[d].classes;
     } else if (parts.newerIndex >= 0) {
-        i32 d = FindNewerFunctionById(NewerFunctionNames[k->language * kNewerFunctionCount + parts.newerIndex].id);
+        i32 d = FindNewerFunctionById(NewerFunctionNames[k->language][parts.newerIndex].id);
         if (d >= 0) {
             classes = NewerFunctionDescriptors[d].classes;
             format = FunctionDescriptorFormat(&NewerFunctionDescriptors[d]);
@@ -269,22 +268,21 @@ i32 SkipPastOpenParen(const char16_t* text, i32 i, i32 end) {
     return SkipSpaces(text, i, end);
 }
 
-i32 CheckFormulaSyntax(i32 language, i32 book, i32 sheet, const char16_t* text, i32 start, i32 end, i32 unionAllowed,
-                       i32* formatOut, i32 a1Style, i32 baseRow, i32 baseCol) {
+i32 CheckFormulaSyntax(const FormulaSite& site, const char16_t* text, i32 start, i32 end, i32 unionAllowed,
+                       i32* formatOut) {
     if (text == nullptr || start < 0 || end <= start) return -1;
-    Check k{language, book, sheet, text, a1Style, baseRow, baseCol};
+    Check k{site.language, site.book, site.sheet, text, site.style, site.row, site.column};
     return CheckExpr(&k, start, end, unionAllowed, formatOut, 0);
 }
 
-i32 CheckStoredFormulaSyntax(i32 language, i32 book, i32 sheet, const char16_t* text, i32 start, i32 end, i32 a1Style,
-                             i32 baseRow, i32 baseCol) {
+i32 CheckStoredFormulaSyntax(const FormulaSite& site, const char16_t* text, i32 start, i32 end) {
     if (text == nullptr || start < 0 || end <= start) return -1;
-    Check k{language, book, sheet, text, a1Style, baseRow, baseCol, 1};
+    Check k{site.language, site.book, site.sheet, text, site.style, site.row, site.column, 1};
     return CheckExpr(&k, start, end, 1, nullptr, 0);
 }
 
-i32 CheckCallArguments(i32 language, i32 book, i32 sheet, const char16_t* text, i32 before, i32 end,
-                       const char* classes, i32* formatOut, i32 a1Style, i32 baseRow, i32 baseCol) {
-    Check k{language, book, sheet, text, a1Style, baseRow, baseCol};
+i32 CheckCallArguments(const FormulaSite& site, const char16_t* text, i32 before, i32 end, const char* classes,
+                       i32* formatOut) {
+    Check k{site.language, site.book, site.sheet, text, site.style, site.row, site.column};
     return CheckArgs(&k, before, end, classes, formatOut, 0);
 }

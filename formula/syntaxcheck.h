@@ -13,6 +13,7 @@
 // nothing after it, a macro-only function on a worksheet).
 #pragma once
 
+#include "model/formulaengine.h"
 #include "platform/wintypes.h"
 
 constexpr i32 FormulaNestingLimit = 100;
@@ -28,18 +29,19 @@ extern const char AnyArgumentsClasses[255];
 // operator, 0 when it ends the expression (arguments, array elements).
 // formatOut: null, or an i32 the caller set to -1; the first function call
 // with a number format stores it.
-i32 CheckFormulaSyntax(i32 language, i32 book, i32 sheet, const char16_t* text, i32 start, i32 end, i32 unionAllowed,
-                       i32* formatOut, i32 a1Style, i32 baseRow, i32 baseCol);
+// site gives the language, the workbook and sheet, the reference style and
+// the cell relative references count from.
+i32 CheckFormulaSyntax(const FormulaSite& site, const char16_t* text, i32 start, i32 end, i32 unionAllowed,
+                       i32* formatOut);
 // As CheckFormulaSyntax (union allowed, no format) for the text of a formula
 // stored in a file, where a required argument may be left empty between
 // separators, =NPV(0.1,,110): it compiles to the missing argument.  Typed
 // text must give every required argument.
-i32 CheckStoredFormulaSyntax(i32 language, i32 book, i32 sheet, const char16_t* text, i32 start, i32 end, i32 a1Style,
-                             i32 baseRow, i32 baseCol);
+i32 CheckStoredFormulaSyntax(const FormulaSite& site, const char16_t* text, i32 start, i32 end);
 // The index after the closing parenthesis of the call whose opening
-// parenthesis is the first after before, or -1.
-i32 CheckCallArguments(i32 language, i32 book, i32 sheet, const char16_t* text, i32 before, i32 end,
-                       const char* classes, i32* formatOut, i32 a1Style, i32 baseRow, i32 baseCol);
+// parenthesis is the first after before, or -1; read at site.
+i32 CheckCallArguments(const FormulaSite& site, const char16_t* text, i32 before, i32 end, const char* classes,
+                       i32* formatOut);
 // The index after the first opening parenthesis after i and its blanks.
 i32 SkipPastOpenParen(const char16_t* text, i32 i, i32 end);
 // The matching closing parenthesis of the one at open (strings skipped), or

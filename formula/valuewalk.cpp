@@ -1,11 +1,13 @@
 // The walk over the values behind reference and array operands, and the SUM
-// attribute built on it.
+// attribute built on it.  A formula cell the walk meets still waiting is
+// calculated through the engine table (Engine.EnsureCellCalculated), as the
+// evaluator does, so that the walk does not call the recalculation back.
 #include "formula/valuewalk.h"
 
 #include "formula/columnblocks.h"
-#include "formula/recalc.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
+#include "model/formulaengine.h"
 #include "model/numbercollect.h"
 #include "model/workbook.h"
 
@@ -60,7 +62,7 @@ i32 WalkArea(i32 book, i32 sheet, const Area* src, ValueVisitor visit, void* sta
             continue;
         }
         if (cell->calcState < CalcDone && CellHasFormula(cell)) {
-            EnsureCellCalculated(book, sheet, cell);
+            Engine.EnsureCellCalculated(book, sheet, cell);
             if (i >= g->cells.count || g->cells.data[i] != cell) return 1;
         }
         if (cell->value.tag == ValEmpty) continue;
@@ -169,8 +171,14 @@ i32 SumWindows(CellValue* v, const EvalContext* ctx, const Area& a) {
     double sums[MostWindows];
     u32 errors[MostWindows];
     const AreaResultStart start = StartAreaResult(ctx);
-    if (!ColumnBlockWindowSums(ctx->workbook, ctx->sheet, a.firstColumn, a.firstRow, a.lastRow, step, MostWindows, sums,
-                               errors)) {
+    const ColumnWindows windows{.book = ctx->workbook,
+                                .sheet = ctx->sheet,
+                                .column = a.firstColumn,
+                                .firstRow = a.firstRow,
+                                .lastRow = a.lastRow,
+                                .step = step,
+                                .count = MostWindows};
+    if (!ColumnBlockWindowSums(windows, sums, errors)) {
         LastSummed.rest = ExactRest;
         return 0;
     }

@@ -57,8 +57,13 @@ void FnFORMULATEXT(CellValue* args, i32 argc, CellValue* result, const EvalConte
     if (cell == nullptr || !CellHasFormula(cell)) return SetErrNA(result);
     if (cell->format < u32(wb->cellFormats.count) && !IsCellFormatFormulaShown(wb->cellFormats.data[cell->format]))
         return SetErrNA(result);
-    const char16_t* text = FormulaToText(CurrentLanguage, book, CellTokens(cell), cell->row, cell->column, cell->row,
-                                         cell->column, FormulaTextA1);
+    const char16_t* text = FormulaToText(CellTokens(cell), {.language = CurrentLanguage,
+                                                            .book = book,
+                                                            .baseRow = cell->row,
+                                                            .baseCol = cell->column,
+                                                            .r1c1Row = cell->row,
+                                                            .r1c1Col = cell->column,
+                                                            .flags = FormulaTextA1});
     if (text == nullptr) return SetErrNA(result);
     SetString(result, text);
 }

@@ -978,8 +978,8 @@ void FnFORMULA_CONVERT(CellValue* args, i32 argc, CellValue* result, const EvalC
     while (start < length && text[start] == u' ') ++start;
     // A text that is no formula comes back as it is.
     if (start >= length || text[start] != u'=' ||
-        CheckFormulaSyntax(CurrentLanguage, ctx->workbook, ctx->sheet, text, start + 1, length, 1, nullptr,
-                           fromA1 ? 1 : 0, row, column) != length) {
+        CheckFormulaSyntax({CurrentLanguage, ctx->workbook, ctx->sheet, row, column, fromA1 ? 1 : 0}, text, start + 1,
+                           length, 1, nullptr) != length) {
         return SetString(result, text);
     }
     TokenArray tokens{};
@@ -990,7 +990,12 @@ void FnFORMULA_CONVERT(CellValue* args, i32 argc, CellValue* result, const EvalC
         return SetString(result, text);
     }
     if (given) SetReferenceTypes(&tokens, type);
-    SetString(result, FormulaToText(CurrentLanguage, ctx->workbook, &tokens, row, column, row, column,
-                                    toA1 ? u32(FormulaTextA1) : 0u));
+    SetString(result, FormulaToText(&tokens, {.language = CurrentLanguage,
+                                              .book = ctx->workbook,
+                                              .baseRow = row,
+                                              .baseCol = column,
+                                              .r1c1Row = row,
+                                              .r1c1Col = column,
+                                              .flags = toA1 ? u32(FormulaTextA1) : 0u}));
     ByteBufClear(&tokens.bytes, 1);
 }

@@ -263,8 +263,12 @@ void FnGET_FORMULA(CellValue* args, i32 argc, CellValue* result, const EvalConte
     const Cell* c = FindCell(SheetGridOf(SheetAt(span.book, span.firstSheet)), area.firstRow, area.firstColumn);
     if (c == nullptr) return SetEmptyString(result);
     if (CellHasFormula(c)) {
-        SetString(result, FormulaToText(CurrentLanguage, span.book, CellTokens(c), area.firstRow, area.firstColumn,
-                                        area.firstRow, area.firstColumn, 0));
+        SetString(result, FormulaToText(CellTokens(c), {.language = CurrentLanguage,
+                                                        .book = span.book,
+                                                        .baseRow = area.firstRow,
+                                                        .baseCol = area.firstColumn,
+                                                        .r1c1Row = area.firstRow,
+                                                        .r1c1Col = area.firstColumn}));
         return;
     }
     StrBuf t = {};
@@ -307,7 +311,8 @@ void FnGET_NAME(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     StrBufClear(&stored, 1);
     if (n == nullptr || n->formula.tokenBytes == 0) return SetErrName(result);
     if (XlmTruncate(info) != 0) return SetBoolean(result, IsDefinedNameHidden(n) ? 1 : 0);
-    SetString(result, FormulaToText(CurrentLanguage, CurrentBook, &n->formula, 0, 0, 0, 0, FormulaTextA1));
+    SetString(result,
+              FormulaToText(&n->formula, {.language = CurrentLanguage, .book = CurrentBook, .flags = FormulaTextA1}));
 }
 
 void FnGET_NOTE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -402,8 +407,8 @@ i32 XlmChartTypeNumber(const Chart* chart) {
 // or formula.
 i32 NameAreaTexts(i32 book, const DefinedName* n, StrArray* parts) {
     if (n == nullptr || n->formula.tokenBytes == 0) return 0;
-    const char16_t* text =
-        FormulaToText(CurrentLanguage, book, &n->formula, 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals);
+    const char16_t* text = FormulaToText(
+        &n->formula, {.language = CurrentLanguage, .book = book, .flags = FormulaTextA1 | FormulaTextNoEquals});
     StrBuf part = {};
     i32 quoted = 0;
     for (const char16_t* p = text != nullptr ? text : u"";; ++p) {

@@ -76,8 +76,8 @@ void FnEVALUATE(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     i32 start = 0;
     while (text[start] == u' ') ++start;
     const i32 end = i32(wcslen(text));
-    const i32 stop = CheckFormulaSyntax(CurrentLanguage, ctx->workbook, ctx->sheet, text, start, end, 1, nullptr, 1,
-                                        ctx->row, ctx->column);
+    const i32 stop = CheckFormulaSyntax({CurrentLanguage, ctx->workbook, ctx->sheet, ctx->row, ctx->column, 1}, text,
+                                        start, end, 1, nullptr);
     if (stop != end || start == end) return CopyValue(result, &args[0]);
     TokenArray tokens = {};
     CompileFormula({CurrentLanguage, ctx->workbook, ctx->sheet, ctx->row, ctx->column, 1}, text + start, 'R', &tokens);

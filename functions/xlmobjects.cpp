@@ -113,8 +113,9 @@ void XlmObjCompileLink(const char16_t* text, i32 allowNames, TokenArray* out) {
             (first == (tName & 0x1F) && tokens.tokenBytes == 5) || (first == (tNameX & 0x1F) && tokens.tokenBytes == 7);
         SheetSpan span{};
         Area area{};
-        ok = (allowNames && lone) || (EvalTokensToReference(CurrentBook, b->activeSheet, &tokens, &span, &area, 0, 0) &&
-                                      IsGridSheet(SheetAt(span.book, span.firstSheet)));
+        ok = (allowNames && lone) ||
+             (EvalTokensToReference({CurrentBook, b->activeSheet, 0, 0}, &tokens, &span, &area) &&
+              IsGridSheet(SheetAt(span.book, span.firstSheet)));
     }
     if (ok) SwapTokenArrays(out, &tokens);
     ByteBufClear(&tokens.bytes, 1);

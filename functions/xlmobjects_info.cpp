@@ -52,7 +52,7 @@ void Substring(CellValue* result, const char16_t* text, i32 start, i32 count) {
 void FormulaOrFalse(const ObjectQuery& q, i32 slot, i32 naWhenNone) {
     const TokenArray* t = &q.obj->formulas[slot];
     if (t->tokenBytes <= 0) return naWhenNone ? SetErrNA(q.result) : SetFalse(q.result);
-    SetString(q.result, FormulaToText(CurrentLanguage, CurrentBook, t, 0, 0, 0, 0, FormulaTextA1));
+    SetString(q.result, FormulaToText(t, {.language = CurrentLanguage, .book = CurrentBook, .flags = FormulaTextA1}));
 }
 
 const Font* BookFont(i32 index) {

@@ -68,8 +68,8 @@ i32 GetDlgItemTextAlloc(HWND dialog, int id, char16_t** text) {
 
 const char16_t* DlgRefText(const TokenArray* tokens) {
     if (tokens == nullptr || tokens->tokenBytes == 0) return u"";
-    const char16_t* text =
-        Engine.FormulaToText(CurrentLanguage, CurrentBook, tokens, 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals);
+    const char16_t* text = Engine.FormulaToText(
+        tokens, {.language = CurrentLanguage, .book = CurrentBook, .flags = FormulaTextA1 | FormulaTextNoEquals});
     return text != nullptr ? text : u"";
 }
 
@@ -81,7 +81,8 @@ i32 ParseReferenceField(i32 language, const char16_t* text, TokenArray* out, i32
     const i32 sheet = b->activeSheet;
     const char16_t* body = text[0] == u'=' || text[0] == u'\uFF1D' ? text + 1 : text;
     const i32 length = i32(wcslen(body));
-    if (length == 0 || CheckFormulaSyntax(language, CurrentBook, sheet, body, 0, length, 1, nullptr, 1, 0, 0) != length)
+    if (length == 0 ||
+        CheckFormulaSyntax({language, CurrentBook, sheet, 0, 0, 1}, body, 0, length, 1, nullptr) != length)
         return 0;
     TokenArray tokens{};
     CompileFormula(FormulaSite{language, CurrentBook, sheet, 0, 0, 1}, body, 'R', &tokens);
@@ -92,7 +93,7 @@ i32 ParseReferenceField(i32 language, const char16_t* text, TokenArray* out, i32
         } else {
             SheetSpan span{};
             Area area{};
-            if (EvalTokensToReference(CurrentBook, sheet, &tokens, &span, &area, 0, 0)) {
+            if (EvalTokensToReference({CurrentBook, sheet, 0, 0}, &tokens, &span, &area)) {
                 const Sheet* target = SheetAt(span.book, span.firstSheet);
                 ok = target != nullptr && IsGridSheetType(target->type);
             }

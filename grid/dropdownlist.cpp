@@ -515,7 +515,7 @@ void OpenValidationList(i32 book, i32 sheet, i32 index, const RECT* button) {
     } else {
         SheetSpan span{};
         Area area{};
-        if (EvalTokensToReference(book, sheet, &rule->formula1, &span, &area, target.firstRow, target.firstColumn)) {
+        if (EvalTokensToReference({book, sheet, target.firstRow, target.firstColumn}, &rule->formula1, &span, &area)) {
             Source.sourceBook = span.book >= 0 ? span.book : book;
             Source.sourceSheet = span.firstSheet;
             Source.source = area;

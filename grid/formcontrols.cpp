@@ -146,7 +146,7 @@ i32 RunControlMacro(i32 book, i32 sheet, i32 index) {
     // caller is the object's name.
     SheetSpan span{};
     Area area{};
-    if (!EvalTokensToReference(book, sheet, &o->formulas[0], &span, &area, 0, 0)) return 0;
+    if (!EvalTokensToReference({book, sheet, 0, 0}, &o->formulas[0], &span, &area)) return 0;
     const i32 macroBook = span.book >= 0 ? span.book : book;
     CellValue caller{};
     SetString(&caller, GetDrawingObjectName(o));

@@ -322,8 +322,11 @@ void RunMacroFormula(const TokenArray* tokens, const EvalContext* context, const
             if (ran) return;
         }
     }
-    const char16_t* formula =
-        FormulaToText(CurrentLanguage, context->workbook, tokens, context->row, context->column, 0, 0, 0x01);
+    const char16_t* formula = FormulaToText(tokens, {.language = CurrentLanguage,
+                                                     .book = context->workbook,
+                                                     .baseRow = context->row,
+                                                     .baseCol = context->column,
+                                                     .flags = FormulaTextA1});
     const i32 capacity = static_cast<i32>(wcslen(formula)) + 40;
     char16_t* text = nullptr;
     if (!AllocBlock(&text, static_cast<u32>(capacity) * sizeof(char16_t))) return;

@@ -56,8 +56,7 @@ i32 ParseCellInput(const FormulaSite& site, const char16_t* text, double* number
     InputResult r{number, formatKind, formatArg};
     if (IsEqualsChar(text[0])) {
         i32 start = SkipSpaces(text, 1, len);
-        i32 stop = Engine.CheckFormulaSyntax(site.language, site.book, site.sheet, text, start, len, 1, formatOut,
-                                             site.style, site.row, site.column);
+        i32 stop = Engine.CheckFormulaSyntax(site, text, start, len, 1, formatOut);
         return stop == len ? CellInputFormula : CellInputText;
     }
     i32 first = SkipSpaces(text, 0, len);
@@ -67,8 +66,7 @@ i32 ParseCellInput(const FormulaSite& site, const char16_t* text, double* number
         char16_t c = text[first];
         if (IsPlusChar(c) || IsMinusChar(c)) {
             if (i32 result = TryNumberForms(text, first, last, len, r)) return result;
-            i32 stop = Engine.CheckFormulaSyntax(site.language, site.book, site.sheet, text, first, len, 1, formatOut,
-                                                 site.style, site.row, site.column);
+            i32 stop = Engine.CheckFormulaSyntax(site, text, first, len, 1, formatOut);
             return stop == len ? CellInputFormula : CellInputText;
         }
         if (IsDigitChar(c) || IsDecimalSeparatorChar(c)) {

@@ -453,8 +453,9 @@ void TextToReference(CellValue* v, const EvalContext* ctx, i32 a1) {
         DefinedNameArrayFindBoth(&wb->names, text, ctx->sheet, &bookIndex, &sheetIndex);
         i32 k = sheetIndex >= 0 && wb->names.data[sheetIndex]->formula.tokenBytes > 0 ? sheetIndex : bookIndex;
         if (k >= 0 && wb->names.data[k]->formula.tokenBytes > 0) {
-            const char16_t* f = Engine.FormulaToText(CurrentLanguage, ctx->workbook, &wb->names.data[k]->formula, 0, 0,
-                                                     0, 0, a1 ? u32(FormulaTextA1) : 0u);
+            const char16_t* f = Engine.FormulaToText(
+                &wb->names.data[k]->formula,
+                {.language = CurrentLanguage, .book = ctx->workbook, .flags = a1 ? u32(FormulaTextA1) : 0u});
             if (f != nullptr && f[0] == u'=') ++f;
             char16_t* copy = nullptr;
             if (f != nullptr && SetWideString(&copy, f)) {

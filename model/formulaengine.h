@@ -43,6 +43,20 @@ enum : u32 {
     FormulaTextNoEquals = 0x20,
 };
 
+// How FormulaToText writes tokens: in the language, for the workbook whose
+// sheets and names they refer to, with relative references counted from
+// (baseRow, baseCol) and R1C1 text written from (r1c1Row, r1c1Col), with
+// the flags above.
+struct FormulaTextOptions {
+    i32 language = 0;
+    i32 book = 0;
+    i32 baseRow = 0;
+    i32 baseCol = 0;
+    i32 r1c1Row = 0;
+    i32 r1c1Col = 0;
+    u32 flags = 0;
+};
+
 struct FormulaEngine {
     // Calculation.
     void (*EnsureCellCalculated)(i32 book, i32 sheet, Cell* cell) = [](i32, i32, Cell*) {};
@@ -54,14 +68,14 @@ struct FormulaEngine {
         [](const TokenArray*, CellValue*, const EvalContext*) { return 0; };
 
     // Formula text.
-    const char16_t* (*FormulaToText)(i32 language, i32 book, const TokenArray* tokens, i32 baseRow, i32 baseCol,
-                                     i32 r1c1Row, i32 r1c1Col, u32 flags) = [](i32, i32, const TokenArray*, i32, i32,
-                                                                               i32, i32, u32) { return u""; };
+    const char16_t* (*FormulaToText)(const TokenArray* tokens, const FormulaTextOptions& options) =
+        [](const TokenArray*, const FormulaTextOptions&) { return u""; };
     // The index where the syntax check of text[start, end) stopped (end when
     // it is one well-formed formula).
-    i32 (*CheckFormulaSyntax)(i32 language, i32 book, i32 sheet, const char16_t* text, i32 start, i32 end,
-                              i32 unionAllowed, i32* formatOut, i32 a1Style, i32 baseRow, i32 baseCol) =
-        [](i32, i32, i32, const char16_t*, i32, i32, i32, i32*, i32, i32, i32) { return -1; };
+    i32 (*CheckFormulaSyntax)(const FormulaSite& site, const char16_t* text, i32 start, i32 end, i32 unionAllowed,
+                              i32* formatOut) = [](const FormulaSite&, const char16_t*, i32, i32, i32, i32*) {
+        return -1;
+    };
 };
 
 // The table in force.  Read it as Engine.Entry(...); replace it only through

@@ -156,7 +156,8 @@ const char16_t* NumberEditText(const Workbook* book, u32 cellFormat, double x) {
 const char16_t* CellTextForEdit(i32 book, const Cell* cell, i32 language, i32 forEdit) {
     if (cell == nullptr) return nullptr;
     i32 l = language >= 0 && language < InterfaceLanguageCount ? language : 0;
-    if (CellHasFormula(cell)) return Engine.FormulaToText(l, book, CellTokens(cell), 0, 0, 0, 0, FormulaTextA1);
+    if (CellHasFormula(cell))
+        return Engine.FormulaToText(CellTokens(cell), {.language = l, .book = book, .flags = FormulaTextA1});
     const CellValue& v = cell->value;
     switch (v.tag) {
         case ValString: return v.text;

@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
-"""Writes formula/catalogue_names.cpp, the function name blocks of the 25
-interface languages, from the function list (formula/functionlist.inc: id
-space, number and English name of every function) and the lists in
+"""Writes the function name blocks of the 25 interface languages (one
+formula/catalogue_names_<language>.cpp for each language with names of its
+own; the others share the English blocks), the shared hints in
+formula/catalogue_names.h and the tables gathering them in
+formula/catalogue_names.cpp) from the function list
+(formula/functionlist.inc: id space, number and English name of every
+function) and the lists in
 formula/functionnames/: languages.txt (the languages in the order of
 CurrentLanguage), hints.txt (the argument lists, English in every language)
 and one file per language with its category names and the function names
@@ -12,8 +16,8 @@ program's _wcsicmp (code unit by code unit, each lowered by towlower), which
 the binary searches of formula/catalogue.cpp rely on.
 
 Run it after changing the lists: python3 scripts/make_function_names.py.
-With --check it writes nothing and fails when the committed file differs from
-what the lists give.
+With --check it writes nothing and fails when a committed file differs from
+what the lists give, is missing, or belongs to no language.
 """
 import os
 import re
@@ -74,33 +78,30 @@ def literal(text):
     return 'u"' + "".join(out) + '"'
 
 
-class Constants:
-    """The named strings of the file, one constant per distinct text."""
+class Hints:
+    """The argument lists, one constant per distinct text, shared by every
+    language's blocks so that a hint has one address in all of them."""
 
     def __init__(self):
         self.lines = []
         self.names = {}
-        self.hints = {}
-        self.taken = set()
 
     def name(self, text):
-        if text not in self.names:
-            ident = "kName_" + text.replace(".", "_").replace("?", "_Q")
-            if not re.fullmatch(r"kName_\w+", ident) or not ident.isascii() or ident in self.taken:
-                ident = "kName%d" % len(self.names)
-            self.taken.add(ident)
-            self.names[text] = ident
-            self.lines.append("constexpr char16_t %s[] = %s;" % (ident, literal(text)))
-        return self.names[text]
-
-    def hint(self, text):
         if text is None:
             return "nullptr"
-        if text not in self.hints:
-            ident = "kHint%d" % len(self.hints)
-            self.hints[text] = ident
-            self.lines.append("constexpr char16_t %s[] = %s;" % (ident, literal(text)))
-        return self.hints[text]
+        if text not in self.names:
+            ident = "kFunctionHint%d" % len(self.names)
+            self.names[text] = ident
+            self.lines.append("inline constexpr char16_t %s[] = %s;" % (ident, literal(text)))
+        return self.names[text]
+
+
+def file_stem(language):
+    return language.lower().replace(" ", "_")
+
+
+def block_name(language, array):
+    return language.replace(" ", "") + array
 
 
 def main():
@@ -133,10 +134,9 @@ def main():
         categories.append(cats)
         local.append(names)
 
-    constants = Constants()
-    tables = []
+    hint_names = Hints()
+    blocks = {language: [] for language in languages}
     for space, _, array, count in SPACES:
-        blocks = []
         for language, names in zip(languages, local):
             rows = [(names.get((space, english), english), number, hints.get((space, english)))
                     for number, english in functions[space]]
@@ -144,49 +144,100 @@ def main():
             for a, b in zip(rows, rows[1:]):
                 if fold(a[0]) == fold(b[0]):
                     fail("%s: two %s functions named %s" % (language, space, b[0]))
-            entries = []
-            for n, number, h in rows:
-                hint = constants.hint(h)
-                entries.append("{%s, 0x%04X, %s}" % (constants.name(n), number, hint))
-            blocks.append((language, entries))
-        tables.append((array, count, blocks))
+            entries = ["{%s, 0x%04X, %s}" % (literal(n), number, hint_names.name(h)) for n, number, h in rows]
+            blocks[language].append((array, count, entries))
 
-    out = ["// The function names of the 25 interface languages, written by",
-           "// scripts/make_function_names.py from formula/functionlist.inc and the lists",
-           "// in formula/functionnames/; change those and run the script.  Each table",
-           "// holds one block per language (English first, in the order of",
-           "// CurrentLanguage); a block has one row for every descriptor and is sorted",
-           "// by name in the order of _wcsicmp, which the binary searches in",
-           "// catalogue.cpp rely on.  Names not translated for a language are the",
-           "// English ones.  Hints are English in every block.",
+    # A language whose blocks are those of a language before it (one that
+    # translates no function name has the English ones) has no file of its
+    # own: its entries in the tables point at that language's blocks.
+    owner = {}
+    for language in languages:
+        owner[language] = next((other for other in languages[:languages.index(language)]
+                                if owner[other] == other and blocks[other] == blocks[language]), language)
+    writing = [language for language in languages if owner[language] == language]
+
+    files = {}
+    out = ["// What the function name blocks of the interface languages share, written",
+           "// by scripts/make_function_names.py from formula/functionlist.inc and the",
+           "// lists in formula/functionnames/; change those and run the script.  The",
+           "// argument hints are English in every language, so the blocks of every",
+           "// language point at the one copy of each held here.  Each file",
+           "// catalogue_names_<language>.cpp defines the three blocks of its language",
+           "// declared below; catalogue_names.cpp gathers them into the tables of",
+           "// catalogue.h.",
+           "#pragma once",
+           "",
            '#include "formula/catalogue.h"',
            "",
-           "// clang-format off",
-           "namespace {"]
-    out += constants.lines
-    out += ["}  // namespace", ""]
-    for array, count, blocks in tables:
-        out.append("const FunctionNameEntry %s[kFunctionLanguageCount * %s] = {" % (array, count))
-        for language, entries in blocks:
-            out.append("    // " + language)
+           "// clang-format off"]
+    out += hint_names.lines
+    out.append("")
+    for language in writing:
+        for array, count, _ in blocks[language]:
+            out.append("extern const FunctionNameEntry %s[%s];" % (block_name(language, array), count))
+    out.append("// clang-format on")
+    files["catalogue_names.h"] = out
+
+    for language in writing:
+        out = ["// The function names in %s, written by scripts/make_function_names.py" % language,
+               "// from formula/functionlist.inc and the lists in formula/functionnames/;",
+               "// change those and run the script.  Each block has one row for every",
+               "// descriptor of its id space and is sorted by name in the order of",
+               "// _wcsicmp, which the binary searches in catalogue.cpp rely on.  Names",
+               "// not translated are the English ones; hints come from catalogue_names.h.",
+               '#include "formula/catalogue_names.h"',
+               "",
+               "// clang-format off"]
+        for array, count, entries in blocks[language]:
+            out.append("const FunctionNameEntry %s[%s] = {" % (block_name(language, array), count))
             for i in range(0, len(entries), 3):
                 out.append("    " + " ".join(e + "," for e in entries[i:i + 3]))
-        out += ["};", ""]
+            out.append("};")
+        out.append("// clang-format on")
+        files["catalogue_names_%s.cpp" % file_stem(language)] = out
+
+    out = ["// The function name tables of catalogue.h: the block of each interface",
+           "// language (English first, in the order of CurrentLanguage; a language",
+           "// that translates no function name shares the English blocks) and the",
+           "// category names.  Written by scripts/make_function_names.py from the lists",
+           "// in formula/functionnames/; change those and run the script.",
+           '#include "formula/catalogue_names.h"',
+           "",
+           "// clang-format off"]
+    for _, _, array, _ in SPACES:
+        out.append("const FunctionNameEntry* const %s[kFunctionLanguageCount] = {" % array)
+        for language in languages:
+            shared = "" if owner[language] == language else "  // " + language
+            out.append("    %s,%s" % (block_name(owner[language], array), shared))
+        out.append("};")
+        out.append("")
     out.append("const char16_t* const FunctionCategoryNames[kFunctionLanguageCount * kFunctionCategoryCount] = {")
     for language, cats in zip(languages, categories):
         out.append("    // " + language)
         out.append("    " + " ".join(literal(c) + "," for c in cats))
     out.append("};")
     out.append("// clang-format on")
-    text = "\n".join(out) + "\n"
-    path = os.path.join(TOP, "formula", "catalogue_names.cpp")
+    files["catalogue_names.cpp"] = out
+
+    folder = os.path.join(TOP, "formula")
+    stale = [name for name in sorted(os.listdir(folder))
+             if re.fullmatch(r"catalogue_names_\w+\.cpp", name) and name not in files]
     if "--check" in sys.argv[1:]:
-        with open(path, encoding="utf-8") as f:
-            if f.read() != text:
-                fail("formula/catalogue_names.cpp is not what the lists give; run the script")
+        for name, lines in files.items():
+            path = os.path.join(folder, name)
+            if not os.path.exists(path):
+                fail("formula/%s is missing; run the script" % name)
+            with open(path, encoding="utf-8") as f:
+                if f.read() != "\n".join(lines) + "\n":
+                    fail("formula/%s is not what the lists give; run the script" % name)
+        if stale:
+            fail("formula/%s belongs to no language; run the script" % stale[0])
         return
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+    for name in stale:
+        os.remove(os.path.join(folder, name))
+    for name, lines in files.items():
+        with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
+            f.write("\n".join(lines) + "\n")
 
 
 if __name__ == "__main__":

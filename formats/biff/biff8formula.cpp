@@ -1716,7 +1716,11 @@ void DecodeFormula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBy
 void RecompileAddinCalls(TokenArray* out, char resultClass, i32 shared, i32 array, i32 baseRow, i32 baseCol) {
     if (out->tokenBytes == 0 || !TokensCallAddinName(out, CurrentBook)) return;
     Workbook* book = BookAt(CurrentBook);
-    const char16_t* printed = FormulaToText(CurrentLanguage, CurrentBook, out, baseRow, baseCol, 0, 0, FormulaTextA1);
+    const char16_t* printed = FormulaToText(out, {.language = CurrentLanguage,
+                                                  .book = CurrentBook,
+                                                  .baseRow = baseRow,
+                                                  .baseCol = baseCol,
+                                                  .flags = FormulaTextA1});
     StrBuf text{};
     StrBufAppend(&text, printed);
     FormulaSite site{CurrentLanguage, CurrentBook, book != nullptr ? book->activeSheet : 0, baseRow, baseCol, 1};
@@ -1792,7 +1796,11 @@ i32 WriteFormula(RawFormula* out, const TokenArray* tokens, i32 book, i32 sheet,
     const TokenArray* source = tokens;
     if (tokens != nullptr && tokens->tokenBytes > 0 && TokensUseLateFunctionIds(tokens)) {
         StrBuf text{};
-        StrBufAppend(&text, FormulaToText(CurrentLanguage, book, tokens, baseRow, baseCol, 0, 0, FormulaTextA1));
+        StrBufAppend(&text, FormulaToText(tokens, {.language = CurrentLanguage,
+                                                   .book = book,
+                                                   .baseRow = baseRow,
+                                                   .baseCol = baseCol,
+                                                   .flags = FormulaTextA1}));
         FormulaSite site{CurrentLanguage, book, sheet >= 0 ? sheet : 0, baseRow, baseCol, 1};
         CompileMode mode{};
         mode.relative = shared;

@@ -212,7 +212,11 @@ void WriteBoundSheets(Biff8Write* s, const Workbook* book) {
 void PrepareLateFunctionNames(i32 book, i32 sheet, const TokenArray* tokens, char cls, i32 shared, i32 row, i32 col) {
     if (tokens == nullptr || tokens->tokenBytes == 0 || !TokensUseLateFunctionIds(tokens)) return;
     StrBuf text{};
-    StrBufAppend(&text, FormulaToText(CurrentLanguage, book, tokens, row, col, 0, 0, FormulaTextA1));
+    StrBufAppend(
+        &text,
+        FormulaToText(
+            tokens,
+            {.language = CurrentLanguage, .book = book, .baseRow = row, .baseCol = col, .flags = FormulaTextA1}));
     FormulaSite site{CurrentLanguage, book, sheet, row, col, 1};
     CompileMode mode{};
     mode.relative = shared;

@@ -122,7 +122,7 @@ i32 XlsxCompileFormula(const char16_t* text, TokenArray* target, i32 valueClass,
     i32 n = buffer.count;
     i32 compiled = 0;
     if (typed != nullptr && n > 1 &&
-        CheckStoredFormulaSyntax(0, book, sheet, typed, 1, n, 1, anchorRow, anchorCol) == n) {
+        CheckStoredFormulaSyntax({0, book, sheet, anchorRow, anchorCol, 1}, typed, 1, n) == n) {
         CompileFormula({0, book, sheet, anchorRow, anchorCol, 1}, typed, valueClass ? 'V' : 'R', target,
                        {.relative = relative,
                         .relativeRow = anchorRow,

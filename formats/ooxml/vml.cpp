@@ -303,7 +303,8 @@ void WriteFormula(ZipWriter* w, const char* element, i32 book, const TokenArray*
     PartWriteAscii(w, "<x:");
     PartWriteAscii(w, element);
     PartWriteAscii(w, ">");
-    PartWriteEscapedText(w, FormulaToText(0, book, t, 0, 0, 0, 0, FormulaTextA1 | FormulaTextXlnm | FormulaTextNoEquals));
+    PartWriteEscapedText(
+        w, FormulaToText(t, {.book = book, .flags = FormulaTextA1 | FormulaTextXlnm | FormulaTextNoEquals}));
     PartWriteAscii(w, "</x:");
     PartWriteAscii(w, element);
     PartWriteAscii(w, ">");

@@ -195,7 +195,7 @@ i32 HasMarker(i32 type) { return type == ChartLine || type == ChartScatter || ty
 
 void FormulaElement(const ChartWrite& c, const TokenArray* t) {
     A(c.w, "<c:f>");
-    PartWriteEscapedText(c.w, FormulaToText(0, c.book, t, 0, 0, 0, 0, kFormulaFlags));
+    PartWriteEscapedText(c.w, FormulaToText(t, {.book = c.book, .flags = kFormulaFlags}));
     A(c.w, "</c:f>");
 }
 

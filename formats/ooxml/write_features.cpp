@@ -25,7 +25,13 @@ void WriteFormulaElement(ZipWriter* w, const char* element, i32 book, const Toke
     PartWriteAscii(w, "<");
     PartWriteAscii(w, element);
     PartWriteAscii(w, ">");
-    if (t->tokenBytes > 0) PartWriteEscapedText(w, FormulaToText(0, book, t, row, col, row, col, FeatureFormulaFlags));
+    if (t->tokenBytes > 0)
+        PartWriteEscapedText(w, FormulaToText(t, {.book = book,
+                                                  .baseRow = row,
+                                                  .baseCol = col,
+                                                  .r1c1Row = row,
+                                                  .r1c1Col = col,
+                                                  .flags = FeatureFormulaFlags}));
     PartWriteAscii(w, "</");
     PartWriteAscii(w, element);
     PartWriteAscii(w, ">");

@@ -257,7 +257,7 @@ void WriteFormula(const SheetContext* c, const Cell* cell) {
     } else {
         PartWriteAscii(w, "<f>");
     }
-    PartWriteEscapedText(w, FormulaToText(0, c->book, CellTokens(cell), 0, 0, 0, 0, CellFormulaFlags));
+    PartWriteEscapedText(w, FormulaToText(CellTokens(cell), {.book = c->book, .flags = CellFormulaFlags}));
     PartWriteAscii(w, "</f>");
 }
 
@@ -475,7 +475,8 @@ i32 FilterDatabaseRef(const SheetContext* c, StrBuf* out) {
     for (i32 i = 0; i < c->wb->names.count; ++i) {
         const DefinedName* n = c->wb->names.data[i];
         if (!IsSheetFilterDatabaseName(n, c->sheetIndex) || n->formula.tokenBytes == 0) continue;
-        const char16_t* text = FormulaToText(0, c->book, &n->formula, 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals);
+        const char16_t* text =
+            FormulaToText(&n->formula, {.book = c->book, .flags = FormulaTextA1 | FormulaTextNoEquals});
         const char16_t* start = text;
         for (const char16_t* p = text; *p != 0; ++p)
             if (*p == u'!') start = p + 1;

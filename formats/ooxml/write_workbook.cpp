@@ -133,7 +133,7 @@ void WriteDefinedName(ZipWriter* w, i32 book, const DefinedName* n) {
         PartWriteAttr(w, "xlm", "1");
     }
     PartWriteAscii(w, ">");
-    PartWriteEscapedText(w, FormulaToText(0, book, &n->formula, 0, 0, 0, 0, SheetFormulaFlags));
+    PartWriteEscapedText(w, FormulaToText(&n->formula, {.book = book, .flags = SheetFormulaFlags}));
     PartWriteAscii(w, "</definedName>");
 }
 

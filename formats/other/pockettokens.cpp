@@ -5,6 +5,7 @@
 
 #include "foundation/area.h"
 #include "foundation/binfile.h"
+#include "formula/operators.h"
 #include "model/externref.h"
 #include "model/workbook.h"
 #include "platform/codepage.h"
@@ -204,21 +205,6 @@ i32 Decode(i32 version, TokenArray* tokens, const u8* bytes, i32 length, const P
             return c.ok;
         };
         switch (base) {
-            case tAdd:
-            case tSub:
-            case tMul:
-            case tDiv:
-            case tPower:
-            case tConcat:
-            case tLT:
-            case tLE:
-            case tEQ:
-            case tGE:
-            case tGT:
-            case tNE:
-            case tIsect:
-            case tUnion:
-            case tRange:
             case tUplus:
             case tUminus:
             case tPercent:
@@ -331,7 +317,12 @@ i32 Decode(i32 version, TokenArray* tokens, const u8* bytes, i32 length, const P
                 DecodeRefOperands(&c, p + kPxlExternBytes + kPxlSheetSpanBytes, base, site);
                 break;
             }
-            default: c.ok = 0; break; // shared formulas, array constants, unknown ids
+            default:
+                if (IsBinaryOperatorToken(base))
+                    ByteBufAppendByte(&c.out, id);
+                else
+                    c.ok = 0; // shared formulas, array constants, unknown ids
+                break;
         }
         pos += 1 + size;
     }

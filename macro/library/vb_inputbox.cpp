@@ -122,8 +122,12 @@ const char16_t* FormulaEntry(CellValue* v, const char16_t* text, i32 kind, const
         CompileFormula(site, text, 'V', &tokens);
         const i32 made = tokens.tokenBytes > 0;
         if (made)
-            SetString(
-                v, FormulaToText(site.language, site.book, &tokens, site.row, site.column, site.row, site.column, 0));
+            SetString(v, FormulaToText(&tokens, {.language = site.language,
+                                                 .book = site.book,
+                                                 .baseRow = site.row,
+                                                 .baseCol = site.column,
+                                                 .r1c1Row = site.row,
+                                                 .r1c1Col = site.column}));
         InitTokenArray(&tokens);
         return made ? nullptr : kFormulaError;
     }

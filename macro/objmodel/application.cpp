@@ -743,8 +743,13 @@ void ApplicationConvertFormula(MacroContext* c) {
     } else {
         if (toAbsolute != 0) ApplyToAbsolute(&tokens, toAbsolute);
         PushString(c, MacroTypeString,
-                   FormulaToText(CurrentLanguage, active.bookIndex, &tokens, row, column, row, column,
-                                 to == XlA1 ? u32(FormulaTextA1) : 0u));
+                   FormulaToText(&tokens, {.language = CurrentLanguage,
+                                           .book = active.bookIndex,
+                                           .baseRow = row,
+                                           .baseCol = column,
+                                           .r1c1Row = row,
+                                           .r1c1Col = column,
+                                           .flags = to == XlA1 ? u32(FormulaTextA1) : 0u}));
     }
     ByteBufClear(&tokens.bytes, 1);
     FreeBlock(&text);

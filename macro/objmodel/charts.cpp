@@ -1606,8 +1606,8 @@ template <i32 Back> void MarkerColorLet(MacroContext* c, MacroVariable* p, i32 v
 const char16_t* BubbleSizesGet(MacroContext* c, MacroVariable* p) {
     SeriesRef sr;
     if (!ResolveSeriesRef(c, p, &sr)) return u"";
-    const char16_t* text =
-        FormulaToText(CurrentLanguage, sr.r.t.bookIndex, &sr.s->sizesFormula, 0, 0, 0, 0, FormulaTextA1);
+    const char16_t* text = FormulaToText(
+        &sr.s->sizesFormula, {.language = CurrentLanguage, .book = sr.r.t.bookIndex, .flags = FormulaTextA1});
     if (text == nullptr) return u"";
     return text[0] == u'=' ? text + 1 : text;
 }

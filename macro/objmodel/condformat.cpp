@@ -283,7 +283,13 @@ void FormulaOf(MacroContext* c, i32 second) {
         return;
     }
     const i32 row = call.t.area.firstRow, col = call.t.area.firstColumn;
-    const char16_t* text = FormulaToText(CurrentLanguage, call.t.bookIndex, tokens, row, col, row, col, FormulaTextA1);
+    const char16_t* text = FormulaToText(tokens, {.language = CurrentLanguage,
+                                                  .book = call.t.bookIndex,
+                                                  .baseRow = row,
+                                                  .baseCol = col,
+                                                  .r1c1Row = row,
+                                                  .r1c1Col = col,
+                                                  .flags = FormulaTextA1});
     PushString(c, MacroTypeString, text != nullptr ? text : u"");
 }
 void FormatConditionFormula1(MacroContext* c) { FormulaOf(c, 0); }

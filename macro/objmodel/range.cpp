@@ -839,8 +839,12 @@ char16_t* FormulaText(MacroContext* c, MacroVariable* property, i32 language, i3
     if (cell == nullptr || !CellHasFormula(cell) || (f != nullptr && (f->flags & CellFormatFormulaHidden)))
         return NewText(u"");
     if (!r1c1) return NewText(CellTextForEdit(t.bookIndex, cell, language, 1));
-    return NewText(
-        FormulaToText(language, t.bookIndex, CellTokens(cell), cell->row, cell->column, cell->row, cell->column, 0));
+    return NewText(FormulaToText(CellTokens(cell), {.language = language,
+                                                    .book = t.bookIndex,
+                                                    .baseRow = cell->row,
+                                                    .baseCol = cell->column,
+                                                    .r1c1Row = cell->row,
+                                                    .r1c1Col = cell->column}));
 }
 
 char16_t* RangeFormulaGet(MacroContext* c, MacroVariable* p) { return FormulaText(c, p, 0, 0); }

@@ -892,7 +892,8 @@ const char16_t* NameFormulaText(MacroContext* c, MacroVariable* p, i32 language,
     if (!ResolveLiveName(c, p, &call)) return nullptr;
     const TokenArray* f = &call.name->formula;
     if (f->tokenBytes == 0) return u"";
-    NameTextBuffer = FormulaToText(language, call.bookIndex, f, 0, 0, 0, 0, a1 ? u32(FormulaTextA1) : 0u);
+    NameTextBuffer =
+        FormulaToText(f, {.language = language, .book = call.bookIndex, .flags = a1 ? u32(FormulaTextA1) : 0u});
     return NameTextBuffer.c_str();
 }
 const char16_t* NameRefersToGet(MacroContext* c, MacroVariable* p) { return NameFormulaText(c, p, 0, 1); }

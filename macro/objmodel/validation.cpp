@@ -188,7 +188,13 @@ void ValidationFormula(MacroContext* c, i32 second) {
     }
     const i32 row = call.t.area.firstRow, col = call.t.area.firstColumn;
     std::u16string text;
-    const char16_t* body = FormulaToText(CurrentLanguage, call.t.bookIndex, tokens, row, col, row, col, FormulaTextA1);
+    const char16_t* body = FormulaToText(tokens, {.language = CurrentLanguage,
+                                                  .book = call.t.bookIndex,
+                                                  .baseRow = row,
+                                                  .baseCol = col,
+                                                  .r1c1Row = row,
+                                                  .r1c1Col = col,
+                                                  .flags = FormulaTextA1});
     text += body != nullptr ? body : u"";
     PushString(c, MacroTypeString, text.c_str());
 }

@@ -441,19 +441,19 @@ i32 FindCatalogued(const char16_t* member, i32* space, u32* id) {
     i32 row = FindFunctionByName(0, name);
     if (row >= 0) {
         *space = FunctionSpaceBuiltin;
-        *id = FunctionNames[row].id;
+        *id = FunctionNames[0][row].id;
         return 1;
     }
     row = FindAddinFunctionByName(0, name);
     if (row >= 0) {
         *space = FunctionSpaceAddin;
-        *id = AddinFunctionNames[row].id;
+        *id = AddinFunctionNames[0][row].id;
         return 1;
     }
     row = LookupNewerFunctionName(0, name);
     if (row >= 0) {
         *space = FunctionSpaceNewer;
-        *id = NewerFunctionNames[row].id;
+        *id = NewerFunctionNames[0][row].id;
         return 1;
     }
     return 0;

@@ -520,7 +520,13 @@ void EnterText(const CellWrite& w, i32 row, i32 column, const char16_t* text) {
     }
     TokenArray tokens{};
     CompileFormula({w.language, w.book, w.sheet, row, column, 0}, text, 'V', &tokens);
-    const char16_t* a1 = FormulaToText(w.language, w.book, &tokens, row, column, row, column, FormulaTextA1);
+    const char16_t* a1 = FormulaToText(&tokens, {.language = w.language,
+                                                 .book = w.book,
+                                                 .baseRow = row,
+                                                 .baseCol = column,
+                                                 .r1c1Row = row,
+                                                 .r1c1Col = column,
+                                                 .flags = FormulaTextA1});
     StoreCellText({w.book, w.sheet, row, column}, a1, w.language, 0);
     InitTokenArray(&tokens);
 }

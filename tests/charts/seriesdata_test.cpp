@@ -18,7 +18,7 @@ class FromSelection : public ChartFixture {
     }
     std::u16string Ref(const TokenArray& t) {
         if (t.tokenBytes == 0) return u"";
-        return FormulaToText(0, 0, &t, 0, 0, 0, 0, 0); // R1C1 form
+        return FormulaToText(&t, {}); // R1C1 form
     }
     std::u16string Name(i32 i) {
         char16_t* n = GetChartSeriesName(0, chart, i);

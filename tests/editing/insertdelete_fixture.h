@@ -69,7 +69,12 @@ inline SheetText DumpCells(i32 book, const CellArray* cells) {
         const Cell* c = cells->data[i];
         std::string text;
         if (CellHasFormula(c)) {
-            text = Narrow(FormulaToText(0, book, CellTokens(c), c->row, c->column, c->row, c->column, FormulaTextA1));
+            text = Narrow(FormulaToText(CellTokens(c), {.book = book,
+                                                        .baseRow = c->row,
+                                                        .baseCol = c->column,
+                                                        .r1c1Row = c->row,
+                                                        .r1c1Col = c->column,
+                                                        .flags = FormulaTextA1}));
         } else if (c->value.tag == ValNumber) {
             char buf[32];
             snprintf(buf, sizeof buf, "%g", c->value.number);
@@ -135,6 +140,11 @@ class SheetFixture : public BookFixture {
         return t;
     }
     std::string Text(const TokenArray* t, i32 row = 0, i32 col = 0) {
-        return Narrow(FormulaToText(0, CurrentBook, t, row, col, row, col, FormulaTextA1));
+        return Narrow(FormulaToText(t, {.book = CurrentBook,
+                                        .baseRow = row,
+                                        .baseCol = col,
+                                        .r1c1Row = row,
+                                        .r1c1Col = col,
+                                        .flags = FormulaTextA1}));
     }
 };

@@ -37,17 +37,17 @@ const FunctionDescriptor* Addin(u32 id) {
 
 const FunctionNameEntry* BuiltinName(i32 language, const char16_t* name) {
     i32 row = FindFunctionByName(language, name);
-    return row < 0 ? nullptr : &FunctionNames[language * kFunctionDescriptorCount + row];
+    return row < 0 ? nullptr : &FunctionNames[language][row];
 }
 const FunctionNameEntry* NewerName(i32 language, const char16_t* name) {
     i32 row = LookupNewerFunctionName(language, name);
-    return row < 0 ? nullptr : &NewerFunctionNames[language * kNewerFunctionCount + row];
+    return row < 0 ? nullptr : &NewerFunctionNames[language][row];
 }
 
 struct TableShape {
     const char* what;
     const FunctionDescriptor* descriptors;
-    const FunctionNameEntry* names;
+    const FunctionNameEntry* const* names; // one block per language
     i32 count;
     size_t maxLetters;
 };
@@ -106,7 +106,7 @@ TEST(FunctionCatalogue, EveryNameBlockIsSortedAndCoversEveryId) {
     for (const TableShape& t : kTables) {
         for (i32 language = 0; language < kFunctionLanguageCount; ++language) {
             SCOPED_TRACE(std::string(t.what) + " language " + std::to_string(language));
-            const FunctionNameEntry* block = t.names + language * t.count;
+            const FunctionNameEntry* block = t.names[language];
             std::set<u32> ids;
             for (i32 i = 0; i < t.count; ++i) {
                 ASSERT_NE(block[i].name, nullptr);
@@ -126,12 +126,12 @@ TEST(FunctionCatalogue, EveryNameBlockIsSortedAndCoversEveryId) {
 TEST(FunctionCatalogue, EveryNameOfEveryBlockIsFoundAgain) {
     for (i32 language = 0; language < kFunctionLanguageCount; ++language) {
         for (i32 i = 0; i < kFunctionDescriptorCount; ++i)
-            ASSERT_EQ(FindFunctionByName(language, FunctionNames[language * kFunctionDescriptorCount + i].name), i);
+            ASSERT_EQ(FindFunctionByName(language, FunctionNames[language][i].name), i);
         for (i32 i = 0; i < kAddinFunctionCount; ++i)
-            ASSERT_EQ(FindAddinFunctionByName(language, AddinFunctionNames[language * kAddinFunctionCount + i].name),
+            ASSERT_EQ(FindAddinFunctionByName(language, AddinFunctionNames[language][i].name),
                       i);
         for (i32 i = 0; i < kNewerFunctionCount; ++i)
-            ASSERT_EQ(FindNewerFunctionByName(language, NewerFunctionNames[language * kNewerFunctionCount + i].name),
+            ASSERT_EQ(FindNewerFunctionByName(language, NewerFunctionNames[language][i].name),
                       i);
     }
 }
@@ -202,14 +202,14 @@ TEST(FunctionCatalogue, NumberLookups) {
     EXPECT_EQ(FindAddinDescriptor(113), -1);
     i32 xlookup = FindNewerFunctionRowById(0, 617);
     ASSERT_GE(xlookup, 0);
-    EXPECT_EQ(Str(NewerFunctionNames[xlookup].name), Str(u"XLOOKUP"));
+    EXPECT_EQ(Str(NewerFunctionNames[0][xlookup].name), Str(u"XLOOKUP"));
     EXPECT_EQ(FindNewerFunctionRowById(0, 524), -1);
 }
 
 TEST(FunctionCatalogue, NewerNamesBehindTheFuturePrefix) {
     i32 plain = LookupNewerFunctionName(0, u"XLOOKUP");
     ASSERT_GE(plain, 0);
-    EXPECT_EQ(NewerFunctionNames[plain].id, 617u);
+    EXPECT_EQ(NewerFunctionNames[0][plain].id, 617u);
     EXPECT_EQ(LookupNewerFunctionName(0, u"_xlfn.XLOOKUP"), plain);
     EXPECT_EQ(LookupNewerFunctionName(0, u"_XLFN.xlookup"), plain);
     EXPECT_EQ(LookupNewerFunctionName(0, u"_xlfn."), -1);
@@ -238,7 +238,7 @@ TEST(FunctionCatalogue, AddinTableRepeatsBuiltinAnalysisFunctions) {
                                    u"RANKPERC",  u"REGRESS", u"SAMPLE", u"TTESTM",  u"ZTESTM"};
     i32 shared = 0;
     for (i32 i = 0; i < kAddinFunctionCount; ++i) {
-        const FunctionNameEntry& e = AddinFunctionNames[i];
+        const FunctionNameEntry& e = AddinFunctionNames[0][i];
         bool tool = false;
         for (const char16_t* t : toolsOnly) tool = tool || _wcsicmp(t, e.name) == 0;
         const FunctionNameEntry* b = BuiltinName(0, e.name);
@@ -256,7 +256,7 @@ TEST(FunctionCatalogue, AddinTableRepeatsBuiltinAnalysisFunctions) {
     }
     EXPECT_EQ(shared, 93);
     // Add-in numbers follow the alphabetical order of the English names.
-    for (i32 i = 1; i < kAddinFunctionCount; ++i) EXPECT_LT(AddinFunctionNames[i - 1].id, AddinFunctionNames[i].id);
+    for (i32 i = 1; i < kAddinFunctionCount; ++i) EXPECT_LT(AddinFunctionNames[0][i - 1].id, AddinFunctionNames[0][i].id);
     EXPECT_EQ(FindAddinFunctionByName(0, u"edate"), 33);
 }
 
@@ -391,7 +391,7 @@ TEST(FunctionCatalogue, ArgumentHints) {
               Str(u"lookup_value,lookup_array,return_array,[if_not_found],[match_mode],[search_mode]"));
     // Every worksheet function has a hint; its optional arguments are bracketed.
     for (i32 i = 0; i < kFunctionDescriptorCount; ++i) {
-        const FunctionNameEntry& e = FunctionNames[i];
+        const FunctionNameEntry& e = FunctionNames[0][i];
         if (e.id >= kMacroCommandBase) continue;
         ASSERT_NE(e.hint, nullptr) << e.id;
         const char* classes = FunctionDescriptors[FindFunctionDescriptor(e.id)].classes;
@@ -457,15 +457,15 @@ TEST(FunctionCatalogue, LanguagesThatKeepTheEnglishNames) {
     for (i32 language : {2, 3, 13, 16, 21, 22, 23, 24}) {
         SCOPED_TRACE(language);
         for (i32 i = 0; i < kFunctionDescriptorCount; ++i) {
-            EXPECT_EQ(FunctionNames[language * kFunctionDescriptorCount + i].id, FunctionNames[i].id);
-            EXPECT_EQ(Str(FunctionNames[language * kFunctionDescriptorCount + i].name), Str(FunctionNames[i].name));
+            EXPECT_EQ(FunctionNames[language][i].id, FunctionNames[0][i].id);
+            EXPECT_EQ(Str(FunctionNames[language][i].name), Str(FunctionNames[0][i].name));
         }
         for (i32 i = 0; i < kNewerFunctionCount; ++i)
-            EXPECT_EQ(Str(NewerFunctionNames[language * kNewerFunctionCount + i].name),
-                      Str(NewerFunctionNames[i].name));
+            EXPECT_EQ(Str(NewerFunctionNames[language][i].name),
+                      Str(NewerFunctionNames[0][i].name));
         for (i32 i = 0; i < kAddinFunctionCount; ++i)
-            EXPECT_EQ(Str(AddinFunctionNames[language * kAddinFunctionCount + i].name),
-                      Str(AddinFunctionNames[i].name));
+            EXPECT_EQ(Str(AddinFunctionNames[language][i].name),
+                      Str(AddinFunctionNames[0][i].name));
     }
 }
 

@@ -14,6 +14,18 @@
 #include "tests/formula/sheet_setup.h"
 #include "platform/utf8.h"
 
+// How a test compiles: the reference style (1 A1, 0 R1C1), the language,
+// the cell, and the modes of CompileMode.
+struct CompileHow {
+    i32 a1 = 1;
+    i32 language = 0;
+    i32 row = 0;
+    i32 col = 0;
+    i32 relativeMode = 0;
+    i32 addinForm = 0;
+    i32 arrayFormula = 0;
+};
+
 class FormulaFixture : public ::testing::Test {
   protected:
     Workbook* book = nullptr;
@@ -54,17 +66,16 @@ class FormulaFixture : public ::testing::Test {
         return s;
     }
 
-    // Compiles in the given style and language; the tokens as hex, with
-    // " | " and the extra data when there is any.
-    std::string Compile(const char16_t* text, char cls = 'V', i32 a1 = 1, i32 language = 0, i32 row = 0, i32 col = 0,
-                        i32 relativeMode = 0, i32 addinForm = 0, i32 arrayFormula = 0) {
+    // Compiles as how says; the tokens as hex, with " | " and the extra
+    // data when there is any.
+    std::string Compile(const char16_t* text, char cls = 'V', const CompileHow& how = {}) {
         TokenArray t{};
-        CompileFormula({language, bookIndex, 0, row, col, a1}, text, cls, &t,
-                       {.relative = relativeMode,
-                        .relativeRow = row,
-                        .relativeColumn = col,
-                        .arrayFormula = arrayFormula,
-                        .addinForm = addinForm});
+        CompileFormula({how.language, bookIndex, 0, how.row, how.col, how.a1}, text, cls, &t,
+                       {.relative = how.relativeMode,
+                        .relativeRow = how.row,
+                        .relativeColumn = how.col,
+                        .arrayFormula = how.arrayFormula,
+                        .addinForm = how.addinForm});
         std::string s = Hex(t.bytes.data, t.tokenBytes);
         if (t.extraBytes > 0) s += " | " + Hex(t.bytes.data + t.tokenBytes, t.extraBytes);
         EXPECT_EQ(t.tokenBytes + t.extraBytes, t.bytes.count);
@@ -72,14 +83,20 @@ class FormulaFixture : public ::testing::Test {
         return s;
     }
 
-    void CompileTo(TokenArray* t, const char16_t* text, i32 a1 = 1, i32 language = 0, i32 row = 0, i32 col = 0,
-                   char cls = 'V') {
-        CompileFormula({language, bookIndex, 0, row, col, a1}, text, cls, t);
+    // As Compile, into t (the modes of how are not used).
+    void CompileTo(TokenArray* t, const char16_t* text, const CompileHow& how = {}, char cls = 'V') {
+        CompileFormula({how.language, bookIndex, 0, how.row, how.col, how.a1}, text, cls, t);
     }
 
     static std::string U8(const char16_t* s) { return Utf16ToUtf8(s); }
 
     std::string Text(const TokenArray* t, u32 flags = 1, i32 language = 0, i32 row = 0, i32 col = 0) {
-        return U8(FormulaToText(language, bookIndex, t, row, col, row, col, flags));
+        return U8(FormulaToText(t, {.language = language,
+                                    .book = bookIndex,
+                                    .baseRow = row,
+                                    .baseCol = col,
+                                    .r1c1Row = row,
+                                    .r1c1Col = col,
+                                    .flags = flags}));
     }
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "compiler_fixture.h"
+#include "formula/lexer.h"
 #include "formula/syntaxcheck.h"
 #include "model/qualifiedref.h"
 #include "model/sheetgrid.h"
@@ -104,17 +105,18 @@ TEST_F(CompilerTest, R1C1References) {
         {u"=R1C1:R2C2", "45 00 00 00 00 01 00 00 00 00 00 01 00"},
         {u"=SUM(RC[1]:RC[2])", "25 04 00 00 00 04 00 00 00 03 C0 04 C0 19 10 00 00"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Compile(c.text, 'V', 0, 0, 4, 2), c.hex) << U8(c.text);
+    for (const Case& c : cases) EXPECT_EQ(Compile(c.text, 'V', {.a1 = 0, .row = 4, .col = 2}), c.hex) << U8(c.text);
 }
 
 TEST_F(CompilerTest, RelativeMode) {
     // Base cell C3: B2 is one row up and one column left.
-    EXPECT_EQ(Compile(u"=B2", 'V', 1, 0, 2, 2, 1), "4C FF FF 0F 00 FF FF");
-    EXPECT_EQ(Compile(u"=$B$2", 'V', 1, 0, 2, 2, 1), "44 01 00 00 00 01 00");
-    EXPECT_EQ(Compile(u"=B$2", 'V', 1, 0, 2, 2, 1), "4C 01 00 00 00 FF 7F");
-    EXPECT_EQ(Compile(u"=A1:B2", 'V', 1, 0, 2, 2, 1), "4D FE FF 0F 00 FF FF 0F 00 FE FF FF FF");
+    EXPECT_EQ(Compile(u"=B2", 'V', {.row = 2, .col = 2, .relativeMode = 1}), "4C FF FF 0F 00 FF FF");
+    EXPECT_EQ(Compile(u"=$B$2", 'V', {.row = 2, .col = 2, .relativeMode = 1}), "44 01 00 00 00 01 00");
+    EXPECT_EQ(Compile(u"=B$2", 'V', {.row = 2, .col = 2, .relativeMode = 1}), "4C 01 00 00 00 FF 7F");
+    EXPECT_EQ(Compile(u"=A1:B2", 'V', {.row = 2, .col = 2, .relativeMode = 1}),
+              "4D FE FF 0F 00 FF FF 0F 00 FE FF FF FF");
     // A 3-D reference keeps its sheet and stays absolute.
-    EXPECT_EQ(Compile(u"=Sheet2!B2", 'V', 1, 0, 2, 2, 1), "5A 00 00 01 00 00 00 01 C0");
+    EXPECT_EQ(Compile(u"=Sheet2!B2", 'V', {.row = 2, .col = 2, .relativeMode = 1}), "5A 00 00 01 00 00 00 01 C0");
 }
 
 TEST_F(CompilerTest, Functions) {
@@ -166,8 +168,9 @@ TEST_F(CompilerTest, BlankBeforeAClosingParenthesisJoinsNothing) {
     };
     for (const auto& c : cases) {
         const i32 n = i32(wcslen(c.withBlanks));
-        EXPECT_EQ(CheckFormulaSyntax(0, bookIndex, 0, c.withBlanks, 0, n, 1, nullptr, 1, 0, 0), n) << U8(c.withBlanks);
-        EXPECT_EQ(CheckStoredFormulaSyntax(0, bookIndex, 0, c.withBlanks, 0, n, 1, 0, 0), n) << U8(c.withBlanks);
+        EXPECT_EQ(CheckFormulaSyntax({0, bookIndex, 0, 0, 0, 1}, c.withBlanks, 0, n, 1, nullptr), n)
+            << U8(c.withBlanks);
+        EXPECT_EQ(CheckStoredFormulaSyntax({0, bookIndex, 0, 0, 0, 1}, c.withBlanks, 0, n), n) << U8(c.withBlanks);
         EXPECT_EQ(Compile(c.withBlanks), Compile(c.without)) << U8(c.withBlanks);
     }
     EXPECT_EQ(Compile(u"=SUM(A1 B1 )"), "24 00 00 00 00 00 C0 24 00 00 00 00 01 C0 0F 19 10 00 00");
@@ -242,7 +245,7 @@ TEST_F(CompilerTest, NamesAndCallsByName) {
     EXPECT_TRUE(IsFutureFunctionName(book->names.data[2]));
     EXPECT_EQ(Compile(u"=FOO(1)"), "23 04 00 00 00 1E 01 00 42 02 FF 00");
     EXPECT_EQ(Compile(u"=EDATE(A1,1)"), "24 00 00 00 00 00 C0 1E 01 00 41 C1 01");
-    EXPECT_EQ(Compile(u"=EDATE(A1,1)", 'V', 1, 0, 0, 0, 0, 1),
+    EXPECT_EQ(Compile(u"=EDATE(A1,1)", 'V', {.addinForm = 1}),
               "39 02 00 01 00 00 00 24 00 00 00 00 00 C0 1E 01 00 42 03 FF 00");
     EXPECT_EQ(Compile(u"=_xlnm.Print_Area"), "43 05 00 00 00");
     EXPECT_EQ(book->names.data[4]->name[0], char16_t(7));
@@ -365,7 +368,7 @@ TEST_F(CompilerTest, UncheckedTextStillGivesWellFormedTokens) {
         TokenArray t{};
         CompileTo(&t, text);
         EXPECT_TRUE(CheckTokenBytes(t.bytes.data, t.tokenBytes, t.extraBytes)) << U8(text);
-        FormulaToText(0, bookIndex, &t, 0, 0, 0, 0, 1);
+        FormulaToText(&t, {.book = bookIndex, .flags = FormulaTextA1});
         InitTokenArray(&t);
     }
 }
@@ -379,7 +382,7 @@ TEST_F(CompilerTest, DeepNestingNeverExhaustsTheStack) {
     calls += u"1" + std::u16string(3000, u')');
     for (const std::u16string* s : {&deep, &signs, &calls}) {
         i32 n = i32(s->size());
-        i32 r = CheckFormulaSyntax(0, bookIndex, 0, s->c_str(), 0, n, 1, nullptr, 1, 0, 0);
+        i32 r = CheckFormulaSyntax({0, bookIndex, 0, 0, 0, 1}, s->c_str(), 0, n, 1, nullptr);
         EXPECT_NE(r, n);
         EXPECT_GE(r, -1);
         TokenArray t{};
@@ -389,19 +392,20 @@ TEST_F(CompilerTest, DeepNestingNeverExhaustsTheStack) {
     }
     // Within the limit the nesting compiles and checks.
     std::u16string ok = u"=" + std::u16string(60, u'(') + u"1" + std::u16string(60, u')');
-    EXPECT_EQ(CheckFormulaSyntax(0, bookIndex, 0, ok.c_str(), 0, i32(ok.size()), 1, nullptr, 1, 0, 0), i32(ok.size()));
+    EXPECT_EQ(CheckFormulaSyntax({0, bookIndex, 0, 0, 0, 1}, ok.c_str(), 0, i32(ok.size()), 1, nullptr),
+              i32(ok.size()));
 }
 
 TEST_F(CompilerTest, LongFormula) {
     std::u16string text = u"=1";
     while (text.size() < 7990) text += u"+A1*2";
     i32 n = i32(text.size());
-    EXPECT_EQ(CheckFormulaSyntax(0, bookIndex, 0, text.c_str(), 0, n, 1, nullptr, 1, 0, 0), n);
+    EXPECT_EQ(CheckFormulaSyntax({0, bookIndex, 0, 0, 0, 1}, text.c_str(), 0, n, 1, nullptr), n);
     TokenArray t{};
     CompileTo(&t, text.c_str());
     EXPECT_GT(t.tokenBytes, 10000);
     TokenArray again{};
-    CompileTo(&again, FormulaToText(0, bookIndex, &t, 0, 0, 0, 0, 1));
+    CompileTo(&again, FormulaToText(&t, {.book = bookIndex, .flags = FormulaTextA1}));
     EXPECT_TRUE(TokenArraysEqual(&t, &again));
     InitTokenArray(&t);
     InitTokenArray(&again);
@@ -430,17 +434,17 @@ TEST_F(EvalReferenceTest, ReferenceTypedAsAFormula) {
     SheetSpan span{};
     Area area{};
     TokenArray t{};
-    CompileTo(&t, u"=B2:C3", 1, 0, 0, 0, 'R');
-    EXPECT_TRUE(EvalTokensToReference(bookIndex, 0, &t, &span, &area, 0, 0));
+    CompileTo(&t, u"=B2:C3", {}, 'R');
+    EXPECT_TRUE(EvalTokensToReference({bookIndex, 0, 0, 0}, &t, &span, &area));
     EXPECT_EQ(span.firstSheet, 0);
     EXPECT_EQ(area.firstRow, 1);
     EXPECT_EQ(area.lastColumn, 2);
-    CompileTo(&t, u"=Sheet2!A1", 1, 0, 0, 0, 'R');
-    EXPECT_TRUE(EvalTokensToReference(bookIndex, 0, &t, &span, &area, 0, 0));
+    CompileTo(&t, u"=Sheet2!A1", {}, 'R');
+    EXPECT_TRUE(EvalTokensToReference({bookIndex, 0, 0, 0}, &t, &span, &area));
     EXPECT_EQ(span.book, bookIndex);
     EXPECT_EQ(span.firstSheet, 1);
-    CompileTo(&t, u"=1+2", 1, 0, 0, 0, 'R');
-    EXPECT_FALSE(EvalTokensToReference(bookIndex, 0, &t, &span, &area, 0, 0));
+    CompileTo(&t, u"=1+2", {}, 'R');
+    EXPECT_FALSE(EvalTokensToReference({bookIndex, 0, 0, 0}, &t, &span, &area));
     InitTokenArray(&t);
 }
 

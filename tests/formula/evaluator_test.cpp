@@ -219,7 +219,7 @@ TEST_F(EvaluatorTest, ArrayLiftingOverValueArguments) {
         CellValue result{};
         // SUMXMY2 has the letters "QQ"; POWER (337) has "VV" and is used
         // here only for its letters through a number without a body.
-        CallWithArrayLifting(args, 2, &result, 0, 0x7777, "VV", &ctx);
+        CallWithArrayLifting(args, 2, &result, {0, 0x7777, "VV"}, &ctx);
         std::string s = Show(&result);
         ClearValue(&result);
         EXPECT_EQ(ValEmpty, args[0].tag);

@@ -12,7 +12,7 @@ class LexerTest : public FormulaFixture {
   protected:
     i32 Read(const char16_t* text, RefPrefixParts* p, i32 language = 0, i32 addinForm = 0) {
         ClearRefPrefixParts(p);
-        return ParseQualifiedName(language, text, 0, i32(wcslen(text)), bookIndex, p, addinForm);
+        return ParseQualifiedName({language, bookIndex, addinForm}, text, 0, i32(wcslen(text)), p);
     }
 };
 
@@ -47,13 +47,13 @@ TEST_F(LexerTest, FunctionNamesResolveOnlyBeforeAParenthesis) {
     RefPrefixParts p;
     EXPECT_EQ(Read(u"SUM(1)", &p), 3);
     ASSERT_GE(p.builtinIndex, 0);
-    EXPECT_EQ(FunctionNames[p.builtinIndex].id, 4u);
+    EXPECT_EQ(FunctionNames[0][p.builtinIndex].id, 4u);
     EXPECT_EQ(Read(u"SUM (1)", &p), 3);
     EXPECT_EQ(p.builtinIndex, -1);
     EXPECT_EQ(Read(u"LOG10(2)", &p), 5);
     EXPECT_GE(p.builtinIndex, 0);
     EXPECT_EQ(Read(u"SUMME(1)", &p, 9), 5);
-    EXPECT_EQ(FunctionNames[9 * kFunctionDescriptorCount + p.builtinIndex].id, 4u);
+    EXPECT_EQ(FunctionNames[9][p.builtinIndex].id, 4u);
     EXPECT_EQ(Read(u"XLOOKUP(1)", &p), 7);
     EXPECT_GE(p.newerIndex, 0);
     EXPECT_EQ(Read(u"_xlfn.XLOOKUP(1)", &p), 13);

@@ -34,7 +34,7 @@ class RefOffset : public ::testing::Test {
         return t;
     }
     static std::u16string Text(i32 book, const TokenArray* t) {
-        return FormulaToText(0, book, t, 0, 0, 0, 0, FormulaTextA1);
+        return FormulaToText(t, {.book = book, .flags = FormulaTextA1});
     }
     // Offsets text compiled in sourceBook and gives the text in targetBook.
     static std::u16string Offset(const char16_t* text, i32 mode, i32 dRow, i32 dCol, const Area* region = nullptr,

@@ -15,7 +15,7 @@ struct Case {
 class SyntaxCheckTest : public FormulaFixture {
   protected:
     i32 Check(const char16_t* text, i32 sheet = 0, i32* format = nullptr, i32 unionAllowed = 1) {
-        return CheckFormulaSyntax(0, bookIndex, sheet, text, 0, i32(wcslen(text)), unionAllowed, format, 1, 0, 0);
+        return CheckFormulaSyntax({0, bookIndex, sheet, 0, 0, 1}, text, 0, i32(wcslen(text)), unionAllowed, format);
     }
 };
 
@@ -145,14 +145,15 @@ TEST_F(RandomTextTest, NeverCrashesNorLoops) {
         i32 n = i32(text.size());
         for (i32 a1 = 0; a1 < 2; ++a1) {
             i32 format = -1;
-            i32 r = CheckFormulaSyntax(0, bookIndex, 0, text.c_str(), 0, n, 1, &format, a1, 3, 3);
+            i32 r = CheckFormulaSyntax({0, bookIndex, 0, 3, 3, a1}, text.c_str(), 0, n, 1, &format);
             ASSERT_GE(r, -1) << U8(text.c_str());
             ASSERT_LE(r, n) << U8(text.c_str());
             TokenArray t{};
             CompileFormula({0, bookIndex, 0, 3, 3, a1}, text.c_str(), 'V', &t,
                            {.relative = round & 1, .relativeRow = 3, .relativeColumn = 3});
             ASSERT_TRUE(CheckTokenBytes(t.bytes.data, t.tokenBytes, t.extraBytes)) << U8(text.c_str());
-            std::u16string back = FormulaToText(0, bookIndex, &t, 3, 3, 3, 3, a1 ? 1u : 0u);
+            std::u16string back = FormulaToText(
+                &t, {.book = bookIndex, .baseRow = 3, .baseCol = 3, .r1c1Row = 3, .r1c1Col = 3, .flags = a1 ? 1u : 0u});
             // Relative tokens are always written in A1 style, so only A1
             // text reads back in relative mode.
             if (r == n && (a1 || !(round & 1))) {
@@ -163,16 +164,19 @@ TEST_F(RandomTextTest, NeverCrashesNorLoops) {
                 TokenArray again{};
                 CompileFormula({0, bookIndex, 0, 3, 3, a1}, back.c_str(), 'V', &again,
                                {.relative = round & 1, .relativeRow = 3, .relativeColumn = 3});
-                std::u16string twice = FormulaToText(0, bookIndex, &again, 3, 3, 3, 3, a1 ? 1u : 0u);
+                std::u16string twice = FormulaToText(
+                    &again,
+                    {.book = bookIndex, .baseRow = 3, .baseCol = 3, .r1c1Row = 3, .r1c1Col = 3, .flags = a1 ? 1u : 0u});
                 EXPECT_EQ(U8(back.c_str()), U8(twice.c_str())) << U8(text.c_str());
                 InitTokenArray(&again);
             }
             InitTokenArray(&t);
             // Without a workbook to hold names and external references.
-            CheckFormulaSyntax(0, -1, -1, text.c_str(), 0, n, 1, nullptr, a1, 3, 3);
+            CheckFormulaSyntax({0, -1, -1, 3, 3, a1}, text.c_str(), 0, n, 1, nullptr);
             CompileFormula({0, -1, -1, 3, 3, a1}, text.c_str(), 'V', &t);
             ASSERT_TRUE(CheckTokenBytes(t.bytes.data, t.tokenBytes, t.extraBytes)) << U8(text.c_str());
-            FormulaToText(0, -1, &t, 3, 3, 3, 3, 1);
+            FormulaToText(&t,
+                          {.book = -1, .baseRow = 3, .baseCol = 3, .r1c1Row = 3, .r1c1Col = 3, .flags = FormulaTextA1});
             InitTokenArray(&t);
         }
     }

@@ -43,11 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     text.back() = 0;
     i32 n = i32(text.size()) - 1;
     for (i32 a1 = 0; a1 < 2; ++a1) {
-        if (n > 0) CheckFormulaSyntax(0, book, 0, text.data(), 0, n, 1, nullptr, a1, 2, 2);
+        if (n > 0) CheckFormulaSyntax({0, book, 0, 2, 2, a1}, text.data(), 0, n, 1, nullptr);
         TokenArray t{};
         CompileFormula({0, book, 0, 2, 2, a1}, text.data(), 'V', &t);
         if (!CheckTokenBytes(t.bytes.data, t.tokenBytes, t.extraBytes)) abort();
-        FormulaToText(0, book, &t, 2, 2, 2, 2, a1 ? 1u : 0u);
+        FormulaToText(&t,
+                      {.book = book, .baseRow = 2, .baseCol = 2, .r1c1Row = 2, .r1c1Col = 2, .flags = a1 ? 1u : 0u});
         InitTokenArray(&t);
     }
     // Names, books and extern sheets added by one input stay for the next;

@@ -99,7 +99,7 @@ struct FormatChart : ProgramFixture {
     }
     std::string Text(const TokenArray* t) {
         if (t->tokenBytes == 0) return "";
-        return Narrow(Engine.FormulaToText(0, CurrentBook, t, 0, 0, 0, 0, FormulaTextA1));
+        return Narrow(Engine.FormulaToText(t, {.book = CurrentBook, .flags = FormulaTextA1}));
     }
 };
 
@@ -646,7 +646,8 @@ TEST_F(FormatChart, LabelsPage) {
 struct SeriesRanges : ProgramFixture {
     std::string Stored(const TokenArray* t) {
         if (t->tokenBytes == 0) return "";
-        if (t->bytes.data[0] != 0x60) return Narrow(Engine.FormulaToText(0, CurrentBook, t, 0, 0, 0, 0, FormulaTextA1));
+        if (t->bytes.data[0] != 0x60)
+            return Narrow(Engine.FormulaToText(t, {.book = CurrentBook, .flags = FormulaTextA1}));
         std::string out = "{";
         const u8* p = t->bytes.data + t->tokenBytes + 8;
         const u32 count = TokGetU32(&t->bytes, t->tokenBytes) * TokGetU32(&t->bytes, t->tokenBytes + 4);

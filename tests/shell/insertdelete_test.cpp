@@ -151,7 +151,7 @@ TEST_F(InsertDelete, UndoGivesBackRulesNamesAndObjectsOfDeletedRows) {
 
     DeleteCellsUpOnActiveSheet(&(const Area&)Area{1, 2, 0, MaxColumn});
     EXPECT_EQ(DumpSheet(CurrentBook, 0), (SheetText{{"B1", "=Two+A3"}}));
-    EXPECT_EQ(Narrow(FormulaToText(0, CurrentBook, &n->formula, 0, 0, 0, 0, FormulaTextA1)), "=#REF!");
+    EXPECT_EQ(Narrow(FormulaToText(&n->formula, {.book = CurrentBook, .flags = FormulaTextA1})), "=#REF!");
     EXPECT_EQ(g->drawingObjects.count, 0);
     ASSERT_EQ(g->validations.count, 1);
     EXPECT_EQ(g->validations.data[0]->areas.count, 1);
@@ -159,8 +159,9 @@ TEST_F(InsertDelete, UndoGivesBackRulesNamesAndObjectsOfDeletedRows) {
 
     ASSERT_EQ(UndoTopRecord(), UndoDone);
     EXPECT_EQ(DumpSheet(CurrentBook, 0), before);
-    EXPECT_EQ(Narrow(FormulaToText(0, CurrentBook, &ActiveBook()->names.data[0]->formula, 0, 0, 0, 0, FormulaTextA1)),
-              "=Sheet1!$A$2");
+    EXPECT_EQ(
+        Narrow(FormulaToText(&ActiveBook()->names.data[0]->formula, {.book = CurrentBook, .flags = FormulaTextA1})),
+        "=Sheet1!$A$2");
     ASSERT_EQ(g->drawingObjects.count, 1);
     EXPECT_EQ(g->drawingObjects.data[0]->anchor[0].row.index, 1);
     ASSERT_EQ(g->validations.count, 1);

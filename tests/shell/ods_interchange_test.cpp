@@ -29,8 +29,12 @@ CellMap CellsOf(const Workbook* book, i32 index) {
             }
             std::string formula;
             if (CellHasFormula(c))
-                formula = Utf16ToUtf8(FormulaToText(0, index, CellTokens(c), c->row, c->column, c->row, c->column,
-                                                    FormulaTextA1 | FormulaTextNoEquals));
+                formula = Utf16ToUtf8(FormulaToText(CellTokens(c), {.book = index,
+                                                                    .baseRow = c->row,
+                                                                    .baseCol = c->column,
+                                                                    .r1c1Row = c->row,
+                                                                    .r1c1Col = c->column,
+                                                                    .flags = FormulaTextA1 | FormulaTextNoEquals}));
             if (value.empty() && formula.empty()) continue;
             snprintf(buf, sizeof buf, "%d %d %d", s, c->row, c->column);
             out[buf] = value + " | " + formula;

@@ -49,7 +49,7 @@ struct SmallDialogs : ProgramFixture {
         return nullptr;
     }
     std::string Definition(const DefinedName* n) {
-        return Narrow(FormulaToText(0, CurrentBook, &n->formula, 0, 0, 0, 0, FormulaTextA1));
+        return Narrow(FormulaToText(&n->formula, {.book = CurrentBook, .flags = FormulaTextA1}));
     }
 };
 

@@ -89,13 +89,14 @@ struct XlmProgram : ProgramWithFiles {
     static std::string NameValue(const char16_t* name) {
         const DefinedName* n = FindDefinedName(&ActiveBook()->names, -1, name);
         if (n == nullptr || n->formula.tokenBytes == 0) return "(undefined)";
-        const char16_t* t = FormulaToText(0, CurrentBook, &n->formula, 0, 0, 0, 0, 0x01);
+        const char16_t* t = FormulaToText(&n->formula, {.book = CurrentBook, .flags = FormulaTextA1});
         return std::string(t, t + std::char_traits<char16_t>::length(t));
     }
     static std::string FormulaAt(i32 sheet, i32 row, i32 col) {
         const Cell* c = FindCell(SheetGridOf(SheetAt(CurrentBook, sheet)), row, col);
         if (c == nullptr || !CellHasFormula(c)) return "(none)";
-        const char16_t* t = FormulaToText(0, CurrentBook, CellTokens(c), row, col, 0, 0, 0x01);
+        const char16_t* t =
+            FormulaToText(CellTokens(c), {.book = CurrentBook, .baseRow = row, .baseCol = col, .flags = FormulaTextA1});
         return std::string(t, t + std::char_traits<char16_t>::length(t));
     }
 };

@@ -45,8 +45,12 @@ class BiffTest : public ::testing::Test {
     }
     static std::string FormulaOf(i32 bookIndex, const Cell* c) {
         if (c == nullptr || !CellHasFormula(c)) return "";
-        return Utf8(FormulaToText(0, bookIndex, CellTokens(c), c->row, c->column, c->row, c->column,
-                                  FormulaTextA1 | FormulaTextNoEquals));
+        return Utf8(FormulaToText(CellTokens(c), {.book = bookIndex,
+                                                  .baseRow = c->row,
+                                                  .baseCol = c->column,
+                                                  .r1c1Row = c->row,
+                                                  .r1c1Col = c->column,
+                                                  .flags = FormulaTextA1 | FormulaTextNoEquals}));
     }
 
   protected:

@@ -84,7 +84,7 @@ class BiffChartTest : public BiffTest {
     }
     std::string FormulaText(const TokenArray* t) {
         if (t->tokenBytes == 0) return "-";
-        return Utf8(FormulaToText(0, CurrentBook, t, 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals));
+        return Utf8(FormulaToText(t, {.book = CurrentBook, .flags = FormulaTextA1 | FormulaTextNoEquals}));
     }
     // What a chart carries through the file, one fact a line.
     std::string Facts(const Chart* c) {

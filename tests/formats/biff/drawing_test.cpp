@@ -118,7 +118,7 @@ TEST_F(BiffDrawingTest, ShapesAndControlsKeepTheirKindsTextsAndLinks) {
     EXPECT_EQ(c->objectType, ObjCheckBox);
     EXPECT_EQ(c->value, 1);
     EXPECT_EQ(Text(c->text), "Tick");
-    EXPECT_EQ(Utf8(FormulaToText(0, CurrentBook, &c->formulas[1], 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals)),
+    EXPECT_EQ(Utf8(FormulaToText(&c->formulas[1], {.book = CurrentBook, .flags = FormulaTextA1 | FormulaTextNoEquals})),
               "$C$20");
     const DrawingObject* s = g->drawingObjects.data[3];
     EXPECT_EQ(s->objectType, ObjSpinner);
@@ -126,7 +126,7 @@ TEST_F(BiffDrawingTest, ShapesAndControlsKeepTheirKindsTextsAndLinks) {
               std::vector<i32>({7, 1, 30, 2, 5}));
     const DrawingObject* l = g->drawingObjects.data[4];
     EXPECT_EQ(l->objectType, ObjListBox);
-    EXPECT_EQ(Utf8(FormulaToText(0, CurrentBook, &l->formulas[2], 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals)),
+    EXPECT_EQ(Utf8(FormulaToText(&l->formulas[2], {.book = CurrentBook, .flags = FormulaTextA1 | FormulaTextNoEquals})),
               "$E$1:$E$5");
     EXPECT_EQ(l->itemCount, 5);
     EXPECT_EQ(l->selection, 2);

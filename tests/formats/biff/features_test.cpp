@@ -35,7 +35,12 @@ class BiffFeaturesTest : public BiffTest {
         return t;
     }
     std::string Text(i32 b, const TokenArray* t, i32 row = 0, i32 col = 0) {
-        return Utf8(FormulaToText(0, b, t, row, col, row, col, FormulaTextA1 | FormulaTextNoEquals));
+        return Utf8(FormulaToText(t, {.book = b,
+                                      .baseRow = row,
+                                      .baseCol = col,
+                                      .r1c1Row = row,
+                                      .r1c1Col = col,
+                                      .flags = FormulaTextA1 | FormulaTextNoEquals}));
     }
     SheetGrid* grid = nullptr;
 };

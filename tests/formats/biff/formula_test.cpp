@@ -32,7 +32,12 @@ class BiffFormulaTest : public BiffTest {
         return t;
     }
     std::string Text(const TokenArray* t, i32 row = 0, i32 col = 0) {
-        return Utf8(FormulaToText(0, CurrentBook, t, row, col, row, col, FormulaTextA1 | FormulaTextNoEquals));
+        return Utf8(FormulaToText(t, {.book = CurrentBook,
+                                      .baseRow = row,
+                                      .baseCol = col,
+                                      .r1c1Row = row,
+                                      .r1c1Col = col,
+                                      .flags = FormulaTextA1 | FormulaTextNoEquals}));
     }
     static std::string Hex(const u8* p, i32 n) {
         std::string s;

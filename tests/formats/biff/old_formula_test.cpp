@@ -24,7 +24,7 @@ class OldFormulaTest : public BiffTest {
         return t;
     }
     std::string Text(const TokenArray* t) {
-        return Utf8(FormulaToText(0, CurrentBook, t, 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals));
+        return Utf8(FormulaToText(t, {.book = CurrentBook, .flags = FormulaTextA1 | FormulaTextNoEquals}));
     }
     // Writes in the version's form and reads back; 0 when the writer gave =#N/A.
     i32 RoundTrip(const TokenArray* t, i32 version, TokenArray* back) {

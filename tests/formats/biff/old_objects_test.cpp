@@ -35,7 +35,7 @@ class OldObjectsTest : public BiffTest, public ::testing::WithParamInterface<u32
     }
     std::string FormulaText(const TokenArray* t) {
         if (t->tokenBytes == 0) return "-";
-        return Utf8(FormulaToText(0, CurrentBook, t, 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals));
+        return Utf8(FormulaToText(t, {.book = CurrentBook, .flags = FormulaTextA1 | FormulaTextNoEquals}));
     }
     Workbook* SaveAndReopenOld(const std::string& name) {
         EXPECT_EQ(WriteBiff5Book(CurrentBook, DevicePath(name).c_str(), GetParam()).code, FormatDone);

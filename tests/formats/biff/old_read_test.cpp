@@ -158,8 +158,8 @@ TEST_F(OldBiffTest, Biff5GlobalsGiveFontsFormatsNamesAndSettings) {
     ASSERT_EQ(book->names.count, 2);
     EXPECT_EQ(Utf8(book->names.data[0]->name), "Total");
     EXPECT_EQ(book->names.data[0]->scope, 0);
-    EXPECT_EQ(Utf8(FormulaToText(0, CurrentBook, &book->names.data[0]->formula, 0, 0, 0, 0,
-                                 FormulaTextA1 | FormulaTextNoEquals)),
+    EXPECT_EQ(Utf8(FormulaToText(&book->names.data[0]->formula,
+                                 {.book = CurrentBook, .flags = FormulaTextA1 | FormulaTextNoEquals})),
               "First!$A$1:$A$3");
     EXPECT_EQ(Utf8(book->names.data[1]->name), "Local");
     EXPECT_EQ(book->names.data[1]->scope, 2);
@@ -295,8 +295,8 @@ TEST_F(PlainBiffTest, WorksheetsOfEachVersionGiveValuesFormulasAndFormats) {
 
         ASSERT_EQ(book->names.count, 1);
         EXPECT_EQ(Utf8(book->names.data[0]->name), "Rate");
-        EXPECT_EQ(Utf8(FormulaToText(0, CurrentBook, &book->names.data[0]->formula, 0, 0, 0, 0,
-                                     FormulaTextA1 | FormulaTextNoEquals)),
+        EXPECT_EQ(Utf8(FormulaToText(&book->names.data[0]->formula,
+                                     {.book = CurrentBook, .flags = FormulaTextA1 | FormulaTextNoEquals})),
                   "0.25");
     }
 }
@@ -438,8 +438,8 @@ TEST_P(PlainBiffSave, SavedFileReadsTheSameHereAndInXlrd) {
         EXPECT_EQ(bold->topStyle, 1u);
         EXPECT_EQ(bold->topColour, 64u);
     }
-    EXPECT_EQ(Utf8(FormulaToText(0, CurrentBook, &again->names.data[0]->formula, 0, 0, 0, 0,
-                                 FormulaTextA1 | FormulaTextNoEquals)),
+    EXPECT_EQ(Utf8(FormulaToText(&again->names.data[0]->formula,
+                                 {.book = CurrentBook, .flags = FormulaTextA1 | FormulaTextNoEquals})),
               "0.25");
     EXPECT_EQ(WithoutSheetLines(XlrdDump(HostPath("saved.xls"))), WithoutSheetLines(ModelDump(again)));
 }

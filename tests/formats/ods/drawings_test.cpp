@@ -38,7 +38,7 @@ namespace {
 std::string Link(const DrawingObject* o) {
     if (o->formulas[1].tokenBytes == 0) return "";
     return OdsTest::Utf8(
-        FormulaToText(0, CurrentBook, &o->formulas[1], 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals));
+        FormulaToText(&o->formulas[1], {.book = CurrentBook, .flags = FormulaTextA1 | FormulaTextNoEquals}));
 }
 
 // One line per object: what the tests compare across a save.

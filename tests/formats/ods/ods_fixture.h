@@ -111,8 +111,12 @@ class OdsTest : public ::testing::Test {
         const Cell* c = At(sheet, row, col);
         if (c == nullptr || !CellHasFormula(c)) return "";
         book->activeSheet = sheet;
-        return Utf8(
-            FormulaToText(0, CurrentBook, CellTokens(c), row, col, row, col, FormulaTextA1 | FormulaTextNoEquals));
+        return Utf8(FormulaToText(CellTokens(c), {.book = CurrentBook,
+                                                  .baseRow = row,
+                                                  .baseCol = col,
+                                                  .r1c1Row = row,
+                                                  .r1c1Col = col,
+                                                  .flags = FormulaTextA1 | FormulaTextNoEquals}));
     }
     // The text the cell shows through its number format.
     std::string Shown(i32 sheet, i32 row, i32 col) {

@@ -175,7 +175,9 @@ TEST_F(OdsCorpusTest, ConditionalStylesShareOneFormat) {
     const CondFormatRule* r = f->rules.data[0];
     EXPECT_EQ(r->type, CondRuleCellValue);
     EXPECT_EQ(r->op, 7u);
-    EXPECT_EQ(Utf8(FormulaToText(0, CurrentBook, &r->formula1, 2, 0, 2, 0, FormulaTextA1 | FormulaTextNoEquals)),
+    EXPECT_EQ(Utf8(FormulaToText(
+                  &r->formula1,
+                  {.book = CurrentBook, .baseRow = 2, .r1c1Row = 2, .flags = FormulaTextA1 | FormulaTextNoEquals})),
               "100");
     EXPECT_EQ(r->format.fillPresent, 1u);
     EXPECT_EQ(r->format.pattern, 1u);
@@ -194,10 +196,12 @@ TEST_F(OdsCorpusTest, ValidationsNamesAndDatabaseRanges) {
     ASSERT_GE(any, 0);
     const DataValidation* w = g->validations.data[whole];
     EXPECT_EQ(w->rule.type, ValidateWhole);
-    EXPECT_EQ(Utf8(FormulaToText(0, CurrentBook, &w->rule.formula1, 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals)),
-              "1");
-    EXPECT_EQ(Utf8(FormulaToText(0, CurrentBook, &w->rule.formula2, 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals)),
-              "10");
+    EXPECT_EQ(
+        Utf8(FormulaToText(&w->rule.formula1, {.book = CurrentBook, .flags = FormulaTextA1 | FormulaTextNoEquals})),
+        "1");
+    EXPECT_EQ(
+        Utf8(FormulaToText(&w->rule.formula2, {.book = CurrentBook, .flags = FormulaTextA1 | FormulaTextNoEquals})),
+        "10");
     ASSERT_EQ(w->areas.count, 1);
     EXPECT_EQ(w->areas.data[0]->lastRow, 9);
     const DataValidation* l = g->validations.data[list];
@@ -212,8 +216,8 @@ TEST_F(OdsCorpusTest, ValidationsNamesAndDatabaseRanges) {
     auto nameFormula = [&](const char16_t* name, i32 scope) {
         i32 i = DefinedNameArrayIndexOf(&book->names, scope - 1, name);
         if (i < 0) return std::string("<missing>");
-        return Utf8(FormulaToText(0, CurrentBook, &book->names.data[i]->formula, 0, 0, 0, 0,
-                                  FormulaTextA1 | FormulaTextNoEquals));
+        return Utf8(FormulaToText(&book->names.data[i]->formula,
+                                  {.book = CurrentBook, .flags = FormulaTextA1 | FormulaTextNoEquals}));
     };
     EXPECT_EQ(nameFormula(u"Total", 0), "Data!$A$1");
     EXPECT_EQ(nameFormula(u"My_Range", 0), "Data!$A$1:$B$5");

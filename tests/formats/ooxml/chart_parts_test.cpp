@@ -23,7 +23,7 @@ std::string U8(const char16_t* s) { return s == nullptr ? std::string("<null>") 
 
 std::string Formula(const TokenArray* t) {
     if (t->tokenBytes == 0) return "";
-    return U8(FormulaToText(0, CurrentBook, t, 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals));
+    return U8(FormulaToText(t, {.book = CurrentBook, .flags = FormulaTextA1 | FormulaTextNoEquals}));
 }
 
 // Everything the reader fills, as one text, so that two reads compare whole.

@@ -65,8 +65,8 @@ class CtrlPropsTest : public OoxmlReadTest {
             std::string s = buf;
             for (i32 f = 1; f < 3; ++f)
                 if (o->formulas[f].tokenBytes != 0)
-                    s += " " + Utf8(FormulaToText(0, CurrentBook, &o->formulas[f], 0, 0, 0, 0,
-                                                  FormulaTextA1 | FormulaTextNoEquals));
+                    s += " " + Utf8(FormulaToText(&o->formulas[f],
+                                                  {.book = CurrentBook, .flags = FormulaTextA1 | FormulaTextNoEquals}));
             out.push_back(s);
         }
         return out;

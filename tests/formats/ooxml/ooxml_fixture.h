@@ -62,8 +62,9 @@ inline PackageParts WorkbookParts(const std::vector<std::string>& names) {
 // A cell's formula as text, without "=".
 inline std::string FormulaOf(const Cell* c) {
     if (c == nullptr || !CellHasFormula(c)) return "<no formula>";
-    return Utf16ToUtf8(
-        FormulaToText(0, CurrentBook, CellTokens(c), c->row, c->column, 0, 0, FormulaTextA1 | FormulaTextNoEquals));
+    return Utf16ToUtf8(FormulaToText(
+        CellTokens(c),
+        {.book = CurrentBook, .baseRow = c->row, .baseCol = c->column, .flags = FormulaTextA1 | FormulaTextNoEquals}));
 }
 
 class OoxmlReadTest : public ::testing::Test {

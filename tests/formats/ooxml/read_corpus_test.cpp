@@ -165,8 +165,9 @@ TEST_F(OoxmlReadTest, SharedAndArrayFormulasAndNames) {
     EXPECT_EQ(twice, 1); // the second definition replaced the first
     const DefinedName* t = FindDefinedName(&book->names, -1, u"Twice");
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(Utf16ToUtf8(FormulaToText(0, CurrentBook, &t->formula, 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals)),
-              "Sheet1!$B$1");
+    EXPECT_EQ(
+        Utf16ToUtf8(FormulaToText(&t->formula, {.book = CurrentBook, .flags = FormulaTextA1 | FormulaTextNoEquals})),
+        "Sheet1!$B$1");
 }
 
 TEST_F(OoxmlReadTest, SharedStringsAndStylesByHand) {

@@ -19,7 +19,12 @@ std::string U8(const char16_t* s) { return s == nullptr ? std::string("<null>") 
 
 std::string TextAt(const TokenArray* t, i32 row, i32 col) {
     if (t->tokenBytes == 0) return "<none>";
-    return U8(FormulaToText(0, CurrentBook, t, row, col, row, col, FormulaTextA1 | FormulaTextNoEquals));
+    return U8(FormulaToText(t, {.book = CurrentBook,
+                                .baseRow = row,
+                                .baseCol = col,
+                                .r1c1Row = row,
+                                .r1c1Col = col,
+                                .flags = FormulaTextA1 | FormulaTextNoEquals}));
 }
 
 // The characters of a single string constant, 0 shown as '|'.

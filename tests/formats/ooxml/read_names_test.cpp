@@ -79,7 +79,7 @@ TEST_F(OoxmlReadTest, PeerBinaryWorkbookNames) {
         ASSERT_NE(n, nullptr) << Utf8(c.name);
         SheetSpan span{};
         Area a{};
-        ASSERT_EQ(EvalTokensToReference(CurrentBook, 0, &n->formula, &span, &a, 0, 0), 1) << Utf8(c.name);
+        ASSERT_EQ(EvalTokensToReference({CurrentBook, 0, 0, 0}, &n->formula, &span, &a), 1) << Utf8(c.name);
         EXPECT_EQ(span.firstSheet, c.sheet) << Utf8(c.name);
         EXPECT_EQ(span.lastSheet, c.sheet) << Utf8(c.name);
         EXPECT_EQ(a.firstRow, c.area.firstRow) << Utf8(c.name);

@@ -133,7 +133,7 @@ class OoxmlFormulaTest : public OoxmlReadTest {
     std::string Compile(const char16_t* text, const StrArray* books = nullptr) {
         TokenArray t{};
         XlsxCompileFormula(text, &t, 1, 0, 0, 0, books);
-        std::string out = Utf16ToUtf8(FormulaToText(0, CurrentBook, &t, 0, 0, 0, 0, FormulaTextA1));
+        std::string out = Utf16ToUtf8(FormulaToText(&t, {.book = CurrentBook, .flags = FormulaTextA1}));
         InitTokenArray(&t);
         return out;
     }
@@ -152,8 +152,8 @@ TEST_F(OoxmlFormulaTest, TextsBecomeTypedFormulas) {
     for (const char16_t* text : {u"_xlfn._xlws.SORT(A1:A3)", u"_xlfn.SORTBY(A1:A3,B1:B3)", u"_xlfn.XLOOKUP(1,A:A,B:B)"}) {
         TokenArray t{};
         XlsxCompileFormula(text, &t, 1, 0, 0, 0, nullptr);
-        EXPECT_EQ(Utf16ToUtf8(FormulaToText(0, CurrentBook, &t, 0, 0, 0, 0,
-                                            FormulaTextA1 | FormulaTextNoEquals | FormulaTextKeepXlfn)),
+        EXPECT_EQ(Utf16ToUtf8(FormulaToText(
+                      &t, {.book = CurrentBook, .flags = FormulaTextA1 | FormulaTextNoEquals | FormulaTextKeepXlfn})),
                   Utf16ToUtf8(text));
         InitTokenArray(&t);
     }
@@ -193,7 +193,8 @@ TEST_F(OoxmlReadTest, UserSeparatorsComeBackAfterTheRead) {
     ASSERT_EQ(Read("xlsxwriter_basic.xlsx"), 1);
     EXPECT_DOUBLE_EQ(Number(0, 2, 0), 30.25);
     // Read with the invariant comma, shown with the user's separator.
-    EXPECT_EQ(Utf16ToUtf8(FormulaToText(0, CurrentBook, CellTokens(At(0, 3, 1)), 3, 1, 0, 0, FormulaTextA1)),
+    EXPECT_EQ(Utf16ToUtf8(FormulaToText(CellTokens(At(0, 3, 1)),
+                                        {.book = CurrentBook, .baseRow = 3, .baseCol = 1, .flags = FormulaTextA1})),
               "=IF(A1>5;\"big\";\"small\")");
     EXPECT_EQ(DecimalSeparator, u',');
     EXPECT_EQ(ListSeparator, u';');

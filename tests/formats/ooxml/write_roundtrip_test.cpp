@@ -25,7 +25,8 @@ std::string U8(const char16_t* s) { return s == nullptr ? std::string() : Utf16T
 
 std::string FormulaText(i32 book, const TokenArray* t, i32 row, i32 col) {
     if (t == nullptr || t->tokenBytes == 0) return "";
-    return U8(FormulaToText(0, book, t, row, col, row, col, CompareFlags));
+    return U8(FormulaToText(
+        t, {.book = book, .baseRow = row, .baseCol = col, .r1c1Row = row, .r1c1Col = col, .flags = CompareFlags}));
 }
 
 std::string ValueText(const CellValue* v) {

@@ -114,7 +114,12 @@ class PocketTest : public ::testing::Test {
     }
     std::string Text(const TokenArray* t, i32 row = 0, i32 col = 0) {
         if (t == nullptr || t->tokenBytes == 0) return "<none>";
-        return Utf16ToUtf8(FormulaToText(0, bookIndex, t, row, col, row, col, FormulaTextA1 | FormulaTextNoEquals));
+        return Utf16ToUtf8(FormulaToText(t, {.book = bookIndex,
+                                             .baseRow = row,
+                                             .baseCol = col,
+                                             .r1c1Row = row,
+                                             .r1c1Col = col,
+                                             .flags = FormulaTextA1 | FormulaTextNoEquals}));
     }
 
     Cell* PutNumber(i32 sheet, i32 row, i32 col, double x, u32 format = 0) {

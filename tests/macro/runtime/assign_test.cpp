@@ -89,7 +89,13 @@ struct Assignment : MacroBookFixture {
     std::u16string CellFormula(i32 row, i32 col) {
         Cell* c = FindCell(Grid(book, 0), row, col);
         if (c == nullptr || !CellHasFormula(c)) return u"";
-        return FormulaToText(LanguageEnglish, WorkbookIndexOf(book), CellTokens(c), row, col, row, col, FormulaTextA1);
+        return FormulaToText(CellTokens(c), {.language = LanguageEnglish,
+                                             .book = WorkbookIndexOf(book),
+                                             .baseRow = row,
+                                             .baseCol = col,
+                                             .r1c1Row = row,
+                                             .r1c1Col = col,
+                                             .flags = FormulaTextA1});
     }
     // What the cells of an area hold, to see that a refused write left them.
     std::vector<std::u16string> Contents(Area a) {

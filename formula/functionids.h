@@ -1,0 +1,32 @@
+// The numbers of the functions the formula engine itself treats apart (its
+// volatile calls, the calls whose cells are found only when they run, the
+// jumps of IF, CHOOSE and IFERROR): built-in functions, unless the name
+// gives the add-in or newer id space.  The catalogue (functionlist.inc) is
+// where every number is given; these name the few the engine tests for.
+#pragma once
+
+#include "platform/wintypes.h"
+
+enum : u32 {
+    kFunctionIf = 1,
+    kFunctionRow = 8,
+    kFunctionColumn = 9,
+    kFunctionRand = 63,
+    kFunctionNow = 74,
+    kFunctionOffset = 78,
+    kFunctionChoose = 100,
+    kFunctionCell = 125,
+    kFunctionIndirect = 148,
+    kFunctionToday = 221,
+    kFunctionInfo = 244,
+    // A tFuncVar of this number calls the function its first operand names
+    // (an add-in, newer or user-defined function, a macro).
+    kFunctionCallByName = 255,
+    kFunctionSubtotal = 344,
+    kFunctionRandBetween = 464,
+    kFunctionIfError = 480,
+    // TABLE, the macro command whose name a data table's tTbl is written as.
+    kCommandTable = 0x8029,
+    kAddinFunctionRandBetween = 92,
+    kNewerFunctionRandArray = 611,
+};

@@ -1,0 +1,521 @@
+// The whole recalculation (declared in recalc.h): volatile names and cells made to
+// wait, the marks spread, and every waiting formula cell calculated, by the
+// walk over the listed cells, along the order the last whole calculation
+// recorded, or by a look at every cell of every sheet; and the calculation
+// requests of the user.  It relies on recalc_marks.h for the lists and the
+// spreading.
+#include "formula/recalc.h"
+
+#include "formula/recalc_marks.h"
+
+#include <algorithm>
+#include <cassert>
+#include <new>
+#include <vector>
+
+#include "foundation/memory.h"
+#include "foundation/shellservices.h"
+#include "formula/columnblocks.h"
+#include "formula/evaluator.h"
+#include "model/tokenscan.h"
+#include "model/coercion.h"
+#include "model/eventsink.h"
+#include "model/externsheets.h"
+#include "model/host.h"
+#include "model/workbook.h"
+#include "platform/largepages.h"
+
+// ---- calculation along the order ---------------------------------------------------
+
+// The workbook and sheet of place i of the order.
+static CalcOrderRun OrderRunOf(i32 place) {
+    i32 lo = 0, hi = Order.runs.count - 1;
+    while (lo < hi) {
+        const i32 mid = (lo + hi + 1) / 2;
+        if (Order.runs.data[mid].start <= place)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return Order.runs.data[lo];
+}
+
+// Makes the calculated cells that read cell c of (book, sheet) wait, found
+// through the index, and lists them.
+static void MarkIndexedDependents(i32 book, i32 sheet, const Cell* c) {
+    const Area at{c->row, c->row, c->column, c->column};
+    ForIndexedDependents(book, sheet, &at, [](const MarkedCell& d) {
+        if (d.cell->calcState >= CalcDone) SetFormulaCellCalcNeeded(d.book, d.sheet, d.cell);
+    });
+}
+
+// Calculates the cells waiting along the order, each making its successors
+// wait once it is done.  The cells left listed afterwards were made to
+// wait after their place had gone by (a formula that did not read a
+// precedent when the order was made); they are still waiting and their
+// dependents are still to be found.  *walk is set when the formulas or
+// sheets changed on the way, *aborted when an evaluation was.
+static void CalculateAlongOrder(u64 generation, u64 shape, i32* walk, i32* aborted) {
+    // Every cell waiting lies in the order: the list is needed only for
+    // the cells whose place went by.
+    ++RecalcAlongOrderRuns;
+    MarkedCells.count = 0;
+    Spread.active = 1;
+    Spread.early.count = 0;
+    const u32* start = Order.successorStart.data;
+    const u32* successors = Order.successors.data;
+    Cell* const* cells = Order.cells.data;
+    const i32 n = Order.cells.count;
+    u64 general = GeneralEvaluations;
+    for (i32 r = 0; r < Order.runs.count && !*walk && !*aborted; ++r) {
+        const CalcOrderRun run = Order.runs.data[r];
+        const i32 end = r + 1 < Order.runs.count ? Order.runs.data[r + 1].start : n;
+        for (i32 i = run.start; i < end; ++i) {
+            if (CellDependencyGeneration != generation ||
+                (general != GeneralEvaluations && (general = GeneralEvaluations, OpenBooksShape() != shape))) {
+                *walk = 1;
+                break;
+            }
+            if (i + 8 < n) __builtin_prefetch(cells[i + 8]);
+            Cell* c = cells[i];
+            if (c->calcState >= CalcDone) continue;
+            c->calcState = CalcRunning;
+            Spread.current = c;
+            EvaluateCell(run.book, run.sheet, c, aborted);
+            if (*aborted) break;
+            for (u32 k = start[i], e = start[i + 1]; k < e; ++k) {
+                const u32 place = successors[k];
+                Cell* d = cells[place];
+                if (d->calcState < CalcDone) continue;
+                if (place > u32(i)) {
+                    d->calcState = CalcNeeded;
+                    continue;
+                }
+                const CalcOrderRun at = OrderRunOf(i32(place));
+                ++CellStoreGeneration;
+                SetFormulaCellCalcNeeded(at.book, at.sheet, d);
+            }
+            // Cells calculated inside this one, before their place: their
+            // places will find them done, so their dependents are made to
+            // wait now (and listed, in case their place went by).
+            if (Spread.early.count > 0 && CellDependencyGeneration == generation) {
+                ++CellStoreGeneration;
+                for (i32 k = 0; k < Spread.early.count; ++k) {
+                    const MarkedCell m = Spread.early.data[k];
+                    MarkIndexedDependents(m.book, m.sheet, m.cell);
+                }
+            }
+            Spread.early.count = 0;
+        }
+    }
+    Spread.active = 0;
+    Spread.current = nullptr;
+    GrowArrayClearPlain(&Spread.early, Spread.early.capacity > 4096);
+    // The cells listed that were calculated since are done with.
+    i32 kept = 0;
+    for (i32 i = 0; i < MarkedCells.count; ++i)
+        if (MarkedCells.data[i].cell->calcState < CalcDone) MarkedCells.data[kept++] = MarkedCells.data[i];
+    MarkedCells.count = kept;
+}
+
+// ---- the whole recalculation -------------------------------------------------------
+
+static void ClearNameDirtyFlags() {
+    for (i32 b = 0; b < OpenWorkbooks.count; ++b)
+        for (i32 i = 0; i < OpenWorkbooks.data[b]->names.count; ++i) OpenWorkbooks.data[b]->names.data[i]->dirty = 0;
+}
+
+// Marks spread between names and cells until nothing changes, by looks at
+// every formula cell; the names' dirty flags are cleared afterwards.
+static void SpreadByScanning() {
+    i32 runA = 1, runB = 1;
+    while (runA) {
+        runA = 0;
+        i32 any = PropagateCellsToNames();
+        while (PropagateNamesToNames()) any = 1;
+        if (any) runB = 1;
+        if (runB) {
+            runB = 0;
+            i32 more = PropagateNamesToCells();
+            while (PropagateCellsToCells()) more = 1;
+            if (more) runA = 1;
+        }
+    }
+    ClearNameDirtyFlags();
+}
+
+// allMarked: every worksheet formula cell was just marked, so none is up
+// to date and there are neither volatile cells nor marks left to spread.
+static void RecalcAllCells(u32 fireEvents, i32 allMarked);
+static void RecalcListedCells(u32 fireEvents, i32 allMarked);
+static void RecalcScannedCells(u32 fireEvents, i32 allMarked);
+
+// Calculation in sheet and cell order of every formula cell waiting.
+static void WalkAllCells() {
+    for (i32 b = 0; !NoFormulaCells() && b < OpenWorkbooks.count; ++b) {
+        Workbook* wb = OpenWorkbooks.data[b];
+        for (i32 s = 0; s < wb->sheets.count; ++s) {
+            if (!IsWorksheet(wb->sheets.data[s])) continue;
+            SheetGrid* g = SheetGridOf(wb->sheets.data[s]);
+            if (g == nullptr) continue;
+            for (i32 i = 0; i < g->cells.count; ++i) {
+                Cell* c = g->cells.data[i];
+                if (c->calcState < CalcDone && CellHasFormulaFast(c)) RecalcCellFrom(b, s, c, WalkByRows);
+            }
+            if (b >= OpenWorkbooks.count) break;
+        }
+    }
+}
+
+static void FireCalculateEvents(u32 fireEvents, const GrowArray<CellPos>* notify) {
+    if (!fireEvents) return;
+    for (i32 i = 0; i < notify->count; ++i) {
+        i32 book = notify->data[i].row, sheet = notify->data[i].column;
+        MacroEvents.FireSheetCalculate(BookAt(book), SheetAt(book, sheet));
+    }
+}
+
+void RecalcAll(u32 fireEvents) { RecalcAllCells(fireEvents, 0); }
+
+void CalculateRange(i32 book, i32 sheet, const Area* area, u32 fireEvents) {
+    MarkRangeDirty(book, sheet, area);
+    RecalcAll(fireEvents);
+    if (MainWindow != nullptr) Host.InvalidateGridRect();
+}
+
+void CalculateSheet(i32 book, i32 sheet, u32 fireEvents) {
+    MarkSheetDirty(book, sheet);
+    RecalcAll(fireEvents);
+    if (MainWindow != nullptr) Host.InvalidateGridRect();
+}
+
+void CalculateWorkbook(i32 book, u32 fireEvents) {
+    MarkWorkbookDirty(book);
+    RecalcAll(fireEvents);
+    if (MainWindow != nullptr) Host.InvalidateGridRect();
+}
+
+void CalculateAllWorkbooks(u32 fireEvents) {
+    MarkAllWorkbooksDirty();
+    RecalcAllCells(fireEvents, 1);
+    if (MainWindow != nullptr) Host.InvalidateGridRect();
+}
+
+static void RecalcAllCells(u32 fireEvents, i32 allMarked) {
+    RecalcEvaluatedCount = 0;
+    ++CellStoreGeneration;
+    // Volatile names and cells.
+    for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
+        Workbook* wb = OpenWorkbooks.data[b];
+        for (i32 i = 0; i < wb->names.count; ++i) {
+            DefinedName* n = wb->names.data[i];
+            if (!n->dirty && n->formula.tokenBytes > 0 && TokensCallVolatileOrSubtotal(&n->formula)) n->dirty = 1;
+        }
+    }
+    // A recalculation inside one (a macro run by a formula) scans, so that
+    // the list the outer walk goes through stays as it is.
+    ++RecalcAllDepth;
+    if (RecalcAllDepth == 1 && !NoFormulaCells() && PendingListReady()) {
+        RecalcListedCells(fireEvents, allMarked);
+    } else {
+        Scan.valid = 0;
+        RecalcScannedCells(fireEvents, allMarked);
+    }
+    --RecalcAllDepth;
+}
+
+// The recalculation from the listed cells.
+static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
+    for (i32 i = 0; i < Scan.volatileCells.count; ++i) {
+        const MarkedCell v = Scan.volatileCells.data[i];
+        if (v.cell->calcState >= CalcDone) SetCellCalcNeeded(v.book, v.sheet, v.cell);
+    }
+    if (!ListExact()) CompactMarkedCells();
+    const i64 waiting = MarkedCells.count, calculated = Scan.formulaCells - waiting;
+    i32 runA = calculated > 0 && (waiting > 0 || AnyDirtyName()), runB = 1;
+    i32 next = 0;
+    // Without the index the marks spread by the scans of every formula cell.
+    const i32 indexed = runA && DependencyIndexReady();
+    // With an order of every formula cell, and no formula that names a
+    // name or is tested on its precedents each time (so that marks spread
+    // from cells to cells only), a spread that reaches a large share of the
+    // formula cells goes on along the order while they are calculated.
+    const i32 alongOrder = indexed && Deps.nameCells.count == 0 && Deps.liveCells.count == 0 && Order.valid &&
+                           Order.successorsState >= 0 && Order.generation == CellDependencyGeneration &&
+                           Order.shape == DependencyShape() && Scan.formulaCells >= MinCellsAlongOrder;
+    i64 stopAt = alongOrder ? Scan.formulaCells / SpreadShareAlongOrder : INT64_MAX;
+    i32 stopped = 0;
+    while (runA) {
+        runA = 0;
+        i32 any = PropagateListedCellsToNames();
+        while (PropagateNamesToNames()) any = 1;
+        if (any) runB = 1;
+        if (runB) {
+            runB = 0;
+            i32 more = indexed ? PropagateNamesToIndexedCells() : PropagateNamesToCells();
+            if (indexed) {
+                while (PropagateListedCellsToCells(&next, stopAt, &stopped) || stopped) {
+                    more = 1;
+                    if (!stopped) continue;
+                    if (OrderSuccessorsReady()) break;
+                    // No successors for this order: the spread goes on here.
+                    stopped = 0;
+                    stopAt = INT64_MAX;
+                }
+            } else {
+                while (PropagateCellsToCells()) more = 1;
+            }
+            if (more && !stopped) runA = 1;
+        }
+    }
+    for (i32 b = 0; b < OpenWorkbooks.count; ++b)
+        for (i32 i = 0; i < OpenWorkbooks.data[b]->names.count; ++i) OpenWorkbooks.data[b]->names.data[i]->dirty = 0;
+    if (MainWindow != nullptr) Host.InvalidateGridRect();
+    // A list of as many entries as there are formula cells, while the order
+    // of the last whole calculation stands, is calculated in that order: the
+    // list's own order, and an entry met twice, do not matter then, since the
+    // walk goes through the order and takes each cell still waiting.
+    const i32 byOrder = Order.valid && MarkedCells.count == Scan.formulaCells &&
+                        Order.generation == CellDependencyGeneration && Order.shape == DependencyShape();
+    if (!byOrder && !stopped && !ListExact()) CompactMarkedCells();
+    GrowArray<CellPos> notify{};
+    GrowArray<CellPos>* outer = CalculatedSheets;
+    CalculatedSheets = &notify;
+    const u32 outerUsable = RangeIndexesUsable;
+    ++CellStoreGeneration;
+    RangeIndexesUsable = 1;
+    // A calculation that changes the formulas or the sheets (a macro run by
+    // a formula) ends the list: the rest is found by the walk over every
+    // cell.
+    const u64 generation = CellDependencyGeneration, shape = OpenBooksShape();
+    i32 walk = 0, aborted = 0;
+    // A whole calculation follows the order of the last one; one asked for
+    // (every cell marked, as Calculate Now does) records its own.
+    const i32 whole = MarkedCells.count > 0 && MarkedCells.count == Scan.formulaCells;
+    const u64 dependencyShape = DependencyShape();
+    if (Order.valid && (Order.generation != generation || Order.shape != DependencyShape())) DropCalcOrder();
+    // The marks of a spread stopped for the order are spread on the way;
+    // without the order (a mark that could not be listed moved the
+    // formulas' generation) by a look at every formula, before the walk.
+    const i32 alongTheOrder = stopped && Order.valid && Order.successorsState > 0;
+    if (stopped && !alongTheOrder) walk = 1;
+    if (alongTheOrder) {
+        CalculateAlongOrder(generation, shape, &walk, &aborted);
+        if (!walk && !aborted && MarkedCells.count > 0) {
+            // Cells made to wait after their place: their dependents are
+            // found through the index and all are calculated in the walk's
+            // order.
+            i32 from = 0, never = 0;
+            while (PropagateListedCellsToCells(&from, INT64_MAX, &never)) {
+            }
+            CompactMarkedCells();
+            ++CellStoreGeneration;
+            i32 orderBook = -1, orderSheet = -1, order = WalkByRows;
+            u64 general = GeneralEvaluations;
+            for (i32 i = 0; i < MarkedCells.count && !aborted; ++i) {
+                if (CellDependencyGeneration != generation ||
+                    (general != GeneralEvaluations && (general = GeneralEvaluations, OpenBooksShape() != shape))) {
+                    walk = 1;
+                    break;
+                }
+                const MarkedCell m = MarkedCells.data[i];
+                if (m.book != orderBook || m.sheet != orderSheet) {
+                    orderBook = m.book;
+                    orderSheet = m.sheet;
+                    order = SheetWalkOrder(WorksheetGrid(m.book, m.sheet));
+                }
+                if (m.cell->calcState < CalcDone && !RecalcCellFrom(m.book, m.sheet, m.cell, order)) aborted = 1;
+            }
+        }
+    } else if (stopped) {
+    } else if (whole && Order.valid) {
+        // The shape is worked out again only after an evaluation that may
+        // have changed it.
+        u64 general = GeneralEvaluations;
+        for (i32 r = 0; r < Order.runs.count && !walk && !aborted; ++r) {
+            const CalcOrderRun run = Order.runs.data[r];
+            const i32 end = r + 1 < Order.runs.count ? Order.runs.data[r + 1].start : Order.cells.count;
+            for (i32 i = run.start; i < end; ++i) {
+                if (CellDependencyGeneration != generation ||
+                    (general != GeneralEvaluations && (general = GeneralEvaluations, OpenBooksShape() != shape))) {
+                    walk = 1;
+                    break;
+                }
+                Cell* c = Order.cells.data[i];
+                if (c->calcState >= CalcDone) continue;
+                c->calcState = CalcRunning;
+                EvaluateCell(run.book, run.sheet, c, &aborted);
+                if (aborted) break;
+            }
+        }
+#ifndef NDEBUG
+        // The order holds every worksheet formula cell.
+        for (i32 i = 0; !walk && !aborted && i < MarkedCells.count; ++i)
+            assert(MarkedCells.data[i].cell->calcState >= CalcDone || !CellHasFormulaFast(MarkedCells.data[i].cell) ||
+                   WorksheetGrid(MarkedCells.data[i].book, MarkedCells.data[i].sheet) == nullptr);
+#endif
+    } else {
+        const u64 cycles = CyclesClosed;
+        // A change whose marks reached every formula cell (the head of a
+        // chain) is a whole calculation too: the next such change then takes
+        // the order straight away.
+        if (whole && (allMarked || indexed)) {
+            DropCalcOrder();
+            Order.recording = 1;
+        }
+        // A whole calculation without a current index builds one on the
+        // way (the first change after an open then finds it ready): the
+        // list holds every formula cell in the order a build takes them,
+        // and each cell's precedents are read while they are at hand.
+        IndexBuild build{};
+        i32 building = whole && !InCalculation() &&
+                       !(Deps.built && Deps.generation == generation && Deps.shape == dependencyShape) &&
+                       StartIndexBuild(&build);
+        const i32 listed = MarkedCells.count;
+        if (building && !GrowArrayReserve(&build.parts, listed)) building = 0;
+        // The build's list of areas is filled through the walk: its room
+        // is made ready meanwhile.
+        PagePrefault partsAhead{};
+        if (building)
+            StartPagePrefault(&partsAhead, build.parts.data, size_t(build.parts.capacity) * sizeof(IndexPart));
+        // The shape is worked out again only after an evaluation that may
+        // have changed it.
+        u64 general = GeneralEvaluations;
+        const u64 generalAtStart = GeneralEvaluations;
+        i32 orderBook = -1, orderSheet = -1, order = WalkByRows;
+        for (i32 i = 0; i < MarkedCells.count; ++i) {
+            if (CellDependencyGeneration != generation ||
+                (general != GeneralEvaluations && (general = GeneralEvaluations, OpenBooksShape() != shape))) {
+                walk = 1;
+                break;
+            }
+            // The cells a few places on are fetched ahead: the walk runs at
+            // the pace of memory.
+            if (i + 16 < MarkedCells.count) __builtin_prefetch(MarkedCells.data[i + 16].cell);
+            if (i + 8 < MarkedCells.count) __builtin_prefetch(CellDetailOf(MarkedCells.data[i + 8].cell));
+            if (i + 4 < MarkedCells.count) {
+                Cell* ahead = MarkedCells.data[i + 4].cell;
+                if (CellDetailOf(ahead) != nullptr) {
+                    __builtin_prefetch(CellTokens(ahead)->bytes.data);
+                    __builtin_prefetch(CellPrecedents(ahead)->data);
+                }
+            }
+            const MarkedCell m = MarkedCells.data[i];
+            // A cell calculated by the evaluation of arithmetic only names
+            // no name: one calculated here while no evaluation went the
+            // general way, or any cell while none did in this whole
+            // calculation (which calculated every one).
+            const u64 generalBefore = GeneralEvaluations;
+            const i32 waiting = m.cell->calcState < CalcDone;
+            if (m.book != orderBook || m.sheet != orderSheet) {
+                orderBook = m.book;
+                orderSheet = m.sheet;
+                order = SheetWalkOrder(WorksheetGrid(m.book, m.sheet));
+            }
+            if (waiting && !RecalcCellFrom(m.book, m.sheet, m.cell, order)) aborted = 1;
+            // A build made meanwhile (a macro run by a formula marked cells)
+            // rewrote the cells' places: this one is given up.
+            if (building && build.number != DependencyIndexBuilds) building = 0;
+            if (building)
+                CollectDependent(&build, m, u32(i),
+                                 GeneralEvaluations == generalAtStart ||
+                                     (waiting && GeneralEvaluations == generalBefore));
+        }
+        StopPagePrefault(&partsAhead);
+        if (building && !walk && !aborted && build.ok && MarkedCells.count == listed &&
+            CellDependencyGeneration == generation && DependencyShape() == dependencyShape) {
+            // The list is every formula cell in order: it becomes the
+            // index's list of them, the list is emptied below anyway.
+            GrowArraySwap(&build.deps, &MarkedCells);
+            MarkedCells.count = 0;
+            FinishIndexBuild(&build, generation, dependencyShape);
+        } else {
+            // The cells' places in an index left from before were
+            // rewritten: it is dropped.
+            if (building) DropDependencyIndex();
+            FreeIndexBuild(&build);
+        }
+        if (Order.recording) {
+            Order.recording = 0;
+            // Every formula cell once, no cycle, nothing changed on the way.
+            if (!walk && !aborted && CyclesClosed == cycles && Order.cells.count == Scan.formulaCells &&
+                CellDependencyGeneration == generation && DependencyShape() == dependencyShape) {
+                Order.valid = 1;
+                Order.generation = generation;
+                Order.shape = dependencyShape;
+            } else {
+                DropCalcOrder();
+            }
+        }
+    }
+    if (walk) {
+        Scan.valid = 0;
+        if (stopped) SpreadByScanning();
+        WalkAllCells();
+    } else if (aborted) {
+        // Along the order, cells waiting may not be listed, nor their
+        // dependents marked: the next recalculation looks at every formula.
+        if (stopped)
+            Scan.valid = 0;
+        else
+            CompactMarkedCells();
+    } else {
+        // Every listed cell was calculated.
+        // A list that held every formula cell keeps its room: the next
+        // change that reaches them all needs it again.
+        const i32 reachedAll = stopped || MarkedCells.count == Scan.formulaCells;
+        MarkedCells.count = 0;
+        if (MarkedCells.capacity > 65536 && !reachedAll) GrowArrayClearPlain(&MarkedCells, 1);
+    }
+    CalculatedSheets = outer;
+    ++CellStoreGeneration;
+    RangeIndexesUsable = outerUsable;
+    DropArrayResults(); // an area not calculated whole keeps no array
+    if (!outerUsable) ReleaseColumnBlocks();
+    FireCalculateEvents(fireEvents, &notify);
+    GrowArrayClearPlain(&notify, 1);
+}
+
+// The recalculation that looks at every formula cell.
+static void RecalcScannedCells(u32 fireEvents, i32 allMarked) {
+    // Volatile cells, and how many formula cells are calculated and how many
+    // wait: when none is calculated there is nothing left to mark.
+    i64 calculated = 0, waiting = 0;
+    if (!allMarked)
+        ForEachFormulaCell(AnyState, [&](i32 b, i32 s, Cell* c) {
+            if (c->calcState >= CalcDone) {
+                if (CellDetailOf(c)->formula.isVolatile) {
+                    SetCellCalcNeeded(b, s, c);
+                    ++waiting;
+                } else {
+                    ++calculated;
+                }
+            } else {
+                ++waiting;
+            }
+            return 1;
+        });
+    if (calculated > 0 && (waiting > 0 || AnyDirtyName()))
+        SpreadByScanning();
+    else
+        ClearNameDirtyFlags();
+    if (MainWindow != nullptr) Host.InvalidateGridRect();
+    // Calculation in sheet and cell order; the sheets whose cells were
+    // calculated are noted on the way for the events.
+    GrowArray<CellPos> notify{};
+    GrowArray<CellPos>* outer = CalculatedSheets;
+    CalculatedSheets = &notify;
+    // The range indexes serve the walk; a walk inside a walk (a macro that
+    // recalculates) starts them afresh.
+    const u32 outerUsable = RangeIndexesUsable;
+    ++CellStoreGeneration;
+    RangeIndexesUsable = 1;
+    WalkAllCells();
+    CalculatedSheets = outer;
+    ++CellStoreGeneration;
+    RangeIndexesUsable = outerUsable;
+    DropArrayResults(); // an area not calculated whole keeps no array
+    if (!outerUsable) ReleaseColumnBlocks();
+    FireCalculateEvents(fireEvents, &notify);
+    GrowArrayClearPlain(&notify, 1);
+}
