@@ -245,7 +245,7 @@ void BM_GridChangeOne(benchmark::State& state) {
             if (!buf[i]) break;
         }
         Clock::time_point f0 = Clock::now();
-        StoreCellText(CurrentBook, 0, row, 4, text, 0, 0);
+        StoreCellText({CurrentBook, 0, row, 4}, text, 0, 0);
         RecalcAfterCellChange(CurrentBook, 0, row, 4);
         Clock::time_point f1 = Clock::now();
         change(row + 500);

@@ -64,8 +64,8 @@ const FormatDialogState* StateOf(HWND hwnd) {
     return reinterpret_cast<const FormatDialogState*>(GetWindowLongW(hwnd, 0));
 }
 
-void Polyline3(HDC dc, i32 x1, i32 y1, i32 x2, i32 y2, i32 x3, i32 y3) {
-    const POINT p[3] = {{x1, y1}, {x2, y2}, {x3, y3}};
+void Polyline3(HDC dc, POINT a, POINT b, POINT c) {
+    const POINT p[3] = {a, b, c};
     Polyline(dc, p, 3);
 }
 
@@ -96,10 +96,10 @@ void Paint(HWND hwnd) {
         return;
     }
     HGDIOBJ oldPen = SelectObject(dc, DarkGreyPen());
-    Polyline3(dc, L + 2, T + 6, L + 6, T + 6, L + 6, T + 1);
-    Polyline3(dc, L + 2, B - 7, L + 6, B - 7, L + 6, B - 2);
-    Polyline3(dc, R - 3, T + 6, R - 7, T + 6, R - 7, T + 1);
-    Polyline3(dc, R - 3, B - 7, R - 7, B - 7, R - 7, B - 2);
+    Polyline3(dc, {L + 2, T + 6}, {L + 6, T + 6}, {L + 6, T + 1});
+    Polyline3(dc, {L + 2, B - 7}, {L + 6, B - 7}, {L + 6, B - 2});
+    Polyline3(dc, {R - 3, T + 6}, {R - 7, T + 6}, {R - 7, T + 1});
+    Polyline3(dc, {R - 3, B - 7}, {R - 7, B - 7}, {R - 7, B - 2});
     HFONT font = reinterpret_cast<HFONT>(SendMessageW(GetParent(hwnd), WM_GETFONT, 0, 0));
     HGDIOBJ oldFont = font != nullptr ? SelectObject(dc, font) : nullptr;
     SIZE text{};
@@ -144,9 +144,9 @@ void Paint(HWND hwnd) {
         if (e.known == 0)
             GreyBand(dc, band.left, band.top, band.right, band.bottom);
         else if (e.style != 0 && horizontal)
-            DrawHorizontalBorderLine(dc, a, b, at, e.style, e.colour, 1);
+            DrawHorizontalBorderLine(dc, a, b, at, {e.style, e.colour, 1});
         else if (e.style != 0)
-            DrawVerticalBorderLine(dc, at, a, b, e.style, e.colour, 1);
+            DrawVerticalBorderLine(dc, at, a, b, {e.style, e.colour, 1});
     };
     edgeLine(kBorderTop, true, L + 6, R - 7, T + 7, RECT{L + 6, T + 6, R - 6, T + 9});
     edgeLine(kBorderBottom, true, L + 6, R - 7, B - 6, RECT{L + 6, B - 9, R - 6, B - 6});

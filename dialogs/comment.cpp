@@ -23,8 +23,6 @@ WNDPROC CommentEditOldProc = nullptr;
 
 namespace {
 
-constexpr u32 kUndoWhatComments = 64;
-
 DrawingObject* ActiveComment(i32* row, i32* col) {
     const SheetGrid* g = ActiveGrid();
     *row = *col = 0;
@@ -68,14 +66,14 @@ void Commit(HWND box, HWND edit) {
             const bool changed = wcscmp(StrBufCStr(&shown), text) != 0;
             StrBufClear(&shown, 1);
             if (changed) {
-                PushRangeUndo(UndoCommentText, CurrentBook, b->activeSheet, &cell, kUndoWhatComments);
+                PushRangeUndo(UndoCommentText, CurrentBook, b->activeSheet, &cell, SnapComments);
                 FreeBlock(&comment->text);
                 comment->text = text;
                 text = nullptr;
                 b->dirty = 1;
             }
         } else if (length > 0) {
-            PushRangeUndo(UndoCommentAdded, CurrentBook, b->activeSheet, &cell, kUndoWhatComments);
+            PushRangeUndo(UndoCommentAdded, CurrentBook, b->activeSheet, &cell, SnapComments);
             AddCommentToCell(CurrentBook, b->activeSheet, row, col, text);
         }
     }

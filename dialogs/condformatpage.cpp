@@ -9,6 +9,7 @@
 #include "dialogs/formatstate.h"
 #include "dialogs/validation.h"
 #include "formula/compiler.h"
+#include "foundation/font.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "model/cellinput.h"
@@ -195,7 +196,7 @@ void EditFormat(HWND page) {
     FormatSheetStartPage = d->fontPresent ? 0 : d->borderPresent ? 1 : d->fillPresent ? 2 : 0;
     if (ShowFormatCellsSheet(page, &s) == 1) {
         Take(s.colour, &d->colourPresent, &d->colour);
-        if (d->colourPresent && s.colour.value < 0) d->colour = 32767;
+        if (d->colourPresent && s.colour.value < 0) d->colour = FontColourAuto;
         Take(s.bold, &d->boldPresent, &d->bold);
         Take(s.italic, &d->italicPresent, &d->italic);
         Take(s.underline, &d->underlinePresent, &d->underline);
@@ -222,7 +223,7 @@ void EditFormat(HWND page) {
 INT_PTR PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG:
-            SetWindowLongPtrW(page, GWL_USERDATA, reinterpret_cast<const PROPSHEETPAGEW*>(lParam)->lParam);
+            KeepPageRecord(page, lParam);
             Init(page);
             return TRUE;
         case WM_COMMAND: {

@@ -54,16 +54,23 @@ LRESULT FontPreviewWndProc(HWND, UINT, WPARAM, LPARAM);
 // The position of the current message in the window's client coordinates.
 void GetMessagePosClient(HWND hwnd, POINT* out);
 
-// The arrowhead of a line from (x1, y1) to (x2, y2), drawn at the end point
+// The arrowhead of a line from one point to another, drawn at the end point
 // in the colour, with the DC's pen.  Style 1 triangle, 2 stealth, 3 diamond,
 // 4 oval, 5 open; any other style draws nothing.
-void DrawArrowHead(HDC dc, i32 x1, i32 y1, i32 x2, i32 y2, i32 style, COLORREF colour);
+void DrawArrowHead(HDC dc, POINT from, POINT to, i32 style, COLORREF colour);
 
-// A cell-border line of style 1..13 from x1 to x2 on the pixel rows just
-// above y (vertical: columns just left of x); the full-width flag adds the
-// row at y itself to the thick and double styles.  Colour index 64 is black.
-void DrawHorizontalBorderLine(HDC dc, i32 x1, i32 x2, i32 y, i32 style, i32 colour, i32 fullWidth);
-void DrawVerticalBorderLine(HDC dc, i32 x, i32 y1, i32 y2, i32 style, i32 colour, i32 fullWidth);
+// How a cell-border line is drawn: its style 1..13 and colour index (64 is
+// black); the full-width flag adds the row (column) at the line's own
+// coordinate to the thick and double styles.
+struct BorderLineLook {
+    i32 style;
+    i32 colour;
+    i32 fullWidth;
+};
+// A cell-border line from x1 to x2 on the pixel rows just above y
+// (vertical: columns just left of x).
+void DrawHorizontalBorderLine(HDC dc, i32 x1, i32 x2, i32 y, const BorderLineLook& look);
+void DrawVerticalBorderLine(HDC dc, i32 x, i32 y1, i32 y2, const BorderLineLook& look);
 
 // The colours the Formatting bar's Fill Color and Font Color buttons apply
 // and show under their images: a palette index 8..63, or -1 (no fill,

@@ -94,6 +94,26 @@ INT_PTR SetPageResult(HWND page, LONG_PTR result) {
     return TRUE;
 }
 
+void KeepPageRecord(HWND page, LPARAM lParam) {
+    SetWindowLongPtrW(page, GWL_USERDATA, reinterpret_cast<const PROPSHEETPAGEW*>(lParam)->lParam);
+}
+
+INT_PTR AnswerPageNotify(HWND page, LPARAM lParam, LONG_PTR (*leave)(HWND)) {
+    const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
+    if (nm->code == PSN_SETACTIVE) return SetPageResult(page, 0);
+    if (nm->code == PSN_KILLACTIVE) return SetPageResult(page, leave(page));
+    return FALSE;
+}
+
+INT_PTR PlainPageProcedure(HWND page, UINT message, LPARAM lParam, void (*init)(HWND), LONG_PTR (*leave)(HWND)) {
+    if (message == WM_INITDIALOG) {
+        KeepPageRecord(page, lParam);
+        init(page);
+        return TRUE;
+    }
+    return message == WM_NOTIFY ? AnswerPageNotify(page, lParam, leave) : FALSE;
+}
+
 i32 CheckedRadioOf(HWND dialog, int first, i32 count) {
     for (i32 k = 0; k < count; ++k)
         if (IsDlgItemChecked(dialog, first + k)) return k + 1;

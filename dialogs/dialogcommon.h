@@ -82,6 +82,16 @@ INT_PTR ShowPropertySheet(const char16_t* caption, const PROPSHEETPAGEW* pages, 
 void ShowDialogMessage(HWND owner, const char16_t* text);
 // The page's answer to a notification (DWL_MSGRESULT); returns TRUE.
 INT_PTR SetPageResult(HWND page, LONG_PTR result);
+// At WM_INITDIALOG a page keeps its sheet's shared record (the lParam of
+// its page record) as its user data (GWL_USERDATA).
+void KeepPageRecord(HWND page, LPARAM lParam);
+// A page's answer to its sheet's WM_NOTIFY: PSN_SETACTIVE 0, PSN_KILLACTIVE
+// what leave answers (0 or kKeepPage); FALSE to any other notification.
+INT_PTR AnswerPageNotify(HWND page, LPARAM lParam, LONG_PTR (*leave)(HWND));
+// The procedure of a page that reads its controls in and out and handles no
+// command: WM_INITDIALOG keeps the record and calls init, WM_NOTIFY answers
+// as AnswerPageNotify does.
+INT_PTR PlainPageProcedure(HWND page, UINT message, LPARAM lParam, void (*init)(HWND), LONG_PTR (*leave)(HWND));
 
 // The position (from 1) of the checked button of count radio buttons from
 // first, 1 when none is checked.

@@ -35,8 +35,6 @@
 
 namespace {
 
-constexpr i32 kLastRow = 1048575;
-constexpr i32 kLastColumn = 16383;
 // Undo of a format change keeps the cells, column runs, array formulas,
 // merged areas and row records of the selection.
 constexpr u32 kFormatUndoParts = SnapCells | SnapColumnRuns | SnapArrayFormulas | SnapMergedAreas | SnapRowRecords;
@@ -119,13 +117,13 @@ BorderValue SideOf(const CellFormat* f, i32 side) {
 }
 
 const CellFormat* RowFormat(const Workbook* b, const SheetGrid* g, i32 row) {
-    if (row < 0 || row > kLastRow) return nullptr;
+    if (row < 0 || row > MaxRow) return nullptr;
     const RowProps* p = RowInfoArrayGet(&g->rows, row);
     return p != nullptr && p->customFormat ? CellFormatAt(b, p->format) : nullptr;
 }
 
 const CellFormat* ColumnFormat(const Workbook* b, const SheetGrid* g, i32 col) {
-    if (col < 0 || col > kLastColumn) return nullptr;
+    if (col < 0 || col > MaxColumn) return nullptr;
     const ColumnProps* p = ColumnRunArrayGetOrNull(&g->columnRuns, col);
     return p != nullptr && p->format > 0 ? CellFormatAt(b, u32(p->format)) : nullptr;
 }
@@ -136,7 +134,7 @@ BorderValue BorderAt(const Workbook* b, const SheetGrid* g, i32 row, i32 col, i3
     static constexpr i32 kColStep[4] = {0, -1, 0, 1};
     const i32 nr = row + kRowStep[side], nc = col + kColStep[side];
     const Cell* own = FindCell(g, row, col);
-    const Cell* other = nr >= 0 && nr <= kLastRow && nc >= 0 && nc <= kLastColumn ? FindCell(g, nr, nc) : nullptr;
+    const Cell* other = nr >= 0 && nr <= MaxRow && nc >= 0 && nc <= MaxColumn ? FindCell(g, nr, nc) : nullptr;
     if (own != nullptr) {
         const BorderValue v = SideOf(CellFormatAt(b, own->format), side);
         if (v.style != 0) return v;
@@ -424,7 +422,7 @@ void ClearFacingBorders(Workbook* b, SheetGrid* g, const Area& area, const Forma
                  {kBorderRight, kBorderLeft, -1, area.lastColumn + 1}};
     for (const auto& side : sides) {
         if (!e[side.edge].changed) continue;
-        if ((side.row < 0 && side.col < 0) || side.row > kLastRow || side.col > kLastColumn) continue;
+        if ((side.row < 0 && side.col < 0) || side.row > MaxRow || side.col > MaxColumn) continue;
         for (i32 i = 0; i < g->cells.count; ++i) {
             Cell* c = g->cells.data[i];
             const bool onLine =
@@ -480,9 +478,9 @@ i32 ApplyFormatDialogState(const FormatDialogState* state) {
     // it, which would otherwise go on showing: the undo record keeps them.
     Area kept = area;
     if (e[kBorderTop].changed && kept.firstRow > 0) --kept.firstRow;
-    if (e[kBorderBottom].changed && kept.lastRow < kLastRow) ++kept.lastRow;
+    if (e[kBorderBottom].changed && kept.lastRow < MaxRow) ++kept.lastRow;
     if (e[kBorderLeft].changed && kept.firstColumn > 0) --kept.firstColumn;
-    if (e[kBorderRight].changed && kept.lastColumn < kLastColumn) ++kept.lastColumn;
+    if (e[kBorderRight].changed && kept.lastColumn < MaxColumn) ++kept.lastColumn;
     if (!PushRangeUndo(UndoFormatCells, CurrentBook, b->activeSheet, &kept, kFormatUndoParts)) return 0;
     FormatApplier ap{b, state, numberFormat, area, std::vector<i32>(size_t(b->cellFormats.count), -1)};
     const auto every = [&](i32 r1, i32 r2, i32 c1, i32 c2) {
@@ -498,8 +496,8 @@ i32 ApplyFormatDialogState(const FormatDialogState* state) {
                 ApplyToCell(&ap, c);
             }
     };
-    const bool allRows = area.firstRow == 0 && area.lastRow == kLastRow;
-    const bool allColumns = area.firstColumn == 0 && area.lastColumn == kLastColumn;
+    const bool allRows = area.firstRow == 0 && area.lastRow == MaxRow;
+    const bool allColumns = area.firstColumn == 0 && area.lastColumn == MaxColumn;
     const i64 positions = i64(AreaRowCount(&area)) * i64(AreaColumnCount(&area));
     if (!allRows && !allColumns && positions <= kEveryPositionLimit) {
         every(area.firstRow, area.lastRow, area.firstColumn, area.lastColumn);

@@ -13,7 +13,6 @@
 #include "model/lexer_number.h"
 #include "platform/updown.h"
 #include "platform/wcrt.h"
-#include "resources/chart_dialogs.h"
 
 namespace {
 
@@ -528,12 +527,6 @@ INT_PTR FormatChartOptionsPageProc(HWND page, UINT message, WPARAM, LPARAM lPara
     }
     if (nm->code == PSN_KILLACTIVE) return SetPageResult(page, LeaveOptionsPage(page));
     return FALSE;
-}
-
-void RegisterChartDialogTemplates() {
-    RegisterFormatDialogTemplates();
-    for (const DlgTemplate& t : chart_dialogs::kTemplates)
-        if (FindDialogTemplate(t.id) == nullptr) PlatformRegisterDialogTemplate(&t);
 }
 
 INT_PTR ShowFormatChartSheet(ChartEditState* state) {

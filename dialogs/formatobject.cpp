@@ -59,30 +59,12 @@ constexpr i32 kMacroSlot = 0;
 constexpr i32 kLinkSlot = 1;
 constexpr i32 kInputSlot = 2;
 
-constexpr u32 kFillColourProp = 385;
-constexpr u32 kFillFlagsProp = 447;
-constexpr u32 kLineColourProp = 448;
-constexpr u32 kLineFlagsProp = 511;
-constexpr u32 kLineWidthProp = 459;
-constexpr u32 kStartArrowProp = 464;
-constexpr u32 kEndArrowProp = 465;
 constexpr u32 kPaletteColour = 0x08000000;
 constexpr u32 kDefaultLineWidth = 9525; // EMU, 0.75 pt
 
 const char16_t* Text(int i) { return kFormatObjectTexts.At(CurrentLanguage, i); }
 
 DrawingObject* ObjectOf(HWND page) { return reinterpret_cast<DrawingObject*>(GetWindowLongPtrW(page, GWL_USERDATA)); }
-
-void Keep(HWND page, LPARAM lParam) {
-    SetWindowLongPtrW(page, GWL_USERDATA, reinterpret_cast<const PROPSHEETPAGEW*>(lParam)->lParam);
-}
-
-INT_PTR Notify(HWND page, LPARAM lParam, LONG_PTR (*leave)(HWND)) {
-    const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
-    if (nm->code == PSN_SETACTIVE) return SetPageResult(page, 0);
-    if (nm->code == PSN_KILLACTIVE) return SetPageResult(page, leave(page));
-    return FALSE;
-}
 
 void SetLabels(HWND page, const int (*pairs)[2], int n) {
     for (int i = 0; i < n; ++i) SetDlgItemTextW(page, pairs[i][0], Text(pairs[i][1]));
@@ -302,24 +284,24 @@ void InitColorsPage(HWND page) {
     u32 v = 0;
     const i32 line = IsLineOrConnector(o);
     for (int id : {1043, int(kFillPicker)}) EnableDlgItem(page, id, !line);
-    const i32 filled = GetShapeProp(o, kFillFlagsProp, &v) ? (v & 0x10) != 0 : 1;
+    const i32 filled = GetShapeProp(o, PropFillBooleans, &v) ? (v & 0x10) != 0 : 1;
     u32 colour = 0;
     const i32 fill = !filled                                     ? kPickerNone
-                     : GetShapeProp(o, kFillColourProp, &colour) ? ShownColour(colour)
+                     : GetShapeProp(o, PropFillColor, &colour) ? ShownColour(colour)
                                                                  : kPickerAutomatic;
     SendDlgItemMessageW(page, kFillPicker, CB_SETCURSEL, WPARAM(fill), 0);
-    const i32 drawn = GetShapeProp(o, kLineFlagsProp, &v) ? (v & 0x8) != 0 : 1;
+    const i32 drawn = GetShapeProp(o, PropLineBooleans, &v) ? (v & 0x8) != 0 : 1;
     const i32 stroke = !drawn                                      ? kPickerNone
-                       : GetShapeProp(o, kLineColourProp, &colour) ? ShownColour(colour)
+                       : GetShapeProp(o, PropLineColor, &colour) ? ShownColour(colour)
                                                                    : kPickerAutomatic;
     SendDlgItemMessageW(page, kLinePicker, CB_SETCURSEL, WPARAM(stroke), 0);
     u32 width = kDefaultLineWidth, stored = 0;
-    if (GetShapeProp(o, kLineWidthProp, &stored)) width = stored;
+    if (GetShapeProp(o, PropLineWidth, &stored)) width = stored;
     SetDlgItemTextW(page, kWeightField, NumberToText(double(width) * 72 / 914400, 15));
     for (int id : {1048, int(kWeightField), 1050}) EnableDlgItem(page, id, !IsCheckOrOption(o));
     u32 begin = 0, end = 0;
-    GetShapeProp(o, kStartArrowProp, &begin);
-    GetShapeProp(o, kEndArrowProp, &end);
+    GetShapeProp(o, PropLineStartArrow, &begin);
+    GetShapeProp(o, PropLineEndArrow, &end);
     SendDlgItemMessageW(page, kBeginArrow, CB_SETCURSEL, begin, 0);
     SendDlgItemMessageW(page, kEndArrow, CB_SETCURSEL, end, 0);
     for (int id : {1051, 1052, int(kBeginArrow), 1054, int(kEndArrow)}) EnableDlgItem(page, id, HasArrows(o));
@@ -330,18 +312,18 @@ LONG_PTR LeaveColorsPage(HWND page) {
     if (!IsLineOrConnector(o)) {
         const i32 fill = i32(SendDlgItemMessageW(page, kFillPicker, CB_GETCURSEL, 0, 0));
         if (fill == kPickerNone) {
-            SetShapeProp(o, kFillFlagsProp, 0x110000);
+            SetShapeProp(o, PropFillBooleans, 0x110000);
         } else {
-            SetShapeProp(o, kFillFlagsProp, 0x110010);
-            SetShapeProp(o, kFillColourProp, kPaletteColour + u32(fill == kPickerAutomatic ? 65 : fill));
+            SetShapeProp(o, PropFillBooleans, 0x110010);
+            SetShapeProp(o, PropFillColor, kPaletteColour + u32(fill == kPickerAutomatic ? 65 : fill));
         }
     }
     const i32 line = i32(SendDlgItemMessageW(page, kLinePicker, CB_GETCURSEL, 0, 0));
     if (line == kPickerNone) {
-        SetShapeProp(o, kLineFlagsProp, 0x80000);
+        SetShapeProp(o, PropLineBooleans, 0x80000);
     } else {
-        SetShapeProp(o, kLineFlagsProp, 0x80008);
-        SetShapeProp(o, kLineColourProp, kPaletteColour + u32(line == kPickerAutomatic ? 64 : line));
+        SetShapeProp(o, PropLineBooleans, 0x80008);
+        SetShapeProp(o, PropLineColor, kPaletteColour + u32(line == kPickerAutomatic ? 64 : line));
     }
     if (!IsCheckOrOption(o)) {
         double points = 0;
@@ -353,15 +335,15 @@ LONG_PTR LeaveColorsPage(HWND page) {
         }
         const u32 emu = u32(std::llround(points * 12700));
         if (emu == kDefaultLineWidth)
-            RemoveShapeProp(o, kLineWidthProp);
+            RemoveShapeProp(o, PropLineWidth);
         else
-            SetShapeProp(o, kLineWidthProp, emu);
+            SetShapeProp(o, PropLineWidth, emu);
     }
     if (HasArrows(o)) {
         const struct {
             int id;
             u32 prop;
-        } arrows[] = {{kBeginArrow, kStartArrowProp}, {kEndArrow, kEndArrowProp}};
+        } arrows[] = {{kBeginArrow, PropLineStartArrow}, {kEndArrow, PropLineEndArrow}};
         for (const auto& a : arrows) {
             const LRESULT style = SendDlgItemMessageW(page, a.id, CB_GETCURSEL, 0, 0);
             if (style == 0)
@@ -470,7 +452,7 @@ PageChoice PagesOf(const DrawingObject* o) {
 
 INT_PTR ObjectTextPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
-        Keep(page, lParam);
+        KeepPageRecord(page, lParam);
         InitTextPage(page);
         return TRUE;
     }
@@ -484,71 +466,43 @@ INT_PTR ObjectTextPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam
     if (reinterpret_cast<const NMHDR*>(lParam)->code == PSN_SETACTIVE && o->objectType != kTypeLabel &&
         o->objectType != kTypeGroupBox)
         StartTitleEdit(TextSlot(o));
-    return Notify(page, lParam, LeaveTextPage);
+    return AnswerPageNotify(page, lParam, LeaveTextPage);
 }
 
 INT_PTR ObjectCheckPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        Keep(page, lParam);
-        InitCheckPage(page);
-        return TRUE;
-    }
-    return message == WM_NOTIFY ? Notify(page, lParam, LeaveCheckPage) : FALSE;
+    return PlainPageProcedure(page, message, lParam, InitCheckPage, LeaveCheckPage);
 }
 
 INT_PTR ObjectListPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        Keep(page, lParam);
-        InitListPage(page, 1002);
-        return TRUE;
-    }
-    return message == WM_NOTIFY ? Notify(page, lParam, [](HWND p) { return LeaveListPage(p, 1002); }) : FALSE;
+    return PlainPageProcedure(
+        page, message, lParam, [](HWND p) { InitListPage(p, 1002); }, [](HWND p) { return LeaveListPage(p, 1002); });
 }
 
 INT_PTR ObjectDropDownPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        Keep(page, lParam);
-        InitListPage(page, 1012);
-        return TRUE;
-    }
-    return message == WM_NOTIFY ? Notify(page, lParam, [](HWND p) { return LeaveListPage(p, 1012); }) : FALSE;
+    return PlainPageProcedure(
+        page, message, lParam, [](HWND p) { InitListPage(p, 1012); }, [](HWND p) { return LeaveListPage(p, 1012); });
 }
 
 INT_PTR ObjectScrollPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        Keep(page, lParam);
-        InitScrollPage(page);
-        return TRUE;
-    }
-    return message == WM_NOTIFY ? Notify(page, lParam, LeaveScrollPage) : FALSE;
+    return PlainPageProcedure(page, message, lParam, InitScrollPage, LeaveScrollPage);
 }
 
 INT_PTR ObjectColorsPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        Keep(page, lParam);
-        InitColorsPage(page);
-        return TRUE;
-    }
-    return message == WM_NOTIFY ? Notify(page, lParam, LeaveColorsPage) : FALSE;
+    return PlainPageProcedure(page, message, lParam, InitColorsPage, LeaveColorsPage);
 }
 
 INT_PTR ObjectMacroPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
-        Keep(page, lParam);
+        KeepPageRecord(page, lParam);
         SetDlgItemTextW(page, 1058, Text(kFoReference));
         ShowRefField(page, 1059, &ObjectOf(page)->formulas[kMacroSlot]);
         return TRUE;
     }
-    return message == WM_NOTIFY ? Notify(page, lParam, LeaveMacroPage) : FALSE;
+    return message == WM_NOTIFY ? AnswerPageNotify(page, lParam, LeaveMacroPage) : FALSE;
 }
 
 INT_PTR ObjectPropertiesPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        Keep(page, lParam);
-        InitPropertiesPage(page);
-        return TRUE;
-    }
-    return message == WM_NOTIFY ? Notify(page, lParam, LeavePropertiesPage) : FALSE;
+    return PlainPageProcedure(page, message, lParam, InitPropertiesPage, LeavePropertiesPage);
 }
 
 INT_PTR ShowFormatObjectSheet(DrawingObject* copy) {

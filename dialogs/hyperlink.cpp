@@ -24,7 +24,7 @@ namespace {
 const char16_t* Text(int i) { return kHyperlinkTexts.At(CurrentLanguage, i); }
 
 constexpr u32 kStored = 1;
-constexpr u32 kLinkUndoWhat = 771; // cells, column runs, hyperlinks, row records
+constexpr u32 kLinkUndoWhat = SnapCells | SnapColumnRuns | SnapHyperlinks | SnapRowRecords;
 constexpr i32 kLinkColour = 12;
 
 const char16_t* Given(const char16_t* s) { return s != nullptr && s[0] != 0 ? s : nullptr; }
@@ -73,7 +73,7 @@ bool CellShows(const SheetGrid* g, const Area* area, const char16_t* text) {
 
 void WriteLinkText(i32 book, i32 sheet, const Area* area, const char16_t* target, const char16_t* location) {
     char16_t* shown = HyperlinkDisplayText(target, location);
-    if (shown != nullptr) StoreCellText(book, sheet, area->firstRow, area->firstColumn, shown, CurrentLanguage, 1);
+    if (shown != nullptr) StoreCellText({book, sheet, area->firstRow, area->firstColumn}, shown, CurrentLanguage, 1);
     FreeBlock(&shown);
 }
 

@@ -53,16 +53,8 @@ enum : int {
 
 const char16_t* Text(int i) { return kOptionsTexts.At(CurrentLanguage, i); }
 
-ProgramOptionsRecord* RecordOf(LPARAM lParam) {
-    return reinterpret_cast<ProgramOptionsRecord*>(reinterpret_cast<const PROPSHEETPAGEW*>(lParam)->lParam);
-}
-
 ProgramOptionsRecord* Record(HWND page) {
     return reinterpret_cast<ProgramOptionsRecord*>(GetWindowLongPtrW(page, GWL_USERDATA));
-}
-
-void Keep(HWND page, LPARAM lParam) {
-    SetWindowLongPtrW(page, GWL_USERDATA, reinterpret_cast<LONG_PTR>(RecordOf(lParam)));
 }
 
 void ReplaceText(char16_t** slot, const char16_t* text) {
@@ -79,14 +71,6 @@ int AddFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM data) {
     if (SendMessageW(list, CB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>(font->lfFaceName)) < 0)
         SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(font->lfFaceName));
     return 1;
-}
-
-// A leave of the page: the answer to PSN_KILLACTIVE.
-INT_PTR Notify(HWND page, LPARAM lParam, LONG_PTR (*leave)(HWND)) {
-    const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
-    if (nm->code == PSN_SETACTIVE) return SetPageResult(page, 0);
-    if (nm->code == PSN_KILLACTIVE) return SetPageResult(page, leave(page));
-    return FALSE;
 }
 
 LONG_PTR Refuse(HWND page, int field, int message) {
@@ -219,17 +203,12 @@ void ClearProgramOptionsRecord(ProgramOptionsRecord* r) {
 }
 
 INT_PTR OptionsGeneralPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        Keep(page, lParam);
-        InitGeneral(page);
-        return TRUE;
-    }
-    return message == WM_NOTIFY ? Notify(page, lParam, LeaveGeneral) : FALSE;
+    return PlainPageProcedure(page, message, lParam, InitGeneral, LeaveGeneral);
 }
 
 INT_PTR OptionsUserPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
-        Keep(page, lParam);
+        KeepPageRecord(page, lParam);
         ProgramOptionsRecord* r = Record(page);
         SetDlgItemTextW(page, kUserLabel, Text(kOpUserName));
         SetDlgItemTextW(page, kCompanyLabel, Text(kOpCompanyName));
@@ -237,29 +216,29 @@ INT_PTR OptionsUserPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
         SetDlgItemTextW(page, kCompanyField, r->companyName != nullptr ? r->companyName : u"");
         return TRUE;
     }
-    return message == WM_NOTIFY ? Notify(page, lParam, LeaveUser) : FALSE;
+    return message == WM_NOTIFY ? AnswerPageNotify(page, lParam, LeaveUser) : FALSE;
 }
 
 INT_PTR OptionsCalculationPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
-        Keep(page, lParam);
+        KeepPageRecord(page, lParam);
         SetDlgItemTextW(page, kAutomatic, Text(kOpAutomatic));
         SetDlgItemTextW(page, kManual, Text(kOpManual));
         CheckRadioButton(page, kAutomatic, kManual, Record(page)->manualCalculation ? kManual : kAutomatic);
         return TRUE;
     }
-    return message == WM_NOTIFY ? Notify(page, lParam,
-                                         [](HWND p) -> LONG_PTR {
-                                             Record(p)->manualCalculation = IsDlgItemChecked(p, kManual);
-                                             return 0;
-                                         })
+    return message == WM_NOTIFY ? AnswerPageNotify(page, lParam,
+                                                   [](HWND p) -> LONG_PTR {
+                                                       Record(p)->manualCalculation = IsDlgItemChecked(p, kManual);
+                                                       return 0;
+                                                   })
                                 : FALSE;
 }
 
 INT_PTR OptionsEditPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG:
-            Keep(page, lParam);
+            KeepPageRecord(page, lParam);
             InitEdit(page);
             return TRUE;
         case WM_COMMAND:
@@ -268,7 +247,7 @@ INT_PTR OptionsEditPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lPara
                 return TRUE;
             }
             return FALSE;
-        case WM_NOTIFY: return Notify(page, lParam, LeaveEdit);
+        case WM_NOTIFY: return AnswerPageNotify(page, lParam, LeaveEdit);
         default: return FALSE;
     }
 }

@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr i32 kLastRow = 1048575;
-constexpr i32 kLastColumn = 16383;
-
 enum : int {
     kPaperLabel = 1431,
     kPaperList = 1432,
@@ -65,17 +62,6 @@ PageSetupRecord* RecordOf(HWND page) {
     return reinterpret_cast<PageSetupRecord*>(GetWindowLongPtrW(page, GWL_USERDATA));
 }
 
-void Keep(HWND page, LPARAM lParam) {
-    SetWindowLongPtrW(page, GWL_USERDATA, reinterpret_cast<const PROPSHEETPAGEW*>(lParam)->lParam);
-}
-
-INT_PTR Notify(HWND page, LPARAM lParam, LONG_PTR (*leave)(HWND)) {
-    const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
-    if (nm->code == PSN_SETACTIVE) return SetPageResult(page, 0);
-    if (nm->code == PSN_KILLACTIVE) return SetPageResult(page, leave(page));
-    return FALSE;
-}
-
 void SetLabels(HWND page, const int (*pairs)[2], int n) {
     for (int i = 0; i < n; ++i) SetDlgItemTextW(page, pairs[i][0], Text(pairs[i][1]));
 }
@@ -93,8 +79,8 @@ std::u16string QuotedSheetName(const Sheet* s) {
 // An area as the fields show it: whole rows as $1:$3, whole columns as
 // $A:$B, else $A$1:$B$2.
 std::u16string RangeText(const Area& a) {
-    const bool allColumns = a.firstColumn == 0 && a.lastColumn == kLastColumn;
-    const bool allRows = a.firstRow == 0 && a.lastRow == kLastRow;
+    const bool allColumns = a.firstColumn == 0 && a.lastColumn == MaxColumn;
+    const bool allRows = a.firstRow == 0 && a.lastRow == MaxRow;
     if (allColumns && !allRows)
         return u"$" + std::u16string(NumberToText(a.firstRow + 1, 15)) + u":$" +
                std::u16string(NumberToText(a.lastRow + 1, 15));
@@ -327,8 +313,8 @@ LONG_PTR LeaveSheetPage(HWND page) {
 i32 ParsePrintRangeText(const char16_t* text, i32 kind, Area* out) {
     Area a{};
     if (!ActiveSheetArea(text, &a)) return 0;
-    if (kind == kTitleRowsField && !(a.firstColumn == 0 && a.lastColumn == kLastColumn)) return 0;
-    if (kind == kTitleColumnsField && !(a.firstRow == 0 && a.lastRow == kLastRow)) return 0;
+    if (kind == kTitleRowsField && !(a.firstColumn == 0 && a.lastColumn == MaxColumn)) return 0;
+    if (kind == kTitleColumnsField && !(a.firstRow == 0 && a.lastRow == MaxRow)) return 0;
     *out = a;
     return 1;
 }
@@ -336,30 +322,15 @@ i32 ParsePrintRangeText(const char16_t* text, i32 kind, Area* out) {
 std::u16string PrintRangeText(const Area& a) { return RangeText(a); }
 
 INT_PTR PageSetupPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        Keep(page, lParam);
-        InitPaperPage(page);
-        return TRUE;
-    }
-    return message == WM_NOTIFY ? Notify(page, lParam, LeavePaperPage) : FALSE;
+    return PlainPageProcedure(page, message, lParam, InitPaperPage, LeavePaperPage);
 }
 
 INT_PTR PageSetupMarginsPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        Keep(page, lParam);
-        InitMarginsPage(page);
-        return TRUE;
-    }
-    return message == WM_NOTIFY ? Notify(page, lParam, LeaveMarginsPage) : FALSE;
+    return PlainPageProcedure(page, message, lParam, InitMarginsPage, LeaveMarginsPage);
 }
 
 INT_PTR PageSetupSheetPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        Keep(page, lParam);
-        InitSheetPage(page);
-        return TRUE;
-    }
-    return message == WM_NOTIFY ? Notify(page, lParam, LeaveSheetPage) : FALSE;
+    return PlainPageProcedure(page, message, lParam, InitSheetPage, LeaveSheetPage);
 }
 
 i32 RunPageSetupCommand() {

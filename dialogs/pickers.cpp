@@ -97,9 +97,9 @@ void ArrowSample(HDC dc, i32 x1, i32 x2, i32 y, i32 style, bool atStart) {
     MoveToEx(dc, x1, y, nullptr);
     LineTo(dc, x2, y);
     if (atStart)
-        DrawArrowHead(dc, x2, y, x1, y, style, RGB(0, 0, 0));
+        DrawArrowHead(dc, {x2, y}, {x1, y}, style, RGB(0, 0, 0));
     else
-        DrawArrowHead(dc, x1, y, x2, y, style, RGB(0, 0, 0));
+        DrawArrowHead(dc, {x1, y}, {x2, y}, style, RGB(0, 0, 0));
 }
 
 // ---- The closed picker ------------------------------------------------
@@ -169,7 +169,7 @@ void PaintPicker(HWND hwnd, PickerKind kind) {
             if (v == 0)
                 DrawLabel(dc, font, tx, ty, NoneText(), nullptr);
             else if (v > 0)
-                DrawHorizontalBorderLine(dc, field.left + 2, field.right - 2, midY, v & 0xFF, 0, 1);
+                DrawHorizontalBorderLine(dc, field.left + 2, field.right - 2, midY, {v & 0xFF, 0, 1});
             break;
     }
     EndPaint(hwnd, &ps);
@@ -318,7 +318,7 @@ void PaintList(HWND list, PickerKind kind) {
                 if (style == 0)
                     DrawCentred(dc, font, x0, x0 + cw - 6, 1, NoneText());
                 else
-                    DrawHorizontalBorderLine(dc, x0, x0 + cw - 6, row * ch + (ch + 2) / 2, style, 0, 1);
+                    DrawHorizontalBorderLine(dc, x0, x0 + cw - 6, row * ch + (ch + 2) / 2, {style, 0, 1});
             }
             if (v >= 0 && v <= 13) frameCell = BorderStyleCell[v];
             break;
@@ -332,7 +332,8 @@ void PaintList(HWND list, PickerKind kind) {
 }
 
 // The value of a tapped cell; 0 when the cell keeps the list open.
-i32 CellValue(HWND picker, PickerKind kind, i32 row, i32 col, i32 x, i32 width, i32* value) {
+i32 CellValue(HWND picker, PickerKind kind, CellPos cell, i32 x, i32 width, i32* value) {
+    const i32 row = cell.row, col = cell.column;
     switch (kind) {
         case kColor:
             if (row == 0)
@@ -363,7 +364,7 @@ void ChooseFromList(HWND list, PickerKind kind) {
         const i32 col = (pt.x - 1) / (client.right / pc.columns), row = (pt.y - 1) / (client.bottom / pc.rows);
         if (col >= 0 && col < pc.columns && row >= 0 && row < pc.rows) {
             i32 value = 0;
-            if (!CellValue(picker, kind, row, col, pt.x, client.right, &value)) return; // stays open
+            if (!CellValue(picker, kind, {row, col}, pt.x, client.right, &value)) return; // stays open
             SendMessageW(picker, CB_SETCURSEL, WPARAM(value), 0);
             const WPARAM id = WPARAM(u32(GetDlgCtrlID(picker)) & 0xFFFF) | (WPARAM(CBN_SELCHANGE) << 16);
             SendMessageW(GetParent(picker), WM_COMMAND, id, reinterpret_cast<LPARAM>(picker));
@@ -397,7 +398,8 @@ void GetMessagePosClient(HWND hwnd, POINT* out) {
     ScreenToClient(hwnd, out);
 }
 
-void DrawArrowHead(HDC dc, i32 x1, i32 y1, i32 x2, i32 y2, i32 style, COLORREF colour) {
+void DrawArrowHead(HDC dc, POINT from, POINT to, i32 style, COLORREF colour) {
+    const i32 x1 = i32(from.x), y1 = i32(from.y), x2 = i32(to.x), y2 = i32(to.y);
     if (style < 1 || style > 5) return;
     HBRUSH brush = CreateSolidBrush(colour);
     HGDIOBJ old = SelectObject(dc, brush);
@@ -441,14 +443,16 @@ void DrawArrowHead(HDC dc, i32 x1, i32 y1, i32 x2, i32 y2, i32 style, COLORREF c
     DeleteObject(brush);
 }
 
-void DrawHorizontalBorderLine(HDC dc, i32 x1, i32 x2, i32 y, i32 style, i32 colour, i32 fullWidth) {
-    if (style < 1 || style > 13) return;
-    DrawBottomBorder(dc, {.from = x1, .to = x2, .edge = y, .style = u32(style), .colour = u32(colour)}, fullWidth, 0);
+void DrawHorizontalBorderLine(HDC dc, i32 x1, i32 x2, i32 y, const BorderLineLook& look) {
+    if (look.style < 1 || look.style > 13) return;
+    DrawBottomBorder(dc, {.from = x1, .to = x2, .edge = y, .style = u32(look.style), .colour = u32(look.colour)},
+                     look.fullWidth, 0);
 }
 
-void DrawVerticalBorderLine(HDC dc, i32 x, i32 y1, i32 y2, i32 style, i32 colour, i32 fullWidth) {
-    if (style < 1 || style > 13) return;
-    DrawRightBorder(dc, {.from = y1, .to = y2, .edge = x, .style = u32(style), .colour = u32(colour)}, fullWidth, 0);
+void DrawVerticalBorderLine(HDC dc, i32 x, i32 y1, i32 y2, const BorderLineLook& look) {
+    if (look.style < 1 || look.style > 13) return;
+    DrawRightBorder(dc, {.from = y1, .to = y2, .edge = x, .style = u32(look.style), .colour = u32(look.colour)},
+                    look.fullWidth, 0);
 }
 
 LRESULT ColorPickerWndProc(HWND h, UINT m, WPARAM w, LPARAM l) { return PickerProc(kColor, h, m, w, l); }

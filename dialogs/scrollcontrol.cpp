@@ -222,8 +222,15 @@ void Paint(HWND hwnd) {
     i32 pressed = 0;
     if (press == (kPressFirstArrow | (1 << 16))) pressed = 1;
     if (press == (kPressSecondArrow | (1 << 16))) pressed = 5;
-    DrawScrollBar(dc, &client, Long(hwnd, kScrollMinLong), Long(hwnd, kScrollMaxLong), Long(hwnd, kScrollPageLong),
-                  Long(hwnd, kScrollPosLong), IsVertical(hwnd), IsWindowEnabled(hwnd), pressed, 0);
+    DrawScrollBar(dc, &client,
+                  {.min = Long(hwnd, kScrollMinLong),
+                   .max = Long(hwnd, kScrollMaxLong),
+                   .page = Long(hwnd, kScrollPageLong),
+                   .pos = Long(hwnd, kScrollPosLong),
+                   .vertical = IsVertical(hwnd),
+                   .enabled = IsWindowEnabled(hwnd),
+                   .pressedArrow = pressed,
+                   .flat = 0});
     EndPaint(hwnd, &ps);
 }
 
@@ -313,8 +320,9 @@ void DrawScrollThumb(HDC dc, i32 vertical, const i32 parts[6], const RECT* rect,
     ThumbFace(dc, &thumb, flat);
 }
 
-void DrawScrollBar(HDC dc, const RECT* rect, i32 min, i32 max, i32 page, i32 pos, i32 vertical, i32 enabled,
-                   i32 pressedArrow, i32 flat) {
+void DrawScrollBar(HDC dc, const RECT* rect, const ScrollBarState& state) {
+    const i32 min = state.min, max = state.max, page = state.page, pos = state.pos, vertical = state.vertical,
+              enabled = state.enabled, pressedArrow = state.pressedArrow, flat = state.flat;
     i32 parts[6];
     CalcScrollBarParts(rect, parts, {min, max, page, pos}, vertical);
     const bool v = vertical != 0;

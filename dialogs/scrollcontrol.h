@@ -31,8 +31,19 @@ LRESULT ScrollControlWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 HBRUSH ScrollTrackBrush();
 // direction 0 up, 1 down, 2 left, 3 right.
 void DrawScrollArrow(HDC dc, const RECT* rect, i32 direction, i32 pressed, i32 flat);
-// pressedArrow: 0 none, 1 the first arrow, 5 the second.
-void DrawScrollBar(HDC dc, const RECT* rect, i32 min, i32 max, i32 page, i32 pos, i32 vertical, i32 enabled,
-                   i32 pressedArrow, i32 flat);
+// What a scroll bar shows: its range, page and position, its direction,
+// whether it takes input, the arrow held down (0 none, 1 the first arrow,
+// 5 the second) and whether it is drawn flat.
+struct ScrollBarState {
+    i32 min;
+    i32 max;
+    i32 page;
+    i32 pos;
+    i32 vertical;
+    i32 enabled;
+    i32 pressedArrow;
+    i32 flat;
+};
+void DrawScrollBar(HDC dc, const RECT* rect, const ScrollBarState& state);
 // The track before and after the thumb and the thumb itself at parts.
 void DrawScrollThumb(HDC dc, i32 vertical, const i32 parts[6], const RECT* rect, i32 flat);

@@ -26,10 +26,6 @@ enum : u32 { kAny, kWhole, kDecimal, kList, kDate, kTime, kLength, kCustom };
 
 ValidationRule* RuleOf(HWND page) { return reinterpret_cast<ValidationRule*>(GetWindowLongPtrW(page, GWL_USERDATA)); }
 
-void Keep(HWND page, LPARAM lParam) {
-    SetWindowLongPtrW(page, GWL_USERDATA, reinterpret_cast<const PROPSHEETPAGEW*>(lParam)->lParam);
-}
-
 std::u16string ItemText(HWND page, int id) {
     char16_t* text = GetDlgItemTextAlloc(page, id);
     std::u16string s = text != nullptr ? text : u"";
@@ -269,7 +265,7 @@ LONG_PTR Leave(HWND page, int template_) {
 template <int Template> INT_PTR PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG:
-            Keep(page, lParam);
+            KeepPageRecord(page, lParam);
             if (Template == kDvSettingsPage) InitSettings(page);
             if (Template == kDvInputPage) InitInput(page);
             if (Template == kDvErrorPage) InitError(page);

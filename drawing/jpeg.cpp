@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "drawing/picture.h"
+#include "drawing/dib.h"
 #include "foundation/memory.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "drawing/picture.h"
+#include "drawing/dib.h"
 #include "model/workbook.h"
 #include "platform/codepage.h"
 

@@ -169,8 +169,9 @@ void TextAt(HDC dc, i32 x, i32 y, const char16_t* text, const RECT* clip, UINT o
 
 } // namespace
 
-void DrawScrollBarControl(HDC dc, const RECT* r, i32 min, i32 max, i32 value, bool vertical, bool enabled, i32 pressed,
-                          bool flat) {
+void DrawScrollBarControl(HDC dc, const RECT* r, const ScrollBarLook& look) {
+    const i32 min = look.min, max = look.max, value = look.value, pressed = look.pressed;
+    const bool vertical = look.vertical, enabled = look.enabled, flat = look.flat;
     const i32 len = vertical ? Height(r) : Width(r), thick = vertical ? Width(r) : Height(r);
     i32 arrow = thick;
     if (2 * arrow > len) arrow = len / 2;
@@ -331,8 +332,9 @@ void PaintSpinner(const DrawingObject* obj, HDC dc, const RECT* r) {
 }
 
 void PaintScrollBar(const DrawingObject* obj, HDC dc, const RECT* r) {
-    DrawScrollBarControl(dc, r, obj->minValue, obj->maxValue, obj->value, obj->horizontal == 0, true, obj->pressedPart,
-                         obj->noThreeD != 0);
+    DrawScrollBarControl(dc, r,
+                         {obj->minValue, obj->maxValue, obj->value, obj->horizontal == 0, true, obj->pressedPart,
+                          obj->noThreeD != 0});
 }
 
 void PaintListBox(DrawingObject* obj, HDC dc, const RECT* r, const ObjectPaintContext* ctx) {
@@ -369,8 +371,8 @@ void PaintListBox(DrawingObject* obj, HDC dc, const RECT* r, const ObjectPaintCo
             FreeBlock(&text);
         }
     }
-    DrawScrollBarControl(dc, &strip, obj->minValue, obj->maxValue, obj->value, true, obj->itemCount > obj->pageChange,
-                         0, false);
+    DrawScrollBarControl(dc, &strip,
+                         {obj->minValue, obj->maxValue, obj->value, true, obj->itemCount > obj->pageChange, 0, false});
 }
 
 void PaintGroupBox(const DrawingObject* obj, HDC dc, const RECT* r) {

@@ -27,7 +27,18 @@ void PaintDrawingObject(const DrawingObject* obj, HDC dc, const RECT* rect);
 void PaintDrawingObjectFor(const ObjectPaintContext* context, const DrawingObject* obj, HDC dc, const RECT* rect);
 void PaintShape(const DrawingObject* obj, HDC dc, const RECT* rect, const Workbook* book);
 
-// A scroll bar in the controls' classic style: arrows at both ends (pressed
-// 1 the first, 2 the last) and a square thumb at value within [min, max].
-void DrawScrollBarControl(HDC dc, const RECT* r, i32 min, i32 max, i32 value, bool vertical, bool enabled, i32 pressed,
-                          bool flat);
+// What a control's scroll bar shows: the value within [min, max], its
+// direction, whether it takes input, the arrow held down (0 none, 1 the
+// first, 2 the last) and whether it is drawn flat.
+struct ScrollBarLook {
+    i32 min;
+    i32 max;
+    i32 value;
+    bool vertical;
+    bool enabled;
+    i32 pressed;
+    bool flat;
+};
+// A scroll bar in the controls' classic style: arrows at both ends and a
+// square thumb at the value.
+void DrawScrollBarControl(HDC dc, const RECT* r, const ScrollBarLook& look);

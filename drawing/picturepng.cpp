@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "drawing/picture.h"
+#include "drawing/dib.h"
+#include "drawing/picturepng.h"
 #include "foundation/buffers.h"
 #include "foundation/memory.h"
 

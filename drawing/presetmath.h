@@ -30,4 +30,22 @@ inline void Poly(ShapePath* path, i32 kind, std::initializer_list<Point> pts) {
     for (const Point& p : pts) AddPathPoint(path, p.x, p.y);
 }
 
+// Where a run of a quarter ellipse's points goes: up (in order) or down
+// (reversed), each point (qx, qy) placed at (ox + sx qx, oy + sy qy), with
+// sx and sy +1 or -1.
+struct QuarterRun {
+    bool up;
+    i32 ox;
+    i32 sx;
+    i32 oy;
+    i32 sy;
+};
+// Appends the quarter's points q as the run places them.
+inline void AddQuarterRun(ShapePath* path, const PointArray& q, const QuarterRun& run) {
+    for (i32 j = 0; j < q.count; ++j) {
+        const Point p = q.data[run.up ? j : q.count - 1 - j];
+        AddPathPoint(path, run.ox + run.sx * p.x, run.oy + run.sy * p.y);
+    }
+}
+
 } // namespace presetmath

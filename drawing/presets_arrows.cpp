@@ -255,15 +255,11 @@ void BuildLeftRightArrowCalloutPath(const DrawingObject* o, ShapePath* p) {
 void BuildUpDownArrowCalloutPath(const DrawingObject* o, ShapePath* p) { BuildArrowCalloutPath(o, p, kCallout81, 82); }
 void BuildQuadArrowCalloutPath(const DrawingObject* o, ShapePath* p) { BuildArrowCalloutPath(o, p, kCallout83, 83); }
 
-// A run of the quarter ellipse Q(rx, ry), up (in order) or down (reversed),
-// each vertex placed by sx, sy (+1 or -1) about the origin (ox, oy).
-void AddQuarter(ShapePath* path, i32 rx, i32 ry, bool up, i32 ox, i32 sx, i32 oy, i32 sy) {
+// A run of the quarter ellipse Q(rx, ry).
+void AddQuarter(ShapePath* path, i32 rx, i32 ry, const QuarterRun& run) {
     PointArray q{};
     AppendQuarterEllipsePoints(rx, ry, &q);
-    for (i32 j = 0; j < q.count; ++j) {
-        const Point p = q.data[up ? j : q.count - 1 - j];
-        AddPathPoint(path, ox + sx * p.x, oy + sy * p.y);
-    }
+    AddQuarterRun(path, q, run);
     PointArrayClear(&q, 1);
 }
 
@@ -278,8 +274,8 @@ void BuildLeftBracketPath(const DrawingObject* obj, ShapePath* path) {
     const i32 r = Adj(obj, 1, h, 1620);
     BeginSubPath(path, PathFill);
     const i32 first = path->points.count;
-    AddQuarter(path, R, r, false, R, -1, r, -1);
-    AddQuarter(path, R, r, true, R, -1, B - r, 1);
+    AddQuarter(path, R, r, {false, R, -1, r, -1});
+    AddQuarter(path, R, r, {true, R, -1, B - r, 1});
     FillThenStroke(path, first);
     path->textRect.left += Rnd(w, 3, 10);
     path->textRect.top += Rnd(h, 1, 40);
@@ -291,8 +287,8 @@ void BuildRightBracketPath(const DrawingObject* obj, ShapePath* path) {
     const i32 r = Adj(obj, 1, h, 1620);
     BeginSubPath(path, PathFill);
     const i32 first = path->points.count;
-    AddQuarter(path, R, r, false, 0, 1, r, -1);
-    AddQuarter(path, R, r, true, 0, 1, B - r, 1);
+    AddQuarter(path, R, r, {false, 0, 1, r, -1});
+    AddQuarter(path, R, r, {true, 0, 1, B - r, 1});
     FillThenStroke(path, first);
     path->textRect.top += Rnd(h, 1, 40);
     path->textRect.right -= Rnd(w, 3, 10);
@@ -306,10 +302,10 @@ void BuildBrace(const DrawingObject* obj, ShapePath* path, bool left) {
     const i32 first = path->points.count;
     // Left: the outer quarters mirrored (2hw - qx), the middle ones not.
     const i32 ox = left ? 2 * hw : 0, sx = left ? -1 : 1, mx = left ? 0 : 2 * hw, msx = left ? 1 : -1;
-    AddQuarter(path, hw, r, false, ox, sx, r, -1);
-    AddQuarter(path, hw, r, true, mx, msx, c - r, 1);
-    AddQuarter(path, hw, r, false, mx, msx, c + r, -1);
-    AddQuarter(path, hw, r, true, ox, sx, B - r, 1);
+    AddQuarter(path, hw, r, {false, ox, sx, r, -1});
+    AddQuarter(path, hw, r, {true, mx, msx, c - r, 1});
+    AddQuarter(path, hw, r, {false, mx, msx, c + r, -1});
+    AddQuarter(path, hw, r, {true, ox, sx, B - r, 1});
     FillThenStroke(path, first);
     if (left)
         path->textRect.left += Rnd(w, 13, 20);

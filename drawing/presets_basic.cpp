@@ -255,8 +255,8 @@ void BuildConnectorRoutePath(const DrawingObject* obj, ShapePath* path,
     for (i32 k = 0; k < r.count; ++k) AddPathPoint(path, r.data[k].x, r.data[k].y);
     if (r.count >= 2) {
         const Point a = r.data[0], b = r.data[1], y = r.data[r.count - 2], z = r.data[r.count - 1];
-        AppendArrowheadPath(obj, PropLineStartArrow, path, b.x, b.y, a.x, a.y);
-        AppendArrowheadPath(obj, PropLineEndArrow, path, y.x, y.y, z.x, z.y);
+        AppendArrowheadPath(obj, PropLineStartArrow, path, b, a);
+        AppendArrowheadPath(obj, PropLineEndArrow, path, y, z);
     }
     PointArrayClear(&r, 1);
 }
@@ -388,8 +388,8 @@ void BuildLineCalloutPath(const DrawingObject* obj, ShapePath* path) {
     for (i32 i = 0; i <= c.segments; ++i) AddPathPoint(path, p[i].x, p[i].y);
     const Point last = p[c.segments], before = p[c.segments - 1];
     if (c.accentBar) Poly(path, PathStroke, {{last.x, 0}, {last.x, B}});
-    AppendArrowheadPath(obj, PropLineStartArrow, path, p[1].x, p[1].y, p[0].x, p[0].y);
-    AppendArrowheadPath(obj, PropLineEndArrow, path, before.x, before.y, last.x, last.y);
+    AppendArrowheadPath(obj, PropLineStartArrow, path, p[1], p[0]);
+    AppendArrowheadPath(obj, PropLineEndArrow, path, before, last);
 }
 
 } // namespace

@@ -456,14 +456,11 @@ struct RibbonRuns {
     ShapePath* path;
     PointArray q{};
     i32 start[4][4] = {};
-    // Appends the quarter up (in order) or down, as (ox + sx qx, oy + sy qy);
-    // remembers where run r of sub-path s begins.
-    void Run(i32 s, i32 r, bool up, i32 ox, i32 sx, i32 oy, i32 sy) {
+    // Appends the quarter as the run places it; remembers where run r of
+    // sub-path s begins.
+    void Run(i32 s, i32 r, const QuarterRun& run) {
         start[s][r] = path->points.count;
-        for (i32 j = 0; j < q.count; ++j) {
-            const Point v = q.data[up ? j : q.count - 1 - j];
-            AddPathPoint(path, ox + sx * v.x, oy + sy * v.y);
-        }
+        AddQuarterRun(path, q, run);
     }
     void Copy(i32 s, i32 r) {
         for (i32 j = 0; j < q.count; ++j) {
@@ -483,35 +480,35 @@ void BuildRibbon(const DrawingObject* obj, ShapePath* path, bool up) {
     if (!up) {
         BeginSubPath(path, PathFillStroke);
         point(a, B - b), point(0, B - b), point(Rnd(w, 1, 8), (h - b) / 2), point(0, 0);
-        k.Run(0, 0, false, a + c, 1, ry, -1);
-        k.Run(0, 1, true, a + c, 1, ry + 1, 1);
-        k.Run(0, 2, false, a + rx, -1, 3 * ry + 1, -1);
+        k.Run(0, 0, {false, a + c, 1, ry, -1});
+        k.Run(0, 1, {true, a + c, 1, ry + 1, 1});
+        k.Run(0, 2, {false, a + rx, -1, 3 * ry + 1, -1});
         BeginSubPath(path, PathFillStroke);
-        k.Run(1, 0, true, a + rx, -1, 3 * ry + 2, 1);
-        k.Run(1, 1, false, R - a - rx, 1, 3 * ry + 2, 1);
-        k.Run(1, 2, true, R - a - rx, 1, B - ry, 1);
-        k.Run(1, 3, false, a + rx, -1, B - ry, 1);
+        k.Run(1, 0, {true, a + rx, -1, 3 * ry + 2, 1});
+        k.Run(1, 1, {false, R - a - rx, 1, 3 * ry + 2, 1});
+        k.Run(1, 2, {true, R - a - rx, 1, B - ry, 1});
+        k.Run(1, 3, {false, a + rx, -1, B - ry, 1});
         BeginSubPath(path, PathFillStroke);
         point(R, 0), point(Rnd(w, 7, 8), (h - b) / 2), point(R, B - b), point(R - a, B - b);
-        k.Run(2, 0, true, R - a - rx, 1, 3 * ry + 1, -1);
-        k.Run(2, 1, false, R - a - c, -1, ry + 1, 1);
-        k.Run(2, 2, true, R - a - c, -1, ry, -1);
+        k.Run(2, 0, {true, R - a - rx, 1, 3 * ry + 1, -1});
+        k.Run(2, 1, {false, R - a - c, -1, ry + 1, 1});
+        k.Run(2, 2, {true, R - a - c, -1, ry, -1});
     } else {
         BeginSubPath(path, PathFillStroke);
         point(a, b), point(0, b), point(Rnd(w, 1, 8), b + (h - b) / 2), point(0, B);
-        k.Run(0, 0, false, a + c, 1, B - ry, 1);
-        k.Run(0, 1, true, a + c, 1, B - ry - 1, -1);
-        k.Run(0, 2, false, a + rx, -1, B - 3 * ry - 1, 1);
+        k.Run(0, 0, {false, a + c, 1, B - ry, 1});
+        k.Run(0, 1, {true, a + c, 1, B - ry - 1, -1});
+        k.Run(0, 2, {false, a + rx, -1, B - 3 * ry - 1, 1});
         BeginSubPath(path, PathFillStroke);
-        k.Run(1, 0, true, R - a - rx, 1, ry, -1);
-        k.Run(1, 1, false, a + rx, -1, ry, -1);
-        k.Run(1, 2, true, a + rx, -1, B - 3 * ry - 2, -1);
-        k.Run(1, 3, false, R - a - rx, 1, B - 3 * ry - 2, -1);
+        k.Run(1, 0, {true, R - a - rx, 1, ry, -1});
+        k.Run(1, 1, {false, a + rx, -1, ry, -1});
+        k.Run(1, 2, {true, a + rx, -1, B - 3 * ry - 2, -1});
+        k.Run(1, 3, {false, R - a - rx, 1, B - 3 * ry - 2, -1});
         BeginSubPath(path, PathFillStroke);
         point(R, B), point(Rnd(w, 7, 8), b + (h - b) / 2), point(R, b), point(R - a, b);
-        k.Run(2, 0, true, R - a - rx, 1, B - 3 * ry - 1, 1);
-        k.Run(2, 1, false, R - a - c, -1, B - ry - 1, -1);
-        k.Run(2, 2, true, R - a - c, -1, B - ry, 1);
+        k.Run(2, 0, {true, R - a - rx, 1, B - 3 * ry - 1, 1});
+        k.Run(2, 1, {false, R - a - c, -1, B - ry - 1, -1});
+        k.Run(2, 2, {true, R - a - c, -1, B - ry, 1});
     }
     // The folds: copies of curl runs closed by a corner point.
     BeginSubPath(path, PathShadedFace);

@@ -304,8 +304,8 @@ void BuildCallout90(const DrawingObject* obj, ShapePath* path, bool border) {
     const i32 a = Adj(obj, 1, R, -1800), b = Adj(obj, 2, B, 0), c = Adj(obj, 3, R, -1800), d = Adj(obj, 4, B, 0);
     Poly(path, border ? PathFillStroke : PathFill, {{0, 0}, {R, 0}, {R, B}, {0, B}});
     Poly(path, PathStroke, {{a, b}, {c, d}});
-    AppendArrowheadPath(obj, PropLineStartArrow, path, c, d, a, b);
-    AppendArrowheadPath(obj, PropLineEndArrow, path, a, b, c, d);
+    AppendArrowheadPath(obj, PropLineStartArrow, path, {c, d}, {a, b});
+    AppendArrowheadPath(obj, PropLineEndArrow, path, {a, b}, {c, d});
 }
 void BuildCallout90Path(const DrawingObject* obj, ShapePath* path) { BuildCallout90(obj, path, false); }
 void BuildBorderCallout90Path(const DrawingObject* obj, ShapePath* path) { BuildCallout90(obj, path, true); }

@@ -15,11 +15,21 @@ namespace {
 
 using namespace presetmath;
 
-void AddArc(ShapePath* path, i32 w, i32 h, double a1, double a2, i32 dx, i32 dy, bool reverse = false) {
+// The ellipse an arc is taken from: the size of its box and where the box
+// stands in the shape.
+struct EllipseBox {
+    i32 w;
+    i32 h;
+    i32 dx;
+    i32 dy;
+};
+
+// The arc from angle a1 to a2 of the ellipse, reversed on request.
+void AddArc(ShapePath* path, const EllipseBox& box, double a1, double a2, bool reverse = false) {
     PointArray a{};
-    AppendEllipseArcPoints(w, h, a1, a2, &a);
+    AppendEllipseArcPoints(box.w, box.h, a1, a2, &a);
     if (reverse) PointArrayReverseRange(&a, 0, a.count);
-    for (i32 k = 0; k < a.count; ++k) AddPathPoint(path, a.data[k].x + dx, a.data[k].y + dy);
+    for (i32 k = 0; k < a.count; ++k) AddPathPoint(path, a.data[k].x + box.dx, a.data[k].y + box.dy);
     PointArrayClear(&a, 1);
 }
 
@@ -214,7 +224,7 @@ void BuildOvalCalloutPath(const DrawingObject* obj, ShapePath* path) {
     const double c = std::cos(theta), s = std::sin(theta);
     const double delta = SafeAtan2(0.2 * ((h / 2) * c * c + (w / 2) * s * s), dist);
     BeginSubPath(path, PathFillStroke);
-    AddArc(path, w, h, theta + delta, theta - delta, 0, 0);
+    AddArc(path, {w, h, 0, 0}, theta + delta, theta - delta);
     AddPathPoint(path, T.x, T.y);
     OvalText(path);
 }
@@ -224,8 +234,8 @@ void BuildHeartPath(const DrawingObject*, ShapePath* path) {
     const double phi = std::atan2(double(Rnd(h, 6, 40)), double(Rnd(w, 9, 40)));
     const i32 ew = Rnd(w, 22, 40), eh = Rnd(h, 20, 40);
     BeginSubPath(path, PathFillStroke);
-    AddArc(path, ew, eh, 2 * kPi - phi, kPi - phi, w - ew, 0);
-    AddArc(path, ew, eh, phi, kPi + phi, 0, 0);
+    AddArc(path, {ew, eh, w - ew, 0}, 2 * kPi - phi, kPi - phi);
+    AddArc(path, {ew, eh, 0, 0}, phi, kPi + phi);
     AddPathPoint(path, w / 2, B);
     path->textRect.left += Rnd(w, 1, 4);
     path->textRect.top += Rnd(h, 1, 10);
@@ -240,8 +250,8 @@ void BuildBlockArcPath(const DrawingObject* obj, ShapePath* path) {
     const double theta = EllipseParamToPolarAngle((alpha + 180) * 0.017453292519943295, w, h);
     const i32 iw = 2 * Adj(obj, 2, w, 5400), ih = Rnd(h, iw, w);
     BeginSubPath(path, PathFillStroke);
-    AddArc(path, w, h, theta, kPi - theta, 0, 0);
-    AddArc(path, iw, ih, theta, kPi - theta, (w - iw) / 2, (h - ih) / 2, true);
+    AddArc(path, {w, h, 0, 0}, theta, kPi - theta);
+    AddArc(path, {iw, ih, (w - iw) / 2, (h - ih) / 2}, theta, kPi - theta, true);
     path->textRect.bottom -= h / 2;
 }
 
@@ -258,7 +268,7 @@ void BuildSmileyFacePath(const DrawingObject* obj, ShapePath* path) {
     const double p1 = SafeAtan2(-Rnd(h, 8, 20), -(w / 2)), p2 = SafeAtan2(-Rnd(h, 8, 20), w / 2);
     BeginSubPath(path, PathStroke);
     const i32 first = path->points.count;
-    AddArc(path, Rnd(w, 7, 10), Rnd(h, 7, 10), p1, p2, Rnd(w, 3, 20), 0);
+    AddArc(path, {Rnd(w, 7, 10), Rnd(h, 7, 10), Rnd(w, 3, 20), 0}, p1, p2);
     i32 ymin = 0, ymax = 0;
     for (i32 k = first; k < path->points.count; ++k) {
         const i32 y = path->points.data[k].y;

@@ -57,10 +57,10 @@ void BuildShapePath(const DrawingObject* obj, HDC dc, ShapePath* path, const REC
 // Adjust value property propertyId (or def) scaled by scale / 21600.
 i32 GetShapeAdjustValue(const DrawingObject* obj, u32 propertyId, i32 scale, i32 def);
 void MapShapePathToRect(const DrawingObject* obj, const RECT* rect, Point* points, i32 count);
-// The line-end decoration of property 464 or 465 at the tip, pointing from
-// (fromX, fromY); nothing when the property is missing or unknown.
-void AppendArrowheadPath(const DrawingObject* obj, u32 propertyId, ShapePath* path, i32 fromX, i32 fromY, i32 tipX,
-                         i32 tipY);
+// The line-end decoration of property PropLineStartArrow or PropLineEndArrow
+// at the tip, pointing from the other point; nothing when the property is
+// missing or unknown.
+void AppendArrowheadPath(const DrawingObject* obj, u32 propertyId, ShapePath* path, Point from, Point tip);
 // Route vertices of presets 32 to 36 in a w x h box for the object's
 // rotation (0, 90, 180 or 270 degrees; any other rotation routes as 0).
 i32 AppendStraightConnectorRoute(const DrawingObject* obj, i32 w, i32 h, PointArray* points);

@@ -247,8 +247,9 @@ i32 ExtractCommand(FilterArgs* args, ExtractDialogFn dialog) {
     i32 unique = 0;
     ParseExtractArgs(*args, &unique);
     const std::vector<i32> rows = SelectFilterRows(database.book, database.sheet, &database.area, &criteria, unique);
-    const Area written = CopyFilterRows(database.book, database.sheet, &database.area, rows, extract.book,
-                                        extract.sheet, extract.area.firstRow, extract.area.firstColumn);
+    const Area written =
+        CopyFilterRows(database.book, database.sheet, &database.area, rows,
+                       {extract.book, extract.sheet, extract.area.firstRow, extract.area.firstColumn});
     if (extract.book == CurrentBook && extract.sheet == sheet) Host.InvalidateArea(&written, 0);
     Host.UpdateFormulaBar();
     return 1;

@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr u32 kCopyUndoWhat = 783;
 
 SheetGrid* GridAt(i32 book, i32 sheet) { return SheetGridOf(SheetAt(book, sheet)); }
 
@@ -120,6 +119,19 @@ i32 ReadsAsInteger(const std::u16string& text, i32* out) {
     return double(*out) == v;
 }
 
+// The row records inside the area show their rows: a plain record goes,
+// any other keeps its properties with the row shown.
+void ShowRecordedRowsInside(SheetGrid* g, const Area* a) {
+    for (i32 i = g->rows.count - 1; i >= 0; --i) {
+        RowInfo* r = g->rows.data[i];
+        if (!Inside(a, r->row)) continue;
+        if (IsPlain(g, r))
+            RowInfoArrayDelete(&g->rows, i);
+        else
+            r->props.hidden = 0;
+    }
+}
+
 } // namespace
 
 void UnhideRows(i32 book, i32 sheet, const Area* a, i32 undo) {
@@ -141,14 +153,7 @@ void UnhideRows(i32 book, i32 sheet, const Area* a, i32 undo) {
         }
         if (n + plainHiddenOutside - plainInside < rowCount) {
             if (undo && PushAreaUndoWithRows(UndoUnhideRows, book, sheet, a)) Host.EnableUndoButton();
-            for (i32 i = g->rows.count - 1; i >= 0; --i) {
-                RowInfo* r = g->rows.data[i];
-                if (!Inside(a, r->row)) continue;
-                if (IsPlain(g, r))
-                    RowInfoArrayDelete(&g->rows, i);
-                else
-                    r->props.hidden = 0;
-            }
+            ShowRecordedRowsInside(g, a);
         } else {
             if (undo && PushAreaUndoWithRows(UndoUnhideRows, book, sheet, &all)) Host.EnableUndoButton();
             RebaseRowsOutsideToHiddenDefault(g, span);
@@ -171,14 +176,7 @@ void UnhideRows(i32 book, i32 sheet, const Area* a, i32 undo) {
             if (undo && PushAreaUndoWithRows(UndoUnhideRows, book, sheet, &all)) Host.EnableUndoButton();
             RebaseRowsOutsideToShownDefault(g, span);
             g->rowsHiddenByDefault = 0;
-            for (i32 i = g->rows.count - 1; i >= 0; --i) {
-                RowInfo* r = g->rows.data[i];
-                if (!Inside(a, r->row)) continue;
-                if (IsPlain(g, r))
-                    RowInfoArrayDelete(&g->rows, i);
-                else
-                    r->props.hidden = 0;
-            }
+            ShowRecordedRowsInside(g, a);
         }
     }
     MarkBookChanged(book);
@@ -442,8 +440,8 @@ std::vector<i32> SelectFilterRows(i32 book, i32 sheet, const Area* list, const S
     return selected;
 }
 
-Area CopyFilterRows(i32 book, i32 sheet, const Area* list, const std::vector<i32>& rows, i32 destBook, i32 destSheet,
-                    i32 destRow, i32 destColumn) {
+Area CopyFilterRows(i32 book, i32 sheet, const Area* list, const std::vector<i32>& rows, const SheetCell& dest) {
+    const i32 destBook = dest.book, destSheet = dest.sheet, destRow = dest.row, destColumn = dest.column;
     SheetGrid* g = GridAt(book, sheet);
     const i32 count = i32(rows.size());
     const i32 lastRow = destRow + count - 1 > MaxRow ? MaxRow : destRow + count - 1;
@@ -451,7 +449,7 @@ Area CopyFilterRows(i32 book, i32 sheet, const Area* list, const std::vector<i32
     const Area out{destRow, lastRow, destColumn, lastCol > MaxColumn ? MaxColumn : lastCol};
     if (g == nullptr || GridAt(destBook, destSheet) == nullptr || count == 0) return Area{destRow, destRow - 1, 0, -1};
     // What the copy overwrites comes back with one Undo.
-    if (PushRangeUndo(UndoPaste, destBook, destSheet, &out, kCopyUndoWhat)) Host.EnableUndoButton();
+    if (PushRangeUndo(UndoPaste, destBook, destSheet, &out, SnapCellUndo)) Host.EnableUndoButton();
     i32 written = 0;
     for (i32 r : rows) {
         const i32 to = destRow + written++;
@@ -514,8 +512,9 @@ void RunAdvancedFilter(const AdvancedFilterSpec* request) {
         MarkBookChanged(book);
         AfterRowsChanged(book);
     } else if (request->hasCopyTo) {
-        CopyFilterRows(book, sheet, &list, selected, request->copyTo.book, request->copyTo.sheet,
-                       request->copyTo.area.firstRow, request->copyTo.area.firstColumn);
+        CopyFilterRows(book, sheet, &list, selected,
+                       {request->copyTo.book, request->copyTo.sheet, request->copyTo.area.firstRow,
+                        request->copyTo.area.firstColumn});
     }
     DefineBuiltinNameForArea(book, sheet, BuiltinFilterDatabase, sheet, &list);
     if (!request->hasCriteria)

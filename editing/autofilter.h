@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/sheetcell.h"
 #include "foundation/area.h"
 #include "model/filterstate.h"
 #include "platform/wintypes.h"
@@ -90,5 +91,4 @@ std::vector<i32> SelectFilterRows(i32 book, i32 sheet, const Area* list, const S
 // Copies those rows of the list (formats, formulas unchanged and values) to
 // the destination cell downwards, with one undo record over the written
 // area, which it returns.
-Area CopyFilterRows(i32 book, i32 sheet, const Area* list, const std::vector<i32>& rows, i32 destBook, i32 destSheet,
-                    i32 destRow, i32 destColumn);
+Area CopyFilterRows(i32 book, i32 sheet, const Area* list, const std::vector<i32>& rows, const SheetCell& dest);

@@ -1,6 +1,7 @@
 // Cell formats between workbooks and the chart source sheet.
 #include "editing/cellhelpers.h"
 
+#include "foundation/area.h"
 #include "foundation/cellformat.h"
 #include "foundation/font.h"
 #include "foundation/numberformatlist.h"
@@ -61,4 +62,11 @@ void MarkBookDirty(i32 book) {
         if (!b->dirty) Host.EnableSaveButton();
         b->dirty = 1;
     }
+}
+
+void GrowToCover(Area* a, const Area* b) {
+    if (b->firstRow < a->firstRow) a->firstRow = b->firstRow;
+    if (b->lastRow > a->lastRow) a->lastRow = b->lastRow;
+    if (b->firstColumn < a->firstColumn) a->firstColumn = b->firstColumn;
+    if (b->lastColumn > a->lastColumn) a->lastColumn = b->lastColumn;
 }

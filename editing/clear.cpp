@@ -3,6 +3,7 @@
 
 #include "editing/entryrules.h"
 #include "editing/snapshot.h"
+#include "editing/snapshotobjects.h"
 #include "editing/storecell.h"
 #include "model/columnruns.h"
 #include "model/drawinghelpers.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr u32 kClearUndoWhat = 895;
 
 struct ActiveRange {
     i32 book;
@@ -96,7 +96,7 @@ i32 ClearAll(i32 book, i32 sheet, const Area* a, i32 undo) {
     if (g == nullptr) return 0;
     if (AreaHasProtectedCell(book, sheet, a)) return 0;
     if (WarnIfAreaSplitsArray(g, a)) return 0;
-    if (undo) PushRangeUndo(UndoClear, book, sheet, a, kClearUndoWhat);
+    if (undo) PushRangeUndo(UndoClear, book, sheet, a, SnapAllButObjects);
     ClearFormats(book, sheet, a);
     ClearRangeContents(book, sheet, a, 2);
     ClearComments(book, sheet, a);
@@ -114,7 +114,7 @@ i32 ClearAllOnActiveSheet() {
 i32 ClearFormatsWithUndo() {
     ActiveRange r{};
     if (!ActiveSelection(&r) || AreaHasProtectedCell(r.book, r.sheet, &r.area)) return 0;
-    PushRangeUndo(UndoClear, r.book, r.sheet, &r.area, kClearUndoWhat);
+    PushRangeUndo(UndoClear, r.book, r.sheet, &r.area, SnapAllButObjects);
     ClearFormats(r.book, r.sheet, &r.area);
     FireChange(r.book, r.sheet, &r.area);
     return 1;
@@ -122,7 +122,7 @@ i32 ClearFormatsWithUndo() {
 
 i32 ClearCommentsWithUndo(i32 book, i32 sheet, const Area* area) {
     if (AreaHasProtectedCell(book, sheet, area)) return 0;
-    PushRangeUndo(UndoClear, book, sheet, area, kClearUndoWhat);
+    PushRangeUndo(UndoClear, book, sheet, area, SnapAllButObjects);
     ClearComments(book, sheet, area);
     return 1;
 }

@@ -30,7 +30,6 @@ RangeSnapshot ClipboardSnapshot = {};
 
 namespace {
 
-constexpr u32 kAutomaticFontColour = 32767;
 constexpr u32 kSystemWhite = 65;
 // Array formulas, merged areas, validations, conditional formats and
 // hyperlinks: the lists a cut takes with it.
@@ -111,16 +110,18 @@ void AppendHex2(ByteBuf* out, u32 v) {
 // Room for n more bytes, made once.
 bool Room(ByteBuf* out, i32 n) { return out->count + n <= out->capacity || ByteBufReserve(out, out->count + n); }
 
-// UTF-8 of a UTF-16 text: a surrogate pair is one four-byte sequence, a
-// lone surrogate becomes U+FFFD.
-void AppendUtf8(ByteBuf* out, const char16_t* text, i32 length = -1) {
-    if (text == nullptr) return;
-    if (length < 0) length = i32(wcslen(text));
-    if (!Room(out, length * 3)) return;
+// UTF-8 of a UTF-16 text into out (null: only measured); the byte count.
+// A surrogate pair is one four-byte sequence, a lone surrogate U+FFFD.
+i32 EncodeUtf8(const char16_t* text, i32 length, u8* out) {
+    i32 n = 0;
+    auto put = [&](u32 v) {
+        if (out != nullptr) out[n] = u8(v);
+        ++n;
+    };
     for (i32 i = 0; i < length; ++i) {
         u32 c = text[i];
         if (c < 0x80) {
-            out->data[out->count++] = u8(c);
+            put(c);
             continue;
         }
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
@@ -130,17 +131,28 @@ void AppendUtf8(ByteBuf* out, const char16_t* text, i32 length = -1) {
             c = 0xFFFD;
         }
         if (c < 0x800) {
-            ByteBufAppendByte(out, u8(0xC0 | (c >> 6)));
+            put(0xC0 | (c >> 6));
         } else if (c < 0x10000) {
-            ByteBufAppendByte(out, u8(0xE0 | (c >> 12)));
-            ByteBufAppendByte(out, u8(0x80 | ((c >> 6) & 0x3F)));
+            put(0xE0 | (c >> 12));
+            put(0x80 | ((c >> 6) & 0x3F));
         } else {
-            ByteBufAppendByte(out, u8(0xF0 | (c >> 18)));
-            ByteBufAppendByte(out, u8(0x80 | ((c >> 12) & 0x3F)));
-            ByteBufAppendByte(out, u8(0x80 | ((c >> 6) & 0x3F)));
+            put(0xF0 | (c >> 18));
+            put(0x80 | ((c >> 12) & 0x3F));
+            put(0x80 | ((c >> 6) & 0x3F));
         }
-        ByteBufAppendByte(out, u8(0x80 | (c & 0x3F)));
+        put(0x80 | (c & 0x3F));
     }
+    return n;
+}
+
+// The UTF-8 of a UTF-16 text appended to out.
+void AppendUtf8(ByteBuf* out, const char16_t* text, i32 length = -1) {
+    if (text == nullptr) return;
+    if (length < 0) length = i32(wcslen(text));
+    const i32 n = EncodeUtf8(text, length, nullptr);
+    if (!Room(out, n)) return;
+    EncodeUtf8(text, length, out->data + out->count);
+    out->count += n;
 }
 
 // The ">" of "<td>" gives way to the cell's style: font, size, colour and
@@ -169,7 +181,7 @@ void MakeStyle(StyleCache* cache, const Workbook* b, u32 format) {
     StrBufClear(&size, 1);
     ByteBufAppendCStr(&head, "pt;color:#");
     COLORREF rgb = 0;
-    const u32 colour = font != nullptr ? font->colour : kAutomaticFontColour;
+    const u32 colour = font != nullptr ? font->colour : FontColourAuto;
     if (colour < u32(PaletteSize))
         rgb = b->palette[colour];
     else if (colour == kSystemWhite)
@@ -279,41 +291,6 @@ void BuildClipboardText(const RangeSnapshot* snap, StrBuf* out) {
 }
 
 namespace {
-
-// UTF-8 of a UTF-16 text into out (null: only measured); the byte count.
-// A surrogate pair is one four-byte sequence, a lone surrogate U+FFFD.
-i32 EncodeUtf8(const char16_t* text, i32 length, u8* out) {
-    i32 n = 0;
-    auto put = [&](u32 v) {
-        if (out != nullptr) out[n] = u8(v);
-        ++n;
-    };
-    for (i32 i = 0; i < length; ++i) {
-        u32 c = text[i];
-        if (c < 0x80) {
-            put(c);
-            continue;
-        }
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (u32(text[i + 1]) - 0xDC00);
-            ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        }
-        if (c < 0x800) {
-            put(0xC0 | (c >> 6));
-        } else if (c < 0x10000) {
-            put(0xE0 | (c >> 12));
-            put(0x80 | ((c >> 6) & 0x3F));
-        } else {
-            put(0xF0 | (c >> 18));
-            put(0x80 | ((c >> 12) & 0x3F));
-            put(0x80 | ((c >> 6) & 0x3F));
-        }
-        put(0x80 | (c & 0x3F));
-    }
-    return n;
-}
 
 // Where the HTML form goes: a first pass only measures it, the second
 // writes it into a block of exactly that size.

@@ -9,7 +9,7 @@
 #include "foundation/font.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
-#include "editing/storecell.h"
+#include "editing/changerecalc.h"
 #include "model/celldisplay.h"
 #include "model/coercion.h"
 #include "model/columnruns.h"
@@ -25,6 +25,11 @@
 #include "platform/msgbox.h"
 #include "platform/wcrt.h"
 
+const CellFormat* EntryCellFormat(const Workbook* b, u32 index) {
+    if (b == nullptr || b->cellFormats.count == 0) return nullptr;
+    return b->cellFormats.data[index < u32(b->cellFormats.count) ? index : 0];
+}
+
 namespace {
 
 const char16_t kProtectedCell[] = u"Cell is protected.\nUnprotect sheet first.";
@@ -35,9 +40,6 @@ const char16_t kContinue[] = u"Continue?";
 // meet the area instead of at every position.
 constexpr i64 kPositionWalkLimit = 1 << 20;
 
-// Cells and formats: what a clear of contents can change.
-constexpr u32 kClearUndoWhat = 895;
-constexpr u32 kLinkColour = 12;
 // A hyperlink inserted, pasted, read or made from a typed address (not by
 // the HYPERLINK function).
 constexpr u32 kStoredLink = 1;
@@ -345,7 +347,7 @@ i32 ClearContentsWithUndo() {
     const Area area = g->selection;
     if (AreaHasProtectedCell(CurrentBook, b->activeSheet, &area)) return 0;
     if (WarnIfAreaSplitsArray(g, &area)) return 0;
-    PushRangeUndo(UndoClear, CurrentBook, b->activeSheet, &area, kClearUndoWhat);
+    PushRangeUndo(UndoClear, CurrentBook, b->activeSheet, &area, SnapAllButObjects);
     ClearRangeContents(CurrentBook, b->activeSheet, &area, 2);
     MacroEvents.FireSheetChange(BookAt(CurrentBook), SheetAt(CurrentBook, b->activeSheet), &area);
     return 1;

@@ -9,6 +9,23 @@
 #include "model/cell.h"
 #include "model/validation.h"
 
+struct CellFormat;
+struct Workbook;
+
+// Why an entry (StoreCellInput) stored nothing.
+enum : i32 {
+    EntryStored = 0,
+    EntryBadFormula = 1,
+    EntryValidationRetry = 2,
+    EntryValidationCancel = 3,
+};
+
+// The palette index of a hyperlink's font colour.
+constexpr u32 kLinkColour = 12;
+
+// The cell format of an index; an index past the list is format 0.
+const CellFormat* EntryCellFormat(const Workbook* book, u32 index);
+
 // 1 after showing "Cell is protected.\nUnprotect sheet first." when the
 // sheet is protected and a position of the area has a locked format.
 i32 AreaHasProtectedCell(i32 book, i32 sheet, const Area* area);

@@ -18,9 +18,7 @@
 namespace {
 
 // Everything but comments: what a fill takes from its source.
-constexpr u32 kFillSourceWhat = 959;
-constexpr u32 kFillUndoWhat = 831;
-constexpr u32 kSeriesUndoWhat = 783;
+constexpr u32 kFillSourceWhat = SnapRangeUndo | SnapObjects;
 // Validations, conditional formats, drawing objects and hyperlinks come
 // along with the filled cells.
 constexpr u32 kFillPasteLists = ListValidations | ListCondFormats | SnapObjects | ListHyperlinks;
@@ -45,13 +43,13 @@ void FillFromSource(i32 book, i32 sheet, const Area* s, const Area* t, i32 undo,
     CaptureRangeSnapshot(&snap, book, sheet, s, 0, kFillSourceWhat);
     AreaArray list{};
     if (PasteTargetAreas(book, sheet, t, &list, AreaRowCount(s), AreaColumnCount(s))) {
-        if (undo) PushRangeUndo(code, book, sheet, t, kFillUndoWhat);
+        if (undo) PushRangeUndo(code, book, sheet, t, SnapRangeUndo);
         for (i32 i = 0; i < list.count; ++i)
             ClearSheetListsInArea(
                 g, list.data[i],
                 ListArrayFormulas | ListMergedAreas | ListValidations | ListCondFormats | ListHyperlinks, 1);
         for (i32 i = 0; i < list.count; ++i)
-            PasteSnapshot(&snap, book, sheet, list.data[i], PasteAll, 0, PasteOpNone, 0, 0, 0, 0, kFillPasteLists);
+            PasteSnapshot(&snap, book, sheet, list.data[i], {.lists = kFillPasteLists});
         RecalcAfterRangeChange(book, sheet, t);
     }
     AreaArrayClear(&list, 1);
@@ -142,7 +140,7 @@ void FillSeries(i32 book, i32 sheet, const Area* a, const SeriesRequest* r, i32 
     Workbook* b = BookAt(book);
     if (g == nullptr || b == nullptr) return;
     if (AreaMeetsMergedCells(g, a, 1)) return;
-    if (undo) PushRangeUndo(UndoDataSeries, book, sheet, a, kSeriesUndoWhat);
+    if (undo) PushRangeUndo(UndoDataSeries, book, sheet, a, SnapCellUndo);
     ClearSheetListsInArea(g, a, ListArrayFormulas | ListHyperlinks, 1);
     const double step = r->stepGiven ? r->step : 1;
     const i32 uses1904 = b->dateSystem != 0;

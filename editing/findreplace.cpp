@@ -36,7 +36,6 @@ FindOptions FindSettings = {nullptr, nullptr, nullptr, 0, 0, FindInFormulas, 0, 
 
 namespace {
 
-constexpr u32 ReplaceUndoWhat = 783;
 constexpr i64 RowsPerColumn = i64(MaxRow) + 1;
 constexpr i64 PositionCount = RowsPerColumn * (i64(MaxColumn) + 1);
 
@@ -335,7 +334,7 @@ i32 ReplaceCellText(i32 book, i32 sheet, const Cell* cell, i32 recalc) {
         if (IsWorksheet(SheetAt(book, sheet))) SyncControlsWithLinkedCell(book, sheet, &one, &c->value);
     } else {
         i32 outcome = 0;
-        if (!StoreCellText(book, sheet, row, col, text.c_str(), CurrentLanguage, quote, &outcome)) {
+        if (!StoreCellText({book, sheet, row, col}, text.c_str(), CurrentLanguage, quote, &outcome)) {
             if (outcome == EntryBadFormula) Message(u"There is an error in the formula you entered");
             return 0;
         }
@@ -375,7 +374,7 @@ i32 ReplaceAllInSheet(i32 book, i32 sheet, const Area* selection, i32 showNotFou
         undoArea.firstRow = span[0];
         undoArea.lastRow = span[1];
     }
-    if (!PushRangeUndo(UndoReplace, book, sheet, &undoArea, ReplaceUndoWhat)) return 0;
+    if (!PushRangeUndo(UndoReplace, book, sheet, &undoArea, SnapCellUndo)) return 0;
     Host.EnableUndoButton();
     i32 done = 0, result = 1;
     // A replacement may add or drop a cell (an emptied text): the walk

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr i32 MaxRounds = 100;
-constexpr u32 GoalSeekUndoWhat = 783;
 
 i32 Refuse(const char16_t* text, i32 code) {
     Host.ShowMessage(text, u"Gridmoor", MB_OK | MB_ICONEXCLAMATION);
@@ -191,7 +190,7 @@ i32 GoalSeekCommand(const char16_t* const args[3], GoalSeekRequest* result) {
     GoalSeekRequest r{};
     if (ValidateGoalSeekArgs(args, &r) != 0) return -1;
     const Area one{r.changingCell.row, r.changingCell.row, r.changingCell.column, r.changingCell.column};
-    if (PushRangeUndo(UndoGoalSeek, r.changingCell.book, r.changingCell.sheet, &one, GoalSeekUndoWhat))
+    if (PushRangeUndo(UndoGoalSeek, r.changingCell.book, r.changingCell.sheet, &one, SnapCellUndo))
         Host.EnableUndoButton();
     RunGoalSeek(&r);
     MarkBookChanged(CurrentBook);

@@ -3,6 +3,7 @@
 #include "editing/insertdelete.h"
 
 #include "editing/cellhelpers.h"
+#include "editing/refadjust.h"
 #include "editing/shiftcells.h"
 #include "formula/recalc.h"
 #include "model/appoptions.h"
@@ -17,8 +18,9 @@
 
 namespace {
 
-// Cells, array formulas, validations, conditional formats and row records.
-constexpr u32 InsertSnapshotMask = 562;
+// What an insert keeps for its undo: the column runs, validations,
+// conditional formats and row records it shifts.
+constexpr u32 InsertSnapshotMask = SnapColumnRuns | SnapValidations | SnapCondFormats | SnapRowRecords;
 constexpr u32 DeleteSnapshotMask = SnapAll;
 
 i32 RowsIn(const Area& a, i32 row) { return row >= a.firstRow && row <= a.lastRow; }
@@ -173,9 +175,9 @@ namespace {
 
 // The shift of an operation with undo: the formulas it rewrites go into
 // the record on top of the stack.
-void ShiftRecording(i32 undo, i32 book, i32 sheet, const Area& r, i32 dRow, i32 dCol, i32 whole) {
+void ShiftRecording(i32 undo, i32 book, i32 sheet, const CellShift& shift, i32 whole) {
     UndoRecord* record = undo && UndoStack.count > 0 ? UndoRecordArrayLast(&UndoStack) : nullptr;
-    ShiftCellsKeepingFormulas(record, book, sheet, &r, dRow, dCol, whole);
+    ShiftCellsKeepingFormulas(record, book, sheet, shift, whole);
 }
 
 } // namespace
@@ -202,7 +204,7 @@ void InsertCellsDown(HWND owner, i32 book, i32 sheet, const Area* area, i32 undo
     }
     DropCellsInArea(g, pushed);
     if (whole) DeleteRowRecordsInArea(g, &pushed);
-    ShiftRecording(undo, book, sheet, r, n, 0, whole);
+    ShiftRecording(undo, book, sheet, {r, n, 0}, whole);
     RecalcAll(1);
 }
 
@@ -228,7 +230,7 @@ void InsertCellsRight(HWND owner, i32 book, i32 sheet, const Area* area, i32 und
     }
     DropCellsInArea(g, pushed);
     if (whole) DeleteColumnRunsInArea(g, &pushed);
-    ShiftRecording(undo, book, sheet, r, 0, n, 0);
+    ShiftRecording(undo, book, sheet, {r, 0, n}, 0);
     RecalcAll(1);
 }
 
@@ -269,7 +271,7 @@ void DeleteCells(i32 book, i32 sheet, const Area& a, i32 undo, i32 vertical) {
             Host.RefreshMainWindow();
         }
     } else {
-        ShiftRecording(undo && pushed, book, sheet, m, vertical ? -n : 0, vertical ? 0 : -n, 0);
+        ShiftRecording(undo && pushed, book, sheet, {m, vertical ? -n : 0, vertical ? 0 : -n}, 0);
     }
     Host.ReselectSheet(book, sheet);
     if (pushed && !undo) DropTopRecord();

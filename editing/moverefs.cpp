@@ -1,6 +1,7 @@
 // The cells whose formulas a cut's paste changes, for its undo record.
 #include "editing/moverefs.h"
 
+#include "editing/cellhelpers.h"
 #include "formula/recalc.h"
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
@@ -8,14 +9,6 @@
 #include "model/workbook.h"
 
 namespace {
-
-// Grows a to cover b as well.
-void GrowToCover(Area* a, const Area* b) {
-    if (b->firstRow < a->firstRow) a->firstRow = b->firstRow;
-    if (b->lastRow > a->lastRow) a->lastRow = b->lastRow;
-    if (b->firstColumn < a->firstColumn) a->firstColumn = b->firstColumn;
-    if (b->lastColumn > a->lastColumn) a->lastColumn = b->lastColumn;
-}
 
 i32 Inside(const Area* a, const Area* region) {
     return a->firstRow >= region->firstRow && a->lastRow <= region->lastRow && a->firstColumn >= region->firstColumn &&

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr u32 PasteNamesUndoWhat = 261;
+constexpr u32 PasteNamesUndoWhat = SnapCells | SnapArrayFormulas | SnapHyperlinks;
 
 struct Listed {
     const DefinedName* name;
@@ -84,7 +84,7 @@ i32 PasteNameList(i32 book, i32 sheet, const Area* a, i32 undo, Area* written) {
                                                      : u"0",
                                          shortcut, kind == 2 ? u"14" : u""};
         for (i32 c = 0; c < columns; ++c)
-            StoreCellText(book, sheet, row, t.firstColumn + c, cells[c].c_str(), CurrentLanguage, c == 0);
+            StoreCellText({book, sheet, row, t.firstColumn + c}, cells[c].c_str(), CurrentLanguage, c == 0);
     }
     RecalcAfterRangeChange(book, sheet, &t);
     MarkBookChanged(book);

@@ -5,6 +5,7 @@
 
 #include "drawing/picture.h"
 #include "drawing/pictureinsert.h"
+#include "editing/cellhelpers.h"
 #include "editing/clipboard.h"
 #include "editing/entryrules.h"
 #include "editing/moverefs.h"
@@ -30,19 +31,8 @@ const u32 PasteClipboardFormats[4] = {CF_UNICODETEXT, CF_TEXT, CF_DIB, CF_BITMAP
 
 namespace {
 
-// Grows a to cover b as well.
-void GrowToCover(Area* a, const Area* b) {
-    if (b->firstRow < a->firstRow) a->firstRow = b->firstRow;
-    if (b->lastRow > a->lastRow) a->lastRow = b->lastRow;
-    if (b->firstColumn < a->firstColumn) a->firstColumn = b->firstColumn;
-    if (b->lastColumn > a->lastColumn) a->lastColumn = b->lastColumn;
-}
-
 const char16_t kDifferentSize[] = u"Clipboard and selection different size";
 const char16_t kNoRoom[] = u"No room to paste data";
-// Cells, column runs, array formulas, merged areas, validations,
-// conditional formats, comments and row records: what a paste may change.
-constexpr u32 kPasteUndoWhat = 895;
 
 void Warn(const char16_t* text) { Host.ShowMessage(text, u"Gridmoor", MB_OK | MB_ICONEXCLAMATION); }
 
@@ -65,7 +55,7 @@ void ExtendSelection(i32 book, i32 sheet, const Area* u) {
 
 i32 PushPasteUndo(i32 book, i32 sheet, const Area* u) {
     const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
-    if (!PushRangeUndo(UndoPaste, book, sheet, u, kPasteUndoWhat)) return 0;
+    if (!PushRangeUndo(UndoPaste, book, sheet, u, SnapAllButObjects)) return 0;
     UndoRecordArrayLast(&UndoStack)->snapshot.firstAddedObject = g != nullptr ? g->drawingObjects.count : 0;
     return 1;
 }
@@ -270,8 +260,9 @@ i32 PasteOwnSnapshot(i32 book, i32 sheet, const Area* dest, const PasteRequest* 
         MoveCutReferences(book, snap->sheet, &snap->area, sheet, to.firstRow - snap->area.firstRow,
                           to.firstColumn - snap->area.firstColumn);
     for (i32 i = 0; i < list.count; ++i)
-        PasteSnapshot(snap, book, sheet, list.data[i], mode, 0, r->operation, r->skipBlanks, r->transpose,
-                      i32(ClipboardIsCut), 0, mask);
+        PasteSnapshot(snap, book, sheet, list.data[i],
+                      {.what = mode, .operation = r->operation, .skipBlanks = r->skipBlanks, .transpose = r->transpose,
+                       .cut = i32(ClipboardIsCut), .lists = mask});
     RecalcAfterRangeChange(book, sheet, &u);
     if (r->select) ExtendSelection(book, sheet, &u);
     AreaArrayClear(&list, 1);
@@ -311,7 +302,7 @@ i32 PasteText(const char16_t* text, i32 book, i32 sheet, const Area* dest, i32 s
                         }
                         const i32 row = r0 + i, col = c0 + j;
                         if (row > a.lastRow || col > a.lastColumn) continue;
-                        StoreCellText(book, sheet, row, col, StrBufCStr(&field), CurrentLanguage, 0);
+                        StoreCellText({book, sheet, row, col}, StrBufCStr(&field), CurrentLanguage, 0);
                     }
                     // The rest of a longer line is not pasted.
                     while (t.p < t.end && !AtLineBreak(&t)) {

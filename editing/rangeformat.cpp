@@ -120,7 +120,8 @@ void SetCellFormatIndex(Cell* c, i32 format) {
 // The neighbour across one edge takes the new border on its facing side
 // when it already has a border there.
 enum Side { Top, Bottom, Left, Right };
-void FollowNeighbour(i32 book, i32 sheet, i32 row, i32 col, Side facing, const FormatChange* c, i32 pair) {
+void FollowNeighbour(i32 book, i32 sheet, CellPos pos, Side facing, const FormatChange* c, i32 pair) {
+    const i32 row = pos.row, col = pos.column;
     Workbook* b = BookAt(book);
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     if (row < 0 || row > MaxRow || col < 0 || col > MaxColumn) return;
@@ -152,13 +153,13 @@ bool Flagged(const FormatChange* c, i32 pair) { return Set(c, pair) || Set(c, pa
 // The outside neighbours of a position on the Area's edges.
 void FollowNeighbours(i32 book, i32 sheet, const Area* a, i32 row, i32 col, const FormatChange* c) {
     if (row == a->firstRow && row > 0 && Flagged(c, FmtTopStyle))
-        FollowNeighbour(book, sheet, row - 1, col, Bottom, c, FmtTopStyle);
+        FollowNeighbour(book, sheet, {row - 1, col}, Bottom, c, FmtTopStyle);
     if (row == a->lastRow && row < MaxRow && Flagged(c, FmtBottomStyle))
-        FollowNeighbour(book, sheet, row + 1, col, Top, c, FmtBottomStyle);
+        FollowNeighbour(book, sheet, {row + 1, col}, Top, c, FmtBottomStyle);
     if (col == a->firstColumn && col > 0 && Flagged(c, FmtLeftStyle))
-        FollowNeighbour(book, sheet, row, col - 1, Right, c, FmtLeftStyle);
+        FollowNeighbour(book, sheet, {row, col - 1}, Right, c, FmtLeftStyle);
     if (col == a->lastColumn && col < MaxColumn && Flagged(c, FmtRightStyle))
-        FollowNeighbour(book, sheet, row, col + 1, Left, c, FmtRightStyle);
+        FollowNeighbour(book, sheet, {row, col + 1}, Left, c, FmtRightStyle);
 }
 
 // Merging: the first cell with contents (in row-then-column order) moves
@@ -189,17 +190,18 @@ void MergeArea(i32 book, i32 sheet, const Area* a) {
 
 // A position without a cell gets a new empty one in the batch (merged into
 // the store afterwards, in row-then-column order).
-void FormatPosition(i32 book, i32 sheet, const Area* a, i32 row, i32 col, const FormatChange* c, CellArray* batch) {
+void FormatPosition(i32 book, i32 sheet, const Area* a, CellPos at, const FormatChange* c, CellArray* batch) {
+    const i32 row = at.row, col = at.column;
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     if (Cell* cell = FindCell(g, row, col)) {
-        SetCellFormatIndex(cell, ApplyChangeToFormat(book, i32(cell->format), c, row, col, a, cell));
+        SetCellFormatIndex(cell, ApplyChangeToFormat(book, i32(cell->format), c, {row, col}, a, cell));
         return;
     }
     Cell* made = NewCell();
     if (made == nullptr) return;
     made->row = row;
     made->column = u16(col);
-    made->format = u32(ApplyChangeToFormat(book, GetCellFormatIndex(g, row, col), c, row, col, a, nullptr));
+    made->format = u32(ApplyChangeToFormat(book, GetCellFormatIndex(g, row, col), c, {row, col}, a, nullptr));
     made->calcState = CalcDisplayed;
     if (!CellArrayAppend(batch, made)) FreeCell(&made);
 }
@@ -210,7 +212,7 @@ void FormatWholeRows(i32 book, i32 sheet, const Area* a, const FormatChange* c) 
         RowProps p{};
         GetRowRecord(g, r, &p);
         const i32 old = p.customFormat ? i32(p.format) : 0;
-        p.format = u32(ApplyChangeToFormat(book, old, c, r, -1, a, nullptr));
+        p.format = u32(ApplyChangeToFormat(book, old, c, {r, -1}, a, nullptr));
         p.customFormat = 1;
         RowInfoArraySet(&g->rows, r, &p);
     }
@@ -228,7 +230,7 @@ void FormatWholeRows(i32 book, i32 sheet, const Area* a, const FormatChange* c) 
         RowCellRange(g, r, 0, MaxColumn, &begin, &end);
         for (i32 i = begin; i < end; ++i) {
             Cell* cell = g->cells.data[i];
-            SetCellFormatIndex(cell, ApplyChangeToFormat(book, i32(cell->format), c, r, cell->column, a, cell));
+            SetCellFormatIndex(cell, ApplyChangeToFormat(book, i32(cell->format), c, {r, cell->column}, a, cell));
         }
     }
 }
@@ -238,7 +240,7 @@ void FormatWholeColumns(i32 book, i32 sheet, const Area* a, const FormatChange* 
     for (i32 col = a->firstColumn; col <= a->lastColumn; ++col) {
         const ColumnProps* now = ColumnRunArrayGetOrNull(&g->columnRuns, col);
         ColumnProps p = now != nullptr ? *now : ColumnProps{};
-        p.format = ApplyChangeToFormat(book, now != nullptr ? now->format : 0, c, -1, col, a, nullptr);
+        p.format = ApplyChangeToFormat(book, now != nullptr ? now->format : 0, c, {-1, col}, a, nullptr);
         ColumnRunArraySet(&g->columnRuns, col, &p);
     }
     // The runs beside the formatted columns follow their facing borders.
@@ -274,7 +276,7 @@ void FormatWholeColumns(i32 book, i32 sheet, const Area* a, const FormatChange* 
     for (i32 i = 0; i < g->cells.count; ++i) {
         Cell* cell = g->cells.data[i];
         if (cell->column < a->firstColumn || cell->column > a->lastColumn) continue;
-        SetCellFormatIndex(cell, ApplyChangeToFormat(book, i32(cell->format), c, cell->row, cell->column, a, cell));
+        SetCellFormatIndex(cell, ApplyChangeToFormat(book, i32(cell->format), c, {cell->row, cell->column}, a, cell));
     }
 }
 
@@ -296,7 +298,8 @@ void ClearFormatChange(FormatChange* change) {
     *change = FormatChange{};
 }
 
-i32 ApplyChangeToFormat(i32 book, i32 index, const FormatChange* c, i32 row, i32 col, const Area* area, Cell* cell) {
+i32 ApplyChangeToFormat(i32 book, i32 index, const FormatChange* c, CellPos pos, const Area* area, Cell* cell) {
+    const i32 row = pos.row, col = pos.column;
     Workbook* b = BookAt(book);
     if (b == nullptr) return index;
     const CellFormat* from = EntryCellFormat(b, u32(index));
@@ -373,13 +376,13 @@ void ApplyFormatToRange(i32 book, i32 sheet, const Area* area, const FormatChang
             Cell* cell = g->cells.data[i];
             if (cell->column < area->firstColumn || cell->column > area->lastColumn) continue;
             SetCellFormatIndex(cell,
-                               ApplyChangeToFormat(book, i32(cell->format), c, cell->row, cell->column, area, cell));
+                               ApplyChangeToFormat(book, i32(cell->format), c, {cell->row, cell->column}, area, cell));
         }
     } else {
         CellArray batch{};
         for (i32 r = area->firstRow; r <= area->lastRow; ++r)
             for (i32 col = area->firstColumn; col <= area->lastColumn; ++col) {
-                FormatPosition(book, sheet, area, r, col, c, &batch);
+                FormatPosition(book, sheet, area, {r, col}, c, &batch);
                 FollowNeighbours(book, sheet, area, r, col, c);
             }
         MergeCellsIntoStore(g, &batch);

@@ -69,11 +69,10 @@ void SetFormatChangeFaceName(FormatChange* change, const char16_t* face);
 // Zeroes the request and frees its face name.
 void ClearFormatChange(FormatChange* change);
 
-// The cell format that index becomes under the change at (row, col) of the
+// The cell format that index becomes under the change at a position of the
 // area: row -1 for a column run, column -1 for a row record; cell, when
 // given, may carry rich-text runs that take the font change.
-i32 ApplyChangeToFormat(i32 book, i32 index, const FormatChange* change, i32 row, i32 col, const Area* area,
-                        Cell* cell);
+i32 ApplyChangeToFormat(i32 book, i32 index, const FormatChange* change, CellPos at, const Area* area, Cell* cell);
 void ApplyFormatToRange(i32 book, i32 sheet, const Area* area, const FormatChange* change);
 // On the selection of the active sheet of the current workbook.
 void ApplyFormatToSelection(const FormatChange* change);

@@ -282,7 +282,8 @@ void AdjustArea(const CellShift& s, Area* x, i32* changed, i32* deleted) {
     if (!AreasEqual(x, &before)) *changed = 1;
 }
 
-void AdjustBasedArea(const CellShift& s, Area* x, i32* changed, i32* deleted, u32 mask, i32 baseRow, i32 baseCol) {
+void AdjustBasedArea(const CellShift& s, Area* x, i32* changed, i32* deleted, u32 mask, CellPos base) {
+    const i32 baseRow = base.row, baseCol = base.column;
     const Area d = Moved(s);
     auto rebase = [&](i32 sign) {
         if (mask & PartFirstRow) x->firstRow = (x->firstRow + sign * baseRow) & 0xFFFFF;
@@ -362,14 +363,14 @@ i32 AdjustFormulaRefs(i32 book, i32 editedSheet, i32 formulaSheet, TokenArray* t
 }
 
 i32 AdjustBasedFormulaRefs(i32 book, i32 editedSheet, i32 formulaSheet, TokenArray* tokens, const CellShift& s,
-                           i32 baseRow, i32 baseCol) {
+                           CellPos base) {
     i32 any = 0;
     ByteBuf* buf = &tokens->bytes;
     ForEachRef(tokens, [&](RefToken& t) {
         if (t.is3d ? !ResolvesToSheet(book, editedSheet, i32(TokGetU16(buf, t.off + 1))) : formulaSheet != editedSheet)
             return;
         i32 changed = 0, deleted = 0;
-        AdjustBasedArea(ShiftFor(s, t.a), &t.a, &changed, &deleted, MaskOf(t), baseRow, baseCol);
+        AdjustBasedArea(ShiftFor(s, t.a), &t.a, &changed, &deleted, MaskOf(t), base);
         WriteBack(buf, t, t.a, changed, deleted, &any);
     });
     return any;

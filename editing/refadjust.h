@@ -36,7 +36,7 @@ enum : u32 { PartFirstRow = 8, PartFirstColumn = 4, PartLastRow = 2, PartLastCol
 // The core rules for one Area.  changed and deleted are outputs (set, never
 // cleared).
 void AdjustArea(const CellShift& s, Area* x, i32* changed, i32* deleted);
-void AdjustBasedArea(const CellShift& s, Area* x, i32* changed, i32* deleted, u32 mask, i32 baseRow, i32 baseCol);
+void AdjustBasedArea(const CellShift& s, Area* x, i32* changed, i32* deleted, u32 mask, CellPos base);
 void AdjustNameArea(const CellShift& s, Area* x, i32* changed, i32* deleted, u32 mask);
 
 // Whether a 3-D reference of a defined name of book points to exactly the
@@ -50,7 +50,7 @@ i32 AdjustFormulaRefs(i32 book, i32 editedSheet, i32 formulaSheet, TokenArray* t
 // offsets from the base cell (already moved by the shift); 1 when a token
 // changed.
 i32 AdjustBasedFormulaRefs(i32 book, i32 editedSheet, i32 formulaSheet, TokenArray* tokens, const CellShift& s,
-                           i32 baseRow, i32 baseCol);
+                           CellPos base);
 // A defined name's formula; 1 when a token changed.
 i32 AdjustNameRefs(i32 book, i32 editedSheet, TokenArray* tokens, const CellShift& s);
 // The series formulas of a chart (3-D references into the workbook).

@@ -86,7 +86,7 @@ i32 DeleteActiveSheetWithUndo() {
         a.firstRow = span[0];
         a.lastRow = span[1];
         const i32 code = IsMacroSheet(sheet) ? UndoDeleteMacroSheet : UndoDeleteWorksheet;
-        if (!PushRangeUndo(code, CurrentBook, s, &a, 831)) return 0;
+        if (!PushRangeUndo(code, CurrentBook, s, &a, SnapRangeUndo)) return 0;
         UndoRecord* r = UndoRecordArrayLast(&UndoStack);
         if (g != nullptr) {
             Swap(&r->snapshot.drawingObjects, &g->drawingObjects);

@@ -363,17 +363,18 @@ void MoveHyperlinks(const Shift& sh) {
 }
 
 // The old tokens of a formula about to be rewritten, into the undo record
-// of the running operation.
-void SaveFormula(u32 kind, i32 sheet, i32 row, i32 col, i32 index, i32 part, const TokenArray* tokens) {
+// of the running operation; at tells where the formula stands (its tokens
+// are not read).
+void SaveFormula(const SavedFormula& at, const TokenArray* tokens) {
     if (ShiftUndo == nullptr) return;
     SavedFormula* f = NewSavedFormula();
     if (f == nullptr) return;
-    f->kind = kind;
-    f->sheet = sheet;
-    f->row = row;
-    f->column = col;
-    f->index = index;
-    f->part = part;
+    f->kind = at.kind;
+    f->sheet = at.sheet;
+    f->row = at.row;
+    f->column = at.column;
+    f->index = at.index;
+    f->part = at.part;
     CopyTokenArray(&f->tokens, tokens);
     if (!SavedFormulaArrayAppend(&ShiftUndo->savedFormulas, f)) FreeSavedFormula(&f);
 }
@@ -381,12 +382,12 @@ void SaveFormula(u32 kind, i32 sheet, i32 row, i32 col, i32 index, i32 part, con
 // Adjusts one formula, keeping its old tokens for the undo when it
 // changed.  1 when it changed.
 template <class Adjust>
-i32 AdjustKeeping(TokenArray* tokens, Adjust adjust, u32 kind, i32 sheet, i32 row, i32 col, i32 index, i32 part) {
+i32 AdjustKeeping(TokenArray* tokens, Adjust adjust, const SavedFormula& at) {
     if (ShiftUndo == nullptr) return adjust(tokens);
     TokenArray before{};
     CopyTokenArray(&before, tokens);
     const i32 changed = adjust(tokens);
-    if (changed) SaveFormula(kind, sheet, row, col, index, part, &before);
+    if (changed) SaveFormula(at, &before);
     ByteBufClear(&before.bytes, 1);
     return changed;
 }
@@ -400,7 +401,7 @@ void AdjustChartKeeping(const Shift& sh, Chart* chart, i32 sheet, i32 objectInde
             if (fs[p]->tokenBytes == 0) continue;
             AdjustKeeping(
                 fs[p], [&](TokenArray* t) { return AdjustFormulaRefs(sh.book, sh.sheet, 0, t, sh.s); },
-                SavedObjectFormula, sheet, 0, 0, objectIndex, 3 + 4 * k + p);
+                {SavedObjectFormula, sheet, 0, 0, objectIndex, 3 + 4 * k + p});
         }
     }
 }
@@ -428,7 +429,7 @@ i32 AdjustWorkbookFormulas(const Shift& sh) {
             const i32 col = moved ? cell->column - sh.s.dCol : cell->column;
             const i32 changed = AdjustKeeping(
                 &f->tokens, [&](TokenArray* t) { return AdjustFormulaRefs(sh.book, sh.sheet, i, t, sh.s); },
-                SavedCellFormula, i, row, col, 0, 0);
+                {SavedCellFormula, i, row, col, 0, 0});
             if (changed && editedIsWorksheet) {
                 ScanFormulaPrecedents(cell);
                 SetCellCalcNeeded(sh.book, i, cell);
@@ -451,7 +452,7 @@ i32 AdjustWorkbookFormulas(const Shift& sh) {
             TokenArray* fs[] = {&dv->rule.formula1, &dv->rule.formula2};
             for (TokenArray* t : fs)
                 if (t->tokenBytes > 0)
-                    AdjustBasedFormulaRefs(sh.book, sh.sheet, i, t, sh.s, base->firstRow, base->firstColumn);
+                    AdjustBasedFormulaRefs(sh.book, sh.sheet, i, t, sh.s, {base->firstRow, base->firstColumn});
         }
         for (i32 v = 0; v < g->condFormats.count; ++v) {
             CondFormat* cf = g->condFormats.data[v];
@@ -462,7 +463,7 @@ i32 AdjustWorkbookFormulas(const Shift& sh) {
                 TokenArray* fs[] = {&rule->formula1, &rule->formula2};
                 for (TokenArray* t : fs)
                     if (t->tokenBytes > 0)
-                        AdjustBasedFormulaRefs(sh.book, sh.sheet, i, t, sh.s, base->firstRow, base->firstColumn);
+                        AdjustBasedFormulaRefs(sh.book, sh.sheet, i, t, sh.s, {base->firstRow, base->firstColumn});
             }
         }
         for (i32 k = 0; k < g->drawingObjects.count; ++k) {
@@ -471,7 +472,7 @@ i32 AdjustWorkbookFormulas(const Shift& sh) {
                 if (o->formulas[p].tokenBytes == 0) continue;
                 AdjustKeeping(
                     &o->formulas[p], [&](TokenArray* t) { return AdjustFormulaRefs(sh.book, sh.sheet, i, t, sh.s); },
-                    SavedObjectFormula, i, 0, 0, k, p);
+                    {SavedObjectFormula, i, 0, 0, k, p});
             }
             if (o->objectType == ObjChart) AdjustChartKeeping(sh, o->chart, i, k);
         }
@@ -487,7 +488,7 @@ void AdjustNames(const Shift& sh) {
         if (n->formula.tokenBytes == 0) continue;
         if (AdjustKeeping(
                 &n->formula, [&](TokenArray* t) { return AdjustNameRefs(sh.book, sh.sheet, t, sh.s); },
-                SavedNameFormula, -1, 0, 0, i, 0)) {
+                {SavedNameFormula, -1, 0, 0, i, 0})) {
             n->dirty = 1;
             any = 1;
         }
@@ -537,10 +538,9 @@ i32 ShiftCells(i32 book, i32 sheet, const Area* region, i32 dRow, i32 dCol, i32 
     return 1;
 }
 
-i32 ShiftCellsKeepingFormulas(UndoRecord* record, i32 book, i32 sheet, const Area* region, i32 dRow, i32 dCol,
-                              i32 wholeRowInsert) {
+i32 ShiftCellsKeepingFormulas(UndoRecord* record, i32 book, i32 sheet, const CellShift& shift, i32 wholeRowInsert) {
     ShiftUndo = record;
-    const i32 shifted = ShiftCells(book, sheet, region, dRow, dCol, wholeRowInsert);
+    const i32 shifted = ShiftCells(book, sheet, &shift.region, shift.dRow, shift.dCol, wholeRowInsert);
     ShiftUndo = nullptr;
     return shifted;
 }

@@ -5,6 +5,7 @@
 
 #include "foundation/area.h"
 
+struct CellShift;
 struct UndoRecord;
 
 // Moves region by (dRow, dCol) (one of them 0) with everything that refers
@@ -13,8 +14,7 @@ struct UndoRecord;
 i32 ShiftCells(i32 book, i32 sheet, const Area* region, i32 dRow, i32 dCol, i32 wholeRowInsert);
 // The same, keeping in the record (when not null) the old tokens of every
 // formula the shift rewrites.
-i32 ShiftCellsKeepingFormulas(UndoRecord* record, i32 book, i32 sheet, const Area* region, i32 dRow, i32 dCol,
-                              i32 wholeRowInsert);
+i32 ShiftCellsKeepingFormulas(UndoRecord* record, i32 book, i32 sheet, const CellShift& shift, i32 wholeRowInsert);
 
 // The undo replay of an insert or delete: the formulas whose references
 // the shift rewrote get their old tokens back (call after shifting back).

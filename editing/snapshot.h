@@ -4,6 +4,7 @@
 // and its what-mask bits are the model's (model/undo.h).
 #pragma once
 
+#include "editing/sheetcell.h"
 #include "foundation/area.h"
 #include "model/condformat.h"
 #include "model/undo.h"
@@ -28,15 +29,23 @@ enum : i32 {
     PasteOpDivide = 5,
 };
 
+// How a paste is made.  The defaults paste everything plainly, with no
+// recalculation and none of the per-sheet lists.
+struct PasteOptions {
+    i32 what = PasteAll;           // a paste mode
+    i32 recalc = 0;                // recalculate what the pasted cells feed
+    i32 operation = PasteOpNone;   // a paste operation, combining with the cells there
+    i32 skipBlanks = 0;            // empty snapshot positions leave the cells there alone
+    i32 transpose = 0;             // snapshot rows become destination columns
+    i32 cut = 0;                   // the references move as for a cut, not a copy
+    i32 wholeHyperlinks = 0;       // hyperlinks come back whole, not clipped to the tile
+    u32 lists = 0;                 // what-mask of the lists put back, and SnapOwnPositions
+};
+
 // Pastes the snapshot over dest, repeating it in tiles of its own size.
-void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* dest, i32 what, i32 recalc,
-                   i32 operation, i32 skipBlanks, i32 transpose, i32 cut, i32 wholeHyperlinks, u32 mask);
-// Pastes one snapshot position (sr, sc) to (dr, dc).
-void PasteSnapshotCell(const RangeSnapshot* snap, i32 what, i32 sr, i32 sc, i32 book, i32 sheet, i32 dr, i32 dc,
-                       i32 recalc, i32 operation, i32 skipBlanks, i32 transpose, i32 cut, u32 mask);
-// Every source rule overwrites the destination rule with its connector id,
-// or is appended; 0 when memory ran out.
-i32 MergeConnectorRules(ConnectorRuleArray* dst, const ConnectorRuleArray* src);
+void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* dest, const PasteOptions& opts);
+// Pastes one snapshot position to a cell.
+void PasteSnapshotCell(const RangeSnapshot* snap, CellPos from, const SheetCell& to, const PasteOptions& opts);
 i32 CellFormatIndexAt(i32 book, i32 sheet, i32 row, i32 col);
 // Moves the cells of a sorted batch into the sorted store in one pass; no
 // batch cell may share a position with a stored one.  The batch is left

@@ -1,7 +1,7 @@
 // Drawing objects in range snapshots.
 #include "editing/snapshotobjects.h"
 
-#include "editing/snapshot.h"
+#include "model/undo.h"
 #include "model/drawinghelpers.h"
 #include "model/drawingobject.h"
 #include "model/sheet.h"
@@ -101,4 +101,23 @@ void RemoveAddedObjects(const RangeSnapshot* snap, i32 from) {
         for (i32 i = g->drawingObjects.count - 1; i >= 0; --i)
             if (g->drawingObjects.data[i]->shapeId == id) DeleteDrawingObjectAt(g, i);
     }
+}
+
+i32 MergeConnectorRules(ConnectorRuleArray* dst, const ConnectorRuleArray* src) {
+    for (i32 i = 0; i < src->count; ++i) {
+        const ConnectorRule* rule = src->data[i];
+        ConnectorRule* same = ConnectorRuleArrayFind(dst, rule->connectorShape);
+        if (same != nullptr) {
+            CopyConnectorRule(same, rule);
+            continue;
+        }
+        ConnectorRule* copy = NewConnectorRule();
+        if (copy == nullptr) return 0;
+        CopyConnectorRule(copy, rule);
+        if (!GrowArrayAppend(dst, copy)) {
+            FreeConnectorRule(&copy);
+            return 0;
+        }
+    }
+    return 1;
 }

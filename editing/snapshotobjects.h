@@ -3,6 +3,7 @@
 // ones.
 #pragma once
 
+#include "model/condformat.h"
 #include "platform/wintypes.h"
 
 struct Area;
@@ -23,3 +24,6 @@ void RestoreSnapshotObjects(const RangeSnapshot* snap);
 // Deletes from the snapshot's sheet every object whose shape id is that
 // of a snapshot object from index from on.
 void RemoveAddedObjects(const RangeSnapshot* snap, i32 from);
+// Every source rule overwrites the destination rule with its connector id,
+// or is appended; 0 when memory ran out.
+i32 MergeConnectorRules(ConnectorRuleArray* dst, const ConnectorRuleArray* src);

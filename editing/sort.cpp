@@ -304,6 +304,17 @@ struct SortBuffers {
     std::vector<u8> sides;      // row sort: each cell's side of the range
 };
 
+// The stretch of the cell store a sort moves: the body's cells are
+// g->cells.data[begin, end).
+struct SortStretch {
+    i32 book;
+    i32 sheet;
+    SheetGrid* g;
+    Area body;
+    i32 begin;
+    i32 end;
+};
+
 // A moved formula follows its cell: relative references move with it.
 void OffsetMovedFormula(i32 book, i32 sheet, Cell* c, i32 dRow, i32 dCol) {
     if (!CellHasFormula(c)) return;
@@ -321,8 +332,10 @@ void OffsetMovedFormula(i32 book, i32 sheet, Cell* c, i32 dRow, i32 dCol) {
 // rebuilding then moves pointers only.
 enum : u8 { LeftOfRange = 0, InRange = 1, RightOfRange = 2 };
 
-void MoveRows(i32 book, i32 sheet, SheetGrid* g, const Area& body, SortBuffers* buf, i32 begin, i32 end,
-              i32 offsetFormulas) {
+void MoveRows(const SortStretch& st, SortBuffers* buf, i32 offsetFormulas) {
+    const i32 book = st.book, sheet = st.sheet, begin = st.begin, end = st.end;
+    SheetGrid* g = st.g;
+    const Area& body = st.body;
     const i32 lines = i32(buf->index.size());
     i32 line = 0;
     for (i32 i = begin; i < end; ++i) {
@@ -357,8 +370,10 @@ void MoveRows(i32 book, i32 sheet, SheetGrid* g, const Area& body, SortBuffers* 
 
 // Column sort: the cells change columns inside their rows, and each row's
 // stretch is put back in column order.
-void MoveColumns(i32 book, i32 sheet, SheetGrid* g, const Area& body, const SortBuffers& buf, i32 begin, i32 end,
-                 i32 offsetFormulas) {
+void MoveColumns(const SortStretch& st, const SortBuffers& buf, i32 offsetFormulas) {
+    const i32 book = st.book, sheet = st.sheet, begin = st.begin, end = st.end;
+    SheetGrid* g = st.g;
+    const Area& body = st.body;
     for (i32 i = begin; i < end; ++i) {
         Cell* c = g->cells.data[i];
         if (c->column < body.firstColumn || c->column > body.lastColumn) continue;
@@ -426,8 +441,11 @@ i32 AppendRecordCopy(GrowArray<T*>* list, const T* src, T* (*make)(), void (*cop
 
 // Whether the cell of the body moves with the permutation (line offset
 // off -> newOffset[off]).
-i32 SaveSortedCellState(i32 sheet, const SortSpec* request, const Area& body, const std::vector<i32>& newOffset,
-                        SheetGrid* g, i32 begin, i32 end, UndoRecord* r) {
+i32 SaveSortedCellState(const SortStretch& st, const SortSpec* request, const std::vector<i32>& newOffset,
+                        UndoRecord* r) {
+    const i32 sheet = st.sheet, begin = st.begin, end = st.end;
+    const SheetGrid* g = st.g;
+    const Area& body = st.body;
     for (i32 i = begin; i < end; ++i) {
         const Cell* c = g->cells.data[i];
         if (c->column < body.firstColumn || c->column > body.lastColumn || !CellHasFormula(c)) continue;
@@ -470,8 +488,10 @@ i32 SaveDroppedHyperlinks(const SheetGrid* g, const Area& range, UndoRecord* r) 
 }
 
 // Fills the sort's undo record (pushed before); 0 when memory ran out.
-i32 RecordSortPermutation(i32 sheet, SheetGrid* g, const SortSpec* request, const Area& body, const SortBuffers& buf,
-                          i32 begin, i32 end, UndoRecord* r) {
+i32 RecordSortPermutation(const SortStretch& st, const SortSpec* request, const SortBuffers& buf, UndoRecord* r) {
+    const i32 sheet = st.sheet;
+    const SheetGrid* g = st.g;
+    const Area& body = st.body;
     const i32 lines = i32(buf.index.size());
     r->snapshot.book = r->book;
     r->snapshot.sheet = sheet;
@@ -483,7 +503,7 @@ i32 RecordSortPermutation(i32 sheet, SheetGrid* g, const SortSpec* request, cons
     std::copy(buf.index.begin(), buf.index.end(), r->integers.data + kPermutationHeader);
     r->integers.count += lines;
     if (!SaveDroppedHyperlinks(g, request->range, r)) return 0;
-    return lines < 2 || SaveSortedCellState(sheet, request, body, buf.newOffset, g, begin, end, r);
+    return lines < 2 || SaveSortedCellState(st, request, buf.newOffset, r);
 }
 
 i32 LineKind(const SheetGrid* g, i32 book, i32 sheet, const Area& r, i32 byColumns, i32 line) {
@@ -608,7 +628,8 @@ i32 SortRange(i32 book, i32 sheet) {
             return 0;
         }
     }
-    if (!RecordSortPermutation(sheet, g, request, body, buf, begin, end, record)) {
+    const SortStretch stretch{book, sheet, g, body, begin, end};
+    if (!RecordSortPermutation(stretch, request, buf, record)) {
         UndoRecordArrayDelete(&UndoStack, UndoStack.count - 1);
         SortBook = SortSheet = -1;
         return 0;
@@ -618,9 +639,9 @@ i32 SortRange(i32 book, i32 sheet) {
         // The formulas that move stay in the body.
         FormulaChangeScope change(book, sheet, &body);
         if (request->byColumns)
-            MoveColumns(book, sheet, g, body, buf, begin, end, 1);
+            MoveColumns(stretch, buf, 1);
         else
-            MoveRows(book, sheet, g, body, &buf, begin, end, 1);
+            MoveRows(stretch, &buf, 1);
         MoveComments(book, sheet, g, request, body, buf.newOffset);
         SortBook = SortSheet = -1;
     }
@@ -677,9 +698,9 @@ void UndoSortPermutation(const UndoRecord* r) {
             buf.index[size_t(order[p])] = p;
         }
         if (byColumns)
-            MoveColumns(r->book, r->sheet, g, body, buf, begin, end, 0);
+            MoveColumns({r->book, r->sheet, g, body, begin, end}, buf, 0);
         else
-            MoveRows(r->book, r->sheet, g, body, &buf, begin, end, 0);
+            MoveRows({r->book, r->sheet, g, body, begin, end}, &buf, 0);
         const i32 worksheet = IsWorksheet(SheetAt(r->book, r->sheet));
         for (i32 i = 0; i < r->savedFormulas.count; ++i) {
             const SavedFormula* f = r->savedFormulas.data[i];

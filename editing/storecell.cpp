@@ -25,11 +25,6 @@
 
 namespace {
 
-// Cells, column runs, array formulas, merged areas, hyperlinks and row
-// records: what one entry can change.
-constexpr u32 kEntryUndoWhat = 783;
-// The built-in number format "@": what is typed stays text.
-constexpr u32 kTextNumberFormat = 49;
 // The built-in number format "0.00", kept by typing like a currency code.
 constexpr u32 kTwoDecimalsFormat = 2;
 // The built-in currency codes 5-8 and date and time codes 14-22; the codes
@@ -37,8 +32,6 @@ constexpr u32 kTwoDecimalsFormat = 2;
 constexpr u32 kFirstCurrencyFormat = 5, kLastCurrencyFormat = 8;
 constexpr u32 kFirstDateTimeFormat = 14, kLastDateTimeFormat = 22;
 constexpr u32 kFirstOwnFormat = 49;
-// The palette index of the hyperlink colour.
-constexpr u32 kLinkColour = 12;
 
 // "=", "+" and "-", also in their full-width forms, and the long vowel
 // mark an IME gives for "-".
@@ -70,10 +63,26 @@ void TakeEditRuns(Cell* scratch, const TextRunArray* runs, const char16_t* text,
     TextRunArrayClear(&own, 1);
 }
 
+// What the typed text asks of its cell's format: the kind of input with
+// the number format its reading suggests (category, decimals, or a
+// formula's proposed format, -1 for none), a line feed in the text, a
+// leading apostrophe and the font its edit runs start with.
+struct EntryTyping {
+    i32 kind;
+    i32 category;
+    i32 decimals;
+    i32 proposed;
+    i32 lineFeed;
+    i32 apostrophe;
+    i32 font;
+};
+
 // The number format the typing suggests, adopted by a cell whose format in
 // effect is General.
-void AdoptEntryFormat(i32 book, i32 sheet, i32 row, i32 col, i32 kind, i32 category, i32 decimals, i32 proposed,
-                      Cell* cell, i32 lineFeed, i32 apostrophe, i32 font) {
+void AdoptEntryFormat(i32 book, i32 sheet, CellPos at, const EntryTyping& typed, Cell* cell) {
+    const i32 row = at.row, col = at.column;
+    const i32 kind = typed.kind, category = typed.category, decimals = typed.decimals, proposed = typed.proposed,
+              lineFeed = typed.lineFeed, apostrophe = typed.apostrophe, font = typed.font;
     Workbook* b = BookAt(book);
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     if (cell == nullptr || b == nullptr || g == nullptr) return;
@@ -248,11 +257,6 @@ void FinishEntry(i32 book, i32 sheet, const Area* area, i32 kind) {
 
 } // namespace
 
-const CellFormat* EntryCellFormat(const Workbook* b, u32 index) {
-    if (b == nullptr || b->cellFormats.count == 0) return nullptr;
-    return b->cellFormats.data[index < u32(b->cellFormats.count) ? index : 0];
-}
-
 i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, const StoreCellOptions* options,
                    i32* outcome) {
     if (outcome != nullptr) *outcome = EntryStored;
@@ -316,7 +320,7 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
     if (o.entry) {
         // The record is taken before anything changes, so that an undo
         // puts back exactly what the cells held.
-        PushRangeUndo(UndoCellEntry, book, sheet, area, kEntryUndoWhat);
+        PushRangeUndo(UndoCellEntry, book, sheet, area, SnapCellUndo);
         DeleteArrayFormulasInArea(g, area);
     }
     if (o.array && kind == CellInputFormula) {
@@ -341,8 +345,8 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
                 InitTokenArray(&own);
             }
             if (o.entry)
-                AdoptEntryFormat(book, sheet, row, col, kind, category, decimals, proposed, scratch, lineFeed,
-                                 apostrophe, font);
+                AdoptEntryFormat(book, sheet, {row, col},
+                                 {kind, category, decimals, proposed, lineFeed, apostrophe, font}, scratch);
             else
                 scratch->format = u32(GetCellFormatIndex(g, row, col));
             StoreCell(book, sheet, scratch, 0, 0);
@@ -358,8 +362,8 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
     return ValidateEnteredArea(book, sheet, area, outcome);
 }
 
-i32 StoreCellText(i32 book, i32 sheet, i32 row, i32 col, const char16_t* text, i32 language, i32 forceText,
-                  i32* outcome) {
+i32 StoreCellText(const SheetCell& at, const char16_t* text, i32 language, i32 forceText, i32* outcome) {
+    const i32 book = at.book, sheet = at.sheet, row = at.row, col = at.column;
     StoreCellOptions options;
     options.language = language;
     options.entry = 0;
@@ -405,25 +409,4 @@ void StoreCell(i32 book, i32 sheet, const Cell* source, i32 recalc, i32 fitRow) 
     if (!IsWorksheet(s)) return;
     SyncControlsWithLinkedCell(book, sheet, &one, &stored->value);
     if (recalc) RecalcAfterCellStore(book, sheet, stored);
-}
-
-void RecalcAfterRangeChange(i32 book, i32 sheet, const Area* area) {
-    if (!IsWorksheet(SheetAt(book, sheet)) || area == nullptr) return;
-    if (CalculationManual == 0) {
-        MarkDependentsDirty(book, sheet, area);
-        MarkDependentNamesDirty(book, sheet, area);
-    }
-    RecalcAll(1);
-    // Conditional formats may change with any value: their cells repaint.
-    if (CalculationManual == 0 && book == CurrentBook && ActiveBook() != nullptr && ActiveBook()->activeSheet == sheet)
-        Host.InvalidateGridRect();
-}
-
-void RecalcAfterCellStore(i32 book, i32 sheet, const Cell* cell) {
-    if (cell != nullptr) RecalcAfterCellChange(book, sheet, cell->row, cell->column);
-}
-
-void RecalcAfterCellChange(i32 book, i32 sheet, i32 row, i32 col) {
-    const Area one{row, row, col, col};
-    RecalcAfterRangeChange(book, sheet, &one);
 }

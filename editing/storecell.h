@@ -4,6 +4,9 @@
 // goes through the one store path, StoreCellInput.
 #pragma once
 
+#include "editing/changerecalc.h"
+#include "editing/entryrules.h"
+#include "editing/sheetcell.h"
 #include "foundation/area.h"
 #include "foundation/richtext.h"
 #include "model/cell.h"
@@ -11,13 +14,8 @@
 struct CellFormat;
 struct Workbook;
 
-// Why StoreCellInput stored nothing.
-enum : i32 {
-    EntryStored = 0,
-    EntryBadFormula = 1,
-    EntryValidationRetry = 2,
-    EntryValidationCancel = 3,
-};
+// The built-in number format "@": what is typed stays text.
+constexpr u32 kTextNumberFormat = 49;
 
 // How a typed text is stored.  A user's entry (entry 1) takes an undo
 // record, strips a leading apostrophe into the quote prefix, adopts the
@@ -44,14 +42,8 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
 // One cell's text stored quietly (no undo, no recalculation), in the given
 // language, A1 references, as a macro's write or a replace stores it; the
 // result and outcome as StoreCellInput's.
-i32 StoreCellText(i32 book, i32 sheet, i32 row, i32 col, const char16_t* text, i32 language, i32 forceText,
-                  i32* outcome = nullptr);
+i32 StoreCellText(const SheetCell& at, const char16_t* text, i32 language, i32 forceText, i32* outcome = nullptr);
 
-// The cell format of an index; an index past the list is format 0.
-const CellFormat* EntryCellFormat(const Workbook* book, u32 index);
 
 // Writes a copy of the source cell (read only, the caller's) into the sheet.
 void StoreCell(i32 book, i32 sheet, const Cell* source, i32 recalc, i32 fitRow);
-void RecalcAfterRangeChange(i32 book, i32 sheet, const Area* area);
-void RecalcAfterCellStore(i32 book, i32 sheet, const Cell* cell);
-void RecalcAfterCellChange(i32 book, i32 sheet, i32 row, i32 col);

@@ -24,8 +24,7 @@
 
 namespace {
 
-constexpr u32 TextToColumnsUndoWhat = 5;
-constexpr u32 TextNumberFormat = 49;
+constexpr u32 TextToColumnsUndoWhat = SnapCells | SnapArrayFormulas;
 constexpr u32 DateNumberFormat = 14;
 constexpr i32 MinimumFieldWidth = 4;
 
@@ -247,9 +246,9 @@ i32 ParseTextToColumns(const TextToColumnsState* s, i32 book, i32 sheet, const A
             }
             const i32 x = t.firstColumn + j - skipped;
             if (x > MaxColumn) break;
-            if (format == ColumnText) SetNumberFormat(book, sheet, r, x, TextNumberFormat);
+            if (format == ColumnText) SetNumberFormat(book, sheet, r, x, kTextNumberFormat);
             if (format == ColumnDate) SetNumberFormat(book, sheet, r, x, DateNumberFormat);
-            StoreCellText(book, sheet, r, x, fields[size_t(j)].c_str(), CurrentLanguage, 0);
+            StoreCellText({book, sheet, r, x}, fields[size_t(j)].c_str(), CurrentLanguage, 0);
         }
         if (r == MaxRow) break;
     }

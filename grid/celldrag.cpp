@@ -228,8 +228,9 @@ i32 MoveOrCopyCellBlock(i32 book, i32 sheet, const Area* from, i32 toRow, i32 to
         MoveCutReferences(book, sheet, from, sheet, to.firstRow - from->firstRow, to.firstColumn - from->firstColumn);
     }
     ClearSheetListsInArea(g, &to, kMovedLists | ListComments, 2);
-    PasteSnapshot(&snap, book, sheet, &to, PasteAll, 0, PasteOpNone, 0, 0, copy ? 0 : 1, 0,
-                  ListValidations | ListCondFormats | ListComments | SnapObjects | ListHyperlinks);
+    PasteSnapshot(&snap, book, sheet, &to,
+                  {.cut = copy ? 0 : 1,
+                   .lists = ListValidations | ListCondFormats | ListComments | SnapObjects | ListHyperlinks});
     ReleaseRangeSnapshot(&snap);
     Area changed = *from;
     AreaUnion(&changed, &to);

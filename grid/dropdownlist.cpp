@@ -314,9 +314,9 @@ void ChooseFilterItem(i32 h) {
 void ChooseValidationItem(i32 h) {
     const i32 book = Source.book, sheet = Source.sheet;
     const Area t = Source.target;
-    if (PushRangeUndo(UndoDragCells, book, sheet, &t, 783)) Host.EnableUndoButton();
+    if (PushRangeUndo(UndoDragCells, book, sheet, &t, SnapCellUndo)) Host.EnableUndoButton();
     if (Source.explicitList) {
-        StoreCellText(book, sheet, t.firstRow, t.firstColumn, OpenDropDown.items.data[h], CurrentLanguage, 0);
+        StoreCellText({book, sheet, t.firstRow, t.firstColumn}, OpenDropDown.items.data[h], CurrentLanguage, 0);
         RecalcAfterRangeChange(book, sheet, &t);
     } else {
         const i32 columns = AreaColumnCount(&Source.source);
@@ -709,11 +709,12 @@ void PaintDropDownList(HDC dc) {
     const RECT inner = DropDownItemArea();
     if (HasScrollBar()) {
         const RECT bar = ScrollBarRect();
-        DrawScrollBarControl(dc, &bar, 0, Max(ItemCount() - OpenDropDown.page, 0), OpenDropDown.firstShown, true, true,
-                             OpenDropDown.pressedPart == 1   ? 1
-                             : OpenDropDown.pressedPart == 5 ? 2
-                                                             : 0,
-                             false);
+        DrawScrollBarControl(dc, &bar,
+                             {0, Max(ItemCount() - OpenDropDown.page, 0), OpenDropDown.firstShown, true, true,
+                              OpenDropDown.pressedPart == 1   ? 1
+                              : OpenDropDown.pressedPart == 5 ? 2
+                                                              : 0,
+                              false});
     }
     const Workbook* b = ActiveBook();
     const i32 font = GetTahomaFontIndex();

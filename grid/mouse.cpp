@@ -252,7 +252,7 @@ i32 PickDateForCell(i32 row, i32 col) {
     serial -= shift;
     const Area area{row, row, col, col};
     if (PushRangeUndo(UndoCellEntry, CurrentBook, b->activeSheet, &area, SnapCells)) Host.EnableUndoButton();
-    StoreCellText(CurrentBook, b->activeSheet, row, col, NumberToText(serial, 15), CurrentLanguage, 0);
+    StoreCellText({CurrentBook, b->activeSheet, row, col}, NumberToText(serial, 15), CurrentLanguage, 0);
     AutoFitColumns(CurrentBook, b->activeSheet, &area, 0, 1);
     RecalcAfterRangeChange(CurrentBook, b->activeSheet, &area);
     MacroEvents.FireSheetChange(b, s, &area);

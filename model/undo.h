@@ -34,6 +34,16 @@ enum : u32 {
     // Paste only: every cell goes back to its own position (undo).
     SnapOwnPositions = 4096,
 };
+// What an edit of cell contents can change, and so what its undo keeps:
+// the cells with their column runs, array formulas, merged areas,
+// hyperlinks and row records.
+constexpr u32 SnapCellUndo =
+    SnapCells | SnapColumnRuns | SnapArrayFormulas | SnapMergedAreas | SnapHyperlinks | SnapRowRecords;
+// The same with the validations and conditional formats over the cells.
+constexpr u32 SnapRangeUndo = SnapCellUndo | SnapValidations | SnapCondFormats;
+// Everything but the drawing objects: what clearing or pasting over a range
+// changes.
+constexpr u32 SnapAllButObjects = SnapRangeUndo | SnapComments;
 
 // The copy of a sheet range kept by an undo record and the internal
 // clipboard.  The editing layer captures and pastes it (editing/snapshot.h);

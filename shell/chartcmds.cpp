@@ -31,8 +31,9 @@ i32 SourceWorksheet(const Workbook* b) {
 // The shape properties every new chart object carries.
 // clang-format off
 constexpr u32 kChartProps[][2] = {
-    {127, 0x1040104}, {191, 0x80008}, {385, 0x800004E}, {387, 0x800004D}, {447, 0x110010},
-    {448, 0x800004D}, {511, 0x80008}, {575, 0x20000}, {959, 0x80000},
+    {PropProtection, 0x1040104}, {PropTextBooleans, 0x80008}, {PropFillColor, 0x800004E},
+    {PropFillBackColor, 0x800004D}, {PropFillBooleans, 0x110010}, {PropLineColor, 0x800004D},
+    {PropLineBooleans, 0x80008}, {PropShadowBooleans, 0x20000}, {PropGroupBooleans, 0x80000},
 };
 // clang-format on
 

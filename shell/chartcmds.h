@@ -2,7 +2,7 @@
 // the selection.
 #pragma once
 
-#include "shell/commands.h"
+#include "shell/commandentry.h"
 
 void CmdInsertChartSheet(u16 id, const CommandEntry* entry);
 void CmdInsertChartObject(u16 id, const CommandEntry* entry);

@@ -16,11 +16,10 @@
 #include "shell/commandstate.h"
 #include "resources/menus.h"
 #include "shell/menus.h"
-#include "shell/settings.h"
 #include "shell/shell.h"
 
 HWND CommandBands = nullptr;
-HWND MenuBar = nullptr;
+CmdBarRecord CmdBarData[kBandCount];
 HWND StandardBar = nullptr;
 HWND FormattingBar = nullptr;
 HWND EntryBar = nullptr;

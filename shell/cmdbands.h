@@ -6,10 +6,18 @@
 #include "platform/wintypes.h"
 
 extern HWND CommandBands;
-extern HWND MenuBar;
 extern HWND StandardBar;
 extern HWND FormattingBar;
 extern HWND EntryBar;
+
+// The bands' layouts, read and written with the settings.
+struct CmdBarRecord {
+    i32 position;
+    u32 style;
+    i32 width;
+};
+constexpr i32 kBandCount = 5;
+extern CmdBarRecord CmdBarData[kBandCount];
 
 // Makes the toolbar bitmaps 40, 46 and 47 known from their pixel art.
 void RegisterToolbarBitmaps();

@@ -1,18 +1,9 @@
 // Command dispatch of the main window: the table of command ids and their
-// handlers.  Ids that share a handler tell the item by their distance from
-// the range's first id.
+// handlers (the entries are shell/commandentry.h).
 #pragma once
 
+#include "shell/commandentry.h"
 #include "platform/wintypes.h"
-
-struct CommandEntry;
-using CommandHandler = void (*)(u16 id, const CommandEntry* entry);
-
-struct CommandEntry {
-    u16 id;
-    CommandHandler handler; // null while the command is not available
-    const char16_t* name;   // the handler's name
-};
 
 // The 297 commands of the menus, bars and keys, and the two AutoFilter
 // dialogs that the drop-down list opens.

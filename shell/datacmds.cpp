@@ -64,8 +64,8 @@
 #include "resources/field_dialogs.h"
 #include "resources/field_texts.h"
 #include "resources/find_texts.h"
-#include "shell/commands.h"
-#include "shell/keyboard.h"
+#include "shell/commandentry.h"
+#include "shell/sheetkeys.h"
 #include "shell/shell.h"
 #include "shell/undo.h"
 
@@ -354,11 +354,7 @@ i32 AcceptSheetName(HWND, const char16_t* typed, void* oldName) {
 }
 
 // The field's text into a buffer; the caller wipes it.
-INT_PTR AskField(int templateId, int caption, int label, i32 maxChars, char16_t* text, i32 size,
-                 i32 (*accept)(HWND, const char16_t*, void*)) {
-    FieldDialogRequest r{templateId, caption, label, maxChars, text, size, accept, nullptr};
-    return ShowFieldDialog(MainWindow, &r);
-}
+INT_PTR AskField(FieldDialogRequest r) { return ShowFieldDialog(MainWindow, &r); }
 
 } // namespace
 
@@ -426,7 +422,7 @@ void CmdEditGoTo(u16, const CommandEntry*) {
     char16_t text[256] = {};
     const std::u16string preset = GoToTargetText(b);
     preset.copy(text, std::min<size_t>(preset.size(), 255));
-    AskField(kGoToDialog, kFdGoTo, kFdReference, 80, text, 256, AcceptGoTo);
+    AskField({kGoToDialog, kFdGoTo, kFdReference, 80, text, 256, AcceptGoTo});
 }
 
 void CmdFormatRowHide(u16, const CommandEntry*) {
@@ -458,7 +454,7 @@ void CmdFormatColumnWidth(u16, const CommandEntry*) {
         const std::u16string shown = NumberToText(chars, digits);
         shown.copy(text, std::min<size_t>(shown.size(), 31));
     }
-    AskField(kColumnWidthDialog, kFdColumnWidth, kFdColumnWidthLabel, 15, text, 32, AcceptColumnWidth);
+    AskField({kColumnWidthDialog, kFdColumnWidth, kFdColumnWidthLabel, 15, text, 32, AcceptColumnWidth});
 }
 
 void CmdFormatSheetRename(u16, const CommandEntry*) {
@@ -467,7 +463,7 @@ void CmdFormatSheetRename(u16, const CommandEntry*) {
     char16_t text[64] = {};
     const std::u16string preset = s->name;
     preset.copy(text, std::min<size_t>(preset.size(), 63));
-    AskField(kSheetNameDialog, kFdSheetName, kFdSheetNameLabel, 32, text, 64, AcceptSheetName);
+    AskField({kSheetNameDialog, kFdSheetName, kFdSheetNameLabel, 32, text, 64, AcceptSheetName});
 }
 
 void CmdFormatSheetHide(u16, const CommandEntry*) {
@@ -505,7 +501,7 @@ void CmdFormatSheetZoomCustom(u16, const CommandEntry*) {
     std::u16string preset;
     for (char c : std::to_string(s->zoom)) preset += char16_t(c);
     preset.copy(text, std::min<size_t>(preset.size(), 31));
-    AskField(kZoomDialog, kFdZoom, kFdPercent, 15, text, 32, AcceptZoom);
+    AskField({kZoomDialog, kFdZoom, kFdPercent, 15, text, 32, AcceptZoom});
 }
 
 // Protect asks for an optional password, Unprotect for the password when
@@ -516,9 +512,9 @@ void CmdFormatSheetProtect(u16, const CommandEntry*) {
     const Sheet* s = ActiveSheetOf(b);
     char16_t password[256] = {};
     const i32 protect = !s->isProtected;
-    if (protect ? AskField(kProtectSheetDialog, kFdProtect, kFdPasswordOptional, 255, password, 256, nullptr) != IDOK
+    if (protect ? AskField({kProtectSheetDialog, kFdProtect, kFdPasswordOptional, 255, password, 256, nullptr}) != IDOK
                 : s->protectionHash != 0 &&
-                      AskField(kUnprotectSheetDialog, kFdUnprotect, kFdPassword, 255, password, 256, nullptr) != IDOK)
+                      AskField({kUnprotectSheetDialog, kFdUnprotect, kFdPassword, 255, password, 256, nullptr}) != IDOK)
         return;
     const i32 pushed = PushSheetUndo(CurrentBook, b->activeSheet, UndoProtectSheet);
     const i32 done = SetActiveSheetProtection(protect, password);

@@ -32,7 +32,7 @@
 #include "platform/msgbox.h"
 #include "resources/field_dialogs.h"
 #include "resources/field_texts.h"
-#include "shell/commands.h"
+#include "shell/commandentry.h"
 #include "shell/shell.h"
 #include "shell/undo.h"
 

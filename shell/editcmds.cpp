@@ -55,7 +55,6 @@
 namespace {
 
 constexpr u16 kPasteButton = 133;
-constexpr u32 kAutoSumUndoWhat = 783;
 constexpr u32 kSumFunction = 4;
 constexpr u32 kSubtotalFunction = 344;
 
@@ -211,7 +210,7 @@ void AutoSumRow(SheetGrid* g, i32 subtotal) {
         while (t <= MaxColumn && NonEmptyCell(g, r, t)) ++t;
         if (t > MaxColumn) return;
         const Area target{r, r, t, t};
-        PushRangeUndo(UndoCellEntry, book, sheet, &target, kAutoSumUndoWhat);
+        PushRangeUndo(UndoCellEntry, book, sheet, &target, SnapCellUndo);
         const Area range{r, r, c1, c2 < t - 1 ? c2 : t - 1};
         StoreSum(r, t, subtotal, &range);
         if (t > sel.lastColumn) {
@@ -231,7 +230,7 @@ void AutoSumRow(SheetGrid* g, i32 subtotal) {
             if (!NumberCell(g, f, ac)) break;
             const i32 top = TopOfNumberRun(g, f, ac);
             const Area target{r, r, c1, c2};
-            PushRangeUndo(UndoCellEntry, book, sheet, &target, kAutoSumUndoWhat);
+            PushRangeUndo(UndoCellEntry, book, sheet, &target, SnapCellUndo);
             for (i32 x = c1; x <= c2; ++x) {
                 const Area range{top, r - 1, x, x};
                 StoreSum(r, x, subtotal, &range);
@@ -257,7 +256,7 @@ void AutoSumBlock(SheetGrid* g, i32 subtotal) {
     }
     const i32 book = CurrentBook, sheet = ActiveSheetIndex();
     const Area target{t, t, sel.firstColumn, sel.lastColumn};
-    PushRangeUndo(UndoCellEntry, book, sheet, &target, kAutoSumUndoWhat);
+    PushRangeUndo(UndoCellEntry, book, sheet, &target, SnapCellUndo);
     bool stored = false;
     for (i32 x = sel.firstColumn; x <= sel.lastColumn; ++x) {
         bool numbers = false;

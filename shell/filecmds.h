@@ -6,7 +6,7 @@
 
 #include "platform/gdi.h"
 #include "platform/gdi.h"
-#include "shell/commands.h"
+#include "shell/commandentry.h"
 
 struct CellValue;
 

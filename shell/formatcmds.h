@@ -2,7 +2,7 @@
 // and Program Options.
 #pragma once
 
-#include "shell/commands.h"
+#include "shell/commandentry.h"
 
 void CmdFormatCells(u16 id, const CommandEntry* entry);
 void CmdFormatProgramOptions(u16 id, const CommandEntry* entry);

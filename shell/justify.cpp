@@ -148,7 +148,7 @@ i32 JustifySelection(i32 quiet) {
     PushRangeUndo(UndoFillJustify, CurrentBook, sheet, &target, SnapCells);
     ClearRangeContents(CurrentBook, sheet, &target, 1);
     for (size_t i = 0; i < lines.size() && sel.firstRow + i32(i) <= last; ++i)
-        if (!lines[i].empty()) StoreCellText(CurrentBook, sheet, sel.firstRow + i32(i), col, lines[i].c_str(), 0, 1);
+        if (!lines[i].empty()) StoreCellText({CurrentBook, sheet, sel.firstRow + i32(i), col}, lines[i].c_str(), 0, 1);
     RecalcAfterRangeChange(CurrentBook, sheet, &target);
     b->dirty = 1;
     return 1;

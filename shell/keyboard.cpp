@@ -338,14 +338,6 @@ void OpenTypedEntry() {
     HideEditCaret(i32(AppUiState.editInCell));
 }
 
-void HideEditCaret(i32 hide) {
-    if (FormulaBarEdit == nullptr) return;
-    if (hide)
-        HideCaret(FormulaBarEdit);
-    else
-        ShowCaret(FormulaBarEdit);
-}
-
 void SubclassFormulaBar() {
     if (FormulaBarEdit == nullptr) return;
     const LONG_PTR own = reinterpret_cast<LONG_PTR>(&FormulaBarEditProc);
@@ -531,20 +523,4 @@ void MoveAfterTab(i32 backward) {
         backward ? MoveActiveCellLeft() : MoveActiveCellRight();
     else
         backward ? NextCellInSelectionLeft() : NextCellInSelectionRight();
-}
-
-void SelectEntireRows() {
-    SheetGrid* g = ActiveGrid();
-    if (g == nullptr) return;
-    Area a = g->selection;
-    SetAllColumns(&a);
-    SetSelection(&a, 1, g->activeCell.row, g->activeCell.column, 0);
-}
-
-void SelectEntireColumns() {
-    SheetGrid* g = ActiveGrid();
-    if (g == nullptr) return;
-    Area a = g->selection;
-    SetAllRows(&a);
-    SetSelection(&a, 1, g->activeCell.row, g->activeCell.column, 0);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/message.h"
+#include "shell/sheetkeys.h"
 #include "platform/wintypes.h"
 
 extern WNDPROC FormulaBarOldProc;
@@ -14,11 +15,8 @@ LRESULT MainWndChar(HWND hwnd, UINT message, WPARAM character, LPARAM data);
 LRESULT FormulaBarEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Puts the formula bar's own procedure behind FormulaBarEditProc.
 void SubclassFormulaBar();
-void HideEditCaret(i32 hide);
 // Opens an empty entry replacing the active cell, the focus in the formula
 // bar, as the first typed character does.
 void OpenTypedEntry();
 void MoveAfterEnter(i32 backward);
 void MoveAfterTab(i32 backward);
-void SelectEntireRows();
-void SelectEntireColumns();

@@ -19,13 +19,14 @@
 #include "platform/wcrt.h"
 #include "resources/menus.h"
 #include "resources/menus_texts.h"
-#include "shell/cmdbands.h"
 #include "shell/commands.h"
 #include "shell/commandstate.h"
 #include "shell/menus_services.h"
 #include "foundation/memory.h"
 #include "shell/shell.h"
 #include "shell/statusbar.h"
+
+HWND MenuBar = nullptr;
 
 namespace {
 

@@ -11,6 +11,9 @@
 #include "platform/menu.h"
 #include "platform/wintypes.h"
 
+// The menu band's command bar, made with the command bands.
+extern HWND MenuBar;
+
 // Makes menu resource 100 known to the platform (before the menu bar loads it).
 void RegisterMainMenu();
 // The menu shown by MenuBar; null when there is none.

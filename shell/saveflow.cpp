@@ -25,7 +25,7 @@
 #include "platform/window.h"
 #include "shell/fileformats.h"
 #include "shell/busycursor.h"
-#include "shell/keyboard.h"
+#include "shell/sheetkeys.h"
 #include "shell/shell.h"
 
 namespace {

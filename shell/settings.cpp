@@ -18,7 +18,6 @@
 #include "platform/wcrt.h"
 #include "platform/window.h"
 
-CmdBarRecord CmdBarData[kBandCount];
 i32 DefaultSheetCount = 1;
 
 namespace {

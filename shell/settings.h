@@ -5,14 +5,6 @@
 
 #include "platform/wintypes.h"
 
-// One command band's stored layout.
-struct CmdBarRecord {
-    i32 position;
-    u32 style;
-    i32 width;
-};
-constexpr i32 kBandCount = 5;
-extern CmdBarRecord CmdBarData[kBandCount];
 extern i32 DefaultSheetCount;
 // The standard font and the focus-cell colour are the foundation's
 // FontName, FontSize and FocusCellColour (foundation/shellservices.h).

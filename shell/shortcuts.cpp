@@ -38,7 +38,7 @@
 #include "shell/bookswitch.h"
 #include "shell/commands.h"
 #include "shell/commandstate.h"
-#include "shell/keyboard.h"
+#include "shell/sheetkeys.h"
 #include "shell/shell.h"
 #include "dialogs/fontspan.h"
 #include "model/drawingobject.h"

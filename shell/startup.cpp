@@ -187,7 +187,7 @@ HFONT StatusBarFont = nullptr;
 HFONT MakeFont(const char16_t* face, double points, BYTE pitchAndFamily) {
     LOGFONTW lf{};
     lf.lfHeight = -PointsToPixelsY(points);
-    lf.lfWeight = 400;
+    lf.lfWeight = FW_NORMAL;
     lf.lfPitchAndFamily = pitchAndFamily;
     for (i32 i = 0; face[i] != 0 && i < 31; ++i) lf.lfFaceName[i] = face[i];
     return CreateFontIndirectW(&lf);

@@ -51,7 +51,8 @@ void Clear(const UndoRecord* r, u32 mask, i32 hyperlinkMode) {
 }
 
 void Paste(const UndoRecord* r, u32 mask) {
-    PasteSnapshot(&r->snapshot, r->book, r->sheet, &r->snapshot.area, PasteAll, 1, PasteOpNone, 0, 0, 0, 1, mask);
+    PasteSnapshot(&r->snapshot, r->book, r->sheet, &r->snapshot.area,
+                  {.recalc = 1, .wholeHyperlinks = 1, .lists = mask});
 }
 
 void ObjectsBack(const UndoRecord* r) {

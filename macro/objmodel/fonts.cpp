@@ -779,7 +779,7 @@ void ReplaceCellSpan(MacroContext* c, const CharactersCall& call, const char16_t
     const RangeTarget& t = call.t;
     if (cell == nullptr) {
         if (!storeWhenEmpty) return;
-        StoreCellText(t.bookIndex, t.sheetIndex, t.area.firstRow, t.area.firstColumn, insert, 0, 1);
+        StoreCellText({t.bookIndex, t.sheetIndex, t.area.firstRow, t.area.firstColumn}, insert, 0, 1);
         MarkWorkbookChanged(t.book);
         return;
     }

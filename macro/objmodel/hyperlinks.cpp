@@ -78,7 +78,8 @@ i32 SetHyperlink(const RangeTarget& t, SheetGrid* g, const char16_t* address, co
         const Cell* cell = FindCell(g, t.area.firstRow, t.area.firstColumn);
         if (cell != nullptr && cell->value.tag == ValString && cell->value.text != nullptr &&
             before == cell->value.text)
-            StoreCellText(t.bookIndex, t.sheetIndex, t.area.firstRow, t.area.firstColumn, DisplayText(h).c_str(), 0, 1);
+            StoreCellText({t.bookIndex, t.sheetIndex, t.area.firstRow, t.area.firstColumn}, DisplayText(h).c_str(), 0,
+                          1);
         MarkWorkbookChanged(t.book);
         return 1;
     }
@@ -94,7 +95,7 @@ i32 SetHyperlink(const RangeTarget& t, SheetGrid* g, const char16_t* address, co
     }
     SetLinkLook(t, t.area, 1);
     if (IsCellEmpty(g, t.area.firstRow, t.area.firstColumn))
-        StoreCellText(t.bookIndex, t.sheetIndex, t.area.firstRow, t.area.firstColumn, DisplayText(h).c_str(), 0, 1);
+        StoreCellText({t.bookIndex, t.sheetIndex, t.area.firstRow, t.area.firstColumn}, DisplayText(h).c_str(), 0, 1);
     MarkWorkbookChanged(t.book);
     return 1;
 }

@@ -265,7 +265,7 @@ void WorksheetCopy(MacroContext* c) {
         return;
     }
     constexpr u32 kLists = ListValidations | ListCondFormats | ListComments | SnapObjects | ListHyperlinks;
-    PasteSnapshot(&snap, target.bookIndex, position, &whole, PasteAll, 0, PasteOpNone, 0, 0, 0, 1, kLists);
+    PasteSnapshot(&snap, target.bookIndex, position, &whole, {.wholeHyperlinks = 1, .lists = kLists});
     ReleaseRangeSnapshot(&snap);
     RecalcAfterRangeChange(target.bookIndex, position, &whole);
     MarkWorkbookChanged(target.book);

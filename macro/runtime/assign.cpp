@@ -492,7 +492,7 @@ void EnterText(const CellWrite& w, i32 row, i32 column, const char16_t* text) {
             r1c1 = !IsFormulaIn(w, row, column, text, 1) && IsFormulaIn(w, row, column, text, 0);
     }
     if (!r1c1) {
-        StoreCellText(w.book, w.sheet, row, column, text, w.language, 0);
+        StoreCellText({w.book, w.sheet, row, column}, text, w.language, 0);
         return;
     }
     TokenArray tokens{};
@@ -504,7 +504,7 @@ void EnterText(const CellWrite& w, i32 row, i32 column, const char16_t* text) {
                                                  .r1c1Row = row,
                                                  .r1c1Col = column,
                                                  .flags = FormulaTextA1});
-    StoreCellText(w.book, w.sheet, row, column, a1, w.language, 0);
+    StoreCellText({w.book, w.sheet, row, column}, a1, w.language, 0);
     InitTokenArray(&tokens);
 }
 

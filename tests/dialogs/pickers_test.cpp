@@ -246,7 +246,7 @@ TEST(ArrowHead, EachStyleDrawsItsShapeAtTheEnd) {
         RECT all{0, 0, 200, 100};
         FillRect(dc, &all, HBRUSH(GetStockObject(WHITE_BRUSH)));
         SelectObject(dc, GetStockObject(BLACK_PEN));
-        DrawArrowHead(dc, 10, 50, 60, 50, c.style, RGB(0, 0, 0));
+        DrawArrowHead(dc, {10, 50}, {60, 50}, c.style, RGB(0, 0, 0));
         ReleaseDC(w, dc);
         if (c.style != 0) {
             EXPECT_EQ(TestScreenPixel(c.inside.x, c.inside.y), 0u) << c.style;
@@ -257,7 +257,7 @@ TEST(ArrowHead, EachStyleDrawsItsShapeAtTheEnd) {
     HDC dc = GetDC(w);
     RECT all{0, 0, 200, 100};
     FillRect(dc, &all, HBRUSH(GetStockObject(WHITE_BRUSH)));
-    DrawArrowHead(dc, 60, 50, 10, 50, 1, RGB(0, 0, 0));
+    DrawArrowHead(dc, {60, 50}, {10, 50}, 1, RGB(0, 0, 0));
     ReleaseDC(w, dc);
     EXPECT_EQ(TestScreenPixel(14, 50), 0u);
     EXPECT_EQ(TestScreenPixel(56, 50), 0xFFFFFFu);

@@ -42,9 +42,9 @@ struct Clearing : BookFixture {
         MacroEventSink sink;
         sink.FireSheetChange = [](Workbook*, Sheet*, const Area*) { ++changes; };
         InstallMacroEventSink(sink);
-        StoreCellText(0, 0, 0, 0, u"4", 0, 0);
-        StoreCellText(0, 0, 1, 0, u"5", 0, 0);
-        StoreCellText(0, 0, 0, 1, u"=A1+A2", 0, 0);
+        StoreCellText({0, 0, 0, 0}, u"4", 0, 0);
+        StoreCellText({0, 0, 1, 0}, u"5", 0, 0);
+        StoreCellText({0, 0, 0, 1}, u"=A1+A2", 0, 0);
         const Area all{0, 1, 0, 1};
         RecalcAfterRangeChange(0, 0, &all);
     }

@@ -58,7 +58,7 @@ inline void PutCells(i32 book, i32 sheet, const SheetText& cells) {
     for (const auto& [name, text] : cells) {
         i32 r, c;
         ParseCellName(name, &r, &c);
-        StoreCellText(book, sheet, r, c, Widen(text).c_str(), 0, 0);
+        StoreCellText({book, sheet, r, c}, Widen(text).c_str(), 0, 0);
     }
 }
 

@@ -86,10 +86,11 @@ TEST_F(PackedFormulas, LaterChangesGiveWhatTheyGiveOnEnteredCells) {
     };
     const Change changes[] = {
         {"nothing", [](PackedFormulas*) {}},
-        {"an edit over a formula", [](PackedFormulas*) { StoreCellText(CurrentBook, 0, 1, 1, u"=A2*3+A1+A3", 0, 0); }},
+        {"an edit over a formula",
+         [](PackedFormulas*) { StoreCellText({CurrentBook, 0, 1, 1}, u"=A2*3+A1+A3", 0, 0); }},
         {"a value under a formula",
          [](PackedFormulas*) {
-             StoreCellText(CurrentBook, 0, 1, 0, u"7", 0, 0);
+             StoreCellText({CurrentBook, 0, 1, 0}, u"7", 0, 0);
              RecalcAfterCellChange(CurrentBook, 0, 1, 0);
          }},
         {"rows inserted", [](PackedFormulas* f) { InsertCellsDown(nullptr, CurrentBook, 0, f->Rng("2:3"), 1); }},
@@ -117,7 +118,7 @@ TEST_F(PackedFormulas, LaterChangesGiveWhatTheyGiveOnEnteredCells) {
          [](PackedFormulas* f) {
              RangeSnapshot snap{};
              CaptureRangeSnapshot(&snap, CurrentBook, 0, f->Rng("A1:D3"), 0, SnapAll);
-             PasteSnapshot(&snap, CurrentBook, 0, f->Rng("A6:D8"), PasteAll, 1, 0, 0, 0, 0, 0, SnapAll);
+             PasteSnapshot(&snap, CurrentBook, 0, f->Rng("A6:D8"), {.recalc = 1, .operation = 0, .lists = SnapAll});
              ReleaseRangeSnapshot(&snap);
          }},
         {"the model's own changes",

@@ -61,11 +61,11 @@ struct StorePath : BookFixture {
 };
 
 TEST_F(StorePath, AQuietStoreWritesValuesAndFormulasAndNothingElse) {
-    StoreCellText(0, 0, 0, 0, u"2", 0, 0);
-    StoreCellText(0, 0, 1, 0, u"=A1*3", 0, 0);
-    StoreCellText(0, 0, 2, 0, u"'quoted", 0, 0);
-    StoreCellText(0, 0, 3, 0, u"12", 0, 1); // forced text
-    StoreCellText(0, 0, 4, 0, u"=1+", 0, 0);
+    StoreCellText({0, 0, 0, 0}, u"2", 0, 0);
+    StoreCellText({0, 0, 1, 0}, u"=A1*3", 0, 0);
+    StoreCellText({0, 0, 2, 0}, u"'quoted", 0, 0);
+    StoreCellText({0, 0, 3, 0}, u"12", 0, 1); // forced text
+    StoreCellText({0, 0, 4, 0}, u"=1+", 0, 0);
     const Area all{0, 4, 0, 0};
     RecalcAfterRangeChange(0, 0, &all);
     EXPECT_EQ(NumberAt(0, 0), 2);
@@ -83,7 +83,7 @@ TEST_F(StorePath, AQuietStoreWritesValuesAndFormulasAndNothingElse) {
 }
 
 TEST_F(StorePath, AnEntryThatIsNoFormulaButStartsLikeOneStoresNothing) {
-    StoreCellText(0, 0, 0, 0, u"7", 0, 0);
+    StoreCellText({0, 0, 0, 0}, u"7", 0, 0);
     for (const char16_t* text : {u"=SUM(", u"+1+", u"-(2"}) {
         i32 outcome = -1;
         EXPECT_EQ(Enter(text, Area{0, 0, 0, 0}, &outcome), 0);
@@ -116,9 +116,9 @@ TEST_F(StorePath, AnEntryTakesUndoTellsTheViewAndRaisesTheChange) {
 }
 
 TEST_F(StorePath, FillOffsetsTheFormulaFromTheSiteAndAnArrayCoversTheArea) {
-    StoreCellText(0, 0, 0, 0, u"1", 0, 0);
-    StoreCellText(0, 0, 1, 0, u"2", 0, 0);
-    StoreCellText(0, 0, 2, 0, u"3", 0, 0);
+    StoreCellText({0, 0, 0, 0}, u"1", 0, 0);
+    StoreCellText({0, 0, 1, 0}, u"2", 0, 0);
+    StoreCellText({0, 0, 2, 0}, u"3", 0, 0);
     StoreCellOptions fill;
     fill.fill = 1;
     ASSERT_EQ(Enter(u"=A1*10", Area{0, 2, 1, 1}, nullptr, fill), 1);

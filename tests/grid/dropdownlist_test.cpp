@@ -121,7 +121,7 @@ TEST_F(DropDownList, AValidationListOfTwentyEntriesShowsEightRowsAndStoresTheCho
 TEST_F(DropDownList, ARangeListCopiesTheSourceValueNotItsFormula) {
     PutText(0, 4, u"red");
     PutText(1, 4, u"green");
-    StoreCellText(CurrentBook, 0, 2, 4, u"=1+1", 0, 0);
+    StoreCellText({CurrentBook, 0, 2, 4}, u"=1+1", 0, 0);
     RecalcAfterCellChange(CurrentBook, 0, 2, 4);
     AddRangeList(u"=$E$1:$E$3");
     OpenValidationList(CurrentBook, 0, ArrowIndex(), &button);

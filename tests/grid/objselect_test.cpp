@@ -381,7 +381,7 @@ TEST_F(ObjectStylus, ControlsFollowWhatIsTypedIntoTheirLinkedCell) {
         {u"5", 1, 5}, {u"0", 0, 0}, {u"#N/A", 2, 0}, {u"TRUE", 1, 1}, {u"40", 1, 10}, {u"hello", 1, 10},
     };
     for (const Case& c : cases) {
-        StoreCellText(CurrentBook, 0, 0, 0, c.typed, 0, 0);
+        StoreCellText({CurrentBook, 0, 0, 0}, c.typed, 0, 0);
         EXPECT_EQ(At(box)->value, c.box) << std::string(c.typed, c.typed + 1);
         EXPECT_EQ(At(spin)->value, c.spinner);
     }
@@ -391,10 +391,10 @@ TEST_F(ObjectStylus, ANumberPastTheGroupTurnsEveryOptionButtonOff) {
     i32 buttons[3];
     for (i32 k = 0; k < 3; ++k) buttons[k] = Draw(ObjOptionButton, Centre(1 + 2 * k, 1), Centre(1 + 2 * k, 2));
     LinkToA1(buttons[0]);
-    StoreCellText(CurrentBook, 0, 0, 0, u"2", 0, 0);
+    StoreCellText({CurrentBook, 0, 0, 0}, u"2", 0, 0);
     EXPECT_EQ(At(buttons[0])->value, 0);
     EXPECT_EQ(At(buttons[1])->value, 1);
-    StoreCellText(CurrentBook, 0, 0, 0, u"7", 0, 0);
+    StoreCellText({CurrentBook, 0, 0, 0}, u"7", 0, 0);
     for (i32 i : buttons) EXPECT_EQ(At(i)->value, 0);
 }
 

@@ -13,10 +13,10 @@ double NumberAt(SheetGrid* g, i32 row, i32 col) {
 }
 
 TEST_F(StoreCells, TypedTextsBecomeValuesAndFormulasFollowTheirPrecedents) {
-    StoreCellText(0, 0, 0, 0, u"2", 0, 0);
-    StoreCellText(0, 0, 1, 0, u"=A1*3", 0, 0);
-    StoreCellText(0, 0, 2, 0, u"hello", 0, 0);
-    StoreCellText(0, 0, 3, 0, u"12", 0, 1); // forced text
+    StoreCellText({0, 0, 0, 0}, u"2", 0, 0);
+    StoreCellText({0, 0, 1, 0}, u"=A1*3", 0, 0);
+    StoreCellText({0, 0, 2, 0}, u"hello", 0, 0);
+    StoreCellText({0, 0, 3, 0}, u"12", 0, 1); // forced text
     Area all{0, 3, 0, 0};
     RecalcAfterRangeChange(0, 0, &all);
     SheetGrid* g = Grid();

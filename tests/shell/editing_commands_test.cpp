@@ -82,7 +82,7 @@ struct Editing : ProgramFixture {
             std::u16string ref(one.begin(), one.begin() + long(eq));
             ASSERT_TRUE(ParseA1Area(ref, &a)) << one;
             std::u16string text(one.begin() + long(eq) + 1, one.end());
-            StoreCellText(CurrentBook, SheetNo(), a.firstRow, a.firstColumn, text.c_str(), 0, 0);
+            StoreCellText({CurrentBook, SheetNo(), a.firstRow, a.firstColumn}, text.c_str(), 0, 0);
             at = end + 1;
         }
         RecalcAll(1);

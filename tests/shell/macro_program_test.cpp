@@ -109,15 +109,42 @@ struct MacroProgram : ProgramWithFiles {
         }
         VbaStorageEntryArrayAppend(&ActiveBook()->macroStorage, e);
     }
+    // The project's root, its VBA storage with the "dir" stream naming the
+    // document modules, and the _VBA_PROJECT stream; the modules follow
+    // from entry 4.
+    void BeginProject(std::initializer_list<const char*> modules) {
+        AddEntry(0, -1, u"Root Entry", VbaEntryRoot);
+        AddEntry(1, 0, u"VBA", VbaEntryStorage);
+        const std::vector<u8> dir = DirStream(modules);
+        AddEntry(2, 1, u"dir", VbaEntryStream,
+                 Compress(std::string(reinterpret_cast<const char*>(dir.data()), dir.size())));
+        AddEntry(3, 1, u"_VBA_PROJECT", VbaEntryStream, {0xCC, 0x61, 0xFF, 0xFF, 0x00, 0x03, 0x00});
+    }
+    void EndProject() { AddEntry(6, 0, u"PROJECT", VbaEntryStream, {'I', 'D', '=', '"', '"', '\r', '\n'}); }
+    // The texts of the message boxes shown since the log was cleared.
+    static std::vector<std::string> MessageBoxTexts() {
+        std::vector<std::string> texts;
+        for (size_t i = 0; i < TestLogCount(); ++i)
+            if (TestLogEntry(i)->kind == kModalMessageBox)
+                texts.push_back(Utf16ToUtf8(TestLogEntry(i)->text.c_str()));
+        return texts;
+    }
+    // Saves the workbook as a macro workbook, closes it and opens it again,
+    // letting its macros run and answering the box its open event shows.
+    void SaveAndReopen(const char16_t* path) {
+        ASSERT_TRUE(SaveWorkbookChecked(CurrentBook, path, 21, 1, 1, 0));
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+
+        TestPushAnswer(kModalMessageBox, IDYES); // the macros may run
+        TestPushAnswer(kModalMessageBox, IDOK);  // the macro's own box
+        ASSERT_TRUE(OpenWorkbookFile(path, 0, 1, 1, 0, nullptr));
+        Pump();
+    }
 };
 
 TEST_F(MacroProgram, AnOpenedWorkbooksOpenEventRunsItsMacro) {
-    AddEntry(0, -1, u"Root Entry", VbaEntryRoot);
-    AddEntry(1, 0, u"VBA", VbaEntryStorage);
-    const std::vector<u8> dir = DirStream({"ThisWorkbook", "Sheet1"});
-    AddEntry(2, 1, u"dir", VbaEntryStream,
-             Compress(std::string(reinterpret_cast<const char*>(dir.data()), dir.size())));
-    AddEntry(3, 1, u"_VBA_PROJECT", VbaEntryStream, {0xCC, 0x61, 0xFF, 0xFF, 0x00, 0x03, 0x00});
+    BeginProject({"ThisWorkbook", "Sheet1"});
     AddEntry(4, 1, u"ThisWorkbook", VbaEntryStream,
              Compress("Attribute VB_Name = \"ThisWorkbook\"\r\n"
                       "Sub Workbook_Open()\r\n"
@@ -131,19 +158,10 @@ TEST_F(MacroProgram, AnOpenedWorkbooksOpenEventRunsItsMacro) {
                       "Sub Worksheet_Change(ByVal Target As Range)\r\n"
                       "    MsgBox \"Changed\"\r\n"
                       "End Sub\r\n"));
-    AddEntry(6, 0, u"PROJECT", VbaEntryStream, {'I', 'D', '=', '"', '"', '\r', '\n'});
+    EndProject();
     SetWideString(&ActiveBook()->sheets.data[0]->codeName, u"Sheet1");
-    ASSERT_TRUE(SaveWorkbookChecked(CurrentBook, u"\\book.xlsm", 21, 1, 1, 0));
-    WorkbookArrayFree(&OpenWorkbooks, 1);
-    CurrentBook = -1;
-
-    TestPushAnswer(kModalMessageBox, IDYES); // the macros may run
-    TestPushAnswer(kModalMessageBox, IDOK);  // the macro's own box
-    ASSERT_TRUE(OpenWorkbookFile(u"\\book.xlsm", 0, 1, 1, 0, nullptr));
-    Pump();
-    std::vector<std::string> texts;
-    for (size_t i = 0; i < TestLogCount(); ++i)
-        if (TestLogEntry(i)->kind == kModalMessageBox) texts.push_back(Utf16ToUtf8(TestLogEntry(i)->text.c_str()));
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(u"\\book.xlsm"));
+    std::vector<std::string> texts = MessageBoxTexts();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0], "This workbook contains macros.\nEnable macros?");
     EXPECT_EQ(texts[1], "Hello from the macro");
@@ -157,9 +175,7 @@ TEST_F(MacroProgram, AnOpenedWorkbooksOpenEventRunsItsMacro) {
     Pump();
     TestTypeKey(VK_RETURN, false, false);
     Pump();
-    texts.clear();
-    for (size_t i = 0; i < TestLogCount(); ++i)
-        if (TestLogEntry(i)->kind == kModalMessageBox) texts.push_back(Utf16ToUtf8(TestLogEntry(i)->text.c_str()));
+    texts = MessageBoxTexts();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], "Changed");
     // Recalculation reports the sheets it calculated to the events.
@@ -167,12 +183,7 @@ TEST_F(MacroProgram, AnOpenedWorkbooksOpenEventRunsItsMacro) {
 }
 
 TEST_F(MacroProgram, AnOpenEventWorksOnTheWorkbookThroughTheObjectModel) {
-    AddEntry(0, -1, u"Root Entry", VbaEntryRoot);
-    AddEntry(1, 0, u"VBA", VbaEntryStorage);
-    const std::vector<u8> dir = DirStream({"ThisWorkbook"});
-    AddEntry(2, 1, u"dir", VbaEntryStream,
-             Compress(std::string(reinterpret_cast<const char*>(dir.data()), dir.size())));
-    AddEntry(3, 1, u"_VBA_PROJECT", VbaEntryStream, {0xCC, 0x61, 0xFF, 0xFF, 0x00, 0x03, 0x00});
+    BeginProject({"ThisWorkbook"});
     AddEntry(
         4, 1, u"ThisWorkbook", VbaEntryStream,
         Compress("Attribute VB_Name = \"ThisWorkbook\"\r\n"
@@ -187,18 +198,9 @@ TEST_F(MacroProgram, AnOpenEventWorksOnTheWorkbookThroughTheObjectModel) {
                  "    Names.Add \"Total\", \"=Sheet1!$B$1\"\r\n"
                  "    MsgBox ThisWorkbook.Name & \" \" & Worksheets(1).Range(\"B1\").Value & \" \" & Sheets.Count\r\n"
                  "End Sub\r\n"));
-    AddEntry(6, 0, u"PROJECT", VbaEntryStream, {'I', 'D', '=', '"', '"', '\r', '\n'});
-    ASSERT_TRUE(SaveWorkbookChecked(CurrentBook, u"\\model.xlsm", 21, 1, 1, 0));
-    WorkbookArrayFree(&OpenWorkbooks, 1);
-    CurrentBook = -1;
-
-    TestPushAnswer(kModalMessageBox, IDYES); // the macros may run
-    TestPushAnswer(kModalMessageBox, IDOK);  // the macro's own box
-    ASSERT_TRUE(OpenWorkbookFile(u"\\model.xlsm", 0, 1, 1, 0, nullptr));
-    Pump();
-    std::vector<std::string> texts;
-    for (size_t i = 0; i < TestLogCount(); ++i)
-        if (TestLogEntry(i)->kind == kModalMessageBox) texts.push_back(Utf16ToUtf8(TestLogEntry(i)->text.c_str()));
+    EndProject();
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(u"\\model.xlsm"));
+    std::vector<std::string> texts = MessageBoxTexts();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[1], "model.xlsm 60 2");
     Workbook* b = ActiveBook();
@@ -215,12 +217,7 @@ TEST_F(MacroProgram, AnOpenEventWorksOnTheWorkbookThroughTheObjectModel) {
 // Range.Text is the text the sheet shows, "#" signs for a number too wide
 // for its column.
 TEST_F(MacroProgram, UserFunctionsFindTheirCallingCellOnOpenAndRecalculation) {
-    AddEntry(0, -1, u"Root Entry", VbaEntryRoot);
-    AddEntry(1, 0, u"VBA", VbaEntryStorage);
-    const std::vector<u8> dir = DirStream({"ThisWorkbook"});
-    AddEntry(2, 1, u"dir", VbaEntryStream,
-             Compress(std::string(reinterpret_cast<const char*>(dir.data()), dir.size())));
-    AddEntry(3, 1, u"_VBA_PROJECT", VbaEntryStream, {0xCC, 0x61, 0xFF, 0xFF, 0x00, 0x03, 0x00});
+    BeginProject({"ThisWorkbook"});
     AddEntry(4, 1, u"ThisWorkbook", VbaEntryStream,
              Compress("Attribute VB_Name = \"ThisWorkbook\"\r\n"
                       "Sub Workbook_Open()\r\n"
@@ -233,20 +230,11 @@ TEST_F(MacroProgram, UserFunctionsFindTheirCallingCellOnOpenAndRecalculation) {
                       "    Where = Application.Caller.Address & \"=\" & Range(\"A1\").Value & \"/\" & "
                       "Application.ThisCell.Row\r\n"
                       "End Function\r\n"));
-    AddEntry(6, 0, u"PROJECT", VbaEntryStream, {'I', 'D', '=', '"', '"', '\r', '\n'});
-    StoreCellText(CurrentBook, 0, 0, 0, u"5", 0, 0);
-    StoreCellText(CurrentBook, 0, 1, 1, u"=Where()", 0, 0);
-    ASSERT_TRUE(SaveWorkbookChecked(CurrentBook, u"\\caller.xlsm", 21, 1, 1, 0));
-    WorkbookArrayFree(&OpenWorkbooks, 1);
-    CurrentBook = -1;
-
-    TestPushAnswer(kModalMessageBox, IDYES); // the macros may run
-    TestPushAnswer(kModalMessageBox, IDOK);  // the macro's own box
-    ASSERT_TRUE(OpenWorkbookFile(u"\\caller.xlsm", 0, 1, 1, 0, nullptr));
-    Pump();
-    std::vector<std::string> texts;
-    for (size_t i = 0; i < TestLogCount(); ++i)
-        if (TestLogEntry(i)->kind == kModalMessageBox) texts.push_back(Utf16ToUtf8(TestLogEntry(i)->text.c_str()));
+    EndProject();
+    StoreCellText({CurrentBook, 0, 0, 0}, u"5", 0, 0);
+    StoreCellText({CurrentBook, 0, 1, 1}, u"=Where()", 0, 0);
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(u"\\caller.xlsm"));
+    std::vector<std::string> texts = MessageBoxTexts();
     ASSERT_EQ(texts.size(), 2u);
     const std::string shown = texts[1].substr(0, texts[1].find('|'));
     EXPECT_FALSE(shown.empty());
@@ -260,7 +248,7 @@ TEST_F(MacroProgram, UserFunctionsFindTheirCallingCellOnOpenAndRecalculation) {
     EXPECT_TRUE(CellIsVolatile(b2));
     // A1 is no precedent of the function: only its volatility brings the
     // change.
-    StoreCellText(CurrentBook, 0, 0, 0, u"7", 0, 0);
+    StoreCellText({CurrentBook, 0, 0, 0}, u"7", 0, 0);
     RecalcAll(1);
     b2 = FindCell(g, 1, 1);
     EXPECT_EQ(Utf16ToUtf8(b2->value.text), "$B$2=7/2");
@@ -271,12 +259,7 @@ TEST_F(MacroProgram, UserFunctionsFindTheirCallingCellOnOpenAndRecalculation) {
 // Application, Workbook, Window, Worksheet, Name, PageSetup, ChartObject and
 // Shape classes in the running program.
 TEST_F(MacroProgram, AnOpenEventUsesTheObjectModelMembers) {
-    AddEntry(0, -1, u"Root Entry", VbaEntryRoot);
-    AddEntry(1, 0, u"VBA", VbaEntryStorage);
-    const std::vector<u8> dir = DirStream({"ThisWorkbook"});
-    AddEntry(2, 1, u"dir", VbaEntryStream,
-             Compress(std::string(reinterpret_cast<const char*>(dir.data()), dir.size())));
-    AddEntry(3, 1, u"_VBA_PROJECT", VbaEntryStream, {0xCC, 0x61, 0xFF, 0xFF, 0x00, 0x03, 0x00});
+    BeginProject({"ThisWorkbook"});
     AddEntry(4, 1, u"ThisWorkbook", VbaEntryStream,
              Compress(
                       "Attribute VB_Name = \"ThisWorkbook\"\r\n"
@@ -310,18 +293,9 @@ TEST_F(MacroProgram, AnOpenEventUsesTheObjectModelMembers) {
                       "    s = s & \"|\" & Err.Number\r\n"
                       "    MsgBox s\r\n"
                       "End Sub\r\n"));
-    AddEntry(6, 0, u"PROJECT", VbaEntryStream, {'I', 'D', '=', '"', '"', '\r', '\n'});
-    ASSERT_TRUE(SaveWorkbookChecked(CurrentBook, u"\\members.xlsm", 21, 1, 1, 0));
-    WorkbookArrayFree(&OpenWorkbooks, 1);
-    CurrentBook = -1;
-
-    TestPushAnswer(kModalMessageBox, IDYES); // the macros may run
-    TestPushAnswer(kModalMessageBox, IDOK);  // the macro's own box
-    ASSERT_TRUE(OpenWorkbookFile(u"\\members.xlsm", 0, 1, 1, 0, nullptr));
-    Pump();
-    std::vector<std::string> texts;
-    for (size_t i = 0; i < TestLogCount(); ++i)
-        if (TestLogEntry(i)->kind == kModalMessageBox) texts.push_back(Utf16ToUtf8(TestLogEntry(i)->text.c_str()));
+    EndProject();
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(u"\\members.xlsm"));
+    std::vector<std::string> texts = MessageBoxTexts();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[1], "=R[-2]C[-2]|0|Title|FALSE152511TRUE|TRUE|20|=Sheet1!R2C2:R3C3k|$A$1:$B$5$1:$1|TRUE12|4Empty|0|"
                         "TRUE|1|5");

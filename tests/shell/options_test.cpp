@@ -19,6 +19,7 @@
 #include "model/workbook.h"
 #include "platform/file.h"
 #include "platform/registry.h"
+#include "shell/cmdbands.h"
 #include "shell/language.h"
 #include "shell/settings.h"
 #include "shell/shell.h"

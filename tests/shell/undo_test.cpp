@@ -359,7 +359,12 @@ struct SnapshotPaste : Undo {
     }
     void Take(const Area& a) { ASSERT_TRUE(CaptureRangeSnapshot(&snap, CurrentBook, 0, &a, 0, SnapAll)); }
     void PasteAt(const Area& dest, i32 what, i32 operation, i32 skipBlanks = 0, i32 transpose = 0) {
-        PasteSnapshot(&snap, CurrentBook, 0, &dest, what, 1, operation, skipBlanks, transpose, 0, 0, 0);
+        PasteSnapshot(&snap, CurrentBook, 0, &dest,
+                      {.what = what,
+                       .recalc = 1,
+                       .operation = operation,
+                       .skipBlanks = skipBlanks,
+                       .transpose = transpose});
         RecalcAll(1);
         Pump();
     }

@@ -423,7 +423,7 @@ TEST_P(XlmCommands, RunInTheProgram) {
     for (const auto& [cell, text] : k.before) {
         i32 r = 0, c = 0;
         At(cell, &r, &c);
-        StoreCellText(CurrentBook, 0, r, c, text, 0, 0);
+        StoreCellText({CurrentBook, 0, r, c}, text, 0, 0);
     }
     const std::string sel(k.select);
     const size_t colon = sel.find(':');
@@ -601,8 +601,8 @@ TEST_F(XlmProgram, DialogFormsAnswered) {
     ASSERT_TRUE(InsertSheet(CurrentBook, 1, u"Macro1", SheetMacro, 0, 0));
     const i32 book = CurrentBook;
     ActiveBook()->activeSheet = 0;
-    StoreCellText(book, 0, 0, 0, u"3", 0, 0);
-    StoreCellText(book, 0, 0, 1, u"=A1*2", 0, 0);
+    StoreCellText({book, 0, 0, 0}, u"3", 0, 0);
+    StoreCellText({book, 0, 0, 1}, u"=A1*2", 0, 0);
     const char16_t* macro[] = {u"=INPUT(\"Number?\",1)", u"=WORKBOOK.NAME?(\"Sheet1\",\"Data\")",
                                u"=GOAL.SEEK?(Sheet1!B1,10,Sheet1!A1)", u"=RETURN()"};
     PutMacro(macro);

@@ -52,7 +52,7 @@ class ObjectModelFixture : public runtest::MacroRunFixture {
 
     // Enters a text into a cell of the first workbook as typed input.
     void Put(i32 sheet, i32 row, i32 column, const char16_t* text) {
-        StoreCellText(0, sheet, row, column, text, 0, 0);
+        StoreCellText({0, sheet, row, column}, text, 0, 0);
         RecalcAll(0);
     }
     // The plain text of a cell's value ("" for none).

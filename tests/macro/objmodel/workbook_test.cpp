@@ -72,8 +72,8 @@ TEST_F(BookMembers, AddingRenamingHidingAndDeletingSheets) {
 }
 
 TEST_F(BookMembers, CopyingAndPastingIntoSheets) {
-    StoreCellText(0, 0, 0, 0, u"7", 0, 0);
-    StoreCellText(0, 0, 0, 1, u"=A1*2", 0, 0);
+    StoreCellText({0, 0, 0, 0}, u"7", 0, 0);
+    StoreCellText({0, 0, 0, 1}, u"=A1*2", 0, 0);
     RecalcAll(0);
     const MacroCase cases[] = {
         {u"Worksheets(1).Copy After:=Worksheets(2): s = Worksheets.Count & ActiveSheet.Name & ActiveSheet.Index & "

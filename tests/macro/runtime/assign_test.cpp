@@ -313,7 +313,7 @@ TEST_F(Assignment, StringArrayFromRange) {
 
 TEST_F(Assignment, ValueOfARowOfCells) {
     // E1 adds the written cells, so it shows when they are recalculated.
-    StoreCellText(WorkbookIndexOf(book), 0, 0, 4, u"=A1+B1+C1", LanguageEnglish, 0);
+    StoreCellText({WorkbookIndexOf(book), 0, 0, 4}, u"=A1+B1+C1", LanguageEnglish, 0);
     MacroVariable* target = Property(KindRangeValue, {0, 0, 0, 2});
     StoreMacroValue(context, target, Int(7));
     ASSERT_EQ(context->pendingError, 0);

@@ -1,0 +1,514 @@
+// Pasting a range snapshot back into a sheet (editing/snapshot.h): the
+// paste modes and operations, tiles of the snapshot's size over the
+// destination, and the one-pass merge of a plain paste's cells into the
+// sorted store.  It stores cells through editing/storecell.h and
+// recalculates what they feed.
+#include "editing/snapshot.h"
+
+#include <algorithm>
+
+#include "editing/cellhelpers.h"
+#include "editing/shiftcells.h"
+#include "editing/storecell.h"
+#include "foundation/cellformat.h"
+#include "foundation/locale.h"
+#include "formula/formulatext.h"
+#include "formula/recalc.h"
+#include "model/textrecognition.h"
+#include "model/tokens.h"
+#include "model/appoptions.h"
+#include "model/cellinput.h"
+#include "model/host.h"
+#include "model/refoffset.h"
+#include "model/sheet.h"
+#include "model/sheetlists.h"
+#include "model/workbook.h"
+
+namespace {
+
+// The format a position has without a cell: its column run's, else its row
+// record's when that carries one, else 0.
+i32 PositionDefaultFormat(const ColumnRunArray* runs, const RowInfoArray* rows, i32 row, i32 col) {
+    if (const ColumnProps* p = ColumnRunArrayGetOrNull(runs, col)) return p->format;
+    if (const RowProps* r = RowInfoArrayGet(rows, row); r != nullptr && r->customFormat) return i32(r->format);
+    return 0;
+}
+
+const Cell* SnapshotCellAt(const RangeSnapshot* snap, i32 row, i32 col) {
+    i32 index = 0;
+    return FindCellIndex(&snap->cells, row, col, &index) ? snap->cells.data[index] : nullptr;
+}
+
+// A cell format of the source workbook as an index of the destination's
+// list (the same index within one workbook).
+i32 TranslateFormat(i32 fromBook, i32 toBook, i32 index) { return TranslateCellFormat(fromBook, index, toBook); }
+
+const CellFormat* FormatOf(const Workbook* b, i32 index) {
+    return index >= 0 && index < b->cellFormats.count ? b->cellFormats.data[index] : nullptr;
+}
+
+// The number a value stands for in a paste operation: empty is 0, a text
+// counts when it reads as a number; 0 for anything else.
+i32 OperandNumber(const CellValue* v, double* out) {
+    *out = 0;
+    if (v == nullptr || v->tag == ValEmpty) return 1;
+    if (v->tag == ValNumber) return *out = v->number, 1;
+    if (v->tag == ValString) return ParseNumberText(v->text, out) != 0;
+    return 0;
+}
+
+u8 OperatorToken(i32 operation) {
+    switch (operation) {
+        case PasteOpAdd: return tAdd;
+        case PasteOpSubtract: return tSub;
+        case PasteOpMultiply: return tMul;
+        default: return tDiv;
+    }
+}
+
+void AppendTokens(ByteBuf* out, const TokenArray* t) { ByteBufAppendBytes(out, t->bytes.data, t->tokenBytes); }
+void AppendExtra(ByteBuf* out, const TokenArray* t) {
+    ByteBufAppendBytes(out, t->bytes.data + t->tokenBytes, t->extraBytes);
+}
+void AppendNumberToken(ByteBuf* out, double x) {
+    ByteBufAppendByte(out, tNum);
+    ByteBufAppendBytes(out, &x, 8);
+}
+
+// Replaces the scratch cell's formula by tokens assembled in parts.
+void SetAssembledFormula(Cell* scratch, ByteBuf* bytes, i32 tokenBytes) {
+    TokenArray t{};
+    t.tokenBytes = tokenBytes;
+    t.extraBytes = bytes->count - tokenBytes;
+    t.bytes = *bytes;
+    SetCellFormula(scratch, &t);
+    ByteBufClear(bytes, 1);
+}
+
+// The arithmetic of a paste operation on the scratch cell (which holds the
+// pasted content), against D, the cell stored at the destination.
+void ApplyOperation(Cell* scratch, const Cell* D, i32 what, i32 operation) {
+    const u8 op = OperatorToken(operation);
+    const bool dFormula = D != nullptr && CellHasFormula(D);
+    const bool sFormula = CellHasFormula(scratch) && what != PasteValues && what != PasteValuesAndFormats;
+    double d = 0;
+    const bool dNumber = OperandNumber(D != nullptr ? &D->value : nullptr, &d) != 0;
+    auto keepD = [&] {
+        ClearCellFormulaGroup(scratch);
+        CopyValue(&scratch->value, D != nullptr ? &D->value : nullptr);
+    };
+    ByteBuf bytes{};
+    if (!sFormula) {
+        double s = 0;
+        if (!OperandNumber(&scratch->value, &s)) return keepD();
+        if (dFormula) {
+            const TokenArray* dt = CellTokens(D);
+            AppendTokens(&bytes, dt);
+            ByteBufAppendByte(&bytes, tParen);
+            AppendNumberToken(&bytes, s);
+            ByteBufAppendByte(&bytes, op);
+            const i32 tokenBytes = bytes.count;
+            AppendExtra(&bytes, dt);
+            SetAssembledFormula(scratch, &bytes, tokenBytes);
+            CopyValue(&scratch->value, &D->value);
+            return;
+        }
+        if (!dNumber) return keepD();
+        ClearCellFormulaGroup(scratch);
+        double r = 0;
+        switch (operation) {
+            case PasteOpAdd: r = d + s; break;
+            case PasteOpSubtract: r = d - s; break;
+            case PasteOpMultiply: r = d * s; break;
+            default:
+                if (s == 0) return SetErrDivZero(&scratch->value);
+                r = d / s;
+                break;
+        }
+        SetNumber(&scratch->value, r);
+        return;
+    }
+    TokenArray source{};
+    CopyTokenArray(&source, CellTokens(scratch));
+    if (dFormula) {
+        const TokenArray* dt = CellTokens(D);
+        AppendTokens(&bytes, dt);
+        ByteBufAppendByte(&bytes, tParen);
+        AppendTokens(&bytes, &source);
+        ByteBufAppendByte(&bytes, tParen);
+        ByteBufAppendByte(&bytes, op);
+        const i32 tokenBytes = bytes.count;
+        AppendExtra(&bytes, dt);
+        AppendExtra(&bytes, &source);
+        SetAssembledFormula(scratch, &bytes, tokenBytes);
+    } else if (!dNumber) {
+        keepD();
+    } else {
+        AppendNumberToken(&bytes, d);
+        AppendTokens(&bytes, &source);
+        ByteBufAppendByte(&bytes, tParen);
+        ByteBufAppendByte(&bytes, op);
+        const i32 tokenBytes = bytes.count;
+        AppendExtra(&bytes, &source);
+        SetAssembledFormula(scratch, &bytes, tokenBytes);
+    }
+    InitTokenArray(&source);
+}
+
+// Step 3 of a cell paste for the modes that take the source's content.
+void TakeSourceContent(Cell* scratch, const Cell* src, const RangeSnapshot* snap, CellPos at, const SheetCell& to,
+                       const PasteOptions& opts) {
+    const i32 sr = at.row, sc = at.column, book = to.book, sheet = to.sheet, dr = to.row, dc = to.column;
+    const i32 transpose = opts.transpose, cut = opts.cut;
+    if (!CellHasFormula(src)) {
+        CopyCell(scratch, src);
+        ClearCellFormulaGroup(scratch);
+        SetCellDisplayText(scratch, nullptr);
+        return;
+    }
+    const Sheet* from = SheetAt(snap->book, snap->sheet);
+    if (from != nullptr && IsMacroSheet(from) && IsWorksheet(SheetAt(book, sheet))) {
+        // A macro sheet's formula may use what a worksheet cannot hold: it
+        // arrives as its text when that text reads as plain text.
+        const char16_t* text = FormulaToText(CellTokens(src), {.language = CurrentLanguage,
+                                                               .book = snap->book,
+                                                               .baseRow = sr,
+                                                               .baseCol = sc,
+                                                               .r1c1Row = sr,
+                                                               .r1c1Col = sc});
+        if (text != nullptr && ParseCellInput({CurrentLanguage, book, sheet, dr, dc, 1}, text, nullptr, nullptr,
+                                              nullptr, nullptr, nullptr, nullptr) == CellInputText) {
+            SetString(&scratch->value, text);
+            return;
+        }
+    }
+    CopyValue(&scratch->value, &src->value);
+    TokenArray tokens{};
+    CopyTokenArray(&tokens, CellTokens(src));
+    if (dr != sr || dc != sc || book != snap->book || transpose) {
+        const Area* region = &snap->area;
+        if (transpose) {
+            // The block's pasted corner, and its offset from the copied one.
+            const i32 anchorRow = dr - (sc - region->firstColumn), anchorColumn = dc - (sr - region->firstRow);
+            OffsetFormulaReferences(OffsetTranspose, &tokens, snap->book, book, anchorRow - region->firstRow,
+                                    anchorColumn - region->firstColumn, region, anchorRow, anchorColumn);
+        } else
+            OffsetFormulaReferences(cut ? OffsetCut : OffsetCopy, &tokens, snap->book, book, dr - sr, dc - sc, region,
+                                    0, 0);
+    }
+    SetCellFormula(scratch, &tokens);
+    InitTokenArray(&tokens);
+    SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    if (const ArrayFormula* af = ArrayFormulaArrayFindAnchor(&snap->arrayFormulas, sr, sc)) {
+        i32 rows = AreaRowCount(&af->area), cols = AreaColumnCount(&af->area);
+        if (transpose) {
+            const i32 t = rows;
+            rows = cols;
+            cols = t;
+        }
+        ArrayFormula* copy = NewArrayFormula();
+        if (copy != nullptr) {
+            copy->area = Area{dr, dr + rows - 1, dc, dc + cols - 1};
+            if (!ArrayFormulaArrayAppend(&g->arrayFormulas, copy)) FreeArrayFormula(&copy);
+        }
+    }
+}
+
+void MarkChangedAndRepaint(i32 book, i32 sheet, i32 sizesPasted) {
+    Workbook* b = BookAt(book);
+    if (b == nullptr) return;
+    b->dirty = 1;
+    if (book != CurrentBook || b->activeSheet != sheet) return;
+    if (sizesPasted) {
+        Host.RefreshMainWindow();
+    } else {
+        Host.InvalidateGridRect();
+        Host.MarkScrollRangesDirty();
+    }
+    if (AppUiState.cellEditMode != 0) Host.CancelCellEdit();
+}
+
+// While a tile of a plain paste is pasted, its cells are collected here
+// (in row-then-column order) and merged into the store in one pass, so
+// that a large paste does not insert cell by cell into the sorted store.
+CellArray* PasteBatch = nullptr;
+// The snapshot cell being pasted in such a tile (no search for it).
+const Cell* PasteSource = nullptr;
+
+// Deletes the stored cells of T; with skipBlanks only those whose snapshot
+// position holds a cell.
+void DeleteCellsOfTile(SheetGrid* g, const Area* T, const RangeSnapshot* snap, i32 skipBlanks) {
+    const i32 last = T->lastRow < LastUsedRow(g) ? T->lastRow : LastUsedRow(g);
+    for (i32 r = T->firstRow; r <= last; ++r) {
+        i32 begin = 0, end = 0;
+        RowCellRange(g, r, T->firstColumn, T->lastColumn, &begin, &end);
+        for (i32 i = end - 1; i >= begin; --i) {
+            const Cell* c = g->cells.data[i];
+            if (skipBlanks && SnapshotCellAt(snap, snap->area.firstRow + (c->row - T->firstRow),
+                                             snap->area.firstColumn + (c->column - T->firstColumn)) == nullptr)
+                continue;
+            CellArrayDelete(&g->cells, i);
+        }
+    }
+}
+
+} // namespace
+
+void PasteSnapshotCell(const RangeSnapshot* snap, CellPos from, const SheetCell& to, const PasteOptions& opts) {
+    // Comments are pasted once the sheet holds drawing objects: opts.lists
+    // plays no part here yet.
+    const i32 sr = from.row, sc = from.column, book = to.book, sheet = to.sheet, dr = to.row, dc = to.column;
+    const i32 what = opts.what, recalc = opts.recalc, operation = opts.operation, skipBlanks = opts.skipBlanks,
+              transpose = opts.transpose;
+    if (what == PasteComments || what == PasteValidation) return;
+    Sheet* s = SheetAt(book, sheet);
+    SheetGrid* g = SheetGridOf(s);
+    Workbook* b = BookAt(book);
+    if (g == nullptr || b == nullptr || dr < 0 || dr > MaxRow || dc < 0 || dc > MaxColumn) return;
+    const i32 snapDefault = PositionDefaultFormat(&snap->columnRuns, &snap->rowRecords, sr, sc);
+    const Cell* src = PasteSource != nullptr ? PasteSource : SnapshotCellAt(snap, sr, sc);
+    // A batched tile was emptied first: nothing is stored at the position.
+    const Cell* D = PasteBatch != nullptr ? nullptr : FindCell(g, dr, dc);
+    Cell* scratch = NewCell();
+    if (scratch == nullptr) return;
+    switch (what) {
+        case PasteValues:
+        case PasteValuesAndFormats:
+            if (src != nullptr) CopyValue(&scratch->value, &src->value);
+            break;
+        case PasteFormats:
+            if (D != nullptr) {
+                SetCellFormula(scratch, CellTokens(D));
+                CopyValue(&scratch->value, &D->value);
+            }
+            break;
+        default:
+            if (src != nullptr) TakeSourceContent(scratch, src, snap, from, to, opts);
+            break;
+    }
+    scratch->row = dr;
+    scratch->column = u16(dc);
+    if (PrecedentRefArray* p = CellPrecedents(scratch)) PrecedentRefArrayClear(p, 1);
+
+    i32 format = 0;
+    if (what == PasteFormulas || what == PasteValues) {
+        format = GetCellFormatIndex(g, dr, dc);
+    } else {
+        format = TranslateFormat(snap->book, book, src != nullptr ? i32(src->format) : snapDefault);
+        CellFormat look = {};
+        const CellFormat* f = FormatOf(b, format);
+        if (f != nullptr) look = *f;
+        bool changed = false;
+        if (what == PasteAllButBorders) {
+            if (const CellFormat* here = FormatOf(b, GetCellFormatIndex(g, dr, dc))) {
+                look.topStyle = here->topStyle, look.topColour = here->topColour;
+                look.bottomStyle = here->bottomStyle, look.bottomColour = here->bottomColour;
+                look.leftStyle = here->leftStyle, look.leftColour = here->leftColour;
+                look.rightStyle = here->rightStyle, look.rightColour = here->rightColour;
+                changed = true;
+            }
+        }
+        // On a protected sheet the pasted cells stay editable.
+        if (s->isProtected && f != nullptr && IsCellFormatLocked(&look)) {
+            DisableCellFormatLocked(&look);
+            changed = true;
+        }
+        if (changed && f != nullptr) {
+            const i32 at = CellFormatArrayIntern(&b->cellFormats, &look);
+            if (at >= 0) format = at;
+        }
+    }
+    scratch->format = u32(format);
+
+    const bool empty = !CellHasFormula(scratch) && scratch->value.tag == ValEmpty;
+    if (!(empty && skipBlanks)) {
+        if (operation != PasteOpNone && what != PasteFormats) ApplyOperation(scratch, D, what, operation);
+        const bool nowEmpty = !CellHasFormula(scratch) && scratch->value.tag == ValEmpty;
+        if (nowEmpty && format == PositionDefaultFormat(&g->columnRuns, &g->rows, dr, dc)) {
+            const Area one{dr, dr, dc, dc};
+            BeginFormulaChange(book, sheet, &one);
+            const i32 deleted = DeleteCellAt(g, dr, dc);
+            EndFormulaChange();
+            if (deleted && recalc) RecalcAfterCellChange(book, sheet, dr, dc);
+        } else {
+            if (PasteBatch != nullptr) {
+                // StoreCell's bookkeeping, without the search and insert.
+                if (CellHasFormula(scratch)) {
+                    if (IsWorksheet(s)) ScanFormulaPrecedents(scratch);
+                    // Not in the store yet: listed by the next look at it.
+                    scratch->calcState = CalcNeeded;
+                } else {
+                    scratch->calcState = scratch->value.tag != ValEmpty ? CalcDone : CalcDisplayed;
+                }
+                if (CellArrayAppend(PasteBatch, scratch)) scratch = nullptr;
+            } else {
+                StoreCell(book, sheet, scratch, recalc, 0);
+            }
+        }
+    }
+    if (src != nullptr &&
+        (what == PasteAll || what == PasteFormats || what == PasteAllButBorders || what == PasteValuesAndFormats)) {
+        for (i32 i = 0; i < snap->mergedAreas.count; ++i) {
+            const Area* m = snap->mergedAreas.data[i];
+            if (m->firstRow != sr || m->firstColumn != sc) continue;
+            i32 rows = AreaRowCount(m), cols = AreaColumnCount(m);
+            if (transpose) {
+                const i32 t = rows;
+                rows = cols;
+                cols = t;
+            }
+            const Area placed{dr, dr + rows - 1, dc, dc + cols - 1};
+            AddMergedArea(g, &placed);
+        }
+    }
+    FreeCell(&scratch);
+}
+
+void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* dest, const PasteOptions& opts) {
+    const i32 what = opts.what, recalc = opts.recalc, operation = opts.operation, skipBlanks = opts.skipBlanks,
+              transpose = opts.transpose, cut = opts.cut, wholeHyperlinks = opts.wholeHyperlinks;
+    const u32 mask = opts.lists;
+    SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    if (g == nullptr) return;
+    const Area& from = snap->area;
+    i32 height = AreaRowCount(&from), width = AreaColumnCount(&from);
+    if (transpose) {
+        const i32 t = height;
+        height = width;
+        width = t;
+    }
+    const bool formatsToo =
+        what == PasteAll || what == PasteFormats || what == PasteAllButBorders || what == PasteValuesAndFormats;
+    i32 sizesPasted = 0;
+    if (formatsToo && IsWholeColumnArea(dest)) {
+        DeleteColumnRunsInArea(g, dest);
+        for (i32 c0 = dest->firstColumn; c0 <= dest->lastColumn; c0 += width) {
+            for (i32 i = 0; i < snap->columnRuns.count; ++i) {
+                const ColumnRun* run = snap->columnRuns.data[i];
+                ColumnProps props = run->props;
+                props.format = TranslateFormat(snap->book, book, props.format);
+                for (i32 c = run->first; c <= run->last; ++c) {
+                    const i32 at = c0 + c - from.firstColumn;
+                    if (at <= dest->lastColumn && at <= MaxColumn) ColumnRunArraySet(&g->columnRuns, at, &props);
+                }
+            }
+        }
+        sizesPasted = 1;
+    }
+    if (formatsToo && IsWholeRowArea(dest)) {
+        DeleteRowRecordsInArea(g, dest);
+        for (i32 r0 = dest->firstRow; r0 <= dest->lastRow; r0 += height) {
+            for (i32 i = 0; i < snap->rowRecords.count; ++i) {
+                const RowInfo* rec = snap->rowRecords.data[i];
+                RowProps props = rec->props;
+                props.format = u32(TranslateFormat(snap->book, book, i32(props.format)));
+                const i32 at = r0 + rec->row - from.firstRow;
+                if (at <= dest->lastRow && at <= MaxRow) RowInfoArraySet(&g->rows, at, &props);
+            }
+        }
+        sizesPasted = 1;
+    }
+    const bool plain = what == PasteAll && operation == PasteOpNone && !transpose && !cut;
+    // The cells of every plain tile, merged into the store once at the end.
+    CellArray batch{};
+    bool recalcTiles = false;
+    // Whole tiles may reach past the destination.  The cells of a paste at
+    // the snapshot's own positions are stored (and recalculated) one by one.
+    const bool logged = !(mask & SnapOwnPositions);
+    Area reached = *dest;
+    if (plain && height > 0 && width > 0) {
+        reached.lastRow = std::min(MaxRow, dest->firstRow + ((AreaRowCount(dest) + height - 1) / height) * height - 1);
+        reached.lastColumn =
+            std::min(MaxColumn, dest->firstColumn + ((AreaColumnCount(dest) + width - 1) / width) * width - 1);
+    }
+    if (logged) BeginFormulaChange(book, sheet, &reached);
+    for (i32 r0 = dest->firstRow; r0 <= dest->lastRow; r0 += height) {
+        for (i32 c0 = dest->firstColumn; c0 <= dest->lastColumn; c0 += width) {
+            if (mask & SnapOwnPositions) {
+                for (i32 i = 0; i < snap->cells.count; ++i) {
+                    const Cell* c = snap->cells.data[i];
+                    PasteSnapshotCell(snap, {c->row, c->column}, {snap->book, snap->sheet, c->row, c->column},
+                                      {.recalc = 1});
+                }
+            } else if (!plain) {
+                for (i32 i = 0; i < height && r0 + i <= dest->lastRow; ++i)
+                    for (i32 j = 0; j < width && c0 + j <= dest->lastColumn; ++j)
+                        PasteSnapshotCell(snap,
+                                          {from.firstRow + (transpose ? j : i), from.firstColumn + (transpose ? i : j)},
+                                          {book, sheet, r0 + i, c0 + j}, opts);
+            } else {
+                Area T{r0, r0 + height - 1, c0, c0 + width - 1};
+                if (T.lastRow > MaxRow) T.lastRow = MaxRow;
+                if (T.lastColumn > MaxColumn) T.lastColumn = MaxColumn;
+                ClearSheetListsInArea(g, &T,
+                                      ListArrayFormulas | ListMergedAreas | ListValidations | ListCondFormats |
+                                          ListComments | ListHyperlinks,
+                                      1);
+                DeleteCellsOfTile(g, &T, snap, skipBlanks);
+                PasteBatch = &batch;
+                for (i32 i = 0; i < snap->cells.count; ++i) {
+                    const Cell* c = snap->cells.data[i];
+                    PasteSource = c;
+                    const SheetCell to{book, sheet, r0 + c->row - from.firstRow, c0 + c->column - from.firstColumn};
+                    PasteSnapshotCell(snap, {c->row, c->column}, to, {});
+                }
+                PasteSource = nullptr;
+                PasteBatch = nullptr;
+                // A merged area whose first cell held nothing comes back too.
+                for (i32 i = 0; i < snap->mergedAreas.count; ++i) {
+                    Area m = *snap->mergedAreas.data[i];
+                    if (SnapshotCellAt(snap, m.firstRow, m.firstColumn) != nullptr) continue;
+                    OffsetArea(&m, r0 - from.firstRow, c0 - from.firstColumn);
+                    AddMergedArea(g, &m);
+                }
+                recalcTiles = recalc != 0;
+            }
+            PasteSnapshotLists(g, snap, r0 - from.firstRow, c0 - from.firstColumn, wholeHyperlinks, transpose,
+                               mask & (ListValidations | ListCondFormats | ListHyperlinks));
+            if (mask & SnapOwnPositions) break;
+        }
+        if (mask & SnapOwnPositions) break;
+    }
+    if (batch.count > 0) {
+        // Tiles side by side interleave by row: the batch is sorted first.
+        if (!CellArrayIsSorted(&batch))
+            std::sort(batch.data, batch.data + batch.count,
+                      [](const Cell* a, const Cell* b) { return CompareCells(a, b) < 0; });
+        MergeCellsIntoStore(g, &batch);
+    }
+    CellArrayClear(&batch, 1);
+    if (logged) EndFormulaChange();
+    if (recalcTiles) RecalcAfterRangeChange(book, sheet, dest);
+    MarkChangedAndRepaint(book, sheet, sizesPasted);
+}
+
+void MergeCellsIntoStore(SheetGrid* g, CellArray* batch) {
+    if (batch->count == 0) return;
+    CellArray merged{};
+    if (!CellArrayReserve(&merged, g->cells.count + batch->count)) {
+        // Out of memory: the slow path still keeps the store sorted.
+        for (i32 i = 0; i < batch->count; ++i) {
+            i32 at = 0;
+            FindCellIndex(&g->cells, batch->data[i]->row, batch->data[i]->column, &at);
+            if (!CellArrayInsert(&g->cells, at, batch->data[i])) FreeCell(&batch->data[i]);
+        }
+        batch->count = 0;
+        return;
+    }
+    i32 a = 0, b = 0;
+    while (a < g->cells.count || b < batch->count) {
+        const bool takeStore =
+            b >= batch->count || (a < g->cells.count && CompareCells(g->cells.data[a], batch->data[b]) < 0);
+        merged.data[merged.count++] = takeStore ? g->cells.data[a++] : batch->data[b++];
+    }
+    g->cells.count = 0;
+    batch->count = 0;
+    CellArraySwap(&g->cells, &merged);
+    GrowArrayClearPlain(&merged, 1);
+}
+
+i32 ShiftCellsOnActiveSheet(const Area* area, i32 dRow, i32 dCol, i32 flag) {
+    const Workbook* b = ActiveBook();
+    if (b == nullptr) return 0;
+    return ShiftCells(CurrentBook, b->activeSheet, area, dRow, dCol, flag);
+}
