@@ -7,7 +7,6 @@
 // made the first time the language is asked for.
 #include "formula/catalogue.h"
 
-#include "formula/catalogue_names.h"
 #include "foundation/memory.h"
 #include "platform/wcrt.h"
 

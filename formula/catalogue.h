@@ -99,6 +99,24 @@ struct FunctionNameTable {
 extern const FunctionNameTable FunctionNames;
 extern const FunctionNameTable AddinFunctionNames;
 extern const FunctionNameTable NewerFunctionNames;
+// What the generated catalogue_names.cpp holds for the tables above: the
+// English name block of each id space, and for every interface language the
+// names it gives that differ from the English ones (an empty list for a
+// language that keeps every English name).
+struct FunctionNameTranslation {
+    FunctionIdSpace space;
+    u32 id;
+    const char16_t* name;
+};
+struct FunctionTranslationList {
+    const FunctionNameTranslation* rows;
+    i32 count;
+};
+extern const FunctionNameEntry EnglishFunctionNames[kFunctionDescriptorCount];
+extern const FunctionNameEntry EnglishAddinFunctionNames[kAddinFunctionCount];
+extern const FunctionNameEntry EnglishNewerFunctionNames[kNewerFunctionCount];
+extern const FunctionTranslationList FunctionTranslations[kFunctionLanguageCount];
+
 // Entry L * 14 + c: the name of category c in language L; entry 0 is "All".
 extern const char16_t* const FunctionCategoryNames[kFunctionLanguageCount * kFunctionCategoryCount];
 

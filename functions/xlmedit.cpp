@@ -123,7 +123,8 @@ void FnPASTE_SPECIAL(CellValue* args, i32 argc, CellValue* result, const EvalCon
     if (m < 1 || m > 6) m = 1;
     if (op < 1 || op > 5) op = 1;
     const Area at = g->selection;
-    XlmCommands.PasteSpecialAt(CurrentBook, sheet, &at, m, op, skip != 0, transpose != 0);
+    const XlmPasteSpecial how{.mode = m, .operation = op, .skipBlanks = skip != 0, .transpose = transpose != 0};
+    XlmCommands.PasteSpecialAt(CurrentBook, sheet, &at, &how);
     SetTrue(result);
 }
 

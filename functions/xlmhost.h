@@ -46,6 +46,14 @@ enum : i32 {
     XlmFmtFormulaHidden = 31,
 };
 
+// How PASTE.SPECIAL pastes: mode 1 to 6, operation 1 to 5.
+struct XlmPasteSpecial {
+    i32 mode = 0;
+    i32 operation = 0;
+    i32 skipBlanks = 0;
+    i32 transpose = 0;
+};
+
 // A search of FORMULA.FIND and FORMULA.REPLACE: look in 1 formulas, 2
 // values, 3 comments; by 1 rows, 2 columns; direction 1 next, 2 previous.
 constexpr u32 XlmKeepMatchCase = 2;
@@ -173,10 +181,10 @@ struct XlmCommandTable {
     void (*RemoveBuiltinName)(i32 book, i32 sheet, i32 builtin) = [](i32, i32, i32) {};
     // Data > Show All on the active sheet.
     void (*ShowAllData)() = [] {};
-    // Paste Special of the clipboard at the area (mode 1 to 6, operation 1
-    // to 5), the pasted cells not selected; 1 pasted.
-    i32 (*PasteSpecialAt)(i32 book, i32 sheet, const Area* area, i32 mode, i32 operation, i32 skipBlanks,
-                          i32 transpose) = [](i32, i32, const Area*, i32, i32, i32, i32) { return 0; };
+    // Paste Special of the clipboard at the area, the pasted cells not
+    // selected; 1 pasted.
+    i32 (*PasteSpecialAt)(i32 book, i32 sheet, const Area* area, const XlmPasteSpecial* how) =
+        [](i32, i32, const Area*, const XlmPasteSpecial*) { return 0; };
     // Hides or shows a workbook's window with undo.
     void (*HideWorkbook)(i32 book) = [](i32) {};
     void (*UnhideWorkbook)(i32 book) = [](i32) {};

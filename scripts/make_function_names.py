@@ -156,7 +156,7 @@ def main():
            "// order of _wcsicmp; every other language lists only the names that",
            "// differ from the English ones, and catalogue.cpp makes its blocks from",
            "// those.  Hints are English in every language.",
-           '#include "formula/catalogue_names.h"',
+           '#include "formula/catalogue.h"',
            "",
            "// clang-format off",
            "namespace {"]

@@ -367,13 +367,12 @@ XlmCommandTable ProgramXlmCommands() {
         return DefineBuiltinNameForArea(book, sheet, builtin, sheet, area);
     };
     t.ShowAllData = [] { CmdDataShowAll(0, nullptr); };
-    t.PasteSpecialAt = [](i32 book, i32 sheet, const Area* area, i32 mode, i32 operation, i32 skipBlanks,
-                          i32 transpose) {
+    t.PasteSpecialAt = [](i32 book, i32 sheet, const Area* area, const XlmPasteSpecial* how) {
         PasteRequest request;
-        request.mode = mode;
-        request.operation = operation;
-        request.skipBlanks = skipBlanks;
-        request.transpose = transpose;
+        request.mode = how->mode;
+        request.operation = how->operation;
+        request.skipBlanks = how->skipBlanks;
+        request.transpose = how->transpose;
         request.select = 0;
         request.special = 1;
         return PasteClipboard(book, sheet, area, &request);

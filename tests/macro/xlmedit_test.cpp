@@ -38,9 +38,9 @@ struct XlmEditCommands : XlmBook {
             return 1;
         };
         t.ShowAllData = [] { Log.calls += "showall;"; };
-        t.PasteSpecialAt = [](i32, i32, const Area* a, i32 mode, i32 op, i32 skip, i32 transpose) {
-            Log.calls += "paste" + XlmAreaText(a) + "/" + std::to_string(mode) + std::to_string(op) +
-                         std::to_string(skip) + std::to_string(transpose) + ";";
+        t.PasteSpecialAt = [](i32, i32, const Area* a, const XlmPasteSpecial* how) {
+            Log.calls += "paste" + XlmAreaText(a) + "/" + std::to_string(how->mode) + std::to_string(how->operation) +
+                         std::to_string(how->skipBlanks) + std::to_string(how->transpose) + ";";
             return 1;
         };
         t.HideWorkbook = [](i32 book) {

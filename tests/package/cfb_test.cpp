@@ -353,19 +353,25 @@ std::string Version4File(const std::string& big, const std::string& small) {
     for (size_t i = 0; i < kSector / 4; ++i) put32(sector(2) + 4 * i, kCfbFreeSector);
     for (u32 m = 0; m < 4; ++m) put32(sector(2) + 4 * m, m + 1);
     put32(sector(2) + 16, kCfbEndOfChain);
-    auto entry = [&](i32 index, const char16_t* name, u8 type, u32 right, u32 child, u32 start, u64 size) {
+    struct DirEntry {
+        const char16_t* name;
+        u8 type;
+        u32 right, child, start;
+        u64 size;
+    };
+    auto entry = [&](i32 index, const DirEntry& d) {
         size_t e = sector(1) + size_t(index) * 128;
         size_t n = 0;
-        for (; name[n]; ++n) put16(e + 2 * n, name[n]);
+        for (; d.name[n]; ++n) put16(e + 2 * n, d.name[n]);
         put16(e + 64, u16((n + 1) * 2));
-        f[e + 66] = char(type), f[e + 67] = 1;
-        put32(e + 68, kCfbFreeSector), put32(e + 72, right), put32(e + 76, child);
-        put32(e + 116, start);
-        memcpy(&f[e + 120], &size, 8);
+        f[e + 66] = char(d.type), f[e + 67] = 1;
+        put32(e + 68, kCfbFreeSector), put32(e + 72, d.right), put32(e + 76, d.child);
+        put32(e + 116, d.start);
+        memcpy(&f[e + 120], &d.size, 8);
     };
-    entry(0, u"Root Entry", 5, kCfbFreeSector, 1, 3, 320);
-    entry(1, u"Workbook", 2, 2, kCfbFreeSector, 4, big.size());
-    entry(2, u"Small", 2, kCfbFreeSector, kCfbFreeSector, 0, small.size());
+    entry(0, {u"Root Entry", 5, kCfbFreeSector, 1, 3, 320});
+    entry(1, {u"Workbook", 2, 2, kCfbFreeSector, 4, big.size()});
+    entry(2, {u"Small", 2, kCfbFreeSector, kCfbFreeSector, 0, small.size()});
     for (i32 i = 3; i < 32; ++i) {
         size_t e = sector(1) + size_t(i) * 128;
         put32(e + 68, kCfbFreeSector), put32(e + 72, kCfbFreeSector), put32(e + 76, kCfbFreeSector);
