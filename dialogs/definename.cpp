@@ -219,7 +219,7 @@ INT_PTR Init(HWND dialog, void*) {
     const Workbook* b = BookAt(CurrentBook);
     if (g != nullptr && b != nullptr) {
         const std::u16string where = FormatReferenceText(CurrentBook, b->activeSheet, &g->selection,
-                                                         RefTextA1 | RefTextSheet | RefTextEquals, 0, 0, 0);
+                                                         RefTextA1 | RefTextSheet | RefTextEquals, 0, 0);
         SetDlgItemTextW(dialog, kDnRefersTo, where.c_str());
     }
     FillList(dialog);

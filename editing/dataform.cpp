@@ -51,7 +51,8 @@ Cell* CarriedFormula(const DataFormState* f, i32 row, i32 col) {
     if (c == nullptr) return nullptr;
     CopyCell(c, above);
     CellFormula* part = CellFormulaPart(c);
-    if (part != nullptr) OffsetFormulaReferences(OffsetCopy, &part->tokens, f->book, f->book, 1, 0, nullptr, 0, 0);
+    if (part != nullptr)
+        OffsetFormulaReferences(&part->tokens, {.sourceBook = f->book, .targetBook = f->book, .dRow = 1});
     c->row = row;
     c->column = u16(col);
     c->format = u32(GetCellFormatIndex(g, row, col));
@@ -213,8 +214,8 @@ i32 DeleteDataFormRecord(DataFormState* form) {
             if (below != nullptr) {
                 CopyCell(c, below);
                 if (CellFormulaPart(c) != nullptr && CellHasFormula(c))
-                    OffsetFormulaReferences(OffsetCopy, &CellFormulaPart(c)->tokens, form->book, form->book, -1, 0,
-                                            nullptr, 0, 0);
+                    OffsetFormulaReferences(&CellFormulaPart(c)->tokens,
+                                            {.sourceBook = form->book, .targetBook = form->book, .dRow = -1});
             } else {
                 c->format = 0;
                 c->calcState = CalcDone;

@@ -99,7 +99,8 @@ i32 CaptureCells(const CaptureFrame* f, i32 sheetProtected, RangeSnapshot* snap)
             copy->column = u16(copy->column + dCol);
             if ((dRow != 0 || dCol != 0) && CellHasFormula(copy)) {
                 CellFormula* part = CellFormulaPart(copy);
-                OffsetFormulaReferences(OffsetCopy, &part->tokens, snap->book, snap->book, dRow, dCol, nullptr, 0, 0);
+                OffsetFormulaReferences(&part->tokens,
+                                        {.sourceBook = snap->book, .targetBook = snap->book, .dRow = dRow, .dCol = dCol});
             }
         }
         if (!CellArrayAppend(&snap->cells, copy)) {
@@ -396,11 +397,21 @@ void TakeSourceContent(Cell* scratch, const Cell* src, const RangeSnapshot* snap
         if (transpose) {
             // The block's pasted corner, and its offset from the copied one.
             const i32 anchorRow = dr - (sc - region->firstColumn), anchorColumn = dc - (sr - region->firstRow);
-            OffsetFormulaReferences(OffsetTranspose, &tokens, snap->book, book, anchorRow - region->firstRow,
-                                    anchorColumn - region->firstColumn, region, anchorRow, anchorColumn);
+            OffsetFormulaReferences(&tokens, {.mode = OffsetTranspose,
+                                              .sourceBook = snap->book,
+                                              .targetBook = book,
+                                              .dRow = anchorRow - region->firstRow,
+                                              .dCol = anchorColumn - region->firstColumn,
+                                              .region = region,
+                                              .anchorRow = anchorRow,
+                                              .anchorColumn = anchorColumn});
         } else
-            OffsetFormulaReferences(cut ? OffsetCut : OffsetCopy, &tokens, snap->book, book, dr - sr, dc - sc, region,
-                                    0, 0);
+            OffsetFormulaReferences(&tokens, {.mode = cut ? OffsetCut : OffsetCopy,
+                                              .sourceBook = snap->book,
+                                              .targetBook = book,
+                                              .dRow = dr - sr,
+                                              .dCol = dc - sc,
+                                              .region = region});
     }
     SetCellFormula(scratch, &tokens);
     InitTokenArray(&tokens);
@@ -664,8 +675,9 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
                 }
                 recalcTiles = recalc != 0;
             }
-            PasteSnapshotLists(g, snap, r0 - from.firstRow, c0 - from.firstColumn, wholeHyperlinks, transpose,
-                               mask & (ListValidations | ListCondFormats | ListHyperlinks));
+            PasteSnapshotLists(g, snap,
+                               {.dRows = r0 - from.firstRow, .dCols = c0 - from.firstColumn, .transposed = transpose},
+                               wholeHyperlinks, mask & (ListValidations | ListCondFormats | ListHyperlinks));
             if (mask & SnapOwnPositions) break;
         }
         if (mask & SnapOwnPositions) break;

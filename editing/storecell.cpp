@@ -335,8 +335,10 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
                 TokenArray own{};
                 CopyTokenArray(&own, &tokens);
                 if (o.fill)
-                    OffsetFormulaReferences(OffsetCopy, &own, book, book, row - o.site.row, col - o.site.column,
-                                            nullptr, 0, 0);
+                    OffsetFormulaReferences(&own, {.sourceBook = book,
+                                                   .targetBook = book,
+                                                   .dRow = row - o.site.row,
+                                                   .dCol = col - o.site.column});
                 SetCellFormula(scratch, &own);
                 InitTokenArray(&own);
             }

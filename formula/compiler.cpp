@@ -334,10 +334,9 @@ i32 SkipFormulaOperand(i32 language, i32 book, i32 sheet, const char16_t* text, 
     } else if ((IsDigitChar(c) && !IsRowRangeAt(text, i, end)) || IsDecimalSeparatorChar(c)) {
         p = ScanNumberLiteral(text, i, end);
     } else if (IsNameChar(c)) {
-        Area area;
-        i32 flags, isRange;
-        i32 r =
-            ParseQualifiedReference(text, i, end, a1Style, baseRow, baseCol, book, nullptr, &area, &flags, &isRange);
+        ParsedReference ref;
+        i32 r = ParseQualifiedReference(
+            text, i, end, {.book = book, .a1Style = a1Style, .baseRow = baseRow, .baseColumn = baseCol}, nullptr, &ref);
         if (r >= 0 && !IsKnownFunctionCall(text, i, end, r, language)) {
             p = r;
         } else {

@@ -468,10 +468,12 @@ void TextToReference(CellValue* v, const EvalContext* ctx, i32 a1) {
     CellValue list{};
     AreaArray areas{};
     while (pos < n) {
-        Area a{};
-        i32 rel = 0, isRange = 0, ext = -1;
-        i32 next =
-            ParseQualifiedReference(text, pos, n, a1, ctx->row, ctx->column, ctx->workbook, &ext, &a, &rel, &isRange);
+        ParsedReference ref;
+        i32 ext = -1;
+        i32 next = ParseQualifiedReference(
+            text, pos, n, {.book = ctx->workbook, .a1Style = a1, .baseRow = ctx->row, .baseColumn = ctx->column}, &ext,
+            &ref);
+        Area a = ref.area;
         if (next < 0 || (next < n && text[next] != ListSeparator)) {
             failed = 1;
             break;

@@ -47,16 +47,20 @@ void BuildExternBookKey(char16_t* key, i32 size, const char16_t* path, const cha
     key[n] = 0;
 }
 
-i32 ParseQualifiedReference(const char16_t* text, i32 start, i32 end, i32 a1Style, i32 baseRow, i32 baseColumn,
-                            i32 book, i32* externSheet, Area* area, i32* relFlags, i32* isRange) {
+i32 ParseQualifiedReference(const char16_t* text, i32 start, i32 end, const RefReadOptions& options, i32* externSheet,
+                            ParsedReference* found) {
     if (start >= end) return -1;
-    char16_t path[RefPathChars], bookName[RefBookChars], sheet1[RefSheetChars], sheet2[RefSheetChars];
-    i32 active = 0;
-    i32 at = ParseReferenceQualifier(text, start, end, book, path, bookName, sheet1, sheet2, &active);
+    const i32 book = options.book;
+    RefQualifier q;
+    i32 at = ParseReferenceQualifier(text, start, end, book, &q);
     if (at < 0 || at >= end) return -1;
-    Area a;
-    i32 flags = 0, range = 0;
-    i32 after = ParseCellReference(text, at, end, a1Style, baseRow, baseColumn, &a, &flags, &range);
+    const char16_t* path = q.path;
+    const char16_t* bookName = q.bookName;
+    const char16_t* sheet1 = q.sheet1;
+    const char16_t* sheet2 = q.sheet2;
+    const i32 active = q.activeSheet;
+    ParsedReference ref;
+    i32 after = ParseCellReference(text, at, end, options, &ref);
     if (after < 0) return -1;
     if (externSheet != nullptr) {
         i32 index = -1;
@@ -97,9 +101,7 @@ i32 ParseQualifiedReference(const char16_t* text, i32 start, i32 end, i32 a1Styl
         if ((active || bookName[0] != 0 || sheet1[0] != 0) && index < 0) return -1;
         *externSheet = index;
     }
-    *area = a;
-    *relFlags = flags;
-    *isRange = range;
+    *found = ref;
     return after;
 }
 

@@ -11,12 +11,14 @@
 
 #include "foundation/area.h"
 #include "foundation/buffers.h"
+#include "model/refrecords.h"
 
 // Returns the index after the reference, or -1.  externSheet receives -1 for
 // a reference on the formula's own sheet; with a null externSheet only the
-// syntax is checked and nothing is registered.
-i32 ParseQualifiedReference(const char16_t* text, i32 start, i32 end, i32 a1Style, i32 baseRow, i32 baseColumn,
-                            i32 book, i32* externSheet, Area* area, i32* relFlags, i32* isRange);
+// syntax is checked and nothing is registered.  options.book is the
+// referring workbook.
+i32 ParseQualifiedReference(const char16_t* text, i32 start, i32 end, const RefReadOptions& options, i32* externSheet,
+                            ParsedReference* found);
 
 // The key under which another workbook is kept among the extern books:
 // U+0001, the folder with its backslashes as U+0003, then the book name.
