@@ -25,8 +25,8 @@ struct Sheet1024 {
         Workbook* book = NewWorkbookRecord();
         ResetWorkbookPalette(book);
         book->defaultColumnChars = 8;
-        FontArrayAddFace(&book->fonts, FontName, 0, 0, 0, 0, 0, FontSize, FontColourAuto);
-        FontArrayAddFace(&book->fonts, FontName, 1, 0, 0, 0, 0, FontSize, 10);
+        FontArrayAddFace(&book->fonts, {.face = FontName, .height = FontSize});
+        FontArrayAddFace(&book->fonts, {.face = FontName, .bold = 1, .height = FontSize, .colour = 10});
         CellFormat f;
         InitCellFormat(&f);
         CellFormatArrayIntern(&book->cellFormats, &f);
@@ -64,7 +64,7 @@ struct Sheet1024 {
                     SetNumber(&v, r * 1000.25 + c);
                     format = c % 2 ? money : 0;
                 }
-                CellArrayAppendNew(&g->cells, r, c, i32(format), &v, nullptr, nullptr);
+                CellArrayAppendNew(&g->cells, {r, c}, i32(format), &v, nullptr, nullptr);
                 ClearValue(&v);
             }
         g->selection = Area{2, 5, 1, 3};

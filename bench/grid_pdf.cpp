@@ -45,8 +45,8 @@ struct LongSheet {
         Workbook* book = NewWorkbookRecord();
         ResetWorkbookPalette(book);
         book->defaultColumnChars = 8;
-        FontArrayAddFace(&book->fonts, FontName, 0, 0, 0, 0, 0, FontSize, FontColourAuto);
-        FontArrayAddFace(&book->fonts, FontName, 1, 0, 0, 0, 0, FontSize, 10);
+        FontArrayAddFace(&book->fonts, {.face = FontName, .height = FontSize});
+        FontArrayAddFace(&book->fonts, {.face = FontName, .bold = 1, .height = FontSize, .colour = 10});
         CellFormat f;
         InitCellFormat(&f);
         CellFormatArrayIntern(&book->cellFormats, &f);

@@ -248,7 +248,7 @@ i32 DataFormRecordMatches(const DataFormState* form, i32 row) {
         double number = 0;
         u32 boolean = 0, error = 0;
         switch (ParseCellInput({CurrentLanguage, form->book, form->sheet, row, form->firstColumn + i, 1}, text.c_str(),
-                               &number, &boolean, &error, nullptr, nullptr, nullptr)) {
+                               {.number = &number, .boolean = &boolean, .errorCode = &error})) {
             case CellInputNumber: SetNumber(&criterion, number); break;
             case CellInputBoolean: SetBoolean(&criterion, boolean); break;
             case CellInputError: SetError(&criterion, error); break;

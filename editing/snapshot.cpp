@@ -383,8 +383,7 @@ void TakeSourceContent(Cell* scratch, const Cell* src, const RangeSnapshot* snap
         // A macro sheet's formula may use what a worksheet cannot hold: it
         // arrives as its text when that text reads as plain text.
         const char16_t* text = FormulaToText(CurrentLanguage, snap->book, CellTokens(src), sr, sc, sr, sc, 0);
-        if (text != nullptr && ParseCellInput({CurrentLanguage, book, sheet, dr, dc, 1}, text, nullptr, nullptr,
-                                              nullptr, nullptr, nullptr, nullptr) == CellInputText) {
+        if (text != nullptr && ParseCellInput({CurrentLanguage, book, sheet, dr, dc, 1}, text) == CellInputText) {
             SetString(&scratch->value, text);
             return;
         }

@@ -89,7 +89,8 @@ void AdoptEntryFormat(i32 book, i32 sheet, i32 row, i32 col, i32 kind, i32 categ
             if (proposed != -1 && proposed != 0 && replaceable) f.numberFormat = u32(proposed);
             if (TokensCallHyperlink(CellTokens(cell)) && b->fonts.count > 0) {
                 const Font* base = b->fonts.data[0];
-                const i32 link = FontArrayAddFace(&b->fonts, base->faceName, 0, 0, 1, 0, 0, base->height, kLinkColour);
+                const i32 link = FontArrayAddFace(
+                    &b->fonts, {.face = base->faceName, .underline = 1, .height = base->height, .colour = kLinkColour});
                 if (link >= 0) f.font = u32(link);
             }
             break;
@@ -276,8 +277,13 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
     u32 boolean = 0, error = 0;
     i32 kind = CellInputText, category = 0, decimals = 0, proposed = -1;
     if (!o.forceText && (f == nullptr || f->numberFormat != kTextNumberFormat))
-        kind = ParseCellInput({o.language, book, sheet, top, left, o.a1}, text, &number, &boolean, &error, &category,
-                              &decimals, &proposed);
+        kind = ParseCellInput({o.language, book, sheet, top, left, o.a1}, text,
+                              {.number = &number,
+                               .boolean = &boolean,
+                               .errorCode = &error,
+                               .formatKind = &category,
+                               .formatArg = &decimals,
+                               .formatOut = &proposed});
     if (o.entry && kind == CellInputText && length > 1 && StartsLikeFormula(text[0])) {
         if (outcome != nullptr) *outcome = EntryBadFormula;
         return 0;

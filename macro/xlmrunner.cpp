@@ -250,8 +250,7 @@ void RunXlmMacro(i32 book, i32 sheet, i32 row, i32 column, CellValueArray* argum
                     // A signal of another kind (an aborted nested run) would
                     // make the cell run again and again: the macro ends.
                     ClearValue(result);
-                    SetFlowSignal(result, s.operands[0], s.operands[1], s.operands[2], s.operands[3], s.operands[4],
-                                  s.kind);
+                    SetFlowSignal(result, s);
                     ends = 1;
                     break;
             }

@@ -229,7 +229,7 @@ void CopyOwnedValue(CellValue* dst, const CellValue* src) {
         }
         case ValFlowSignal: {
             const FlowSignal* s = src->signal;
-            SetFlowSignal(dst, s->operands[0], s->operands[1], s->operands[2], s->operands[3], s->operands[4], s->kind);
+            SetFlowSignal(dst, *s);
             break;
         }
         default:
@@ -323,15 +323,10 @@ void SetEmptyArray(CellValue* v, u32 rows, u32 cols) {
     v->tag = ValArray;
 }
 
-void SetFlowSignal(CellValue* v, u32 o1, u32 o2, u32 o3, u32 o4, u32 o5, u32 kind) {
+void SetFlowSignal(CellValue* v, const FlowSignal& signal) {
     FlowSignal* p = NewPayload<FlowSignal>(v);
     if (p == nullptr) return;
-    p->operands[0] = o1;
-    p->operands[1] = o2;
-    p->operands[2] = o3;
-    p->operands[3] = o4;
-    p->operands[4] = o5;
-    p->kind = kind;
+    *p = signal;
     v->signal = p;
     v->tag = ValFlowSignal;
 }
@@ -340,23 +335,23 @@ void SetFlowSignal(CellValue* v, u32 o1, u32 o2, u32 o3, u32 o4, u32 o5, u32 kin
 // that owns nothing costs nothing.
 void SetFlowSignal1(CellValue* v) {
     ClearValue(v);
-    SetFlowSignal(v, 0, 0, 0, 0, 0, FlowHalt);
+    SetFlowSignal(v, {.kind = FlowHalt});
 }
 void SetFlowSignal129(CellValue* v) {
     ClearValue(v);
-    SetFlowSignal(v, 0, 0, 0, 0, 0, FlowClose);
+    SetFlowSignal(v, {.kind = FlowClose});
 }
 void SetFlowSignal130(CellValue* v) {
     ClearValue(v);
-    SetFlowSignal(v, 0, 0, 0, 0, 0, FlowError);
+    SetFlowSignal(v, {.kind = FlowError});
 }
 void SetFlowSignal2(CellValue* v, u32 sheetIndex, u32 row, u32 col) {
     ClearValue(v);
-    SetFlowSignal(v, 0, 0, sheetIndex, row, col, FlowJump);
+    SetFlowSignal(v, {.operands = {0, 0, sheetIndex, row, col}, .kind = FlowJump});
 }
 void SetFlowSignal8(CellValue* v, u32 levels) {
     ClearValue(v);
-    SetFlowSignal(v, levels, 0, 0, 0, 0, FlowReturn);
+    SetFlowSignal(v, {.operands = {levels}, .kind = FlowReturn});
 }
 
 i32 ValuesEqual(const CellValue* a, const CellValue* b) {

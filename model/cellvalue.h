@@ -211,9 +211,9 @@ void SetEmptyRefList(CellValue* v, u32 externSheet);
 // heap values in row order.
 void SetEmptyArray(CellValue* v, u32 rows, u32 cols);
 
-// Stores the operands and the kind without clearing first: for result values
+// Stores a copy of the signal without clearing first: for result values
 // that own nothing yet.  The short forms clear first.
-void SetFlowSignal(CellValue* v, u32 o1, u32 o2, u32 o3, u32 o4, u32 o5, u32 kind);
+void SetFlowSignal(CellValue* v, const FlowSignal& signal);
 void SetFlowSignal1(CellValue* v);
 void SetFlowSignal129(CellValue* v);
 void SetFlowSignal130(CellValue* v);

@@ -21,7 +21,7 @@
 i32 GetTahomaFontIndex() {
     Workbook* b = ActiveBook();
     if (b == nullptr) return -1;
-    return FontArrayAddFace(&b->fonts, u"Tahoma", 0, 0, 0, 0, 0, 160, 32767);
+    return FontArrayAddFace(&b->fonts, {.face = u"Tahoma", .height = 160});
 }
 
 void EnsureSheetDrawingId(i32 book, SheetGrid* grid) {

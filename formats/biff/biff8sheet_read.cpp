@@ -75,7 +75,7 @@ KeptFormula* KeepNextFormula(SheetRead* sr, u32 id, u32 header, i32 row, i32 col
 
 Cell* AddCell(SheetRead* sr, u32 row, u32 col, u32 xf, const CellValue* v, const TokenArray* tokens,
               TextRunArray* runs) {
-    return CellArrayAppendNew(&sr->grid->cells, i32(row), i32(col & 0xFF), Biff8CellFormatOfXf(sr->r, xf), v,
+    return CellArrayAppendNew(&sr->grid->cells, {i32(row), i32(col & 0xFF)}, Biff8CellFormatOfXf(sr->r, xf), v,
                               tokens != nullptr && tokens->tokenBytes > 0 ? tokens : nullptr, runs);
 }
 

@@ -66,7 +66,8 @@ void EvaluateFormulaText(i32 book, i32 sheet, const char16_t* text, CellValue* o
     const FormulaSite site{CurrentLanguage, book, sheet, 0, 0, 1};
     double number = 0;
     u32 boolean = 0, error = 0;
-    const i32 kind = ParseCellInput(site, StrBufCStr(&formula), &number, &boolean, &error, nullptr, nullptr, nullptr);
+    const i32 kind =
+        ParseCellInput(site, StrBufCStr(&formula), {.number = &number, .boolean = &boolean, .errorCode = &error});
     if (kind != CellInputFormula) {
         StrBufClear(&formula, 1);
         SetErrValue(out);

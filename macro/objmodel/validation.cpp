@@ -297,7 +297,7 @@ i32 CompileCellInputTokens(i32 book, i32 sheet, i32 row, i32 col, i32 language, 
     const FormulaSite site{language, book, sheet, row, col, 1};
     if (input.empty() || input[0] != u'=') {
         double number = 0;
-        const i32 kind = ParseCellInput(site, input.c_str(), &number, nullptr, nullptr, nullptr, nullptr, nullptr);
+        const i32 kind = ParseCellInput(site, input.c_str(), {.number = &number});
         if (kind != CellInputNumber) {
             std::u16string quoted = u"\"";
             for (char16_t ch : input) {

@@ -14,6 +14,19 @@
 #include "tests/formula/sheet_setup.h"
 #include "platform/utf8.h"
 
+// How a fixture case compiles: the operand class, the style, the language,
+// the cell, and the compile options.
+struct CompileCase {
+    char cls = 'V';
+    i32 a1 = 1;
+    i32 language = 0;
+    i32 row = 0;
+    i32 col = 0;
+    i32 relativeMode = 0;
+    i32 addinForm = 0;
+    i32 arrayFormula = 0;
+};
+
 class FormulaFixture : public ::testing::Test {
   protected:
     Workbook* book = nullptr;
@@ -56,15 +69,14 @@ class FormulaFixture : public ::testing::Test {
 
     // Compiles in the given style and language; the tokens as hex, with
     // " | " and the extra data when there is any.
-    std::string Compile(const char16_t* text, char cls = 'V', i32 a1 = 1, i32 language = 0, i32 row = 0, i32 col = 0,
-                        i32 relativeMode = 0, i32 addinForm = 0, i32 arrayFormula = 0) {
+    std::string Compile(const char16_t* text, const CompileCase& c = {}) {
         TokenArray t{};
-        CompileFormula({language, bookIndex, 0, row, col, a1}, text, cls, &t,
-                       {.relative = relativeMode,
-                        .relativeRow = row,
-                        .relativeColumn = col,
-                        .arrayFormula = arrayFormula,
-                        .addinForm = addinForm});
+        CompileFormula({c.language, bookIndex, 0, c.row, c.col, c.a1}, text, c.cls, &t,
+                       {.relative = c.relativeMode,
+                        .relativeRow = c.row,
+                        .relativeColumn = c.col,
+                        .arrayFormula = c.arrayFormula,
+                        .addinForm = c.addinForm});
         std::string s = Hex(t.bytes.data, t.tokenBytes);
         if (t.extraBytes > 0) s += " | " + Hex(t.bytes.data + t.tokenBytes, t.extraBytes);
         EXPECT_EQ(t.tokenBytes + t.extraBytes, t.bytes.count);
@@ -72,9 +84,8 @@ class FormulaFixture : public ::testing::Test {
         return s;
     }
 
-    void CompileTo(TokenArray* t, const char16_t* text, i32 a1 = 1, i32 language = 0, i32 row = 0, i32 col = 0,
-                   char cls = 'V') {
-        CompileFormula({language, bookIndex, 0, row, col, a1}, text, cls, t);
+    void CompileTo(TokenArray* t, const char16_t* text, const CompileCase& c = {}) {
+        CompileFormula({c.language, bookIndex, 0, c.row, c.col, c.a1}, text, c.cls, t);
     }
 
     static std::string U8(const char16_t* s) { return Utf16ToUtf8(s); }

@@ -104,17 +104,17 @@ TEST_F(CompilerTest, R1C1References) {
         {u"=R1C1:R2C2", "45 00 00 00 00 01 00 00 00 00 00 01 00"},
         {u"=SUM(RC[1]:RC[2])", "25 04 00 00 00 04 00 00 00 03 C0 04 C0 19 10 00 00"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Compile(c.text, 'V', 0, 0, 4, 2), c.hex) << U8(c.text);
+    for (const Case& c : cases) EXPECT_EQ(Compile(c.text, {.a1 = 0, .row = 4, .col = 2}), c.hex) << U8(c.text);
 }
 
 TEST_F(CompilerTest, RelativeMode) {
     // Base cell C3: B2 is one row up and one column left.
-    EXPECT_EQ(Compile(u"=B2", 'V', 1, 0, 2, 2, 1), "4C FF FF 0F 00 FF FF");
-    EXPECT_EQ(Compile(u"=$B$2", 'V', 1, 0, 2, 2, 1), "44 01 00 00 00 01 00");
-    EXPECT_EQ(Compile(u"=B$2", 'V', 1, 0, 2, 2, 1), "4C 01 00 00 00 FF 7F");
-    EXPECT_EQ(Compile(u"=A1:B2", 'V', 1, 0, 2, 2, 1), "4D FE FF 0F 00 FF FF 0F 00 FE FF FF FF");
+    EXPECT_EQ(Compile(u"=B2", {.row = 2, .col = 2, .relativeMode = 1}), "4C FF FF 0F 00 FF FF");
+    EXPECT_EQ(Compile(u"=$B$2", {.row = 2, .col = 2, .relativeMode = 1}), "44 01 00 00 00 01 00");
+    EXPECT_EQ(Compile(u"=B$2", {.row = 2, .col = 2, .relativeMode = 1}), "4C 01 00 00 00 FF 7F");
+    EXPECT_EQ(Compile(u"=A1:B2", {.row = 2, .col = 2, .relativeMode = 1}), "4D FE FF 0F 00 FF FF 0F 00 FE FF FF FF");
     // A 3-D reference keeps its sheet and stays absolute.
-    EXPECT_EQ(Compile(u"=Sheet2!B2", 'V', 1, 0, 2, 2, 1), "5A 00 00 01 00 00 00 01 C0");
+    EXPECT_EQ(Compile(u"=Sheet2!B2", {.row = 2, .col = 2, .relativeMode = 1}), "5A 00 00 01 00 00 00 01 C0");
 }
 
 TEST_F(CompilerTest, Functions) {
@@ -174,12 +174,12 @@ TEST_F(CompilerTest, BlankBeforeAClosingParenthesisJoinsNothing) {
 }
 
 TEST_F(CompilerTest, FunctionClassesFollowTheCall) {
-    EXPECT_EQ(Compile(u"=INDEX(A1:B2,1,1)", 'R'),
+    EXPECT_EQ(Compile(u"=INDEX(A1:B2,1,1)", {.cls = 'R'}),
               "25 00 00 00 00 01 00 00 00 00 C0 01 C0 1E 01 00 1E 01 00 22 03 1D 00");
-    EXPECT_EQ(Compile(u"=INDEX(A1:B2,1,1)", 'V'),
-              "25 00 00 00 00 01 00 00 00 00 C0 01 C0 1E 01 00 1E 01 00 42 03 1D 00");
-    EXPECT_EQ(Compile(u"=IF(A1,B1,C1)", 'R'), "44 00 00 00 00 00 C0 19 02 0B 00 24 00 00 00 00 01 C0 19 08 0E 00 24 00 "
-                                              "00 00 00 02 C0 19 08 03 00 22 03 01 00");
+    EXPECT_EQ(Compile(u"=INDEX(A1:B2,1,1)"), "25 00 00 00 00 01 00 00 00 00 C0 01 C0 1E 01 00 1E 01 00 42 03 1D 00");
+    EXPECT_EQ(Compile(u"=IF(A1,B1,C1)", {.cls = 'R'}),
+              "44 00 00 00 00 00 C0 19 02 0B 00 24 00 00 00 00 01 C0 19 08 0E 00 24 00 "
+              "00 00 00 02 C0 19 08 03 00 22 03 01 00");
 }
 
 // A defined name of the text is that name, whatever the text; otherwise the
@@ -242,7 +242,7 @@ TEST_F(CompilerTest, NamesAndCallsByName) {
     EXPECT_TRUE(IsFutureFunctionName(book->names.data[2]));
     EXPECT_EQ(Compile(u"=FOO(1)"), "23 04 00 00 00 1E 01 00 42 02 FF 00");
     EXPECT_EQ(Compile(u"=EDATE(A1,1)"), "24 00 00 00 00 00 C0 1E 01 00 41 C1 01");
-    EXPECT_EQ(Compile(u"=EDATE(A1,1)", 'V', 1, 0, 0, 0, 0, 1),
+    EXPECT_EQ(Compile(u"=EDATE(A1,1)", {.addinForm = 1}),
               "39 02 00 01 00 00 00 24 00 00 00 00 00 C0 1E 01 00 42 03 FF 00");
     EXPECT_EQ(Compile(u"=_xlnm.Print_Area"), "43 05 00 00 00");
     EXPECT_EQ(book->names.data[4]->name[0], char16_t(7));
@@ -307,7 +307,7 @@ TEST_F(CompilerTest, ArrayConstants) {
                                       "00 00 00 00 00 00 00 08 40 00 00 00 00 00 00 00 10 40");
     EXPECT_EQ(Compile(u"={1;2}"), "40 00 00 00 00 00 00 00 00 00 00 00 00 00 00 | 02 00 00 00 01 00 00 00 "
                                   "00 00 00 00 00 00 00 F0 3F 00 00 00 00 00 00 00 00 40");
-    EXPECT_EQ(Compile(u"={\"a\",TRUE,#N/A}", 'A'),
+    EXPECT_EQ(Compile(u"={\"a\",TRUE,#N/A}", {.cls = 'A'}),
               "60 00 00 00 00 00 00 00 00 00 00 00 00 00 00 | 01 00 00 00 03 00 00 00 "
               "01 01 00 61 00 02 01 04 2A 00 00 00");
     // Two arrays: two blocks in token order.
@@ -430,16 +430,16 @@ TEST_F(EvalReferenceTest, ReferenceTypedAsAFormula) {
     SheetSpan span{};
     Area area{};
     TokenArray t{};
-    CompileTo(&t, u"=B2:C3", 1, 0, 0, 0, 'R');
+    CompileTo(&t, u"=B2:C3", {.cls = 'R'});
     EXPECT_TRUE(EvalTokensToReference(bookIndex, 0, &t, &span, &area, 0, 0));
     EXPECT_EQ(span.firstSheet, 0);
     EXPECT_EQ(area.firstRow, 1);
     EXPECT_EQ(area.lastColumn, 2);
-    CompileTo(&t, u"=Sheet2!A1", 1, 0, 0, 0, 'R');
+    CompileTo(&t, u"=Sheet2!A1", {.cls = 'R'});
     EXPECT_TRUE(EvalTokensToReference(bookIndex, 0, &t, &span, &area, 0, 0));
     EXPECT_EQ(span.book, bookIndex);
     EXPECT_EQ(span.firstSheet, 1);
-    CompileTo(&t, u"=1+2", 1, 0, 0, 0, 'R');
+    CompileTo(&t, u"=1+2", {.cls = 'R'});
     EXPECT_FALSE(EvalTokensToReference(bookIndex, 0, &t, &span, &area, 0, 0));
     InitTokenArray(&t);
 }

@@ -17,7 +17,7 @@ class FormulaTextTest : public FormulaFixture {
   protected:
     std::string Back(const char16_t* text, u32 flags = 1, i32 a1 = 1, i32 language = 0, i32 row = 0, i32 col = 0) {
         TokenArray t{};
-        CompileTo(&t, text, a1, language, row, col);
+        CompileTo(&t, text, {.a1 = a1, .language = language, .row = row, .col = col});
         std::string s = Text(&t, flags, language, row, col);
         InitTokenArray(&t);
         return s;
@@ -26,10 +26,10 @@ class FormulaTextTest : public FormulaFixture {
     // Compiles, writes back, compiles the text again: the same tokens.
     void RoundTrip(const char16_t* text, i32 a1, i32 language, i32 row = 2, i32 col = 3) {
         TokenArray first{}, second{};
-        CompileTo(&first, text, a1, language, row, col);
+        CompileTo(&first, text, {.a1 = a1, .language = language, .row = row, .col = col});
         u32 flags = a1 ? 1u : 0u;
         std::u16string written = FormulaToText(language, bookIndex, &first, row, col, row, col, flags);
-        CompileTo(&second, written.c_str(), a1, language, row, col);
+        CompileTo(&second, written.c_str(), {.a1 = a1, .language = language, .row = row, .col = col});
         EXPECT_TRUE(TokenArraysEqual(&first, &second))
             << U8(text) << " -> " << U8(written.c_str()) << "\n  " << Hex(first.bytes.data, first.bytes.count) << "\n  "
             << Hex(second.bytes.data, second.bytes.count);
@@ -99,9 +99,9 @@ TEST_F(FormulaTextTest, RoundTripA1AndR1C1InEnglish) {
     // A1 formulas shown in R1C1 and read back.
     for (const char16_t* f : kFormulas) {
         TokenArray a{}, b{};
-        CompileTo(&a, f, 1, 0, 2, 3);
+        CompileTo(&a, f, {.row = 2, .col = 3});
         std::u16string r = FormulaToText(0, bookIndex, &a, 2, 3, 2, 3, 0);
-        CompileTo(&b, r.c_str(), 0, 0, 2, 3);
+        CompileTo(&b, r.c_str(), {.a1 = 0, .row = 2, .col = 3});
         EXPECT_TRUE(TokenArraysEqual(&a, &b)) << U8(f) << " -> " << U8(r.c_str());
         InitTokenArray(&a);
         InitTokenArray(&b);
@@ -118,12 +118,12 @@ TEST_F(FormulaTextTest, RoundTripA1AndR1C1InGermanWithSemicolons) {
         ListSeparator = u',';
         DecimalSeparator = u'.';
         TokenArray a{}, b{};
-        CompileTo(&a, f, 1, 0, 2, 3);
+        CompileTo(&a, f, {.row = 2, .col = 3});
         ListSeparator = u';';
         DecimalSeparator = u',';
         for (i32 a1 = 0; a1 < 2; ++a1) {
             std::u16string g = FormulaToText(9, bookIndex, &a, 2, 3, 2, 3, u32(a1));
-            CompileTo(&b, g.c_str(), a1, 9, 2, 3);
+            CompileTo(&b, g.c_str(), {.a1 = a1, .language = 9, .row = 2, .col = 3});
             EXPECT_TRUE(TokenArraysEqual(&a, &b)) << U8(f) << " -> " << U8(g.c_str());
             InitTokenArray(&b);
         }
@@ -248,12 +248,12 @@ class CatalogueRoundTripTest : public FormulaFixture {
     void Check(i32 language, const FunctionNameEntry* e, const char* classes) {
         std::u16string text = CallText(e, classes);
         TokenArray a{}, b{};
-        CompileTo(&a, text.c_str(), 1, language);
+        CompileTo(&a, text.c_str(), {.language = language});
         std::u16string back = FormulaToText(language, bookIndex, &a, 0, 0, 0, 0, 1);
         EXPECT_EQ(U8(back.c_str()), U8(text.c_str()));
         // And through German, where the names are translated.
         std::u16string german = FormulaToText(9, bookIndex, &a, 0, 0, 0, 0, 1);
-        CompileTo(&b, german.c_str(), 1, 9);
+        CompileTo(&b, german.c_str(), {.language = 9});
         EXPECT_TRUE(TokenArraysEqual(&a, &b)) << U8(text.c_str()) << " -> " << U8(german.c_str());
         InitTokenArray(&a);
         InitTokenArray(&b);
