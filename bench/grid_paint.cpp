@@ -22,23 +22,10 @@ struct Sheet1024 {
     Sheet1024() {
         TestResetWindowSystem(1024, 768);
         ReadScreenDpi();
-        Workbook* book = NewWorkbookRecord();
-        ResetWorkbookPalette(book);
-        book->defaultColumnChars = 8;
-        FontArrayAddFace(&book->fonts, {.face = FontName, .height = FontSize});
-        FontArrayAddFace(&book->fonts, {.face = FontName, .bold = 1, .height = FontSize, .colour = 10});
+        GridBenchFormats formats;
+        Workbook* book = NewGridBenchBook(&formats);
+        const u32 money = formats.money, heading = formats.heading;
         CellFormat f;
-        InitCellFormat(&f);
-        CellFormatArrayIntern(&book->cellFormats, &f);
-        f.numberFormat = 4; // #,##0.00
-        const u32 money = u32(CellFormatArrayIntern(&book->cellFormats, &f));
-        InitCellFormat(&f);
-        f.font = 1;
-        f.fillPattern = 1;
-        f.patternColour = 13;
-        f.bottomStyle = 2;
-        f.bottomColour = 64;
-        const u32 heading = u32(CellFormatArrayIntern(&book->cellFormats, &f));
         InitCellFormat(&f);
         f.horizontalAlign = 2;
         f.rightStyle = 1;

@@ -4,13 +4,14 @@
 // ParseQualifiedReference turns reference text with optional workbook and
 // sheet qualifiers into an area and an extern-sheet index, registering
 // external workbooks and sheets in the referring workbook as it goes (so a
-// later token can carry the index).  The converters and the column and row
-// texts return shared buffers that the next call of the same routine
-// overwrites.
+// later token can carry the index).  The converters return shared buffers
+// that the next call of the same routine overwrites.  The column and row
+// texts are in model/refchars.h, included here for the callers.
 #pragma once
 
 #include "foundation/area.h"
 #include "foundation/buffers.h"
+#include "model/refchars.h"
 #include "model/refrecords.h"
 
 // Returns the index after the reference, or -1.  externSheet receives -1 for
@@ -32,13 +33,8 @@ struct CellValue;
 // needed; empty when no cell is stored there.
 void GetCellValue(i32 book, i32 sheet, i32 row, i32 column, CellValue* value);
 
-i32 IsNameStartChar(char16_t c);
 i32 LooksLikeCellReference(const char16_t* text, i32 length);
 i32 IsSheetNameQuoteChar(char16_t c);
-i32 IsAbsolutePath(const char16_t* text);
-// "A" for 0 up to "XFD" for 16383; the decimal text of row + 1.
-const char16_t* ColumnLetters(i32 column);
-const char16_t* RowNumberText(i32 row);
 
 // Code-page conversions with the workbook's text code page (the system code
 // page for book -1).

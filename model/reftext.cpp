@@ -3,7 +3,7 @@
 
 #include "model/lexer_number.h"
 #include "model/cellvalue.h"
-#include "model/qualifiedref.h"
+#include "model/refchars.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
