@@ -1,7 +1,10 @@
 // Set-up the benchmarks share: an empty workbook made current for a reader
 // to fill, a worksheet added to a workbook and opened as the current book,
-// and the plain window the painting benchmarks draw into.
+// the cells the writer benchmarks save, and the plain window the painting
+// benchmarks draw into.
 #pragma once
+
+#include <string>
 
 #include "formats/ooxml/xlsxread.h"
 #include "foundation/shellservices.h"
@@ -47,6 +50,33 @@ inline SheetGrid* AddBenchWorksheet(Workbook* book, const char16_t* name) {
     return g;
 }
 
+// The cells of the writer benchmarks' sheets: rows x cols, distinct texts
+// in the first column, a few repeated ones in the second, numbers in the
+// rest, the fourth column in the format money; calcState on every cell.
+inline void FillSaveBenchCells(SheetGrid* g, i32 rows, i32 cols, u32 money, u32 calcState) {
+    CellArrayReserve(&g->cells, rows * cols);
+    char16_t text[32];
+    for (i32 r = 0; r < rows; ++r) {
+        for (i32 c = 0; c < cols; ++c) {
+            Cell* cell = NewCell();
+            cell->row = r;
+            cell->column = u16(c);
+            if (c == 0) {
+                std::string t = "Item " + std::to_string(r);
+                for (size_t i = 0; i <= t.size(); ++i) text[i] = char16_t(i < t.size() ? t[i] : 0);
+                SetString(&cell->value, text);
+            } else if (c == 1) {
+                SetString(&cell->value, r % 3 == 0 ? u"North" : r % 3 == 1 ? u"South" : u"East");
+            } else {
+                SetNumber(&cell->value, c == 2 ? r : r * 1.25 + c / 7.0);
+                if (c == 3) cell->format = money;
+            }
+            cell->calcState = calcState;
+            CellArrayAppend(&g->cells, cell);
+        }
+    }
+}
+
 // Adds an empty worksheet "Sheet1" at 100% to book and opens book as the
 // first and current workbook with that sheet active; the sheet's grid.
 inline SheetGrid* OpenBenchWorksheet(Workbook* book) {
@@ -55,6 +85,36 @@ inline SheetGrid* OpenBenchWorksheet(Workbook* book) {
     CurrentBook = 0;
     book->activeSheet = 0;
     return g;
+}
+
+// The formats of the painting and export benchmarks' books besides 0.
+struct GridBenchFormats {
+    u32 money;   // #,##0.00
+    u32 heading; // font 1, a fill and a bottom border
+};
+
+// A workbook for the painting and export benchmarks: its palette, columns
+// of 8 characters, the grid font as font 0 and its bold red form as font 1,
+// the general format 0 and the two of formats.
+inline Workbook* NewGridBenchBook(GridBenchFormats* formats) {
+    Workbook* book = NewWorkbookRecord();
+    ResetWorkbookPalette(book);
+    book->defaultColumnChars = 8;
+    FontArrayAddFace(&book->fonts, {.face = FontName, .height = FontSize});
+    FontArrayAddFace(&book->fonts, {.face = FontName, .bold = 1, .height = FontSize, .colour = 10});
+    CellFormat f;
+    InitCellFormat(&f);
+    CellFormatArrayIntern(&book->cellFormats, &f);
+    f.numberFormat = 4; // #,##0.00
+    formats->money = u32(CellFormatArrayIntern(&book->cellFormats, &f));
+    InitCellFormat(&f);
+    f.font = 1;
+    f.fillPattern = 1;
+    f.patternColour = 13;
+    f.bottomStyle = 2;
+    f.bottomColour = 64;
+    formats->heading = u32(CellFormatArrayIntern(&book->cellFormats, &f));
+    return book;
 }
 
 inline LRESULT BenchWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -56,7 +56,7 @@ inline void FillLargeBook() {
                 for (int k = 0; k <= n; ++k) text[k] = char16_t(buf[k]);
                 SetString(&v, text);
             }
-            CellArrayAppendNew(&g->cells, r, c, 0, &v, nullptr, nullptr);
+            CellArrayAppendNew(&g->cells, {r, c}, 0, &v, nullptr, nullptr);
             ClearValue(&v);
         }
 }

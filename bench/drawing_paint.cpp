@@ -27,7 +27,7 @@ struct ShapeSheet {
         ReadScreenDpi();
         Workbook* book = NewWorkbookRecord();
         ResetWorkbookPalette(book);
-        FontArrayAddFace(&book->fonts, FontName, 0, 0, 0, 0, 0, FontSize, 32767);
+        FontArrayAddFace(&book->fonts, {.face = FontName, .height = FontSize});
         grid = OpenBenchWorksheet(book);
         hwnd = OpenBenchWindow(u"Bench");
         const i32 presets[] = {PresetRectangle,

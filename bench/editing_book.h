@@ -28,7 +28,7 @@ template <class Fill> SheetGrid* MakeBenchBook(i32 rows, i32 columns, Fill fill)
     for (i32 r = 0; r < rows; ++r)
         for (i32 c = 0; c < columns; ++c) {
             fill(r, c, &v);
-            CellArrayAppendNew(&g->cells, r, c, 0, &v, nullptr, nullptr);
+            CellArrayAppendNew(&g->cells, {r, c}, 0, &v, nullptr, nullptr);
             ClearValue(&v);
         }
     return g;

@@ -29,7 +29,7 @@ void MakeBook(i32 columns) {
     for (i32 c = 0; c < columns; ++c) {
         v.tag = ValNumber;
         v.number = c;
-        CellArrayAppendNew(&SheetGridOf(s)->cells, 0, c, 0, &v, nullptr, nullptr);
+        CellArrayAppendNew(&SheetGridOf(s)->cells, {0, c}, 0, &v, nullptr, nullptr);
     }
 }
 

@@ -44,7 +44,7 @@ SheetGrid* MakeFilledBook() {
     for (i32 i = 0; i < CellCount; ++i) {
         v.tag = ValNumber;
         v.number = i * 0.5;
-        CellArrayAppendNew(&g->cells, i / Columns, i % Columns, 0, &v, nullptr, nullptr);
+        CellArrayAppendNew(&g->cells, {i / Columns, i % Columns}, 0, &v, nullptr, nullptr);
     }
     return g;
 }

@@ -35,7 +35,7 @@ void MakeBook() {
         for (i32 c = 0; c < Columns; ++c) {
             v.tag = ValNumber;
             v.number = r * 0.25 + c;
-            CellArrayAppendNew(&SheetGridOf(s)->cells, r, c, 0, &v, nullptr, nullptr);
+            CellArrayAppendNew(&SheetGridOf(s)->cells, {r, c}, 0, &v, nullptr, nullptr);
         }
 }
 

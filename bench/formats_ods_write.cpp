@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <string>
 
 #include "bench/benchbook.h"
 #include "bench/benchfolder.h"
@@ -25,27 +24,7 @@ i32 MakeBook(i32 rows, i32 cols) {
     u32 money = u32(CellFormatArrayIntern(&book->cellFormats, &f));
     SheetGrid* g = AddBenchWorksheet(book, u"Data");
     g->defaultRowHeight = 255;
-    CellArrayReserve(&g->cells, rows * cols);
-    char16_t text[32];
-    for (i32 r = 0; r < rows; ++r) {
-        for (i32 c = 0; c < cols; ++c) {
-            Cell* cell = NewCell();
-            cell->row = r;
-            cell->column = u16(c);
-            if (c == 0) {
-                std::string t = "Item " + std::to_string(r);
-                for (size_t i = 0; i <= t.size(); ++i) text[i] = char16_t(i < t.size() ? t[i] : 0);
-                SetString(&cell->value, text);
-            } else if (c == 1) {
-                SetString(&cell->value, r % 3 == 0 ? u"North" : r % 3 == 1 ? u"South" : u"East");
-            } else {
-                SetNumber(&cell->value, c == 2 ? r : r * 1.25 + c / 7.0);
-                if (c == 3) cell->format = money;
-            }
-            cell->calcState = 2;
-            CellArrayAppend(&g->cells, cell);
-        }
-    }
+    FillSaveBenchCells(g, rows, cols, money, CalcDone);
     WorkbookArrayAppend(&OpenWorkbooks, book);
     CurrentBook = OpenWorkbooks.count - 1;
     return OpenWorkbooks.count - 1;

@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <string>
 
 #include "bench/benchbook.h"
 #include "bench/benchfolder.h"
@@ -24,27 +23,7 @@ i32 MakeBook(i32 rows, i32 cols) {
     SheetGrid* g = AddBenchWorksheet(book, u"Data");
     g->options = GridShowGridlines | GridShowHeaders | GridShowZeros;
     g->defaultRowHeight = 300;
-    CellArrayReserve(&g->cells, rows * cols);
-    char16_t text[32];
-    for (i32 r = 0; r < rows; ++r) {
-        for (i32 c = 0; c < cols; ++c) {
-            Cell* cell = NewCell();
-            cell->row = r;
-            cell->column = u16(c);
-            if (c == 0) {
-                // Distinct texts in the first column, a few repeated ones in the second.
-                std::string t = "Item " + std::to_string(r);
-                for (size_t i = 0; i <= t.size(); ++i) text[i] = char16_t(i < t.size() ? t[i] : 0);
-                SetString(&cell->value, text);
-            } else if (c == 1) {
-                SetString(&cell->value, r % 3 == 0 ? u"North" : r % 3 == 1 ? u"South" : u"East");
-            } else {
-                SetNumber(&cell->value, c == 2 ? r : r * 1.25 + c / 7.0);
-                if (c == 3) cell->format = money;
-            }
-            CellArrayAppend(&g->cells, cell);
-        }
-    }
+    FillSaveBenchCells(g, rows, cols, money, CalcNeeded);
     WorkbookArrayAppend(&OpenWorkbooks, book);
     return OpenWorkbooks.count - 1;
 }

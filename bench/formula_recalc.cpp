@@ -134,6 +134,16 @@ void BM_ChainFull(benchmark::State& state) {
     Report(state, total);
 }
 
+// One timed change: the cell at (row, col) gets value, its dependents are
+// marked and recalculated, and the cells evaluated are counted.
+void ChangeAndRecalc(i32 row, i32 col, double value, i64* total) {
+    SetNumber(&FindCell(Grid(), row, col)->value, value);
+    Area changed{row, row, col, col};
+    MarkDependentsDirty(CurrentBook, 0, &changed);
+    RecalcAll(0);
+    *total += RecalcEvaluatedCount;
+}
+
 // A change to one input: its dependents, the second half of the chain.
 void BM_ChainChangeMiddle(benchmark::State& state) {
     const i32 n = 1000000;
@@ -142,13 +152,8 @@ void BM_ChainChangeMiddle(benchmark::State& state) {
     i64 total = 0;
     double x = 0;
     for (auto _ : state) {
-        Cell* c = FindCell(Grid(), n / 2, 0);
-        ClearCellFormulaGroup(c);
-        SetNumber(&c->value, x += 1);
-        Area changed{n / 2, n / 2, 0, 0};
-        MarkDependentsDirty(CurrentBook, 0, &changed);
-        RecalcAll(0);
-        total += RecalcEvaluatedCount;
+        ClearCellFormulaGroup(FindCell(Grid(), n / 2, 0));
+        ChangeAndRecalc(n / 2, 0, x += 1, &total);
     }
     Report(state, total);
 }
@@ -161,13 +166,7 @@ void BM_ChainChangeHead(benchmark::State& state) {
     RecalcAll(0);
     i64 total = 0;
     double x = 0;
-    for (auto _ : state) {
-        SetNumber(&FindCell(Grid(), 0, 0)->value, x += 1);
-        Area changed{0, 0, 0, 0};
-        MarkDependentsDirty(CurrentBook, 0, &changed);
-        RecalcAll(0);
-        total += RecalcEvaluatedCount;
-    }
+    for (auto _ : state) ChangeAndRecalc(0, 0, x += 1, &total);
     if (FindCell(Grid(), n - 1, 0)->value.number != x + n - 1) state.SkipWithError("wrong chain result");
     Report(state, total);
 }
@@ -185,13 +184,7 @@ void BM_ChainChangeReach(benchmark::State& state) {
     CalculateAllWorkbooks(0);
     i64 total = 0;
     double x = 1;
-    for (auto _ : state) {
-        SetNumber(&FindCell(Grid(), at, 0)->value, x += 1);
-        Area changed{at, at, 0, 0};
-        MarkDependentsDirty(CurrentBook, 0, &changed);
-        RecalcAll(0);
-        total += RecalcEvaluatedCount;
-    }
+    for (auto _ : state) ChangeAndRecalc(at, 0, x += 1, &total);
     if (FindCell(Grid(), n - 1, 0)->value.number != x + (n - 1 - at)) state.SkipWithError("wrong chain result");
     Report(state, total);
 }
@@ -243,13 +236,7 @@ void BM_GridChangeOne(benchmark::State& state) {
     RecalcAll(0);
     i64 total = 0;
     double x = 0;
-    for (auto _ : state) {
-        SetNumber(&FindCell(Grid(), 50000, 1)->value, x += 1);
-        Area changed{50000, 50000, 1, 1};
-        MarkDependentsDirty(CurrentBook, 0, &changed);
-        RecalcAll(0);
-        total += RecalcEvaluatedCount;
-    }
+    for (auto _ : state) ChangeAndRecalc(50000, 1, x += 1, &total);
     Report(state, total);
 }
 
@@ -261,14 +248,8 @@ void BM_Volatile(benchmark::State& state) {
     RecalcAll(0);
     i64 total = 0;
     double x = 0;
-    for (auto _ : state) {
-        // A change to a cell nothing refers to: only the volatile cells run.
-        SetNumber(&FindCell(Grid(), 0, 25)->value, x += 1);
-        Area changed{0, 0, 25, 25};
-        MarkDependentsDirty(CurrentBook, 0, &changed);
-        RecalcAll(0);
-        total += RecalcEvaluatedCount;
-    }
+    // A change to a cell nothing refers to: only the volatile cells run.
+    for (auto _ : state) ChangeAndRecalc(0, 25, x += 1, &total);
     Report(state, total);
 }
 

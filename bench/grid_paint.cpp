@@ -23,23 +23,10 @@ struct Sheet1024 {
     Sheet1024() {
         TestResetWindowSystem(1024, 768);
         ReadScreenDpi();
-        Workbook* book = NewWorkbookRecord();
-        ResetWorkbookPalette(book);
-        book->defaultColumnChars = 8;
-        FontArrayAddFace(&book->fonts, FontName, 0, 0, 0, 0, 0, FontSize, FontColourAuto);
-        FontArrayAddFace(&book->fonts, FontName, 1, 0, 0, 0, 0, FontSize, 10);
+        GridBenchFormats formats;
+        Workbook* book = NewGridBenchBook(&formats);
+        const u32 money = formats.money, heading = formats.heading;
         CellFormat f;
-        InitCellFormat(&f);
-        CellFormatArrayIntern(&book->cellFormats, &f);
-        f.numberFormat = 4; // #,##0.00
-        const u32 money = u32(CellFormatArrayIntern(&book->cellFormats, &f));
-        InitCellFormat(&f);
-        f.font = 1;
-        f.fillPattern = 1;
-        f.patternColour = 13;
-        f.bottomStyle = 2;
-        f.bottomColour = 64;
-        const u32 heading = u32(CellFormatArrayIntern(&book->cellFormats, &f));
         InitCellFormat(&f);
         f.horizontalAlign = 2;
         f.rightStyle = 1;
@@ -65,7 +52,7 @@ struct Sheet1024 {
                     SetNumber(&v, r * 1000.25 + c);
                     format = c % 2 ? money : 0;
                 }
-                CellArrayAppendNew(&g->cells, r, c, i32(format), &v, nullptr, nullptr);
+                CellArrayAppendNew(&g->cells, {r, c}, i32(format), &v, nullptr, nullptr);
                 ClearValue(&v);
             }
         g->selection = Area{2, 5, 1, 3};

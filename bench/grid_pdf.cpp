@@ -43,23 +43,9 @@ struct LongSheet {
         TestResetWindowSystem(1024, 768);
         ReadScreenDpi();
         folder = UseBenchFolder();
-        Workbook* book = NewWorkbookRecord();
-        ResetWorkbookPalette(book);
-        book->defaultColumnChars = 8;
-        FontArrayAddFace(&book->fonts, FontName, 0, 0, 0, 0, 0, FontSize, FontColourAuto);
-        FontArrayAddFace(&book->fonts, FontName, 1, 0, 0, 0, 0, FontSize, 10);
-        CellFormat f;
-        InitCellFormat(&f);
-        CellFormatArrayIntern(&book->cellFormats, &f);
-        f.numberFormat = 4; // #,##0.00
-        const u32 money = u32(CellFormatArrayIntern(&book->cellFormats, &f));
-        InitCellFormat(&f);
-        f.font = 1;
-        f.fillPattern = 1;
-        f.patternColour = 13;
-        f.bottomStyle = 2;
-        f.bottomColour = 64;
-        const u32 heading = u32(CellFormatArrayIntern(&book->cellFormats, &f));
+        GridBenchFormats formats;
+        Workbook* book = NewGridBenchBook(&formats);
+        const u32 money = formats.money, heading = formats.heading;
         SheetGrid* g = OpenBenchWorksheet(book);
         OpenBenchWindow(u"BenchPdf");
         ComputeDefaultColumnWidth();

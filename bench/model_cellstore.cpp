@@ -29,7 +29,7 @@ void AppendAll(CellArray* cells) {
     for (i32 i = 0; i < CellCount; ++i) {
         v.tag = ValNumber;
         v.number = i * 0.5;
-        CellArrayAppendNew(cells, i / Columns, i % Columns, 0, &v, nullptr, nullptr);
+        CellArrayAppendNew(cells, {i / Columns, i % Columns}, 0, &v, nullptr, nullptr);
     }
 }
 

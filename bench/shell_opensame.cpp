@@ -70,7 +70,7 @@ void AddRows(Workbook* b, const char16_t* name, i32 first, i32 count, u32 money)
                 for (int k = 0; k <= n; ++k) text[k] = char16_t(buf[k]);
                 SetString(&v, text);
             }
-            CellArrayAppendNew(&g->cells, r, c, c == 1 ? money : 0, &v, nullptr, nullptr);
+            CellArrayAppendNew(&g->cells, {r, c}, c == 1 ? money : 0, &v, nullptr, nullptr);
             ClearValue(&v);
         }
 }

@@ -91,7 +91,7 @@ i32 ReadValue(HWND page, const std::u16string& text, TokenArray* out) {
                            1};
     double number = 0;
     u32 boolean = 0, error = 0;
-    const i32 kind = ParseCellInput(site, text.c_str(), &number, &boolean, &error, nullptr, nullptr, nullptr);
+    const i32 kind = ParseCellInput(site, text.c_str(), {.number = &number, .boolean = &boolean, .errorCode = &error});
     ByteBuf* t = &out->bytes;
     switch (kind) {
         case CellInputFormula: {

@@ -127,7 +127,7 @@ i32 DefinitionTokens(i32 book, i32 sheet, i32 row, i32 col, const char16_t* text
     const FormulaSite site{CurrentLanguage, book, sheet, row, col, 1};
     double number = 0;
     u32 boolean = 0, error = 0;
-    const i32 kind = ParseCellInput(site, text, &number, &boolean, &error, nullptr, nullptr, nullptr);
+    const i32 kind = ParseCellInput(site, text, {.number = &number, .boolean = &boolean, .errorCode = &error});
     CellValue v{};
     switch (kind) {
         case CellInputFormula: {
@@ -223,7 +223,7 @@ INT_PTR Init(HWND dialog, void*) {
     const Workbook* b = BookAt(CurrentBook);
     if (g != nullptr && b != nullptr) {
         const std::u16string where = FormatReferenceText(CurrentBook, b->activeSheet, &g->selection,
-                                                         RefTextA1 | RefTextSheet | RefTextEquals, 0, 0, 0);
+                                                         RefTextA1 | RefTextSheet | RefTextEquals, 0, 0);
         SetDlgItemTextW(dialog, kDnRefersTo, where.c_str());
     }
     FillList(dialog);

@@ -310,7 +310,7 @@ i32 ParseSeriesRange(const char16_t* text, i32 numericOnly, TokenArray* target) 
     const FormulaSite site = ActiveSite();
     double number = 0;
     u32 boolean = 0, error = 0;
-    const i32 kind = ParseCellInput(site, text, &number, &boolean, &error, nullptr, nullptr, nullptr);
+    const i32 kind = ParseCellInput(site, text, {.number = &number, .boolean = &boolean, .errorCode = &error});
     switch (kind) {
         case CellInputNothing: return numericOnly ? 0 : 1;
         case CellInputNumber: return StoreSingle(target, [number](ByteBuf* e) { AppendNumberElement(e, number); });
@@ -358,7 +358,7 @@ i32 ParseSeriesName(const char16_t* text, TokenArray* target) {
     }
     if (ActiveBook() == nullptr) return 0;
     const FormulaSite site = ActiveSite();
-    if (ParseCellInput(site, text, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) != CellInputFormula) return 0;
+    if (ParseCellInput(site, text) != CellInputFormula) return 0;
     CompileFormula(site, text, 'R', target);
     const ByteBuf* b = &target->bytes;
     if (target->tokenBytes == 9 && target->extraBytes == 0 && TokenBaseId(b->data[0]) == tRef3d) {

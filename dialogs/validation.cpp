@@ -128,7 +128,7 @@ bool SingleNumber(const TokenArray* t, double* x) {
 int ReadBound(u32 type, const std::u16string& text, TokenArray* out) {
     const FormulaSite site = ActiveSite();
     double x = 0;
-    const i32 kind = ParseCellInput(site, text.c_str(), &x, nullptr, nullptr, nullptr, nullptr, nullptr);
+    const i32 kind = ParseCellInput(site, text.c_str(), {.number = &x});
     if (kind == CellInputFormula) {
         CompileFormula(site, text.c_str(), 'V', out, AtCell(site));
         return 0;
@@ -157,7 +157,7 @@ int ReadSettings(HWND page, ValidationRule* r) {
     switch (edited.type) {
         case kAny: break;
         case kList: {
-            const i32 kind = ParseCellInput(site, first.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+            const i32 kind = ParseCellInput(site, first.c_str());
             if (kind == CellInputNothing) {
                 message = kVtMsgRefOrList;
             } else if (kind == CellInputFormula) {
@@ -181,8 +181,7 @@ int ReadSettings(HWND page, ValidationRule* r) {
             break;
         }
         case kCustom:
-            if (ParseCellInput(site, first.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) !=
-                CellInputFormula)
+            if (ParseCellInput(site, first.c_str()) != CellInputFormula)
                 message = kVtMsgFormula;
             else
                 CompileFormula(site, first.c_str(), 'V', &edited.formula1, AtCell(site));

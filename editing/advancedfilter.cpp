@@ -35,9 +35,10 @@ i32 ResolveRange(const std::u16string& typed, SheetRange* out) {
     if (b == nullptr || typed.empty()) return 0;
     const char16_t* t = typed[0] == u'=' ? typed.c_str() + 1 : typed.c_str();
     const i32 n = i32(wcslen(t));
-    Area a{};
-    i32 externSheet = -1, rel = 0, range = 0;
-    if (n == 0 || ParseQualifiedReference(t, 0, n, 1, 0, 0, CurrentBook, &externSheet, &a, &rel, &range) != n) return 0;
+    ParsedReference ref;
+    i32 externSheet = -1;
+    if (n == 0 || ParseQualifiedReference(t, 0, n, {.book = CurrentBook}, &externSheet, &ref) != n) return 0;
+    Area a = ref.area;
     i32 sheet = b->activeSheet;
     if (externSheet >= 0) {
         const ExternSheet* x = externSheet < b->externSheets.count ? b->externSheets.data[externSheet] : nullptr;

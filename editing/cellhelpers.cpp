@@ -25,9 +25,14 @@ i32 TranslateCellFormat(i32 sourceBook, i32 index, i32 destinationBook) {
     CellFormat f = *from->cellFormats.data[index];
     if (f.font < u32(from->fonts.count)) {
         const Font* font = from->fonts.data[f.font];
-        const i32 at =
-            FontArrayAddFace(&to->fonts, font->faceName, font->weight > 400, IsFontItalic(font), font->underline,
-                             IsFontStrikeout(font), font->script, font->height, font->colour);
+        const i32 at = FontArrayAddFace(&to->fonts, {.face = font->faceName,
+                                                     .bold = font->weight > 400,
+                                                     .italic = IsFontItalic(font),
+                                                     .underline = font->underline,
+                                                     .strikeout = IsFontStrikeout(font),
+                                                     .script = font->script,
+                                                     .height = font->height,
+                                                     .colour = font->colour});
         f.font = at >= 0 ? u32(at) : 0;
     } else {
         f.font = 0;

@@ -53,10 +53,9 @@ i32 NameCandidateText(const char16_t* text) {
         if (!IsNamePart(text[i])) return 0;
     if (n == 1 && (text[0] == u'R' || text[0] == u'r' || text[0] == u'C' || text[0] == u'c')) return 0;
     // A text that reads as a reference in either style names a cell.
-    Area a{};
-    i32 rel = 0, range = 0;
+    ParsedReference ref;
     for (i32 style : {1, 0})
-        if (ParseQualifiedReference(text, 0, i32(n), style, 0, 0, CurrentBook, nullptr, &a, &rel, &range) == i32(n))
+        if (ParseQualifiedReference(text, 0, i32(n), {.book = CurrentBook, .a1Style = style}, nullptr, &ref) == i32(n))
             return 0;
     return 1;
 }

@@ -50,7 +50,8 @@ Cell* CarriedFormula(const DataFormState* f, i32 row, i32 col) {
     if (c == nullptr) return nullptr;
     CopyCell(c, above);
     CellFormula* part = CellFormulaPart(c);
-    if (part != nullptr) OffsetFormulaReferences(OffsetCopy, &part->tokens, f->book, f->book, 1, 0, nullptr, 0, 0);
+    if (part != nullptr)
+        OffsetFormulaReferences(&part->tokens, {.sourceBook = f->book, .targetBook = f->book, .dRow = 1});
     c->row = row;
     c->column = u16(col);
     c->format = u32(GetCellFormatIndex(g, row, col));
@@ -212,8 +213,8 @@ i32 DeleteDataFormRecord(DataFormState* form) {
             if (below != nullptr) {
                 CopyCell(c, below);
                 if (CellFormulaPart(c) != nullptr && CellHasFormula(c))
-                    OffsetFormulaReferences(OffsetCopy, &CellFormulaPart(c)->tokens, form->book, form->book, -1, 0,
-                                            nullptr, 0, 0);
+                    OffsetFormulaReferences(&CellFormulaPart(c)->tokens,
+                                            {.sourceBook = form->book, .targetBook = form->book, .dRow = -1});
             } else {
                 c->format = 0;
                 c->calcState = CalcDone;
@@ -246,7 +247,7 @@ i32 DataFormRecordMatches(const DataFormState* form, i32 row) {
         double number = 0;
         u32 boolean = 0, error = 0;
         switch (ParseCellInput({CurrentLanguage, form->book, form->sheet, row, form->firstColumn + i, 1}, text.c_str(),
-                               &number, &boolean, &error, nullptr, nullptr, nullptr)) {
+                               {.number = &number, .boolean = &boolean, .errorCode = &error})) {
             case CellInputNumber: SetNumber(&criterion, number); break;
             case CellInputBoolean: SetBoolean(&criterion, boolean); break;
             case CellInputError: SetError(&criterion, error); break;

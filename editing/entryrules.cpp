@@ -184,7 +184,8 @@ void GiveLinkLook(Workbook* b, Cell* cell) {
     const CellFormat* now = EntryCellFormat(b, cell->format);
     if (now == nullptr || b->fonts.count == 0) return;
     const Font* base = b->fonts.data[0];
-    const i32 font = FontArrayAddFace(&b->fonts, base->faceName, 0, 0, 1, 0, 0, base->height, kLinkColour);
+    const i32 font = FontArrayAddFace(
+        &b->fonts, {.face = base->faceName, .underline = 1, .height = base->height, .colour = kLinkColour});
     if (font < 0) return;
     CellFormat f;
     CopyCellFormat(&f, now);

@@ -313,8 +313,7 @@ i32 ReplaceCellText(i32 book, i32 sheet, const Cell* cell, i32 recalc) {
     const CellFormat* f = EntryCellFormat(b, u32(GetCellFormatIndex(g, row, col)));
     const i32 quote = f != nullptr && HasCellFormatQuotePrefix(f);
     if (!quote && text.size() > 1 && text[0] == u'=') {
-        const i32 kind = ParseCellInput({CurrentLanguage, book, sheet, row, col, 1}, text.c_str(), nullptr, nullptr,
-                                        nullptr, nullptr, nullptr, nullptr);
+        const i32 kind = ParseCellInput({CurrentLanguage, book, sheet, row, col, 1}, text.c_str());
         if (kind != CellInputFormula) {
             Message(u"There is an error in the formula you entered");
             return 0;

@@ -37,9 +37,10 @@ i32 ResolveCellText(const char16_t* text, CellRef* out) {
     if (b == nullptr || text == nullptr || text[0] == 0) return 1;
     const char16_t* t = text[0] == u'=' ? text + 1 : text;
     const i32 n = i32(wcslen(t));
-    Area a{};
-    i32 externSheet = -1, rel = 0, range = 0;
-    if (ParseQualifiedReference(t, 0, n, 1, 0, 0, CurrentBook, &externSheet, &a, &rel, &range) != n) return 1;
+    ParsedReference ref;
+    i32 externSheet = -1;
+    if (ParseQualifiedReference(t, 0, n, {.book = CurrentBook}, &externSheet, &ref) != n) return 1;
+    Area a = ref.area;
     i32 sheet = b->activeSheet;
     if (externSheet >= 0) {
         const ExternSheet* x = externSheet < b->externSheets.count ? b->externSheets.data[externSheet] : nullptr;

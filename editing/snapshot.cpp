@@ -87,7 +87,8 @@ i32 CaptureCells(const CaptureFrame* f, i32 sheetProtected, RangeSnapshot* snap)
             copy->column = u16(copy->column + dCol);
             if ((dRow != 0 || dCol != 0) && CellHasFormula(copy)) {
                 CellFormula* part = CellFormulaPart(copy);
-                OffsetFormulaReferences(OffsetCopy, &part->tokens, snap->book, snap->book, dRow, dCol, nullptr, 0, 0);
+                OffsetFormulaReferences(&part->tokens,
+                                        {.sourceBook = snap->book, .targetBook = snap->book, .dRow = dRow, .dCol = dCol});
             }
         }
         if (!CellArrayAppend(&snap->cells, copy)) {

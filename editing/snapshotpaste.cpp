@@ -176,8 +176,7 @@ void TakeSourceContent(Cell* scratch, const Cell* src, const RangeSnapshot* snap
                                                                .baseCol = sc,
                                                                .r1c1Row = sr,
                                                                .r1c1Col = sc});
-        if (text != nullptr && ParseCellInput({CurrentLanguage, book, sheet, dr, dc, 1}, text, nullptr, nullptr,
-                                              nullptr, nullptr, nullptr, nullptr) == CellInputText) {
+        if (text != nullptr && ParseCellInput({CurrentLanguage, book, sheet, dr, dc, 1}, text) == CellInputText) {
             SetString(&scratch->value, text);
             return;
         }
@@ -190,11 +189,21 @@ void TakeSourceContent(Cell* scratch, const Cell* src, const RangeSnapshot* snap
         if (transpose) {
             // The block's pasted corner, and its offset from the copied one.
             const i32 anchorRow = dr - (sc - region->firstColumn), anchorColumn = dc - (sr - region->firstRow);
-            OffsetFormulaReferences(OffsetTranspose, &tokens, snap->book, book, anchorRow - region->firstRow,
-                                    anchorColumn - region->firstColumn, region, anchorRow, anchorColumn);
+            OffsetFormulaReferences(&tokens, {.mode = OffsetTranspose,
+                                              .sourceBook = snap->book,
+                                              .targetBook = book,
+                                              .dRow = anchorRow - region->firstRow,
+                                              .dCol = anchorColumn - region->firstColumn,
+                                              .region = region,
+                                              .anchorRow = anchorRow,
+                                              .anchorColumn = anchorColumn});
         } else
-            OffsetFormulaReferences(cut ? OffsetCut : OffsetCopy, &tokens, snap->book, book, dr - sr, dc - sc, region,
-                                    0, 0);
+            OffsetFormulaReferences(&tokens, {.mode = cut ? OffsetCut : OffsetCopy,
+                                              .sourceBook = snap->book,
+                                              .targetBook = book,
+                                              .dRow = dr - sr,
+                                              .dCol = dc - sc,
+                                              .region = region});
     }
     SetCellFormula(scratch, &tokens);
     InitTokenArray(&tokens);
@@ -463,8 +472,9 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
                 }
                 recalcTiles = recalc != 0;
             }
-            PasteSnapshotLists(g, snap, r0 - from.firstRow, c0 - from.firstColumn, wholeHyperlinks, transpose,
-                               mask & (ListValidations | ListCondFormats | ListHyperlinks));
+            PasteSnapshotLists(g, snap,
+                               {.dRows = r0 - from.firstRow, .dCols = c0 - from.firstColumn, .transposed = transpose},
+                               wholeHyperlinks, mask & (ListValidations | ListCondFormats | ListHyperlinks));
             if (mask & SnapOwnPositions) break;
         }
         if (mask & SnapOwnPositions) break;

@@ -320,7 +320,8 @@ void OffsetMovedFormula(i32 book, i32 sheet, Cell* c, i32 dRow, i32 dCol) {
     if (!CellHasFormula(c)) return;
     const PrecedentRefArray* prec = CellPrecedents(c);
     if (prec == nullptr || prec->count == 0) return;
-    OffsetFormulaReferences(OffsetSort, &CellFormulaPart(c)->tokens, book, book, dRow, dCol, nullptr, 0, 0);
+    OffsetFormulaReferences(&CellFormulaPart(c)->tokens,
+                            {.mode = OffsetSort, .sourceBook = book, .targetBook = book, .dRow = dRow, .dCol = dCol});
     if (IsWorksheet(SheetAt(book, sheet))) ScanFormulaPrecedents(c);
     SetCellCalcNeeded(book, sheet, c);
 }

@@ -98,7 +98,8 @@ void AdoptEntryFormat(i32 book, i32 sheet, CellPos at, const EntryTyping& typed,
             if (proposed != -1 && proposed != 0 && replaceable) f.numberFormat = u32(proposed);
             if (TokensCallHyperlink(CellTokens(cell)) && b->fonts.count > 0) {
                 const Font* base = b->fonts.data[0];
-                const i32 link = FontArrayAddFace(&b->fonts, base->faceName, 0, 0, 1, 0, 0, base->height, kLinkColour);
+                const i32 link = FontArrayAddFace(
+                    &b->fonts, {.face = base->faceName, .underline = 1, .height = base->height, .colour = kLinkColour});
                 if (link >= 0) f.font = u32(link);
             }
             break;
@@ -280,8 +281,13 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
     u32 boolean = 0, error = 0;
     i32 kind = CellInputText, category = 0, decimals = 0, proposed = -1;
     if (!o.forceText && (f == nullptr || f->numberFormat != kTextNumberFormat))
-        kind = ParseCellInput({o.language, book, sheet, top, left, o.a1}, text, &number, &boolean, &error, &category,
-                              &decimals, &proposed);
+        kind = ParseCellInput({o.language, book, sheet, top, left, o.a1}, text,
+                              {.number = &number,
+                               .boolean = &boolean,
+                               .errorCode = &error,
+                               .formatKind = &category,
+                               .formatArg = &decimals,
+                               .formatOut = &proposed});
     if (o.entry && kind == CellInputText && length > 1 && StartsLikeFormula(text[0])) {
         if (outcome != nullptr) *outcome = EntryBadFormula;
         return 0;
@@ -339,8 +345,10 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
                 TokenArray own{};
                 CopyTokenArray(&own, &tokens);
                 if (o.fill)
-                    OffsetFormulaReferences(OffsetCopy, &own, book, book, row - o.site.row, col - o.site.column,
-                                            nullptr, 0, 0);
+                    OffsetFormulaReferences(&own, {.sourceBook = book,
+                                                   .targetBook = book,
+                                                   .dRow = row - o.site.row,
+                                                   .dCol = col - o.site.column});
                 SetCellFormula(scratch, &own);
                 InitTokenArray(&own);
             }

@@ -282,10 +282,11 @@ i32 SkipFormulaOperand(const FormulaSite& site, const char16_t* text, i32 start,
     } else if ((IsDigitChar(c) && !IsRowRangeAt(text, i, end)) || IsDecimalSeparatorChar(c)) {
         p = ScanNumberLiteral(text, i, end);
     } else if (IsNameChar(c)) {
-        Area area;
-        i32 flags, isRange;
-        i32 r = ParseQualifiedReference(text, i, end, site.style, site.row, site.column, site.book, nullptr, &area,
-                                        &flags, &isRange);
+        ParsedReference ref;
+        i32 r = ParseQualifiedReference(
+            text, i, end,
+            {.book = site.book, .a1Style = site.style, .baseRow = site.row, .baseColumn = site.column}, nullptr,
+            &ref);
         if (r >= 0 && !IsKnownFunctionCall(text, i, end, r, site.language)) {
             p = r;
         } else {

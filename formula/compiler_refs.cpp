@@ -577,12 +577,13 @@ __attribute__((noinline)) NameResult ReadNameOperand(CompileState* st, i32 start
 i32 CompileNameOperand(CompileState* st, i32 start, i32 end, char cls) {
     const CompileOptions* o = st->options;
     const char16_t* text = o->text;
-    i32 externSheet = -1, flags = 0, isRange = 0;
-    Area area;
-    i32 r = ParseQualifiedReference(text, start, end, o->a1Style, o->baseRow, o->baseCol, o->book, &externSheet, &area,
-                                    &flags, &isRange);
+    i32 externSheet = -1;
+    ParsedReference ref;
+    i32 r = ParseQualifiedReference(
+        text, start, end, {.book = o->book, .a1Style = o->a1Style, .baseRow = o->baseRow, .baseColumn = o->baseCol},
+        &externSheet, &ref);
     if (r >= 0 && !IsKnownFunctionCall(text, start, end, r, o->language))
-        return CompileReference(st, start, end, r, cls, {externSheet, area, flags, isRange});
+        return CompileReference(st, start, end, r, cls, {externSheet, ref.area, ref.relFlags, ref.isRange});
     NameResult nr = ReadNameOperand(st, start, end, cls);
     switch (nr.kind) {
         case NameBuiltinCall: return CompileBuiltinCall(st, nr.after, end, cls, nr.id);

@@ -26,7 +26,7 @@ static void ShowLowStackMessage(const EvalContext* ctx) {
                               ? FormatReferenceText(ctx->workbook, ctx->sheet, &a,
                                                     RefTextA1 | RefTextBookAndSheet | RefFirstRowRelative |
                                                         RefFirstColRelative | RefLastRowRelative | RefLastColRelative,
-                                                    0, 0, 0)
+                                                    0, 0)
                               : u"";
     StrBufAppend(&text, ref);
     StrBufAppend(&text, u"\nAborting formula evaluation due to low stack space");

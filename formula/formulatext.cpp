@@ -141,7 +141,7 @@ void AppendArea(Writer* w, i32 off) {
     i32 flags = ((f1 & 0x80) ? RefFirstRowRelative : 0) | ((f1 & 0x40) ? RefFirstColRelative : 0) |
                 ((f2 & 0x80) ? RefLastRowRelative : 0) | ((f2 & 0x40) ? RefLastColRelative : 0);
     if (w->flags & FormulaTextA1) flags |= RefTextA1;
-    StrBufAppend(w->out, FormatReferenceText(w->book, -1, &a, flags, w->r1c1Row, w->r1c1Col, 1));
+    StrBufAppend(w->out, FormatReferenceText(w->book, -1, &a, flags | RefTextRange, w->r1c1Row, w->r1c1Col));
 }
 
 const DefinedName* DefinedNameAt(const Workbook* wb, u32 number) {
@@ -244,7 +244,8 @@ void AppendNameX(Writer* w, i32 off) {
     if (scope >= 1 && scope <= u32(eb->sheetNames.count)) {
         const char16_t* sheetName = eb->sheetNames.data[scope - 1] ? eb->sheetNames.data[scope - 1] : u"";
         const char16_t* prefix =
-            ExternSheetPrefix(w->language, w->book, i32(es), 1, 0, NameNeedsQuotes(sheetName), numbered);
+            ExternSheetPrefix(w->language, w->book, i32(es),
+                              {.bang = 0, .forceQuote = NameNeedsQuotes(sheetName), .numbered = numbered});
         i32 len = i32(wcslen(prefix));
         if (len > 0 && prefix[len - 1] == u'\'') {
             StrBufAppendN(out, prefix, len - 1);
@@ -256,7 +257,7 @@ void AppendNameX(Writer* w, i32 off) {
             StrBufAppendChar(out, u'!');
         }
     } else {
-        StrBufAppend(out, ExternSheetPrefix(w->language, w->book, i32(es), 0, 0, 0, numbered));
+        StrBufAppend(out, ExternSheetPrefix(w->language, w->book, i32(es), {.brackets = 0, .bang = 0, .numbered = numbered}));
         StrBufAppendChar(out, u'!');
     }
     StrBufAppend(out, name);
@@ -264,7 +265,8 @@ void AppendNameX(Writer* w, i32 off) {
 
 void Append3dPrefix(Writer* w, u32 es, i32 bang) {
     StrBufAppend(
-        w->out, ExternSheetPrefix(w->language, w->book, i32(es), 1, bang, 0, (w->flags & FormulaTextBookNumbers) != 0));
+        w->out, ExternSheetPrefix(w->language, w->book, i32(es),
+                                            {.bang = bang, .numbered = (w->flags & FormulaTextBookNumbers) != 0}));
 }
 
 i32 RelativeCoordinate(u32 stored, i32 base, i32 relative, u32 modulus) {

@@ -71,10 +71,10 @@ i32 CheckNumber(const Check* k, i32 i, i32 end) {
 // after it, -1, or -2 - p when the scan must stop at p.
 i32 CheckNameOperand(const Check* k, i32 i, i32 end, i32* formatOut, i32 depth) {
     const char16_t* text = k->text;
-    Area area;
-    i32 flags, isRange;
-    i32 r = ParseQualifiedReference(text, i, end, k->a1Style, k->baseRow, k->baseCol, k->book, nullptr, &area, &flags,
-                                    &isRange);
+    ParsedReference ref;
+    i32 r = ParseQualifiedReference(
+        text, i, end, {.book = k->book, .a1Style = k->a1Style, .baseRow = k->baseRow, .baseColumn = k->baseCol},
+        nullptr, &ref);
     if (r >= 0 && !IsKnownFunctionCall(text, i, end, r, k->language)) {
         if (r < end && IsOpenParenChar(text[r])) {
             i32 after = CheckArgs(k, r, end, AnyArgumentsClasses, formatOut, depth);

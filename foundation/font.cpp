@@ -111,16 +111,16 @@ int FirstEnumeratedFont(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM 
     return 0;
 }
 
-i32 FontArrayAddFace(FontArray* fonts, const char16_t* face, i32 bold, i32 italic, u32 underline, i32 strikeout,
-                     i32 script, i32 height, u32 colour) {
+i32 FontArrayAddFace(FontArray* fonts, const FontSpec& spec) {
+    const char16_t* face = spec.face;
     Font f{};
-    f.height = height;
-    f.colour = colour;
-    f.script = script;
-    f.underline = underline;
-    f.weight = bold ? 700 : 400;
-    if (strikeout) f.style |= FontStyleStrikeout;
-    if (italic) f.style |= FontStyleItalic;
+    f.height = spec.height;
+    f.colour = spec.colour;
+    f.script = spec.script;
+    f.underline = spec.underline;
+    f.weight = spec.bold ? 700 : 400;
+    if (spec.strikeout) f.style |= FontStyleStrikeout;
+    if (spec.italic) f.style |= FontStyleItalic;
     if (fonts->count > 0) {
         f.pitchAndFamily = fonts->data[0]->pitchAndFamily;
         f.charSet = fonts->data[0]->charSet;

@@ -59,11 +59,22 @@ i32 IsFontSubscript(const Font* f);
 // The index of the first equal font, appending a copy when there is none
 // (-1 when memory runs out).  The given Font stays the caller's.
 i32 FontArrayIntern(FontArray* fonts, const Font* f);
-// Builds a font from the arguments, with the pitch, family and character set
-// of the face when the platform knows it (else those of font 0), and interns
+// What FontArrayAddFace builds a font from: the face, the style, the height
+// in twips and the palette colour (the fields of Font above).
+struct FontSpec {
+    const char16_t* face = nullptr;
+    i32 bold = 0;
+    i32 italic = 0;
+    u32 underline = 0;
+    i32 strikeout = 0;
+    i32 script = 0;
+    i32 height = 0;
+    u32 colour = FontColourAuto;
+};
+// Builds a font from the spec, with the pitch, family and character set of
+// the face when the platform knows it (else those of font 0), and interns
 // it.
-i32 FontArrayAddFace(FontArray* fonts, const char16_t* face, i32 bold, i32 italic, u32 underline, i32 strikeout,
-                     i32 script, i32 height, u32 colour);
+i32 FontArrayAddFace(FontArray* fonts, const FontSpec& spec);
 
 // The screen font at a zoom percentage, made or renewed when the cached zoom
 // differs; the two-thirds script font goes with it when script is set.

@@ -65,31 +65,11 @@ void CopyDrawingObjectHead(DrawingObjectHead* dst, const DrawingObjectHead* src)
     if (src != nullptr) *dst = *src;
 }
 
-u32 EnableObjectFlipH(DrawingObjectHead* h) { return EnableFlagBit(&h->flags, ShapeFlipH); }
-void DisableObjectFlipH(DrawingObjectHead* h) { h->flags &= ~ShapeFlipH; }
-void ToggleObjectFlipH(DrawingObjectHead* h) { h->flags ^= ShapeFlipH; }
-void SetObjectFlipH(DrawingObjectHead* h, i32 on) {
-    if (on)
-        EnableObjectFlipH(h);
-    else
-        DisableObjectFlipH(h);
-}
-i32 IsObjectFlipH(const DrawingObjectHead* h) { return (h->flags & ShapeFlipH) != 0; }
-i32 IsObjectNotFlipH(const DrawingObjectHead* h) { return (h->flags & ShapeFlipH) == 0; }
-u32 EnableObjectFlipV(DrawingObjectHead* h) { return EnableFlagBit(&h->flags, ShapeFlipV); }
-void DisableObjectFlipV(DrawingObjectHead* h) { h->flags &= ~ShapeFlipV; }
-void ToggleObjectFlipV(DrawingObjectHead* h) { h->flags ^= ShapeFlipV; }
-void SetObjectFlipV(DrawingObjectHead* h, i32 on) {
-    if (on)
-        EnableObjectFlipV(h);
-    else
-        DisableObjectFlipV(h);
-}
-i32 IsObjectFlipV(const DrawingObjectHead* h) { return (h->flags & ShapeFlipV) != 0; }
-i32 IsObjectNotFlipV(const DrawingObjectHead* h) { return (h->flags & ShapeFlipV) == 0; }
+GM_FLAG_ACCESSORS(DrawingObjectHead, flags, ObjectFlipH, IsObjectFlipH, IsObjectNotFlipH, ShapeFlipH)
+GM_FLAG_ACCESSORS(DrawingObjectHead, flags, ObjectFlipV, IsObjectFlipV, IsObjectNotFlipV, ShapeFlipV)
 
 i32 ShapePropOwnsBlock(const ShapeProp* p) {
-    u32 number = p->id & 0xFFF;
+    u32 number = p->id & PropNumberMask;
     return number == 325 || number == 326;
 }
 

@@ -62,6 +62,17 @@ inline u32 SetFlagBit(u32* flags, u32 bit, i32 on) {
     return old;
 }
 
+// The bodies of one flag's family on the u32 field of a record: Enable,
+// Disable, Set, Toggle and the two tests, named GetName and IsNotName as
+// the record's family calls them.
+#define GM_FLAG_ACCESSORS(Type, field, Name, GetName, IsNotName, Bit)                                                  \
+    u32 Enable##Name(Type* r) { return EnableFlagBit(&r->field, (Bit)); }                                              \
+    void Disable##Name(Type* r) { r->field &= ~u32(Bit); }                                                             \
+    void Set##Name(Type* r, i32 on) { SetFlagBit(&r->field, (Bit), on); }                                              \
+    void Toggle##Name(Type* r) { r->field ^= (Bit); }                                                                  \
+    i32 GetName(const Type* r) { return (r->field & (Bit)) != 0; }                                                     \
+    i32 IsNotName(const Type* r) { return (r->field & (Bit)) == 0; }
+
 // The first two words of a drawing object: the OfficeArt shape id, by which
 // connector rules find the object, and the shape flags.
 struct DrawingObjectHead {
@@ -89,6 +100,7 @@ i32 IsObjectNotFlipV(const DrawingObjectHead* h);
 // Properties 325 and 326 (the complex vertex and segment arrays) own a block
 // of 6 + count * element-size bytes: count is its first u16, the element
 // size its third (0xFFF0 stands for 4 bytes).
+constexpr u32 PropNumberMask = 0xFFF;
 struct ShapeProp {
     u32 id;
     union {

@@ -213,8 +213,8 @@ i32 TokensFromValue(i32 book, const CellValue* value, const EvalContext* ctx, i3
             TokAppendDouble(&tokens, value->number);
             break;
         case ValString:
-            if (parseAsFormula && ParseCellInput({CurrentLanguage, book, -1, 0, 0, 1}, value->text, nullptr, nullptr,
-                                                 nullptr, nullptr, nullptr, nullptr) == CellInputFormula) {
+            if (parseAsFormula &&
+                ParseCellInput({CurrentLanguage, book, -1, 0, 0, 1}, value->text) == CellInputFormula) {
                 CompileFormula({CurrentLanguage, book, -1, 0, 0, 1}, value->text, 'V', out);
                 return 1;
             }

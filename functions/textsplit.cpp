@@ -155,8 +155,8 @@ void TextSplitStorePiece(const EvalContext* ctx, CellValue* out, i32 row, i32 co
     const char16_t* t = piece->count ? StrBufCStr(piece) : u"";
     double number = 0;
     u32 boolean = 0, code = 0;
-    i32 kind = ParseCellInput({CurrentLanguage, ctx->workbook, ctx->sheet, ctx->row, ctx->column, 1}, t, &number,
-                              &boolean, &code, nullptr, nullptr, nullptr);
+    i32 kind = ParseCellInput({CurrentLanguage, ctx->workbook, ctx->sheet, ctx->row, ctx->column, 1}, t,
+                              {.number = &number, .boolean = &boolean, .errorCode = &code});
     if (kind == CellInputNumber)
         SetNumber(e, number);
     else if (kind == CellInputBoolean)

@@ -396,7 +396,7 @@ i32 ReferenceText(const CellValue* v, const EvalContext* ctx, std::u16string* ou
         flags |= RefTextBookAndSheet;
     else if (b == nullptr || span.firstSheet != b->activeSheet)
         flags |= RefTextSheet;
-    *out = FormatReferenceText(span.book, span.firstSheet, &area, flags, 0, 0, 0);
+    *out = FormatReferenceText(span.book, span.firstSheet, &area, flags, 0, 0);
     return 1;
 }
 
@@ -602,9 +602,10 @@ void FnSET_PRINT_AREA(CellValue* args, i32 argc, CellValue* result, const EvalCo
         }
         if (v.tag == ValString) {
             const i32 end = i32(wcslen(v.text));
-            i32 rel = 0, range = 0;
-            if (ParseQualifiedReference(v.text, 0, end, 1, 0, 0, CurrentBook, nullptr, &area, &rel, &range) != end)
+            ParsedReference ref;
+            if (ParseQualifiedReference(v.text, 0, end, {.book = CurrentBook}, nullptr, &ref) != end)
                 return SetFlowSignal130(result);
+            area = ref.area;
         } else if (v.tag == ValRefList || v.tag == ValArea) {
             if (v.tag == ValRefList && v.refs->areas.count != 1) return SetFlowSignal130(result);
             SheetSpan span{};

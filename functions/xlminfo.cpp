@@ -130,7 +130,7 @@ void FnGET_CELL(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     switch (type) {
         case 1: {
             const Area a{site.row, site.row, site.column, site.column};
-            SetString(result, FormatReferenceText(site.book, site.sheet, &a, RefTextA1 | RefTextBookAndSheet, 0, 0, 0));
+            SetString(result, FormatReferenceText(site.book, site.sheet, &a, RefTextA1 | RefTextBookAndSheet, 0, 0));
             return;
         }
         case 2: return SetNumber(result, site.row + 1);

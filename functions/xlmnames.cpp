@@ -97,7 +97,7 @@ void FnREFTEXT(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     Area area{};
     if (!XlmReferenceArea(&args[0], ctx, &span, &area, result)) return;
     const i32 flags = (a1 ? RefTextA1 : 0) | (args[0].tag == ValRefList ? RefTextBookAndSheet : 0);
-    SetString(result, FormatReferenceText(span.book, span.firstSheet, &area, flags, 0, 0, 0));
+    SetString(result, FormatReferenceText(span.book, span.firstSheet, &area, flags, 0, 0));
 }
 
 void FnTEXTREF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -226,12 +226,11 @@ void FnABSREF(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
                                                       : Area{};
     const char16_t* text = args[0].text;
     const i32 end = i32(wcslen(text));
-    i32 externSheet = -1, rel = 0, range = 0;
-    Area area{};
-    if (ParseQualifiedReference(text, 0, end, 0, base.firstRow, base.firstColumn, ctx->workbook, nullptr, &area, &rel,
-                                &range) != end)
-        return SetErrValue(result);
-    (void)externSheet;
+    ParsedReference ref;
+    const RefReadOptions r1c1{
+        .book = ctx->workbook, .a1Style = 0, .baseRow = base.firstRow, .baseColumn = base.firstColumn};
+    if (ParseQualifiedReference(text, 0, end, r1c1, nullptr, &ref) != end) return SetErrValue(result);
+    Area area = ref.area;
     if (args[1].tag == ValArea) return SetAreaValue(result, &area);
     SetEmptyRefList(result, args[1].refs->externSheet);
     AreaArrayAppendCopy(&result->refs->areas, &area);
@@ -307,7 +306,7 @@ void FnRELREF(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         return SetErrRef(result);
     const i32 relative = RefFirstRowRelative | RefFirstColRelative | RefLastRowRelative | RefLastColRelative;
     SetString(result,
-              FormatReferenceText(span.book, span.firstSheet, &area, relative, base.firstRow, base.firstColumn, 0));
+              FormatReferenceText(span.book, span.firstSheet, &area, relative, base.firstRow, base.firstColumn));
 }
 
 // INPUT(message_text, type_num, title_text, default, x_pos, y_pos, help_ref):

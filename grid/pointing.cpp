@@ -115,7 +115,7 @@ void WritePointReference() {
     if (b == nullptr) return;
     const i32 relative = RefFirstRowRelative | RefFirstColRelative | RefLastRowRelative | RefLastColRelative;
     const char16_t* text =
-        FormatReferenceText(CurrentBook, b->activeSheet, &PointMode.area, RefTextA1 | relative, 0, 0, 0);
+        FormatReferenceText(CurrentBook, b->activeSheet, &PointMode.area, RefTextA1 | relative, 0, 0);
     if (text == nullptr) return;
     SendMessageW(bar, EM_SETSEL, WPARAM(PointMode.start), LPARAM(PointMode.end));
     SendMessageW(bar, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(text));

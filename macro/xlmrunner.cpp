@@ -74,7 +74,7 @@ void RepaintIfMacroEcho() {
 // "Text\n<cell>\nContinue?" with OK and Cancel; 1 when the user goes on.
 static i32 AskContinueAtCell(const char16_t* pattern, const XlmFrame* f) {
     const Area cell = {f->row, f->row, f->column, f->column};
-    const char16_t* ref = FormatReferenceText(f->book, f->sheet, &cell, RefTextA1 | RefTextBookAndSheet, 0, 0, 0);
+    const char16_t* ref = FormatReferenceText(f->book, f->sheet, &cell, RefTextA1 | RefTextBookAndSheet, 0, 0);
     char16_t text[700];
     FormatPatternText(text, 700, pattern, 0, ref);
     return ShowAppMessage(text, MB_OKCANCEL) != IDCANCEL;
@@ -250,8 +250,7 @@ void RunXlmMacro(const XlmMacroCall& call, CellValue* result) {
                     // A signal of another kind (an aborted nested run) would
                     // make the cell run again and again: the macro ends.
                     ClearValue(result);
-                    SetFlowSignal(result, s.operands[0], s.operands[1], s.operands[2], s.operands[3], s.operands[4],
-                                  s.kind);
+                    SetFlowSignal(result, s);
                     ends = 1;
                     break;
             }
@@ -355,9 +354,10 @@ void RunMacroByReferenceText(const char16_t* macroText, const char16_t* bookName
     i32 macroBook = book, macroSheet = sheet;
     Area area = {};
     const i32 length = static_cast<i32>(wcslen(macroText));
-    i32 externSheet = -1, relFlags = 0, isRange = 0;
-    if (ParseQualifiedReference(macroText, 0, length, 1, 0, 0, book, &externSheet, &area, &relFlags, &isRange) ==
-        length) {
+    i32 externSheet = -1;
+    ParsedReference ref;
+    if (ParseQualifiedReference(macroText, 0, length, {.book = book}, &externSheet, &ref) == length) {
+        area = ref.area;
         if (externSheet >= 0) {
             SheetSpan span = {book, 0, 0, 0};
             if (!ResolveExternSheet(externSheet, &span)) return;

@@ -10,7 +10,6 @@
 #include "model/numfmt.h"
 #include "model/sheetinsert.h"
 #include "model/undo.h"
-#include "model/workbookopen.h"
 #include "platform/codepage.h"
 #include "platform/wcrt.h"
 #include "platform/window.h"

@@ -589,13 +589,13 @@ i32 CellArrayIsSorted(const CellArray* cells) {
     return 1;
 }
 
-Cell* CellArrayAppendNew(CellArray* cells, i32 row, i32 col, i32 formatIndex, const CellValue* value,
+Cell* CellArrayAppendNew(CellArray* cells, CellPos at, i32 formatIndex, const CellValue* value,
                          const TokenArray* tokens, TextRunArray* runs) {
     ++CellStoreGeneration;
     Cell* cell = NewCell();
     if (cell == nullptr) return nullptr;
-    cell->row = row;
-    cell->column = u16(col);
+    cell->row = at.row;
+    cell->column = u16(at.column);
     CopyValue(&cell->value, value);
     if (tokens != nullptr && tokens->tokenBytes != 0) {
         StoreReadFormula(cell, tokens, nullptr, 0);
@@ -621,7 +621,7 @@ Cell* CellArrayAppendNew(CellArray* cells, i32 row, i32 col, i32 formatIndex, co
         return cell;
     }
     i32 index;
-    if (FindCellIndex(cells, row, col, &index)) {
+    if (FindCellIndex(cells, at.row, at.column, &index)) {
         FreeCell(&cells->data[index]);
         cells->data[index] = cell;
         return cell;

@@ -233,13 +233,13 @@ i32 CellArrayMinCol(const CellArray* cells);
 // (0, 0) when none.
 void CellArrayUsedExtent(const CellArray* cells, CellPos* out);
 
-// The file readers' append: a new cell at (row, col) with a copy of the
+// The file readers' append: a new cell at a position with a copy of the
 // value, a copy of the tokens (state 0, precedents scanned on worksheets)
 // or none (state 2), the format index when the active workbook has it (else
 // 0), and the runs cut to the text's length and packed.  Cells that arrive
 // out of order go to their sorted place, replacing a cell at the same
 // position.  Returns the cell, or null when memory runs out.
-Cell* CellArrayAppendNew(CellArray* cells, i32 row, i32 col, i32 formatIndex, const CellValue* value,
+Cell* CellArrayAppendNew(CellArray* cells, CellPos at, i32 formatIndex, const CellValue* value,
                          const TokenArray* tokens, TextRunArray* runs);
 
 // Debug check of invariant 1 over the whole array.

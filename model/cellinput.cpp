@@ -16,13 +16,7 @@
 
 namespace {
 
-struct InputResult {
-    double* number;
-    i32* formatKind;
-    i32* formatArg;
-};
-
-i32 Number(const InputResult& r, double v, i32 kind, i32 arg) {
+i32 Number(const CellInputOut& r, double v, i32 kind, i32 arg) {
     if (r.number) *r.number = v;
     if (r.formatKind) *r.formatKind = kind;
     if (r.formatArg) *r.formatArg = arg;
@@ -34,7 +28,7 @@ i32 DecimalsOf(const char16_t* text) { return wcschr(text, DecimalSeparator) ? 2
 
 // The four number forms from first: a number, a number with '%', a
 // fraction, a fraction with '%'.  0 when none fits.
-i32 TryNumberForms(const char16_t* text, i32 first, i32 last, i32 len, const InputResult& r) {
+i32 TryNumberForms(const char16_t* text, i32 first, i32 last, i32 len, const CellInputOut& r) {
     double v = 0;
     i32 digits = 0;
     if (ParseNumberSpan(text, first, len, &v, 1)) return Number(r, v, 0, 0);
@@ -49,11 +43,13 @@ i32 Language(i32 language) { return language >= 0 && language < InterfaceLanguag
 
 } // namespace
 
-i32 ParseCellInput(const FormulaSite& site, const char16_t* text, double* number, u32* boolean, u32* errorCode,
-                   i32* formatKind, i32* formatArg, i32* formatOut) {
+i32 ParseCellInput(const FormulaSite& site, const char16_t* text, const CellInputOut& out) {
+    u32* boolean = out.boolean;
+    u32* errorCode = out.errorCode;
+    i32* formatOut = out.formatOut;
     if (text == nullptr || text[0] == 0) return CellInputNothing;
     i32 len = i32(wcslen(text));
-    InputResult r{number, formatKind, formatArg};
+    const CellInputOut& r = out;
     if (IsEqualsChar(text[0])) {
         i32 start = SkipSpaces(text, 1, len);
         i32 stop = Engine.CheckFormulaSyntax(site, text, start, len, 1, formatOut);

@@ -28,7 +28,17 @@ enum : i32 {
     InputFormatFraction = 7,
 };
 
-// Every output may be null.  The site (sheet -1 for text of no sheet) and
-// formatOut go to the formula syntax check unchanged.
-i32 ParseCellInput(const FormulaSite& site, const char16_t* text, double* number, u32* boolean, u32* errorCode,
-                   i32* formatKind, i32* formatArg, i32* formatOut);
+// Where ParseCellInput puts what it read besides the kind; every field may
+// be null.  formatOut goes to the formula syntax check unchanged.
+struct CellInputOut {
+    double* number = nullptr;
+    u32* boolean = nullptr;
+    u32* errorCode = nullptr;
+    i32* formatKind = nullptr;
+    i32* formatArg = nullptr;
+    i32* formatOut = nullptr;
+};
+
+// The site (sheet -1 for text of no sheet) goes to the formula syntax check
+// unchanged.
+i32 ParseCellInput(const FormulaSite& site, const char16_t* text, const CellInputOut& out = {});

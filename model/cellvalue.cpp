@@ -13,24 +13,6 @@
 #include "platform/codepage.h"
 #include "platform/wcrt.h"
 
-const u8 BiffErrorCodes[8] = {0x00, 0x07, 0x0F, 0x17, 0x1D, 0x24, 0x2A, 0x2B};
-
-#define GM_ERROR_TEXTS_EN u"#NULL!", u"#DIV/0!", u"#VALUE!", u"#REF!", u"#NAME?", u"#NUM!", u"#N/A", u"#GETTING_DATA"
-#define GM_ERROR_TEXTS_5 GM_ERROR_TEXTS_EN, GM_ERROR_TEXTS_EN, GM_ERROR_TEXTS_EN, GM_ERROR_TEXTS_EN, GM_ERROR_TEXTS_EN
-const char16_t* const ErrorTexts[InterfaceLanguageCount * 8] = {GM_ERROR_TEXTS_5, GM_ERROR_TEXTS_5, GM_ERROR_TEXTS_5,
-                                                                GM_ERROR_TEXTS_5, GM_ERROR_TEXTS_5};
-#define GM_BOOLEAN_TEXTS_5 u"FALSE", u"TRUE", u"FALSE", u"TRUE", u"FALSE", u"TRUE", u"FALSE", u"TRUE", u"FALSE", u"TRUE"
-const char16_t* const BooleanTexts[InterfaceLanguageCount * 2] = {
-    GM_BOOLEAN_TEXTS_5, GM_BOOLEAN_TEXTS_5, GM_BOOLEAN_TEXTS_5, GM_BOOLEAN_TEXTS_5, GM_BOOLEAN_TEXTS_5};
-
-u32 ErrorIndexToBiffCode(u32 index) { return index < 8 ? BiffErrorCodes[index] : BiffErrorCodes[ErrGettingData]; }
-
-u32 BiffCodeToErrorIndex(u32 code) {
-    for (u32 i = 0; i < 7; ++i)
-        if (BiffErrorCodes[i] == code) return i;
-    return ErrGettingData;
-}
-
 CellValue* NewCellValue() {
     CellValue* v = nullptr;
     AllocZeroed(&v, sizeof(CellValue));
@@ -229,7 +211,7 @@ void CopyOwnedValue(CellValue* dst, const CellValue* src) {
         }
         case ValFlowSignal: {
             const FlowSignal* s = src->signal;
-            SetFlowSignal(dst, s->operands[0], s->operands[1], s->operands[2], s->operands[3], s->operands[4], s->kind);
+            SetFlowSignal(dst, *s);
             break;
         }
         default:
@@ -323,15 +305,10 @@ void SetEmptyArray(CellValue* v, u32 rows, u32 cols) {
     v->tag = ValArray;
 }
 
-void SetFlowSignal(CellValue* v, u32 o1, u32 o2, u32 o3, u32 o4, u32 o5, u32 kind) {
+void SetFlowSignal(CellValue* v, const FlowSignal& signal) {
     FlowSignal* p = NewPayload<FlowSignal>(v);
     if (p == nullptr) return;
-    p->operands[0] = o1;
-    p->operands[1] = o2;
-    p->operands[2] = o3;
-    p->operands[3] = o4;
-    p->operands[4] = o5;
-    p->kind = kind;
+    *p = signal;
     v->signal = p;
     v->tag = ValFlowSignal;
 }
@@ -340,23 +317,23 @@ void SetFlowSignal(CellValue* v, u32 o1, u32 o2, u32 o3, u32 o4, u32 o5, u32 kin
 // that owns nothing costs nothing.
 void SetFlowSignal1(CellValue* v) {
     ClearValue(v);
-    SetFlowSignal(v, 0, 0, 0, 0, 0, FlowHalt);
+    SetFlowSignal(v, {.kind = FlowHalt});
 }
 void SetFlowSignal129(CellValue* v) {
     ClearValue(v);
-    SetFlowSignal(v, 0, 0, 0, 0, 0, FlowClose);
+    SetFlowSignal(v, {.kind = FlowClose});
 }
 void SetFlowSignal130(CellValue* v) {
     ClearValue(v);
-    SetFlowSignal(v, 0, 0, 0, 0, 0, FlowError);
+    SetFlowSignal(v, {.kind = FlowError});
 }
 void SetFlowSignal2(CellValue* v, u32 sheetIndex, u32 row, u32 col) {
     ClearValue(v);
-    SetFlowSignal(v, 0, 0, sheetIndex, row, col, FlowJump);
+    SetFlowSignal(v, {.operands = {0, 0, sheetIndex, row, col}, .kind = FlowJump});
 }
 void SetFlowSignal8(CellValue* v, u32 levels) {
     ClearValue(v);
-    SetFlowSignal(v, levels, 0, 0, 0, 0, FlowReturn);
+    SetFlowSignal(v, {.operands = {levels}, .kind = FlowReturn});
 }
 
 i32 ValuesEqual(const CellValue* a, const CellValue* b) {

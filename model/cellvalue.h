@@ -30,6 +30,7 @@
 #include "foundation/arealist.h"
 #include "foundation/growarray.h"
 #include "foundation/richtext.h"
+#include "model/valuewords.h"
 
 enum : u32 {
     ValEmpty = 0,
@@ -41,17 +42,6 @@ enum : u32 {
     ValFlowSignal = 32,
     ValArray = 64,
     ValArea = 1024,
-};
-
-enum : u32 {
-    ErrNull = 0,
-    ErrDivZero = 1,
-    ErrValue = 2,
-    ErrRef = 3,
-    ErrName = 4,
-    ErrNum = 5,
-    ErrNA = 6,
-    ErrGettingData = 7,
 };
 
 enum : u32 {
@@ -212,9 +202,9 @@ void SetEmptyRefList(CellValue* v, u32 externSheet);
 // heap values in row order.
 void SetEmptyArray(CellValue* v, u32 rows, u32 cols);
 
-// Stores the operands and the kind without clearing first: for result values
+// Stores a copy of the signal without clearing first: for result values
 // that own nothing yet.  The short forms clear first.
-void SetFlowSignal(CellValue* v, u32 o1, u32 o2, u32 o3, u32 o4, u32 o5, u32 kind);
+void SetFlowSignal(CellValue* v, const FlowSignal& signal);
 void SetFlowSignal1(CellValue* v);
 void SetFlowSignal129(CellValue* v);
 void SetFlowSignal130(CellValue* v);
@@ -238,16 +228,6 @@ void ValueToNumber(CellValue* v);
 // Replaces an array value by the text of an array constant, ={1,"a";TRUE}
 // (columns apart by "," when the list separator is a comma, else "\").
 void ArrayValueToText(CellValue* v);
-
-// Error values and their texts.  ErrorTexts and BooleanTexts are
-// language-major: ErrorTexts[language * 8 + index], BooleanTexts[language *
-// 2 + value], English in the slots without a translation.
-constexpr i32 InterfaceLanguageCount = 25;
-extern const u8 BiffErrorCodes[8];
-extern const char16_t* const ErrorTexts[InterfaceLanguageCount * 8];
-extern const char16_t* const BooleanTexts[InterfaceLanguageCount * 2];
-u32 ErrorIndexToBiffCode(u32 index);
-u32 BiffCodeToErrorIndex(u32 code);
 
 // The exchange record of CALL and REGISTER.  With pointer-sized pointers the
 // payload takes 16 bytes: a pointer at 0 (for arrays u16 rows at 8 and u16

@@ -17,8 +17,8 @@ SheetGrid* GridOfSheet(i32 book, i32 sheet) {
 
 static i64 KeyOf(i32 row, i32 col) { return (i64(row) << 16) | col; }
 
-static i32 FindCellNearFrom(const CellArray* cells, i64 target, i32 row, i32 col, i32* index,
-                            const CellArray*& lastCells, i32& lastIndex);
+static i32 FindCellNearFrom(const CellArray* cells, i32 row, i32 col, i32* index, const CellArray*& lastCells,
+                            i32& lastIndex);
 
 i32 FindCellNear(const CellArray* cells, i32 row, i32 col, i32* index) {
     static const CellArray* lastCells = nullptr;
@@ -38,7 +38,7 @@ i32 FindCellNear(const CellArray* cells, i32 row, i32 col, i32* index) {
     }
     const i32 from = lastIndex;
     const bool same = lastCells == cells;
-    const i32 found = FindCellNearFrom(cells, target, row, col, index, lastCells, lastIndex);
+    const i32 found = FindCellNearFrom(cells, row, col, index, lastCells, lastIndex);
     lastStep = same && found && *index != from && *index - from >= -64 && *index - from <= 64 &&
                        (*index - from > 1 || *index - from < -1)
                    ? *index - from
@@ -46,8 +46,9 @@ i32 FindCellNear(const CellArray* cells, i32 row, i32 col, i32* index) {
     return found;
 }
 
-static i32 FindCellNearFrom(const CellArray* cells, i64 target, i32 row, i32 col, i32* index,
-                            const CellArray*& lastCells, i32& lastIndex) {
+static i32 FindCellNearFrom(const CellArray* cells, i32 row, i32 col, i32* index, const CellArray*& lastCells,
+                            i32& lastIndex) {
+    const i64 target = KeyOf(row, col);
     if (lastCells == cells && lastIndex >= 0 && lastIndex < cells->count) {
         // The walks read the cell last found, or one a few places after or
         // before it: a short step from there, then the binary search.
@@ -469,10 +470,12 @@ void TextToReference(CellValue* v, const EvalContext* ctx, i32 a1) {
     CellValue list{};
     AreaArray areas{};
     while (pos < n) {
-        Area a{};
-        i32 rel = 0, isRange = 0, ext = -1;
-        i32 next =
-            ParseQualifiedReference(text, pos, n, a1, ctx->row, ctx->column, ctx->workbook, &ext, &a, &rel, &isRange);
+        ParsedReference ref;
+        i32 ext = -1;
+        i32 next = ParseQualifiedReference(
+            text, pos, n, {.book = ctx->workbook, .a1Style = a1, .baseRow = ctx->row, .baseColumn = ctx->column}, &ext,
+            &ref);
+        Area a = ref.area;
         if (next < 0 || (next < n && text[next] != ListSeparator)) {
             failed = 1;
             break;

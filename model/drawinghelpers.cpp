@@ -21,7 +21,7 @@
 i32 GetTahomaFontIndex() {
     Workbook* b = ActiveBook();
     if (b == nullptr) return -1;
-    return FontArrayAddFace(&b->fonts, u"Tahoma", 0, 0, 0, 0, 0, 160, 32767);
+    return FontArrayAddFace(&b->fonts, {.face = u"Tahoma", .height = 160});
 }
 
 void EnsureSheetDrawingId(i32 book, SheetGrid* grid) {
@@ -151,7 +151,7 @@ i32 AddDrawingObject(i32 book, i32 sheet, DrawingObject* obj, i32 layout) {
 
 i32 CreateCommentShape(i32 book, i32 sheet, DrawingObject* obj) {
     if (obj == nullptr) return -1;
-    obj->objectFlags = 0x4011;
+    obj->objectFlags = ObjectLocked | ObjectPrintable | ObjectAutoLine;
     obj->objectType = ObjComment;
     obj->placement = PlaceFixed;
     obj->shapeId = 0;
@@ -160,13 +160,13 @@ i32 CreateCommentShape(i32 book, i32 sheet, DrawingObject* obj) {
     Host.MeasureTahomaText(&size, obj->text != nullptr ? obj->text : u"");
     Host.AnchorBesideCell(book, sheet, obj, size.right - size.left, size.bottom - size.top);
     SetShapeProp(obj, PropTextId, 0x01DA78CC);
-    SetShapeProp(obj, PropTextBooleans, 0x00080008);
+    SetShapeProp(obj, PropTextBooleans, UsedBits(TextAutoMargin) | TextAutoMargin);
     SetShapeProp(obj, PropConnectionKind, 0);
     SetShapeProp(obj, PropFillColor, 0x08000050);
     SetShapeProp(obj, PropFillBackColor, 0x08000050);
-    SetShapeProp(obj, PropFillBooleans, 0x00110010);
+    SetShapeProp(obj, PropFillBooleans, UsedBits(FillFilled | FillNoHitTest) | FillFilled);
     SetShapeProp(obj, PropShadowColor, 0);
-    SetShapeProp(obj, PropShadowBooleans, 0x00030003);
+    SetShapeProp(obj, PropShadowBooleans, UsedBits(ShadowObscured | ShadowOn) | ShadowObscured | ShadowOn);
     SetDrawingObjectVisible(obj, 0);
     // A comment's text sits at the top left of its box.
     obj->textAlignH = 1;
@@ -177,7 +177,7 @@ i32 CreateCommentShape(i32 book, i32 sheet, DrawingObject* obj) {
 i32 AddCommentToCell(i32 book, i32 sheet, i32 row, i32 col, const char16_t* text) {
     DrawingObject* obj = NewDrawingObject();
     if (obj == nullptr) return -1;
-    obj->shapeFlags = 0xA00;
+    obj->shapeFlags = ShapeHasAnchor | ShapeHasType;
     obj->noteRow = row;
     obj->noteColumn = col;
     if (!SetWideString(&obj->text, text)) {
@@ -237,14 +237,14 @@ DrawingObject* NewCellButton(i32 col, i32 row) {
     DrawingObject* o = NewDrawingObject();
     if (o == nullptr) return nullptr;
     o->objectType = ObjDropDown;
-    o->shapeFlags = 0xA00;
+    o->shapeFlags = ShapeHasAnchor | ShapeHasType;
     o->placement = PlaceCellButton;
     o->anchor[0] = AnchorCorner{{col, 0}, {row, 0}};
     o->anchor[1] = AnchorCorner{{col + 1, 0}, {row + 1, 0}};
-    SetShapeProp(o, PropProtection, 0x01040104);
-    SetShapeProp(o, PropTextBooleans, 0x00080008);
-    SetShapeProp(o, PropFillBooleans, 0x00010000);
-    SetShapeProp(o, PropLineBooleans, 0x00080000);
+    SetShapeProp(o, PropProtection, UsedBits(LockText | LockRotation) | LockText | LockRotation);
+    SetShapeProp(o, PropTextBooleans, UsedBits(TextAutoMargin) | TextAutoMargin);
+    SetShapeProp(o, PropFillBooleans, UsedBits(FillNoHitTest));
+    SetShapeProp(o, PropLineBooleans, UsedBits(LineOn));
     SetDrawingObjectVisible(o, 1);
     o->fontIndex = GetTahomaFontIndex();
     if (o->fontIndex < 0) o->fontIndex = 0;
@@ -255,7 +255,7 @@ DrawingObject* NewCellButton(i32 col, i32 row) {
     o->pageChange = 10;
     o->horizontal = 0;
     o->dropLines = 8;
-    o->objectFlags = 0x2101;
+    o->objectFlags = ObjectLocked | ObjectUiControl | ObjectAutoFill;
     return o;
 }
 

@@ -130,14 +130,14 @@ void SwapDrawingObjects(DrawingObject* a, DrawingObject* b) {
 
 // The index of the entry for the property number of id, or -1.
 static i32 FindProp(const DrawingObject* obj, u32 id) {
-    const u32 number = id & 0xFFF;
+    const u32 number = id & PropNumberMask;
     for (i32 i = 0; i < obj->props.count; ++i)
-        if ((obj->props.data[i]->id & 0xFFF) == number) return i;
+        if ((obj->props.data[i]->id & PropNumberMask) == number) return i;
     return -1;
 }
 
 static i32 IsBlockProp(u32 id) {
-    const u32 number = id & 0xFFF;
+    const u32 number = id & PropNumberMask;
     return number == PropVertices || number == PropSegmentInfo;
 }
 
@@ -156,9 +156,9 @@ i32 GetShapeProp(const DrawingObject* obj, u32 id, u32* value) {
 
 // A new entry at its sorted place; null when memory runs out.
 static ShapeProp* InsertProp(DrawingObject* obj, u32 id) {
-    const u32 number = id & 0xFFF;
+    const u32 number = id & PropNumberMask;
     i32 at = 0;
-    while (at < obj->props.count && (obj->props.data[at]->id & 0xFFF) < number) ++at;
+    while (at < obj->props.count && (obj->props.data[at]->id & PropNumberMask) < number) ++at;
     ShapeProp* p = NewShapeProp();
     if (p == nullptr) return nullptr;
     p->id = id;
@@ -211,12 +211,13 @@ i32 RemoveShapeProp(DrawingObject* obj, u32 id) {
 }
 
 void SetDrawingObjectVisible(DrawingObject* obj, i32 visible) {
-    SetShapeProp(obj, PropGroupBooleans, visible ? 0x000A0000u : 0x000A0002u);
+    const u32 given = UsedBits(GroupHidden | GroupIsButton);
+    SetShapeProp(obj, PropGroupBooleans, visible ? given : given | GroupHidden);
 }
 
 i32 IsDrawingObjectHidden(const DrawingObject* obj) {
     u32 v = 0;
-    return GetShapeProp(obj, PropGroupBooleans, &v) && (v & 0x2) != 0;
+    return GetShapeProp(obj, PropGroupBooleans, &v) && (v & GroupHidden) != 0;
 }
 
 i32 GetPictureIndex(const DrawingObject* obj) {

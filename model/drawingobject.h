@@ -50,14 +50,19 @@ enum : i32 {
     PlaceFixed = 3,
 };
 
-// The shape flags (shapeFlags) and the object flags (objectFlags) the
-// program names.
+// Shape flags (shapeFlags): a connector; the shape has an anchor and a
+// shape type.
 constexpr u32 ShapeConnector = 0x100;
 constexpr u32 ShapeHasAnchor = 0x200;
 constexpr u32 ShapeHasType = 0x800;
+
+// Object flags (objectFlags): locked, printed, disabled, a control the
+// program draws for the grid (a cell button), filled and lined
+// automatically.
 constexpr u32 ObjectLocked = 1;
 constexpr u32 ObjectPrintable = 16;
 constexpr u32 ObjectDisabled = 128;
+constexpr u32 ObjectUiControl = 0x100;
 constexpr u32 ObjectAutoFill = 0x2000;
 constexpr u32 ObjectAutoLine = 0x4000;
 // What a new shape, picture or chart object starts with.
@@ -101,6 +106,17 @@ enum : u32 {
 // is complex (a block).
 constexpr u32 PropPictureRef = 0x4000;
 constexpr u32 PropComplex = 0x8000;
+
+// The Boolean properties hold value bits and, 16 places up, a bit for each
+// that says the value is given; UsedBits gives those of a set of value bits.
+constexpr u32 UsedBits(u32 bits) { return bits << 16; }
+// Value bits of the Boolean properties.
+constexpr u32 LockText = 0x4, LockRotation = 0x100;   // PropProtection
+constexpr u32 TextAutoMargin = 0x8;                   // PropTextBooleans
+constexpr u32 FillNoHitTest = 0x1, FillFilled = 0x10; // PropFillBooleans
+constexpr u32 LineOn = 0x8;                           // PropLineBooleans
+constexpr u32 ShadowObscured = 0x1, ShadowOn = 0x2;   // PropShadowBooleans
+constexpr u32 GroupHidden = 0x2, GroupIsButton = 0x8; // PropGroupBooleans
 
 struct DrawingObject {
     u32 shapeId; // drawing id << 10 plus the per-sheet counter

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "model/cellvalue.h"
+#include "model/valuewords.h"
 #include "platform/wcrt.h"
 
 const char16_t* const EnglishMonthNames[24] = {

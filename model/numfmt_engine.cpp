@@ -572,6 +572,12 @@ struct RenderState {
     char denText[16];
     i32 denLength;
     i32 blankFraction;
+    // the cell: the device text is measured on (may be null) and its width;
+    // where a "*" fill goes and its character (fillPos -1: no fill)
+    HDC dc;
+    i32 width;
+    i32 fillPos;
+    char16_t fillChar;
 };
 
 i32 ExactAt(const char16_t* t, i32 i, i32 n, const char16_t* word) {
@@ -587,8 +593,7 @@ void NoDigit(StrBuf* out, char16_t c) {
         Put(out, u' ');
 }
 
-void RenderSection(StrBuf* out, HDC dc, const char16_t* t, i32 n, const SectionFacts* f, RenderState* r, i32 width,
-                   i32* fillPos, char16_t* fillChar) {
+void RenderSection(StrBuf* out, const char16_t* t, i32 n, const SectionFacts* f, RenderState* r) {
     i32 intIndex = 0, decIndex = 0, expIndex = 0, numIndex = 0, denIndex = 0;
     i32 lastWasHour = 0;
     i32 lastWasSlash = 0;
@@ -616,15 +621,15 @@ void RenderSection(StrBuf* out, HDC dc, const char16_t* t, i32 n, const SectionF
             }
         } else if (c == u'*' || c == 0xFF0A) {
             if (i + 1 < n) {
-                *fillChar = t[i + 1];
-                *fillPos = out->count;
+                r->fillChar = t[i + 1];
+                r->fillPos = out->count;
             }
             i += 2;
         } else if (c == u'@' || c == 0xFF20) {
             StrBufAppend(out, NumberToText(r->general, 15));
             ++i;
         } else if ((c == u'G' || c == u'g') && StartsWithNoCase(t, i, n, u"General")) {
-            AppendGeneral(out, dc, r->general, width);
+            AppendGeneral(out, r->dc, r->general, r->width);
             i += 7;
         } else if (c == u'.' || c == 0xFF0E) {
             Put(out, DecimalSeparator);
@@ -1112,9 +1117,13 @@ const char16_t* FormatNumber(HDC dc, double value, const char16_t* format, i32 w
     }
     ComputeDigits(x, &r.digits);
 
-    i32 fillPos = -1;
-    char16_t fillChar = 0;
-    RenderSection(out, dc, t, n, f, &r, width, &fillPos, &fillChar);
+    r.dc = dc;
+    r.width = width;
+    r.fillPos = -1;
+    r.fillChar = 0;
+    RenderSection(out, t, n, f, &r);
+    const i32 fillPos = r.fillPos;
+    const char16_t fillChar = r.fillChar;
 
     if (dc != nullptr && fillPos >= 0 && fillPos <= out->count) {
         i32 charWidth = TextWidthOf(dc, &fillChar, 1);

@@ -18,8 +18,6 @@ namespace {
 StrBuf WideBuffer;
 ByteBuf AnsiBuffer;
 ByteBuf Utf8Buffer;
-char16_t ColumnBuffer[4];
-char16_t RowBuffer[8];
 
 } // namespace
 
@@ -47,16 +45,20 @@ void BuildExternBookKey(char16_t* key, i32 size, const char16_t* path, const cha
     key[n] = 0;
 }
 
-i32 ParseQualifiedReference(const char16_t* text, i32 start, i32 end, i32 a1Style, i32 baseRow, i32 baseColumn,
-                            i32 book, i32* externSheet, Area* area, i32* relFlags, i32* isRange) {
+i32 ParseQualifiedReference(const char16_t* text, i32 start, i32 end, const RefReadOptions& options, i32* externSheet,
+                            ParsedReference* found) {
     if (start >= end) return -1;
-    char16_t path[RefPathChars], bookName[RefBookChars], sheet1[RefSheetChars], sheet2[RefSheetChars];
-    i32 active = 0;
-    i32 at = ParseReferenceQualifier(text, start, end, book, path, bookName, sheet1, sheet2, &active);
+    const i32 book = options.book;
+    RefQualifier q;
+    i32 at = ParseReferenceQualifier(text, start, end, book, &q);
     if (at < 0 || at >= end) return -1;
-    Area a;
-    i32 flags = 0, range = 0;
-    i32 after = ParseCellReference(text, at, end, a1Style, baseRow, baseColumn, &a, &flags, &range);
+    const char16_t* path = q.path;
+    const char16_t* bookName = q.bookName;
+    const char16_t* sheet1 = q.sheet1;
+    const char16_t* sheet2 = q.sheet2;
+    const i32 active = q.activeSheet;
+    ParsedReference ref;
+    i32 after = ParseCellReference(text, at, end, options, &ref);
     if (after < 0) return -1;
     if (externSheet != nullptr) {
         i32 index = -1;
@@ -97,16 +99,8 @@ i32 ParseQualifiedReference(const char16_t* text, i32 start, i32 end, i32 a1Styl
         if ((active || bookName[0] != 0 || sheet1[0] != 0) && index < 0) return -1;
         *externSheet = index;
     }
-    *area = a;
-    *relFlags = flags;
-    *isRange = range;
+    *found = ref;
     return after;
-}
-
-i32 IsNameStartChar(char16_t c) {
-    char16_t u = (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
-    return (u >= u'A' && u <= u'Z') || c == u'_' || (c >= 0x00C0 && c <= 0x01FF) || (c >= 0x0401 && c <= 0x04E9) ||
-           (c >= 0x4E00 && c <= 0x9FA5);
 }
 
 i32 LooksLikeCellReference(const char16_t* text, i32 length) {
@@ -155,38 +149,6 @@ i32 IsSheetNameQuoteChar(char16_t c) {
     return IsAmpersandChar(c) || IsAsteriskChar(c) || IsCaretChar(c) || IsEqualsChar(c) || IsGreaterChar(c) ||
            IsLessChar(c) || IsListSeparatorChar(c) || IsMinusChar(c) || IsPercentChar(c) || IsPlusChar(c) ||
            IsSlashChar(c);
-}
-
-i32 IsAbsolutePath(const char16_t* text) {
-    if (text == nullptr || text[0] == 0) return 0;
-    if (text[0] == u'\\') return 1;
-    return text[1] != 0 && (text[1] == u':' || text[1] == 0xFF1A) && text[2] == u'\\';
-}
-
-const char16_t* ColumnLetters(i32 column) {
-    char16_t tmp[4];
-    i32 n = 0;
-    u32 v = u32(column < 0 ? 0 : column > MaxColumn ? MaxColumn : column) + 1;
-    while (v > 0 && n < 3) {
-        tmp[n++] = char16_t(u'A' + (v - 1) % 26);
-        v = (v - 1) / 26;
-    }
-    for (i32 k = 0; k < n; ++k) ColumnBuffer[k] = tmp[n - 1 - k];
-    ColumnBuffer[n] = 0;
-    return ColumnBuffer;
-}
-
-const char16_t* RowNumberText(i32 row) {
-    char16_t tmp[8];
-    i32 n = 0;
-    u32 v = u32(row < 0 ? 0 : row > MaxRow ? MaxRow : row) + 1;
-    do {
-        tmp[n++] = char16_t(u'0' + v % 10);
-        v /= 10;
-    } while (v > 0 && n < 7);
-    for (i32 k = 0; k < n; ++k) RowBuffer[k] = tmp[n - 1 - k];
-    RowBuffer[n] = 0;
-    return RowBuffer;
 }
 
 static UINT TextCodePage(i32 book) {

@@ -4,19 +4,22 @@
 // ParseQualifiedReference turns reference text with optional workbook and
 // sheet qualifiers into an area and an extern-sheet index, registering
 // external workbooks and sheets in the referring workbook as it goes (so a
-// later token can carry the index).  The converters and the column and row
-// texts return shared buffers that the next call of the same routine
-// overwrites.
+// later token can carry the index).  The converters return shared buffers
+// that the next call of the same routine overwrites.  The column and row
+// texts are in model/refchars.h, included here for the callers.
 #pragma once
 
 #include "foundation/area.h"
 #include "foundation/buffers.h"
+#include "model/refchars.h"
+#include "model/refrecords.h"
 
 // Returns the index after the reference, or -1.  externSheet receives -1 for
 // a reference on the formula's own sheet; with a null externSheet only the
-// syntax is checked and nothing is registered.
-i32 ParseQualifiedReference(const char16_t* text, i32 start, i32 end, i32 a1Style, i32 baseRow, i32 baseColumn,
-                            i32 book, i32* externSheet, Area* area, i32* relFlags, i32* isRange);
+// syntax is checked and nothing is registered.  options.book is the
+// referring workbook.
+i32 ParseQualifiedReference(const char16_t* text, i32 start, i32 end, const RefReadOptions& options, i32* externSheet,
+                            ParsedReference* found);
 
 // The key under which another workbook is kept among the extern books:
 // U+0001, the folder with its backslashes as U+0003, then the book name.
@@ -30,13 +33,8 @@ struct CellValue;
 // needed; empty when no cell is stored there.
 void GetCellValue(i32 book, i32 sheet, i32 row, i32 column, CellValue* value);
 
-i32 IsNameStartChar(char16_t c);
 i32 LooksLikeCellReference(const char16_t* text, i32 length);
 i32 IsSheetNameQuoteChar(char16_t c);
-i32 IsAbsolutePath(const char16_t* text);
-// "A" for 0 up to "XFD" for 16383; the decimal text of row + 1.
-const char16_t* ColumnLetters(i32 column);
-const char16_t* RowNumberText(i32 row);
 
 // Code-page conversions with the workbook's text code page (the system code
 // page for book -1).

@@ -40,7 +40,9 @@ i32 MoveAreaIfInside(Area* area, i32 dRow, i32 dCol, const Area* region) {
     return 1;
 }
 
-i32 TransposeArea(Area* area, u32* relBits, i32 dRow, i32 dCol, const Area* region, i32 anchorRow, i32 anchorColumn) {
+i32 TransposeArea(Area* area, u32* relBits, const ReferenceMove& move) {
+    const Area* region = move.region;
+    const i32 dRow = move.dRow, dCol = move.dCol, anchorRow = move.anchorRow, anchorColumn = move.anchorColumn;
     const i32 meets = area->firstRow <= region->lastRow && area->lastRow >= region->firstRow &&
                       area->firstColumn <= region->lastColumn && area->lastColumn >= region->firstColumn;
     const u32 r = *relBits;
@@ -195,18 +197,17 @@ static u32 ColumnWord(i32 col, i32 rowRel, i32 colRel) {
 
 // Moves one area by the mode; 1 with the new area and bits, 0 on failure,
 // -1 when the reference stays as it is.
-static i32 MoveByMode(i32 mode, Area* a, u32* bits, i32 dRow, i32 dCol, const Area* region, i32 anchorRow,
-                      i32 anchorColumn) {
-    switch (mode) {
-        case OffsetCut: return (region != nullptr && MoveAreaIfInside(a, dRow, dCol, region)) ? 1 : -1;
-        case OffsetTranspose:
-            return region != nullptr ? TransposeArea(a, bits, dRow, dCol, region, anchorRow, anchorColumn) : -1;
-        default: return OffsetRelativeArea(a, *bits, dRow, dCol);
+static i32 MoveByMode(const ReferenceMove& move, Area* a, u32* bits) {
+    const Area* region = move.region;
+    switch (move.mode) {
+        case OffsetCut: return (region != nullptr && MoveAreaIfInside(a, move.dRow, move.dCol, region)) ? 1 : -1;
+        case OffsetTranspose: return region != nullptr ? TransposeArea(a, bits, move) : -1;
+        default: return OffsetRelativeArea(a, *bits, move.dRow, move.dCol);
     }
 }
 
-void OffsetFormulaReferences(i32 mode, TokenArray* tokens, i32 sourceBook, i32 targetBook, i32 dRow, i32 dCol,
-                             const Area* region, i32 anchorRow, i32 anchorColumn) {
+void OffsetFormulaReferences(TokenArray* tokens, const ReferenceMove& move) {
+    const i32 mode = move.mode, sourceBook = move.sourceBook, targetBook = move.targetBook;
     ByteBuf* buf = &tokens->bytes;
     const i32 otherBook = sourceBook != targetBook;
     for (i32 off = 0; off < tokens->tokenBytes;) {
@@ -238,7 +239,7 @@ void OffsetFormulaReferences(i32 mode, TokenArray* tokens, i32 sourceBook, i32 t
                 a.firstColumn = static_cast<i32>(c1w & 0x3FFF);
                 a.lastColumn = static_cast<i32>(c2w & 0x3FFF);
                 u32 bits = RelBitsOfColumnWords(c1w, c2w);
-                const i32 moved = MoveByMode(mode, &a, &bits, dRow, dCol, region, anchorRow, anchorColumn);
+                const i32 moved = MoveByMode(move, &a, &bits);
                 if (moved < 0) break;
                 if (moved == 0) {
                     if (base == tRefN || base == tAreaN) break;

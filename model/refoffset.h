@@ -19,14 +19,28 @@ enum : i32 {
 // Relative bits of an area.
 enum : u32 { RelFirstRow = 8, RelFirstColumn = 4, RelLastRow = 2, RelLastColumn = 1 };
 
-// region: the cut block (6) or the copied block (7); anchor: the paste
-// position of mode 7.
-void OffsetFormulaReferences(i32 mode, TokenArray* tokens, i32 sourceBook, i32 targetBook, i32 dRow, i32 dCol,
-                             const Area* region, i32 anchorRow, i32 anchorColumn);
+// How a formula's references move: the mode, the workbook the formula
+// comes from and the one it lands in, the offset, and for a cut the cut
+// block (region) or for a transposed paste the copied block and the paste
+// position (anchor).
+struct ReferenceMove {
+    i32 mode = OffsetCopy;
+    i32 sourceBook = 0;
+    i32 targetBook = 0;
+    i32 dRow = 0;
+    i32 dCol = 0;
+    const Area* region = nullptr;
+    i32 anchorRow = 0;
+    i32 anchorColumn = 0;
+};
+
+void OffsetFormulaReferences(TokenArray* tokens, const ReferenceMove& move);
 // 0 when a moved part leaves the grid (the area may be partly changed).
 i32 OffsetRelativeArea(Area* area, u32 relBits, i32 dRow, i32 dCol);
 i32 MoveAreaIfInside(Area* area, i32 dRow, i32 dCol, const Area* region);
-i32 TransposeArea(Area* area, u32* relBits, i32 dRow, i32 dCol, const Area* region, i32 anchorRow, i32 anchorColumn);
+// The area transposed with the block of a transposed paste (move.region
+// not null).
+i32 TransposeArea(Area* area, u32* relBits, const ReferenceMove& move);
 // The target's extern-sheet index of the same sheet span; -1 when it cannot
 // be made.
 i32 MapExternSheet(i32 sourceBook, i32 externSheet, i32 targetBook);

@@ -3,7 +3,7 @@
 
 #include "model/lexer_number.h"
 #include "model/cellvalue.h"
-#include "model/qualifiedref.h"
+#include "model/refchars.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
@@ -97,30 +97,42 @@ void FinishArea(Area* a, i32* flags) {
     }
 }
 
+// One corner of a reference as read: its cell and which of its coordinates
+// are relative.
+struct RefCorner {
+    i32 row = 0;
+    i32 col = 0;
+    i32 rowRel = 0;
+    i32 colRel = 0;
+};
+
 // One A1 cell [$]letters[$]digits at i; 1 with the position and flags.
-i32 ReadA1Cell(const char16_t* text, i32* i, i32 end, i32* row, i32* col, i32* rowRel, i32* colRel) {
+i32 ReadA1Cell(const char16_t* text, i32* i, i32 end, RefCorner* corner) {
     i32 p = *i;
-    *colRel = 1;
+    corner->colRel = 1;
     if (p < end && text[p] == u'$') {
-        *colRel = 0;
+        corner->colRel = 0;
         ++p;
     }
     i32 c = ReadColumnLetters(text, &p, end);
     if (c < 0) return 0;
-    *rowRel = 1;
+    corner->rowRel = 1;
     if (p < end && text[p] == u'$') {
-        *rowRel = 0;
+        corner->rowRel = 0;
         ++p;
     }
     i32 r = ReadRowDigits(text, &p, end);
     if (r < 0) return 0;
-    *row = r - 1;
-    *col = c;
+    corner->row = r - 1;
+    corner->col = c;
     *i = p;
     return 1;
 }
 
-i32 ParseA1(const char16_t* text, i32 start, i32 end, Area* area, i32* relFlags, i32* isRange) {
+i32 ParseA1(const char16_t* text, i32 start, i32 end, ParsedReference* found) {
+    Area* area = &found->area;
+    i32* relFlags = &found->relFlags;
+    i32* isRange = &found->isRange;
     i32 i = start;
     i32 firstAbs = 0;
     if (i < end && text[i] == u'$') {
@@ -170,13 +182,12 @@ i32 ParseA1(const char16_t* text, i32 start, i32 end, Area* area, i32* relFlags,
             return -1;
         }
         i32 j = i + mark;
-        i32 r2, c2, rr2, cr2;
-        if (ReadA1Cell(text, &j, end, &r2, &c2, &rr2, &cr2) &&
-            (j >= end || EndsReference(text[j]) || IsCloseParenChar(text[j]))) {
-            area->lastRow = r2;
-            area->lastColumn = c2;
-            *relFlags = (flags & (RefFirstRowRelative | RefFirstColRelative)) | (rr2 ? RefLastRowRelative : 0) |
-                        (cr2 ? RefLastColRelative : 0);
+        RefCorner last;
+        if (ReadA1Cell(text, &j, end, &last) && (j >= end || EndsReference(text[j]) || IsCloseParenChar(text[j]))) {
+            area->lastRow = last.row;
+            area->lastColumn = last.col;
+            *relFlags = (flags & (RefFirstRowRelative | RefFirstColRelative)) |
+                        (last.rowRel ? RefLastRowRelative : 0) | (last.colRel ? RefLastColRelative : 0);
             *isRange = 1;
             FinishArea(area, relFlags);
             return j;
@@ -205,10 +216,18 @@ i32 ParseA1(const char16_t* text, i32 start, i32 end, Area* area, i32* relFlags,
     return j;
 }
 
+// One R1C1 axis: how many rows or columns it has, and the base its offsets
+// count from.
+struct R1C1Axis {
+    i32 limit;
+    i32 base;
+};
+
 // One R1C1 coordinate after its letter: digits (absolute, 1..limit), a
 // bracketed signed offset (at most limit - 1), or nothing (offset 0).
 // Gives the index after it, or -1.
-i32 ReadR1C1Part(const char16_t* text, i32 i, i32 end, i32 limit, i32 base, i32* value, i32* relative) {
+i32 ReadR1C1Part(const char16_t* text, i32 i, i32 end, R1C1Axis axis, i32* value, i32* relative) {
+    const i32 limit = axis.limit, base = axis.base;
     if (i < end && IsDigitChar(text[i])) {
         i64 v = 0;
         while (i < end && IsDigitChar(text[i])) {
@@ -247,14 +266,14 @@ i32 ReadR1C1Part(const char16_t* text, i32 i, i32 end, i32 limit, i32 base, i32*
 enum { R1C1Rows, R1C1Columns, R1C1Cell };
 
 // One R1C1 part at i: whole rows, whole columns or a cell.
-i32 ReadR1C1Shape(const char16_t* text, i32 i, i32 end, i32 baseRow, i32 baseCol, i32* shape, i32* row, i32* col,
-                  i32* rowRel, i32* colRel) {
+i32 ReadR1C1Shape(const char16_t* text, i32 i, i32 end, const RefReadOptions& options, i32* shape, RefCorner* c) {
+    const R1C1Axis rows{SheetRows, options.baseRow}, columns{SheetColumns, options.baseColumn};
     if (i >= end) return -1;
     if (IsLetterR(text[i])) {
-        i = ReadR1C1Part(text, i + 1, end, SheetRows, baseRow, row, rowRel);
+        i = ReadR1C1Part(text, i + 1, end, rows, &c->row, &c->rowRel);
         if (i < 0) return -1;
         if (i < end && IsLetterC(text[i])) {
-            i = ReadR1C1Part(text, i + 1, end, SheetColumns, baseCol, col, colRel);
+            i = ReadR1C1Part(text, i + 1, end, columns, &c->col, &c->colRel);
             if (i < 0) return -1;
             *shape = R1C1Cell;
             return i;
@@ -263,7 +282,7 @@ i32 ReadR1C1Shape(const char16_t* text, i32 i, i32 end, i32 baseRow, i32 baseCol
         return i;
     }
     if (IsLetterC(text[i])) {
-        i = ReadR1C1Part(text, i + 1, end, SheetColumns, baseCol, col, colRel);
+        i = ReadR1C1Part(text, i + 1, end, columns, &c->col, &c->colRel);
         if (i < 0) return -1;
         *shape = R1C1Columns;
         return i;
@@ -271,10 +290,14 @@ i32 ReadR1C1Shape(const char16_t* text, i32 i, i32 end, i32 baseRow, i32 baseCol
     return -1;
 }
 
-i32 ParseR1C1(const char16_t* text, i32 start, i32 end, i32 baseRow, i32 baseCol, Area* area, i32* relFlags,
-              i32* isRange) {
-    i32 shape, row = 0, col = 0, rowRel = 0, colRel = 0;
-    i32 i = ReadR1C1Shape(text, start, end, baseRow, baseCol, &shape, &row, &col, &rowRel, &colRel);
+i32 ParseR1C1(const char16_t* text, i32 start, i32 end, const RefReadOptions& options, ParsedReference* found) {
+    Area* area = &found->area;
+    i32* relFlags = &found->relFlags;
+    i32* isRange = &found->isRange;
+    i32 shape;
+    RefCorner first;
+    i32 i = ReadR1C1Shape(text, start, end, options, &shape, &first);
+    const i32 row = first.row, col = first.col, rowRel = first.rowRel, colRel = first.colRel;
     if (i < 0) return -1;
     if (i < end) {
         char16_t c = text[i];
@@ -300,8 +323,10 @@ i32 ParseR1C1(const char16_t* text, i32 start, i32 end, i32 baseRow, i32 baseCol
     }
     if (i >= end || !IsColonChar(text[i])) return i;
     // A second part of the same shape makes a range.
-    i32 shape2, row2 = 0, col2 = 0, rowRel2 = 0, colRel2 = 0;
-    i32 j = ReadR1C1Shape(text, i + 1, end, baseRow, baseCol, &shape2, &row2, &col2, &rowRel2, &colRel2);
+    i32 shape2;
+    RefCorner second;
+    i32 j = ReadR1C1Shape(text, i + 1, end, options, &shape2, &second);
+    const i32 row2 = second.row, col2 = second.col, rowRel2 = second.rowRel, colRel2 = second.colRel;
     if (j < 0) {
         if (i + 1 >= end && shape != R1C1Columns) return -1;
         return shape == R1C1Columns ? i : -1;
@@ -400,9 +425,12 @@ i32 FindClosingQuote(const char16_t* text, i32 i, i32 end) {
 }
 
 // The unquoted sheet or sheet span text[from, to): split at its first
-// colon into sheet1 and sheet2.
-i32 ReadSheetSpan(const char16_t* text, i32 from, i32 to, char16_t* sheet1, char16_t* sheet2, i32 mustExist, i32 book,
-                  i32 spanFirstFree) {
+// colon into sheet1 and sheet2.  The sheets of a span may start with a
+// digit or a period.
+i32 ReadSheetSpan(const char16_t* text, i32 from, i32 to, i32 book, RefQualifier* q, i32 mustExist) {
+    char16_t* sheet1 = q->sheet1;
+    char16_t* sheet2 = q->sheet2;
+    const i32 spanFirstFree = 1;
     i32 colon = -1;
     for (i32 k = from; k < to; ++k)
         if (text[k] == u':') {
@@ -428,9 +456,11 @@ i32 ReadSheetSpan(const char16_t* text, i32 from, i32 to, char16_t* sheet1, char
     return 1;
 }
 
-// After a closing quote: "!" or, for a single sheet, ":" and an unquoted
-// second sheet up to "!".
-i32 FinishQuotedQualifier(const char16_t* text, i32 i, i32 end, char16_t* sheet2, i32 single, i32 mustExist, i32 book) {
+// After a closing quote: "!" or, for a single sheet (no sheet2 yet), ":"
+// and an unquoted second sheet up to "!".
+i32 FinishQuotedQualifier(const char16_t* text, i32 i, i32 end, i32 book, RefQualifier* q, i32 mustExist) {
+    char16_t* sheet2 = q->sheet2;
+    const i32 single = sheet2[0] == 0;
     if (i < end && text[i] == u'!') return i + 1;
     if (!single || i >= end || text[i] != u':') return -1;
     i32 j = i + 1;
@@ -442,14 +472,13 @@ i32 FinishQuotedQualifier(const char16_t* text, i32 i, i32 end, char16_t* sheet2
 }
 
 // The sheet or span inside quotes.
-i32 ReadQuotedSheets(const char16_t* text, i32 from, i32 to, char16_t* sheet1, char16_t* sheet2, i32* single) {
+i32 ReadQuotedSheets(const char16_t* text, i32 from, i32 to, char16_t* sheet1, char16_t* sheet2) {
     i32 colon = -1;
     for (i32 k = from; k < to; ++k)
         if (text[k] == u':') {
             colon = k;
             break;
         }
-    *single = colon < 0;
     if (colon < 0) return IsQuotedSheetName(text, from, to) && CopySpan(sheet1, RefSheetChars, text, from, to);
     return IsQuotedSheetName(text, from, colon) && IsQuotedSheetName(text, colon + 1, to) &&
            CopySpan(sheet1, RefSheetChars, text, from, colon) && CopySpan(sheet2, RefSheetChars, text, colon + 1, to);
@@ -477,8 +506,8 @@ const char16_t* FormatR1C1CellRef(i32 row, i32 column, i32 rowRelative, i32 colu
     return StrBufCStr(&R1C1Buffer);
 }
 
-const char16_t* FormatReferenceText(i32 book, i32 sheet, const Area* area, i32 flags, i32 baseRow, i32 baseColumn,
-                                    i32 forceRange) {
+const char16_t* FormatReferenceText(i32 book, i32 sheet, const Area* area, i32 flags, i32 baseRow, i32 baseColumn) {
+    const i32 forceRange = (flags & RefTextRange) != 0;
     StrBuf* s = &ReferenceBuffer;
     StrBufClear(s, 0);
     if (flags & RefTextEquals) StrBufAppendChar(s, u'=');
@@ -569,8 +598,9 @@ i32 NameNeedsQuotes(const char16_t* name) {
     return 0;
 }
 
-const char16_t* ExternSheetPrefix(i32 language, i32 book, i32 externSheet, i32 brackets, i32 bang, i32 forceQuote,
-                                  i32 numbered) {
+const char16_t* ExternSheetPrefix(i32 language, i32 book, i32 externSheet, const ExternPrefixOptions& options) {
+    const i32 brackets = options.brackets, bang = options.bang, forceQuote = options.forceQuote;
+    const i32 numbered = options.numbered;
     StrBuf* s = &PrefixBuffer;
     StrBufClear(s, 0);
     const Workbook* wb = BookAt(book);
@@ -647,8 +677,12 @@ const char16_t* ExternSheetPrefix(i32 language, i32 book, i32 externSheet, i32 b
     return StrBufCStr(s);
 }
 
-i32 ParseReferenceQualifier(const char16_t* text, i32 start, i32 end, i32 book, char16_t* path, char16_t* bookName,
-                            char16_t* sheet1, char16_t* sheet2, i32* activeSheet) {
+i32 ParseReferenceQualifier(const char16_t* text, i32 start, i32 end, i32 book, RefQualifier* q) {
+    char16_t* path = q->path;
+    char16_t* bookName = q->bookName;
+    char16_t* sheet1 = q->sheet1;
+    char16_t* sheet2 = q->sheet2;
+    i32* activeSheet = &q->activeSheet;
     path[0] = bookName[0] = sheet1[0] = sheet2[0] = 0;
     *activeSheet = 0;
     if (start >= end) return start;
@@ -666,7 +700,7 @@ i32 ParseReferenceQualifier(const char16_t* text, i32 start, i32 end, i32 book, 
         i32 b = close + 1;
         while (b < end && !IsExclamationChar(text[b])) ++b;
         if (b >= end || b == close + 1) return -1;
-        if (!ReadSheetSpan(text, close + 1, b, sheet1, sheet2, 0, book, 1)) return -1;
+        if (!ReadSheetSpan(text, close + 1, b, book, q, 0)) return -1;
         return b + 1;
     }
     if (c == u'\'') {
@@ -676,7 +710,6 @@ i32 ParseReferenceQualifier(const char16_t* text, i32 start, i32 end, i32 book, 
         i32 lastSlash = -1;
         for (i32 k = from; k < close; ++k)
             if (text[k] == u'\\') lastSlash = k;
-        i32 single = 1;
         if (lastSlash >= 0) {
             if (!CopySpan(path, RefPathChars, text, from, lastSlash + 1)) return -1;
             from = lastSlash + 1;
@@ -688,12 +721,12 @@ i32 ParseReferenceQualifier(const char16_t* text, i32 start, i32 end, i32 book, 
             if (rb >= close || !IsValidBookName(text, from + 1, rb) ||
                 !CopySpan(bookName, RefBookChars, text, from + 1, rb))
                 return -1;
-            if (!ReadQuotedSheets(text, rb + 1, close, sheet1, sheet2, &single)) return -1;
-            return FinishQuotedQualifier(text, close + 1, end, sheet2, single, 0, book);
+            if (!ReadQuotedSheets(text, rb + 1, close, sheet1, sheet2)) return -1;
+            return FinishQuotedQualifier(text, close + 1, end, book, q, 0);
         }
-        if (!ReadQuotedSheets(text, from, close, sheet1, sheet2, &single)) return -1;
+        if (!ReadQuotedSheets(text, from, close, sheet1, sheet2)) return -1;
         if (!SheetExists(book, sheet1) || (sheet2[0] != 0 && !SheetExists(book, sheet2))) return -1;
-        return FinishQuotedQualifier(text, close + 1, end, sheet2, single, 1, book);
+        return FinishQuotedQualifier(text, close + 1, end, book, q, 1);
     }
     i32 k = start;
     while (k < end && !IsQualifierStop(text[k])) {
@@ -708,15 +741,15 @@ i32 ParseReferenceQualifier(const char16_t* text, i32 start, i32 end, i32 book, 
     }
     if (k >= end || !IsExclamationChar(text[k])) return start;
     if (k == start) return -1;
-    if (!ReadSheetSpan(text, start, k, sheet1, sheet2, 1, book, 1)) return -1;
+    if (!ReadSheetSpan(text, start, k, book, q, 1)) return -1;
     return k + 1;
 }
 
-i32 ParseCellReference(const char16_t* text, i32 start, i32 end, i32 a1Style, i32 baseRow, i32 baseColumn, Area* area,
-                       i32* relFlags, i32* isRange) {
+i32 ParseCellReference(const char16_t* text, i32 start, i32 end, const RefReadOptions& options,
+                       ParsedReference* found) {
     if (start >= end) return -1;
-    if (a1Style) return ParseA1(text, start, end, area, relFlags, isRange);
-    return ParseR1C1(text, start, end, baseRow, baseColumn, area, relFlags, isRange);
+    if (options.a1Style) return ParseA1(text, start, end, found);
+    return ParseR1C1(text, start, end, options, found);
 }
 
 i32 ColumnLetterValue(char16_t c) {

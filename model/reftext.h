@@ -8,45 +8,20 @@
 // after what they read, or -1 when the text is not a reference; they never
 // report anything.
 //
-// Relative flags, the word the readers return and FormatReferenceText takes:
-// 8 first row relative, 4 first column relative, 2 last row relative, 1 last
-// column relative.  A relative part has no "$" in A1 style and is an offset
-// in R1C1 style.
+// The flags and records they take and give are in model/refrecords.h.
 #pragma once
 
-#include "foundation/area.h"
 #include "foundation/buffers.h"
-
-enum : i32 {
-    RefFirstRowRelative = 8,
-    RefFirstColRelative = 4,
-    RefLastRowRelative = 2,
-    RefLastColRelative = 1,
-};
-
-// Flags of FormatReferenceText besides the four relative flags.
-enum : i32 {
-    RefTextA1 = 0x10,
-    RefTextSheet = 0x20,
-    RefTextBookAndSheet = 0x40,
-    RefTextEquals = 0x80,
-};
-
-// Sizes of the out buffers of ParseReferenceQualifier, terminator included.
-constexpr i32 RefPathChars = 260;
-constexpr i32 RefBookChars = 260;
-constexpr i32 RefSheetChars = 32;
+#include "model/refrecords.h"
 
 const char16_t* FormatA1CellRef(i32 row, i32 column, i32 rowAbsolute, i32 columnAbsolute);
 const char16_t* FormatR1C1CellRef(i32 row, i32 column, i32 rowRelative, i32 columnRelative, i32 baseRow,
                                   i32 baseColumn);
-const char16_t* FormatReferenceText(i32 book, i32 sheet, const Area* area, i32 flags, i32 baseRow, i32 baseColumn,
-                                    i32 forceRange);
+const char16_t* FormatReferenceText(i32 book, i32 sheet, const Area* area, i32 flags, i32 baseRow, i32 baseColumn);
 // The qualifier of an extern-sheet index of book: [book]sheet!, 'a b'!,
 // Sheet1:Sheet3!, [1]Sheet1! when numbered, the #REF! text for a deleted
 // sheet, a lone "!" for the active-sheet book.
-const char16_t* ExternSheetPrefix(i32 language, i32 book, i32 externSheet, i32 brackets, i32 bang, i32 forceQuote,
-                                  i32 numbered);
+const char16_t* ExternSheetPrefix(i32 language, i32 book, i32 externSheet, const ExternPrefixOptions& options);
 // 1 when a sheet, book or path text must be written in single quotes.
 i32 NameNeedsQuotes(const char16_t* name);
 // Appends a name that stands inside single quotes: its apostrophes twice,
@@ -54,13 +29,13 @@ i32 NameNeedsQuotes(const char16_t* name);
 void AppendWithinQuotes(StrBuf* s, const char16_t* name);
 
 // Reads the qualifier before a reference: the index after its "!", start
-// when there is none, -1 when it starts like one but is not valid.  path,
-// bookName, sheet1 and sheet2 are cleared first (sizes above).
-i32 ParseReferenceQualifier(const char16_t* text, i32 start, i32 end, i32 book, char16_t* path, char16_t* bookName,
-                            char16_t* sheet1, char16_t* sheet2, i32* activeSheet);
-// Reads one cell, area, whole-row or whole-column reference at start.
-i32 ParseCellReference(const char16_t* text, i32 start, i32 end, i32 a1Style, i32 baseRow, i32 baseColumn, Area* area,
-                       i32* relFlags, i32* isRange);
+// when there is none, -1 when it starts like one but is not valid.  The
+// qualifier is cleared first.
+i32 ParseReferenceQualifier(const char16_t* text, i32 start, i32 end, i32 book, RefQualifier* qualifier);
+// Reads one cell, area, whole-row or whole-column reference at start
+// (options.book is not used).
+i32 ParseCellReference(const char16_t* text, i32 start, i32 end, const RefReadOptions& options,
+                       ParsedReference* found);
 // 0..25 for A..Z, a..z and their full-width forms; -1 otherwise.
 i32 ColumnLetterValue(char16_t c);
 

@@ -110,18 +110,7 @@ void CopySheetGridHead(SheetGrid* dst, const SheetGrid* src) {
     dst->rowsHiddenByDefault = src->rowsHiddenByDefault;
 }
 
-#define GM_GRID_OPTION(Name, Bit)                                                                                      \
-    u32 Enable##Name(SheetGrid* g) { return EnableFlagBit(&g->options, (Bit)); }                                       \
-    void Disable##Name(SheetGrid* g) { g->options &= ~u32(Bit); }                                                      \
-    void Set##Name(SheetGrid* g, i32 on) {                                                                             \
-        if (on)                                                                                                        \
-            Enable##Name(g);                                                                                           \
-        else                                                                                                           \
-            Disable##Name(g);                                                                                          \
-    }                                                                                                                  \
-    void Toggle##Name(SheetGrid* g) { g->options ^= (Bit); }                                                           \
-    i32 Get##Name(const SheetGrid* g) { return (g->options & (Bit)) != 0; }                                            \
-    i32 IsNot##Name(const SheetGrid* g) { return (g->options & (Bit)) == 0; }
+#define GM_GRID_OPTION(Name, Bit) GM_FLAG_ACCESSORS(SheetGrid, options, Name, Get##Name, IsNot##Name, Bit)
 
 GM_GRID_OPTION(ShowFormulas, GridShowFormulas)
 GM_GRID_OPTION(ShowGridlines, GridShowGridlines)

@@ -3,7 +3,6 @@
 
 #include "foundation/memory.h"
 #include "model/appoptions.h"
-#include "model/booklifecycle.h"
 #include "model/chart.h"
 #include "model/eventsink.h"
 #include "model/host.h"

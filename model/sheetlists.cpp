@@ -161,51 +161,50 @@ i32 FindOrAddCondFormat(SheetGrid* grid, CondFormatRule* const* rules, i32 count
     return grid->condFormats.count - 1;
 }
 
-static void AppendMovedAreas(AreaArray* dst, const AreaArray* src, const Area* origin, i32 transposed, i32 dRows,
-                             i32 dCols, const Area* cutTo) {
+// Moves a into place: transposed about origin's corner, or offset.
+static void MoveListArea(Area* a, const Area* origin, const ListMove& move) {
+    if (move.transposed)
+        TransposeMoveArea(a, move.dRows, move.dCols, origin->firstRow, origin->firstColumn);
+    else
+        OffsetArea(a, move.dRows, move.dCols);
+}
+
+static void AppendMovedAreas(AreaArray* dst, const AreaArray* src, const Area* origin, const ListMove& move) {
     for (i32 i = 0; i < src->count; ++i) {
         Area a = *src->data[i];
-        if (cutTo != nullptr && !IntersectAreas(&a, cutTo, &a)) continue;
-        if (transposed)
-            TransposeMoveArea(&a, dRows, dCols, origin->firstRow, origin->firstColumn);
-        else
-            OffsetArea(&a, dRows, dCols);
+        MoveListArea(&a, origin, move);
         AreaArrayAppendCopy(dst, &a);
     }
     AreaArrayMerge(dst);
 }
 
-void PasteValidationsFromSnapshot(SheetGrid* grid, const RangeSnapshot* snap, i32 transposed, i32 dRows, i32 dCols) {
+void PasteValidationsFromSnapshot(SheetGrid* grid, const RangeSnapshot* snap, const ListMove& move) {
     for (i32 i = 0; i < snap->validations.count; ++i) {
         const DataValidation* v = snap->validations.data[i];
         const i32 at = FindOrAddValidation(grid, v);
         if (at < 0) return;
-        AppendMovedAreas(&grid->validations.data[at]->areas, &v->areas, &snap->area, transposed, dRows, dCols, nullptr);
+        AppendMovedAreas(&grid->validations.data[at]->areas, &v->areas, &snap->area, move);
     }
 }
 
-void PasteCondFormatsFromSnapshot(SheetGrid* grid, const RangeSnapshot* snap, i32 transposed, i32 dRows, i32 dCols) {
+void PasteCondFormatsFromSnapshot(SheetGrid* grid, const RangeSnapshot* snap, const ListMove& move) {
     for (i32 i = 0; i < snap->condFormats.count; ++i) {
         const CondFormat* f = snap->condFormats.data[i];
         const i32 at = FindOrAddCondFormat(grid, f->rules.data, f->rules.count, f->optionWord);
         if (at < 0) return;
-        AppendMovedAreas(&grid->condFormats.data[at]->areas, &f->areas, &snap->area, transposed, dRows, dCols, nullptr);
+        AppendMovedAreas(&grid->condFormats.data[at]->areas, &f->areas, &snap->area, move);
     }
 }
 
-void PasteSnapshotLists(SheetGrid* grid, const RangeSnapshot* snap, i32 dRows, i32 dCols, i32 wholeAreas,
-                        i32 transposed, u32 mask) {
-    if (mask & ListValidations) PasteValidationsFromSnapshot(grid, snap, transposed, dRows, dCols);
-    if (mask & ListCondFormats) PasteCondFormatsFromSnapshot(grid, snap, transposed, dRows, dCols);
+void PasteSnapshotLists(SheetGrid* grid, const RangeSnapshot* snap, const ListMove& move, i32 wholeAreas, u32 mask) {
+    if (mask & ListValidations) PasteValidationsFromSnapshot(grid, snap, move);
+    if (mask & ListCondFormats) PasteCondFormatsFromSnapshot(grid, snap, move);
     if (!(mask & ListHyperlinks)) return;
     for (i32 i = 0; i < snap->hyperlinks.count; ++i) {
         const Hyperlink* src = snap->hyperlinks.data[i];
         Area a = src->area;
         if (!wholeAreas && !IntersectAreas(&a, &snap->area, &a)) continue;
-        if (transposed)
-            TransposeMoveArea(&a, dRows, dCols, snap->area.firstRow, snap->area.firstColumn);
-        else
-            OffsetArea(&a, dRows, dCols);
+        MoveListArea(&a, &snap->area, move);
         Hyperlink* h = NewHyperlink();
         if (h == nullptr) return;
         CopyHyperlink(h, src);

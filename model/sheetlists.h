@@ -41,10 +41,19 @@ void TrimConditionalFormatAreas(SheetGrid* grid, const Area* area);
 void DeleteArrayFormulasInArea(SheetGrid* grid, const Area* area);
 void DeleteMergedAreasInArea(SheetGrid* grid, const Area* area);
 
-void PasteValidationsFromSnapshot(SheetGrid* grid, const RangeSnapshot* snap, i32 transposed, i32 dRows, i32 dCols);
-void PasteCondFormatsFromSnapshot(SheetGrid* grid, const RangeSnapshot* snap, i32 transposed, i32 dRows, i32 dCols);
-void PasteSnapshotLists(SheetGrid* grid, const RangeSnapshot* snap, i32 dRows, i32 dCols, i32 wholeAreas,
-                        i32 transposed, u32 mask);
+// Where a snapshot's lists land: the offset from the snapshot's area, and
+// whether the paste turns the block (rows become columns about its corner).
+struct ListMove {
+    i32 dRows = 0;
+    i32 dCols = 0;
+    i32 transposed = 0;
+};
+
+void PasteValidationsFromSnapshot(SheetGrid* grid, const RangeSnapshot* snap, const ListMove& move);
+void PasteCondFormatsFromSnapshot(SheetGrid* grid, const RangeSnapshot* snap, const ListMove& move);
+// wholeAreas: hyperlinks keep their whole areas instead of the part inside
+// the snapshot's area.
+void PasteSnapshotLists(SheetGrid* grid, const RangeSnapshot* snap, const ListMove& move, i32 wholeAreas, u32 mask);
 
 i32 FindValidationByRule(const SheetGrid* grid, const ValidationRule* rule);
 i32 FindOrAddValidation(SheetGrid* grid, const DataValidation* validation);

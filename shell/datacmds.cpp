@@ -311,10 +311,10 @@ i32 AcceptGoTo(HWND, const char16_t* typed, void*) {
     const char16_t* text = typed[0] == u'=' ? typed + 1 : typed;
     const i32 length = i32(std::char_traits<char16_t>::length(text));
     if (length == 0) return 0;
-    Area area{};
-    i32 externSheet = -1, rel = 0, isRange = 0;
-    if (ParseQualifiedReference(text, 0, length, 1, 0, 0, CurrentBook, &externSheet, &area, &rel, &isRange) != length)
-        return 0;
+    ParsedReference ref;
+    i32 externSheet = -1;
+    if (ParseQualifiedReference(text, 0, length, {.book = CurrentBook}, &externSheet, &ref) != length) return 0;
+    Area area = ref.area;
     i32 sheet = b->activeSheet;
     if (externSheet >= 0 && externSheet < b->externSheets.count) sheet = b->externSheets.data[externSheet]->firstSheet;
     const Sheet* s = SheetAt(CurrentBook, sheet);

@@ -143,7 +143,7 @@ void StartAutoSumEdit(i32 subtotal, const Area* range) {
     SetFocus(FormulaBarEdit);
     HideEditCaret(i32(AppUiState.editInCell));
     if (range != nullptr) {
-        const char16_t* ref = FormatReferenceText(CurrentBook, ActiveSheetIndex(), range, RefTextA1 | 0xF, 0, 0, 0);
+        const char16_t* ref = FormatReferenceText(CurrentBook, ActiveSheetIndex(), range, RefTextA1 | RefAllRelative, 0, 0);
         if (ref != nullptr) {
             const LRESULT length = LRESULT(wcslen(ref));
             SendMessageW(FormulaBarEdit, EM_REPLACESEL, 1, reinterpret_cast<LPARAM>(ref));

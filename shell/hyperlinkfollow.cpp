@@ -104,10 +104,11 @@ i32 GoToLocationText(const char16_t* text) {
     if (b == nullptr) return 0;
     const char16_t* reference = text[0] == u'=' ? text + 1 : text;
     const i32 length = i32(wcslen(reference));
-    Area area{};
-    i32 externSheet = -1, rel = 0, isRange = 0, sheet = b->activeSheet;
-    bool found = length > 0 && ParseQualifiedReference(reference, 0, length, 1, 0, 0, CurrentBook, &externSheet, &area,
-                                                        &rel, &isRange) == length;
+    ParsedReference ref;
+    i32 externSheet = -1, sheet = b->activeSheet;
+    bool found =
+        length > 0 && ParseQualifiedReference(reference, 0, length, {.book = CurrentBook}, &externSheet, &ref) == length;
+    Area area = ref.area;
     if (found && externSheet >= 0) {
         // Only a sheet of this workbook, and only one sheet.
         const ExternSheet* es = externSheet < b->externSheets.count ? b->externSheets.data[externSheet] : nullptr;

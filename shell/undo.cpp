@@ -373,13 +373,13 @@ void Restore(UndoRecord* r) {
         case UndoDataValidation:
             if (SheetGrid* g = RecordGrid(r)) {
                 TrimValidationAreas(g, &area);
-                PasteValidationsFromSnapshot(g, &r->snapshot, 0, 0, 0);
+                PasteValidationsFromSnapshot(g, &r->snapshot, {});
             }
             break;
         case UndoCondFormat:
             if (SheetGrid* g = RecordGrid(r)) {
                 TrimConditionalFormatAreas(g, &area);
-                PasteCondFormatsFromSnapshot(g, &r->snapshot, 0, 0, 0);
+                PasteCondFormatsFromSnapshot(g, &r->snapshot, {});
             }
             break;
         case UndoHyperlink:

@@ -82,7 +82,7 @@ struct CellHead {
 
 Cell* AddCell(SheetRead* sr, CellHead at, const CellValue* v, const TokenArray* tokens = nullptr,
               TextRunArray* runs = nullptr) {
-    return CellArrayAppendNew(&sr->grid->cells, i32(at.row), i32(at.col & 0xFF), Biff8CellFormatOfXf(sr->r, at.xf), v,
+    return CellArrayAppendNew(&sr->grid->cells, {i32(at.row), i32(at.col & 0xFF)}, Biff8CellFormatOfXf(sr->r, at.xf), v,
                               tokens != nullptr && tokens->tokenBytes > 0 ? tokens : nullptr, runs);
 }
 

@@ -75,7 +75,7 @@ i32 CellFormatOfXf(const PlainRead* r, u32 xf) {
 }
 
 Cell* AddCell(PlainRead* r, u32 row, u32 col, i32 format, const CellValue* v, const TokenArray* tokens) {
-    return CellArrayAppendNew(&r->grid->cells, i32(row), i32(col & 0xFF), format, v,
+    return CellArrayAppendNew(&r->grid->cells, {i32(row), i32(col & 0xFF)}, format, v,
                               tokens != nullptr && tokens->tokenBytes > 0 ? tokens : nullptr, nullptr);
 }
 

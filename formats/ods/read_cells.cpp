@@ -267,7 +267,7 @@ void StoreRepeated(OdsRead* rd, SheetGrid* g, i32 row, i32 col, i32 repeat, cons
             return;
         }
     } else {
-        c = CellArrayAppendNew(&g->cells, row, col, format, v, tokens, nullptr);
+        c = CellArrayAppendNew(&g->cells, {row, col}, format, v, tokens, nullptr);
     }
     if (c == nullptr) {
         rd->outOfMemory = 1;

@@ -248,7 +248,7 @@ void OdsParseFormulaText(OdsRead* rd, const char16_t* text, i32 start, i32 end, 
     }
     ListSeparator = q.rewrite ? u';' : u',';
     const FormulaSite site{0, rd->book, rd->sheet, q.baseRow, q.baseColumn, 1};
-    i32 kind = ParseCellInput(site, typed, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    i32 kind = ParseCellInput(site, typed);
     if (kind == CellInputFormula)
         CompileFormula(site, typed, q.asValue ? 'V' : 'R', tokens,
                        {.relative = q.relative,

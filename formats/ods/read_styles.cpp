@@ -380,9 +380,13 @@ i32 OdsStyleFormatIndex(OdsRead* rd, const char16_t* name) {
         if (n > 2 && ParseNumberSpan(p[OdsFontSize], 0, n - 2, &v, 0) && v > 0 && v < 410) points = v;
     }
     i32 font = FontArrayAddFace(
-        &book->fonts, p[OdsFontName] != nullptr ? p[OdsFontName] : u"Arial", OdsIsBold(p[OdsFontWeight]),
-        OdsIsItalic(p[OdsFontStyle]), u32(OdsIsUnderlined(p[OdsUnderline])), OdsIsSolid(p[OdsLineThrough]), 0,
-        PointsToTwips(points), p[OdsColour] != nullptr ? u32(OdsParseColour(rd->book, p[OdsColour])) : FontColourAuto);
+        &book->fonts, {.face = p[OdsFontName] != nullptr ? p[OdsFontName] : u"Arial",
+                       .bold = OdsIsBold(p[OdsFontWeight]),
+                       .italic = OdsIsItalic(p[OdsFontStyle]),
+                       .underline = u32(OdsIsUnderlined(p[OdsUnderline])),
+                       .strikeout = OdsIsSolid(p[OdsLineThrough]),
+                       .height = PointsToTwips(points),
+                       .colour = p[OdsColour] != nullptr ? u32(OdsParseColour(rd->book, p[OdsColour])) : FontColourAuto});
     f.font = font > 0 ? u32(font) : 0;
     const char16_t* code = OdsNumberStyleCode(&rd->numberStyles, p[OdsDataStyle]);
     if (code != nullptr) {

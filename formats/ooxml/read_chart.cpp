@@ -290,7 +290,13 @@ i32 ReadRunFont(XmlReader* r, const ThemeColourArray* theme, i32 underlineFillCo
     });
     i32 index = -1;
     if (ended)
-        index = FontArrayAddFace(&book->fonts, StrBufCStr(&face), bold, italic, underline, strike, 0, height, colour);
+        index = FontArrayAddFace(&book->fonts, {.face = StrBufCStr(&face),
+                                                .bold = bold,
+                                                .italic = italic,
+                                                .underline = underline,
+                                                .strikeout = strike,
+                                                .height = height,
+                                                .colour = colour});
     StrBufClear(&face, 1);
     return index;
 }

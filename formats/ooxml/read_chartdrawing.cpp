@@ -456,7 +456,14 @@ i32 ReadRunProps(XmlReader* r, const ThemeColourArray* theme) {
             XmlSkipElement(r, n);
         }
     }
-    const i32 f = FontArrayAddFace(&book->fonts, face, bold, italic, underline, strike, script, height, colour);
+    const i32 f = FontArrayAddFace(&book->fonts, {.face = face,
+                                                  .bold = bold,
+                                                  .italic = italic,
+                                                  .underline = underline,
+                                                  .strikeout = strike,
+                                                  .script = script,
+                                                  .height = height,
+                                                  .colour = colour});
     return f >= 0 ? f : 0;
 }
 

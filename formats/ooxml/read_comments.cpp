@@ -145,7 +145,7 @@ void XlsxReadCommentsPart(ZipArchive* a, XmlReader* r, u32 fileType, const char1
     if (!opened) return;
     CommentRead c{};
     c.book = book;
-    c.fontIndex = FontArrayAddFace(&book->fonts, u"Tahoma", 0, 0, 0, 0, 0, 160, FontColourAuto);
+    c.fontIndex = FontArrayAddFace(&book->fonts, {.face = u"Tahoma", .height = 160});
     if (c.fontIndex < 0) c.fontIndex = 0;
     if (fileType == FileTypeXlsb) {
         ReadBinaryComments(a->data, u32(a->size), &c);

@@ -278,7 +278,7 @@ void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula, const PlainV
     else if (hasFormula && TokensCallHyperlink(&s->tokens))
         state = CalcNeeded;
     // The cell is made plain and given its formula after, in one block.
-    Cell* cell = CellArrayAppendNew(&s->grid->cells, row, col, c->format, &value, nullptr, runs);
+    Cell* cell = CellArrayAppendNew(&s->grid->cells, {row, col}, c->format, &value, nullptr, runs);
     if (cell != nullptr && hasFormula) StoreReadFormula(cell, &s->tokens, &known->list, known->isVolatile);
     ClearValue(&value);
     if (cell != nullptr) cell->calcState = state;

@@ -196,7 +196,7 @@ i32 MoveFormulaTemplate(const FormulaTemplate* t, i32 row, i32 col, TokenArray* 
     // tokens hold more than the parts: moved token by token.
     if (t->onlyParts) CopyTokenArray(tokens, &t->tokens);
     if (tokens->tokenBytes == 0) return 0;
-    OffsetFormulaReferences(OffsetCopy, tokens, CurrentBook, CurrentBook, dRow, dCol, nullptr, 0, 0);
+    OffsetFormulaReferences(tokens, {.sourceBook = CurrentBook, .targetBook = CurrentBook, .dRow = dRow, .dCol = dCol});
     known->known = OffsetReferenceParts(&t->parts, dRow, dCol, &known->list);
     return 1;
 }

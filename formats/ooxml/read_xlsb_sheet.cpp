@@ -116,7 +116,7 @@ void AddCell(XlsbSheetRead* s, u32 col, u32 style, CellValue* value, const Token
     }
     s->nextColumn = col + 1;
     i32 format = ValidFormat(s, style & 0xFFFFFF);
-    Cell* cell = CellArrayAppendNew(&s->grid->cells, i32(s->row), i32(col), format, value,
+    Cell* cell = CellArrayAppendNew(&s->grid->cells, {i32(s->row), i32(col)}, format, value,
                                     tokens != nullptr && tokens->tokenBytes != 0 ? tokens : nullptr, runs);
     if (cell == nullptr) return;
     cell->calcState =

@@ -451,8 +451,13 @@ i32 StoreTextField(CellArray* cells, i32 row, i32 column, const char16_t* text, 
     i32 category = 0, decimals = 0, proposed = -1;
     const i32 kind = PlainTextLead(text)
                          ? CellInputText
-                         : ParseCellInput({CurrentLanguage, CurrentBook, b->activeSheet, row, column, 1}, text, &number,
-                                          &boolean, &error, &category, &decimals, &proposed);
+                         : ParseCellInput({CurrentLanguage, CurrentBook, b->activeSheet, row, column, 1}, text,
+                                          {.number = &number,
+                                           .boolean = &boolean,
+                                           .errorCode = &error,
+                                           .formatKind = &category,
+                                           .formatArg = &decimals,
+                                           .formatOut = &proposed});
     CellValue value{};
     TokenArray tokens{};
     u32 numberFormat = 0, wrap = 0, font = 0;
@@ -500,7 +505,8 @@ i32 StoreTextField(CellArray* cells, i32 row, i32 column, const char16_t* text, 
         default: break;
     }
     const i32 format = FieldFormatIndex(b, numberFormat, wrap, font);
-    Cell* cell = CellArrayAppendNew(cells, row, column, format, &value, tokens.tokenBytes ? &tokens : nullptr, nullptr);
+    Cell* cell =
+        CellArrayAppendNew(cells, {row, column}, format, &value, tokens.tokenBytes ? &tokens : nullptr, nullptr);
     ClearValue(&value);
     InitTokenArray(&tokens);
     if (cell == nullptr) return 0;

@@ -334,7 +334,7 @@ void AppendCell(PxlRead* s, const CellHead& h, const CellValue* value, const Tok
         return;
     }
     s->pendingString = false;
-    if (CellArrayAppendNew(&s->grid->cells, h.row, h.column, h.format, value, tokens, nullptr) == nullptr) Fail(s);
+    if (CellArrayAppendNew(&s->grid->cells, {h.row, h.column}, h.format, value, tokens, nullptr) == nullptr) Fail(s);
 }
 
 void ReadFormula(PxlRead* s) {

@@ -160,8 +160,8 @@ const char16_t* CheckEntry(InputRequest* request, const char16_t* text) {
     const EvalContext ctx{book, sheet, row, column, 0};
     double number = 0;
     u32 boolean = 0, error = 0;
-    const i32 kind = ParseCellInput({CurrentLanguage, book, sheet, row, column, 1}, text, &number, &boolean, &error,
-                                    nullptr, nullptr, nullptr);
+    const i32 kind = ParseCellInput({CurrentLanguage, book, sheet, row, column, 1}, text,
+                                    {.number = &number, .boolean = &boolean, .errorCode = &error});
     CellValue* v = &request->result;
     if (mask == 0) {
         const char16_t* refusal = FormulaEntry(v, text, kind, {CurrentLanguage, book, sheet, row, column, 1});

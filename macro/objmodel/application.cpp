@@ -732,8 +732,7 @@ void ApplicationConvertFormula(MacroContext* c) {
     const char16_t* input = text != nullptr ? text : u"";
     TokenArray tokens{};
     InitTokenArray(&tokens);
-    if (ParseCellInput(site, input, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) == CellInputFormula)
-        CompileFormula(site, input, 'V', &tokens);
+    if (ParseCellInput(site, input) == CellInputFormula) CompileFormula(site, input, 'V', &tokens);
     if (tokens.tokenBytes == 0) {
         PushString(c, MacroTypeString, input);
     } else {

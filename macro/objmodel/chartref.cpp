@@ -64,7 +64,7 @@ void SelectChartElement(MacroContext* c, Chart* chart, i32 kind, i32 index) {
 void CompileAreaReference(const ChartRef& r, const RangeTarget& source, const Area& area, TokenArray* out) {
     i32 flags = RefTextA1 | RefTextSheet;
     if (source.bookIndex != r.t.bookIndex) flags |= RefTextBookAndSheet;
-    const std::u16string text = FormatReferenceText(source.bookIndex, source.sheetIndex, &area, flags, 0, 0, 0);
+    const std::u16string text = FormatReferenceText(source.bookIndex, source.sheetIndex, &area, flags, 0, 0);
     const FormulaSite site{0, r.t.bookIndex, r.t.sheetIndex, 0, 0, 1};
     TokenArray compiled{};
     InitTokenArray(&compiled);

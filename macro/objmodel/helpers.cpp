@@ -84,7 +84,8 @@ void EvaluateFormulaText(i32 book, i32 sheet, const char16_t* text, CellValue* o
     const FormulaSite site{CurrentLanguage, book, sheet, 0, 0, 1};
     double number = 0;
     u32 boolean = 0, error = 0;
-    const i32 kind = ParseCellInput(site, StrBufCStr(&formula), &number, &boolean, &error, nullptr, nullptr, nullptr);
+    const i32 kind =
+        ParseCellInput(site, StrBufCStr(&formula), {.number = &number, .boolean = &boolean, .errorCode = &error});
     if (kind != CellInputFormula) {
         StrBufClear(&formula, 1);
         SetErrValue(out);
@@ -105,9 +106,9 @@ void EvaluateFormulaText(i32 book, i32 sheet, const char16_t* text, CellValue* o
 i32 ParseWholeA1Reference(const char16_t* text, Area* area) {
     if (text == nullptr) return 0;
     const i32 end = i32(wcslen(text));
-    i32 rel = 0, isRange = 0;
-    Area a{};
-    if (ParseCellReference(text, 0, end, 1, 0, 0, &a, &rel, &isRange) != end) return 0;
+    ParsedReference ref;
+    if (ParseCellReference(text, 0, end, {}, &ref) != end) return 0;
+    Area a = ref.area;
     if (a.firstRow > a.lastRow) std::swap(a.firstRow, a.lastRow);
     if (a.firstColumn > a.lastColumn) std::swap(a.firstColumn, a.lastColumn);
     *area = a;

@@ -181,7 +181,7 @@ thread_local std::u16string PrintRangeBuffer;
 
 // An area as the Page Setup fields show it, without the sheet's name.
 const char16_t* AreaText(const RangeTarget& t, const Area* a) {
-    PrintRangeBuffer = a == nullptr ? u"" : FormatReferenceText(t.bookIndex, t.sheetIndex, a, RefTextA1, 0, 0, 0);
+    PrintRangeBuffer = a == nullptr ? u"" : FormatReferenceText(t.bookIndex, t.sheetIndex, a, RefTextA1, 0, 0);
     return PrintRangeBuffer.c_str();
 }
 

@@ -142,7 +142,7 @@ void RangeAddress(MacroContext* c) {
     if (a1) flags |= RefTextA1;
     if (external) flags |= RefTextSheet | RefTextBookAndSheet;
     PushString(c, MacroTypeString,
-               FormatReferenceText(call.t.bookIndex, call.t.sheetIndex, &call.t.area, flags, baseRow, baseColumn, 0));
+               FormatReferenceText(call.t.bookIndex, call.t.sheetIndex, &call.t.area, flags, baseRow, baseColumn));
 }
 
 // Positions in points from the sheet's pixel geometry (the grid line

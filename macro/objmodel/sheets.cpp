@@ -749,7 +749,7 @@ void NamesAdd(MacroContext* c) {
         const FormulaSite site{CurrentLanguage, call.bookIndex, sheet, 0, 0, 1};
         double number = 0;
         u32 boolean = 0, error = 0;
-        const i32 kind = ParseCellInput(site, refersTo, &number, &boolean, &error, nullptr, nullptr, nullptr);
+        const i32 kind = ParseCellInput(site, refersTo, {.number = &number, .boolean = &boolean, .errorCode = &error});
         CellValue v{};
         i32 ok = 1;
         if (kind == CellInputFormula) {
@@ -896,7 +896,7 @@ void NameFormulaLet(MacroContext* c, MacroVariable* p, const char16_t* text, i32
     double number = 0;
     u32 boolean = 0, error = 0;
     if (text != nullptr &&
-        ParseCellInput(site, text, &number, &boolean, &error, nullptr, nullptr, nullptr) == CellInputFormula)
+        ParseCellInput(site, text, {.number = &number, .boolean = &boolean, .errorCode = &error}) == CellInputFormula)
         CompileFormula(site, text, 'R', &call.name->formula);
     call.name->dirty = 1;
     MarkWorkbookChanged(call.book);

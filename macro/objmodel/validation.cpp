@@ -303,7 +303,7 @@ i32 CompileCellInputTokens(const RangeTarget& t, i32 language, const char16_t* t
     const FormulaSite site{language, t.bookIndex, t.sheetIndex, t.area.firstRow, t.area.firstColumn, 1};
     if (input.empty() || input[0] != u'=') {
         double number = 0;
-        const i32 kind = ParseCellInput(site, input.c_str(), &number, nullptr, nullptr, nullptr, nullptr, nullptr);
+        const i32 kind = ParseCellInput(site, input.c_str(), {.number = &number});
         if (kind != CellInputNumber) {
             std::u16string quoted = u"\"";
             for (char16_t ch : input) {

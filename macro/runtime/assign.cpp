@@ -479,8 +479,7 @@ struct CellWrite {
 };
 
 bool IsFormulaIn(const CellWrite& w, i32 row, i32 column, const char16_t* text, i32 a1Style) {
-    return ParseCellInput({w.language, w.book, w.sheet, row, column, a1Style}, text, nullptr, nullptr, nullptr, nullptr,
-                          nullptr, nullptr) == CellInputFormula;
+    return ParseCellInput({w.language, w.book, w.sheet, row, column, a1Style}, text) == CellInputFormula;
 }
 
 void EnterText(const CellWrite& w, i32 row, i32 column, const char16_t* text) {

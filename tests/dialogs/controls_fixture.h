@@ -85,7 +85,7 @@ class ControlsFixture : public ::testing::Test {
         MainWindow = parent;
         book = NewWorkbookRecord();
         ResetWorkbookPalette(book);
-        FontArrayAddFace(&book->fonts, u"Tahoma", 0, 0, 0, 0, 0, 200, 32767);
+        FontArrayAddFace(&book->fonts, {.face = u"Tahoma", .height = 200});
         CellFormat f;
         InitCellFormat(&f);
         CellFormatArrayIntern(&book->cellFormats, &f);

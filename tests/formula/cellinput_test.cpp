@@ -23,7 +23,9 @@ class CellInput : public ::testing::Test {
         boolean = 9;
         error = 9;
         kind = arg = -1;
-        return ParseCellInput({0, -1, -1, 0, 0, 1}, text, &number, &boolean, &error, &kind, &arg, nullptr);
+        return ParseCellInput(
+            {0, -1, -1, 0, 0, 1}, text,
+            {.number = &number, .boolean = &boolean, .errorCode = &error, .formatKind = &kind, .formatArg = &arg});
     }
     double number = 0;
     u32 boolean = 0, error = 0;

@@ -179,10 +179,10 @@ TEST_F(CompilerTest, BlankBeforeAClosingParenthesisJoinsNothing) {
 TEST_F(CompilerTest, FunctionClassesFollowTheCall) {
     EXPECT_EQ(Compile(u"=INDEX(A1:B2,1,1)", 'R'),
               "25 00 00 00 00 01 00 00 00 00 C0 01 C0 1E 01 00 1E 01 00 22 03 1D 00");
-    EXPECT_EQ(Compile(u"=INDEX(A1:B2,1,1)", 'V'),
-              "25 00 00 00 00 01 00 00 00 00 C0 01 C0 1E 01 00 1E 01 00 42 03 1D 00");
-    EXPECT_EQ(Compile(u"=IF(A1,B1,C1)", 'R'), "44 00 00 00 00 00 C0 19 02 0B 00 24 00 00 00 00 01 C0 19 08 0E 00 24 00 "
-                                              "00 00 00 02 C0 19 08 03 00 22 03 01 00");
+    EXPECT_EQ(Compile(u"=INDEX(A1:B2,1,1)"), "25 00 00 00 00 01 00 00 00 00 C0 01 C0 1E 01 00 1E 01 00 42 03 1D 00");
+    EXPECT_EQ(Compile(u"=IF(A1,B1,C1)", 'R'),
+              "44 00 00 00 00 00 C0 19 02 0B 00 24 00 00 00 00 01 C0 19 08 0E 00 24 00 "
+              "00 00 00 02 C0 19 08 03 00 22 03 01 00");
 }
 
 // A defined name of the text is that name, whatever the text; otherwise the

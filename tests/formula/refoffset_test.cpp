@@ -37,11 +37,10 @@ class RefOffset : public ::testing::Test {
         return FormulaToText(t, {.book = book, .flags = FormulaTextA1});
     }
     // Offsets text compiled in sourceBook and gives the text in targetBook.
-    static std::u16string Offset(const char16_t* text, i32 mode, i32 dRow, i32 dCol, const Area* region = nullptr,
-                                 i32 anchorRow = 0, i32 anchorCol = 0, i32 source = 0, i32 target = 0) {
-        TokenArray t = Compile(source, text);
-        OffsetFormulaReferences(mode, &t, source, target, dRow, dCol, region, anchorRow, anchorCol);
-        std::u16string out = Text(target, &t);
+    static std::u16string Offset(const char16_t* text, const ReferenceMove& move) {
+        TokenArray t = Compile(move.sourceBook, text);
+        OffsetFormulaReferences(&t, move);
+        std::u16string out = Text(move.targetBook, &t);
         ByteBufClear(&t.bytes, 1);
         return out;
     }
@@ -66,7 +65,7 @@ TEST_F(RefOffset, CopiesMoveRelativePartsOnly) {
         {u"=Sheet2!A1", -1, 0, u"=#REF!"},
     };
     for (const Case& c : cases) {
-        const std::u16string got = Offset(c.formula, OffsetCopy, c.dRow, c.dCol);
+        const std::u16string got = Offset(c.formula, {.dRow = c.dRow, .dCol = c.dCol});
         EXPECT_EQ(got, c.expected) << std::string(got.begin(), got.end());
     }
 }
@@ -78,7 +77,7 @@ TEST_F(RefOffset, ARelativeSharedReferenceStaysOnOverflow) {
     TokAppendU32(&t.bytes, 0);
     TokAppendU16(&t.bytes, TokRowRelative | TokColumnRelative);
     t.tokenBytes = t.bytes.count;
-    OffsetFormulaReferences(OffsetCopy, &t, 0, 0, -1, 0, nullptr, 0, 0);
+    OffsetFormulaReferences(&t, {.dRow = -1});
     EXPECT_EQ(TokenBaseId(t.bytes.data[0]), tRefN);
     EXPECT_EQ(TokGetRow(&t.bytes, 1), 0);
     ByteBufClear(&t.bytes, 1);
@@ -86,39 +85,41 @@ TEST_F(RefOffset, ARelativeSharedReferenceStaysOnOverflow) {
 
 TEST_F(RefOffset, APasteAfterACutMovesOnlyReferencesInsideTheBlock) {
     const Area cut = {0, 1, 0, 1}; // A1:B2 pasted at D4
-    EXPECT_EQ(Offset(u"=A1", OffsetCut, 3, 3, &cut), u"=D4");
-    EXPECT_EQ(Offset(u"=$A$1", OffsetCut, 3, 3, &cut), u"=$D$4");
-    EXPECT_EQ(Offset(u"=C3", OffsetCut, 3, 3, &cut), u"=C3");
-    EXPECT_EQ(Offset(u"=SUM(A1:C3)", OffsetCut, 3, 3, &cut), u"=SUM(A1:C3)");
-    EXPECT_EQ(Offset(u"=SUM(A1:B2)", OffsetCut, 3, 3, &cut), u"=SUM(D4:E5)");
+    const ReferenceMove move{.mode = OffsetCut, .dRow = 3, .dCol = 3, .region = &cut};
+    EXPECT_EQ(Offset(u"=A1", move), u"=D4");
+    EXPECT_EQ(Offset(u"=$A$1", move), u"=$D$4");
+    EXPECT_EQ(Offset(u"=C3", move), u"=C3");
+    EXPECT_EQ(Offset(u"=SUM(A1:C3)", move), u"=SUM(A1:C3)");
+    EXPECT_EQ(Offset(u"=SUM(A1:B2)", move), u"=SUM(D4:E5)");
 }
 
 TEST_F(RefOffset, TransposedPastesTurnReferencesInsideTheBlock) {
     // The block A1:C2 copied to E1 (dRow 0, dCol 4), transposed to E1:F3.
     const Area block = {0, 1, 0, 2};
-    EXPECT_EQ(Offset(u"=B1", OffsetTranspose, 0, 4, &block, 0, 4), u"=E2");
-    EXPECT_EQ(Offset(u"=C2", OffsetTranspose, 0, 4, &block, 0, 4), u"=F3");
+    const ReferenceMove move{.mode = OffsetTranspose, .dCol = 4, .region = &block, .anchorColumn = 4};
+    EXPECT_EQ(Offset(u"=B1", move), u"=E2");
+    EXPECT_EQ(Offset(u"=C2", move), u"=F3");
     // Outside the block and absolute: stays.
-    EXPECT_EQ(Offset(u"=$H$9", OffsetTranspose, 0, 4, &block, 0, 4), u"=$H$9");
+    EXPECT_EQ(Offset(u"=$H$9", move), u"=$H$9");
 }
 
 TEST_F(RefOffset, SortsLeave3dReferencesAlone) {
-    EXPECT_EQ(Offset(u"=Sheet2!B2+B2", OffsetSort, 1, 0), u"=Sheet2!B2+B3");
+    EXPECT_EQ(Offset(u"=Sheet2!B2+B2", {.mode = OffsetSort, .dRow = 1}), u"=Sheet2!B2+B3");
 }
 
 TEST_F(RefOffset, CopiesIntoAnotherWorkbookKeepSheetsAndNames) {
-    EXPECT_EQ(Offset(u"=Sheet2!B2", OffsetCopy, 1, 0, nullptr, 0, 0, 0, 1), u"='\\d\\[Source.xlsx]Sheet2'!B3");
+    EXPECT_EQ(Offset(u"=Sheet2!B2", {.targetBook = 1, .dRow = 1}), u"='\\d\\[Source.xlsx]Sheet2'!B3");
     DefinedName* n = NewDefinedName();
     SetWideString(&n->name, u"Rate");
     DefinedNameArrayAppend(&BookAt(0)->names, n);
     TokenArray t = Compile(0, u"=Rate*2");
     ASSERT_EQ(TokenBaseId(t.bytes.data[0]), tName);
-    OffsetFormulaReferences(OffsetCopy, &t, 0, 1, 0, 0, nullptr, 0, 0);
+    OffsetFormulaReferences(&t, {.targetBook = 1});
     EXPECT_EQ(TokenBaseId(t.bytes.data[0]), tNameX);
     EXPECT_EQ(Text(1, &t), u"='\\d\\Source.xlsx'!Rate*2");
     // Back into the source, where a name of that text and scope exists: its
     // own name again.
-    OffsetFormulaReferences(OffsetCopy, &t, 1, 0, 0, 0, nullptr, 0, 0);
+    OffsetFormulaReferences(&t, {.sourceBook = 1});
     EXPECT_EQ(Text(0, &t), u"=Rate*2");
     ByteBufClear(&t.bytes, 1);
 }
@@ -216,7 +217,7 @@ TEST_F(RefOffset, MovedReferencePartsGiveTheScannedPrecedents) {
         for (const auto& d : shifts) {
             TokenArray copy{};
             CopyTokenArray(&copy, &t);
-            OffsetFormulaReferences(OffsetCopy, &copy, 0, 0, d[0], d[1], nullptr, 0, 0);
+            OffsetFormulaReferences(&copy, {.dRow = d[0], .dCol = d[1]});
             u32 isVolatile = 0;
             ScanTokenPrecedents(&copy, &scanned, &isVolatile);
             EXPECT_EQ(isVolatile, volatileAt) << text;

@@ -127,11 +127,11 @@ TEST(FontTest, EqualityIgnoresCaseAndCache) {
 
 TEST(FontTest, InternAndAddFaceKeepOneEntry) {
     FontArray fonts{};
-    i32 first = FontArrayAddFace(&fonts, u"Tahoma", 0, 0, 0, 0, 0, 160, FontColourAuto);
-    i32 again = FontArrayAddFace(&fonts, u"Tahoma", 0, 0, 0, 0, 0, 160, FontColourAuto);
+    i32 first = FontArrayAddFace(&fonts, {.face = u"Tahoma", .height = 160});
+    i32 again = FontArrayAddFace(&fonts, {.face = u"Tahoma", .height = 160});
     EXPECT_EQ(first, again);
     EXPECT_EQ(fonts.count, 1);
-    i32 bold = FontArrayAddFace(&fonts, u"Tahoma", 1, 0, 0, 0, 0, 160, FontColourAuto);
+    i32 bold = FontArrayAddFace(&fonts, {.face = u"Tahoma", .bold = 1, .height = 160});
     EXPECT_EQ(bold, 1);
     EXPECT_EQ(fonts.data[1]->weight, 700);
     EXPECT_EQ(FontArrayIntern(&fonts, fonts.data[1]), 1);

@@ -35,17 +35,33 @@ inline void Put32(std::string* s, size_t at, uint32_t v) {
     Put16(s, at + 2, v >> 16);
 }
 
-inline void PutEntry(std::string* s, size_t at, const std::string& name, uint32_t type, uint32_t colour, uint32_t left,
-                     uint32_t right, uint32_t child, uint32_t start, uint32_t size) {
+// Directory entry types and colours.
+constexpr uint32_t kStorage = 1, kStream = 2, kRoot = 5;
+constexpr uint32_t kRed = 0, kBlack = 1;
+
+// One directory entry: its name, type, colour, links, first sector and size.
+struct DirEntry {
+    std::string name;
+    uint32_t type = 0;
+    uint32_t colour = kRed;
+    uint32_t left = kNone;
+    uint32_t right = kNone;
+    uint32_t child = kNone;
+    uint32_t start = 0;
+    uint32_t size = 0;
+};
+
+inline void PutEntry(std::string* s, size_t at, const DirEntry& e) {
+    const std::string& name = e.name;
     for (size_t i = 0; i < name.size() && i < 31; ++i) Put16(s, at + 2 * i, uint8_t(name[i]));
     Put16(s, at + 64, uint32_t(2 * (name.size() + 1)));
-    (*s)[at + 66] = char(type);
-    (*s)[at + 67] = char(colour);
-    Put32(s, at + 68, left);
-    Put32(s, at + 72, right);
-    Put32(s, at + 76, child);
-    Put32(s, at + 116, start);
-    Put32(s, at + 120, size);
+    (*s)[at + 66] = char(e.type);
+    (*s)[at + 67] = char(e.colour);
+    Put32(s, at + 68, e.left);
+    Put32(s, at + 72, e.right);
+    Put32(s, at + 76, e.child);
+    Put32(s, at + 116, e.start);
+    Put32(s, at + 120, e.size);
 }
 
 } // namespace cfbfuzz
@@ -97,11 +113,12 @@ inline std::string FuzzDeepCompoundFile(const uint8_t* data, size_t size) {
     }
     // The directory: unused entries lead nowhere.
     const size_t dir = size_t(fatSectors + 1) * kSector;
-    for (uint32_t i = entries; i < dirSectors * kEntries; ++i)
-        PutEntry(&s, dir + 128 * size_t(i), "", 0, 0, kNone, kNone, kNone, 0, 0);
-    PutEntry(&s, dir, "Root Entry", 5, 1, kNone, kNone, 1, kEnd, 0);
+    for (uint32_t i = entries; i < dirSectors * kEntries; ++i) PutEntry(&s, dir + 128 * size_t(i), {});
+    PutEntry(&s, dir, {.name = "Root Entry", .type = kRoot, .colour = kBlack, .child = 1, .start = kEnd});
     const uint32_t first = siblings ? 2 : 1;
-    if (siblings) PutEntry(&s, dir + 128, macroNames ? "VBA" : "Chain", 1, 1, kNone, kNone, first, 0, 0);
+    if (siblings)
+        PutEntry(&s, dir + 128,
+                 {.name = macroNames ? "VBA" : "Chain", .type = kStorage, .colour = kBlack, .child = first});
     static const char* const kMacroNames[] = {"VBA", "dir", "PROJECT", "_VBA_PROJECT", "Workbook"};
     for (uint32_t k = 0; k < chain; ++k) {
         const uint32_t index = first + k;
@@ -114,17 +131,24 @@ inline std::string FuzzDeepCompoundFile(const uint8_t* data, size_t size) {
         else
             std::snprintf(name, sizeof name, "%s", macroNames ? kMacroNames[k % 5] : "S");
         const uint32_t next = last ? (loop ? first : kNone) : index + 1;
-        const uint32_t colour = red && (k & 1) == 0 ? 0 : 1;
+        const uint32_t colour = red && (k & 1) == 0 ? kRed : kBlack;
         if (last)
             PutEntry(&s, dir + 128 * size_t(index),
-                     same         ? "Workbook"
-                     : macroNames ? "dir"
-                                  : "D",
-                     2, colour, kNone, siblings ? next : kNone, siblings ? kNone : next, dataSector, kSector);
+                     {.name = same         ? "Workbook"
+                              : macroNames ? "dir"
+                                           : "D",
+                      .type = kStream,
+                      .colour = colour,
+                      .right = siblings ? next : kNone,
+                      .child = siblings ? kNone : next,
+                      .start = dataSector,
+                      .size = kSector});
         else if (siblings)
-            PutEntry(&s, dir + 128 * size_t(index), name, 2, colour, kNone, next, kNone, dataSector, kSector);
+            PutEntry(
+                &s, dir + 128 * size_t(index),
+                {.name = name, .type = kStream, .colour = colour, .right = next, .start = dataSector, .size = kSector});
         else
-            PutEntry(&s, dir + 128 * size_t(index), name, 1, colour, kNone, kNone, next, 0, 0);
+            PutEntry(&s, dir + 128 * size_t(index), {.name = name, .type = kStorage, .colour = colour, .child = next});
     }
     for (uint32_t i = 0; i < kSector; ++i) s[size_t(dataSector + 1) * kSector + i] = char('a' + i % 26);
     // The damage.

@@ -38,7 +38,7 @@ Workbook* NewTextBook(u32 fileType) {
     CellFormat f;
     InitCellFormat(&f);
     CellFormatArrayIntern(&b->cellFormats, &f);
-    FontArrayAddFace(&b->fonts, u"Arial", 0, 0, 0, 0, 0, 200, 32767); // automatic colour
+    FontArrayAddFace(&b->fonts, {.face = u"Arial", .height = 200}); // automatic colour
     Sheet* s = NewSheet();
     SetSheetName(s, u"Sheet1");
     s->type = SheetWorksheet;

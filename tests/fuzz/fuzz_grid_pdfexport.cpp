@@ -403,8 +403,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Bytes in{data, size, 0};
     Workbook* b = OpenFuzzBook(0);
     b->defaultColumnChars = 8;
-    FontArrayAddFace(&b->fonts, FontName, 0, 0, 0, 0, 0, FontSize, 32767);
-    FontArrayAddFace(&b->fonts, u"Times New Roman", 1, 1, 1, 0, 0, 240, 10);
+    FontArrayAddFace(&b->fonts, {.face = FontName, .height = FontSize});
+    FontArrayAddFace(&b->fonts,
+                     {.face = u"Times New Roman", .bold = 1, .italic = 1, .underline = 1, .height = 240, .colour = 10});
     CellFormat plain;
     InitCellFormat(&plain);
     CellFormatArrayIntern(&b->cellFormats, &plain);

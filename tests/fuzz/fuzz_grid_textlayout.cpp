@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         MainWindow = CreateWindowExW(0, u"FuzzText", u"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr,
                                      nullptr, nullptr);
         Workbook* b = OpenFuzzBook(0);
-        FontArrayAddFace(&b->fonts, u"Arial", 0, 0, 0, 0, 0, 200, 32767);
+        FontArrayAddFace(&b->fonts, {.face = u"Arial", .height = 200});
         Sheet* s = NewSheet();
         SetSheetName(s, u"Sheet1");
         s->zoom = 100;

@@ -38,7 +38,7 @@ class CellDisplayFixture : public ::testing::Test {
         TestResetWindowSystem(400, 300);
         ReadScreenDpi();
         book = NewWorkbookRecord();
-        FontArrayAddFace(&book->fonts, FontName, 0, 0, 0, 0, 0, FontSize, FontColourAuto);
+        FontArrayAddFace(&book->fonts, {.face = FontName, .height = FontSize});
         CellFormat f;
         InitCellFormat(&f);
         CellFormatArrayIntern(&book->cellFormats, &f);
@@ -148,7 +148,7 @@ TEST_F(CellDisplayFixture, ZeroIsBlankWhenTheSheetHidesZerosAndColourComesFromTh
 }
 
 TEST_F(CellDisplayFixture, TheColourIsKeptBesideTheTextAndAnEmptyCellGetsNoBlockForIt) {
-    const i32 red = FontArrayAddFace(&book->fonts, FontName, 0, 0, 0, 0, 0, FontSize, 10);
+    const i32 red = FontArrayAddFace(&book->fonts, {.face = FontName, .height = FontSize, .colour = 10});
     ASSERT_GT(red, 0);
     const u32 f = AddFormat(0, 0, u32(red));
     Cell* number = PutNumber(0, 0, 4, f);
@@ -265,9 +265,9 @@ i32 RowHeightOf(const SheetGrid* g, i32 row) {
 }
 
 TEST_F(CellDisplayFixture, AutoFitFollowsTheFontsAndClearsCustomHeights) {
-    const u32 big = u32(FontArrayAddFace(&book->fonts, FontName, 0, 0, 0, 0, 0, 400, FontColourAuto));
-    const u32 tiny = u32(FontArrayAddFace(&book->fonts, FontName, 0, 0, 0, 0, 0, 120, FontColourAuto));
-    const u32 huge = u32(FontArrayAddFace(&book->fonts, FontName, 0, 0, 0, 0, 0, 8000, FontColourAuto));
+    const u32 big = u32(FontArrayAddFace(&book->fonts, {.face = FontName, .height = 400}));
+    const u32 tiny = u32(FontArrayAddFace(&book->fonts, {.face = FontName, .height = 120}));
+    const u32 huge = u32(FontArrayAddFace(&book->fonts, {.face = FontName, .height = 8000}));
     PutText(0, 0, u"x", AddFormat(0, 0, big));
     PutText(1, 0, u"x", AddFormat(0, 0, tiny));
     PutText(2, 0, u"x", AddFormat(0, 0, huge));
@@ -301,8 +301,8 @@ TEST_F(CellDisplayFixture, AutoFitCountsWrappedLinesAndSkipsTallMergedCells) {
     const u32 wrap = AddFormat(0, 0, 0, CellFormatLocked | CellFormatWrapText);
     PutText(0, 0, u"one two three four five six seven eight", wrap);
     PutText(1, 0, u"short", wrap);
-    Cell* merged = PutText(
-        2, 0, u"x", AddFormat(0, 0, u32(FontArrayAddFace(&book->fonts, FontName, 0, 0, 0, 0, 0, 600, FontColourAuto))));
+    Cell* merged =
+        PutText(2, 0, u"x", AddFormat(0, 0, u32(FontArrayAddFace(&book->fonts, {.face = FontName, .height = 600}))));
     (void)merged;
     Area m{2, 3, 0, 0};
     AddMergedArea(grid, &m);

@@ -89,7 +89,7 @@ class GridFixture : public ::testing::Test {
         // Scroll bars and sheet tabs shown, as in a new workbook.
         book->vScrollBar = book->hScrollBar = book->sheetTabs = 1;
         book->defaultColumnChars = 8;
-        FontArrayAddFace(&book->fonts, FontName, 0, 0, 0, 0, 0, FontSize, FontColourAuto);
+        FontArrayAddFace(&book->fonts, {.face = FontName, .height = FontSize});
         CellFormat f = Plain();
         CellFormatArrayIntern(&book->cellFormats, &f);
         Sheet* s = NewSheet();

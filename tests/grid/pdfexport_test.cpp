@@ -99,7 +99,8 @@ class PdfExport : public GridFixture {
         EXPECT_NE(check.out.find("No syntax or stream encoding errors"), std::string::npos) << check.out;
     }
     u32 AddFont(const char16_t* face, bool bold, bool italic, u32 colour = FontColourAuto) {
-        return u32(FontArrayAddFace(&book->fonts, face, bold, italic, 0, 0, 0, 200, colour));
+        return u32(FontArrayAddFace(&book->fonts,
+                                    {.face = face, .bold = bold, .italic = italic, .height = 200, .colour = colour}));
     }
     Sheet* AddSheet(const char16_t* name, u32 type, u32 hidden) {
         Sheet* s = NewSheet();

@@ -305,7 +305,7 @@ TEST_F(SheetPaint, SuperscriptRisesAndSubscriptSinks) {
     u32 formats[3];
     for (i32 script = 0; script < 3; ++script) {
         CellFormat f = Plain();
-        f.font = u32(FontArrayAddFace(&book->fonts, FontName, 0, 0, 0, 0, script, FontSize, 32767));
+        f.font = u32(FontArrayAddFace(&book->fonts, {.face = FontName, .script = script, .height = FontSize}));
         formats[script] = AddFormat(f);
         CellValue v{};
         SetString(&v, u"Hg");
@@ -338,7 +338,8 @@ TEST_F(SheetPaint, SuperscriptRisesAndSubscriptSinks) {
 
 TEST_F(SheetPaint, RichTextRunsKeepTheirOwnFontAndColour) {
     SelectCell(20, 20);
-    const i32 redFont = FontArrayAddFace(&book->fonts, FontName, 1, 0, 0, 0, 0, FontSize, 10); // palette red
+    const i32 redFont =
+        FontArrayAddFace(&book->fonts, {.face = FontName, .bold = 1, .height = FontSize, .colour = 10}); // palette red
     ::Cell* c = PutText(1, 1, u"plain red");
     u8* packed = nullptr;
     ASSERT_TRUE(AllocBlock(&packed, 6));

@@ -176,7 +176,7 @@ struct XlmBook : ::testing::Test {
         CheckEvalStackThenEvaluate(&b->names.data[i]->formula, &v, &ctx);
         if (v.tag == ValRefList || v.tag == ValArea) {
             const Area a = v.tag == ValArea ? *v.area : *v.refs->areas.data[0];
-            const char16_t* t = FormatReferenceText(0, kMacro, &a, RefTextA1, 0, 0, 0);
+            const char16_t* t = FormatReferenceText(0, kMacro, &a, RefTextA1, 0, 0);
             ClearValue(&v);
             return t;
         }

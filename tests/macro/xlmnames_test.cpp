@@ -79,7 +79,7 @@ i32 ReturnTwiceTheArgument(const TokenArray*, CellValue* result, const EvalConte
     (void)ctx;
     ClearValue(&XlmCallStack.value);
     SetNumber(&XlmCallStack.value, Seen.firstArgument * 2);
-    SetFlowSignal(result, 0, 0, 0, 0, 0, FlowReturn);
+    SetFlowSignal(result, {.kind = FlowReturn});
     return 1;
 }
 

@@ -43,7 +43,7 @@ i32 ScriptedEvaluate(const TokenArray* tokens, CellValue* result, const EvalCont
     if (s.kind == FlowJump || s.kind == 128)
         SetFlowSignal2(result, s.o1, s.o2, s.o3); // sheet, row, column
     else
-        SetFlowSignal(result, s.o1, s.o2, s.o3, 0, 0, s.kind);
+        SetFlowSignal(result, {.operands = {s.o1, s.o2, s.o3}, .kind = s.kind});
     return 1;
 }
 

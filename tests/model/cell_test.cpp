@@ -122,7 +122,7 @@ TEST_F(CellTest, AppendNewStatesFormatsAndRuns) {
     CellArray cells{};
     CellValue v{};
     SetNumber(&v, 5);
-    Cell* constant = CellArrayAppendNew(&cells, 0, 0, 1, &v, nullptr, nullptr);
+    Cell* constant = CellArrayAppendNew(&cells, {0, 0}, 1, &v, nullptr, nullptr);
     ASSERT_NE(constant, nullptr);
     EXPECT_EQ(constant->calcState, CalcDone);
     EXPECT_EQ(constant->format, 1u);
@@ -132,7 +132,7 @@ TEST_F(CellTest, AppendNewStatesFormatsAndRuns) {
     ByteBufAppendByte(&t.bytes, tInt);
     TokAppendU16(&t.bytes, 3);
     t.tokenBytes = 3;
-    Cell* formula = CellArrayAppendNew(&cells, 0, 1, -1, &v, &t, nullptr);
+    Cell* formula = CellArrayAppendNew(&cells, {0, 1}, -1, &v, &t, nullptr);
     EXPECT_EQ(formula->calcState, CalcNeeded);
     EXPECT_EQ(formula->format, 0u);
     EXPECT_TRUE(CellHasFormula(formula));
@@ -143,16 +143,16 @@ TEST_F(CellTest, AppendNewStatesFormatsAndRuns) {
     TextRunArrayAppendRun(&runs, 0, 1);
     TextRunArrayAppendRun(&runs, 2, 2);
     TextRunArrayAppendRun(&runs, 9, 3); // beyond the text: cut
-    Cell* rich = CellArrayAppendNew(&cells, 0, 2, 99, &v, nullptr, &runs);
+    Cell* rich = CellArrayAppendNew(&cells, {0, 2}, 99, &v, nullptr, &runs);
     EXPECT_EQ(rich->format, 0u);
     ASSERT_NE(CellTextRuns(rich), nullptr);
     EXPECT_EQ(CellTextRuns(rich)[0], 2);
 
     // Out of order: inserted at its sorted place, and a duplicate replaces.
     SetNumber(&v, 7);
-    CellArrayAppendNew(&cells, 0, 0, 0, &v, nullptr, nullptr);
-    CellArrayAppendNew(&cells, 0, 5, 0, &v, nullptr, nullptr);
-    CellArrayAppendNew(&cells, 0, 3, 0, &v, nullptr, nullptr);
+    CellArrayAppendNew(&cells, {0, 0}, 0, &v, nullptr, nullptr);
+    CellArrayAppendNew(&cells, {0, 5}, 0, &v, nullptr, nullptr);
+    CellArrayAppendNew(&cells, {0, 3}, 0, &v, nullptr, nullptr);
     EXPECT_EQ(cells.count, 5);
     EXPECT_TRUE(CellArrayIsSorted(&cells));
     EXPECT_EQ(cells.data[0]->value.number, 7);

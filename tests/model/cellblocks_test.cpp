@@ -147,7 +147,7 @@ TEST(CellBlocks, NoBlockLeftIsOutOfMemory) {
         EXPECT_EQ(NewCell(), nullptr);
         CellArray list{};
         CellValue v{};
-        EXPECT_EQ(CellArrayAppendNew(&list, 0, 0, 0, &v, nullptr, nullptr), nullptr);
+        EXPECT_EQ(CellArrayAppendNew(&list, {0, 0}, 0, &v, nullptr, nullptr), nullptr);
         EXPECT_EQ(list.count, 0);
         CellArrayClear(&list, 1);
     }
@@ -194,7 +194,7 @@ SheetGrid* GridOf(i32 n) {
     CellValue v{};
     for (i32 r = 0; r < n; ++r) {
         SetNumber(&v, r);
-        if (CellArrayAppendNew(&g->cells, r, 0, 0, &v, nullptr, nullptr) == nullptr) break;
+        if (CellArrayAppendNew(&g->cells, {r, 0}, 0, &v, nullptr, nullptr) == nullptr) break;
     }
     return g;
 }

@@ -37,7 +37,7 @@ TEST(CellDisplayMarks, OnlyDisplayedCellsInsideTheAreaAreMarkedForRebuild) {
     SetNumber(&v, 1);
     const i32 positions[][2] = {{0, 0}, {1, 1}, {1, 5}, {2, 2}, {5, 1}};
     for (const auto& p : positions) {
-        Cell* c = CellArrayAppendNew(&grid->cells, p[0], p[1], 0, &v, nullptr, nullptr);
+        Cell* c = CellArrayAppendNew(&grid->cells, {p[0], p[1]}, 0, &v, nullptr, nullptr);
         ASSERT_NE(c, nullptr);
         c->calcState = CalcDisplayed;
     }

@@ -31,9 +31,8 @@ class QualifiedRefTest : public ::testing::Test {
     }
     void TearDown() override { WorkbookArrayFree(&OpenWorkbooks, 1); }
     i32 Parse(const char16_t* t, i32* es) {
-        Area a;
-        i32 f, r;
-        return ParseQualifiedReference(t, 0, i32(wcslen(t)), 1, 0, 0, book, es, &a, &f, &r);
+        ParsedReference found;
+        return ParseQualifiedReference(t, 0, i32(wcslen(t)), {.book = book}, es, &found);
     }
     static std::string U8(const char16_t* s) { return Utf16ToUtf8(s); }
 };

@@ -86,16 +86,16 @@ TEST_F(RefTextTest, ParseCellReference) {
         {u"R1048577C1", 0, -1, {}, 0, 0},
     };
     for (const ParseCase& c : cases) {
-        Area a{};
-        i32 flags = -1, isRange = -1;
+        ParsedReference found{.relFlags = -1, .isRange = -1};
         i32 n = i32(wcslen(c.text));
-        i32 r = ParseCellReference(c.text, 0, n, c.a1, 4, 2, &a, &flags, &isRange);
+        i32 r = ParseCellReference(c.text, 0, n, {.a1Style = c.a1, .baseRow = 4, .baseColumn = 2}, &found);
         EXPECT_EQ(r, c.result) << U8(c.text);
         if (r < 0 || c.result < 0) continue;
+        const Area& a = found.area;
         EXPECT_TRUE(AreasEqual(&a, &c.area))
             << U8(c.text) << " " << a.firstRow << "," << a.lastRow << "," << a.firstColumn << "," << a.lastColumn;
-        EXPECT_EQ(flags, c.flags) << U8(c.text);
-        EXPECT_EQ(isRange, c.isRange) << U8(c.text);
+        EXPECT_EQ(found.relFlags, c.flags) << U8(c.text);
+        EXPECT_EQ(found.isRange, c.isRange) << U8(c.text);
     }
 }
 
@@ -126,35 +126,35 @@ TEST_F(RefTextTest, ParseReferenceQualifier) {
         {u"''!A1", -1, "", "", "", ""},
     };
     for (const Q& c : cases) {
-        char16_t path[RefPathChars], name[RefBookChars], s1[RefSheetChars], s2[RefSheetChars];
-        i32 active = -1;
+        RefQualifier q;
+        q.activeSheet = -1;
         i32 n = i32(wcslen(c.text));
-        i32 r = ParseReferenceQualifier(c.text, 0, n, book, path, name, s1, s2, &active);
+        i32 r = ParseReferenceQualifier(c.text, 0, n, book, &q);
         EXPECT_EQ(r, c.result) << U8(c.text);
         if (r <= 0) continue;
-        EXPECT_EQ(U8(path), c.path);
-        EXPECT_EQ(U8(name), c.bookName);
-        EXPECT_EQ(U8(s1), c.sheet1);
-        EXPECT_EQ(U8(s2), c.sheet2);
+        EXPECT_EQ(U8(q.path), c.path);
+        EXPECT_EQ(U8(q.bookName), c.bookName);
+        EXPECT_EQ(U8(q.sheet1), c.sheet1);
+        EXPECT_EQ(U8(q.sheet2), c.sheet2);
     }
-    char16_t path[RefPathChars], name[RefBookChars], s1[RefSheetChars], s2[RefSheetChars];
-    i32 active = 0;
-    EXPECT_EQ(ParseReferenceQualifier(u"!A1", 0, 3, book, path, name, s1, s2, &active), 1);
-    EXPECT_EQ(active, 1);
+    RefQualifier q;
+    q.activeSheet = 0;
+    EXPECT_EQ(ParseReferenceQualifier(u"!A1", 0, 3, book, &q), 1);
+    EXPECT_EQ(q.activeSheet, 1);
 }
 
 TEST_F(RefTextTest, Writers) {
     Area a{0, MaxRow, 0, 2};
-    EXPECT_EQ(U8(FormatReferenceText(book, 0, &a, RefTextA1 | 15, 0, 0, 0)), "A:C");
+    EXPECT_EQ(U8(FormatReferenceText(book, 0, &a, RefTextA1 | 15, 0, 0)), "A:C");
     Area all{0, MaxRow, 0, MaxColumn};
-    EXPECT_EQ(U8(FormatReferenceText(book, 0, &all, RefTextA1 | 10, 0, 0, 0)), "1:1048576");
-    EXPECT_EQ(U8(FormatReferenceText(book, 0, &all, RefTextA1, 0, 0, 0)), "$1:$1048576");
+    EXPECT_EQ(U8(FormatReferenceText(book, 0, &all, RefTextA1 | 10, 0, 0)), "1:1048576");
+    EXPECT_EQ(U8(FormatReferenceText(book, 0, &all, RefTextA1, 0, 0)), "$1:$1048576");
     Area one{3, 3, 2, 2};
-    EXPECT_EQ(U8(FormatReferenceText(book, 0, &one, 15, 3, 2, 0)), "RC");
-    EXPECT_EQ(U8(FormatReferenceText(book, 0, &one, RefTextA1 | 15, 0, 0, 1)), "C4:C4");
-    EXPECT_EQ(U8(FormatReferenceText(book, 2, &one, RefTextA1 | RefTextSheet | RefTextEquals, 0, 0, 0)),
+    EXPECT_EQ(U8(FormatReferenceText(book, 0, &one, 15, 3, 2)), "RC");
+    EXPECT_EQ(U8(FormatReferenceText(book, 0, &one, RefTextA1 | RefTextRange | 15, 0, 0)), "C4:C4");
+    EXPECT_EQ(U8(FormatReferenceText(book, 2, &one, RefTextA1 | RefTextSheet | RefTextEquals, 0, 0)),
               "='Sheet 1'!$C$4");
-    EXPECT_EQ(U8(FormatReferenceText(book, 0, &one, RefTextA1 | RefTextBookAndSheet, 0, 0, 0)), "[a.xls]Sheet1!$C$4");
+    EXPECT_EQ(U8(FormatReferenceText(book, 0, &one, RefTextA1 | RefTextBookAndSheet, 0, 0)), "[a.xls]Sheet1!$C$4");
     EXPECT_EQ(U8(FormatA1CellRef(0, 0, 1, 1)), "$A$1");
     EXPECT_EQ(U8(FormatA1CellRef(MaxRow, MaxColumn, 1, 1)), "$XFD$1048576");
     EXPECT_EQ(U8(FormatR1C1CellRef(5, 1, 1, 1, 4, 2)), "R[1]C[-1]");
@@ -185,20 +185,20 @@ TEST_F(RefTextTest, PathHelpers) {
 
 TEST_F(RefTextTest, ExternSheetPrefix) {
     Workbook* wb = BookAt(book);
-    i32 es = -1, flags, range;
-    Area a;
+    i32 es = -1;
+    ParsedReference found;
     const char16_t* t = u"'C:\\Data\\[Book 2.xls]Sheet1'!A1";
-    ASSERT_GT(ParseQualifiedReference(t, 0, i32(wcslen(t)), 1, 0, 0, book, &es, &a, &flags, &range), 0);
-    EXPECT_EQ(U8(ExternSheetPrefix(0, book, es, 1, 1, 0, 0)), "'C:\\Data\\[Book 2.xls]Sheet1'!");
-    EXPECT_EQ(U8(ExternSheetPrefix(0, book, es, 1, 1, 0, 1)), "[1]Sheet1!");
+    ASSERT_GT(ParseQualifiedReference(t, 0, i32(wcslen(t)), {.book = book}, &es, &found), 0);
+    EXPECT_EQ(U8(ExternSheetPrefix(0, book, es, {})), "'C:\\Data\\[Book 2.xls]Sheet1'!");
+    EXPECT_EQ(U8(ExternSheetPrefix(0, book, es, {.numbered = 1})), "[1]Sheet1!");
     t = u"Sheet1:Sheet2!A1";
-    ASSERT_GT(ParseQualifiedReference(t, 0, i32(wcslen(t)), 1, 0, 0, book, &es, &a, &flags, &range), 0);
-    EXPECT_EQ(U8(ExternSheetPrefix(0, book, es, 1, 1, 0, 0)), "Sheet1:Sheet2!");
+    ASSERT_GT(ParseQualifiedReference(t, 0, i32(wcslen(t)), {.book = book}, &es, &found), 0);
+    EXPECT_EQ(U8(ExternSheetPrefix(0, book, es, {})), "Sheet1:Sheet2!");
     wb->externSheets.data[es]->firstSheet = -1;
-    EXPECT_EQ(U8(ExternSheetPrefix(0, book, es, 1, 1, 0, 0)), "#REF!");
+    EXPECT_EQ(U8(ExternSheetPrefix(0, book, es, {})), "#REF!");
     t = u"!A1";
-    ASSERT_GT(ParseQualifiedReference(t, 0, 3, 1, 0, 0, book, &es, &a, &flags, &range), 0);
-    EXPECT_EQ(U8(ExternSheetPrefix(0, book, es, 1, 1, 0, 0)), "!");
+    ASSERT_GT(ParseQualifiedReference(t, 0, 3, {.book = book}, &es, &found), 0);
+    EXPECT_EQ(U8(ExternSheetPrefix(0, book, es, {})), "!");
 }
 
 } // namespace

@@ -103,7 +103,7 @@ TEST(SharedText, ATableOfTextsIsMadeOnceAndLetGo) {
     EXPECT_EQ(SharedTextValue(&cache, &list, -1), nullptr);
     // Cells take the table's text; the table's clear leaves them holding it.
     CellArray cells{};
-    for (i32 r = 0; r < 3; ++r) ASSERT_NE(CellArrayAppendNew(&cells, r, 0, 0, first, nullptr, nullptr), nullptr);
+    for (i32 r = 0; r < 3; ++r) ASSERT_NE(CellArrayAppendNew(&cells, {r, 0}, 0, first, nullptr, nullptr), nullptr);
     Cell* copy = NewCell();
     CopyCell(copy, cells.data[2]);
     EXPECT_EQ(ValueTextHolders(first->text), 5u);

@@ -86,7 +86,7 @@ TEST_F(ListsTest, ATransposedPasteMergesIntoAnEqualRule) {
     RangeSnapshot snap = {};
     snap.area = Area{0, 1, 0, 1};                                                          // A1:B2
     GrowArrayAppend(&snap.validations, MakeValidation(ValidateEqual, {Area{0, 1, 0, 0}})); // A1:A2
-    PasteSnapshotLists(g, &snap, 0, 2, 0, 1, ListValidations);
+    PasteSnapshotLists(g, &snap, {.dCols = 2, .transposed = 1}, 0, ListValidations);
     ASSERT_EQ(g->validations.count, 1);
     const AreaArray* areas = &g->validations.data[0]->areas;
     ASSERT_EQ(areas->count, 1);

@@ -202,7 +202,7 @@ TEST_F(WorkbookTest, NewSheetTakesTheLocalePaper) {
 
 TEST_F(WorkbookTest, ClearKeepsThePaletteAndFreesEverything) {
     book->palette[8] = RGB(1, 2, 3);
-    FontArrayAddFace(&book->fonts, u"Tahoma", 0, 0, 0, 0, 0, 160, FontColourAuto);
+    FontArrayAddFace(&book->fonts, {.face = u"Tahoma", .height = 160});
     NumberFormatArrayIntern(&book->numberFormats, u"0.0");
     AddName(u"x", 0);
     for (char16_t*& p : book->properties) SetWideString(&p, u"prop");

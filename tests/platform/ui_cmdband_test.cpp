@@ -38,7 +38,7 @@ struct BandTest : UiTest {
         ASSERT_TRUE(InitCommonControlsEx(&icc));
         bands = CommandBands_Create(nullptr, main, 8, 0, nullptr);
         ASSERT_NE(bands, nullptr);
-        edit = Control(main, WC_EDIT, ES_MULTILINE, 3, 0, 0, 10, 10);
+        edit = Control(main, WC_EDIT, ES_MULTILINE, 3, {0, 0, 10, 10});
         REBARBANDINFOW info[3]{};
         const UINT ids[3] = {1, 7, 9};
         const UINT styles[3] = {RBBS_NOGRIPPER, 0x85, 0x85};

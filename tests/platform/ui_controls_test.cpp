@@ -31,7 +31,7 @@ struct ControlsTest : UiTest {
 };
 
 TEST_F(ControlsTest, EditSelectionAndReplacement) {
-    HWND e = Control(top, WC_EDIT, ES_AUTOHSCROLL, 10, 0, 0, 120, 20);
+    HWND e = Control(top, WC_EDIT, ES_AUTOHSCROLL, 10, {0, 0, 120, 20});
     SetWindowTextW(e, u"hello world");
     EXPECT_EQ(Sel(e), std::make_pair(0, 0));
     SendMessageW(e, EM_SETSEL, 0, -1);
@@ -49,7 +49,7 @@ TEST_F(ControlsTest, EditSelectionAndReplacement) {
 }
 
 TEST_F(ControlsTest, EditUndoTogglesAndGroupsTyping) {
-    HWND e = Control(top, WC_EDIT, ES_AUTOHSCROLL, 10, 0, 0, 120, 20);
+    HWND e = Control(top, WC_EDIT, ES_AUTOHSCROLL, 10, {0, 0, 120, 20});
     SetWindowTextW(e, u"ab");
     EXPECT_FALSE(SendMessageW(e, EM_CANUNDO, 0, 0));
     SetFocus(e);
@@ -78,7 +78,7 @@ TEST_F(ControlsTest, EditUndoTogglesAndGroupsTyping) {
 }
 
 TEST_F(ControlsTest, EditLimitTruncatesAndTells) {
-    HWND e = Control(top, WC_EDIT, ES_AUTOHSCROLL, 10, 0, 0, 120, 20);
+    HWND e = Control(top, WC_EDIT, ES_AUTOHSCROLL, 10, {0, 0, 120, 20});
     SendMessageW(e, EM_LIMITTEXT, 4, 0);
     EXPECT_EQ(SendMessageW(e, EM_GETLIMITTEXT, 0, 0), 4);
     Seen().clear();
@@ -97,7 +97,7 @@ TEST_F(ControlsTest, EditLimitTruncatesAndTells) {
 }
 
 TEST_F(ControlsTest, EditClipboardMessages) {
-    HWND e = Control(top, WC_EDIT, ES_AUTOHSCROLL, 10, 0, 0, 120, 20);
+    HWND e = Control(top, WC_EDIT, ES_AUTOHSCROLL, 10, {0, 0, 120, 20});
     SetWindowTextW(e, u"copy me");
     SendMessageW(e, EM_SETSEL, 0, 4);
     SendMessageW(e, WM_CUT, 0, 0);
@@ -116,7 +116,7 @@ TEST_F(ControlsTest, EditClipboardMessages) {
     SendMessageW(e, WM_UNDO, 0, 0);
     EXPECT_EQ(Text(e), u" me");
     // A password field gives nothing away.
-    HWND p = Control(top, WC_EDIT, ES_PASSWORD, 11, 0, 30, 120, 20);
+    HWND p = Control(top, WC_EDIT, ES_PASSWORD, 11, {0, 30, 120, 20});
     SetWindowTextW(p, u"secret");
     SendMessageW(p, EM_SETSEL, 0, -1);
     SendMessageW(p, WM_COPY, 0, 0);
@@ -124,7 +124,7 @@ TEST_F(ControlsTest, EditClipboardMessages) {
     EXPECT_EQ(std::u16string(static_cast<const char16_t*>(GetClipboardData(CF_UNICODETEXT))), u"copy");
     CloseClipboard();
     // A read-only field copies but does not change.
-    HWND r = Control(top, WC_EDIT, ES_READONLY, 12, 0, 60, 120, 20);
+    HWND r = Control(top, WC_EDIT, ES_READONLY, 12, {0, 60, 120, 20});
     SetWindowTextW(r, u"fixed");
     SendMessageW(r, WM_PASTE, 0, 0);
     SendMessageW(r, WM_CUT, 0, 0);
@@ -132,7 +132,7 @@ TEST_F(ControlsTest, EditClipboardMessages) {
 }
 
 TEST_F(ControlsTest, MultiLineEditKeepsCrLfTogether) {
-    HWND e = Control(top, WC_EDIT, ES_MULTILINE | ES_WANTRETURN, 10, 0, 0, 200, 100);
+    HWND e = Control(top, WC_EDIT, ES_MULTILINE | ES_WANTRETURN, 10, {0, 0, 200, 100});
     SetWindowTextW(e, u"one\r\ntwo\r\nthree");
     EXPECT_EQ(SendMessageW(e, EM_GETLINECOUNT, 0, 0), 3);
     EXPECT_EQ(SendMessageW(e, EM_LINEINDEX, 2, 0), 10);
@@ -160,7 +160,7 @@ TEST_F(ControlsTest, MultiLineEditKeepsCrLfTogether) {
 }
 
 TEST_F(ControlsTest, MultiLineEditWrapsAtItsWidth) {
-    HWND e = Control(top, WC_EDIT, ES_MULTILINE, 10, 0, 0, 80, 100);
+    HWND e = Control(top, WC_EDIT, ES_MULTILINE, 10, {0, 0, 80, 100});
     SetWindowTextW(e, u"alpha beta gamma delta\r\nx");
     int lines = int(SendMessageW(e, EM_GETLINECOUNT, 0, 0));
     EXPECT_GT(lines, 2);
@@ -172,13 +172,13 @@ TEST_F(ControlsTest, MultiLineEditWrapsAtItsWidth) {
     EXPECT_EQ(SendMessageW(e, EM_LINEINDEX, WPARAM(lines - 1), 0), 24);
     EXPECT_EQ(Text(e), u"alpha beta gamma delta\r\nx");
     // With ES_AUTOHSCROLL only CR LF breaks lines.
-    HWND h = Control(top, WC_EDIT, ES_MULTILINE | ES_AUTOHSCROLL, 11, 0, 0, 80, 100);
+    HWND h = Control(top, WC_EDIT, ES_MULTILINE | ES_AUTOHSCROLL, 11, {0, 0, 80, 100});
     SetWindowTextW(h, u"alpha beta gamma delta\r\nx");
     EXPECT_EQ(SendMessageW(h, EM_GETLINECOUNT, 0, 0), 2);
 }
 
 TEST_F(ControlsTest, EditTapsPlaceTheCaret) {
-    HWND e = Control(top, WC_EDIT, ES_AUTOHSCROLL, 10, 10, 10, 150, 20);
+    HWND e = Control(top, WC_EDIT, ES_AUTOHSCROLL, 10, {10, 10, 150, 20});
     SetWindowTextW(e, u"abcdef");
     LRESULT pos = SendMessageW(e, EM_POSFROMCHAR, 3, 0);
     TestTap(10 + LOWORD(pos) + 1, 10 + 5);
@@ -191,7 +191,7 @@ TEST_F(ControlsTest, EditTapsPlaceTheCaret) {
 }
 
 TEST_F(ControlsTest, CheckBoxStatesAndNotifications) {
-    HWND b = Control(top, WC_BUTTON, BS_AUTO3STATE, 20, 0, 0, 80, 16);
+    HWND b = Control(top, WC_BUTTON, BS_AUTO3STATE, 20, {0, 0, 80, 16});
     Seen().clear();
     const int cycle[] = {1, 2, 0};
     for (int expected : cycle) {
@@ -226,9 +226,9 @@ TEST_F(ControlsTest, CheckBoxStatesAndNotifications) {
 }
 
 TEST_F(ControlsTest, AutoRadioButtonsUncheckTheirGroupOnly) {
-    HWND a = Control(top, WC_BUTTON, BS_AUTORADIOBUTTON | WS_GROUP, 1, 0, 0, 50, 16);
-    HWND b = Control(top, WC_BUTTON, BS_AUTORADIOBUTTON, 2, 0, 20, 50, 16);
-    HWND c = Control(top, WC_BUTTON, BS_AUTORADIOBUTTON | WS_GROUP, 3, 0, 40, 50, 16);
+    HWND a = Control(top, WC_BUTTON, BS_AUTORADIOBUTTON | WS_GROUP, 1, {0, 0, 50, 16});
+    HWND b = Control(top, WC_BUTTON, BS_AUTORADIOBUTTON, 2, {0, 20, 50, 16});
+    HWND c = Control(top, WC_BUTTON, BS_AUTORADIOBUTTON | WS_GROUP, 3, {0, 40, 50, 16});
     SendMessageW(c, BM_CLICK, 0, 0);
     SendMessageW(a, BM_CLICK, 0, 0);
     SendMessageW(b, BM_CLICK, 0, 0);
@@ -238,7 +238,7 @@ TEST_F(ControlsTest, AutoRadioButtonsUncheckTheirGroupOnly) {
 }
 
 TEST_F(ControlsTest, ListBoxSortsFindsAndKeepsItemData) {
-    HWND l = Control(top, WC_LISTBOX, LBS_SORT | LBS_NOTIFY, 30, 0, 0, 100, 80);
+    HWND l = Control(top, WC_LISTBOX, LBS_SORT | LBS_NOTIFY, 30, {0, 0, 100, 80});
     for (const char16_t* s : {u"pear", u"Apple", u"banana", u"apple"})
         SendMessageW(l, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
     char16_t buf[32];
@@ -275,7 +275,7 @@ TEST_F(ControlsTest, ListBoxSortsFindsAndKeepsItemData) {
 // The desktop's wheel scrolls a list three items a notch, never past its
 // last full page.
 TEST_F(ControlsTest, ListBoxScrollsWithTheWheel) {
-    HWND l = Control(top, WC_LISTBOX, LBS_NOTIFY, 31, 0, 0, 100, 80);
+    HWND l = Control(top, WC_LISTBOX, LBS_NOTIFY, 31, {0, 0, 100, 80});
     for (int i = 0; i < 30; ++i) {
         const std::u16string item = u"item " + std::u16string(1, char16_t(u'A' + i));
         SendMessageW(l, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
@@ -298,7 +298,7 @@ TEST_F(ControlsTest, ListBoxScrollsWithTheWheel) {
 }
 
 TEST_F(ControlsTest, DropDownListChoosesWithKeysAndTaps) {
-    HWND c = Control(top, WC_COMBOBOX, CBS_DROPDOWNLIST, 40, 10, 10, 100, 120);
+    HWND c = Control(top, WC_COMBOBOX, CBS_DROPDOWNLIST, 40, {10, 10, 100, 120});
     RECT wr;
     GetWindowRect(c, &wr);
     EXPECT_LT(wr.bottom - wr.top, 40); // the field is one line; the list drops
@@ -335,7 +335,7 @@ TEST_F(ControlsTest, DropDownListChoosesWithKeysAndTaps) {
 }
 
 TEST_F(ControlsTest, EditableComboTellsEditChanges) {
-    HWND c = Control(top, WC_COMBOBOX, CBS_DROPDOWN | CBS_SORT, 41, 10, 10, 100, 120);
+    HWND c = Control(top, WC_COMBOBOX, CBS_DROPDOWN | CBS_SORT, 41, {10, 10, 100, 120});
     for (const char16_t* s : {u"b", u"a"}) SendMessageW(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
     Seen().clear();
     SendMessageW(c, CB_SETCURSEL, 1, 0);
@@ -352,8 +352,8 @@ TEST_F(ControlsTest, EditableComboTellsEditChanges) {
 }
 
 TEST_F(ControlsTest, StaticNotifiesOnlyWithSsNotify) {
-    HWND quiet = Control(top, WC_STATIC, SS_LEFT, 50, 0, 0, 50, 20);
-    HWND loud = Control(top, WC_STATIC, SS_LEFT | SS_NOTIFY, 51, 0, 30, 50, 20);
+    HWND quiet = Control(top, WC_STATIC, SS_LEFT, 50, {0, 0, 50, 20});
+    HWND loud = Control(top, WC_STATIC, SS_LEFT | SS_NOTIFY, 51, {0, 30, 50, 20});
     SetWindowTextW(quiet, u"&Label");
     Seen().clear();
     TestTap(5, 5);

@@ -263,7 +263,7 @@ TEST_F(DialogTest, GetDlgItemIntReadsOnlyLeadingDigits) {
         {u"-5", FALSE, 0, FALSE}, {u"-5", TRUE, UINT(-5), TRUE},     {u"abc", FALSE, 0, FALSE},
         {u"", FALSE, 0, FALSE},   {u"99999999999", FALSE, 0, FALSE},
     };
-    HWND edit = Control(owner, WC_EDIT, 0, 50, 0, 0, 50, 20);
+    HWND edit = Control(owner, WC_EDIT, 0, 50, {0, 0, 50, 20});
     for (const Case& c : cases) {
         SetWindowTextW(edit, c.text);
         BOOL ok = 2;

@@ -47,8 +47,8 @@ struct UiTest : WinTest {
             if (c.first == id && c.second == code) n++;
         return n;
     }
-    static HWND Control(HWND parent, const char16_t* cls, DWORD style, int id, int x, int y, int w, int h) {
-        return CreateWindowExW(0, cls, u"", WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent,
+    static HWND Control(HWND parent, const char16_t* cls, DWORD style, int id, Box at) {
+        return CreateWindowExW(0, cls, u"", WS_CHILD | WS_VISIBLE | style, at.x, at.y, at.w, at.h, parent,
                                reinterpret_cast<void*>(intptr_t(id)), nullptr, nullptr);
     }
 };

@@ -252,8 +252,8 @@ TEST_F(SheetTest, WizardGoesNextBackAndFinish) {
 }
 
 TEST_F(SheetTest, UpDownStepsItsBuddyWithinANegativeRange) {
-    HWND edit = Control(owner, WC_EDIT, 0, 60, 10, 10, 60, 20);
-    HWND ud = Control(owner, UPDOWN_CLASSW, UDS_SETBUDDYINT | UDS_ALIGNRIGHT, 61, 0, 0, 12, 20);
+    HWND edit = Control(owner, WC_EDIT, 0, 60, {10, 10, 60, 20});
+    HWND ud = Control(owner, UPDOWN_CLASSW, UDS_SETBUDDYINT | UDS_ALIGNRIGHT, 61, {0, 0, 12, 20});
     SendMessageW(ud, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
     SendMessageW(ud, UDM_SETRANGE, 0, MAKELPARAM(WORD(i16(90)), WORD(i16(-90))));
     SendMessageW(ud, UDM_SETPOS, 0, MAKELPARAM(WORD(i16(-89)), 0));
@@ -281,8 +281,8 @@ TEST_F(SheetTest, UpDownStepsItsBuddyWithinANegativeRange) {
     EXPECT_EQ(std::u16string(buf), u"11");
     EXPECT_EQ(i16(LOWORD(SendMessageW(ud, UDM_GETPOS, 0, 0))), 11);
     // With UDS_ARROWKEYS the arrows typed into the buddy step it.
-    HWND other = Control(owner, WC_EDIT, 0, 62, 10, 40, 60, 20);
-    HWND keyed = Control(owner, UPDOWN_CLASSW, UDS_SETBUDDYINT | UDS_ARROWKEYS, 63, 80, 40, 12, 20);
+    HWND other = Control(owner, WC_EDIT, 0, 62, {10, 40, 60, 20});
+    HWND keyed = Control(owner, UPDOWN_CLASSW, UDS_SETBUDDYINT | UDS_ARROWKEYS, 63, {80, 40, 12, 20});
     SendMessageW(keyed, UDM_SETBUDDY, reinterpret_cast<WPARAM>(other), 0);
     SendMessageW(keyed, UDM_SETRANGE32, 0, 300);
     SendMessageW(keyed, UDM_SETPOS32, 0, 299);

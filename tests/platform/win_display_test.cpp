@@ -57,7 +57,7 @@ TEST_F(WinDisplay, TheDesktopKeyboardActivatesTheProgram) {
 
 TEST_F(WinDisplay, ClosingAPopupGivesTheFocusBackWhereItWas) {
     HWND main = Top();
-    HWND edit = Child(main, 2, 0, 0, 50, 20);
+    HWND edit = Child(main, 2, {0, 0, 50, 20});
     SetFocus(edit);
     HWND list = CreateWindowExW(0, u"Rec", u"", WS_POPUP | WS_VISIBLE, 10, 10, 40, 40, edit, nullptr, nullptr, nullptr);
     EXPECT_EQ(GetParent(list), main); // owned by the top-level window
@@ -77,7 +77,7 @@ TEST_F(WinDisplay, ClosingAPopupGivesTheFocusBackWhereItWas) {
 
 TEST_F(WinDisplay, DisabledChildrenLetTapsReachTheirParent) {
     HWND top = Top();
-    HWND child = Child(top, 1, 10, 10, 30, 30, u"Rec", WS_DISABLED);
+    HWND child = Child(top, 1, {10, 10, 30, 30}, u"Rec", WS_DISABLED);
     Pump();
     EXPECT_EQ(WindowFromPoint(POINT{20, 20}), top);
     EXPECT_EQ(ChildWindowFromPoint(top, POINT{20, 20}), child);

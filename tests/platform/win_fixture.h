@@ -64,8 +64,12 @@ struct WinTest : ::testing::Test {
     static HWND Top(int x = 0, int y = 0, int w = 320, int h = 240, const char16_t* cls = u"Rec") {
         return CreateWindowExW(0, cls, u"top", WS_VISIBLE, x, y, w, h, nullptr, nullptr, nullptr, nullptr);
     }
-    static HWND Child(HWND parent, int id, int x, int y, int w, int h, const char16_t* cls = u"Rec", DWORD style = 0) {
-        return CreateWindowExW(0, cls, u"", WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent,
+    // A child window's place in its parent: left, top, width, height.
+    struct Box {
+        int x, y, w, h;
+    };
+    static HWND Child(HWND parent, int id, Box at, const char16_t* cls = u"Rec", DWORD style = 0) {
+        return CreateWindowExW(0, cls, u"", WS_CHILD | WS_VISIBLE | style, at.x, at.y, at.w, at.h, parent,
                                reinterpret_cast<void*>(intptr_t(id)), nullptr, nullptr);
     }
     static int Pump() { return TestPumpUntilIdle(nullptr, nullptr); }

@@ -21,7 +21,7 @@ std::u16string TypedInto(HWND w) {
 
 TEST_F(WinInput, TapsGoToTheDeepestWindowInClientCoordinates) {
     HWND top = Top();
-    HWND child = Child(top, 1, 100, 50, 40, 40);
+    HWND child = Child(top, 1, {100, 50, 40, 40});
     Pump();
     Seen().clear();
     TestTap(110, 70);
@@ -100,8 +100,8 @@ TEST_F(WinInput, DoubleClicksOnlyForClassesThatAskForThem) {
 
 TEST_F(WinInput, FocusChangesSendKillThenSetFocus) {
     HWND top = Top();
-    HWND a = Child(top, 1, 0, 0, 10, 10);
-    HWND b = Child(top, 2, 20, 0, 10, 10);
+    HWND a = Child(top, 1, {0, 0, 10, 10});
+    HWND b = Child(top, 2, {20, 0, 10, 10});
     SetFocus(a);
     Seen().clear();
     EXPECT_EQ(SetFocus(b), a);

@@ -58,7 +58,7 @@ TEST_F(WinTimer, ResettingAnIdReplacesItsPeriod) {
 
 TEST_F(WinTimer, KilledAndDestroyedTimersStop) {
     HWND w = Top();
-    HWND child = Child(w, 8, 0, 0, 10, 10);
+    HWND child = Child(w, 8, {0, 0, 10, 10});
     Pump();
     Seen().clear();
     SetTimer(w, 2, 500, nullptr);
@@ -73,7 +73,7 @@ TEST_F(WinTimer, KilledAndDestroyedTimersStop) {
 
 TEST_F(WinTimer, TimersOfSeveralWindowsComeInDueOrder) {
     HWND a = Top();
-    HWND b = Child(a, 1, 0, 0, 10, 10);
+    HWND b = Child(a, 1, {0, 0, 10, 10});
     Pump();
     Seen().clear();
     SetTimer(a, 3, 250, nullptr);

@@ -121,8 +121,8 @@ TEST_F(WinWindow, SubclassingChainsThroughTheOldProcedure) {
 
 TEST_F(WinWindow, DestroyReachesChildrenAndOwnedWindowsAndInvalidatesHandles) {
     HWND top = Top();
-    HWND child = Child(top, 3, 0, 0, 10, 10);
-    HWND grandchild = Child(child, 4, 0, 0, 5, 5);
+    HWND child = Child(top, 3, {0, 0, 10, 10});
+    HWND grandchild = Child(child, 4, {0, 0, 5, 5});
     HWND owned =
         CreateWindowExW(0, u"Rec", u"popup", WS_POPUP | WS_VISIBLE, 0, 0, 20, 20, top, nullptr, nullptr, nullptr);
     Seen().clear();
@@ -154,7 +154,7 @@ TEST_F(WinWindow, CloseDestroysByDefault) {
 TEST_F(WinWindow, ChildGeometryAndIds) {
     HWND top =
         CreateWindowExW(0, u"Rec", u"", WS_VISIBLE | WS_BORDER, 10, 20, 100, 80, nullptr, nullptr, nullptr, nullptr);
-    HWND child = Child(top, 11, 5, 6, 30, 20);
+    HWND child = Child(top, 11, {5, 6, 30, 20});
     RECT client, wr;
     GetClientRect(top, &client);
     EXPECT_EQ(client.right, 98); // one-pixel border on each side
@@ -187,7 +187,7 @@ TEST_F(WinWindow, ChildGeometryAndIds) {
 
 TEST_F(WinWindow, SetWindowPosFlagsOfTheLayout) {
     HWND top = Top();
-    HWND child = Child(top, 1, 0, 0, 30, 20);
+    HWND child = Child(top, 1, {0, 0, 30, 20});
     SetWindowPos(child, nullptr, 0, 0, 0, 0, 0x97); // hide, no activate/z-order/move/size
     EXPECT_FALSE(IsWindowVisible(child));
     SetWindowPos(child, nullptr, 10, 10, 50, 30, 0x44); // show, no z-order
@@ -200,8 +200,8 @@ TEST_F(WinWindow, SetWindowPosFlagsOfTheLayout) {
 
 TEST_F(WinWindow, SetParentMovesAChildIntoAnotherWindow) {
     HWND top = Top();
-    HWND band = Child(top, 9, 100, 0, 100, 30);
-    HWND edit = Child(top, 2, 0, 0, 50, 20);
+    HWND band = Child(top, 9, {100, 0, 100, 30});
+    HWND edit = Child(top, 2, {0, 0, 50, 20});
     EXPECT_EQ(SetParent(edit, band), top);
     EXPECT_EQ(GetParent(edit), band);
     RECT r;

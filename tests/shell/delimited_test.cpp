@@ -269,14 +269,14 @@ TEST_F(DelimitedWriteTest, QuotingAndShownTexts) {
     Workbook* b = ActiveBook();
     // 1234.5 shown as "#,##0.00" holds the list separator.
     const CellValue none{};
-    Cell* c = CellArrayAppendNew(&Grid()->cells, 1, 0, 0, &none, nullptr, nullptr);
+    Cell* c = CellArrayAppendNew(&Grid()->cells, {1, 0}, 0, &none, nullptr, nullptr);
     SetNumber(&c->value, 1234.5);
     CellFormat f;
     InitCellFormat(&f);
     f.numberFormat = 4;
     c->format = u32(CellFormatArrayIntern(&b->cellFormats, &f));
     // A quote-prefixed text is always quoted.
-    Cell* q = CellArrayAppendNew(&Grid()->cells, 1, 1, 0, &none, nullptr, nullptr);
+    Cell* q = CellArrayAppendNew(&Grid()->cells, {1, 1}, 0, &none, nullptr, nullptr);
     SetString(&q->value, u"007");
     InitCellFormat(&f);
     f.flags |= CellFormatQuotePrefix;

@@ -296,10 +296,10 @@ TEST_F(EntryRules, AnEntryTakesTheQuoteWrapAndTheRunsOfTheEdit) {
     // A run at the first character gives the cell its font; runs past the
     // text go.
     Workbook* b = ActiveBook();
-    const i32 bold =
-        FontArrayAddFace(&b->fonts, b->fonts.data[0]->faceName, 1, 0, 0, 0, 0, b->fonts.data[0]->height, 32767);
-    const i32 italic =
-        FontArrayAddFace(&b->fonts, b->fonts.data[0]->faceName, 0, 1, 0, 0, 0, b->fonts.data[0]->height, 32767);
+    const i32 bold = FontArrayAddFace(
+        &b->fonts, {.face = b->fonts.data[0]->faceName, .bold = 1, .height = b->fonts.data[0]->height});
+    const i32 italic = FontArrayAddFace(
+        &b->fonts, {.face = b->fonts.data[0]->faceName, .italic = 1, .height = b->fonts.data[0]->height});
     Select(2, 0);
     Type(u"abcd");
     TextRunArrayAppendRun(&AppUiState.editRuns[0], 0, bold);
@@ -322,8 +322,8 @@ namespace {
 
 TEST_F(EntryRules, EditingARichTextCellKeepsItsRunsInStep) {
     Workbook* b = ActiveBook();
-    const i32 bold =
-        FontArrayAddFace(&b->fonts, b->fonts.data[0]->faceName, 1, 0, 0, 0, 0, b->fonts.data[0]->height, 32767);
+    const i32 bold = FontArrayAddFace(
+        &b->fonts, {.face = b->fonts.data[0]->faceName, .bold = 1, .height = b->fonts.data[0]->height});
     Type(u"abcd\r");
     TextRunArray runs{};
     TextRunArrayAppendRun(&runs, 2, bold);

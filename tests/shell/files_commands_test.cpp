@@ -106,7 +106,7 @@ struct FileCommands : ::testing::Test {
         for (i32 r = 0; r < rows; ++r) {
             CellValue v{};
             SetNumber(&v, r + 1);
-            CellArrayAppendNew(&ActiveGrid()->cells, r, 0, 0, &v, nullptr, nullptr);
+            CellArrayAppendNew(&ActiveGrid()->cells, {r, 0}, 0, &v, nullptr, nullptr);
         }
     }
     // The page count of a PDF file of the folder; -1 when it has none.
@@ -314,7 +314,7 @@ TEST_F(FileCommands, PrintsManyPagesAndSaysWhenTheFileCannotBeWritten) {
 TEST_F(FileCommands, AFarCellPrintsOnOnePage) {
     CellValue v{};
     SetNumber(&v, 7);
-    CellArrayAppendNew(&ActiveGrid()->cells, MaxRow, MaxColumn, 0, &v, nullptr, nullptr);
+    CellArrayAppendNew(&ActiveGrid()->cells, {MaxRow, MaxColumn}, 0, &v, nullptr, nullptr);
     EXPECT_EQ(CountPrintPages(CurrentBook, ActiveBook()->activeSheet, 1), 1);
     ScriptedAnswer a = PrintAllPagesTo(u"\\far.pdf");
     TestPushAnswerFull(a);
@@ -380,7 +380,7 @@ TEST_F(FileCommands, PrintsOnThePaperAndOrientationOfThePageSetup) {
     for (const CellPos at : {CellPos{0, 0}, CellPos{40, 12}}) {
         CellValue v{};
         SetNumber(&v, at.row + 1);
-        CellArrayAppendNew(&ActiveGrid()->cells, at.row, at.column, 0, &v, nullptr, nullptr);
+        CellArrayAppendNew(&ActiveGrid()->cells, {at.row, at.column}, 0, &v, nullptr, nullptr);
     }
     struct Case {
         u32 paper, landscape;

@@ -200,7 +200,7 @@ namespace {
 std::vector<std::pair<i32, i32>> MacroCellsRun;
 i32 RecordMacroCell(const TokenArray*, CellValue* result, const EvalContext* ctx) {
     MacroCellsRun.push_back({ctx->row, ctx->column});
-    SetFlowSignal(result, 0, 0, 0, 0, 0, FlowReturn);
+    SetFlowSignal(result, {.kind = FlowReturn});
     return 1;
 }
 

@@ -14,7 +14,7 @@ class PdfSaveTest : public FilesTest {
         ASSERT_TRUE(NewWorkbook());
         CellValue v{};
         SetNumber(&v, 42);
-        CellArrayAppendNew(&Grid()->cells, 0, 0, 0, &v, nullptr, nullptr);
+        CellArrayAppendNew(&Grid()->cells, {0, 0}, 0, &v, nullptr, nullptr);
         ActiveBook()->dirty = 1;
     }
     void AnswerSaveDialog(const char16_t* path) {

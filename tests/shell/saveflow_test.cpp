@@ -27,7 +27,7 @@ class SaveFlowTest : public FilesTest {
         ASSERT_TRUE(NewWorkbook());
         CellValue v{};
         SetNumber(&v, 42);
-        CellArrayAppendNew(&Grid()->cells, 0, 0, 0, &v, nullptr, nullptr);
+        CellArrayAppendNew(&Grid()->cells, {0, 0}, 0, &v, nullptr, nullptr);
         ActiveBook()->dirty = 1;
     }
     void AnswerSaveDialog(const char16_t* path, i32 filterIndex) {
@@ -154,7 +154,7 @@ TEST_F(SaveFlowTest, AFailedSaveKeepsTheOldFileAndTheWorkbook) {
     const std::string old = Slurp("keep.csv");
     CellValue v{};
     SetNumber(&v, 7);
-    CellArrayAppendNew(&Grid()->cells, 1, 0, 0, &v, nullptr, nullptr);
+    CellArrayAppendNew(&Grid()->cells, {1, 0}, 0, &v, nullptr, nullptr);
     ActiveBook()->dirty = 1;
     // The file beside the target cannot be made: the save fails.
     mkdir((root + "/keep.csv.gmsave").c_str(), 0777);
@@ -258,7 +258,7 @@ TEST_F(SaveFlowTest, QuestionsAboutSheetsMacrosAndNames) {
 TEST_F(SaveFlowTest, ASaveNamesTheCharactersTheCodePageLacks) {
     CellValue v{};
     SetString(&v, u"\u03a9 = 1");
-    CellArrayAppendNew(&Grid()->cells, 1, 0, 0, &v, nullptr, nullptr);
+    CellArrayAppendNew(&Grid()->cells, {1, 0}, 0, &v, nullptr, nullptr);
     ClearValue(&v);
     TestClearLog();
     TestPushAnswer(kModalMessageBox, IDCANCEL);

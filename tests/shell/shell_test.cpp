@@ -183,13 +183,13 @@ TEST(StatusSummary, TwoNumbersShowTheSumAndTextsCountOnly) {
     CurrentBook = OpenWorkbooks.count - 1;
     CellValue v{};
     SetNumber(&v, 1);
-    CellArrayAppendNew(&g->cells, 0, 0, 0, &v, nullptr, nullptr);
+    CellArrayAppendNew(&g->cells, {0, 0}, 0, &v, nullptr, nullptr);
     SetNumber(&v, 2);
-    CellArrayAppendNew(&g->cells, 1, 0, 0, &v, nullptr, nullptr);
+    CellArrayAppendNew(&g->cells, {1, 0}, 0, &v, nullptr, nullptr);
     SetNumber(&v, 4);
-    CellArrayAppendNew(&g->cells, 2, 0, 0, &v, nullptr, nullptr);
+    CellArrayAppendNew(&g->cells, {2, 0}, 0, &v, nullptr, nullptr);
     SetString(&v, u"t");
-    CellArrayAppendNew(&g->cells, 3, 0, 0, &v, nullptr, nullptr);
+    CellArrayAppendNew(&g->cells, {3, 0}, 0, &v, nullptr, nullptr);
     ClearValue(&v);
     char16_t text[128];
     struct Case {
@@ -234,7 +234,7 @@ TEST_F(ShellStart, OpensANewWorkbookAndPaintsItsSheet) {
     // A stored number shows once the sheet repaints.
     CellValue v{};
     SetNumber(&v, 12345);
-    CellArrayAppendNew(&ActiveGrid()->cells, 3, 2, 0, &v, nullptr, nullptr);
+    CellArrayAppendNew(&ActiveGrid()->cells, {3, 2}, 0, &v, nullptr, nullptr);
     InvalidateGridRect();
     Pump();
     int dark = 0;

@@ -29,11 +29,11 @@ class BiffChartTest : public BiffTest {
         for (i32 r = 0; r < 3; ++r) {
             CellValue v{};
             SetString(&v, labels[r]);
-            CellArrayAppendNew(&grid->cells, r, 0, 0, &v, nullptr, nullptr);
+            CellArrayAppendNew(&grid->cells, {r, 0}, 0, &v, nullptr, nullptr);
             ClearValue(&v);
             for (i32 c = 1; c <= 2; ++c) {
                 SetNumber(&v, 10.0 * (r + 1) + c);
-                CellArrayAppendNew(&grid->cells, r, c, 0, &v, nullptr, nullptr);
+                CellArrayAppendNew(&grid->cells, {r, c}, 0, &v, nullptr, nullptr);
                 ClearValue(&v);
             }
         }

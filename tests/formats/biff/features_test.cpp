@@ -326,7 +326,7 @@ TEST_F(BiffFeaturesTest, ChartSheetsKeepTheirPlaceInTheSheetList) {
     SheetArrayAppend(&book->sheets, chart);
     CellValue v{};
     SetNumber(&v, 5);
-    CellArrayAppendNew(&grid->cells, 0, 0, 0, &v, nullptr, nullptr);
+    CellArrayAppendNew(&grid->cells, {0, 0}, 0, &v, nullptr, nullptr);
     Workbook* again = SaveAndReopen("chart.xls");
     ASSERT_EQ(again->sheets.count, 3);
     EXPECT_TRUE(IsChartSheet(again->sheets.data[2]));

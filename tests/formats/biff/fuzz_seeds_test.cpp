@@ -30,9 +30,9 @@ class FuzzSeeds : public BiffTest {
         for (i32 r = 0; r < 3; ++r) {
             CellValue v{};
             SetNumber(&v, 1.5 * (r + 1));
-            CellArrayAppendNew(&g->cells, r, 1, 0, &v, nullptr, nullptr);
+            CellArrayAppendNew(&g->cells, {r, 1}, 0, &v, nullptr, nullptr);
             SetString(&v, r == 0 ? u"North" : r == 1 ? u"South" : u"East");
-            CellArrayAppendNew(&g->cells, r, 0, 0, &v, nullptr, nullptr);
+            CellArrayAppendNew(&g->cells, {r, 0}, 0, &v, nullptr, nullptr);
             ClearValue(&v);
         }
         DrawingObject* note = NewDrawingObject();

@@ -596,7 +596,7 @@ TEST_F(BiffNotHeldTest, TextsOutsideTheCodePageAreNamed) {
          [](Workbook* b, i32) {
              CellValue v{};
              SetString(&v, u"Ohm \u03a9");
-             CellArrayAppendNew(&SheetGridOf(b->sheets.data[0])->cells, 2, 1, 0, &v, nullptr, nullptr);
+             CellArrayAppendNew(&SheetGridOf(b->sheets.data[0])->cells, {2, 1}, 0, &v, nullptr, nullptr);
              ClearValue(&v);
          }},
         {"formula",
@@ -605,7 +605,7 @@ TEST_F(BiffNotHeldTest, TextsOutsideTheCodePageAreNamed) {
              CompileFormula(FormulaSite{0, book, 0, 0, 0, 1}, u"=\"\u03a9\"&1", 'V', &t, CompileMode{});
              CellValue v{};
              SetNumber(&v, 1);
-             CellArrayAppendNew(&SheetGridOf(b->sheets.data[0])->cells, 0, 0, 0, &v, &t, nullptr);
+             CellArrayAppendNew(&SheetGridOf(b->sheets.data[0])->cells, {0, 0}, 0, &v, &t, nullptr);
              InitTokenArray(&t);
          }},
         {"sheet name", [](Workbook* b, i32) { SetSheetName(b->sheets.data[0], u"\u03a9 data"); }},
@@ -642,7 +642,7 @@ TEST_F(BiffNotHeldTest, TextsOutsideTheCodePageAreNamed) {
         // Texts the code page holds are no loss.
         CellValue v{};
         SetString(&v, u"Caf\u00e9 \u00df");
-        CellArrayAppendNew(&Grid(book, 0)->cells, 1, 1, 0, &v, nullptr, nullptr);
+        CellArrayAppendNew(&Grid(book, 0)->cells, {1, 1}, 0, &v, nullptr, nullptr);
         ClearValue(&v);
         EXPECT_EQ(BiffContentNotHeld(CurrentBook, 13), 0u) << c.where;
         c.put(book, CurrentBook);
@@ -703,7 +703,7 @@ TEST_F(BiffNotHeldTest, TextsCutToTheirRecordsAreNamed) {
         const std::u16string text(size_t(c.length), u'x');
         CellValue v{};
         SetString(&v, text.c_str());
-        CellArrayAppendNew(&Grid(book, 0)->cells, 0, 0, 0, &v, nullptr, nullptr);
+        CellArrayAppendNew(&Grid(book, 0)->cells, {0, 0}, 0, &v, nullptr, nullptr);
         ClearValue(&v);
         EXPECT_EQ(BiffContentNotHeld(CurrentBook, c.type), c.expected) << c.length << " " << c.type;
     }

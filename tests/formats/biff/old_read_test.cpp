@@ -463,7 +463,7 @@ TEST_F(PlainBiffTest, Biff2KeepsEveryCellFormatAndTheColumnFormats) {
     for (i32 k = 0; k < 80; ++k) {
         CellValue v{};
         SetNumber(&v, k);
-        CellArrayAppendNew(&g->cells, k, 0, formats[k], &v, nullptr, nullptr);
+        CellArrayAppendNew(&g->cells, {k, 0}, formats[k], &v, nullptr, nullptr);
     }
     ColumnProps wide = DefaultColumnProps;
     wide.width = 4000;
@@ -528,7 +528,7 @@ TEST_P(PlainBiffNotes, CommentsComeBackWithTheirTexts) {
     book->activeSheet = 0;
     CellValue v{};
     SetNumber(&v, 4);
-    CellArrayAppendNew(&g->cells, 1, 1, 0, &v, nullptr, nullptr);
+    CellArrayAppendNew(&g->cells, {1, 1}, 0, &v, nullptr, nullptr);
     std::u16string longText;
     for (i32 i = 0; i < 3000; ++i) longText += char16_t(u'a' + i % 26);
     const struct {

@@ -350,7 +350,7 @@ TEST_F(PeerFileTest, Biff5FromAUnicodeBookTakesTheInterfaceCodePage) {
     EXPECT_EQ(book->codePage, 1200u);
     CellValue v{};
     SetString(&v, u"\u041f\u0440\u0438\u0432\u0435\u0442");
-    CellArrayAppendNew(&Grid(book, 0)->cells, 9, 0, 0, &v, nullptr, nullptr);
+    CellArrayAppendNew(&Grid(book, 0)->cells, {9, 0}, 0, &v, nullptr, nullptr);
     ClearValue(&v);
     SetSheetName(book->sheets.data[1], u"\u041b\u0438\u0441\u0442");
     const i32 language = CurrentLanguage;
@@ -403,14 +403,14 @@ class Biff5NamesTest : public BiffTest {
     void Number(i32 sheet, i32 row, i32 col, double x) {
         CellValue v{};
         SetNumber(&v, x);
-        CellArrayAppendNew(&grid[sheet]->cells, row, col, 0, &v, nullptr, nullptr);
+        CellArrayAppendNew(&grid[sheet]->cells, {row, col}, 0, &v, nullptr, nullptr);
     }
     void Formula(i32 sheet, i32 row, i32 col, const char16_t* text) {
         book->activeSheet = sheet;
         TokenArray t = Compile(text, sheet, row, col, 'V');
         EXPECT_GT(t.tokenBytes, 0) << Utf8(text);
         CellValue v{};
-        CellArrayAppendNew(&grid[sheet]->cells, row, col, 0, &v, &t, nullptr);
+        CellArrayAppendNew(&grid[sheet]->cells, {row, col}, 0, &v, &t, nullptr);
         InitTokenArray(&t);
     }
     void Name(const char16_t* name, i32 scope, const char16_t* text) {

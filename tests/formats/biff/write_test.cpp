@@ -51,24 +51,24 @@ class BiffWriteTest : public BiffTest {
     Cell* Put(i32 row, i32 col, double x, u32 format = 0) {
         CellValue v{};
         SetNumber(&v, x);
-        return CellArrayAppendNew(&grid->cells, row, col, i32(format), &v, nullptr, nullptr);
+        return CellArrayAppendNew(&grid->cells, {row, col}, i32(format), &v, nullptr, nullptr);
     }
     Cell* PutText(i32 row, i32 col, const char16_t* text) {
         CellValue v{};
         SetString(&v, text);
-        Cell* c = CellArrayAppendNew(&grid->cells, row, col, 0, &v, nullptr, nullptr);
+        Cell* c = CellArrayAppendNew(&grid->cells, {row, col}, 0, &v, nullptr, nullptr);
         ClearValue(&v);
         return c;
     }
     Cell* PutEmpty(i32 row, i32 col, u32 format) {
         CellValue v{};
-        return CellArrayAppendNew(&grid->cells, row, col, i32(format), &v, nullptr, nullptr);
+        return CellArrayAppendNew(&grid->cells, {row, col}, i32(format), &v, nullptr, nullptr);
     }
     Cell* PutFormula(i32 row, i32 col, const char16_t* text) {
         TokenArray t{};
         CompileFormula(FormulaSite{0, CurrentBook, 0, row, col, 1}, text, 'V', &t);
         CellValue v{};
-        Cell* c = CellArrayAppendNew(&grid->cells, row, col, 0, &v, &t, nullptr);
+        Cell* c = CellArrayAppendNew(&grid->cells, {row, col}, 0, &v, &t, nullptr);
         InitTokenArray(&t);
         return c;
     }
@@ -235,7 +235,7 @@ TEST_F(BiffWriteTest, ArrayFormulasWriteTheirMembersAndOneArrayRecord) {
         for (i32 c = 1; c < 3; ++c) {
             CellValue v{};
             SetNumber(&v, 0);
-            CellArrayAppendNew(&grid->cells, r, c, 0, &v, &t, nullptr);
+            CellArrayAppendNew(&grid->cells, {r, c}, 0, &v, &t, nullptr);
         }
     ArrayFormula* af = NewArrayFormula();
     af->area = Area{0, 1, 1, 2};

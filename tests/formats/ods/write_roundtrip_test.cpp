@@ -340,7 +340,7 @@ TEST_F(OdsWriteTest, RunsSpansBlanksLinksAndHiddenLinesAsWritten) {
     // Control characters have no place in XML: a tab is kept, others dropped.
     CellValue controls{};
     SetString(&controls, u"a\tb\u0001c");
-    CellArrayAppendNew(&g->cells, 0, 20, 0, &controls, nullptr, nullptr);
+    CellArrayAppendNew(&g->cells, {0, 20}, 0, &controls, nullptr, nullptr);
     ClearValue(&controls);
     ASSERT_EQ(Save("w.ods"), 1);
     std::string content = RunCommand("unzip -p '" + HostPath("w.ods") + "' content.xml");
@@ -395,7 +395,7 @@ TEST_F(OdsWriteTest, BuiltinNumberFormatsShowTheSameTexts) {
         for (i32 s = 0; s < 5; ++s) {
             CellValue v{};
             SetNumber(&v, samples[s]);
-            CellArrayAppendNew(&g->cells, i32(k), s, format, &v, nullptr, nullptr);
+            CellArrayAppendNew(&g->cells, {i32(k), s}, format, &v, nullptr, nullptr);
         }
     }
     std::vector<std::string> before;

@@ -31,7 +31,7 @@ class CtrlPropsTest : public OoxmlReadTest {
         book->activeSheet = 0;
         CellValue v{};
         SetNumber(&v, 7);
-        CellArrayAppendNew(&SheetGridOf(book->sheets.data[0])->cells, 1, 1, 0, &v, nullptr, nullptr);
+        CellArrayAppendNew(&SheetGridOf(book->sheets.data[0])->cells, {1, 1}, 0, &v, nullptr, nullptr);
     }
     DrawingObject* AddControl(i32 sheet, i32 type, i32 row) {
         DrawingObject* o = NewDrawingObject();

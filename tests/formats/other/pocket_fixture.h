@@ -125,12 +125,12 @@ class PocketTest : public ::testing::Test {
     Cell* PutNumber(i32 sheet, i32 row, i32 col, double x, u32 format = 0) {
         CellValue v{};
         SetNumber(&v, x);
-        return CellArrayAppendNew(&Grid(sheet)->cells, row, col, i32(format), &v, nullptr, nullptr);
+        return CellArrayAppendNew(&Grid(sheet)->cells, {row, col}, i32(format), &v, nullptr, nullptr);
     }
     Cell* PutText(i32 sheet, i32 row, i32 col, const char16_t* text, u32 format = 0) {
         CellValue v{};
         SetString(&v, text);
-        Cell* c = CellArrayAppendNew(&Grid(sheet)->cells, row, col, i32(format), &v, nullptr, nullptr);
+        Cell* c = CellArrayAppendNew(&Grid(sheet)->cells, {row, col}, i32(format), &v, nullptr, nullptr);
         ClearValue(&v);
         return c;
     }
@@ -138,7 +138,7 @@ class PocketTest : public ::testing::Test {
     Cell* PutFormula(i32 sheet, i32 row, i32 col, const char16_t* text, const CellValue& result) {
         TokenArray t = Compile(text, sheet, row, col);
         EXPECT_GT(t.tokenBytes, 0) << Utf16ToUtf8(text);
-        Cell* c = CellArrayAppendNew(&Grid(sheet)->cells, row, col, 0, &result, &t, nullptr);
+        Cell* c = CellArrayAppendNew(&Grid(sheet)->cells, {row, col}, 0, &result, &t, nullptr);
         ByteBufClear(&t.bytes, 1);
         return c;
     }

@@ -165,9 +165,9 @@ TEST_F(PocketTokensTest, JumpsLandOnTheSameTokensAfterConversion) {
     };
     CellValue v{};
     SetNumber(&v, 7);
-    CellArrayAppendNew(&Grid(1)->cells, 0, 1, 0, &v, nullptr, nullptr);
+    CellArrayAppendNew(&Grid(1)->cells, {0, 1}, 0, &v, nullptr, nullptr);
     SetNumber(&v, 3);
-    CellArrayAppendNew(&Grid(0)->cells, 1, 1, 0, &v, nullptr, nullptr);
+    CellArrayAppendNew(&Grid(0)->cells, {1, 1}, 0, &v, nullptr, nullptr);
     for (double a1 : {0.0, 0.7, 1.0, 2.0, 3.0}) {
         Cell* c = GetOrInsertCell(Grid(0), 0, 0);
         SetNumber(&c->value, a1);

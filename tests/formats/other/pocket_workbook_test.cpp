@@ -240,8 +240,9 @@ class PocketRoundTripTest : public PocketWorkbookTest {
         SetSheetName(b->sheets.data[0], u"Data");
         AddSheet(SheetChart, u"Chart1");
         AddSheet(SheetWorksheet, u"Last");
-        const i32 bold = FontArrayAddFace(&b->fonts, u"Arial", 1, 0, 0, 0, 0, 240, 10);
-        const i32 italic = FontArrayAddFace(&b->fonts, u"Courier New", 0, 1, 1, 1, 0, 200, FontColourAuto);
+        const i32 bold = FontArrayAddFace(&b->fonts, {.face = u"Arial", .bold = 1, .height = 240, .colour = 10});
+        const i32 italic = FontArrayAddFace(
+            &b->fonts, {.face = u"Courier New", .italic = 1, .underline = 1, .strikeout = 1, .height = 200});
         CellFormat f{};
         InitCellFormat(&f);
         f.font = u32(bold);
@@ -269,12 +270,12 @@ class PocketRoundTripTest : public PocketWorkbookTest {
         PutText(0, 0, 1, u"text \u00e9", u32(f2));
         CellValue v{};
         SetBoolean(&v, 1);
-        CellArrayAppendNew(&Grid(0)->cells, 0, 2, 0, &v, nullptr, nullptr);
+        CellArrayAppendNew(&Grid(0)->cells, {0, 2}, 0, &v, nullptr, nullptr);
         SetError(&v, ErrDivZero);
-        CellArrayAppendNew(&Grid(0)->cells, 0, 3, 0, &v, nullptr, nullptr);
+        CellArrayAppendNew(&Grid(0)->cells, {0, 3}, 0, &v, nullptr, nullptr);
         SetEmpty(&v);
-        CellArrayAppendNew(&Grid(0)->cells, 0, 4, f3, &v, nullptr, nullptr);
-        CellArrayAppendNew(&Grid(0)->cells, 0, 5, 0, &v, nullptr, nullptr); // nothing to write
+        CellArrayAppendNew(&Grid(0)->cells, {0, 4}, f3, &v, nullptr, nullptr);
+        CellArrayAppendNew(&Grid(0)->cells, {0, 5}, 0, &v, nullptr, nullptr); // nothing to write
         SetNumber(&v, 3);
         PutFormula(0, 1, 0, u"A1*2", v);
         SetString(&v, u"text \u00e9!");
@@ -293,7 +294,7 @@ class PocketRoundTripTest : public PocketWorkbookTest {
         PutNumber(0, 5, 299, 9);
         // An empty cell of format 0 under a formatted column.
         SetEmpty(&v);
-        CellArrayAppendNew(&Grid(0)->cells, 7, 210, 0, &v, nullptr, nullptr);
+        CellArrayAppendNew(&Grid(0)->cells, {7, 210}, 0, &v, nullptr, nullptr);
         ClearValue(&v);
 
         SheetGrid* g = Grid(0);
