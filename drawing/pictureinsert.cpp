@@ -144,7 +144,7 @@ i32 InsertPictureObject(i32 index) {
     obj->objectId = NextObjectNumber(g);
     EnsureSheetDrawingId(bookIndex, g);
     obj->shapeId = ShapeIdFor(g->drawingId, obj->objectId);
-    obj->shapeFlags = 0xA00;
+    obj->shapeFlags = NewShapeFlags;
     obj->objectType = ObjPicture;
     obj->placement = PlaceMoveOnly;
     obj->anchor[0].column = GridPos{g->activeCell.column, 0};
@@ -158,7 +158,7 @@ i32 InsertPictureObject(i32 index) {
     // cells change moves the corner by the same amount.
     Host.ScrollColumnPos(bookIndex, sheet, &obj->anchor[1].column, width > 0 ? width - 1 : 0);
     Host.ScrollRowPos(bookIndex, sheet, &obj->anchor[1].row, height > 0 ? height - 1 : 0);
-    obj->objectFlags = 0x6011;
+    obj->objectFlags = NewObjectFlags;
     SetPictureIndex(obj, index + 1);
     const i32 at = AddDrawingObject(bookIndex, sheet, obj, 1);
     if (at < 0) return -1;

@@ -48,7 +48,6 @@ constexpr u8 kAutoShapePresets[145] = {
 };
 // clang-format on
 
-constexpr u32 kNewShapeFlags = 0xA00;
 constexpr i32 kMinDrawnPixels = 5;
 // A connector's end snaps to a site closer than 16 pixels.
 constexpr i64 kSnapReachSquared = 257;
@@ -662,7 +661,7 @@ DrawingObject* CreateDrawingObject(const NewObjectRequest& q) {
     if (o == nullptr) return nullptr;
     o->objectType = type;
     o->objectId = NextObjectNumber(g);
-    o->shapeFlags = kNewShapeFlags;
+    o->shapeFlags = NewShapeFlags;
     // Top-left first; a line keeps the direction it was drawn in as flips.
     o->anchor[0] = q.anchor[0];
     o->anchor[1] = q.anchor[1];

@@ -63,7 +63,7 @@ void CmdInsertChartObject(u16, const CommandEntry*) {
     if (o == nullptr) return;
     o->objectType = ObjChart;
     o->placement = PlaceMoveAndSize;
-    o->objectFlags = 0x6011;
+    o->objectFlags = NewObjectFlags;
     const Area sel = g->selection;
     i32 column = sel.lastColumn + 1;
     if (column > SheetColumns - 6) column = SheetColumns - 6;

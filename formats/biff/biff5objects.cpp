@@ -179,7 +179,7 @@ DrawingObject* ReadObj(Biff8Read* r, const ObjBytes& b) {
     if (o == nullptr) return nullptr;
     o->objectType = i32(b.U16(4));
     o->objectId = i32(b.U16(6));
-    o->shapeFlags = 0x0A00;
+    o->shapeFlags = NewShapeFlags;
     const u32 flags = b.U16(8);
     static constexpr i32 kPlacement[4] = {PlaceFixed, PlaceCellButton, PlaceMoveOnly, PlaceMoveAndSize};
     o->placement = kPlacement[(flags >> 1) & 3];
@@ -348,7 +348,7 @@ void ReadOldNoteRecord(const BiffStream* s, i32 book, i32 sheet, i32* textObject
         FreeBlock(&text);
         return;
     }
-    o->shapeFlags = 0x0A00;
+    o->shapeFlags = NewShapeFlags;
     o->noteRow = i32(row);
     o->noteColumn = i32(col & 0xFF);
     o->text = text;

@@ -360,7 +360,7 @@ void ReadFrame(OdsRead* rd, i32 row, i32 col, i32 inSheet, i32 inCell) {
     DrawingObject* o = inSheet ? NewCellObject(ObjChart, 0, row, col) : nullptr;
     i32 at = -1, picture = 0;
     if (o != nullptr && hasObject && link.count > 0) {
-        o->objectFlags = 0x6011;
+        o->objectFlags = NewObjectFlags;
         o->chart = NewChart();
         if (o->chart == nullptr) {
             FreeDrawingObject(&o);
@@ -374,7 +374,7 @@ void ReadFrame(OdsRead* rd, i32 row, i32 col, i32 inSheet, i32 inCell) {
     } else if (o != nullptr && hasImage && image.count > 0) {
         o->objectType = ObjPicture;
         o->presetType = 75;
-        o->objectFlags = 0x6011;
+        o->objectFlags = NewObjectFlags;
         at = AddPlaced(rd, o, x, y, cx < 0 ? 0 : cx, cy < 0 ? 0 : cy);
         picture = 1;
     } else {
@@ -433,7 +433,7 @@ void ReadControl(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
             const char16_t* impl = v[OdsFormImplementation];
             if (impl != nullptr && wcscmp(impl, u"ooo:com.sun.star.form.component.ScrollBar") == 0)
                 o->objectType = ObjScrollBar;
-            o->objectFlags = 24593;
+            o->objectFlags = NewObjectFlags;
             o->increment = 1;
             o->maxValue = 30000;
             OdsApplyGraphicStyle(rd, o, OdsAttr(r, u"style-name"));

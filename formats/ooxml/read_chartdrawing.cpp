@@ -923,7 +923,7 @@ void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, 
             if (it.name != nullptr) XlsxSetText(&o->name, it.name);
             if (it.what == ItemChart) {
                 o->objectType = ObjChart;
-                o->objectFlags = 0x6011;
+                o->objectFlags = NewObjectFlags;
                 for (const auto& p : kChartProps) SetShapeProp(o, p[0], p[1]);
                 o->chart = NewChart();
                 if (o->chart == nullptr) {
@@ -940,7 +940,7 @@ void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, 
             if (it.what == ItemPicture) {
                 o->objectType = ObjPicture;
                 o->presetType = 75;
-                o->objectFlags = 0x6011;
+                o->objectFlags = NewObjectFlags;
                 const Relationship* image = FindRelationshipById(&rels, it.relId);
                 i32 index = -1;
                 if (image != nullptr && image->target != nullptr && image->type != nullptr &&
