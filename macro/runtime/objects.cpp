@@ -80,13 +80,6 @@ MacroVariable* PushSheetShape(MacroContext* context, MacroToken declared, MacroT
     return v;
 }
 
-MacroVariable* PushDrawingShape(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
-                                Sheet* sheet, DrawingObject* object) {
-    MacroVariable* v = PushTyped(context, declared, current);
-    if (v != nullptr) SetVariableDrawing(v, book, sheet, object);
-    return v;
-}
-
 // The payload of parent copied as it stands.  Owned parts are never copied
 // this way: only object shapes and property kinds come here.
 MacroVariable* PushPayloadCopy(MacroContext* context, const MacroVariable* parent, MacroToken declared,
@@ -181,6 +174,13 @@ struct KindTable {
 constexpr KindTable Kinds;
 
 } // namespace
+
+MacroVariable* PushDrawingShape(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
+                                Sheet* sheet, DrawingObject* object) {
+    MacroVariable* v = PushTyped(context, declared, current);
+    if (v != nullptr) SetVariableDrawing(v, book, sheet, object);
+    return v;
+}
 
 // ---- Temporaries -------------------------------------------------------------
 
@@ -447,51 +447,6 @@ MacroVariable* PushSortField(MacroContext* context, MacroToken declared, MacroTo
     MacroVariable* v = PushSheetShape(context, declared, current, book, sheet);
     if (v != nullptr) SetVariableSmallIndex(v, index);
     return v;
-}
-
-MacroVariable* PushAxes(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book, Sheet* sheet,
-                        DrawingObject* object) {
-    return PushDrawingShape(context, declared, current, book, sheet, object);
-}
-
-MacroVariable* PushChart(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book, Sheet* sheet,
-                         DrawingObject* object) {
-    return PushDrawingShape(context, declared, current, book, sheet, object);
-}
-
-MacroVariable* PushChartObject(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
-                               Sheet* sheet, DrawingObject* object) {
-    return PushDrawingShape(context, declared, current, book, sheet, object);
-}
-
-MacroVariable* PushChartTitle(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
-                              Sheet* sheet, DrawingObject* object) {
-    return PushDrawingShape(context, declared, current, book, sheet, object);
-}
-
-MacroVariable* PushComment(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book, Sheet* sheet,
-                           DrawingObject* object) {
-    return PushDrawingShape(context, declared, current, book, sheet, object);
-}
-
-MacroVariable* PushConnectorFormat(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
-                                   Sheet* sheet, DrawingObject* object) {
-    return PushDrawingShape(context, declared, current, book, sheet, object);
-}
-
-MacroVariable* PushSeriesCollection(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
-                                    Sheet* sheet, DrawingObject* object) {
-    return PushDrawingShape(context, declared, current, book, sheet, object);
-}
-
-MacroVariable* PushShape(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book, Sheet* sheet,
-                         DrawingObject* object) {
-    return PushDrawingShape(context, declared, current, book, sheet, object);
-}
-
-MacroVariable* PushTextFrame(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
-                             Sheet* sheet, DrawingObject* object) {
-    return PushDrawingShape(context, declared, current, book, sheet, object);
 }
 
 MacroVariable* PushAxis(MacroContext* context, MacroToken declared, MacroToken current, const PayloadRecords& at,

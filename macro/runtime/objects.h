@@ -169,25 +169,19 @@ MacroVariable* PushFilter(MacroContext* context, MacroToken declared, MacroToken
                           i32 column);
 MacroVariable* PushSortField(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
                              Sheet* sheet, i32 index);
-// The drawing shape: a null object for the chart of a chart sheet.
-MacroVariable* PushAxes(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book, Sheet* sheet,
-                        DrawingObject* object);
-MacroVariable* PushChart(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book, Sheet* sheet,
-                         DrawingObject* object);
-MacroVariable* PushChartObject(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
-                               Sheet* sheet, DrawingObject* object);
-MacroVariable* PushChartTitle(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
-                              Sheet* sheet, DrawingObject* object);
-MacroVariable* PushComment(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book, Sheet* sheet,
-                           DrawingObject* object);
-MacroVariable* PushConnectorFormat(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
-                                   Sheet* sheet, DrawingObject* object);
-MacroVariable* PushSeriesCollection(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
-                                    Sheet* sheet, DrawingObject* object);
-MacroVariable* PushShape(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book, Sheet* sheet,
-                         DrawingObject* object);
-MacroVariable* PushTextFrame(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
-                             Sheet* sheet, DrawingObject* object);
+// The drawing shape: a null object for the chart of a chart sheet.  The
+// kinds below differ only in their types, so one push serves them all.
+MacroVariable* PushDrawingShape(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
+                                Sheet* sheet, DrawingObject* object);
+inline constexpr auto* PushAxes = &PushDrawingShape;
+inline constexpr auto* PushChart = &PushDrawingShape;
+inline constexpr auto* PushChartObject = &PushDrawingShape;
+inline constexpr auto* PushChartTitle = &PushDrawingShape;
+inline constexpr auto* PushComment = &PushDrawingShape;
+inline constexpr auto* PushConnectorFormat = &PushDrawingShape;
+inline constexpr auto* PushSeriesCollection = &PushDrawingShape;
+inline constexpr auto* PushShape = &PushDrawingShape;
+inline constexpr auto* PushTextFrame = &PushDrawingShape;
 // These take the book, sheet and drawing object of at.
 MacroVariable* PushAxis(MacroContext* context, MacroToken declared, MacroToken current, const PayloadRecords& at,
                         i32 axisType, i32 axisGroup);
