@@ -137,7 +137,7 @@ SheetGrid* WorksheetGrid(i32 book, i32 sheet) {
 
 // One stack per nesting level, kept with its storage for the next call.
 static RecalcStack StackPool[16];
-i32 StackDepth = 0;
+i32 RecalcStackDepth = 0;
 
 // The sheets that had cells calculated during a whole recalculation, in
 // sheet order, for the calculate events; null outside one.
@@ -160,30 +160,30 @@ static void NoteCalculatedSheet(i32 book, i32 sheet) {
 u64 EvaluationCount = 0;
 i32 RecalcAllDepth = 0;
 
-CalcOrder Order{};
+CalcOrder RecalcOrder{};
 // Cycles closed since the start (a cell read while it was calculated).
 u64 CyclesClosed = 0;
 
 void DropCalcOrder() {
-    Order.valid = Order.recording = 0;
-    Order.successorsState = 0;
-    GrowArrayClearPlain(&Order.cells, 1);
-    GrowArrayClearPlain(&Order.runs, 1);
-    GrowArrayClearPlain(&Order.successorStart, 1);
-    GrowArrayClearPlain(&Order.successors, 1);
+    RecalcOrder.valid = RecalcOrder.recording = 0;
+    RecalcOrder.successorsState = 0;
+    GrowArrayClearPlain(&RecalcOrder.cells, 1);
+    GrowArrayClearPlain(&RecalcOrder.runs, 1);
+    GrowArrayClearPlain(&RecalcOrder.successorStart, 1);
+    GrowArrayClearPlain(&RecalcOrder.successors, 1);
 }
 
-OrderSpread Spread{};
+OrderSpread RecalcSpread{};
 
 static void NoteCalcOrder(i32 book, i32 sheet, Cell* cell) {
-    const i32 runs = Order.runs.count;
-    if (runs == 0 || Order.runs.data[runs - 1].book != book || Order.runs.data[runs - 1].sheet != sheet) {
-        if (!GrowArrayAppend(&Order.runs, CalcOrderRun{Order.cells.count, book, sheet})) {
+    const i32 runs = RecalcOrder.runs.count;
+    if (runs == 0 || RecalcOrder.runs.data[runs - 1].book != book || RecalcOrder.runs.data[runs - 1].sheet != sheet) {
+        if (!GrowArrayAppend(&RecalcOrder.runs, CalcOrderRun{RecalcOrder.cells.count, book, sheet})) {
             DropCalcOrder();
             return;
         }
     }
-    if (!GrowArrayAppend(&Order.cells, cell)) DropCalcOrder();
+    if (!GrowArrayAppend(&RecalcOrder.cells, cell)) DropCalcOrder();
 }
 
 // ---- array formulas -----------------------------------------------------------
@@ -311,8 +311,8 @@ void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
     ++*CellResultSlot(book, sheet, cell->column);
     ++RecalcEvaluatedCount;
     ++EvaluationCount;
-    if (Order.recording) NoteCalcOrder(book, sheet, cell);
-    if (Spread.active && cell != Spread.current && !GrowArrayAppend(&Spread.early, MarkedCell{book, sheet, cell}))
+    if (RecalcOrder.recording) NoteCalcOrder(book, sheet, cell);
+    if (RecalcSpread.active && cell != RecalcSpread.current && !GrowArrayAppend(&RecalcSpread.early, MarkedCell{book, sheet, cell}))
         ++CellDependencyGeneration; // its dependents are then found by a look at every formula
 }
 
@@ -348,16 +348,16 @@ i32 RecalcCellFrom(i32 book, i32 sheet, Cell* cell, i32 fromWalk) {
         }
         if (before) {
             i32 aborted = 0;
-            ++StackDepth;
+            ++RecalcStackDepth;
             cell->calcState = CalcRunning;
             EvaluateCell(book, sheet, cell, &aborted);
-            --StackDepth;
+            --RecalcStackDepth;
             return !aborted;
         }
     }
     RecalcStack local{};
-    RecalcStack* stack = StackDepth < 16 ? &StackPool[StackDepth] : &local;
-    ++StackDepth;
+    RecalcStack* stack = RecalcStackDepth < 16 ? &StackPool[RecalcStackDepth] : &local;
+    ++RecalcStackDepth;
     stack->count = 0;
     i32 aborted = 0;
     // Most precedents lie on the sheet of the cell before: its grid is kept.
@@ -407,9 +407,9 @@ i32 RecalcCellFrom(i32 book, i32 sheet, Cell* cell, i32 fromWalk) {
         lastBook = -1;
     }
     stack->count = 0;
-    --StackDepth;
+    --RecalcStackDepth;
     GrowArrayClearPlain(&local, 1);
-    if (StackDepth == 0 && StackPool[0].capacity > 65536) GrowArrayClearPlain(&StackPool[0], 1);
+    if (RecalcStackDepth == 0 && StackPool[0].capacity > 65536) GrowArrayClearPlain(&StackPool[0], 1);
     return !aborted;
 }
 

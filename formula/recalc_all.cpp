@@ -29,15 +29,15 @@
 
 // The workbook and sheet of place i of the order.
 static CalcOrderRun OrderRunOf(i32 place) {
-    i32 lo = 0, hi = Order.runs.count - 1;
+    i32 lo = 0, hi = RecalcOrder.runs.count - 1;
     while (lo < hi) {
         const i32 mid = (lo + hi + 1) / 2;
-        if (Order.runs.data[mid].start <= place)
+        if (RecalcOrder.runs.data[mid].start <= place)
             lo = mid;
         else
             hi = mid - 1;
     }
-    return Order.runs.data[lo];
+    return RecalcOrder.runs.data[lo];
 }
 
 // Makes the calculated cells that read cell c of (book, sheet) wait, found
@@ -60,16 +60,16 @@ static void CalculateAlongOrder(u64 generation, u64 shape, i32* walk, i32* abort
     // the cells whose place went by.
     ++RecalcAlongOrderRuns;
     MarkedCells.count = 0;
-    Spread.active = 1;
-    Spread.early.count = 0;
-    const u32* start = Order.successorStart.data;
-    const u32* successors = Order.successors.data;
-    Cell* const* cells = Order.cells.data;
-    const i32 n = Order.cells.count;
+    RecalcSpread.active = 1;
+    RecalcSpread.early.count = 0;
+    const u32* start = RecalcOrder.successorStart.data;
+    const u32* successors = RecalcOrder.successors.data;
+    Cell* const* cells = RecalcOrder.cells.data;
+    const i32 n = RecalcOrder.cells.count;
     u64 general = GeneralEvaluations;
-    for (i32 r = 0; r < Order.runs.count && !*walk && !*aborted; ++r) {
-        const CalcOrderRun run = Order.runs.data[r];
-        const i32 end = r + 1 < Order.runs.count ? Order.runs.data[r + 1].start : n;
+    for (i32 r = 0; r < RecalcOrder.runs.count && !*walk && !*aborted; ++r) {
+        const CalcOrderRun run = RecalcOrder.runs.data[r];
+        const i32 end = r + 1 < RecalcOrder.runs.count ? RecalcOrder.runs.data[r + 1].start : n;
         for (i32 i = run.start; i < end; ++i) {
             if (CellDependencyGeneration != generation ||
                 (general != GeneralEvaluations && (general = GeneralEvaluations, OpenBooksShape() != shape))) {
@@ -80,7 +80,7 @@ static void CalculateAlongOrder(u64 generation, u64 shape, i32* walk, i32* abort
             Cell* c = cells[i];
             if (c->calcState >= CalcDone) continue;
             c->calcState = CalcRunning;
-            Spread.current = c;
+            RecalcSpread.current = c;
             EvaluateCell(run.book, run.sheet, c, aborted);
             if (*aborted) break;
             for (u32 k = start[i], e = start[i + 1]; k < e; ++k) {
@@ -98,19 +98,19 @@ static void CalculateAlongOrder(u64 generation, u64 shape, i32* walk, i32* abort
             // Cells calculated inside this one, before their place: their
             // places will find them done, so their dependents are made to
             // wait now (and listed, in case their place went by).
-            if (Spread.early.count > 0 && CellDependencyGeneration == generation) {
+            if (RecalcSpread.early.count > 0 && CellDependencyGeneration == generation) {
                 ++CellStoreGeneration;
-                for (i32 k = 0; k < Spread.early.count; ++k) {
-                    const MarkedCell m = Spread.early.data[k];
+                for (i32 k = 0; k < RecalcSpread.early.count; ++k) {
+                    const MarkedCell m = RecalcSpread.early.data[k];
                     MarkIndexedDependents(m.book, m.sheet, m.cell);
                 }
             }
-            Spread.early.count = 0;
+            RecalcSpread.early.count = 0;
         }
     }
-    Spread.active = 0;
-    Spread.current = nullptr;
-    GrowArrayClearPlain(&Spread.early, Spread.early.capacity > 4096);
+    RecalcSpread.active = 0;
+    RecalcSpread.current = nullptr;
+    GrowArrayClearPlain(&RecalcSpread.early, RecalcSpread.early.capacity > 4096);
     // The cells listed that were calculated since are done with.
     i32 kept = 0;
     for (i32 i = 0; i < MarkedCells.count; ++i)
@@ -218,7 +218,7 @@ static void RecalcAllCells(u32 fireEvents, i32 allMarked) {
     if (RecalcAllDepth == 1 && !NoFormulaCells() && PendingListReady()) {
         RecalcListedCells(fireEvents, allMarked);
     } else {
-        Scan.valid = 0;
+        RecalcScan.valid = 0;
         RecalcScannedCells(fireEvents, allMarked);
     }
     --RecalcAllDepth;
@@ -226,12 +226,12 @@ static void RecalcAllCells(u32 fireEvents, i32 allMarked) {
 
 // The recalculation from the listed cells.
 static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
-    for (i32 i = 0; i < Scan.volatileCells.count; ++i) {
-        const MarkedCell v = Scan.volatileCells.data[i];
+    for (i32 i = 0; i < RecalcScan.volatileCells.count; ++i) {
+        const MarkedCell v = RecalcScan.volatileCells.data[i];
         if (v.cell->calcState >= CalcDone) SetCellCalcNeeded(v.book, v.sheet, v.cell);
     }
     if (!ListExact()) CompactMarkedCells();
-    const i64 waiting = MarkedCells.count, calculated = Scan.formulaCells - waiting;
+    const i64 waiting = MarkedCells.count, calculated = RecalcScan.formulaCells - waiting;
     i32 runA = calculated > 0 && (waiting > 0 || AnyDirtyName()), runB = 1;
     i32 next = 0;
     // Without the index the marks spread by the scans of every formula cell.
@@ -240,10 +240,10 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
     // name or is tested on its precedents each time (so that marks spread
     // from cells to cells only), a spread that reaches a large share of the
     // formula cells goes on along the order while they are calculated.
-    const i32 alongOrder = indexed && Deps.nameCells.count == 0 && Deps.liveCells.count == 0 && Order.valid &&
-                           Order.successorsState >= 0 && Order.generation == CellDependencyGeneration &&
-                           Order.shape == DependencyShape() && Scan.formulaCells >= MinCellsAlongOrder;
-    i64 stopAt = alongOrder ? Scan.formulaCells / SpreadShareAlongOrder : INT64_MAX;
+    const i32 alongOrder = indexed && RecalcDeps.nameCells.count == 0 && RecalcDeps.liveCells.count == 0 && RecalcOrder.valid &&
+                           RecalcOrder.successorsState >= 0 && RecalcOrder.generation == CellDependencyGeneration &&
+                           RecalcOrder.shape == DependencyShape() && RecalcScan.formulaCells >= MinCellsAlongOrder;
+    i64 stopAt = alongOrder ? RecalcScan.formulaCells / SpreadShareAlongOrder : INT64_MAX;
     i32 stopped = 0;
     while (runA) {
         runA = 0;
@@ -275,8 +275,8 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
     // of the last whole calculation stands, is calculated in that order: the
     // list's own order, and an entry met twice, do not matter then, since the
     // walk goes through the order and takes each cell still waiting.
-    const i32 byOrder = Order.valid && MarkedCells.count == Scan.formulaCells &&
-                        Order.generation == CellDependencyGeneration && Order.shape == DependencyShape();
+    const i32 byOrder = RecalcOrder.valid && MarkedCells.count == RecalcScan.formulaCells &&
+                        RecalcOrder.generation == CellDependencyGeneration && RecalcOrder.shape == DependencyShape();
     if (!byOrder && !stopped && !ListExact()) CompactMarkedCells();
     GrowArray<CellPos> notify{};
     GrowArray<CellPos>* outer = CalculatedSheets;
@@ -291,13 +291,13 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
     i32 walk = 0, aborted = 0;
     // A whole calculation follows the order of the last one; one asked for
     // (every cell marked, as Calculate Now does) records its own.
-    const i32 whole = MarkedCells.count > 0 && MarkedCells.count == Scan.formulaCells;
+    const i32 whole = MarkedCells.count > 0 && MarkedCells.count == RecalcScan.formulaCells;
     const u64 dependencyShape = DependencyShape();
-    if (Order.valid && (Order.generation != generation || Order.shape != DependencyShape())) DropCalcOrder();
+    if (RecalcOrder.valid && (RecalcOrder.generation != generation || RecalcOrder.shape != DependencyShape())) DropCalcOrder();
     // The marks of a spread stopped for the order are spread on the way;
     // without the order (a mark that could not be listed moved the
     // formulas' generation) by a look at every formula, before the walk.
-    const i32 alongTheOrder = stopped && Order.valid && Order.successorsState > 0;
+    const i32 alongTheOrder = stopped && RecalcOrder.valid && RecalcOrder.successorsState > 0;
     if (stopped && !alongTheOrder) walk = 1;
     if (alongTheOrder) {
         CalculateAlongOrder(generation, shape, &walk, &aborted);
@@ -328,20 +328,20 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
             }
         }
     } else if (stopped) {
-    } else if (whole && Order.valid) {
+    } else if (whole && RecalcOrder.valid) {
         // The shape is worked out again only after an evaluation that may
         // have changed it.
         u64 general = GeneralEvaluations;
-        for (i32 r = 0; r < Order.runs.count && !walk && !aborted; ++r) {
-            const CalcOrderRun run = Order.runs.data[r];
-            const i32 end = r + 1 < Order.runs.count ? Order.runs.data[r + 1].start : Order.cells.count;
+        for (i32 r = 0; r < RecalcOrder.runs.count && !walk && !aborted; ++r) {
+            const CalcOrderRun run = RecalcOrder.runs.data[r];
+            const i32 end = r + 1 < RecalcOrder.runs.count ? RecalcOrder.runs.data[r + 1].start : RecalcOrder.cells.count;
             for (i32 i = run.start; i < end; ++i) {
                 if (CellDependencyGeneration != generation ||
                     (general != GeneralEvaluations && (general = GeneralEvaluations, OpenBooksShape() != shape))) {
                     walk = 1;
                     break;
                 }
-                Cell* c = Order.cells.data[i];
+                Cell* c = RecalcOrder.cells.data[i];
                 if (c->calcState >= CalcDone) continue;
                 c->calcState = CalcRunning;
                 EvaluateCell(run.book, run.sheet, c, &aborted);
@@ -361,7 +361,7 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
         // the order straight away.
         if (whole && (allMarked || indexed)) {
             DropCalcOrder();
-            Order.recording = 1;
+            RecalcOrder.recording = 1;
         }
         // A whole calculation without a current index builds one on the
         // way (the first change after an open then finds it ready): the
@@ -369,7 +369,7 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
         // and each cell's precedents are read while they are at hand.
         IndexBuild build{};
         i32 building = whole && !InCalculation() &&
-                       !(Deps.built && Deps.generation == generation && Deps.shape == dependencyShape) &&
+                       !(RecalcDeps.built && RecalcDeps.generation == generation && RecalcDeps.shape == dependencyShape) &&
                        StartIndexBuild(&build);
         const i32 listed = MarkedCells.count;
         if (building && !GrowArrayReserve(&build.parts, listed)) building = 0;
@@ -435,35 +435,35 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
             if (building) DropDependencyIndex();
             FreeIndexBuild(&build);
         }
-        if (Order.recording) {
-            Order.recording = 0;
+        if (RecalcOrder.recording) {
+            RecalcOrder.recording = 0;
             // Every formula cell once, no cycle, nothing changed on the way.
-            if (!walk && !aborted && CyclesClosed == cycles && Order.cells.count == Scan.formulaCells &&
+            if (!walk && !aborted && CyclesClosed == cycles && RecalcOrder.cells.count == RecalcScan.formulaCells &&
                 CellDependencyGeneration == generation && DependencyShape() == dependencyShape) {
-                Order.valid = 1;
-                Order.generation = generation;
-                Order.shape = dependencyShape;
+                RecalcOrder.valid = 1;
+                RecalcOrder.generation = generation;
+                RecalcOrder.shape = dependencyShape;
             } else {
                 DropCalcOrder();
             }
         }
     }
     if (walk) {
-        Scan.valid = 0;
+        RecalcScan.valid = 0;
         if (stopped) SpreadByScanning();
         WalkAllCells();
     } else if (aborted) {
         // Along the order, cells waiting may not be listed, nor their
         // dependents marked: the next recalculation looks at every formula.
         if (stopped)
-            Scan.valid = 0;
+            RecalcScan.valid = 0;
         else
             CompactMarkedCells();
     } else {
         // Every listed cell was calculated.
         // A list that held every formula cell keeps its room: the next
         // change that reaches them all needs it again.
-        const i32 reachedAll = stopped || MarkedCells.count == Scan.formulaCells;
+        const i32 reachedAll = stopped || MarkedCells.count == RecalcScan.formulaCells;
         MarkedCells.count = 0;
         if (MarkedCells.capacity > 65536 && !reachedAll) GrowArrayClearPlain(&MarkedCells, 1);
     }

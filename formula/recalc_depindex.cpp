@@ -63,9 +63,9 @@ static BucketEntry PackBucketEntry(const Area& a, i32 bucket, u32 dep) {
     return BucketEntry{dep | first << 28, last | u32(a.firstColumn) << 4 | u32(a.lastColumn) << 18};
 }
 
-DependencyIndex Deps{};
+DependencyIndex RecalcDeps{};
 
-PendingScan Scan{};
+PendingScan RecalcScan{};
 
 // How many times the index was built (for the tests).
 i64 DependencyIndexBuilds = 0;
@@ -221,20 +221,20 @@ static i32 BucketsOf(const Area& a, i32* first, i32* last) {
 }
 
 void DropDependencyIndex() {
-    Deps.built = 0;
-    Deps.builtDeps = Deps.struckDeps = 0;
-    GrowArrayClearPlain(&Deps.deps, 1);
-    GrowArrayClearPlain(&Deps.nameCells, 1);
-    GrowArrayClearPlain(&Deps.liveCells, 1);
-    GrowArrayClearPlain(&Deps.bookSlot, 1);
-    GrowArrayClearPlain(&Deps.slotBucket, 1);
-    GrowArrayClearPlain(&Deps.bucketStart, 1);
-    GrowArrayClearPlain(&Deps.bucketSpan, 1);
-    GrowArrayClearPlain(&Deps.entries, 1);
-    GrowArrayClearPlain(&Deps.tallStart, 1);
-    GrowArrayClearPlain(&Deps.tall, 1);
-    GrowArrayClearPlain(&Deps.extra, 1);
-    GrowArrayClearPlain(&Deps.extraHeads, 1);
+    RecalcDeps.built = 0;
+    RecalcDeps.builtDeps = RecalcDeps.struckDeps = 0;
+    GrowArrayClearPlain(&RecalcDeps.deps, 1);
+    GrowArrayClearPlain(&RecalcDeps.nameCells, 1);
+    GrowArrayClearPlain(&RecalcDeps.liveCells, 1);
+    GrowArrayClearPlain(&RecalcDeps.bookSlot, 1);
+    GrowArrayClearPlain(&RecalcDeps.slotBucket, 1);
+    GrowArrayClearPlain(&RecalcDeps.bucketStart, 1);
+    GrowArrayClearPlain(&RecalcDeps.bucketSpan, 1);
+    GrowArrayClearPlain(&RecalcDeps.entries, 1);
+    GrowArrayClearPlain(&RecalcDeps.tallStart, 1);
+    GrowArrayClearPlain(&RecalcDeps.tall, 1);
+    GrowArrayClearPlain(&RecalcDeps.extra, 1);
+    GrowArrayClearPlain(&RecalcDeps.extraHeads, 1);
 }
 
 static i32 ResizeZeroed(GrowArray<u32>* a, i64 n) {
@@ -248,14 +248,14 @@ static i32 ResizeZeroed(GrowArray<u32>* a, i64 n) {
 // out.
 static i32 RehashExtra() {
     u32 want = 256;
-    while (want < u32(Deps.extra.count) * 2u && want < (1u << 30)) want <<= 1;
-    if (u32(Deps.extraHeads.count) >= want && u32(Deps.extraHeads.count) >= u32(Deps.extra.count)) return 1;
-    if (!GrowArrayReserve(&Deps.extraHeads, i32(want))) return 0;
-    Deps.extraHeads.count = i32(want);
-    for (u32 i = 0; i < want; ++i) Deps.extraHeads.data[i] = NoEntry;
-    for (i32 i = 0; i < Deps.extra.count; ++i) {
-        ExtraEntry* x = &Deps.extra.data[i];
-        u32* head = &Deps.extraHeads.data[ExtraHash(x->slot, x->bucket) & (want - 1)];
+    while (want < u32(RecalcDeps.extra.count) * 2u && want < (1u << 30)) want <<= 1;
+    if (u32(RecalcDeps.extraHeads.count) >= want && u32(RecalcDeps.extraHeads.count) >= u32(RecalcDeps.extra.count)) return 1;
+    if (!GrowArrayReserve(&RecalcDeps.extraHeads, i32(want))) return 0;
+    RecalcDeps.extraHeads.count = i32(want);
+    for (u32 i = 0; i < want; ++i) RecalcDeps.extraHeads.data[i] = NoEntry;
+    for (i32 i = 0; i < RecalcDeps.extra.count; ++i) {
+        ExtraEntry* x = &RecalcDeps.extra.data[i];
+        u32* head = &RecalcDeps.extraHeads.data[ExtraHash(x->slot, x->bucket) & (want - 1)];
         x->next = *head;
         *head = u32(i);
     }
@@ -263,26 +263,26 @@ static i32 RehashExtra() {
 }
 
 static i32 AddExtraEntry(const DepEntry& e, u32 slot, u32 bucket) {
-    if (Deps.extra.count >= INT32_MAX / 2 || !GrowArrayAppend(&Deps.extra, ExtraEntry{e, slot, bucket, NoEntry}))
+    if (RecalcDeps.extra.count >= INT32_MAX / 2 || !GrowArrayAppend(&RecalcDeps.extra, ExtraEntry{e, slot, bucket, NoEntry}))
         return 0;
-    if (u32(Deps.extraHeads.count) < u32(Deps.extra.count)) return RehashExtra();
-    const u32 mask = u32(Deps.extraHeads.count) - 1;
-    u32* head = &Deps.extraHeads.data[ExtraHash(slot, bucket) & mask];
-    Deps.extra.data[Deps.extra.count - 1].next = *head;
-    *head = u32(Deps.extra.count - 1);
+    if (u32(RecalcDeps.extraHeads.count) < u32(RecalcDeps.extra.count)) return RehashExtra();
+    const u32 mask = u32(RecalcDeps.extraHeads.count) - 1;
+    u32* head = &RecalcDeps.extraHeads.data[ExtraHash(slot, bucket) & mask];
+    RecalcDeps.extra.data[RecalcDeps.extra.count - 1].next = *head;
+    *head = u32(RecalcDeps.extra.count - 1);
     return 1;
 }
 
 // Lists formula cell d (its name and live kinds, its areas in the hashed
 // buckets) as the index's newest; 0 when memory runs out.
 static i32 AddDependent(const MarkedCell& d) {
-    const u32 index = u32(Deps.deps.count);
-    if (index >= 0x7FFFFFFFu || !GrowArrayAppend(&Deps.deps, d)) return 0;
+    const u32 index = u32(RecalcDeps.deps.count);
+    if (index >= 0x7FFFFFFFu || !GrowArrayAppend(&RecalcDeps.deps, d)) return 0;
     CellDetailOf(d.cell)->formula.dependencySlot = index;
-    if (TokensNameAName(CellTokens(d.cell)) && !GrowArrayAppend(&Deps.nameCells, index)) return 0;
-    if (IsLiveCell(d)) return GrowArrayAppend(&Deps.liveCells, index);
+    if (TokensNameAName(CellTokens(d.cell)) && !GrowArrayAppend(&RecalcDeps.nameCells, index)) return 0;
+    if (IsLiveCell(d)) return GrowArrayAppend(&RecalcDeps.liveCells, index);
     i32 ok = 1;
-    ForIndexedPrecedents(d, Deps.bookSlot, [&](i32 slot, const Area& a) {
+    ForIndexedPrecedents(d, RecalcDeps.bookSlot, [&](i32 slot, const Area& a) {
         const DepEntry e{a.firstRow, a.lastRow, u16(a.firstColumn), u16(a.lastColumn), index};
         i32 f, l;
         if (!BucketsOf(a, &f, &l)) {
@@ -295,9 +295,9 @@ static i32 AddDependent(const MarkedCell& d) {
 }
 
 static void StrikeDependent(u32 index) {
-    if (Deps.deps.data[index].cell == nullptr) return;
-    Deps.deps.data[index].cell = nullptr;
-    ++Deps.struckDeps;
+    if (RecalcDeps.deps.data[index].cell == nullptr) return;
+    RecalcDeps.deps.data[index].cell = nullptr;
+    ++RecalcDeps.struckDeps;
 }
 
 // The list holds exactly the cells waiting, in order, once each, while its
@@ -316,9 +316,9 @@ i32 ListExact() { return MarkedCells.count == ExactCount && EvaluationCount == E
 // The look at one formula cell of a scan of them all: counted, listed when
 // it waits, noted when volatile; 0 when memory runs out.
 static i32 ScanOneCell(i32 b, i32 s, Cell* c) {
-    ++Scan.formulaCells;
+    ++RecalcScan.formulaCells;
     if (c->calcState < CalcDone && !GrowArrayAppend(&MarkedCells, MarkedCell{b, s, c})) return 0;
-    if (CellDetailOf(c)->formula.isVolatile && !GrowArrayAppend(&Scan.volatileCells, MarkedCell{b, s, c})) return 0;
+    if (CellDetailOf(c)->formula.isVolatile && !GrowArrayAppend(&RecalcScan.volatileCells, MarkedCell{b, s, c})) return 0;
     return 1;
 }
 
@@ -380,7 +380,7 @@ static void FinishSheetOrder(SheetOrderTally* t) {
 
 // The list's room made ready while a scan fills it: each time the list
 // grows, the room it gained.
-PagePrefault ListAhead{};
+PagePrefault RecalcListAhead{};
 static i32 ListAheadCapacity = -1;
 
 // ScanOneCell for a scan of every formula cell, which settles each sheet's
@@ -397,8 +397,8 @@ i32 ScanWholeCell(i32 b, i32 s, Cell* c) {
     if (!ScanOneCell(b, s, c)) return 0;
     if (MarkedCells.count == listed) return 1;
     if (MarkedCells.capacity != ListAheadCapacity) {
-        StopPagePrefault(&ListAhead);
-        StartPagePrefault(&ListAhead, MarkedCells.data + MarkedCells.count,
+        StopPagePrefault(&RecalcListAhead);
+        StartPagePrefault(&RecalcListAhead, MarkedCells.data + MarkedCells.count,
                           size_t(MarkedCells.capacity - MarkedCells.count) * sizeof(MarkedCell));
         ListAheadCapacity = MarkedCells.capacity;
     }
@@ -422,11 +422,11 @@ i32 ScanWholeCell(i32 b, i32 s, Cell* c) {
 
 // 0 when memory runs out.
 i32 StartScan() {
-    Scan.valid = 0;
+    RecalcScan.valid = 0;
     MarkedCells.count = 0;
-    Scan.volatileCells.count = 0;
-    Scan.formulaCells = 0;
-    StopPagePrefault(&ListAhead);
+    RecalcScan.volatileCells.count = 0;
+    RecalcScan.formulaCells = 0;
+    StopPagePrefault(&RecalcListAhead);
     ListAheadCapacity = -1;
     OrderTally.book = OrderTally.sheet = -1;
     if (OrderTally.columnCounts.count != MaxColumn + 1 && !ResizeZeroed(&OrderTally.columnCounts, MaxColumn + 1))
@@ -436,11 +436,11 @@ i32 StartScan() {
 }
 
 void FinishScan() {
-    StopPagePrefault(&ListAhead);
+    StopPagePrefault(&RecalcListAhead);
     FinishSheetOrder(&OrderTally);
-    Scan.generation = CellDependencyGeneration;
-    Scan.shape = DependencyShape();
-    Scan.valid = 1;
+    RecalcScan.generation = CellDependencyGeneration;
+    RecalcScan.shape = DependencyShape();
+    RecalcScan.valid = 1;
     NoteListExact();
 }
 
@@ -502,37 +502,37 @@ void CollectDependent(IndexBuild* build, const MarkedCell& d, u32 index, i32 ari
 i32 FinishIndexBuild(IndexBuild* build, u64 generation, u64 shape) {
     DropDependencyIndex();
     const i32 slots = build->slots;
-    if (!build->ok || build->deps.count >= i32(MaxBucketDeps) || !ResizeZeroed(&Deps.slotBucket, slots + 1)) {
+    if (!build->ok || build->deps.count >= i32(MaxBucketDeps) || !ResizeZeroed(&RecalcDeps.slotBucket, slots + 1)) {
         FreeIndexBuild(build);
         DropDependencyIndex();
         return 0;
     }
-    GrowArraySwap(&Deps.deps, &build->deps);
+    GrowArraySwap(&RecalcDeps.deps, &build->deps);
     // The list the scan made grew by half each time: the index keeps only
     // what it holds.
-    if (Deps.deps.capacity - Deps.deps.count > 4096) GrowArrayShrinkToCount(&Deps.deps);
-    GrowArraySwap(&Deps.nameCells, &build->nameCells);
-    GrowArraySwap(&Deps.liveCells, &build->liveCells);
-    GrowArraySwap(&Deps.bookSlot, &build->bookSlot);
-    GrowArraySwap(&Deps.tallStart, &build->tallCounts);
+    if (RecalcDeps.deps.capacity - RecalcDeps.deps.count > 4096) GrowArrayShrinkToCount(&RecalcDeps.deps);
+    GrowArraySwap(&RecalcDeps.nameCells, &build->nameCells);
+    GrowArraySwap(&RecalcDeps.liveCells, &build->liveCells);
+    GrowArraySwap(&RecalcDeps.bookSlot, &build->bookSlot);
+    GrowArraySwap(&RecalcDeps.tallStart, &build->tallCounts);
     i64 buckets = 0;
     for (i32 slot = 0; slot < slots; ++slot) {
-        Deps.slotBucket.data[slot] = u32(buckets);
+        RecalcDeps.slotBucket.data[slot] = u32(buckets);
         buckets += build->slotBuckets.data[slot];
     }
-    Deps.slotBucket.data[slots] = u32(buckets);
-    if (!ResizeZeroed(&Deps.bucketStart, buckets + 1)) {
+    RecalcDeps.slotBucket.data[slots] = u32(buckets);
+    if (!ResizeZeroed(&RecalcDeps.bucketStart, buckets + 1)) {
         FreeIndexBuild(build);
         DropDependencyIndex();
         return 0;
     }
     // The count of areas in each bucket, then each bucket's start.
-    u32* start = Deps.bucketStart.data;
+    u32* start = RecalcDeps.bucketStart.data;
     for (i32 i = 0; i < build->parts.count; ++i) {
         const IndexPart& p = build->parts.data[i];
         i32 f, l;
         if (!BucketsOf(p.AreaOf(), &f, &l)) continue;
-        u32* n = start + Deps.slotBucket.data[p.Slot()];
+        u32* n = start + RecalcDeps.slotBucket.data[p.Slot()];
         for (i32 k = f; k <= l; ++k) ++n[k];
     }
     i64 sum = 0;
@@ -544,18 +544,18 @@ i32 FinishIndexBuild(IndexBuild* build, u64 generation, u64 shape) {
     start[buckets] = u32(sum);
     i64 tallSum = 0;
     for (i32 i = 0; i <= slots; ++i) {
-        u32 n = Deps.tallStart.data[i];
-        Deps.tallStart.data[i] = u32(tallSum);
+        u32 n = RecalcDeps.tallStart.data[i];
+        RecalcDeps.tallStart.data[i] = u32(tallSum);
         tallSum += n;
     }
-    if (sum > INT32_MAX || tallSum > INT32_MAX || !GrowArrayReserve(&Deps.entries, i32(sum)) ||
-        !GrowArrayReserve(&Deps.tall, i32(tallSum))) {
+    if (sum > INT32_MAX || tallSum > INT32_MAX || !GrowArrayReserve(&RecalcDeps.entries, i32(sum)) ||
+        !GrowArrayReserve(&RecalcDeps.tall, i32(tallSum))) {
         FreeIndexBuild(build);
         DropDependencyIndex();
         return 0;
     }
-    Deps.entries.count = i32(sum);
-    Deps.tall.count = i32(tallSum);
+    RecalcDeps.entries.count = i32(sum);
+    RecalcDeps.tall.count = i32(tallSum);
     // Placed at the start of each bucket's room, moving the starts on; then
     // the starts are put back.
     for (i32 i = 0; i < build->parts.count; ++i) {
@@ -563,12 +563,12 @@ i32 FinishIndexBuild(IndexBuild* build, u64 generation, u64 shape) {
         const Area a = p.AreaOf();
         i32 f, l;
         if (!BucketsOf(a, &f, &l)) {
-            Deps.tall.data[Deps.tallStart.data[p.Slot()]++] =
+            RecalcDeps.tall.data[RecalcDeps.tallStart.data[p.Slot()]++] =
                 DepEntry{a.firstRow, a.lastRow, u16(a.firstColumn), u16(a.lastColumn), p.dep};
             continue;
         }
-        u32* s = start + Deps.slotBucket.data[p.Slot()];
-        for (i32 k = f; k <= l; ++k) Deps.entries.data[s[k]++] = PackBucketEntry(a, k, p.dep);
+        u32* s = start + RecalcDeps.slotBucket.data[p.Slot()];
+        for (i32 k = f; k <= l; ++k) RecalcDeps.entries.data[s[k]++] = PackBucketEntry(a, k, p.dep);
     }
     FreeIndexBuild(build);
     for (i64 i = buckets; i > 0; --i) start[i] = start[i - 1];
@@ -576,14 +576,14 @@ i32 FinishIndexBuild(IndexBuild* build, u64 generation, u64 shape) {
     // Each bucket's entries in the order of their first rows, with the
     // tallest area's height, so that a look for a few rows skips the
     // entries that end before them and stops at those that start after.
-    if (!GrowArrayReserve(&Deps.bucketSpan, i32(buckets))) {
+    if (!GrowArrayReserve(&RecalcDeps.bucketSpan, i32(buckets))) {
         DropDependencyIndex();
         return 0;
     }
-    Deps.bucketSpan.count = i32(buckets);
+    RecalcDeps.bucketSpan.count = i32(buckets);
     for (i64 k = 0; k < buckets; ++k) {
-        BucketEntry* b = Deps.entries.data + start[k];
-        BucketEntry* e = Deps.entries.data + start[k + 1];
+        BucketEntry* b = RecalcDeps.entries.data + start[k];
+        BucketEntry* e = RecalcDeps.entries.data + start[k + 1];
         u32 span = 0, sorted = 1;
         for (BucketEntry* x = b; x < e; ++x) {
             const u32 first = x->depAndFirst >> 28, last = x->lastAndColumns & 15;
@@ -594,14 +594,14 @@ i32 FinishIndexBuild(IndexBuild* build, u64 generation, u64 shape) {
             std::stable_sort(b, e, [](const BucketEntry& l, const BucketEntry& r) {
                 return l.depAndFirst >> 28 < r.depAndFirst >> 28;
             });
-        Deps.bucketSpan.data[k] = u8(span);
+        RecalcDeps.bucketSpan.data[k] = u8(span);
     }
-    for (i32 i = slots; i > 0; --i) Deps.tallStart.data[i] = Deps.tallStart.data[i - 1];
-    Deps.tallStart.data[0] = 0;
-    Deps.builtDeps = Deps.deps.count;
-    Deps.generation = generation;
-    Deps.shape = shape;
-    Deps.built = 1;
+    for (i32 i = slots; i > 0; --i) RecalcDeps.tallStart.data[i] = RecalcDeps.tallStart.data[i - 1];
+    RecalcDeps.tallStart.data[0] = 0;
+    RecalcDeps.builtDeps = RecalcDeps.deps.count;
+    RecalcDeps.generation = generation;
+    RecalcDeps.shape = shape;
+    RecalcDeps.built = 1;
     StartFormulaChangeLog();
     return 1;
 }
@@ -621,7 +621,7 @@ static i32 BuildDependencyIndex(i32 scanToo) {
         CollectDependent(&build, d, index, 0);
         return build.ok && scanned;
     });
-    StopPagePrefault(&ListAhead);
+    StopPagePrefault(&RecalcListAhead);
     if (scanToo && build.ok && scanned) FinishScan();
     if (!scanned) build.ok = 0;
     return FinishIndexBuild(&build, CellDependencyGeneration, DependencyShape());
@@ -629,7 +629,7 @@ static i32 BuildDependencyIndex(i32 scanToo) {
 
 // Whether a cell is being calculated or a recalculation runs inside
 // another: the lists the calculation walks must then stay as they are.
-i32 InCalculation() { return StackDepth != 0 || RecalcAllDepth > 1; }
+i32 InCalculation() { return RecalcStackDepth != 0 || RecalcAllDepth > 1; }
 
 static i32 SortedHas(const std::vector<const Cell*>& sorted, const Cell* c) {
     return std::binary_search(sorted.begin(), sorted.end(), c);
@@ -643,8 +643,8 @@ i32 ApplyFormulaChanges() {
     FormulaChangeLog* log = &FormulaChanges;
     if (!log->open || log->to != CellDependencyGeneration || InCalculation()) return 0;
     const u64 shape = DependencyShape();
-    i32 index = Deps.built && Deps.generation == log->from && Deps.shape == shape;
-    const i32 scan = Scan.valid && Scan.generation == log->from && Scan.shape == shape;
+    i32 index = RecalcDeps.built && RecalcDeps.generation == log->from && RecalcDeps.shape == shape;
+    const i32 scan = RecalcScan.valid && RecalcScan.generation == log->from && RecalcScan.shape == shape;
     if (!index && !scan) {
         StopFormulaChangeLog();
         return 0;
@@ -678,11 +678,11 @@ i32 ApplyFormulaChanges() {
     if (index) {
         for (i32 i = 0; i < log->old.count; ++i) {
             const FormulaChangeOld& o = log->old.data[i];
-            if (o.slot < u32(Deps.deps.count) && Deps.deps.data[o.slot].cell == o.cell) StrikeDependent(o.slot);
+            if (o.slot < u32(RecalcDeps.deps.count) && RecalcDeps.deps.data[o.slot].cell == o.cell) StrikeDependent(o.slot);
         }
         for (const MarkedCell& d : now) {
             const u32 slot = CellDetailOf(d.cell)->formula.dependencySlot;
-            if (slot < u32(Deps.deps.count) && Deps.deps.data[slot].cell == d.cell) StrikeDependent(slot);
+            if (slot < u32(RecalcDeps.deps.count) && RecalcDeps.deps.data[slot].cell == d.cell) StrikeDependent(slot);
         }
         for (const MarkedCell& d : now)
             if (!AddDependent(d)) {
@@ -700,10 +700,10 @@ i32 ApplyFormulaChanges() {
     i32 scanOk = scan;
     if (scan) {
         kept = 0;
-        for (i32 i = 0; i < Scan.volatileCells.count; ++i)
-            if (!SortedHas(touched, Scan.volatileCells.data[i].cell))
-                Scan.volatileCells.data[kept++] = Scan.volatileCells.data[i];
-        Scan.volatileCells.count = kept;
+        for (i32 i = 0; i < RecalcScan.volatileCells.count; ++i)
+            if (!SortedHas(touched, RecalcScan.volatileCells.data[i].cell))
+                RecalcScan.volatileCells.data[kept++] = RecalcScan.volatileCells.data[i];
+        RecalcScan.volatileCells.count = kept;
         // Counted once more each: an upper bound, which only lets the
         // marking run where it might have been skipped.
         for (const MarkedCell& d : now)
@@ -712,23 +712,23 @@ i32 ApplyFormulaChanges() {
         for (const MarkedCell& d : now)
             if (d.cell->calcState < CalcDone) GrowArrayAppend(&MarkedCells, d);
     }
-    if (index) Deps.generation = CellDependencyGeneration;
+    if (index) RecalcDeps.generation = CellDependencyGeneration;
     if (scanOk)
-        Scan.generation = CellDependencyGeneration;
+        RecalcScan.generation = CellDependencyGeneration;
     else
-        Scan.valid = 0;
+        RecalcScan.valid = 0;
     StartFormulaChangeLog();
     // An index grown by half again over what it was built with is built anew.
-    if (index && i64(Deps.struckDeps) + (Deps.deps.count - Deps.builtDeps) > i64(Deps.builtDeps) / 2 + 65536)
+    if (index && i64(RecalcDeps.struckDeps) + (RecalcDeps.deps.count - RecalcDeps.builtDeps) > i64(RecalcDeps.builtDeps) / 2 + 65536)
         DropDependencyIndex();
-    return (index && Deps.built) || scanOk;
+    return (index && RecalcDeps.built) || scanOk;
 }
 
 i64 DependencyIndexBytes() {
     auto bytes = [](const auto& a) { return i64(a.capacity) * i64(sizeof(*a.data)); };
-    return bytes(Deps.deps) + bytes(Deps.nameCells) + bytes(Deps.liveCells) + bytes(Deps.bookSlot) +
-           bytes(Deps.slotBucket) + bytes(Deps.bucketStart) + bytes(Deps.bucketSpan) + bytes(Deps.entries) +
-           bytes(Deps.tallStart) + bytes(Deps.tall) + bytes(Deps.extra) + bytes(Deps.extraHeads);
+    return bytes(RecalcDeps.deps) + bytes(RecalcDeps.nameCells) + bytes(RecalcDeps.liveCells) + bytes(RecalcDeps.bookSlot) +
+           bytes(RecalcDeps.slotBucket) + bytes(RecalcDeps.bucketStart) + bytes(RecalcDeps.bucketSpan) + bytes(RecalcDeps.entries) +
+           bytes(RecalcDeps.tallStart) + bytes(RecalcDeps.tall) + bytes(RecalcDeps.extra) + bytes(RecalcDeps.extraHeads);
 }
 
 // Whether the index is current: taken up to date from the log, else built
@@ -736,8 +736,8 @@ i64 DependencyIndexBytes() {
 // scan.
 i32 DependencyIndexReady() {
     const u64 shape = DependencyShape();
-    if (Deps.built && Deps.generation == CellDependencyGeneration && Deps.shape == shape) return 1;
+    if (RecalcDeps.built && RecalcDeps.generation == CellDependencyGeneration && RecalcDeps.shape == shape) return 1;
     ApplyFormulaChanges();
-    if (Deps.built && Deps.generation == CellDependencyGeneration && Deps.shape == shape) return 1;
+    if (RecalcDeps.built && RecalcDeps.generation == CellDependencyGeneration && RecalcDeps.shape == shape) return 1;
     return BuildDependencyIndex(!InCalculation());
 }

@@ -189,9 +189,9 @@ struct IndexBuild {
     GrowArray<IndexPart> parts;
 };
 
-extern DependencyIndex Deps;
-extern PendingScan Scan;
-extern PagePrefault ListAhead;
+extern DependencyIndex RecalcDeps;
+extern PendingScan RecalcScan;
+extern PagePrefault RecalcListAhead;
 
 u64 DependencyShape();
 void DropDependencyIndex();
@@ -217,16 +217,16 @@ inline i32 EntryOverlaps(const DepEntry& e, const Area* a) {
 // Visits the indexed formula cells with a precedent on (book, sheet) that
 // overlaps a (a cell may be visited more than once).
 template <class Visit> void ForIndexedDependents(i32 book, i32 sheet, const Area* a, Visit visit) {
-    if (book < 0 || book >= Deps.bookSlot.count || sheet < 0) return;
-    const i32 slot = Deps.bookSlot.data[book] + sheet;
-    const i32 next = book + 1 < Deps.bookSlot.count ? Deps.bookSlot.data[book + 1] : Deps.slotBucket.count - 1;
+    if (book < 0 || book >= RecalcDeps.bookSlot.count || sheet < 0) return;
+    const i32 slot = RecalcDeps.bookSlot.data[book] + sheet;
+    const i32 next = book + 1 < RecalcDeps.bookSlot.count ? RecalcDeps.bookSlot.data[book + 1] : RecalcDeps.slotBucket.count - 1;
     if (slot >= next) return;
     auto take = [&](const DepEntry& e) {
         if (!EntryOverlaps(e, a)) return;
-        const MarkedCell& d = Deps.deps.data[e.dep];
+        const MarkedCell& d = RecalcDeps.deps.data[e.dep];
         if (d.cell != nullptr) visit(d);
     };
-    const u32 first = Deps.slotBucket.data[slot], count = Deps.slotBucket.data[slot + 1] - first;
+    const u32 first = RecalcDeps.slotBucket.data[slot], count = RecalcDeps.slotBucket.data[slot + 1] - first;
     i32 f = a->firstRow >> BlockShift, l = a->lastRow >> BlockShift;
     if (f < 0) f = 0;
     const i32 lastAll = l;
@@ -237,35 +237,35 @@ template <class Visit> void ForIndexedDependents(i32 book, i32 sheet, const Area
         // bucket, and none starting more than the bucket's span before its
         // first row reaches it.
         const u32 top = u32(a->lastRow - base < (1 << BlockShift) - 1 ? a->lastRow - base : (1 << BlockShift) - 1);
-        const i32 low = a->firstRow - base - i32(Deps.bucketSpan.data[first + u32(k)]);
-        u32 i = Deps.bucketStart.data[first + u32(k)];
-        const u32 e = Deps.bucketStart.data[first + u32(k) + 1];
+        const i32 low = a->firstRow - base - i32(RecalcDeps.bucketSpan.data[first + u32(k)]);
+        u32 i = RecalcDeps.bucketStart.data[first + u32(k)];
+        const u32 e = RecalcDeps.bucketStart.data[first + u32(k) + 1];
         if (low > 0)
-            i = u32(std::lower_bound(Deps.entries.data + i, Deps.entries.data + e, u32(low),
+            i = u32(std::lower_bound(RecalcDeps.entries.data + i, RecalcDeps.entries.data + e, u32(low),
                                      [](const BucketEntry& x, u32 r) { return x.depAndFirst >> 28 < r; }) -
-                    Deps.entries.data);
+                    RecalcDeps.entries.data);
         for (; i < e; ++i) {
-            const BucketEntry& x = Deps.entries.data[i];
+            const BucketEntry& x = RecalcDeps.entries.data[i];
             if (x.depAndFirst >> 28 > top) break;
             if (!BucketEntryOverlaps(x, base, a)) continue;
-            const MarkedCell& d = Deps.deps.data[x.depAndFirst & (MaxBucketDeps - 1)];
+            const MarkedCell& d = RecalcDeps.deps.data[x.depAndFirst & (MaxBucketDeps - 1)];
             if (d.cell != nullptr) visit(d);
         }
     }
-    for (u32 i = Deps.tallStart.data[slot], e = Deps.tallStart.data[slot + 1]; i < e; ++i) take(Deps.tall.data[i]);
-    if (Deps.extra.count == 0) return;
+    for (u32 i = RecalcDeps.tallStart.data[slot], e = RecalcDeps.tallStart.data[slot + 1]; i < e; ++i) take(RecalcDeps.tall.data[i]);
+    if (RecalcDeps.extra.count == 0) return;
     // The areas of the formulas stored since the build: bucket by bucket,
     // or all of them when that is fewer.
-    if (i64(lastAll) - f + 2 > Deps.extra.count) {
-        for (i32 i = 0; i < Deps.extra.count; ++i)
-            if (Deps.extra.data[i].slot == u32(slot)) take(Deps.extra.data[i].e);
+    if (i64(lastAll) - f + 2 > RecalcDeps.extra.count) {
+        for (i32 i = 0; i < RecalcDeps.extra.count; ++i)
+            if (RecalcDeps.extra.data[i].slot == u32(slot)) take(RecalcDeps.extra.data[i].e);
         return;
     }
-    const u32 mask = u32(Deps.extraHeads.count) - 1;
+    const u32 mask = u32(RecalcDeps.extraHeads.count) - 1;
     auto chain = [&](u32 bucket) {
-        for (u32 i = Deps.extraHeads.data[ExtraHash(u32(slot), bucket) & mask]; i != NoEntry;
-             i = Deps.extra.data[i].next) {
-            const ExtraEntry& x = Deps.extra.data[i];
+        for (u32 i = RecalcDeps.extraHeads.data[ExtraHash(u32(slot), bucket) & mask]; i != NoEntry;
+             i = RecalcDeps.extra.data[i].next) {
+            const ExtraEntry& x = RecalcDeps.extra.data[i];
             if (x.slot == u32(slot) && x.bucket == bucket) take(x.e);
         }
     };

@@ -62,68 +62,68 @@ static i32 ReadsCellsFoundWhenRun(const TokenArray* t) {
 // by more than a few formulas each on average, or on sheets read by many
 // tall areas, gets none.
 i32 OrderSuccessorsReady() {
-    if (Order.successorsState != 0) return Order.successorsState > 0;
-    Order.successorsState = -1;
-    const i32 n = Order.cells.count;
+    if (RecalcOrder.successorsState != 0) return RecalcOrder.successorsState > 0;
+    RecalcOrder.successorsState = -1;
+    const i32 n = RecalcOrder.cells.count;
     const i64 most = 4 * i64(n) + 65536;
     // Each look goes through the tall areas of its sheet: with many of
     // them the looks for every cell would cost more than they save.
     i64 work = 0;
-    for (i32 r = 0; r < Order.runs.count; ++r) {
-        const CalcOrderRun run = Order.runs.data[r];
-        const i32 end = r + 1 < Order.runs.count ? Order.runs.data[r + 1].start : n;
-        if (run.book < 0 || run.book >= Deps.bookSlot.count) return 0;
-        const i32 slot = Deps.bookSlot.data[run.book] + run.sheet;
-        if (slot < 0 || slot + 1 >= Deps.tallStart.count) return 0;
-        work += i64(end - run.start) * (1 + Deps.tallStart.data[slot + 1] - Deps.tallStart.data[slot]);
+    for (i32 r = 0; r < RecalcOrder.runs.count; ++r) {
+        const CalcOrderRun run = RecalcOrder.runs.data[r];
+        const i32 end = r + 1 < RecalcOrder.runs.count ? RecalcOrder.runs.data[r + 1].start : n;
+        if (run.book < 0 || run.book >= RecalcDeps.bookSlot.count) return 0;
+        const i32 slot = RecalcDeps.bookSlot.data[run.book] + run.sheet;
+        if (slot < 0 || slot + 1 >= RecalcDeps.tallStart.count) return 0;
+        work += i64(end - run.start) * (1 + RecalcDeps.tallStart.data[slot + 1] - RecalcDeps.tallStart.data[slot]);
     }
     if (work > 8 * i64(n) + (1 << 20)) return 0;
     GrowArray<u32> placeOf{};
-    i32 ok = n > 0 && n < INT32_MAX - 1 && GrowArrayReserve(&placeOf, Deps.deps.count) &&
-             GrowArrayReserve(&Order.successorStart, n + 1) && GrowArrayReserve(&Order.successors, n);
+    i32 ok = n > 0 && n < INT32_MAX - 1 && GrowArrayReserve(&placeOf, RecalcDeps.deps.count) &&
+             GrowArrayReserve(&RecalcOrder.successorStart, n + 1) && GrowArrayReserve(&RecalcOrder.successors, n);
     if (ok) {
-        placeOf.count = Deps.deps.count;
+        placeOf.count = RecalcDeps.deps.count;
         for (i32 i = 0; i < placeOf.count; ++i) placeOf.data[i] = NoEntry;
         for (i32 i = 0; i < n && ok; ++i) {
-            const Cell* c = Order.cells.data[i];
+            const Cell* c = RecalcOrder.cells.data[i];
             const u32 slot = CellDetailOf(c)->formula.dependencySlot;
-            ok = slot < u32(Deps.deps.count) && Deps.deps.data[slot].cell == c && placeOf.data[slot] == NoEntry &&
+            ok = slot < u32(RecalcDeps.deps.count) && RecalcDeps.deps.data[slot].cell == c && placeOf.data[slot] == NoEntry &&
                  !ReadsCellsFoundWhenRun(CellTokens(c));
             if (ok) placeOf.data[slot] = u32(i);
         }
     }
-    Order.successors.count = 0;
-    for (i32 r = 0; r < Order.runs.count && ok; ++r) {
-        const CalcOrderRun run = Order.runs.data[r];
-        const i32 end = r + 1 < Order.runs.count ? Order.runs.data[r + 1].start : n;
+    RecalcOrder.successors.count = 0;
+    for (i32 r = 0; r < RecalcOrder.runs.count && ok; ++r) {
+        const CalcOrderRun run = RecalcOrder.runs.data[r];
+        const i32 end = r + 1 < RecalcOrder.runs.count ? RecalcOrder.runs.data[r + 1].start : n;
         for (i32 i = run.start; i < end && ok; ++i) {
-            const Cell* c = Order.cells.data[i];
-            const i32 first = Order.successors.count;
-            Order.successorStart.data[i] = u32(first);
+            const Cell* c = RecalcOrder.cells.data[i];
+            const i32 first = RecalcOrder.successors.count;
+            RecalcOrder.successorStart.data[i] = u32(first);
             const Area at{c->row, c->row, c->column, c->column};
             ForIndexedDependents(run.book, run.sheet, &at, [&](const MarkedCell& d) {
-                const u32 place = placeOf.data[&d - Deps.deps.data];
-                if (place == NoEntry || Order.successors.count >= most) {
+                const u32 place = placeOf.data[&d - RecalcDeps.deps.data];
+                if (place == NoEntry || RecalcOrder.successors.count >= most) {
                     ok = 0;
                     return;
                 }
                 // A cell met twice in a row is kept once.
-                if (Order.successors.count > first && Order.successors.data[Order.successors.count - 1] == place)
+                if (RecalcOrder.successors.count > first && RecalcOrder.successors.data[RecalcOrder.successors.count - 1] == place)
                     return;
-                if (!GrowArrayAppend(&Order.successors, place)) ok = 0;
+                if (!GrowArrayAppend(&RecalcOrder.successors, place)) ok = 0;
             });
         }
     }
     GrowArrayClearPlain(&placeOf, 1);
     if (!ok) {
-        GrowArrayClearPlain(&Order.successorStart, 1);
-        GrowArrayClearPlain(&Order.successors, 1);
+        GrowArrayClearPlain(&RecalcOrder.successorStart, 1);
+        GrowArrayClearPlain(&RecalcOrder.successors, 1);
         return 0;
     }
-    Order.successorStart.count = n + 1;
-    Order.successorStart.data[n] = u32(Order.successors.count);
-    GrowArrayShrinkToCount(&Order.successors);
-    Order.successorsState = 1;
+    RecalcOrder.successorStart.count = n + 1;
+    RecalcOrder.successorStart.data[n] = u32(RecalcOrder.successors.count);
+    GrowArrayShrinkToCount(&RecalcOrder.successors);
+    RecalcOrder.successorsState = 1;
     return 1;
 }
 
@@ -147,8 +147,8 @@ static i32 PrecedentOverlaps(const MarkedCell& d, i32 book, i32 sheet, const Are
 static i32 ScanPendingCells(i32 markAll) {
     // An index of formulas that changed holds its memory no longer, unless
     // the log brings it up to date.
-    if (Deps.built && Deps.generation != CellDependencyGeneration) ApplyFormulaChanges();
-    if (Deps.built && (Deps.generation != CellDependencyGeneration || Deps.shape != DependencyShape()))
+    if (RecalcDeps.built && RecalcDeps.generation != CellDependencyGeneration) ApplyFormulaChanges();
+    if (RecalcDeps.built && (RecalcDeps.generation != CellDependencyGeneration || RecalcDeps.shape != DependencyShape()))
         DropDependencyIndex();
     if (!StartScan()) return 0;
     i32 ok = 1;
@@ -158,7 +158,7 @@ static i32 ScanPendingCells(i32 markAll) {
         return ok;
     });
     if (!ok) {
-        StopPagePrefault(&ListAhead);
+        StopPagePrefault(&RecalcListAhead);
         return 0;
     }
     FinishScan();
@@ -167,8 +167,8 @@ static i32 ScanPendingCells(i32 markAll) {
 }
 
 i32 PendingListReady() {
-    if (Scan.valid && Scan.generation == CellDependencyGeneration && Scan.shape == DependencyShape()) return 1;
-    if (ApplyFormulaChanges() && Scan.valid && Scan.generation == CellDependencyGeneration) return 1;
+    if (RecalcScan.valid && RecalcScan.generation == CellDependencyGeneration && RecalcScan.shape == DependencyShape()) return 1;
+    if (ApplyFormulaChanges() && RecalcScan.valid && RecalcScan.generation == CellDependencyGeneration) return 1;
     return ScanPendingCells(0);
 }
 
@@ -233,8 +233,8 @@ void MarkDependentsDirty(i32 book, i32 sheet, const Area* changed) {
         ForIndexedDependents(book, sheet, &ch, [](const MarkedCell& d) {
             if (d.cell->calcState >= CalcDone) SetCellCalcNeeded(d.book, d.sheet, d.cell);
         });
-        for (i32 i = 0; i < Deps.liveCells.count; ++i) {
-            const MarkedCell d = Deps.deps.data[Deps.liveCells.data[i]];
+        for (i32 i = 0; i < RecalcDeps.liveCells.count; ++i) {
+            const MarkedCell d = RecalcDeps.deps.data[RecalcDeps.liveCells.data[i]];
             if (d.cell != nullptr && d.cell->calcState >= CalcDone && PrecedentOverlaps(d, book, sheet, &ch))
                 SetCellCalcNeeded(d.book, d.sheet, d.cell);
         }
@@ -500,8 +500,8 @@ i32 PropagateListedCellsToNames() {
 i32 PropagateNamesToIndexedCells() {
     if (!AnyDirtyName()) return 0;
     i32 changed = 0;
-    for (i32 i = 0; i < Deps.nameCells.count; ++i) {
-        const MarkedCell d = Deps.deps.data[Deps.nameCells.data[i]];
+    for (i32 i = 0; i < RecalcDeps.nameCells.count; ++i) {
+        const MarkedCell d = RecalcDeps.deps.data[RecalcDeps.nameCells.data[i]];
         if (d.cell != nullptr) changed |= MarkIfRefersToDirtyName(d.book, d.sheet, d.cell);
     }
     return changed;
@@ -529,17 +529,17 @@ i32 PropagateListedCellsToCells(i32* next, i64 stopAt, i32* stopped) {
                 // The formula cells listed after this one are often its
                 // dependents' dependents (a chain, a column filled down):
                 // they are fetched ahead.
-                const i64 index = &d - Deps.deps.data;
-                if (index + 16 < Deps.deps.count && Deps.deps.data[index + 16].cell != nullptr)
-                    __builtin_prefetch(Deps.deps.data[index + 16].cell);
-                if (index + 8 < Deps.deps.count && Deps.deps.data[index + 8].cell != nullptr)
-                    __builtin_prefetch(CellDetailOf(Deps.deps.data[index + 8].cell));
+                const i64 index = &d - RecalcDeps.deps.data;
+                if (index + 16 < RecalcDeps.deps.count && RecalcDeps.deps.data[index + 16].cell != nullptr)
+                    __builtin_prefetch(RecalcDeps.deps.data[index + 16].cell);
+                if (index + 8 < RecalcDeps.deps.count && RecalcDeps.deps.data[index + 8].cell != nullptr)
+                    __builtin_prefetch(CellDetailOf(RecalcDeps.deps.data[index + 8].cell));
                 if (d.cell->calcState < CalcDone) return;
                 SetFormulaCellCalcNeeded(d.book, d.sheet, d.cell);
                 changed = 1;
             });
         }
-        if (Deps.liveCells.count == 0) break;
+        if (RecalcDeps.liveCells.count == 0) break;
         GrowArray<PendingCell> pending{};
         i32 useList = MarkedCells.count <= MaxPendingList;
         for (i32 k = 0; useList && k < MarkedCells.count; ++k) {
@@ -549,8 +549,8 @@ i32 PropagateListedCellsToCells(i32* next, i64 stopAt, i32* stopped) {
                 useList = 0;
         }
         i32 more = 0;
-        for (i32 i = 0; i < Deps.liveCells.count; ++i) {
-            const MarkedCell d = Deps.deps.data[Deps.liveCells.data[i]];
+        for (i32 i = 0; i < RecalcDeps.liveCells.count; ++i) {
+            const MarkedCell d = RecalcDeps.deps.data[RecalcDeps.liveCells.data[i]];
             if (d.cell == nullptr || d.cell->calcState < CalcDone ||
                 !HasPendingPrecedent(d.book, d.sheet, d.cell, &pending, useList))
                 continue;

@@ -102,13 +102,13 @@ inline i32 AreaEndsBefore(const Area* a, const Cell* cell, i32 order) {
 }
 
 // State of the calculation in progress (recalc.cpp describes each).
-extern i32 StackDepth;
+extern i32 RecalcStackDepth;
 extern i32 RecalcAllDepth;
 extern u64 EvaluationCount;
 extern u64 CyclesClosed;
 extern GrowArray<CellPos>* CalculatedSheets;
-extern CalcOrder Order;
-extern OrderSpread Spread;
+extern CalcOrder RecalcOrder;
+extern OrderSpread RecalcSpread;
 
 void DropCalcOrder();
 void DropArrayResults();

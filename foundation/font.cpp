@@ -111,16 +111,16 @@ int FirstEnumeratedFont(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM 
     return 0;
 }
 
-i32 FontArrayAddFace(FontArray* fonts, const FontSpec& spec) {
-    const char16_t* face = spec.face;
+i32 FontArrayAddFace(FontArray* fonts, const FontLook& look) {
+    const char16_t* face = look.face;
     Font f{};
-    f.height = spec.height;
-    f.colour = spec.colour;
-    f.script = spec.script;
-    f.underline = spec.underline;
-    f.weight = spec.bold ? 700 : 400;
-    if (spec.strikeout) f.style |= FontStyleStrikeout;
-    if (spec.italic) f.style |= FontStyleItalic;
+    f.height = look.height;
+    f.colour = look.colour;
+    f.script = look.script;
+    f.underline = look.underline;
+    f.weight = look.bold ? FW_BOLD : FW_NORMAL;
+    if (look.strikeout) f.style |= FontStyleStrikeout;
+    if (look.italic) f.style |= FontStyleItalic;
     if (fonts->count > 0) {
         f.pitchAndFamily = fonts->data[0]->pitchAndFamily;
         f.charSet = fonts->data[0]->charSet;

@@ -61,7 +61,7 @@ i32 IsFontSubscript(const Font* f);
 i32 FontArrayIntern(FontArray* fonts, const Font* f);
 // What FontArrayAddFace builds a font from: the face, the style, the height
 // in twips and the palette colour (the fields of Font above).
-struct FontSpec {
+struct FontLook {
     const char16_t* face = nullptr;
     i32 bold = 0;
     i32 italic = 0;
@@ -71,10 +71,10 @@ struct FontSpec {
     i32 height = 0;
     u32 colour = FontColourAuto;
 };
-// Builds a font from the spec, with the pitch, family and character set of
+// Builds a font of that look, with the pitch, family and character set of
 // the face when the platform knows it (else those of font 0), and interns
 // it.
-i32 FontArrayAddFace(FontArray* fonts, const FontSpec& spec);
+i32 FontArrayAddFace(FontArray* fonts, const FontLook& look);
 
 // The screen font at a zoom percentage, made or renewed when the cached zoom
 // differs; the two-thirds script font goes with it when script is set.
