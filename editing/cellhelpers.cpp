@@ -68,10 +68,3 @@ void MarkBookDirty(i32 book) {
         b->dirty = 1;
     }
 }
-
-void GrowToCover(Area* a, const Area* b) {
-    if (b->firstRow < a->firstRow) a->firstRow = b->firstRow;
-    if (b->lastRow > a->lastRow) a->lastRow = b->lastRow;
-    if (b->firstColumn < a->firstColumn) a->firstColumn = b->firstColumn;
-    if (b->lastColumn > a->lastColumn) a->lastColumn = b->lastColumn;
-}

@@ -6,10 +6,6 @@
 
 #include "platform/wintypes.h"
 
-struct Area;
-// Grows a to cover b as well.
-void GrowToCover(Area* a, const Area* b);
-
 // The index, in the destination workbook, of a cell format equal to the
 // source's: its font and (custom) number format found or added there
 // first.  0 when the source format does not exist.

@@ -71,6 +71,13 @@ void TransposeMoveArea(Area* a, i32 dRows, i32 dCols, i32 originRow, i32 originC
     *a = t;
 }
 
+void GrowToCover(Area* a, const Area* b) {
+    if (b->firstRow < a->firstRow) a->firstRow = b->firstRow;
+    if (b->lastRow > a->lastRow) a->lastRow = b->lastRow;
+    if (b->firstColumn < a->firstColumn) a->firstColumn = b->firstColumn;
+    if (b->lastColumn > a->lastColumn) a->lastColumn = b->lastColumn;
+}
+
 i32 IntersectAreas(const Area* a, const Area* b, Area* out) {
     Area t;
     t.firstRow = a->firstRow > b->firstRow ? a->firstRow : b->firstRow;

@@ -60,6 +60,8 @@ void OffsetArea(Area* a, i32 dRows, i32 dCols);
 // cell (originRow + i, originCol + j) goes to (originRow + dRows + j,
 // originCol + dCols + i).
 void TransposeMoveArea(Area* a, i32 dRows, i32 dCols, i32 originRow, i32 originCol);
+// Grows a to the smallest area that covers b as well.
+void GrowToCover(Area* a, const Area* b);
 // out = a ∩ b; 1 when it is not empty, else 0 with the inverted bounds kept.
 i32 IntersectAreas(const Area* a, const Area* b, Area* out);
 // out = a minus b as far as the rest stays one rectangle; 0 when b covers a.

@@ -54,13 +54,7 @@ void AreaArrayMerge(AreaArray* list) {
 
 void AreaArrayBounds(const AreaArray* list, Area* out) {
     *out = *list->data[0];
-    for (i32 i = 1; i < list->count; ++i) {
-        const Area* a = list->data[i];
-        if (a->firstRow < out->firstRow) out->firstRow = a->firstRow;
-        if (a->lastRow > out->lastRow) out->lastRow = a->lastRow;
-        if (a->firstColumn < out->firstColumn) out->firstColumn = a->firstColumn;
-        if (a->lastColumn > out->lastColumn) out->lastColumn = a->lastColumn;
-    }
+    for (i32 i = 1; i < list->count; ++i) GrowToCover(out, list->data[i]);
 }
 
 void AreaArrayCutRow(AreaArray* list, i32 row) {

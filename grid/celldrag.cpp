@@ -33,13 +33,6 @@ constexpr i32 kBorderReach = 2; // pixels either side of the frame's line
 
 i32 Clamp(i32 v, i32 lo, i32 hi) { return v < lo ? lo : v > hi ? hi : v; }
 
-void AreaUnion(Area* a, const Area* b) {
-    if (b->firstRow < a->firstRow) a->firstRow = b->firstRow;
-    if (b->lastRow > a->lastRow) a->lastRow = b->lastRow;
-    if (b->firstColumn < a->firstColumn) a->firstColumn = b->firstColumn;
-    if (b->lastColumn > a->lastColumn) a->lastColumn = b->lastColumn;
-}
-
 bool IsBlockArea(const Area* a) { return !IsWholeRowArea(a) && !IsWholeColumnArea(a); }
 
 // The target of a fill drag to the cell (row, col): the source grown along
@@ -216,9 +209,9 @@ i32 MoveOrCopyCellBlock(i32 book, i32 sheet, const Area* from, i32 toRow, i32 to
     // One undo step over both places and, for a move, the formulas that
     // refer into the block.
     Area undo = *from;
-    AreaUnion(&undo, &to);
+    GrowToCover(&undo, &to);
     Area referring{};
-    if (!copy && CutReferencesBounds(book, sheet, from, sheet, &to, &referring)) AreaUnion(&undo, &referring);
+    if (!copy && CutReferencesBounds(book, sheet, from, sheet, &to, &referring)) GrowToCover(&undo, &referring);
     PushRangeUndo(UndoDragCells, book, sheet, &undo, SnapAll & ~u32(SnapColumnRuns | SnapRowRecords));
     constexpr u32 kMovedLists =
         ListArrayFormulas | ListMergedAreas | ListValidations | ListCondFormats | ListHyperlinks;
@@ -233,7 +226,7 @@ i32 MoveOrCopyCellBlock(i32 book, i32 sheet, const Area* from, i32 toRow, i32 to
                    .lists = ListValidations | ListCondFormats | ListComments | SnapObjects | ListHyperlinks});
     ReleaseRangeSnapshot(&snap);
     Area changed = *from;
-    AreaUnion(&changed, &to);
+    GrowToCover(&changed, &to);
     RecalcAfterRangeChange(book, sheet, &changed);
     b->dirty = 1;
     return 1;

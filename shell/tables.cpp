@@ -22,6 +22,7 @@
 #include "grid/cellentry.h"
 #include "grid/defaultwidth.h"
 #include "grid/geometry.h"
+#include "grid/gridhost.h"
 #include "grid/objectview.h"
 #include "grid/selection.h"
 #include "grid/sheettabs.h"
@@ -99,26 +100,16 @@ AppHost ProgramHost() {
     };
     h.MakeCellDisplayText = [](i32 book, i32 sheet, Cell* cell) { CellDisplayText(nullptr, book, sheet, cell); };
 
+    SetGridViewHost(&h);
     h.AutoFitRange = AutoFitRange;
     h.AutoFitColumns = AutoFitColumns;
-    h.LayoutObjectRect = LayoutObjectRect;
-    h.InvalidateDrawingObject = InvalidateDrawingObject;
-    h.AnchorBesideCell = AnchorBesideCell;
-    h.InvalidateSheetArea = InvalidateSheetArea;
     h.DrawChartOnScreen = DrawChartOnScreen;
     h.DrawChartOnDevice = DrawChartOnDevice;
-    h.ColumnToX = ColumnToX;
-    h.RowToY = RowToY;
-    h.ColumnWidthPixels100 = ColumnWidthPixels100;
-    h.RowHeightPixels100 = RowHeightPixels100;
-    h.MeasureTahomaText = MeasureTahomaText;
 
     h.CancelCellEdit = CancelCellEdit;
     h.StoreCell = StoreCell;
     h.RecalcAfterCellStore = RecalcAfterCellStore;
 
-    h.ScrollRowPos = ScrollRowPos;
-    h.ScrollColumnPos = ScrollColumnPos;
     h.RefreshDrawingObjects = RefreshDrawingObjects;
     h.ReselectSheet = [](i32 book, i32 sheet) {
         const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));

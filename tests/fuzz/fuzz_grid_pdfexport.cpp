@@ -22,6 +22,7 @@
 #include "grid/anchoring.h"
 #include "grid/defaultwidth.h"
 #include "grid/geometry.h"
+#include "grid/gridhost.h"
 #include "grid/objectview.h"
 #include "grid/pagedivision.h"
 #include "grid/pdfexport.h"
@@ -379,17 +380,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         TestResetWindowSystem(400, 300);
         ReadScreenDpi();
         AppHost h;
-        h.LayoutObjectRect = LayoutObjectRect;
-        h.AnchorBesideCell = AnchorBesideCell;
-        h.InvalidateSheetArea = InvalidateSheetArea;
-        h.ColumnToX = ColumnToX;
-        h.RowToY = RowToY;
-        h.ColumnWidthPixels100 = ColumnWidthPixels100;
-        h.RowHeightPixels100 = RowHeightPixels100;
-        h.MeasureTahomaText = MeasureTahomaText;
-        h.ScrollColumnPos = ScrollColumnPos;
-        h.ScrollRowPos = ScrollRowPos;
-        h.InvalidateDrawingObject = InvalidateDrawingObject;
+        SetGridViewHost(&h);
         InstallAppHost(h);
         WNDCLASSW wc{};
         wc.lpfnWndProc = DefWindowProcW;

@@ -4,9 +4,7 @@
 // running program.
 #include <gtest/gtest.h>
 
-#include "grid/anchoring.h"
-#include "grid/geometry.h"
-#include "grid/objectview.h"
+#include "grid/gridhost.h"
 #include "model/host.h"
 
 namespace {
@@ -14,17 +12,7 @@ namespace {
 struct GridHostEnvironment : ::testing::Environment {
     void SetUp() override {
         AppHost h;
-        h.LayoutObjectRect = LayoutObjectRect;
-        h.AnchorBesideCell = AnchorBesideCell;
-        h.InvalidateSheetArea = InvalidateSheetArea;
-        h.ColumnToX = ColumnToX;
-        h.RowToY = RowToY;
-        h.ColumnWidthPixels100 = ColumnWidthPixels100;
-        h.RowHeightPixels100 = RowHeightPixels100;
-        h.MeasureTahomaText = MeasureTahomaText;
-        h.ScrollColumnPos = ScrollColumnPos;
-        h.ScrollRowPos = ScrollRowPos;
-        h.InvalidateDrawingObject = InvalidateDrawingObject;
+        SetGridViewHost(&h);
         InstallAppHost(h);
     }
     void TearDown() override { ResetAppHost(); }
