@@ -121,6 +121,9 @@ static std::string MatchCaseInsensitive(const std::string& path) {
 
 std::string ResolveExistingHostPath(LPCWSTR path) { return MatchCaseInsensitive(DevicePathToHost(path)); }
 
+// How CloseHandle releases a file.
+static BOOL ReleaseFile(PlatformObject* h) { return close(h->fd) == 0 ? TRUE : FALSE; }
+
 HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, void* security, DWORD creation, DWORD flags,
                    HANDLE templateFile) {
     (void)share, (void)security, (void)flags, (void)templateFile;
@@ -163,6 +166,7 @@ HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, void* security, DWOR
     }
     h->kind = kObjectFile;
     h->fd = fd;
+    SetObjectRelease(kObjectFile, ReleaseFile);
     SetLastError(ERROR_SUCCESS);
     return h;
 }
@@ -439,6 +443,12 @@ struct FindSearch {
 
 void FreeFindSearch(void* search) { delete static_cast<FindSearch*>(search); }
 
+// How CloseHandle releases a search.
+static BOOL ReleaseFind(PlatformObject* h) {
+    FreeFindSearch(h->data);
+    return TRUE;
+}
+
 // "*" matches any run, "?" one unit; both sides folded to lower case.
 static bool WildcardMatch(const char16_t* p, size_t pn, const char16_t* s, size_t sn) {
     size_t pi = 0, si = 0, starP = size_t(-1), starS = 0;
@@ -538,6 +548,7 @@ HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* data) {
     h->kind = kObjectFind;
     h->fd = -1;
     h->data = search;
+    SetObjectRelease(kObjectFind, ReleaseFind);
     *data = search->entries[0];
     search->next = 1;
     SetLastError(ERROR_SUCCESS);

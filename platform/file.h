@@ -88,7 +88,7 @@ constexpr DWORD ERROR_NO_MORE_FILES = 18;
 // PlatformSetModuleFileName pins); module must be null.  Returns the length
 // written without the terminator, cut to fit capacity - 1, or 0.
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR path, DWORD capacity);
-// Frees a search's entries (CloseHandle and FindClose call it).
+// Frees a search's entries (closing its handle does).
 void FreeFindSearch(void* search);
 
 // Pins the program's own path (a host path; null returns to the executable).

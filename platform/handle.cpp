@@ -1,14 +1,14 @@
 // Kernel-object handles and the per-thread last-error code.
 #include "platform/handle.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
-#include <unistd.h>
-
-#include "platform/file.h"
-#include "platform/sync.h"
 
 static thread_local DWORD lastError = ERROR_SUCCESS;
+
+// The release of each kind; any thread may make or close an object.
+static std::atomic<PlatformObjectRelease> releases[kObjectKindLimit];
 
 DWORD GetLastError() { return lastError; }
 void SetLastError(DWORD code) { lastError = code; }
@@ -30,24 +30,18 @@ DWORD LastErrorFromErrno(int err) {
     }
 }
 
+void SetObjectRelease(i32 kind, PlatformObjectRelease release) {
+    if (kind > 0 && kind < kObjectKindLimit) releases[kind].store(release, std::memory_order_release);
+}
+
 BOOL CloseHandle(HANDLE h) {
     if (h == nullptr || h == INVALID_HANDLE_VALUE) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
-    BOOL ok = TRUE;
-    switch (h->kind) {
-        case kObjectFile:
-            if (close(h->fd) != 0) ok = FALSE;
-            break;
-        case kObjectThread:
-        case kObjectEvent:
-        case kObjectMutex:
-        case kObjectSemaphore:
-        case kObjectProcess: ReleaseWaitable(static_cast<Waitable*>(h->data)); break;
-        case kObjectFind: FreeFindSearch(h->data); break;
-        default: break;
-    }
+    PlatformObjectRelease release = nullptr;
+    if (h->kind > 0 && h->kind < kObjectKindLimit) release = releases[h->kind].load(std::memory_order_acquire);
+    BOOL ok = release != nullptr ? release(h) : TRUE;
     free(h);
     return ok;
 }

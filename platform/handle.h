@@ -1,5 +1,7 @@
 // Kernel objects behind HANDLE.  Every object starts with its kind, and
-// CloseHandle releases it by kind; a new kind adds its case there.
+// CloseHandle releases it by kind through the release function the kind's
+// own unit names (files, searches and the waitable kinds), so this unit
+// knows nothing of their states.
 #pragma once
 
 #include "platform/wintypes.h"
@@ -13,6 +15,8 @@ enum PlatformObjectKind : i32 {
     kObjectSemaphore = 6,
     kObjectProcess = 7,
 };
+// One above the highest kind.
+constexpr i32 kObjectKindLimit = 8;
 
 struct PlatformObject {
     i32 kind;
@@ -38,5 +42,12 @@ DWORD GetLastError();
 void SetLastError(DWORD code);
 // The last-error code for an errno value.
 DWORD LastErrorFromErrno(int err);
+
+// Releases what an object of one kind holds (its descriptor or its state);
+// FALSE when that fails.  CloseHandle frees the object record itself.
+using PlatformObjectRelease = BOOL (*)(PlatformObject* h);
+// Names the release of a kind.  A unit calls it whenever it makes an object
+// of its kind, so the release is known before any such object can be closed.
+void SetObjectRelease(i32 kind, PlatformObjectRelease release);
 
 BOOL CloseHandle(HANDLE h);

@@ -17,7 +17,7 @@
 #include <mutex>
 #include <new>
 
-#include "platform/thread.h"
+#include "platform/threadid.h"
 
 struct Waitable {
     i32 kind;
@@ -117,7 +117,15 @@ int WaitableExitCode(Waitable* w, DWORD* exitCode) {
     return w->signalled ? 1 : 0;
 }
 
+// How CloseHandle releases the handle of any waitable kind: it lets go of
+// the handle's hold on the state.
+static BOOL ReleaseWaitableObject(PlatformObject* h) {
+    ReleaseWaitable(static_cast<Waitable*>(h->data));
+    return TRUE;
+}
+
 HANDLE NewWaitableHandle(i32 kind, Waitable* w) {
+    SetObjectRelease(kind, ReleaseWaitableObject);
     auto* h = static_cast<PlatformObject*>(calloc(1, sizeof(PlatformObject)));
     if (h == nullptr) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);

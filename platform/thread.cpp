@@ -2,15 +2,11 @@
 // waitable; whichever lets go last frees it.
 #include "platform/thread.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <limits.h>
 #include <pthread.h>
 
 namespace {
-
-std::atomic<DWORD> nextThreadId{1};
-thread_local DWORD currentThreadId = 0;
 
 struct ThreadStart {
     LPTHREAD_START_ROUTINE routine;
@@ -22,7 +18,7 @@ struct ThreadStart {
 void* ThreadMain(void* arg) {
     ThreadStart start = *static_cast<ThreadStart*>(arg);
     free(arg);
-    currentThreadId = start.id;
+    SetCurrentThreadId(start.id);
     DWORD code = start.routine(start.parameter);
     FinishWaitable(start.state, code);
     ReleaseWaitable(start.state);
@@ -30,11 +26,6 @@ void* ThreadMain(void* arg) {
 }
 
 } // namespace
-
-DWORD GetCurrentThreadId() {
-    if (currentThreadId == 0) currentThreadId = nextThreadId.fetch_add(1);
-    return currentThreadId;
-}
 
 HANDLE CreateThread(void* security, size_t stackSize, LPTHREAD_START_ROUTINE routine, void* parameter, DWORD flags,
                     DWORD* threadId) {
@@ -54,7 +45,7 @@ HANDLE CreateThread(void* security, size_t stackSize, LPTHREAD_START_ROUTINE rou
         return nullptr;
     }
     RetainWaitable(state); // the thread's own hold
-    *start = {routine, parameter, state, nextThreadId.fetch_add(1)};
+    *start = {routine, parameter, state, NewThreadId()};
     DWORD id = start->id;
     pthread_attr_t attr;
     pthread_attr_init(&attr);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/sync.h"
+#include "platform/threadid.h"
 
 using LPTHREAD_START_ROUTINE = DWORD (*)(void* parameter);
 
@@ -17,6 +18,3 @@ HANDLE CreateThread(void* security, size_t stackSize, LPTHREAD_START_ROUTINE rou
                     DWORD* threadId);
 // STILL_ACTIVE while the thread runs.
 BOOL GetExitCodeThread(HANDLE thread, DWORD* exitCode);
-// A small number for each thread of the process, starting at 1 for the first
-// thread that asks.
-DWORD GetCurrentThreadId();
