@@ -7,6 +7,7 @@
 #include "grid/selection.h"
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
+#include "platform/message.h"
 #include "platform/window.h"
 
 CommentHoldState CommentHold = {};

@@ -37,6 +37,7 @@
 #include "model/units.h"
 #include "model/validation.h"
 #include "model/workbook.h"
+#include "platform/message.h"
 #include "platform/wcrt.h"
 #include "platform/window.h"
 #include "resources/dropdown_texts.h"

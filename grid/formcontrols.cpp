@@ -19,6 +19,7 @@
 #include "model/workbook.h"
 #include "foundation/shellservices.h"
 #include "model/units.h"
+#include "platform/message.h"
 #include "platform/window.h"
 
 ControlTrackState ControlTrack{-1, {}, 0, {}};

@@ -14,6 +14,7 @@
 #include "platform/control.h"
 #include "foundation/shellservices.h"
 #include "platform/gdi.h"
+#include "platform/message.h"
 #include "platform/window.h"
 
 HWND FormulaBarEdit = nullptr;

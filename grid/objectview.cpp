@@ -13,6 +13,7 @@
 #include "model/validation.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
+#include "platform/message.h"
 #include "platform/window.h"
 
 void InvalidateSheetRect(const RECT* rect) {

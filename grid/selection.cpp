@@ -15,6 +15,7 @@
 #include "model/selection.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
+#include "platform/message.h"
 #include "platform/window.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/backend.h"
 #include "platform/control_internal.h"
 #include "platform/keyboard.h"
+#include "platform/message.h"
 #include "platform/wcrt.h"
 #include "platform/msgbox.h"
 #include "platform/restemplate.h"

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/control.h"
 #include "platform/control_internal.h"
 #include "platform/keyboard.h"
 #include "platform/backend.h"

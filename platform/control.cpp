@@ -1,7 +1,8 @@
 // What the standard controls share: class registration, fonts, colours,
 // notifications and icons.
-#include "platform/control_internal.h"
+#include "platform/control.h"
 
+#include "platform/control_internal.h"
 #include "platform/gdi_internal.h"
 #include "platform/wcrt.h"
 #include "platform/window_internal.h"

@@ -13,20 +13,10 @@
 // list boxes) or its caret (edits).
 #pragma once
 
+#include "platform/controlclasses.h"
 #include "platform/gdi.h"
-#include "platform/message.h"
+#include "platform/messaging.h"
 #include "platform/window.h"
-
-constexpr char16_t WC_BUTTON[] = u"BUTTON";
-constexpr char16_t WC_EDIT[] = u"EDIT";
-constexpr char16_t WC_STATIC[] = u"STATIC";
-constexpr char16_t WC_LISTBOX[] = u"LISTBOX";
-constexpr char16_t WC_COMBOBOX[] = u"COMBOBOX";
-constexpr char16_t WC_SCROLLBAR[] = u"SCROLLBAR";
-
-// Registers the classes when they are not registered (a reset of the window
-// system unregisters every class); 1 on success.
-int ControlEnsureClasses();
 
 // ---------------------------------------------------------------------------
 // Messages every control answers or sends.

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/control.h"
+#include "platform/gdi.h"
+#include "platform/messaging.h"
+#include "platform/window.h"
 
 LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

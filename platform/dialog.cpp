@@ -11,6 +11,7 @@
 #include "platform/backend.h"
 #include "platform/control_internal.h"
 #include "platform/keyboard.h"
+#include "platform/message.h"
 #include "platform/testhooks.h"
 #include "platform/utf8.h"
 #include "platform/window_internal.h"

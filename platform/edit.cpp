@@ -19,6 +19,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/codepage.h"
+#include "platform/control.h"
 #include "platform/control_internal.h"
 #include "platform/keyboard.h"
 #include "platform/msgbox.h"

@@ -8,6 +8,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/timeclock.h"
+#include "platform/window.h"
 #include "platform/window_internal.h"
 
 namespace {

@@ -10,7 +10,7 @@
 // the focus window, else to the active window.
 #pragma once
 
-#include "platform/message.h"
+#include "platform/messaging.h"
 #include "platform/wintypes.h"
 
 enum InputPointerKind : i32 {
@@ -41,9 +41,8 @@ void InputActivate(bool active);
 void InputMinimized(bool minimized);
 void InputReset();
 
-// The input-method context of a window and its composition strings.
-constexpr LPARAM GCS_COMPSTR = 0x0008;
-constexpr LPARAM GCS_RESULTSTR = 0x0800;
+// The input-method context of a window and its composition strings (which
+// GCS_COMPSTR and GCS_RESULTSTR of platform/messaging.h name).
 struct InputContext;
 using HIMC = InputContext*;
 HIMC ImmGetContext(HWND hwnd);
@@ -51,5 +50,3 @@ BOOL ImmReleaseContext(HWND hwnd, HIMC context);
 // Copies the string (bytes, no terminator) into out; returns its byte count
 // (with out null or size 0: the size needed), negative on a bad index.
 LONG ImmGetCompositionStringW(HIMC context, DWORD index, void* out, DWORD bytes);
-// The result string of the last composition, for DefWindowProcW.
-const char16_t* InputCompositionResult(size_t* count);

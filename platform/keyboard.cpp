@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/input.h"
-#include "platform/window.h"
 #include "platform/window_internal.h"
 
 namespace {
@@ -282,25 +280,6 @@ BOOL TranslateMessage(const MSG* msg) {
     // An Alt chord's character is a menu key: the text input drops it.
     if (textFollows && c >= 32 && c != 127 && !(m == WM_SYSKEYDOWN && !ctrl)) return TRUE;
     PostMessageW(msg->hwnd, m == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR, c, msg->lParam);
-    return TRUE;
-}
-
-void keybd_event(BYTE vk, BYTE scan, DWORD flags, ULONG_PTR) {
-    InputKey(vk, scan != 0 ? scan : KeyboardScanOf(vk), (flags & KEYEVENTF_KEYUP) == 0, false,
-             (flags & KEYEVENTF_EXTENDEDKEY) != 0);
-}
-
-BOOL PostKeybdMessage(HWND hwnd, UINT vk, UINT keyStateFlags, UINT count, const UINT*, const UINT* characters) {
-    if (count == 0) {
-        if (vk == 0) return FALSE;
-        InputKey(vk, KeyboardScanOf(vk), (keyStateFlags & KeyStateDownFlag) != 0, false, false);
-        return TRUE;
-    }
-    if (characters == nullptr) return FALSE;
-    HWND target = hwnd;
-    if (target == nullptr || target == reinterpret_cast<HWND>(intptr_t(-1))) target = GetFocus();
-    if (target == nullptr) return FALSE;
-    for (UINT i = 0; i < count; i++) PostMessageW(target, WM_CHAR, WPARAM(characters[i] & 0xFFFF), 1);
     return TRUE;
 }
 

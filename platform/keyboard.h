@@ -15,7 +15,7 @@
 // 30, released in bit 31.
 #pragma once
 
-#include "platform/message.h"
+#include "platform/messaging.h"
 #include "platform/wintypes.h"
 
 constexpr UINT VK_LBUTTON = 0x01;
@@ -101,7 +101,8 @@ i16 GetKeyState(int vk);
 // milliseconds, so that a long computation can poll for Escape cheaply.
 i16 GetAsyncKeyState(int vk);
 UINT MapVirtualKeyW(UINT code, UINT mapType);
-// A key typed into the input queue, as if from the keyboard.
+// A key typed into the input queue, as if from the keyboard (this and
+// PostKeybdMessage are in keyboard_inject.cpp, above the input path).
 void keybd_event(BYTE vk, BYTE scan, DWORD flags, ULONG_PTR extraInfo);
 // The device's way of typing characters into a window (the focus window
 // for a null or -1 window): each character becomes a WM_CHAR; without

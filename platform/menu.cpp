@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/control.h"
 #include "platform/control_internal.h"
 #include "platform/keyboard.h"
+#include "platform/message.h"
 #include "platform/restemplate.h"
 #include "platform/testhooks.h"
 #include "platform/window_internal.h"

@@ -125,4 +125,3 @@ void PlatformSetMenuBarRedraw(void (*redraw)(HWND hwnd));
 // The menu keyboard interface of a top-level window's menu bar, as the
 // command bar provides it (WM_SYSCOMMAND SC_KEYMENU in DefWindowProcW).
 void PlatformSetMenuBarKeys(BOOL (*keys)(HWND topLevel, char16_t mnemonic));
-BOOL PlatformMenuBarKey(HWND topLevel, char16_t mnemonic);

@@ -13,7 +13,9 @@
 #include "platform/input.h"
 #include "platform/instance.h"
 #include "platform/keyboard.h"
+#include "platform/message.h"
 #include "platform/timeclock.h"
+#include "platform/window.h"
 #include "platform/window_internal.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/keyboard.h"
+#include "platform/message.h"
 #include "platform/testhooks.h"
 #include "platform/window_internal.h"
 

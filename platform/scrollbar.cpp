@@ -4,6 +4,7 @@
 // WM_HSCROLL or WM_VSCROLL; the parent decides the new position.
 #include <algorithm>
 
+#include "platform/control.h"
 #include "platform/control_internal.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/input.h"
 #include "platform/keyboard.h"
 #include "platform/utf8.h"
+#include "platform/window.h"
 #include "platform/window_internal.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // SS_NOPREFIX), icons, filled and etched rectangles, and owner-drawn
 // statics.  The parent picks the colours with WM_CTLCOLORSTATIC; with
 // SS_NOTIFY a tap tells it STN_CLICKED (STN_DBLCLK for a double tap).
+#include "platform/control.h"
 #include "platform/control_internal.h"
 
 namespace {

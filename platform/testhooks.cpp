@@ -11,6 +11,7 @@
 #include "platform/backend.h"
 #include "platform/input.h"
 #include "platform/keyboard.h"
+#include "platform/message.h"
 #include "platform/png.h"
 #include "platform/utf8.h"
 #include "platform/window_internal.h"

@@ -6,12 +6,11 @@
 #include <unordered_set>
 
 #include "platform/backend.h"
-#include "platform/control.h"
+#include "platform/controlclasses.h"
 #include "platform/handle.h"
-#include "platform/input.h"
 #include "platform/keyboard.h"
-#include "platform/menu.h"
 #include "platform/wcrt.h"
+#include "platform/window.h"
 #include "platform/window_internal.h"
 
 constexpr DWORD ERROR_INVALID_WINDOW_HANDLE = 1400;

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "platform/gdi.h"
-#include "platform/message.h"
+#include "platform/messaging.h"
 #include "platform/wintypes.h"
 
 // Class styles.

@@ -3,6 +3,7 @@
 // window holds the capture every pointer message goes to it, also for taps
 // outside all windows.  Our program's window is always the foreground.
 #include "platform/backend.h"
+#include "platform/window.h"
 #include "platform/window_internal.h"
 
 static HWND focusWindow = nullptr;

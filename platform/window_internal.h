@@ -1,5 +1,8 @@
 // The window record and the helpers the window system's files share.  Not
-// for use outside platform/.
+// for use outside platform/.  It sits below every file of the window system
+// (the windows, controls, input, keys, menus and the message queue), so it
+// relies only on the message vocabulary and declares here the few calls
+// those files make of each other's internals.
 //
 // Invariants:
 //   1. A live window is in liveWindows; a destroyed one never is, so a stale
@@ -14,7 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/window.h"
+#include "platform/messaging.h"
+#include "platform/wintypes.h"
 
 using RectList = std::vector<RECT>;
 
@@ -102,3 +106,9 @@ void MessageQueueClaimThread();
 bool MessageQueueOnThread();
 // Validates the window when its WM_PAINT handler did not call BeginPaint.
 void WindowNoteBeginPaint(HWND hwnd);
+// The result string of the last composition, for DefWindowProcW (input.cpp).
+const char16_t* InputCompositionResult(size_t* count);
+// The menu keys of a top-level window (WM_SYSCOMMAND SC_KEYMENU in
+// DefWindowProcW), through what PlatformSetMenuBarKeys of platform/menu.h
+// installed; FALSE when nothing is (menu.cpp).
+BOOL PlatformMenuBarKey(HWND topLevel, char16_t mnemonic);

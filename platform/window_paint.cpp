@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "platform/backend.h"
+#include "platform/message.h"
+#include "platform/window.h"
 #include "platform/window_internal.h"
 
 static HRGN RegionFromList(const RectList& list) {
