@@ -248,7 +248,7 @@ TEST_F(ColumnBlockTest, AggregatesEqualTheWalkToTheLastBit) {
              {Slide{0, 0, 40, 1}, Slide{0, 2, 20, 1}, Slide{1, 1, 50, 3}, Slide{0, 3, 10, 2}, Slide{3, 3, 33, 64}}) {
             const char* cols[] = {"A", "B", "C", "D"};
             std::vector<std::u16string> formulas;
-            for (const char* f : {"=AVERAGE(", "=SUM(", "=AVERAGEA("})
+            for (const char* f : {"=AVERAGE(", "=SUM(", "=AVERAGEA(", "=AVERAGE(Sheet1:Sheet2!", "=AVERAGEA(Sheet1:Sheet3!"})
                 for (i32 r = 0; r < rows + 20 * w.step; r += w.step)
                     formulas.push_back(U16(f + std::string(cols[w.left]) + std::to_string(r + 1) + ":" + cols[w.right] +
                                            std::to_string(r + w.height) + ")"));
@@ -275,6 +275,59 @@ TEST_F(ColumnBlockTest, AggregatesEqualTheWalkToTheLastBit) {
         EXPECT_EQ(builds, ColumnBlockBuilds) << pool.what;
         EXPECT_GT(builds, 0) << pool.what;
     }
+}
+
+// Windows of a 3-D AVERAGE over four and five worksheets (the blocks of
+// five sheets' first columns take each other's places, so those are
+// walked): an error on a later sheet ends only the windows that meet it,
+// and the means equal the walk's.
+TEST_F(ColumnBlockTest, ThreeDWindowsGoSheetBySheet) {
+    for (const char16_t* name : {u"Sheet4", u"Sheet5", u"Sheet6", u"Sheet7", u"Sheet8"})
+        AddSheet(book, name, SheetWorksheet);
+    const i32 first = book->sheets.count - 5, rows = 400;
+    for (i32 s = first; s < first + 5; ++s)
+        for (i32 r = 0; r < rows; ++r) {
+            if ((r + s) % 11 == 0) continue; // a gap
+            if (s == first + 3 && r == 250)
+                PutError(r, 0, ErrNA, s);
+            else if ((r * 7 + s) % 13 == 0)
+                PutText(r, 0, u"x", s);
+            else if ((r * 3 + s) % 17 == 0)
+                PutBool(r, 0, r % 2, s);
+            else
+                Put(r, 0, (r * 31 + s * 7) % 23 * 0.1 + 1e-3 * s, s);
+        }
+    RangeIndexesUsable = 1;
+    ++CellStoreGeneration;
+    for (i32 k = 0; k < 2; ++k) {
+        CellValue v = Value(u"=COUNT(Sheet4:Sheet8!A1:A1048576)");
+        ClearValue(&v);
+    }
+    for (const char* f : {"=AVERAGE(Sheet4:Sheet7!A", "=AVERAGEA(Sheet4:Sheet7!A", "=AVERAGE(Sheet4:Sheet8!A",
+                          "=AVERAGE(Sheet5:Sheet6!A"})
+        for (const i32 step : {1, 5}) {
+            std::vector<std::u16string> formulas;
+            for (i32 r = 0; r < rows; r += step)
+                formulas.push_back(U16(f + std::to_string(r + 1) + ":A" + std::to_string(r + 40) + ")"));
+            std::vector<CellValue> walked;
+            RangeIndexesUsable = 0;
+            for (const auto& text : formulas) walked.push_back(Value(text));
+            RangeIndexesUsable = 1;
+            for (size_t i = 0; i < formulas.size(); ++i) {
+                CellValue read = Value(formulas[i]);
+                const std::string what = U8(formulas[i].c_str());
+                ASSERT_EQ(walked[i].tag, read.tag) << what;
+                if (read.tag == ValNumber) {
+                    EXPECT_EQ(0, memcmp(&walked[i].number, &read.number, sizeof(double)))
+                        << what << ": " << walked[i].number << " against " << read.number;
+                } else if (read.tag == ValError) {
+                    EXPECT_EQ(walked[i].error, read.error) << what;
+                }
+                ClearValue(&read);
+                ClearValue(&walked[i]);
+            }
+            RangeIndexesUsable = 0;
+        }
 }
 
 // A column of whole numbers with a few numbers that make its sums inexact
