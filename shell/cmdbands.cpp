@@ -12,7 +12,7 @@
 #include "platform/restemplate.h"
 #include "platform/message.h"
 #include "resources/toolbar_images.h"
-#include "shell/commands.h"
+#include "shell/commanddispatch.h"
 #include "shell/commandstate.h"
 #include "resources/menus.h"
 #include "shell/menus.h"

@@ -22,7 +22,7 @@
 #include "platform/process.h"
 #include "shell/bookswitch.h"
 #include "shell/cmdbands.h"
-#include "shell/commands.h"
+#include "shell/commanddispatch.h"
 #include "shell/keyboard.h"
 #include "shell/menus.h"
 #include "shell/shell.h"

@@ -19,7 +19,7 @@
 #include "platform/wcrt.h"
 #include "resources/menus.h"
 #include "resources/menus_texts.h"
-#include "shell/commands.h"
+#include "shell/commanddispatch.h"
 #include "shell/commandstate.h"
 #include "shell/menus_services.h"
 #include "foundation/memory.h"
