@@ -14,6 +14,7 @@
 #include "shell/formatcmds.h"
 #include "shell/formatviewcmds.h"
 #include "shell/insertcmds.h"
+#include "shell/interfacelanguage.h"
 #include "shell/drawcmds.h"
 #include "shell/picturecmds.h"
 
