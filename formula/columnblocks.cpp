@@ -598,6 +598,12 @@ ColumnBlockTally* ColumnBlockTallyFor(i32 book, i32 sheet, i32 col, u64 stamp, c
     return &b->tallies.back().second;
 }
 
+i32 ColumnBlockStands(i32 book, i32 sheet, i32 col, u64 stamp) {
+    if (Blocks == nullptr) return 0;
+    const ColumnBlock* b = BlockSlot(book, sheet, col);
+    return b->built && b->stamp == stamp && b->book == book && b->sheet == sheet && b->column == col;
+}
+
 i32 ColumnBlockTallyReserve(ColumnBlockTally* t, i64 bytes) {
     if (HeldTallyBytes + bytes > MostTallyBytes) return 0;
     HeldTallyBytes += bytes;

@@ -100,31 +100,40 @@ constexpr i32 WidestMemoArea = 64;
 
 struct AreaSumMemo {
     i32 kind = AreaSumAttribute;
-    i32 book = -1, sheet = -1;
+    i32 book = -1, sheet = -1, lastSheet = -1; // sheet to lastSheet: the area's sheets
     Area area{};
     u64 store = 0, results = 0;
-    i32 cellCount = -1;
+    i64 cellCount = -1; // over the sheets
     u32 error = 0; // an error's index plus one, else 0: total holds the sum
     double total = 0;
 };
 AreaSumMemo SumMemos[SumMemoSlots];
 
-AreaSumMemo* SumMemoSlot(i32 book, i32 sheet, const Area& a, i32 kind = AreaSumAttribute) {
-    u64 h = (u64(u32(kind)) * 1000003u + u32(book)) * 1000003u + u32(sheet);
+AreaSumMemo* SumMemoSlot(const AreaPlanes& p, const Area& a, i32 kind) {
+    u64 h = (u64(u32(kind)) * 1000003u + u32(p.book)) * 1000003u + u32(p.firstSheet);
+    h = h * 1000003u + u32(p.lastSheet);
     h = h * 1000003u + u32(a.firstRow);
     h = h * 1000003u + u32(a.lastRow);
     h = h * 1000003u + u32(a.firstColumn);
     h = h * 1000003u + u32(a.lastColumn);
     return &SumMemos[(h ^ (h >> 29)) & (SumMemoSlots - 1)];
 }
+AreaSumMemo* SumMemoSlot(i32 book, i32 sheet, const Area& a, i32 kind = AreaSumAttribute) {
+    return SumMemoSlot(AreaPlanes{book, sheet, sheet}, a, kind);
+}
+
+// 1 when sums of area a may be shared now (during the walk, an area neither
+// small nor wide).
+i32 MemoSized(const Area& a) {
+    const i64 rows = i64(a.lastRow) - a.firstRow + 1, cols = i64(a.lastColumn) - a.firstColumn + 1;
+    return RangeIndexesUsable && cols <= WidestMemoArea && rows * cols >= SmallestMemoArea;
+}
 
 // The memo slot for summing area (normalised) on (book, sheet) now, or null
 // when sums may not be shared (outside the walk, a small or wide area, a
 // macro sheet, whose cells change as its macros run).
 AreaSumMemo* SumMemoFor(i32 book, i32 sheet, const Area& a, SheetGrid** grid, i32 kind = AreaSumAttribute) {
-    if (!RangeIndexesUsable) return nullptr;
-    const i64 rows = i64(a.lastRow) - a.firstRow + 1, cols = i64(a.lastColumn) - a.firstColumn + 1;
-    if (cols > WidestMemoArea || rows * cols < SmallestMemoArea) return nullptr;
+    if (!MemoSized(a)) return nullptr;
     const Sheet* s = SheetAt(book, sheet);
     *grid = s != nullptr && IsWorksheet(s) ? GridOfSheet(book, sheet) : nullptr;
     return *grid != nullptr ? SumMemoSlot(book, sheet, a, kind) : nullptr;
@@ -132,7 +141,8 @@ AreaSumMemo* SumMemoFor(i32 book, i32 sheet, const Area& a, SheetGrid** grid, i3
 
 i32 SumMemoGood(const AreaSumMemo* m, i32 book, i32 sheet, const Area& a, const SheetGrid* g,
                 i32 kind = AreaSumAttribute) {
-    return m->kind == kind && m->book == book && m->sheet == sheet && AreasEqual(&m->area, &a) && m->store == CellStoreGeneration &&
+    return m->kind == kind && m->book == book && m->sheet == sheet && m->lastSheet == sheet &&
+           AreasEqual(&m->area, &a) && m->store == CellStoreGeneration &&
            m->cellCount == g->cells.count && m->results == AreaResultStamp(book, sheet, a);
 }
 
@@ -220,15 +230,15 @@ void SumArea(CellValue* v, const EvalContext* ctx) {
     const i32 served = ColumnBlockSum(ctx->workbook, ctx->sheet, a, &s.total, &err);
     if (served != 0) {
         if (memo != nullptr)
-            *memo = AreaSumMemo{AreaSumAttribute,
-                                ctx->workbook,
-                                ctx->sheet,
-                                a,
-                                CellStoreGeneration,
-                                AreaResultStamp(ctx->workbook, ctx->sheet, a),
-                                g->cells.count,
-                                served == 2 ? err.error + 1 : 0,
-                                s.total};
+            *memo = AreaSumMemo{.book = ctx->workbook,
+                                .sheet = ctx->sheet,
+                                .lastSheet = ctx->sheet,
+                                .area = a,
+                                .store = CellStoreGeneration,
+                                .results = AreaResultStamp(ctx->workbook, ctx->sheet, a),
+                                .cellCount = g->cells.count,
+                                .error = served == 2 ? err.error + 1 : 0,
+                                .total = s.total};
         if (served == 2) {
             SwapValues(v, &err);
             ClearValue(&err);
@@ -244,9 +254,15 @@ void SumArea(CellValue* v, const EvalContext* ctx) {
     const i32 whole = WalkArea(ctx->workbook, ctx->sheet, v->area, VisitSum, &s);
     if (memo != nullptr && (whole || err.tag == ValError) && CellStoreGeneration == store &&
         g == GridOfSheet(ctx->workbook, ctx->sheet) && g->cells.count == cellCount) {
-        *memo = AreaSumMemo{AreaSumAttribute, ctx->workbook, ctx->sheet, a, store,
-                            AreaResultStamp(ctx->workbook, ctx->sheet, a), cellCount, whole ? 0 : err.error + 1,
-                            s.total};
+        *memo = AreaSumMemo{.book = ctx->workbook,
+                            .sheet = ctx->sheet,
+                            .lastSheet = ctx->sheet,
+                            .area = a,
+                            .store = store,
+                            .results = AreaResultStamp(ctx->workbook, ctx->sheet, a),
+                            .cellCount = cellCount,
+                            .error = whole ? 0 : err.error + 1,
+                            .total = s.total};
     }
     if (!whole) {
         SwapValues(v, &err);
@@ -258,12 +274,41 @@ void SumArea(CellValue* v, const EvalContext* ctx) {
 
 } // namespace
 
-i32 FindAreaResult(i32 kind, const EvalContext* ctx, const Area* area, CellValue* out) {
+namespace {
+
+// The sheets' summed cell counts and result stamps over area a, with the
+// first sheet's grid: 0 when one of the sheets is not a worksheet with
+// cells.
+struct PlanesNow {
+    const SheetGrid* grid;
+    i64 cellCount;
+    u64 results;
+};
+i32 TakePlanesNow(const AreaPlanes& p, const Area& a, PlanesNow* now) {
+    *now = PlanesNow{nullptr, 0, 0};
+    for (i32 s = p.firstSheet; s <= p.lastSheet; ++s) {
+        const Sheet* sheet = SheetAt(p.book, s);
+        const SheetGrid* g = sheet != nullptr && IsWorksheet(sheet) ? GridOfSheet(p.book, s) : nullptr;
+        if (g == nullptr) return 0;
+        if (s == p.firstSheet) now->grid = g;
+        now->cellCount += g->cells.count;
+        now->results += AreaResultStamp(p.book, s, a);
+    }
+    return p.firstSheet <= p.lastSheet;
+}
+
+} // namespace
+
+i32 FindPlanesResult(i32 kind, const AreaPlanes& p, const Area* area, CellValue* out) {
     Area a = *area;
     NormalizeArea(&a);
-    SheetGrid* g = nullptr;
-    const AreaSumMemo* m = SumMemoFor(ctx->workbook, ctx->sheet, a, &g, kind);
-    if (m == nullptr || !SumMemoGood(m, ctx->workbook, ctx->sheet, a, g, kind)) return 0;
+    if (!MemoSized(a)) return 0;
+    const AreaSumMemo* m = SumMemoSlot(p, a, kind);
+    if (m->kind != kind || m->book != p.book || m->sheet != p.firstSheet || m->lastSheet != p.lastSheet ||
+        !AreasEqual(&m->area, &a) || m->store != CellStoreGeneration)
+        return 0;
+    PlanesNow now{};
+    if (!TakePlanesNow(p, a, &now) || m->cellCount != now.cellCount || m->results != now.results) return 0;
     if (m->error != 0)
         SetError(out, m->error - 1);
     else
@@ -271,30 +316,50 @@ i32 FindAreaResult(i32 kind, const EvalContext* ctx, const Area* area, CellValue
     return 1;
 }
 
+i32 FindAreaResult(i32 kind, const EvalContext* ctx, const Area* area, CellValue* out) {
+    return FindPlanesResult(kind, AreaPlanes{ctx->workbook, ctx->sheet, ctx->sheet}, area, out);
+}
+
+AreaResultStart StartPlanesResult(const AreaPlanes& p) {
+    AreaResultStart start{CellStoreGeneration, nullptr, 0};
+    for (i32 s = p.firstSheet; s <= p.lastSheet; ++s) {
+        const SheetGrid* g = GridOfSheet(p.book, s);
+        if (g == nullptr) return AreaResultStart{CellStoreGeneration, start.grid, -1};
+        if (s == p.firstSheet) start.grid = g;
+        start.cellCount += g->cells.count;
+    }
+    return start;
+}
+
 AreaResultStart StartAreaResult(const EvalContext* ctx) {
-    const SheetGrid* g = GridOfSheet(ctx->workbook, ctx->sheet);
-    return AreaResultStart{CellStoreGeneration, g, g != nullptr ? g->cells.count : -1};
+    return StartPlanesResult(AreaPlanes{ctx->workbook, ctx->sheet, ctx->sheet});
+}
+
+void KeepPlanesResult(i32 kind, const AreaPlanes& p, const Area* area, const AreaResultStart& start,
+                      const CellValue* result) {
+    if (result->tag != ValNumber && result->tag != ValError) return;
+    Area a = *area;
+    NormalizeArea(&a);
+    PlanesNow now{};
+    // Kept only when no cell came or went while it was taken.
+    if (!MemoSized(a) || !TakePlanesNow(p, a, &now) || now.grid != start.grid ||
+        CellStoreGeneration != start.store || now.cellCount != start.cellCount)
+        return;
+    *SumMemoSlot(p, a, kind) = AreaSumMemo{.kind = kind,
+                                           .book = p.book,
+                                           .sheet = p.firstSheet,
+                                           .lastSheet = p.lastSheet,
+                                           .area = a,
+                                           .store = start.store,
+                                           .results = now.results,
+                                           .cellCount = start.cellCount,
+                                           .error = result->tag == ValError ? result->error + 1 : 0,
+                                           .total = result->tag == ValNumber ? result->number : 0};
 }
 
 void KeepAreaResult(i32 kind, const EvalContext* ctx, const Area* area, const AreaResultStart& start,
                     const CellValue* result) {
-    if (result->tag != ValNumber && result->tag != ValError) return;
-    Area a = *area;
-    NormalizeArea(&a);
-    SheetGrid* g = nullptr;
-    AreaSumMemo* m = SumMemoFor(ctx->workbook, ctx->sheet, a, &g, kind);
-    // Kept only when no cell came or went while it was taken.
-    if (m == nullptr || g != start.grid || CellStoreGeneration != start.store || g->cells.count != start.cellCount)
-        return;
-    *m = AreaSumMemo{kind,
-                     ctx->workbook,
-                     ctx->sheet,
-                     a,
-                     start.store,
-                     AreaResultStamp(ctx->workbook, ctx->sheet, a),
-                     start.cellCount,
-                     result->tag == ValError ? result->error + 1 : 0,
-                     result->tag == ValNumber ? result->number : 0};
+    KeepPlanesResult(kind, AreaPlanes{ctx->workbook, ctx->sheet, ctx->sheet}, area, start, result);
 }
 
 i32 SumReferenceListByBlocks(const CellValue* refList, CellValue* result, const EvalContext* ctx) {

@@ -42,14 +42,24 @@ enum : i32 {
     AreaAverageA = 6
 };
 struct SheetGrid;
+// The sheets an aggregate's one area lies on: the context's sheet alone, or
+// the sheets of a 3-D reference, all of them worksheets.
+struct AreaPlanes {
+    i32 book;
+    i32 firstSheet, lastSheet;
+};
 struct AreaResultStart {
     u64 store;
-    const SheetGrid* grid;
-    i32 cellCount;
+    const SheetGrid* grid; // the first sheet's
+    i64 cellCount;         // over every sheet
 };
 // 1 with the kept result of aggregate kind over area in out, else 0.
 i32 FindAreaResult(i32 kind, const EvalContext* ctx, const Area* area, CellValue* out);
+i32 FindPlanesResult(i32 kind, const AreaPlanes& planes, const Area* area, CellValue* out);
 // Taken before the aggregate's walk, for KeepAreaResult after it.
 AreaResultStart StartAreaResult(const EvalContext* ctx);
+AreaResultStart StartPlanesResult(const AreaPlanes& planes);
 void KeepAreaResult(i32 kind, const EvalContext* ctx, const Area* area, const AreaResultStart& start,
                     const CellValue* result);
+void KeepPlanesResult(i32 kind, const AreaPlanes& planes, const Area* area, const AreaResultStart& start,
+                      const CellValue* result);

@@ -465,6 +465,132 @@ i32 KeptOwnSum(i32 book, i32 sheet, const Area& a, const CellValue* criterion, d
     return 1;
 }
 
+
+// ---- criteria joined over rows ----------------------------------------------
+// The rows that every criterion of a list accepts, each criterion tested on
+// one column over the same rows (COUNTIFS(A1:A1000,">3",C1:C1000,"x") and the
+// windows further down), kept beside the first criterion's block: whether
+// each row from the sheet's top to the last row the blocks hold is accepted,
+// and the count of accepted rows before each row.  Made from the criteria's
+// kept matches once the requests have read as many rows as it covers; the
+// key holds every block's stamp, so it serves only while they all stand.
+// Positions where nothing is stored are tested as the empty value, as the
+// scan tests them.
+struct JoinedRows {
+    const u8* accepted; // by row
+    const i32* before;  // by row, one past the last row too
+};
+
+// The kept matches of criterion over v's block when they were made, else
+// null; good until the next tally is asked for.
+const ColumnBlockTally* MadeMatchMemo(i32 book, i32 sheet, i32 col, const ColumnBlockView& v,
+                                      const CellValue* criterion) {
+    std::u16string key;
+    if (!CriterionKey(criterion, &key)) return nullptr;
+    const ColumnBlockTally* m = ColumnBlockTallyFor(book, sheet, col, v.stamp, key);
+    return m != nullptr && m->built ? m : nullptr;
+}
+
+// The joined rows of the count criteria of list, each over rows rows of one
+// column from one first row: 1 with them in *out (good until the next tally
+// is asked for or a block is taken), else 0 (the caller goes another way).
+i32 JoinedCriteria(const CriteriaArea* list, i32 count, i32 rows, JoinedRows* out) {
+    if (!RangeIndexesUsable || count < 1 || count > 127 || rows < 1) return 0;
+    const i32 top = list[0].area.firstRow;
+    if (i64(top) + rows - 1 > MaxRow) return 0;
+    ColumnBlockView views[127];
+    i32 covered = top + rows;
+    for (i32 k = 0; k < count; ++k) {
+        const Area& a = list[k].area;
+        if (a.firstColumn != a.lastColumn || a.firstRow != top ||
+            !ColumnBlockEntries(list[k].book, list[k].sheet, a.firstColumn, top, top + rows - 1, &views[k]))
+            return 0;
+        const ColumnBlockView& v = views[k];
+        if (v.total > 0) covered = std::max(covered, (v.rows - v.first)[v.total - 1] + 1);
+    }
+    // A block taken for a later criterion may have taken an earlier one's
+    // place.
+    for (i32 k = 0; k < count; ++k)
+        if (!ColumnBlockStands(list[k].book, list[k].sheet, list[k].area.firstColumn, views[k].stamp)) return 0;
+    try {
+        std::u16string key(1, u'&'), one;
+        for (i32 k = 0; k < count; ++k) {
+            if (!CriterionKey(list[k].criterion, &one)) return 0;
+            const u64 words[] = {u32(list[k].book), u32(list[k].sheet), u32(list[k].area.firstColumn), views[k].stamp,
+                                 one.size()};
+            for (const u64 w : words)
+                for (i32 q = 0; q < 4; ++q) key.push_back(char16_t(w >> (16 * q)));
+            key += one;
+        }
+        const i32 firstColumn = list[0].area.firstColumn;
+        ColumnBlockTally* m = ColumnBlockTallyFor(list[0].book, list[0].sheet, firstColumn, views[0].stamp, key);
+        if (m == nullptr) return 0;
+        if (!m->built) {
+            m->requested += rows;
+            if (m->requested < covered) return 0;
+            for (i32 k = 0; k < count; ++k)
+                if (MadeMatchMemo(list[k].book, list[k].sheet, list[k].area.firstColumn, views[k],
+                                  list[k].criterion) == nullptr)
+                    return 0;
+            std::vector<u8> accepted(size_t(covered), 1), column;
+            for (i32 k = 0; k < count; ++k) {
+                const ColumnBlockView& v = views[k];
+                CellValue empty{};
+                column.assign(size_t(covered), u8(MatchCriterion(list[k].criterion, &empty, 0) != 0));
+                const ColumnBlockTally* matches =
+                    MadeMatchMemo(list[k].book, list[k].sheet, list[k].area.firstColumn, v, list[k].criterion);
+                const i32* blockRows = v.rows - v.first;
+                for (i32 i = 0; i < v.total; ++i) column[size_t(blockRows[i])] = matches->accepted[size_t(i)];
+                for (size_t r = 0; r < accepted.size(); ++r) accepted[r] &= column[r];
+            }
+            std::vector<i32> before(size_t(covered) + 1);
+            i32 n = 0;
+            for (i32 r = 0; r < covered; ++r) {
+                before[size_t(r)] = n;
+                n += accepted[size_t(r)];
+            }
+            before[size_t(covered)] = n;
+            // The matches' tallies were asked for since: the joined one is
+            // found again.
+            m = ColumnBlockTallyFor(list[0].book, list[0].sheet, firstColumn, views[0].stamp, key);
+            if (m == nullptr || !ColumnBlockTallyReserve(m, i64(covered) * 5)) return 0;
+            m->accepted.swap(accepted);
+            m->before.swap(before);
+            m->built = 1;
+        }
+        if (i64(m->before.size()) < i64(top) + rows + 1) return 0;
+        *out = JoinedRows{m->accepted.data(), m->before.data()};
+        return 1;
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+}
+
+// One column's rows from firstRow, whose numbers an aggregate takes.
+struct NumberColumn {
+    i32 book, sheet, column, firstRow;
+};
+
+// Calls each(x) for the numbers of the first rows rows of run, in row order,
+// whose position the joined rows of the criteria accept (position p against
+// the criteria's first row plus p): 1 when the blocks served, else 0
+// (nothing was called).
+template <class Each> i32 ForJoinedNumbers(const NumberColumn& run, const CriteriaArea* list, i32 count, i32 rows, Each each) {
+    if (run.column > MaxColumn || run.firstRow > MaxRow || rows < 1) return 0;
+    const i32 last = i32(std::min<i64>(i64(run.firstRow) + rows - 1, MaxRow));
+    ColumnBlockView v;
+    JoinedRows joined;
+    // The run's block first, then the criteria's (which may take its
+    // place: it is looked for again).
+    if (!ColumnBlockEntries(run.book, run.sheet, run.column, run.firstRow, last, &v) ||
+        !JoinedCriteria(list, count, rows, &joined) || !ColumnBlockStands(run.book, run.sheet, run.column, v.stamp))
+        return 0;
+    const i64 shift = i64(list[0].area.firstRow) - run.firstRow;
+    for (i32 i = 0; i < v.count; ++i)
+        if (v.kinds[i] == BlockNumber && joined.accepted[size_t(shift + v.rows[i])]) each(v.values[i]);
+    return 1;
+}
+
 } // namespace
 
 void FnCOUNTIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -520,6 +646,11 @@ void FnCOUNTIFS(CellValue* args, i32 argc, CellValue* result, const EvalContext*
                            list[0].criterion, &n))
                 return SetNumber(result, double(n));
         } else if (k == 1) {
+            JoinedRows joined;
+            if (indexed.cols == 1 && JoinedCriteria(list, count, indexed.rmin, &joined)) {
+                const i32 top = list[0].area.firstRow;
+                return SetNumber(result, double(joined.before[top + indexed.rmin] - joined.before[top]));
+            }
             std::vector<u8> all;
             try {
                 if (BlockAllMatch(list, count, indexed.rmin, indexed.cols, &all)) {
@@ -570,9 +701,15 @@ void FnAVERAGEIF(CellValue* args, i32 argc, CellValue* result, const EvalContext
                 separate ? Area{avg.firstRow, i32(std::min<i64>(i64(avg.firstRow) + rows - 1, MaxRow)), avg.firstColumn,
                                 i32(std::min<i64>(i64(avg.firstColumn) + cols - 1, MaxColumn + 1))}
                          : limited;
+            const CriteriaArea one{book, sheet, limited, &args[1]};
             try {
-                served = BlockMatches(book, sheet, limited, &args[1], &match) &&
-                         SumMarkedBlockNumbers(avgBook, avgSheet, from, match, &s, &n);
+                served = cols == 1 && ForJoinedNumbers(NumberColumn{avgBook, avgSheet, from.firstColumn, from.firstRow},
+                                                       &one, 1, rows, [&](double x) {
+                                                           s = x + s;
+                                                           ++n;
+                                                       });
+                served = served || (BlockMatches(book, sheet, limited, &args[1], &match) &&
+                                    SumMarkedBlockNumbers(avgBook, avgSheet, from, match, &s, &n));
             } catch (const std::bad_alloc&) {
                 served = 0;
             }
@@ -628,11 +765,17 @@ void FnAVERAGEIFS(CellValue* args, i32 argc, CellValue* result, const EvalContex
             i32 n = 0;
             i32 served = 0;
             try {
-                served = BlockAllMatch(list, count, indexed.rmin, indexed.cols, &all) &&
+                served = indexed.cols == 1 &&
+                         ForJoinedNumbers(NumberColumn{book, sheet, limited.firstColumn, limited.firstRow}, list, count,
+                                          indexed.rmin, [&](double x) {
+                                              s = x + s;
+                                              ++n;
+                                          });
+                served = served || (BlockAllMatch(list, count, indexed.rmin, indexed.cols, &all) &&
                          SumMarkedBlockNumbers(book, sheet,
                                                Area{limited.firstRow, limited.firstRow + indexed.rmin - 1,
                                                     limited.firstColumn, limited.lastColumn},
-                                               all, &s, &n);
+                                               all, &s, &n));
             } catch (const std::bad_alloc&) {
                 served = 0;
             }
@@ -793,18 +936,22 @@ void IfsFamily(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
             double acc = 0;
             i32 counted = 0, served = 0;
             const Area& f = first.area;
+            auto take = [&](double x) {
+                if (agg == AggSum)
+                    acc += x;
+                else if (!counted || (agg == AggMax ? x > acc : x < acc))
+                    acc = x;
+                counted = 1;
+            };
             try {
-                served = BlockAllMatch(list, pairs, n, cols, &all) &&
+                served = cols == 1 && ForJoinedNumbers(NumberColumn{first.book, first.sheet, f.firstColumn, f.firstRow},
+                                                       list, pairs, n, take);
+                served = served || (BlockAllMatch(list, pairs, n, cols, &all) &&
                          ForBlockNumbers(first.book, first.sheet,
                                          Area{f.firstRow, f.firstRow + n - 1, f.firstColumn, f.lastColumn},
                                          [&](i64 at, double x) {
-                                             if (!all[size_t(at)]) return;
-                                             if (agg == AggSum)
-                                                 acc += x;
-                                             else if (!counted || (agg == AggMax ? x > acc : x < acc))
-                                                 acc = x;
-                                             counted = 1;
-                                         });
+                                             if (all[size_t(at)]) take(x);
+                                         }));
             } catch (const std::bad_alloc&) {
                 served = 0;
             }
@@ -895,12 +1042,15 @@ void FnSUMIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
                 hasSum ? Area{sum.area.firstRow, i32(std::min<i64>(i64(sum.area.firstRow) + rows - 1, MaxRow)),
                               sum.area.firstColumn, i32(std::min<i64>(sum.area.firstColumn + cols - 1, MaxColumn + 1))}
                        : scanned;
+            const CriteriaArea one{range.book, range.sheet, scanned, &args[1]};
+            const NumberColumn run{hasSum ? sum.book : range.book, hasSum ? sum.sheet : range.sheet, from.firstColumn,
+                                from.firstRow};
             try {
-                served = BlockMatches(range.book, range.sheet, scanned, &args[1], &match) &&
-                         ForBlockNumbers(hasSum ? sum.book : range.book, hasSum ? sum.sheet : range.sheet, from,
-                                         [&](i64 at, double x) {
-                                             if (match[size_t(at)]) total += x;
-                                         });
+                served = cols == 1 && ForJoinedNumbers(run, &one, 1, rows, [&](double x) { total += x; });
+                served = served || (BlockMatches(range.book, range.sheet, scanned, &args[1], &match) &&
+                                    ForBlockNumbers(run.book, run.sheet, from, [&](i64 at, double x) {
+                                        if (match[size_t(at)]) total += x;
+                                    }));
             } catch (const std::bad_alloc&) {
                 served = 0;
             }

@@ -81,105 +81,146 @@ constexpr i32 SmallestWindow = 32;
 constexpr i32 LongestStep = 64;
 
 struct LastWindow {
-    i32 book = -1, sheet = -1;
+    AreaPlanes planes{-1, -1, -1};
     Area area{-1, -1, -1, -1};
     i32 step = 0; // the step of the windows taken ahead, else 0
 };
 LastWindow LastAveraged[2]; // AVERAGE, AVERAGEA
 
-// 1 when the mean of area (normalised) was taken here with those of the
-// next windows, result set; 0 when the caller walks.  With withA set, the
-// mean of AVERAGEA: text counts 0, booleans 1 and 0, the sum is t = t + x
-// and the mean t / n.
-i32 AverageWindows(const Area& a, const EvalContext* ctx, const AreaResultStart& start, CellValue* result, i32 withA) {
+// The entries of area a of one sheet in the walk's order, as the running
+// means read them: one column's block as it stands, several columns'
+// merged row by row.  0 when blocks do not serve.
+struct WalkEntries {
+    const double* values;
+    const u8* kinds;
+    const i32* rows;
+    const CellValue* const* cells;
+    i32 count;
+    std::vector<double> mergedValues;
+    std::vector<u8> mergedKinds;
+    std::vector<i32> mergedRows;
+    std::vector<const CellValue*> mergedCells;
+};
+i32 TakeWalkEntries(i32 book, i32 sheet, const Area& a, WalkEntries* e) {
+    ColumnBlockView views[WidestBlockArea];
+    if (!ColumnBlockAreaEntries(book, sheet, a, views)) return 0;
+    const i32 width = a.lastColumn - a.firstColumn + 1;
+    if (width == 1) {
+        e->values = views[0].values;
+        e->kinds = views[0].kinds;
+        e->rows = views[0].rows;
+        e->cells = views[0].cells;
+        e->count = views[0].count;
+        return 1;
+    }
+    e->mergedValues.clear();
+    e->mergedKinds.clear();
+    e->mergedRows.clear();
+    e->mergedCells.clear();
+    try {
+        ForEntriesInWalkOrder(views, width, [&](i32 c, i32 i) {
+            e->mergedValues.push_back(views[c].values[i]);
+            e->mergedKinds.push_back(views[c].kinds[i]);
+            e->mergedRows.push_back(views[c].rows[i]);
+            e->mergedCells.push_back(views[c].cells[i]);
+            return 1;
+        });
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    e->values = e->mergedValues.data();
+    e->kinds = e->mergedKinds.data();
+    e->rows = e->mergedRows.data();
+    e->cells = e->mergedCells.data();
+    e->count = i32(e->mergedRows.size());
+    return 1;
+}
+
+// 1 when the mean of area (normalised) over the sheets of planes was taken
+// here with those of the next windows, result set; 0 when the caller walks.
+// With withA set, the mean of AVERAGEA: text counts 0, booleans 1 and 0, the
+// sum is t = t + x and the mean t / n.  The walk goes sheet by sheet, so
+// each window's running mean goes on from one sheet's entries to the next
+// sheet's, and the first error met on any sheet ends it.
+i32 AverageWindows(const Area& a, const AreaPlanes& planes, const AreaResultStart& start, CellValue* result,
+                   i32 withA) {
     LastWindow& latest = LastAveraged[withA != 0];
     const LastWindow last = latest;
-    latest = LastWindow{ctx->workbook, ctx->sheet, a, 0};
+    latest = LastWindow{planes, a, 0};
     const i32 height = a.lastRow - a.firstRow + 1, width = a.lastColumn - a.firstColumn + 1;
     if (!RangeIndexesUsable || width > WidestBlockArea || i64(height) * width < SmallestWindow) return 0;
     const i32 step = a.firstRow - last.area.firstRow;
-    if (last.book != ctx->workbook || last.sheet != ctx->sheet || last.area.firstColumn != a.firstColumn ||
+    if (last.planes.book != planes.book || last.planes.firstSheet != planes.firstSheet ||
+        last.planes.lastSheet != planes.lastSheet || last.area.firstColumn != a.firstColumn ||
         last.area.lastColumn != a.lastColumn || last.area.lastRow - last.area.firstRow + 1 != height || step < 1 ||
         step > LongestStep || (last.step != 0 && step != last.step) ||
         i64(a.lastRow) + i64(WindowsAhead - 1) * step > MaxRow)
         return 0;
     const Area every{a.firstRow, a.lastRow + (WindowsAhead - 1) * step, a.firstColumn, a.lastColumn};
-    // The entries of every window in the walk's order: one column's block
-    // as it stands, several columns' merged row by row.
-    ColumnBlockView views[WidestBlockArea];
-    if (!ColumnBlockAreaEntries(ctx->workbook, ctx->sheet, every, views)) return 0;
-    const double* values = views[0].values;
-    const u8* kinds = views[0].kinds;
-    const i32* rows = views[0].rows;
-    const CellValue* const* cells = views[0].cells;
-    i32 count = views[0].count;
-    std::vector<double> mergedValues;
-    std::vector<u8> mergedKinds;
-    std::vector<i32> mergedRows;
-    std::vector<const CellValue*> mergedCells;
-    if (width > 1) {
-        try {
-            ForEntriesInWalkOrder(views, width, [&](i32 c, i32 i) {
-                mergedValues.push_back(views[c].values[i]);
-                mergedKinds.push_back(views[c].kinds[i]);
-                mergedRows.push_back(views[c].rows[i]);
-                mergedCells.push_back(views[c].cells[i]);
-                return 1;
-            });
-        } catch (const std::bad_alloc&) {
-            return 0;
-        }
-        values = mergedValues.data();
-        kinds = mergedKinds.data();
-        rows = mergedRows.data();
-        cells = mergedCells.data();
-        count = i32(mergedRows.size());
-    }
-    // Each window's entries, up to its first error.
-    i32 from[WindowsAhead], stop[WindowsAhead], error[WindowsAhead];
-    i32 longest = 0;
-    for (i32 k = 0; k < WindowsAhead; ++k) {
-        from[k] = i32(std::lower_bound(rows, rows + count, a.firstRow + k * step) - rows);
-        const i32 end = i32(std::lower_bound(rows, rows + count, a.lastRow + k * step + 1) - rows);
-        stop[k] = end;
-        error[k] = -1;
-        for (i32 i = from[k]; i < end; ++i)
-            if (kinds[i] == BlockError) {
-                stop[k] = i;
-                error[k] = i;
-                break;
-            }
-        longest = std::max(longest, stop[k] - from[k]);
-    }
     // n as the walk's count (exact as a double), m = (x - m) / n + m; for
     // AVERAGEA m is the sum (adding 0 past a window's end changes no sum
-    // from +0).
+    // from +0).  ended[k] when the window met its first error, a copy of it
+    // in errors[k].  A sheet's entries are read before the next sheet's
+    // block is taken, which may take the earlier one's place; blocks that do
+    // not serve a sheet leave the whole walk to the caller.
     double m[WindowsAhead] = {}, n[WindowsAhead] = {};
-    for (i32 j = 0; withA && j < longest; ++j) {
-#pragma GCC unroll 8
-        for (i32 k = 0; k < WindowsAhead; ++k) {
-            const i32 i = from[k] + j;
-            const i32 take = i < stop[k];
-            m[k] += take ? (kinds[i] == BlockTrue ? 1.0 : values[i]) : 0.0;
-            n[k] += take;
+    i32 ended[WindowsAhead] = {};
+    CellValue errors[WindowsAhead] = {};
+    auto dropErrors = [&] {
+        for (CellValue& v : errors) ClearValue(&v);
+    };
+    WalkEntries e{};
+    for (i32 s = planes.firstSheet; s <= planes.lastSheet; ++s) {
+        if (!TakeWalkEntries(planes.book, s, every, &e)) {
+            dropErrors();
+            return 0;
         }
-    }
-    for (i32 j = 0; !withA && j < longest; ++j) {
-#pragma GCC unroll 8
+        const double* values = e.values;
+        const u8* kinds = e.kinds;
+        const i32* rows = e.rows;
+        // Each window's entries on this sheet, up to its first error; none
+        // for a window ended on an earlier sheet.
+        i32 from[WindowsAhead], stop[WindowsAhead];
+        i32 longest = 0;
         for (i32 k = 0; k < WindowsAhead; ++k) {
-            const i32 i = from[k] + j;
-            const i32 take = i < stop[k] && kinds[i] == BlockNumber;
-            const double x = take ? values[i] : 0;
-            const double c = n[k] + 1;
-            const double next = (x - m[k]) / c + m[k];
-            m[k] = take ? next : m[k];
-            n[k] = take ? c : n[k];
+            from[k] = i32(std::lower_bound(rows, rows + e.count, a.firstRow + k * step) - rows);
+            const i32 end = i32(std::lower_bound(rows, rows + e.count, a.lastRow + k * step + 1) - rows);
+            stop[k] = ended[k] ? from[k] : end;
+            for (i32 i = from[k]; i < stop[k]; ++i)
+                if (kinds[i] == BlockError) {
+                    stop[k] = i;
+                    ended[k] = 1;
+                    CopyValue(&errors[k], e.cells[i]);
+                    break;
+                }
+            longest = std::max(longest, stop[k] - from[k]);
+        }
+        for (i32 j = 0; withA && j < longest; ++j) {
+#pragma GCC unroll 8
+            for (i32 k = 0; k < WindowsAhead; ++k) {
+                const i32 i = from[k] + j;
+                const i32 take = i < stop[k];
+                m[k] += take ? (kinds[i] == BlockTrue ? 1.0 : values[i]) : 0.0;
+                n[k] += take;
+            }
+        }
+        for (i32 j = 0; !withA && j < longest; ++j) {
+#pragma GCC unroll 8
+            for (i32 k = 0; k < WindowsAhead; ++k) {
+                const i32 i = from[k] + j;
+                const i32 take = i < stop[k] && kinds[i] == BlockNumber;
+                const double x = take ? values[i] : 0;
+                const double c = n[k] + 1;
+                const double next = (x - m[k]) / c + m[k];
+                m[k] = take ? next : m[k];
+                n[k] = take ? c : n[k];
+            }
         }
     }
     for (i32 k = WindowsAhead - 1; k >= 0; --k) {
         CellValue out{};
-        if (error[k] >= 0)
-            CopyValue(&out, cells[error[k]]);
+        if (ended[k])
+            SwapValues(&out, &errors[k]);
         else if (n[k] == 0)
             SetErrDivZero(&out);
         else
@@ -188,13 +229,30 @@ i32 AverageWindows(const Area& a, const EvalContext* ctx, const AreaResultStart&
         if (k == 0)
             SwapValues(result, &out);
         else
-            KeepAreaResult(withA ? AreaAverageA : AreaAverage, ctx, &w, start, &out);
+            KeepPlanesResult(withA ? AreaAverageA : AreaAverage, planes, &w, start, &out);
         ClearValue(&out);
     }
+    dropErrors();
     // The next window not taken ahead comes one step after the last taken.
     latest.area = Area{a.firstRow + (WindowsAhead - 1) * step, a.lastRow + (WindowsAhead - 1) * step, a.firstColumn,
                        a.lastColumn};
     latest.step = step;
+    return 1;
+}
+
+// The worksheets of a 3-D reference list of one area, as AverageWindows
+// takes them: 0 when the list is not one area on worksheets only.
+i32 RefListPlanes(const CellValue* v, const EvalContext* ctx, AreaPlanes* planes) {
+    if (v->tag != ValRefList || v->refs->areas.count != 1) return 0;
+    SheetSpan span{ctx->workbook, 0, 0, 0};
+    if (!ResolveExternSheet(i32(v->refs->externSheet), &span) || span.firstSheet < 0 ||
+        span.lastSheet < span.firstSheet)
+        return 0;
+    for (i32 s = span.firstSheet; s <= span.lastSheet; ++s) {
+        const Sheet* sheet = SheetAt(span.book, s);
+        if (sheet == nullptr || !IsWorksheet(sheet)) return 0;
+    }
+    *planes = AreaPlanes{span.book, span.firstSheet, span.lastSheet};
     return 1;
 }
 
@@ -207,14 +265,21 @@ namespace {
 // mean; AVERAGEA divides the sum.
 void AverageOfArguments(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 withA) {
     const auto kind = withA ? AreaAverageA : AreaAverage;
-    const i32 one = argc == 1 && args[0].tag == ValArea;
-    if (one && FindAreaResult(kind, ctx, args[0].area, result)) return;
-    const AreaResultStart start = StartAreaResult(ctx);
-    if (one) {
-        Area a = *args[0].area;
+    // One area alone, on the context's sheet or on the sheets of a 3-D
+    // reference.
+    AreaPlanes planes{ctx->workbook, ctx->sheet, ctx->sheet};
+    const Area* area = nullptr;
+    if (argc == 1 && args[0].tag == ValArea && SheetAt(ctx->workbook, ctx->sheet) != nullptr)
+        area = args[0].area;
+    else if (argc == 1 && RefListPlanes(&args[0], ctx, &planes))
+        area = args[0].refs->areas.data[0];
+    if (area != nullptr && FindPlanesResult(kind, planes, area, result)) return;
+    const AreaResultStart start = StartPlanesResult(planes);
+    if (area != nullptr) {
+        Area a = *area;
         NormalizeArea(&a);
-        if (SheetAt(ctx->workbook, ctx->sheet) != nullptr && AverageWindows(a, ctx, start, result, withA)) {
-            KeepAreaResult(kind, ctx, args[0].area, start, result);
+        if (AverageWindows(a, planes, start, result, withA)) {
+            KeepPlanesResult(kind, planes, area, start, result);
             return;
         }
     }
@@ -227,7 +292,7 @@ void AverageOfArguments(CellValue* args, i32 argc, CellValue* result, const Eval
         else
             SetNumber(result, withA ? r.m / r.n : r.m);
     }
-    if (one) KeepAreaResult(kind, ctx, args[0].area, start, result);
+    if (area != nullptr) KeepPlanesResult(kind, planes, area, start, result);
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include "formula/recalc.h"
 #include "foundation/shellservices.h"
 #include "grid/hittest.h"
-#include "grid/panes.h"
+#include "grid/panegeometry.h"
 #include "grid/selection.h"
 #include "grid/gridlayout.h"
 #include "model/appoptions.h"

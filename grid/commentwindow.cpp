@@ -2,9 +2,6 @@
 #include "grid/commentwindow.h"
 
 #include "foundation/shellservices.h"
-#include "grid/objectview.h"
-#include "grid/panes.h"
-#include "grid/selection.h"
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
 #include "platform/message.h"
@@ -59,17 +56,4 @@ void CommentWindowInPane(i32 popup, const RECT* cell, const RECT* pane) {
         CommentEditor = w;
 }
 
-void OpenCommentEditor() {
-    const Workbook* b = ActiveBook();
-    const SheetGrid* g = ActiveGrid();
-    if (b == nullptr || g == nullptr) return;
-    if (CommentEditor != nullptr && IsWindow(CommentEditor)) DestroyWindow(CommentEditor);
-    CommentEditor = nullptr;
-    ScrollActiveCellIntoView();
-    const Area cell{g->activeCell.row, g->activeCell.row, g->activeCell.column, g->activeCell.column};
-    RECT r{};
-    if (!AreaScreenRect(&cell, &r)) return;
-    Created = false;
-    ForEachPaneRect(nullptr, kPaneCommentEditor, -1, &r, nullptr);
-    Created = false;
-}
+void ResetCommentPaneWalk() { Created = false; }

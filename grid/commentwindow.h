@@ -13,9 +13,9 @@ void CommentWindowInPane(i32 popup, const RECT* cell, const RECT* pane);
 // The size of "0" in the first font of the current workbook's sheet,
 // measured on w's device context: the unit comment windows are sized in.
 SIZE CommentWindowUnit(HWND w, i32 sheet);
-// Insert Comment: the active cell scrolled into view and its comment (new
-// or the one it has) opened for typing.
-void OpenCommentEditor();
+// A pane walk creates one comment window, in the first pane that shows the
+// cell; this lets the next walk create one again.
+void ResetCommentPaneWalk();
 // A press on a commented cell: held for 500 ms (timer 2) it shows the
 // comment in CommentPopup until the stylus leaves the cell or is lifted.
 constexpr UINT_PTR kCommentHoldTimer = 2;

@@ -23,7 +23,7 @@
 #include "grid/controlmacro.h"
 #include "grid/geometry.h"
 #include "grid/objectview.h"
-#include "grid/panes.h"
+#include "grid/panegeometry.h"
 #include "grid/gridlayout.h"
 #include "model/definedname.h"
 #include "model/lexer_number.h"

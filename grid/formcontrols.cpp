@@ -9,7 +9,7 @@
 #include "grid/dropdownlist.h"
 #include "grid/geometry.h"
 #include "grid/objectview.h"
-#include "grid/panes.h"
+#include "grid/panegeometry.h"
 #include "model/cell.h"
 #include "model/drawinghelpers.h"
 #include "model/eventsink.h"

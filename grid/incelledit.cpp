@@ -5,7 +5,7 @@
 #include "grid/selection.h"
 #include "model/host.h"
 #include "grid/gridlayout.h"
-#include "grid/panes.h"
+#include "grid/panegeometry.h"
 #include "model/appoptions.h"
 #include "grid/celldisplay.h"
 #include "model/celldisplay.h"

@@ -4,8 +4,6 @@
 #include "foundation/muldiv.h"
 #include "foundation/shellservices.h"
 #include "grid/gdiprims.h"
-#include "grid/objectview.h"
-#include "grid/panes.h"
 #include "grid/gridlayout.h"
 #include "model/drawinghelpers.h"
 #include "model/sheet.h"
@@ -28,14 +26,6 @@ i32 TipWidthLimit() {
     if (s == nullptr) return 0;
     const i32 zoom = s->zoom > 0 ? s->zoom : 100;
     return MulDivRound(16 * (b->digitWidth > 0 ? i32(b->digitWidth) : 7), zoom, 100);
-}
-
-// The cell (or merged area) whose tip is on show.
-Area TipCell(const SheetGrid* g) {
-    const i32 row = i32(g->inputTip.words[1]), col = i32(g->inputTip.words[2]);
-    for (i32 i = 0; i < g->mergedAreas.count; ++i)
-        if (AreaContainsCell(g->mergedAreas.data[i], row, col)) return *g->mergedAreas.data[i];
-    return Area{row, row, col, col};
 }
 
 } // namespace
@@ -99,13 +89,4 @@ void InputMessageInPane(HDC dc, const RECT* cell, const RECT* pane) {
     InflateRect(&inner, -1, -1);
     DrawWrappedText(dc, text.c_str(), &inner, &inner, 1, 0);
     RestoreDC(dc, -1);
-}
-
-void PaintInputMessage(HDC dc) {
-    const SheetGrid* g = ActiveGrid();
-    if (g == nullptr || !g->inputTip.shown) return;
-    const Area cell = TipCell(g);
-    RECT r{};
-    if (!AreaScreenRect(&cell, &r)) return;
-    ForEachPaneRect(dc, kPaneInputMessage, -1, &r, nullptr);
 }

@@ -19,5 +19,3 @@ i32 SizeInputMessageBox();
 // context, else its box invalidated.  Nothing unless the cell lies whole in
 // the pane.  The box's window rectangle is kept in the input-tip state.
 void InputMessageInPane(HDC dc, const RECT* cell, const RECT* pane);
-// Paints the tip of the active sheet in the pane that shows its cell.
-void PaintInputMessage(HDC dc);

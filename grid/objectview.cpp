@@ -7,7 +7,7 @@
 #include "foundation/records.h"
 #include "foundation/shellservices.h"
 #include "grid/anchoring.h"
-#include "grid/panes.h"
+#include "grid/panegeometry.h"
 #include "model/drawinghelpers.h"
 #include "model/sheetlists.h"
 #include "model/validation.h"
@@ -18,7 +18,7 @@
 
 void InvalidateSheetRect(const RECT* rect) {
     RECT r = *rect;
-    ForEachPaneRect(nullptr, 1, -1, &r, nullptr);
+    ForEachPaneRect(nullptr, kPaneInvalidate, -1, &r, nullptr);
 }
 
 void InvalidateDrawingObject(i32 index) {
@@ -36,7 +36,7 @@ void InvalidateDrawingObject(i32 index) {
     r.top -= grow;
     r.right += grow;
     r.bottom += grow;
-    ForEachPaneRect(nullptr, 1, index, &r, nullptr);
+    ForEachPaneRect(nullptr, kPaneInvalidate, index, &r, nullptr);
 }
 
 void UpdateAllDrawingObjects(i32 book) {
@@ -54,6 +54,14 @@ Area ActiveTarget(const SheetGrid* g) {
     for (i32 i = 0; i < g->mergedAreas.count; ++i)
         if (AreaContainsCell(g->mergedAreas.data[i], t.firstRow, t.firstColumn)) return *g->mergedAreas.data[i];
     return t;
+}
+
+// The cell (or merged area) whose tip is on show.
+Area TipCell(const SheetGrid* g) {
+    const i32 row = i32(g->inputTip.words[1]), col = i32(g->inputTip.words[2]);
+    for (i32 i = 0; i < g->mergedAreas.count; ++i)
+        if (AreaContainsCell(g->mergedAreas.data[i], row, col)) return *g->mergedAreas.data[i];
+    return Area{row, row, col, col};
 }
 
 } // namespace
@@ -87,7 +95,7 @@ void ShowValidationDropDown() {
         g->inputTip.words[2] = static_cast<u32>(target.lastColumn);
         RECT r{};
         AreaToScreenRect(CurrentBook, b->activeSheet, &target, &r);
-        ForEachPaneRect(nullptr, 8, -1, &r, nullptr);
+        ForEachPaneRect(nullptr, kPaneInputMessage, -1, &r, nullptr);
         g->inputTip.shown = 1;
     }
 }
@@ -154,4 +162,13 @@ i32 AreaScreenRect(const Area* area, RECT* rect) {
 void InvalidateSheetArea(i32 book, i32 sheet, const Area* area) {
     RECT r{};
     if (AreaToScreenRect(book, sheet, area, &r)) InvalidateSheetRect(&r);
+}
+
+void PaintInputMessage(HDC dc) {
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr || !g->inputTip.shown) return;
+    const Area cell = TipCell(g);
+    RECT r{};
+    if (!AreaScreenRect(&cell, &r)) return;
+    ForEachPaneRect(dc, kPaneInputMessage, -1, &r, nullptr);
 }

@@ -3,6 +3,7 @@
 // drop-down list, and the window rectangle of an area.
 #pragma once
 
+#include "platform/gdi.h"
 #include "platform/wintypes.h"
 
 struct Area;
@@ -19,6 +20,8 @@ void RefreshDrawingObjects();
 void ShowValidationDropDown();
 void RemoveValidationDropDown();
 void CloseControlDropDown();
+// Paints the input tip of the active sheet in the pane that shows its cell.
+void PaintInputMessage(HDC dc);
 
 // The window rectangle an area covers on a sheet, right and bottom
 // exclusive.

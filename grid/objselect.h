@@ -10,6 +10,7 @@
 #pragma once
 
 #include "foundation/arrays.h"
+#include "grid/selectedobject.h"
 #include "model/drawingobject.h"
 #include "platform/gdi.h"
 
@@ -36,9 +37,6 @@ i32 ObjectHitAt(const DrawingObjectArray* objects, i32 index, POINT window);
 // box, else the topmost group box hit; -1 for none.
 i32 FindObjectAtPoint(POINT window);
 
-void SetSelectedObject(i32 book, i32 sheet, i32 index);
-void SelectSheetObject(i32 index);
-void DeselectObject();
 // Refused (0) for a built-in list button or on a protected sheet; else the
 // object is selected, or deselected when it was the selected one.
 i32 SelectOrToggleObject(i32 index);

@@ -5,7 +5,7 @@
 #include "foundation/shellservices.h"
 #include "grid/geometry.h"
 #include "grid/objectview.h"
-#include "grid/panes.h"
+#include "grid/panegeometry.h"
 #include "grid/sheettabs.h"
 #include "grid/gridlayout.h"
 #include "model/appoptions.h"

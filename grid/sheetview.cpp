@@ -16,7 +16,7 @@
 #include "grid/geometry.h"
 #include "grid/mergedcells.h"
 #include "grid/incelledit.h"
-#include "grid/inputtip.h"
+#include "grid/objectview.h"
 #include "grid/panes.h"
 #include "grid/sheettabs.h"
 #include "model/appoptions.h"

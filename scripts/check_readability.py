@@ -10,7 +10,7 @@
 The parameter count reads declarations and definitions as text (comments,
 literals and preprocessor lines blanked), so calls are not counted.  Each
 fault is printed with its file; the exit code is 1 when there is one.
-Files under tests/readability/ (the check's own faulty sample) are passed
+Files under tests/readability/ (the check's own faulty samples) are passed
 over.
 Usage: check_readability.py ROOT [--rings]
 """

@@ -12,7 +12,7 @@
 #include "platform/restemplate.h"
 #include "platform/message.h"
 #include "resources/toolbar_images.h"
-#include "shell/commands.h"
+#include "shell/commanddispatch.h"
 #include "shell/commandstate.h"
 #include "resources/menus.h"
 #include "shell/menus.h"
@@ -267,11 +267,6 @@ i32 ButtonShouldBeEnabled(u16 id) {
     return IsCommandEnabled(id);
 }
 
-void FlipBand(i32 word) {
-    AppUiState.bandWords[word] = AppUiState.bandWords[word] != 0 ? 0 : 1;
-    RefreshMainWindow();
-}
-
 } // namespace
 
 void UpdateCommandBarButtons() {
@@ -288,7 +283,3 @@ void UpdateCommandBarButtons() {
         }
     }
 }
-
-void CmdFormatProgramToolbarStandard(u16, const CommandEntry*) { FlipBand(0); }
-void CmdFormatProgramToolbarFormatting(u16, const CommandEntry*) { FlipBand(1); }
-void CmdFormatProgramToolbarEntry(u16, const CommandEntry*) { FlipBand(3); }

@@ -37,9 +37,3 @@ void UpdateCommandBarButtons();
 i32 CommandBandsHeight();
 // The bands' present positions, styles and widths into the layout records.
 void ReadBandLayout();
-
-struct CommandEntry;
-// Program > Toolbars: each shows or hides its bar.
-void CmdFormatProgramToolbarStandard(u16 id, const CommandEntry* entry);
-void CmdFormatProgramToolbarFormatting(u16 id, const CommandEntry* entry);
-void CmdFormatProgramToolbarEntry(u16 id, const CommandEntry* entry);

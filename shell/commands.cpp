@@ -14,6 +14,7 @@
 #include "shell/formatcmds.h"
 #include "shell/formatviewcmds.h"
 #include "shell/insertcmds.h"
+#include "shell/interfacelanguage.h"
 #include "shell/drawcmds.h"
 #include "shell/picturecmds.h"
 
@@ -345,21 +346,3 @@ const CommandEntry CommandTable[kCommandCount] = {
     {kCmdCustomAutoFilter, CmdDataCustomAutoFilter, u"CmdDataCustomAutoFilter"},
     {kCmdTop10AutoFilter, CmdDataTop10AutoFilter, u"CmdDataTop10AutoFilter"},
 };
-
-const CommandEntry* FindCommand(u16 id) {
-    for (const CommandEntry& e : CommandTable)
-        if (e.id == id) return &e;
-    return nullptr;
-}
-
-i32 IsCommandAvailable(u16 id) {
-    const CommandEntry* e = FindCommand(id);
-    return e != nullptr && e->handler != nullptr;
-}
-
-i32 RunCommand(u16 id) {
-    const CommandEntry* e = FindCommand(id);
-    if (e == nullptr || e->handler == nullptr) return 0;
-    e->handler(id, e);
-    return 1;
-}

@@ -18,7 +18,7 @@
 #include "platform/clipboard.h"
 #include "platform/control.h"
 #include "platform/message.h"
-#include "shell/commands.h"
+#include "shell/commanddispatch.h"
 #include "shell/menus_services.h"
 #include "shell/shell.h"
 

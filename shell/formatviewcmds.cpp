@@ -79,6 +79,19 @@ void CmdFormatFileVerticalScrollbar(u16, const CommandEntry*) { FlipBookFlag(&Wo
 void CmdFormatFileHorizontalScrollbar(u16, const CommandEntry*) { FlipBookFlag(&Workbook::hScrollBar); }
 void CmdFormatFileSheetTabs(u16, const CommandEntry*) { FlipBookFlag(&Workbook::sheetTabs); }
 
+namespace {
+
+void FlipBand(i32 word) {
+    AppUiState.bandWords[word] = AppUiState.bandWords[word] != 0 ? 0 : 1;
+    RefreshMainWindow();
+}
+
+} // namespace
+
+void CmdFormatProgramToolbarStandard(u16, const CommandEntry*) { FlipBand(0); }
+void CmdFormatProgramToolbarFormatting(u16, const CommandEntry*) { FlipBand(1); }
+void CmdFormatProgramToolbarEntry(u16, const CommandEntry*) { FlipBand(3); }
+
 // The formula bar is the third word of the bars' settings.
 void CmdFormatProgramFormulaBar(u16, const CommandEntry*) {
     AppUiState.bandWords[2] = AppUiState.bandWords[2] != 0 ? 0 : 1;

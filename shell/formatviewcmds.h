@@ -1,7 +1,7 @@
 // The Format menu's AutoFit, Fit selection and show/hide commands: the
 // row and column fits, the zoom that fits the selection, and the switches
-// for the scroll bars, the sheet tabs, the formula bar, the status bar and
-// full-screen mode.
+// for the scroll bars, the sheet tabs, the button bars, the formula bar,
+// the status bar and full-screen mode.
 #pragma once
 
 #include "platform/wintypes.h"
@@ -19,6 +19,10 @@ void CmdFormatSheetZoomFitSelection(u16 id, const CommandEntry* entry);
 void CmdFormatFileVerticalScrollbar(u16 id, const CommandEntry* entry);
 void CmdFormatFileHorizontalScrollbar(u16 id, const CommandEntry* entry);
 void CmdFormatFileSheetTabs(u16 id, const CommandEntry* entry);
+// Program > Toolbars: each shows or hides its bar.
+void CmdFormatProgramToolbarStandard(u16 id, const CommandEntry* entry);
+void CmdFormatProgramToolbarFormatting(u16 id, const CommandEntry* entry);
+void CmdFormatProgramToolbarEntry(u16 id, const CommandEntry* entry);
 void CmdFormatProgramFormulaBar(u16 id, const CommandEntry* entry);
 void CmdFormatProgramStatusBar(u16 id, const CommandEntry* entry);
 void CmdFormatProgramFullScreen(u16 id, const CommandEntry* entry);

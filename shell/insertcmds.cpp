@@ -7,7 +7,7 @@
 #include "editing/insertdelete.h"
 #include "foundation/arrays.h"
 #include "foundation/shellservices.h"
-#include "grid/commentwindow.h"
+#include "grid/commenteditor.h"
 #include "model/sheet.h"
 #include "model/sheetinsert.h"
 #include "model/workbook.h"

@@ -29,7 +29,7 @@
 #include "platform/window.h"
 #include "shell/bookswitch.h"
 #include "shell/shell.h"
-#include "shell/commands.h"
+#include "shell/commanddispatch.h"
 #include "shell/hyperlinkfollow.h"
 #include "shell/shortcuts.h"
 

@@ -5,6 +5,7 @@
 #include "foundation/shellservices.h"
 #include "functions/web.h"
 #include "editing/entryrules.h"
+#include "grid/cellentry.h"
 #include "grid/mouse.h"
 #include "grid/navigation.h"
 #include "grid/sheettabs.h"
@@ -22,7 +23,9 @@
 #include "platform/process.h"
 #include "shell/bookswitch.h"
 #include "shell/cmdbands.h"
-#include "shell/commands.h"
+#include "shell/closeflow.h"
+#include "shell/commanddispatch.h"
+#include "shell/commandline.h"
 #include "shell/keyboard.h"
 #include "shell/menus.h"
 #include "shell/shell.h"
@@ -217,6 +220,23 @@ const MessageEntry kMessageTable[26] = {
 };
 
 } // namespace
+
+LRESULT MainWndClose(HWND, UINT, WPARAM, LPARAM) {
+    // The entry being typed belongs to the workbook, so that the question
+    // about saving covers it; a refused entry keeps the program running.
+    if (AppUiState.cellEditMode != 0 && CommitCellEdit(0, 0) == 0) return 0;
+    while (OpenWorkbooks.count > 0) {
+        i32 index = 0;
+        while (index < OpenWorkbooks.count && IsWorkbookBackground(OpenWorkbooks.data[index])) ++index;
+        if (index == OpenWorkbooks.count) index = 0; // only background workbooks are left
+        const i32 before = OpenWorkbooks.count;
+        if (CloseWorkbook(index, 0) != 0 || OpenWorkbooks.count == before) return 0; // cancelled
+    }
+    CurrentBook = -1;
+    FreeWebRequests();
+    PostQuitMessage(0);
+    return 0;
+}
 
 LRESULT MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     for (const MessageEntry& e : kMessageTable)

@@ -9,7 +9,6 @@
 #include "foundation/locale.h"
 #include "foundation/shellservices.h"
 #include "foundation/records.h"
-#include "formula/recalc.h"
 #include "grid/selection.h"
 #include "model/appoptions.h"
 #include "model/booklifecycle.h"
@@ -19,10 +18,9 @@
 #include "platform/wcrt.h"
 #include "resources/menus.h"
 #include "resources/menus_texts.h"
-#include "shell/commands.h"
+#include "shell/commanddispatch.h"
 #include "shell/commandstate.h"
 #include "shell/menus_services.h"
-#include "foundation/memory.h"
 #include "shell/shell.h"
 #include "shell/statusbar.h"
 
@@ -520,24 +518,4 @@ i32 AutoShapeImageIndex(u32 id) {
 
 i32 LanguageAtMenuPosition(i32 position) {
     return position >= 0 && position < kMenuLanguages ? LanguageMenuOrder[position] : -1;
-}
-
-void SetInterfaceLanguage(i32 language) {
-    if (language < 0 || language >= kMenuLanguages || language == CurrentLanguage) return;
-    CurrentLanguage = language;
-    SetMenuBarTexts();
-    if (ActiveBook() == nullptr) return;
-    // The END indicator's part is as wide as the language's text.
-    SetStatusBarParts();
-    UpdateFormulaBar();
-    UpdateEndModeIndicator();
-    // Function names, booleans and errors are texts of the language.
-    CalculateAllWorkbooks(1);
-    // The number formats' codes in the interface language are made again
-    // on their next use.
-    for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
-        NumberFormatArray& formats = OpenWorkbooks.data[b]->numberFormats;
-        for (i32 i = 0; i < formats.count; ++i) FreeBlock(&formats.data[i]->displayText);
-    }
-    InvalidateRect(MainWindow, nullptr, FALSE);
 }

@@ -37,8 +37,5 @@ i32 AutoShapeImageIndex(u32 id);
 // Draws one owner-drawn AutoShapes item: its image, and a frame that marks
 // the highlighted item (white otherwise, which erases an earlier frame).
 void DrawAutoShapeItem(HDC dc, u32 id, const RECT* rect, i32 selected);
-// Program > Language: makes language the interface language (nothing when
-// it already is) and brings every text shown in it up to date.
-void SetInterfaceLanguage(i32 language);
 // The language of Program > Language's item at a position, -1 outside.
 i32 LanguageAtMenuPosition(i32 position);

@@ -27,11 +27,6 @@ int GridmoorMain(const char16_t* commandLine);
 i32 RegisterWindowClasses();
 void CreateMainWindow();
 void InitApplication(const char16_t* commandLine, int show);
-// 1 when the named workbook was opened.
-i32 OpenCommandLineFile(const char16_t* text);
-// The path a command line names: quotes dropped, anything after a known
-// extension cut; 0 when the text is empty or too long.
-i32 CommandLinePath(const char16_t* text, char16_t* path, i32 size);
 // A new workbook when no file was opened.
 i32 CreateStartupWorkbook();
 LRESULT MainWndClose(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -36,7 +36,7 @@
 #include "platform/wcrt.h"
 #include "platform/window.h"
 #include "shell/bookswitch.h"
-#include "shell/commands.h"
+#include "shell/commanddispatch.h"
 #include "shell/commandstate.h"
 #include "shell/sheetkeys.h"
 #include "shell/shell.h"

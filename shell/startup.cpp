@@ -4,11 +4,9 @@
 #include "dialogs/scrollcontrol.h"
 #include "foundation/arrays.h"
 #include "foundation/locale.h"
-#include "grid/cellentry.h"
 #include "model/appoptions.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
-#include "functions/web.h"
 #include "foundation/records.h"
 #include "grid/geometry.h"
 #include "grid/objectview.h"
@@ -17,7 +15,6 @@
 #include "model/booklifecycle.h"
 #include "model/units.h"
 #include "model/workbook.h"
-#include "formats/registry.h"
 #include "platform/safefile.h"
 #include "platform/clipboard.h"
 #include "platform/commctrl.h"
@@ -33,23 +30,15 @@
 #include "platform/updown.h"
 #include "platform/wcrt.h"
 #include "platform/cmdband.h"
-#include "shell/closeflow.h"
 #include "shell/cmdbands.h"
+#include "shell/commandline.h"
 #include "shell/openflow.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
 #include "shell/statusbar.h"
 #include "shell/tables.h"
 
-HINSTANCE AppInstance = nullptr;
-HWND ScrollCorner = nullptr;
-HWND SheetSpinner = nullptr;
-HWND StatusBar = nullptr;
-u32 OwnClipboardFormat = 0;
-
 namespace {
-
-constexpr i32 kMaxPath = 260;
 
 struct ClassEntry {
     const char16_t* name;
@@ -81,8 +70,6 @@ const ClassEntry kClasses[19] = {
     {u"BackColorPicker", 0, BackColorPickerWndProc, 0},
     {u"ForeColorPicker", 0, ForeColorPickerWndProc, 0},
 };
-
-bool IsQuote(char16_t c) { return c == u'"' || c == u'\u201D'; }
 
 } // namespace
 
@@ -137,48 +124,6 @@ void CreateMainWindow() {
 
 i32 CreateStartupWorkbook() { return NewWorkbook(); }
 
-i32 CommandLinePath(const char16_t* text, char16_t* path, i32 size) {
-    if (text == nullptr || text[0] == 0) return 0;
-    i32 n = i32(wcslen(text));
-    if (n >= size) return 0; // longer than a path may be: refused
-    const char16_t* from = text;
-    if (n >= 2 && IsQuote(text[0]) && IsQuote(text[n - 1])) {
-        ++from;
-        n -= 2;
-    }
-    for (i32 i = 0; i < n; ++i) path[i] = from[i];
-    path[n] = 0;
-    i32 dot = -1;
-    for (i32 i = 0; i < n; ++i)
-        if (path[i] == u'.') dot = i;
-    if (dot < 0) return n > 0;
-    // Four-letter extensions first, so ".xlsx" is not taken for ".xls".
-    for (i32 letters = 4; letters >= 3; --letters) {
-        if (dot + 1 + letters > n) continue;
-        for (u32 type = 1; type <= u32(kFileFormatCount); ++type) {
-            const FormatRow* row = FormatRowOfType(type);
-            if (row == nullptr || (row->flags & FormatOpens) == 0) continue;
-            const char16_t* ext = row->extension;
-            if (ext[0] == u'.') ++ext;
-            if (i32(wcslen(ext)) != letters) continue;
-            i32 k = 0;
-            while (k < letters && towupper(path[dot + 1 + k]) == towupper(ext[k])) ++k;
-            if (k == letters) {
-                path[dot + 1 + letters] = 0;
-                return 1;
-            }
-        }
-    }
-    return n > 0;
-}
-
-i32 OpenCommandLineFile(const char16_t* text) {
-    char16_t path[kMaxPath];
-    if (!CommandLinePath(text, path, kMaxPath)) return 0;
-    if (GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES) return 0;
-    return OpenWorkbookFile(path, 1, 1, 0, 0, nullptr);
-}
-
 namespace {
 
 HFONT FormulaBarFont = nullptr;
@@ -215,23 +160,6 @@ void InitApplication(const char16_t* commandLine, int show) {
     ShowWindow(MainWindow, show);
     UpdateWindow(MainWindow);
     SetFocus(MainWindow);
-}
-
-LRESULT MainWndClose(HWND, UINT, WPARAM, LPARAM) {
-    // The entry being typed belongs to the workbook, so that the question
-    // about saving covers it; a refused entry keeps the program running.
-    if (AppUiState.cellEditMode != 0 && CommitCellEdit(0, 0) == 0) return 0;
-    while (OpenWorkbooks.count > 0) {
-        i32 index = 0;
-        while (index < OpenWorkbooks.count && IsWorkbookBackground(OpenWorkbooks.data[index])) ++index;
-        if (index == OpenWorkbooks.count) index = 0; // only background workbooks are left
-        const i32 before = OpenWorkbooks.count;
-        if (CloseWorkbook(index, 0) != 0 || OpenWorkbooks.count == before) return 0; // cancelled
-    }
-    CurrentBook = -1;
-    FreeWebRequests();
-    PostQuitMessage(0);
-    return 0;
 }
 
 void FreeAppGlobals() {

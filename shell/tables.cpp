@@ -1,7 +1,7 @@
 // The composition root: fills the tables through which the lower layers
 // reach the higher ones (the host table, the macro event sink, the formula
 // engine, the function bodies, the file-format registry, the object model's
-// class table).  Called once at start-up before the first workbook exists,
+// class table) and the shell's command table behind its dispatcher.  Called once at start-up before the first workbook exists,
 // and by the tests that run the whole program.
 #include "shell/tables.h"
 #include "shell/messagetext.h"
@@ -44,6 +44,7 @@
 #include "shell/busycursor.h"
 #include "shell/closeflow.h"
 #include "shell/cmdbands.h"
+#include "shell/commands.h"
 #include "shell/filecmds.h"
 #include "shell/hyperlinkfollow.h"
 #include "shell/saveflow.h"
@@ -171,6 +172,7 @@ MacroEventSink ProgramMacroEvents() {
 } // namespace
 
 void InstallProgramTables() {
+    InstallCommandTable(CommandTable);
     InstallAppHost(ProgramHost());
     PlatformSetTextTranslator(LocalisePlatformText);
     MenuLinks.InternalClipboardMarked = InternalClipboardMarked;

@@ -69,6 +69,30 @@ class ColumnBlockTest : public FunctionsTest {
         ClearValue(&walked);
     }
 
+    // The formulas walked one after the other (blocks off), then read one
+    // after the other through the blocks (where the next windows are taken
+    // ahead and kept), each compared bit for bit with its walk.
+    void CompareInTurn(const std::vector<std::u16string>& formulas, const std::string& what) {
+        std::vector<CellValue> walked;
+        RangeIndexesUsable = 0;
+        for (const auto& f : formulas) walked.push_back(Value(f));
+        RangeIndexesUsable = 1;
+        for (size_t i = 0; i < formulas.size(); ++i) {
+            CellValue read = Value(formulas[i]);
+            const std::string named = U8(formulas[i].c_str()) + " " + what;
+            EXPECT_EQ(walked[i].tag, read.tag) << named;
+            if (walked[i].tag == read.tag && read.tag == ValNumber) {
+                EXPECT_EQ(0, memcmp(&walked[i].number, &read.number, sizeof(double)))
+                    << named << ": " << walked[i].number << " against " << read.number;
+            } else if (walked[i].tag == read.tag && read.tag == ValError) {
+                EXPECT_EQ(walked[i].error, read.error) << named;
+            }
+            ClearValue(&read);
+            ClearValue(&walked[i]);
+        }
+        RangeIndexesUsable = 0;
+    }
+
     // Reads every column once and again, so that the blocks are taken (a
     // block is made once the walks have read as many rows as it has).
     void TakeBlocks() {
@@ -248,32 +272,92 @@ TEST_F(ColumnBlockTest, AggregatesEqualTheWalkToTheLastBit) {
              {Slide{0, 0, 40, 1}, Slide{0, 2, 20, 1}, Slide{1, 1, 50, 3}, Slide{0, 3, 10, 2}, Slide{3, 3, 33, 64}}) {
             const char* cols[] = {"A", "B", "C", "D"};
             std::vector<std::u16string> formulas;
-            for (const char* f : {"=AVERAGE(", "=SUM(", "=AVERAGEA("})
+            for (const char* f : {"=AVERAGE(", "=SUM(", "=AVERAGEA(", "=AVERAGE(Sheet1:Sheet2!", "=AVERAGEA(Sheet1:Sheet3!"})
                 for (i32 r = 0; r < rows + 20 * w.step; r += w.step)
                     formulas.push_back(U16(f + std::string(cols[w.left]) + std::to_string(r + 1) + ":" + cols[w.right] +
                                            std::to_string(r + w.height) + ")"));
-            std::vector<CellValue> walked;
-            RangeIndexesUsable = 0;
-            for (const auto& f : formulas) walked.push_back(Value(f));
-            RangeIndexesUsable = 1;
-            for (size_t i = 0; i < formulas.size(); ++i) {
-                CellValue read = Value(formulas[i]);
-                const std::string what = U8(formulas[i].c_str()) + " " + pool.what;
-                ASSERT_EQ(walked[i].tag, read.tag) << what;
-                if (read.tag == ValNumber) {
-                    EXPECT_EQ(0, memcmp(&walked[i].number, &read.number, sizeof(double)))
-                        << what << ": " << walked[i].number << " against " << read.number;
-                } else if (read.tag == ValError) {
-                    EXPECT_EQ(walked[i].error, read.error) << what;
-                }
-                ClearValue(&read);
-                ClearValue(&walked[i]);
-            }
-            RangeIndexesUsable = 0;
+            CompareInTurn(formulas, pool.what);
         }
         // The blocks served: none taken again, since nothing changed.
         EXPECT_EQ(builds, ColumnBlockBuilds) << pool.what;
         EXPECT_GT(builds, 0) << pool.what;
+    }
+}
+
+// Windows of a 3-D AVERAGE over four and five worksheets (the blocks of
+// five sheets' first columns take each other's places, so those are
+// walked): an error on a later sheet ends only the windows that meet it,
+// and the means equal the walk's.
+TEST_F(ColumnBlockTest, ThreeDWindowsGoSheetBySheet) {
+    for (const char16_t* name : {u"Sheet4", u"Sheet5", u"Sheet6", u"Sheet7", u"Sheet8"})
+        AddSheet(book, name, SheetWorksheet);
+    const i32 first = book->sheets.count - 5, rows = 400;
+    for (i32 s = first; s < first + 5; ++s)
+        for (i32 r = 0; r < rows; ++r) {
+            if ((r + s) % 11 == 0) continue; // a gap
+            if (s == first + 3 && r == 250)
+                PutError(r, 0, ErrNA, s);
+            else if ((r * 7 + s) % 13 == 0)
+                PutText(r, 0, u"x", s);
+            else if ((r * 3 + s) % 17 == 0)
+                PutBool(r, 0, r % 2, s);
+            else
+                Put(r, 0, (r * 31 + s * 7) % 23 * 0.1 + 1e-3 * s, s);
+        }
+    RangeIndexesUsable = 1;
+    ++CellStoreGeneration;
+    for (i32 k = 0; k < 2; ++k) {
+        CellValue v = Value(u"=COUNT(Sheet4:Sheet8!A1:A1048576)");
+        ClearValue(&v);
+    }
+    for (const char* f : {"=AVERAGE(Sheet4:Sheet7!A", "=AVERAGEA(Sheet4:Sheet7!A", "=AVERAGE(Sheet4:Sheet8!A",
+                          "=AVERAGE(Sheet5:Sheet6!A"})
+        for (const i32 step : {1, 5}) {
+            std::vector<std::u16string> formulas;
+            for (i32 r = 0; r < rows; r += step)
+                formulas.push_back(U16(f + std::to_string(r + 1) + ":A" + std::to_string(r + 40) + ")"));
+            CompareInTurn(formulas, "");
+        }
+}
+
+// Windows of the conditional aggregates whose criteria, each over one
+// column, are joined row by row: criteria that accept the empty positions,
+// columns of different lengths, a sum range a few rows off the criteria's,
+// criteria on another sheet than the numbers, one criterion and several.
+TEST_F(ColumnBlockTest, JoinedCriteriaWindowsEqualTheWalk) {
+    const i32 rows = 300;
+    for (i32 s = 0; s < 2; ++s)
+        for (i32 r = 0; r < rows; ++r) {
+            if (r % 9 != 4) Put(r, 0, (r * 7 + s) % 6, s);
+            if (r < rows - 40 * s) Put(r, 1, (r % 13) * 0.1 + (r % 5 == 0 ? 1e16 : 0), s);
+            if (r % 3 == 0)
+                PutText(r, 2, r % 2 ? u"x" : u"y", s);
+            else if (r % 11 == 0)
+                PutError(r, 2, ErrNA, s);
+        }
+    TakeBlocks();
+    const char* const bodies[] = {R"(SUMIFS(B{1}:B{40},A{0}:A{39},">3",C{0}:C{39},"<>x"))",
+                                  R"(COUNTIFS(A{0}:A{39},"<>5",C{0}:C{39},""))",
+                                  R"(COUNTIFS(A{0}:A{39},">=1",B{0}:B{39},"<0.5",C{0}:C{39},"y"))",
+                                  R"(AVERAGEIFS(B{2}:B{41},A{0}:A{39},">=2",C{0}:C{39},"x"))",
+                                  R"(MAXIFS(B{0}:B{39},A{0}:A{39},"<4",Sheet2!C{0}:C{39},"<>y"))",
+                                  R"(MINIFS(Sheet2!B{0}:B{39},A{0}:A{39},"<>0",C{0}:C{39},"<>"))",
+                                  R"(SUMIF(A{0}:A{39},">3",B{2}))",
+                                  R"(SUMIF(C{0}:C{39},"",B{0}))",
+                                  R"(AVERAGEIF(A{0}:A{39},"<4",B{4}))",
+                                  R"(AVERAGEIF(Sheet2!B{0}:B{39},"<1"))",
+                                  R"(SUMIFS(B{0}:B{39},Sheet2!A{0}:A{39},">3",A{0}:A{39},"<5"))"};
+    for (const char* body : bodies) {
+        std::vector<std::u16string> formulas;
+        for (i32 r = 0; r < rows; r += 2) {
+            std::string f = std::string("=") + body;
+            for (size_t at; (at = f.find('{')) != std::string::npos;) {
+                const size_t close = f.find('}', at);
+                f.replace(at, close - at + 1, std::to_string(r + 1 + std::stoi(f.substr(at + 1, close - at - 1))));
+            }
+            formulas.push_back(U16(f));
+        }
+        CompareInTurn(formulas, body);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "resources/menus_texts.h"
 #include "resources/status_texts.h"
 #include "shell/cmdbands.h"
+#include "shell/interfacelanguage.h"
 #include "shell/language.h"
 #include "shell/menus.h"
 #include "shell/statusbar.h"

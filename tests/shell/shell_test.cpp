@@ -22,6 +22,7 @@
 #include "platform/testhooks.h"
 #include "platform/cmdband.h"
 #include "shell/cmdbands.h"
+#include "shell/commandline.h"
 #include "shell/commands.h"
 #include "shell/fileformats.h"
 #include "shell/settings.h"

@@ -1,0 +1,4 @@
+// The other half of the ring of first.h.
+#pragma once
+
+int SecondValue();
