@@ -9,6 +9,7 @@
 #include "model/externsheets.h"
 #include "model/formulaengine.h"
 #include "model/qualifiedref.h"
+#include "model/seriesfill.h"
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"

@@ -5,7 +5,7 @@
 
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
-#include "model/workbook.h"
+#include "model/booktable.h"
 #include "platform/msgbox.h"
 #include "platform/window.h"
 

@@ -11,7 +11,8 @@
 #include "model/cellblocks.h"
 #include "model/formulaarena.h"
 #include "model/formulaengine.h"
-#include "model/workbook.h"
+#include "model/booktable.h"
+#include "model/gridrecord.h"
 #include "platform/wcrt.h"
 
 static const TokenArray EmptyTokens = {};

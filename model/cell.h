@@ -20,6 +20,9 @@
 // Invariants of a cell array, asserted in debug builds where it changes:
 //   1. cells are sorted by row, then column, and no two share a position;
 //   2. a cell has a formula exactly when its token byte count is not 0.
+//
+// The records are in model/cellrecord.h; this header gives the functions
+// over them.
 #pragma once
 
 #include <cstdint>
@@ -27,38 +30,9 @@
 #include "foundation/area.h"
 #include "foundation/growarray.h"
 #include "foundation/richtext.h"
+#include "model/cellrecord.h"
 #include "model/cellvalue.h"
 #include "model/formularecords.h"
-
-enum : u8 { CalcNeeded = 0, CalcRunning = 1, CalcDone = 2, CalcDisplayed = 3 };
-
-struct CellDetail {
-    CellFormula formula;
-    char16_t* displayText;
-    u8* textRuns; // packed: u16 count, then (u16 position, u16 font) pairs
-    // The colour of the display text (a palette index), kept beside it.
-    u32 displayColour;
-};
-
-// 32 bytes.  The detail block's address is kept in eight-byte units in 45
-// bits beside the calculation state: blocks are at least 8-byte aligned and
-// user addresses take 48 bits, and a block at an address that does not fit
-// is refused as if memory ran out.  Reach the block with CellDetailOf.
-struct Cell {
-    i32 row;
-    u32 format;
-    CellValue value;
-    u8 calcState : 2;
-    u8 detailInArena : 1; // 1 when the detail is a packed part of model/formulaarena.h
-    u64 detailWords : 45;
-    u16 column;
-};
-static_assert(sizeof(Cell) == 32, "a cell record outgrew its 32 bytes");
-
-// The detail block: null for a cell without formula, text cache or runs.
-inline CellDetail* CellDetailOf(const Cell* cell) {
-    return reinterpret_cast<CellDetail*>(uintptr_t(cell->detailWords) << 3);
-}
 
 // Records come from blocks of many (model/cellblocks.h), except under the
 // address sanitizer: there each is a heap block of its own, so that its leak

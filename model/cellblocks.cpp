@@ -9,7 +9,7 @@
 #include <new>
 
 #include "foundation/memory.h"
-#include "model/cell.h"
+#include "model/cellrecord.h"
 #include "platform/largepages.h"
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -7,7 +7,7 @@
 #include "foundation/memory.h"
 #include "foundation/richtext.h"
 #include "platform/wcrt.h"
-#include "model/workbook.h"
+#include "model/booktable.h"
 
 namespace {
 

@@ -60,7 +60,3 @@ struct SeriesData {
 SeriesData* NewSeriesData();
 void FreeSeriesData(SeriesData** slot);
 void ClearSeriesData(SeriesData* d);
-
-// Evaluates the series' formulas on the workbook's active sheet: sizes,
-// then values, then categories.
-void FillSeriesData(i32 book, const ChartSeries* series, SeriesData* data);

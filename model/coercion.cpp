@@ -7,7 +7,10 @@
 #include "model/textrecognition.h"
 #include "model/externsheets.h"
 #include "model/qualifiedref.h"
-#include "model/workbook.h"
+#include "model/booktable.h"
+#include "model/cell.h"
+#include "model/definedname.h"
+#include "model/externref.h"
 #include "platform/wcrt.h"
 
 SheetGrid* GridOfSheet(i32 book, i32 sheet) {

@@ -9,7 +9,7 @@
 
 #include "model/evaluator_context.h"
 #include "model/cellvalue.h"
-#include "model/sheetgrid.h"
+#include "model/gridrecord.h"
 
 // The most elements an array made from a reference may have; a larger area
 // gives #NUM! instead of an allocation that would exhaust the device.

@@ -9,10 +9,9 @@
 #include "model/condformat.h"
 #include "model/definedname.h"
 #include "model/host.h"
-#include "model/sheetlists.h"
 #include "model/undo.h"
 #include "model/validation.h"
-#include "model/workbook.h"
+#include "model/booktable.h"
 #include "platform/window.h"
 
 // The grid view lays objects out in pixels (through the host table);

@@ -3,7 +3,7 @@
 #include "model/externref.h"
 
 #include "foundation/memory.h"
-#include "model/workbook.h"
+#include "model/booktable.h"
 #include "platform/wcrt.h"
 
 template <class T> static T* NewZeroed() {

@@ -2,7 +2,8 @@
 #include "model/externsheets.h"
 
 #include "model/host.h"
-#include "model/workbook.h"
+#include "model/booktable.h"
+#include "model/externref.h"
 #include "platform/wcrt.h"
 
 // The open workbook of an encoded external path, opened in the background

@@ -4,7 +4,8 @@
 #include "model/tokenscan.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
-#include "model/workbook.h"
+#include "model/booktable.h"
+#include "model/sheetgrid.h"
 
 void ClearNumberCollector(NumberCollector* c) {
     if (c == nullptr) return;

@@ -9,7 +9,7 @@
 
 #include "foundation/memory.h"
 #include "foundation/muldiv.h"
-#include "model/workbook.h"
+#include "model/booktable.h"
 #include "package/deflatebuf.h"
 
 namespace {

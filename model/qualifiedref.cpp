@@ -8,7 +8,8 @@
 
 #include "model/lexer_number.h"
 #include "model/reftext.h"
-#include "model/workbook.h"
+#include "model/booktable.h"
+#include "model/externref.h"
 #include "platform/codepage.h"
 #include "platform/utf8.h"
 #include "platform/wcrt.h"

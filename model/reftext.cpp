@@ -4,7 +4,8 @@
 #include "model/lexer_number.h"
 #include "model/cellvalue.h"
 #include "model/refchars.h"
-#include "model/workbook.h"
+#include "model/booktable.h"
+#include "model/externref.h"
 #include "platform/wcrt.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "model/cellblocks.h"
 #include "model/condformat.h"
 #include "model/drawingobject.h"
-#include "model/sheetlists.h"
+#include "model/hyperlink.h"
 #include "model/validation.h"
 #include "model/tokenscan.h"
-#include "model/workbook.h"
+#include "model/workbookrecord.h"
 
 template <class R> static void ClearForeignList(GrowArray<R*>* list, void (*freeR)(R**)) {
     GrowArrayClearRecords(list, 1, freeR);

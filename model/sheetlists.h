@@ -5,22 +5,10 @@
 #pragma once
 
 #include "model/condformat.h"
+#include "model/hyperlink.h"
 #include "model/sheetgrid.h"
 #include "model/undo.h"
 #include "model/validation.h"
-
-// Kind 0: made by the HYPERLINK function; 1: inserted, pasted or read.
-struct Hyperlink {
-    u32 kind;
-    Area area;
-    char16_t* target;
-    char16_t* text;
-    u32 generation; // NextRecordGeneration() when made; kept by Clear
-};
-Hyperlink* NewHyperlink();
-void FreeHyperlink(Hyperlink** slot);
-void ClearHyperlink(Hyperlink* h);
-void CopyHyperlink(Hyperlink* dst, const Hyperlink* src);
 
 // Mask bits of the clear and the paste.
 enum : u32 {

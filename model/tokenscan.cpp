@@ -4,7 +4,8 @@
 #include "model/definedname.h"
 #include "model/externsheets.h"
 #include "model/reftext.h"
-#include "model/workbook.h"
+#include "model/booktable.h"
+#include "model/externref.h"
 #include "platform/wcrt.h"
 
 const u32 VolatileFunctionIds[9] = {125, 148, 244, 74, 78, 63, 611, 464, 221};

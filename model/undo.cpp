@@ -6,9 +6,9 @@
 #include "model/condformat.h"
 #include "model/drawingobject.h"
 #include "model/host.h"
-#include "model/sheetlists.h"
+#include "model/hyperlink.h"
 #include "model/validation.h"
-#include "model/workbook.h"
+#include "model/booktable.h"
 
 UndoRecordArray UndoStack = {};
 

@@ -4,7 +4,7 @@
 #include "foundation/memory.h"
 #include "model/coercion.h"
 #include "model/formulaengine.h"
-#include "model/workbook.h"
+#include "model/booktable.h"
 #include "platform/wcrt.h"
 
 void ClearValidationRule(ValidationRule* rule) {

@@ -2,7 +2,7 @@
 #include "model/vbastorage.h"
 
 #include "foundation/memory.h"
-#include "model/workbook.h"
+#include "model/booktable.h"
 #include "platform/wcrt.h"
 
 VbaStorageEntry* NewVbaStorageEntry() {

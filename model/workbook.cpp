@@ -1,4 +1,4 @@
-// Workbook records, the open-workbook list and the workbook-level helpers.
+// The life cycle of a workbook and the workbook-level helpers.
 #include "model/workbook.h"
 
 #include "foundation/memory.h"
@@ -7,9 +7,6 @@
 #include "model/picture.h"
 #include "model/vbastorage.h"
 #include "platform/wcrt.h"
-
-WorkbookArray OpenWorkbooks = {};
-i32 CurrentBook = -1;
 
 Workbook* NewWorkbookRecord() {
     Workbook* b = nullptr;
@@ -68,33 +65,6 @@ void ClearWorkbook(Workbook* book) {
     book->freeMacroProject = nullptr;
     book->calculationManual = 0;
 }
-
-static const char16_t* AfterLastBackslash(const char16_t* path) {
-    const char16_t* slash = wcsrchr(path, u'\\');
-    return slash != nullptr ? slash + 1 : path;
-}
-
-i32 FindWorkbookByName(const WorkbookArray* books, const char16_t* name) {
-    if (name == nullptr || name[0] == 0) return -1;
-    const char16_t* wanted = AfterLastBackslash(name);
-    for (i32 i = 0; i < books->count; ++i) {
-        const char16_t* f = books->data[i]->fileName;
-        if (f != nullptr && f[0] != 0 && _wcsicmp(AfterLastBackslash(f), wanted) == 0) return i;
-    }
-    return -1;
-}
-
-Sheet* SheetAt(i32 book, i32 sheet) {
-    const Workbook* b = BookAt(book);
-    return b != nullptr && sheet >= 0 && sheet < b->sheets.count ? b->sheets.data[sheet] : nullptr;
-}
-
-Sheet* ActiveSheetOf(const Workbook* book) {
-    if (book == nullptr || book->activeSheet < 0 || book->activeSheet >= book->sheets.count) return nullptr;
-    return book->sheets.data[book->activeSheet];
-}
-
-SheetGrid* ActiveGrid() { return SheetGridOf(ActiveSheetOf(ActiveBook())); }
 
 i32 WorkbookHasMacroSheet(const Workbook* book) {
     for (i32 i = book->sheets.count - 1; i >= 0; --i)

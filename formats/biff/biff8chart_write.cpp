@@ -20,6 +20,7 @@
 #include "model/evaluator_context.h"
 #include "model/formulaengine.h"
 #include "model/coercion.h"
+#include "model/seriesfill.h"
 #include "model/sheet.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"

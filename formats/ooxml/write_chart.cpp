@@ -16,6 +16,7 @@
 #include "model/coercion.h"
 #include "model/formulaengine.h"
 #include "model/numfmt.h"
+#include "model/seriesfill.h"
 #include "model/valuetext.h"
 #include "platform/wcrt.h"
 

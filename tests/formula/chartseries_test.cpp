@@ -5,6 +5,7 @@
 #include "foundation/locale.h"
 #include "model/booklifecycle.h"
 #include "model/chartseries.h"
+#include "model/seriesfill.h"
 #include "model/undo.h"
 
 namespace {

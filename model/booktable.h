@@ -1,0 +1,32 @@
+// The table of open workbooks: OpenWorkbooks, addressed by position
+// everywhere, and CurrentBook, the active one (-1 when none is open), with
+// the look-ups from a workbook index and a sheet index to their records.
+//
+// Relies only on the Workbook and Sheet records (model/workbookrecord.h,
+// model/sheetrecord.h); making, freeing and removing workbooks lives above
+// it (model/workbook.h, model/booklifecycle.h).
+#pragma once
+
+#include "foundation/growarray.h"
+#include "model/sheetrecord.h"
+#include "model/workbookrecord.h"
+
+using WorkbookArray = GrowArray<Workbook*>;
+
+extern WorkbookArray OpenWorkbooks;
+extern i32 CurrentBook;
+// The open workbook with that index, or null.
+inline Workbook* BookAt(i32 index) {
+    return index >= 0 && index < OpenWorkbooks.count ? OpenWorkbooks.data[index] : nullptr;
+}
+// The sheet of an open workbook, or null.
+Sheet* SheetAt(i32 book, i32 sheet);
+// The active workbook, its active sheet and that sheet's grid (null when
+// there is none).
+inline Workbook* ActiveBook() { return BookAt(CurrentBook); }
+Sheet* ActiveSheetOf(const Workbook* book);
+SheetGrid* ActiveGrid();
+
+// The first workbook whose file name after its last backslash equals the
+// given name's, ignoring case; -1 for a null or empty name.
+i32 FindWorkbookByName(const WorkbookArray* books, const char16_t* name);

@@ -1,0 +1,68 @@
+// The Sheet record: one entry of a workbook's sheet list, addressed
+// everywhere by (workbook index, sheet index); the sheet index is the tab
+// order.  Worksheets (type 16) and macro sheets (64) own a SheetGrid, chart
+// sheets (32) a chart.
+//
+// The record and the questions asked of it (its kind, visibility,
+// protection, its grid, a name in a sheet list); they rely on nothing but
+// the record.  Making and freeing a sheet, which frees its grid or chart,
+// is model/sheet.h's.
+#pragma once
+
+#include "foundation/growarray.h"
+#include "foundation/pagesetup.h"
+
+struct SheetGrid;
+
+enum : u32 { SheetWorksheet = 16, SheetChart = 32, SheetMacro = 64 };
+
+struct Sheet {
+    char16_t name[32];
+    i32 zoom; // 10..400
+    u32 type;
+    u32 hidden; // 0 visible
+    u32 reserved;
+    void* content; // SheetGrid for 16 and 64, Chart for 32
+    u32 contentWord;
+    char16_t* codeName;
+    SheetPageSetup pageSetup;
+    u32 isProtected;
+    u32 protectionHash;
+    u32 tabColour;  // palette index; 0 none (entries 8..63 are colours)
+    u32 generation; // NextRecordGeneration() when made
+};
+
+using SheetArray = GrowArray<Sheet*>;
+
+i32 SheetArrayFindName(const SheetArray* sheets, const char16_t* name);
+i32 SheetArrayFindCodeName(const SheetArray* sheets, const char16_t* name);
+
+// The grid of a worksheet or macro sheet, else null.
+SheetGrid* SheetGridOf(const Sheet* s);
+// Stores the name, cut to 31 characters.
+void SetSheetName(Sheet* s, const char16_t* name);
+
+i32 IsWorksheet(const Sheet* s);
+i32 IsNotWorksheet(const Sheet* s);
+i32 IsMacroSheet(const Sheet* s);
+i32 IsNotMacroSheet(const Sheet* s);
+i32 IsChartSheet(const Sheet* s);
+i32 IsGridSheet(const Sheet* s);
+i32 IsNotGridSheet(const Sheet* s);
+i32 IsWorksheetType(u32 type);
+i32 IsNotWorksheetType(u32 type);
+i32 IsMacroSheetType(u32 type);
+i32 IsNotMacroSheetType(u32 type);
+i32 IsChartSheetType(u32 type);
+i32 IsGridSheetType(u32 type);
+i32 IsNotGridSheetType(u32 type);
+
+i32 IsSheetVisible(const Sheet* s);
+i32 IsSheetHidden(const Sheet* s);
+void ShowSheet(Sheet* s);
+
+void SetSheetProtected(Sheet* s, i32 on);
+void ProtectSheet(Sheet* s);
+void UnprotectSheet(Sheet* s);
+i32 IsSheetProtected(const Sheet* s);
+i32 IsSheetUnprotected(const Sheet* s);
