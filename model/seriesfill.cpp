@@ -6,7 +6,8 @@
 #include "model/formulaengine.h"
 #include "model/numbercollect.h"
 #include "model/qualifiedref.h"
-#include "model/workbook.h"
+#include "model/booktable.h"
+#include "model/sheetgrid.h"
 
 static i32 ColumnIsHidden(const SheetGrid* g, i32 col) {
     return (ColumnRunArrayGet(&g->columnRuns, col)->flags & ColumnHidden) != 0;

@@ -6,7 +6,6 @@
 #include "model/eventsink.h"
 #include "model/picture.h"
 #include "model/vbastorage.h"
-#include "platform/wcrt.h"
 
 Workbook* NewWorkbookRecord() {
     Workbook* b = nullptr;
