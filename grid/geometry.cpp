@@ -8,12 +8,12 @@
 #include "platform/sysinfo.h"
 #include "platform/window.h"
 
-namespace {
-
 i32 SheetZoom(i32 book, i32 sheet) {
     const Sheet* s = SheetAt(book, sheet);
     return s == nullptr || s->zoom == 0 ? 100 : s->zoom;
 }
+
+namespace {
 
 const SheetGrid* GridAt(i32 book, i32 sheet) { return SheetGridOf(SheetAt(book, sheet)); }
 

@@ -18,6 +18,8 @@ constexpr i32 kColumnPadding = 5;
 
 // The digit width of the current workbook's font 0 at zoom 100, at least 1.
 i32 MeasureDigitWidth();
+// A sheet's zoom in percent, 100 when it has none.
+i32 SheetZoom(i32 book, i32 sheet);
 
 i32 DefaultColumnWidth(i32 book, i32 sheet);
 i32 ColumnWidthUnits(i32 book, i32 sheet, i32 col);

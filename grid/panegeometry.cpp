@@ -23,16 +23,6 @@
 
 namespace {
 
-i32 ActiveSheetIndex() {
-    const Workbook* b = ActiveBook();
-    return b != nullptr ? b->activeSheet : -1;
-}
-
-i32 ZoomOf() {
-    const Sheet* s = SheetAt(CurrentBook, ActiveSheetIndex());
-    return s == nullptr || s->zoom == 0 ? 100 : s->zoom;
-}
-
 i32 RowY(i32 row) { return RowToY(CurrentBook, ActiveSheetIndex(), row, 0); }
 i32 ColumnX(i32 col) { return ColumnToX(CurrentBook, ActiveSheetIndex(), col, 0); }
 
@@ -161,7 +151,7 @@ void LayoutSheetView(const RECT* client, i32 viewTop) {
     SheetGrid* g = ActiveGrid();
     if (g == nullptr || (g->options & GridShowHeaders) == 0) return;
     HDC dc = GetDC(nullptr);
-    HFONT font = GetZoomedFontHandle(CurrentBook, 0, ZoomOf());
+    HFONT font = GetZoomedFontHandle(CurrentBook, 0, SheetZoom(CurrentBook, ActiveSheetIndex()));
     HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
     SIZE zero{};
     MeasureTextSpan(dc, nullptr, u"0", 0, 1, &zero);

@@ -15,11 +15,6 @@ HWND HScrollControl = nullptr;
 
 namespace {
 
-i32 ActiveSheetIndex() {
-    const Workbook* b = ActiveBook();
-    return b != nullptr ? b->activeSheet : -1;
-}
-
 i32 LastFilledColumn(const SheetGrid* g) {
     i32 last = 0;
     for (i32 i = 0; i < g->cells.count; ++i) {

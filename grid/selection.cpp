@@ -25,11 +25,6 @@ bool IsActiveSheet(i32 book, i32 sheet) {
     return book == CurrentBook && b != nullptr && b->activeSheet == sheet;
 }
 
-i32 ActiveSheetIndex() {
-    const Workbook* b = ActiveBook();
-    return b != nullptr ? b->activeSheet : -1;
-}
-
 } // namespace
 
 RECT AreaClientRect(const Area* area) { return PaneAreaClientRect(area); }

@@ -33,18 +33,8 @@
 
 namespace {
 
-i32 ActiveSheetIndex() {
-    const Workbook* b = ActiveBook();
-    return b != nullptr ? b->activeSheet : -1;
-}
-
-i32 ZoomOf() {
-    const Sheet* s = SheetAt(CurrentBook, ActiveSheetIndex());
-    return s == nullptr || s->zoom == 0 ? 100 : s->zoom;
-}
-
 HFONT MakeHeaderFont(i32 weight) {
-    HFONT base = GetZoomedFontHandle(CurrentBook, 0, ZoomOf());
+    HFONT base = GetZoomedFontHandle(CurrentBook, 0, SheetZoom(CurrentBook, ActiveSheetIndex()));
     LOGFONTW lf{};
     if (base == nullptr || GetObjectW(base, sizeof lf, &lf) == 0) {
         lf.lfHeight = -13;

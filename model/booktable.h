@@ -24,6 +24,11 @@ Sheet* SheetAt(i32 book, i32 sheet);
 // The active workbook, its active sheet and that sheet's grid (null when
 // there is none).
 inline Workbook* ActiveBook() { return BookAt(CurrentBook); }
+// The active workbook's active sheet, -1 when no workbook is open.
+inline i32 ActiveSheetIndex() {
+    const Workbook* b = ActiveBook();
+    return b != nullptr ? b->activeSheet : -1;
+}
 Sheet* ActiveSheetOf(const Workbook* book);
 SheetGrid* ActiveGrid();
 

@@ -63,8 +63,6 @@ bool GridSheetActive() {
     return b != nullptr && ActiveGrid() != nullptr && IsGridSheet(ActiveSheetOf(b));
 }
 
-i32 ActiveSheetIndex() { return ActiveBook()->activeSheet; }
-
 bool Editing() { return AppUiState.cellEditMode != 0; }
 
 // ---- AutoSum ---------------------------------------------------------

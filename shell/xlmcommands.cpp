@@ -160,8 +160,6 @@ std::vector<std::u16string> Texts(const char16_t* const* texts, i32 count) {
     return out;
 }
 
-i32 ActiveSheetIndex() { return ActiveBook() != nullptr ? ActiveBook()->activeSheet : -1; }
-
 i32 CreateNames(const char16_t* const given[4], i32 dialog) {
     const SheetGrid* g = ActiveGrid();
     if (g == nullptr) return -1;
