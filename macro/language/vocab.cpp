@@ -30,4 +30,18 @@ i32 FindSortedStringNoCase(const char16_t* const* table, i32 count, const char16
     return FindSortedStringNoCaseN(table, count, text, i32(wcslen(text)));
 }
 
+i32 FindMacroIdentifierN(const char16_t* text, i32 length) {
+    i32 lo = 0, hi = MacroIdentifierCount - 1;
+    while (lo <= hi) {
+        i32 mid = (lo + hi) / 2;
+        i32 c = CompareNameNoCase(MacroIdentifierTable[MacroIdentifierOrder[mid]], text, length);
+        if (c == 0) return MacroIdentifierOrder[mid];
+        if (c < 0)
+            lo = mid + 1;
+        else
+            hi = mid - 1;
+    }
+    return -1;
+}
+
 i32 FindMacroIdentifier(const char16_t* text) { return FindMacroIdentifierN(text, i32(wcslen(text))); }

@@ -40,6 +40,10 @@ i32 CompareNameNoCase(const char16_t* name, const char16_t* text, i32 length);
 i32 FindSortedStringNoCase(const char16_t* const* table, i32 count, const char16_t* text);
 i32 FindSortedStringNoCaseN(const char16_t* const* table, i32 count, const char16_t* text, i32 length);
 
+// The indexes of MacroIdentifierTable in ascending case-insensitive order of
+// their names, for the binary search.
+extern const i16* const MacroIdentifierOrder;
+
 // Index of a name in MacroIdentifierTable, or -1.
 i32 FindMacroIdentifier(const char16_t* text);
 i32 FindMacroIdentifierN(const char16_t* text, i32 length);

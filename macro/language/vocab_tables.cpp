@@ -1061,15 +1061,5 @@ constexpr std::array<i16, MacroIdentifierCount> IdentifierOrder = [] {
 
 }  // namespace
 
-i32 FindMacroIdentifierN(const char16_t* text, i32 length) {
-    i32 lo = 0, hi = MacroIdentifierCount - 1;
-    while (lo <= hi) {
-        i32 mid = (lo + hi) / 2;
-        i32 c = CompareNameNoCase(MacroIdentifierTable[IdentifierOrder[size_t(mid)]], text, length);
-        if (c == 0) return IdentifierOrder[size_t(mid)];
-        if (c < 0) lo = mid + 1;
-        else hi = mid - 1;
-    }
-    return -1;
-}
+const i16* const MacroIdentifierOrder = IdentifierOrder.data();
 // clang-format on
