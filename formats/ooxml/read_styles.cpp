@@ -3,6 +3,7 @@
 // fills and borders live only to complete the cell formats, differential
 // formats until the sheets' conditional formats have named them.
 #include "formats/ooxml/xlsxread.h"
+#include "formats/ooxml/xlsbrecords.h"
 
 #include "foundation/cellformat.h"
 #include "foundation/font.h"
@@ -504,15 +505,15 @@ void XlsbReadStylesRecords(StylesRead* s, const u8* data, u32 size) {
         const u8* p = XlsbRecordBody(data, size, &pos, &id, &n);
         if (p == nullptr) return;
         switch (id) {
-            case 43: ReadBinaryFont(s, p, n); break;
-            case 44:
+            case BrtFont: ReadBinaryFont(s, p, n); break;
+            case BrtFmt:
                 if (n >= 2) {
                     char16_t* code = XlsbReadWideString(p, n, 2, nullptr);
                     if (code != nullptr) NumberFormatArraySet(&s->book->numberFormats, Get16(p), code);
                     FreeBlock(&code);
                 }
                 break;
-            case 45:
+            case BrtFill:
                 if (n >= 4) {
                     StyleFill* f = NewStyleFill();
                     if (f == nullptr) break;
@@ -522,7 +523,7 @@ void XlsbReadStylesRecords(StylesRead* s, const u8* data, u32 size) {
                     if (!PushStyleFill(s->fills, f)) FreeStyleFill(&f);
                 }
                 break;
-            case 46: {
+            case BrtBorder: {
                 StyleBorder* b = NewStyleBorder();
                 if (b == nullptr) break;
                 u32* styles[4] = {&b->topStyle, &b->bottomStyle, &b->leftStyle, &b->rightStyle};
@@ -534,13 +535,13 @@ void XlsbReadStylesRecords(StylesRead* s, const u8* data, u32 size) {
                 if (!PushStyleBorder(s->borders, b)) FreeStyleBorder(&b);
                 break;
             }
-            case 47: ReadBinaryXf(s, p, n); break;
-            case 505:
+            case BrtXF: ReadBinaryXf(s, p, n); break;
+            case BrtBeginDXFs:
                 if (n >= 4 && Get32(p) < 65536) GrowArrayReserve(s->diffFormats, i32(Get32(p)));
                 break;
-            case 507: ReadBinaryDxf(s, p, n); break;
-            case 611: FontArrayClear(&s->book->fonts, 0); break;
-            case 617: CellFormatArrayClear(&s->book->cellFormats, 0); break;
+            case BrtDXF: ReadBinaryDxf(s, p, n); break;
+            case BrtBeginFonts: FontArrayClear(&s->book->fonts, 0); break;
+            case BrtBeginCellXFs: CellFormatArrayClear(&s->book->cellFormats, 0); break;
             default: break;
         }
         pos += n;
