@@ -178,7 +178,7 @@ void AppendMissingElement(ByteBuf* extra) {
 i32 CompileArray(CompileState* st, i32 i, i32 end, char cls) {
     const CompileOptions* o = st->options;
     const char16_t* text = o->text;
-    AppendByte(st, u8((tArray & 0x1F) | ((cls == 'V' || cls == 'W') ? TokClassValue : TokClassArray)));
+    AppendByte(st, u8((tArray & TokBaseBits) | ((cls == 'V' || cls == 'W') ? TokClassValue : TokClassArray)));
     TokAppendZeros(st->tokens, 14);
     u32 rows = 0, columns = 0, count = 0;
     i32 j = i + 1, stop = end;

@@ -932,7 +932,7 @@ namespace {
 void SetReferenceTypes(TokenArray* t, i32 type) {
     ByteBuf* b = &t->bytes;
     const u32 flags = u32(type - 1) << 14;
-    auto retype = [b, flags](i32 at) { TokPutU16(b, at, (TokGetU16(b, at) & 0x3FFFu) | flags); };
+    auto retype = [b, flags](i32 at) { TokPutU16(b, at, (TokGetU16(b, at) & TokColumnField) | flags); };
     for (i32 off = 0; off < t->tokenBytes; off = TokenEnd(b, off) + 1) {
         switch (TokenBaseId(b->data[off])) {
             case tRef: retype(off + 5); break;

@@ -84,9 +84,9 @@ double TokGetDouble(const ByteBuf* buf, i32 off) {
     return d;
 }
 
-i32 TokGetRow(const ByteBuf* buf, i32 off) { return i32(ReadU32(buf->data + off) & 0xFFFFF); }
-i32 TokGetCol(const ByteBuf* buf, i32 off) { return i32(ReadU16(buf->data + off) & 0x3FFF); }
-u32 TokGetRelFlags(const ByteBuf* buf, i32 off) { return buf->data[off] & 0xC0u; }
+i32 TokGetRow(const ByteBuf* buf, i32 off) { return i32(ReadU32(buf->data + off) & TokRowField); }
+i32 TokGetCol(const ByteBuf* buf, i32 off) { return i32(ReadU16(buf->data + off) & TokColumnField); }
+u32 TokGetRelFlags(const ByteBuf* buf, i32 off) { return buf->data[off] & u32(TokRelFlagRow | TokRelFlagColumn); }
 
 i32 TokAppendU16(ByteBuf* buf, u32 v) { return ByteBufAppendU16(buf, v); }
 i32 TokAppendU32(ByteBuf* buf, u32 v) { return ByteBufAppendU32(buf, v); }

@@ -29,11 +29,12 @@ namespace {
 // columns) stays whole in the program's larger grid.
 void WidenArea(u32 fileRows, u32* r1, u32* r2, u32* c1, u32* c2) {
     if (*r1 == 0 && *r2 == fileRows - 1) *r2 = MaxRow;
-    if ((*c1 & kColumnField) == 0 && (*c2 & kColumnField) == kFileColumns - 1) *c2 = (*c2 & kRelativeFlags) | MaxColumn;
+    if ((*c1 & TokColumnField) == 0 && (*c2 & TokColumnField) == kFileColumns - 1)
+        *c2 = (*c2 & TokRelativeFlags) | MaxColumn;
 }
 
 // A file column field: the low byte and the two relative flags.
-u32 ColumnField(u32 v) { return (v & 0xFF) | (v & kRelativeFlags); }
+u32 ColumnField(u32 v) { return (v & 0xFF) | (v & TokRelativeFlags); }
 
 // A relative offset of the file (a row of fileRows, an 8-bit column)
 // widened to the program's 20 and 14 bits: an offset that counts past the
@@ -41,7 +42,7 @@ u32 ColumnField(u32 v) { return (v & 0xFF) | (v & kRelativeFlags); }
 void WidenRelative(u32 fileRows, u32* row, u32* col, i32 baseRow, i32 baseCol) {
     if ((*col & TokRowRelative) && u32(baseRow) + *row > fileRows - 1) *row += SheetRows - fileRows;
     if ((*col & TokColumnRelative) && u32(baseCol) + (*col & 0xFF) > kFileColumns - 1)
-        *col = (*col & kRelativeFlags) | ((*col & 0xFF) + SheetColumns - kFileColumns);
+        *col = (*col & TokRelativeFlags) | ((*col & 0xFF) + SheetColumns - kFileColumns);
 }
 
 // A reference of the file (a grid of fileRows rows) in the program's form:
@@ -352,7 +353,7 @@ void OldReference(const u8* at, i32 version, u32* row, u32* col) {
     (void)version;
     u32 field = Get16(at);
     *row = field & kOldRowField;
-    *col = u32(at[2]) | (field & kRelativeFlags);
+    *col = u32(at[2]) | (field & TokRelativeFlags);
 }
 
 i32 DecodeOldMemArea(DecodeInput* in, Conversion* c) {
@@ -564,17 +565,17 @@ i32 DecodeSheetPair(DecodeInput* in, Conversion* c, const u8* pair) {
         i32 ix = sh >= 0 ? AddExternSheet(CurrentBook, book, sh, sh) : -1;
         ok = ix >= 0;
         if (ok && first == tRefN && e->formula.tokenBytes >= 7) {
-            Put8(t, u8((tRef3d & 0x1F) | TokClassValue));
+            Put8(t, u8((tRef3d & TokBaseBits) | TokClassValue));
             Put16(t, u32(ix));
             Put32(t, Get32(f + 1));
-            Put16(t, (Get16(f + 5) & kColumnField) | kRelativeFlags);
+            Put16(t, (Get16(f + 5) & TokColumnField) | TokRelativeFlags);
         } else if (ok && first == tAreaN && e->formula.tokenBytes >= 13) {
-            Put8(t, u8((tArea3d & 0x1F) | TokClassValue));
+            Put8(t, u8((tArea3d & TokBaseBits) | TokClassValue));
             Put16(t, u32(ix));
             Put32(t, Get32(f + 1));
             Put32(t, Get32(f + 5));
-            Put16(t, (Get16(f + 9) & kColumnField) | kRelativeFlags);
-            Put16(t, (Get16(f + 11) & kColumnField) | kRelativeFlags);
+            Put16(t, (Get16(f + 9) & TokColumnField) | TokRelativeFlags);
+            Put16(t, (Get16(f + 11) & TokColumnField) | TokRelativeFlags);
         }
     }
     StrBufClear(&path, 1);
@@ -710,8 +711,8 @@ i32 DecodeOldToken(DecodeInput* in, Conversion* c, i32 off) {
         case tAreaN: {
             if (!need(7)) return -1;
             u32 f1 = Get16(p + off + 1), f2 = Get16(p + off + 3);
-            RefArea a{f1 & kOldRowField, f2 & kOldRowField, u32(p[off + 5]) | (f1 & kRelativeFlags),
-                      u32(p[off + 6]) | (f2 & kRelativeFlags)};
+            RefArea a{f1 & kOldRowField, f2 & kOldRowField, u32(p[off + 5]) | (f1 & TokRelativeFlags),
+                      u32(p[off + 6]) | (f2 & TokRelativeFlags)};
             PutWidenedArea(in, t, id, kOldBiffRows, a);
             return off + 7;
         }
@@ -779,8 +780,8 @@ i32 DecodeOldToken(DecodeInput* in, Conversion* c, i32 off) {
                 u32 f1 = Get16(r), f2 = Get16(r + 2);
                 Put32(t, f1 & kOldRowField);
                 Put32(t, f2 & kOldRowField);
-                Put16(t, u32(r[4]) | (f1 & kRelativeFlags));
-                Put16(t, u32(r[5]) | (f2 & kRelativeFlags));
+                Put16(t, u32(r[4]) | (f1 & TokRelativeFlags));
+                Put16(t, u32(r[5]) | (f2 & TokRelativeFlags));
             }
             return off + size;
         }

@@ -16,11 +16,9 @@ namespace biff8formula {
 // The grids of the files: BIFF8 rows are 16 bits, those of the older
 // versions 14; every version has 256 columns.
 constexpr u32 kBiff8Rows = 65536, kOldBiffRows = 16384, kFileColumns = 256;
-// The older versions keep the relative flags (kRelativeFlags) in their
+// The older versions keep the relative flags (TokRelativeFlags) in their
 // row field, whose low 14 bits are the row.
 constexpr u32 kOldRowField = 0x3FFF;
-// The operand class bits of a token's id byte.
-constexpr u8 kTokenClassBits = 0x60;
 // A function number of the program: the bit of a command called like a
 // function (the file's argument count holds it in its top bit), and the
 // high bits that mark a number as no plain built-in one, which no version's
