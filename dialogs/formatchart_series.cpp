@@ -39,7 +39,6 @@ constexpr u8 kTextElement = 1;
 constexpr u8 kBooleanElement = 2;
 constexpr u8 kErrorElement = 4;
 constexpr u8 kNaCode = 0x2A;
-constexpr u8 kRelativeFlags = 0xC0; // in the high byte of a column word
 constexpr i32 kNameLimit = 255;
 
 i32 TypeIn(i32 type, std::initializer_list<i32> types) {
@@ -226,10 +225,10 @@ i32 ReferencePath(const TokenArray* tokens, ByteBuf* out) {
             ByteBufAppendBytes(out, b->data + off, end - off + 1);
         }
         const u8 newBase = TokenBaseId(out->data[at]);
-        if (newBase == tRef3d) out->data[at + 8] &= u8(~kRelativeFlags);
+        if (newBase == tRef3d) out->data[at + 8] &= u8(~(TokRelFlagRow | TokRelFlagColumn));
         if (newBase == tArea3d) {
-            out->data[at + 12] &= u8(~kRelativeFlags);
-            out->data[at + 14] &= u8(~kRelativeFlags);
+            out->data[at + 12] &= u8(~(TokRelFlagRow | TokRelFlagColumn));
+            out->data[at + 14] &= u8(~(TokRelFlagRow | TokRelFlagColumn));
         }
         off = end + 1;
     }
@@ -362,7 +361,7 @@ i32 ParseSeriesName(const char16_t* text, TokenArray* target) {
     CompileFormula(site, text, 'R', target);
     const ByteBuf* b = &target->bytes;
     if (target->tokenBytes == 9 && target->extraBytes == 0 && TokenBaseId(b->data[0]) == tRef3d) {
-        target->bytes.data[8] &= u8(~kRelativeFlags);
+        target->bytes.data[8] &= u8(~(TokRelFlagRow | TokRelFlagColumn));
         return 1;
     }
     if (target->tokenBytes > 0 && TokenBaseId(b->data[0]) == tStr && target->extraBytes == 0 &&

@@ -270,7 +270,7 @@ i32 IsCheckOrOption(const DrawingObject* o) {
 
 i32 ShownColour(u32 prop) {
     const u32 index = prop & 0xFFFF;
-    return index >= 64 ? kPickerAutomatic : i32(index);
+    return index >= PaletteSize ? kPickerAutomatic : i32(index);
 }
 
 void InitColorsPage(HWND page) {

@@ -21,8 +21,6 @@ namespace {
 constexpr u32 kFlagLocked = 1;
 constexpr u32 kFlagFormulaHidden = 2;
 constexpr u32 kFlagWrap = 16;
-constexpr u32 kAutomaticForeground = 64;
-constexpr u32 kAutomaticBackground = 65;
 // Above this many positions a range that is neither whole rows nor whole
 // columns formats only its stored cells: a cell for every position would
 // not fit in memory.
@@ -330,14 +328,14 @@ i32 ApplyChangeToFormat(i32 book, i32 index, const FormatChange* c, CellPos pos,
         if (Set(c, FmtPattern)) f.fillPattern = Value(c, FmtPattern);
         if (Set(c, FmtPatternForeground))
             f.patternColour =
-                c->pairs[FmtPatternForeground].value < 0 ? kAutomaticForeground : Value(c, FmtPatternForeground);
+                c->pairs[FmtPatternForeground].value < 0 ? u32(PaletteWindowText) : Value(c, FmtPatternForeground);
         if (Set(c, FmtPatternBackground))
-            f.backgroundColour =
-                c->pairs[FmtPatternBackground].value < 0 ? kAutomaticBackground : Value(c, FmtPatternBackground);
+            f.backgroundColour = c->pairs[FmtPatternBackground].value < 0 ? u32(PaletteWindowBackground)
+                                                                          : Value(c, FmtPatternBackground);
         if (f.fillPattern == 0) {
-            f.backgroundColour = kAutomaticBackground;
+            f.backgroundColour = PaletteWindowBackground;
             if (Set(c, FmtPattern))
-                f.patternColour = kAutomaticForeground;
+                f.patternColour = PaletteWindowText;
             else if (Set(c, FmtPatternForeground))
                 f.fillPattern = 1;
         }

@@ -167,7 +167,7 @@ void FnBORDER(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     auto side = [&](i32 style, i32 colour, i32* outStyle, i32* outColour) {
         if (!(style >= 0 && style <= 7) && !(colour >= 0 && colour <= 56)) return 0;
         *outStyle = style >= 0 && style <= 7 ? style : 1;
-        *outColour = colour >= 1 && colour <= 56 ? colour + 7 : 64;
+        *outColour = colour >= 1 && colour <= 56 ? colour + 7 : PaletteWindowText;
         return 1;
     };
     struct Side {

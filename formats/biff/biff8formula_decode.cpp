@@ -306,8 +306,8 @@ i32 DecodeToken(DecodeInput* in, Conversion* c, i32 off) {
             NoteJump(c, t->count, off + 3 + i32(Get16(p + off + 1)), outPos + 3);
             Put16(t, Get16(p + off + 1));
             return off + 3;
-        case 0x2E:
-        case 0x2F: return need(3) ? off + 3 : -1;
+        case kFileMemAreaN:
+        case kFileMemNoMemN: return need(3) ? off + 3 : -1;
         case tNameX:
             if (!need(7)) return -1;
             ByteBufAppendBytes(t, p + off, 7);
@@ -559,7 +559,7 @@ i32 DecodeSheetPair(DecodeInput* in, Conversion* c, const u8* pair) {
     } else if (ok && nameId == tName && (first == tRefErr || first == tAreaErr)) {
         Put8(t, first == tRefErr ? tRefErr3d : tAreaErr3d);
         for (i32 k = 0; k < (first == tRefErr ? 8 : 14); ++k) Put8(t, 0);
-    } else if (ok && nameId == 0x43 && (first == tRefN || first == tAreaN)) {
+    } else if (ok && nameId == ((tName & TokBaseBits) | TokClassValue) && (first == tRefN || first == tAreaN)) {
         Workbook* wb = BookAt(CurrentBook);
         i32 sh = wb != nullptr ? AddExternBookSheet(&wb->externBooks, book, StrBufCStr(&sheet)) : -1;
         i32 ix = sh >= 0 ? AddExternSheet(CurrentBook, book, sh, sh) : -1;
@@ -672,22 +672,22 @@ i32 DecodeOldToken(DecodeInput* in, Conversion* c, i32 off) {
                 return off + 3;
             }
             return -2;
-        case 0x38:
+        case kOldFuncCE:
             // tFuncCE of BIFF2 and BIFF3: a command called like a function.
             if (v > 3) return -2;
             if (!need(3)) return -1;
-            Put8(t, u8(id - 22));
+            Put8(t, u8(id - (kOldFuncCE - tFuncVar)));
             Put8(t, p[off + 1]);
             Put16(t, p[off + 2]);
             return off + 3;
-        case 0x1A:
+        case kOldSheet:
             // tSheet and the name token after it: a reference into another
             // file through an EXTERNNAME of an EXTERNSHEET entry.
             if (v > 4) return -2;
             if (!need(22)) return -1;
             if (!DecodeSheetPair(in, c, p + off)) c->failed = 1;
             return off + 22;
-        case 0x1B:
+        case kOldEndSheet:
             if (v > 4) return -2;
             return need(5) ? off + 5 : -1;
         case tName: {

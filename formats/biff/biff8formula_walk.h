@@ -27,6 +27,10 @@ constexpr u32 kFuncCommand = 0x1000, kFuncHighBits = 0xF000;
 constexpr u32 kFileArgcCommand = 0x80, kFileArgcCount = 0x7F;
 // The function number of a call by name (an add-in or macro function).
 constexpr u32 kFuncCallByName = 255;
+// Token base ids only the files have: tMemAreaN and tMemNoMemN, and the
+// older versions' tSheet, tEndSheet and tFuncCE (a tFuncVar of a command).
+constexpr u8 kFileMemAreaN = 0x2E, kFileMemNoMemN = 0x2F;
+constexpr u8 kOldSheet = 0x1A, kOldEndSheet = 0x1B, kOldFuncCE = 0x38;
 
 inline u32 Get16(const u8* p) { return u32(p[0]) | (u32(p[1]) << 8); }
 inline u32 Get32(const u8* p) { return Get16(p) | (Get16(p + 2) << 16); }

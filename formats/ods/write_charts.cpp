@@ -227,7 +227,7 @@ void WriteContent(OdsWrite* w, i32 number, const Chart* c) {
         PartWriteAscii(z, "/><style:graphic-properties");
         const ChartLineFormat line{i32(s->linePattern), s->lineColour, s->lineWeight};
         WriteStroke(w, line, 0);
-        if (s->fillColour >= 0 && s->fillColour < 64) {
+        if (s->fillColour >= 0 && s->fillColour < PaletteSize) {
             PartWriteAttr(z, "draw:fill", "solid");
             OdsWriteColourAttr(w, "draw:fill-color", u32(s->fillColour));
         }
@@ -238,7 +238,7 @@ void WriteContent(OdsWrite* w, i32 number, const Chart* c) {
     StyleOpen(z, 13 + n);
     PartWriteAscii(z, "<style:graphic-properties");
     WriteStroke(w, c->innerLine, 22);
-    if (c->innerFill >= 0 && c->innerFill < 64) {
+    if (c->innerFill >= 0 && c->innerFill < PaletteSize) {
         PartWriteAttr(z, "draw:fill", "solid");
         OdsWriteColourAttr(w, "draw:fill-color", u32(c->innerFill));
     }

@@ -99,7 +99,7 @@ i32 ReadFormula(const u8* p, u32 n, u32 at, TokenArray* out) {
 // A cell's formula that only points to a shared formula takes the master's
 // tokens, which use the relative token forms.
 void ResolveSharedReference(XlsbSheetRead* s, TokenArray* t) {
-    if (t->tokenBytes != 5 || t->extraBytes != 4 || t->bytes.count < 9 || t->bytes.data[0] != 0x01) return;
+    if (t->tokenBytes != 5 || t->extraBytes != 4 || t->bytes.count < 9 || t->bytes.data[0] != tExp) return;
     u32 row = Get32(t->bytes.data + 1), col = Get32(t->bytes.data + 5);
     for (i32 i = 0; i < s->shared.count; ++i)
         if (s->shared.data[i]->row == row && s->shared.data[i]->column == col) {

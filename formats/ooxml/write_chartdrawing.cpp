@@ -119,7 +119,7 @@ void WriteChartsheetXml(XlsxSaveState* s, const Sheet* sheet, i32 sheetIndex, i3
     PartWriteAttr(w, "xmlns:r", NsDocRelationships);
     PartWriteAscii(w, ">");
     const i32 codeName = sheet->codeName != nullptr;
-    const i32 tab = sheet->tabColour != 0 && sheet->tabColour < 64;
+    const i32 tab = sheet->tabColour != 0 && sheet->tabColour < PaletteSize;
     if (codeName || tab) {
         PartWriteAscii(w, "<sheetPr");
         if (codeName) PartWriteAttrText(w, "codeName", sheet->codeName);
@@ -159,9 +159,9 @@ void WriteChartsheetBin(XlsxSaveState* s, const Sheet* sheet, i32 sheetIndex, i3
     XlsbRecord(w, BrtCsProp, (codeLength + 7) * 2);
     PartWriteU8(w, 1);
     PartWriteU8(w, 0);
-    if (sheet->tabColour == 0 || sheet->tabColour >= 64 || book == nullptr) {
+    if (sheet->tabColour == 0 || sheet->tabColour >= PaletteSize || book == nullptr) {
         PartWriteU8(w, 0);
-        PartWriteU8(w, 64);
+        PartWriteU8(w, PaletteWindowText);
         PartWriteU16(w, 0);
         PartWriteU32(w, 0);
     } else {
@@ -225,7 +225,7 @@ namespace {
 // text, white fills).
 void WriteRgb(ZipWriter* w, const Workbook* book, u32 value, COLORREF automatic = 0) {
     u32 index = value >= 0x08000000u ? value - 0x08000000u : value;
-    COLORREF c = book != nullptr && index < 64 ? book->palette[index] : automatic;
+    COLORREF c = book != nullptr && index < PaletteSize ? book->palette[index] : automatic;
     if (value < 0x08000000u) c = value & 0xFFFFFF;
     char hex[8];
     snprintf(hex, sizeof hex, "%02X%02X%02X", unsigned(c & 0xFF), unsigned((c >> 8) & 0xFF),
@@ -405,7 +405,7 @@ void WriteRunProps(ZipWriter* w, const Workbook* book, i32 fontIndex) {
     if (IsFontSuperscript(f)) PartWriteAscii(w, " baseline=\"30000\"");
     if (IsFontSubscript(f)) PartWriteAscii(w, " baseline=\"-25000\"");
     PartWriteAscii(w, ">");
-    if (f->colour < 64) {
+    if (f->colour < PaletteSize) {
         PartWriteAscii(w, "<a:solidFill>");
         WriteRgb(w, book, 0x08000000u + f->colour);
         PartWriteAscii(w, "</a:solidFill>");

@@ -75,11 +75,11 @@ void WriteWsProp(ZipWriter* w, const Workbook* book, const Sheet* sheet, const S
     PartWriteU8(w, 0xC9);
     PartWriteU8(w, 0x04);
     PartWriteU8(w, 2 + ((g->filterMode & 3) ? 1 : 0));
-    if (sheet->tabColour != 0 && sheet->tabColour < 64) {
+    if (sheet->tabColour != 0 && sheet->tabColour < PaletteSize) {
         PartWriteBinColour(w, book->palette, i32(sheet->tabColour));
     } else {
         PartWriteU8(w, 0x00);
-        PartWriteU8(w, 0x40);
+        PartWriteU8(w, PaletteWindowText);
         PartWriteU16(w, 0);
         PartWriteU32(w, 0);
     }
@@ -115,7 +115,7 @@ void WriteViews(const BinSheet* b) {
     PartWriteU32(w, 0);
     PartWriteU32(w, u32(R != 0 ? FT : ST));
     PartWriteU32(w, u32(C != 0 ? FL : SL));
-    PartWriteU8(w, 64);
+    PartWriteU8(w, PaletteWindowText);
     PartWriteU8(w, 0);
     PartWriteU16(w, 0);
     PartWriteU16(w, u32(b->sheet->zoom));

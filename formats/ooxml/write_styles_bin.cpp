@@ -38,7 +38,7 @@ void WriteFont(ZipWriter* w, const Workbook* book, const Font* f) {
     PartWriteU8(w, 0);
     if (f->colour == FontColourAuto) {
         PartWriteU8(w, 1);
-        PartWriteU8(w, 64);
+        PartWriteU8(w, PaletteWindowText);
         PartWriteU16(w, 0);
         PartWriteU32(w, 0);
     } else {

@@ -19,9 +19,9 @@ constexpr i32 XlAutomatic = -4105;
 constexpr i32 MixedLineStyle = -4105;
 
 COLORREF FormatRgb(const Workbook* b, u32 index) {
-    if (index == 64) return 0x000000;
-    if (index == 65) return 0xFFFFFF;
-    return index < 64 ? b->palette[index] : 0;
+    if (index == PaletteWindowText) return 0x000000;
+    if (index == PaletteWindowBackground) return 0xFFFFFF;
+    return index < PaletteSize ? b->palette[index] : 0;
 }
 
 void ApplyChange(const RangeTarget& t, FormatChange* change) {
