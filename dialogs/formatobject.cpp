@@ -315,7 +315,8 @@ LONG_PTR LeaveColorsPage(HWND page) {
             SetShapeProp(o, PropFillBooleans, 0x110000);
         } else {
             SetShapeProp(o, PropFillBooleans, 0x110010);
-            SetShapeProp(o, PropFillColor, kPaletteColour + u32(fill == kPickerAutomatic ? 65 : fill));
+            SetShapeProp(o, PropFillColor,
+                         kPaletteColour + u32(fill == kPickerAutomatic ? PaletteWindowBackground : fill));
         }
     }
     const i32 line = i32(SendDlgItemMessageW(page, kLinePicker, CB_GETCURSEL, 0, 0));

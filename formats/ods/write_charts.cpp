@@ -62,7 +62,8 @@ void WriteStroke(OdsWrite* w, const ChartLineFormat& line, u32 automatic) {
     }
     PartWriteAttr(z, "draw:stroke", line.style >= 0 && line.style < 8 ? kStrokeNames[line.style] : "solid");
     WriteStrokeWidth(z, line.weight);
-    OdsWriteColourAttr(w, "svg:stroke-color", line.colour >= 0 && line.colour < 64 ? u32(line.colour) : automatic);
+    OdsWriteColourAttr(w, "svg:stroke-color",
+                       line.colour >= 0 && line.colour < PaletteSize ? u32(line.colour) : automatic);
 }
 
 void WriteAreaFill(OdsWrite* w, i32 fill, u32 automatic) {
@@ -71,7 +72,7 @@ void WriteAreaFill(OdsWrite* w, i32 fill, u32 automatic) {
         return;
     }
     PartWriteAttr(&w->zip, "draw:fill", "solid");
-    OdsWriteColourAttr(w, "draw:fill-color", fill >= 0 && fill < 64 ? u32(fill) : automatic);
+    OdsWriteColourAttr(w, "draw:fill-color", fill >= 0 && fill < PaletteSize ? u32(fill) : automatic);
 }
 
 void WriteFont(OdsWrite* w, i32 font) {
