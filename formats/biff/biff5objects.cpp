@@ -447,6 +447,7 @@ u32 OldColourOf(const Workbook* book, const DrawingObject* o, u32 propId, u32 au
     if (!GetShapeProp(o, propId, &v)) return automatic;
     if (v & 0x08000000) {
         const u32 index = v & 0xFF;
+        // Palette entries and the two system colours above them stay as they are.
         const u32 highest = PaletteWindowBackground;
         return index <= highest ? index : automatic <= highest ? automatic : u32(PaletteWindowText);
     }
