@@ -124,7 +124,7 @@ void PushArrayConstant(EvalRun* run) {
         }
         if (pos >= run->byteCount) continue;
         switch (b[pos]) {
-            case 0:
+            case ArrayNumber:
                 if (pos + 9 <= run->byteCount) {
                     double x;
                     memcpy(&x, b + pos + 1, 8);
@@ -132,7 +132,7 @@ void PushArrayConstant(EvalRun* run) {
                     pos += 9;
                 }
                 break;
-            case 1: {
+            case ArrayText: {
                 if (pos + 3 > run->byteCount) break;
                 i32 n = i32(ReadU16At(b + pos + 1));
                 if (pos + 3 + 2 * n > run->byteCount) break;
@@ -140,13 +140,13 @@ void PushArrayConstant(EvalRun* run) {
                 pos += 3 + 2 * n;
                 break;
             }
-            case 2:
+            case ArrayBoolean:
                 if (pos + 2 <= run->byteCount) {
                     SetBoolean(e, b[pos + 1] != 0);
                     pos += 2;
                 }
                 break;
-            case 4:
+            case ArrayError:
                 if (pos + 5 <= run->byteCount) {
                     SetError(e, BiffCodeToErrorIndex(b[pos + 1]));
                     pos += 5;

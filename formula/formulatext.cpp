@@ -93,17 +93,17 @@ void AppendArray(Writer* w, i32* cursor) {
                 i32 at = *cursor;
                 if (at >= n) goto done;
                 u8 type = b->data[at];
-                if (type == 0 && at + 9 <= n) {
+                if (type == ArrayNumber && at + 9 <= n) {
                     StrBufAppend(out, NumberToText(TokGetDouble(b, at + 1), 15));
                     *cursor += 9;
-                } else if (type == 1 && at + 3 <= n && at + 3 + 2 * i32(TokGetU16(b, at + 1)) <= n) {
+                } else if (type == ArrayText && at + 3 <= n && at + 3 + 2 * i32(TokGetU16(b, at + 1)) <= n) {
                     i32 len = i32(TokGetU16(b, at + 1));
                     AppendString(out, b, at + 3, len);
                     *cursor += 3 + 2 * len;
-                } else if (type == 2 && at + 2 <= n) {
+                } else if (type == ArrayBoolean && at + 2 <= n) {
                     StrBufAppend(out, BooleanTexts[w->language * 2 + (b->data[at + 1] ? 1 : 0)]);
                     *cursor += 2;
-                } else if (type == 4 && at + 5 <= n) {
+                } else if (type == ArrayError && at + 5 <= n) {
                     StrBufAppend(out, ErrorText(w->language, b->data[at + 1]));
                     *cursor += 5;
                 } else {

@@ -172,13 +172,13 @@ static i32 ArrayElementBytes(const u8* p, i32 avail) {
     if (avail < 1) return -1;
     i32 size;
     switch (p[0]) {
-        case 0: size = 9; break;
-        case 1:
+        case ArrayNumber: size = 9; break;
+        case ArrayText:
             if (avail < 3) return -1;
             size = 3 + 2 * i32(ReadU16(p + 1));
             break;
-        case 2: size = 2; break;
-        case 4: size = 5; break;
+        case ArrayBoolean: size = 2; break;
+        case ArrayError: size = 5; break;
         default: return -1;
     }
     return size <= avail ? size : -1;

@@ -84,6 +84,11 @@ enum : u8 { TokClassRef = 0x20, TokClassValue = 0x40, TokClassArray = 0x60 };
 constexpr u8 TokClassBits = 0x60;
 constexpr u8 TokBaseBits = 0x1F;
 
+// The kinds of an array constant's elements in the extra data: a number
+// (8 bytes follow), a text (a 16-bit count and its UTF-16 units), a boolean
+// (1 byte) and an error (its error code and 3 unused bytes).
+enum : u8 { ArrayNumber = 0, ArrayText = 1, ArrayBoolean = 2, ArrayError = 4 };
+
 // tAttr kinds.
 enum : u8 {
     AttrVolatile = 0x01,

@@ -70,7 +70,7 @@ void PutWidenedArea(const DecodeInput* in, ByteBuf* t, u8 id, u32 fileRows, RefA
 
 // An #N/A element of an array constant.
 void PutNaElement(Conversion* c) {
-    Put8(&c->extra, 4);
+    Put8(&c->extra, ArrayError);
     Put8(&c->extra, BiffErrorCodes[ErrNA]);
     Put16(&c->extra, 0);
     Put8(&c->extra, 0);
@@ -112,35 +112,35 @@ i32 DecodeArrayConstant(DecodeInput* in, Conversion* c) {
     for (; i < count; ++i) {
         if (avail - at < 1) break;
         u8 type = e[at];
-        if (type == 0x00 || type == 0x01) {
+        if (type == kFileArrayEmpty || type == kFileArrayNumber) {
             if (avail - at < 9) break;
-            Put8(&c->extra, 0);
-            if (type == 0)
+            Put8(&c->extra, ArrayNumber);
+            if (type == kFileArrayEmpty)
                 ByteBufAppendBytes(&c->extra, "\0\0\0\0\0\0\0\0", 8);
             else
                 ByteBufAppendBytes(&c->extra, e + at + 1, 8);
             at += 9;
-        } else if (type == 0x02 && old) {
+        } else if (type == kFileArrayString && old) {
             if (avail - at < 2) break;
             u32 n = e[at + 1];
             if (u32(avail - at - 2) < n) break;
             char16_t* text = BiffAnsiBytesToWide(e + at + 2, n, CurrentBook);
-            Put8(&c->extra, 1);
+            Put8(&c->extra, ArrayText);
             PutWideText(&c->extra, text != nullptr ? text : u"");
             FreeBlock(&text);
             at += 2 + i32(n);
-        } else if (type == 0x02) {
+        } else if (type == kFileArrayString) {
             if (avail - at < 4) break;
             u32 n = Get16(e + at + 1), wide = e[at + 3] & 1;
             if (u32(avail - at - 4) < n * (wide ? 2 : 1)) break;
-            Put8(&c->extra, 1);
+            Put8(&c->extra, ArrayText);
             Put16(&c->extra, n);
             for (u32 k = 0; k < n; ++k) Put16(&c->extra, wide ? Get16(e + at + 4 + 2 * k) : e[at + 4 + k]);
             at += 4 + i32(n * (wide ? 2 : 1));
-        } else if (type == 0x04 || type == 0x10) {
+        } else if (type == kFileArrayBoolean || type == kFileArrayError) {
             if (avail - at < 9) break;
-            if (type == 0x04) {
-                Put8(&c->extra, 2);
+            if (type == kFileArrayBoolean) {
+                Put8(&c->extra, ArrayBoolean);
                 Put8(&c->extra, e[at + 1] != 0);
             } else {
                 PutNaElement(c);

@@ -155,16 +155,16 @@ i32 EncodeArrayConstant(EncodeInput* in, Conversion* c, const OldEncodeContext* 
     for (u64 i = 0, count = u64(rows) * cols; i < count; ++i) {
         if (avail - at < 1) return 0;
         u8 type = e[at];
-        if (type == 0) {
+        if (type == ArrayNumber) {
             if (avail - at < 9) return 0;
-            Put8(&c->extra, 0x01);
+            Put8(&c->extra, kFileArrayNumber);
             ByteBufAppendBytes(&c->extra, e + at + 1, 8);
             at += 9;
-        } else if (type == 1) {
+        } else if (type == ArrayText) {
             if (avail - at < 3) return 0;
             u32 n = Get16(e + at + 1);
             if (u32(avail - at - 3) < 2 * n) return 0;
-            Put8(&c->extra, 0x02);
+            Put8(&c->extra, kFileArrayString);
             if (old != nullptr) {
                 PutAnsiChars(&c->extra, old->book, e + at + 3, n);
             } else {
@@ -172,12 +172,12 @@ i32 EncodeArrayConstant(EncodeInput* in, Conversion* c, const OldEncodeContext* 
                 PutFileChars(&c->extra, e + at + 3, n);
             }
             at += 3 + i32(2 * n);
-        } else if (type == 2 || type == 4) {
-            if (avail - at < (type == 2 ? 2 : 5)) return 0;
-            Put8(&c->extra, type == 2 ? 0x04 : 0x10);
+        } else if (type == ArrayBoolean || type == ArrayError) {
+            if (avail - at < (type == ArrayBoolean ? 2 : 5)) return 0;
+            Put8(&c->extra, type == ArrayBoolean ? kFileArrayBoolean : kFileArrayError);
             Put8(&c->extra, e[at + 1]);
             for (i32 k = 0; k < 7; ++k) Put8(&c->extra, 0);
-            at += type == 2 ? 2 : 5;
+            at += type == ArrayBoolean ? 2 : 5;
         } else {
             return 0;
         }

@@ -31,6 +31,9 @@ constexpr u32 kFuncCallByName = 255;
 // older versions' tSheet, tEndSheet and tFuncCE (a tFuncVar of a command).
 constexpr u8 kFileMemAreaN = 0x2E, kFileMemNoMemN = 0x2F;
 constexpr u8 kOldSheet = 0x1A, kOldEndSheet = 0x1B, kOldFuncCE = 0x38;
+// The kinds of an array constant's elements in the files.
+constexpr u8 kFileArrayEmpty = 0x00, kFileArrayNumber = 0x01, kFileArrayString = 0x02, kFileArrayBoolean = 0x04,
+             kFileArrayError = 0x10;
 
 inline u32 Get16(const u8* p) { return u32(p[0]) | (u32(p[1]) << 8); }
 inline u32 Get32(const u8* p) { return Get16(p) | (Get16(p + 2) << 16); }
