@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr u32 kFlagLocked = 1;
-constexpr u32 kFlagFormulaHidden = 2;
-constexpr u32 kFlagWrap = 16;
 // Above this many positions a range that is neither whole rows nor whole
 // columns formats only its stored cells: a cell for every position would
 // not fit in memory.
@@ -309,7 +306,7 @@ i32 ApplyChangeToFormat(i32 book, i32 index, const FormatChange* c, CellPos pos,
     if (Set(c, FmtNumberFormat)) f.numberFormat = Value(c, FmtNumberFormat);
     if (Set(c, FmtHorizontalAlign)) f.horizontalAlign = Value(c, FmtHorizontalAlign);
     if (Set(c, FmtVerticalAlign)) f.verticalAlign = Value(c, FmtVerticalAlign);
-    if (Set(c, FmtWrap)) f.flags = Value(c, FmtWrap) ? (f.flags | kFlagWrap) : (f.flags & ~kFlagWrap);
+    if (Set(c, FmtWrap)) f.flags = Value(c, FmtWrap) ? (f.flags | CellFormatWrapText) : (f.flags & ~CellFormatWrapText);
     if (Set(c, FmtRotation)) f.rotation = Value(c, FmtRotation);
     if (AnyFontPair(c)) {
         const bool ranged = c->pairs[FmtCharRange].set != 0 || c->pairs[FmtCharRange].value != 0;
@@ -340,9 +337,10 @@ i32 ApplyChangeToFormat(i32 book, i32 index, const FormatChange* c, CellPos pos,
                 f.fillPattern = 1;
         }
     }
-    if (Set(c, FmtLocked)) f.flags = Value(c, FmtLocked) ? (f.flags | kFlagLocked) : (f.flags & ~kFlagLocked);
+    if (Set(c, FmtLocked)) f.flags = Value(c, FmtLocked) ? (f.flags | CellFormatLocked) : (f.flags & ~CellFormatLocked);
     if (Set(c, FmtFormulaHidden))
-        f.flags = Value(c, FmtFormulaHidden) ? (f.flags | kFlagFormulaHidden) : (f.flags & ~kFlagFormulaHidden);
+        f.flags =
+            Value(c, FmtFormulaHidden) ? (f.flags | CellFormatFormulaHidden) : (f.flags & ~CellFormatFormulaHidden);
     const i32 at = CellFormatArrayIntern(&b->cellFormats, &f);
     return at >= 0 ? at : index;
 }
