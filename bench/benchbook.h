@@ -112,7 +112,7 @@ inline Workbook* NewGridBenchBook(GridBenchFormats* formats) {
     f.fillPattern = 1;
     f.patternColour = 13;
     f.bottomStyle = 2;
-    f.bottomColour = 64;
+    f.bottomColour = PaletteWindowText;
     formats->heading = u32(CellFormatArrayIntern(&book->cellFormats, &f));
     return book;
 }

@@ -395,9 +395,9 @@ struct FormatApplier {
         if (s->rotation.changed) f.rotation = u32(s->rotation.value);
         if (s->pattern.changed) f.fillPattern = u32(s->pattern.value);
         if (s->patternColour1.changed)
-            f.patternColour = s->patternColour1.value < 0 ? kColourBlack : u32(s->patternColour1.value);
+            f.patternColour = s->patternColour1.value < 0 ? PaletteWindowText : u32(s->patternColour1.value);
         if (s->patternColour2.changed)
-            f.backgroundColour = s->patternColour2.value < 0 ? kColourWhite : u32(s->patternColour2.value);
+            f.backgroundColour = s->patternColour2.value < 0 ? PaletteWindowBackground : u32(s->patternColour2.value);
         if (s->locked.changed) SetCellFormatLocked(&f, s->locked.value);
         if (s->hidden.changed) SetCellFormatFormulaHidden(&f, s->hidden.value);
         f.font = u32(ChangedFont(f.font));

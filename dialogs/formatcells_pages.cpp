@@ -465,7 +465,7 @@ FormatDialogState* PatternState = nullptr;
 
 i32 ShownPatternColour(const FormatDialogState* s, const FormatAttribute* colour) {
     if (!colour->known || (s->pattern.known && s->pattern.value == 0)) return kPickerMixed;
-    return colour->value >= 64 ? kPickerAutomatic : colour->value;
+    return colour->value >= PaletteSize ? kPickerAutomatic : colour->value;
 }
 
 void ShowPatternPickers(HWND page) {

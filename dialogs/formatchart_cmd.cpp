@@ -80,7 +80,7 @@ void FormatActiveChart() {
             for (i32 i = 0; i < 3; ++i) {
                 ChartAxis& a = st.chart.axes[i];
                 const u32 colour = st.axisFonts[i].colour;
-                a.labelColour = colour == FontColourAuto || colour >= 64 ? ChartAutoColour : i32(colour);
+                a.labelColour = colour == FontColourAuto || colour >= PaletteSize ? ChartAutoColour : i32(colour);
                 a.labelFont = InternFont(CurrentBook, &st.axisFonts[i]);
             }
             st.chart.legendFont = InternFont(CurrentBook, &st.legendFont);

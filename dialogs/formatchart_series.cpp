@@ -33,13 +33,8 @@
 
 namespace {
 
-constexpr u8 kArrayToken = 0x60; // an array constant in array class
-constexpr u8 kNumberElement = 0;
-constexpr u8 kTextElement = 1;
-constexpr u8 kBooleanElement = 2;
-constexpr u8 kErrorElement = 4;
+constexpr u8 kArrayToken = u8((tArray & TokBaseBits) | TokClassArray); // an array constant in array class
 constexpr u8 kNaCode = 0x2A;
-constexpr u8 kRelativeFlags = 0xC0; // in the high byte of a column word
 constexpr i32 kNameLimit = 255;
 
 i32 TypeIn(i32 type, std::initializer_list<i32> types) {
@@ -65,18 +60,18 @@ void SetRefField(HWND page, int id, const TokenArray* tokens) {
 void AppendTextElement(ByteBuf* out, const char16_t* text) {
     i32 n = text != nullptr ? i32(wcslen(text)) : 0;
     if (n > 0xFFFF) n = 0xFFFF;
-    ByteBufAppendByte(out, kTextElement);
+    ByteBufAppendByte(out, ArrayText);
     TokAppendU16(out, u32(n));
     for (i32 i = 0; i < n; ++i) TokAppendU16(out, text[i]);
 }
 
 void AppendNumberElement(ByteBuf* out, double v) {
-    ByteBufAppendByte(out, kNumberElement);
+    ByteBufAppendByte(out, ArrayNumber);
     TokAppendDouble(out, v);
 }
 
 void AppendErrorElement(ByteBuf* out, u8 code) {
-    ByteBufAppendByte(out, kErrorElement);
+    ByteBufAppendByte(out, ArrayError);
     ByteBufAppendByte(out, code);
     TokAppendZeros(out, 3);
 }
@@ -114,9 +109,9 @@ template <typename F> void RewriteElements(ByteBuf* block, F convert) {
 
 i32 ElementBytes(const ByteBuf* b, i32 at) {
     switch (b->data[at]) {
-        case kNumberElement: return 9;
-        case kTextElement: return 3 + 2 * i32(TokGetU16(b, at + 1));
-        case kBooleanElement: return 2;
+        case ArrayNumber: return 9;
+        case ArrayText: return 3 + 2 * i32(TokGetU16(b, at + 1));
+        case ArrayBoolean: return 2;
         default: return 5;
     }
 }
@@ -126,9 +121,9 @@ void ArrayConstantToNumbers(ByteBuf* block) {
     RewriteElements(block, [block](ByteBuf* out, i32 at) {
         const u8 kind = block->data[at];
         const i32 size = ElementBytes(block, at);
-        if (kind == kBooleanElement)
+        if (kind == ArrayBoolean)
             AppendNumberElement(out, block->data[at + 1] != 0 ? 1 : 0);
-        else if (kind == kTextElement || (kind == kErrorElement && block->data[at + 1] != kNaCode))
+        else if (kind == ArrayText || (kind == ArrayError && block->data[at + 1] != kNaCode))
             AppendNumberElement(out, 0);
         else
             ByteBufAppendBytes(out, block->data + at, size);
@@ -142,11 +137,11 @@ void ArrayConstantToTexts(ByteBuf* block) {
         const u8 kind = block->data[at];
         const i32 size = ElementBytes(block, at);
         const i32 lang = CurrentLanguage >= 0 && CurrentLanguage < InterfaceLanguageCount ? CurrentLanguage : 0;
-        if (kind == kNumberElement)
+        if (kind == ArrayNumber)
             AppendTextElement(out, NumberToText(TokGetDouble(block, at + 1), 15));
-        else if (kind == kBooleanElement)
+        else if (kind == ArrayBoolean)
             AppendTextElement(out, BooleanTexts[lang * 2 + (block->data[at + 1] != 0 ? 1 : 0)]);
-        else if (kind == kErrorElement)
+        else if (kind == ArrayError)
             AppendTextElement(out, u"");
         else
             ByteBufAppendBytes(out, block->data + at, size);
@@ -164,11 +159,11 @@ void NormalizeArray(ByteBuf* block, i32 numericOnly) {
     i32 at = 8;
     for (u64 k = 0; k < count && at < block->count; ++k) {
         const u8 kind = block->data[at];
-        if (kind == kTextElement)
+        if (kind == ArrayText)
             ++texts;
         else
             ++others;
-        if (kind == kBooleanElement || (kind == kErrorElement && block->data[at + 1] != kNaCode)) ++convertible;
+        if (kind == ArrayBoolean || (kind == ArrayError && block->data[at + 1] != kNaCode)) ++convertible;
         at += ElementBytes(block, at);
     }
     if (texts > 0 && others > 0)
@@ -226,10 +221,10 @@ i32 ReferencePath(const TokenArray* tokens, ByteBuf* out) {
             ByteBufAppendBytes(out, b->data + off, end - off + 1);
         }
         const u8 newBase = TokenBaseId(out->data[at]);
-        if (newBase == tRef3d) out->data[at + 8] &= u8(~kRelativeFlags);
+        if (newBase == tRef3d) out->data[at + 8] &= u8(~(TokRelFlagRow | TokRelFlagColumn));
         if (newBase == tArea3d) {
-            out->data[at + 12] &= u8(~kRelativeFlags);
-            out->data[at + 14] &= u8(~kRelativeFlags);
+            out->data[at + 12] &= u8(~(TokRelFlagRow | TokRelFlagColumn));
+            out->data[at + 14] &= u8(~(TokRelFlagRow | TokRelFlagColumn));
         }
         off = end + 1;
     }
@@ -362,7 +357,7 @@ i32 ParseSeriesName(const char16_t* text, TokenArray* target) {
     CompileFormula(site, text, 'R', target);
     const ByteBuf* b = &target->bytes;
     if (target->tokenBytes == 9 && target->extraBytes == 0 && TokenBaseId(b->data[0]) == tRef3d) {
-        target->bytes.data[8] &= u8(~kRelativeFlags);
+        target->bytes.data[8] &= u8(~(TokRelFlagRow | TokRelFlagColumn));
         return 1;
     }
     if (target->tokenBytes > 0 && TokenBaseId(b->data[0]) == tStr && target->extraBytes == 0 &&

@@ -270,7 +270,7 @@ i32 IsCheckOrOption(const DrawingObject* o) {
 
 i32 ShownColour(u32 prop) {
     const u32 index = prop & 0xFFFF;
-    return index >= 64 ? kPickerAutomatic : i32(index);
+    return index >= PaletteSize ? kPickerAutomatic : i32(index);
 }
 
 void InitColorsPage(HWND page) {
@@ -315,7 +315,8 @@ LONG_PTR LeaveColorsPage(HWND page) {
             SetShapeProp(o, PropFillBooleans, 0x110000);
         } else {
             SetShapeProp(o, PropFillBooleans, 0x110010);
-            SetShapeProp(o, PropFillColor, kPaletteColour + u32(fill == kPickerAutomatic ? 65 : fill));
+            SetShapeProp(o, PropFillColor,
+                         kPaletteColour + u32(fill == kPickerAutomatic ? PaletteWindowBackground : fill));
         }
     }
     const i32 line = i32(SendDlgItemMessageW(page, kLinePicker, CB_GETCURSEL, 0, 0));

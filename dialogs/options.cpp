@@ -190,7 +190,7 @@ LONG_PTR LeaveEdit(HWND page) {
     const LRESULT direction = SendDlgItemMessageW(page, kDirectionList, CB_GETCURSEL, 0, 0);
     if (direction >= 0) r->direction = i32(direction);
     const LRESULT colour = SendDlgItemMessageW(page, kColourPicker, CB_GETCURSEL, 0, 0);
-    r->focusColour = colour >= 0 && colour < 64 ? DefaultPalette[colour] : kDefaultFocusColour;
+    r->focusColour = colour >= 0 && colour < PaletteSize ? DefaultPalette[colour] : kDefaultFocusColour;
     return 0;
 }
 

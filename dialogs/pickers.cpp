@@ -444,13 +444,13 @@ void DrawArrowHead(HDC dc, POINT from, POINT to, i32 style, COLORREF colour) {
 }
 
 void DrawHorizontalBorderLine(HDC dc, i32 x1, i32 x2, i32 y, const BorderLineLook& look) {
-    if (look.style < 1 || look.style > 13) return;
+    if (look.style < i32(BorderThin) || look.style > i32(BorderSlantDashDot)) return;
     DrawBottomBorder(dc, {.from = x1, .to = x2, .edge = y, .style = u32(look.style), .colour = u32(look.colour)},
                      look.fullWidth, 0);
 }
 
 void DrawVerticalBorderLine(HDC dc, i32 x, i32 y1, i32 y2, const BorderLineLook& look) {
-    if (look.style < 1 || look.style > 13) return;
+    if (look.style < i32(BorderThin) || look.style > i32(BorderSlantDashDot)) return;
     DrawRightBorder(dc, {.from = y1, .to = y2, .edge = x, .style = u32(look.style), .colour = u32(look.colour)},
                     look.fullWidth, 0);
 }

@@ -33,7 +33,7 @@ static u32 PaletteColor(i32 index) { return 0x08000000u + static_cast<u32>(index
 
 i32 ShapeHasLine(const DrawingObject* obj) { return BooleanOn(obj, PropLineBooleans, 0x8); }
 i32 GetShapeLineColor(const DrawingObject* obj) {
-    return static_cast<i32>(PropOr(obj, PropLineColor, PaletteColor(AutoLineColor)) & 0xFF);
+    return static_cast<i32>(PropOr(obj, PropLineColor, PaletteColor(PaletteWindowText)) & 0xFF);
 }
 void SetShapeLineColor(DrawingObject* obj, i32 index) { SetShapeProp(obj, PropLineColor, PaletteColor(index)); }
 i32 GetShapeLineWidth(const DrawingObject* obj) { return static_cast<i32>(PropOr(obj, PropLineWidth, 9525)); }
@@ -95,7 +95,7 @@ void SetShapeLineDash(DrawingObject* obj, i32 style) {
 
 i32 ShapeHasFill(const DrawingObject* obj) { return BooleanOn(obj, PropFillBooleans, 0x10); }
 i32 GetShapeFillColor(const DrawingObject* obj) {
-    return static_cast<i32>(PropOr(obj, PropFillColor, PaletteColor(AutoFillColor)) & 0xFF);
+    return static_cast<i32>(PropOr(obj, PropFillColor, PaletteColor(PaletteWindowBackground)) & 0xFF);
 }
 void SetShapeFillColor(DrawingObject* obj, i32 index) { SetShapeProp(obj, PropFillColor, PaletteColor(index)); }
 

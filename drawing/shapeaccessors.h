@@ -6,10 +6,10 @@
 
 #include "model/drawingobject.h"
 #include "foundation/area.h"
+#include "foundation/colour.h"
 
-// Palette indexes 64 and 65 stand for the automatic line and fill colours.
-constexpr i32 AutoLineColor = 64;
-constexpr i32 AutoFillColor = 65;
+// The automatic line colour is PaletteWindowText, the automatic fill colour
+// PaletteWindowBackground.
 
 i32 ShapeHasLine(const DrawingObject* obj);
 i32 GetShapeLineColor(const DrawingObject* obj);

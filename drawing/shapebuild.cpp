@@ -11,7 +11,7 @@
 namespace {
 
 COLORREF PaletteColour(const Workbook* book, i32 index, COLORREF automatic) {
-    if (book == nullptr || index < 0 || index >= 64) return automatic;
+    if (book == nullptr || index < 0 || index >= PaletteSize) return automatic;
     return book->palette[index];
 }
 

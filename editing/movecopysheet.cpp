@@ -58,9 +58,9 @@ i32 RetargetSheetReferences(i32 book, TokenArray* tokens, i32 from, i32 to) {
     i32 changed = 0;
     for (i32 off = 0; off < tokens->tokenBytes;) {
         const u8 id = tokens->bytes.data[off];
-        const u8 base = (id & 0x40) || (id & 0x20) ? u8((id & 0x1F) | 0x20) : id;
+        const u8 base = (id & TokClassBits) != 0 ? u8((id & TokBaseBits) | TokClassRef) : id;
         const i32 end = TokenEnd(&tokens->bytes, off);
-        if ((base == 0x3A || base == 0x3B) && off + 2 < tokens->tokenBytes) {
+        if ((base == tRef3d || base == tArea3d) && off + 2 < tokens->tokenBytes) {
             const i32 index = i32(TokGetU16(&tokens->bytes, off + 1));
             i32 replacement = -1;
             if (SelfSpan(book, index, from, from) && IndexFor(book, to, to, &replacement) && replacement != index) {

@@ -28,8 +28,8 @@ i32 RefersInside(const TokenArray* t, const Area* region) {
         const u32 c2 = area ? TokGetU16(buf, p + 10) : c1;
         a.firstRow = TokGetRow(buf, p);
         a.lastRow = area ? TokGetRow(buf, p + 4) : a.firstRow;
-        a.firstColumn = i32(c1 & 0x3FFF);
-        a.lastColumn = i32(c2 & 0x3FFF);
+        a.firstColumn = i32(c1 & TokColumnField);
+        a.lastColumn = i32(c2 & TokColumnField);
         if (Inside(&a, region)) return 1;
     }
     return 0;

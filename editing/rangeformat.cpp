@@ -18,11 +18,6 @@
 
 namespace {
 
-constexpr u32 kFlagLocked = 1;
-constexpr u32 kFlagFormulaHidden = 2;
-constexpr u32 kFlagWrap = 16;
-constexpr u32 kAutomaticForeground = 64;
-constexpr u32 kAutomaticBackground = 65;
 // Above this many positions a range that is neither whole rows nor whole
 // columns formats only its stored cells: a cell for every position would
 // not fit in memory.
@@ -311,7 +306,7 @@ i32 ApplyChangeToFormat(i32 book, i32 index, const FormatChange* c, CellPos pos,
     if (Set(c, FmtNumberFormat)) f.numberFormat = Value(c, FmtNumberFormat);
     if (Set(c, FmtHorizontalAlign)) f.horizontalAlign = Value(c, FmtHorizontalAlign);
     if (Set(c, FmtVerticalAlign)) f.verticalAlign = Value(c, FmtVerticalAlign);
-    if (Set(c, FmtWrap)) f.flags = Value(c, FmtWrap) ? (f.flags | kFlagWrap) : (f.flags & ~kFlagWrap);
+    if (Set(c, FmtWrap)) f.flags = Value(c, FmtWrap) ? (f.flags | CellFormatWrapText) : (f.flags & ~CellFormatWrapText);
     if (Set(c, FmtRotation)) f.rotation = Value(c, FmtRotation);
     if (AnyFontPair(c)) {
         const bool ranged = c->pairs[FmtCharRange].set != 0 || c->pairs[FmtCharRange].value != 0;
@@ -330,21 +325,22 @@ i32 ApplyChangeToFormat(i32 book, i32 index, const FormatChange* c, CellPos pos,
         if (Set(c, FmtPattern)) f.fillPattern = Value(c, FmtPattern);
         if (Set(c, FmtPatternForeground))
             f.patternColour =
-                c->pairs[FmtPatternForeground].value < 0 ? kAutomaticForeground : Value(c, FmtPatternForeground);
+                c->pairs[FmtPatternForeground].value < 0 ? u32(PaletteWindowText) : Value(c, FmtPatternForeground);
         if (Set(c, FmtPatternBackground))
-            f.backgroundColour =
-                c->pairs[FmtPatternBackground].value < 0 ? kAutomaticBackground : Value(c, FmtPatternBackground);
+            f.backgroundColour = c->pairs[FmtPatternBackground].value < 0 ? u32(PaletteWindowBackground)
+                                                                          : Value(c, FmtPatternBackground);
         if (f.fillPattern == 0) {
-            f.backgroundColour = kAutomaticBackground;
+            f.backgroundColour = PaletteWindowBackground;
             if (Set(c, FmtPattern))
-                f.patternColour = kAutomaticForeground;
+                f.patternColour = PaletteWindowText;
             else if (Set(c, FmtPatternForeground))
                 f.fillPattern = 1;
         }
     }
-    if (Set(c, FmtLocked)) f.flags = Value(c, FmtLocked) ? (f.flags | kFlagLocked) : (f.flags & ~kFlagLocked);
+    if (Set(c, FmtLocked)) f.flags = Value(c, FmtLocked) ? (f.flags | CellFormatLocked) : (f.flags & ~CellFormatLocked);
     if (Set(c, FmtFormulaHidden))
-        f.flags = Value(c, FmtFormulaHidden) ? (f.flags | kFlagFormulaHidden) : (f.flags & ~kFlagFormulaHidden);
+        f.flags =
+            Value(c, FmtFormulaHidden) ? (f.flags | CellFormatFormulaHidden) : (f.flags & ~CellFormatFormulaHidden);
     const i32 at = CellFormatArrayIntern(&b->cellFormats, &f);
     return at >= 0 ? at : index;
 }

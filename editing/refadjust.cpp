@@ -179,8 +179,8 @@ void ReadRef(const ByteBuf* buf, i32 off, RefToken* t) {
         t->a.firstRow = t->a.lastRow = TokGetRow(buf, t->p);
         t->c1w = t->c2w = TokGetU16(buf, t->p + 4);
     }
-    t->a.firstColumn = i32(t->c1w & 0x3FFF);
-    t->a.lastColumn = i32(t->c2w & 0x3FFF);
+    t->a.firstColumn = i32(t->c1w & TokColumnField);
+    t->a.lastColumn = i32(t->c2w & TokColumnField);
 }
 
 u32 MaskOf(const RefToken& t) {
@@ -190,9 +190,9 @@ u32 MaskOf(const RefToken& t) {
 
 // Writes the Area back, each column word keeping its own two flags.
 void WriteRef(ByteBuf* buf, const RefToken& t, const Area& a) {
-    const u32 row1 = u32(a.firstRow) & 0xFFFFF, row2 = u32(a.lastRow) & 0xFFFFF;
-    const u32 col1 = (u32(a.firstColumn) & 0x3FFF) | (t.c1w & 0xC000);
-    const u32 col2 = (u32(a.lastColumn) & 0x3FFF) | (t.c2w & 0xC000);
+    const u32 row1 = u32(a.firstRow) & TokRowField, row2 = u32(a.lastRow) & TokRowField;
+    const u32 col1 = (u32(a.firstColumn) & TokColumnField) | (t.c1w & TokRelativeFlags);
+    const u32 col2 = (u32(a.lastColumn) & TokColumnField) | (t.c2w & TokRelativeFlags);
     TokPutU32(buf, t.p, row1);
     if (t.isArea) {
         TokPutU32(buf, t.p + 4, row2);
@@ -286,10 +286,10 @@ void AdjustBasedArea(const CellShift& s, Area* x, i32* changed, i32* deleted, u3
     const i32 baseRow = base.row, baseCol = base.column;
     const Area d = Moved(s);
     auto rebase = [&](i32 sign) {
-        if (mask & PartFirstRow) x->firstRow = (x->firstRow + sign * baseRow) & 0xFFFFF;
-        if (mask & PartLastRow) x->lastRow = (x->lastRow + sign * baseRow) & 0xFFFFF;
-        if (mask & PartFirstColumn) x->firstColumn = (x->firstColumn + sign * baseCol) & 0x3FFF;
-        if (mask & PartLastColumn) x->lastColumn = (x->lastColumn + sign * baseCol) & 0x3FFF;
+        if (mask & PartFirstRow) x->firstRow = (x->firstRow + sign * baseRow) & TokRowField;
+        if (mask & PartLastRow) x->lastRow = (x->lastRow + sign * baseRow) & TokRowField;
+        if (mask & PartFirstColumn) x->firstColumn = (x->firstColumn + sign * baseCol) & TokColumnField;
+        if (mask & PartLastColumn) x->lastColumn = (x->lastColumn + sign * baseCol) & TokColumnField;
     };
     rebase(1);
     const bool baseMoved = InArea(d, baseRow, baseCol) != 0;
@@ -511,7 +511,8 @@ i32 MoveCutTokens(CutMove* m, TokenArray* tokens, i32 formulaSheet) {
                     if (m->destExtern < 0) m->destExtern = OwnExternSheet(m->book, m->destSheet);
                     if (m->destExtern >= 0 && TokInsertU16(buf, off + 1, u32(m->destExtern))) {
                         const u8 id = buf->data[off];
-                        TokPutByte(buf, off, u32((id & 0x60) | ((base == tRef ? tRef3d : tArea3d) & 0x1F)));
+                        TokPutByte(buf, off,
+                                   u32((id & TokClassBits) | ((base == tRef ? tRef3d : tArea3d) & TokBaseBits)));
                         tokens->tokenBytes += 2;
                     }
                 }

@@ -142,23 +142,23 @@ void AppendArrayElement(ByteBuf* extra, const CompileOptions* o, i32 from, i32 t
     if (!ParseConstantText(o->language, o->text, from, to, &v)) SetError(&v, ErrValue);
     switch (v.tag) {
         case ValNumber:
-            ByteBufAppendByte(extra, 0);
+            ByteBufAppendByte(extra, ArrayNumber);
             TokAppendDouble(extra, v.number);
             break;
         case ValString: {
             i32 n = i32(wcslen(v.text));
             if (n > 0xFFFF) n = 0xFFFF;
-            ByteBufAppendByte(extra, 1);
+            ByteBufAppendByte(extra, ArrayText);
             TokAppendU16(extra, u32(n));
             for (i32 k = 0; k < n; ++k) TokAppendU16(extra, v.text[k]);
             break;
         }
         case ValBoolean:
-            ByteBufAppendByte(extra, 2);
+            ByteBufAppendByte(extra, ArrayBoolean);
             ByteBufAppendByte(extra, v.boolean ? 1 : 0);
             break;
         default:
-            ByteBufAppendByte(extra, 4);
+            ByteBufAppendByte(extra, ArrayError);
             ByteBufAppendByte(extra, u8(ErrorIndexToBiffCode(v.tag == ValError ? v.error : ErrValue)));
             TokAppendZeros(extra, 3);
             break;
@@ -167,7 +167,7 @@ void AppendArrayElement(ByteBuf* extra, const CompileOptions* o, i32 from, i32 t
 }
 
 void AppendMissingElement(ByteBuf* extra) {
-    ByteBufAppendByte(extra, 4);
+    ByteBufAppendByte(extra, ArrayError);
     ByteBufAppendByte(extra, u8(ErrorIndexToBiffCode(ErrNA)));
     TokAppendZeros(extra, 3);
 }
@@ -178,7 +178,7 @@ void AppendMissingElement(ByteBuf* extra) {
 i32 CompileArray(CompileState* st, i32 i, i32 end, char cls) {
     const CompileOptions* o = st->options;
     const char16_t* text = o->text;
-    AppendByte(st, u8((tArray & 0x1F) | ((cls == 'V' || cls == 'W') ? TokClassValue : TokClassArray)));
+    AppendByte(st, u8((tArray & TokBaseBits) | ((cls == 'V' || cls == 'W') ? TokClassValue : TokClassArray)));
     TokAppendZeros(st->tokens, 14);
     u32 rows = 0, columns = 0, count = 0;
     i32 j = i + 1, stop = end;

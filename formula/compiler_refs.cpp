@@ -39,7 +39,7 @@ struct NameResult {
 void AppendU8(CompileState* st, u32 v) { ByteBufAppendByte(st->tokens, u8(v)); }
 
 // The id byte of an operand token of that base id in a class.
-u32 OperandId(u8 base, u8 classBits) { return u32((base & 0x1F) | classBits); }
+u32 OperandId(u8 base, u8 classBits) { return u32((base & TokBaseBits) | classBits); }
 
 void AppendNameX(CompileState* st, u8 classBits, i32 externSheet, i32 nameIndex) {
     AppendU8(st, OperandId(tNameX, classBits));
@@ -380,9 +380,9 @@ i32 CompileReference(CompileState* st, i32 start, i32 end, i32 after, char cls, 
     i32 rr1 = (flags & RefFirstRowRelative) != 0, cr1 = (flags & RefFirstColRelative) != 0;
     i32 rr2 = (flags & RefLastRowRelative) != 0, cr2 = (flags & RefLastColRelative) != 0;
     i32 relative = o->relativeMode && externSheet < 0 && (cell ? (rr1 || cr1) : flags != 0);
-    auto row = [&](i32 r, i32 rel) { return relative && rel ? u32((r - o->relBaseRow) & 0xFFFFF) : u32(r); };
+    auto row = [&](i32 r, i32 rel) { return relative && rel ? u32((r - o->relBaseRow) & TokRowField) : u32(r); };
     auto col = [&](i32 c, i32 rowRel, i32 colRel) {
-        u32 v = relative && colRel ? u32((c - o->relBaseCol) & 0x3FFF) : u32(c);
+        u32 v = relative && colRel ? u32((c - o->relBaseCol) & TokColumnField) : u32(c);
         return v | (rowRel ? TokRowRelative : 0u) | (colRel ? TokColumnRelative : 0u);
     };
     ByteBuf* b = st->tokens;

@@ -124,7 +124,7 @@ void PushArrayConstant(EvalRun* run) {
         }
         if (pos >= run->byteCount) continue;
         switch (b[pos]) {
-            case 0:
+            case ArrayNumber:
                 if (pos + 9 <= run->byteCount) {
                     double x;
                     memcpy(&x, b + pos + 1, 8);
@@ -132,7 +132,7 @@ void PushArrayConstant(EvalRun* run) {
                     pos += 9;
                 }
                 break;
-            case 1: {
+            case ArrayText: {
                 if (pos + 3 > run->byteCount) break;
                 i32 n = i32(ReadU16At(b + pos + 1));
                 if (pos + 3 + 2 * n > run->byteCount) break;
@@ -140,13 +140,13 @@ void PushArrayConstant(EvalRun* run) {
                 pos += 3 + 2 * n;
                 break;
             }
-            case 2:
+            case ArrayBoolean:
                 if (pos + 2 <= run->byteCount) {
                     SetBoolean(e, b[pos + 1] != 0);
                     pos += 2;
                 }
                 break;
-            case 4:
+            case ArrayError:
                 if (pos + 5 <= run->byteCount) {
                     SetError(e, BiffCodeToErrorIndex(b[pos + 1]));
                     pos += 5;
@@ -180,8 +180,8 @@ void PushMemArea(EvalRun* run) {
         SetEmptyRefList(v, u32(index));
         for (u32 i = 0; i < count && v->tag == ValRefList && 4 + 16 * i64(i + 1) <= size; ++i) {
             const u8* p = b + run->extra + 4 + 16 * i;
-            Area a{i32(ReadU32At(p) & 0xFFFFF), i32(ReadU32At(p + 4) & 0xFFFFF), i32(ReadU32At(p + 8) & 0x3FFF),
-                   i32(ReadU32At(p + 12) & 0x3FFF)};
+            Area a{i32(ReadU32At(p) & TokRowField), i32(ReadU32At(p + 4) & TokRowField),
+                   i32(ReadU32At(p + 8) & TokColumnField), i32(ReadU32At(p + 12) & TokColumnField)};
             if (!AreaArrayAppendCopy(&v->refs->areas, &a)) SetErrNA(v);
         }
     }
@@ -192,7 +192,7 @@ void PushMemArea(EvalRun* run) {
 void ApplyOperandClass(EvalRun* run, u8 id, i32 singleCell) {
     CellValue* v = Top(run);
     if (v == nullptr || (v->tag != ValArea && v->tag != ValRefList)) return;
-    u8 cls = id & 0x60;
+    u8 cls = id & TokClassBits;
     if (cls == TokClassValue) {
         DerefReference(v, run->ctx);
     } else if (cls == TokClassArray) {
@@ -206,8 +206,8 @@ void ApplyOperandClass(EvalRun* run, u8 id, i32 singleCell) {
     }
 }
 
-i32 RelRow(i32 stored, i32 relative, i32 base) { return relative ? (stored + base) & 0xFFFFF : stored; }
-i32 RelCol(i32 stored, i32 relative, i32 base) { return relative ? (stored + base) & 0x3FFF : stored; }
+i32 RelRow(i32 stored, i32 relative, i32 base) { return relative ? (stored + base) & TokRowField : stored; }
+i32 RelCol(i32 stored, i32 relative, i32 base) { return relative ? (stored + base) & TokColumnField : stored; }
 
 // A one-cell reference in value class outside an array formula reads the
 // cell straight away: the same value that the reference would give through
@@ -216,7 +216,7 @@ void PushCellReference(EvalRun* run, u8 id, i32 row, i32 col) {
     const EvalContext* ctx = run->ctx;
     CellValue* v = Push(run);
     if (v == nullptr) return;
-    if ((id & 0x60) == TokClassValue && !ctx->arrayFlag) {
+    if ((id & TokClassBits) == TokClassValue && !ctx->arrayFlag) {
         if (SheetAt(ctx->workbook, ctx->sheet) == nullptr)
             SetErrRef(v);
         else
@@ -485,7 +485,7 @@ i32 EvaluateNumbersOnly(const TokenArray* tokens, const EvalContext* ctx, double
         switch (base) {
             case tRef:
             case tRefN:
-                if ((id & 0x60) != TokClassValue) return 0;
+                if ((id & TokClassBits) != TokClassValue) return 0;
                 ++depth;
                 break;
             case tInt:
@@ -521,8 +521,8 @@ i32 EvaluateNumbersOnly(const TokenArray* tokens, const EvalContext* ctx, double
                 i32 row = TokGetRow(buf, pos + 1), col = TokGetCol(buf, pos + 5);
                 if (base == tRefN) {
                     const u32 rel = TokGetRelFlags(buf, pos + 6);
-                    row = RelRow(row, rel & 0x80, ctx->row);
-                    col = RelCol(col, rel & 0x40, ctx->column);
+                    row = RelRow(row, rel & TokRelFlagRow, ctx->row);
+                    col = RelCol(col, rel & TokRelFlagColumn, ctx->column);
                 }
                 // Read as ReadCellValue reads it; the grid is looked up
                 // again after a calculation, which may change the sheets.
@@ -680,8 +680,8 @@ i32 EvaluateTokens(const TokenArray* tokens, CellValue* result, const EvalContex
             case tRef: PushCellReference(run, id, TokGetRow(buf, pos + 1), TokGetCol(buf, pos + 5)); break;
             case tRefN: {
                 u32 rel = TokGetRelFlags(buf, pos + 6);
-                PushCellReference(run, id, RelRow(TokGetRow(buf, pos + 1), rel & 0x80, ctx->row),
-                                  RelCol(TokGetCol(buf, pos + 5), rel & 0x40, ctx->column));
+                PushCellReference(run, id, RelRow(TokGetRow(buf, pos + 1), rel & TokRelFlagRow, ctx->row),
+                                  RelCol(TokGetCol(buf, pos + 5), rel & TokRelFlagColumn, ctx->column));
                 break;
             }
             case tArea:
@@ -690,10 +690,10 @@ i32 EvaluateTokens(const TokenArray* tokens, CellValue* result, const EvalContex
                        TokGetCol(buf, pos + 11)};
                 if (base == tAreaN) {
                     u32 r1 = TokGetRelFlags(buf, pos + 10), r2 = TokGetRelFlags(buf, pos + 12);
-                    a.firstRow = RelRow(a.firstRow, r1 & 0x80, ctx->row);
-                    a.firstColumn = RelCol(a.firstColumn, r1 & 0x40, ctx->column);
-                    a.lastRow = RelRow(a.lastRow, r2 & 0x80, ctx->row);
-                    a.lastColumn = RelCol(a.lastColumn, r2 & 0x40, ctx->column);
+                    a.firstRow = RelRow(a.firstRow, r1 & TokRelFlagRow, ctx->row);
+                    a.firstColumn = RelCol(a.firstColumn, r1 & TokRelFlagColumn, ctx->column);
+                    a.lastRow = RelRow(a.lastRow, r2 & TokRelFlagRow, ctx->row);
+                    a.lastColumn = RelCol(a.lastColumn, r2 & TokRelFlagColumn, ctx->column);
                 }
                 if ((v = Push(run)) != nullptr) {
                     SetAreaValue(v, &a);

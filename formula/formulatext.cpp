@@ -93,17 +93,17 @@ void AppendArray(Writer* w, i32* cursor) {
                 i32 at = *cursor;
                 if (at >= n) goto done;
                 u8 type = b->data[at];
-                if (type == 0 && at + 9 <= n) {
+                if (type == ArrayNumber && at + 9 <= n) {
                     StrBufAppend(out, NumberToText(TokGetDouble(b, at + 1), 15));
                     *cursor += 9;
-                } else if (type == 1 && at + 3 <= n && at + 3 + 2 * i32(TokGetU16(b, at + 1)) <= n) {
+                } else if (type == ArrayText && at + 3 <= n && at + 3 + 2 * i32(TokGetU16(b, at + 1)) <= n) {
                     i32 len = i32(TokGetU16(b, at + 1));
                     AppendString(out, b, at + 3, len);
                     *cursor += 3 + 2 * len;
-                } else if (type == 2 && at + 2 <= n) {
+                } else if (type == ArrayBoolean && at + 2 <= n) {
                     StrBufAppend(out, BooleanTexts[w->language * 2 + (b->data[at + 1] ? 1 : 0)]);
                     *cursor += 2;
-                } else if (type == 4 && at + 5 <= n) {
+                } else if (type == ArrayError && at + 5 <= n) {
                     StrBufAppend(out, ErrorText(w->language, b->data[at + 1]));
                     *cursor += 5;
                 } else {
@@ -119,7 +119,7 @@ done:
 }
 
 void AppendCell(Writer* w, i32 row, i32 col, u32 relBits) {
-    i32 rowRel = (relBits & 0x80) != 0, colRel = (relBits & 0x40) != 0;
+    i32 rowRel = (relBits & TokRelFlagRow) != 0, colRel = (relBits & TokRelFlagColumn) != 0;
     const char16_t* t = (w->flags & FormulaTextA1)
                             ? FormatA1CellRef(row, col, !rowRel, !colRel)
                             : FormatR1C1CellRef(row, col, rowRel, colRel, w->r1c1Row, w->r1c1Col);
@@ -138,8 +138,8 @@ void AppendArea(Writer* w, i32 off) {
         AppendCell(w, a.lastRow, a.lastColumn, f2);
         return;
     }
-    i32 flags = ((f1 & 0x80) ? RefFirstRowRelative : 0) | ((f1 & 0x40) ? RefFirstColRelative : 0) |
-                ((f2 & 0x80) ? RefLastRowRelative : 0) | ((f2 & 0x40) ? RefLastColRelative : 0);
+    i32 flags = ((f1 & TokRelFlagRow) ? RefFirstRowRelative : 0) | ((f1 & TokRelFlagColumn) ? RefFirstColRelative : 0) |
+                ((f2 & TokRelFlagRow) ? RefLastRowRelative : 0) | ((f2 & TokRelFlagColumn) ? RefLastColRelative : 0);
     if (w->flags & FormulaTextA1) flags |= RefTextA1;
     StrBufAppend(w->out, FormatReferenceText(w->book, -1, &a, flags | RefTextRange, w->r1c1Row, w->r1c1Col));
 }
@@ -276,9 +276,9 @@ i32 RelativeCoordinate(u32 stored, i32 base, i32 relative, u32 modulus) {
 void AppendRelativeCell(Writer* w, i32 rowOff, i32 colOff) {
     const ByteBuf* b = &w->tokens->bytes;
     u32 rel = TokGetRelFlags(b, colOff + 1);
-    i32 row = RelativeCoordinate(u32(TokGetRow(b, rowOff)), w->baseRow, (rel & 0x80) != 0, 1u << 20);
-    i32 col = RelativeCoordinate(u32(TokGetCol(b, colOff)), w->baseCol, (rel & 0x40) != 0, 1u << 14);
-    StrBufAppend(w->out, FormatA1CellRef(row, col, !(rel & 0x80), !(rel & 0x40)));
+    i32 row = RelativeCoordinate(u32(TokGetRow(b, rowOff)), w->baseRow, (rel & TokRelFlagRow) != 0, 1u << 20);
+    i32 col = RelativeCoordinate(u32(TokGetCol(b, colOff)), w->baseCol, (rel & TokRelFlagColumn) != 0, 1u << 14);
+    StrBufAppend(w->out, FormatA1CellRef(row, col, !(rel & TokRelFlagRow), !(rel & TokRelFlagColumn)));
 }
 
 // Label references of old files: the edit text of the label cell on the

@@ -31,15 +31,15 @@ void RebaseNameReferences(TokenArray* t, i32 row, i32 column) {
     ByteBuf* b = &t->bytes;
     i32 pos = 0;
     auto moveRow = [&](i32 off, i32 colOff) {
-        if (TokGetRelFlags(b, colOff + 1) & 0x80) {
+        if (TokGetRelFlags(b, colOff + 1) & TokRelFlagRow) {
             u32 raw = TokGetU32(b, off);
-            TokPutU32(b, off, (raw & ~0xFFFFFu) | (u32(TokGetRow(b, off) + row) & 0xFFFFF));
+            TokPutU32(b, off, (raw & ~TokRowField) | (u32(TokGetRow(b, off) + row) & TokRowField));
         }
     };
     auto moveCol = [&](i32 colOff) {
-        if (TokGetRelFlags(b, colOff + 1) & 0x40) {
+        if (TokGetRelFlags(b, colOff + 1) & TokRelFlagColumn) {
             u32 raw = TokGetU16(b, colOff);
-            TokPutU16(b, colOff, (raw & 0xC000) | (u32(TokGetCol(b, colOff) + column) & 0x3FFF));
+            TokPutU16(b, colOff, (raw & TokRelativeFlags) | (u32(TokGetCol(b, colOff) + column) & TokColumnField));
         }
     };
     while (pos < t->tokenBytes) {
@@ -75,9 +75,9 @@ void RebaseNameReferences(TokenArray* t, i32 row, i32 column) {
 
 static void ApplyNameClass(CellValue* v, u8 id, const EvalContext* ctx) {
     if (v->tag != ValArea && v->tag != ValRefList) return;
-    if ((id & 0x60) == TokClassValue)
+    if ((id & TokClassBits) == TokClassValue)
         DerefReference(v, ctx);
-    else if ((id & 0x60) == TokClassArray)
+    else if ((id & TokClassBits) == TokClassArray)
         CoerceValue(v, ValArray, ctx);
 }
 
@@ -103,7 +103,7 @@ void EvalNameToken(CellValue* v, u32 number, u8 id, const EvalContext* ctx) {
         // names without a formula: the marker names the module and the
         // procedure for the function token.
         i32 module = -1, procedure = -1;
-        if (n != nullptr && (id & 0x60) == TokClassRef && IsMacroFunctionName(n)) {
+        if (n != nullptr && (id & TokClassBits) == TokClassRef && IsMacroFunctionName(n)) {
             StrBuf buffer{};
             const char16_t* text = BuiltinNameText(n->name, &buffer, CurrentLanguage);
             i32 found = MacroEvents.FindFunctionProcedure(ctx->workbook, text, &module, &procedure);
@@ -118,7 +118,7 @@ void EvalNameToken(CellValue* v, u32 number, u8 id, const EvalContext* ctx) {
         SetErrName(v);
         return;
     }
-    if ((id & 0x60) == TokClassRef && IsFutureFunctionName(n)) {
+    if ((id & TokClassBits) == TokClassRef && IsFutureFunctionName(n)) {
         PushNewerMarker(v, n);
         return;
     }

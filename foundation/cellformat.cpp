@@ -1,6 +1,7 @@
 // Cell-format records and their interning.
 #include "foundation/cellformat.h"
 
+#include "foundation/colour.h"
 #include "foundation/memory.h"
 #include "foundation/records.h"
 
@@ -8,8 +9,8 @@ void InitCellFormat(CellFormat* f) {
     *f = CellFormat{};
     f->flags = CellFormatLocked;
     f->verticalAlign = 2;
-    f->patternColour = 64;
-    f->backgroundColour = 65;
+    f->patternColour = PaletteWindowText;
+    f->backgroundColour = PaletteWindowBackground;
 }
 
 CellFormat* NewCellFormat() {

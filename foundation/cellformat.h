@@ -13,6 +13,25 @@ constexpr u32 CellFormatFormulaHidden = 2;
 constexpr u32 CellFormatQuotePrefix = 8;
 constexpr u32 CellFormatWrapText = 16;
 
+// The line styles of a border side, in the order the file formats number
+// them.
+enum : u32 {
+    BorderNone = 0,
+    BorderThin = 1,
+    BorderMedium = 2,
+    BorderDashed = 3,
+    BorderDotted = 4,
+    BorderThick = 5,
+    BorderDouble = 6,
+    BorderHair = 7,
+    BorderMediumDashed = 8,
+    BorderDashDot = 9,
+    BorderMediumDashDot = 10,
+    BorderDashDotDot = 11,
+    BorderMediumDashDotDot = 12,
+    BorderSlantDashDot = 13,
+};
+
 struct CellFormat {
     u32 font;
     u32 numberFormat;
@@ -21,9 +40,9 @@ struct CellFormat {
     u32 verticalAlign;   // 0 top, 1 center, 2 bottom, 3 justify, 4 distributed
     u32 rotation;
     u32 fillPattern;      // 0 none, 1 solid, 2..18 shaded patterns
-    u32 patternColour;    // 64 automatic foreground
-    u32 backgroundColour; // 65 automatic background
-    u32 topStyle;
+    u32 patternColour;    // PaletteWindowText: automatic foreground
+    u32 backgroundColour; // PaletteWindowBackground: automatic background
+    u32 topStyle;         // a Border line style
     u32 topColour;
     u32 bottomStyle;
     u32 bottomColour;

@@ -10,6 +10,11 @@
 #include "platform/wintypes.h"
 
 constexpr i32 PaletteSize = 64;
+// The two system colours just above the palette: the window's text colour,
+// which automatic lines, borders and patterns take, and the window's
+// background colour, the automatic fill.
+constexpr i32 PaletteWindowText = 64;
+constexpr i32 PaletteWindowBackground = 65;
 extern const COLORREF DefaultPalette[PaletteSize];
 extern const u8 AutoSeriesColours[19];
 

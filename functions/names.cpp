@@ -252,7 +252,7 @@ i32 TokensFromValue(i32 book, const CellValue* value, const EvalContext* ctx, i3
         }
         case ValArray: {
             const ValueMatrix* m = value->array;
-            ByteBufAppendByte(&tokens, u8(u32(tArray & 0x1F) | u32(TokClassArray)));
+            ByteBufAppendByte(&tokens, u8(u32(tArray & TokBaseBits) | u32(TokClassArray)));
             TokAppendZeros(&tokens, 14);
             TokAppendU32(&extra, m->rows);
             TokAppendU32(&extra, m->columns);

@@ -167,7 +167,7 @@ void FnBORDER(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     auto side = [&](i32 style, i32 colour, i32* outStyle, i32* outColour) {
         if (!(style >= 0 && style <= 7) && !(colour >= 0 && colour <= 56)) return 0;
         *outStyle = style >= 0 && style <= 7 ? style : 1;
-        *outColour = colour >= 1 && colour <= 56 ? colour + 7 : 64;
+        *outColour = colour >= 1 && colour <= 56 ? colour + 7 : PaletteWindowText;
         return 1;
     };
     struct Side {
@@ -932,7 +932,7 @@ namespace {
 void SetReferenceTypes(TokenArray* t, i32 type) {
     ByteBuf* b = &t->bytes;
     const u32 flags = u32(type - 1) << 14;
-    auto retype = [b, flags](i32 at) { TokPutU16(b, at, (TokGetU16(b, at) & 0x3FFFu) | flags); };
+    auto retype = [b, flags](i32 at) { TokPutU16(b, at, (TokGetU16(b, at) & TokColumnField) | flags); };
     for (i32 off = 0; off < t->tokenBytes; off = TokenEnd(b, off) + 1) {
         switch (TokenBaseId(b->data[off])) {
             case tRef: retype(off + 5); break;

@@ -107,7 +107,7 @@ void SetSheetText(CellValue* result, i32 book, i32 sheet, i32 bookAlone) {
     StrBufClear(&t, 1);
 }
 
-i32 ColourNumber(u32 index) { return index >= 8 && index < 64 ? i32(index) - 7 : 0; }
+i32 ColourNumber(u32 index) { return index >= 8 && index < PaletteSize ? i32(index) - 7 : 0; }
 
 } // namespace
 
@@ -187,10 +187,10 @@ void FnGET_CELL(CellValue* args, i32 argc, CellValue* result, const EvalContext*
         case 29: return SetNumber(result, 1);
         case 32: return SetSheetText(result, site.book, site.sheet, 1);
         case 33: return boolean(f->flags & CellFormatWrapText);
-        case 34: return SetNumber(result, f->leftStyle == 0 ? 0 : ColourNumber(f->leftColour));
-        case 35: return SetNumber(result, f->rightStyle == 0 ? 0 : ColourNumber(f->rightColour));
-        case 36: return SetNumber(result, f->topStyle == 0 ? 0 : ColourNumber(f->topColour));
-        case 37: return SetNumber(result, f->bottomStyle == 0 ? 0 : ColourNumber(f->bottomColour));
+        case 34: return SetNumber(result, f->leftStyle == BorderNone ? 0 : ColourNumber(f->leftColour));
+        case 35: return SetNumber(result, f->rightStyle == BorderNone ? 0 : ColourNumber(f->rightColour));
+        case 36: return SetNumber(result, f->topStyle == BorderNone ? 0 : ColourNumber(f->topColour));
+        case 37: return SetNumber(result, f->bottomStyle == BorderNone ? 0 : ColourNumber(f->bottomColour));
         case 38: return SetNumber(result, f->fillPattern == 0 ? 0 : ColourNumber(f->patternColour));
         case 39: return SetNumber(result, f->fillPattern == 0 ? 0 : ColourNumber(f->backgroundColour));
         case 40: return SetString(result, u"Normal");

@@ -108,9 +108,9 @@ void XlmObjCompileLink(const char16_t* text, i32 allowNames, TokenArray* out) {
     FreeBlock(&formula);
     i32 ok = tokens.tokenBytes > 0;
     if (ok) {
-        const u8 first = u8(tokens.bytes.data[0] & 0x1F);
-        const i32 lone =
-            (first == (tName & 0x1F) && tokens.tokenBytes == 5) || (first == (tNameX & 0x1F) && tokens.tokenBytes == 7);
+        const u8 first = u8(tokens.bytes.data[0] & TokBaseBits);
+        const i32 lone = (first == (tName & TokBaseBits) && tokens.tokenBytes == 5) ||
+                         (first == (tNameX & TokBaseBits) && tokens.tokenBytes == 7);
         SheetSpan span{};
         Area area{};
         ok = (allowNames && lone) ||

@@ -238,10 +238,10 @@ void Answer(const ObjectQuery& q, i32 type) {
         case 33:
             if (line) return SetErrNA(r);
             if (!q.facts.hasFill) return SetNumber(r, 2);
-            return SetNumber(r, q.facts.fillColour == 65 ? 0 : q.facts.fillColour + 1);
+            return SetNumber(r, q.facts.fillColour == PaletteWindowBackground ? 0 : q.facts.fillColour + 1);
         case 34:
             if (line) return SetErrNA(r);
-            return SetNumber(r, q.facts.hasFill && q.facts.fillColour == 65 ? 0 : 2);
+            return SetNumber(r, q.facts.hasFill && q.facts.fillColour == PaletteWindowBackground ? 0 : 2);
         case 35:
         case 36: return line ? SetNumber(r, 2) : SetErrNA(r);
         case 37: {

@@ -26,7 +26,7 @@ const CellFormat* CellFormatAt(const Workbook* book, u32 index) {
 }
 
 COLORREF ResolveColourIndex(const Workbook* book, u32 index) {
-    if (index == kColourWhite) return RGB(255, 255, 255);
+    if (index == PaletteWindowBackground) return RGB(255, 255, 255);
     if (index < PaletteSize && book != nullptr) return book->palette[index];
     return RGB(0, 0, 0);
 }
@@ -171,21 +171,23 @@ void ApplyRuleFill(const CondDiffFormat* d, CellDrawAttributes* out) {
     u32& fg = out->patternColour;
     u32& bg = out->backgroundColour;
     const bool setP = d->patternPresent, setF = d->patternColourPresent, setB = d->backgroundPresent;
-    if (p == 1 && bg == 64 && fg < 64 && setP && d->pattern > 1 && setF && d->patternColour < 64 && !setB) {
+    if (p == 1 && bg == PaletteWindowText && fg < PaletteSize && setP && d->pattern > 1 && setF &&
+        d->patternColour < PaletteSize && !setB) {
         const u32 old = fg;
         p = d->pattern, fg = d->patternColour, bg = old;
-    } else if (p == 1 && (bg == 64 || bg == 65 || bg < 64) && fg < 64 && !setP && !setF && setB && d->background < 64) {
-        p = 1, fg = d->background, bg = 64;
-    } else if (p == 0 && fg == 64 && bg == 65 && (!setP || d->pattern == 1) && setB && d->background < 64 &&
-               (!setF || d->patternColour <= 64)) {
-        p = 1, fg = d->background, bg = 64;
-    } else if (p == 0 && fg == 64 && bg == 65 && setP && d->pattern == 1 && !setB &&
-               (!setF || d->patternColour <= 64)) {
-        p = 1, fg = 65, bg = 64;
+    } else if (p == 1 && (bg == PaletteWindowText || bg == PaletteWindowBackground || bg < PaletteSize) &&
+               fg < PaletteSize && !setP && !setF && setB && d->background < PaletteSize) {
+        p = 1, fg = d->background, bg = PaletteWindowText;
+    } else if (p == 0 && fg == PaletteWindowText && bg == PaletteWindowBackground && (!setP || d->pattern == 1) &&
+               setB && d->background < PaletteSize && (!setF || d->patternColour <= PaletteWindowText)) {
+        p = 1, fg = d->background, bg = PaletteWindowText;
+    } else if (p == 0 && fg == PaletteWindowText && bg == PaletteWindowBackground && setP && d->pattern == 1 && !setB &&
+               (!setF || d->patternColour <= PaletteWindowText)) {
+        p = 1, fg = PaletteWindowBackground, bg = PaletteWindowText;
     } else {
         if (setP) p = d->pattern;
-        if (setF) fg = d->patternColour >= 64 ? 64 : d->patternColour;
-        if (setB) bg = d->background >= 64 ? 65 : d->background;
+        if (setF) fg = d->patternColour >= PaletteSize ? PaletteWindowText : d->patternColour;
+        if (setB) bg = d->background >= PaletteSize ? PaletteWindowBackground : d->background;
     }
 }
 
@@ -224,8 +226,8 @@ void GetCellDrawAttributes(i32 book, i32 sheet, i32 row, i32 col, i32 gridlines,
     *out = CellDrawAttributes{};
     const Workbook* b = BookAt(book);
     const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
-    out->patternColour = kColourBlack;
-    out->backgroundColour = kColourWhite;
+    out->patternColour = PaletteWindowText;
+    out->backgroundColour = PaletteWindowBackground;
     out->verticalAlign = 2;
     if (g == nullptr) return;
     const Area* merged = CellMergedArea(g, row, col);

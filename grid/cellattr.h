@@ -28,8 +28,6 @@ struct CellDrawAttributes {
 };
 
 constexpr u32 kGridlineColour = 22;
-constexpr u32 kColourBlack = 64;
-constexpr u32 kColourWhite = 65;
 
 // The kind a stored cell's value is painted as: a number in the text
 // number format paints as text.

@@ -36,15 +36,15 @@ void FillSolid(HDC dc, i32 left, i32 top, i32 right, i32 bottom, COLORREF c) {
 // Whether the pixel at position p along the line is set for a style.
 bool StyleInk(u32 style, i32 p) {
     switch (style) {
-        case 3: return p % 4 < 3;
-        case 4: return p % 4 < 2;
-        case 7: return p % 2 == 0;
-        case 8: return p % 12 < 9;
-        case 9:
-        case 10: return p % 18 < 9 || p % 6 < 3;
-        case 11:
-        case 12: return p % 24 < 9 || p % 6 < 3;
-        case 13: return p % 18 < 10 || p % 6 < 4;
+        case BorderDashed: return p % 4 < 3;
+        case BorderDotted: return p % 4 < 2;
+        case BorderHair: return p % 2 == 0;
+        case BorderMediumDashed: return p % 12 < 9;
+        case BorderDashDot:
+        case BorderMediumDashDot: return p % 18 < 9 || p % 6 < 3;
+        case BorderDashDotDot:
+        case BorderMediumDashDotDot: return p % 24 < 9 || p % 6 < 3;
+        case BorderSlantDashDot: return p % 18 < 10 || p % 6 < 4;
         default: return true;
     }
 }
@@ -53,18 +53,20 @@ bool StyleInk(u32 style, i32 p) {
 // (y - 1), bit 1 the one before it (y - 2), bit 2 the line on the edge.
 u32 StyleLines(u32 style, i32 extraLine) {
     switch (style) {
-        case 2:
-        case 8:
-        case 10:
-        case 12:
-        case 13: return 3;
-        case 5: return extraLine ? 7 : 3;
-        case 6: return extraLine ? 6 : 2;
+        case BorderMedium:
+        case BorderMediumDashed:
+        case BorderMediumDashDot:
+        case BorderMediumDashDotDot:
+        case BorderSlantDashDot: return 3;
+        case BorderThick: return extraLine ? 7 : 3;
+        case BorderDouble: return extraLine ? 6 : 2;
         default: return 1;
     }
 }
 
-bool Solid(u32 style) { return style == 1 || style == 2 || style == 5 || style == 6; }
+bool Solid(u32 style) {
+    return style == BorderThin || style == BorderMedium || style == BorderThick || style == BorderDouble;
+}
 
 // One border line along an axis: from line.from to line.to inclusive at
 // the fixed coordinate line.edge, horizontal or vertical, in the device
@@ -92,14 +94,14 @@ void BorderLine(HDC dc, bool horizontal, const BorderRun& line, i32 shift) {
 
 void DrawBorder(HDC dc, bool horizontal, const BorderRun& run, i32 extraLine, i32 shading) {
     const u32 style = run.style;
-    if (style == 0) return;
+    if (style == BorderNone) return;
     COLORREF c = ResolveColourIndex(ActiveBook(), run.colour);
     if (shading) c = SelectionShade(c);
     const u32 lines = StyleLines(style, extraLine);
     BorderRun line{.from = run.from, .to = run.to, .edge = run.edge - 1, .style = style, .colour = c};
     if (lines & 1) BorderLine(dc, horizontal, line, 0);
     line.edge = run.edge - 2;
-    if (lines & 2) BorderLine(dc, horizontal, line, style == 13 ? 2 : 0);
+    if (lines & 2) BorderLine(dc, horizontal, line, style == BorderSlantDashDot ? 2 : 0);
     line.edge = run.edge;
     if (lines & 4) BorderLine(dc, horizontal, line, 0);
 }

@@ -21,10 +21,8 @@
 namespace {
 
 constexpr double kLine = 0.75; // points between the lines of a border
-constexpr u32 kMaxBorderStyle = 13;
 constexpr u32 kPaletteLast = 63;
 constexpr u32 kSolidFill = 1;
-constexpr u32 kNoFillColour = 64;
 
 void AppendColour(ByteBuf* b, COLORREF c, const char* op) {
     PdfAppendNumberBlank(b, GetRValue(c) / 255.0);
@@ -38,13 +36,13 @@ void AppendColour(ByteBuf* b, COLORREF c, const char* op) {
 enum LineShape { OneLine, TwoLines, ThickLines, DoubleLines };
 LineShape ShapeOf(u32 style) {
     switch (style) {
-        case 2:
-        case 8:
-        case 10:
-        case 12:
-        case 13: return TwoLines;
-        case 5: return ThickLines;
-        case 6: return DoubleLines;
+        case BorderMedium:
+        case BorderMediumDashed:
+        case BorderMediumDashDot:
+        case BorderMediumDashDotDot:
+        case BorderSlantDashDot: return TwoLines;
+        case BorderThick: return ThickLines;
+        case BorderDouble: return DoubleLines;
         default: return OneLine;
     }
 }
@@ -84,7 +82,7 @@ void DrawSide(ByteBuf* content, Side side, const PdfBorderRun& run, SideLines wh
     switch (ShapeOf(style)) {
         case OneLine: line(0, 0, dash); break;
         case TwoLines:
-            line(0, 0, style == 13 ? "[1.5 4 7 4] 1" : dash);
+            line(0, 0, style == BorderSlantDashDot ? "[1.5 4 7 4] 1" : dash);
             line(parallel * kLine, 0, dash);
             break;
         case ThickLines:
@@ -290,13 +288,13 @@ void WriteText(PdfPageState* page, PdfCellBox box, Cell* cell, const CellDrawAtt
 
 const char* PdfBorderDashPattern(u32 style) {
     // clang-format off
-    static const char* const kPatterns[kMaxBorderStyle + 1] = {
+    static const char* const kPatterns[BorderSlantDashDot + 1] = {
         nullptr, "[] 0", "[] 0", "[1.65 2] 0", "[0.65 3] 0", "[] 0", "[] 0", "[0.25 2] 0",
         "[1.65 2] 0", "[1.5 4 7 4] 0", "[1.5 4 7 4] 0", "[1.5 4 7 4 1.5 4] 0", "[1.5 4 7 4 1.5 4] 0",
         "[1.5 4 7 4] 0",
     };
     // clang-format on
-    return style <= kMaxBorderStyle ? kPatterns[style] : nullptr;
+    return style <= BorderSlantDashDot ? kPatterns[style] : nullptr;
 }
 
 void PdfDrawLine(ByteBuf* content, bool horizontal, const PdfBorderRun& line, const char* dash) {
@@ -319,7 +317,7 @@ void PdfWritePageContent(PdfPageState* page, const PdfCellBox& box, Cell* cell, 
     GetCellDrawAttributes(page->book, page->sheet, box.row, box.column, printGridlines, &at);
     ByteBuf* c = &page->content;
     const double right = box.x + box.width, bottom = box.y - box.height;
-    if (at.fillPattern == kSolidFill && at.patternColour != kNoFillColour) {
+    if (at.fillPattern == kSolidFill && at.patternColour != PaletteWindowText) {
         const COLORREF fill = ResolveColourIndex(b, at.patternColour > kPaletteLast ? 0 : at.patternColour);
         AppendColour(c, fill, "RG");
         AppendColour(c, fill, "rg");
@@ -339,9 +337,9 @@ void PdfWritePageContent(PdfPageState* page, const PdfCellBox& box, Cell* cell, 
                          {Bottom, at.bottomStyle, at.bottomColour, box.lastRow ? AllLines : NoOuterLines},
                          {Right, at.rightStyle, at.rightColour, box.lastColumn ? AllLines : NoOuterLines}};
     for (SideSpec& s : sides) {
-        if (s.style == 0 && printGridlines && s.which == AllLines && (s.side == Top || s.side == Left))
-            s.style = 1, s.colour = kGridlineColour;
-        if (s.style == 0 || s.style > kMaxBorderStyle) continue;
+        if (s.style == BorderNone && printGridlines && s.which == AllLines && (s.side == Top || s.side == Left))
+            s.style = BorderThin, s.colour = kGridlineColour;
+        if (s.style == BorderNone || s.style > BorderSlantDashDot) continue;
         const COLORREF colour = ResolveColourIndex(b, s.colour > kPaletteLast ? 0 : s.colour);
         switch (s.side) {
             case Top:

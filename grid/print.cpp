@@ -218,26 +218,28 @@ void PrintOneCell(const PageContext& c, PageCell& p, bool firstRow, bool firstCo
     const i32 x = p.rect.left, y = p.rect.top, w = p.rect.right - p.rect.left, h = p.rect.bottom - p.rect.top;
     CellDrawAttributes at;
     GetCellDrawAttributes(c.book, c.sheet, p.row, p.col, c.paperGridlines, &at);
-    const u32 fore = at.patternColour > 63 ? kColourBlack : at.patternColour;
-    const u32 back = at.backgroundColour > 63 ? kColourWhite : at.backgroundColour;
+    const u32 fore = at.patternColour >= PaletteSize ? PaletteWindowText : at.patternColour;
+    const u32 back = at.backgroundColour >= PaletteSize ? PaletteWindowBackground : at.backgroundColour;
     FillPattern(c.dc, at.fillPattern, &p.rect, ResolveColourIndex(c.b, fore), ResolveColourIndex(c.b, back));
     if (firstRow) {
         u32 style = at.topStyle, colour = at.topColour;
-        if (style == 0 && c.edgeGridlines && inRange) style = 1, colour = kGridlineColour;
+        if (style == BorderNone && c.edgeGridlines && inRange) style = BorderThin, colour = kGridlineColour;
         if (style != 0)
             PrintBottomBorder(c.dc, {.from = x, .to = x + w, .edge = y, .style = style, .colour = colour}, c.U);
     }
-    if (at.topStyle == 5 || at.topStyle == 6) Line(c.dc, c.b, {x, y, x + w + 1, y + c.U}, at.topColour);
+    if (at.topStyle == BorderThick || at.topStyle == BorderDouble)
+        Line(c.dc, c.b, {x, y, x + w + 1, y + c.U}, at.topColour);
     if (firstColumn) {
         u32 style = at.leftStyle, colour = at.leftColour;
-        if (style == 0 && c.edgeGridlines && inRange) style = 1, colour = kGridlineColour;
+        if (style == BorderNone && c.edgeGridlines && inRange) style = BorderThin, colour = kGridlineColour;
         if (style != 0)
             PrintRightBorder(c.dc, {.from = y, .to = y + h, .edge = x, .style = style, .colour = colour}, c.V);
     }
-    if (at.leftStyle == 5 || at.leftStyle == 6) Line(c.dc, c.b, {x, y, x + c.V, y + h + 1}, at.leftColour);
+    if (at.leftStyle == BorderThick || at.leftStyle == BorderDouble)
+        Line(c.dc, c.b, {x, y, x + c.V, y + h + 1}, at.leftColour);
     u32 bottomStyle = at.bottomStyle, bottomColour = at.bottomColour;
-    if (bottomStyle == 0 && c.screenGridlines && at.fillPattern == 0 && inRange)
-        bottomStyle = 1, bottomColour = kGridlineColour;
+    if (bottomStyle == BorderNone && c.screenGridlines && at.fillPattern == 0 && inRange)
+        bottomStyle = BorderThin, bottomColour = kGridlineColour;
     if (bottomStyle != 0)
         PrintBottomBorder(c.dc, {.from = x, .to = x + w, .edge = y + h, .style = bottomStyle, .colour = bottomColour},
                           c.U);

@@ -254,14 +254,14 @@ i32 PaintRowCells(HDC dc, i32 x, const RowBand& band, i32 first, i32 last, i32 c
         if (focus) fore = FocusShade(fore), back = FocusShade(back);
         FillPattern(dc, at.fillPattern, &rect, fore, back);
         const i32 borderShade = noObject && inSelection;
-        if (at.topStyle == 5 || at.topStyle == 6) {
+        if (at.topStyle == BorderThick || at.topStyle == BorderDouble) {
             COLORREF c = ResolveColourIndex(b, at.topColour);
             if (borderShade) c = SelectionShade(c);
             RECT line{x, top, x + w + 1, top + 1};
             SetDCBrushColor(dc, c);
             FillRect(dc, &line, HBRUSH(GetStockObject(DC_BRUSH)));
         }
-        if (at.leftStyle == 5 || at.leftStyle == 6) {
+        if (at.leftStyle == BorderThick || at.leftStyle == BorderDouble) {
             COLORREF c = ResolveColourIndex(b, at.leftColour);
             if (borderShade) c = SelectionShade(c);
             RECT line{x, top, x + 1, bottom + 1};

@@ -213,7 +213,7 @@ void OffsetFormulaReferences(TokenArray* tokens, const ReferenceMove& move) {
     for (i32 off = 0; off < tokens->tokenBytes;) {
         const u8 id = buf->data[off];
         const u8 base = TokenBaseId(id);
-        const u8 classBits = static_cast<u8>(id & 0x60);
+        const u8 classBits = static_cast<u8>(id & TokClassBits);
         switch (base) {
             case tRef:
             case tRefN:
@@ -236,8 +236,8 @@ void OffsetFormulaReferences(TokenArray* tokens, const ReferenceMove& move) {
                     a.firstRow = a.lastRow = TokGetRow(buf, p);
                     c1w = c2w = TokGetU16(buf, p + 4);
                 }
-                a.firstColumn = static_cast<i32>(c1w & 0x3FFF);
-                a.lastColumn = static_cast<i32>(c2w & 0x3FFF);
+                a.firstColumn = static_cast<i32>(c1w & TokColumnField);
+                a.lastColumn = static_cast<i32>(c2w & TokColumnField);
                 u32 bits = RelBitsOfColumnWords(c1w, c2w);
                 const i32 moved = MoveByMode(move, &a, &bits);
                 if (moved < 0) break;
@@ -249,7 +249,7 @@ void OffsetFormulaReferences(TokenArray* tokens, const ReferenceMove& move) {
                                        : base == tArea  ? tAreaErr
                                        : base == tRef3d ? tRefErr3d
                                                         : tAreaErr3d;
-                    TokPutByte(buf, off, static_cast<u32>((errBase & 0x1F) | classBits));
+                    TokPutByte(buf, off, static_cast<u32>((errBase & TokBaseBits) | classBits));
                     if (is3d && otherBook) {
                         const i32 mapped =
                             MapExternSheet(sourceBook, static_cast<i32>(TokGetU16(buf, off + 1)), targetBook);
@@ -275,8 +275,9 @@ void OffsetFormulaReferences(TokenArray* tokens, const ReferenceMove& move) {
                     if (mapped >= 0)
                         TokPutU16(buf, off + 1, static_cast<u32>(mapped));
                     else
-                        TokPutByte(buf, off,
-                                   static_cast<u32>(((base == tRef3d ? tRefErr3d : tAreaErr3d) & 0x1F) | classBits));
+                        TokPutByte(
+                            buf, off,
+                            static_cast<u32>(((base == tRef3d ? tRefErr3d : tAreaErr3d) & TokBaseBits) | classBits));
                 }
                 break;
             }
@@ -289,7 +290,7 @@ void OffsetFormulaReferences(TokenArray* tokens, const ReferenceMove& move) {
                 // tName {index u32} becomes tNameX {extern sheet u16, index u32}.
                 if (!TokInsertByte(buf, off + 1, 0) || !TokInsertByte(buf, off + 1, 0)) return;
                 tokens->tokenBytes += 2;
-                TokPutByte(buf, off, static_cast<u32>((tNameX & 0x1F) | classBits));
+                TokPutByte(buf, off, static_cast<u32>((tNameX & TokBaseBits) | classBits));
                 TokPutU16(buf, off + 1, static_cast<u32>(xs));
                 TokPutU32(buf, off + 3, static_cast<u32>(name + 1));
                 break;
@@ -334,8 +335,8 @@ i32 CollectReferenceParts(const TokenArray* tokens, ReferencePartArray* out, i32
                 const u32 c2 = part.isArea ? TokGetU16(b, p + 10) : c1;
                 part.area.firstRow = TokGetRow(b, p);
                 part.area.lastRow = part.isArea ? TokGetRow(b, p + 4) : part.area.firstRow;
-                part.area.firstColumn = i32(c1 & 0x3FFF);
-                part.area.lastColumn = i32(c2 & 0x3FFF);
+                part.area.firstColumn = i32(c1 & TokColumnField);
+                part.area.lastColumn = i32(c2 & TokColumnField);
                 part.relBits = RelBitsOfColumnWords(c1, c2);
                 if (!ReferencePartArrayAppend(out, part)) return 0;
                 break;

@@ -84,9 +84,9 @@ double TokGetDouble(const ByteBuf* buf, i32 off) {
     return d;
 }
 
-i32 TokGetRow(const ByteBuf* buf, i32 off) { return i32(ReadU32(buf->data + off) & 0xFFFFF); }
-i32 TokGetCol(const ByteBuf* buf, i32 off) { return i32(ReadU16(buf->data + off) & 0x3FFF); }
-u32 TokGetRelFlags(const ByteBuf* buf, i32 off) { return buf->data[off] & 0xC0u; }
+i32 TokGetRow(const ByteBuf* buf, i32 off) { return i32(ReadU32(buf->data + off) & TokRowField); }
+i32 TokGetCol(const ByteBuf* buf, i32 off) { return i32(ReadU16(buf->data + off) & TokColumnField); }
+u32 TokGetRelFlags(const ByteBuf* buf, i32 off) { return buf->data[off] & u32(TokRelFlagRow | TokRelFlagColumn); }
 
 i32 TokAppendU16(ByteBuf* buf, u32 v) { return ByteBufAppendU16(buf, v); }
 i32 TokAppendU32(ByteBuf* buf, u32 v) { return ByteBufAppendU32(buf, v); }
@@ -172,13 +172,13 @@ static i32 ArrayElementBytes(const u8* p, i32 avail) {
     if (avail < 1) return -1;
     i32 size;
     switch (p[0]) {
-        case 0: size = 9; break;
-        case 1:
+        case ArrayNumber: size = 9; break;
+        case ArrayText:
             if (avail < 3) return -1;
             size = 3 + 2 * i32(ReadU16(p + 1));
             break;
-        case 2: size = 2; break;
-        case 4: size = 5; break;
+        case ArrayBoolean: size = 2; break;
+        case ArrayError: size = 5; break;
         default: return -1;
     }
     return size <= avail ? size : -1;

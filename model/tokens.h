@@ -78,6 +78,16 @@ enum : u8 {
 
 // Operand classes in the id byte of an operand token.
 enum : u8 { TokClassRef = 0x20, TokClassValue = 0x40, TokClassArray = 0x60 };
+// The parts of an operand token's id byte: the class bits and the low five
+// bits that the classes share (tRef3d & TokBaseBits is the same for every
+// class of tRef3d).
+constexpr u8 TokClassBits = 0x60;
+constexpr u8 TokBaseBits = 0x1F;
+
+// The kinds of an array constant's elements in the extra data: a number
+// (8 bytes follow), a text (a 16-bit count and its UTF-16 units), a boolean
+// (1 byte) and an error (its error code and 3 unused bytes).
+enum : u8 { ArrayNumber = 0, ArrayText = 1, ArrayBoolean = 2, ArrayError = 4 };
 
 // tAttr kinds.
 enum : u8 {
@@ -91,9 +101,17 @@ enum : u8 {
     AttrIfError = 0x80,
 };
 
-// Column-field flags.
+// Column-field flags, the column number below them and the row number of a
+// row field.
 constexpr u16 TokColumnRelative = 0x4000;
 constexpr u16 TokRowRelative = 0x8000;
+constexpr u16 TokRelativeFlags = TokRowRelative | TokColumnRelative;
+constexpr u16 TokColumnField = 0x3FFF;
+constexpr u32 TokRowField = 0xFFFFF;
+// The same two flags in the high byte of a column field, as TokGetRelFlags
+// gives them.
+constexpr u8 TokRelFlagRow = TokRowRelative >> 8;
+constexpr u8 TokRelFlagColumn = TokColumnRelative >> 8;
 
 // The base id of a token's id byte: operands of any class fold to 0x20..0x3F.
 constexpr u8 TokenBaseId(u8 b) { return u8(((b & 0x40) ? (b | 0x20) : b) & 0x3F); }
@@ -117,8 +135,8 @@ double TokGetDouble(const ByteBuf* buf, i32 off);
 i32 TokGetRow(const ByteBuf* buf, i32 off);
 i32 TokGetCol(const ByteBuf* buf, i32 off);
 inline i32 TokGetColumnB(const ByteBuf* buf, i32 off) { return TokGetCol(buf, off); }
-// Given the offset of the high byte of a column field: 0x80 row relative,
-// 0x40 column relative.
+// Given the offset of the high byte of a column field: TokRelFlagRow and
+// TokRelFlagColumn.
 u32 TokGetRelFlags(const ByteBuf* buf, i32 off);
 
 i32 TokAppendU16(ByteBuf* buf, u32 v);

@@ -331,13 +331,13 @@ void PartWriteWideString(ZipWriter* w, const char16_t* text) {
 
 void PartWriteBinColour(ZipWriter* w, const COLORREF* palette, i32 index) {
     COLORREF c = 0;
-    if (index == 65)
+    if (index == PaletteWindowBackground)
         c = RGB(255, 255, 255);
-    else if (index >= 0 && index < 64 && palette != nullptr)
+    else if (index >= 0 && index < PaletteSize && palette != nullptr)
         c = palette[index];
     // An entry that holds a colour of its own goes as that RGB value, so
     // that other programs see the exact colour; the others as the index.
-    bool own = palette != nullptr && index >= 8 && index < 64 && palette[index] != DefaultPalette[index];
+    bool own = palette != nullptr && index >= 8 && index < PaletteSize && palette[index] != DefaultPalette[index];
     ByteBufAppendByte(&w->part, own ? 5 : 3); // valid RGB, and an RGB or an indexed colour
     ByteBufAppendByte(&w->part, own ? 0 : u8(index));
     ByteBufAppendU16(&w->part, 0); // tint

@@ -449,11 +449,11 @@ void CmdFillColor(u16, const CommandEntry*) {
     if (CurrentFillColour >= 0) {
         SetFormatChange(&change, FmtPattern, 1);
         SetFormatChange(&change, FmtPatternForeground, CurrentFillColour);
-        SetFormatChange(&change, FmtPatternBackground, 64);
+        SetFormatChange(&change, FmtPatternBackground, PaletteWindowText);
     } else {
         SetFormatChange(&change, FmtPattern, 0);
-        SetFormatChange(&change, FmtPatternForeground, 64);
-        SetFormatChange(&change, FmtPatternBackground, 65);
+        SetFormatChange(&change, FmtPatternForeground, PaletteWindowText);
+        SetFormatChange(&change, FmtPatternBackground, PaletteWindowBackground);
     }
     ApplyFormatToSelectionWithUndo(&change);
     ClearFormatChange(&change);

@@ -447,7 +447,9 @@ u32 OldColourOf(const Workbook* book, const DrawingObject* o, u32 propId, u32 au
     if (!GetShapeProp(o, propId, &v)) return automatic;
     if (v & 0x08000000) {
         const u32 index = v & 0xFF;
-        return index <= 65 ? index : automatic <= 65 ? automatic : 64;
+        // Palette entries and the two system colours above them stay as they are.
+        const u32 highest = PaletteWindowBackground;
+        return index <= highest ? index : automatic <= highest ? automatic : u32(PaletteWindowText);
     }
     const i32 r = GetRValue(v), g = GetGValue(v), bl = GetBValue(v);
     u32 best = automatic;
@@ -485,7 +487,7 @@ void PutLineBytes(std::vector<u8>* b, u32 at, const DrawingObject* o, u32 colour
     Put8(b, at, colour);
     Put8(b, at + 1, OldLineStyleOf(o));
     Put8(b, at + 2, OldLineWeightOf(o));
-    Put8(b, at + 3, ShapeHasLine(o) && colour >= 64 ? 1 : 0);
+    Put8(b, at + 3, ShapeHasLine(o) && colour >= u32(PaletteSize) ? 1 : 0);
 }
 
 void PutFillBlock(std::vector<u8>* b, const DrawingObject* o, const Workbook* book) {
@@ -495,7 +497,7 @@ void PutFillBlock(std::vector<u8>* b, const DrawingObject* o, const Workbook* bo
     Put8(b, 34, 9);
     Put8(b, 35, u32(fill));
     Put8(b, 36, filled ? 1 : 0);
-    Put8(b, 37, filled && fill >= 64 ? 1 : 0);
+    Put8(b, 37, filled && fill >= PaletteSize ? 1 : 0);
     PutLineBytes(b, 38, o, u32(line));
 }
 

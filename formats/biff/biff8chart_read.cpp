@@ -427,7 +427,7 @@ void ReadLiteralCell(ChartReader& cr, u32 id, BiffField* f) {
 
 // The literal cells of a slot as a one-column array constant.
 void BuildLiteral(const std::vector<CellValue>& cells, TokenArray* target) {
-    u8 token[15] = {u8((tArray & 0x1F) | TokClassArray)};
+    u8 token[15] = {u8((tArray & TokBaseBits) | TokClassArray)};
     ByteBuf extra{};
     auto put32 = [&](u32 v) {
         for (i32 i = 0; i < 4; ++i) ByteBufAppendByte(&extra, u8(v >> (8 * i)));

@@ -239,7 +239,8 @@ void PutAiFormula(const ChartWriter& c, u32 id, const TokenArray* tokens, u32 em
         EncodeBiff5FormulaOrNa(&raw, tokens, c.s->book, c.sheet, {}, &c.s->externs);
     else
         Biff8WriteFormula(&raw, tokens, c.s->book, b != nullptr ? b->activeSheet : 0, {});
-    const i32 constant = raw.bytes.count == 8 && raw.bytes.data != nullptr && raw.bytes.data[0] == 0x60;
+    const i32 constant = raw.bytes.count == 8 && raw.bytes.data != nullptr &&
+                         raw.bytes.data[0] == u8((tArray & TokBaseBits) | TokClassArray);
     BiffBeginRecord(c.w, CrAi);
     BiffPutU8(c.w, id);
     BiffPutU8(c.w, constant ? 1 : 2);

@@ -29,11 +29,12 @@ namespace {
 // columns) stays whole in the program's larger grid.
 void WidenArea(u32 fileRows, u32* r1, u32* r2, u32* c1, u32* c2) {
     if (*r1 == 0 && *r2 == fileRows - 1) *r2 = MaxRow;
-    if ((*c1 & kColumnField) == 0 && (*c2 & kColumnField) == kFileColumns - 1) *c2 = (*c2 & kRelativeFlags) | MaxColumn;
+    if ((*c1 & TokColumnField) == 0 && (*c2 & TokColumnField) == kFileColumns - 1)
+        *c2 = (*c2 & TokRelativeFlags) | MaxColumn;
 }
 
 // A file column field: the low byte and the two relative flags.
-u32 ColumnField(u32 v) { return (v & 0xFF) | (v & kRelativeFlags); }
+u32 ColumnField(u32 v) { return (v & 0xFF) | (v & TokRelativeFlags); }
 
 // A relative offset of the file (a row of fileRows, an 8-bit column)
 // widened to the program's 20 and 14 bits: an offset that counts past the
@@ -41,7 +42,7 @@ u32 ColumnField(u32 v) { return (v & 0xFF) | (v & kRelativeFlags); }
 void WidenRelative(u32 fileRows, u32* row, u32* col, i32 baseRow, i32 baseCol) {
     if ((*col & TokRowRelative) && u32(baseRow) + *row > fileRows - 1) *row += SheetRows - fileRows;
     if ((*col & TokColumnRelative) && u32(baseCol) + (*col & 0xFF) > kFileColumns - 1)
-        *col = (*col & kRelativeFlags) | ((*col & 0xFF) + SheetColumns - kFileColumns);
+        *col = (*col & TokRelativeFlags) | ((*col & 0xFF) + SheetColumns - kFileColumns);
 }
 
 // A reference of the file (a grid of fileRows rows) in the program's form:
@@ -69,7 +70,7 @@ void PutWidenedArea(const DecodeInput* in, ByteBuf* t, u8 id, u32 fileRows, RefA
 
 // An #N/A element of an array constant.
 void PutNaElement(Conversion* c) {
-    Put8(&c->extra, 4);
+    Put8(&c->extra, ArrayError);
     Put8(&c->extra, BiffErrorCodes[ErrNA]);
     Put16(&c->extra, 0);
     Put8(&c->extra, 0);
@@ -111,35 +112,35 @@ i32 DecodeArrayConstant(DecodeInput* in, Conversion* c) {
     for (; i < count; ++i) {
         if (avail - at < 1) break;
         u8 type = e[at];
-        if (type == 0x00 || type == 0x01) {
+        if (type == kFileArrayEmpty || type == kFileArrayNumber) {
             if (avail - at < 9) break;
-            Put8(&c->extra, 0);
-            if (type == 0)
+            Put8(&c->extra, ArrayNumber);
+            if (type == kFileArrayEmpty)
                 ByteBufAppendBytes(&c->extra, "\0\0\0\0\0\0\0\0", 8);
             else
                 ByteBufAppendBytes(&c->extra, e + at + 1, 8);
             at += 9;
-        } else if (type == 0x02 && old) {
+        } else if (type == kFileArrayString && old) {
             if (avail - at < 2) break;
             u32 n = e[at + 1];
             if (u32(avail - at - 2) < n) break;
             char16_t* text = BiffAnsiBytesToWide(e + at + 2, n, CurrentBook);
-            Put8(&c->extra, 1);
+            Put8(&c->extra, ArrayText);
             PutWideText(&c->extra, text != nullptr ? text : u"");
             FreeBlock(&text);
             at += 2 + i32(n);
-        } else if (type == 0x02) {
+        } else if (type == kFileArrayString) {
             if (avail - at < 4) break;
             u32 n = Get16(e + at + 1), wide = e[at + 3] & 1;
             if (u32(avail - at - 4) < n * (wide ? 2 : 1)) break;
-            Put8(&c->extra, 1);
+            Put8(&c->extra, ArrayText);
             Put16(&c->extra, n);
             for (u32 k = 0; k < n; ++k) Put16(&c->extra, wide ? Get16(e + at + 4 + 2 * k) : e[at + 4 + k]);
             at += 4 + i32(n * (wide ? 2 : 1));
-        } else if (type == 0x04 || type == 0x10) {
+        } else if (type == kFileArrayBoolean || type == kFileArrayError) {
             if (avail - at < 9) break;
-            if (type == 0x04) {
-                Put8(&c->extra, 2);
+            if (type == kFileArrayBoolean) {
+                Put8(&c->extra, ArrayBoolean);
                 Put8(&c->extra, e[at + 1] != 0);
             } else {
                 PutNaElement(c);
@@ -305,8 +306,8 @@ i32 DecodeToken(DecodeInput* in, Conversion* c, i32 off) {
             NoteJump(c, t->count, off + 3 + i32(Get16(p + off + 1)), outPos + 3);
             Put16(t, Get16(p + off + 1));
             return off + 3;
-        case 0x2E:
-        case 0x2F: return need(3) ? off + 3 : -1;
+        case kFileMemAreaN:
+        case kFileMemNoMemN: return need(3) ? off + 3 : -1;
         case tNameX:
             if (!need(7)) return -1;
             ByteBufAppendBytes(t, p + off, 7);
@@ -352,7 +353,7 @@ void OldReference(const u8* at, i32 version, u32* row, u32* col) {
     (void)version;
     u32 field = Get16(at);
     *row = field & kOldRowField;
-    *col = u32(at[2]) | (field & kRelativeFlags);
+    *col = u32(at[2]) | (field & TokRelativeFlags);
 }
 
 i32 DecodeOldMemArea(DecodeInput* in, Conversion* c) {
@@ -558,23 +559,23 @@ i32 DecodeSheetPair(DecodeInput* in, Conversion* c, const u8* pair) {
     } else if (ok && nameId == tName && (first == tRefErr || first == tAreaErr)) {
         Put8(t, first == tRefErr ? tRefErr3d : tAreaErr3d);
         for (i32 k = 0; k < (first == tRefErr ? 8 : 14); ++k) Put8(t, 0);
-    } else if (ok && nameId == 0x43 && (first == tRefN || first == tAreaN)) {
+    } else if (ok && nameId == ((tName & TokBaseBits) | TokClassValue) && (first == tRefN || first == tAreaN)) {
         Workbook* wb = BookAt(CurrentBook);
         i32 sh = wb != nullptr ? AddExternBookSheet(&wb->externBooks, book, StrBufCStr(&sheet)) : -1;
         i32 ix = sh >= 0 ? AddExternSheet(CurrentBook, book, sh, sh) : -1;
         ok = ix >= 0;
         if (ok && first == tRefN && e->formula.tokenBytes >= 7) {
-            Put8(t, u8((tRef3d & 0x1F) | TokClassValue));
+            Put8(t, u8((tRef3d & TokBaseBits) | TokClassValue));
             Put16(t, u32(ix));
             Put32(t, Get32(f + 1));
-            Put16(t, (Get16(f + 5) & kColumnField) | kRelativeFlags);
+            Put16(t, (Get16(f + 5) & TokColumnField) | TokRelativeFlags);
         } else if (ok && first == tAreaN && e->formula.tokenBytes >= 13) {
-            Put8(t, u8((tArea3d & 0x1F) | TokClassValue));
+            Put8(t, u8((tArea3d & TokBaseBits) | TokClassValue));
             Put16(t, u32(ix));
             Put32(t, Get32(f + 1));
             Put32(t, Get32(f + 5));
-            Put16(t, (Get16(f + 9) & kColumnField) | kRelativeFlags);
-            Put16(t, (Get16(f + 11) & kColumnField) | kRelativeFlags);
+            Put16(t, (Get16(f + 9) & TokColumnField) | TokRelativeFlags);
+            Put16(t, (Get16(f + 11) & TokColumnField) | TokRelativeFlags);
         }
     }
     StrBufClear(&path, 1);
@@ -671,22 +672,22 @@ i32 DecodeOldToken(DecodeInput* in, Conversion* c, i32 off) {
                 return off + 3;
             }
             return -2;
-        case 0x38:
+        case kOldFuncCE:
             // tFuncCE of BIFF2 and BIFF3: a command called like a function.
             if (v > 3) return -2;
             if (!need(3)) return -1;
-            Put8(t, u8(id - 22));
+            Put8(t, u8(id - (kOldFuncCE - tFuncVar)));
             Put8(t, p[off + 1]);
             Put16(t, p[off + 2]);
             return off + 3;
-        case 0x1A:
+        case kOldSheet:
             // tSheet and the name token after it: a reference into another
             // file through an EXTERNNAME of an EXTERNSHEET entry.
             if (v > 4) return -2;
             if (!need(22)) return -1;
             if (!DecodeSheetPair(in, c, p + off)) c->failed = 1;
             return off + 22;
-        case 0x1B:
+        case kOldEndSheet:
             if (v > 4) return -2;
             return need(5) ? off + 5 : -1;
         case tName: {
@@ -710,8 +711,8 @@ i32 DecodeOldToken(DecodeInput* in, Conversion* c, i32 off) {
         case tAreaN: {
             if (!need(7)) return -1;
             u32 f1 = Get16(p + off + 1), f2 = Get16(p + off + 3);
-            RefArea a{f1 & kOldRowField, f2 & kOldRowField, u32(p[off + 5]) | (f1 & kRelativeFlags),
-                      u32(p[off + 6]) | (f2 & kRelativeFlags)};
+            RefArea a{f1 & kOldRowField, f2 & kOldRowField, u32(p[off + 5]) | (f1 & TokRelativeFlags),
+                      u32(p[off + 6]) | (f2 & TokRelativeFlags)};
             PutWidenedArea(in, t, id, kOldBiffRows, a);
             return off + 7;
         }
@@ -779,8 +780,8 @@ i32 DecodeOldToken(DecodeInput* in, Conversion* c, i32 off) {
                 u32 f1 = Get16(r), f2 = Get16(r + 2);
                 Put32(t, f1 & kOldRowField);
                 Put32(t, f2 & kOldRowField);
-                Put16(t, u32(r[4]) | (f1 & kRelativeFlags));
-                Put16(t, u32(r[5]) | (f2 & kRelativeFlags));
+                Put16(t, u32(r[4]) | (f1 & TokRelativeFlags));
+                Put16(t, u32(r[5]) | (f2 & TokRelativeFlags));
             }
             return off + size;
         }

@@ -29,14 +29,14 @@ namespace {
 // meaning in the file's smaller grid (fileRows rows, 256 columns).
 void NarrowArea(u32 fileRows, u32* r1, u32* r2, u32* c1, u32* c2) {
     if (*r1 == 0 && *r2 == u32(MaxRow)) *r2 = fileRows - 1;
-    if ((*c1 & kColumnField) == 0 && (*c2 & kColumnField) == u32(MaxColumn))
-        *c2 = (*c2 & kRelativeFlags) | (kFileColumns - 1);
+    if ((*c1 & TokColumnField) == 0 && (*c2 & TokColumnField) == u32(MaxColumn))
+        *c2 = (*c2 & TokRelativeFlags) | (kFileColumns - 1);
 }
 
-void PutFileColumn(ByteBuf* t, u32 col) { Put16(t, (col & 0xFF) | (col & kRelativeFlags)); }
+void PutFileColumn(ByteBuf* t, u32 col) { Put16(t, (col & 0xFF) | (col & TokRelativeFlags)); }
 
 i32 OutsideGrid(u32 fileRows, u32 row, u32 col) {
-    return row > fileRows - 1 || (col & kColumnField) > kFileColumns - 1;
+    return row > fileRows - 1 || (col & TokColumnField) > kFileColumns - 1;
 }
 
 // A relative part made absolute, or back into an offset of the file's grid.
@@ -44,15 +44,15 @@ u32 AbsoluteRow(u32 row, u32 col, i32 baseRow) {
     return (col & TokRowRelative) ? (row + u32(baseRow)) & u32(MaxRow) : row;
 }
 u32 AbsoluteCol(u32 col, i32 baseCol) {
-    return (col & TokColumnRelative) ? (col & kRelativeFlags) | ((col + u32(baseCol)) & kColumnField) : col;
+    return (col & TokColumnRelative) ? (col & TokRelativeFlags) | ((col + u32(baseCol)) & TokColumnField) : col;
 }
 u32 OffsetRow(u32 fileRows, u32 row, u32 col, i32 baseRow) {
     return (col & TokRowRelative) ? (row - u32(baseRow) + fileRows) & (fileRows - 1) : row;
 }
 u32 OffsetCol(u32 col, i32 baseCol) {
-    return (col & TokColumnRelative)
-               ? (col & kRelativeFlags) | (((col & kColumnField) - u32(baseCol) + kFileColumns) & (kFileColumns - 1))
-               : col;
+    return (col & TokColumnRelative) ? (col & TokRelativeFlags) |
+                                           (((col & TokColumnField) - u32(baseCol) + kFileColumns) & (kFileColumns - 1))
+                                     : col;
 }
 
 // A reference of the program made the file's (fileRows rows): the relative
@@ -155,16 +155,16 @@ i32 EncodeArrayConstant(EncodeInput* in, Conversion* c, const OldEncodeContext* 
     for (u64 i = 0, count = u64(rows) * cols; i < count; ++i) {
         if (avail - at < 1) return 0;
         u8 type = e[at];
-        if (type == 0) {
+        if (type == ArrayNumber) {
             if (avail - at < 9) return 0;
-            Put8(&c->extra, 0x01);
+            Put8(&c->extra, kFileArrayNumber);
             ByteBufAppendBytes(&c->extra, e + at + 1, 8);
             at += 9;
-        } else if (type == 1) {
+        } else if (type == ArrayText) {
             if (avail - at < 3) return 0;
             u32 n = Get16(e + at + 1);
             if (u32(avail - at - 3) < 2 * n) return 0;
-            Put8(&c->extra, 0x02);
+            Put8(&c->extra, kFileArrayString);
             if (old != nullptr) {
                 PutAnsiChars(&c->extra, old->book, e + at + 3, n);
             } else {
@@ -172,12 +172,12 @@ i32 EncodeArrayConstant(EncodeInput* in, Conversion* c, const OldEncodeContext* 
                 PutFileChars(&c->extra, e + at + 3, n);
             }
             at += 3 + i32(2 * n);
-        } else if (type == 2 || type == 4) {
-            if (avail - at < (type == 2 ? 2 : 5)) return 0;
-            Put8(&c->extra, type == 2 ? 0x04 : 0x10);
+        } else if (type == ArrayBoolean || type == ArrayError) {
+            if (avail - at < (type == ArrayBoolean ? 2 : 5)) return 0;
+            Put8(&c->extra, type == ArrayBoolean ? kFileArrayBoolean : kFileArrayError);
             Put8(&c->extra, e[at + 1]);
             for (i32 k = 0; k < 7; ++k) Put8(&c->extra, 0);
-            at += type == 2 ? 2 : 5;
+            at += type == ArrayBoolean ? 2 : 5;
         } else {
             return 0;
         }
@@ -531,7 +531,7 @@ i32 OldExternNameFields(const OldEncodeContext* x, u32 externSheet, u32 nameInde
     }
 }
 
-void PutOldRowField(ByteBuf* t, u32 row, u32 col) { Put16(t, (row & kOldRowField) | (col & kRelativeFlags)); }
+void PutOldRowField(ByteBuf* t, u32 row, u32 col) { Put16(t, (row & kOldRowField) | (col & TokRelativeFlags)); }
 
 } // namespace
 
@@ -653,7 +653,7 @@ i32 EncodeOldToken(EncodeInput* in, Conversion* c, i32 off, i32 end, const OldEn
         case tRefErr:
         case tRefN: {
             u32 row = Get32(p + off + 1), col = Get16(p + off + 5);
-            Put8(t, FileRef(in, id, u8((id & kTokenClassBits) | tRefErr), kOldBiffRows, &row, &col));
+            Put8(t, FileRef(in, id, u8((id & TokClassBits) | tRefErr), kOldBiffRows, &row, &col));
             PutOldRowField(t, row, col);
             Put8(t, col & 0xFF);
             return 1;
@@ -662,7 +662,7 @@ i32 EncodeOldToken(EncodeInput* in, Conversion* c, i32 off, i32 end, const OldEn
         case tAreaErr:
         case tAreaN: {
             RefArea a = TokenArea(p + off + 1);
-            Put8(t, FileArea(in, id, u8((id & kTokenClassBits) | tAreaErr), kOldBiffRows, &a));
+            Put8(t, FileArea(in, id, u8((id & TokClassBits) | tAreaErr), kOldBiffRows, &a));
             PutOldRowField(t, a.r1, a.c1);
             PutOldRowField(t, a.r2, a.c2);
             Put8(t, a.c1 & 0xFF);
@@ -698,10 +698,10 @@ i32 EncodeOldToken(EncodeInput* in, Conversion* c, i32 off, i32 end, const OldEn
             RefArea a{Get32(p + off + 3), 0, 0, 0};
             if (area) {
                 a = TokenArea(p + off + 3);
-                outId = FileArea(in, id, u8((id & kTokenClassBits) | tAreaErr3d), kOldBiffRows, &a);
+                outId = FileArea(in, id, u8((id & TokClassBits) | tAreaErr3d), kOldBiffRows, &a);
             } else {
                 a.c1 = Get16(p + off + 7);
-                outId = FileRef(in, id, u8((id & kTokenClassBits) | tRefErr3d), kOldBiffRows, &a.r1, &a.c1);
+                outId = FileRef(in, id, u8((id & TokClassBits) | tRefErr3d), kOldBiffRows, &a.r1, &a.c1);
             }
             u32 r1 = a.r1, r2 = a.r2, c1 = a.c1, c2 = a.c2;
             Put8(t, outId);

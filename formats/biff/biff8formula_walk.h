@@ -16,11 +16,9 @@ namespace biff8formula {
 // The grids of the files: BIFF8 rows are 16 bits, those of the older
 // versions 14; every version has 256 columns.
 constexpr u32 kBiff8Rows = 65536, kOldBiffRows = 16384, kFileColumns = 256;
-// The older versions keep the relative flags (kRelativeFlags) in their
+// The older versions keep the relative flags (TokRelativeFlags) in their
 // row field, whose low 14 bits are the row.
 constexpr u32 kOldRowField = 0x3FFF;
-// The operand class bits of a token's id byte.
-constexpr u8 kTokenClassBits = 0x60;
 // A function number of the program: the bit of a command called like a
 // function (the file's argument count holds it in its top bit), and the
 // high bits that mark a number as no plain built-in one, which no version's
@@ -29,6 +27,13 @@ constexpr u32 kFuncCommand = 0x1000, kFuncHighBits = 0xF000;
 constexpr u32 kFileArgcCommand = 0x80, kFileArgcCount = 0x7F;
 // The function number of a call by name (an add-in or macro function).
 constexpr u32 kFuncCallByName = 255;
+// Token base ids only the files have: tMemAreaN and tMemNoMemN, and the
+// older versions' tSheet, tEndSheet and tFuncCE (a tFuncVar of a command).
+constexpr u8 kFileMemAreaN = 0x2E, kFileMemNoMemN = 0x2F;
+constexpr u8 kOldSheet = 0x1A, kOldEndSheet = 0x1B, kOldFuncCE = 0x38;
+// The kinds of an array constant's elements in the files.
+constexpr u8 kFileArrayEmpty = 0x00, kFileArrayNumber = 0x01, kFileArrayString = 0x02, kFileArrayBoolean = 0x04,
+             kFileArrayError = 0x10;
 
 inline u32 Get16(const u8* p) { return u32(p[0]) | (u32(p[1]) << 8); }
 inline u32 Get32(const u8* p) { return Get16(p) | (Get16(p + 2) << 16); }

@@ -164,11 +164,11 @@ void WriteCellXf(BiffWriter* w, const CellFormat* f) {
                       ((f->bottomStyle & 15) << 12));
     BiffPutU16(w, (f->leftColour & 0x7F) | ((f->rightColour & 0x7F) << 7));
     BiffPutU32(w, (f->topColour & 0x7F) | ((f->bottomColour & 0x7F) << 7) | ((f->fillPattern & 0x3F) << 26));
-    // Palette entries and the system colours above them (64 the window's
-    // text, 65 its background) are written as read: a solid fill in the
+    // Palette entries and the system colours above them (the window's
+    // text and background colours) are written as read: a solid fill in the
     // window's background must not turn into one in its text colour.
-    u32 fore = f->patternColour > 127 ? 64 : f->patternColour,
-        back = f->backgroundColour > 127 ? 65 : f->backgroundColour;
+    u32 fore = f->patternColour > 127 ? u32(PaletteWindowText) : f->patternColour,
+        back = f->backgroundColour > 127 ? u32(PaletteWindowBackground) : f->backgroundColour;
     BiffPutU16(w, fore | (back << 7));
     BiffEndRecord(w);
 }
@@ -446,7 +446,7 @@ void WriteBuiltinXf5(BiffWriter* w, i32 position) {
     BiffEndRecord(w);
 }
 
-u32 LineStyle5(u32 style) { return style > 7 ? 3 : style; }
+u32 LineStyle5(u32 style) { return style > BorderHair ? BorderDashed : style; }
 
 void WriteCellXf5(BiffWriter* w, const CellFormat* f) {
     BiffBeginRecord(w, BiffXf);
@@ -457,11 +457,11 @@ void WriteCellXf5(BiffWriter* w, const CellFormat* f) {
     u32 orientation = f->rotation == 255 ? 0x100 : f->rotation == 90 ? 0x200 : f->rotation == 180 ? 0x300 : 0;
     BiffPutU16(w, (f->horizontalAlign & 7) | ((f->verticalAlign & 7) << 4) | (f->flags & CellFormatWrapText ? 8 : 0) |
                       orientation);
-    // Palette entries and the system colours above them (64 the window's
-    // text, 65 its background) are written as read: a solid fill in the
+    // Palette entries and the system colours above them (the window's
+    // text and background colours) are written as read: a solid fill in the
     // window's background must not turn into one in its text colour.
-    u32 fore = f->patternColour > 127 ? 64 : f->patternColour,
-        back = f->backgroundColour > 127 ? 65 : f->backgroundColour;
+    u32 fore = f->patternColour > 127 ? u32(PaletteWindowText) : f->patternColour,
+        back = f->backgroundColour > 127 ? u32(PaletteWindowBackground) : f->backgroundColour;
     BiffPutU16(w, fore | (back << 7));
     BiffPutU16(w, (f->fillPattern & 0x3F) | (LineStyle5(f->bottomStyle) << 6) | ((f->bottomColour & 0x7F) << 9));
     BiffPutU16(w, LineStyle5(f->topStyle) | (LineStyle5(f->leftStyle) << 3) | (LineStyle5(f->rightStyle) << 6) |

@@ -495,7 +495,7 @@ void WriteWindowRecords(SheetWrite* sw) {
     if (sw->old) {
         BiffPutU32(w, 0);
     } else {
-        BiffPutU32(w, 64);
+        BiffPutU32(w, PaletteWindowText);
         BiffPutZeros(w, 8);
     }
     BiffEndRecord(w);

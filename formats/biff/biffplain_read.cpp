@@ -207,10 +207,11 @@ void ReadXf2(PlainRead* r, BiffField* f) {
     cf->flags = (cf->flags & ~(CellFormatLocked | CellFormatFormulaHidden)) | (p[2] & 0x40 ? CellFormatLocked : 0) |
                 (p[2] & 0x80 ? CellFormatFormulaHidden : 0);
     cf->horizontalAlign = p[3] & 7;
-    cf->leftStyle = (p[3] >> 3) & 1;
-    cf->rightStyle = (p[3] >> 4) & 1;
-    cf->topStyle = (p[3] >> 5) & 1;
-    cf->bottomStyle = (p[3] >> 6) & 1;
+    // A bit a side: a thin border or none.
+    cf->leftStyle = (p[3] >> 3) & 1 ? BorderThin : BorderNone;
+    cf->rightStyle = (p[3] >> 4) & 1 ? BorderThin : BorderNone;
+    cf->topStyle = (p[3] >> 5) & 1 ? BorderThin : BorderNone;
+    cf->bottomStyle = (p[3] >> 6) & 1 ? BorderThin : BorderNone;
     cf->fillPattern = p[3] & 0x80 ? 17 : 0;
     if (!CellFormatArrayAppend(&r->book->cellFormats, cf)) {
         FreeCellFormat(&cf);
@@ -249,7 +250,7 @@ void ReadXf34(PlainRead* r, BiffField* f) {
     cf->patternColour = (fill >> 6) & 31;
     cf->backgroundColour = (fill >> 11) & 31;
     // Border colour 24 is the format's automatic colour.
-    auto colour = [](u8 b) { return (b >> 3) == 24 ? 64u : u32(b >> 3); };
+    auto colour = [](u8 b) { return (b >> 3) == 24 ? u32(PaletteWindowText) : u32(b >> 3); };
     cf->topStyle = p[8] & 7;
     cf->topColour = colour(p[8]);
     cf->leftStyle = p[9] & 7;

@@ -208,9 +208,9 @@ void WriteCellXf34(PlainWrite* s, const CellFormat* f) {
     BiffPutU16(&s->w, (f->fillPattern & 63) | (colour(f->patternColour) << 6) | (colour(f->backgroundColour) << 11));
     for (auto [style, c] : {std::pair{f->topStyle, f->topColour}, std::pair{f->leftStyle, f->leftColour},
                             std::pair{f->bottomStyle, f->bottomColour}, std::pair{f->rightStyle, f->rightColour}})
-        // The automatic colour (64) is the format's own automatic colour 24,
-        // which the reader turns back into 64.
-        BiffPutU8(&s->w, ((style & 7) + 8 * (c == 64 ? 24 : c)) & 0xFF);
+        // The automatic colour (the window's text) is the format's own
+        // automatic colour 24, which the reader turns back into it.
+        BiffPutU8(&s->w, ((style & 7) + 8 * (c == PaletteWindowText ? 24 : c)) & 0xFF);
     BiffEndRecord(&s->w);
 }
 

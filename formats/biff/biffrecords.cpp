@@ -331,7 +331,7 @@ void MakeSharedFormulaAbsolute(u8* tokens, i32 tokenBytes, i32 row, i32 col) {
     auto shiftCol = [&](i32 off) {
         u32 c = Get16(tokens + off);
         if (c & TokColumnRelative) {
-            c = (c & kRelativeFlags) | ((c + u32(col)) & kColumnField);
+            c = (c & TokRelativeFlags) | ((c + u32(col)) & TokColumnField);
             tokens[off] = u8(c);
             tokens[off + 1] = u8(c >> 8);
         }

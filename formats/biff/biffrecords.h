@@ -64,10 +64,6 @@ constexpr u32 SetupNotesAtEnd = 0x0200;
 // The ROW options of a row: its outline level and the bits above.
 u32 BiffRowOptions(const RowProps* props);
 
-// The parts of the program's column field in a formula's tokens: the column
-// number and the two relative flags.
-constexpr u32 kColumnField = 0x3FFF, kRelativeFlags = TokRowRelative | TokColumnRelative;
-
 enum : u16 {
     BiffFormula = 0x0006,
     BiffEof = 0x000A,

@@ -132,13 +132,15 @@ void ParseRange(ChartRead* c, const char16_t* text, TokenArray* tokens) {
     if (text == nullptr || text[0] == 0) return;
     OdsCompileAddress(c->rd, text, tokens);
     const u8* t = tokens->bytes.data;
-    if (tokens->tokenBytes != 19 || (t[0] & 0x1F) != 0x1A || (t[9] & 0x1F) != 0x1A || t[18] != 0x11) return;
+    const u8 ref3d = tRef3d & TokBaseBits;
+    if (tokens->tokenBytes != 19 || (t[0] & TokBaseBits) != ref3d || (t[9] & TokBaseBits) != ref3d || t[18] != tRange)
+        return;
     if (t[1] != t[10] || t[2] != t[11]) return;
     auto u32At = [](const u8* p) { return u32(p[0]) | u32(p[1]) << 8 | u32(p[2]) << 16 | u32(p[3]) << 24; };
     auto u16At = [](const u8* p) { return u32(p[0]) | u32(p[1]) << 8; };
-    const u32 r1 = u32At(t + 3) & 0xFFFFF, r2 = u32At(t + 12) & 0xFFFFF;
-    const u32 c1 = u16At(t + 7) & 0x3FFF, c2 = u16At(t + 16) & 0x3FFF;
-    u8 area[15] = {u8(0x3B | (t[0] & 0x60)), t[1], t[2]};
+    const u32 r1 = u32At(t + 3) & TokRowField, r2 = u32At(t + 12) & TokRowField;
+    const u32 c1 = u16At(t + 7) & TokColumnField, c2 = u16At(t + 16) & TokColumnField;
+    u8 area[15] = {u8(tArea3d | (t[0] & TokClassBits)), t[1], t[2]};
     const u32 rows[2] = {r1 < r2 ? r1 : r2, r1 < r2 ? r2 : r1};
     const u32 cols[2] = {c1 < c2 ? c1 : c2, c1 < c2 ? c2 : c1};
     for (i32 k = 0; k < 2; ++k)

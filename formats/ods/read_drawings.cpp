@@ -402,7 +402,9 @@ const OdsFormControl* FindFormControl(const OdsRead* rd, const char16_t* id) {
     return nullptr;
 }
 
-i32 IsSingleCellReference(const TokenArray* t) { return t->tokenBytes == 9 && (t->bytes.data[0] & 0x1F) == 0x1A; }
+i32 IsSingleCellReference(const TokenArray* t) {
+    return t->tokenBytes == 9 && (t->bytes.data[0] & TokBaseBits) == (tRef3d & TokBaseBits);
+}
 
 void ReadControl(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
     XmlReader* r = rd->xml;

@@ -211,15 +211,17 @@ void DiffFormatOfStyle(OdsRead* rd, const OdsStyle* s, CondDiffFormat* f) {
         if (t == nullptr) continue;
         f->borderPresent = *side.present = 1;
         i32 none = wcscmp(t, u"none") == 0;
-        *side.style = none ? 0 : u32(OdsBorderLineStyle(t));
+        *side.style = none ? BorderNone : u32(OdsBorderLineStyle(t));
         *side.colour = none ? 0 : u32(OdsBorderColour(rd->book, t));
     }
     if (p[OdsBackground] != nullptr) {
         f->fillPresent = f->patternPresent = f->patternColourPresent = f->backgroundPresent = 1;
         if (wcscmp(p[OdsBackground], u"transparent") == 0) {
-            f->pattern = 0, f->patternColour = 64, f->background = 65;
+            f->pattern = 0, f->patternColour = PaletteWindowText, f->background = PaletteWindowBackground;
         } else {
-            f->pattern = 1, f->patternColour = u32(OdsParseColour(rd->book, p[OdsBackground])), f->background = 64;
+            f->pattern = 1;
+            f->patternColour = u32(OdsParseColour(rd->book, p[OdsBackground]));
+            f->background = PaletteWindowText;
         }
     }
 }

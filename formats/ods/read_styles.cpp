@@ -371,8 +371,8 @@ i32 OdsStyleFormatIndex(OdsRead* rd, const char16_t* name) {
     char16_t** p = s->fields;
     CellFormat f;
     InitCellFormat(&f);
-    f.patternColour = 64;
-    f.backgroundColour = 65;
+    f.patternColour = PaletteWindowText;
+    f.backgroundColour = PaletteWindowBackground;
     double points = 10;
     if (p[OdsFontSize] != nullptr) {
         i32 n = i32(wcslen(p[OdsFontSize]));
@@ -409,7 +409,7 @@ i32 OdsStyleFormatIndex(OdsRead* rd, const char16_t* name) {
     if (p[OdsBackground] != nullptr && wcscmp(p[OdsBackground], u"transparent") != 0) {
         f.fillPattern = 1;
         f.patternColour = u32(OdsParseColour(rd->book, p[OdsBackground]));
-        f.backgroundColour = 64;
+        f.backgroundColour = PaletteWindowText;
     }
     struct Side {
         i32 field;

@@ -53,19 +53,19 @@ i32 OdsBorderColour(i32 book, const char16_t* text) {
 }
 
 i32 OdsBorderLineStyle(const char16_t* text) {
-    if (text == nullptr) return 1;
+    if (text == nullptr) return BorderThin;
     const char16_t* blank = wcschr(text, u' ');
     const char16_t* word = blank != nullptr ? blank + 1 : text;
-    if (wcsncmp(word, u"double", 6) == 0) return 6;
-    if (wcsncmp(word, u"solid", 5) != 0) return 1;
-    if (wcsncmp(text, u"thin ", 5) == 0) return 1;
-    if (wcsncmp(text, u"thick ", 6) == 0) return 5;
-    if (blank == nullptr) return 1;
+    if (wcsncmp(word, u"double", 6) == 0) return BorderDouble;
+    if (wcsncmp(word, u"solid", 5) != 0) return BorderThin;
+    if (wcsncmp(text, u"thin ", 5) == 0) return BorderThin;
+    if (wcsncmp(text, u"thick ", 6) == 0) return BorderThick;
+    if (blank == nullptr) return BorderThin;
     StrBuf width = {};
     StrBufAppendN(&width, text, i32(blank - text));
     double inches = OdsParseLength(StrBufCStr(&width));
     StrBufClear(&width, 1);
-    return inches < 0.024 ? 1 : 2;
+    return inches < 0.024 ? BorderThin : BorderMedium;
 }
 
 i32 OdsIsBold(const char16_t* text) {

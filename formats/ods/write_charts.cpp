@@ -62,7 +62,8 @@ void WriteStroke(OdsWrite* w, const ChartLineFormat& line, u32 automatic) {
     }
     PartWriteAttr(z, "draw:stroke", line.style >= 0 && line.style < 8 ? kStrokeNames[line.style] : "solid");
     WriteStrokeWidth(z, line.weight);
-    OdsWriteColourAttr(w, "svg:stroke-color", line.colour >= 0 && line.colour < 64 ? u32(line.colour) : automatic);
+    OdsWriteColourAttr(w, "svg:stroke-color",
+                       line.colour >= 0 && line.colour < PaletteSize ? u32(line.colour) : automatic);
 }
 
 void WriteAreaFill(OdsWrite* w, i32 fill, u32 automatic) {
@@ -71,7 +72,7 @@ void WriteAreaFill(OdsWrite* w, i32 fill, u32 automatic) {
         return;
     }
     PartWriteAttr(&w->zip, "draw:fill", "solid");
-    OdsWriteColourAttr(w, "draw:fill-color", fill >= 0 && fill < 64 ? u32(fill) : automatic);
+    OdsWriteColourAttr(w, "draw:fill-color", fill >= 0 && fill < PaletteSize ? u32(fill) : automatic);
 }
 
 void WriteFont(OdsWrite* w, i32 font) {
@@ -227,7 +228,7 @@ void WriteContent(OdsWrite* w, i32 number, const Chart* c) {
         PartWriteAscii(z, "/><style:graphic-properties");
         const ChartLineFormat line{i32(s->linePattern), s->lineColour, s->lineWeight};
         WriteStroke(w, line, 0);
-        if (s->fillColour >= 0 && s->fillColour < 64) {
+        if (s->fillColour >= 0 && s->fillColour < PaletteSize) {
             PartWriteAttr(z, "draw:fill", "solid");
             OdsWriteColourAttr(w, "draw:fill-color", u32(s->fillColour));
         }
@@ -238,7 +239,7 @@ void WriteContent(OdsWrite* w, i32 number, const Chart* c) {
     StyleOpen(z, 13 + n);
     PartWriteAscii(z, "<style:graphic-properties");
     WriteStroke(w, c->innerLine, 22);
-    if (c->innerFill >= 0 && c->innerFill < 64) {
+    if (c->innerFill >= 0 && c->innerFill < PaletteSize) {
         PartWriteAttr(z, "draw:fill", "solid");
         OdsWriteColourAttr(w, "draw:fill-color", u32(c->innerFill));
     }

@@ -461,7 +461,7 @@ void WriteStroke(OdsWrite* w, const DrawingObject* o, i32 withMarkers) {
     PartWriteAttr(z, "draw:stroke", "solid");
     PartWriteAttrNumberUnit(z, "svg:stroke-width", GetShapeLineWidth(o) / 12700.0, "pt");
     const i32 colour = GetShapeLineColor(o);
-    OdsWriteColourAttr(w, "svg:stroke-color", u32(colour >= 0 && colour < 64 ? colour : 0));
+    OdsWriteColourAttr(w, "svg:stroke-color", u32(colour >= 0 && colour < PaletteSize ? colour : 0));
     if (withMarkers) {
         u32 v = 0;
         if (GetShapeProp(o, PropLineStartArrow, &v) && v != 0) PartWriteAttr(z, "draw:marker-start", "ah1");
@@ -477,7 +477,7 @@ void WriteFill(OdsWrite* w, const DrawingObject* o) {
     }
     PartWriteAttr(z, "draw:fill", "solid");
     const i32 colour = GetShapeFillColor(o);
-    OdsWriteColourAttr(w, "draw:fill-color", u32(colour >= 0 && colour < 64 ? colour : 1));
+    OdsWriteColourAttr(w, "draw:fill-color", u32(colour >= 0 && colour < PaletteSize ? colour : 1));
 }
 
 void StyleOpen(ZipWriter* z, const char* prefix, i32 n, const char* family) {

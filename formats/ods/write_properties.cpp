@@ -21,27 +21,27 @@ void OdsWriteBorderAttr(OdsWrite* w, const char* name, u32 style, u32 colour) {
     PartWriteAscii(z, " fo:");
     PartWriteAscii(z, name);
     PartWriteAscii(z, "=\"");
-    if (style == 0) {
+    if (style == BorderNone) {
         PartWriteAscii(z, "none\"");
         return;
     }
     switch (style) {
-        case 1:
-        case 3:
-        case 4:
-        case 7:
-        case 9:
-        case 11: PartWriteAscii(z, "thin"); break;
-        case 2:
-        case 8:
-        case 10:
-        case 12:
-        case 13: PartWriteAscii(z, "2pt"); break;
-        case 5: PartWriteAscii(z, "thick"); break;
-        case 6: PartWriteAscii(z, "1pt double"); break;
+        case BorderThin:
+        case BorderDashed:
+        case BorderDotted:
+        case BorderHair:
+        case BorderDashDot:
+        case BorderDashDotDot: PartWriteAscii(z, "thin"); break;
+        case BorderMedium:
+        case BorderMediumDashed:
+        case BorderMediumDashDot:
+        case BorderMediumDashDotDot:
+        case BorderSlantDashDot: PartWriteAscii(z, "2pt"); break;
+        case BorderThick: PartWriteAscii(z, "thick"); break;
+        case BorderDouble: PartWriteAscii(z, "1pt double"); break;
         default: break;
     }
-    PartWriteAscii(z, style == 6 ? " #" : " solid #");
+    PartWriteAscii(z, style == BorderDouble ? " #" : " solid #");
     PartWriteRgbHex(z, colour < PaletteSize ? w->wb->palette[colour] : w->wb->palette[0]);
     PartWriteAscii(z, "\"");
 }
@@ -82,16 +82,16 @@ void OdsWriteTextProperties(OdsWrite* w, i32 fontIndex) {
 }
 
 i32 OdsCellFormatNeedsProperties(const CellFormat* f) {
-    return f->verticalAlign != 2 || IsCellFormatWrapText(f) || (f->fillPattern != 0 && f->patternColour != 64) ||
-           f->topStyle != 0 || f->bottomStyle != 0 || f->leftStyle != 0 || f->rightStyle != 0 || f->rotation != 0 ||
-           f->horizontalAlign != 0 || f->font != 0;
+    return f->verticalAlign != 2 || IsCellFormatWrapText(f) ||
+           (f->fillPattern != 0 && f->patternColour != PaletteWindowText) || f->topStyle != 0 || f->bottomStyle != 0 ||
+           f->leftStyle != 0 || f->rightStyle != 0 || f->rotation != 0 || f->horizontalAlign != 0 || f->font != 0;
 }
 
 void OdsWriteCellFormatProperties(OdsWrite* w, const CellFormat* f) {
     ZipWriter* z = &w->zip;
     const i32 cell = f->verticalAlign != 2 || IsCellFormatWrapText(f) ||
-                     (f->fillPattern != 0 && f->patternColour != 64) || f->topStyle != 0 || f->bottomStyle != 0 ||
-                     f->leftStyle != 0 || f->rightStyle != 0 || f->rotation != 0;
+                     (f->fillPattern != 0 && f->patternColour != PaletteWindowText) || f->topStyle != 0 ||
+                     f->bottomStyle != 0 || f->leftStyle != 0 || f->rightStyle != 0 || f->rotation != 0;
     if (cell) {
         PartWriteAscii(z, "<style:table-cell-properties");
         if (f->topStyle == f->bottomStyle && f->topStyle == f->leftStyle && f->topStyle == f->rightStyle &&

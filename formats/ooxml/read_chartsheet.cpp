@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "formats/ooxml/xlsxread.h"
+#include "formats/ooxml/xlsbrecords.h"
 #include "foundation/memory.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
@@ -50,15 +51,15 @@ void ReadBinary(const u8* data, u32 size, Sheet* sheet, char16_t** drawingId, co
         const u8* p = XlsbRecordBody(data, size, &pos, &id, &n);
         if (p == nullptr) break;
         switch (id) {
-            case 476: XlsbReadPageMargins(p, n, sheet); break;
-            case 550: SetId(drawingId, XlsbReadWideString(p, n, 0, nullptr)); break;
-            case 651:
+            case BrtMargins: XlsbReadPageMargins(p, n, sheet); break;
+            case BrtDrawing: SetId(drawingId, XlsbReadWideString(p, n, 0, nullptr)); break;
+            case BrtCsProp:
                 if (n >= 10) {
                     sheet->tabColour = XlsbColourToIndex(p, n, 2, theme, 0);
                     SetId(&sheet->codeName, XlsbReadWideString(p, n, 10, nullptr));
                 }
                 break;
-            case 669:
+            case BrtCsProtection:
                 if (n >= 6) {
                     sheet->protectionHash = Get16(p);
                     SetSheetProtected(sheet, p[2] | p[3] | p[4] | p[5] ? 1 : 0);

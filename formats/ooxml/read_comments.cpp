@@ -4,6 +4,7 @@
 // gives them the places and visibility it holds.
 #include "model/drawingobject.h"
 #include "formats/ooxml/xlsxread.h"
+#include "formats/ooxml/xlsbrecords.h"
 #include "foundation/memory.h"
 #include "model/drawinghelpers.h"
 #include "model/workbook.h"
@@ -104,20 +105,20 @@ void ReadBinaryComments(const u8* data, u32 size, CommentRead* c) {
         const u8* p = XlsbRecordBody(data, size, &pos, &id, &n);
         if (p == nullptr) break;
         switch (id) {
-            case 632: {
+            case BrtCommentAuthor: {
                 char16_t* name = XlsbReadWideString(p, n, 0, nullptr);
                 StrArrayAppendCopy(&c->authors, name != nullptr ? name : u"");
                 FreeBlock(&name);
                 break;
             }
-            case 635:
+            case BrtBeginComment:
                 if (n < 16) break;
                 author = i32(Get32(p));
                 row = i32(Get32(p + 4));
                 col = i32(Get32(p + 12));
                 if (row < 0 || row >= SheetRows || col < 0 || col >= SheetColumns) row = col = 0;
                 break;
-            case 637: {
+            case BrtCommentText: {
                 char16_t* text = XlsbReadWideString(p, n, 1, nullptr);
                 MakeComment(c, author, row, col, text);
                 FreeBlock(&text);

@@ -99,7 +99,7 @@ void BuildStringFormula(const char16_t* text, TokenArray* target) {
     i32 n = text == nullptr ? 0 : i32(wcslen(text));
     if (n > 255) n = 255;
     ByteBuf bytes{};
-    ByteBufAppendByte(&bytes, 0x17); // tStr
+    ByteBufAppendByte(&bytes, tStr);
     ByteBufAppendU16(&bytes, u32(n));
     for (i32 i = 0; i < n; ++i) ByteBufAppendU16(&bytes, text[i]);
     InitTokenArray(target);

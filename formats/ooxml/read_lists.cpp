@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "foundation/colour.h"
 #include "foundation/memory.h"
 
 namespace {
@@ -106,8 +107,8 @@ i32 PushThemeColour(ThemeColourArray* list, ThemeColour* c) { return PushOwned(l
 StyleFill* NewStyleFill() {
     StyleFill* f = nullptr;
     if (AllocZeroed(&f, sizeof(StyleFill))) {
-        f->foreground = 64;
-        f->background = 65;
+        f->foreground = PaletteWindowText;
+        f->background = PaletteWindowBackground;
     }
     return f;
 }
@@ -123,7 +124,8 @@ i32 PushStyleFill(StyleFillArray* list, StyleFill* f) { return PushOwned(list, f
 
 StyleBorder* NewStyleBorder() {
     StyleBorder* b = nullptr;
-    if (AllocZeroed(&b, sizeof(StyleBorder))) b->topColour = b->bottomColour = b->leftColour = b->rightColour = 64;
+    if (AllocZeroed(&b, sizeof(StyleBorder)))
+        b->topColour = b->bottomColour = b->leftColour = b->rightColour = PaletteWindowText;
     return b;
 }
 

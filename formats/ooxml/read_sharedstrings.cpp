@@ -1,6 +1,7 @@
 // The shared-string table: the texts (and rich-text runs) that text cells
 // of the sheets refer to by index.
 #include "formats/ooxml/xlsxread.h"
+#include "formats/ooxml/xlsbrecords.h"
 
 #include "foundation/font.h"
 #include "foundation/memory.h"
@@ -187,10 +188,10 @@ void XlsbReadSstRecords(const u8* data, u32 size, RichStringArray* list) {
         u32 id = 0, len = 0;
         const u8* p = XlsbRecordBody(data, size, &pos, &id, &len);
         if (p == nullptr) return;
-        if (id == 159 && len >= 8) {
+        if (id == BrtBeginSst && len >= 8) {
             u32 n = u32(p[4]) | (u32(p[5]) << 8) | (u32(p[6]) << 16) | (u32(p[7]) << 24);
             if (n <= (1u << 22)) RichStringArrayReserve(list, i32(n));
-        } else if (id == 19 && len >= 1) {
+        } else if (id == BrtSSTItem && len >= 1) {
             RichString* s = NewRichString();
             if (s == nullptr || !RichStringArrayAppend(list, s)) {
                 FreeRichString(&s);

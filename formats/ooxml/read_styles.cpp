@@ -3,6 +3,7 @@
 // fills and borders live only to complete the cell formats, differential
 // formats until the sheets' conditional formats have named them.
 #include "formats/ooxml/xlsxread.h"
+#include "formats/ooxml/xlsbrecords.h"
 
 #include "foundation/cellformat.h"
 #include "foundation/font.h"
@@ -323,11 +324,11 @@ void ReadDxfFill(StylesRead* s, DiffFormat* d) {
             if (t != nullptr) d->words[13] = 1, d->words[14] = PatternFromName(t);
         } else if (wcscmp(name, u"fgColor") == 0) {
             d->words[15] = 1;
-            d->words[16] = 64;
+            d->words[16] = PaletteWindowText;
             XlsxReadFillColour(s->r, &d->words[16], s->theme);
         } else if (wcscmp(name, u"bgColor") == 0) {
             d->words[17] = 1;
-            d->words[18] = 65;
+            d->words[18] = PaletteWindowBackground;
             XlsxReadFillColour(s->r, &d->words[18], s->theme);
         }
     }
@@ -346,7 +347,7 @@ void ReadDxf(StylesRead* s, DiffFormat* d) {
         } else if (wcscmp(name, u"border") == 0) {
             d->words[19] = 1;
             // Triples {set, style, colour}: bottom 20, left 23, right 26, top 29.
-            for (i32 k = 0; k < 4; ++k) d->words[22 + 3 * k] = 64;
+            for (i32 k = 0; k < 4; ++k) d->words[22 + 3 * k] = PaletteWindowText;
             u32* styles[4] = {&d->words[21], &d->words[24], &d->words[27], &d->words[30]};
             u32* colours[4] = {&d->words[22], &d->words[25], &d->words[28], &d->words[31]};
             u32* sets[4] = {&d->words[20], &d->words[23], &d->words[26], &d->words[29]};
@@ -462,8 +463,12 @@ void ReadBinaryDxf(StylesRead* s, const u8* p, u32 n) {
             case 0:
                 if (dn >= 1) w[11] = w[12] = w[13] = 1, w[14] = data[0];
                 break;
-            case 1: w[11] = w[12] = w[15] = 1, w[16] = XlsbColourToIndex(data, dn, 0, s->theme, 64); break;
-            case 2: w[11] = w[12] = w[17] = 1, w[18] = XlsbColourToIndex(data, dn, 0, s->theme, 65); break;
+            case 1:
+                w[11] = w[12] = w[15] = 1, w[16] = XlsbColourToIndex(data, dn, 0, s->theme, PaletteWindowText);
+                break;
+            case 2:
+                w[11] = w[12] = w[17] = 1, w[18] = XlsbColourToIndex(data, dn, 0, s->theme, PaletteWindowBackground);
+                break;
             case 5: w[0] = w[9] = 1, w[10] = XlsbColourToIndex(data, dn, 0, s->theme, FontColourAuto); break;
             case 6:
             case 7:
@@ -474,7 +479,7 @@ void ReadBinaryDxf(StylesRead* s, const u8* p, u32 n) {
                 i32 b = base[type - 6];
                 w[19] = 1;
                 w[b] = 1;
-                w[b + 2] = XlsbColourToIndex(data, dn, 0, s->theme, 64);
+                w[b + 2] = XlsbColourToIndex(data, dn, 0, s->theme, PaletteWindowText);
                 w[b + 1] = dn >= 10 ? Get16(data + 8) : 0;
                 break;
             }
@@ -504,43 +509,43 @@ void XlsbReadStylesRecords(StylesRead* s, const u8* data, u32 size) {
         const u8* p = XlsbRecordBody(data, size, &pos, &id, &n);
         if (p == nullptr) return;
         switch (id) {
-            case 43: ReadBinaryFont(s, p, n); break;
-            case 44:
+            case BrtFont: ReadBinaryFont(s, p, n); break;
+            case BrtFmt:
                 if (n >= 2) {
                     char16_t* code = XlsbReadWideString(p, n, 2, nullptr);
                     if (code != nullptr) NumberFormatArraySet(&s->book->numberFormats, Get16(p), code);
                     FreeBlock(&code);
                 }
                 break;
-            case 45:
+            case BrtFill:
                 if (n >= 4) {
                     StyleFill* f = NewStyleFill();
                     if (f == nullptr) break;
                     f->pattern = Get32(p);
-                    f->foreground = XlsbColourToIndex(p, n, 4, s->theme, 64);
-                    f->background = XlsbColourToIndex(p, n, 12, s->theme, 65);
+                    f->foreground = XlsbColourToIndex(p, n, 4, s->theme, PaletteWindowText);
+                    f->background = XlsbColourToIndex(p, n, 12, s->theme, PaletteWindowBackground);
                     if (!PushStyleFill(s->fills, f)) FreeStyleFill(&f);
                 }
                 break;
-            case 46: {
+            case BrtBorder: {
                 StyleBorder* b = NewStyleBorder();
                 if (b == nullptr) break;
                 u32* styles[4] = {&b->topStyle, &b->bottomStyle, &b->leftStyle, &b->rightStyle};
                 u32* colours[4] = {&b->topColour, &b->bottomColour, &b->leftColour, &b->rightColour};
                 for (u32 k = 0; k < 4; ++k) {
                     if (1 + 10 * k < n) *styles[k] = p[1 + 10 * k];
-                    *colours[k] = XlsbColourToIndex(p, n, 3 + 10 * k, s->theme, 64);
+                    *colours[k] = XlsbColourToIndex(p, n, 3 + 10 * k, s->theme, PaletteWindowText);
                 }
                 if (!PushStyleBorder(s->borders, b)) FreeStyleBorder(&b);
                 break;
             }
-            case 47: ReadBinaryXf(s, p, n); break;
-            case 505:
+            case BrtXF: ReadBinaryXf(s, p, n); break;
+            case BrtBeginDXFs:
                 if (n >= 4 && Get32(p) < 65536) GrowArrayReserve(s->diffFormats, i32(Get32(p)));
                 break;
-            case 507: ReadBinaryDxf(s, p, n); break;
-            case 611: FontArrayClear(&s->book->fonts, 0); break;
-            case 617: CellFormatArrayClear(&s->book->cellFormats, 0); break;
+            case BrtDXF: ReadBinaryDxf(s, p, n); break;
+            case BrtBeginFonts: FontArrayClear(&s->book->fonts, 0); break;
+            case BrtBeginCellXFs: CellFormatArrayClear(&s->book->cellFormats, 0); break;
             default: break;
         }
         pos += n;

@@ -220,10 +220,14 @@ u32 BorderStyleFromName(const char16_t* name) {
     static const char16_t* const names[] = {
         u"dashDot",       u"dashDotDot",       u"dashed",       u"dotted", u"double",       u"hair",  u"medium",
         u"mediumDashDot", u"mediumDashDotDot", u"mediumDashed", u"none",   u"slantDashDot", u"thick", u"thin"};
-    static const u32 styles[] = {9, 11, 3, 4, 6, 7, 2, 10, 12, 8, 0, 13, 5, 1};
-    if (name == nullptr) return 0;
+    static const u32 styles[] = {BorderDashDot,      BorderDashDotDot,    BorderDashed,
+                                 BorderDotted,       BorderDouble,        BorderHair,
+                                 BorderMedium,       BorderMediumDashDot, BorderMediumDashDotDot,
+                                 BorderMediumDashed, BorderNone,          BorderSlantDashDot,
+                                 BorderThick,        BorderThin};
+    if (name == nullptr) return BorderNone;
     i32 i = FindSortedName(names, 14, name);
-    return i < 0 ? 0 : styles[i];
+    return i < 0 ? BorderNone : styles[i];
 }
 
 u32 PatternFromName(const char16_t* name) {

@@ -2,6 +2,7 @@
 // defined names, the external references, the window settings and the
 // workbook properties, in XML or as binary records.
 #include "formats/ooxml/xlsxread.h"
+#include "formats/ooxml/xlsbrecords.h"
 
 #include "formula/lexer_builtinnames.h"
 #include "foundation/memory.h"
@@ -254,7 +255,7 @@ void XlsbReadWorkbookRecords(WorkbookRead* w, const u8* data, u32 size) {
         const u8* p = XlsbRecordBody(data, size, &pos, &id, &n);
         if (p == nullptr) break;
         switch (id) {
-            case 156:
+            case BrtBundleSh:
                 if (n >= 12) {
                     SheetEntry* e = NewSheetEntry();
                     if (e == nullptr) break;
@@ -266,11 +267,11 @@ void XlsbReadWorkbookRecords(WorkbookRead* w, const u8* data, u32 size) {
                     if (!PushSheetEntry(w->entries, e)) FreeSheetEntry(&e);
                 }
                 break;
-            case 144: CreateSheetsFromEntries(w->entries, w->rels); break;
-            case 157:
+            case BrtEndBundleShs: CreateSheetsFromEntries(w->entries, w->rels); break;
+            case BrtCalcProp:
                 if (n >= 8) w->book->calculationManual = u32(Get32(p + 4) == 0);
                 break;
-            case 158:
+            case BrtBookView:
                 if (n >= 29) {
                     w->activeSheet = i32(Get32(p + 24));
                     w->book->hScrollBar = (p[28] >> 3) & 1;
@@ -278,7 +279,7 @@ void XlsbReadWorkbookRecords(WorkbookRead* w, const u8* data, u32 size) {
                     w->book->sheetTabs = (p[28] >> 5) & 1;
                 }
                 break;
-            case 153:
+            case BrtWbProp:
                 if (n >= 4) {
                     w->book->dateSystem = Get32(p) & 1;
                     char16_t* code = XlsbReadWideString(p, n, 8, nullptr);
@@ -288,7 +289,7 @@ void XlsbReadWorkbookRecords(WorkbookRead* w, const u8* data, u32 size) {
                     }
                 }
                 break;
-            case 357: {
+            case BrtSupSelf: {
                 // The workbook's own reference: book number 1 ("this workbook").
                 ExternBook* self = NewExternBook();
                 if (self == nullptr) break;
@@ -296,7 +297,7 @@ void XlsbReadWorkbookRecords(WorkbookRead* w, const u8* data, u32 size) {
                 if (!ExternBookArrayAppend(&w->book->externBooks, self)) FreeExternBook(&self);
                 break;
             }
-            case 362:
+            case BrtExternSheet:
                 if (n >= 4) {
                     u32 count = Get32(p);
                     if (count > (n - 4) / 12) count = (n - 4) / 12;
@@ -313,7 +314,7 @@ void XlsbReadWorkbookRecords(WorkbookRead* w, const u8* data, u32 size) {
                     }
                 }
                 break;
-            case 39:
+            case BrtName:
                 if (n >= 13) {
                     u32 count = Get32(p + 9);
                     if (count == 0 || count > (n - 13) / 2) break;

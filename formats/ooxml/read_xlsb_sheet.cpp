@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "formats/ooxml/xlsxread.h"
+#include "formats/ooxml/xlsbrecords.h"
 #include "model/lexer_number.h"
 #include "model/tokenscan.h"
 #include "foundation/memory.h"
@@ -98,7 +99,7 @@ i32 ReadFormula(const u8* p, u32 n, u32 at, TokenArray* out) {
 // A cell's formula that only points to a shared formula takes the master's
 // tokens, which use the relative token forms.
 void ResolveSharedReference(XlsbSheetRead* s, TokenArray* t) {
-    if (t->tokenBytes != 5 || t->extraBytes != 4 || t->bytes.count < 9 || t->bytes.data[0] != 0x01) return;
+    if (t->tokenBytes != 5 || t->extraBytes != 4 || t->bytes.count < 9 || t->bytes.data[0] != tExp) return;
     u32 row = Get32(t->bytes.data + 1), col = Get32(t->bytes.data + 5);
     for (i32 i = 0; i < s->shared.count; ++i)
         if (s->shared.data[i]->row == row && s->shared.data[i]->column == col) {
@@ -128,41 +129,41 @@ void AddCell(XlsbSheetRead* s, u32 col, u32 style, CellValue* value, const Token
 // formula) with the style alone, their column following the previous
 // cell's; the value comes next.
 void ReadCellRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
-    const u32 at = id >= 12 ? 4 : 8; // the value's offset
+    const u32 at = id >= BrtShortBlank ? 4 : 8; // the value's offset
     if (n < at) return;
-    if (id >= 12) id -= 11; // the full form of the same value
+    if (id >= BrtShortBlank) id -= BrtShortBlank - BrtCellBlank; // the full form of the same value
     CellValue v{};
     v.tag = ValEmpty;
     TextRunArray* runs = nullptr;
     i32 formulaAt = -1;
     switch (id) {
-        case 1: break;
-        case 2:
+        case BrtCellBlank: break;
+        case BrtCellRk:
             if (n >= at + 4) SetNumber(&v, RkToNumber(Get32(p + at)));
             break;
-        case 3:
-        case 11:
+        case BrtCellError:
+        case BrtFmlaError:
             if (n >= at + 1) SetError(&v, ErrorIndexOfByte(p[at]));
-            if (id == 11) formulaAt = 11;
+            if (id == BrtFmlaError) formulaAt = 11;
             break;
-        case 4:
-        case 10:
+        case BrtCellBool:
+        case BrtFmlaBool:
             if (n >= at + 1) SetBoolean(&v, p[at] != 0);
-            if (id == 10) formulaAt = 11;
+            if (id == BrtFmlaBool) formulaAt = 11;
             break;
-        case 5:
-        case 9:
+        case BrtCellReal:
+        case BrtFmlaNum:
             if (n >= at + 8) SetNumber(&v, GetDouble(p + at));
-            if (id == 9) formulaAt = 18;
+            if (id == BrtFmlaNum) formulaAt = 18;
             break;
-        case 6: {
+        case BrtCellSt: {
             // A text of the cell's own, not in the shared strings.
             char16_t* text = XlsbReadWideString(p, n, at, nullptr);
             SetString(&v, text != nullptr ? text : u"");
             FreeBlock(&text);
             break;
         }
-        case 7:
+        case BrtCellIsst:
             if (n >= at + 4) {
                 u32 k = Get32(p + at);
                 if (k < u32(s->sharedStrings->count)) {
@@ -177,7 +178,7 @@ void ReadCellRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
                 }
             }
             break;
-        case 8: {
+        case BrtFmlaString: {
             u32 next = 8;
             char16_t* text = XlsbReadWideString(p, n, 8, &next);
             SetString(&v, text != nullptr ? text : u"");
@@ -261,7 +262,7 @@ void ReadSharedFormula(XlsbSheetRead* s, const u8* p, u32 n) {
 void ReadViewRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
     XlsxViewState* v = &s->view;
     switch (id) {
-        case 137:
+        case BrtBeginWsView:
             if (n < 20) return;
             SetShowFormulas(s->grid, (p[0] & 0x02) != 0);
             SetShowGridlines(s->grid, (p[0] & 0x04) != 0);
@@ -273,8 +274,8 @@ void ReadViewRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
             }
             *v = XlsxViewState{-1, 3, 0, 0, {}, {}, {}, {}};
             break;
-        case 138: XlsxApplySheetView(s->grid, v); break;
-        case 151: {
+        case BrtEndWsView: XlsxApplySheetView(s->grid, v); break;
+        case BrtPane: {
             if (n < 29) return;
             double xs = GetDouble(p), ys = GetDouble(p + 8);
             v->xSplit = xs > 0 && xs < SheetColumns ? i32(xs) : 0;
@@ -285,7 +286,7 @@ void ReadViewRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
             v->paneState = (p[28] & 2) ? 0 : (p[28] & 1) ? 2 : -1;
             break;
         }
-        case 152: {
+        case BrtSel: {
             if (n < 36 || i32(Get32(p)) != v->activePane) return;
             u32 r = Get32(p + 4), c = Get32(p + 8);
             v->activeCell = CellPos{r < SheetRows ? i32(r) : 0, c < SheetColumns ? i32(c) : 0};
@@ -422,7 +423,7 @@ void ReadFilterRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
     SheetGrid* g = s->grid;
     AutoFilterColumn* f = s->filterColumn;
     switch (id) {
-        case 161: {
+        case BrtBeginAFilter: {
             if (n < 16) return;
             Area a{};
             ReadAreaAt(p, &a);
@@ -430,13 +431,13 @@ void ReadFilterRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
             s->filterColumn = nullptr;
             break;
         }
-        case 163: {
+        case BrtBeginFilterColumn: {
             u32 col = n >= 4 ? Get32(p) : 0xFFFFFFFFu;
             s->filterColumn = col < u32(g->filterColumns.count) ? g->filterColumns.data[col] : nullptr;
             s->nextCriterion = 0;
             break;
         }
-        case 167:
+        case BrtFilter:
             if (f != nullptr && f->condition1.text == nullptr) {
                 char16_t* text = XlsbReadWideString(p, n, 0, nullptr);
                 if (text != nullptr && text[0] != 0) {
@@ -448,7 +449,7 @@ void ReadFilterRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
                 }
             }
             break;
-        case 170:
+        case BrtTop10Filter:
             if (f == nullptr || n < 17) return;
             f->topMode = 1;
             f->top = p[0] & 1;
@@ -459,12 +460,12 @@ void ReadFilterRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
             }
             f->threshold = GetDouble(p + 9);
             break;
-        case 172:
+        case BrtBeginCustomFilters:
             if (f == nullptr || n < 1) return;
             f->orJoin = p[0] == 0;
             s->nextCriterion = 0;
             break;
-        case 174: {
+        case BrtCustomFilter: {
             if (f == nullptr || n < 2 || s->nextCriterion >= 2) return;
             FilterCriterion* c = s->nextCriterion == 0 ? &f->condition1 : &f->condition2;
             ++s->nextCriterion;
@@ -550,40 +551,40 @@ i32 XlsbReadSheetRecords(const u8* data, u32 size, const XlsxSheetInputs& in, Xl
         const u8* p = XlsbRecordBody(data, size, &pos, &id, &n);
         if (p == nullptr) break;
         switch (id) {
-            case 0: ReadRowHeader(&s, p, n); break;
-            case 1:
-            case 2:
-            case 3:
-            case 4:
-            case 5:
-            case 6:
-            case 7:
-            case 8:
-            case 9:
-            case 10:
-            case 11:
-            case 12:
-            case 13:
-            case 14:
-            case 15:
-            case 16:
-            case 17:
-            case 18: ReadCellRecord(&s, id, p, n); break;
-            case 60: ReadColumnInfo(&s, p, n); break;
-            case 137:
-            case 138:
-            case 151:
-            case 152: ReadViewRecord(&s, id, p, n); break;
-            case 64: ReadValidation(&s, p, n); break;
-            case 161:
-            case 163:
-            case 167:
-            case 170:
-            case 172:
-            case 174: ReadFilterRecord(&s, id, p, n); break;
-            case 461: ReadCondFormatStart(&s, p, n); break;
-            case 463: ReadCondFormatRule(&s, p, n); break;
-            case 147:
+            case BrtRowHdr: ReadRowHeader(&s, p, n); break;
+            case BrtCellBlank:
+            case BrtCellRk:
+            case BrtCellError:
+            case BrtCellBool:
+            case BrtCellReal:
+            case BrtCellSt:
+            case BrtCellIsst:
+            case BrtFmlaString:
+            case BrtFmlaNum:
+            case BrtFmlaBool:
+            case BrtFmlaError:
+            case BrtShortBlank:
+            case BrtShortRk:
+            case BrtShortError:
+            case BrtShortBool:
+            case BrtShortReal:
+            case BrtShortSt:
+            case BrtShortIsst: ReadCellRecord(&s, id, p, n); break;
+            case BrtColInfo: ReadColumnInfo(&s, p, n); break;
+            case BrtBeginWsView:
+            case BrtEndWsView:
+            case BrtPane:
+            case BrtSel: ReadViewRecord(&s, id, p, n); break;
+            case BrtDVal: ReadValidation(&s, p, n); break;
+            case BrtBeginAFilter:
+            case BrtBeginFilterColumn:
+            case BrtFilter:
+            case BrtTop10Filter:
+            case BrtBeginCustomFilters:
+            case BrtCustomFilter: ReadFilterRecord(&s, id, p, n); break;
+            case BrtBeginConditionalFormatting: ReadCondFormatStart(&s, p, n); break;
+            case BrtBeginCFRule: ReadCondFormatRule(&s, p, n); break;
+            case BrtWsProp:
                 if (n >= 3 && (p[2] & 1)) SetAdvancedFilterMode(grid);
                 if (n >= 11) sheet->tabColour = XlsbColourToIndex(p, n, 3, theme, 0);
                 if (n > 19) {
@@ -594,16 +595,16 @@ i32 XlsbReadSheetRecords(const u8* data, u32 size, const XlsxSheetInputs& in, Xl
                     }
                 }
                 break;
-            case 176:
+            case BrtMergeCell:
                 if (n >= 16) {
                     Area a{};
                     ReadAreaAt(p, &a);
                     if (AreaInGrid(&a)) AreaArrayAppendCopy(&grid->mergedAreas, &a);
                 }
                 break;
-            case 427: ReadSharedFormula(&s, p, n); break;
-            case 476: XlsbReadPageMargins(p, n, sheet); break;
-            case 477:
+            case BrtShrFmla: ReadSharedFormula(&s, p, n); break;
+            case BrtMargins: XlsbReadPageMargins(p, n, sheet); break;
+            case BrtPrintOptions:
                 if (n >= 1) {
                     sheet->pageSetup.centreHorizontally = p[0] & 1;
                     sheet->pageSetup.centreVertically = (p[0] >> 1) & 1;
@@ -611,7 +612,7 @@ i32 XlsbReadSheetRecords(const u8* data, u32 size, const XlsxSheetInputs& in, Xl
                     sheet->pageSetup.printGridlines = (p[0] >> 3) & 1;
                 }
                 break;
-            case 485:
+            case BrtWsFmtInfo:
                 if (n >= 9) {
                     u32 w = Get32(p);
                     if (w == 0xFFFFFFFFu) {
@@ -628,19 +629,19 @@ i32 XlsbReadSheetRecords(const u8* data, u32 size, const XlsxSheetInputs& in, Xl
                     grid->rowsHiddenByDefault = (p[8] >> 1) & 1;
                 }
                 break;
-            case 535:
+            case BrtSheetProtection:
                 if (n >= 6) {
                     sheet->protectionHash = Get16(p);
                     SetSheetProtected(sheet, Get32(p + 2) != 0);
                 }
                 break;
-            case 550:
+            case BrtDrawing:
                 if (out != nullptr) ReadDrawingRecord(p, n, &out->drawingId);
                 break;
-            case 551:
+            case BrtLegacyDrawing:
                 if (out != nullptr) ReadDrawingRecord(p, n, &out->legacyDrawingId);
                 break;
-            case 494: ReadHyperlinkRecord(p, n, grid, rels); break;
+            case BrtHLink: ReadHyperlinkRecord(p, n, grid, rels); break;
             default: break;
         }
         pos += n;

@@ -8,6 +8,7 @@
 #include "formats/ooxml/ooxml_uri.h"
 #include "formats/ooxml/write_package.h"
 #include "formats/ooxml/xlsxchart.h"
+#include "formats/ooxml/xlsbrecords.h"
 #include "formula/formulatext.h"
 #include "foundation/memory.h"
 #include "foundation/muldiv.h"
@@ -284,7 +285,7 @@ void XlsxWriteSheetVmlRef(XlsxSaveState* s, const SheetGrid* g, i32* vml) {
     if (!SheetHasVmlObjects(g)) return;
     *vml = ++s->vmlCounter;
     s->vmlPartsNeeded = 1;
-    XlsxWriteDrawingRef(s, {RelVmlDrawing, u"vmlDrawing", u".vml", 551, "legacyDrawing"}, *vml);
+    XlsxWriteDrawingRef(s, {RelVmlDrawing, u"vmlDrawing", u".vml", BrtLegacyDrawing, "legacyDrawing"}, *vml);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "formats/ooxml/write_package.h"
 #include "formats/ooxml/xlsxchart.h"
 #include "formats/ooxml/xlsxdrawing.h"
+#include "formats/ooxml/xlsbrecords.h"
 #include "foundation/memory.h"
 #include "model/chart.h"
 #include "model/condformat.h"
@@ -118,7 +119,7 @@ void WriteChartsheetXml(XlsxSaveState* s, const Sheet* sheet, i32 sheetIndex, i3
     PartWriteAttr(w, "xmlns:r", NsDocRelationships);
     PartWriteAscii(w, ">");
     const i32 codeName = sheet->codeName != nullptr;
-    const i32 tab = sheet->tabColour != 0 && sheet->tabColour < 64;
+    const i32 tab = sheet->tabColour != 0 && sheet->tabColour < PaletteSize;
     if (codeName || tab) {
         PartWriteAscii(w, "<sheetPr");
         if (codeName) PartWriteAttrText(w, "codeName", sheet->codeName);
@@ -152,15 +153,15 @@ void WriteChartsheetBin(XlsxSaveState* s, const Sheet* sheet, i32 sheetIndex, i3
     ZipWriter* w = &s->zip;
     const Workbook* book = BookAt(s->book);
     BeginNumberedPart(w, u"xl/chartsheets/sheet", n, u".bin", 0);
-    XlsbRecord(w, 129, 0);
+    XlsbRecord(w, BrtBeginSheet, 0);
     const char16_t* code = sheet->codeName != nullptr ? sheet->codeName : u"";
     const u32 codeLength = u32(wcslen(code));
-    XlsbRecord(w, 651, (codeLength + 7) * 2);
+    XlsbRecord(w, BrtCsProp, (codeLength + 7) * 2);
     PartWriteU8(w, 1);
     PartWriteU8(w, 0);
-    if (sheet->tabColour == 0 || sheet->tabColour >= 64 || book == nullptr) {
+    if (sheet->tabColour == 0 || sheet->tabColour >= PaletteSize || book == nullptr) {
         PartWriteU8(w, 0);
-        PartWriteU8(w, 64);
+        PartWriteU8(w, PaletteWindowText);
         PartWriteU16(w, 0);
         PartWriteU32(w, 0);
     } else {
@@ -168,27 +169,27 @@ void WriteChartsheetBin(XlsxSaveState* s, const Sheet* sheet, i32 sheetIndex, i3
     }
     PartWriteU32(w, codeLength);
     for (u32 i = 0; i < codeLength; ++i) PartWriteU16(w, code[i]);
-    XlsbRecord(w, 139, 0);
-    XlsbRecord(w, 141, 10);
+    XlsbRecord(w, BrtBeginCsViews, 0);
+    XlsbRecord(w, BrtBeginCsView, 10);
     PartWriteU8(w, book != nullptr && book->activeSheet == sheetIndex ? 1 : 0);
     PartWriteU8(w, 0);
     PartWriteU32(w, 100);
     PartWriteU32(w, 0);
-    XlsbRecord(w, 142, 0);
-    XlsbRecord(w, 140, 0);
-    XlsbRecord(w, 669, 10);
+    XlsbRecord(w, BrtEndCsView, 0);
+    XlsbRecord(w, BrtEndCsViews, 0);
+    XlsbRecord(w, BrtCsProtection, 10);
     PartWriteU16(w, sheet->isProtected ? (sheet->protectionHash & 0xFFFF) : 0);
     PartWriteU32(w, sheet->isProtected ? 1 : 0);
     PartWriteU32(w, sheet->isProtected ? 1 : 0);
     const SheetPageSetup* p = &sheet->pageSetup;
-    XlsbRecord(w, 476, 48);
+    XlsbRecord(w, BrtMargins, 48);
     for (double m : {p->leftMargin, p->rightMargin, p->topMargin, p->bottomMargin, p->headerMargin, p->footerMargin})
         PartWriteDouble(w, m);
-    XlsbRecord(w, 550, 12);
+    XlsbRecord(w, BrtDrawing, 12);
     PartWriteU32(w, 4);
     for (char16_t ch : u"rId1")
         if (ch != 0) PartWriteU16(w, ch);
-    XlsbRecord(w, 130, 0);
+    XlsbRecord(w, BrtEndSheet, 0);
     ZipEndPart(w);
 }
 
@@ -224,7 +225,7 @@ namespace {
 // text, white fills).
 void WriteRgb(ZipWriter* w, const Workbook* book, u32 value, COLORREF automatic = 0) {
     u32 index = value >= 0x08000000u ? value - 0x08000000u : value;
-    COLORREF c = book != nullptr && index < 64 ? book->palette[index] : automatic;
+    COLORREF c = book != nullptr && index < PaletteSize ? book->palette[index] : automatic;
     if (value < 0x08000000u) c = value & 0xFFFFFF;
     char hex[8];
     snprintf(hex, sizeof hex, "%02X%02X%02X", unsigned(c & 0xFF), unsigned((c >> 8) & 0xFF),
@@ -404,7 +405,7 @@ void WriteRunProps(ZipWriter* w, const Workbook* book, i32 fontIndex) {
     if (IsFontSuperscript(f)) PartWriteAscii(w, " baseline=\"30000\"");
     if (IsFontSubscript(f)) PartWriteAscii(w, " baseline=\"-25000\"");
     PartWriteAscii(w, ">");
-    if (f->colour < 64) {
+    if (f->colour < PaletteSize) {
         PartWriteAscii(w, "<a:solidFill>");
         WriteRgb(w, book, 0x08000000u + f->colour);
         PartWriteAscii(w, "</a:solidFill>");
@@ -795,5 +796,5 @@ void XlsxWriteSheetDrawingRef(XlsxSaveState* s, const SheetGrid* g) {
         controls = IsCtrlPropControl(g->drawingObjects.data[i]);
     if (!SheetHasChartObjects(g) && !controls) return;
     s->sheetDrawing = ++s->drawingCounter;
-    XlsxWriteDrawingRef(s, {RelDrawing, u"drawing", u".xml", 550, "drawing"}, s->sheetDrawing);
+    XlsxWriteDrawingRef(s, {RelDrawing, u"drawing", u".xml", BrtDrawing, "drawing"}, s->sheetDrawing);
 }

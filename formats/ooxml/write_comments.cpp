@@ -3,6 +3,7 @@
 #include "model/drawingobject.h"
 #include "formats/ooxml/ooxml_uri.h"
 #include "formats/ooxml/write_package.h"
+#include "formats/ooxml/xlsbrecords.h"
 #include "model/reftext.h"
 #include "platform/wcrt.h"
 
@@ -60,18 +61,18 @@ void WriteBinaryPart(ZipWriter* w, const SheetGrid* g, i32 n, const StrArray* au
     StrBufAppend(&name, u".bin");
     ZipBeginPart(w, StrBufCStr(&name), 8);
     StrBufClear(&name, 1);
-    XlsbRecord(w, 628, 0);
-    XlsbRecord(w, 630, 0);
+    XlsbRecord(w, BrtBeginComments, 0);
+    XlsbRecord(w, BrtBeginCommentAuthors, 0);
     for (i32 i = 0; i < authors->count; ++i) {
-        XlsbRecord(w, 632, 4 + 2 * u32(wcslen(authors->data[i])));
+        XlsbRecord(w, BrtCommentAuthor, 4 + 2 * u32(wcslen(authors->data[i])));
         PartWriteWideString(w, authors->data[i]);
     }
-    XlsbRecord(w, 631, 0);
-    XlsbRecord(w, 633, 0);
+    XlsbRecord(w, BrtEndCommentAuthors, 0);
+    XlsbRecord(w, BrtBeginCommentList, 0);
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         const DrawingObject* obj = g->drawingObjects.data[i];
         if (obj->objectType != ObjComment) continue;
-        XlsbRecord(w, 635, 36);
+        XlsbRecord(w, BrtBeginComment, 36);
         PartWriteU32(w, u32(StrArrayFind(authors, TextOf(obj->author))));
         PartWriteU32(w, u32(obj->noteRow));
         PartWriteU32(w, u32(obj->noteRow));
@@ -79,16 +80,16 @@ void WriteBinaryPart(ZipWriter* w, const SheetGrid* g, i32 n, const StrArray* au
         PartWriteU32(w, u32(obj->noteColumn));
         for (i32 k = 0; k < 4; ++k) PartWriteU32(w, 0);
         const char16_t* text = TextOf(obj->text);
-        XlsbRecord(w, 637, 13 + 2 * u32(wcslen(text)));
+        XlsbRecord(w, BrtCommentText, 13 + 2 * u32(wcslen(text)));
         PartWriteU8(w, 1);
         PartWriteWideString(w, text);
         PartWriteU32(w, 1);
         PartWriteU16(w, 0);
         PartWriteU16(w, u32(obj->fontIndex));
-        XlsbRecord(w, 636, 0);
+        XlsbRecord(w, BrtEndComment, 0);
     }
-    XlsbRecord(w, 634, 0);
-    XlsbRecord(w, 629, 0);
+    XlsbRecord(w, BrtEndCommentList, 0);
+    XlsbRecord(w, BrtEndComments, 0);
     ZipEndPart(w);
 }
 

@@ -5,6 +5,7 @@
 #include "formats/ooxml/write_package.h"
 
 #include "formats/ooxml/ooxml_uri.h"
+#include "formats/ooxml/xlsbrecords.h"
 #include "model/reftext.h"
 #include "platform/wcrt.h"
 
@@ -58,15 +59,15 @@ void XlsbWriteExternalLinkPart(ZipWriter* w, i32 n, const ExternBook* b) {
     StrBufAppend(&name, u".bin");
     ZipBeginPart(w, StrBufCStr(&name), 8);
     StrBufClear(&name, 1);
-    XlsbRecord(w, 360, 18);
+    XlsbRecord(w, BrtBeginSupBook, 18);
     PartWriteU16(w, 0);
     PartWriteWideString(w, u"rId1");
     PartWriteU32(w, 0xFFFFFFFFu);
     u32 size = 4;
     for (i32 i = 0; i < b->sheetNames.count; ++i) size += 4 + 2 * u32(wcslen(b->sheetNames.data[i]));
-    XlsbRecord(w, 359, size);
+    XlsbRecord(w, BrtSupTabs, size);
     PartWriteU32(w, u32(b->sheetNames.count));
     for (i32 i = 0; i < b->sheetNames.count; ++i) PartWriteWideString(w, b->sheetNames.data[i]);
-    XlsbRecord(w, 588, 0);
+    XlsbRecord(w, BrtEndSupBook, 0);
     ZipEndPart(w);
 }

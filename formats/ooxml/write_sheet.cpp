@@ -99,7 +99,7 @@ void WriteRootStart(ZipWriter* w, const Sheet* sheet) {
 void WriteSheetPr(ZipWriter* w, const Sheet* sheet, const SheetGrid* g) {
     i32 filtered = g->filterMode & 3;
     i32 codeName = sheet->codeName != nullptr && sheet->codeName[0] != 0;
-    i32 tab = sheet->tabColour != 0 && sheet->tabColour < 64;
+    i32 tab = sheet->tabColour != 0 && sheet->tabColour < PaletteSize;
     // Other programs fit to pages only when the sheet's properties say so.
     i32 fit = sheet->pageSetup.fitToPages != 0;
     if (!filtered && !codeName && !tab && !fit) return;

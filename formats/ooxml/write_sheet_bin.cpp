@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "formats/ooxml/ooxml_uri.h"
+#include "formats/ooxml/xlsbrecords.h"
 #include "model/drawinghelpers.h"
 #include "model/sheetlists.h"
 #include "platform/wcrt.h"
@@ -70,15 +71,15 @@ struct BinSheet {
 
 void WriteWsProp(ZipWriter* w, const Workbook* book, const Sheet* sheet, const SheetGrid* g) {
     const char16_t* code = sheet->codeName != nullptr ? sheet->codeName : u"";
-    XlsbRecord(w, 147, 19 + WideSize(code));
+    XlsbRecord(w, BrtWsProp, 19 + WideSize(code));
     PartWriteU8(w, 0xC9);
     PartWriteU8(w, 0x04);
     PartWriteU8(w, 2 + ((g->filterMode & 3) ? 1 : 0));
-    if (sheet->tabColour != 0 && sheet->tabColour < 64) {
+    if (sheet->tabColour != 0 && sheet->tabColour < PaletteSize) {
         PartWriteBinColour(w, book->palette, i32(sheet->tabColour));
     } else {
         PartWriteU8(w, 0x00);
-        PartWriteU8(w, 0x40);
+        PartWriteU8(w, PaletteWindowText);
         PartWriteU16(w, 0);
         PartWriteU32(w, 0);
     }
@@ -88,7 +89,7 @@ void WriteWsProp(ZipWriter* w, const Workbook* book, const Sheet* sheet, const S
 }
 
 void WriteSelection(ZipWriter* w, u32 pane, i32 row, i32 col, const Area* area) {
-    XlsbRecord(w, 152, 36);
+    XlsbRecord(w, BrtSel, 36);
     PartWriteU32(w, pane);
     PartWriteU32(w, u32(row));
     PartWriteU32(w, u32(col));
@@ -105,8 +106,8 @@ void WriteViews(const BinSheet* b) {
     i32 R = g->paneOrigins[1].row, C = g->paneOrigins[1].column;
     i32 ST = g->visibleArea.firstRow, SL = g->visibleArea.firstColumn;
     if (!(g->options & GridFrozenPanes)) R = C = FT = FL = 0;
-    XlsbRecord(w, 133, 0);
-    XlsbRecord(w, 137, 30);
+    XlsbRecord(w, BrtBeginWsViews, 0);
+    XlsbRecord(w, BrtBeginWsView, 30);
     PartWriteU8(w, 0x80 + (g->options & GridShowFormulas ? 2 : 0) + (g->options & GridShowGridlines ? 4 : 0) +
                        (g->options & GridShowHeaders ? 8 : 0) + (g->options & GridShowZeros ? 16 : 0) +
                        (b->wb->activeSheet == b->sheetIndex ? 64 : 0));
@@ -114,7 +115,7 @@ void WriteViews(const BinSheet* b) {
     PartWriteU32(w, 0);
     PartWriteU32(w, u32(R != 0 ? FT : ST));
     PartWriteU32(w, u32(C != 0 ? FL : SL));
-    PartWriteU8(w, 64);
+    PartWriteU8(w, PaletteWindowText);
     PartWriteU8(w, 0);
     PartWriteU16(w, 0);
     PartWriteU16(w, u32(b->sheet->zoom));
@@ -123,7 +124,7 @@ void WriteViews(const BinSheet* b) {
     PartWriteU16(w, 0);
     PartWriteU32(w, 0);
     if (R != 0 || C != 0) {
-        XlsbRecord(w, 151, 29);
+        XlsbRecord(w, BrtPane, 29);
         PartWriteDouble(w, C != 0 ? C - FL : 0);
         PartWriteDouble(w, R != 0 ? R - FT : 0);
         PartWriteU32(w, u32(R != 0 ? ST : FT));
@@ -147,21 +148,21 @@ void WriteViews(const BinSheet* b) {
     } else {
         WriteSelection(w, 3, ar, ac, sel);
     }
-    XlsbRecord(w, 138, 0);
-    XlsbRecord(w, 134, 0);
+    XlsbRecord(w, BrtEndWsView, 0);
+    XlsbRecord(w, BrtEndWsViews, 0);
 }
 
 void WriteFormatInfo(const BinSheet* b) {
     ZipWriter* w = b->w;
     const SheetGrid* g = b->g;
-    XlsbRecord(w, 37, 6);
+    XlsbRecord(w, BrtACBegin, 6);
     PartWriteU16(w, 1);
     PartWriteU16(w, 0x0E02);
     PartWriteU16(w, 0x8000);
-    XlsbRecord(w, 1045, 2);
+    XlsbRecord(w, BrtWsFmtInfoEx14, 2);
     PartWriteU16(w, 5);
-    XlsbRecord(w, 38, 0);
-    XlsbRecord(w, 485, 12);
+    XlsbRecord(w, BrtACEnd, 0);
+    XlsbRecord(w, BrtWsFmtInfo, 12);
     PartWriteU32(w, HasOwnDefaultColumnWidth(g) ? u32(g->ownDefaultColumnWidth) : 0xFFFFFFFFu);
     PartWriteU16(w, 8);
     PartWriteU16(w, u32(g->defaultRowHeight));
@@ -170,10 +171,10 @@ void WriteFormatInfo(const BinSheet* b) {
     PartWriteU8(w, 0);
     PartWriteU8(w, 0);
     if (g->columnRuns.count == 0) return;
-    XlsbRecord(w, 390, 0);
+    XlsbRecord(w, BrtBeginColInfos, 0);
     for (i32 i = 0; i < g->columnRuns.count; ++i) {
         const ColumnRun* r = g->columnRuns.data[i];
-        XlsbRecord(w, 60, 18);
+        XlsbRecord(w, BrtColInfo, 18);
         PartWriteU32(w, u32(r->first));
         PartWriteU32(w, u32(r->last));
         PartWriteU32(w, u32(ColumnRunFileWidth(b->wb, g, &r->props)));
@@ -181,7 +182,7 @@ void WriteFormatInfo(const BinSheet* b) {
         PartWriteU8(w, r->props.flags & 7);
         PartWriteU8(w, 0);
     }
-    XlsbRecord(w, 391, 0);
+    XlsbRecord(w, BrtEndColInfos, 0);
 }
 
 void WriteCellHeader(ZipWriter* w, const Cell* c, i32 style) {
@@ -204,24 +205,24 @@ void WriteCellRecord(const BinSheet* b, const Cell* c, i32 index) {
         u32 size = 8 + u32(t->tokenBytes + t->extraBytes);
         switch (v->tag) {
             case ValString:
-                XlsbRecord(w, 8, 10 + WideSize(v->text) + size);
+                XlsbRecord(w, BrtFmlaString, 10 + WideSize(v->text) + size);
                 WriteCellHeader(w, c, style);
                 PartWriteWideString(w, v->text);
                 break;
             case ValBoolean:
-                XlsbRecord(w, 10, 11 + size);
+                XlsbRecord(w, BrtFmlaBool, 11 + size);
                 WriteCellHeader(w, c, style);
                 PartWriteU8(w, v->boolean ? 1 : 0);
                 break;
             case ValError:
-                XlsbRecord(w, 11, 11 + size);
+                XlsbRecord(w, BrtFmlaError, 11 + size);
                 WriteCellHeader(w, c, style);
                 PartWriteU8(w, ErrorIndexToBiffCode(v->error));
                 break;
             default:
                 // A number, or a formula never calculated: its formula is kept
                 // with the value 0 until it is calculated.
-                XlsbRecord(w, 9, 18 + size);
+                XlsbRecord(w, BrtFmlaNum, 18 + size);
                 WriteCellHeader(w, c, style);
                 PartWriteDouble(w, v->tag == ValNumber ? v->number : 0);
                 break;
@@ -233,11 +234,11 @@ void WriteCellRecord(const BinSheet* b, const Cell* c, i32 index) {
         case ValNumber: {
             i32 kind = RkNumberKind(v->number);
             if (kind >= 0) {
-                XlsbRecord(w, 2, 12);
+                XlsbRecord(w, BrtCellRk, 12);
                 WriteCellHeader(w, c, style);
                 PartWriteU32(w, RkNumberEncode(v->number, kind));
             } else {
-                XlsbRecord(w, 5, 16);
+                XlsbRecord(w, BrtCellReal, 16);
                 WriteCellHeader(w, c, style);
                 PartWriteDouble(w, v->number);
             }
@@ -247,23 +248,23 @@ void WriteCellRecord(const BinSheet* b, const Cell* c, i32 index) {
             i32 sst = b->stringIndexes != nullptr && index < b->stringIndexes->count
                           ? b->stringIndexes->data[index]
                           : SharedStringIndexOf(c, &b->s->sharedStrings);
-            XlsbRecord(w, 7, 12);
+            XlsbRecord(w, BrtCellIsst, 12);
             WriteCellHeader(w, c, style);
             PartWriteU32(w, u32(sst));
             break;
         }
         case ValBoolean:
-            XlsbRecord(w, 4, 9);
+            XlsbRecord(w, BrtCellBool, 9);
             WriteCellHeader(w, c, style);
             PartWriteU8(w, v->boolean ? 1 : 0);
             break;
         case ValError:
-            XlsbRecord(w, 3, 9);
+            XlsbRecord(w, BrtCellError, 9);
             WriteCellHeader(w, c, style);
             PartWriteU8(w, ErrorIndexToBiffCode(v->error));
             break;
         case ValEmpty:
-            XlsbRecord(w, 1, 8);
+            XlsbRecord(w, BrtCellBlank, 8);
             WriteCellHeader(w, c, style);
             break;
         default: break;
@@ -293,13 +294,13 @@ void WriteRow(const BinSheet* b, i32 row, const RowProps* p, i32 begin, i32 end,
     ZipWriter* w = b->w;
     const CellArray* cells = &b->g->cells;
     RowIndexBlock* block = NoteRow(b, row, sheetDataOffset);
-    XlsbRecord(w, 37, 6);
+    XlsbRecord(w, BrtACBegin, 6);
     PartWriteU16(w, 1);
     PartWriteU16(w, 0x0E02);
     PartWriteU16(w, 0x8000);
-    XlsbRecord(w, 1024, 2);
+    XlsbRecord(w, BrtRwDescent, 2);
     PartWriteU16(w, 5);
-    XlsbRecord(w, 38, 0);
+    XlsbRecord(w, BrtACEnd, 0);
     // Column groups of 1024 columns that hold cells of the row, with the
     // first and last column of each.
     i32 groupFirst[16], groupLast[16], groups = 0;
@@ -313,7 +314,7 @@ void WriteRow(const BinSheet* b, i32 row, const RowProps* p, i32 begin, i32 end,
             ++groups;
         }
     }
-    XlsbRecord(w, 0, 17 + 8 * u32(groups));
+    XlsbRecord(w, BrtRowHdr, 17 + 8 * u32(groups));
     PartWriteU32(w, u32(row));
     PartWriteU32(w, p->customFormat ? u32(StyleIndexOf(b->s, p->format)) : 0);
     PartWriteU16(w, u32(p->height != 0 ? p->height : b->g->defaultRowHeight));
@@ -341,7 +342,7 @@ void WriteSheetData(const BinSheet* b, const Area* data) {
     ZipWriter* w = b->w;
     const SheetGrid* g = b->g;
     u32 sheetDataOffset = u32(ZipPartSize(w));
-    XlsbRecord(w, 145, 0);
+    XlsbRecord(w, BrtBeginSheetData, 0);
     i32 first = data->firstRow, last = data->lastRow;
     for (i32 i = 0; i < g->rows.count; ++i) {
         const RowInfo* r = g->rows.data[i];
@@ -367,7 +368,7 @@ void WriteSheetData(const BinSheet* b, const Area* data) {
         if (begin == cursor && !IsNonDefaultRow(g, &p)) continue;
         WriteRow(b, row, &p, begin, cursor, sheetDataOffset);
     }
-    XlsbRecord(w, 146, 0);
+    XlsbRecord(w, BrtEndSheetData, 0);
 }
 
 void WriteBinAutoFilter(const BinSheet* b);
@@ -375,7 +376,7 @@ void WriteBinAutoFilter(const BinSheet* b);
 void WriteProtectionAndMerges(const BinSheet* b) {
     ZipWriter* w = b->w;
     i32 on = b->sheet->isProtected != 0;
-    XlsbRecord(w, 535, 66);
+    XlsbRecord(w, BrtSheetProtection, 66);
     PartWriteU16(w, on ? b->sheet->protectionHash & 0xFFFF : 0);
     PartWriteU32(w, on ? 1 : 0);
     PartWriteU32(w, on ? 0 : 1);
@@ -387,13 +388,13 @@ void WriteProtectionAndMerges(const BinSheet* b) {
     WriteBinAutoFilter(b);
     const AreaArray* merged = &b->g->mergedAreas;
     if (merged->count == 0) return;
-    XlsbRecord(w, 177, 4);
+    XlsbRecord(w, BrtBeginMergeCells, 4);
     PartWriteU32(w, u32(merged->count));
     for (i32 i = 0; i < merged->count; ++i) {
-        XlsbRecord(w, 176, 16);
+        XlsbRecord(w, BrtMergeCell, 16);
         WriteArea(w, merged->data[i]);
     }
-    XlsbRecord(w, 178, 0);
+    XlsbRecord(w, BrtEndMergeCells, 0);
 }
 
 u32 FormulaBytes(const TokenArray* t) { return t->tokenBytes > 0 ? 8 + u32(t->tokenBytes) + u32(t->extraBytes) : 0; }
@@ -406,7 +407,7 @@ void WriteFormula(ZipWriter* w, const TokenArray* t) {
 
 void WriteBinCustomFilter(ZipWriter* w, const FilterCriterion* c) {
     const char16_t* text = c->text != nullptr ? c->text : u"";
-    XlsbRecord(w, 174, 10 + WideSize(text));
+    XlsbRecord(w, BrtCustomFilter, 10 + WideSize(text));
     PartWriteU8(w, c->kind == 12 || c->kind == 14 ? c->kind : 6);
     PartWriteU8(w, c->op);
     PartWriteU32(w, 0);
@@ -419,39 +420,39 @@ void WriteBinAutoFilter(const BinSheet* b) {
     Area area{};
     if (!GetFilterDatabaseArea(b->s->book, b->sheetIndex, &area)) return;
     ZipWriter* w = b->w;
-    XlsbRecord(w, 161, 16);
+    XlsbRecord(w, BrtBeginAFilter, 16);
     WriteArea(w, &area);
     for (i32 i = 0; i < b->g->filterColumns.count; ++i) {
         const AutoFilterColumn* f = b->g->filterColumns.data[i];
         if (!f->topMode && f->condition1.kind == 0) continue;
-        XlsbRecord(w, 163, 6);
+        XlsbRecord(w, BrtBeginFilterColumn, 6);
         PartWriteU32(w, u32(i));
         PartWriteU8(w, 0);
         PartWriteU8(w, 0);
         i32 two = f->condition2.kind != 0;
         if (f->topMode) {
-            XlsbRecord(w, 170, 17);
+            XlsbRecord(w, BrtTop10Filter, 17);
             PartWriteU8(w, 4 + (f->top ? 1 : 0) + (f->percent ? 2 : 0));
             PartWriteDouble(w, f->count);
             PartWriteDouble(w, f->threshold);
         } else if (!two && f->condition1.kind == 6 && f->condition1.op == 2) {
             const char16_t* text = f->condition1.text != nullptr ? f->condition1.text : u"";
-            XlsbRecord(w, 165, 8);
+            XlsbRecord(w, BrtBeginFilters, 8);
             PartWriteU32(w, 0);
             PartWriteU32(w, 0);
-            XlsbRecord(w, 167, WideSize(text));
+            XlsbRecord(w, BrtFilter, WideSize(text));
             PartWriteWideString(w, text);
-            XlsbRecord(w, 166, 0);
+            XlsbRecord(w, BrtEndFilters, 0);
         } else {
-            XlsbRecord(w, 172, 4);
+            XlsbRecord(w, BrtBeginCustomFilters, 4);
             PartWriteU32(w, two && !f->orJoin ? 1 : 0);
             WriteBinCustomFilter(w, &f->condition1);
             if (two) WriteBinCustomFilter(w, &f->condition2);
-            XlsbRecord(w, 173, 0);
+            XlsbRecord(w, BrtEndCustomFilters, 0);
         }
-        XlsbRecord(w, 164, 0);
+        XlsbRecord(w, BrtEndFilterColumn, 0);
     }
-    XlsbRecord(w, 162, 0);
+    XlsbRecord(w, BrtEndAFilter, 0);
 }
 
 void WriteBinCondFormats(const BinSheet* b) {
@@ -464,7 +465,7 @@ void WriteBinCondFormats(const BinSheet* b) {
         u32 rules = 0;
         for (i32 k = 0; k < cf->rules.count; ++k)
             rules += cf->rules.data[k]->type == CondRuleCellValue || cf->rules.data[k]->type == CondRuleFormula;
-        XlsbRecord(w, 461, 12 + 16 * u32(cf->areas.count));
+        XlsbRecord(w, BrtBeginConditionalFormatting, 12 + 16 * u32(cf->areas.count));
         PartWriteU32(w, rules);
         PartWriteU32(w, 0);
         PartWriteU32(w, u32(cf->areas.count));
@@ -475,7 +476,7 @@ void WriteBinCondFormats(const BinSheet* b) {
             DiffFormat d = {};
             RuleFormatToDiffFormat(r, &d);
             u32 f1 = FormulaBytes(&r->formula1), f2 = FormulaBytes(&r->formula2);
-            XlsbRecord(w, 463, 46 + f1 + f2);
+            XlsbRecord(w, BrtBeginCFRule, 46 + f1 + f2);
             PartWriteU32(w, r->type);
             PartWriteU32(w, 0);
             PartWriteU32(w, u32(FindDiffFormat(&b->s->diffFormats, &d)));
@@ -491,9 +492,9 @@ void WriteBinCondFormats(const BinSheet* b) {
             PartWriteU32(w, 0xFFFFFFFFu);
             if (f1 > 0) WriteFormula(w, &r->formula1);
             if (f2 > 0) WriteFormula(w, &r->formula2);
-            XlsbRecord(w, 464, 0);
+            XlsbRecord(w, BrtEndCFRule, 0);
         }
-        XlsbRecord(w, 462, 0);
+        XlsbRecord(w, BrtEndConditionalFormatting, 0);
     }
 }
 
@@ -501,7 +502,7 @@ void WriteBinValidations(const BinSheet* b) {
     const DataValidationArray* list = &b->g->validations;
     if (list->count == 0) return;
     ZipWriter* w = b->w;
-    XlsbRecord(w, 573, 18);
+    XlsbRecord(w, BrtBeginDVals, 18);
     PartWriteU8(w, 0);
     PartWriteU8(w, 0);
     for (i32 k = 0; k < 3; ++k) PartWriteU32(w, 0);
@@ -515,7 +516,7 @@ void WriteBinValidations(const BinSheet* b) {
         // Both formulas are always present, an empty one as its two lengths.
         size += 16 + u32(r->formula1.tokenBytes + r->formula1.extraBytes) +
                 u32(r->formula2.tokenBytes + r->formula2.extraBytes);
-        XlsbRecord(w, 64, size);
+        XlsbRecord(w, BrtDVal, size);
         PartWriteU8(w, (r->type & 7) + 16 * (r->alertStyle & 3) + (r->explicitList ? 128 : 0));
         PartWriteU8(w, (r->ignoreBlank ? 1 : 0) + (r->noDropDown ? 2 : 0));
         PartWriteU8(w, (r->showInputMessage ? 4 : 0) + (r->showErrorAlert ? 8 : 0) + 16 * (r->op & 15));
@@ -537,7 +538,7 @@ void WriteBinValidations(const BinSheet* b) {
         }
         WriteFormula(w, &r->formula2);
     }
-    XlsbRecord(w, 574, 0);
+    XlsbRecord(w, BrtEndDVals, 0);
 }
 
 // A hyperlink: its cells, the relationship of its address (a null string
@@ -556,7 +557,7 @@ void WriteBinHyperlinks(const BinSheet* b) {
         }
         const char16_t* location = h->text != nullptr ? h->text : u"";
         const u32 locationLength = u32(wcslen(location));
-        XlsbRecord(w, 494, 16 + 4 + 2 * u32(idLength) + 4 + 2 * locationLength + 4 + 4);
+        XlsbRecord(w, BrtHLink, 16 + 4 + 2 * u32(idLength) + 4 + 2 * locationLength + 4 + 4);
         PartWriteU32(w, u32(h->area.firstRow));
         PartWriteU32(w, u32(h->area.lastRow));
         PartWriteU32(w, u32(h->area.firstColumn));
@@ -577,11 +578,11 @@ void WriteBinHyperlinks(const BinSheet* b) {
 void WritePrintAndMargins(const BinSheet* b) {
     ZipWriter* w = b->w;
     const SheetPageSetup* p = &b->sheet->pageSetup;
-    XlsbRecord(w, 477, 2);
+    XlsbRecord(w, BrtPrintOptions, 2);
     PartWriteU8(w, (p->centreHorizontally ? 1 : 0) + (p->centreVertically ? 2 : 0) + (p->printHeadings ? 4 : 0) +
                        (p->printGridlines ? 8 : 0));
     PartWriteU8(w, 0);
-    XlsbRecord(w, 476, 48);
+    XlsbRecord(w, BrtMargins, 48);
     for (double m : {p->leftMargin, p->rightMargin, p->topMargin, p->bottomMargin, p->headerMargin, p->footerMargin})
         PartWriteDouble(w, m);
     if (p->printerSettings != nullptr) {
@@ -623,9 +624,9 @@ void XlsbWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroS
     StrBufAppend(&name, u".bin");
     ZipBeginPart(w, StrBufCStr(&name), 8);
     StrBufClear(&name, 1);
-    XlsbRecord(w, 129, 0);
+    XlsbRecord(w, BrtBeginSheet, 0);
     WriteWsProp(w, b.wb, b.sheet, b.g);
-    XlsbRecord(w, 148, 16);
+    XlsbRecord(w, BrtWsDim, 16);
     WriteArea(w, dataArea);
     WriteViews(&b);
     WriteFormatInfo(&b);
@@ -637,7 +638,7 @@ void XlsbWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroS
     WritePrintAndMargins(&b);
     XlsxWriteSheetDrawingRef(s, b.g);
     XlsxWriteSheetVmlRef(s, b.g, &s->sheetVml);
-    XlsbRecord(w, 130, 0);
+    XlsbRecord(w, BrtEndSheet, 0);
     ZipEndPart(w);
 }
 
@@ -651,17 +652,17 @@ void XlsbWriteBinaryIndex(ZipWriter* w, u32 sheetType, i32 worksheetNumber, i32 
     StrBufClear(&name, 1);
     for (i32 i = 0; i < blocks->count; ++i) {
         const RowIndexBlock* b = &blocks->data[i];
-        XlsbRecord(w, 42, 24);
+        XlsbRecord(w, BrtIndexBlock, 24);
         PartWriteU32(w, u32(b->number) * 32);
         PartWriteU32(w, u32(b->number) * 32 + 32);
         for (i32 k = 0; k < 4; ++k) PartWriteU32(w, 0);
-        XlsbRecord(w, 40, 12 + 2 * u32(b->groupMasks.count) + 4 * u32(b->groupOffsets.count));
+        XlsbRecord(w, BrtIndexRowBlock, 12 + 2 * u32(b->groupMasks.count) + 4 * u32(b->groupOffsets.count));
         PartWriteU32(w, b->rowMask);
         PartWriteU32(w, b->offset);
         PartWriteU32(w, 0);
         for (i32 k = 0; k < b->groupMasks.count; ++k) PartWriteU16(w, u32(b->groupMasks.data[k]));
         for (i32 k = 0; k < b->groupOffsets.count; ++k) PartWriteU32(w, u32(b->groupOffsets.data[k]));
     }
-    XlsbRecord(w, 277, 0);
+    XlsbRecord(w, BrtIndexPartEnd, 0);
     ZipEndPart(w);
 }

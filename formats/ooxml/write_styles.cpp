@@ -126,8 +126,8 @@ i32 IsWrittenNumberFormat(const Workbook* book, u32 id) {
 }
 
 void CollectStyleLists(const Workbook* book, const IntArray* formats, StyleLists* l) {
-    GrowArrayAppend(&l->fills, StyleFill{0, 64, 65});
-    GrowArrayAppend(&l->fills, StyleFill{17, 64, 65});
+    GrowArrayAppend(&l->fills, StyleFill{0, PaletteWindowText, PaletteWindowBackground});
+    GrowArrayAppend(&l->fills, StyleFill{17, PaletteWindowText, PaletteWindowBackground});
     for (i32 i = 0; i < formats->count; ++i) {
         const CellFormat* f = FormatAt(book, formats->data[i]);
         StyleFill fill = FillOf(f);
@@ -195,13 +195,13 @@ void XlsxWritePatternType(ZipWriter* w, u32 pattern) {
 void WriteFill(ZipWriter* w, const StyleFill& f) {
     PartWriteAscii(w, "<fill><patternFill");
     XlsxWritePatternType(w, f.pattern);
-    if (f.pattern != 1 && f.foreground == 64 && f.background == 65) {
+    if (f.pattern != 1 && f.foreground == PaletteWindowText && f.background == PaletteWindowBackground) {
         PartWriteAscii(w, "/></fill>");
         return;
     }
     PartWriteAscii(w, ">");
-    if (f.foreground != 64) WriteIndexedColour(w, "fgColor", f.foreground);
-    if (f.background != 65) WriteIndexedColour(w, "bgColor", f.background);
+    if (f.foreground != PaletteWindowText) WriteIndexedColour(w, "fgColor", f.foreground);
+    if (f.background != PaletteWindowBackground) WriteIndexedColour(w, "bgColor", f.background);
     PartWriteAscii(w, "</patternFill></fill>");
 }
 
@@ -216,13 +216,13 @@ void WriteFills(ZipWriter* w, const FillList* fills) {
 void XlsxWriteBorderSide(ZipWriter* w, const char* edge, u32 style, u32 colour) {
     PartWriteAscii(w, "<");
     PartWriteAscii(w, edge);
-    if (style == 0 || style > 13) {
+    if (style == BorderNone || style > BorderSlantDashDot) {
         PartWriteAscii(w, "/>");
         return;
     }
     PartWriteAttr(w, "style", BorderStyleNames[style]);
     PartWriteAscii(w, "><color");
-    if (colour == 64)
+    if (colour == PaletteWindowText)
         PartWriteAttr(w, "auto", "1");
     else
         XlsxWriteColourAttr(w, colour);
@@ -337,7 +337,7 @@ void WriteDxfFlag(ZipWriter* w, const char* element, u32 on) {
 // A side of a differential border; the automatic colour is left out, so
 // that it reads back as automatic rather than as black.
 void WriteDxfBorderSide(ZipWriter* w, const char* edge, u32 style, u32 colour) {
-    if (colour != 64 || style == 0 || style > 13) {
+    if (colour != PaletteWindowText || style == BorderNone || style > BorderSlantDashDot) {
         XlsxWriteBorderSide(w, edge, style, colour);
         return;
     }

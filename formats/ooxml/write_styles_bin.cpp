@@ -2,6 +2,7 @@
 // number formats, fonts, fills, borders and cell formats as the XML styles
 // part, as records.
 #include "formats/ooxml/write_package.h"
+#include "formats/ooxml/xlsbrecords.h"
 
 #include "platform/wcrt.h"
 
@@ -11,20 +12,20 @@ u32 WideSize(const char16_t* text) { return 4 + 2 * u32(text != nullptr ? wcslen
 
 void WriteNumberFormats(ZipWriter* w, const Workbook* book, const IntArray* ids) {
     if (ids->count == 0) return;
-    XlsbRecord(w, 615, 4);
+    XlsbRecord(w, BrtBeginFmts, 4);
     PartWriteU32(w, u32(ids->count));
     for (i32 i = 0; i < ids->count; ++i) {
         const char16_t* code = NumberFormatText(&book->numberFormats, u32(ids->data[i]));
-        XlsbRecord(w, 44, 2 + WideSize(code));
+        XlsbRecord(w, BrtFmt, 2 + WideSize(code));
         PartWriteU16(w, u32(ids->data[i]));
         PartWriteWideString(w, code);
     }
-    XlsbRecord(w, 616, 0);
+    XlsbRecord(w, BrtEndFmts, 0);
 }
 
 void WriteFont(ZipWriter* w, const Workbook* book, const Font* f) {
     const char16_t* face = f->faceName != nullptr ? f->faceName : u"";
-    XlsbRecord(w, 43, 21 + WideSize(face));
+    XlsbRecord(w, BrtFont, 21 + WideSize(face));
     PartWriteU16(w, u32(f->height));
     PartWriteU8(w, (f->style & FontStyleStrikeout ? 8 : 0) + (f->style & FontStyleItalic ? 2 : 0));
     PartWriteU8(w, 0);
@@ -37,7 +38,7 @@ void WriteFont(ZipWriter* w, const Workbook* book, const Font* f) {
     PartWriteU8(w, 0);
     if (f->colour == FontColourAuto) {
         PartWriteU8(w, 1);
-        PartWriteU8(w, 64);
+        PartWriteU8(w, PaletteWindowText);
         PartWriteU16(w, 0);
         PartWriteU32(w, 0);
     } else {
@@ -48,7 +49,7 @@ void WriteFont(ZipWriter* w, const Workbook* book, const Font* f) {
 }
 
 void WriteFonts(ZipWriter* w, const Workbook* book, const IntArray* used) {
-    XlsbRecord(w, 611, 4);
+    XlsbRecord(w, BrtBeginFonts, 4);
     PartWriteU32(w, u32(used->count));
     for (i32 i = 0; i < used->count; ++i) {
         i32 index = used->data[i];
@@ -59,35 +60,35 @@ void WriteFonts(ZipWriter* w, const Workbook* book, const IntArray* used) {
         fallback.faceName = const_cast<char16_t*>(u"Calibri");
         WriteFont(w, book, index < book->fonts.count ? book->fonts.data[index] : &fallback);
     }
-    XlsbRecord(w, 37, 6);
+    XlsbRecord(w, BrtACBegin, 6);
     PartWriteU16(w, 1);
     PartWriteU16(w, 3586);
     PartWriteU16(w, 32768);
-    XlsbRecord(w, 1025, 0);
-    XlsbRecord(w, 38, 0);
-    XlsbRecord(w, 612, 0);
+    XlsbRecord(w, BrtKnownFonts, 0);
+    XlsbRecord(w, BrtACEnd, 0);
+    XlsbRecord(w, BrtEndFonts, 0);
 }
 
 void WriteFills(ZipWriter* w, const Workbook* book, const GrowArray<StyleFill>* fills) {
-    XlsbRecord(w, 603, 4);
+    XlsbRecord(w, BrtBeginFills, 4);
     PartWriteU32(w, u32(fills->count));
     for (i32 i = 0; i < fills->count; ++i) {
         const StyleFill& f = fills->data[i];
-        XlsbRecord(w, 45, 68);
+        XlsbRecord(w, BrtFill, 68);
         PartWriteU32(w, f.pattern);
         PartWriteBinColour(w, book->palette, i32(f.foreground));
         PartWriteBinColour(w, book->palette, i32(f.background));
         for (i32 k = 0; k < 12; ++k) PartWriteU32(w, 0);
     }
-    XlsbRecord(w, 604, 0);
+    XlsbRecord(w, BrtEndFills, 0);
 }
 
 void WriteBorders(ZipWriter* w, const Workbook* book, const GrowArray<StyleBorder>* borders) {
-    XlsbRecord(w, 613, 4);
+    XlsbRecord(w, BrtBeginBorders, 4);
     PartWriteU32(w, u32(borders->count));
     for (i32 i = 0; i < borders->count; ++i) {
         const StyleBorder& b = borders->data[i];
-        XlsbRecord(w, 46, 51);
+        XlsbRecord(w, BrtBorder, 51);
         PartWriteU8(w, 0);
         PartWriteBinBorderSide(w, book->palette, i32(b.topStyle), i32(b.topColour));
         PartWriteBinBorderSide(w, book->palette, i32(b.bottomStyle), i32(b.bottomColour));
@@ -95,21 +96,21 @@ void WriteBorders(ZipWriter* w, const Workbook* book, const GrowArray<StyleBorde
         PartWriteBinBorderSide(w, book->palette, i32(b.rightStyle), i32(b.rightColour));
         PartWriteBinBorderSide(w, book->palette, 0, 0);
     }
-    XlsbRecord(w, 614, 0);
+    XlsbRecord(w, BrtEndBorders, 0);
 }
 
 void WriteCellStyleXfs(ZipWriter* w) {
-    XlsbRecord(w, 626, 4);
+    XlsbRecord(w, BrtBeginCellStyleXFs, 4);
     PartWriteU32(w, 1);
-    XlsbRecord(w, 47, 16);
+    XlsbRecord(w, BrtXF, 16);
     PartWriteU16(w, 0xFFFF);
     for (i32 k = 0; k < 4; ++k) PartWriteU16(w, 0);
     for (u32 b : {0u, 0u, 16u, 16u, 0u, 0u}) PartWriteU8(w, b);
-    XlsbRecord(w, 627, 0);
+    XlsbRecord(w, BrtEndCellStyleXFs, 0);
 }
 
 void WriteCellXfs(ZipWriter* w, const Workbook* book, const XlsxSaveState* s, const XlsxStyleLists* l) {
-    XlsbRecord(w, 617, 4);
+    XlsbRecord(w, BrtBeginCellXFs, 4);
     PartWriteU32(w, u32(s->usedFormats.count));
     for (i32 i = 0; i < s->usedFormats.count; ++i) {
         const CellFormat* f = book->cellFormats.data[s->usedFormats.data[i]];
@@ -122,7 +123,7 @@ void WriteCellXfs(ZipWriter* w, const Workbook* book, const XlsxSaveState* s, co
         i32 alignment =
             f->horizontalAlign != 0 || f->verticalAlign != 2 || f->rotation != 0 || (f->flags & CellFormatWrapText);
         i32 protection = !(f->flags & CellFormatLocked) || (f->flags & CellFormatFormulaHidden);
-        XlsbRecord(w, 47, 16);
+        XlsbRecord(w, BrtXF, 16);
         PartWriteU16(w, 0);
         PartWriteU16(w, f->numberFormat);
         PartWriteU16(w, u32(fontId));
@@ -138,44 +139,44 @@ void WriteCellXfs(ZipWriter* w, const Workbook* book, const XlsxSaveState* s, co
                            (border != 0 ? 8 : 0) + (fill != 0 ? 16 : 0) + (protection ? 32 : 0));
         PartWriteU8(w, 0);
     }
-    XlsbRecord(w, 618, 0);
+    XlsbRecord(w, BrtEndCellXFs, 0);
 }
 
 void WriteStylesEnd(ZipWriter* w, const XlsxSaveState* s, const Workbook* book) {
-    XlsbRecord(w, 619, 4);
+    XlsbRecord(w, BrtBeginStyles, 4);
     PartWriteU32(w, 1);
-    XlsbRecord(w, 48, 8 + WideSize(u"Normal"));
+    XlsbRecord(w, BrtStyle, 8 + WideSize(u"Normal"));
     PartWriteU32(w, 0);
     PartWriteU16(w, 1);
     PartWriteU8(w, 0);
     PartWriteU8(w, 255);
     PartWriteWideString(w, u"Normal");
-    XlsbRecord(w, 620, 0);
+    XlsbRecord(w, BrtEndStyles, 0);
     XlsbWriteDiffFormats(w, book->palette, &s->diffFormats);
-    XlsbRecord(w, 508, 4 + WideSize(u"TableStyleMedium2") + WideSize(u"PivotStyleLight16"));
+    XlsbRecord(w, BrtBeginTableStyles, 4 + WideSize(u"TableStyleMedium2") + WideSize(u"PivotStyleLight16"));
     PartWriteU32(w, 0);
     PartWriteWideString(w, u"TableStyleMedium2");
     PartWriteWideString(w, u"PivotStyleLight16");
-    XlsbRecord(w, 509, 0);
-    XlsbRecord(w, 35, 4);
+    XlsbRecord(w, BrtEndTableStyles, 0);
+    XlsbRecord(w, BrtFRTBegin, 4);
     PartWriteU32(w, 3586);
-    XlsbRecord(w, 1131, 0);
-    XlsbRecord(w, 1142, 4 + WideSize(u"SlicerStyleLight1"));
+    XlsbRecord(w, BrtBeginStyleSheetExt14, 0);
+    XlsbRecord(w, BrtBeginSlicerStyles, 4 + WideSize(u"SlicerStyleLight1"));
     PartWriteU32(w, 0);
     PartWriteWideString(w, u"SlicerStyleLight1");
-    XlsbRecord(w, 1143, 0);
-    XlsbRecord(w, 1132, 0);
-    XlsbRecord(w, 36, 0);
-    XlsbRecord(w, 35, 4);
+    XlsbRecord(w, BrtEndSlicerStyles, 0);
+    XlsbRecord(w, BrtEndStyleSheetExt14, 0);
+    XlsbRecord(w, BrtFRTEnd, 0);
+    XlsbRecord(w, BrtFRTBegin, 4);
     PartWriteU32(w, 3843);
-    XlsbRecord(w, 2096, 0);
-    XlsbRecord(w, 2098, 4 + WideSize(u"TimeSlicerStyleLight1"));
+    XlsbRecord(w, BrtBeginTimelineStylesheetExt, 0);
+    XlsbRecord(w, BrtBeginTimelineStyles, 4 + WideSize(u"TimeSlicerStyleLight1"));
     PartWriteU32(w, 0);
     PartWriteWideString(w, u"TimeSlicerStyleLight1");
-    XlsbRecord(w, 2099, 0);
-    XlsbRecord(w, 2097, 0);
-    XlsbRecord(w, 36, 0);
-    XlsbRecord(w, 279, 0);
+    XlsbRecord(w, BrtEndTimelineStyles, 0);
+    XlsbRecord(w, BrtEndTimelineStylesheetExt, 0);
+    XlsbRecord(w, BrtFRTEnd, 0);
+    XlsbRecord(w, BrtEndStyleSheet, 0);
 }
 
 } // namespace
@@ -183,7 +184,7 @@ void WriteStylesEnd(ZipWriter* w, const XlsxSaveState* s, const Workbook* book) 
 void XlsbWriteStylesPart(XlsxSaveState* s, const Workbook* book, const XlsxStyleLists* l) {
     ZipWriter* w = &s->zip;
     ZipBeginPart(w, u"xl/styles.bin", 8);
-    XlsbRecord(w, 278, 0);
+    XlsbRecord(w, BrtBeginStyleSheet, 0);
     WriteNumberFormats(w, book, &l->numberFormats);
     WriteFonts(w, book, &s->usedFonts);
     WriteFills(w, book, &l->fills);
@@ -197,7 +198,7 @@ void XlsbWriteStylesPart(XlsxSaveState* s, const Workbook* book, const XlsxStyle
 // Each differential format is one record of properties {u16 type, u16 size
 // with its header, data}, only those whose set flag is set.
 void XlsbWriteDiffFormats(ZipWriter* w, const COLORREF* palette, const DiffFormatArray* list) {
-    XlsbRecord(w, 505, 4);
+    XlsbRecord(w, BrtBeginDXFs, 4);
     PartWriteU32(w, u32(list->count));
     for (i32 i = 0; i < list->count; ++i) {
         const u32* x = list->data[i]->words;
@@ -218,7 +219,7 @@ void XlsbWriteDiffFormats(ZipWriter* w, const COLORREF* palette, const DiffForma
         if (x[19])
             for (i32 b : {20, 23, 26, 29})
                 if (x[b]) add(14);
-        XlsbRecord(w, 507, size);
+        XlsbRecord(w, BrtDXF, size);
         PartWriteU16(w, 0x8000);
         PartWriteU16(w, 0);
         PartWriteU16(w, count);
@@ -247,5 +248,5 @@ void XlsbWriteDiffFormats(ZipWriter* w, const COLORREF* palette, const DiffForma
                     head(types[k], 14), PartWriteBinColourStyle(w, palette, i32(x[bases[k] + 2]), i32(x[bases[k] + 1]));
         }
     }
-    XlsbRecord(w, 506, 0);
+    XlsbRecord(w, BrtEndDXFs, 0);
 }

@@ -1,6 +1,8 @@
 // The fixed tables and record sizes of Pocket workbooks.
 #include "formats/other/pocketformat.h"
 
+#include "foundation/colour.h"
+
 // clang-format off
 const u8 PocketBuiltinFormatIds[kPxlBuiltinFormats] = {
     0,   2,   255, 4,   39,  3,   37,  1,   255, 255, // 0-9
@@ -73,7 +75,7 @@ i32 PxlVersionOfHead(const u8* head, i32 count) {
 // written as those.
 u32 PxlColourByte(u32 paletteIndex) {
     if (paletteIndex < 8) return paletteIndex;
-    return paletteIndex < 64 ? paletteIndex - 8 : 255;
+    return paletteIndex < PaletteSize ? paletteIndex - 8 : 255;
 }
 
 u32 PxlColourFromByte(u32 byte, u32 systemColour) { return byte < 255 ? byte + 8 : systemColour; }

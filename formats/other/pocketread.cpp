@@ -175,15 +175,15 @@ void ReadXf(PxlRead* s) {
     const u32 vertical = (align >> 4) & 7;
     f.verticalAlign = vertical >= 1 && vertical <= 5 ? vertical - 1 : 2;
     const u32 pattern = BufGetU16(x, v1 ? 14 : 12), background = BufGetU16(x, v1 ? 16 : 14);
-    f.patternColour = PxlColourFromByte(pattern < 255 ? pattern : 255, 64);
-    f.backgroundColour = PxlColourFromByte(background < 255 ? background : 255, 65);
+    f.patternColour = PxlColourFromByte(pattern < 255 ? pattern : 255, PaletteWindowText);
+    f.backgroundColour = PxlColourFromByte(background < 255 ? background : 255, PaletteWindowBackground);
     f.fillPattern = x[20];
     f.rotation = 0;
     if (!v1) {
         const u32 borders = x[11];
         auto side = [&](u32 flag, u32 colourByte, u32* style, u32* colour) {
-            *style = borders & flag ? 1 : 0;
-            *colour = borders & flag ? PxlColourFromByte(colourByte, 64) : 0;
+            *style = borders & flag ? BorderThin : BorderNone;
+            *colour = borders & flag ? PxlColourFromByte(colourByte, PaletteWindowText) : 0;
         };
         side(1, x[16], &f.topStyle, &f.topColour);
         side(2, x[17], &f.leftStyle, &f.leftColour);

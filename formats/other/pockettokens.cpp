@@ -122,13 +122,13 @@ u32 TextCodePage(i32 book) {
 }
 
 // The token id with its base replaced, keeping the operand class.
-u8 WithBase(u8 id, u8 base) { return u8((id & 0x60) | (base & 0x1F)); }
+u8 WithBase(u8 id, u8 base) { return u8((id & TokClassBits) | (base & TokBaseBits)); }
 
 // ---- Pocket to internal ----
 
 void PutInternalRef(ByteBuf* out, u32 row, u32 column, u32 rowWord) {
     TokAppendU32(out, row);
-    TokAppendU16(out, column | (rowWord & 0xC000));
+    TokAppendU16(out, column | (rowWord & TokRelativeFlags));
 }
 
 // A relative offset of a relative token, widened to the internal field:
@@ -174,8 +174,8 @@ void DecodeRefOperands(Converter* c, const u8* p, u8 base, const PxlFormulaSite*
     }
     TokAppendU32(&c->out, r1);
     TokAppendU32(&c->out, r2);
-    TokAppendU16(&c->out, c1 | (w1 & 0xC000));
-    TokAppendU16(&c->out, c2 | (w2 & 0xC000));
+    TokAppendU16(&c->out, c1 | (w1 & TokRelativeFlags));
+    TokAppendU16(&c->out, c2 | (w2 & TokRelativeFlags));
 }
 
 // The own workbook's extern sheet of a negative extern index; -1 for any
@@ -379,8 +379,8 @@ PxlRef NarrowRefToken(const ByteBuf* in, i32 off, i32 at, u8 id, const PxlFormul
     for (i32 k = 0; k < count; ++k) {
         rows[k] = u32(TokGetRow(in, off + at + 4 * k));
         const u32 word = TokGetU16(in, off + at + 4 * count + 2 * k);
-        columns[k] = word & 0x3FFF;
-        flags[k] = word & 0xC000;
+        columns[k] = word & TokColumnField;
+        flags[k] = word & TokRelativeFlags;
     }
     if (area && !relative) {
         if (rows[0] == 0 && rows[1] == u32(MaxRow)) rows[1] = kPxlLastRow;

@@ -367,24 +367,24 @@ const char16_t* const kBorderAroundNames[] = {nullptr, u"LineStyle", u"Weight", 
 
 i32 LineStyleCode(i32 value, i32* style) {
     switch (value) {
-        case 1: *style = 1; return 1;
-        case 4: *style = 9; return 1;
-        case 5: *style = 11; return 1;
-        case 13: *style = 13; return 1;
-        case -4142: *style = 4; return 1;
-        case -4119: *style = 6; return 1;
-        case -4118: *style = 0; return 1;
-        case -4115: *style = 3; return 1;
+        case 1: *style = BorderThin; return 1;
+        case 4: *style = BorderDashDot; return 1;
+        case 5: *style = BorderDashDotDot; return 1;
+        case 13: *style = BorderSlantDashDot; return 1;
+        case -4142: *style = BorderDotted; return 1;
+        case -4119: *style = BorderDouble; return 1;
+        case -4118: *style = BorderNone; return 1;
+        case -4115: *style = BorderDashed; return 1;
         default: return 0;
     }
 }
 
 i32 WeightCode(i32 value, i32* style) {
     switch (value) {
-        case -4138: *style = 2; return 1;
-        case 1: *style = 7; return 1;
-        case 2: *style = 1; return 1;
-        case 4: *style = 5; return 1;
+        case -4138: *style = BorderMedium; return 1;
+        case 1: *style = BorderHair; return 1;
+        case 2: *style = BorderThin; return 1;
+        case 4: *style = BorderThick; return 1;
         default: return 0;
     }
 }
@@ -401,7 +401,7 @@ void RangeBorderAround(MacroContext* c) {
         RaiseError(c, ErrInvalidCall);
         return;
     }
-    i32 style = 1, value = 0;
+    i32 style = BorderThin, value = 0;
     if (hasWeight) {
         if (!ArgInt(c, args[2], &value)) return;
         if (!WeightCode(value, &style)) {

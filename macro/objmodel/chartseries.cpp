@@ -467,7 +467,7 @@ void ChartFormatParent(MacroContext* c) {
 }
 
 i32 PaletteOf(const Workbook* b, i32 index) {
-    return index >= 0 && index < 64 ? i32(b->palette[index]) : i32(b->palette[0]);
+    return index >= 0 && index < PaletteSize ? i32(b->palette[index]) : i32(b->palette[0]);
 }
 
 template <i32 Line> i32 SeriesRgbGet(MacroContext* c, MacroVariable* p) {

@@ -396,7 +396,7 @@ template <i32 Property> double RuleFontMixedGet(MacroContext* c, MacroVariable* 
     switch (Property) {
         case PropColor:
             if (!f.colourPresent) return -1;
-            return f.colour == FontColourAuto || f.colour >= 64 ? 0 : double(t.book->palette[f.colour]);
+            return f.colour == FontColourAuto || f.colour >= PaletteSize ? 0 : double(t.book->palette[f.colour]);
         case PropColorIndex:
             if (!f.colourPresent) return -1;
             return f.colour == FontColourAuto || f.colour < 8 ? 0 : double(f.colour) - 7;
@@ -512,7 +512,7 @@ void RuleFontStyleLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
 enum InteriorProperty : i32 { InColor, InColorIndex, InPattern, InPatternColor, InPatternColorIndex };
 
 i32 PaletteRgbOf(const Workbook* b, u32 index) {
-    return index == FontColourAuto || index >= 64 ? i32(b->palette[0]) : i32(b->palette[index]);
+    return index == FontColourAuto || index >= PaletteSize ? i32(b->palette[0]) : i32(b->palette[index]);
 }
 
 i32 RuleInteriorColorGet(MacroContext* c, MacroVariable* p) {

@@ -279,9 +279,9 @@ const Font* ReadFont(MacroContext* c, MacroVariable* p, i32 property, FontParent
 }
 
 COLORREF PaletteRgb(const Workbook* b, u32 index) {
-    if (index == 64) return 0x000000;
-    if (index == 65) return 0xFFFFFF;
-    if (index == FontColourAuto || index >= 64) return b->palette[0];
+    if (index == PaletteWindowText) return 0x000000;
+    if (index == PaletteWindowBackground) return 0xFFFFFF;
+    if (index == FontColourAuto || index >= PaletteSize) return b->palette[0];
     return b->palette[index];
 }
 

@@ -19,9 +19,9 @@ constexpr i32 XlAutomatic = -4105;
 constexpr i32 MixedLineStyle = -4105;
 
 COLORREF FormatRgb(const Workbook* b, u32 index) {
-    if (index == 64) return 0x000000;
-    if (index == 65) return 0xFFFFFF;
-    return index < 64 ? b->palette[index] : 0;
+    if (index == PaletteWindowText) return 0x000000;
+    if (index == PaletteWindowBackground) return 0xFFFFFF;
+    return index < PaletteSize ? b->palette[index] : 0;
 }
 
 void ApplyChange(const RangeTarget& t, FormatChange* change) {
@@ -131,28 +131,28 @@ i32 WeightOf(u32 style, i32 borders) {
 
 i32 StyleFromLineStyle(i32 value, i32* style) {
     switch (value) {
-        case -4118: *style = 0; return 1;
+        case -4118: *style = BorderNone; return 1;
         case 1:
         case -4105:
         case -4124:
         case -4125:
-        case -4126: *style = 1; return 1;
-        case -4115: *style = 3; return 1;
-        case -4142: *style = 4; return 1;
-        case -4119: *style = 6; return 1;
-        case 4: *style = 9; return 1;
-        case 5: *style = 11; return 1;
-        case 13: *style = 13; return 1;
+        case -4126: *style = BorderThin; return 1;
+        case -4115: *style = BorderDashed; return 1;
+        case -4142: *style = BorderDotted; return 1;
+        case -4119: *style = BorderDouble; return 1;
+        case 4: *style = BorderDashDot; return 1;
+        case 5: *style = BorderDashDotDot; return 1;
+        case 13: *style = BorderSlantDashDot; return 1;
         default: return 0;
     }
 }
 
 i32 StyleFromWeight(i32 value, i32 borders, i32* style) {
     switch (value) {
-        case 1: *style = borders ? 7 : 1; return 1;
-        case 2: *style = 1; return 1;
-        case -4138: *style = 2; return 1;
-        case 4: *style = 5; return 1;
+        case 1: *style = borders ? BorderHair : BorderThin; return 1;
+        case 2: *style = BorderThin; return 1;
+        case -4138: *style = BorderMedium; return 1;
+        case 4: *style = BorderThick; return 1;
         default: return 0;
     }
 }

@@ -615,7 +615,7 @@ void ColorParent(MacroContext* c) {
 }
 
 i32 PaletteRgb(const Workbook* b, i32 index, i32 fallback) {
-    return index >= 0 && index < 64 ? i32(b->palette[index]) : i32(b->palette[fallback]);
+    return index >= 0 && index < PaletteSize ? i32(b->palette[index]) : i32(b->palette[fallback]);
 }
 
 i32 FillRgbGet(MacroContext* c, MacroVariable* p) {

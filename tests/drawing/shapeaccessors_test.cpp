@@ -13,13 +13,13 @@ std::u16string Name(const DrawingObject* o) { return GetDrawingObjectName(o); }
 TEST(ShapeAccessors, AbsentPropertiesGiveTheDefaults) {
     DrawingObject o{};
     EXPECT_TRUE(ShapeHasLine(&o));
-    EXPECT_EQ(GetShapeLineColor(&o), AutoLineColor);
+    EXPECT_EQ(GetShapeLineColor(&o), PaletteWindowText);
     EXPECT_EQ(GetShapeLineWidth(&o), 9525);
     EXPECT_EQ(GetShapeLineDash(&o), 1);
     EXPECT_EQ(GetShapeStartArrow(&o), 0);
     EXPECT_EQ(GetShapeEndArrow(&o), 0);
     EXPECT_TRUE(ShapeHasFill(&o));
-    EXPECT_EQ(GetShapeFillColor(&o), AutoFillColor);
+    EXPECT_EQ(GetShapeFillColor(&o), PaletteWindowBackground);
     SetShapeStartArrow(&o, 0);
     EXPECT_EQ(o.props.count, 0);
 }
