@@ -111,7 +111,8 @@ AreaSumMemo SumMemos[SumMemoSlots];
 
 AreaSumMemo* SumMemoSlot(const AreaPlanes& p, const Area& a, i32 kind) {
     u64 h = (u64(u32(kind)) * 1000003u + u32(p.book)) * 1000003u + u32(p.firstSheet);
-    h = h * 1000003u + u32(p.lastSheet);
+    // One sheet's areas keep the slots they had before spans of sheets.
+    if (p.lastSheet != p.firstSheet) h = h * 1000003u + u32(p.lastSheet);
     h = h * 1000003u + u32(a.firstRow);
     h = h * 1000003u + u32(a.lastRow);
     h = h * 1000003u + u32(a.firstColumn);
