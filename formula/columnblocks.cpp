@@ -325,10 +325,37 @@ ColumnBlock* BlockSlot(i32 book, i32 sheet, i32 col) {
     return &Blocks[(u32(sheet) * 16 + u32(book) * 8 + u32(col)) & (BlockSlots - 1)];
 }
 
+// 1 when b holds column col of (book, sheet) of grid g as its cells stand.
+bool BlockCurrent(const ColumnBlock* b, const SheetGrid* g, i32 book, i32 sheet, i32 col) {
+    return b->book == book && b->sheet == sheet && b->column == col && b->built && b->grid == g &&
+           b->store == CellStoreGeneration && b->cellCount == g->cells.count &&
+           b->results == *CellResultSlot(book, sheet, col);
+}
+
+// The range of rows span of block b in *out, when no cell of it waits for
+// calculation.
+i32 RangeOfRows(ColumnBlock* b, const i32 span[2], BlockRange* out) {
+    const i32 top = i32(b->rowStart.size()) - 1;
+    out->block = b;
+    out->first = b->rowStart[size_t(std::min(span[0], top))];
+    out->end = b->rowStart[size_t(std::min(span[1] + 1, top))];
+    if (!b->pending.empty()) {
+        const auto p = std::lower_bound(b->pending.begin(), b->pending.end(), out->first);
+        if (p != b->pending.end() && *p < out->end) return 0;
+    }
+    ++b->served;
+    return 1;
+}
+
+// The worksheet grid of (book, sheet), or null.
+const SheetGrid* WorksheetGridAt(i32 book, i32 sheet) {
+    const Sheet* s = SheetAt(book, sheet);
+    return s != nullptr && IsWorksheet(s) ? GridOfSheet(book, sheet) : nullptr;
+}
+
 i32 BlockRows(i32 book, i32 sheet, i32 col, const i32 span[2], BlockRange* out) {
     if (!RangeIndexesUsable) return 0;
-    const Sheet* s = SheetAt(book, sheet);
-    const SheetGrid* g = s != nullptr && IsWorksheet(s) ? GridOfSheet(book, sheet) : nullptr;
+    const SheetGrid* g = WorksheetGridAt(book, sheet);
     if (g == nullptr) return 0;
     try {
         if (Blocks == nullptr) Blocks = new ColumnBlock[BlockSlots];
@@ -344,9 +371,7 @@ i32 BlockRows(i32 book, i32 sheet, i32 col, const i32 span[2], BlockRange* out) 
         b->requested = 0;
         b->wasted = 0;
     }
-    const i32 good = b->built && b->grid == g && b->store == CellStoreGeneration && b->cellCount == g->cells.count &&
-                     b->results == *CellResultSlot(book, sheet, col);
-    if (!good) {
+    if (!BlockCurrent(b, g, book, sheet, col)) {
         if (b->built) {
             b->wasted = b->served == 0 ? std::min(b->wasted + 1, 16) : 0;
             Empty(b);
@@ -363,16 +388,17 @@ i32 BlockRows(i32 book, i32 sheet, i32 col, const i32 span[2], BlockRange* out) 
         }
         b->served = 0;
     }
-    const i32 top = i32(b->rowStart.size()) - 1;
-    out->block = b;
-    out->first = b->rowStart[size_t(std::min(span[0], top))];
-    out->end = b->rowStart[size_t(std::min(span[1] + 1, top))];
-    if (!b->pending.empty()) {
-        const auto p = std::lower_bound(b->pending.begin(), b->pending.end(), out->first);
-        if (p != b->pending.end() && *p < out->end) return 0;
-    }
-    ++b->served;
-    return 1;
+    return RangeOfRows(b, span, out);
+}
+
+// BlockRows of a block already taken, which neither counts toward a
+// block's taking nor takes another column's place.
+i32 HeldBlockRows(i32 book, i32 sheet, i32 col, const i32 span[2], BlockRange* out) {
+    if (!RangeIndexesUsable || Blocks == nullptr) return 0;
+    const SheetGrid* g = WorksheetGridAt(book, sheet);
+    ColumnBlock* b = BlockSlot(book, sheet, col);
+    if (g == nullptr || !BlockCurrent(b, g, book, sheet, col)) return 0;
+    return RangeOfRows(b, span, out);
 }
 
 // The first error among the range's cells: its cell (else end) and index.
@@ -419,6 +445,15 @@ i32 ColumnBlockEntries(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, 
     i32 span[2];
     BlockRange r{};
     if (!AreaRows(book, sheet, Area{firstRow, lastRow, col, col}, span) || !BlockRows(book, sheet, col, span, &r))
+        return 0;
+    ViewOf(r, out);
+    return 1;
+}
+
+i32 ColumnBlockHeldEntries(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, ColumnBlockView* out) {
+    i32 span[2];
+    BlockRange r{};
+    if (!AreaRows(book, sheet, Area{firstRow, lastRow, col, col}, span) || !HeldBlockRows(book, sheet, col, span, &r))
         return 0;
     ViewOf(r, out);
     return 1;
@@ -596,12 +631,6 @@ ColumnBlockTally* ColumnBlockTallyFor(i32 book, i32 sheet, i32 col, u64 stamp, c
         return nullptr;
     }
     return &b->tallies.back().second;
-}
-
-i32 ColumnBlockStands(i32 book, i32 sheet, i32 col, u64 stamp) {
-    if (Blocks == nullptr) return 0;
-    const ColumnBlock* b = BlockSlot(book, sheet, col);
-    return b->built && b->stamp == stamp && b->book == book && b->sheet == sheet && b->column == col;
 }
 
 i32 ColumnBlockTallyReserve(ColumnBlockTally* t, i64 bytes) {

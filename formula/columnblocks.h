@@ -58,6 +58,10 @@ struct ColumnBlockView {
 // else 0 (the caller walks the cells).
 i32 ColumnBlockEntries(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, ColumnBlockView* out);
 
+// ColumnBlockEntries of a block already taken: asking does not count toward
+// the taking of a block, for a way that serves only once blocks stand.
+i32 ColumnBlockHeldEntries(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, ColumnBlockView* out);
+
 // Areas wider than this are walked.
 constexpr i32 WidestBlockArea = 64;
 
@@ -143,9 +147,6 @@ struct ColumnBlockTally {
 // taken as stamp, made empty when missing; null when that block is gone
 // (or memory runs out).  Good until the next call.
 ColumnBlockTally* ColumnBlockTallyFor(i32 book, i32 sheet, i32 col, u64 stamp, const std::u16string& key);
-// 1 while the block of column col of (book, sheet) taken as stamp is still
-// held (taking another column's block may have taken its place).
-i32 ColumnBlockStands(i32 book, i32 sheet, i32 col, u64 stamp);
 // Reserves bytes for a tally's vectors within the tallies' budget: 1, or 0
 // when they do not fit (the tally is not filled).
 i32 ColumnBlockTallyReserve(ColumnBlockTally* t, i64 bytes);

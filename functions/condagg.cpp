@@ -474,6 +474,8 @@ i32 KeptOwnSum(i32 book, i32 sheet, const Area& a, const CellValue* criterion, d
 // and the count of accepted rows before each row.  Made from the criteria's
 // kept matches once the requests have read as many rows as it covers; the
 // key holds every block's stamp, so it serves only while they all stand.
+// It reads only blocks already taken (the other ways take them), so trying
+// it first does not count toward a block's taking.
 // Positions where nothing is stored are tested as the empty value, as the
 // scan tests them.
 struct JoinedRows {
@@ -503,15 +505,11 @@ i32 JoinedCriteria(const CriteriaArea* list, i32 count, i32 rows, JoinedRows* ou
     for (i32 k = 0; k < count; ++k) {
         const Area& a = list[k].area;
         if (a.firstColumn != a.lastColumn || a.firstRow != top ||
-            !ColumnBlockEntries(list[k].book, list[k].sheet, a.firstColumn, top, top + rows - 1, &views[k]))
+            !ColumnBlockHeldEntries(list[k].book, list[k].sheet, a.firstColumn, top, top + rows - 1, &views[k]))
             return 0;
         const ColumnBlockView& v = views[k];
         if (v.total > 0) covered = std::max(covered, (v.rows - v.first)[v.total - 1] + 1);
     }
-    // A block taken for a later criterion may have taken an earlier one's
-    // place.
-    for (i32 k = 0; k < count; ++k)
-        if (!ColumnBlockStands(list[k].book, list[k].sheet, list[k].area.firstColumn, views[k].stamp)) return 0;
     try {
         std::u16string key(1, u'&'), one;
         for (i32 k = 0; k < count; ++k) {
@@ -580,10 +578,8 @@ template <class Each> i32 ForJoinedNumbers(const NumberColumn& run, const Criter
     const i32 last = i32(std::min<i64>(i64(run.firstRow) + rows - 1, MaxRow));
     ColumnBlockView v;
     JoinedRows joined;
-    // The run's block first, then the criteria's (which may take its
-    // place: it is looked for again).
-    if (!ColumnBlockEntries(run.book, run.sheet, run.column, run.firstRow, last, &v) ||
-        !JoinedCriteria(list, count, rows, &joined) || !ColumnBlockStands(run.book, run.sheet, run.column, v.stamp))
+    if (!ColumnBlockHeldEntries(run.book, run.sheet, run.column, run.firstRow, last, &v) ||
+        !JoinedCriteria(list, count, rows, &joined))
         return 0;
     const i64 shift = i64(list[0].area.firstRow) - run.firstRow;
     for (i32 i = 0; i < v.count; ++i)
