@@ -317,12 +317,32 @@ i32 ExactSignificantDigits(double v, i32 precision, u64* digits, i32* x) {
     return 0;
 }
 
+constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                          "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                          "8081828384858687888990919293949596979899";
+
+// The decimal digits of u, two at a time, ending just before end: the
+// first digit's place.
+char* DigitsBefore(u64 u, char* end) {
+    while (u >= 100) {
+        const u64 q = u / 100;
+        const u32 pair = u32(u - q * 100);
+        *--end = kPairs[2 * pair + 1];
+        *--end = kPairs[2 * pair];
+        u = q;
+    }
+    if (u >= 10) {
+        *--end = kPairs[2 * u + 1];
+        *--end = kPairs[2 * u];
+    } else {
+        *--end = char('0' + u);
+    }
+    return end;
+}
+
 // Writes the digits as "%G" would: fixed notation for exponents -4 to
 // precision - 1, else d.dddE+XX; trailing zeros of the fraction dropped.
 i32 FormatLikeG(char* out, i32 negative, u64 digits, i32 precision, i32 x) {
-    static const char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                 "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                 "8081828384858687888990919293949596979899";
     char d[24];
     i32 k = precision - 1;
     for (; k >= 1; k -= 2) {
@@ -365,6 +385,35 @@ i32 FormatLikeG(char* out, i32 negative, u64 digits, i32 precision, i32 x) {
     return o;
 }
 
+// The text of scaled / 10^decimals (scaled whole and not zero), in fixed
+// notation with the decimal separator and no trailing zeros; into out,
+// which is returned.
+const char16_t* DecimalDigitsText(double scaled, i32 decimals, char16_t* out) {
+    char text[24];
+    char* const end = text + sizeof text;
+    const char* first = DigitsBefore(u64(std::fabs(scaled)), end);
+    const i32 k = i32(end - first);
+    const char* point = end - decimals; // the fraction's first digit
+    const char* last = end;             // after the fraction's last digit kept
+    while (last > point && last[-1] == '0') --last;
+    i32 o = 0;
+    if (scaled < 0) out[o++] = u'-';
+    if (k <= decimals) {
+        out[o++] = u'0';
+        out[o++] = DecimalSeparator;
+        for (i32 z = decimals; z > k; --z) out[o++] = u'0';
+        for (const char* c = first; c < last; ++c) out[o++] = char16_t(*c);
+    } else {
+        for (const char* c = first; c < point; ++c) out[o++] = char16_t(*c);
+        if (last > point) {
+            out[o++] = DecimalSeparator;
+            for (const char* c = point; c < last; ++c) out[o++] = char16_t(*c);
+        }
+    }
+    out[o] = 0;
+    return out;
+}
+
 } // namespace
 
 // The digits are rounded half up on the digit after the last one kept,
@@ -377,20 +426,29 @@ const char16_t* NumberToText(double value, i32 precision) {
     if (precision > 30) precision = 30;
     // Whole numbers that fit the precision print as their digits, which is
     // what "%G" gives them; this is the common case of the grid.
-    if (precision >= 15 && value == std::floor(value) && std::fabs(value) < 1e15) {
+    if (precision >= 15 && std::fabs(value) < 1e15 && double(i64(value)) == value) {
         char digits[20];
-        i64 n = i64(value);
-        u64 u = n < 0 ? u64(-n) : u64(n);
-        i32 k = 0;
-        do {
-            digits[k++] = char('0' + u % 10);
-            u /= 10;
-        } while (u);
+        char* const end = digits + sizeof digits;
+        const i64 n = i64(value);
         i32 o = 0;
         if (n < 0) buffer[o++] = u'-';
-        while (k) buffer[o++] = char16_t(digits[--k]);
+        for (const char* c = DigitsBefore(n < 0 ? u64(-n) : u64(n), end); c < end; ++c) buffer[o++] = char16_t(*c);
         buffer[o] = 0;
         return buffer;
+    }
+    // A number with at most four decimals, such as 0.3 or 1.125, whose
+    // scaled value comes out whole: the scaled value lies within 2^-53 of
+    // its own size from the exact decimal, far nearer than the half unit of
+    // the fifteenth digit, so its digits are the rounded ones.
+    if (precision == 15 && std::fabs(value) < 1e14) {
+        static constexpr double kScales[] = {10, 100, 1000, 10000};
+        for (i32 d = 1; d <= 4; ++d) {
+            const double scaled = value * kScales[d - 1];
+            if (std::fabs(scaled) >= 1e15) break;
+            if (double(i64(scaled)) != scaled) continue;
+            if (scaled == 0) break;
+            return DecimalDigitsText(scaled, d, buffer);
+        }
     }
     char text[64];
     i32 n;

@@ -208,9 +208,20 @@ void FlushTextOut(TextOut* out) {
     StrBufClear(&out->pending, 0);
 }
 
+// Text goes into the pending block in place while it has room (it is
+// reserved with room for a flush's worth and more), else through the
+// buffer's growing append.
+constexpr i32 kFlushUnits = 32768;
 void PutText(TextOut* out, const char16_t* text, i32 n) {
-    StrBufAppendN(&out->pending, text, n);
-    if (out->pending.count >= 32768) FlushTextOut(out);
+    StrBuf* p = &out->pending;
+    if (n > 0 && p->count + n <= p->capacity) {
+        char16_t* to = p->data + p->count;
+        for (i32 i = 0; i < n; ++i) to[i] = text[i];
+        p->count += n;
+    } else {
+        StrBufAppendN(p, text, n);
+    }
+    if (p->count >= kFlushUnits) FlushTextOut(out);
 }
 
 void PutChar(TextOut* out, char16_t c) { PutText(out, &c, 1); }
@@ -239,8 +250,25 @@ struct WrittenSheet {
     const SheetGrid* g;
 };
 
-// The text a cell is written with, into buf (left empty for no text).
-void CellOutputText(const WrittenSheet& w, Cell* cell, StrBuf* buf, GeneralCodeCheck* check) {
+// The text of a written field: the cell's own text or a number's digits
+// where they serve as they stand, else the text made in a buffer.
+struct OutputField {
+    const char16_t* text;
+    i32 count;
+};
+
+inline OutputField WholeText(const char16_t* t) {
+    i32 n = 0;
+    if (t != nullptr)
+        while (t[n] != 0) ++n;
+    return {t, n};
+}
+
+// The text a cell is written with (count 0 for no text); buf holds it when
+// it had to be made.  *f is the cell's format (may be null), read again
+// when the cell is calculated here.
+OutputField CellOutputText(const WrittenSheet& w, Cell* cell, const CellFormat** f, StrBuf* buf,
+                         GeneralCodeCheck* check) {
     const i32 book = w.book, sheet = w.sheet;
     const Workbook* b = w.b;
     const SheetGrid* g = w.g;
@@ -248,19 +276,18 @@ void CellOutputText(const WrittenSheet& w, Cell* cell, StrBuf* buf, GeneralCodeC
     if (GetShowFormulas(g)) {
         const char16_t* t = CellTextInLanguage(book, cell, CurrentLanguage);
         if (t != nullptr) StrBufAppend(buf, t);
-        return;
+        return {buf->data, buf->count};
     }
-    if (cell->calcState < CalcDone && CellHasFormula(cell)) RecalcCell(book, sheet, cell);
-    const CellFormat* f = FormatOfCell(b, cell);
-    const char16_t* code = NumberFormatText(&b->numberFormats, f != nullptr ? f->numberFormat : 0);
+    if (cell->calcState < CalcDone && CellHasFormula(cell)) {
+        RecalcCell(book, sheet, cell);
+        *f = FormatOfCell(b, cell);
+    }
+    const char16_t* code = NumberFormatText(&b->numberFormats, *f != nullptr ? (*f)->numberFormat : 0);
     const bool general = check->IsGeneral(code);
     switch (cell->value.tag) {
         case ValNumber:
-            if (general)
-                StrBufAppendNumber(buf, cell->value.number);
-            else
-                StrBufAppend(buf, FormatNumber(nullptr, cell->value.number, code, 0, nullptr));
-            break;
+            return WholeText(general ? NumberToText(cell->value.number, 15)
+                                     : FormatNumber(nullptr, cell->value.number, code, 0, nullptr));
         case ValString: {
             const char16_t* t = nullptr;
             if (!general) {
@@ -268,33 +295,33 @@ void CellOutputText(const WrittenSheet& w, Cell* cell, StrBuf* buf, GeneralCodeC
                 char16_t fill = 0;
                 t = FormatTextValue(cell->value.text, code, &hasFill, &fill, &position, &colour);
             }
-            if (t == nullptr) t = cell->value.text;
-            if (t != nullptr) StrBufAppend(buf, t);
-            break;
+            return WholeText(t != nullptr ? t : cell->value.text);
         }
         case ValBoolean:
-        case ValError: StrBufAppendValue(buf, &cell->value); break;
-        default: break;
+        case ValError: StrBufAppendValue(buf, &cell->value); return {buf->data, buf->count};
+        default: return {nullptr, 0};
     }
 }
 
-void PutField(TextOut* out, const StrBuf* text, char16_t separator, i32 quotePrefix) {
-    const i32 n = text->count;
+void PutField(TextOut* out, OutputField field, char16_t separator, i32 quotePrefix) {
+    const char16_t* text = field.text;
+    const i32 n = field.count;
     i32 quoted = quotePrefix;
     for (i32 i = 0; i < n && !quoted; ++i) {
-        const char16_t c = text->data[i];
+        const char16_t c = text[i];
         quoted = IsQuote(c) || c == u'\r' || c == u'\n' || c == separator;
     }
-    if (quoted) PutChar(out, u'"');
+    if (!quoted) return PutText(out, text, n);
+    PutChar(out, u'"');
     i32 from = 0;
     for (i32 i = 0; i < n; ++i) {
-        if (!IsQuote(text->data[i])) continue;
-        PutText(out, text->data + from, i - from);
+        if (!IsQuote(text[i])) continue;
+        PutText(out, text + from, i - from);
         PutText(out, u"\"\"", 2);
         from = i + 1;
     }
-    PutText(out, text->data + from, n - from);
-    if (quoted) PutChar(out, u'"');
+    PutText(out, text + from, n - from);
+    PutChar(out, u'"');
 }
 
 // The rows of the sheet; 0 when the output failed.
@@ -309,6 +336,7 @@ i32 WriteSheetRows(TextOut* out, i32 book, i32 sheet, const Workbook* b, SheetGr
     // text gives every row as many fields as the widest row, as other
     // programs write and expect it.
     const bool shortRows = fileType == FileTypeText;
+    GrowArrayReserve(&out->pending, kFlushUnits + 1024);
     i32 next = 0; // the first cell of the store not yet passed
     for (i32 row = 0; row <= extent.row && !out->failed; ++row) {
         while (next < cells.count && cells.data[next]->row < row) ++next;
@@ -318,10 +346,10 @@ i32 WriteSheetRows(TextOut* out, i32 book, i32 sheet, const Workbook* b, SheetGr
             while (next < cells.count && cells.data[next]->row == row && cells.data[next]->column < col) ++next;
             if (next < cells.count && cells.data[next]->row == row && cells.data[next]->column == col) {
                 Cell* cell = cells.data[next++];
-                CellOutputText({book, sheet, b, g}, cell, &text, &check);
                 const CellFormat* f = FormatOfCell(b, cell);
-                if (text.count > 0)
-                    PutField(out, &text, separator, f != nullptr && (f->flags & CellFormatQuotePrefix) != 0);
+                const OutputField field = CellOutputText({book, sheet, b, g}, cell, &f, &text, &check);
+                if (field.count > 0)
+                    PutField(out, field, separator, f != nullptr && (f->flags & CellFormatQuotePrefix) != 0);
             }
             if (shortRows && (next >= cells.count || cells.data[next]->row > row)) break;
             if (col < i32(extent.column)) PutChar(out, separator);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "model/lexer_number.h"
 #include "foundation/locale.h"
@@ -178,6 +180,52 @@ TEST_F(LexerNumber, NumberToTextTable) {
     }
     DecimalSeparator = u',';
     EXPECT_EQ(Utf16ToUtf8(NumberToText(2.5, 15)), "2,5");
+    EXPECT_EQ(Utf16ToUtf8(NumberToText(-0.0625, 15)), "-0,0625");
+}
+
+// The library's fifteen digits with the fraction's trailing zeros dropped:
+// the same as the program's digits away from a tie of the sixteenth digit.
+std::string LibraryText(double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15G", v);
+    std::string s = text;
+    const size_t point = s.find('.');
+    if (point == std::string::npos || s.find('E') != std::string::npos) return s;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+
+// Decimals of up to four places, their neighbours one and two steps of the
+// last bit away, sums that miss their decimal, and tiny and huge ones: the
+// short way for few decimals must give the digits of the long one.
+TEST_F(LexerNumber, FewDecimalsGiveTheRoundedDigits) {
+    std::vector<double> values = {0.1 + 0.2, 0.3, 1.125, 99999999999999.9, 9999999999999.99, 0.0001, 0.00015,
+                                  0.09999999999999999, 1e14 - 0.5, 123456789.0125, 0.7 * 3, 1.0 / 3, 2.675};
+    u64 state = 88172645463325252ull;
+    auto next = [&] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    static const double kScales[] = {10, 100, 1000, 10000};
+    for (i32 i = 0; i < 200000; ++i) {
+        const u64 r = next();
+        const i32 d = i32(r % 4);
+        const u64 digits = (r >> 8) % (u64(1) << (4 + (r >> 2) % 46));
+        const double v = double(digits) / kScales[d] * ((r >> 60) & 1 ? -1 : 1);
+        values.push_back(v);
+        values.push_back(std::nextafter(v, 1e300));
+        values.push_back(std::nextafter(std::nextafter(v, -1e300), -1e300));
+        values.push_back(double(i % 1000) * 1.25 + (i % 10) / 8.0);
+    }
+    i32 wrong = 0;
+    for (const double v : values) {
+        const std::string got = Utf16ToUtf8(NumberToText(v, 15)), want = LibraryText(v == 0 ? 0 : v);
+        if (got != want && ++wrong <= 10) ADD_FAILURE() << v << ": " << got << " against " << want;
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 } // namespace
