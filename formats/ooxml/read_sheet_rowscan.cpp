@@ -137,6 +137,30 @@ i32 ParseIntBytes(const u8* d, i32 from, i32 to) {
     return i32(v);
 }
 
+// One attribute of a c tag, its local name a single unit, applied as
+// ReadCellAttrs applies it (the value at d[v], n bytes, plain).
+inline void ApplyCellAttrBytes(const RowScanner* s, const u8* d, u8 name, i32 v, i32 n, CellRead* c) {
+    switch (name) {
+        case 'r': CellRefFromBytes(d, v, v + n, &c->row, &c->column); break;
+        case 's': c->format = ValidFormat(s->formats, ParseIntBytes(d, v, v + n)); break;
+        case 't':
+            if (n == 1 && d[v] == 's')
+                c->type = CellShared;
+            else if (n == 1 && d[v] == 'n')
+                c->type = CellNumber;
+            else if (n == 1 && d[v] == 'b')
+                c->type = CellBool;
+            else if (n == 1 && d[v] == 'e')
+                c->type = CellError;
+            else if (BytesAre(d, v, n, "str", 3))
+                c->type = CellStr;
+            else if (BytesAre(d, v, n, "inlineStr", 9))
+                c->type = CellInline;
+            break;
+        default: break;
+    }
+}
+
 // ReadCellAttrs straight from the bytes of a c tag whose attributes are all
 // plain; 0 for any other (ScanAttrs and ReadCellAttrs then read them all
 // again, as the reader would).
@@ -146,28 +170,44 @@ i32 ReadCellAttrBytes(const RowScanner* s, const u8* d, const RawTag* t, CellRea
         const i32 local = PlainAttrLocal(d, a);
         if (local < 0) return 0;
         if (a.name + a.nameLength - local != 1) continue;
-        const i32 v = a.value, n = a.valueLength;
-        switch (d[local]) {
-            case 'r': CellRefFromBytes(d, v, v + n, &c->row, &c->column); break;
-            case 's': c->format = ValidFormat(s->formats, ParseIntBytes(d, v, v + n)); break;
-            case 't':
-                if (n == 1 && d[v] == 's')
-                    c->type = CellShared;
-                else if (n == 1 && d[v] == 'n')
-                    c->type = CellNumber;
-                else if (n == 1 && d[v] == 'b')
-                    c->type = CellBool;
-                else if (n == 1 && d[v] == 'e')
-                    c->type = CellError;
-                else if (BytesAre(d, v, n, "str", 3))
-                    c->type = CellStr;
-                else if (BytesAre(d, v, n, "inlineStr", 9))
-                    c->type = CellInline;
-                break;
-            default: break;
-        }
+        ApplyCellAttrBytes(s, d, d[local], a.value, a.valueLength, c);
     }
     return 1;
+}
+
+// The c tag at d[p] in the form most files write: "<c", then only r, s and
+// t attributes, each one space before it and in double quotes with a plain
+// value, then ">" or "/>".  Its attributes are applied to c as
+// ReadCellAttrBytes applies them, and *end and *empty set; 0 for any other
+// form or a tag the window cuts (c, applied to in part, is then made again
+// by the general reading).
+inline i32 ReadStraightCellTag(const RowScanner* s, const u8* d, i32 n, i32 p, CellRead* c, i32* end, i32* empty) {
+    i32 i = p + 2, attrs = 0;
+    for (;;) {
+        if (i + 1 >= n) return 0;
+        const u8 ch = d[i];
+        if (ch == '>' || ch == '/') {
+            if (ch == '/' && d[i + 1] != '>') return 0;
+            *empty = ch == '/';
+            *end = i + 1 + (ch == '/');
+            return 1;
+        }
+        const u8 name = d[i + 1];
+        if (ch != ' ' || attrs == kRawTagAttrs || (name != 'r' && name != 's' && name != 't') || i + 4 >= n ||
+            d[i + 2] != '=' || d[i + 3] != '"')
+            return 0;
+        const i32 v = i + 4;
+        i = v;
+        while (i < n && d[i] != '"') {
+            const u8 x = d[i];
+            if (x >= 0x80 || x == '&' || x == '_' || x == 0) return 0;
+            ++i;
+        }
+        if (i >= n) return 0;
+        ApplyCellAttrBytes(s, d, name, v, i - v, c);
+        ++attrs;
+        ++i;
+    }
 }
 
 // ReadRowAttrs from the bytes of a row tag whose attributes are plain and
@@ -251,8 +291,15 @@ i32 TakePlainValue(RowBatch* b, PendingCell* pc) {
 // The text of a v element, *p just after its start tag; *p is left after
 // its end tag.  A cell's one plain text is kept as its bytes.
 i32 ScanValueText(const RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* p, PendingCell* pc) {
-    const i32 at = NextTagAt(d, n, *p);
-    if (at < 0) return RawNeedMore;
+    // The text is found and looked at in one pass: values are short.
+    i32 at = *p;
+    bool plain = true;
+    while (at < n && d[at] != '<') {
+        const u8 c = d[at];
+        plain &= !(c >= 0x80 || c == '&' || c == '_' || c == 0);
+        ++at;
+    }
+    if (at >= n) return RawNeedMore;
     i32 end = 0;
     if (at + 3 < n && d[at + 1] == '/' && d[at + 2] == 'v' && d[at + 3] == '>') {
         end = at + 4;
@@ -264,7 +311,7 @@ i32 ScanValueText(const RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* p, 
         end = t.end;
     }
     if (at > *p) {
-        if (!pc->valuePlain && b->values.count == pc->valueFrom && PlainBytes(d, *p, at)) {
+        if (!pc->valuePlain && b->values.count == pc->valueFrom && plain) {
             pc->valuePlain = 1;
             pc->plainAt = b->bytes.count;
             pc->plainLength = at - *p;
@@ -279,7 +326,8 @@ i32 ScanValueText(const RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* p, 
     return RawTagRead;
 }
 
-// The c tag being scanned and where it stands: its row, the column counter
+// The c tag being scanned and where it stands: the tag as read (null: the
+// tag at *at, read here in its straight form), its row, the column counter
 // of its row (the column of a c without a reference), and the offset after
 // it (left after the cell's end).
 struct CellTag {
@@ -288,6 +336,10 @@ struct CellTag {
     i32* column;
     i32* at;
 };
+
+// What ScanCell gives for a c tag not in its straight form: the tag is read
+// the general way.
+constexpr i32 RawNotStraight = 2;
 
 i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const CellTag& c) {
     const RawTag* ct = c.tag;
@@ -302,21 +354,36 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const CellTag& c) {
     // place when there is one, the number when it is read, the formula's
     // attributes when the cell has one.
     PendingCell& pc = b->cells.data[b->cells.count];
-    pc.cell = CellRead{row, *column, 0, CellNumber, 0, 0, 0};
     pc.gotText = 0;
     pc.valuePlain = 0;
     pc.numberRead = 0;
     pc.number = 0;
-    if (!ReadCellAttrBytes(s, d, ct, &pc.cell)) {
-        ScannedAttrs a;
-        if (!ScanAttrs(s, d, ct, &a)) return RawOther;
-        ReadCellAttrs(s->formats, a, &pc.cell);
+    // Set field by field too: the straight reading then applies the
+    // attributes to them in place.
+    pc.cell.row = row;
+    pc.cell.column = *column;
+    pc.cell.format = 0;
+    pc.cell.type = CellNumber;
+    pc.cell.complete = 0;
+    pc.cell.hasValue = 0;
+    pc.cell.sawFormula = 0;
+    i32 p = 0;
+    if (ct == nullptr) {
+        i32 empty = 0;
+        if (!ReadStraightCellTag(s, d, n, *at, &pc.cell, &p, &empty)) return RawNotStraight;
+        pc.cell.complete = empty;
+    } else {
+        if (!ReadCellAttrBytes(s, d, ct, &pc.cell)) {
+            ScannedAttrs a;
+            if (!ScanAttrs(s, d, ct, &a)) return RawOther;
+            ReadCellAttrs(s->formats, a, &pc.cell);
+        }
+        p = ct->end;
+        if (ct->empty) pc.cell.complete = 1;
     }
     *column = pc.cell.column + 1;
     pc.valueFrom = b->values.count;
     pc.formulaFrom = b->formulas.count;
-    i32 p = ct->end;
-    if (ct->empty) pc.cell.complete = 1;
     while (!pc.cell.complete) {
         p = NextTagAt(d, n, p);
         if (p < 0) return RawNeedMore;
@@ -455,6 +522,13 @@ i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* at) {
                 p += 6;
                 k = RawTagRead;
                 break;
+            }
+            if (d[p + 1] == 'c') {
+                // The common form of a c tag first, without the general
+                // attribute array.
+                k = ScanCell(s, b, d, n, {nullptr, local.row, &column, &p});
+                if (k == RawTagRead) continue;
+                if (k != RawNotStraight) break;
             }
             k = ReadRawTag(d, n, p, &t);
             if (k != RawTagRead) break;

@@ -235,6 +235,18 @@ TEST_F(RowScanTest, EveryFormOfRowsReadsTheSameBothWays) {
                "\xc3\xa9:r=\"N2\"><v>1</v></c></row><row r=\"3\" ht=\"15\" x=\"1\"><c><v>1</v></c></row><row "
                "r=\"4\" s=\"1\" customFormat=\"1\"><c><v>1</v></c></row><row r=\"&#53;\"><c><v>1</v></c></row><row "
                "r=\"6\" hidden=\"true\"><c><v>1</v></c></row><row r=\"7\" customHeight=\"1\" ht=\"30\"/></row>")},
+        {"cell tags in and near their common form",
+         Sheet("<row r=\"1\"><c r=\"A1\" s=\"1\" t=\"n\"><v>1</v></c><c t=\"s\" r=\"B1\"><v>0</v></c><c><v>2</"
+               "v></c><c/><c r=\"E1\"/><c r=\"F1\"  s=\"1\"><v>3</v></c><c r=\"G1\"\ts=\"1\"><v>4</v></c><c "
+               "r='H1'><v>5</v></c><c r=\"I1\" s=\"1\" ><v>6</v></c><c r=\"J1\" x=\"1\"><v>7</v></c><c r=\"K&#49;\"><v>8</"
+               "v></c><c r=\"L1\" t=\"s_\"><v>0</v></c><c r=\"M1\" s=\"\xc3\xa9\"><v>9</v></c><c r=\"N1\"/ ><c "
+               "r=\"O1\" rr=\"1\"><v>1</v></c><c r=\"P1\" r=\"Q1\" s=\"1\" s=\"0\" t=\"str\" t=\"b\"><v>1</v></c><c "
+               "r=\"R1\"s=\"1\"><v>1</v></c><c r=\"S1\" t=\"inlineStr\"><is><t>x</t></is></c></row><row "
+               "r=\"2\"><c r=\"A2\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" "
+               "s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\"><v>1</v></c><c r=\"B2\"><v>1</v></c></row><row "
+               "r=\"3\"><c r=\"A3\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" "
+               "s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"0\"><v>1</v></c></row><row r=\"4\"><col/><c "
+               "r=\"A4\"><v>1</v></c></row><row r=\"5\"><cx r=\"A5\"/><c r=\"B5\"><v>1</v></c></row>")},
         {"a damaged tag", Sheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"2\"><c r=\"A2\" "
                                 "t=\"s><v>0</v></c></row>")},
     };
