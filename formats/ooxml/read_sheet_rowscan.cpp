@@ -12,13 +12,16 @@
 // formats/scanahead.h, and the storing of formats/ooxml/sheetcells.h.
 #include "formats/ooxml/sheetrowscan.h"
 
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 
 #include "formats/scanahead.h"
 
 i32 XlsxScanAhead = 1;
+i32 XlsxScanPieceBytes = 1 << 20;
 i64 XlsxRowsScanned = 0;
 
 namespace xlsx_sheet {
@@ -51,6 +54,9 @@ struct RowScanner {
     i32 formats; // the count of cell formats
     i32 decodeXEscapes;
     i32 rowCounter; // the row of a row element without a number
+    // 1 while the row counter is not known (the scan of a piece, the rows
+    // before it not stored yet): a row without a number is not taken then.
+    i32 rowCounterUnknown;
     StrBuf attrPool;
     GrowArray<i32> attrOffsets;
 };
@@ -211,18 +217,21 @@ inline i32 ReadStraightCellTag(const RowScanner* s, const u8* d, i32 n, i32 p, C
 }
 
 // ReadRowAttrs from the bytes of a row tag whose attributes are plain and
-// give at most its number; 0 for any other.
-i32 ReadRowAttrBytes(const u8* d, const RawTag* t, RowInfo* info) {
+// give at most its number (*numbered set when they give it); 0 for any
+// other.
+i32 ReadRowAttrBytes(const u8* d, const RawTag* t, RowInfo* info, i32* numbered) {
     for (i32 i = 0; i < t->attrCount; ++i) {
         const RawAttr& a = t->attrs[i];
         const i32 local = PlainAttrLocal(d, a);
         if (local < 0) return 0;
         const i32 n = a.name + a.nameLength - local;
-        if (n == 1 && d[local] == 'r')
+        if (n == 1 && d[local] == 'r') {
             info->row = ParseIntBytes(d, a.value, a.value + a.valueLength) - 1;
-        else if ((n == 1 && d[local] == 's') || BytesAre(d, local, n, "ht", 2) || BytesAre(d, local, n, "hidden", 6) ||
-                 BytesAre(d, local, n, "customHeight", 12) || BytesAre(d, local, n, "customFormat", 12))
+            *numbered = 1;
+        } else if ((n == 1 && d[local] == 's') || BytesAre(d, local, n, "ht", 2) || BytesAre(d, local, n, "hidden", 6) ||
+                 BytesAre(d, local, n, "customHeight", 12) || BytesAre(d, local, n, "customFormat", 12)) {
             return 0;
+        }
     }
     return 1;
 }
@@ -503,11 +512,15 @@ i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* at) {
     RowInfo& local = b->rows.data[b->rows.count];
     local = RowInfo{};
     local.row = s->rowCounter;
-    if (!ReadRowAttrBytes(d, &t, &local)) {
+    i32 numbered = 0;
+    if (!ReadRowAttrBytes(d, &t, &local, &numbered)) {
         ScannedAttrs a;
         if (!ScanAttrs(s, d, &t, &a)) return RawOther;
         ReadRowAttrs(s->formats, a, &local);
+        for (i32 i = 0; i < a.Count(); ++i)
+            if (a.Name(i)[0] == u'r' && a.Name(i)[1] == 0) numbered = 1;
     }
+    if (s->rowCounterUnknown && !numbered) return RawOther;
     i32 p = t.end, column = 0;
     k = RawTagRead;
     if (!t.empty) {
@@ -523,7 +536,7 @@ i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* at) {
                 k = RawTagRead;
                 break;
             }
-            if (d[p + 1] == 'c') {
+            if (p + 1 < n && d[p + 1] == 'c') {
                 // The common form of a c tag first, without the general
                 // attribute array.
                 k = ScanCell(s, b, d, n, {nullptr, local.row, &column, &p});
@@ -553,6 +566,7 @@ i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* at) {
         return k;
     }
     s->rowCounter = local.row + 1;
+    s->rowCounterUnknown = 0;
     ++b->rows.count;
     b->rowEnds.data[b->rowEnds.count++] = b->cells.count;
     *at = p;
@@ -605,6 +619,240 @@ constexpr i32 kAheadBatches = 4;
 // A member this large has its rows scanned ahead on a thread.
 constexpr i64 kScanAheadFrom = 1 << 20;
 
+// A member of this many pieces has its rows scanned in pieces.
+constexpr i64 kPiecesFrom = 4;
+
+// The scan of a large part on several threads.  One thread cuts the rows
+// into pieces, each from a row's start to the next at least a piece's size
+// on, and copies them out of the window; workers scan the pieces into
+// batches, each piece as the rows are scanned from the window; the cells
+// are stored piece by piece, in order.  A piece whose scan stopped short (a
+// row the scanner does not take, a row without a number first in it, the
+// end of the rows) ends this: its rest and the pieces after it are put back
+// before the window, and the rows go on from there as on one thread.
+
+// A piece of the rows and what its scan made of it.
+struct RowPiece {
+    GrowArray<u8> bytes;
+    RowBatch batch;
+    i32 stoppedAt; // where the scan stopped: bytes.count when it took all
+    i32 scanned;
+};
+
+// The pieces cut and not yet stored, in turn: piece k in pieces[k % count].
+constexpr i32 kPiecesAhead = 8;
+
+struct PieceScan {
+    std::mutex lock;
+    std::condition_variable changed;
+    RowPiece pieces[kPiecesAhead]{};
+    i64 cut = 0;    // pieces cut
+    i64 taken = 0;  // pieces a worker took to scan
+    i64 stored = 0; // pieces stored, their places free again
+    i32 cutDone = 0;
+    i32 restAt = 0; // the window's offset after the last piece, once cutDone
+    i32 stop = 0;   // the cutting and the scans stop
+};
+
+// The offset of a row's start tag in d[from, n), or -1.
+i32 FindRowStart(const u8* d, i32 from, i32 n) {
+    for (i32 i = from; i + 4 < n;) {
+        const void* lt = memchr(d + i, '<', size_t(n - 4 - i));
+        if (lt == nullptr) return -1;
+        i = i32(static_cast<const u8*>(lt) - d);
+        if (d[i + 1] == 'r' && d[i + 2] == 'o' && d[i + 3] == 'w' &&
+            (d[i + 4] == ' ' || d[i + 4] == '>' || d[i + 4] == '/'))
+            return i;
+        ++i;
+    }
+    return -1;
+}
+
+// Cuts the rows from p into pieces until the part ends, no row's start is
+// found within a reach of many pieces, or the scan stops.
+void CutPieces(PieceScan* ps, SheetBytes* bytes, i32 p, i32 pieceSize) {
+    const i64 reach = 16 * i64(pieceSize) > (1 << 16) ? 16 * i64(pieceSize) : (1 << 16);
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> hold(ps->lock);
+            ps->changed.wait(hold, [ps] { return ps->cut - ps->stored < kPiecesAhead || ps->stop; });
+            if (ps->stop) break;
+        }
+        // The piece ends at the first row start from pieceSize on, or with
+        // the part.
+        i32 from = pieceSize, end = -1;
+        for (;;) {
+            const i32 n = bytes->length;
+            if (p + i64(from) < n) {
+                const i32 at = FindRowStart(bytes->data, p + from, n);
+                if (at >= 0) {
+                    end = at;
+                    break;
+                }
+                from = n - p - 4 > from ? n - p - 4 : from;
+            }
+            if (bytes->atEnd) {
+                end = n;
+                break;
+            }
+            if (n - p > reach) break;
+            SheetBytesMore(bytes, &p); // the part ended when it read none
+        }
+        if (end <= p) break;
+        RowPiece* piece = &ps->pieces[ps->cut % kPiecesAhead];
+        const i32 length = end - p;
+        if (!GrowArrayReserve(&piece->bytes, length)) break;
+        memcpy(piece->bytes.data, bytes->data + p, size_t(length));
+        piece->bytes.count = length;
+        piece->scanned = 0;
+        p = end;
+        {
+            std::lock_guard<std::mutex> hold(ps->lock);
+            ++ps->cut;
+        }
+        ps->changed.notify_all();
+    }
+    {
+        std::lock_guard<std::mutex> hold(ps->lock);
+        ps->restAt = p;
+        ps->cutDone = 1;
+    }
+    ps->changed.notify_all();
+}
+
+// Scans the rows of a piece into its batch as ScanRowsFrom scans them from
+// the window; where it stopped (the piece's end when it took them all).
+i32 ScanPiece(RowScanner* s, const u8* d, i32 n, RowBatch* b) {
+    s->rowCounterUnknown = 1;
+    for (i32 p = 0;;) {
+        const void* lt = p < n ? memchr(d + p, '<', size_t(n - p)) : nullptr;
+        if (lt == nullptr) return n; // text between rows is passed over
+        p = i32(static_cast<const u8*>(lt) - d);
+        const i32 k = p + 1 < n ? (d[p + 1] == '/' ? RawOther : ScanRow(s, b, d, n, &p)) : RawNeedMore;
+        if (k != RawTagRead) return p;
+    }
+}
+
+// A worker: scans the pieces cut, in turn, until there are no more.
+void ScanPieces(PieceScan* ps, const RowScanner* like) {
+    RowScanner scanner{};
+    scanner.formats = like->formats;
+    scanner.decodeXEscapes = like->decodeXEscapes;
+    for (;;) {
+        RowPiece* piece = nullptr;
+        {
+            std::unique_lock<std::mutex> hold(ps->lock);
+            ps->changed.wait(hold, [ps] { return ps->taken < ps->cut || ps->cutDone || ps->stop; });
+            if (ps->stop || ps->taken == ps->cut) break;
+            piece = &ps->pieces[ps->taken++ % kPiecesAhead];
+        }
+        piece->stoppedAt = ScanPiece(&scanner, piece->bytes.data, piece->bytes.count, &piece->batch);
+        {
+            std::lock_guard<std::mutex> hold(ps->lock);
+            piece->scanned = 1;
+        }
+        ps->changed.notify_all();
+    }
+    StrBufClear(&scanner.attrPool, 1);
+    GrowArrayClearPlain(&scanner.attrOffsets, 1);
+}
+
+void StopPieceScan(PieceScan* ps) {
+    {
+        std::lock_guard<std::mutex> hold(ps->lock);
+        ps->stop = 1;
+    }
+    ps->changed.notify_all();
+}
+
+// Stores the pieces in order until one stopped short, the cutting ended or
+// stops() says to give up; the number of the piece to go on from (cut when
+// all were taken whole), or -1 when the storing gave up.
+template <class Stops> i64 StoreRowPieces(SheetRead* s, PieceScan* ps, Stops stops) {
+    for (i64 k = 0;; ++k) {
+        RowPiece* piece = nullptr;
+        {
+            std::unique_lock<std::mutex> hold(ps->lock);
+            ps->changed.wait(hold, [ps, k] {
+                return (k < ps->cut && ps->pieces[k % kPiecesAhead].scanned) || (ps->cutDone && k == ps->cut);
+            });
+            if (k == ps->cut) return k;
+            piece = &ps->pieces[k % kPiecesAhead];
+        }
+        StoreRowBatch(s, &piece->batch);
+        if (stops()) return -1;
+        if (piece->stoppedAt < piece->bytes.count) return k;
+        {
+            std::lock_guard<std::mutex> hold(ps->lock);
+            ++ps->stored;
+        }
+        ps->changed.notify_all();
+    }
+}
+
+// The workers a piece scan has, where the machine has the threads for it
+// (0: none).
+i32 PieceWorkers() {
+    const u32 threads = std::thread::hardware_concurrency();
+    if (threads < 4 && XlsxScanAhead < 2) return 0;
+    return threads >= 6 ? 3 : threads >= 5 ? 2 : 1;
+}
+
+// Scans and stores the rows from *p in pieces, as far as they go whole; *p
+// is left at the offset in the window to go on from.  0 when the storing
+// gave up (out of memory, the cell budget spent).
+i32 ScanRowsInPieces(SheetRead* s, RowScanner* scanner, SheetBytes* bytes, i32* p, i32 workers) {
+    PieceScan ps;
+    std::thread threads[3];
+    std::thread cutter;
+    i32 started = 0;
+    auto finish = [&] {
+        StopPieceScan(&ps);
+        if (cutter.joinable()) cutter.join();
+        for (i32 i = 0; i < started; ++i) threads[i].join();
+        ShowDeferredOutOfMemory();
+    };
+    auto release = [&] {
+        for (RowPiece& piece : ps.pieces) {
+            GrowArrayClearPlain(&piece.bytes, 1);
+            ClearRowBatch(&piece.batch, 1);
+        }
+    };
+    try {
+        for (; started < workers; ++started) threads[started] = std::thread(ScanPieces, &ps, scanner);
+        const i32 from = *p;
+        cutter = std::thread(CutPieces, &ps, bytes, from, XlsxScanPieceBytes);
+    } catch (...) {
+        // Fewer threads than asked: the rows go on from *p as on one thread.
+        finish();
+        release();
+        return 1;
+    }
+    i64 next = 0;
+    try {
+        next = StoreRowPieces(s, &ps, [s] { return ReadingRanOutOfMemory() || s->stopped; });
+    } catch (...) {
+        finish();
+        release();
+        throw;
+    }
+    finish();
+    i32 whole = next >= 0;
+    *p = ps.restAt;
+    if (whole && next < ps.cut) {
+        // The pieces from the one that stopped short go back before the
+        // rest of the window, the last first.
+        for (i64 k = ps.cut - 1; k >= next; --k) {
+            const RowPiece& piece = ps.pieces[k % kPiecesAhead];
+            const i32 from = k == next ? piece.stoppedAt : 0;
+            if (!SheetBytesPutBack(bytes, p, piece.bytes.data + from, piece.bytes.count - from)) break;
+        }
+    }
+    release();
+    scanner->rowCounter = s->rowCounter;
+    return whole;
+}
+
 
 } // namespace
 
@@ -615,10 +863,20 @@ void ScanRows(SheetRead* s) {
     scanner.decodeXEscapes = s->r->decodeXEscapes;
     scanner.rowCounter = s->rowCounter;
     i32 p = s->sheetDataAt;
-    bool ahead = false;
+    bool ahead = false, gaveUp = false;
     if (XlsxScanAhead && i64(bytes->zip.size) >= (XlsxScanAhead > 1 ? 0 : kScanAheadFrom)) {
         // Three threads then: one inflates, one scans, this one stores.
         SheetBytesReadAhead(bytes);
+        // A large part's rows are scanned in pieces on more threads first,
+        // as far as they go.
+        const i32 workers = PieceWorkers();
+        if (XlsxScanPieceBytes > 0 && workers > 0 &&
+            (XlsxScanAhead > 1 || i64(bytes->zip.size) >= kPiecesFrom * i64(XlsxScanPieceBytes)))
+            gaveUp = !ScanRowsInPieces(s, &scanner, bytes, &p, workers);
+    }
+    if (gaveUp) {
+        // Out of memory, or the cell budget spent: no more is scanned.
+    } else if (XlsxScanAhead && i64(bytes->zip.size) >= (XlsxScanAhead > 1 ? 0 : kScanAheadFrom)) {
         RowBatch batches[kAheadBatches]{};
         ScanAhead<RowBatch> a;
         a.batches = batches;
@@ -654,7 +912,7 @@ void ScanRows(SheetRead* s) {
         }
         for (RowBatch& b : batches) ClearRowBatch(&b, 1);
     }
-    if (!ahead) {
+    if (!ahead && !gaveUp) {
         RowBatch b{};
         p = ScanRowsFrom(&scanner, bytes, p, &b, StoreBatchNow, s);
         ClearRowBatch(&b, 1);

@@ -145,6 +145,25 @@ void SheetBytesReadAll(SheetBytes* b, i32* from) {
     }
 }
 
+i32 SheetBytesPutBack(SheetBytes* b, i32* from, const u8* bytes, i32 n) {
+    Drop(b, from);
+    if (n <= 0) return 1;
+    const i64 need = i64(b->length) + n;
+    if (need > b->capacity) {
+        if (need > 0x7FFFFFFF || !ReallocBlock(&b->data, u32(need))) {
+            b->length = 0;
+            b->atEnd = 1;
+            b->damaged = 1;
+            return 0;
+        }
+        b->capacity = i32(need);
+    }
+    memmove(b->data + n, b->data, size_t(b->length));
+    memcpy(b->data, bytes, size_t(n));
+    b->length += n;
+    return 1;
+}
+
 i32 SheetBytesFindSheetData(SheetBytes* b) {
     i32 p = 0, depth = 0;
     for (;;) {

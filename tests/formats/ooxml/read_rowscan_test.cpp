@@ -74,28 +74,33 @@ std::string Describe(const Workbook* b) {
 class RowScanTest : public OoxmlReadTest {
   protected:
     // Reads the file into a fresh book, with the rows scanned (scan 1; 2
-    // scanned ahead on a thread, 3 scanned on this one) or with the reader
-    // alone (scan 0).
+    // scanned ahead on a thread, 3 scanned on this one, 4 cut into pieces
+    // of a row or two scanned on several threads) or with the reader alone
+    // (scan 0).
     void ReadFresh(const std::u16string& path, i32 scan) {
         WorkbookArrayFree(&OpenWorkbooks, 1);
         CurrentBook = -1;
         book = NewBook(FileTypeXlsx);
+        const i32 pieceBytes = XlsxScanPieceBytes;
         XlsxScanRows = scan != 0;
-        XlsxScanAhead = scan == 2 ? 2 : scan == 3 ? 0 : 1;
+        XlsxScanAhead = scan == 2 || scan == 4 ? 2 : scan == 3 ? 0 : 1;
+        XlsxScanPieceBytes = scan == 4 ? 64 : scan == 2 ? 0 : pieceBytes;
         ReadXlsxFile(path.c_str());
         XlsxScanRows = 1;
         XlsxScanAhead = 1;
+        XlsxScanPieceBytes = pieceBytes;
     }
-    // Reads the file with the rows scanned ahead, scanned on this thread and
-    // with the reader alone; the descriptions scanned (where the two scans
-    // differ, both) and read.
+    // Reads the file with the rows scanned ahead, scanned on this thread,
+    // scanned in pieces and with the reader alone; the descriptions scanned
+    // (where the scans differ, each) and read.
     std::pair<std::string, std::string> BothWays(const std::u16string& path) {
-        std::string seen[4];
-        for (i32 scan : {2, 3, 0}) {
+        std::string seen[5];
+        for (i32 scan : {2, 3, 4, 0}) {
             ReadFresh(path, scan);
             seen[scan] = Describe(book);
         }
-        if (seen[2] != seen[3]) return {"ahead:\n" + seen[2] + "here:\n" + seen[3], seen[0]};
+        if (seen[2] != seen[3] || seen[2] != seen[4])
+            return {"ahead:\n" + seen[2] + "here:\n" + seen[3] + "pieces:\n" + seen[4], seen[0]};
         return {seen[2], seen[0]};
     }
     // A package whose first sheet is worksheet (the whole part's text).
@@ -140,6 +145,16 @@ TEST_F(RowScanTest, EveryFormOfRowsReadsTheSameBothWays) {
         chain += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\"><f>A" +
                  std::to_string(r - 1) + "+1</f></c><c r=\"B" + std::to_string(r) + "\"><f>$A$1*A" + std::to_string(r) +
                  "</f><v>3</v></c></row>";
+    // Rows enough for many pieces, with rows without numbers among them and
+    // a row start in a comment, where a piece may be cut.
+    std::string unnumbered, commented;
+    for (i32 r = 1; r <= 90; ++r) {
+        const std::string n = std::to_string(r);
+        unnumbered += (r % 30 > 25 ? std::string("<row>") : "<row r=\"" + n + "\">") + "<c r=\"A" + n + "\" s=\"1\"><v>" +
+                      n + "</v></c><c t=\"s\"><v>0</v></c></row>";
+        commented += "<row r=\"" + n + "\"><c r=\"B" + n + "\"><v>" + n + "</v></c></row>" +
+                     (r == 40 ? "<!-- <row r=\"41\"><c r=\"A41\"><v>1</v></c></row> -->" : "");
+    }
     struct Case {
         const char* what;
         std::string worksheet;
@@ -189,6 +204,8 @@ TEST_F(RowScanTest, EveryFormOfRowsReadsTheSameBothWays) {
         {"formulas the program cannot hold",
          Sheet("<row r=\"1\"><c r=\"A1\"><f>SUM(</f><v>1</v></c><c r=\"B1\"><f>NOSUCHFUNC(1)</f></c></row>")},
         {"formulas written one by one", Sheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>" + chain)},
+        {"rows without numbers among many", Sheet(unnumbered)},
+        {"a row start in a comment among many rows", Sheet(commented)},
         {"a tag in a form the scanner leaves to the reader",
          Sheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r = \"2\"><c r=\"A2\"><v>2</v></c></row><row "
                "r=\"3\"><c r=\"A3\"><v>3</v></c></row>")},
@@ -291,7 +308,7 @@ TEST_F(RowScanTest, RowsAcrossManyWindowsReadTheSameBothWays) {
     const i64 before = XlsxRowsScanned;
     auto [scanned, read] = BothWays(Package("big.xlsx", Sheet(rows)));
     EXPECT_TRUE(scanned == read);
-    EXPECT_EQ(XlsxRowsScanned - before, 2 * 40002); // scanned ahead and scanned here
+    EXPECT_EQ(XlsxRowsScanned - before, 3 * 40002); // scanned ahead, here and in pieces
     EXPECT_EQ(Grid(0)->cells.count, 40000 * 3 + 6000 + 1);
     EXPECT_EQ(Text(0, 40000, 5999), long_ + "5999");
 }
@@ -320,7 +337,7 @@ TEST_F(RowScanTest, ASheetFoundDamagedKeepsNoCells) {
         std::string bytes = good;
         bytes[at] ^= 0x5A;
         const std::u16string path = WriteFile("bad.xlsx", bytes);
-        for (i32 scan : {2, 3, 0}) {
+        for (i32 scan : {2, 3, 4, 0}) {
             ReadFresh(path, scan);
             ASSERT_GT(book->sheets.count, 0);
             EXPECT_EQ(Grid(0)->cells.count, 0) << scan << " " << at;
