@@ -38,6 +38,7 @@ struct RowBatch {
     StrBuf values;
     StrBuf formulas;
     GrowArray<u8> bytes;
+    StrBuf keys; // the keys of the formulas' texts
 };
 
 void ClearRowBatch(RowBatch* b, i32 release) {
@@ -47,6 +48,7 @@ void ClearRowBatch(RowBatch* b, i32 release) {
     StrBufClear(&b->values, release);
     StrBufClear(&b->formulas, release);
     GrowArrayClearPlain(&b->bytes, release);
+    StrBufClear(&b->keys, release);
 }
 
 // What the scan of the rows reads and keeps, on whichever thread it runs.
@@ -54,6 +56,7 @@ struct RowScanner {
     i32 formats; // the count of cell formats
     i32 decodeXEscapes;
     i32 rowCounter; // the row of a row element without a number
+    i32 makeKeys; // the keys of formula texts are made (the part has a formula cache)
     // 1 while the row counter is not known (the scan of a piece, the rows
     // before it not stored yet): a row without a number is not taken then.
     i32 rowCounterUnknown;
@@ -455,6 +458,19 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const CellTag& c) {
     }
     pc.valueLength = b->values.count - pc.valueFrom;
     pc.formulaLength = b->formulas.count - pc.formulaFrom;
+    // The key of a formula's text is made here too, on the scanning side.
+    pc.keyed = -1;
+    if (s->makeKeys && pc.cell.sawFormula && pc.gotText && pc.formulaLength > 0 && InGrid(pc.cell.row, pc.cell.column)) {
+        const i64 room = FormulaKeyRoom(pc.formulaLength);
+        if (room < (1 << 20) && GrowArrayReserve(&b->keys, b->keys.count + i32(room))) {
+            // The text's end: AppendRawText keeps the room for it.
+            b->formulas.data[b->formulas.count] = 0;
+            pc.keyFrom = b->keys.count;
+            pc.keyed = WriteFormulaKey(b->formulas.data + pc.formulaFrom, pc.cell.row, pc.cell.column,
+                                       b->keys.data + pc.keyFrom, &pc.keyLength);
+            b->keys.count += pc.keyLength;
+        }
+    }
     // A number is read here, on the scanning side.
     if (pc.valuePlain && pc.cell.type == CellNumber && pc.plainLength > 0) {
         pc.number = XmlParseNumberBytes(b->bytes.data + pc.plainAt, pc.plainLength);
@@ -476,7 +492,13 @@ void StorePendingCell(SheetRead* s, const RowBatch* b, const PendingCell* pc) {
     if (pc->cell.sawFormula && InGrid(pc->cell.row, pc->cell.column)) {
         StrBufClear(&s->formulaText, 0);
         StrBufAppendN(&s->formulaText, b->formulas.data + pc->formulaFrom, pc->formulaLength);
+        if (pc->keyed >= 0 && s->formulas != nullptr) {
+            s->formulas->givenKey = b->keys.data + pc->keyFrom;
+            s->formulas->givenKeyLength = pc->keyLength;
+            s->formulas->givenKeyed = pc->keyed;
+        }
         ApplyCellFormula(s, pc->cell.row, pc->cell.column, &pc->formula, pc->gotText, &hasFormula);
+        if (s->formulas != nullptr) s->formulas->givenKey = nullptr;
     }
     if (pc->valuePlain) {
         const PlainValue plain{b->bytes.data + pc->plainAt, pc->plainLength, pc->numberRead, pc->number};
@@ -738,6 +760,7 @@ void ScanPieces(PieceScan* ps, const RowScanner* like) {
     RowScanner scanner{};
     scanner.formats = like->formats;
     scanner.decodeXEscapes = like->decodeXEscapes;
+    scanner.makeKeys = like->makeKeys;
     for (;;) {
         RowPiece* piece = nullptr;
         {
@@ -862,6 +885,7 @@ void ScanRows(SheetRead* s) {
     scanner.formats = s->book->cellFormats.count;
     scanner.decodeXEscapes = s->r->decodeXEscapes;
     scanner.rowCounter = s->rowCounter;
+    scanner.makeKeys = s->formulas != nullptr;
     i32 p = s->sheetDataAt;
     bool ahead = false, gaveUp = false;
     if (XlsxScanAhead && i64(bytes->zip.size) >= (XlsxScanAhead > 1 ? 0 : kScanAheadFrom)) {
