@@ -653,11 +653,12 @@ constexpr i64 kPiecesFrom = 4;
 // end of the rows) ends this: its rest and the pieces after it are put back
 // before the window, and the rows go on from there as on one thread.
 
-// A piece of the rows and what its scan made of it.
+// A piece of the rows, bytes[from, count), and what its scan made of it.
 struct RowPiece {
     GrowArray<u8> bytes;
+    i32 from;
     RowBatch batch;
-    i32 stoppedAt; // where the scan stopped: bytes.count when it took all
+    i32 stoppedAt; // where the scan stopped, from from: the piece's length when it took all
     i32 scanned;
 };
 
@@ -690,6 +691,20 @@ i32 FindRowStart(const u8* d, i32 from, i32 n) {
     return -1;
 }
 
+// The offset of the last row's start tag that starts in d[from, to), or
+// -1.
+i32 FindLastRowStart(const u8* d, i32 from, i32 to, i32 n) {
+    for (i32 i = to; i > from;) {
+        const void* lt = memrchr(d + from, '<', size_t(i - from));
+        if (lt == nullptr) return -1;
+        i = i32(static_cast<const u8*>(lt) - d);
+        if (i + 4 < n && d[i + 1] == 'r' && d[i + 2] == 'o' && d[i + 3] == 'w' &&
+            (d[i + 4] == ' ' || d[i + 4] == '>' || d[i + 4] == '/'))
+            return i;
+    }
+    return -1;
+}
+
 // Cuts the rows from p into pieces until the part ends, no row's start is
 // found within a reach of many pieces, or the scan stops.
 void CutPieces(PieceScan* ps, SheetBytes* bytes, i32 p, i32 pieceSize) {
@@ -700,10 +715,16 @@ void CutPieces(PieceScan* ps, SheetBytes* bytes, i32 p, i32 pieceSize) {
             ps->changed.wait(hold, [ps] { return ps->cut - ps->stored < kPiecesAhead || ps->stop; });
             if (ps->stop) break;
         }
-        // The piece ends at the first row start from pieceSize on, or with
-        // the part.
+        // The piece ends at the last row start from pieceSize to twice that
+        // on, so that little is left in the window after it; else at the
+        // first row start after (a long row), or with the part.
+        while (bytes->length - p < 2 * i64(pieceSize) && !bytes->atEnd) SheetBytesMore(bytes, &p);
         i32 from = pieceSize, end = -1;
-        for (;;) {
+        if (p + i64(pieceSize) < bytes->length) {
+            const i32 to = bytes->length - p > 2 * i64(pieceSize) ? p + 2 * pieceSize : bytes->length;
+            end = FindLastRowStart(bytes->data, p + pieceSize, to, bytes->length);
+        }
+        while (end < 0) {
             const i32 n = bytes->length;
             if (p + i64(from) < n) {
                 const i32 at = FindRowStart(bytes->data, p + from, n);
@@ -721,13 +742,23 @@ void CutPieces(PieceScan* ps, SheetBytes* bytes, i32 p, i32 pieceSize) {
             SheetBytesMore(bytes, &p); // the part ended when it read none
         }
         if (end <= p) break;
+        // The window's block goes to the piece whole, and the window goes
+        // on in the piece's block before, with the bytes after the piece.
         RowPiece* piece = &ps->pieces[ps->cut % kPiecesAhead];
-        const i32 length = end - p;
-        if (!GrowArrayReserve(&piece->bytes, length)) break;
-        memcpy(piece->bytes.data, bytes->data + p, size_t(length));
-        piece->bytes.count = length;
+        const i32 rest = bytes->length - end;
+        if (!GrowArrayReserve(&piece->bytes, rest > 0 ? rest : 1)) break;
+        memcpy(piece->bytes.data, bytes->data + end, size_t(rest));
+        u8* const window = piece->bytes.data;
+        const i32 capacity = piece->bytes.capacity;
+        piece->bytes.data = bytes->data;
+        piece->bytes.capacity = bytes->capacity;
+        piece->bytes.count = end;
+        piece->from = p;
+        bytes->data = window;
+        bytes->capacity = capacity;
+        bytes->length = rest;
         piece->scanned = 0;
-        p = end;
+        p = 0;
         {
             std::lock_guard<std::mutex> hold(ps->lock);
             ++ps->cut;
@@ -769,7 +800,8 @@ void ScanPieces(PieceScan* ps, const RowScanner* like) {
             if (ps->stop || ps->taken == ps->cut) break;
             piece = &ps->pieces[ps->taken++ % kPiecesAhead];
         }
-        piece->stoppedAt = ScanPiece(&scanner, piece->bytes.data, piece->bytes.count, &piece->batch);
+        piece->stoppedAt =
+            ScanPiece(&scanner, piece->bytes.data + piece->from, piece->bytes.count - piece->from, &piece->batch);
         {
             std::lock_guard<std::mutex> hold(ps->lock);
             piece->scanned = 1;
@@ -804,7 +836,7 @@ template <class Stops> i64 StoreRowPieces(SheetRead* s, PieceScan* ps, Stops sto
         }
         StoreRowBatch(s, &piece->batch);
         if (stops()) return -1;
-        if (piece->stoppedAt < piece->bytes.count) return k;
+        if (piece->stoppedAt < piece->bytes.count - piece->from) return k;
         {
             std::lock_guard<std::mutex> hold(ps->lock);
             ++ps->stored;
@@ -867,7 +899,7 @@ i32 ScanRowsInPieces(SheetRead* s, RowScanner* scanner, SheetBytes* bytes, i32* 
         // rest of the window, the last first.
         for (i64 k = ps.cut - 1; k >= next; --k) {
             const RowPiece& piece = ps.pieces[k % kPiecesAhead];
-            const i32 from = k == next ? piece.stoppedAt : 0;
+            const i32 from = piece.from + (k == next ? piece.stoppedAt : 0);
             if (!SheetBytesPutBack(bytes, p, piece.bytes.data + from, piece.bytes.count - from)) break;
         }
     }
