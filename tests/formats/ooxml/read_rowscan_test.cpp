@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formats/ooxml/xlsxread.h"
+#include "foundation/memory.h"
 #include "ooxml_fixture.h"
 
 namespace {
@@ -311,6 +312,44 @@ TEST_F(RowScanTest, RowsAcrossManyWindowsReadTheSameBothWays) {
     EXPECT_EQ(XlsxRowsScanned - before, 3 * 40002); // scanned ahead, here and in pieces
     EXPECT_EQ(Grid(0)->cells.count, 40000 * 3 + 6000 + 1);
     EXPECT_EQ(Text(0, 40000, 5999), long_ + "5999");
+}
+
+TEST_F(RowScanTest, AnOpenOutOfMemoryWhileRowsAreScannedInPiecesEndsCleanly) {
+    // Memory refused at each allocation in turn, on whichever thread asks:
+    // the open ends without a crash or a leak, and an open that was
+    // refused nothing reads what it reads whole.
+    std::string rows;
+    for (i32 r = 1; r <= 300; ++r) {
+        const std::string n = std::to_string(r);
+        rows += "<row r=\"" + n + "\"><c r=\"A" + n + "\"><v>" + n + "</v></c><c r=\"B" + n + "\"><f>A" + n +
+                "*2</f></c><c r=\"C" + n + "\" t=\"s\"><v>0</v></c></row>";
+    }
+    const std::u16string path = Package("oom.xlsx", Sheet(rows));
+    ReadFresh(path, 4);
+    const std::string whole = Describe(book);
+    i32 refused = 0;
+    bool clean = false;
+    for (i32 k = 1; k < 1000000; k += 1 + k / 8) {
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        book = NewBook(FileTypeXlsx);
+        XlsxScanAhead = 2;
+        XlsxScanPieceBytes = 64;
+        const i32 reports = OutOfMemoryReports();
+        SetAllocFailureCountdown(k);
+        ReadXlsxFile(path.c_str());
+        SetAllocFailureCountdown(0);
+        XlsxScanAhead = 1;
+        XlsxScanPieceBytes = 1 << 20;
+        if (OutOfMemoryReports() == reports) {
+            EXPECT_EQ(Describe(book), whole) << k;
+            clean = true;
+            break;
+        }
+        ++refused;
+    }
+    EXPECT_GT(refused, 10);
+    EXPECT_TRUE(clean);
 }
 
 TEST_F(RowScanTest, ASheetFoundDamagedKeepsNoCells) {
