@@ -5,7 +5,10 @@
 // reader untouched.  What is stored then is exactly what the reader's path
 // stores.  A large part's rows are scanned ahead on a thread of their own
 // (inflating the part as they go) while the cells of the batches before are
-// stored.
+// stored; a larger one's are first cut into pieces scanned on several
+// threads, as far as the pieces go whole.  The scanning side also reads the
+// numbers and makes the keys of the formula texts, so that the storing
+// side, which must take the cells in order, does as little as it can.
 //
 // Relies on the raw tag reader and the streamed part of
 // formats/ooxml/sheetbytes.h, the hand-over between threads of
@@ -16,7 +19,6 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
-
 
 #include "formats/scanahead.h"
 
@@ -56,7 +58,7 @@ struct RowScanner {
     i32 formats; // the count of cell formats
     i32 decodeXEscapes;
     i32 rowCounter; // the row of a row element without a number
-    i32 makeKeys; // the keys of formula texts are made (the part has a formula cache)
+    i32 makeKeys;   // the keys of formula texts are made (the part has a formula cache)
     // 1 while the row counter is not known (the scan of a piece, the rows
     // before it not stored yet): a row without a number is not taken then.
     i32 rowCounterUnknown;
@@ -231,8 +233,9 @@ i32 ReadRowAttrBytes(const u8* d, const RawTag* t, RowInfo* info, i32* numbered)
         if (n == 1 && d[local] == 'r') {
             info->row = ParseIntBytes(d, a.value, a.value + a.valueLength) - 1;
             *numbered = 1;
-        } else if ((n == 1 && d[local] == 's') || BytesAre(d, local, n, "ht", 2) || BytesAre(d, local, n, "hidden", 6) ||
-                 BytesAre(d, local, n, "customHeight", 12) || BytesAre(d, local, n, "customFormat", 12)) {
+        } else if ((n == 1 && d[local] == 's') || BytesAre(d, local, n, "ht", 2) ||
+                   BytesAre(d, local, n, "hidden", 6) || BytesAre(d, local, n, "customHeight", 12) ||
+                   BytesAre(d, local, n, "customFormat", 12)) {
             return 0;
         }
     }
@@ -460,7 +463,8 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const CellTag& c) {
     pc.formulaLength = b->formulas.count - pc.formulaFrom;
     // The key of a formula's text is made here too, on the scanning side.
     pc.keyed = -1;
-    if (s->makeKeys && pc.cell.sawFormula && pc.gotText && pc.formulaLength > 0 && InGrid(pc.cell.row, pc.cell.column)) {
+    if (s->makeKeys && pc.cell.sawFormula && pc.gotText && pc.formulaLength > 0 &&
+        InGrid(pc.cell.row, pc.cell.column)) {
         const i64 room = FormulaKeyRoom(pc.formulaLength);
         if (room < (1 << 20) && GrowArrayReserve(&b->keys, b->keys.count + i32(room))) {
             // The text's end: AppendRawText keeps the room for it.
@@ -907,7 +911,6 @@ i32 ScanRowsInPieces(SheetRead* s, RowScanner* scanner, SheetBytes* bytes, i32* 
     scanner->rowCounter = s->rowCounter;
     return whole;
 }
-
 
 } // namespace
 

@@ -144,8 +144,8 @@ TEST_F(FormulaCacheTest, RunsOfOneFormulaAndTheFormulasBetweenGetTheirOwnTokens)
     std::string data;
     for (i32 r = 1; r <= 40; ++r) {
         const std::string n = std::to_string(r + 1);
-        const std::string t = r % 7 == 3   ? "B" + n + "+1"
-                              : r % 7 == 5 ? "A" + n + "-1"
+        const std::string t = r % 7 == 3    ? "B" + n + "+1"
+                              : r % 7 == 5  ? "A" + n + "-1"
                               : r % 11 == 0 ? "SUM(A:A)"
                                             : "A" + n + "+1";
         data += "<row r=\"" + n + "\"><c r=\"E" + n + "\"><f>" + t + "</f></c></row>";

@@ -151,8 +151,8 @@ TEST_F(RowScanTest, EveryFormOfRowsReadsTheSameBothWays) {
     std::string unnumbered, commented;
     for (i32 r = 1; r <= 90; ++r) {
         const std::string n = std::to_string(r);
-        unnumbered += (r % 30 > 25 ? std::string("<row>") : "<row r=\"" + n + "\">") + "<c r=\"A" + n + "\" s=\"1\"><v>" +
-                      n + "</v></c><c t=\"s\"><v>0</v></c></row>";
+        unnumbered += (r % 30 > 25 ? std::string("<row>") : "<row r=\"" + n + "\">") + "<c r=\"A" + n +
+                      "\" s=\"1\"><v>" + n + "</v></c><c t=\"s\"><v>0</v></c></row>";
         commented += "<row r=\"" + n + "\"><c r=\"B" + n + "\"><v>" + n + "</v></c></row>" +
                      (r == 40 ? "<!-- <row r=\"41\"><c r=\"A41\"><v>1</v></c></row> -->" : "");
     }
@@ -256,7 +256,8 @@ TEST_F(RowScanTest, EveryFormOfRowsReadsTheSameBothWays) {
         {"cell tags in and near their common form",
          Sheet("<row r=\"1\"><c r=\"A1\" s=\"1\" t=\"n\"><v>1</v></c><c t=\"s\" r=\"B1\"><v>0</v></c><c><v>2</"
                "v></c><c/><c r=\"E1\"/><c r=\"F1\"  s=\"1\"><v>3</v></c><c r=\"G1\"\ts=\"1\"><v>4</v></c><c "
-               "r='H1'><v>5</v></c><c r=\"I1\" s=\"1\" ><v>6</v></c><c r=\"J1\" x=\"1\"><v>7</v></c><c r=\"K&#49;\"><v>8</"
+               "r='H1'><v>5</v></c><c r=\"I1\" s=\"1\" ><v>6</v></c><c r=\"J1\" x=\"1\"><v>7</v></c><c "
+               "r=\"K&#49;\"><v>8</"
                "v></c><c r=\"L1\" t=\"s_\"><v>0</v></c><c r=\"M1\" s=\"\xc3\xa9\"><v>9</v></c><c r=\"N1\"/ ><c "
                "r=\"O1\" rr=\"1\"><v>1</v></c><c r=\"P1\" r=\"Q1\" s=\"1\" s=\"0\" t=\"str\" t=\"b\"><v>1</v></c><c "
                "r=\"R1\"s=\"1\"><v>1</v></c><c r=\"S1\" t=\"inlineStr\"><is><t>x</t></is></c></row><row "
