@@ -23,7 +23,7 @@
 #include "formats/scanahead.h"
 
 i32 XlsxScanAhead = 1;
-i32 XlsxScanPieceBytes = 1 << 20;
+i32 XlsxScanPieceBytes = 1 << 18;
 i64 XlsxRowsScanned = 0;
 
 namespace xlsx_sheet {
@@ -646,7 +646,7 @@ constexpr i32 kAheadBatches = 4;
 constexpr i64 kScanAheadFrom = 1 << 20;
 
 // A member of this many pieces has its rows scanned in pieces.
-constexpr i64 kPiecesFrom = 4;
+constexpr i64 kPiecesFrom = 16;
 
 // The scan of a large part on several threads.  One thread cuts the rows
 // into pieces, each from a row's start to the next at least a piece's size
@@ -722,7 +722,7 @@ void CutPieces(PieceScan* ps, SheetBytes* bytes, i32 p, i32 pieceSize) {
         // The piece ends at the last row start from pieceSize to twice that
         // on, so that little is left in the window after it; else at the
         // first row start after (a long row), or with the part.
-        while (bytes->length - p < 2 * i64(pieceSize) && !bytes->atEnd) SheetBytesMore(bytes, &p);
+        while (bytes->length - p < 2 * i64(pieceSize) && !bytes->atEnd) SheetBytesMoreUpTo(bytes, &p, pieceSize);
         i32 from = pieceSize, end = -1;
         if (p + i64(pieceSize) < bytes->length) {
             const i32 to = bytes->length - p > 2 * i64(pieceSize) ? p + 2 * pieceSize : bytes->length;

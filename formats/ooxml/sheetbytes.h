@@ -30,6 +30,8 @@ void SheetBytesClose(SheetBytes* b);
 // Drops the bytes before *from (moving the rest to the front and *from with
 // them) and inflates at least one more piece; 0 when the part has no more.
 i32 SheetBytesMore(SheetBytes* b, i32* from);
+// As SheetBytesMore, inflating at most most bytes more.
+i32 SheetBytesMoreUpTo(SheetBytes* b, i32* from, i32 most);
 // From now on the part is inflated ahead on a helper thread, which then
 // holds the stream until the close (when no thread can be had, the window
 // is filled here as before).

@@ -334,6 +334,7 @@ TEST_F(RowScanTest, AnOpenOutOfMemoryWhileRowsAreScannedInPiecesEndsCleanly) {
         WorkbookArrayFree(&OpenWorkbooks, 1);
         CurrentBook = -1;
         book = NewBook(FileTypeXlsx);
+        const i32 pieceBytes = XlsxScanPieceBytes;
         XlsxScanAhead = 2;
         XlsxScanPieceBytes = 64;
         const i32 reports = OutOfMemoryReports();
@@ -341,7 +342,7 @@ TEST_F(RowScanTest, AnOpenOutOfMemoryWhileRowsAreScannedInPiecesEndsCleanly) {
         ReadXlsxFile(path.c_str());
         SetAllocFailureCountdown(0);
         XlsxScanAhead = 1;
-        XlsxScanPieceBytes = 1 << 20;
+        XlsxScanPieceBytes = pieceBytes;
         if (OutOfMemoryReports() == reports) {
             EXPECT_EQ(Describe(book), whole) << k;
             clean = true;
