@@ -164,7 +164,21 @@ i32 RelativeFormulaKey(const char16_t* t, i32 row, i32 col, std::u16string* key)
     return keyed;
 }
 
+bool KeyIs(const std::u16string& key, const char16_t* units, i32 length) {
+    if (key.size() != size_t(length)) return false;
+    for (i32 i = 0; i < length; ++i)
+        if (key[size_t(i)] != units[i]) return false;
+    return true;
+}
+
 } // namespace
+
+i32 WriteFormulaKey(const char16_t* text, i32 row, i32 col, char16_t* out, i32* length) {
+    KeyWriter w{out};
+    const i32 keyed = WriteRelativeFormulaKey(text, row, col, w);
+    *length = i32(w.out - out);
+    return keyed;
+}
 
 void ClearFormulaTemplate(FormulaTemplate* t) {
     InitTokenArray(&t->tokens);
@@ -212,12 +226,29 @@ i32 CompileCellFormula(FormulaCache* cache, const char16_t* text, CellPos at, To
     const i32 row = at.row, col = at.column;
     i32 keyed = 0;
     if (cache != nullptr) {
+        const char16_t* given = cache->givenKey;
+        cache->givenKey = nullptr;
         try {
-            keyed = RelativeFormulaKey(text, row, col, &cache->key);
+            if (given != nullptr) {
+                keyed = cache->givenKeyed;
+                const i32 length = cache->givenKeyLength;
+                // The entry of the text before, when it has this key.
+                if (keyed && cache->last != nullptr && KeyIs(cache->last->first, given, length) &&
+                    MoveFormulaTemplate(&cache->last->second, row, col, tokens, known))
+                    return 1;
+                cache->key.assign(given, size_t(length));
+            } else {
+                keyed = RelativeFormulaKey(text, row, col, &cache->key);
+                if (keyed && cache->last != nullptr && cache->last->first == cache->key &&
+                    MoveFormulaTemplate(&cache->last->second, row, col, tokens, known))
+                    return 1;
+            }
             if (keyed) {
                 auto found = cache->byKey.find(cache->key);
-                if (found != cache->byKey.end() && MoveFormulaTemplate(&found->second, row, col, tokens, known))
-                    return 1;
+                if (found != cache->byKey.end()) {
+                    cache->last = &*found;
+                    if (MoveFormulaTemplate(&found->second, row, col, tokens, known)) return 1;
+                }
             }
         } catch (const std::bad_alloc&) {
             keyed = 0;
@@ -229,8 +260,13 @@ i32 CompileCellFormula(FormulaCache* cache, const char16_t* text, CellPos at, To
         FormulaTemplate f{};
         try {
             if (cache->byKey.size() >= MostCachedFormulas) cache->Clear();
-            if (MakeFormulaTemplate(&f, tokens, row, col, known) && cache->byKey.emplace(cache->key, f).second)
-                f = FormulaTemplate{};
+            if (MakeFormulaTemplate(&f, tokens, row, col, known)) {
+                auto made = cache->byKey.emplace(cache->key, f);
+                if (made.second) {
+                    f = FormulaTemplate{};
+                    cache->last = &*made.first;
+                }
+            }
         } catch (const std::bad_alloc&) {
         }
         ClearFormulaTemplate(&f);

@@ -5,20 +5,25 @@
 // reader untouched.  What is stored then is exactly what the reader's path
 // stores.  A large part's rows are scanned ahead on a thread of their own
 // (inflating the part as they go) while the cells of the batches before are
-// stored.
+// stored; a larger one's are first cut into pieces scanned on several
+// threads, as far as the pieces go whole.  The scanning side also reads the
+// numbers and makes the keys of the formula texts, so that the storing
+// side, which must take the cells in order, does as little as it can.
 //
 // Relies on the raw tag reader and the streamed part of
 // formats/ooxml/sheetbytes.h, the hand-over between threads of
 // formats/scanahead.h, and the storing of formats/ooxml/sheetcells.h.
 #include "formats/ooxml/sheetrowscan.h"
 
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <thread>
-
 
 #include "formats/scanahead.h"
 
 i32 XlsxScanAhead = 1;
+i32 XlsxScanPieceBytes = 1 << 18;
 i64 XlsxRowsScanned = 0;
 
 namespace xlsx_sheet {
@@ -35,6 +40,7 @@ struct RowBatch {
     StrBuf values;
     StrBuf formulas;
     GrowArray<u8> bytes;
+    StrBuf keys; // the keys of the formulas' texts
 };
 
 void ClearRowBatch(RowBatch* b, i32 release) {
@@ -44,6 +50,7 @@ void ClearRowBatch(RowBatch* b, i32 release) {
     StrBufClear(&b->values, release);
     StrBufClear(&b->formulas, release);
     GrowArrayClearPlain(&b->bytes, release);
+    StrBufClear(&b->keys, release);
 }
 
 // What the scan of the rows reads and keeps, on whichever thread it runs.
@@ -51,6 +58,10 @@ struct RowScanner {
     i32 formats; // the count of cell formats
     i32 decodeXEscapes;
     i32 rowCounter; // the row of a row element without a number
+    i32 makeKeys;   // the keys of formula texts are made (the part has a formula cache)
+    // 1 while the row counter is not known (the scan of a piece, the rows
+    // before it not stored yet): a row without a number is not taken then.
+    i32 rowCounterUnknown;
     StrBuf attrPool;
     GrowArray<i32> attrOffsets;
 };
@@ -137,6 +148,30 @@ i32 ParseIntBytes(const u8* d, i32 from, i32 to) {
     return i32(v);
 }
 
+// One attribute of a c tag, its local name a single unit, applied as
+// ReadCellAttrs applies it (the value at d[v], n bytes, plain).
+inline void ApplyCellAttrBytes(const RowScanner* s, const u8* d, u8 name, i32 v, i32 n, CellRead* c) {
+    switch (name) {
+        case 'r': CellRefFromBytes(d, v, v + n, &c->row, &c->column); break;
+        case 's': c->format = ValidFormat(s->formats, ParseIntBytes(d, v, v + n)); break;
+        case 't':
+            if (n == 1 && d[v] == 's')
+                c->type = CellShared;
+            else if (n == 1 && d[v] == 'n')
+                c->type = CellNumber;
+            else if (n == 1 && d[v] == 'b')
+                c->type = CellBool;
+            else if (n == 1 && d[v] == 'e')
+                c->type = CellError;
+            else if (BytesAre(d, v, n, "str", 3))
+                c->type = CellStr;
+            else if (BytesAre(d, v, n, "inlineStr", 9))
+                c->type = CellInline;
+            break;
+        default: break;
+    }
+}
+
 // ReadCellAttrs straight from the bytes of a c tag whose attributes are all
 // plain; 0 for any other (ScanAttrs and ReadCellAttrs then read them all
 // again, as the reader would).
@@ -146,43 +181,63 @@ i32 ReadCellAttrBytes(const RowScanner* s, const u8* d, const RawTag* t, CellRea
         const i32 local = PlainAttrLocal(d, a);
         if (local < 0) return 0;
         if (a.name + a.nameLength - local != 1) continue;
-        const i32 v = a.value, n = a.valueLength;
-        switch (d[local]) {
-            case 'r': CellRefFromBytes(d, v, v + n, &c->row, &c->column); break;
-            case 's': c->format = ValidFormat(s->formats, ParseIntBytes(d, v, v + n)); break;
-            case 't':
-                if (n == 1 && d[v] == 's')
-                    c->type = CellShared;
-                else if (n == 1 && d[v] == 'n')
-                    c->type = CellNumber;
-                else if (n == 1 && d[v] == 'b')
-                    c->type = CellBool;
-                else if (n == 1 && d[v] == 'e')
-                    c->type = CellError;
-                else if (BytesAre(d, v, n, "str", 3))
-                    c->type = CellStr;
-                else if (BytesAre(d, v, n, "inlineStr", 9))
-                    c->type = CellInline;
-                break;
-            default: break;
-        }
+        ApplyCellAttrBytes(s, d, d[local], a.value, a.valueLength, c);
     }
     return 1;
 }
 
+// The c tag at d[p] in the form most files write: "<c", then only r, s and
+// t attributes, each one space before it and in double quotes with a plain
+// value, then ">" or "/>".  Its attributes are applied to c as
+// ReadCellAttrBytes applies them, and *end and *empty set; 0 for any other
+// form or a tag the window cuts (c, applied to in part, is then made again
+// by the general reading).
+inline i32 ReadStraightCellTag(const RowScanner* s, const u8* d, i32 n, i32 p, CellRead* c, i32* end, i32* empty) {
+    i32 i = p + 2, attrs = 0;
+    for (;;) {
+        if (i + 1 >= n) return 0;
+        const u8 ch = d[i];
+        if (ch == '>' || ch == '/') {
+            if (ch == '/' && d[i + 1] != '>') return 0;
+            *empty = ch == '/';
+            *end = i + 1 + (ch == '/');
+            return 1;
+        }
+        const u8 name = d[i + 1];
+        if (ch != ' ' || attrs == kRawTagAttrs || (name != 'r' && name != 's' && name != 't') || i + 4 >= n ||
+            d[i + 2] != '=' || d[i + 3] != '"')
+            return 0;
+        const i32 v = i + 4;
+        i = v;
+        while (i < n && d[i] != '"') {
+            const u8 x = d[i];
+            if (x >= 0x80 || x == '&' || x == '_' || x == 0) return 0;
+            ++i;
+        }
+        if (i >= n) return 0;
+        ApplyCellAttrBytes(s, d, name, v, i - v, c);
+        ++attrs;
+        ++i;
+    }
+}
+
 // ReadRowAttrs from the bytes of a row tag whose attributes are plain and
-// give at most its number; 0 for any other.
-i32 ReadRowAttrBytes(const u8* d, const RawTag* t, RowInfo* info) {
+// give at most its number (*numbered set when they give it); 0 for any
+// other.
+i32 ReadRowAttrBytes(const u8* d, const RawTag* t, RowInfo* info, i32* numbered) {
     for (i32 i = 0; i < t->attrCount; ++i) {
         const RawAttr& a = t->attrs[i];
         const i32 local = PlainAttrLocal(d, a);
         if (local < 0) return 0;
         const i32 n = a.name + a.nameLength - local;
-        if (n == 1 && d[local] == 'r')
+        if (n == 1 && d[local] == 'r') {
             info->row = ParseIntBytes(d, a.value, a.value + a.valueLength) - 1;
-        else if ((n == 1 && d[local] == 's') || BytesAre(d, local, n, "ht", 2) || BytesAre(d, local, n, "hidden", 6) ||
-                 BytesAre(d, local, n, "customHeight", 12) || BytesAre(d, local, n, "customFormat", 12))
+            *numbered = 1;
+        } else if ((n == 1 && d[local] == 's') || BytesAre(d, local, n, "ht", 2) ||
+                   BytesAre(d, local, n, "hidden", 6) || BytesAre(d, local, n, "customHeight", 12) ||
+                   BytesAre(d, local, n, "customFormat", 12)) {
             return 0;
+        }
     }
     return 1;
 }
@@ -251,8 +306,15 @@ i32 TakePlainValue(RowBatch* b, PendingCell* pc) {
 // The text of a v element, *p just after its start tag; *p is left after
 // its end tag.  A cell's one plain text is kept as its bytes.
 i32 ScanValueText(const RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* p, PendingCell* pc) {
-    const i32 at = NextTagAt(d, n, *p);
-    if (at < 0) return RawNeedMore;
+    // The text is found and looked at in one pass: values are short.
+    i32 at = *p;
+    bool plain = true;
+    while (at < n && d[at] != '<') {
+        const u8 c = d[at];
+        plain &= !(c >= 0x80 || c == '&' || c == '_' || c == 0);
+        ++at;
+    }
+    if (at >= n) return RawNeedMore;
     i32 end = 0;
     if (at + 3 < n && d[at + 1] == '/' && d[at + 2] == 'v' && d[at + 3] == '>') {
         end = at + 4;
@@ -264,7 +326,7 @@ i32 ScanValueText(const RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* p, 
         end = t.end;
     }
     if (at > *p) {
-        if (!pc->valuePlain && b->values.count == pc->valueFrom && PlainBytes(d, *p, at)) {
+        if (!pc->valuePlain && b->values.count == pc->valueFrom && plain) {
             pc->valuePlain = 1;
             pc->plainAt = b->bytes.count;
             pc->plainLength = at - *p;
@@ -279,7 +341,8 @@ i32 ScanValueText(const RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* p, 
     return RawTagRead;
 }
 
-// The c tag being scanned and where it stands: its row, the column counter
+// The c tag being scanned and where it stands: the tag as read (null: the
+// tag at *at, read here in its straight form), its row, the column counter
 // of its row (the column of a c without a reference), and the offset after
 // it (left after the cell's end).
 struct CellTag {
@@ -288,6 +351,10 @@ struct CellTag {
     i32* column;
     i32* at;
 };
+
+// What ScanCell gives for a c tag not in its straight form: the tag is read
+// the general way.
+constexpr i32 RawNotStraight = 2;
 
 i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const CellTag& c) {
     const RawTag* ct = c.tag;
@@ -302,21 +369,36 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const CellTag& c) {
     // place when there is one, the number when it is read, the formula's
     // attributes when the cell has one.
     PendingCell& pc = b->cells.data[b->cells.count];
-    pc.cell = CellRead{row, *column, 0, CellNumber, 0, 0, 0};
     pc.gotText = 0;
     pc.valuePlain = 0;
     pc.numberRead = 0;
     pc.number = 0;
-    if (!ReadCellAttrBytes(s, d, ct, &pc.cell)) {
-        ScannedAttrs a;
-        if (!ScanAttrs(s, d, ct, &a)) return RawOther;
-        ReadCellAttrs(s->formats, a, &pc.cell);
+    // Set field by field too: the straight reading then applies the
+    // attributes to them in place.
+    pc.cell.row = row;
+    pc.cell.column = *column;
+    pc.cell.format = 0;
+    pc.cell.type = CellNumber;
+    pc.cell.complete = 0;
+    pc.cell.hasValue = 0;
+    pc.cell.sawFormula = 0;
+    i32 p = 0;
+    if (ct == nullptr) {
+        i32 empty = 0;
+        if (!ReadStraightCellTag(s, d, n, *at, &pc.cell, &p, &empty)) return RawNotStraight;
+        pc.cell.complete = empty;
+    } else {
+        if (!ReadCellAttrBytes(s, d, ct, &pc.cell)) {
+            ScannedAttrs a;
+            if (!ScanAttrs(s, d, ct, &a)) return RawOther;
+            ReadCellAttrs(s->formats, a, &pc.cell);
+        }
+        p = ct->end;
+        if (ct->empty) pc.cell.complete = 1;
     }
     *column = pc.cell.column + 1;
     pc.valueFrom = b->values.count;
     pc.formulaFrom = b->formulas.count;
-    i32 p = ct->end;
-    if (ct->empty) pc.cell.complete = 1;
     while (!pc.cell.complete) {
         p = NextTagAt(d, n, p);
         if (p < 0) return RawNeedMore;
@@ -379,6 +461,20 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const CellTag& c) {
     }
     pc.valueLength = b->values.count - pc.valueFrom;
     pc.formulaLength = b->formulas.count - pc.formulaFrom;
+    // The key of a formula's text is made here too, on the scanning side.
+    pc.keyed = -1;
+    if (s->makeKeys && pc.cell.sawFormula && pc.gotText && pc.formulaLength > 0 &&
+        InGrid(pc.cell.row, pc.cell.column)) {
+        const i64 room = FormulaKeyRoom(pc.formulaLength);
+        if (room < (1 << 20) && GrowArrayReserve(&b->keys, b->keys.count + i32(room))) {
+            // The text's end: AppendRawText keeps the room for it.
+            b->formulas.data[b->formulas.count] = 0;
+            pc.keyFrom = b->keys.count;
+            pc.keyed = WriteFormulaKey(b->formulas.data + pc.formulaFrom, pc.cell.row, pc.cell.column,
+                                       b->keys.data + pc.keyFrom, &pc.keyLength);
+            b->keys.count += pc.keyLength;
+        }
+    }
     // A number is read here, on the scanning side.
     if (pc.valuePlain && pc.cell.type == CellNumber && pc.plainLength > 0) {
         pc.number = XmlParseNumberBytes(b->bytes.data + pc.plainAt, pc.plainLength);
@@ -400,7 +496,13 @@ void StorePendingCell(SheetRead* s, const RowBatch* b, const PendingCell* pc) {
     if (pc->cell.sawFormula && InGrid(pc->cell.row, pc->cell.column)) {
         StrBufClear(&s->formulaText, 0);
         StrBufAppendN(&s->formulaText, b->formulas.data + pc->formulaFrom, pc->formulaLength);
+        if (pc->keyed >= 0 && s->formulas != nullptr) {
+            s->formulas->givenKey = b->keys.data + pc->keyFrom;
+            s->formulas->givenKeyLength = pc->keyLength;
+            s->formulas->givenKeyed = pc->keyed;
+        }
         ApplyCellFormula(s, pc->cell.row, pc->cell.column, &pc->formula, pc->gotText, &hasFormula);
+        if (s->formulas != nullptr) s->formulas->givenKey = nullptr;
     }
     if (pc->valuePlain) {
         const PlainValue plain{b->bytes.data + pc->plainAt, pc->plainLength, pc->numberRead, pc->number};
@@ -436,11 +538,15 @@ i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* at) {
     RowInfo& local = b->rows.data[b->rows.count];
     local = RowInfo{};
     local.row = s->rowCounter;
-    if (!ReadRowAttrBytes(d, &t, &local)) {
+    i32 numbered = 0;
+    if (!ReadRowAttrBytes(d, &t, &local, &numbered)) {
         ScannedAttrs a;
         if (!ScanAttrs(s, d, &t, &a)) return RawOther;
         ReadRowAttrs(s->formats, a, &local);
+        for (i32 i = 0; i < a.Count(); ++i)
+            if (a.Name(i)[0] == u'r' && a.Name(i)[1] == 0) numbered = 1;
     }
+    if (s->rowCounterUnknown && !numbered) return RawOther;
     i32 p = t.end, column = 0;
     k = RawTagRead;
     if (!t.empty) {
@@ -455,6 +561,13 @@ i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* at) {
                 p += 6;
                 k = RawTagRead;
                 break;
+            }
+            if (p + 1 < n && d[p + 1] == 'c') {
+                // The common form of a c tag first, without the general
+                // attribute array.
+                k = ScanCell(s, b, d, n, {nullptr, local.row, &column, &p});
+                if (k == RawTagRead) continue;
+                if (k != RawNotStraight) break;
             }
             k = ReadRawTag(d, n, p, &t);
             if (k != RawTagRead) break;
@@ -479,6 +592,7 @@ i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* at) {
         return k;
     }
     s->rowCounter = local.row + 1;
+    s->rowCounterUnknown = 0;
     ++b->rows.count;
     b->rowEnds.data[b->rowEnds.count++] = b->cells.count;
     *at = p;
@@ -531,6 +645,272 @@ constexpr i32 kAheadBatches = 4;
 // A member this large has its rows scanned ahead on a thread.
 constexpr i64 kScanAheadFrom = 1 << 20;
 
+// A member of this many pieces has its rows scanned in pieces.
+constexpr i64 kPiecesFrom = 16;
+
+// The scan of a large part on several threads.  One thread cuts the rows
+// into pieces, each from a row's start to the next at least a piece's size
+// on, and copies them out of the window; workers scan the pieces into
+// batches, each piece as the rows are scanned from the window; the cells
+// are stored piece by piece, in order.  A piece whose scan stopped short (a
+// row the scanner does not take, a row without a number first in it, the
+// end of the rows) ends this: its rest and the pieces after it are put back
+// before the window, and the rows go on from there as on one thread.
+
+// A piece of the rows, bytes[from, count), and what its scan made of it.
+struct RowPiece {
+    GrowArray<u8> bytes;
+    i32 from;
+    RowBatch batch;
+    i32 stoppedAt; // where the scan stopped, from from: the piece's length when it took all
+    i32 scanned;
+};
+
+// The pieces cut and not yet stored, in turn: piece k in pieces[k % count].
+constexpr i32 kPiecesAhead = 8;
+
+struct PieceScan {
+    std::mutex lock;
+    std::condition_variable changed;
+    RowPiece pieces[kPiecesAhead]{};
+    i64 cut = 0;    // pieces cut
+    i64 taken = 0;  // pieces a worker took to scan
+    i64 stored = 0; // pieces stored, their places free again
+    i32 cutDone = 0;
+    i32 restAt = 0; // the window's offset after the last piece, once cutDone
+    i32 stop = 0;   // the cutting and the scans stop
+};
+
+// The offset of a row's start tag in d[from, n), or -1.
+i32 FindRowStart(const u8* d, i32 from, i32 n) {
+    for (i32 i = from; i + 4 < n;) {
+        const void* lt = memchr(d + i, '<', size_t(n - 4 - i));
+        if (lt == nullptr) return -1;
+        i = i32(static_cast<const u8*>(lt) - d);
+        if (d[i + 1] == 'r' && d[i + 2] == 'o' && d[i + 3] == 'w' &&
+            (d[i + 4] == ' ' || d[i + 4] == '>' || d[i + 4] == '/'))
+            return i;
+        ++i;
+    }
+    return -1;
+}
+
+// The offset of the last row's start tag that starts in d[from, to), or
+// -1.
+i32 FindLastRowStart(const u8* d, i32 from, i32 to, i32 n) {
+    for (i32 i = to; i > from;) {
+        const void* lt = memrchr(d + from, '<', size_t(i - from));
+        if (lt == nullptr) return -1;
+        i = i32(static_cast<const u8*>(lt) - d);
+        if (i + 4 < n && d[i + 1] == 'r' && d[i + 2] == 'o' && d[i + 3] == 'w' &&
+            (d[i + 4] == ' ' || d[i + 4] == '>' || d[i + 4] == '/'))
+            return i;
+    }
+    return -1;
+}
+
+// Cuts the rows from p into pieces until the part ends, no row's start is
+// found within a reach of many pieces, or the scan stops.
+void CutPieces(PieceScan* ps, SheetBytes* bytes, i32 p, i32 pieceSize) {
+    const i64 reach = 16 * i64(pieceSize) > (1 << 16) ? 16 * i64(pieceSize) : (1 << 16);
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> hold(ps->lock);
+            ps->changed.wait(hold, [ps] { return ps->cut - ps->stored < kPiecesAhead || ps->stop; });
+            if (ps->stop) break;
+        }
+        // The piece ends at the last row start from pieceSize to twice that
+        // on, so that little is left in the window after it; else at the
+        // first row start after (a long row), or with the part.
+        while (bytes->length - p < 2 * i64(pieceSize) && !bytes->atEnd) SheetBytesMoreUpTo(bytes, &p, pieceSize);
+        i32 from = pieceSize, end = -1;
+        if (p + i64(pieceSize) < bytes->length) {
+            const i32 to = bytes->length - p > 2 * i64(pieceSize) ? p + 2 * pieceSize : bytes->length;
+            end = FindLastRowStart(bytes->data, p + pieceSize, to, bytes->length);
+        }
+        while (end < 0) {
+            const i32 n = bytes->length;
+            if (p + i64(from) < n) {
+                const i32 at = FindRowStart(bytes->data, p + from, n);
+                if (at >= 0) {
+                    end = at;
+                    break;
+                }
+                from = n - p - 4 > from ? n - p - 4 : from;
+            }
+            if (bytes->atEnd) {
+                end = n;
+                break;
+            }
+            if (n - p > reach) break;
+            SheetBytesMore(bytes, &p); // the part ended when it read none
+        }
+        if (end <= p) break;
+        // The window's block goes to the piece whole, and the window goes
+        // on in the piece's block before, with the bytes after the piece.
+        RowPiece* piece = &ps->pieces[ps->cut % kPiecesAhead];
+        const i32 rest = bytes->length - end;
+        if (!GrowArrayReserve(&piece->bytes, rest > 0 ? rest : 1)) break;
+        memcpy(piece->bytes.data, bytes->data + end, size_t(rest));
+        u8* const window = piece->bytes.data;
+        const i32 capacity = piece->bytes.capacity;
+        piece->bytes.data = bytes->data;
+        piece->bytes.capacity = bytes->capacity;
+        piece->bytes.count = end;
+        piece->from = p;
+        bytes->data = window;
+        bytes->capacity = capacity;
+        bytes->length = rest;
+        piece->scanned = 0;
+        p = 0;
+        {
+            std::lock_guard<std::mutex> hold(ps->lock);
+            ++ps->cut;
+        }
+        ps->changed.notify_all();
+    }
+    {
+        std::lock_guard<std::mutex> hold(ps->lock);
+        ps->restAt = p;
+        ps->cutDone = 1;
+    }
+    ps->changed.notify_all();
+}
+
+// Scans the rows of a piece into its batch as ScanRowsFrom scans them from
+// the window; where it stopped (the piece's end when it took them all).
+i32 ScanPiece(RowScanner* s, const u8* d, i32 n, RowBatch* b) {
+    s->rowCounterUnknown = 1;
+    for (i32 p = 0;;) {
+        const void* lt = p < n ? memchr(d + p, '<', size_t(n - p)) : nullptr;
+        if (lt == nullptr) return n; // text between rows is passed over
+        p = i32(static_cast<const u8*>(lt) - d);
+        const i32 k = p + 1 < n ? (d[p + 1] == '/' ? RawOther : ScanRow(s, b, d, n, &p)) : RawNeedMore;
+        if (k != RawTagRead) return p;
+    }
+}
+
+// A worker: scans the pieces cut, in turn, until there are no more.
+void ScanPieces(PieceScan* ps, const RowScanner* like) {
+    RowScanner scanner{};
+    scanner.formats = like->formats;
+    scanner.decodeXEscapes = like->decodeXEscapes;
+    scanner.makeKeys = like->makeKeys;
+    for (;;) {
+        RowPiece* piece = nullptr;
+        {
+            std::unique_lock<std::mutex> hold(ps->lock);
+            ps->changed.wait(hold, [ps] { return ps->taken < ps->cut || ps->cutDone || ps->stop; });
+            if (ps->stop || ps->taken == ps->cut) break;
+            piece = &ps->pieces[ps->taken++ % kPiecesAhead];
+        }
+        piece->stoppedAt =
+            ScanPiece(&scanner, piece->bytes.data + piece->from, piece->bytes.count - piece->from, &piece->batch);
+        {
+            std::lock_guard<std::mutex> hold(ps->lock);
+            piece->scanned = 1;
+        }
+        ps->changed.notify_all();
+    }
+    StrBufClear(&scanner.attrPool, 1);
+    GrowArrayClearPlain(&scanner.attrOffsets, 1);
+}
+
+void StopPieceScan(PieceScan* ps) {
+    {
+        std::lock_guard<std::mutex> hold(ps->lock);
+        ps->stop = 1;
+    }
+    ps->changed.notify_all();
+}
+
+// Stores the pieces in order until one stopped short, the cutting ended or
+// stops() says to give up; the number of the piece to go on from (cut when
+// all were taken whole), or -1 when the storing gave up.
+template <class Stops> i64 StoreRowPieces(SheetRead* s, PieceScan* ps, Stops stops) {
+    for (i64 k = 0;; ++k) {
+        RowPiece* piece = nullptr;
+        {
+            std::unique_lock<std::mutex> hold(ps->lock);
+            ps->changed.wait(hold, [ps, k] {
+                return (k < ps->cut && ps->pieces[k % kPiecesAhead].scanned) || (ps->cutDone && k == ps->cut);
+            });
+            if (k == ps->cut) return k;
+            piece = &ps->pieces[k % kPiecesAhead];
+        }
+        StoreRowBatch(s, &piece->batch);
+        if (stops()) return -1;
+        if (piece->stoppedAt < piece->bytes.count - piece->from) return k;
+        {
+            std::lock_guard<std::mutex> hold(ps->lock);
+            ++ps->stored;
+        }
+        ps->changed.notify_all();
+    }
+}
+
+// The workers a piece scan has, where the machine has the threads for it
+// (0: none).
+i32 PieceWorkers() {
+    const u32 threads = std::thread::hardware_concurrency();
+    if (threads < 4 && XlsxScanAhead < 2) return 0;
+    return threads >= 6 ? 3 : threads >= 5 ? 2 : 1;
+}
+
+// Scans and stores the rows from *p in pieces, as far as they go whole; *p
+// is left at the offset in the window to go on from.  0 when the storing
+// gave up (out of memory, the cell budget spent).
+i32 ScanRowsInPieces(SheetRead* s, RowScanner* scanner, SheetBytes* bytes, i32* p, i32 workers) {
+    PieceScan ps;
+    std::thread threads[3];
+    std::thread cutter;
+    i32 started = 0;
+    auto finish = [&] {
+        StopPieceScan(&ps);
+        if (cutter.joinable()) cutter.join();
+        for (i32 i = 0; i < started; ++i) threads[i].join();
+        ShowDeferredOutOfMemory();
+    };
+    auto release = [&] {
+        for (RowPiece& piece : ps.pieces) {
+            GrowArrayClearPlain(&piece.bytes, 1);
+            ClearRowBatch(&piece.batch, 1);
+        }
+    };
+    try {
+        for (; started < workers; ++started) threads[started] = std::thread(ScanPieces, &ps, scanner);
+        const i32 from = *p;
+        cutter = std::thread(CutPieces, &ps, bytes, from, XlsxScanPieceBytes);
+    } catch (...) {
+        // Fewer threads than asked: the rows go on from *p as on one thread.
+        finish();
+        release();
+        return 1;
+    }
+    i64 next = 0;
+    try {
+        next = StoreRowPieces(s, &ps, [s] { return ReadingRanOutOfMemory() || s->stopped; });
+    } catch (...) {
+        finish();
+        release();
+        throw;
+    }
+    finish();
+    i32 whole = next >= 0;
+    *p = ps.restAt;
+    if (whole && next < ps.cut) {
+        // The pieces from the one that stopped short go back before the
+        // rest of the window, the last first.
+        for (i64 k = ps.cut - 1; k >= next; --k) {
+            const RowPiece& piece = ps.pieces[k % kPiecesAhead];
+            const i32 from = piece.from + (k == next ? piece.stoppedAt : 0);
+            if (!SheetBytesPutBack(bytes, p, piece.bytes.data + from, piece.bytes.count - from)) break;
+        }
+    }
+    release();
+    scanner->rowCounter = s->rowCounter;
+    return whole;
+}
 
 } // namespace
 
@@ -540,11 +920,22 @@ void ScanRows(SheetRead* s) {
     scanner.formats = s->book->cellFormats.count;
     scanner.decodeXEscapes = s->r->decodeXEscapes;
     scanner.rowCounter = s->rowCounter;
+    scanner.makeKeys = s->formulas != nullptr;
     i32 p = s->sheetDataAt;
-    bool ahead = false;
+    bool ahead = false, gaveUp = false;
     if (XlsxScanAhead && i64(bytes->zip.size) >= (XlsxScanAhead > 1 ? 0 : kScanAheadFrom)) {
         // Three threads then: one inflates, one scans, this one stores.
         SheetBytesReadAhead(bytes);
+        // A large part's rows are scanned in pieces on more threads first,
+        // as far as they go.
+        const i32 workers = PieceWorkers();
+        if (XlsxScanPieceBytes > 0 && workers > 0 &&
+            (XlsxScanAhead > 1 || i64(bytes->zip.size) >= kPiecesFrom * i64(XlsxScanPieceBytes)))
+            gaveUp = !ScanRowsInPieces(s, &scanner, bytes, &p, workers);
+    }
+    if (gaveUp) {
+        // Out of memory, or the cell budget spent: no more is scanned.
+    } else if (XlsxScanAhead && i64(bytes->zip.size) >= (XlsxScanAhead > 1 ? 0 : kScanAheadFrom)) {
         RowBatch batches[kAheadBatches]{};
         ScanAhead<RowBatch> a;
         a.batches = batches;
@@ -580,7 +971,7 @@ void ScanRows(SheetRead* s) {
         }
         for (RowBatch& b : batches) ClearRowBatch(&b, 1);
     }
-    if (!ahead) {
+    if (!ahead && !gaveUp) {
         RowBatch b{};
         p = ScanRowsFrom(&scanner, bytes, p, &b, StoreBatchNow, s);
         ClearRowBatch(&b, 1);

@@ -15,9 +15,10 @@ constexpr i32 kPiece = 1 << 20;
 // piece is never larger than the whole part (its declared size, which
 // inflation never passes), so that a workbook of many small sheets takes
 // small windows.
-i32 ReadPiece(SheetBytes* b) {
+i32 ReadPiece(SheetBytes* b, i32 most = kPiece) {
     if (b->atEnd) return 0;
-    const i32 piece = i64(b->zip.size) + 1 < kPiece ? i32(b->zip.size) + 1 : kPiece;
+    if (most < 1) most = 1;
+    const i32 piece = i64(b->zip.size) + 1 < most ? i32(b->zip.size) + 1 : most;
     if (b->capacity - b->length < piece) {
         i64 cap = i64(b->capacity) * 2;
         if (cap < i64(b->length) + piece) cap = i64(b->length) + piece;
@@ -139,10 +140,34 @@ i32 SheetBytesMore(SheetBytes* b, i32* from) {
     return ReadPiece(b);
 }
 
+i32 SheetBytesMoreUpTo(SheetBytes* b, i32* from, i32 most) {
+    Drop(b, from);
+    return ReadPiece(b, most < kPiece ? most : kPiece);
+}
+
 void SheetBytesReadAll(SheetBytes* b, i32* from) {
     Drop(b, from);
     while (ReadPiece(b)) {
     }
+}
+
+i32 SheetBytesPutBack(SheetBytes* b, i32* from, const u8* bytes, i32 n) {
+    Drop(b, from);
+    if (n <= 0) return 1;
+    const i64 need = i64(b->length) + n;
+    if (need > b->capacity) {
+        if (need > 0x7FFFFFFF || !ReallocBlock(&b->data, u32(need))) {
+            b->length = 0;
+            b->atEnd = 1;
+            b->damaged = 1;
+            return 0;
+        }
+        b->capacity = i32(need);
+    }
+    memmove(b->data + n, b->data, size_t(b->length));
+    memcpy(b->data, bytes, size_t(n));
+    b->length += n;
+    return 1;
 }
 
 i32 SheetBytesFindSheetData(SheetBytes* b) {

@@ -30,6 +30,8 @@ void SheetBytesClose(SheetBytes* b);
 // Drops the bytes before *from (moving the rest to the front and *from with
 // them) and inflates at least one more piece; 0 when the part has no more.
 i32 SheetBytesMore(SheetBytes* b, i32* from);
+// As SheetBytesMore, inflating at most most bytes more.
+i32 SheetBytesMoreUpTo(SheetBytes* b, i32* from, i32 most);
 // From now on the part is inflated ahead on a helper thread, which then
 // holds the stream until the close (when no thread can be had, the window
 // is filled here as before).
@@ -37,6 +39,11 @@ void SheetBytesReadAhead(SheetBytes* b);
 // Drops the bytes before *from as SheetBytesMore does and inflates the rest
 // of the part into the window.
 void SheetBytesReadAll(SheetBytes* b, i32* from);
+// Drops the bytes before *from as SheetBytesMore does and puts bytes (n of
+// them) back before the rest of the window, which then starts with them; 0
+// when memory runs out (the part is then taken as damaged, its window
+// emptied and ended).
+i32 SheetBytesPutBack(SheetBytes* b, i32* from, const u8* bytes, i32 n);
 // The offset just after the start tag of the root's sheetData child (the
 // window grown until it holds it), or -1 when the part has none that the
 // rows could be scanned from (then the whole part is in the window).

@@ -52,6 +52,12 @@ struct PendingCell {
     double number;
     i32 formulaFrom;
     i32 formulaLength;
+    // The key of the formula's text (sheetformulas.h) as the scan made it:
+    // from keyFrom, keyLength units, keyed as WriteFormulaKey gives (-1:
+    // not made).
+    i32 keyed;
+    i32 keyFrom;
+    i32 keyLength;
 };
 
 // A value text as the row scanner keeps it: plain ASCII bytes, and a

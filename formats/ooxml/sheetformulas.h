@@ -65,15 +65,35 @@ void FreeSharedFormula(SharedFormula** slot);
 // position-dependent part the key does not rewrite (a whole row or column
 // such as A:A) is compiled on its own.
 struct FormulaCache {
+    using Entry = std::pair<const std::u16string, FormulaTemplate>;
     std::unordered_map<std::u16string, FormulaTemplate> byKey;
     std::u16string key; // reused
     u64 compiles = 0;   // texts compiled, not moved from a template
+    // The entry the last text found or made (null: none), tried first: the
+    // formulas of a column mostly have one key.
+    const Entry* last = nullptr;
+    // The key of the next text, when the row scanner made it already (its
+    // units, length and whether the text has one; null: not made).
+    const char16_t* givenKey = nullptr;
+    i32 givenKeyLength = 0;
+    i32 givenKeyed = 0;
     void Clear() {
         for (auto& [k, f] : byKey) ClearFormulaTemplate(&f);
         byKey.clear();
+        last = nullptr;
     }
     ~FormulaCache() { Clear(); }
 };
+
+// The units a formula text's key may take at most, for a text of length
+// units.
+inline i64 FormulaKeyRoom(i32 length) { return 13 * i64(length) + 1; }
+
+// Writes the key of a formula text (ended by a zero unit) at (row, col) to
+// out, which has FormulaKeyRoom of the text's length; *length gets its
+// length.  0 when the text has a part that depends on the position and is
+// not a cell reference (the text is then compiled on its own).
+i32 WriteFormulaKey(const char16_t* text, i32 row, i32 col, char16_t* out, i32* length);
 
 // Compiles the text of a cell's formula into tokens, or moves the tokens
 // of the same formula compiled for another cell; 0 when the text could not

@@ -267,6 +267,10 @@ extern i32 XlsxScanRows;
 // With XlsxScanAhead the rows of a large part are scanned on a thread of
 // their own while the cells are stored (2: of any part; 0: never).
 extern i32 XlsxScanAhead;
+// The rows of a part of several pieces of XlsxScanPieceBytes are cut into
+// such pieces, each at a row's start, and scanned on several threads (0:
+// never; with XlsxScanAhead 2, of any part).
+extern i32 XlsxScanPieceBytes;
 extern i64 XlsxRowsScanned;
 // What the package read hands the reader of a sheet part: the sheet's
 // relationships (may be null), and the lists read from the workbook's

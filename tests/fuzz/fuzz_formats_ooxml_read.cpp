@@ -182,6 +182,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // formula's area, a bomb of equal rows) costs little; no read makes more
     // cells than its budget.
     XlsxCellFloor = 1 << 16;
+    // Every other input has its rows cut into pieces of a row or two and
+    // scanned on several threads.
+    static const i32 pieceBytes = XlsxScanPieceBytes;
+    const bool pieces = size > 1 && (data[size - 2] & 1);
+    XlsxScanAhead = pieces ? 2 : 1;
+    XlsxScanPieceBytes = pieces ? 64 : pieceBytes;
     struct stat st {};
     const i64 budget = XlsxCellBudgetFor(stat((folder + "/in.xlsx").c_str(), &st) == 0 ? i64(st.st_size) : 0);
     if (ReadXlsxFile(u"\\in.xlsx")) {

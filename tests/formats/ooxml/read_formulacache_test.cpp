@@ -136,6 +136,41 @@ TEST_F(FormulaCacheTest, MovedFormulasGetTheTokensOfTheirOwnText) {
     }
 }
 
+TEST_F(FormulaCacheTest, RunsOfOneFormulaAndTheFormulasBetweenGetTheirOwnTokens) {
+    // Down a column, runs of one formula moved, broken by formulas whose
+    // keys are as long but not the same, read with the rows scanned and
+    // with the reader alone.
+    std::vector<Placed> placed;
+    std::string data;
+    for (i32 r = 1; r <= 40; ++r) {
+        const std::string n = std::to_string(r + 1);
+        const std::string t = r % 7 == 3    ? "B" + n + "+1"
+                              : r % 7 == 5  ? "A" + n + "-1"
+                              : r % 11 == 0 ? "SUM(A:A)"
+                                            : "A" + n + "+1";
+        data += "<row r=\"" + n + "\"><c r=\"E" + n + "\"><f>" + t + "</f></c></row>";
+        placed.push_back({r, 4, t});
+    }
+    ASSERT_TRUE(Write(u"\\runs.xlsx", data));
+    for (i32 scan : {1, 0}) {
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        book = NewBook(FileTypeXlsx);
+        XlsxScanRows = scan;
+        const bool read = ReadXlsxFile(u"\\runs.xlsx");
+        XlsxScanRows = 1;
+        ASSERT_TRUE(read);
+        const SheetGrid* g = SheetGridOf(book->sheets.data[0]);
+        book->activeSheet = 0;
+        for (const Placed& p : placed) {
+            const Cell* cell = FindCell(g, p.row, p.col);
+            ASSERT_NE(cell, nullptr) << p.text;
+            ExpectTokensOfText(cell, p);
+            ExpectScannedPrecedents(cell, p.text + " at " + CellName(p.row, p.col));
+        }
+    }
+}
+
 // Members of a shared formula whose references the move takes off the
 // grid (left of the master, or past the last row) hold error references
 // and no precedent for them; the others keep theirs.

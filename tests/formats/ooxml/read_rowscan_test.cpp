@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formats/ooxml/xlsxread.h"
+#include "foundation/memory.h"
 #include "ooxml_fixture.h"
 
 namespace {
@@ -74,28 +75,33 @@ std::string Describe(const Workbook* b) {
 class RowScanTest : public OoxmlReadTest {
   protected:
     // Reads the file into a fresh book, with the rows scanned (scan 1; 2
-    // scanned ahead on a thread, 3 scanned on this one) or with the reader
-    // alone (scan 0).
+    // scanned ahead on a thread, 3 scanned on this one, 4 cut into pieces
+    // of a row or two scanned on several threads) or with the reader alone
+    // (scan 0).
     void ReadFresh(const std::u16string& path, i32 scan) {
         WorkbookArrayFree(&OpenWorkbooks, 1);
         CurrentBook = -1;
         book = NewBook(FileTypeXlsx);
+        const i32 pieceBytes = XlsxScanPieceBytes;
         XlsxScanRows = scan != 0;
-        XlsxScanAhead = scan == 2 ? 2 : scan == 3 ? 0 : 1;
+        XlsxScanAhead = scan == 2 || scan == 4 ? 2 : scan == 3 ? 0 : 1;
+        XlsxScanPieceBytes = scan == 4 ? 64 : scan == 2 ? 0 : pieceBytes;
         ReadXlsxFile(path.c_str());
         XlsxScanRows = 1;
         XlsxScanAhead = 1;
+        XlsxScanPieceBytes = pieceBytes;
     }
-    // Reads the file with the rows scanned ahead, scanned on this thread and
-    // with the reader alone; the descriptions scanned (where the two scans
-    // differ, both) and read.
+    // Reads the file with the rows scanned ahead, scanned on this thread,
+    // scanned in pieces and with the reader alone; the descriptions scanned
+    // (where the scans differ, each) and read.
     std::pair<std::string, std::string> BothWays(const std::u16string& path) {
-        std::string seen[4];
-        for (i32 scan : {2, 3, 0}) {
+        std::string seen[5];
+        for (i32 scan : {2, 3, 4, 0}) {
             ReadFresh(path, scan);
             seen[scan] = Describe(book);
         }
-        if (seen[2] != seen[3]) return {"ahead:\n" + seen[2] + "here:\n" + seen[3], seen[0]};
+        if (seen[2] != seen[3] || seen[2] != seen[4])
+            return {"ahead:\n" + seen[2] + "here:\n" + seen[3] + "pieces:\n" + seen[4], seen[0]};
         return {seen[2], seen[0]};
     }
     // A package whose first sheet is worksheet (the whole part's text).
@@ -140,6 +146,16 @@ TEST_F(RowScanTest, EveryFormOfRowsReadsTheSameBothWays) {
         chain += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\"><f>A" +
                  std::to_string(r - 1) + "+1</f></c><c r=\"B" + std::to_string(r) + "\"><f>$A$1*A" + std::to_string(r) +
                  "</f><v>3</v></c></row>";
+    // Rows enough for many pieces, with rows without numbers among them and
+    // a row start in a comment, where a piece may be cut.
+    std::string unnumbered, commented;
+    for (i32 r = 1; r <= 90; ++r) {
+        const std::string n = std::to_string(r);
+        unnumbered += (r % 30 > 25 ? std::string("<row>") : "<row r=\"" + n + "\">") + "<c r=\"A" + n +
+                      "\" s=\"1\"><v>" + n + "</v></c><c t=\"s\"><v>0</v></c></row>";
+        commented += "<row r=\"" + n + "\"><c r=\"B" + n + "\"><v>" + n + "</v></c></row>" +
+                     (r == 40 ? "<!-- <row r=\"41\"><c r=\"A41\"><v>1</v></c></row> -->" : "");
+    }
     struct Case {
         const char* what;
         std::string worksheet;
@@ -189,6 +205,8 @@ TEST_F(RowScanTest, EveryFormOfRowsReadsTheSameBothWays) {
         {"formulas the program cannot hold",
          Sheet("<row r=\"1\"><c r=\"A1\"><f>SUM(</f><v>1</v></c><c r=\"B1\"><f>NOSUCHFUNC(1)</f></c></row>")},
         {"formulas written one by one", Sheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>" + chain)},
+        {"rows without numbers among many", Sheet(unnumbered)},
+        {"a row start in a comment among many rows", Sheet(commented)},
         {"a tag in a form the scanner leaves to the reader",
          Sheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r = \"2\"><c r=\"A2\"><v>2</v></c></row><row "
                "r=\"3\"><c r=\"A3\"><v>3</v></c></row>")},
@@ -235,6 +253,19 @@ TEST_F(RowScanTest, EveryFormOfRowsReadsTheSameBothWays) {
                "\xc3\xa9:r=\"N2\"><v>1</v></c></row><row r=\"3\" ht=\"15\" x=\"1\"><c><v>1</v></c></row><row "
                "r=\"4\" s=\"1\" customFormat=\"1\"><c><v>1</v></c></row><row r=\"&#53;\"><c><v>1</v></c></row><row "
                "r=\"6\" hidden=\"true\"><c><v>1</v></c></row><row r=\"7\" customHeight=\"1\" ht=\"30\"/></row>")},
+        {"cell tags in and near their common form",
+         Sheet("<row r=\"1\"><c r=\"A1\" s=\"1\" t=\"n\"><v>1</v></c><c t=\"s\" r=\"B1\"><v>0</v></c><c><v>2</"
+               "v></c><c/><c r=\"E1\"/><c r=\"F1\"  s=\"1\"><v>3</v></c><c r=\"G1\"\ts=\"1\"><v>4</v></c><c "
+               "r='H1'><v>5</v></c><c r=\"I1\" s=\"1\" ><v>6</v></c><c r=\"J1\" x=\"1\"><v>7</v></c><c "
+               "r=\"K&#49;\"><v>8</"
+               "v></c><c r=\"L1\" t=\"s_\"><v>0</v></c><c r=\"M1\" s=\"\xc3\xa9\"><v>9</v></c><c r=\"N1\"/ ><c "
+               "r=\"O1\" rr=\"1\"><v>1</v></c><c r=\"P1\" r=\"Q1\" s=\"1\" s=\"0\" t=\"str\" t=\"b\"><v>1</v></c><c "
+               "r=\"R1\"s=\"1\"><v>1</v></c><c r=\"S1\" t=\"inlineStr\"><is><t>x</t></is></c></row><row "
+               "r=\"2\"><c r=\"A2\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" "
+               "s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\"><v>1</v></c><c r=\"B2\"><v>1</v></c></row><row "
+               "r=\"3\"><c r=\"A3\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" "
+               "s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"1\" s=\"0\"><v>1</v></c></row><row r=\"4\"><col/><c "
+               "r=\"A4\"><v>1</v></c></row><row r=\"5\"><cx r=\"A5\"/><c r=\"B5\"><v>1</v></c></row>")},
         {"a damaged tag", Sheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"2\"><c r=\"A2\" "
                                 "t=\"s><v>0</v></c></row>")},
     };
@@ -279,9 +310,48 @@ TEST_F(RowScanTest, RowsAcrossManyWindowsReadTheSameBothWays) {
     const i64 before = XlsxRowsScanned;
     auto [scanned, read] = BothWays(Package("big.xlsx", Sheet(rows)));
     EXPECT_TRUE(scanned == read);
-    EXPECT_EQ(XlsxRowsScanned - before, 2 * 40002); // scanned ahead and scanned here
+    EXPECT_EQ(XlsxRowsScanned - before, 3 * 40002); // scanned ahead, here and in pieces
     EXPECT_EQ(Grid(0)->cells.count, 40000 * 3 + 6000 + 1);
     EXPECT_EQ(Text(0, 40000, 5999), long_ + "5999");
+}
+
+TEST_F(RowScanTest, AnOpenOutOfMemoryWhileRowsAreScannedInPiecesEndsCleanly) {
+    // Memory refused at each allocation in turn, on whichever thread asks:
+    // the open ends without a crash or a leak, and an open that was
+    // refused nothing reads what it reads whole.
+    std::string rows;
+    for (i32 r = 1; r <= 300; ++r) {
+        const std::string n = std::to_string(r);
+        rows += "<row r=\"" + n + "\"><c r=\"A" + n + "\"><v>" + n + "</v></c><c r=\"B" + n + "\"><f>A" + n +
+                "*2</f></c><c r=\"C" + n + "\" t=\"s\"><v>0</v></c></row>";
+    }
+    const std::u16string path = Package("oom.xlsx", Sheet(rows));
+    ReadFresh(path, 4);
+    const std::string whole = Describe(book);
+    i32 refused = 0;
+    bool clean = false;
+    for (i32 k = 1; k < 1000000; k += 1 + k / 8) {
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        book = NewBook(FileTypeXlsx);
+        const i32 pieceBytes = XlsxScanPieceBytes;
+        XlsxScanAhead = 2;
+        XlsxScanPieceBytes = 64;
+        const i32 reports = OutOfMemoryReports();
+        SetAllocFailureCountdown(k);
+        ReadXlsxFile(path.c_str());
+        SetAllocFailureCountdown(0);
+        XlsxScanAhead = 1;
+        XlsxScanPieceBytes = pieceBytes;
+        if (OutOfMemoryReports() == reports) {
+            EXPECT_EQ(Describe(book), whole) << k;
+            clean = true;
+            break;
+        }
+        ++refused;
+    }
+    EXPECT_GT(refused, 10);
+    EXPECT_TRUE(clean);
 }
 
 TEST_F(RowScanTest, ASheetFoundDamagedKeepsNoCells) {
@@ -308,7 +378,7 @@ TEST_F(RowScanTest, ASheetFoundDamagedKeepsNoCells) {
         std::string bytes = good;
         bytes[at] ^= 0x5A;
         const std::u16string path = WriteFile("bad.xlsx", bytes);
-        for (i32 scan : {2, 3, 0}) {
+        for (i32 scan : {2, 3, 4, 0}) {
             ReadFresh(path, scan);
             ASSERT_GT(book->sheets.count, 0);
             EXPECT_EQ(Grid(0)->cells.count, 0) << scan << " " << at;
