@@ -189,18 +189,22 @@ i32 ReadCellAttrBytes(const RowScanner* s, const u8* d, const RawTag* t, CellRea
 // The c tag at d[p] in the form most files write: "<c", then only r, s and
 // t attributes, each one space before it and in double quotes with a plain
 // value, then ">" or "/>".  Its attributes are applied to c as
-// ReadCellAttrBytes applies them, and *end and *empty set; 0 for any other
-// form or a tag the window cuts (c, applied to in part, is then made again
-// by the general reading).
-inline i32 ReadStraightCellTag(const RowScanner* s, const u8* d, i32 n, i32 p, CellRead* c, i32* end, i32* empty) {
+// ReadCellAttrBytes applies them, and *tag set; 0 for any other form or a
+// tag the window cuts (c, applied to in part, is then made again by the
+// general reading).
+struct StraightTagEnd {
+    i32 end;   // the offset after the tag
+    i32 empty; // the tag ends with "/>"
+};
+inline i32 ReadStraightCellTag(const RowScanner* s, const u8* d, i32 n, i32 p, CellRead* c, StraightTagEnd* tag) {
     i32 i = p + 2, attrs = 0;
     for (;;) {
         if (i + 1 >= n) return 0;
         const u8 ch = d[i];
         if (ch == '>' || ch == '/') {
             if (ch == '/' && d[i + 1] != '>') return 0;
-            *empty = ch == '/';
-            *end = i + 1 + (ch == '/');
+            tag->empty = ch == '/';
+            tag->end = i + 1 + (ch == '/');
             return 1;
         }
         const u8 name = d[i + 1];
@@ -384,9 +388,10 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const CellTag& c) {
     pc.cell.sawFormula = 0;
     i32 p = 0;
     if (ct == nullptr) {
-        i32 empty = 0;
-        if (!ReadStraightCellTag(s, d, n, *at, &pc.cell, &p, &empty)) return RawNotStraight;
-        pc.cell.complete = empty;
+        StraightTagEnd tag{0, 0};
+        if (!ReadStraightCellTag(s, d, n, *at, &pc.cell, &tag)) return RawNotStraight;
+        p = tag.end;
+        pc.cell.complete = tag.empty;
     } else {
         if (!ReadCellAttrBytes(s, d, ct, &pc.cell)) {
             ScannedAttrs a;
