@@ -363,21 +363,17 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
             DropCalcOrder();
             RecalcOrder.recording = 1;
         }
-        // A whole calculation without a current index builds one on the
-        // way (the first change after an open then finds it ready): the
-        // list holds every formula cell in the order a build takes them,
-        // and each cell's precedents are read while they are at hand.
-        IndexBuild build{};
-        i32 building = whole && !InCalculation() &&
-                       !(RecalcDeps.built && RecalcDeps.generation == generation && RecalcDeps.shape == dependencyShape) &&
-                       StartIndexBuild(&build);
+        // A whole calculation without a current index keeps its list, which
+        // holds every formula cell in the order a build takes them, for the
+        // index that the first change then builds from it: each cell is
+        // given its place in the list on the way.
+        const i32 building =
+            whole && !InCalculation() &&
+            !(RecalcDeps.built && RecalcDeps.generation == generation && RecalcDeps.shape == dependencyShape) &&
+            !(RecalcKeptList.valid && RecalcKeptList.generation == generation && RecalcKeptList.shape == dependencyShape);
+        const i64 buildNumber = building ? ++DependencyIndexBuilds : 0;
+        i32 keeping = building;
         const i32 listed = MarkedCells.count;
-        if (building && !GrowArrayReserve(&build.parts, listed)) building = 0;
-        // The build's list of areas is filled through the walk: its room
-        // is made ready meanwhile.
-        PagePrefault partsAhead{};
-        if (building)
-            StartPagePrefault(&partsAhead, build.parts.data, size_t(build.parts.capacity) * sizeof(IndexPart));
         // The shape is worked out again only after an evaluation that may
         // have changed it.
         u64 general = GeneralEvaluations;
@@ -401,11 +397,6 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
                 }
             }
             const MarkedCell m = MarkedCells.data[i];
-            // A cell calculated by the evaluation of arithmetic only names
-            // no name: one calculated here while no evaluation went the
-            // general way, or any cell while none did in this whole
-            // calculation (which calculated every one).
-            const u64 generalBefore = GeneralEvaluations;
             const i32 waiting = m.cell->calcState < CalcDone;
             if (m.book != orderBook || m.sheet != orderSheet) {
                 orderBook = m.book;
@@ -414,26 +405,24 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
             }
             if (waiting && !RecalcCellFrom(m.book, m.sheet, m.cell, order)) aborted = 1;
             // A build made meanwhile (a macro run by a formula marked cells)
-            // rewrote the cells' places: this one is given up.
-            if (building && build.number != DependencyIndexBuilds) building = 0;
-            if (building)
-                CollectDependent(&build, m, u32(i),
-                                 GeneralEvaluations == generalAtStart ||
-                                     (waiting && GeneralEvaluations == generalBefore));
+            // rewrote the cells' places: the list is not kept.
+            if (keeping && buildNumber != DependencyIndexBuilds) keeping = 0;
+            if (keeping) CellDetailOf(m.cell)->formula.dependencySlot = u32(i);
         }
-        StopPagePrefault(&partsAhead);
-        if (building && !walk && !aborted && build.ok && MarkedCells.count == listed &&
-            CellDependencyGeneration == generation && DependencyShape() == dependencyShape) {
-            // The list is every formula cell in order: it becomes the
-            // index's list of them, the list is emptied below anyway.
-            GrowArraySwap(&build.deps, &MarkedCells);
+        // The cells' places in an index left from before were rewritten: it
+        // is dropped.
+        if (building) {
+            DropDependencyIndex();
+            DropKeptIndexList();
+        }
+        if (keeping && !walk && !aborted && MarkedCells.count == listed && CellDependencyGeneration == generation &&
+            DependencyShape() == dependencyShape) {
+            // The list is every formula cell in order: it is kept, the list
+            // is emptied below anyway.  A cell calculated by the evaluation
+            // of arithmetic only names no name: with no evaluation gone the
+            // general way, every one.
+            KeepIndexList(&MarkedCells, buildNumber, generation, dependencyShape, GeneralEvaluations == generalAtStart);
             MarkedCells.count = 0;
-            FinishIndexBuild(&build, generation, dependencyShape);
-        } else {
-            // The cells' places in an index left from before were
-            // rewritten: it is dropped.
-            if (building) DropDependencyIndex();
-            FreeIndexBuild(&build);
         }
         if (RecalcOrder.recording) {
             RecalcOrder.recording = 0;

@@ -189,7 +189,25 @@ struct IndexBuild {
     GrowArray<IndexPart> parts;
 };
 
+// The list of every formula cell that a whole calculation walked, in its
+// order, kept in place of the index: only a change needs the index, so the
+// whole calculation (the one after an open, say) leaves its build to the
+// first marking that asks for it, which then reads the areas of the listed
+// cells without a look at every cell of every sheet.  Each listed cell's
+// dependencySlot is its place in the list.  Trusted while the generation
+// and the shape stand still, or, through the log of formula changes that
+// starts at its generation, with the cells the log names left out.
+struct KeptIndexList {
+    i32 valid;
+    i32 arithmetic; // every listed formula was calculated as arithmetic only
+    i64 number;     // the build it stands for (DependencyIndexBuilds)
+    u64 generation;
+    u64 shape;
+    GrowArray<MarkedCell> deps;
+};
+
 extern DependencyIndex RecalcDeps;
+extern KeptIndexList RecalcKeptList;
 extern PendingScan RecalcScan;
 extern PagePrefault RecalcListAhead;
 
@@ -206,8 +224,13 @@ i32 StartScan();
 void FinishScan();
 i32 StartIndexBuild(IndexBuild* build);
 void CollectDependent(IndexBuild* build, const MarkedCell& d, u32 index, i32 arithmetic);
-i32 FinishIndexBuild(IndexBuild* build, u64 generation, u64 shape);
+// startLog: the log of formula changes starts afresh at the build.
+i32 FinishIndexBuild(IndexBuild* build, u64 generation, u64 shape, i32 startLog);
 void FreeIndexBuild(IndexBuild* build);
+// Keeps list (swapped in; list is left empty) as the kept list of build
+// number for generation and shape.
+void KeepIndexList(GrowArray<MarkedCell>* list, i64 number, u64 generation, u64 shape, i32 arithmetic);
+void DropKeptIndexList();
 
 inline i32 EntryOverlaps(const DepEntry& e, const Area* a) {
     return e.firstRow <= a->lastRow && e.lastRow >= a->firstRow && e.firstColumn <= a->lastColumn &&

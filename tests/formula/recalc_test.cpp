@@ -778,3 +778,55 @@ TEST_F(IncrementalRecalcTest, ACellMarkedOnItsOwnTakesItsDependents) {
 }
 
 } // namespace
+
+namespace {
+
+// The calculation after an open leaves the dependency index to the first
+// change, which makes it from that calculation's list of formula cells: as
+// it stood (a value changed), or brought forward through the formula
+// changes logged since (cells given formulas, formulas replaced, cleared and
+// cells deleted, some of them freed before the index is made).
+TEST_F(IncrementalRecalcTest, TheFirstChangeAfterAWholeCalculationMakesTheIndexFromItsList) {
+    enum FirstEdit { ValueOnly, FormulaReplaced, FormulaCleared, CellDeleted, FormulaAdded };
+    for (FirstEdit edit : {ValueOnly, FormulaReplaced, FormulaCleared, CellDeleted, FormulaAdded}) {
+        SCOPED_TRACE(testing::Message() << "edit " << edit);
+        CellArrayClear(&Grid()->cells, 0);
+        for (i32 r = 0; r < 6; ++r) {
+            Put(r, 0, r + 1);
+            PutFormula(r, 1, r == 0 ? u"=A1*2" : u"=B1+A1");
+        }
+        PutFormula(0, 2, u"=SUM(B1:B6)");
+        PutFormula(1, 2, u"=C1+B3");
+        RecalcAll(0);
+        const i64 builds = DependencyIndexBuilds;
+        if (edit != ValueOnly) {
+            const Area at{2, 3, 1, 3};
+            {
+                FormulaChangeScope change(bookIndex, 0, &at);
+                if (edit == FormulaReplaced) {
+                    PutFormula(2, 1, u"=A3*100");
+                } else if (edit == FormulaCleared) {
+                    ClearCellFormulaGroup(Put(2, 1, 7));
+                } else if (edit == CellDeleted) {
+                    DeleteCellAt(Grid(), 2, 1);
+                    DeleteCellAt(Grid(), 3, 1);
+                } else {
+                    PutFormula(3, 3, u"=B4+A1");
+                    PutFormula(2, 1, u"=A3-1");
+                }
+            }
+            MarkDependentsDirty(bookIndex, 0, &at);
+            RecalcAll(0);
+        }
+        SetNumber(&FindCell(Grid(), 0, 0)->value, 10);
+        Area changed{0, 0, 0, 0};
+        MarkDependentsDirty(bookIndex, 0, &changed);
+        RecalcAll(0);
+        const std::string incremental = AllValues();
+        EXPECT_EQ(builds, DependencyIndexBuilds);
+        CalculateAllWorkbooks(0);
+        EXPECT_EQ(incremental, AllValues());
+    }
+}
+
+} // namespace
