@@ -387,15 +387,9 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
             }
             // The cells a few places on are fetched ahead: the walk runs at
             // the pace of memory.
-            if (i + 16 < MarkedCells.count) __builtin_prefetch(MarkedCells.data[i + 16].cell);
-            if (i + 8 < MarkedCells.count) __builtin_prefetch(CellDetailOf(MarkedCells.data[i + 8].cell));
-            if (i + 4 < MarkedCells.count) {
-                Cell* ahead = MarkedCells.data[i + 4].cell;
-                if (CellDetailOf(ahead) != nullptr) {
-                    __builtin_prefetch(CellTokens(ahead)->bytes.data);
-                    __builtin_prefetch(CellPrecedents(ahead)->data);
-                }
-            }
+            if (i + 16 < MarkedCells.count) PrefetchFormulaCell(MarkedCells.data[i + 16].cell);
+            if (i + 8 < MarkedCells.count) PrefetchFormulaPart(MarkedCells.data[i + 8].cell);
+            if (i + 4 < MarkedCells.count) PrefetchFormulaLists(MarkedCells.data[i + 4].cell);
             const MarkedCell m = MarkedCells.data[i];
             const i32 waiting = m.cell->calcState < CalcDone;
             if (m.book != orderBook || m.sheet != orderSheet) {

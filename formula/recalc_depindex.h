@@ -31,8 +31,22 @@ template <class Visit> void ForEachFormulaCell(u32 states, Visit visit) {
             if (!IsWorksheet(wb->sheets.data[s])) continue;
             SheetGrid* g = SheetGridOf(wb->sheets.data[s]);
             if (g == nullptr) continue;
-            for (i32 i = 0; i < g->cells.count; ++i) {
-                Cell* c = g->cells.data[i];
+            Cell* const* cells = g->cells.data;
+            const i32 n = g->cells.count;
+            for (i32 i = 0; i < n; ++i) {
+                // The records a few places on, and the formula parts of
+                // those nearer (the part with its precedents after it), are
+                // fetched ahead: the walk runs at the pace of memory.
+                if (i + 32 < n) __builtin_prefetch(cells[i + 32]);
+                if (i + 12 < n) {
+                    const char* part = reinterpret_cast<const char*>(CellDetailOf(cells[i + 12]));
+                    if (part != nullptr) {
+                        __builtin_prefetch(part);
+                        __builtin_prefetch(part + 64);
+                        __builtin_prefetch(part + 128);
+                    }
+                }
+                Cell* c = cells[i];
                 if (!CellHasFormulaFast(c)) continue;
                 any = true;
                 if (((1u << (c->calcState & 3)) & states) && !visit(b, s, c)) return;
