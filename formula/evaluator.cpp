@@ -1,6 +1,5 @@
 #include "formula/evaluator.h"
 
-#include <array>
 #include <cmath>
 
 #include "foundation/buffers.h"
@@ -475,38 +474,37 @@ void GiveBackRun(EvalRun* run) {
 // which finds them calculated.
 constexpr i32 MaxNumberDepth = 16;
 
-// What each token does to the depth of the stack of doubles: the kind (0
-// none, the general way), the depth it needs and its change of the depth.
-enum : u8 { NotNumberToken = 0, NumberOperand = 1, NumberReference = 2, NumberOperator = 3 };
-struct NumberTokenRule {
-    u8 kind;
-    u8 need;
-    i8 change;
-};
-constexpr std::array<NumberTokenRule, 64> NumberTokenRules = [] {
-    std::array<NumberTokenRule, 64> t{};
-    t[tRef] = t[tRefN] = {NumberReference, 0, 1};
-    t[tInt] = t[tNum] = {NumberOperand, 0, 1};
-    t[tAdd] = t[tSub] = t[tMul] = t[tDiv] = {NumberOperator, 2, -1};
-    t[tUminus] = t[tPercent] = t[tUplus] = t[tParen] = {NumberOperator, 1, 0};
-    return t;
-}();
-
 i32 EvaluateNumbersOnly(const TokenArray* tokens, const EvalContext* ctx, double* out) {
     const ByteBuf* buf = &tokens->bytes;
     const u8* b = buf->data;
     const i32 end = tokens->tokenBytes;
     if (end > buf->count) return 0;
-    // The tokens are checked by their rules alone, without a branch per
-    // kind.
     i32 depth = 0;
     for (i32 pos = 0; pos < end;) {
         const u8 id = b[pos], base = TokenBaseId(id);
-        const NumberTokenRule rule = NumberTokenRules[base];
-        if (rule.kind == NotNumberToken || depth < rule.need ||
-            (rule.kind == NumberReference && (id & TokClassBits) != TokClassValue))
-            return 0;
-        depth += rule.change;
+        switch (base) {
+            case tRef:
+            case tRefN:
+                if ((id & TokClassBits) != TokClassValue) return 0;
+                ++depth;
+                break;
+            case tInt:
+            case tNum: ++depth; break;
+            case tAdd:
+            case tSub:
+            case tMul:
+            case tDiv:
+                if (depth < 2) return 0;
+                --depth;
+                break;
+            case tUminus:
+            case tPercent:
+            case tUplus:
+            case tParen:
+                if (depth < 1) return 0;
+                break;
+            default: return 0;
+        }
         if (depth > MaxNumberDepth) return 0;
         pos += TokenSizes[base] + 1;
         if (pos > end) return 0;

@@ -13,9 +13,13 @@
 #include "model/externref.h"
 #include "platform/wcrt.h"
 
+// SheetGridOf(SheetAt(book, sheet)) without the two calls: every formula
+// evaluation asks for its sheet's grid.
 SheetGrid* GridOfSheet(i32 book, i32 sheet) {
-    Sheet* s = SheetAt(book, sheet);
-    return s != nullptr ? SheetGridOf(s) : nullptr;
+    const Workbook* b = BookAt(book);
+    if (b == nullptr || sheet < 0 || sheet >= b->sheets.count) return nullptr;
+    const Sheet* s = b->sheets.data[sheet];
+    return s != nullptr && (s->type & (SheetWorksheet | SheetMacro)) != 0 ? static_cast<SheetGrid*>(s->content) : nullptr;
 }
 
 static i64 KeyOf(i32 row, i32 col) { return (i64(row) << 16) | col; }
