@@ -34,6 +34,16 @@ i32 FindCellNear(const CellArray* cells, i32 row, i32 col, i32* index) {
     // a sheet whose rows hold several cells reads the cell that many places
     // on, so that one is looked at first.
     static i32 lastStep = 0;
+    // Most often the cell right after the last one found (a chain down a
+    // column, the cells of a row read left to right).
+    if (lastCells == cells && lastIndex + 1 < cells->count) {
+        const Cell* next = cells->data[lastIndex + 1];
+        if (next->row == row && next->column == col) {
+            *index = ++lastIndex;
+            lastStep = 0;
+            return 1;
+        }
+    }
     const i64 target = KeyOf(row, col);
     if (lastCells == cells && lastStep != 0) {
         const i32 k = lastIndex + lastStep;
