@@ -9,6 +9,7 @@
 #include "formula/recalc_depindex.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <new>
 #include <vector>
@@ -154,6 +155,39 @@ static void ForIndexedPrecedents(const MarkedCell& d, const GrowArray<i32>& book
             d.sheet >= OpenWorkbooks.data[d.book]->sheets.count)
             return;
         const i32 slot = bookSlot.data[d.book] + d.sheet;
+        // Single cells side by side in one row or one column, each once:
+        // the join gives the area from the first to the last, found without
+        // pairing them.
+        if (list->count >= 2 && list->count <= MaxJoined) {
+            const Area& f = list->data[0].area;
+            i32 sameRow = 1, sameColumn = 1, single = 1;
+            i32 low = f.firstColumn, high = f.firstColumn, top = f.firstRow, bottom = f.firstRow;
+            for (i32 k = 0; k < list->count && single; ++k) {
+                const Area& a = list->data[k].area;
+                single = a.firstRow == a.lastRow && a.firstColumn == a.lastColumn;
+                sameRow &= a.firstRow == f.firstRow;
+                sameColumn &= a.firstColumn == f.firstColumn;
+                low = std::min(low, a.firstColumn);
+                high = std::max(high, a.firstColumn);
+                top = std::min(top, a.firstRow);
+                bottom = std::max(bottom, a.firstRow);
+            }
+            // Every place from the first to the last taken.
+            auto each = [&](i32 across) {
+                u32 taken = 0;
+                for (i32 k = 0; k < list->count; ++k)
+                    taken |= 1u << (across ? list->data[k].area.firstColumn - low : list->data[k].area.firstRow - top);
+                return std::popcount(taken) == list->count;
+            };
+            if (single && sameRow && high - low + 1 == list->count && each(1)) {
+                visit(slot, Area{f.firstRow, f.firstRow, low, high});
+                return;
+            }
+            if (single && sameColumn && bottom - top + 1 == list->count && each(0)) {
+                visit(slot, Area{top, bottom, f.firstColumn, f.firstColumn});
+                return;
+            }
+        }
         Area joined[MaxJoined];
         i32 n = 0;
         for (i32 k = 0; k < list->count; ++k) {
@@ -653,12 +687,9 @@ static i32 BuildFromKeptList(u64 at) {
         // The cells a few places on are fetched ahead, as the calculation
         // did: the cells are read at the pace of memory.
         for (i32 i = 0; i < deps.count && build.ok; ++i) {
-            if (i + 16 < deps.count && deps.data[i + 16].cell != nullptr) __builtin_prefetch(deps.data[i + 16].cell);
-            if (i + 8 < deps.count && deps.data[i + 8].cell != nullptr) __builtin_prefetch(CellDetailOf(deps.data[i + 8].cell));
-            if (i + 4 < deps.count && deps.data[i + 4].cell != nullptr) {
-                const CellDetail* ahead = CellDetailOf(deps.data[i + 4].cell);
-                if (ahead != nullptr) __builtin_prefetch(ahead->formula.precedents.data);
-            }
+            if (i + 32 < deps.count && deps.data[i + 32].cell != nullptr) __builtin_prefetch(deps.data[i + 32].cell);
+            if (i + 16 < deps.count && deps.data[i + 16].cell != nullptr) PrefetchFormulaPart(deps.data[i + 16].cell);
+            if (i + 8 < deps.count && deps.data[i + 8].cell != nullptr) PrefetchFormulaLists(deps.data[i + 8].cell);
             if (deps.data[i].cell != nullptr) CollectDependent(&build, deps.data[i], u32(i), RecalcKeptList.arithmetic);
         }
         GrowArraySwap(&build.deps, &deps);

@@ -830,3 +830,36 @@ TEST_F(IncrementalRecalcTest, TheFirstChangeAfterAWholeCalculationMakesTheIndexF
 }
 
 } // namespace
+
+namespace {
+
+// The index joins the single cells a formula reads side by side into one
+// area; a cell in a gap between them, or a cell read twice, must not widen
+// it: a change there reaches only the formulas that read it.
+TEST_F(IncrementalRecalcTest, JoinedCellsOfAFormulaCoverOnlyTheCellsItReads) {
+    struct Case {
+        const char16_t* formula;
+        i32 row, column; // the cell changed
+        i32 evaluated;   // formulas calculated again
+    };
+    const Case cases[] = {
+        {u"=A1+B1+C1", 0, 1, 1}, {u"=C1*A1-B1", 0, 2, 1}, {u"=A1+C1", 0, 1, 0},    {u"=A1+C1+A1", 0, 1, 0},
+        {u"=A1+A2+A3", 1, 0, 1}, {u"=A3+A1", 1, 0, 0},    {u"=A1+B2", 0, 1, 0},    {u"=A1+B1+D1", 0, 2, 0},
+        {u"=A1+B1+D1", 0, 3, 1}, {u"=A2+A1+A4", 2, 0, 0}, {u"=A2+A1+A4", 3, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << U8(c.formula) << " changed at " << c.row << "," << c.column);
+        CellArrayClear(&Grid()->cells, 0);
+        for (i32 r = 0; r < 4; ++r)
+            for (i32 col = 0; col < 4; ++col) Put(r, col, r * 4 + col + 1);
+        PutFormula(5, 5, c.formula);
+        RecalcAll(0);
+        SetNumber(&FindCell(Grid(), c.row, c.column)->value, 100);
+        Area changed{c.row, c.row, c.column, c.column};
+        MarkDependentsDirty(bookIndex, 0, &changed);
+        RecalcAll(0);
+        EXPECT_EQ(c.evaluated, RecalcEvaluatedCount);
+    }
+}
+
+} // namespace
