@@ -76,7 +76,9 @@ static void CalculateAlongOrder(u64 generation, u64 shape, i32* walk, i32* abort
                 *walk = 1;
                 break;
             }
-            if (i + 8 < n) __builtin_prefetch(cells[i + 8]);
+            if (i + 16 < n) PrefetchFormulaCell(cells[i + 16]);
+            if (i + 8 < n) PrefetchFormulaPart(cells[i + 8]);
+            if (i + 4 < n) PrefetchFormulaLists(cells[i + 4]);
             Cell* c = cells[i];
             if (c->calcState >= CalcDone) continue;
             c->calcState = CalcRunning;
@@ -341,7 +343,11 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
                     walk = 1;
                     break;
                 }
-                Cell* c = RecalcOrder.cells.data[i];
+                Cell* const* cells = RecalcOrder.cells.data;
+                if (i + 16 < end) PrefetchFormulaCell(cells[i + 16]);
+                if (i + 8 < end) PrefetchFormulaPart(cells[i + 8]);
+                if (i + 4 < end) PrefetchFormulaLists(cells[i + 4]);
+                Cell* c = cells[i];
                 if (c->calcState >= CalcDone) continue;
                 c->calcState = CalcRunning;
                 EvaluateCell(run.book, run.sheet, c, &aborted);
