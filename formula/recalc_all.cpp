@@ -379,6 +379,13 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
             !(RecalcKeptList.valid && RecalcKeptList.generation == generation && RecalcKeptList.shape == dependencyShape);
         const i64 buildNumber = building ? ++DependencyIndexBuilds : 0;
         i32 keeping = building;
+        // The walk rewrites the cells' places: an index or a list left from
+        // before (neither current) is given up now, so that nothing run
+        // on the way (a macro run by a formula) takes it up to date.
+        if (building) {
+            DropDependencyIndex();
+            DropKeptIndexList();
+        }
         const i32 listed = MarkedCells.count;
         // The shape is worked out again only after an evaluation that may
         // have changed it.
@@ -405,16 +412,14 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
             }
             if (waiting && !RecalcCellFrom(m.book, m.sheet, m.cell, order)) aborted = 1;
             // A build made meanwhile (a macro run by a formula marked cells)
-            // rewrote the cells' places: the list is not kept.
-            if (keeping && buildNumber != DependencyIndexBuilds) keeping = 0;
+            // rewrote the cells' places, and formulas changed or cells gone
+            // leave the list behind: it is not kept.
+            if (keeping && (buildNumber != DependencyIndexBuilds || CellDependencyGeneration != generation)) keeping = 0;
             if (keeping) CellDetailOf(m.cell)->formula.dependencySlot = u32(i);
         }
-        // The cells' places in an index left from before were rewritten: it
-        // is dropped.
-        if (building) {
-            DropDependencyIndex();
-            DropKeptIndexList();
-        }
+        // An index built on the way (a macro run by a formula) is dropped
+        // as well: the cells' places were rewritten before it.
+        if (building) DropDependencyIndex();
         if (keeping && !walk && !aborted && MarkedCells.count == listed && CellDependencyGeneration == generation &&
             DependencyShape() == dependencyShape) {
             // The list is every formula cell in order: it is kept, the list
