@@ -9,7 +9,6 @@
 #include "formula/recalc_depindex.h"
 
 #include <algorithm>
-#include <bit>
 #include <cassert>
 #include <new>
 #include <vector>
@@ -177,7 +176,7 @@ static void ForIndexedPrecedents(const MarkedCell& d, const GrowArray<i32>& book
                 u32 taken = 0;
                 for (i32 k = 0; k < list->count; ++k)
                     taken |= 1u << (across ? list->data[k].area.firstColumn - low : list->data[k].area.firstRow - top);
-                return std::popcount(taken) == list->count;
+                return taken == (1u << list->count) - 1;
             };
             if (single && sameRow && high - low + 1 == list->count && each(1)) {
                 visit(slot, Area{f.firstRow, f.firstRow, low, high});
