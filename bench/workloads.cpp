@@ -222,8 +222,8 @@ void BM_GridChangeOne(benchmark::State& state) {
         RecalcAll(0);
         return RecalcEvaluatedCount;
     };
-    // The first change after the open scans every formula; the second builds
-    // the dependency index that the others use.
+    // The first change after the open builds the dependency index that the
+    // others use, from the list of formula cells the calculation kept.
     Clock::time_point t0 = Clock::now();
     change(rows / 3);
     Clock::time_point t1 = Clock::now();

@@ -518,7 +518,7 @@ i32 EvaluateNumbersOnly(const TokenArray* tokens, const EvalContext* ctx, double
         switch (base) {
             case tRef:
             case tRefN: {
-                i32 row = TokGetRow(buf, pos + 1), col = TokGetCol(buf, pos + 5);
+                i32 row = i32(ReadU32At(b + pos + 1) & TokRowField), col = i32(ReadU16At(b + pos + 5) & TokColumnField);
                 if (base == tRefN) {
                     const u32 rel = TokGetRelFlags(buf, pos + 6);
                     row = RelRow(row, rel & TokRelFlagRow, ctx->row);

@@ -76,7 +76,9 @@ static void CalculateAlongOrder(u64 generation, u64 shape, i32* walk, i32* abort
                 *walk = 1;
                 break;
             }
-            if (i + 8 < n) __builtin_prefetch(cells[i + 8]);
+            if (i + 16 < n) PrefetchFormulaCell(cells[i + 16]);
+            if (i + 8 < n) PrefetchFormulaPart(cells[i + 8]);
+            if (i + 4 < n) PrefetchFormulaLists(cells[i + 4]);
             Cell* c = cells[i];
             if (c->calcState >= CalcDone) continue;
             c->calcState = CalcRunning;
@@ -341,7 +343,11 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
                     walk = 1;
                     break;
                 }
-                Cell* c = RecalcOrder.cells.data[i];
+                Cell* const* cells = RecalcOrder.cells.data;
+                if (i + 16 < end) PrefetchFormulaCell(cells[i + 16]);
+                if (i + 8 < end) PrefetchFormulaPart(cells[i + 8]);
+                if (i + 4 < end) PrefetchFormulaLists(cells[i + 4]);
+                Cell* c = cells[i];
                 if (c->calcState >= CalcDone) continue;
                 c->calcState = CalcRunning;
                 EvaluateCell(run.book, run.sheet, c, &aborted);
@@ -363,21 +369,24 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
             DropCalcOrder();
             RecalcOrder.recording = 1;
         }
-        // A whole calculation without a current index builds one on the
-        // way (the first change after an open then finds it ready): the
-        // list holds every formula cell in the order a build takes them,
-        // and each cell's precedents are read while they are at hand.
-        IndexBuild build{};
-        i32 building = whole && !InCalculation() &&
-                       !(RecalcDeps.built && RecalcDeps.generation == generation && RecalcDeps.shape == dependencyShape) &&
-                       StartIndexBuild(&build);
+        // A whole calculation without a current index keeps its list, which
+        // holds every formula cell in the order a build takes them, for the
+        // index that the first change then builds from it: each cell is
+        // given its place in the list on the way.
+        const i32 building =
+            whole && !InCalculation() &&
+            !(RecalcDeps.built && RecalcDeps.generation == generation && RecalcDeps.shape == dependencyShape) &&
+            !(RecalcKeptList.valid && RecalcKeptList.generation == generation && RecalcKeptList.shape == dependencyShape);
+        const i64 buildNumber = building ? ++DependencyIndexBuilds : 0;
+        i32 keeping = building;
+        // The walk rewrites the cells' places: an index or a list left from
+        // before (neither current) is given up now, so that nothing run
+        // on the way (a macro run by a formula) takes it up to date.
+        if (building) {
+            DropDependencyIndex();
+            DropKeptIndexList();
+        }
         const i32 listed = MarkedCells.count;
-        if (building && !GrowArrayReserve(&build.parts, listed)) building = 0;
-        // The build's list of areas is filled through the walk: its room
-        // is made ready meanwhile.
-        PagePrefault partsAhead{};
-        if (building)
-            StartPagePrefault(&partsAhead, build.parts.data, size_t(build.parts.capacity) * sizeof(IndexPart));
         // The shape is worked out again only after an evaluation that may
         // have changed it.
         u64 general = GeneralEvaluations;
@@ -391,21 +400,10 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
             }
             // The cells a few places on are fetched ahead: the walk runs at
             // the pace of memory.
-            if (i + 16 < MarkedCells.count) __builtin_prefetch(MarkedCells.data[i + 16].cell);
-            if (i + 8 < MarkedCells.count) __builtin_prefetch(CellDetailOf(MarkedCells.data[i + 8].cell));
-            if (i + 4 < MarkedCells.count) {
-                Cell* ahead = MarkedCells.data[i + 4].cell;
-                if (CellDetailOf(ahead) != nullptr) {
-                    __builtin_prefetch(CellTokens(ahead)->bytes.data);
-                    __builtin_prefetch(CellPrecedents(ahead)->data);
-                }
-            }
+            if (i + 16 < MarkedCells.count) PrefetchFormulaCell(MarkedCells.data[i + 16].cell);
+            if (i + 8 < MarkedCells.count) PrefetchFormulaPart(MarkedCells.data[i + 8].cell);
+            if (i + 4 < MarkedCells.count) PrefetchFormulaLists(MarkedCells.data[i + 4].cell);
             const MarkedCell m = MarkedCells.data[i];
-            // A cell calculated by the evaluation of arithmetic only names
-            // no name: one calculated here while no evaluation went the
-            // general way, or any cell while none did in this whole
-            // calculation (which calculated every one).
-            const u64 generalBefore = GeneralEvaluations;
             const i32 waiting = m.cell->calcState < CalcDone;
             if (m.book != orderBook || m.sheet != orderSheet) {
                 orderBook = m.book;
@@ -414,26 +412,22 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
             }
             if (waiting && !RecalcCellFrom(m.book, m.sheet, m.cell, order)) aborted = 1;
             // A build made meanwhile (a macro run by a formula marked cells)
-            // rewrote the cells' places: this one is given up.
-            if (building && build.number != DependencyIndexBuilds) building = 0;
-            if (building)
-                CollectDependent(&build, m, u32(i),
-                                 GeneralEvaluations == generalAtStart ||
-                                     (waiting && GeneralEvaluations == generalBefore));
+            // rewrote the cells' places, and formulas changed or cells gone
+            // leave the list behind: it is not kept.
+            if (keeping && (buildNumber != DependencyIndexBuilds || CellDependencyGeneration != generation)) keeping = 0;
+            if (keeping) CellDetailOf(m.cell)->formula.dependencySlot = u32(i);
         }
-        StopPagePrefault(&partsAhead);
-        if (building && !walk && !aborted && build.ok && MarkedCells.count == listed &&
-            CellDependencyGeneration == generation && DependencyShape() == dependencyShape) {
-            // The list is every formula cell in order: it becomes the
-            // index's list of them, the list is emptied below anyway.
-            GrowArraySwap(&build.deps, &MarkedCells);
+        // An index built on the way (a macro run by a formula) is dropped
+        // as well: the cells' places were rewritten before it.
+        if (building) DropDependencyIndex();
+        if (keeping && !walk && !aborted && MarkedCells.count == listed && CellDependencyGeneration == generation &&
+            DependencyShape() == dependencyShape) {
+            // The list is every formula cell in order: it is kept, the list
+            // is emptied below anyway.  A cell calculated by the evaluation
+            // of arithmetic only names no name: with no evaluation gone the
+            // general way, every one.
+            KeepIndexList(&MarkedCells, buildNumber, generation, dependencyShape, GeneralEvaluations == generalAtStart);
             MarkedCells.count = 0;
-            FinishIndexBuild(&build, generation, dependencyShape);
-        } else {
-            // The cells' places in an index left from before were
-            // rewritten: it is dropped.
-            if (building) DropDependencyIndex();
-            FreeIndexBuild(&build);
         }
         if (RecalcOrder.recording) {
             RecalcOrder.recording = 0;

@@ -64,6 +64,7 @@ static BucketEntry PackBucketEntry(const Area& a, i32 bucket, u32 dep) {
 }
 
 DependencyIndex RecalcDeps{};
+KeptIndexList RecalcKeptList{};
 
 PendingScan RecalcScan{};
 
@@ -153,6 +154,39 @@ static void ForIndexedPrecedents(const MarkedCell& d, const GrowArray<i32>& book
             d.sheet >= OpenWorkbooks.data[d.book]->sheets.count)
             return;
         const i32 slot = bookSlot.data[d.book] + d.sheet;
+        // Single cells side by side in one row or one column, each once:
+        // the join gives the area from the first to the last, found without
+        // pairing them.
+        if (list->count >= 2 && list->count <= MaxJoined) {
+            const Area& f = list->data[0].area;
+            i32 sameRow = 1, sameColumn = 1, single = 1;
+            i32 low = f.firstColumn, high = f.firstColumn, top = f.firstRow, bottom = f.firstRow;
+            for (i32 k = 0; k < list->count && single; ++k) {
+                const Area& a = list->data[k].area;
+                single = a.firstRow == a.lastRow && a.firstColumn == a.lastColumn;
+                sameRow &= a.firstRow == f.firstRow;
+                sameColumn &= a.firstColumn == f.firstColumn;
+                low = std::min(low, a.firstColumn);
+                high = std::max(high, a.firstColumn);
+                top = std::min(top, a.firstRow);
+                bottom = std::max(bottom, a.firstRow);
+            }
+            // Every place from the first to the last taken.
+            auto each = [&](i32 across) {
+                u32 taken = 0;
+                for (i32 k = 0; k < list->count; ++k)
+                    taken |= 1u << (across ? list->data[k].area.firstColumn - low : list->data[k].area.firstRow - top);
+                return taken == (1u << list->count) - 1;
+            };
+            if (single && sameRow && high - low + 1 == list->count && each(1)) {
+                visit(slot, Area{f.firstRow, f.firstRow, low, high});
+                return;
+            }
+            if (single && sameColumn && bottom - top + 1 == list->count && each(0)) {
+                visit(slot, Area{top, bottom, f.firstColumn, f.firstColumn});
+                return;
+            }
+        }
         Area joined[MaxJoined];
         i32 n = 0;
         for (i32 k = 0; k < list->count; ++k) {
@@ -455,11 +489,11 @@ void FreeIndexBuild(IndexBuild* build) {
     build->ok = 0;
 }
 
-// Starts a build of the index over the open workbooks as they are; 0 when
-// memory runs out.
-i32 StartIndexBuild(IndexBuild* build) {
+// Starts build number of the index over the open workbooks as they are; 0
+// when memory runs out.
+static i32 StartNumberedBuild(IndexBuild* build, i64 number) {
     *build = IndexBuild{};
-    build->number = ++DependencyIndexBuilds;
+    build->number = number;
     build->ok = 1;
     for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
         if (!GrowArrayAppend(&build->bookSlot, build->slots)) build->ok = 0;
@@ -469,6 +503,23 @@ i32 StartIndexBuild(IndexBuild* build) {
         !ResizeZeroed(&build->slotBuckets, build->slots))
         FreeIndexBuild(build);
     return build->ok;
+}
+
+i32 StartIndexBuild(IndexBuild* build) { return StartNumberedBuild(build, ++DependencyIndexBuilds); }
+
+void DropKeptIndexList() {
+    RecalcKeptList.valid = 0;
+    GrowArrayClearPlain(&RecalcKeptList.deps, 1);
+}
+
+void KeepIndexList(GrowArray<MarkedCell>* list, i64 number, u64 generation, u64 shape, i32 arithmetic) {
+    DropKeptIndexList();
+    GrowArraySwap(&RecalcKeptList.deps, list);
+    RecalcKeptList.valid = 1;
+    RecalcKeptList.arithmetic = arithmetic;
+    RecalcKeptList.number = number;
+    RecalcKeptList.generation = generation;
+    RecalcKeptList.shape = shape;
 }
 
 // Lists the areas of formula cell d, the build's dependent number index
@@ -499,7 +550,7 @@ void CollectDependent(IndexBuild* build, const MarkedCell& d, u32 index, i32 ari
 // Sorts the listed areas into the buckets (counted, then placed) and makes
 // the build the index, current for generation and shape; 0 (and no index)
 // when memory runs out.
-i32 FinishIndexBuild(IndexBuild* build, u64 generation, u64 shape) {
+i32 FinishIndexBuild(IndexBuild* build, u64 generation, u64 shape, i32 startLog) {
     DropDependencyIndex();
     const i32 slots = build->slots;
     if (!build->ok || build->deps.count >= i32(MaxBucketDeps) || !ResizeZeroed(&RecalcDeps.slotBucket, slots + 1)) {
@@ -602,14 +653,58 @@ i32 FinishIndexBuild(IndexBuild* build, u64 generation, u64 shape) {
     RecalcDeps.generation = generation;
     RecalcDeps.shape = shape;
     RecalcDeps.built = 1;
-    StartFormulaChangeLog();
+    if (startLog) StartFormulaChangeLog();
     return 1;
+}
+
+// Makes the index from the kept list when it stands for generation at (the
+// present one, or the start of the open log of formula changes, whose
+// struck cells are left out: they may be gone); the list is given up
+// either way.  1 when the index was made.
+static i32 BuildFromKeptList(u64 at) {
+    if (!RecalcKeptList.valid) return 0;
+    GrowArray<MarkedCell> deps{};
+    GrowArraySwap(&deps, &RecalcKeptList.deps);
+    RecalcKeptList.valid = 0;
+    const u64 shape = DependencyShape();
+    const FormulaChangeLog* log = &FormulaChanges;
+    const i32 now = at == CellDependencyGeneration;
+    i32 made = 0;
+    IndexBuild build{};
+    if (RecalcKeptList.generation == at && RecalcKeptList.shape == shape &&
+        (now || (log->open && log->from == at && log->to == CellDependencyGeneration)) &&
+        StartNumberedBuild(&build, RecalcKeptList.number)) {
+        i32 struck = 0;
+        for (i32 i = 0; !now && i < log->old.count; ++i) {
+            const FormulaChangeOld& o = log->old.data[i];
+            if (o.slot < u32(deps.count) && deps.data[o.slot].cell == o.cell) {
+                deps.data[o.slot].cell = nullptr;
+                ++struck;
+            }
+        }
+        if (!GrowArrayReserve(&build.parts, deps.count)) build.ok = 0;
+        // The cells a few places on are fetched ahead, as the calculation
+        // did: the cells are read at the pace of memory.
+        for (i32 i = 0; i < deps.count && build.ok; ++i) {
+            if (i + 32 < deps.count && deps.data[i + 32].cell != nullptr) __builtin_prefetch(deps.data[i + 32].cell);
+            if (i + 16 < deps.count && deps.data[i + 16].cell != nullptr) PrefetchFormulaPart(deps.data[i + 16].cell);
+            if (i + 8 < deps.count && deps.data[i + 8].cell != nullptr) PrefetchFormulaLists(deps.data[i + 8].cell);
+            if (deps.data[i].cell != nullptr) CollectDependent(&build, deps.data[i], u32(i), RecalcKeptList.arithmetic);
+        }
+        GrowArraySwap(&build.deps, &deps);
+        made = FinishIndexBuild(&build, at, shape, 0);
+        if (made) RecalcDeps.struckDeps = struck;
+    }
+    FreeIndexBuild(&build);
+    GrowArrayClearPlain(&deps, 1);
+    return made;
 }
 
 // Builds the index from every formula cell; with scanToo the walk over the
 // formula cells makes the pending list as well (ScanPendingCells).
 static i32 BuildDependencyIndex(i32 scanToo) {
     DropDependencyIndex();
+    DropKeptIndexList();
     IndexBuild build{};
     StartIndexBuild(&build);
     i32 scanned = !scanToo || StartScan();
@@ -624,7 +719,7 @@ static i32 BuildDependencyIndex(i32 scanToo) {
     StopPagePrefault(&RecalcListAhead);
     if (scanToo && build.ok && scanned) FinishScan();
     if (!scanned) build.ok = 0;
-    return FinishIndexBuild(&build, CellDependencyGeneration, DependencyShape());
+    return FinishIndexBuild(&build, CellDependencyGeneration, DependencyShape(), 1);
 }
 
 // Whether a cell is being calculated or a recalculation runs inside
@@ -643,6 +738,8 @@ i32 ApplyFormulaChanges() {
     FormulaChangeLog* log = &FormulaChanges;
     if (!log->open || log->to != CellDependencyGeneration || InCalculation()) return 0;
     const u64 shape = DependencyShape();
+    // A kept list of the log's start is made the index the log updates.
+    if (RecalcKeptList.valid && RecalcKeptList.generation != CellDependencyGeneration) BuildFromKeptList(log->from);
     i32 index = RecalcDeps.built && RecalcDeps.generation == log->from && RecalcDeps.shape == shape;
     const i32 scan = RecalcScan.valid && RecalcScan.generation == log->from && RecalcScan.shape == shape;
     if (!index && !scan) {
@@ -728,7 +825,8 @@ i64 DependencyIndexBytes() {
     auto bytes = [](const auto& a) { return i64(a.capacity) * i64(sizeof(*a.data)); };
     return bytes(RecalcDeps.deps) + bytes(RecalcDeps.nameCells) + bytes(RecalcDeps.liveCells) + bytes(RecalcDeps.bookSlot) +
            bytes(RecalcDeps.slotBucket) + bytes(RecalcDeps.bucketStart) + bytes(RecalcDeps.bucketSpan) + bytes(RecalcDeps.entries) +
-           bytes(RecalcDeps.tallStart) + bytes(RecalcDeps.tall) + bytes(RecalcDeps.extra) + bytes(RecalcDeps.extraHeads);
+           bytes(RecalcDeps.tallStart) + bytes(RecalcDeps.tall) + bytes(RecalcDeps.extra) + bytes(RecalcDeps.extraHeads) +
+           bytes(RecalcKeptList.deps);
 }
 
 // Whether the index is current: taken up to date from the log, else built
@@ -737,6 +835,8 @@ i64 DependencyIndexBytes() {
 i32 DependencyIndexReady() {
     const u64 shape = DependencyShape();
     if (RecalcDeps.built && RecalcDeps.generation == CellDependencyGeneration && RecalcDeps.shape == shape) return 1;
+    if (RecalcKeptList.valid && RecalcKeptList.generation == CellDependencyGeneration && BuildFromKeptList(CellDependencyGeneration))
+        return 1;
     ApplyFormulaChanges();
     if (RecalcDeps.built && RecalcDeps.generation == CellDependencyGeneration && RecalcDeps.shape == shape) return 1;
     return BuildDependencyIndex(!InCalculation());

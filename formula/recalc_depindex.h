@@ -31,8 +31,22 @@ template <class Visit> void ForEachFormulaCell(u32 states, Visit visit) {
             if (!IsWorksheet(wb->sheets.data[s])) continue;
             SheetGrid* g = SheetGridOf(wb->sheets.data[s]);
             if (g == nullptr) continue;
-            for (i32 i = 0; i < g->cells.count; ++i) {
-                Cell* c = g->cells.data[i];
+            Cell* const* cells = g->cells.data;
+            const i32 n = g->cells.count;
+            for (i32 i = 0; i < n; ++i) {
+                // The records a few places on, and the formula parts of
+                // those nearer (the part with its precedents after it), are
+                // fetched ahead: the walk runs at the pace of memory.
+                if (i + 32 < n) __builtin_prefetch(cells[i + 32]);
+                if (i + 12 < n) {
+                    const char* part = reinterpret_cast<const char*>(CellDetailOf(cells[i + 12]));
+                    if (part != nullptr) {
+                        __builtin_prefetch(part);
+                        __builtin_prefetch(part + 64);
+                        __builtin_prefetch(part + 128);
+                    }
+                }
+                Cell* c = cells[i];
                 if (!CellHasFormulaFast(c)) continue;
                 any = true;
                 if (((1u << (c->calcState & 3)) & states) && !visit(b, s, c)) return;
@@ -189,7 +203,25 @@ struct IndexBuild {
     GrowArray<IndexPart> parts;
 };
 
+// The list of every formula cell that a whole calculation walked, in its
+// order, kept in place of the index: only a change needs the index, so the
+// whole calculation (the one after an open, say) leaves its build to the
+// first marking that asks for it, which then reads the areas of the listed
+// cells without a look at every cell of every sheet.  Each listed cell's
+// dependencySlot is its place in the list.  Trusted while the generation
+// and the shape stand still, or, through the log of formula changes that
+// starts at its generation, with the cells the log names left out.
+struct KeptIndexList {
+    i32 valid;
+    i32 arithmetic; // every listed formula was calculated as arithmetic only
+    i64 number;     // the build it stands for (DependencyIndexBuilds)
+    u64 generation;
+    u64 shape;
+    GrowArray<MarkedCell> deps;
+};
+
 extern DependencyIndex RecalcDeps;
+extern KeptIndexList RecalcKeptList;
 extern PendingScan RecalcScan;
 extern PagePrefault RecalcListAhead;
 
@@ -206,8 +238,13 @@ i32 StartScan();
 void FinishScan();
 i32 StartIndexBuild(IndexBuild* build);
 void CollectDependent(IndexBuild* build, const MarkedCell& d, u32 index, i32 arithmetic);
-i32 FinishIndexBuild(IndexBuild* build, u64 generation, u64 shape);
+// startLog: the log of formula changes starts afresh at the build.
+i32 FinishIndexBuild(IndexBuild* build, u64 generation, u64 shape, i32 startLog);
 void FreeIndexBuild(IndexBuild* build);
+// Keeps list (swapped in; list is left empty) as the kept list of build
+// number for generation and shape.
+void KeepIndexList(GrowArray<MarkedCell>* list, i64 number, u64 generation, u64 shape, i32 arithmetic);
+void DropKeptIndexList();
 
 inline i32 EntryOverlaps(const DepEntry& e, const Area* a) {
     return e.firstRow <= a->lastRow && e.lastRow >= a->firstRow && e.firstColumn <= a->lastColumn &&

@@ -147,9 +147,13 @@ static i32 PrecedentOverlaps(const MarkedCell& d, i32 book, i32 sheet, const Are
 static i32 ScanPendingCells(i32 markAll) {
     // An index of formulas that changed holds its memory no longer, unless
     // the log brings it up to date.
-    if (RecalcDeps.built && RecalcDeps.generation != CellDependencyGeneration) ApplyFormulaChanges();
+    if ((RecalcDeps.built && RecalcDeps.generation != CellDependencyGeneration) ||
+        (RecalcKeptList.valid && RecalcKeptList.generation != CellDependencyGeneration))
+        ApplyFormulaChanges();
     if (RecalcDeps.built && (RecalcDeps.generation != CellDependencyGeneration || RecalcDeps.shape != DependencyShape()))
         DropDependencyIndex();
+    if (RecalcKeptList.valid && (RecalcKeptList.generation != CellDependencyGeneration || RecalcKeptList.shape != DependencyShape()))
+        DropKeptIndexList();
     if (!StartScan()) return 0;
     i32 ok = 1;
     ForEachFormulaCell(AnyState, [&](i32 b, i32 s, Cell* c) {

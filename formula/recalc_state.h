@@ -24,6 +24,33 @@ inline i32 NextRowStart(const CellArray* cells, i32 i, i32 row, i32 col) {
     return i;
 }
 
+// Fetching ahead for the walks over formula cells, in three steps a few
+// cells apart (the record, then its formula part, then the lists a part
+// that is not packed points to).  The record comes with the two lines
+// before it: the records stored just before a formula cell's (the cells to
+// its left, the row above) are those most formulas read.  A prefetch never
+// faults, whatever the address.
+inline void PrefetchFormulaCell(const Cell* c) {
+    const char* at = reinterpret_cast<const char*>(c);
+    __builtin_prefetch(at);
+    __builtin_prefetch(at - 64);
+    __builtin_prefetch(at - 128);
+}
+// The part with the precedents and tokens packed after it.
+inline void PrefetchFormulaPart(const Cell* c) {
+    const char* part = reinterpret_cast<const char*>(CellDetailOf(c));
+    if (part == nullptr) return;
+    __builtin_prefetch(part);
+    __builtin_prefetch(part + 64);
+    __builtin_prefetch(part + 128);
+}
+inline void PrefetchFormulaLists(const Cell* c) {
+    const CellDetail* d = CellDetailOf(c);
+    if (d == nullptr || d->formula.packed) return;
+    __builtin_prefetch(d->formula.tokens.bytes.data);
+    __builtin_prefetch(d->formula.precedents.data);
+}
+
 // Visits the formula cells of area on grid g, row by row, through the sorted
 // cell array; stops when visit returns 0.  Returns 0 when stopped.
 template <class Visit> i32 ForFormulaCellsIn(SheetGrid* g, const Area* a, Visit visit) {

@@ -13,9 +13,13 @@
 #include "model/externref.h"
 #include "platform/wcrt.h"
 
+// SheetGridOf(SheetAt(book, sheet)) without the two calls: every formula
+// evaluation asks for its sheet's grid.
 SheetGrid* GridOfSheet(i32 book, i32 sheet) {
-    Sheet* s = SheetAt(book, sheet);
-    return s != nullptr ? SheetGridOf(s) : nullptr;
+    const Workbook* b = BookAt(book);
+    if (b == nullptr || sheet < 0 || sheet >= b->sheets.count) return nullptr;
+    const Sheet* s = b->sheets.data[sheet];
+    return s != nullptr && (s->type & (SheetWorksheet | SheetMacro)) != 0 ? static_cast<SheetGrid*>(s->content) : nullptr;
 }
 
 static i64 KeyOf(i32 row, i32 col) { return (i64(row) << 16) | col; }
@@ -30,6 +34,16 @@ i32 FindCellNear(const CellArray* cells, i32 row, i32 col, i32* index) {
     // a sheet whose rows hold several cells reads the cell that many places
     // on, so that one is looked at first.
     static i32 lastStep = 0;
+    // Most often the cell right after the last one found (a chain down a
+    // column, the cells of a row read left to right).
+    if (lastCells == cells && lastIndex + 1 < cells->count) {
+        const Cell* next = cells->data[lastIndex + 1];
+        if (next->row == row && next->column == col) {
+            *index = ++lastIndex;
+            lastStep = 0;
+            return 1;
+        }
+    }
     const i64 target = KeyOf(row, col);
     if (lastCells == cells && lastStep != 0) {
         const i32 k = lastIndex + lastStep;

@@ -778,3 +778,88 @@ TEST_F(IncrementalRecalcTest, ACellMarkedOnItsOwnTakesItsDependents) {
 }
 
 } // namespace
+
+namespace {
+
+// The calculation after an open leaves the dependency index to the first
+// change, which makes it from that calculation's list of formula cells: as
+// it stood (a value changed), or brought forward through the formula
+// changes logged since (cells given formulas, formulas replaced, cleared and
+// cells deleted, some of them freed before the index is made).
+TEST_F(IncrementalRecalcTest, TheFirstChangeAfterAWholeCalculationMakesTheIndexFromItsList) {
+    enum FirstEdit { ValueOnly, FormulaReplaced, FormulaCleared, CellDeleted, FormulaAdded };
+    for (FirstEdit edit : {ValueOnly, FormulaReplaced, FormulaCleared, CellDeleted, FormulaAdded}) {
+        SCOPED_TRACE(testing::Message() << "edit " << edit);
+        CellArrayClear(&Grid()->cells, 0);
+        for (i32 r = 0; r < 6; ++r) {
+            Put(r, 0, r + 1);
+            PutFormula(r, 1, r == 0 ? u"=A1*2" : u"=B1+A1");
+        }
+        PutFormula(0, 2, u"=SUM(B1:B6)");
+        PutFormula(1, 2, u"=C1+B3");
+        RecalcAll(0);
+        const i64 builds = DependencyIndexBuilds;
+        if (edit != ValueOnly) {
+            const Area at{2, 3, 1, 3};
+            {
+                FormulaChangeScope change(bookIndex, 0, &at);
+                if (edit == FormulaReplaced) {
+                    PutFormula(2, 1, u"=A3*100");
+                } else if (edit == FormulaCleared) {
+                    ClearCellFormulaGroup(Put(2, 1, 7));
+                } else if (edit == CellDeleted) {
+                    DeleteCellAt(Grid(), 2, 1);
+                    DeleteCellAt(Grid(), 3, 1);
+                } else {
+                    PutFormula(3, 3, u"=B4+A1");
+                    PutFormula(2, 1, u"=A3-1");
+                }
+            }
+            MarkDependentsDirty(bookIndex, 0, &at);
+            RecalcAll(0);
+        }
+        SetNumber(&FindCell(Grid(), 0, 0)->value, 10);
+        Area changed{0, 0, 0, 0};
+        MarkDependentsDirty(bookIndex, 0, &changed);
+        RecalcAll(0);
+        const std::string incremental = AllValues();
+        EXPECT_EQ(builds, DependencyIndexBuilds);
+        CalculateAllWorkbooks(0);
+        EXPECT_EQ(incremental, AllValues());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The index joins the single cells a formula reads side by side into one
+// area; a cell in a gap between them, or a cell read twice, must not widen
+// it: a change there reaches only the formulas that read it.
+TEST_F(IncrementalRecalcTest, JoinedCellsOfAFormulaCoverOnlyTheCellsItReads) {
+    struct Case {
+        const char16_t* formula;
+        i32 row, column; // the cell changed
+        i32 evaluated;   // formulas calculated again
+    };
+    const Case cases[] = {
+        {u"=A1+B1+C1", 0, 1, 1}, {u"=C1*A1-B1", 0, 2, 1}, {u"=A1+C1", 0, 1, 0},    {u"=A1+C1+A1", 0, 1, 0},
+        {u"=A1+A2+A3", 1, 0, 1}, {u"=A3+A1", 1, 0, 0},    {u"=A1+B2", 0, 1, 0},    {u"=A1+B1+D1", 0, 2, 0},
+        {u"=A1+B1+D1", 0, 3, 1}, {u"=A2+A1+A4", 2, 0, 0}, {u"=A2+A1+A4", 3, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << U8(c.formula) << " changed at " << c.row << "," << c.column);
+        CellArrayClear(&Grid()->cells, 0);
+        for (i32 r = 0; r < 4; ++r)
+            for (i32 col = 0; col < 4; ++col) Put(r, col, r * 4 + col + 1);
+        PutFormula(5, 5, c.formula);
+        RecalcAll(0);
+        SetNumber(&FindCell(Grid(), c.row, c.column)->value, 100);
+        Area changed{c.row, c.row, c.column, c.column};
+        MarkDependentsDirty(bookIndex, 0, &changed);
+        RecalcAll(0);
+        EXPECT_EQ(c.evaluated, RecalcEvaluatedCount);
+    }
+}
+
+} // namespace
