@@ -222,8 +222,13 @@ void BM_GridChangeOne(benchmark::State& state) {
         RecalcAll(0);
         return RecalcEvaluatedCount;
     };
-    // The first change after the open builds the dependency index that the
-    // others use, from the list of formula cells the calculation kept.
+    // The program makes the dependency index that the changes use while it
+    // waits for the first input after the open, from the list of formula
+    // cells the calculation kept (index_ahead_ms); the first change then
+    // finds it made.
+    Clock::time_point ahead = Clock::now();
+    MakeWaitingDependencyIndex();
+    state.counters["index_ahead_ms"] = Seconds(ahead, Clock::now()) * 1000;
     Clock::time_point t0 = Clock::now();
     change(rows / 3);
     Clock::time_point t1 = Clock::now();

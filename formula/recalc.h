@@ -64,3 +64,10 @@ extern i64 RecalcAlongOrderRuns;
 extern u64 ArrayFormulaEvaluations;
 // The heap the dependency index holds (for the benchmarks).
 i64 DependencyIndexBytes();
+// A whole calculation leaves the dependency index to the first change that
+// needs it.  While the program waits for input it makes it ahead
+// (MakeWaitingDependencyIndex), so that the first edit after an open of a
+// large workbook does not wait for it; DependencyIndexWaiting says whether
+// there is one to make.
+i32 DependencyIndexWaiting();
+void MakeWaitingDependencyIndex();

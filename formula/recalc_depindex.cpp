@@ -821,6 +821,18 @@ i32 ApplyFormulaChanges() {
     return (index && RecalcDeps.built) || scanOk;
 }
 
+i32 DependencyIndexWaiting() { return RecalcKeptList.valid && !InCalculation(); }
+
+void MakeWaitingDependencyIndex() {
+    if (!DependencyIndexWaiting()) return;
+    if (RecalcKeptList.generation == CellDependencyGeneration)
+        BuildFromKeptList(CellDependencyGeneration);
+    else
+        ApplyFormulaChanges();
+    // A list no change could take any more is given up, as a change would.
+    if (RecalcKeptList.valid) DropKeptIndexList();
+}
+
 i64 DependencyIndexBytes() {
     auto bytes = [](const auto& a) { return i64(a.capacity) * i64(sizeof(*a.data)); };
     return bytes(RecalcDeps.deps) + bytes(RecalcDeps.nameCells) + bytes(RecalcDeps.liveCells) + bytes(RecalcDeps.bookSlot) +

@@ -8,6 +8,7 @@
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "foundation/records.h"
+#include "formula/recalc.h"
 #include "grid/geometry.h"
 #include "grid/objectview.h"
 #include "grid/panes.h"
@@ -194,7 +195,10 @@ int GridmoorMain(const char16_t* commandLine) {
                                  int(sizeof kMainAcceleratorEntries / sizeof kMainAcceleratorEntries[0]));
     HACCEL accelerators = LoadAcceleratorsW(AppInstance, reinterpret_cast<LPCWSTR>(intptr_t(kMainAccelerators)));
     MSG msg{};
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    for (;;) {
+        // Work the next change would begin with is done while no input waits.
+        if (DependencyIndexWaiting() && !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) MakeWaitingDependencyIndex();
+        if (GetMessageW(&msg, nullptr, 0, 0) <= 0) break;
         if (accelerators != nullptr && TranslateAcceleratorW(MainWindow, accelerators, &msg)) continue;
         // A press outside the sheet closes an open drop-down list and goes
         // no further.

@@ -788,8 +788,11 @@ namespace {
 // cells deleted, some of them freed before the index is made).
 TEST_F(IncrementalRecalcTest, TheFirstChangeAfterAWholeCalculationMakesTheIndexFromItsList) {
     enum FirstEdit { ValueOnly, FormulaReplaced, FormulaCleared, CellDeleted, FormulaAdded };
+    // The index made by the change itself, or ahead, while the program
+    // waits for input after the edit.
+    for (const i32 ahead : {0, 1})
     for (FirstEdit edit : {ValueOnly, FormulaReplaced, FormulaCleared, CellDeleted, FormulaAdded}) {
-        SCOPED_TRACE(testing::Message() << "edit " << edit);
+        SCOPED_TRACE(testing::Message() << "edit " << edit << (ahead ? ", made ahead" : ""));
         CellArrayClear(&Grid()->cells, 0);
         for (i32 r = 0; r < 6; ++r) {
             Put(r, 0, r + 1);
@@ -817,6 +820,10 @@ TEST_F(IncrementalRecalcTest, TheFirstChangeAfterAWholeCalculationMakesTheIndexF
             }
             MarkDependentsDirty(bookIndex, 0, &at);
             RecalcAll(0);
+        }
+        if (ahead) {
+            MakeWaitingDependencyIndex();
+            EXPECT_FALSE(DependencyIndexWaiting());
         }
         SetNumber(&FindCell(Grid(), 0, 0)->value, 10);
         Area changed{0, 0, 0, 0};
