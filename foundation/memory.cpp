@@ -11,17 +11,16 @@
 #include "foundation/shellservices.h"
 #include "platform/shellapi.h"
 
-static std::atomic<i32> failCountdown{0};
 static std::atomic<i32> oomReports{0};
 
-void SetAllocFailureCountdown(i32 n) { failCountdown.store(n); }
+void SetAllocFailureCountdown(i32 n) { AllocFailCountdown.store(n); }
 i32 OutOfMemoryReports() { return oomReports.load(); }
 
 // True when the injected failure falls on this request.
 static bool InjectedFailure() {
-    i32 n = failCountdown.load(std::memory_order_relaxed);
+    i32 n = AllocFailCountdown.load(std::memory_order_relaxed);
     if (n <= 0) return false;
-    while (n > 0 && !failCountdown.compare_exchange_weak(n, n - 1)) {
+    while (n > 0 && !AllocFailCountdown.compare_exchange_weak(n, n - 1)) {
     }
     return n == 1;
 }
@@ -62,7 +61,7 @@ void ShowDeferredOutOfMemory() {
     if (std::this_thread::get_id() == mainThread && deferredNotice.exchange(0)) ShowOutOfMemoryNotice();
 }
 
-i32 TakeInjectedAllocFailure() {
+i32 TakeCountedAllocFailure() {
     if (!InjectedFailure()) return 0;
     ReportOutOfMemory();
     return 1;

@@ -55,7 +55,12 @@ void SetAllocFailureCountdown(i32 n);
 // For records carved from blocks of their own rather than asked of the
 // heap one by one: 1 when this request meets the injected failure (then
 // reported as any failed allocation is), so that a test's countdown reaches
-// them as it reaches heap blocks; 0 otherwise.
-i32 TakeInjectedAllocFailure();
+// them as it reaches heap blocks; 0 otherwise.  The check without a
+// countdown is in line: records are carved by the million.
+inline std::atomic<i32> AllocFailCountdown{0};
+i32 TakeCountedAllocFailure();
+inline i32 TakeInjectedAllocFailure() {
+    return AllocFailCountdown.load(std::memory_order_relaxed) > 0 && TakeCountedAllocFailure();
+}
 // Test hook: how many out-of-memory notices have been shown.
 i32 OutOfMemoryReports();
