@@ -64,6 +64,17 @@ void ExpectTokensOfText(const Cell* cell, const Placed& p) {
     InitTokenArray(&expected);
 }
 
+// Every placed formula is in its cell with the tokens and the precedents of
+// its own text.
+void ExpectPlacedFormulas(const SheetGrid* g, const std::vector<Placed>& placed) {
+    for (const Placed& p : placed) {
+        const Cell* cell = FindCell(g, p.row, p.col);
+        ASSERT_NE(cell, nullptr) << p.text;
+        ExpectTokensOfText(cell, p);
+        ExpectScannedPrecedents(cell, p.text + " at " + CellName(p.row, p.col));
+    }
+}
+
 class FormulaCacheTest : public OoxmlReadTest {
   protected:
     bool Write(const char16_t* path, const std::string& sheetData) {
@@ -126,14 +137,8 @@ TEST_F(FormulaCacheTest, MovedFormulasGetTheTokensOfTheirOwnText) {
 
     ASSERT_TRUE(Write(u"\\moved.xlsx", data));
     ASSERT_TRUE(ReadXlsxFile(u"\\moved.xlsx"));
-    const SheetGrid* g = SheetGridOf(book->sheets.data[0]);
     book->activeSheet = 0;
-    for (const Placed& p : placed) {
-        const Cell* cell = FindCell(g, p.row, p.col);
-        ASSERT_NE(cell, nullptr) << p.text;
-        ExpectTokensOfText(cell, p);
-        ExpectScannedPrecedents(cell, p.text + " at " + CellName(p.row, p.col));
-    }
+    ExpectPlacedFormulas(SheetGridOf(book->sheets.data[0]), placed);
 }
 
 TEST_F(FormulaCacheTest, RunsOfOneFormulaAndTheFormulasBetweenGetTheirOwnTokens) {
@@ -160,14 +165,8 @@ TEST_F(FormulaCacheTest, RunsOfOneFormulaAndTheFormulasBetweenGetTheirOwnTokens)
         const bool read = ReadXlsxFile(u"\\runs.xlsx");
         XlsxScanRows = 1;
         ASSERT_TRUE(read);
-        const SheetGrid* g = SheetGridOf(book->sheets.data[0]);
         book->activeSheet = 0;
-        for (const Placed& p : placed) {
-            const Cell* cell = FindCell(g, p.row, p.col);
-            ASSERT_NE(cell, nullptr) << p.text;
-            ExpectTokensOfText(cell, p);
-            ExpectScannedPrecedents(cell, p.text + " at " + CellName(p.row, p.col));
-        }
+        ExpectPlacedFormulas(SheetGridOf(book->sheets.data[0]), placed);
     }
 }
 
