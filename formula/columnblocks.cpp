@@ -439,24 +439,25 @@ void ViewOf(const BlockRange& r, ColumnBlockView* out) {
     out->stamp = b->stamp;
 }
 
-} // namespace
-
-i32 ColumnBlockEntries(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, ColumnBlockView* out) {
+// The view of one column's rows through rows (BlockRows, which may take the
+// block, or HeldBlockRows, which only reads a block already taken).
+using BlockRowsOf = i32 (*)(i32 book, i32 sheet, i32 col, const i32 span[2], BlockRange* out);
+i32 ColumnView(BlockRowsOf rows, i32 book, i32 sheet, const Area& column, ColumnBlockView* out) {
     i32 span[2];
     BlockRange r{};
-    if (!AreaRows(book, sheet, Area{firstRow, lastRow, col, col}, span) || !BlockRows(book, sheet, col, span, &r))
-        return 0;
+    if (!AreaRows(book, sheet, column, span) || !rows(book, sheet, column.firstColumn, span, &r)) return 0;
     ViewOf(r, out);
     return 1;
 }
 
+} // namespace
+
+i32 ColumnBlockEntries(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, ColumnBlockView* out) {
+    return ColumnView(BlockRows, book, sheet, Area{firstRow, lastRow, col, col}, out);
+}
+
 i32 ColumnBlockHeldEntries(i32 book, i32 sheet, i32 col, i32 firstRow, i32 lastRow, ColumnBlockView* out) {
-    i32 span[2];
-    BlockRange r{};
-    if (!AreaRows(book, sheet, Area{firstRow, lastRow, col, col}, span) || !HeldBlockRows(book, sheet, col, span, &r))
-        return 0;
-    ViewOf(r, out);
-    return 1;
+    return ColumnView(HeldBlockRows, book, sheet, Area{firstRow, lastRow, col, col}, out);
 }
 
 i32 ColumnBlockAreaEntries(i32 book, i32 sheet, const Area& a, ColumnBlockView* views) {

@@ -38,14 +38,7 @@ template <class Visit> void ForEachFormulaCell(u32 states, Visit visit) {
                 // those nearer (the part with its precedents after it), are
                 // fetched ahead: the walk runs at the pace of memory.
                 if (i + 32 < n) __builtin_prefetch(cells[i + 32]);
-                if (i + 12 < n) {
-                    const char* part = reinterpret_cast<const char*>(CellDetailOf(cells[i + 12]));
-                    if (part != nullptr) {
-                        __builtin_prefetch(part);
-                        __builtin_prefetch(part + 64);
-                        __builtin_prefetch(part + 128);
-                    }
-                }
+                if (i + 12 < n) PrefetchFormulaPart(cells[i + 12]);
                 Cell* c = cells[i];
                 if (!CellHasFormulaFast(c)) continue;
                 any = true;

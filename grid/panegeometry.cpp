@@ -102,31 +102,25 @@ i32 FrozenColumnsWidth(const SheetGrid* g) {
     return p.splitColumn > 0 ? ColumnX(p.splitColumn) - ColumnX(p.frozenLeft) : 0;
 }
 
-i32 RowClientTop(const SheetGrid* g, i32 row, i32* y) {
+// The client offset of row or column at (rows says which) in the band that
+// shows it; 0 when it lies before the scrolled band's first.
+static i32 ClientOffset(const SheetGrid* g, bool rows, i32 at, i32* offset) {
     Band bands[2];
-    const i32 n = Bands(g, true, bands);
+    const i32 n = Bands(g, rows, bands);
+    i32 (*const edge)(i32) = rows ? RowY : ColumnX;
     for (i32 i = 0; i < n; ++i) {
         const bool frozen = n == 2 && i == 0;
-        if (frozen ? row > bands[i].last : false) continue;
-        if (row < bands[i].first) return 0;
-        *y = bands[i].start + RowY(row) - RowY(bands[i].first);
+        if (frozen && at > bands[i].last) continue;
+        if (at < bands[i].first) return 0;
+        *offset = bands[i].start + edge(at) - edge(bands[i].first);
         return 1;
     }
     return 0;
 }
 
-i32 ColumnClientLeft(const SheetGrid* g, i32 col, i32* x) {
-    Band bands[2];
-    const i32 n = Bands(g, false, bands);
-    for (i32 i = 0; i < n; ++i) {
-        const bool frozen = n == 2 && i == 0;
-        if (frozen ? col > bands[i].last : false) continue;
-        if (col < bands[i].first) return 0;
-        *x = bands[i].start + ColumnX(col) - ColumnX(bands[i].first);
-        return 1;
-    }
-    return 0;
-}
+i32 RowClientTop(const SheetGrid* g, i32 row, i32* y) { return ClientOffset(g, true, row, y); }
+
+i32 ColumnClientLeft(const SheetGrid* g, i32 col, i32* x) { return ClientOffset(g, false, col, x); }
 
 void LayoutSheetView(const RECT* client, i32 viewTop) {
     GridLayout& l = Layout;

@@ -154,21 +154,14 @@ i32 RelativeFormulaKey(const char16_t* t, i32 row, i32 col, std::u16string* key)
     char16_t near[1024];
     std::vector<char16_t> far;
     char16_t* room = near;
-    if (13 * length + 1 > sizeof near / sizeof near[0]) {
-        far.resize(13 * length + 1);
+    if (FormulaKeyRoom(i32(length)) > i64(sizeof near / sizeof near[0])) {
+        far.resize(size_t(FormulaKeyRoom(i32(length))));
         room = far.data();
     }
-    KeyWriter w{room};
-    const i32 keyed = WriteRelativeFormulaKey(t, row, col, w);
-    key->assign(room, size_t(w.out - room));
+    i32 written = 0;
+    const i32 keyed = WriteFormulaKey(t, row, col, room, &written);
+    key->assign(room, size_t(written));
     return keyed;
-}
-
-bool KeyIs(const std::u16string& key, const char16_t* units, i32 length) {
-    if (key.size() != size_t(length)) return false;
-    for (i32 i = 0; i < length; ++i)
-        if (key[size_t(i)] != units[i]) return false;
-    return true;
 }
 
 } // namespace
@@ -231,18 +224,14 @@ i32 CompileCellFormula(FormulaCache* cache, const char16_t* text, CellPos at, To
         try {
             if (given != nullptr) {
                 keyed = cache->givenKeyed;
-                const i32 length = cache->givenKeyLength;
-                // The entry of the text before, when it has this key.
-                if (keyed && cache->last != nullptr && KeyIs(cache->last->first, given, length) &&
-                    MoveFormulaTemplate(&cache->last->second, row, col, tokens, known))
-                    return 1;
-                cache->key.assign(given, size_t(length));
+                cache->key.assign(given, size_t(cache->givenKeyLength));
             } else {
                 keyed = RelativeFormulaKey(text, row, col, &cache->key);
-                if (keyed && cache->last != nullptr && cache->last->first == cache->key &&
-                    MoveFormulaTemplate(&cache->last->second, row, col, tokens, known))
-                    return 1;
             }
+            // The entry of the text before, when it has this key.
+            if (keyed && cache->last != nullptr && cache->last->first == cache->key &&
+                MoveFormulaTemplate(&cache->last->second, row, col, tokens, known))
+                return 1;
             if (keyed) {
                 auto found = cache->byKey.find(cache->key);
                 if (found != cache->byKey.end()) {

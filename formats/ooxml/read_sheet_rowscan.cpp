@@ -103,11 +103,10 @@ inline i32 NextTagAt(const u8* d, i32 n, i32 p) { return RawNextTagAt(d, n, p, 1
 
 // Bytes read as they stand: ASCII without an entity, an escape's '_' or a
 // zero (the reader's text of them is the same units).
+inline bool PlainByte(u8 c) { return c < 0x80 && c != '&' && c != '_' && c != 0; }
 inline bool PlainBytes(const u8* d, i32 from, i32 to) {
-    for (i32 i = from; i < to; ++i) {
-        const u8 c = d[i];
-        if (c >= 0x80 || c == '&' || c == '_' || c == 0) return false;
-    }
+    for (i32 i = from; i < to; ++i)
+        if (!PlainByte(d[i])) return false;
     return true;
 }
 
@@ -214,8 +213,7 @@ inline i32 ReadStraightCellTag(const RowScanner* s, const u8* d, i32 n, i32 p, C
         const i32 v = i + 4;
         i = v;
         while (i < n && d[i] != '"') {
-            const u8 x = d[i];
-            if (x >= 0x80 || x == '&' || x == '_' || x == 0) return 0;
+            if (!PlainByte(d[i])) return 0;
             ++i;
         }
         if (i >= n) return 0;
@@ -314,8 +312,7 @@ i32 ScanValueText(const RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* p, 
     i32 at = *p;
     bool plain = true;
     while (at < n && d[at] != '<') {
-        const u8 c = d[at];
-        plain &= !(c >= 0x80 || c == '&' || c == '_' || c == 0);
+        plain &= PlainByte(d[at]);
         ++at;
     }
     if (at >= n) return RawNeedMore;
@@ -686,15 +683,19 @@ struct PieceScan {
     i32 stop = 0;   // the cutting and the scans stop
 };
 
+// Whether the '<' at d[i] starts a row's start tag (d holds n bytes).
+inline bool RowStartAt(const u8* d, i32 i, i32 n) {
+    return i + 4 < n && d[i + 1] == 'r' && d[i + 2] == 'o' && d[i + 3] == 'w' &&
+           (d[i + 4] == ' ' || d[i + 4] == '>' || d[i + 4] == '/');
+}
+
 // The offset of a row's start tag in d[from, n), or -1.
 i32 FindRowStart(const u8* d, i32 from, i32 n) {
     for (i32 i = from; i + 4 < n;) {
         const void* lt = memchr(d + i, '<', size_t(n - 4 - i));
         if (lt == nullptr) return -1;
         i = i32(static_cast<const u8*>(lt) - d);
-        if (d[i + 1] == 'r' && d[i + 2] == 'o' && d[i + 3] == 'w' &&
-            (d[i + 4] == ' ' || d[i + 4] == '>' || d[i + 4] == '/'))
-            return i;
+        if (RowStartAt(d, i, n)) return i;
         ++i;
     }
     return -1;
@@ -707,9 +708,7 @@ i32 FindLastRowStart(const u8* d, i32 from, i32 to, i32 n) {
         const void* lt = memrchr(d + from, '<', size_t(i - from));
         if (lt == nullptr) return -1;
         i = i32(static_cast<const u8*>(lt) - d);
-        if (i + 4 < n && d[i + 1] == 'r' && d[i + 2] == 'o' && d[i + 3] == 'w' &&
-            (d[i + 4] == ' ' || d[i + 4] == '>' || d[i + 4] == '/'))
-            return i;
+        if (RowStartAt(d, i, n)) return i;
     }
     return -1;
 }

@@ -257,6 +257,7 @@ struct OutputField {
     i32 count;
 };
 
+// Counted in line: a field's text is short, and this runs for every cell.
 inline OutputField WholeText(const char16_t* t) {
     i32 n = 0;
     if (t != nullptr)
