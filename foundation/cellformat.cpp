@@ -39,13 +39,17 @@ i32 CellFormatsEqual(const CellFormat* a, const CellFormat* b) {
            a->leftColour == b->leftColour && a->rightStyle == b->rightStyle && a->rightColour == b->rightColour;
 }
 
+i32 CellFormatTableAppend(CellFormatArray* list, CellFormat* f) {
+    return list->count < MaxCellFormats && CellFormatArrayAppend(list, f);
+}
+
 i32 CellFormatArrayIntern(CellFormatArray* list, const CellFormat* f) {
     for (i32 i = 0; i < list->count; ++i)
         if (CellFormatsEqual(list->data[i], f)) return i;
     CellFormat* copy = NewCellFormat();
     if (copy == nullptr) return -1;
     CopyCellFormat(copy, f);
-    if (!CellFormatArrayAppend(list, copy)) {
+    if (!CellFormatTableAppend(list, copy)) {
         FreeCellFormat(&copy);
         return -1;
     }

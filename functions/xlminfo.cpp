@@ -146,7 +146,7 @@ void FnGET_CELL(CellValue* args, i32 argc, CellValue* result, const EvalContext*
                 if (v.tag == ValEmpty) SetZero(&v);
                 SwapValues(result, &v);
             } else {
-                SetNumber(result, v.tag == ValEmpty ? 1 : double(v.tag == ValArea ? ValRefList : v.tag));
+                SetNumber(result, v.tag == ValEmpty ? 1 : double(v.tag == ValArea ? u32(ValRefList) : u32(v.tag)));
             }
             ClearValue(&v);
             return;

@@ -207,7 +207,7 @@ char16_t* GetCellDisplayText(i32 book, i32 sheet, Cell* cell) { return DisplayTe
 
 char16_t* GetCellShownText(HDC dc, i32 book, i32 sheet, Cell* cell) {
     char16_t* text = DisplayTextCopy(dc, book, sheet, cell);
-    const u32 tag = cell != nullptr ? cell->value.tag : ValEmpty;
+    const u32 tag = cell != nullptr ? u32(cell->value.tag) : u32(ValEmpty);
     if (text == nullptr || dc == nullptr || (tag != ValNumber && tag != ValBoolean && tag != ValError)) return text;
     Workbook* b = BookAt(book);
     const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));

@@ -96,7 +96,7 @@ i32 CreateWorkbook(const char16_t* path, i32 worksheetCount) {
     ResetWorkbookPalette(b);
     SeedNumberFormats(b);
     CellFormat* format = NewCellFormat();
-    if (format != nullptr && !CellFormatArrayAppend(&b->cellFormats, format)) FreeCellFormat(&format);
+    if (format != nullptr && !CellFormatTableAppend(&b->cellFormats, format)) FreeCellFormat(&format);
     SeedDefaultFont(b);
     SetWideString(&b->properties[2], AppUiState.userName);
     SetWideString(&b->properties[7], AppUiState.companyName);

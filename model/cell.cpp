@@ -39,7 +39,7 @@ void FreeCell(Cell** slot) {
 static i32 SetDetail(Cell* cell, CellDetail* d) {
     const uintptr_t a = uintptr_t(d);
     assert((a & 7) == 0);
-    if ((a >> 48) != 0) return 0;
+    if ((a >> 47) != 0) return 0;
     cell->detailWords = a >> 3;
     return 1;
 }

@@ -6,8 +6,10 @@
 // them (the record blocks of model/cellblocks.h) without using a cell.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "foundation/cellformat.h"
 #include "foundation/growarray.h"
 #include "model/cellvalue.h"
 #include "model/formularecords.h"
@@ -22,20 +24,26 @@ struct CellDetail {
     u32 displayColour;
 };
 
-// 32 bytes.  The detail block's address is kept in eight-byte units in 45
-// bits beside the calculation state: blocks are at least 8-byte aligned and
-// user addresses take 48 bits, and a block at an address that does not fit
-// is refused as if memory ran out.  Reach the block with CellDetailOf.
+// 24 bytes.  The column and the row stand in the value's tail, after its
+// tag (model/cellvalue.h says why a value's copy leaves them alone).  The
+// detail block's address is kept in eight-byte units in 44 bits beside the
+// format and the calculation state: blocks are at least 8-byte aligned and
+// user addresses take 47 bits, and a block at an address that does not fit
+// is refused as if memory ran out.  Reach the block with CellDetailOf.  The
+// format index has 17 bits: a workbook holds at most MaxCellFormats
+// formats (foundation/cellformat.h).
 struct Cell {
-    i32 row;
-    u32 format;
-    CellValue value;
-    u8 calcState : 2;
-    u8 detailInArena : 1; // 1 when the detail is a packed part of model/formulaarena.h
-    u64 detailWords : 45;
+    [[no_unique_address]] CellValue value;
     u16 column;
+    i32 row;
+    u64 format : 17;
+    u64 calcState : 2;
+    u64 detailInArena : 1; // 1 when the detail is a packed part of model/formulaarena.h
+    u64 detailWords : 44;
 };
-static_assert(sizeof(Cell) == 32, "a cell record outgrew its 32 bytes");
+static_assert(sizeof(Cell) == 24, "a cell record outgrew its 24 bytes");
+static_assert(offsetof(Cell, column) == 10 && offsetof(Cell, row) == 12, "the column and row fill the value's tail");
+static_assert(MaxCellFormats == 1 << 17, "the format field holds every format index");
 
 // The detail block: null for a cell without formula, text cache or runs.
 inline CellDetail* CellDetailOf(const Cell* cell) {

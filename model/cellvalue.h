@@ -10,7 +10,7 @@
 // the file's string table, to the undo record or the clipboard are held
 // once.  A shared text is never written: a changed text is a new block.
 //
-// In memory a value is 16 bytes: an 8-byte payload and the tag.  Numbers,
+// In memory a value is 16 bytes: an 8-byte payload and the 2-byte tag.  Numbers,
 // texts, booleans and errors live in the payload itself; the larger payloads
 // (an area, a reference list, an array, a control-flow signal) are owned
 // heap blocks, so that a stored number costs no more than it must.  The
@@ -58,7 +58,15 @@ struct ValueRefList;
 struct ValueMatrix;
 struct FlowSignal;
 
-struct CellValue {
+// The value's bytes after its tag are free for the record that holds one:
+// a cell keeps its column and row there (model/cellrecord.h).  The empty
+// base is what allows it: a value with a base may have its tail reused by
+// a [[no_unique_address]] member's neighbours, and then every copy or move
+// of a value writes its payload and tag alone, never the bytes after.
+// Nothing copies a value's whole 16 bytes over another value with memcpy.
+struct CellValueTail {};
+
+struct CellValue : CellValueTail {
     union {
         double number;
         const char16_t* text; // a counted block, shared: never written
@@ -69,8 +77,9 @@ struct CellValue {
         ValueMatrix* array;
         FlowSignal* signal;
     };
-    u32 tag;
+    u16 tag;
 };
+static_assert(sizeof(CellValue) == 16, "a value is 16 bytes");
 
 CellValue* NewCellValue();
 void FreeValue(CellValue** slot);

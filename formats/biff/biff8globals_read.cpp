@@ -95,7 +95,7 @@ void ReadXf5(Biff8Read* r, const u8* p) {
     cf->topColour = p[13] >> 1;
     cf->leftColour = p[14] & 0x7F;
     cf->rightColour = (u16at(14) >> 7) & 0x7F;
-    if (!CellFormatArrayAppend(&book->cellFormats, cf)) {
+    if (!CellFormatTableAppend(&book->cellFormats, cf)) {
         FreeCellFormat(&cf);
         IntArrayAppend(&r->xfMap, -1);
         return;
@@ -154,7 +154,7 @@ void ReadXf(Biff8Read* r) {
     cf->fillPattern = p[17] >> 2;
     cf->patternColour = u16at(18) & 0x7F;
     cf->backgroundColour = (u16at(18) >> 7) & 0x7F;
-    if (!CellFormatArrayAppend(&book->cellFormats, cf)) {
+    if (!CellFormatTableAppend(&book->cellFormats, cf)) {
         FreeCellFormat(&cf);
         IntArrayAppend(&r->xfMap, -1);
         return;

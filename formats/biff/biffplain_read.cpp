@@ -213,7 +213,7 @@ void ReadXf2(PlainRead* r, BiffField* f) {
     cf->topStyle = (p[3] >> 5) & 1 ? BorderThin : BorderNone;
     cf->bottomStyle = (p[3] >> 6) & 1 ? BorderThin : BorderNone;
     cf->fillPattern = p[3] & 0x80 ? 17 : 0;
-    if (!CellFormatArrayAppend(&r->book->cellFormats, cf)) {
+    if (!CellFormatTableAppend(&r->book->cellFormats, cf)) {
         FreeCellFormat(&cf);
         return;
     }
@@ -259,7 +259,7 @@ void ReadXf34(PlainRead* r, BiffField* f) {
     cf->bottomColour = colour(p[10]);
     cf->rightStyle = p[11] & 7;
     cf->rightColour = colour(p[11]);
-    if (!CellFormatArrayAppend(&book->cellFormats, cf)) {
+    if (!CellFormatTableAppend(&book->cellFormats, cf)) {
         FreeCellFormat(&cf);
         IntArrayAppend(&r->xfMap, -1);
         return;
@@ -653,7 +653,7 @@ i32 ReadPlainBiffBytes(const u8* data, u32 size, i32 version, const char16_t* pa
     r.ixfe = -1;
     if (version == 2) {
         // Cell format 0 stays in front; XF k becomes cell format k + 1.
-        if (book->cellFormats.count == 0) CellFormatArrayAppend(&book->cellFormats, NewCellFormat());
+        if (book->cellFormats.count == 0) CellFormatTableAppend(&book->cellFormats, NewCellFormat());
         while (book->cellFormats.count > 1) CellFormatArrayDelete(&book->cellFormats, book->cellFormats.count - 1);
     }
     InitBiffStream(&r.s, data, size);

@@ -89,7 +89,7 @@ void OdsCollectCondStyles(OdsWrite* w) {
             const Cell* c = g->cells.data[i];
             i32 cf = CondFormatAt(g, c->row, c->column);
             if (cf < 0 || OdsCondStyleOf(w, s, c->row, c->column, c->format) > 0) continue;
-            GrowArrayAppend(&w->condStyles, OdsCondStyle{s, cf, c->format});
+            GrowArrayAppend(&w->condStyles, OdsCondStyle{s, cf, u32(c->format)});
         }
     }
 }

@@ -281,7 +281,7 @@ void ReadCellXfs(StylesRead* s) {
         CellFormat* f = NewCellFormat();
         if (f == nullptr) continue;
         ReadXf(s, f);
-        if (!CellFormatArrayAppend(&s->book->cellFormats, f)) FreeCellFormat(&f);
+        if (!CellFormatTableAppend(&s->book->cellFormats, f)) FreeCellFormat(&f);
     }
 }
 
@@ -445,7 +445,7 @@ void ReadBinaryXf(StylesRead* s, const u8* p, u32 n) {
     SetCellFormatLocked(f, (flags & 0x1000) != 0);
     SetCellFormatFormulaHidden(f, (flags & 0x2000) != 0);
     SetCellFormatQuotePrefix(f, (flags & 0x8000) != 0);
-    if (!CellFormatArrayAppend(&s->book->cellFormats, f)) FreeCellFormat(&f);
+    if (!CellFormatTableAppend(&s->book->cellFormats, f)) FreeCellFormat(&f);
 }
 
 void ReadBinaryDxf(StylesRead* s, const u8* p, u32 n) {
@@ -588,7 +588,7 @@ i32 XlsxReadStyles(ZipArchive* a, XmlReader* r, u32 fileType, const ThemeColourA
         if (book->cellFormats.data[i]->font >= u32(book->fonts.count)) book->cellFormats.data[i]->font = 0;
     if (book->cellFormats.count == 0) {
         CellFormat* f = NewCellFormat();
-        if (f != nullptr && !CellFormatArrayAppend(&book->cellFormats, f)) FreeCellFormat(&f);
+        if (f != nullptr && !CellFormatTableAppend(&book->cellFormats, f)) FreeCellFormat(&f);
     }
     return 1;
 }

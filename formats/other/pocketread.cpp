@@ -197,7 +197,7 @@ void ReadXf(PxlRead* s) {
     CellFormat* kept = NewCellFormat();
     if (kept == nullptr) return;
     CopyCellFormat(kept, &f);
-    if (!CellFormatArrayAppend(&s->book->cellFormats, kept)) FreeCellFormat(&kept);
+    if (!CellFormatTableAppend(&s->book->cellFormats, kept)) FreeCellFormat(&kept);
 }
 
 void ReadBoundSheet(PxlRead* s, StrBuf* text) {

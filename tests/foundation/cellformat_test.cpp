@@ -42,6 +42,29 @@ TEST(CellFormatTest, InterningFindsEqualEntries) {
     CellFormatArrayClear(&list, 1);
 }
 
+// A workbook's list stops at MaxCellFormats (a cell keeps the index in 17
+// bits): the append past it is refused and so is the intern of a new look,
+// while an entry already there is still found.
+TEST(CellFormatTest, TheListStopsAtItsLimit) {
+    CellFormatArray list{};
+    for (i32 i = 0; i < MaxCellFormats; ++i) {
+        CellFormat* f = NewCellFormat();
+        f->font = u32(i);
+        ASSERT_TRUE(CellFormatTableAppend(&list, f));
+    }
+    CellFormat* extra = NewCellFormat();
+    EXPECT_FALSE(CellFormatTableAppend(&list, extra));
+    FreeCellFormat(&extra);
+    CellFormat look{};
+    InitCellFormat(&look);
+    look.font = u32(MaxCellFormats);
+    EXPECT_EQ(CellFormatArrayIntern(&list, &look), -1);
+    look.font = 7;
+    EXPECT_EQ(CellFormatArrayIntern(&list, &look), 7);
+    EXPECT_EQ(list.count, MaxCellFormats);
+    CellFormatArrayClear(&list, 1);
+}
+
 TEST(NumberFormatTest, InternSetAndLookUp) {
     NumberFormatArray list{};
     NumberFormatArrayAddBuiltin(&list, 0, u"General");

@@ -168,6 +168,50 @@ TEST_F(CellTest, AppendNewStatesFormatsAndRuns) {
     CellArrayClear(&cells, 1);
 }
 
+// The column and row stand in the tail of the cell's value: whatever is
+// written to the value (a copy, a swap, a clear, a text, an area, an
+// array), they and the format, state and detail beside them stay.
+TEST_F(CellTest, WritesToTheValueLeaveThePlaceAlone) {
+    Cell* c = NewCell();
+    c->row = 1048575;
+    c->column = 16383;
+    c->format = MaxCellFormats - 1;
+    c->calcState = CalcDisplayed;
+    SetCellDisplayText(c, u"shown");
+    const auto unchanged = [&](const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(c->row, 1048575);
+        EXPECT_EQ(c->column, 16383);
+        EXPECT_EQ(c->format, u32(MaxCellFormats - 1));
+        EXPECT_EQ(c->calcState, CalcDisplayed);
+        ASSERT_NE(CellDisplayText(c), nullptr);
+        EXPECT_EQ(std::u16string(CellDisplayText(c)), u"shown");
+    };
+    CellValue v{};
+    SetString(&v, u"a text");
+    CopyValue(&c->value, &v);
+    unchanged("CopyValue of a text");
+    ClearValue(&c->value);
+    unchanged("ClearValue of a text");
+    SetNumber(&v, 2.5);
+    c->value = v;
+    unchanged("assignment");
+    CellValue w = c->value;
+    EXPECT_EQ(w.number, 2.5);
+    SwapValues(&c->value, &v);
+    unchanged("SwapValues");
+    const Area a{1, 2, 3, 4};
+    SetAreaValue(&c->value, &a);
+    unchanged("SetAreaValue");
+    std::swap(c->value, v);
+    unchanged("std::swap");
+    ClearValue(&c->value);
+    unchanged("ClearValue");
+    EXPECT_EQ(c->value.tag, ValEmpty);
+    ClearValue(&v);
+    FreeCell(&c);
+}
+
 TEST_F(CellTest, CopyAndClearOfAPopulatedCell) {
     Cell* c = NewCell();
     c->row = 10;
