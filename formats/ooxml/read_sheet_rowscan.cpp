@@ -23,7 +23,7 @@
 #include "formats/scanahead.h"
 
 i32 XlsxScanAhead = 1;
-i32 XlsxScanPieceBytes = 1 << 18;
+i32 XlsxScanPieceBytes = 1 << 17;
 i64 XlsxRowsScanned = 0;
 
 namespace xlsx_sheet {
@@ -37,6 +37,7 @@ struct RowBatch {
     GrowArray<RowInfo> rows;
     GrowArray<i32> rowEnds; // after each row's last cell in cells
     GrowArray<PendingCell> cells;
+    GrowArray<PendingFormula> formulaCells; // the formulas of cells, in order
     StrBuf values;
     StrBuf formulas;
     GrowArray<u8> bytes;
@@ -47,6 +48,7 @@ void ClearRowBatch(RowBatch* b, i32 release) {
     GrowArrayClearPlain(&b->rows, release);
     GrowArrayClearPlain(&b->rowEnds, release);
     GrowArrayClearPlain(&b->cells, release);
+    GrowArrayClearPlain(&b->formulaCells, release);
     StrBufClear(&b->values, release);
     StrBufClear(&b->formulas, release);
     GrowArrayClearPlain(&b->bytes, release);
@@ -353,6 +355,20 @@ struct CellTag {
     i32* at;
 };
 
+// The formula record of the cell being scanned, made when its f element
+// comes: plain attributes, its text from the batch's formula texts' end.
+// Null when memory runs out.
+PendingFormula* StartPendingFormula(RowBatch* b, PendingCell* pc) {
+    if (!GrowArrayReserve(&b->formulaCells, b->formulaCells.count + 1)) return nullptr;
+    PendingFormula* pf = &b->formulaCells.data[b->formulaCells.count];
+    *pf = PendingFormula{};
+    pf->from = b->formulas.count;
+    pf->keyed = -1;
+    pc->cell.sawFormula = 1;
+    pc->formulaAt = b->formulaCells.count;
+    return pf;
+}
+
 // What ScanCell gives for a c tag not in its straight form: the tag is read
 // the general way.
 constexpr i32 RawNotStraight = 2;
@@ -370,7 +386,9 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const CellTag& c) {
     // place when there is one, the number when it is read, the formula's
     // attributes when the cell has one.
     PendingCell& pc = b->cells.data[b->cells.count];
-    pc.gotText = 0;
+    // The formula's record, reserved when an f element comes and counted
+    // with the cell.
+    PendingFormula* pf = nullptr;
     pc.valuePlain = 0;
     pc.numberRead = 0;
     pc.number = 0;
@@ -400,7 +418,6 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const CellTag& c) {
     }
     *column = pc.cell.column + 1;
     pc.valueFrom = b->values.count;
-    pc.formulaFrom = b->formulas.count;
     while (!pc.cell.complete) {
         p = NextTagAt(d, n, p);
         if (p < 0) return RawNeedMore;
@@ -419,11 +436,9 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const CellTag& c) {
         }
         if (p + 2 < n && d[p + 1] == 'f' && d[p + 2] == '>') {
             // "<f>": a formula without attributes.
-            if (pc.cell.sawFormula) return RawOther;
-            pc.cell.sawFormula = 1;
-            pc.formula = FormulaAttrs{};
+            if (pc.cell.sawFormula || (pf = StartPendingFormula(b, &pc)) == nullptr) return RawOther;
             p += 3;
-            i32 k = ScanElementText(s, d, n, &p, {"f", &b->formulas, &pc.gotText});
+            i32 k = ScanElementText(s, d, n, &p, {"f", &b->formulas, &pf->gotText});
             if (k != RawTagRead) return k;
             continue;
         }
@@ -446,36 +461,34 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const CellTag& c) {
             if (!TakePlainValue(b, &pc)) return RawOther;
             if (!t.empty && (k = ScanInlineString(s, d, n, &p, &b->values)) != RawTagRead) return k;
         } else if (RawNameIs(d, local, length, "f")) {
-            if (pc.cell.sawFormula) return RawOther;
-            pc.cell.sawFormula = 1;
-            if (t.attrCount == 0) {
-                pc.formula = FormulaAttrs{};
-            } else {
+            if (pc.cell.sawFormula || (pf = StartPendingFormula(b, &pc)) == nullptr) return RawOther;
+            if (t.attrCount != 0) {
                 ScannedAttrs a;
                 if (!ScanAttrs(s, d, &t, &a)) return RawOther;
-                ReadFormulaAttrs(a, &pc.formula);
+                ReadFormulaAttrs(a, &pf->attrs);
             }
-            if (!t.empty && (k = ScanElementText(s, d, n, &p, {"f", &b->formulas, &pc.gotText})) != RawTagRead)
+            if (!t.empty && (k = ScanElementText(s, d, n, &p, {"f", &b->formulas, &pf->gotText})) != RawTagRead)
                 return k;
         } else {
             return RawOther;
         }
     }
     pc.valueLength = b->values.count - pc.valueFrom;
-    pc.formulaLength = b->formulas.count - pc.formulaFrom;
-    // The key of a formula's text is made here too, on the scanning side.
-    pc.keyed = -1;
-    if (s->makeKeys && pc.cell.sawFormula && pc.gotText && pc.formulaLength > 0 &&
-        InGrid(pc.cell.row, pc.cell.column)) {
-        const i64 room = FormulaKeyRoom(pc.formulaLength);
-        if (room < (1 << 20) && GrowArrayReserve(&b->keys, b->keys.count + i32(room))) {
-            // The text's end: AppendRawText keeps the room for it.
-            b->formulas.data[b->formulas.count] = 0;
-            pc.keyFrom = b->keys.count;
-            pc.keyed = WriteFormulaKey(b->formulas.data + pc.formulaFrom, pc.cell.row, pc.cell.column,
-                                       b->keys.data + pc.keyFrom, &pc.keyLength);
-            b->keys.count += pc.keyLength;
+    if (pf != nullptr) {
+        pf->length = b->formulas.count - pf->from;
+        // The key of a formula's text is made here too, on the scanning side.
+        if (s->makeKeys && pf->gotText && pf->length > 0 && InGrid(pc.cell.row, pc.cell.column)) {
+            const i64 room = FormulaKeyRoom(pf->length);
+            if (room < (1 << 20) && GrowArrayReserve(&b->keys, b->keys.count + i32(room))) {
+                // The text's end: AppendRawText keeps the room for it.
+                b->formulas.data[b->formulas.count] = 0;
+                pf->keyFrom = b->keys.count;
+                pf->keyed = WriteFormulaKey(b->formulas.data + pf->from, pc.cell.row, pc.cell.column,
+                                            b->keys.data + pf->keyFrom, &pf->keyLength);
+                b->keys.count += pf->keyLength;
+            }
         }
+        ++b->formulaCells.count;
     }
     // A number is read here, on the scanning side.
     if (pc.valuePlain && pc.cell.type == CellNumber && pc.plainLength > 0) {
@@ -496,14 +509,15 @@ void StorePendingCell(SheetRead* s, const RowBatch* b, const PendingCell* pc) {
     s->formulaAsText = 0;
     i32 hasFormula = 0;
     if (pc->cell.sawFormula && InGrid(pc->cell.row, pc->cell.column)) {
+        const PendingFormula* pf = &b->formulaCells.data[pc->formulaAt];
         StrBufClear(&s->formulaText, 0);
-        StrBufAppendN(&s->formulaText, b->formulas.data + pc->formulaFrom, pc->formulaLength);
-        if (pc->keyed >= 0 && s->formulas != nullptr) {
-            s->formulas->givenKey = b->keys.data + pc->keyFrom;
-            s->formulas->givenKeyLength = pc->keyLength;
-            s->formulas->givenKeyed = pc->keyed;
+        StrBufAppendN(&s->formulaText, b->formulas.data + pf->from, pf->length);
+        if (pf->keyed >= 0 && s->formulas != nullptr) {
+            s->formulas->givenKey = b->keys.data + pf->keyFrom;
+            s->formulas->givenKeyLength = pf->keyLength;
+            s->formulas->givenKeyed = pf->keyed;
         }
-        ApplyCellFormula(s, pc->cell.row, pc->cell.column, &pc->formula, pc->gotText, &hasFormula);
+        ApplyCellFormula(s, pc->cell.row, pc->cell.column, &pf->attrs, pf->gotText, &hasFormula);
         if (s->formulas != nullptr) s->formulas->givenKey = nullptr;
     }
     if (pc->valuePlain) {
@@ -669,7 +683,7 @@ struct RowPiece {
 };
 
 // The pieces cut and not yet stored, in turn: piece k in pieces[k % count].
-constexpr i32 kPiecesAhead = 8;
+constexpr i32 kPiecesAhead = 6;
 
 struct PieceScan {
     std::mutex lock;

@@ -36,11 +36,28 @@ struct CellRead {
     i32 sawFormula;
 };
 
-// A cell of the row being scanned, its texts in the scanner's buffers.
+// The formula of a cell of the row being scanned: its attributes, its text
+// in the scanner's buffers, and the key of that text.
+struct PendingFormula {
+    FormulaAttrs attrs;
+    i32 gotText; // the f element had a text
+    i32 from;
+    i32 length;
+    // The key of the formula's text (sheetformulas.h) as the scan made it:
+    // from keyFrom, keyLength units, keyed as WriteFormulaKey gives (-1:
+    // not made).
+    i32 keyed;
+    i32 keyFrom;
+    i32 keyLength;
+};
+
+// A cell of the row being scanned, its texts in the scanner's buffers.  Its
+// formula, when it has one (cell.sawFormula), is a record of its own beside
+// it: most cells have none, and the cells scanned ahead of the store are
+// many.
 struct PendingCell {
     CellRead cell;
-    FormulaAttrs formula;
-    i32 gotText; // the f element had a text
+    i32 formulaAt; // the formula's place in its batch's list
     i32 valueFrom;
     i32 valueLength;
     // The value's one text in its plain form, kept as its bytes: from
@@ -50,14 +67,6 @@ struct PendingCell {
     i32 plainLength;
     i32 numberRead; // a number cell's plain text read as its number
     double number;
-    i32 formulaFrom;
-    i32 formulaLength;
-    // The key of the formula's text (sheetformulas.h) as the scan made it:
-    // from keyFrom, keyLength units, keyed as WriteFormulaKey gives (-1:
-    // not made).
-    i32 keyed;
-    i32 keyFrom;
-    i32 keyLength;
 };
 
 // A value text as the row scanner keeps it: plain ASCII bytes, and a
