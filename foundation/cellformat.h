@@ -61,10 +61,11 @@ void ClearCellFormat(CellFormat* f);
 void CopyCellFormat(CellFormat* dst, const CellFormat* src);
 i32 CellFormatsEqual(const CellFormat* a, const CellFormat* b);
 GM_ARRAY_OF_RECORDS(CellFormatArray, CellFormat)
-// A workbook holds at most this many formats: a cell keeps its format
-// index in 17 bits.  Files of other programs stay far below it (their own
-// limits are lower still).
-constexpr i32 MaxCellFormats = 1 << 17;
+// A workbook holds at most MaxCellFormats formats: a cell keeps its format
+// index in CellFormatIndexBits.  Files of other programs stay far below it
+// (their own limits are lower still).
+constexpr i32 CellFormatIndexBits = 17;
+constexpr i32 MaxCellFormats = 1 << CellFormatIndexBits;
 // Appends f to a workbook's list; 0 when the list is full or memory runs
 // out (f is then the caller's).
 i32 CellFormatTableAppend(CellFormatArray* list, CellFormat* f);

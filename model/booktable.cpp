@@ -21,11 +21,6 @@ i32 FindWorkbookByName(const WorkbookArray* books, const char16_t* name) {
     return -1;
 }
 
-Sheet* SheetAt(i32 book, i32 sheet) {
-    const Workbook* b = BookAt(book);
-    return b != nullptr && sheet >= 0 && sheet < b->sheets.count ? b->sheets.data[sheet] : nullptr;
-}
-
 Sheet* ActiveSheetOf(const Workbook* book) {
     if (book == nullptr || book->activeSheet < 0 || book->activeSheet >= book->sheets.count) return nullptr;
     return book->sheets.data[book->activeSheet];

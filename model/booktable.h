@@ -20,7 +20,10 @@ inline Workbook* BookAt(i32 index) {
     return index >= 0 && index < OpenWorkbooks.count ? OpenWorkbooks.data[index] : nullptr;
 }
 // The sheet of an open workbook, or null.
-Sheet* SheetAt(i32 book, i32 sheet);
+inline Sheet* SheetAt(i32 book, i32 sheet) {
+    const Workbook* b = BookAt(book);
+    return b != nullptr && sheet >= 0 && sheet < b->sheets.count ? b->sheets.data[sheet] : nullptr;
+}
 // The active workbook, its active sheet and that sheet's grid (null when
 // there is none).
 inline Workbook* ActiveBook() { return BookAt(CurrentBook); }

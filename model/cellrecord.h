@@ -30,20 +30,19 @@ struct CellDetail {
 // format and the calculation state: blocks are at least 8-byte aligned and
 // user addresses take 47 bits, and a block at an address that does not fit
 // is refused as if memory ran out.  Reach the block with CellDetailOf.  The
-// format index has 17 bits: a workbook holds at most MaxCellFormats
-// formats (foundation/cellformat.h).
+// format index has CellFormatIndexBits: a workbook holds at most
+// MaxCellFormats formats (foundation/cellformat.h).
 struct Cell {
     [[no_unique_address]] CellValue value;
     u16 column;
     i32 row;
-    u64 format : 17;
+    u64 format : CellFormatIndexBits;
     u64 calcState : 2;
     u64 detailInArena : 1; // 1 when the detail is a packed part of model/formulaarena.h
     u64 detailWords : 44;
 };
 static_assert(sizeof(Cell) == 24, "a cell record outgrew its 24 bytes");
 static_assert(offsetof(Cell, column) == 10 && offsetof(Cell, row) == 12, "the column and row fill the value's tail");
-static_assert(MaxCellFormats == 1 << 17, "the format field holds every format index");
 
 // The detail block: null for a cell without formula, text cache or runs.
 inline CellDetail* CellDetailOf(const Cell* cell) {

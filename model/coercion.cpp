@@ -13,14 +13,8 @@
 #include "model/externref.h"
 #include "platform/wcrt.h"
 
-// SheetGridOf(SheetAt(book, sheet)) without the two calls: every formula
-// evaluation asks for its sheet's grid.
-SheetGrid* GridOfSheet(i32 book, i32 sheet) {
-    const Workbook* b = BookAt(book);
-    if (b == nullptr || sheet < 0 || sheet >= b->sheets.count) return nullptr;
-    const Sheet* s = b->sheets.data[sheet];
-    return s != nullptr && (s->type & (SheetWorksheet | SheetMacro)) != 0 ? static_cast<SheetGrid*>(s->content) : nullptr;
-}
+// Every formula evaluation asks for its sheet's grid: both steps are in line.
+SheetGrid* GridOfSheet(i32 book, i32 sheet) { return SheetGridOf(SheetAt(book, sheet)); }
 
 static i64 KeyOf(i32 row, i32 col) { return (i64(row) << 16) | col; }
 

@@ -19,10 +19,6 @@ i32 SheetArrayFindCodeName(const SheetArray* sheets, const char16_t* name) {
     return -1;
 }
 
-SheetGrid* SheetGridOf(const Sheet* s) {
-    return s != nullptr && IsGridSheet(s) ? static_cast<SheetGrid*>(s->content) : nullptr;
-}
-
 void SetSheetName(Sheet* s, const char16_t* name) {
     i32 n = 0;
     if (name != nullptr)
@@ -35,14 +31,12 @@ i32 IsNotWorksheetType(u32 type) { return (type & SheetWorksheet) == 0; }
 i32 IsMacroSheetType(u32 type) { return (type & SheetMacro) != 0; }
 i32 IsNotMacroSheetType(u32 type) { return (type & SheetMacro) == 0; }
 i32 IsChartSheetType(u32 type) { return (type & SheetChart) != 0; }
-i32 IsGridSheetType(u32 type) { return (type & (SheetWorksheet | SheetMacro)) != 0; }
 i32 IsNotGridSheetType(u32 type) { return (type & (SheetWorksheet | SheetMacro)) == 0; }
 i32 IsWorksheet(const Sheet* s) { return IsWorksheetType(s->type); }
 i32 IsNotWorksheet(const Sheet* s) { return IsNotWorksheetType(s->type); }
 i32 IsMacroSheet(const Sheet* s) { return IsMacroSheetType(s->type); }
 i32 IsNotMacroSheet(const Sheet* s) { return IsNotMacroSheetType(s->type); }
 i32 IsChartSheet(const Sheet* s) { return IsChartSheetType(s->type); }
-i32 IsGridSheet(const Sheet* s) { return IsGridSheetType(s->type); }
 i32 IsNotGridSheet(const Sheet* s) { return IsNotGridSheetType(s->type); }
 
 i32 IsSheetVisible(const Sheet* s) { return s->hidden == 0; }

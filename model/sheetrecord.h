@@ -37,8 +37,12 @@ using SheetArray = GrowArray<Sheet*>;
 i32 SheetArrayFindName(const SheetArray* sheets, const char16_t* name);
 i32 SheetArrayFindCodeName(const SheetArray* sheets, const char16_t* name);
 
+inline i32 IsGridSheetType(u32 type) { return (type & (SheetWorksheet | SheetMacro)) != 0; }
+inline i32 IsGridSheet(const Sheet* s) { return IsGridSheetType(s->type); }
 // The grid of a worksheet or macro sheet, else null.
-SheetGrid* SheetGridOf(const Sheet* s);
+inline SheetGrid* SheetGridOf(const Sheet* s) {
+    return s != nullptr && IsGridSheet(s) ? static_cast<SheetGrid*>(s->content) : nullptr;
+}
 // Stores the name, cut to 31 characters.
 void SetSheetName(Sheet* s, const char16_t* name);
 
@@ -47,14 +51,12 @@ i32 IsNotWorksheet(const Sheet* s);
 i32 IsMacroSheet(const Sheet* s);
 i32 IsNotMacroSheet(const Sheet* s);
 i32 IsChartSheet(const Sheet* s);
-i32 IsGridSheet(const Sheet* s);
 i32 IsNotGridSheet(const Sheet* s);
 i32 IsWorksheetType(u32 type);
 i32 IsNotWorksheetType(u32 type);
 i32 IsMacroSheetType(u32 type);
 i32 IsNotMacroSheetType(u32 type);
 i32 IsChartSheetType(u32 type);
-i32 IsGridSheetType(u32 type);
 i32 IsNotGridSheetType(u32 type);
 
 i32 IsSheetVisible(const Sheet* s);
