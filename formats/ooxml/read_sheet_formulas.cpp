@@ -8,6 +8,7 @@
 #include "formats/ooxml/xlsxread.h"
 
 #include <new>
+#include <string_view>
 #include <vector>
 
 #include "formula/recalc.h"
@@ -222,17 +223,22 @@ i32 CompileCellFormula(FormulaCache* cache, const char16_t* text, CellPos at, To
         const char16_t* given = cache->givenKey;
         cache->givenKey = nullptr;
         try {
+            // A given key is compared where it stands, and copied only to
+            // be looked up: a column of one formula is not copied at all.
+            std::u16string_view key;
             if (given != nullptr) {
                 keyed = cache->givenKeyed;
-                cache->key.assign(given, size_t(cache->givenKeyLength));
+                key = std::u16string_view(given, size_t(cache->givenKeyLength));
             } else {
                 keyed = RelativeFormulaKey(text, row, col, &cache->key);
+                key = cache->key;
             }
             // The entry of the text before, when it has this key.
-            if (keyed && cache->last != nullptr && cache->last->first == cache->key &&
+            if (keyed && cache->last != nullptr && std::u16string_view(cache->last->first) == key &&
                 MoveFormulaTemplate(&cache->last->second, row, col, tokens, known))
                 return 1;
             if (keyed) {
+                if (given != nullptr) cache->key.assign(key);
                 auto found = cache->byKey.find(cache->key);
                 if (found != cache->byKey.end()) {
                     cache->last = &*found;

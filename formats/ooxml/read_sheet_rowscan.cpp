@@ -476,12 +476,14 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const CellTag& c) {
     pc.valueLength = b->values.count - pc.valueFrom;
     if (pf != nullptr) {
         pf->length = b->formulas.count - pf->from;
+        // The text is ended by a zero unit, so that the storing side reads
+        // it where it stands.
+        if (!GrowArrayReserve(&b->formulas, b->formulas.count + 1)) return RawOther;
+        b->formulas.data[b->formulas.count++] = 0;
         // The key of a formula's text is made here too, on the scanning side.
         if (s->makeKeys && pf->gotText && pf->length > 0 && InGrid(pc.cell.row, pc.cell.column)) {
             const i64 room = FormulaKeyRoom(pf->length);
             if (room < (1 << 20) && GrowArrayReserve(&b->keys, b->keys.count + i32(room))) {
-                // The text's end: AppendRawText keeps the room for it.
-                b->formulas.data[b->formulas.count] = 0;
                 pf->keyFrom = b->keys.count;
                 pf->keyed = WriteFormulaKey(b->formulas.data + pf->from, pc.cell.row, pc.cell.column,
                                             b->keys.data + pf->keyFrom, &pf->keyLength);
@@ -510,8 +512,9 @@ void StorePendingCell(SheetRead* s, const RowBatch* b, const PendingCell* pc) {
     i32 hasFormula = 0;
     if (pc->cell.sawFormula && InGrid(pc->cell.row, pc->cell.column)) {
         const PendingFormula* pf = &b->formulaCells.data[pc->formulaAt];
-        StrBufClear(&s->formulaText, 0);
-        StrBufAppendN(&s->formulaText, b->formulas.data + pf->from, pf->length);
+        // The text is read where the scan left it, ended by a zero unit.
+        s->givenFormula = b->formulas.data + pf->from;
+        s->givenFormulaLength = pf->length;
         if (pf->keyed >= 0 && s->formulas != nullptr) {
             s->formulas->givenKey = b->keys.data + pf->keyFrom;
             s->formulas->givenKeyLength = pf->keyLength;
@@ -695,6 +698,9 @@ struct PieceScan {
     i32 cutDone = 0;
     i32 restAt = 0; // the window's offset after the last piece, once cutDone
     i32 stop = 0;   // the cutting and the scans stop
+    // The cutter waits for a place: a stored piece wakes the threads only
+    // then, as a wake-up costs the storing thread a good part of a piece.
+    i32 cutterWaits = 0;
 };
 
 // Whether the '<' at d[i] starts a row's start tag (d holds n bytes).
@@ -734,7 +740,9 @@ void CutPieces(PieceScan* ps, SheetBytes* bytes, i32 p, i32 pieceSize) {
     for (;;) {
         {
             std::unique_lock<std::mutex> hold(ps->lock);
+            ps->cutterWaits = 1;
             ps->changed.wait(hold, [ps] { return ps->cut - ps->stored < kPiecesAhead || ps->stop; });
+            ps->cutterWaits = 0;
             if (ps->stop) break;
         }
         // The piece ends at the last row start from pieceSize to twice that
@@ -859,11 +867,13 @@ template <class Stops> i64 StoreRowPieces(SheetRead* s, PieceScan* ps, Stops sto
         StoreRowBatch(s, &piece->batch);
         if (stops()) return -1;
         if (piece->stoppedAt < piece->bytes.count - piece->from) return k;
+        i32 wake = 0;
         {
             std::lock_guard<std::mutex> hold(ps->lock);
             ++ps->stored;
+            wake = ps->cutterWaits;
         }
-        ps->changed.notify_all();
+        if (wake) ps->changed.notify_all();
     }
 }
 

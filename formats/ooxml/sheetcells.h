@@ -98,6 +98,12 @@ struct SheetRead {
     i32 rowCounter;
     StrBuf valueText; // reused by every cell
     StrBuf formulaText;
+    // The text of the cell's formula where the row scanner keeps it, ended
+    // by a zero unit, in place of formulaText (null: none), and the length
+    // of the text ApplyCellFormula took last.
+    const char16_t* givenFormula;
+    i32 givenFormulaLength;
+    i32 formulaLength;
     TokenArray tokens;
     i32 formulaAsText; // the cell's formula could not be compiled
     // The row scanner's part: the part's bytes (null when it is read
@@ -165,7 +171,8 @@ template <class A> void ReadFormulaAttrs(const A& a, FormulaAttrs* f) {
 }
 
 // The formula of a cell from its f element, whose text (the last text node
-// of it) is in s->formulaText: its own text compiled, an array formula that
+// of it) is in s->formulaText, or at s->givenFormula when that is set (it is
+// then taken and cleared): its own text compiled, an array formula that
 // covers it, or the shared formula of its group moved to it.
 void ApplyCellFormula(SheetRead* s, i32 row, i32 col, const FormulaAttrs* f, i32 gotText, i32* hasFormula);
 
