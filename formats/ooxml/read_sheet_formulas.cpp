@@ -221,7 +221,12 @@ i32 CompileCellFormula(FormulaCache* cache, const char16_t* text, CellPos at, To
     i32 keyed = 0;
     if (cache != nullptr) {
         const char16_t* given = cache->givenKey;
+        // The key is known to be the last one's: last is tried without a
+        // look at it.
+        const i32 sameKey = given != nullptr && cache->givenSameKey && cache->lastHasKey;
         cache->givenKey = nullptr;
+        cache->givenSameKey = 0;
+        cache->lastHasKey = 0;
         try {
             // A given key is compared where it stands, and copied only to
             // be looked up: a column of one formula is not copied at all.
@@ -234,14 +239,16 @@ i32 CompileCellFormula(FormulaCache* cache, const char16_t* text, CellPos at, To
                 key = cache->key;
             }
             // The entry of the text before, when it has this key.
-            if (keyed && cache->last != nullptr && std::u16string_view(cache->last->first) == key &&
-                MoveFormulaTemplate(&cache->last->second, row, col, tokens, known))
-                return 1;
+            if (keyed && cache->last != nullptr && (sameKey || std::u16string_view(cache->last->first) == key)) {
+                cache->lastHasKey = 1;
+                if (MoveFormulaTemplate(&cache->last->second, row, col, tokens, known)) return 1;
+            }
             if (keyed) {
                 if (given != nullptr) cache->key.assign(key);
                 auto found = cache->byKey.find(cache->key);
                 if (found != cache->byKey.end()) {
                     cache->last = &*found;
+                    cache->lastHasKey = 1;
                     if (MoveFormulaTemplate(&found->second, row, col, tokens, known)) return 1;
                 }
             }
@@ -260,6 +267,7 @@ i32 CompileCellFormula(FormulaCache* cache, const char16_t* text, CellPos at, To
                 if (made.second) {
                     f = FormulaTemplate{};
                     cache->last = &*made.first;
+                    cache->lastHasKey = 1;
                 }
             }
         } catch (const std::bad_alloc&) {

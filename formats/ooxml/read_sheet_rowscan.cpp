@@ -488,6 +488,12 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const CellTag& c) {
                 pf->keyed = WriteFormulaKey(b->formulas.data + pf->from, pc.cell.row, pc.cell.column,
                                             b->keys.data + pf->keyFrom, &pf->keyLength);
                 b->keys.count += pf->keyLength;
+                if (pf->keyed == 1 && b->formulaCells.count > 0) {
+                    const PendingFormula* before = &b->formulaCells.data[b->formulaCells.count - 1];
+                    pf->sameKey = before->keyed == 1 && before->keyLength == pf->keyLength &&
+                                  memcmp(b->keys.data + before->keyFrom, b->keys.data + pf->keyFrom,
+                                         size_t(pf->keyLength) * sizeof(char16_t)) == 0;
+                }
             }
         }
         ++b->formulaCells.count;
@@ -519,9 +525,13 @@ void StorePendingCell(SheetRead* s, const RowBatch* b, const PendingCell* pc) {
             s->formulas->givenKey = b->keys.data + pf->keyFrom;
             s->formulas->givenKeyLength = pf->keyLength;
             s->formulas->givenKeyed = pf->keyed;
+            s->formulas->givenSameKey = pf->sameKey;
         }
         ApplyCellFormula(s, pc->cell.row, pc->cell.column, &pf->attrs, pf->gotText, &hasFormula);
-        if (s->formulas != nullptr) s->formulas->givenKey = nullptr;
+        if (s->formulas != nullptr) {
+            s->formulas->givenKey = nullptr;
+            s->formulas->givenSameKey = 0;
+        }
     }
     if (pc->valuePlain) {
         const PlainValue plain{b->bytes.data + pc->plainAt, pc->plainLength, pc->numberRead, pc->number};
@@ -546,6 +556,7 @@ void StoreRowBatch(SheetRead* s, RowBatch* b) {
 // row not taken leaves the batch as it was.
 i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* at) {
     const i32 cells = b->cells.count, values = b->values.count, formulas = b->formulas.count, bytes = b->bytes.count;
+    const i32 formulaCells = b->formulaCells.count, keys = b->keys.count;
     RawTag t;
     i32 k = ReadRawTag(d, n, *at, &t);
     if (k != RawTagRead) return k;
@@ -608,6 +619,8 @@ i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* at) {
         b->values.count = values;
         b->formulas.count = formulas;
         b->bytes.count = bytes;
+        b->formulaCells.count = formulaCells;
+        b->keys.count = keys;
         return k;
     }
     s->rowCounter = local.row + 1;
@@ -690,7 +703,12 @@ constexpr i32 kPiecesAhead = 6;
 
 struct PieceScan {
     std::mutex lock;
-    std::condition_variable changed;
+    // Each side waits on its own: the cutter for a place (room), the
+    // workers for a piece cut (work), the storing thread for a piece
+    // scanned (done), so that a wake-up wakes only the thread it is for.
+    std::condition_variable room;
+    std::condition_variable work;
+    std::condition_variable done;
     RowPiece pieces[kPiecesAhead]{};
     i64 cut = 0;    // pieces cut
     i64 taken = 0;  // pieces a worker took to scan
@@ -698,8 +716,7 @@ struct PieceScan {
     i32 cutDone = 0;
     i32 restAt = 0; // the window's offset after the last piece, once cutDone
     i32 stop = 0;   // the cutting and the scans stop
-    // The cutter waits for a place: a stored piece wakes the threads only
-    // then, as a wake-up costs the storing thread a good part of a piece.
+    // The cutter waits for a place: a stored piece wakes it only then.
     i32 cutterWaits = 0;
 };
 
@@ -741,7 +758,7 @@ void CutPieces(PieceScan* ps, SheetBytes* bytes, i32 p, i32 pieceSize) {
         {
             std::unique_lock<std::mutex> hold(ps->lock);
             ps->cutterWaits = 1;
-            ps->changed.wait(hold, [ps] { return ps->cut - ps->stored < kPiecesAhead || ps->stop; });
+            ps->room.wait(hold, [ps] { return ps->cut - ps->stored < kPiecesAhead || ps->stop; });
             ps->cutterWaits = 0;
             if (ps->stop) break;
         }
@@ -793,14 +810,15 @@ void CutPieces(PieceScan* ps, SheetBytes* bytes, i32 p, i32 pieceSize) {
             std::lock_guard<std::mutex> hold(ps->lock);
             ++ps->cut;
         }
-        ps->changed.notify_all();
+        ps->work.notify_one();
     }
     {
         std::lock_guard<std::mutex> hold(ps->lock);
         ps->restAt = p;
         ps->cutDone = 1;
     }
-    ps->changed.notify_all();
+    ps->work.notify_all();
+    ps->done.notify_all();
 }
 
 // Scans the rows of a piece into its batch as ScanRowsFrom scans them from
@@ -826,7 +844,7 @@ void ScanPieces(PieceScan* ps, const RowScanner* like) {
         RowPiece* piece = nullptr;
         {
             std::unique_lock<std::mutex> hold(ps->lock);
-            ps->changed.wait(hold, [ps] { return ps->taken < ps->cut || ps->cutDone || ps->stop; });
+            ps->work.wait(hold, [ps] { return ps->taken < ps->cut || ps->cutDone || ps->stop; });
             if (ps->stop || ps->taken == ps->cut) break;
             piece = &ps->pieces[ps->taken++ % kPiecesAhead];
         }
@@ -836,7 +854,7 @@ void ScanPieces(PieceScan* ps, const RowScanner* like) {
             std::lock_guard<std::mutex> hold(ps->lock);
             piece->scanned = 1;
         }
-        ps->changed.notify_all();
+        ps->done.notify_all();
     }
     StrBufClear(&scanner.attrPool, 1);
     GrowArrayClearPlain(&scanner.attrOffsets, 1);
@@ -847,7 +865,9 @@ void StopPieceScan(PieceScan* ps) {
         std::lock_guard<std::mutex> hold(ps->lock);
         ps->stop = 1;
     }
-    ps->changed.notify_all();
+    ps->room.notify_all();
+    ps->work.notify_all();
+    ps->done.notify_all();
 }
 
 // Stores the pieces in order until one stopped short, the cutting ended or
@@ -858,7 +878,7 @@ template <class Stops> i64 StoreRowPieces(SheetRead* s, PieceScan* ps, Stops sto
         RowPiece* piece = nullptr;
         {
             std::unique_lock<std::mutex> hold(ps->lock);
-            ps->changed.wait(hold, [ps, k] {
+            ps->done.wait(hold, [ps, k] {
                 return (k < ps->cut && ps->pieces[k % kPiecesAhead].scanned) || (ps->cutDone && k == ps->cut);
             });
             if (k == ps->cut) return k;
@@ -873,7 +893,7 @@ template <class Stops> i64 StoreRowPieces(SheetRead* s, PieceScan* ps, Stops sto
             ++ps->stored;
             wake = ps->cutterWaits;
         }
-        if (wake) ps->changed.notify_all();
+        if (wake) ps->room.notify_one();
     }
 }
 

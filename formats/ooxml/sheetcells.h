@@ -49,6 +49,9 @@ struct PendingFormula {
     i32 keyed;
     i32 keyFrom;
     i32 keyLength;
+    // 1 when the key is the same as that of the formula before it in its
+    // batch, both keyed whole.
+    i32 sameKey;
 };
 
 // A cell of the row being scanned, its texts in the scanner's buffers.  Its
