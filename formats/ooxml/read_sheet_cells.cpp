@@ -288,6 +288,20 @@ void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula, const PlainV
     if (cell != nullptr) cell->calcState = state;
 }
 
+void StoreNumberCell(SheetRead* s, const CellRead* c, double number) {
+    const i32 row = c->row, col = c->column;
+    if (!InGrid(row, col) || s->stopped) return;
+    if (!XlsxTakeCells(s->cells, 1)) {
+        StopSheetRead(s);
+        return;
+    }
+    s->precedents.known = 0;
+    CellValue value{};
+    SetNumber(&value, number);
+    Cell* cell = CellArrayAppendNew(&s->grid->cells, {row, col}, c->format, &value, nullptr, nullptr);
+    if (cell != nullptr) cell->calcState = CalcDone;
+}
+
 void StoreRowRecord(SheetRead* s, const RowInfo* local) {
     const i32 row = local->row;
     if (row >= 0 && row < SheetRows &&

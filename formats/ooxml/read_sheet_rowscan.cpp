@@ -509,6 +509,12 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const CellTag& c) {
 }
 
 void StorePendingCell(SheetRead* s, const RowBatch* b, const PendingCell* pc) {
+    // The most common cell, a number the scan read, takes the short way.
+    if (pc->numberRead && pc->cell.complete && pc->cell.hasValue && !pc->cell.sawFormula &&
+        s->grid->arrayFormulas.count == 0) {
+        StoreNumberCell(s, &pc->cell, pc->number);
+        return;
+    }
     if (!pc->valuePlain) {
         StrBufClear(&s->valueText, 0);
         StrBufAppendN(&s->valueText, b->values.data + pc->valueFrom, pc->valueLength);
@@ -700,6 +706,8 @@ struct RowPiece {
 
 // The pieces cut and not yet stored, in turn: piece k in pieces[k % count].
 constexpr i32 kPiecesAhead = 6;
+// The places a waiting cutter is woken for.
+constexpr i32 kPlacesToWake = 2;
 
 struct PieceScan {
     std::mutex lock;
@@ -716,7 +724,9 @@ struct PieceScan {
     i32 cutDone = 0;
     i32 restAt = 0; // the window's offset after the last piece, once cutDone
     i32 stop = 0;   // the cutting and the scans stop
-    // The cutter waits for a place: a stored piece wakes it only then.
+    // The cutter waits for places: a stored piece wakes it only when it
+    // does and kPlacesToWake are free, as a wake-up costs the storing thread
+    // a good part of a piece.
     i32 cutterWaits = 0;
 };
 
@@ -757,9 +767,11 @@ void CutPieces(PieceScan* ps, SheetBytes* bytes, i32 p, i32 pieceSize) {
     for (;;) {
         {
             std::unique_lock<std::mutex> hold(ps->lock);
-            ps->cutterWaits = 1;
-            ps->room.wait(hold, [ps] { return ps->cut - ps->stored < kPiecesAhead || ps->stop; });
-            ps->cutterWaits = 0;
+            if (ps->cut - ps->stored >= kPiecesAhead && !ps->stop) {
+                ps->cutterWaits = 1;
+                ps->room.wait(hold, [ps] { return ps->cut - ps->stored <= kPiecesAhead - kPlacesToWake || ps->stop; });
+                ps->cutterWaits = 0;
+            }
             if (ps->stop) break;
         }
         // The piece ends at the last row start from pieceSize to twice that
@@ -891,7 +903,7 @@ template <class Stops> i64 StoreRowPieces(SheetRead* s, PieceScan* ps, Stops sto
         {
             std::lock_guard<std::mutex> hold(ps->lock);
             ++ps->stored;
-            wake = ps->cutterWaits;
+            wake = ps->cutterWaits && ps->cut - ps->stored <= kPiecesAhead - kPlacesToWake;
         }
         if (wake) ps->room.notify_one();
     }

@@ -220,6 +220,11 @@ i32 InGrid(i32 row, i32 col);
 // scanner, in *plainValue.
 void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula, const PlainValue* plainValue = nullptr);
 
+// Stores a number cell without a formula, its number read already, as
+// StoreReadCell stores it, on a sheet without array formulas (the one thing
+// that could give such a cell a formula).
+void StoreNumberCell(SheetRead* s, const CellRead* c, double number);
+
 template <class A> void ReadRowAttrs(i32 formats, const A& a, RowInfo* info) {
     for (i32 i = 0; i < a.Count(); ++i) {
         const char16_t* name = a.Name(i);
