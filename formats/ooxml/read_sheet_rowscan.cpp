@@ -548,12 +548,19 @@ void StorePendingCell(SheetRead* s, const RowBatch* b, const PendingCell* pc) {
 }
 
 // Stores the batch's rows and cells in order and empties it.
+// The scanned cells a few on are fetched while one is stored: a scanning
+// thread wrote them, so that each line comes from another core.
+constexpr i32 kCellsFetchedAhead = 6;
+
 void StoreRowBatch(SheetRead* s, RowBatch* b) {
     i32 cell = 0;
     for (i32 i = 0; i < b->rows.count && !s->stopped; ++i) {
         ++XlsxRowsScanned;
         StoreRowRecord(s, &b->rows.data[i]);
-        for (; cell < b->rowEnds.data[i]; ++cell) StorePendingCell(s, b, &b->cells.data[cell]);
+        for (; cell < b->rowEnds.data[i]; ++cell) {
+            if (cell + kCellsFetchedAhead < b->cells.count) __builtin_prefetch(&b->cells.data[cell + kCellsFetchedAhead]);
+            StorePendingCell(s, b, &b->cells.data[cell]);
+        }
     }
     ClearRowBatch(b, 0);
 }
