@@ -558,7 +558,8 @@ void StoreRowBatch(SheetRead* s, RowBatch* b) {
         ++XlsxRowsScanned;
         StoreRowRecord(s, &b->rows.data[i]);
         for (; cell < b->rowEnds.data[i]; ++cell) {
-            if (cell + kCellsFetchedAhead < b->cells.count) __builtin_prefetch(&b->cells.data[cell + kCellsFetchedAhead]);
+            if (cell + kCellsFetchedAhead < b->cells.count)
+                __builtin_prefetch(&b->cells.data[cell + kCellsFetchedAhead]);
             StorePendingCell(s, b, &b->cells.data[cell]);
         }
     }
