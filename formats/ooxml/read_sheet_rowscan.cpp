@@ -547,11 +547,11 @@ void StorePendingCell(SheetRead* s, const RowBatch* b, const PendingCell* pc) {
     }
 }
 
-// Stores the batch's rows and cells in order and empties it.
 // The scanned cells a few on are fetched while one is stored: a scanning
 // thread wrote them, so that each line comes from another core.
 constexpr i32 kCellsFetchedAhead = 6;
 
+// Stores the batch's rows and cells in order and empties it.
 void StoreRowBatch(SheetRead* s, RowBatch* b) {
     i32 cell = 0;
     for (i32 i = 0; i < b->rows.count && !s->stopped; ++i) {
