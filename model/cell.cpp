@@ -593,20 +593,19 @@ i32 CellArrayIsSorted(const CellArray* cells) {
 Cell* CellArrayAppendNew(CellArray* cells, CellPos at, i32 formatIndex, const CellValue* value,
                          const TokenArray* tokens, TextRunArray* runs) {
     ++CellStoreGeneration;
+    const Workbook* book = ActiveBook();
+    const i32 formats = book != nullptr ? book->cellFormats.count : 0;
+    const i32 withFormula = tokens != nullptr && tokens->tokenBytes != 0;
     Cell* cell = NewCell();
     if (cell == nullptr) return nullptr;
+    // The format and the state first, one after the other: their word is
+    // then read back from the one write before it, not from several.
+    cell->format = formatIndex >= 0 && formatIndex < formats ? u32(formatIndex) : 0;
+    cell->calcState = withFormula ? CalcNeeded : CalcDone;
     cell->row = at.row;
     cell->column = u16(at.column);
     CopyValue(&cell->value, value);
-    if (tokens != nullptr && tokens->tokenBytes != 0) {
-        StoreReadFormula(cell, tokens, nullptr, 0);
-        cell->calcState = CalcNeeded;
-    } else {
-        cell->calcState = CalcDone;
-    }
-    const Workbook* book = ActiveBook();
-    i32 formats = book != nullptr ? book->cellFormats.count : 0;
-    cell->format = formatIndex >= 0 && formatIndex < formats ? u32(formatIndex) : 0;
+    if (withFormula) StoreReadFormula(cell, tokens, nullptr, 0);
     if (runs != nullptr && runs->count > 0) {
         TrimTextRuns(runs, value != nullptr && value->tag == ValString ? value->text : nullptr);
         SetCellTextRuns(cell, PackTextRuns(runs));

@@ -221,6 +221,9 @@ CellBlock* MapBlock(CellPool* p) {
     return b;
 }
 
+// The records ahead of the one carved whose line is fetched.
+constexpr i32 CarveAhead = 24;
+
 inline Cell* CarveFrom(CellBlock* b) {
     Cell* c = b->freeSlots;
     if (c != nullptr) {
@@ -229,6 +232,10 @@ inline Cell* CarveFrom(CellBlock* b) {
     } else if (b->carved < SlotsPerBlock) {
         c = SlotAt(b, b->carved++);
         UnpoisonSlots(c, sizeof(Cell));
+        // Records are carved in turn and written at once: the lines a few
+        // records on are fetched for writing now, so that a record's first
+        // writes do not wait for its line.  A fetch ahead never faults.
+        if (b->carved + CarveAhead < SlotsPerBlock) __builtin_prefetch(SlotAt(b, b->carved + CarveAhead), 1);
     }
     return c;
 }

@@ -125,10 +125,14 @@ void ApplyCellFormula(SheetRead* s, i32 row, i32 col, const FormulaAttrs* f, i32
     const i32 type = f->type, hasRef = f->hasRef;
     const Area& refArea = f->refArea;
     s->precedents.known = 0; // set again with tokens moved from a template
-    if (gotText && s->formulaText.count > 0) {
+    const char16_t* text = s->givenFormula;
+    s->formulaLength = text != nullptr ? s->givenFormulaLength : s->formulaText.count;
+    s->givenFormula = nullptr;
+    if (gotText && s->formulaLength > 0) {
         const u64 compiles = s->formulas != nullptr ? s->formulas->compiles : 0;
-        s->formulaAsText = !CompileCellFormula(s->formulas, StrBufCStr(&s->formulaText), {row, col}, &s->tokens,
-                                               s->externBooks, &s->precedents);
+        if (text == nullptr) text = StrBufCStr(&s->formulaText);
+        s->formulaAsText =
+            !CompileCellFormula(s->formulas, text, {row, col}, &s->tokens, s->externBooks, &s->precedents);
         *hasFormula = s->tokens.tokenBytes != 0;
         // A text compiled (not moved from one compiled before) costs the
         // budget more than its cell.
@@ -268,7 +272,7 @@ void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula, const PlainV
     // a text too long for one gives way to the value the file has for it.
     if (s->formulaAsText) {
         s->book->contentNotKept |= ContentNotKeptFormulas;
-        if (value.tag != ValEmpty && s->formulaText.count + 1 > 255) hasFormula = 0;
+        if (value.tag != ValEmpty && s->formulaLength + 1 > 255) hasFormula = 0;
     }
     // A formula without a cached result has never been calculated: it is
     // marked for calculation rather than shown empty.
@@ -282,6 +286,20 @@ void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula, const PlainV
     if (cell != nullptr && hasFormula) StoreReadFormula(cell, &s->tokens, &known->list, known->isVolatile);
     ClearValue(&value);
     if (cell != nullptr) cell->calcState = state;
+}
+
+void StoreNumberCell(SheetRead* s, const CellRead* c, double number) {
+    const i32 row = c->row, col = c->column;
+    if (!InGrid(row, col) || s->stopped) return;
+    if (!XlsxTakeCells(s->cells, 1)) {
+        StopSheetRead(s);
+        return;
+    }
+    s->precedents.known = 0;
+    CellValue value{};
+    SetNumber(&value, number);
+    Cell* cell = CellArrayAppendNew(&s->grid->cells, {row, col}, c->format, &value, nullptr, nullptr);
+    if (cell != nullptr) cell->calcState = CalcDone;
 }
 
 void StoreRowRecord(SheetRead* s, const RowInfo* local) {

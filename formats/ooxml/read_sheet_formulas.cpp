@@ -8,6 +8,7 @@
 #include "formats/ooxml/xlsxread.h"
 
 #include <new>
+#include <string_view>
 #include <vector>
 
 #include "formula/recalc.h"
@@ -220,22 +221,34 @@ i32 CompileCellFormula(FormulaCache* cache, const char16_t* text, CellPos at, To
     i32 keyed = 0;
     if (cache != nullptr) {
         const char16_t* given = cache->givenKey;
+        // The key is known to be the last one's: last is tried without a
+        // look at it.
+        const i32 sameKey = given != nullptr && cache->givenSameKey && cache->lastHasKey;
         cache->givenKey = nullptr;
+        cache->givenSameKey = 0;
+        cache->lastHasKey = 0;
         try {
+            // A given key is compared where it stands, and copied only to
+            // be looked up: a column of one formula is not copied at all.
+            std::u16string_view key;
             if (given != nullptr) {
                 keyed = cache->givenKeyed;
-                cache->key.assign(given, size_t(cache->givenKeyLength));
+                key = std::u16string_view(given, size_t(cache->givenKeyLength));
             } else {
                 keyed = RelativeFormulaKey(text, row, col, &cache->key);
+                key = cache->key;
             }
             // The entry of the text before, when it has this key.
-            if (keyed && cache->last != nullptr && cache->last->first == cache->key &&
-                MoveFormulaTemplate(&cache->last->second, row, col, tokens, known))
-                return 1;
+            if (keyed && cache->last != nullptr && (sameKey || std::u16string_view(cache->last->first) == key)) {
+                cache->lastHasKey = 1;
+                if (MoveFormulaTemplate(&cache->last->second, row, col, tokens, known)) return 1;
+            }
             if (keyed) {
+                if (given != nullptr) cache->key.assign(key);
                 auto found = cache->byKey.find(cache->key);
                 if (found != cache->byKey.end()) {
                     cache->last = &*found;
+                    cache->lastHasKey = 1;
                     if (MoveFormulaTemplate(&found->second, row, col, tokens, known)) return 1;
                 }
             }
@@ -254,6 +267,7 @@ i32 CompileCellFormula(FormulaCache* cache, const char16_t* text, CellPos at, To
                 if (made.second) {
                     f = FormulaTemplate{};
                     cache->last = &*made.first;
+                    cache->lastHasKey = 1;
                 }
             }
         } catch (const std::bad_alloc&) {

@@ -476,16 +476,24 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const CellTag& c) {
     pc.valueLength = b->values.count - pc.valueFrom;
     if (pf != nullptr) {
         pf->length = b->formulas.count - pf->from;
+        // The text is ended by a zero unit, so that the storing side reads
+        // it where it stands.
+        if (!GrowArrayReserve(&b->formulas, b->formulas.count + 1)) return RawOther;
+        b->formulas.data[b->formulas.count++] = 0;
         // The key of a formula's text is made here too, on the scanning side.
         if (s->makeKeys && pf->gotText && pf->length > 0 && InGrid(pc.cell.row, pc.cell.column)) {
             const i64 room = FormulaKeyRoom(pf->length);
             if (room < (1 << 20) && GrowArrayReserve(&b->keys, b->keys.count + i32(room))) {
-                // The text's end: AppendRawText keeps the room for it.
-                b->formulas.data[b->formulas.count] = 0;
                 pf->keyFrom = b->keys.count;
                 pf->keyed = WriteFormulaKey(b->formulas.data + pf->from, pc.cell.row, pc.cell.column,
                                             b->keys.data + pf->keyFrom, &pf->keyLength);
                 b->keys.count += pf->keyLength;
+                if (pf->keyed == 1 && b->formulaCells.count > 0) {
+                    const PendingFormula* before = &b->formulaCells.data[b->formulaCells.count - 1];
+                    pf->sameKey = before->keyed == 1 && before->keyLength == pf->keyLength &&
+                                  memcmp(b->keys.data + before->keyFrom, b->keys.data + pf->keyFrom,
+                                         size_t(pf->keyLength) * sizeof(char16_t)) == 0;
+                }
             }
         }
         ++b->formulaCells.count;
@@ -501,6 +509,12 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const CellTag& c) {
 }
 
 void StorePendingCell(SheetRead* s, const RowBatch* b, const PendingCell* pc) {
+    // The most common cell, a number the scan read, takes the short way.
+    if (pc->numberRead && pc->cell.complete && pc->cell.hasValue && !pc->cell.sawFormula &&
+        s->grid->arrayFormulas.count == 0) {
+        StoreNumberCell(s, &pc->cell, pc->number);
+        return;
+    }
     if (!pc->valuePlain) {
         StrBufClear(&s->valueText, 0);
         StrBufAppendN(&s->valueText, b->values.data + pc->valueFrom, pc->valueLength);
@@ -510,15 +524,20 @@ void StorePendingCell(SheetRead* s, const RowBatch* b, const PendingCell* pc) {
     i32 hasFormula = 0;
     if (pc->cell.sawFormula && InGrid(pc->cell.row, pc->cell.column)) {
         const PendingFormula* pf = &b->formulaCells.data[pc->formulaAt];
-        StrBufClear(&s->formulaText, 0);
-        StrBufAppendN(&s->formulaText, b->formulas.data + pf->from, pf->length);
+        // The text is read where the scan left it, ended by a zero unit.
+        s->givenFormula = b->formulas.data + pf->from;
+        s->givenFormulaLength = pf->length;
         if (pf->keyed >= 0 && s->formulas != nullptr) {
             s->formulas->givenKey = b->keys.data + pf->keyFrom;
             s->formulas->givenKeyLength = pf->keyLength;
             s->formulas->givenKeyed = pf->keyed;
+            s->formulas->givenSameKey = pf->sameKey;
         }
         ApplyCellFormula(s, pc->cell.row, pc->cell.column, &pf->attrs, pf->gotText, &hasFormula);
-        if (s->formulas != nullptr) s->formulas->givenKey = nullptr;
+        if (s->formulas != nullptr) {
+            s->formulas->givenKey = nullptr;
+            s->formulas->givenSameKey = 0;
+        }
     }
     if (pc->valuePlain) {
         const PlainValue plain{b->bytes.data + pc->plainAt, pc->plainLength, pc->numberRead, pc->number};
@@ -528,13 +547,21 @@ void StorePendingCell(SheetRead* s, const RowBatch* b, const PendingCell* pc) {
     }
 }
 
+// The scanned cells a few on are fetched while one is stored: a scanning
+// thread wrote them, so that each line comes from another core.
+constexpr i32 kCellsFetchedAhead = 6;
+
 // Stores the batch's rows and cells in order and empties it.
 void StoreRowBatch(SheetRead* s, RowBatch* b) {
     i32 cell = 0;
     for (i32 i = 0; i < b->rows.count && !s->stopped; ++i) {
         ++XlsxRowsScanned;
         StoreRowRecord(s, &b->rows.data[i]);
-        for (; cell < b->rowEnds.data[i]; ++cell) StorePendingCell(s, b, &b->cells.data[cell]);
+        for (; cell < b->rowEnds.data[i]; ++cell) {
+            if (cell + kCellsFetchedAhead < b->cells.count)
+                __builtin_prefetch(&b->cells.data[cell + kCellsFetchedAhead]);
+            StorePendingCell(s, b, &b->cells.data[cell]);
+        }
     }
     ClearRowBatch(b, 0);
 }
@@ -543,6 +570,7 @@ void StoreRowBatch(SheetRead* s, RowBatch* b) {
 // row not taken leaves the batch as it was.
 i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* at) {
     const i32 cells = b->cells.count, values = b->values.count, formulas = b->formulas.count, bytes = b->bytes.count;
+    const i32 formulaCells = b->formulaCells.count, keys = b->keys.count;
     RawTag t;
     i32 k = ReadRawTag(d, n, *at, &t);
     if (k != RawTagRead) return k;
@@ -605,6 +633,8 @@ i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, i32* at) {
         b->values.count = values;
         b->formulas.count = formulas;
         b->bytes.count = bytes;
+        b->formulaCells.count = formulaCells;
+        b->keys.count = keys;
         return k;
     }
     s->rowCounter = local.row + 1;
@@ -684,10 +714,17 @@ struct RowPiece {
 
 // The pieces cut and not yet stored, in turn: piece k in pieces[k % count].
 constexpr i32 kPiecesAhead = 6;
+// The places a waiting cutter is woken for.
+constexpr i32 kPlacesToWake = 2;
 
 struct PieceScan {
     std::mutex lock;
-    std::condition_variable changed;
+    // Each side waits on its own: the cutter for a place (room), the
+    // workers for a piece cut (work), the storing thread for a piece
+    // scanned (done), so that a wake-up wakes only the thread it is for.
+    std::condition_variable room;
+    std::condition_variable work;
+    std::condition_variable done;
     RowPiece pieces[kPiecesAhead]{};
     i64 cut = 0;    // pieces cut
     i64 taken = 0;  // pieces a worker took to scan
@@ -695,6 +732,10 @@ struct PieceScan {
     i32 cutDone = 0;
     i32 restAt = 0; // the window's offset after the last piece, once cutDone
     i32 stop = 0;   // the cutting and the scans stop
+    // The cutter waits for places: a stored piece wakes it only when it
+    // does and kPlacesToWake are free, as a wake-up costs the storing thread
+    // a good part of a piece.
+    i32 cutterWaits = 0;
 };
 
 // Whether the '<' at d[i] starts a row's start tag (d holds n bytes).
@@ -734,7 +775,11 @@ void CutPieces(PieceScan* ps, SheetBytes* bytes, i32 p, i32 pieceSize) {
     for (;;) {
         {
             std::unique_lock<std::mutex> hold(ps->lock);
-            ps->changed.wait(hold, [ps] { return ps->cut - ps->stored < kPiecesAhead || ps->stop; });
+            if (ps->cut - ps->stored >= kPiecesAhead && !ps->stop) {
+                ps->cutterWaits = 1;
+                ps->room.wait(hold, [ps] { return ps->cut - ps->stored <= kPiecesAhead - kPlacesToWake || ps->stop; });
+                ps->cutterWaits = 0;
+            }
             if (ps->stop) break;
         }
         // The piece ends at the last row start from pieceSize to twice that
@@ -785,14 +830,15 @@ void CutPieces(PieceScan* ps, SheetBytes* bytes, i32 p, i32 pieceSize) {
             std::lock_guard<std::mutex> hold(ps->lock);
             ++ps->cut;
         }
-        ps->changed.notify_all();
+        ps->work.notify_one();
     }
     {
         std::lock_guard<std::mutex> hold(ps->lock);
         ps->restAt = p;
         ps->cutDone = 1;
     }
-    ps->changed.notify_all();
+    ps->work.notify_all();
+    ps->done.notify_all();
 }
 
 // Scans the rows of a piece into its batch as ScanRowsFrom scans them from
@@ -818,7 +864,7 @@ void ScanPieces(PieceScan* ps, const RowScanner* like) {
         RowPiece* piece = nullptr;
         {
             std::unique_lock<std::mutex> hold(ps->lock);
-            ps->changed.wait(hold, [ps] { return ps->taken < ps->cut || ps->cutDone || ps->stop; });
+            ps->work.wait(hold, [ps] { return ps->taken < ps->cut || ps->cutDone || ps->stop; });
             if (ps->stop || ps->taken == ps->cut) break;
             piece = &ps->pieces[ps->taken++ % kPiecesAhead];
         }
@@ -828,7 +874,7 @@ void ScanPieces(PieceScan* ps, const RowScanner* like) {
             std::lock_guard<std::mutex> hold(ps->lock);
             piece->scanned = 1;
         }
-        ps->changed.notify_all();
+        ps->done.notify_all();
     }
     StrBufClear(&scanner.attrPool, 1);
     GrowArrayClearPlain(&scanner.attrOffsets, 1);
@@ -839,7 +885,9 @@ void StopPieceScan(PieceScan* ps) {
         std::lock_guard<std::mutex> hold(ps->lock);
         ps->stop = 1;
     }
-    ps->changed.notify_all();
+    ps->room.notify_all();
+    ps->work.notify_all();
+    ps->done.notify_all();
 }
 
 // Stores the pieces in order until one stopped short, the cutting ended or
@@ -850,7 +898,7 @@ template <class Stops> i64 StoreRowPieces(SheetRead* s, PieceScan* ps, Stops sto
         RowPiece* piece = nullptr;
         {
             std::unique_lock<std::mutex> hold(ps->lock);
-            ps->changed.wait(hold, [ps, k] {
+            ps->done.wait(hold, [ps, k] {
                 return (k < ps->cut && ps->pieces[k % kPiecesAhead].scanned) || (ps->cutDone && k == ps->cut);
             });
             if (k == ps->cut) return k;
@@ -859,11 +907,13 @@ template <class Stops> i64 StoreRowPieces(SheetRead* s, PieceScan* ps, Stops sto
         StoreRowBatch(s, &piece->batch);
         if (stops()) return -1;
         if (piece->stoppedAt < piece->bytes.count - piece->from) return k;
+        i32 wake = 0;
         {
             std::lock_guard<std::mutex> hold(ps->lock);
             ++ps->stored;
+            wake = ps->cutterWaits && ps->cut - ps->stored <= kPiecesAhead - kPlacesToWake;
         }
-        ps->changed.notify_all();
+        if (wake) ps->room.notify_one();
     }
 }
 

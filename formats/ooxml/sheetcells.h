@@ -49,6 +49,9 @@ struct PendingFormula {
     i32 keyed;
     i32 keyFrom;
     i32 keyLength;
+    // 1 when the key is the same as that of the formula before it in its
+    // batch, both keyed whole.
+    i32 sameKey;
 };
 
 // A cell of the row being scanned, its texts in the scanner's buffers.  Its
@@ -98,6 +101,12 @@ struct SheetRead {
     i32 rowCounter;
     StrBuf valueText; // reused by every cell
     StrBuf formulaText;
+    // The text of the cell's formula where the row scanner keeps it, ended
+    // by a zero unit, in place of formulaText (null: none), and the length
+    // of the text ApplyCellFormula took last.
+    const char16_t* givenFormula;
+    i32 givenFormulaLength;
+    i32 formulaLength;
     TokenArray tokens;
     i32 formulaAsText; // the cell's formula could not be compiled
     // The row scanner's part: the part's bytes (null when it is read
@@ -165,7 +174,8 @@ template <class A> void ReadFormulaAttrs(const A& a, FormulaAttrs* f) {
 }
 
 // The formula of a cell from its f element, whose text (the last text node
-// of it) is in s->formulaText: its own text compiled, an array formula that
+// of it) is in s->formulaText, or at s->givenFormula when that is set (it is
+// then taken and cleared): its own text compiled, an array formula that
 // covers it, or the shared formula of its group moved to it.
 void ApplyCellFormula(SheetRead* s, i32 row, i32 col, const FormulaAttrs* f, i32 gotText, i32* hasFormula);
 
@@ -209,6 +219,11 @@ i32 InGrid(i32 row, i32 col);
 // Stores a cell as read, its value text in s->valueText or, from the row
 // scanner, in *plainValue.
 void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula, const PlainValue* plainValue = nullptr);
+
+// Stores a number cell without a formula, its number read already, as
+// StoreReadCell stores it, on a sheet without array formulas (the one thing
+// that could give such a cell a formula).
+void StoreNumberCell(SheetRead* s, const CellRead* c, double number);
 
 template <class A> void ReadRowAttrs(i32 formats, const A& a, RowInfo* info) {
     for (i32 i = 0; i < a.Count(); ++i) {

@@ -72,15 +72,21 @@ struct FormulaCache {
     // The entry the last text found or made (null: none), tried first: the
     // formulas of a column mostly have one key.
     const Entry* last = nullptr;
+    // 1 when last has the key of the text CompileCellFormula took last.
+    i32 lastHasKey = 0;
     // The key of the next text, when the row scanner made it already (its
     // units, length and whether the text has one; null: not made).
     const char16_t* givenKey = nullptr;
     i32 givenKeyLength = 0;
     i32 givenKeyed = 0;
+    // The row scanner found the given key the same as the key of the text
+    // before it, the one CompileCellFormula took last.
+    i32 givenSameKey = 0;
     void Clear() {
         for (auto& [k, f] : byKey) ClearFormulaTemplate(&f);
         byKey.clear();
         last = nullptr;
+        lastHasKey = 0;
     }
     ~FormulaCache() { Clear(); }
 };

@@ -315,6 +315,26 @@ TEST_F(RowScanTest, RowsAcrossManyWindowsReadTheSameBothWays) {
     EXPECT_EQ(Text(0, 40000, 5999), long_ + "5999");
 }
 
+TEST_F(RowScanTest, RunsOfOneFormulaAcrossWindowsAndPiecesReadTheSameBothWays) {
+    // Columns of one formula moved down, broken by look-alikes (as long,
+    // another key), by a formula the key does not take (a whole column)
+    // and by cells without one, over rows that cross the window's edges
+    // and the pieces' at every place: each cell holds the tokens its own
+    // text gives, however the formula before it was stored.
+    std::string rows;
+    for (i32 r = 0; r < 30000; ++r) {
+        const std::string n = std::to_string(r + 1), m = std::to_string(r + 2);
+        rows += "<row r=\"" + n + "\"><c r=\"A" + n + "\"><v>" + std::to_string(r) + "</v></c>";
+        rows += "<c r=\"C" + n + "\"><f>" + (r % 5 == 2 ? "B" : "A") + n + "*2</f></c>";
+        if (r % 3 != 1) rows += "<c r=\"D" + n + "\"><f>" + (r % 7 == 4 ? "A" + m : "C" + n) + "+A" + n + "</f></c>";
+        rows += "<c r=\"E" + n + "\"><f>" + (r % 11 == 6 ? std::string("SUM(A:A)") : "A" + n + "*2") + "</f></c>";
+        rows += "</row>";
+    }
+    auto [scanned, read] = BothWays(Package("runs.xlsx", Sheet(rows)));
+    EXPECT_TRUE(scanned == read);
+    EXPECT_EQ(Grid(0)->cells.count, 30000 * 3 + 20000);
+}
+
 TEST_F(RowScanTest, AnOpenOutOfMemoryWhileRowsAreScannedInPiecesEndsCleanly) {
     // Memory refused at each allocation in turn, on whichever thread asks:
     // the open ends without a crash or a leak, and an open that was
