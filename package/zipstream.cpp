@@ -60,7 +60,7 @@ i32 FillInput(ZipStream* z) {
 }
 
 i32 Finish(ZipStream* z) {
-    if (z->produced != z->size || z->crc != z->expectedCrc) return Fail(z);
+    if (z->produced != z->size || (!z->crcByReader && z->crc != z->expectedCrc)) return Fail(z);
     z->finished = 1;
     return 0;
 }
@@ -117,7 +117,7 @@ i32 ZipStreamRead(ZipStream* z, u8* out, i32 n) {
         z->filePosition += want;
         z->fileLeft -= want;
         z->produced += want;
-        z->crc = libdeflate_crc32(z->crc, out, want);
+        if (!z->crcByReader) z->crc = libdeflate_crc32(z->crc, out, want);
         return i32(want);
     }
     if (z->ended) return Finish(z);
@@ -137,7 +137,7 @@ i32 ZipStreamRead(ZipStream* z, u8* out, i32 n) {
         if (rc == Z_STREAM_END) z->ended = 1;
         if (got > 0) {
             z->produced += got;
-            z->crc = libdeflate_crc32(z->crc, out, got);
+            if (!z->crcByReader) z->crc = libdeflate_crc32(z->crc, out, got);
             return i32(got);
         }
         if (z->ended) return Finish(z);
@@ -201,6 +201,7 @@ struct AheadState {
     i32 done = 0;   // no piece follows the filled ones
     i32 last = 0;   // the stream's result after them: 0 end, -1 damaged
     i32 stop = 0;
+    u32 crc = 0; // of the bytes the reader took
     ZipLook look = nullptr;
     void* lookContext = nullptr;
     std::thread thread;
@@ -261,9 +262,13 @@ i32 ZipReadAheadStartLooking(ZipReadAhead* ra, ZipStream* z, ZipLook look, void*
             FreeAheadState(s);
             return 0;
         }
+    // The stream has given nothing yet: the reader's CRC-32 starts with it.
+    s->crc = z->crc;
+    z->crcByReader = 1;
     try {
         s->thread = std::thread(ReadAhead, s);
     } catch (const std::system_error&) {
+        z->crcByReader = 0;
         FreeAheadState(s);
         return 0;
     }
@@ -279,12 +284,15 @@ i32 ZipReadAheadRead(void* context, u8* out, i32 n) {
     {
         std::unique_lock<std::mutex> hold(s->lock);
         s->changed.wait(hold, [s] { return s->taken < s->filled || s->done; });
+        // A member that ended sound holds the bytes its CRC-32 says.
+        if (s->taken == s->filled && s->last == 0 && s->crc != s->stream->expectedCrc) s->last = -1;
         if (s->taken == s->filled) return s->last;
         slot = s->taken % kAheadPieces;
         size = s->size[slot];
     }
     const i32 k = n < size - s->offset ? n : size - s->offset;
     memcpy(out, s->piece[slot] + s->offset, size_t(k));
+    s->crc = libdeflate_crc32(s->crc, out, size_t(k));
     s->offset += k;
     if (s->offset == size) {
         s->offset = 0;
@@ -307,6 +315,9 @@ void ZipReadAheadStop(ZipReadAhead* ra) {
     s->changed.notify_all();
     if (s->thread.joinable()) s->thread.join();
     ShowDeferredOutOfMemory();
+    // The stream is the caller's again, its CRC-32 the reader's so far.
+    s->stream->crc = s->crc;
+    s->stream->crcByReader = 0;
     FreeAheadState(s);
     ra->state = nullptr;
 }

@@ -23,7 +23,8 @@ struct ZipStream {
     u32 produced;
     u32 expectedCrc;
     u32 crc;
-    i32 ended; // the deflate stream's last block was inflated
+    i32 crcByReader; // read ahead: the CRC-32 is the reader's to make and check
+    i32 ended;       // the deflate stream's last block was inflated
     i32 failed;
     i32 finished;
 };
@@ -46,6 +47,8 @@ void ZipStreamClose(ZipStream* z);
 // ahead while the caller works on what it was given, so that inflation and
 // the caller's work overlap.  The stream is the thread's until the
 // read-ahead stops; it gives the same bytes and the same end or damage.
+// The CRC-32 is made on the reading side, as the bytes are taken, so that
+// the inflating thread does no more than inflate.
 struct ZipReadAhead {
     void* state; // owned
 };

@@ -340,8 +340,14 @@ i32 ReadContentOnePass(OdsRead* rd, ZipStream* content, ZipReadAhead* ahead) {
     if (ns.xml == nullptr) return 0;
     // The scan runs on the thread that inflates ahead, when there is one;
     // it is the thread's alone until the stream ends and the thread stops.
-    ns.scannedAhead = OdsContentReadAhead && ZipReadAheadStartLooking(ahead, content, &NameScanLook, &ns);
-    ns.inner = ns.scannedAhead ? XmlSource{&ZipReadAheadRead, ahead} : XmlSource{&ZipStreamReadSource, content};
+    // Where the rows go in pieces, that thread is the open's slowest: the
+    // scan then runs where the bytes are read, mostly on the thread that
+    // cuts the pieces.
+    const i32 inPieces = OdsRowsMayGoInPieces(rd);
+    ns.scannedAhead =
+        OdsContentReadAhead && !inPieces && ZipReadAheadStartLooking(ahead, content, &NameScanLook, &ns);
+    const i32 readAhead = ns.scannedAhead || (OdsContentReadAhead && inPieces && ZipReadAheadStart(ahead, content));
+    ns.inner = readAhead ? XmlSource{&ZipReadAheadRead, ahead} : XmlSource{&ZipStreamReadSource, content};
     rd->onePass = 1;
     rd->laterSheetNamed = 0;
     rd->firstUnmadeCompiled = INT32_MAX;
@@ -450,6 +456,7 @@ i32 ReadOdsFile(const char16_t* path, i32* messageId) {
     ZipStream content{};
     ZipReadAhead ahead{};
     i32 hasContent = ZipStreamOpen(&content, &archive, u"content.xml"), onePass = 0;
+    rd.contentBytes = hasContent ? content.size : 0;
     if (hasContent && OdsReadInOnePass && book->names.count == 0) {
         onePass = ReadContentOnePass(&rd, &content, &ahead);
         if (!onePass) {
@@ -460,6 +467,7 @@ i32 ReadOdsFile(const char16_t* path, i32* messageId) {
             rd.zip = &archive;
             rd.xml = reader;
             rd.book = CurrentBook;
+            rd.contentBytes = content.size;
             OdsReadStyles(&rd);
             hasContent = ZipStreamRewind(&content);
         }

@@ -159,7 +159,7 @@ TEST_F(ZipStreamTest, DamagedMembersReadAsDamaged) {
     };
     for (const Case& c : cases) {
         WriteHost("bad.zip", c.archive);
-        for (How how : {Direct, ReadAhead, Rewound}) {
+        for (How how : {Direct, ReadAhead, Looked, Rewound}) {
             EXPECT_EQ(Stream("bad.zip", 65536, &got, how), c.result) << c.what << " " << how;
             EXPECT_LE(got.size(), data.size()) << c.what;
         }
