@@ -91,7 +91,12 @@ void StoreScannedBatches(ScanAhead<Batch>* a, Store store, Stops stops) {
 // is done.
 template <class Piece> struct PieceScan {
     std::mutex lock;
-    std::condition_variable changed;
+    // Each side waits on its own, so that a change wakes only the side it
+    // concerns: the workers for a piece cut, the storing side for a piece
+    // scanned, the cutter for a place freed.
+    std::condition_variable toScan;
+    std::condition_variable toStore;
+    std::condition_variable toCut;
     Piece* pieces = nullptr;
     i32 count = 0;
     i64 cut = 0;    // pieces cut
@@ -105,20 +110,20 @@ template <class Piece> struct PieceScan {
 // cleared), or null when the scan stopped.
 template <class Piece> Piece* PieceToCut(PieceScan<Piece>* ps) {
     std::unique_lock<std::mutex> hold(ps->lock);
-    ps->changed.wait(hold, [ps] { return ps->cut - ps->stored < ps->count || ps->stop; });
+    ps->toCut.wait(hold, [ps] { return ps->cut - ps->stored < ps->count || ps->stop; });
     if (ps->stop) return nullptr;
     Piece* piece = &ps->pieces[ps->cut % ps->count];
     piece->scanned = 0;
     return piece;
 }
 
-// The piece PieceToCut gave is cut: the workers may take it.
+// The piece PieceToCut gave is cut: a worker may take it.
 template <class Piece> void PieceCut(PieceScan<Piece>* ps) {
     {
         std::lock_guard<std::mutex> hold(ps->lock);
         ++ps->cut;
     }
-    ps->changed.notify_all();
+    ps->toScan.notify_one();
 }
 
 // The cutter's end: no piece comes after those cut.
@@ -127,7 +132,8 @@ template <class Piece> void PiecesCutDone(PieceScan<Piece>* ps) {
         std::lock_guard<std::mutex> hold(ps->lock);
         ps->cutDone = 1;
     }
-    ps->changed.notify_all();
+    ps->toScan.notify_all();
+    ps->toStore.notify_all();
 }
 
 template <class Piece> void StopPieceScan(PieceScan<Piece>* ps) {
@@ -135,7 +141,9 @@ template <class Piece> void StopPieceScan(PieceScan<Piece>* ps) {
         std::lock_guard<std::mutex> hold(ps->lock);
         ps->stop = 1;
     }
-    ps->changed.notify_all();
+    ps->toScan.notify_all();
+    ps->toStore.notify_all();
+    ps->toCut.notify_all();
 }
 
 // A worker: scan(piece) for the pieces cut, in turn, until there are no
@@ -145,7 +153,7 @@ template <class Piece, class Scan> void ScanCutPieces(PieceScan<Piece>* ps, Scan
         Piece* piece = nullptr;
         {
             std::unique_lock<std::mutex> hold(ps->lock);
-            ps->changed.wait(hold, [ps] { return ps->taken < ps->cut || ps->cutDone || ps->stop; });
+            ps->toScan.wait(hold, [ps] { return ps->taken < ps->cut || ps->cutDone || ps->stop; });
             if (ps->stop || ps->taken == ps->cut) return;
             piece = &ps->pieces[ps->taken++ % ps->count];
         }
@@ -154,7 +162,7 @@ template <class Piece, class Scan> void ScanCutPieces(PieceScan<Piece>* ps, Scan
             std::lock_guard<std::mutex> hold(ps->lock);
             piece->scanned = 1;
         }
-        ps->changed.notify_all();
+        ps->toStore.notify_one();
     }
 }
 
@@ -169,7 +177,7 @@ i64 StorePiecesInOrder(PieceScan<Piece>* ps, Store store, Stops stops) {
         Piece* piece = nullptr;
         {
             std::unique_lock<std::mutex> hold(ps->lock);
-            ps->changed.wait(hold, [ps, k] {
+            ps->toStore.wait(hold, [ps, k] {
                 return (k < ps->cut && ps->pieces[k % ps->count].scanned) || (ps->cutDone && k == ps->cut);
             });
             if (k == ps->cut) return k;
@@ -182,7 +190,7 @@ i64 StorePiecesInOrder(PieceScan<Piece>* ps, Store store, Stops stops) {
             std::lock_guard<std::mutex> hold(ps->lock);
             ++ps->stored;
         }
-        ps->changed.notify_all();
+        ps->toCut.notify_one();
     }
 }
 

@@ -56,10 +56,17 @@ struct ZipReadAhead {
 // 0 when the thread or its pieces could not be had (the stream is then
 // read directly).
 i32 ZipReadAheadStart(ZipReadAhead* ra, ZipStream* z);
-// ZipReadAheadStart, with look called on the thread with each piece as it
-// is read, before the reader can take it (look sees every byte, in order).
+// ZipReadAheadStart, with look called with each piece as it is read,
+// before the reader can take it (look sees every byte, in order): on the
+// inflating thread, or with ownThread on a thread of its own, so that the
+// inflation does not wait for it.
 using ZipLook = void (*)(void* context, const u8* data, i32 n);
-i32 ZipReadAheadStartLooking(ZipReadAhead* ra, ZipStream* z, ZipLook look, void* context);
+struct ZipLooker {
+    ZipLook look;
+    void* context;
+    i32 ownThread;
+};
+i32 ZipReadAheadStartLooking(ZipReadAhead* ra, ZipStream* z, const ZipLooker& looker);
 // ZipStreamRead from the pieces read ahead; context is the ZipReadAhead.
 i32 ZipReadAheadRead(void* context, u8* out, i32 n);
 // Stops the thread, whatever is left unread, and frees the pieces.

@@ -340,14 +340,11 @@ i32 ReadContentOnePass(OdsRead* rd, ZipStream* content, ZipReadAhead* ahead) {
     if (ns.xml == nullptr) return 0;
     // The scan runs on the thread that inflates ahead, when there is one;
     // it is the thread's alone until the stream ends and the thread stops.
-    // Where the rows go in pieces, that thread is the open's slowest: the
-    // scan then runs where the bytes are read, mostly on the thread that
-    // cuts the pieces.
-    const i32 inPieces = OdsRowsMayGoInPieces(rd);
-    ns.scannedAhead =
-        OdsContentReadAhead && !inPieces && ZipReadAheadStartLooking(ahead, content, &NameScanLook, &ns);
-    const i32 readAhead = ns.scannedAhead || (OdsContentReadAhead && inPieces && ZipReadAheadStart(ahead, content));
-    ns.inner = readAhead ? XmlSource{&ZipReadAheadRead, ahead} : XmlSource{&ZipStreamReadSource, content};
+    // Where the rows go in pieces on several threads, the inflation is the
+    // open's slowest part: the scan then runs on a thread of its own.
+    const ZipLooker looker{&NameScanLook, &ns, OdsRowsMayGoInPieces(rd)};
+    ns.scannedAhead = OdsContentReadAhead && ZipReadAheadStartLooking(ahead, content, looker);
+    ns.inner = ns.scannedAhead ? XmlSource{&ZipReadAheadRead, ahead} : XmlSource{&ZipStreamReadSource, content};
     rd->onePass = 1;
     rd->laterSheetNamed = 0;
     rd->firstUnmadeCompiled = INT32_MAX;
