@@ -12,7 +12,6 @@
 #include <string_view>
 #include <thread>
 
-#include "formats/ooxml/sheetbytes.h"
 #include "platform/wintypes.h"
 
 template <class Batch> struct ScanAhead {
@@ -204,15 +203,18 @@ inline i32 PieceScanWorkers(i32 forced, i32 most) {
     return spare < 1 ? 1 : spare < most ? spare : most;
 }
 
+// Whether c may follow a start tag's name: a space, or its end.
+inline bool EndsStartTagName(u8 c) { return c == ' ' || c == '>' || c == '/' || c == '\t' || c == '\n' || c == '\r'; }
+
 // The offset of the first start tag named tag ("<" tag, then a character
-// that ends a name) in d[from, n), or -1.
+// that ends the name) in d[from, n), or -1.
 inline i32 FindStartTag(const u8* d, i32 from, i32 n, std::string_view tag) {
     const i32 length = i32(tag.size());
     for (i32 i = from; i + length + 1 < n;) {
         const void* lt = memchr(d + i, '<', size_t(n - length - 1 - i));
         if (lt == nullptr) return -1;
         i = i32(static_cast<const u8*>(lt) - d);
-        if (memcmp(d + i + 1, tag.data(), size_t(length)) == 0 && kRawNameEnds.ends[d[i + 1 + length]]) return i;
+        if (memcmp(d + i + 1, tag.data(), size_t(length)) == 0 && EndsStartTagName(d[i + 1 + length])) return i;
         ++i;
     }
     return -1;
@@ -227,7 +229,7 @@ inline i32 FindLastStartTag(const u8* d, i32 from, i32 to, i32 n, std::string_vi
         if (lt == nullptr) return -1;
         i = i32(static_cast<const u8*>(lt) - d);
         if (i + length + 1 < n && memcmp(d + i + 1, tag.data(), size_t(length)) == 0 &&
-            kRawNameEnds.ends[d[i + 1 + length]])
+            EndsStartTagName(d[i + 1 + length]))
             return i;
     }
     return -1;
