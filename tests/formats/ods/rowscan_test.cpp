@@ -273,7 +273,9 @@ TEST_F(OdsRowScanTest, HandMadeFormsReadTheSameEveryWay) {
                                              "table:number-matrix-rows-spanned=\"1\" office:value-type=\"float\" "
                                              "office:value=\"6\"/><table:table-cell/>"
                                              "<table:table-cell table:formula=\"of:=FOO(\" office:value-type=\"float\" "
-                                             "office:value=\"1\"/><table:table-cell table:formula=\"of:=1+\"/>")))},
+                                             "office:value=\"1\"/><table:table-cell table:formula=\"of:=1+\"/>") +
+                                         Row(Float("3") + Text("<text:p>after</text:p>") +
+                                             Float("4", " table:style-name=\"money\""))))},
         {"attributes named twice",
          Document(Table("S", Row("<table:table-cell office:value-type=\"string\" office:value-type=\"float\" "
                                  "office:value=\"1\" office:value=\"2\" table:style-name=\"boxed\" "
