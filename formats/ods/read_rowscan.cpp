@@ -14,7 +14,10 @@
 //
 // A long table's batches are scanned ahead on a thread of their own, which
 // reads the content stream (inflated ahead on a third) while this thread
-// stores the batches before.
+// stores the batches before; in a large stream, where the machine has the
+// threads, the rows are cut into pieces that several threads scan at once.
+// Cells of the common form (a number or a text, no attribute but the
+// style) are stored the short way.
 #include "formats/ods/odsread.h"
 
 #include "formats/ooxml/sheetbytes.h"
@@ -60,10 +63,9 @@ struct ScannedRow {
 };
 
 // Rows scanned and not yet stored, with their cells and their texts, each
-// zero-terminated.
-// A string cell's value is made as it is scanned, so that the storing
-// thread only moves it into its cell; a value not stored is cleared with
-// the batch.
+// zero-terminated.  A string cell's value is made as it is scanned, so
+// that the storing thread only moves it into its cell; a value not stored
+// is cleared with the batch.
 struct RowBatch {
     GrowArray<ScannedRow> rows;
     GrowArray<ScannedCell> cells;
