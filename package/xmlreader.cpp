@@ -952,6 +952,22 @@ void XmlResumeAt(XmlReader* r, i32 at) {
     r->kind = 0;
 }
 
+i32 XmlReaderRefill(XmlReader* r, const u8* bytes, i32 n, XmlSourceEnd end) {
+    i64 capacity = r->windowCapacity > 0 ? r->windowCapacity : 1;
+    while (capacity < n) capacity *= 2;
+    const i32 fits = n <= r->windowCapacity || (capacity <= INT32_MAX && ReallocBlock(&r->window, u32(capacity)));
+    if (fits) {
+        r->windowCapacity = i32(capacity);
+        if (n > 0) memcpy(r->window, bytes, size_t(n));
+    }
+    r->text = r->window;
+    r->length = fits ? n : 0;
+    r->sourceEnded = fits ? end.ended : 1;
+    r->sourceFailed = fits ? end.failed : 1;
+    XmlResumeAt(r, 0);
+    return fits;
+}
+
 i32 XmlSkipElement(XmlReader* r, const char16_t* localName) {
     if (localName == nullptr) localName = u"";
     for (;;) {

@@ -126,6 +126,17 @@ i32 XmlNextNodeAt(const XmlReader* r);
 i32 XmlReaderMore(XmlReader* r, i32* from);
 // The reader goes on from offset at of r->text, a node's start.
 void XmlResumeAt(XmlReader* r, i32 at);
+// How a streamed reader's source ended, as another read of it found it:
+// not yet, at its end, or failed.
+struct XmlSourceEnd {
+    i32 ended;
+    i32 failed;
+};
+// A streamed reader whose source was read on by another: its window now
+// holds a copy of bytes (n of them) and goes on with the source after them,
+// and the reader goes on from the window's start.  0 when memory ran out
+// (the window is then empty and the source taken as failed).
+i32 XmlReaderRefill(XmlReader* r, const u8* bytes, i32 n, XmlSourceEnd end);
 void ClearXmlReader(XmlReader* r);
 void FreeXmlReader(XmlReader** r);
 

@@ -60,7 +60,7 @@ i32 FillInput(ZipStream* z) {
 }
 
 i32 Finish(ZipStream* z) {
-    if (z->produced != z->size || z->crc != z->expectedCrc) return Fail(z);
+    if (z->produced != z->size || (!z->crcByReader && z->crc != z->expectedCrc)) return Fail(z);
     z->finished = 1;
     return 0;
 }
@@ -117,7 +117,7 @@ i32 ZipStreamRead(ZipStream* z, u8* out, i32 n) {
         z->filePosition += want;
         z->fileLeft -= want;
         z->produced += want;
-        z->crc = libdeflate_crc32(z->crc, out, want);
+        if (!z->crcByReader) z->crc = libdeflate_crc32(z->crc, out, want);
         return i32(want);
     }
     if (z->ended) return Finish(z);
@@ -137,7 +137,7 @@ i32 ZipStreamRead(ZipStream* z, u8* out, i32 n) {
         if (rc == Z_STREAM_END) z->ended = 1;
         if (got > 0) {
             z->produced += got;
-            z->crc = libdeflate_crc32(z->crc, out, got);
+            if (!z->crcByReader) z->crc = libdeflate_crc32(z->crc, out, got);
             return i32(got);
         }
         if (z->ended) return Finish(z);
@@ -186,9 +186,11 @@ constexpr i32 kAheadPieces = 4;
 constexpr i32 kAheadPieceSize = 1 << 20;
 
 // The pieces form a ring: the thread fills piece filled % kAheadPieces
-// while fewer than kAheadPieces are filled and not yet taken; the reader
-// copies out of piece taken % kAheadPieces.  A piece being filled or read
-// is touched by its one side only, so the lock guards just the counts.
+// while fewer than kAheadPieces are filled and not yet taken; a look on a
+// thread of its own looks at piece looked % kAheadPieces once it is
+// filled; the reader copies out of piece taken % kAheadPieces once it is
+// filled and looked at.  A piece being filled, looked at or read is touched
+// by its one side only, so the lock guards just the counts.
 struct AheadState {
     ZipStream* stream = nullptr;
     std::mutex lock;
@@ -196,14 +198,18 @@ struct AheadState {
     u8* piece[kAheadPieces] = {};
     i32 size[kAheadPieces] = {};
     i64 filled = 0;
+    i64 looked = 0; // with a look of its own: the pieces it looked at
     i64 taken = 0;
     i32 offset = 0; // the reader's place in its piece
     i32 done = 0;   // no piece follows the filled ones
     i32 last = 0;   // the stream's result after them: 0 end, -1 damaged
     i32 stop = 0;
-    ZipLook look = nullptr;
-    void* lookContext = nullptr;
+    u32 crc = 0; // of the bytes the reader took
+    ZipLooker looker{};
     std::thread thread;
+    std::thread lookThread;
+    // The pieces the reader may take.
+    i64 Ready() const { return looker.ownThread ? looked : filled; }
 };
 
 void ReadAhead(AheadState* s) {
@@ -225,7 +231,7 @@ void ReadAhead(AheadState* s) {
             }
             got += n;
         }
-        if (s->look != nullptr && got > 0) s->look(s->lookContext, out, got);
+        if (s->looker.look != nullptr && !s->looker.ownThread && got > 0) s->looker.look(s->looker.context, out, got);
         {
             std::lock_guard<std::mutex> hold(s->lock);
             s->size[slot] = got;
@@ -240,31 +246,66 @@ void ReadAhead(AheadState* s) {
     }
 }
 
+void LookAhead(AheadState* s) {
+    for (;;) {
+        i64 slot = 0;
+        {
+            std::unique_lock<std::mutex> hold(s->lock);
+            s->changed.wait(hold, [s] { return s->stop || s->looked < s->filled || s->done; });
+            if (s->stop || s->looked == s->filled) return;
+            slot = s->looked % kAheadPieces;
+        }
+        s->looker.look(s->looker.context, s->piece[slot], s->size[slot]);
+        {
+            std::lock_guard<std::mutex> hold(s->lock);
+            ++s->looked;
+        }
+        s->changed.notify_all();
+    }
+}
+
 void FreeAheadState(AheadState* s) {
     for (u8*& p : s->piece) FreeBlock(&p);
     delete s;
 }
 
+// The threads stopped and joined, and the state freed.
+void StopAndFree(AheadState* s) {
+    {
+        std::lock_guard<std::mutex> hold(s->lock);
+        s->stop = 1;
+    }
+    s->changed.notify_all();
+    if (s->thread.joinable()) s->thread.join();
+    if (s->lookThread.joinable()) s->lookThread.join();
+    FreeAheadState(s);
+}
+
 } // namespace
 
-i32 ZipReadAheadStart(ZipReadAhead* ra, ZipStream* z) { return ZipReadAheadStartLooking(ra, z, nullptr, nullptr); }
+i32 ZipReadAheadStart(ZipReadAhead* ra, ZipStream* z) { return ZipReadAheadStartLooking(ra, z, ZipLooker{}); }
 
-i32 ZipReadAheadStartLooking(ZipReadAhead* ra, ZipStream* z, ZipLook look, void* context) {
+i32 ZipReadAheadStartLooking(ZipReadAhead* ra, ZipStream* z, const ZipLooker& looker) {
     ra->state = nullptr;
     AheadState* s = new (std::nothrow) AheadState;
     if (s == nullptr) return 0;
     s->stream = z;
-    s->look = look;
-    s->lookContext = context;
+    s->looker = looker;
+    s->looker.ownThread = looker.look != nullptr && looker.ownThread;
     for (u8*& p : s->piece)
         if (!AllocBlock(&p, u32(kAheadPieceSize))) {
             FreeAheadState(s);
             return 0;
         }
+    // The stream has given nothing yet: the reader's CRC-32 starts with it.
+    s->crc = z->crc;
+    z->crcByReader = 1;
     try {
+        if (s->looker.ownThread) s->lookThread = std::thread(LookAhead, s);
         s->thread = std::thread(ReadAhead, s);
     } catch (const std::system_error&) {
-        FreeAheadState(s);
+        z->crcByReader = 0;
+        StopAndFree(s);
         return 0;
     }
     ra->state = s;
@@ -278,13 +319,16 @@ i32 ZipReadAheadRead(void* context, u8* out, i32 n) {
     i32 size = 0;
     {
         std::unique_lock<std::mutex> hold(s->lock);
-        s->changed.wait(hold, [s] { return s->taken < s->filled || s->done; });
+        s->changed.wait(hold, [s] { return s->taken < s->Ready() || (s->done && s->taken == s->filled); });
+        // A member that ended sound holds the bytes its CRC-32 says.
+        if (s->taken == s->filled && s->last == 0 && s->crc != s->stream->expectedCrc) s->last = -1;
         if (s->taken == s->filled) return s->last;
         slot = s->taken % kAheadPieces;
         size = s->size[slot];
     }
     const i32 k = n < size - s->offset ? n : size - s->offset;
     memcpy(out, s->piece[slot] + s->offset, size_t(k));
+    s->crc = libdeflate_crc32(s->crc, out, size_t(k));
     s->offset += k;
     if (s->offset == size) {
         s->offset = 0;
@@ -300,13 +344,12 @@ i32 ZipReadAheadRead(void* context, u8* out, i32 n) {
 void ZipReadAheadStop(ZipReadAhead* ra) {
     AheadState* s = static_cast<AheadState*>(ra->state);
     if (s == nullptr) return;
-    {
-        std::lock_guard<std::mutex> hold(s->lock);
-        s->stop = 1;
-    }
-    s->changed.notify_all();
-    if (s->thread.joinable()) s->thread.join();
+    // The stream is the caller's again, its CRC-32 the reader's so far.
+    ZipStream* z = s->stream;
+    const u32 crc = s->crc;
+    StopAndFree(s);
     ShowDeferredOutOfMemory();
-    FreeAheadState(s);
+    z->crc = crc;
+    z->crcByReader = 0;
     ra->state = nullptr;
 }

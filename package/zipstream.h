@@ -23,7 +23,8 @@ struct ZipStream {
     u32 produced;
     u32 expectedCrc;
     u32 crc;
-    i32 ended; // the deflate stream's last block was inflated
+    i32 crcByReader; // read ahead: the CRC-32 is the reader's to make and check
+    i32 ended;       // the deflate stream's last block was inflated
     i32 failed;
     i32 finished;
 };
@@ -46,6 +47,8 @@ void ZipStreamClose(ZipStream* z);
 // ahead while the caller works on what it was given, so that inflation and
 // the caller's work overlap.  The stream is the thread's until the
 // read-ahead stops; it gives the same bytes and the same end or damage.
+// The CRC-32 is made on the reading side, as the bytes are taken, so that
+// the inflating thread does no more than inflate.
 struct ZipReadAhead {
     void* state; // owned
 };
@@ -53,10 +56,17 @@ struct ZipReadAhead {
 // 0 when the thread or its pieces could not be had (the stream is then
 // read directly).
 i32 ZipReadAheadStart(ZipReadAhead* ra, ZipStream* z);
-// ZipReadAheadStart, with look called on the thread with each piece as it
-// is read, before the reader can take it (look sees every byte, in order).
+// ZipReadAheadStart, with look called with each piece as it is read,
+// before the reader can take it (look sees every byte, in order): on the
+// inflating thread, or with ownThread on a thread of its own, so that the
+// inflation does not wait for it.
 using ZipLook = void (*)(void* context, const u8* data, i32 n);
-i32 ZipReadAheadStartLooking(ZipReadAhead* ra, ZipStream* z, ZipLook look, void* context);
+struct ZipLooker {
+    ZipLook look;
+    void* context;
+    i32 ownThread;
+};
+i32 ZipReadAheadStartLooking(ZipReadAhead* ra, ZipStream* z, const ZipLooker& looker);
 // ZipStreamRead from the pieces read ahead; context is the ZipReadAhead.
 i32 ZipReadAheadRead(void* context, u8* out, i32 n);
 // Stops the thread, whatever is left unread, and frees the pieces.

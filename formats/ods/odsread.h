@@ -35,6 +35,7 @@ struct Workbook;
 struct Sheet;
 struct SheetGrid;
 struct Cell;
+struct CellValue;
 struct DrawingObject;
 
 constexpr i32 OdsMaxRow = 1048575;
@@ -58,14 +59,23 @@ extern i32 OdsLastContentPasses;
 // How a table's rows are read: 0 by the XML reader alone; 1 scanned from
 // the bytes, the batches of a long table scanned ahead on a thread of their
 // own while this one stores (the default); 2 scanned ahead from the first
-// row (tests, to put the thread's edges in small files).
+// row (tests, to put the thread's edges in small files); 3 scanned in pieces
+// on several threads from the first row (tests: the pieces' edges).  A long
+// table of a large stream is scanned in pieces when the machine has the
+// threads.
 extern i32 OdsScanRows;
 // The cells a batch of scanned rows holds before it is stored (tests make
 // it small).
 extern i32 OdsScanBatchCells;
+// The size of a piece of the rows scanned on a thread of its own (tests
+// make it small; 0: no pieces).
+extern i32 OdsScanPieceBytes;
 // The rows stored from scanned batches, counted up (tests check that the
 // scanner took what it should).
 extern i64 OdsRowsScanned;
+// The pieces of rows scanned on other threads that were stored whole,
+// counted up.
+extern i64 OdsRowPiecesStored;
 
 // The property texts of a cell style, in the order in which a style takes
 // them from its parents.
@@ -289,6 +299,19 @@ struct OdsCellInput {
     const char16_t* attrs[OdsCellAttrCount];
     const char16_t* text; // zero-terminated; a string cell's text
     const char16_t* href; // empty when the cell has no link
+    // A string cell's value made from its text ahead (then text is not
+    // looked at), which the store may move out; null for none.
+    CellValue* value;
+};
+
+// A scanned cell of the common form: not covered, of a number type or a
+// string with its value made ahead, without a link or an attribute but
+// its style name (null for none).
+struct OdsPlainCell {
+    i32 type;
+    double number;
+    const char16_t* styleName;
+    CellValue* value; // a string's, which the store moves out
 };
 
 // A row element while its cells are stored.
@@ -361,6 +384,7 @@ struct OdsRead {
     // stream, which is then that thread's to read.
     OdsRowScan* rowScan;
     i32 rowsAhead;
+    u32 contentBytes; // content.xml's size, as its entry declares it
 };
 void FreeOdsReadLists(OdsRead* rd);
 
@@ -437,6 +461,9 @@ i32 OdsPlainValueNumber(const u8* text, i32 length, double* out);
 void OdsBeginRow(OdsRead* rd, i32* rowCounter, const char16_t* repeated, const char16_t* styleName,
                  const char16_t* visibility, OdsRowStore* st);
 void OdsStoreCell(OdsRead* rd, OdsRowStore* st, const OdsCellInput* in);
+// Stores a plain cell as OdsStoreCell stores it; 0 when it is to go there
+// instead (the cell off the sheet, array formulas in the sheet).
+i32 OdsStorePlainCell(OdsRead* rd, OdsRowStore* st, const OdsPlainCell* in);
 void OdsEndRow(OdsRead* rd, const OdsRowStore* st);
 
 // The row scanner (read_rowscan.cpp).  At the reader's place between two
@@ -445,6 +472,8 @@ void OdsEndRow(OdsRead* rd, const OdsRowStore* st);
 // comes next is something else; the reader then goes on from there.  0
 // when no row was taken.
 i32 OdsScanTableRows(OdsRead* rd, i32* rowCounter);
+// Whether a long table of this read's content is scanned in pieces.
+i32 OdsRowsMayGoInPieces(const OdsRead* rd);
 void OdsFreeRowScan(OdsRead* rd);
 // The local names of the elements inside a cell that are not its text but
 // objects and comments, sorted; their count.

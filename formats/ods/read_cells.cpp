@@ -348,6 +348,51 @@ void OdsBeginRow(OdsRead* rd, i32* rowCounter, const char16_t* repeatedText, con
     rd->rowCells = rd->rowCellsPastGrid = 0;
 }
 
+namespace {
+
+// The format of the row's cell at col of the style named styleName (null:
+// the column's), the style's conditions applied to its repeat columns.
+i32 CellStyleFormat(OdsRead* rd, const OdsRowStore* st, const char16_t* styleName, i32 col, i32 repeat) {
+    i32 format = 0;
+    if (styleName != nullptr) {
+        if (rd->lastStyleName.count == 0 || !OdsNameIs(StrBufCStr(&rd->lastStyleName), styleName)) {
+            StrBufClear(&rd->lastStyleName, 0);
+            StrBufAppend(&rd->lastStyleName, styleName);
+            rd->lastStyleFormat = OdsStyleFormatIndex(rd, styleName);
+            rd->lastStyle = OdsFindStyle(&rd->cellStyles, styleName);
+        }
+        format = rd->lastStyleFormat;
+        const OdsStyle* style = rd->lastStyle;
+        if (style != nullptr && style->conditions.count > 0)
+            OdsApplyConditionalStyle(rd, style, st->row, col, repeat);
+    } else {
+        format = ColumnRunArrayGet(&st->grid->columnRuns, col)->format;
+    }
+    return format < 0 || format >= st->book->cellFormats.count ? 0 : format;
+}
+
+} // namespace
+
+i32 OdsStorePlainCell(OdsRead* rd, OdsRowStore* st, const OdsPlainCell* in) {
+    SheetGrid* g = st->grid;
+    const i32 row = st->row, col = st->column;
+    if (g == nullptr || st->book == nullptr || row > OdsMaxRow || col > OdsMaxColumn || g->arrayFormulas.count > 0)
+        return 0;
+    rd->rowCells = CappedSum(rd->rowCells, 1);
+    const i32 format = CellStyleFormat(rd, st, in->styleName, col, 1);
+    st->column = col + 1;
+    CellValue v{};
+    if (in->type == OdsTypeString) {
+        SwapValues(&v, in->value);
+        if (v.tag == ValString && v.text == nullptr) SetEmptyString(&v);
+    } else {
+        SetNumber(&v, in->number);
+    }
+    StoreRepeated(rd, g, row, col, 1, {format, &v, nullptr, u8(v.tag == ValEmpty ? CalcDisplayed : CalcDone)});
+    ClearValue(&v);
+    return 1;
+}
+
 void OdsStoreCell(OdsRead* rd, OdsRowStore* st, const OdsCellInput* in) {
     SheetGrid* g = st->grid;
     Workbook* book = st->book;
@@ -367,23 +412,7 @@ void OdsStoreCell(OdsRead* rd, OdsRowStore* st, const OdsCellInput* in) {
         rd->rowCellsPastGrid = CappedSum(rd->rowCellsPastGrid, repeated - repeat);
     }
     if (inSheet && !covered) {
-        const char16_t* styleName = attrs[OdsCellStyleName];
-        i32 format = 0;
-        const OdsStyle* style = nullptr;
-        if (styleName != nullptr) {
-            if (rd->lastStyleName.count == 0 || !OdsNameIs(StrBufCStr(&rd->lastStyleName), styleName)) {
-                StrBufClear(&rd->lastStyleName, 0);
-                StrBufAppend(&rd->lastStyleName, styleName);
-                rd->lastStyleFormat = OdsStyleFormatIndex(rd, styleName);
-                rd->lastStyle = OdsFindStyle(&rd->cellStyles, styleName);
-            }
-            format = rd->lastStyleFormat;
-            style = rd->lastStyle;
-            if (style != nullptr && style->conditions.count > 0) OdsApplyConditionalStyle(rd, style, row, col, repeat);
-        } else {
-            format = ColumnRunArrayGet(&g->columnRuns, col)->format;
-        }
-        if (format < 0 || format >= book->cellFormats.count) format = 0;
+        i32 format = CellStyleFormat(rd, st, attrs[OdsCellStyleName], col, repeat);
         if (attrs[OdsCellContentValidationName] != nullptr)
             OdsAddCellToValidation(rd, attrs[OdsCellContentValidationName], row, col);
         i32 rows = OdsCountAttr(attrs[OdsCellRowsSpanned], 1), cols = OdsCountAttr(attrs[OdsCellColumnsSpanned], 1);
@@ -426,7 +455,13 @@ void OdsStoreCell(OdsRead* rd, OdsRowStore* st, const OdsCellInput* in) {
                     break;
                 }
                 case OdsTypeString:
-                    SetString(&v, attrs[OdsCellStringValue] != nullptr ? attrs[OdsCellStringValue] : in->text);
+                    if (attrs[OdsCellStringValue] != nullptr) {
+                        SetString(&v, attrs[OdsCellStringValue]);
+                    } else if (in->value != nullptr) {
+                        SwapValues(&v, in->value);
+                    } else {
+                        SetString(&v, in->text);
+                    }
                     break;
                 default:
                     if (hasFormula) SetEmptyString(&v);

@@ -340,7 +340,10 @@ i32 ReadContentOnePass(OdsRead* rd, ZipStream* content, ZipReadAhead* ahead) {
     if (ns.xml == nullptr) return 0;
     // The scan runs on the thread that inflates ahead, when there is one;
     // it is the thread's alone until the stream ends and the thread stops.
-    ns.scannedAhead = OdsContentReadAhead && ZipReadAheadStartLooking(ahead, content, &NameScanLook, &ns);
+    // Where the rows go in pieces on several threads, the inflation is the
+    // open's slowest part: the scan then runs on a thread of its own.
+    const ZipLooker looker{&NameScanLook, &ns, OdsRowsMayGoInPieces(rd)};
+    ns.scannedAhead = OdsContentReadAhead && ZipReadAheadStartLooking(ahead, content, looker);
     ns.inner = ns.scannedAhead ? XmlSource{&ZipReadAheadRead, ahead} : XmlSource{&ZipStreamReadSource, content};
     rd->onePass = 1;
     rd->laterSheetNamed = 0;
@@ -450,6 +453,7 @@ i32 ReadOdsFile(const char16_t* path, i32* messageId) {
     ZipStream content{};
     ZipReadAhead ahead{};
     i32 hasContent = ZipStreamOpen(&content, &archive, u"content.xml"), onePass = 0;
+    rd.contentBytes = hasContent ? content.size : 0;
     if (hasContent && OdsReadInOnePass && book->names.count == 0) {
         onePass = ReadContentOnePass(&rd, &content, &ahead);
         if (!onePass) {
@@ -460,6 +464,7 @@ i32 ReadOdsFile(const char16_t* path, i32* messageId) {
             rd.zip = &archive;
             rd.xml = reader;
             rd.book = CurrentBook;
+            rd.contentBytes = content.size;
             OdsReadStyles(&rd);
             hasContent = ZipStreamRewind(&content);
         }

@@ -14,12 +14,16 @@
 //
 // A long table's batches are scanned ahead on a thread of their own, which
 // reads the content stream (inflated ahead on a third) while this thread
-// stores the batches before.
+// stores the batches before; in a large stream, where the machine has the
+// threads, the rows are cut into pieces that several threads scan at once.
+// Cells of the common form (a number or a text, no attribute but the
+// style) are stored the short way.
 #include "formats/ods/odsread.h"
 
 #include "formats/ooxml/sheetbytes.h"
 #include "formats/scanahead.h"
 #include "foundation/memory.h"
+#include "model/cellvalue.h"
 
 #include <condition_variable>
 #include <cstring>
@@ -29,17 +33,19 @@
 
 namespace {
 
-// A cell as scanned: OdsCellInput with its texts' offsets in the batch's
-// texts (-1 when absent), its attributes' values among the batch's.
+// A cell as scanned: OdsCellInput with a string's value among the batch's
+// values and its link's offset in the batch's texts (-1 when absent), its
+// attributes' values among the batch's; plain when it is an OdsPlainCell.
 struct ScannedCell {
     double number;
-    i32 text;
+    i32 value;
     i32 href;
     i32 attrsFrom;
     i16 type;
     u8 covered;
     u8 hasNumber;
     u8 attrCount;
+    u8 plain;
 };
 
 // An attribute value of a scanned cell: its OdsCell* index and its text.
@@ -57,15 +63,26 @@ struct ScannedRow {
 };
 
 // Rows scanned and not yet stored, with their cells and their texts, each
-// zero-terminated.
+// zero-terminated.  A string cell's value is made as it is scanned, so
+// that the storing thread only moves it into its cell; a value not stored
+// is cleared with the batch.
 struct RowBatch {
     GrowArray<ScannedRow> rows;
     GrowArray<ScannedCell> cells;
     GrowArray<ScannedAttr> attrs;
+    GrowArray<CellValue> values;
     StrBuf texts;
 };
 
+// The batch's values from `from` on cleared and dropped.
+void DropValues(RowBatch* b, i32 from) {
+    for (i32 i = from; i < b->values.count; ++i) ClearValue(&b->values.data[i]);
+    b->values.count = from;
+}
+
 void ClearRowBatch(RowBatch* b, i32 release) {
+    DropValues(b, 0);
+    GrowArrayClearPlain(&b->values, release);
     GrowArrayClearPlain(&b->rows, release);
     GrowArrayClearPlain(&b->cells, release);
     GrowArrayClearPlain(&b->attrs, release);
@@ -150,6 +167,7 @@ inline bool IsPlainEnd(const u8* d, i32 n, i32 p, const Tag& t) {
 // What one scan keeps while it runs, on whichever thread it runs.
 struct RowScanner {
     XmlReader* r;
+    i32 decodeXEscapes;
     i32 batchCells;
     StrBuf value; // an attribute's value looked at
     StrBuf text;  // the cell's paragraphs
@@ -343,7 +361,7 @@ i32 ReadTag(RowScanner* s, const u8* d, i32 n, i32 p, Tag* t, i32 where) {
 // its terminator; 0 when it holds a zero unit (the reader's text stops
 // there) or memory ran out.
 i32 AppendValue(const RowScanner* s, const u8* d, const RawAttr& a, StrBuf* out) {
-    if (!AppendRawText(d, a.value, a.value + a.valueLength, s->r->decodeXEscapes, out)) return 0;
+    if (!AppendRawText(d, a.value, a.value + a.valueLength, s->decodeXEscapes, out)) return 0;
     out->data[out->count++] = 0; // the room AppendRawText keeps
     return 1;
 }
@@ -377,7 +395,7 @@ i32 ScanParagraph(RowScanner* s, const u8* d, i32 n, const Tag& pt, i32* p, cons
     for (;;) {
         const i32 lt = NextTagAt(d, n, *p);
         if (lt < 0) return RawNeedMore;
-        if (lt > *p && out != nullptr && !AppendRawText(d, *p, lt, s->r->decodeXEscapes, out)) return RawOther;
+        if (lt > *p && out != nullptr && !AppendRawText(d, *p, lt, s->decodeXEscapes, out)) return RawOther;
         if (IsPlainEnd(d, n, lt, pt)) {
             *p = lt + 3 + pt.nameLength;
             return RawTagRead;
@@ -464,7 +482,7 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const Tag* ct, i32*
     c.covered = u8(covered);
     c.hasNumber = 0;
     c.number = 0;
-    c.text = -1;
+    c.value = -1;
     c.href = -1;
     c.attrsFrom = b->attrs.count;
     c.attrCount = 0;
@@ -522,8 +540,18 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const Tag* ct, i32*
         const i32 r = ScanParagraph(s, d, n, t, &at, {wantText ? &s->text : nullptr, &s->href});
         if (r != RawTagRead) return r;
     }
-    if (type == OdsTypeString && wantText && !AppendToBatch(b, &s->text, &c.text)) return RawOther;
+    if (type == OdsTypeString && wantText) {
+        // As the store would make it: the text up to a zero unit.
+        if (!GrowArrayReserve(&b->values, b->values.count + 1)) return RawOther;
+        CellValue* v = &b->values.data[b->values.count];
+        *v = CellValue{};
+        SetString(v, StrBufCStr(&s->text));
+        c.value = b->values.count++;
+    }
     if (s->href.count > 0 && !AppendToBatch(b, &s->href, &c.href)) return RawOther;
+    const i32 styleOnly = c.attrCount == 0 || (c.attrCount == 1 && b->attrs.data[c.attrsFrom].index == OdsCellStyleName);
+    const i32 numberType = type == OdsTypeFloat || type == OdsTypeCurrency || type == OdsTypePercentage;
+    c.plain = u8(!covered && c.href < 0 && styleOnly && (numberType || c.value >= 0));
     ++b->cells.count;
     *p = at;
     return RawTagRead;
@@ -532,7 +560,7 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const Tag* ct, i32*
 // The row element whose start tag is rt (at *at) into the batch; *at is
 // left after it.  A row not taken leaves the batch as it was.
 i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, const Tag* rt, i32* at) {
-    const i32 cells = b->cells.count, texts = b->texts.count, attrs = b->attrs.count;
+    const i32 cells = b->cells.count, texts = b->texts.count, attrs = b->attrs.count, values = b->values.count;
     if (!GrowArrayReserve(&b->rows, b->rows.count + 1)) return RawOther;
     ScannedRow& row = b->rows.data[b->rows.count];
     row = ScannedRow{-1, -1, -1, 0};
@@ -579,6 +607,7 @@ i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, const Tag* rt, i32* 
         b->cells.count = cells;
         b->texts.count = texts;
         b->attrs.count = attrs;
+        DropValues(b, values);
         return k;
     }
     row.cellsEnd = b->cells.count;
@@ -639,6 +668,12 @@ void StoreRowBatch(OdsRead* rd, i32* rowCounter, RowBatch* b) {
         OdsBeginRow(rd, rowCounter, textAt(sr.repeated), textAt(sr.styleName), textAt(sr.visibility), &st);
         for (; cell < sr.cellsEnd; ++cell) {
             const ScannedCell& sc = b->cells.data[cell];
+            CellValue* value = sc.value >= 0 ? &b->values.data[sc.value] : nullptr;
+            if (sc.plain) {
+                const OdsPlainCell plain{sc.type, sc.hasNumber ? sc.number : 0,
+                                         sc.attrCount > 0 ? texts + b->attrs.data[sc.attrsFrom].at : nullptr, value};
+                if (OdsStorePlainCell(rd, &st, &plain)) continue;
+            }
             OdsCellInput in;
             in.covered = sc.covered;
             in.type = sc.type;
@@ -649,7 +684,8 @@ void StoreRowBatch(OdsRead* rd, i32* rowCounter, RowBatch* b) {
                 const ScannedAttr& a = b->attrs.data[sc.attrsFrom + k];
                 in.attrs[a.index] = texts + a.at;
             }
-            in.text = sc.text >= 0 ? texts + sc.text : u"";
+            in.text = u"";
+            in.value = value;
             in.href = sc.href >= 0 ? texts + sc.href : u"";
             OdsStoreCell(rd, &st, &in);
         }
@@ -698,6 +734,8 @@ struct OdsRowScan {
 
 i32 OdsScanRows = 1;
 i32 OdsScanBatchCells = 1 << 12;
+i32 OdsScanPieceBytes = 1 << 17;
+i64 OdsRowPiecesStored = 0;
 i64 OdsRowsScanned = 0;
 
 void OdsFreeRowScan(OdsRead* rd) {
@@ -753,7 +791,262 @@ i32 ScanAheadFrom(OdsRead* rd, i32* rowCounter, i32 p) {
     return a.stoppedAt;
 }
 
+// A long table's rows scanned in pieces on several threads: one thread
+// reads the content stream and cuts it into pieces, each from where the
+// last ended to a row's start at least a piece's size on; workers scan the
+// pieces into batches; this thread stores them in order.  A row's place is
+// not in the row: it follows from the rows stored before it, so the pieces
+// are scanned without it and placed as they are stored.  A piece whose
+// scan stopped short ends this, and the bytes from there go back to the
+// reader's window, before what the stream still holds.
+
+constexpr std::string_view kRowTag = "table:table-row";
+
+// A piece of the rows, and what its scan made of it.
+struct RowPiece {
+    GrowArray<u8> bytes;
+    RowBatch batch;
+    i32 stoppedAt; // where the scan stopped: bytes.count when it took all
+    i32 scanned;
+};
+
+constexpr i32 kPiecesAhead = 12;
+constexpr i32 kMostPieceWorkers = 6;
+
+// A content stream of this many pieces has its long tables scanned in
+// pieces.
+constexpr i64 kPiecesFrom = 16;
+
+struct RowPieces {
+    PieceScan<RowPiece> scan;
+    RowPiece pieces[kPiecesAhead]{};
+    // The cutter's: what the reader's window held from where the scan began,
+    // read first, then the stream; the bytes read after the last piece; and
+    // how the stream ended when it did.
+    const u8* front;
+    i32 frontLength;
+    i32 frontAt;
+    XmlSource source;
+    GrowArray<u8> rest;
+    i32 sourceEnded;
+    i32 sourceFailed;
+    i32 cutGaveUp; // no row start within reach, or memory ran out
+};
+
+// n bytes after b's, where b has the room.
+inline void PutBytes(GrowArray<u8>* b, const u8* bytes, i32 n) {
+    if (n > 0) memcpy(b->data + b->count, bytes, size_t(n));
+    b->count += n;
+}
+
+// Whether the window's bytes and the stream's were all read.
+inline bool AllRead(const RowPieces* rp) { return rp->sourceEnded && rp->frontAt == rp->frontLength; }
+
+// Up to want more bytes after b's, from the window's, then the stream's,
+// as many as there are; 0 when none came.
+i32 ReadMore(RowPieces* rp, GrowArray<u8>* b, i32 want) {
+    if (!GrowArrayReserve(b, b->count + want)) return 0;
+    const i32 before = b->count;
+    const i32 take = rp->frontLength - rp->frontAt < want ? rp->frontLength - rp->frontAt : want;
+    PutBytes(b, rp->front + rp->frontAt, take);
+    rp->frontAt += take;
+    while (!rp->sourceEnded && b->count - before < want) {
+        const i32 n = rp->source.read(rp->source.context, b->data + b->count, want - (b->count - before));
+        if (n <= 0) {
+            rp->sourceEnded = 1;
+            rp->sourceFailed = n < 0;
+        } else {
+            b->count += n;
+        }
+    }
+    return b->count > before;
+}
+
+// Cuts the stream into pieces until it ends, no row's start is found
+// within a reach of many pieces, memory runs out or the scan stops.
+void CutRowPieces(RowPieces* rp, i32 size) {
+    PieceScan<RowPiece>* ps = &rp->scan;
+    const i32 reach = 16 * size > (1 << 16) ? 16 * size : (1 << 16);
+    for (;;) {
+        RowPiece* piece = PieceToCut(ps);
+        if (piece == nullptr) break;
+        // The bytes after the last piece start this one.
+        GrowArray<u8>* b = &piece->bytes;
+        b->count = 0;
+        GrowArraySwap(b, &rp->rest);
+        if (b->count < 2 * size) ReadMore(rp, b, 2 * size - b->count);
+        // The piece ends at the last row start from size to twice that on,
+        // so that little is left after it; else at the first row start after
+        // (a long row), or with the stream.
+        const i32 to = b->count < 2 * size ? b->count : 2 * size;
+        i32 end = b->count > size ? FindLastStartTag(b->data, size, to, b->count, kRowTag) : -1;
+        while (end < 0 && b->count > 0) {
+            const i32 from = b->count - 24 > size ? b->count - 24 : size;
+            if (AllRead(rp)) {
+                end = b->count;
+            } else if (b->count <= reach && ReadMore(rp, b, size)) {
+                end = FindStartTag(b->data, from, b->count, kRowTag);
+            } else if (!AllRead(rp)) {
+                break; // too long a row, or out of memory
+            }
+        }
+        if (end <= 0 || !GrowArrayReserve(&rp->rest, b->count - end + 1)) {
+            // What was read goes back with the rest.
+            GrowArraySwap(b, &rp->rest);
+            rp->cutGaveUp = rp->rest.count > 0;
+            break;
+        }
+        PutBytes(&rp->rest, b->data + end, b->count - end);
+        b->count = end;
+        PieceCut(ps);
+    }
+    PiecesCutDone(ps);
+}
+
+// Scans the rows of a piece into its batch as ScanRowsFrom scans them from
+// the window: where it stopped (the piece's end when it took them all).
+i32 ScanPiece(RowScanner* s, const u8* d, i32 n, RowBatch* b) {
+    for (i32 p = 0;;) {
+        const i32 lt = NextTagAt(d, n, p);
+        if (lt < 0) return n; // a text between rows is passed over
+        p = lt;
+        Tag t;
+        i32 k = ReadTag(s, d, n, p, &t, AtTable);
+        if (k == RawTagRead && !t.raw.close && t.id == TagRow) {
+            k = ScanRow(s, b, d, n, &t, &p);
+            if (k == RawTagRead) continue;
+        } else if (k == RawTagRead && t.id == TagRowWrapper) {
+            p = t.raw.end;
+            continue;
+        }
+        return p;
+    }
+}
+
+void ScanRowPieces(PieceScan<RowPiece>* ps, const RowScanner* like) {
+    RowScanner scanner{};
+    scanner.decodeXEscapes = like->decodeXEscapes;
+    ScanCutPieces(ps, [&scanner](RowPiece* piece) {
+        piece->stoppedAt = ScanPiece(&scanner, piece->bytes.data, piece->bytes.count, &piece->batch);
+    });
+    StrBufClear(&scanner.value, 1);
+    StrBufClear(&scanner.text, 1);
+    StrBufClear(&scanner.href, 1);
+}
+
+// The reader's window from p on scanned and stored in pieces, as far as
+// they go whole; the window then holds what was not taken, before the rest
+// of the stream, and *at is where the reader goes on (its start).  1 when
+// the rows are to go on from there without pieces (the cutting gave up
+// before the stream's end, or no thread could be had), else 0.
+i32 ScanInPieces(OdsRead* rd, i32* rowCounter, i32* at, i32 workers) {
+    XmlReader* r = rd->xml;
+    const i32 p = *at;
+    RowPieces* rp = new (std::nothrow) RowPieces{};
+    if (rp == nullptr) return 1;
+    rp->scan.pieces = rp->pieces;
+    rp->scan.count = kPiecesAhead;
+    // The window is the cutter's to read from until it is joined, and
+    // then refilled from a copy of what was not taken.
+    rp->front = static_cast<const u8*>(r->text) + p;
+    rp->frontLength = r->length - p;
+    rp->source = r->source;
+    rp->sourceEnded = r->sourceEnded;
+    rp->sourceFailed = r->sourceFailed;
+    std::thread threads[kMostPieceWorkers];
+    std::thread cutter;
+    i32 started = 0;
+    const RowScanner* like = &rd->rowScan->scanner;
+    auto finish = [&] {
+        StopPieceScan(&rp->scan);
+        if (cutter.joinable()) cutter.join();
+        for (i32 i = 0; i < started; ++i) threads[i].join();
+        rd->rowsAhead = 0;
+        ShowDeferredOutOfMemory();
+    };
+    auto release = [&] {
+        for (RowPiece& piece : rp->pieces) {
+            GrowArrayClearPlain(&piece.bytes, 1);
+            ClearRowBatch(&piece.batch, 1);
+        }
+        GrowArrayClearPlain(&rp->rest, 1);
+        delete rp;
+    };
+    // The content stream is the cutter's to read until it is joined.
+    rd->rowsAhead = 1;
+    i64 next = 0;
+    i32 threadless = 0;
+    try {
+        for (; started < workers; ++started) threads[started] = std::thread(ScanRowPieces, &rp->scan, like);
+        cutter = std::thread(CutRowPieces, rp, OdsScanPieceBytes);
+    } catch (...) {
+        // Fewer threads than asked: nothing was cut, and the rows go on
+        // from the window as on one thread.
+        threadless = 1;
+    }
+    if (!threadless) {
+        try {
+            next = StorePiecesInOrder(
+                &rp->scan,
+                [&](RowPiece* piece) {
+                    StoreRowBatch(rd, rowCounter, &piece->batch);
+                    const bool whole = piece->stoppedAt == piece->bytes.count;
+                    OdsRowPiecesStored += whole;
+                    return whole;
+                },
+                [rd] { return StoringStops(rd) != 0; });
+        } catch (...) {
+            finish();
+            release();
+            throw;
+        }
+    }
+    finish();
+    i32 goOn = threadless || (rp->cutGaveUp && next == rp->scan.cut);
+    GrowArray<u8> back{};
+    if (next >= 0) {
+        // What was not stored goes back to the window: the rest of the
+        // piece that stopped short, the pieces after it, the bytes read
+        // after them and the window's not yet read.
+        const i32 front = rp->frontLength - rp->frontAt;
+        i64 total = i64(rp->rest.count) + front;
+        for (i64 k = next; k < rp->scan.cut; ++k) {
+            const RowPiece& piece = rp->pieces[k % kPiecesAhead];
+            total += piece.bytes.count - (k == next ? piece.stoppedAt : 0);
+        }
+        if (total < INT32_MAX / 2 && GrowArrayReserve(&back, i32(total) + 1)) {
+            for (i64 k = next; k < rp->scan.cut; ++k) {
+                const RowPiece& piece = rp->pieces[k % kPiecesAhead];
+                const i32 from = k == next ? piece.stoppedAt : 0;
+                PutBytes(&back, piece.bytes.data + from, piece.bytes.count - from);
+            }
+            PutBytes(&back, rp->rest.data, rp->rest.count);
+            PutBytes(&back, rp->front + rp->frontAt, front);
+        } else {
+            rd->outOfMemory = 1;
+        }
+    }
+    // A read that gave up (out of memory, or to be made again in two
+    // passes) reads no further: its window is left empty and ended.
+    const i32 refilled = !rd->outOfMemory && next >= 0;
+    if (!XmlReaderRefill(r, back.data, refilled ? back.count : 0,
+                         refilled ? XmlSourceEnd{rp->sourceEnded, rp->sourceFailed} : XmlSourceEnd{1, 1}) ||
+        !refilled) {
+        rd->outOfMemory |= refilled;
+        goOn = 0;
+    }
+    GrowArrayClearPlain(&back, 1);
+    release();
+    *at = 0;
+    return goOn;
+}
+
 } // namespace
+
+i32 OdsRowsMayGoInPieces(const OdsRead* rd) {
+    return OdsScanPieceBytes > 0 && PieceScanWorkers(OdsScanRows == 3, kMostPieceWorkers) > 0 &&
+           (OdsScanRows == 3 || (OdsScanRows == 1 && i64(rd->contentBytes) >= kPiecesFrom * OdsScanPieceBytes));
+}
 
 i32 OdsScanTableRows(OdsRead* rd, i32* rowCounter) {
     XmlReader* r = rd->xml;
@@ -765,18 +1058,24 @@ i32 OdsScanTableRows(OdsRead* rd, i32* rowCounter) {
     }
     OdsRowScan* scan = rd->rowScan;
     scan->scanner.r = r;
+    scan->scanner.decodeXEscapes = r->decodeXEscapes;
     scan->scanner.batchCells = OdsScanBatchCells > 0 ? OdsScanBatchCells : 1;
     const i64 before = OdsRowsScanned;
     i32 at = p;
-    if (OdsScanRows == 2) {
-        at = ScanAheadFrom(rd, rowCounter, at);
-    } else {
+    // A long stream's rows are scanned in pieces on more threads, as far as
+    // they go, where the machine has the threads.
+    const i32 pieces = r->source.read != nullptr && OdsRowsMayGoInPieces(rd);
+    const i32 workers = pieces ? PieceScanWorkers(OdsScanRows == 3, kMostPieceWorkers) : 0;
+    i32 ahead = OdsScanRows >= 2;
+    if (!ahead) {
         // A table's first batch is scanned here; a table that fills it goes
         // on ahead.
         ScanHere here{rd, rowCounter, 1, 0, &scan->scanner};
         at = ScanRowsFrom(&scan->scanner, at, &scan->here, StoreHere, &here);
-        if (here.goAhead && !rd->outOfMemory) at = ScanAheadFrom(rd, rowCounter, at);
+        ahead = here.goAhead && !rd->outOfMemory;
     }
+    if (ahead && pieces) ahead = ScanInPieces(rd, rowCounter, &at, workers);
+    if (ahead) at = ScanAheadFrom(rd, rowCounter, at);
     ClearRowBatch(&scan->here, 0);
     XmlResumeAt(r, at);
     return OdsRowsScanned > before;

@@ -4,7 +4,7 @@
 // so that the readers see damaged XML without the zip checks refusing it
 // first.  The sound content holds drawing objects of every kind the reader
 // knows, so that mutations start from them.  Every input is read in one pass
-// and in two, to the same book.  The bound on copies that repeats make is
+// and in two, and with its rows scanned in pieces, to the same book.  The bound on copies that repeats make is
 // lowered, so that an input of a few repeats reaches it at once (the seeds
 // and the dictionary hold the largest repeat counts).
 #include <unistd.h>
@@ -207,6 +207,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     OdsReadInOnePass = 0;
     ReadOdsFile(u"\\in.ods");
     OdsReadInOnePass = 1;
+    if (Dump(b) != once) abort();
+    CloseFuzzBooks();
+    // So does the read whose rows are scanned in pieces on other threads,
+    // pieces of a size the input sets.
+    b = OpenBook();
+    OdsScanRows = 3;
+    OdsScanPieceBytes = 1 + data[0] * 2;
+    ReadOdsFile(u"\\in.ods");
+    OdsScanRows = 1;
+    OdsScanPieceBytes = 1 << 17;
     if (Dump(b) != once) abort();
     CloseFuzzBooks();
     return 0;

@@ -51,7 +51,7 @@ class ZipStreamTest : public PackageFileTest {
     // How a member is streamed: directly, through the helper thread's
     // read-ahead (with a look at each piece on that thread), or read to its
     // end, started over and read again.
-    enum How { Direct, ReadAhead, Looked, Rewound };
+    enum How { Direct, ReadAhead, Looked, LookedApart, Rewound };
     std::string looked; // what the look saw
 
     // Streams member "m" of the file in pieces of the given size: what it
@@ -70,16 +70,16 @@ class ZipStreamTest : public PackageFileTest {
             looked.clear();
             if (how == ReadAhead) {
                 EXPECT_TRUE(ZipReadAheadStart(&ahead, &z));
-            } else if (how == Looked) {
+            } else if (how == Looked || how == LookedApart) {
                 auto look = [](void* context, const u8* data, i32 n) {
                     static_cast<std::string*>(context)->append(reinterpret_cast<const char*>(data), size_t(n));
                 };
-                EXPECT_TRUE(ZipReadAheadStartLooking(&ahead, &z, look, &looked));
+                EXPECT_TRUE(ZipReadAheadStartLooking(&ahead, &z, {look, &looked, how == LookedApart}));
             }
             auto read = [&] {
                 u8* at = reinterpret_cast<u8*>(buf.data());
-                return how == ReadAhead || how == Looked ? ZipReadAheadRead(&ahead, at, piece)
-                                                         : ZipStreamRead(&z, at, piece);
+                return how == ReadAhead || how == Looked || how == LookedApart ? ZipReadAheadRead(&ahead, at, piece)
+                                                                               : ZipStreamRead(&z, at, piece);
             };
             if (how == Rewound) {
                 while (read() > 0) {
@@ -124,10 +124,10 @@ TEST_F(ZipStreamTest, PiecesOfAnySizeGiveTheWholeMember) {
     EXPECT_TRUE(got.empty());
     // Read ahead on the helper thread, or started over, the bytes are the same.
     for (const char* file : {"d.zip", "s.zip", "e.zip"})
-        for (How how : {ReadAhead, Looked, Rewound}) {
+        for (How how : {ReadAhead, Looked, LookedApart, Rewound}) {
             EXPECT_EQ(Stream(file, 65536, &got, how), 1) << file << " " << how;
             EXPECT_TRUE(got == (file[0] == 'e' ? "" : data)) << file << " " << how;
-            if (how == Looked) {
+            if (how == Looked || how == LookedApart) {
                 EXPECT_TRUE(looked == got) << file;
             }
         }
@@ -159,7 +159,7 @@ TEST_F(ZipStreamTest, DamagedMembersReadAsDamaged) {
     };
     for (const Case& c : cases) {
         WriteHost("bad.zip", c.archive);
-        for (How how : {Direct, ReadAhead, Rewound}) {
+        for (How how : {Direct, ReadAhead, Looked, LookedApart, Rewound}) {
             EXPECT_EQ(Stream("bad.zip", 65536, &got, how), c.result) << c.what << " " << how;
             EXPECT_LE(got.size(), data.size()) << c.what;
         }

@@ -30,13 +30,14 @@ std::string Hex(const u8* p, i32 n) {
 
 // The ways a read may take its rows: the reader alone, scanned (a table's
 // first batch here, a long table ahead), scanned ahead from the first row
-// in batches of two cells.
+// in batches of two cells, scanned in pieces of about 64 bytes on several
+// threads from the first row.
 struct Way {
     const char* label;
     i32 scan;
     i32 batchCells;
 };
-constexpr Way kWays[] = {{"reader", 0, 1 << 12}, {"scanned", 1, 1 << 12}, {"ahead", 2, 2}};
+constexpr Way kWays[] = {{"reader", 0, 1 << 12}, {"scanned", 1, 1 << 12}, {"ahead", 2, 2}, {"pieces", 3, 2}};
 
 class OdsRowScanTest : public OdsTest {
   protected:
@@ -47,6 +48,7 @@ class OdsRowScanTest : public OdsTest {
     static void Reset() {
         OdsScanRows = 1;
         OdsScanBatchCells = 1 << 12;
+        OdsScanPieceBytes = 1 << 17;
         OdsContentWindow = 1 << 20;
         OdsContentReadAhead = 1;
         OdsReadInOnePass = 1;
@@ -122,6 +124,7 @@ class OdsRowScanTest : public OdsTest {
     void SetWay(const Way& w, i32 window) {
         OdsScanRows = w.scan;
         OdsScanBatchCells = w.batchCells;
+        OdsScanPieceBytes = 64;
         OdsContentWindow = window;
         OdsContentReadAhead = window == 1 << 20;
     }
@@ -270,7 +273,9 @@ TEST_F(OdsRowScanTest, HandMadeFormsReadTheSameEveryWay) {
                                              "table:number-matrix-rows-spanned=\"1\" office:value-type=\"float\" "
                                              "office:value=\"6\"/><table:table-cell/>"
                                              "<table:table-cell table:formula=\"of:=FOO(\" office:value-type=\"float\" "
-                                             "office:value=\"1\"/><table:table-cell table:formula=\"of:=1+\"/>")))},
+                                             "office:value=\"1\"/><table:table-cell table:formula=\"of:=1+\"/>") +
+                                         Row(Float("3") + Text("<text:p>after</text:p>") +
+                                             Float("4", " table:style-name=\"money\""))))},
         {"attributes named twice",
          Document(Table("S", Row("<table:table-cell office:value-type=\"string\" office:value-type=\"float\" "
                                  "office:value=\"1\" office:value=\"2\" table:style-name=\"boxed\" "
@@ -361,11 +366,23 @@ TEST_F(OdsRowScanTest, LongTablesReadTheSameInBatchesOfEverySize) {
             EXPECT_EQ(OdsLastContentPasses, 2) << scan << " " << cells;
             EXPECT_EQ(ReadContentAs(content, w, 100), read) << scan << " " << cells;
         }
+    // In pieces of every size, the window's too; pieces stored whole.
+    for (i32 bytes : {1, 64, 1000, 5000})
+        for (i32 window : {1 << 20, 100}) {
+            const i64 before = OdsRowPiecesStored;
+            ReadContentAs(content, kWays[0], 1 << 20);
+            SetWay(kWays[3], window);
+            OdsScanPieceBytes = bytes;
+            ReadParts(content, kStyles);
+            EXPECT_EQ(Describe(), read) << bytes << " " << window;
+            EXPECT_EQ(OdsLastContentPasses, 2) << bytes << " " << window;
+            EXPECT_GT(OdsRowPiecesStored, before) << bytes << " " << window;
+        }
     OdsRepeatedCellBudget = 1000;
     const std::string bounded = ReadContentAs(content, kWays[0], 1 << 20);
     EXPECT_NE(bounded, read);
     for (i32 cells : {1, 7, 1 << 14})
-        for (i32 scan : {1, 2}) {
+        for (i32 scan : {1, 2, 3}) {
             EXPECT_EQ(ReadContentAs(content, Way{"bounded", scan, cells}, 1 << 20), bounded) << scan << " " << cells;
         }
 }
@@ -403,29 +420,31 @@ TEST_F(OdsRowScanTest, DamagedContentGivesNoneOfItEveryWay) {
     }
 }
 
-// Any allocation of an open whose rows are scanned ahead may fail, the
-// batches' among them: no crash, no leak, a failed open says so, and some
+// Any allocation of an open whose rows are scanned ahead or in pieces may
+// fail, the batches' and the pieces' among them: no crash, no leak, a failed open says so, and some
 // reads still give every cell.
 TEST_F(OdsRowScanTest, EveryAllocationOfAScanAheadMayFail) {
     std::string rows;
     for (i32 r = 0; r < 12; ++r)
         rows += Row(Float(std::to_string(r)) + Text("<text:p>t" + std::to_string(r) + "</text:p>"));
     const std::string content = Document(Table("S", rows));
-    const std::string whole = ReadContentAs(content, kWays[2], 1 << 20);
-    i32 same = 0, failed = 0;
-    for (i32 k = 1; k < 400; ++k) {
-        WorkbookArrayFree(&OpenWorkbooks, 1);
-        book = NewBook();
-        SetWay(kWays[2], 1 << 20);
-        SetAllocFailureCountdown(k);
-        i32 messageId = 0;
-        const i32 opened = ReadOdsFile(u"\\parts.ods", &messageId);
-        SetAllocFailureCountdown(0);
-        if (!opened && messageId == FormatMessageOutOfMemory) ++failed;
-        same += opened && Describe() == whole;
+    for (const Way& way : {kWays[2], kWays[3]}) {
+        const std::string whole = ReadContentAs(content, way, 1 << 20);
+        i32 same = 0, failed = 0;
+        for (i32 k = 1; k < 400; ++k) {
+            WorkbookArrayFree(&OpenWorkbooks, 1);
+            book = NewBook();
+            SetWay(way, 1 << 20);
+            SetAllocFailureCountdown(k);
+            i32 messageId = 0;
+            const i32 opened = ReadOdsFile(u"\\parts.ods", &messageId);
+            SetAllocFailureCountdown(0);
+            if (!opened && messageId == FormatMessageOutOfMemory) ++failed;
+            same += opened && Describe() == whole;
+        }
+        EXPECT_GT(same, 0) << way.label;
+        EXPECT_GT(failed, 0) << way.label;
     }
-    EXPECT_GT(same, 0);
-    EXPECT_GT(failed, 0);
 }
 
 } // namespace
