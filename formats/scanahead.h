@@ -88,6 +88,11 @@ void StoreScannedBatches(ScanAhead<Batch>* a, Store store, Stops stops) {
 // pieces after it go back to the reader.  Piece k is pieces[k % count], cut
 // while cut - stored < count; Piece has an i32 scanned, set once its scan
 // is done.
+
+// The places a waiting cutter is woken for: a wake-up costs the storing
+// side a good part of a piece.
+constexpr i32 kPlacesToWake = 2;
+
 template <class Piece> struct PieceScan {
     std::mutex lock;
     // Each side waits on its own, so that a change wakes only the side it
@@ -102,14 +107,19 @@ template <class Piece> struct PieceScan {
     i64 taken = 0;  // pieces a worker took to scan
     i64 stored = 0; // pieces stored, their places free again
     i32 cutDone = 0;
-    i32 stop = 0; // the cutting and the scans stop
+    i32 stop = 0;        // the cutting and the scans stop
+    i32 cutterWaits = 0; // for kPlacesToWake places (count is more)
 };
 
 // The place for the next piece once one is free (its scanned flag
 // cleared), or null when the scan stopped.
 template <class Piece> Piece* PieceToCut(PieceScan<Piece>* ps) {
     std::unique_lock<std::mutex> hold(ps->lock);
-    ps->toCut.wait(hold, [ps] { return ps->cut - ps->stored < ps->count || ps->stop; });
+    if (ps->cut - ps->stored >= ps->count && !ps->stop) {
+        ps->cutterWaits = 1;
+        ps->toCut.wait(hold, [ps] { return ps->cut - ps->stored <= ps->count - kPlacesToWake || ps->stop; });
+        ps->cutterWaits = 0;
+    }
     if (ps->stop) return nullptr;
     Piece* piece = &ps->pieces[ps->cut % ps->count];
     piece->scanned = 0;
@@ -185,11 +195,13 @@ i64 StorePiecesInOrder(PieceScan<Piece>* ps, Store store, Stops stops) {
         const bool whole = store(piece);
         if (stops()) return -1;
         if (!whole) return k;
+        i32 wake = 0;
         {
             std::lock_guard<std::mutex> hold(ps->lock);
             ++ps->stored;
+            wake = ps->cutterWaits && ps->cut - ps->stored <= ps->count - kPlacesToWake;
         }
-        ps->toCut.notify_one();
+        if (wake) ps->toCut.notify_one();
     }
 }
 

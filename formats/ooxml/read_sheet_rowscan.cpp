@@ -714,74 +714,24 @@ struct RowPiece {
 
 // The pieces cut and not yet stored, in turn: piece k in pieces[k % count].
 constexpr i32 kPiecesAhead = 6;
-// The places a waiting cutter is woken for.
-constexpr i32 kPlacesToWake = 2;
+constexpr i32 kMostPieceWorkers = 3;
 
-struct PieceScan {
-    std::mutex lock;
-    // Each side waits on its own: the cutter for a place (room), the
-    // workers for a piece cut (work), the storing thread for a piece
-    // scanned (done), so that a wake-up wakes only the thread it is for.
-    std::condition_variable room;
-    std::condition_variable work;
-    std::condition_variable done;
+struct RowPieces {
+    PieceScan<RowPiece> scan;
     RowPiece pieces[kPiecesAhead]{};
-    i64 cut = 0;    // pieces cut
-    i64 taken = 0;  // pieces a worker took to scan
-    i64 stored = 0; // pieces stored, their places free again
-    i32 cutDone = 0;
-    i32 restAt = 0; // the window's offset after the last piece, once cutDone
-    i32 stop = 0;   // the cutting and the scans stop
-    // The cutter waits for places: a stored piece wakes it only when it
-    // does and kPlacesToWake are free, as a wake-up costs the storing thread
-    // a good part of a piece.
-    i32 cutterWaits = 0;
+    i32 restAt = 0; // the window's offset after the last piece, once cut
 };
 
-// Whether the '<' at d[i] starts a row's start tag (d holds n bytes).
-inline bool RowStartAt(const u8* d, i32 i, i32 n) {
-    return i + 4 < n && d[i + 1] == 'r' && d[i + 2] == 'o' && d[i + 3] == 'w' &&
-           (d[i + 4] == ' ' || d[i + 4] == '>' || d[i + 4] == '/');
-}
-
-// The offset of a row's start tag in d[from, n), or -1.
-i32 FindRowStart(const u8* d, i32 from, i32 n) {
-    for (i32 i = from; i + 4 < n;) {
-        const void* lt = memchr(d + i, '<', size_t(n - 4 - i));
-        if (lt == nullptr) return -1;
-        i = i32(static_cast<const u8*>(lt) - d);
-        if (RowStartAt(d, i, n)) return i;
-        ++i;
-    }
-    return -1;
-}
-
-// The offset of the last row's start tag that starts in d[from, to), or
-// -1.
-i32 FindLastRowStart(const u8* d, i32 from, i32 to, i32 n) {
-    for (i32 i = to; i > from;) {
-        const void* lt = memrchr(d + from, '<', size_t(i - from));
-        if (lt == nullptr) return -1;
-        i = i32(static_cast<const u8*>(lt) - d);
-        if (RowStartAt(d, i, n)) return i;
-    }
-    return -1;
-}
+constexpr std::string_view kRowTag = "row";
 
 // Cuts the rows from p into pieces until the part ends, no row's start is
 // found within a reach of many pieces, or the scan stops.
-void CutPieces(PieceScan* ps, SheetBytes* bytes, i32 p, i32 pieceSize) {
+void CutPieces(RowPieces* rp, SheetBytes* bytes, i32 p, i32 pieceSize) {
+    PieceScan<RowPiece>* ps = &rp->scan;
     const i64 reach = 16 * i64(pieceSize) > (1 << 16) ? 16 * i64(pieceSize) : (1 << 16);
     for (;;) {
-        {
-            std::unique_lock<std::mutex> hold(ps->lock);
-            if (ps->cut - ps->stored >= kPiecesAhead && !ps->stop) {
-                ps->cutterWaits = 1;
-                ps->room.wait(hold, [ps] { return ps->cut - ps->stored <= kPiecesAhead - kPlacesToWake || ps->stop; });
-                ps->cutterWaits = 0;
-            }
-            if (ps->stop) break;
-        }
+        RowPiece* piece = PieceToCut(ps);
+        if (piece == nullptr) break;
         // The piece ends at the last row start from pieceSize to twice that
         // on, so that little is left in the window after it; else at the
         // first row start after (a long row), or with the part.
@@ -789,12 +739,12 @@ void CutPieces(PieceScan* ps, SheetBytes* bytes, i32 p, i32 pieceSize) {
         i32 from = pieceSize, end = -1;
         if (p + i64(pieceSize) < bytes->length) {
             const i32 to = bytes->length - p > 2 * i64(pieceSize) ? p + 2 * pieceSize : bytes->length;
-            end = FindLastRowStart(bytes->data, p + pieceSize, to, bytes->length);
+            end = FindLastStartTag(bytes->data, p + pieceSize, to, bytes->length, kRowTag);
         }
         while (end < 0) {
             const i32 n = bytes->length;
             if (p + i64(from) < n) {
-                const i32 at = FindRowStart(bytes->data, p + from, n);
+                const i32 at = FindStartTag(bytes->data, p + from, n, kRowTag);
                 if (at >= 0) {
                     end = at;
                     break;
@@ -811,7 +761,6 @@ void CutPieces(PieceScan* ps, SheetBytes* bytes, i32 p, i32 pieceSize) {
         if (end <= p) break;
         // The window's block goes to the piece whole, and the window goes
         // on in the piece's block before, with the bytes after the piece.
-        RowPiece* piece = &ps->pieces[ps->cut % kPiecesAhead];
         const i32 rest = bytes->length - end;
         if (!GrowArrayReserve(&piece->bytes, rest > 0 ? rest : 1)) break;
         memcpy(piece->bytes.data, bytes->data + end, size_t(rest));
@@ -824,21 +773,11 @@ void CutPieces(PieceScan* ps, SheetBytes* bytes, i32 p, i32 pieceSize) {
         bytes->data = window;
         bytes->capacity = capacity;
         bytes->length = rest;
-        piece->scanned = 0;
         p = 0;
-        {
-            std::lock_guard<std::mutex> hold(ps->lock);
-            ++ps->cut;
-        }
-        ps->work.notify_one();
+        PieceCut(ps);
     }
-    {
-        std::lock_guard<std::mutex> hold(ps->lock);
-        ps->restAt = p;
-        ps->cutDone = 1;
-    }
-    ps->work.notify_all();
-    ps->done.notify_all();
+    rp->restAt = p;
+    PiecesCutDone(ps);
 }
 
 // Scans the rows of a piece into its batch as ScanRowsFrom scans them from
@@ -855,82 +794,28 @@ i32 ScanPiece(RowScanner* s, const u8* d, i32 n, RowBatch* b) {
 }
 
 // A worker: scans the pieces cut, in turn, until there are no more.
-void ScanPieces(PieceScan* ps, const RowScanner* like) {
+void ScanPieces(PieceScan<RowPiece>* ps, const RowScanner* like) {
     RowScanner scanner{};
     scanner.formats = like->formats;
     scanner.decodeXEscapes = like->decodeXEscapes;
     scanner.makeKeys = like->makeKeys;
-    for (;;) {
-        RowPiece* piece = nullptr;
-        {
-            std::unique_lock<std::mutex> hold(ps->lock);
-            ps->work.wait(hold, [ps] { return ps->taken < ps->cut || ps->cutDone || ps->stop; });
-            if (ps->stop || ps->taken == ps->cut) break;
-            piece = &ps->pieces[ps->taken++ % kPiecesAhead];
-        }
+    ScanCutPieces(ps, [&scanner](RowPiece* piece) {
         piece->stoppedAt =
             ScanPiece(&scanner, piece->bytes.data + piece->from, piece->bytes.count - piece->from, &piece->batch);
-        {
-            std::lock_guard<std::mutex> hold(ps->lock);
-            piece->scanned = 1;
-        }
-        ps->done.notify_all();
-    }
+    });
     StrBufClear(&scanner.attrPool, 1);
     GrowArrayClearPlain(&scanner.attrOffsets, 1);
-}
-
-void StopPieceScan(PieceScan* ps) {
-    {
-        std::lock_guard<std::mutex> hold(ps->lock);
-        ps->stop = 1;
-    }
-    ps->room.notify_all();
-    ps->work.notify_all();
-    ps->done.notify_all();
-}
-
-// Stores the pieces in order until one stopped short, the cutting ended or
-// stops() says to give up; the number of the piece to go on from (cut when
-// all were taken whole), or -1 when the storing gave up.
-template <class Stops> i64 StoreRowPieces(SheetRead* s, PieceScan* ps, Stops stops) {
-    for (i64 k = 0;; ++k) {
-        RowPiece* piece = nullptr;
-        {
-            std::unique_lock<std::mutex> hold(ps->lock);
-            ps->done.wait(hold, [ps, k] {
-                return (k < ps->cut && ps->pieces[k % kPiecesAhead].scanned) || (ps->cutDone && k == ps->cut);
-            });
-            if (k == ps->cut) return k;
-            piece = &ps->pieces[k % kPiecesAhead];
-        }
-        StoreRowBatch(s, &piece->batch);
-        if (stops()) return -1;
-        if (piece->stoppedAt < piece->bytes.count - piece->from) return k;
-        i32 wake = 0;
-        {
-            std::lock_guard<std::mutex> hold(ps->lock);
-            ++ps->stored;
-            wake = ps->cutterWaits && ps->cut - ps->stored <= kPiecesAhead - kPlacesToWake;
-        }
-        if (wake) ps->room.notify_one();
-    }
-}
-
-// The workers a piece scan has, where the machine has the threads for it
-// (0: none).
-i32 PieceWorkers() {
-    const u32 threads = std::thread::hardware_concurrency();
-    if (threads < 4 && XlsxScanAhead < 2) return 0;
-    return threads >= 6 ? 3 : threads >= 5 ? 2 : 1;
 }
 
 // Scans and stores the rows from *p in pieces, as far as they go whole; *p
 // is left at the offset in the window to go on from.  0 when the storing
 // gave up (out of memory, the cell budget spent).
 i32 ScanRowsInPieces(SheetRead* s, RowScanner* scanner, SheetBytes* bytes, i32* p, i32 workers) {
-    PieceScan ps;
-    std::thread threads[3];
+    RowPieces rp;
+    rp.scan.pieces = rp.pieces;
+    rp.scan.count = kPiecesAhead;
+    PieceScan<RowPiece>& ps = rp.scan;
+    std::thread threads[kMostPieceWorkers];
     std::thread cutter;
     i32 started = 0;
     auto finish = [&] {
@@ -940,7 +825,7 @@ i32 ScanRowsInPieces(SheetRead* s, RowScanner* scanner, SheetBytes* bytes, i32* 
         ShowDeferredOutOfMemory();
     };
     auto release = [&] {
-        for (RowPiece& piece : ps.pieces) {
+        for (RowPiece& piece : rp.pieces) {
             GrowArrayClearPlain(&piece.bytes, 1);
             ClearRowBatch(&piece.batch, 1);
         }
@@ -948,7 +833,7 @@ i32 ScanRowsInPieces(SheetRead* s, RowScanner* scanner, SheetBytes* bytes, i32* 
     try {
         for (; started < workers; ++started) threads[started] = std::thread(ScanPieces, &ps, scanner);
         const i32 from = *p;
-        cutter = std::thread(CutPieces, &ps, bytes, from, XlsxScanPieceBytes);
+        cutter = std::thread(CutPieces, &rp, bytes, from, XlsxScanPieceBytes);
     } catch (...) {
         // Fewer threads than asked: the rows go on from *p as on one thread.
         finish();
@@ -957,7 +842,13 @@ i32 ScanRowsInPieces(SheetRead* s, RowScanner* scanner, SheetBytes* bytes, i32* 
     }
     i64 next = 0;
     try {
-        next = StoreRowPieces(s, &ps, [s] { return ReadingRanOutOfMemory() || s->stopped; });
+        next = StorePiecesInOrder(
+            &ps,
+            [s](RowPiece* piece) {
+                StoreRowBatch(s, &piece->batch);
+                return piece->stoppedAt == piece->bytes.count - piece->from;
+            },
+            [s] { return ReadingRanOutOfMemory() || s->stopped; });
     } catch (...) {
         finish();
         release();
@@ -965,12 +856,12 @@ i32 ScanRowsInPieces(SheetRead* s, RowScanner* scanner, SheetBytes* bytes, i32* 
     }
     finish();
     i32 whole = next >= 0;
-    *p = ps.restAt;
+    *p = rp.restAt;
     if (whole && next < ps.cut) {
         // The pieces from the one that stopped short go back before the
         // rest of the window, the last first.
         for (i64 k = ps.cut - 1; k >= next; --k) {
-            const RowPiece& piece = ps.pieces[k % kPiecesAhead];
+            const RowPiece& piece = rp.pieces[k % kPiecesAhead];
             const i32 from = piece.from + (k == next ? piece.stoppedAt : 0);
             if (!SheetBytesPutBack(bytes, p, piece.bytes.data + from, piece.bytes.count - from)) break;
         }
@@ -996,7 +887,7 @@ void ScanRows(SheetRead* s) {
         SheetBytesReadAhead(bytes);
         // A large part's rows are scanned in pieces on more threads first,
         // as far as they go.
-        const i32 workers = PieceWorkers();
+        const i32 workers = PieceScanWorkers(XlsxScanAhead > 1, kMostPieceWorkers);
         if (XlsxScanPieceBytes > 0 && workers > 0 &&
             (XlsxScanAhead > 1 || i64(bytes->zip.size) >= kPiecesFrom * i64(XlsxScanPieceBytes)))
             gaveUp = !ScanRowsInPieces(s, &scanner, bytes, &p, workers);
