@@ -534,35 +534,49 @@ NumberCellPlace LastNumberCell{};
 // The cell at (row, col) of grid, tried first one and two places after the
 // last one found (a place checked by its position, so one left from an
 // older walk or a changed sheet only misses), then by FindCellNear.
-Cell* NumberCellAt(SheetGrid* grid, i32 row, i32 col) {
+Cell* FindNumberCell(const CellArray* cells, i32 row, i32 col) {
+    i32 i = 0;
+    if (!FindCellNear(cells, row, col, &i)) return nullptr;
+    LastNumberCell = NumberCellPlace{cells, i};
+    return cells->data[i];
+}
+inline Cell* NumberCellAt(SheetGrid* grid, i32 row, i32 col) {
     const CellArray* cells = &grid->cells;
     NumberCellPlace* last = &LastNumberCell;
-    if (last->cells == cells && last->index >= 0) {
-        for (i32 k = last->index + 1; k <= last->index + 2 && k < cells->count; ++k) {
+    if (last->cells == cells) {
+        const i32 k = last->index + 1;
+        if (k < cells->count) {
             Cell* c = cells->data[k];
             if (c->row == row && c->column == col) {
                 last->index = k;
                 return c;
             }
+            if (k + 1 < cells->count) {
+                c = cells->data[k + 1];
+                if (c->row == row && c->column == col) {
+                    last->index = k + 1;
+                    return c;
+                }
+            }
         }
     }
-    i32 i = 0;
-    if (!FindCellNear(cells, row, col, &i)) return nullptr;
-    *last = NumberCellPlace{cells, i};
-    return cells->data[i];
+    return FindNumberCell(cells, row, col);
 }
 
 // The number a cell read by such a formula gives, calculating it first if
-// it waits; 0 when it holds no number (the general way then reads it).  A
+// it waits; 0 when it holds no number (the general way then reads it).
+// cell is the cell at (row, col) when it was found already, else null.  A
 // calculation may change the sheets: the grid is looked up again after one.
-i32 ReadNumberCell(const EvalContext* ctx, SheetGrid** grid, i32 row, i32 col, double* out) {
-    // A sheet that is gone gives no cell: the general way gives its #REF!.
-    if (*grid == nullptr) {
-        *grid = GridOfSheet(ctx->workbook, ctx->sheet);
-        if (*grid == nullptr) return 0;
+i32 ReadNumberCell(const EvalContext* ctx, SheetGrid** grid, Cell* cell, i32 row, i32 col, double* out) {
+    if (cell == nullptr) {
+        // A sheet that is gone gives no cell: the general way gives its #REF!.
+        if (*grid == nullptr) {
+            *grid = GridOfSheet(ctx->workbook, ctx->sheet);
+            if (*grid == nullptr) return 0;
+        }
+        cell = NumberCellAt(*grid, row, col);
+        if (cell == nullptr) return 0;
     }
-    Cell* cell = NumberCellAt(*grid, row, col);
-    if (cell == nullptr) return 0;
     if (cell->calcState < CalcDone && CellHasFormulaFast(cell)) {
         Engine.EnsureCellCalculated(ctx->workbook, ctx->sheet, cell);
         *grid = nullptr;
@@ -602,13 +616,12 @@ inline i32 ApplyNumberUnary(u8 op, double* stack, i32 n) {
 
 // The tokens of a formula too long for the kept layout, worked out as
 // they stand (they were checked already).
-i32 EvaluateNumberTokens(const TokenArray* tokens, const EvalContext* ctx, double* out) {
+i32 EvaluateNumberTokens(const TokenArray* tokens, const EvalContext* ctx, SheetGrid* grid, double* out) {
     const ByteBuf* buf = &tokens->bytes;
     const u8* b = buf->data;
     const i32 end = tokens->tokenBytes;
     double stack[MaxNumberDepth];
     i32 n = 0;
-    SheetGrid* grid = nullptr;
     for (i32 pos = 0; pos < end;) {
         const u8 base = TokenBaseId(b[pos]);
         switch (base) {
@@ -620,7 +633,7 @@ i32 EvaluateNumberTokens(const TokenArray* tokens, const EvalContext* ctx, doubl
                     row = RelRow(row, rel & TokRelFlagRow, ctx->row);
                     col = RelCol(col, rel & TokRelFlagColumn, ctx->column);
                 }
-                if (!ReadNumberCell(ctx, &grid, row, col, &stack[n])) return 0;
+                if (!ReadNumberCell(ctx, &grid, nullptr, row, col, &stack[n])) return 0;
                 ++n;
                 break;
             }
@@ -656,7 +669,7 @@ i32 EvaluateNumberTokens(const TokenArray* tokens, const EvalContext* ctx, doubl
 // tokens are looked at first, so a formula of other kinds reads no cell; a
 // give-up after cells were read makes the general way read them again,
 // which finds them calculated.
-i32 EvaluateNumbersOnly(const TokenArray* tokens, const EvalContext* ctx, double* out) {
+i32 EvaluateNumbersOnly(const TokenArray* tokens, const EvalContext* ctx, SheetGrid* grid, double* out) {
     const ByteBuf* buf = &tokens->bytes;
     const u8* b = buf->data;
     const i32 end = tokens->tokenBytes;
@@ -691,21 +704,20 @@ i32 EvaluateNumbersOnly(const TokenArray* tokens, const EvalContext* ctx, double
             if (pos > end) return 0;
         }
         if (depth != 1) return 0;
-        if (count > MaxShapeTokens || end > 0xFFFF) return EvaluateNumberTokens(tokens, ctx, out);
+        if (count > MaxShapeTokens || end > 0xFFFF) return EvaluateNumberTokens(tokens, ctx, grid, out);
         shape->tokens = count;
         shape->steps = steps;
         shape->tokenBytes = end;
     }
     // A cell calculated on the way may check a formula of its own: the
-    // steps are taken from a copy.
+    // steps are copied before one is.
     const i32 steps = LastNumberShape.steps;
-    u16 at[MaxShapeTokens];
-    u8 op[MaxShapeTokens];
-    memcpy(at, LastNumberShape.stepAt, sizeof at);
-    memcpy(op, LastNumberShape.stepOp, sizeof op);
+    const u16* at = LastNumberShape.stepAt;
+    const u8* op = LastNumberShape.stepOp;
+    u16 atCopy[MaxShapeTokens];
+    u8 opCopy[MaxShapeTokens];
     double stack[MaxNumberDepth];
     i32 n = 0;
-    SheetGrid* grid = nullptr;
     for (i32 k = 0; k < steps; ++k) {
         const i32 pos = at[k];
         switch (op[k]) {
@@ -717,7 +729,20 @@ i32 EvaluateNumbersOnly(const TokenArray* tokens, const EvalContext* ctx, double
                     row = RelRow(row, rel & TokRelFlagRow, ctx->row);
                     col = RelCol(col, rel & TokRelFlagColumn, ctx->column);
                 }
-                if (!ReadNumberCell(ctx, &grid, row, col, &stack[n])) return 0;
+                // A calculated cell is read here; the rest the slow way.
+                Cell* cell = grid != nullptr ? NumberCellAt(grid, row, col) : nullptr;
+                if (cell != nullptr && cell->calcState >= CalcDone) {
+                    if (cell->value.tag != ValNumber) return 0;
+                    stack[n++] = cell->value.number;
+                    break;
+                }
+                if (at != atCopy) {
+                    memcpy(atCopy, at, sizeof(u16) * size_t(steps));
+                    memcpy(opCopy, op, size_t(steps));
+                    at = atCopy;
+                    op = opCopy;
+                }
+                if (!ReadNumberCell(ctx, &grid, cell, row, col, &stack[n])) return 0;
                 ++n;
                 break;
             }
@@ -743,13 +768,17 @@ i32 EvaluateNumbersOnly(const TokenArray* tokens, const EvalContext* ctx, double
 
 } // namespace
 
-i32 EvaluateTokens(const TokenArray* tokens, CellValue* result, const EvalContext* ctx) {
+namespace {
+
+// The evaluation, for a formula of the sheet whose grid is given (null: it
+// is looked up when needed).
+i32 EvaluateTokensIn(const TokenArray* tokens, CellValue* result, const EvalContext* ctx, SheetGrid* grid) {
     if (tokens == nullptr || tokens->tokenBytes <= 0 || tokens->bytes.data == nullptr) {
         ClearValue(result);
         return 1;
     }
     double number = 0;
-    if (!ctx->arrayFlag && EvaluateNumbersOnly(tokens, ctx, &number)) {
+    if (!ctx->arrayFlag && EvaluateNumbersOnly(tokens, ctx, grid, &number)) {
         SetNumber(result, number);
         return 1;
     }
@@ -912,4 +941,15 @@ i32 EvaluateTokens(const TokenArray* tokens, CellValue* result, const EvalContex
         ClearValue(result);
     GiveBackRun(run);
     return 1;
+}
+
+} // namespace
+
+i32 EvaluateTokens(const TokenArray* tokens, CellValue* result, const EvalContext* ctx) {
+    return EvaluateTokensIn(tokens, result, ctx, nullptr);
+}
+
+i32 EvaluateCellTokens(const TokenArray* tokens, CellValue* result, const EvalContext* ctx, SheetGrid* grid) {
+    if (StackBytesLeft() < StackGuardMargin) return CheckEvalStackThenEvaluate(tokens, result, ctx);
+    return EvaluateTokensIn(tokens, result, ctx, grid);
 }

@@ -294,7 +294,7 @@ void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
         SameResultInEveryCell(CellTokens(cell));
     if (!shared || !TakeArrayElement(book, sheet, cell, array, &ctx)) {
         if (array != nullptr) ++ArrayFormulaEvaluations;
-        if (!CheckEvalStackThenEvaluate(CellTokens(cell), &cell->value, &ctx)) {
+        if (!EvaluateCellTokens(CellTokens(cell), &cell->value, &ctx, g)) {
             *aborted = 1;
             return;
         }
