@@ -729,9 +729,10 @@ i32 EvaluateNumbersOnly(const TokenArray* tokens, const EvalContext* ctx, SheetG
                     row = RelRow(row, rel & TokRelFlagRow, ctx->row);
                     col = RelCol(col, rel & TokRelFlagColumn, ctx->column);
                 }
-                // A calculated cell is read here; the rest the slow way.
+                // A cell that need not be calculated first is read here;
+                // the rest the slow way.
                 Cell* cell = grid != nullptr ? NumberCellAt(grid, row, col) : nullptr;
-                if (cell != nullptr && cell->calcState >= CalcDone) {
+                if (cell != nullptr && (cell->calcState >= CalcDone || !CellHasFormulaFast(cell))) {
                     if (cell->value.tag != ValNumber) return 0;
                     stack[n++] = cell->value.number;
                     break;

@@ -437,10 +437,12 @@ TEST_F(EvaluatorTest, ArithmeticOfOneShapeInARowAgreesWithTheGeneralWay) {
         ClearValue(&fast[i]);
     }
     // A formula read on the way, calculated in the middle: its layout is
-    // the same but for the operators.
+    // the same but for the operators.  A constant marked as waiting (as a
+    // request to calculate everything marks it) is read as it stands.
     PutFormula(5, 0, u"=C3-D3/A1");
     for (i32 k = 0; k < 2; ++k) {
         Grid()->cells.data[Grid()->cells.count - 1]->calcState = CalcNeeded;
+        FindCell(Grid(), 2, 1)->calcState = CalcNeeded;
         CellValue v{};
         evaluate("A6+B3*C3", &v);
         ASSERT_EQ(ValNumber, v.tag);
