@@ -1,6 +1,7 @@
 #include "formula/evaluator.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "foundation/buffers.h"
 #include "foundation/memory.h"
@@ -463,56 +464,164 @@ void GiveBackRun(EvalRun* run) {
     FreeBlock(&run);
 }
 
-// A formula of numbers, one-cell references read as values and the
-// arithmetic operators (most of a model's formulas) is worked out on a
-// stack of doubles, without value records.  It gives up (0) where the
-// general way would do more than arithmetic on numbers: a token of another
-// kind, a cell that does not hold a number, a step whose result is an error
-// (a division by zero, a result out of range), a damaged formula.  The
-// tokens are looked at first, so a formula of other kinds reads no cell; a
-// give-up after cells were read makes the general way read them again,
-// which finds them calculated.
 constexpr i32 MaxNumberDepth = 16;
 
-i32 EvaluateNumbersOnly(const TokenArray* tokens, const EvalContext* ctx, double* out) {
+// What a token is to the arithmetic of numbers, by its id byte: a value
+// pushed (a one-cell reference in value class, a number), an operator on
+// two numbers, a step on one, one that leaves the number as it is, or a
+// token that ends the arithmetic.
+enum : u8 { NumberOther = 0, NumberPush, NumberBinary, NumberUnary, NumberKeep };
+constexpr u8 NumberKindOf(u8 id) {
+    const u8 base = TokenBaseId(id);
+    switch (base) {
+        case tRef:
+        case tRefN: return (id & TokClassBits) == TokClassValue ? NumberPush : NumberOther;
+        case tInt:
+        case tNum: return NumberPush;
+        case tAdd:
+        case tSub:
+        case tMul:
+        case tDiv: return NumberBinary;
+        case tUminus:
+        case tPercent: return NumberUnary;
+        case tUplus:
+        case tParen: return NumberKeep;
+        default: return NumberOther;
+    }
+}
+struct NumberKinds {
+    u8 kind[256];
+    constexpr NumberKinds() : kind{} {
+        for (i32 id = 0; id < 256; ++id) kind[id] = NumberKindOf(u8(id));
+    }
+};
+constexpr NumberKinds NumberKindTable{};
+
+// The layout of the last formula of numbers that passed the check: where
+// each token starts and its id byte, and the tokens that are steps (all but
+// those that leave the number as it is).  A formula of the same length with
+// the same id bytes at the same places reads the same way, so a column of
+// one formula is checked by a comparison, not token by token.
+constexpr i32 MaxShapeTokens = 48;
+struct NumberShape {
+    i32 tokenBytes; // 0 while there is none
+    i32 tokens;
+    i32 steps;
+    u16 at[MaxShapeTokens];
+    u8 id[MaxShapeTokens];
+    u16 stepAt[MaxShapeTokens];
+    u8 stepOp[MaxShapeTokens];
+};
+NumberShape LastNumberShape{};
+
+i32 HasLastNumberShape(const u8* b, i32 end) {
+    const NumberShape* s = &LastNumberShape;
+    if (s->tokenBytes != end) return 0;
+    u32 differ = 0;
+    for (i32 k = 0; k < s->tokens; ++k) differ |= u32(b[s->at[k]] ^ s->id[k]);
+    return differ == 0;
+}
+
+// Where the last cell read by such a formula was found.  The cells of a
+// row are read left to right, and the next row's first cell lies a place
+// or two on (after the formula cell that read the row before).
+struct NumberCellPlace {
+    const CellArray* cells;
+    i32 index;
+};
+NumberCellPlace LastNumberCell{};
+
+// The cell at (row, col) of grid, tried first one and two places after the
+// last one found (a place checked by its position, so one left from an
+// older walk or a changed sheet only misses), then by FindCellNear.
+Cell* FindNumberCell(const CellArray* cells, i32 row, i32 col) {
+    i32 i = 0;
+    if (!FindCellNear(cells, row, col, &i)) return nullptr;
+    LastNumberCell = NumberCellPlace{cells, i};
+    return cells->data[i];
+}
+inline Cell* NumberCellAt(SheetGrid* grid, i32 row, i32 col) {
+    const CellArray* cells = &grid->cells;
+    NumberCellPlace* last = &LastNumberCell;
+    if (last->cells == cells) {
+        const i32 k = last->index + 1;
+        if (k < cells->count) {
+            Cell* c = cells->data[k];
+            if (c->row == row && c->column == col) {
+                last->index = k;
+                return c;
+            }
+            if (k + 1 < cells->count) {
+                c = cells->data[k + 1];
+                if (c->row == row && c->column == col) {
+                    last->index = k + 1;
+                    return c;
+                }
+            }
+        }
+    }
+    return FindNumberCell(cells, row, col);
+}
+
+// The number a cell read by such a formula gives, calculating it first if
+// it waits; 0 when it holds no number (the general way then reads it).
+// cell is the cell at (row, col) when it was found already, else null.  A
+// calculation may change the sheets: the grid is looked up again after one.
+i32 ReadNumberCell(const EvalContext* ctx, SheetGrid** grid, Cell* cell, i32 row, i32 col, double* out) {
+    if (cell == nullptr) {
+        // A sheet that is gone gives no cell: the general way gives its #REF!.
+        if (*grid == nullptr) {
+            *grid = GridOfSheet(ctx->workbook, ctx->sheet);
+            if (*grid == nullptr) return 0;
+        }
+        cell = NumberCellAt(*grid, row, col);
+        if (cell == nullptr) return 0;
+    }
+    if (cell->calcState < CalcDone && CellHasFormulaFast(cell)) {
+        Engine.EnsureCellCalculated(ctx->workbook, ctx->sheet, cell);
+        *grid = nullptr;
+    }
+    if (cell->value.tag != ValNumber) return 0;
+    *out = cell->value.number;
+    return 1;
+}
+
+// One operator on the two numbers on top of the stack of n; 0 when its
+// result is not a finite number (a division by zero among them).
+inline i32 ApplyNumberBinary(u8 op, double* stack, i32* n) {
+    const double x = stack[*n - 2], y = stack[*n - 1];
+    double r;
+    if (op == tAdd)
+        r = x + y;
+    else if (op == tSub)
+        r = x - y;
+    else if (op == tMul)
+        r = x * y;
+    else if (y == 0)
+        return 0;
+    else
+        r = x / y;
+    if (!std::isfinite(r)) return 0;
+    stack[--*n - 1] = r;
+    return 1;
+}
+inline i32 ApplyNumberUnary(u8 op, double* stack, i32 n) {
+    if (op == tUminus) {
+        stack[n - 1] = -stack[n - 1];
+        return 1;
+    }
+    stack[n - 1] *= 0.01;
+    return std::isfinite(stack[n - 1]) ? 1 : 0;
+}
+
+// The tokens of a formula too long for the kept layout, worked out as
+// they stand (they were checked already).
+i32 EvaluateNumberTokens(const TokenArray* tokens, const EvalContext* ctx, SheetGrid* grid, double* out) {
     const ByteBuf* buf = &tokens->bytes;
     const u8* b = buf->data;
     const i32 end = tokens->tokenBytes;
-    if (end > buf->count) return 0;
-    i32 depth = 0;
-    for (i32 pos = 0; pos < end;) {
-        const u8 id = b[pos], base = TokenBaseId(id);
-        switch (base) {
-            case tRef:
-            case tRefN:
-                if ((id & TokClassBits) != TokClassValue) return 0;
-                ++depth;
-                break;
-            case tInt:
-            case tNum: ++depth; break;
-            case tAdd:
-            case tSub:
-            case tMul:
-            case tDiv:
-                if (depth < 2) return 0;
-                --depth;
-                break;
-            case tUminus:
-            case tPercent:
-            case tUplus:
-            case tParen:
-                if (depth < 1) return 0;
-                break;
-            default: return 0;
-        }
-        if (depth > MaxNumberDepth) return 0;
-        pos += TokenSizes[base] + 1;
-        if (pos > end) return 0;
-    }
-    if (depth != 1) return 0;
     double stack[MaxNumberDepth];
     i32 n = 0;
-    SheetGrid* grid = nullptr;
     for (i32 pos = 0; pos < end;) {
         const u8 base = TokenBaseId(b[pos]);
         switch (base) {
@@ -524,21 +633,8 @@ i32 EvaluateNumbersOnly(const TokenArray* tokens, const EvalContext* ctx, double
                     row = RelRow(row, rel & TokRelFlagRow, ctx->row);
                     col = RelCol(col, rel & TokRelFlagColumn, ctx->column);
                 }
-                // Read as ReadCellValue reads it; the grid is looked up
-                // again after a calculation, which may change the sheets.
-                // A sheet that is gone gives no cell: the general way gives
-                // its #REF!.
-                if (grid == nullptr) grid = GridOfSheet(ctx->workbook, ctx->sheet);
-                i32 i = 0;
-                Cell* cell =
-                    grid != nullptr && FindCellNear(&grid->cells, row, col, &i) ? grid->cells.data[i] : nullptr;
-                if (cell == nullptr) return 0;
-                if (cell->calcState < CalcDone && CellHasFormulaFast(cell)) {
-                    Engine.EnsureCellCalculated(ctx->workbook, ctx->sheet, cell);
-                    grid = nullptr;
-                }
-                if (cell->value.tag != ValNumber) return 0;
-                stack[n++] = cell->value.number;
+                if (!ReadNumberCell(ctx, &grid, nullptr, row, col, &stack[n])) return 0;
+                ++n;
                 break;
             }
             case tInt: stack[n++] = double(ReadU16At(b + pos + 1)); break;
@@ -549,27 +645,12 @@ i32 EvaluateNumbersOnly(const TokenArray* tokens, const EvalContext* ctx, double
             case tAdd:
             case tSub:
             case tMul:
-            case tDiv: {
-                const double x = stack[n - 2], y = stack[n - 1];
-                double r;
-                if (base == tAdd)
-                    r = x + y;
-                else if (base == tSub)
-                    r = x - y;
-                else if (base == tMul)
-                    r = x * y;
-                else if (y == 0)
-                    return 0;
-                else
-                    r = x / y;
-                if (!std::isfinite(r)) return 0;
-                stack[--n - 1] = r;
+            case tDiv:
+                if (!ApplyNumberBinary(base, stack, &n)) return 0;
                 break;
-            }
-            case tUminus: stack[n - 1] = -stack[n - 1]; break;
+            case tUminus:
             case tPercent:
-                stack[n - 1] *= 0.01;
-                if (!std::isfinite(stack[n - 1])) return 0;
+                if (!ApplyNumberUnary(base, stack, n)) return 0;
                 break;
             default: break;
         }
@@ -579,15 +660,126 @@ i32 EvaluateNumbersOnly(const TokenArray* tokens, const EvalContext* ctx, double
     return 1;
 }
 
+// A formula of numbers, one-cell references read as values and the
+// arithmetic operators (most of a model's formulas) is worked out on a
+// stack of doubles, without value records.  It gives up (0) where the
+// general way would do more than arithmetic on numbers: a token of another
+// kind, a cell that does not hold a number, a step whose result is an error
+// (a division by zero, a result out of range), a damaged formula.  The
+// tokens are looked at first, so a formula of other kinds reads no cell; a
+// give-up after cells were read makes the general way read them again,
+// which finds them calculated.
+i32 EvaluateNumbersOnly(const TokenArray* tokens, const EvalContext* ctx, SheetGrid* grid, double* out) {
+    const ByteBuf* buf = &tokens->bytes;
+    const u8* b = buf->data;
+    const i32 end = tokens->tokenBytes;
+    if (end > buf->count) return 0;
+    if (!HasLastNumberShape(b, end)) {
+        NumberShape* shape = &LastNumberShape;
+        shape->tokenBytes = 0;
+        i32 depth = 0, count = 0, steps = 0;
+        for (i32 pos = 0; pos < end;) {
+            const u8 id = b[pos], base = TokenBaseId(id);
+            const u8 kind = NumberKindTable.kind[id];
+            if (kind == NumberOther) return 0;
+            if (kind == NumberPush) {
+                ++depth;
+            } else if (kind == NumberBinary) {
+                if (depth < 2) return 0;
+                --depth;
+            } else if (depth < 1) {
+                return 0;
+            }
+            if (depth > MaxNumberDepth) return 0;
+            if (count < MaxShapeTokens) {
+                shape->at[count] = u16(pos);
+                shape->id[count] = id;
+                if (kind != NumberKeep) {
+                    shape->stepAt[steps] = u16(pos);
+                    shape->stepOp[steps++] = base;
+                }
+            }
+            ++count;
+            pos += TokenSizes[base] + 1;
+            if (pos > end) return 0;
+        }
+        if (depth != 1) return 0;
+        if (count > MaxShapeTokens || end > 0xFFFF) return EvaluateNumberTokens(tokens, ctx, grid, out);
+        shape->tokens = count;
+        shape->steps = steps;
+        shape->tokenBytes = end;
+    }
+    // A cell calculated on the way may check a formula of its own: the
+    // steps are copied before one is.
+    const i32 steps = LastNumberShape.steps;
+    const u16* at = LastNumberShape.stepAt;
+    const u8* op = LastNumberShape.stepOp;
+    u16 atCopy[MaxShapeTokens];
+    u8 opCopy[MaxShapeTokens];
+    double stack[MaxNumberDepth];
+    i32 n = 0;
+    for (i32 k = 0; k < steps; ++k) {
+        const i32 pos = at[k];
+        switch (op[k]) {
+            case tRef:
+            case tRefN: {
+                i32 row = i32(ReadU32At(b + pos + 1) & TokRowField), col = i32(ReadU16At(b + pos + 5) & TokColumnField);
+                if (op[k] == tRefN) {
+                    const u32 rel = TokGetRelFlags(buf, pos + 6);
+                    row = RelRow(row, rel & TokRelFlagRow, ctx->row);
+                    col = RelCol(col, rel & TokRelFlagColumn, ctx->column);
+                }
+                // A cell that need not be calculated first is read here;
+                // the rest the slow way.
+                Cell* cell = grid != nullptr ? NumberCellAt(grid, row, col) : nullptr;
+                if (cell != nullptr && (cell->calcState >= CalcDone || !CellHasFormulaFast(cell))) {
+                    if (cell->value.tag != ValNumber) return 0;
+                    stack[n++] = cell->value.number;
+                    break;
+                }
+                if (at != atCopy) {
+                    memcpy(atCopy, at, sizeof(u16) * size_t(steps));
+                    memcpy(opCopy, op, size_t(steps));
+                    at = atCopy;
+                    op = opCopy;
+                }
+                if (!ReadNumberCell(ctx, &grid, cell, row, col, &stack[n])) return 0;
+                ++n;
+                break;
+            }
+            case tInt: stack[n++] = double(ReadU16At(b + pos + 1)); break;
+            case tNum:
+                stack[n] = TokGetDouble(buf, pos + 1);
+                if (!std::isfinite(stack[n++])) return 0;
+                break;
+            case tAdd:
+            case tSub:
+            case tMul:
+            case tDiv:
+                if (!ApplyNumberBinary(op[k], stack, &n)) return 0;
+                break;
+            default:
+                if (!ApplyNumberUnary(op[k], stack, n)) return 0;
+                break;
+        }
+    }
+    *out = stack[0];
+    return 1;
+}
+
 } // namespace
 
-i32 EvaluateTokens(const TokenArray* tokens, CellValue* result, const EvalContext* ctx) {
+namespace {
+
+// The evaluation, for a formula of the sheet whose grid is given (null: it
+// is looked up when needed).
+i32 EvaluateTokensIn(const TokenArray* tokens, CellValue* result, const EvalContext* ctx, SheetGrid* grid) {
     if (tokens == nullptr || tokens->tokenBytes <= 0 || tokens->bytes.data == nullptr) {
         ClearValue(result);
         return 1;
     }
     double number = 0;
-    if (!ctx->arrayFlag && EvaluateNumbersOnly(tokens, ctx, &number)) {
+    if (!ctx->arrayFlag && EvaluateNumbersOnly(tokens, ctx, grid, &number)) {
         SetNumber(result, number);
         return 1;
     }
@@ -750,4 +942,15 @@ i32 EvaluateTokens(const TokenArray* tokens, CellValue* result, const EvalContex
         ClearValue(result);
     GiveBackRun(run);
     return 1;
+}
+
+} // namespace
+
+i32 EvaluateTokens(const TokenArray* tokens, CellValue* result, const EvalContext* ctx) {
+    return EvaluateTokensIn(tokens, result, ctx, nullptr);
+}
+
+i32 EvaluateCellTokens(const TokenArray* tokens, CellValue* result, const EvalContext* ctx, SheetGrid* grid) {
+    if (StackBytesLeft() < StackGuardMargin) return CheckEvalStackThenEvaluate(tokens, result, ctx);
+    return EvaluateTokensIn(tokens, result, ctx, grid);
 }

@@ -15,6 +15,8 @@
 #include "model/cellvalue.h"
 #include "platform/sysinfo.h"
 
+struct SheetGrid;
+
 // 1 when the evaluation ended normally (also when the guard refused it), 0
 // when a close signal aborted it (the result is then left as it was).
 // Counts the evaluations that ran anything besides arithmetic on numbers
@@ -24,3 +26,6 @@ extern u64 GeneralEvaluations;
 
 i32 CheckEvalStackThenEvaluate(const TokenArray* tokens, CellValue* result, const EvalContext* ctx);
 i32 EvaluateTokens(const TokenArray* tokens, CellValue* result, const EvalContext* ctx);
+// CheckEvalStackThenEvaluate for the formula of a cell of grid, the grid of
+// ctx's sheet as it stands (null when that sheet has none).
+i32 EvaluateCellTokens(const TokenArray* tokens, CellValue* result, const EvalContext* ctx, SheetGrid* grid);

@@ -294,7 +294,7 @@ void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
         SameResultInEveryCell(CellTokens(cell));
     if (!shared || !TakeArrayElement(book, sheet, cell, array, &ctx)) {
         if (array != nullptr) ++ArrayFormulaEvaluations;
-        if (!CheckEvalStackThenEvaluate(CellTokens(cell), &cell->value, &ctx)) {
+        if (!EvaluateCellTokens(CellTokens(cell), &cell->value, &ctx, g)) {
             *aborted = 1;
             return;
         }
@@ -341,9 +341,15 @@ i32 RecalcCellFrom(i32 book, i32 sheet, Cell* cell, i32 fromWalk) {
         const i32 n = precedents != nullptr ? precedents->count : 0;
         i32 before = 1;
         for (i32 k = 0; k < n && before; ++k) {
+            const PrecedentRef* p = &precedents->data[k];
+            // A precedent of the cell's own sheet comes before it when its
+            // area does.
+            if (p->externSheet < 0) {
+                before = AreaEndsBefore(&p->area, cell, fromWalk);
+                continue;
+            }
             SheetSpan span{};
-            if (PrecedentSpan(&precedents->data[k], book, sheet, &span) &&
-                !PrecedentBefore(&span, &precedents->data[k].area, book, sheet, cell, fromWalk))
+            if (PrecedentSpan(p, book, sheet, &span) && !PrecedentBefore(&span, &p->area, book, sheet, cell, fromWalk))
                 before = 0;
         }
         if (before) {

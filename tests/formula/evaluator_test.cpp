@@ -346,4 +346,109 @@ TEST_F(EvaluatorTest, ArithmeticOnNumbersAgreesWithTheGeneralWay) {
     }
 }
 
+
+// A formula with the same token layout as the one before it is not checked
+// token by token again.  Runs of formulas of one shape (their references
+// and numbers changed), shapes that differ only in an operator, formulas
+// longer than the kept layout, and a cell calculated while a formula is
+// worked out (it checks a formula of another shape on the way) give the
+// same value, to the bit, as the general way.
+TEST_F(EvaluatorTest, ArithmeticOfOneShapeInARowAgreesWithTheGeneralWay) {
+    Put(0, 0, 1);
+    Put(0, 1, -2.5);
+    Put(0, 2, 0.1);
+    Put(0, 3, 0.7);
+    Put(1, 0, 0);
+    Put(1, 1, 1e308);
+    Put(1, 2, 3e-17);
+    PutText(1, 3, u"x");
+    Put(2, 0, 6);
+    Put(2, 1, 7);
+    Put(2, 2, 8);
+    Put(2, 3, 9);
+    const char* const kLeaves[] = {"2", "65535", "0.5", "7.25"};
+    const char* const kBinary[] = {"+", "-", "*", "/"};
+    struct Pair {
+        std::string plain, qualified;
+    };
+    // The shape comes from one generator, the cells and numbers from another.
+    std::mt19937 shapes(20261229), leaves(7);
+    std::function<Pair(i32, std::mt19937&)> expr = [&](i32 depth, std::mt19937& shape) -> Pair {
+        const i32 kind = depth == 0 ? i32(shape() % 2) : i32(shape() % 6);
+        if (kind == 0) {
+            std::string cell = std::string(1, char('A' + leaves() % 4)) + std::to_string(1 + leaves() % 4);
+            return {cell, "Sheet1!" + cell};
+        }
+        if (kind == 1) {
+            // A small whole number and a fraction are tokens of two kinds.
+            std::string leaf = kLeaves[(shape() % 2) * 2 + leaves() % 2];
+            return {leaf, leaf};
+        }
+        Pair a = expr(depth - 1, shape);
+        if (kind == 2) return {"-" + a.plain, "-" + a.qualified};
+        if (kind == 3) return {"(" + a.plain + ")%", "(" + a.qualified + ")%"};
+        Pair b = expr(depth - 1, shape);
+        const char* op = kBinary[shape() % 4];
+        return {a.plain + op + b.plain, a.qualified + op + b.qualified};
+    };
+    auto evaluate = [&](const std::string& text, CellValue* v) {
+        TokenArray t{};
+        std::u16string wide = u"=";
+        for (char ch : text) wide += char16_t(ch);
+        CompileFormula({0, bookIndex, 0, 9, 9, 1}, wide.c_str(), 'V', &t);
+        ASSERT_GT(t.tokenBytes, 0) << text;
+        EvalContext ctx{bookIndex, 0, 9, 9, 0};
+        EXPECT_EQ(1, CheckEvalStackThenEvaluate(&t, v, &ctx));
+        InitTokenArray(&t);
+    };
+    std::vector<Pair> cases;
+    for (i32 i = 0; i < 400; ++i) {
+        const u32 seed = shapes();
+        for (i32 k = 0; k < 4; ++k) {
+            std::mt19937 shape(seed);
+            cases.push_back(expr(1 + seed % 3, shape));
+        }
+    }
+    // The same layout but for one operator.
+    for (const char* op : kBinary)
+        cases.push_back({std::string("A1") + op + "B3", std::string("Sheet1!A1") + op + "Sheet1!B3"});
+    // Longer than the layout kept: sums of 30 cells, twice in a row.
+    for (i32 k = 0; k < 2; ++k) {
+        Pair sum{"A3", "Sheet1!A3"};
+        for (i32 i = 0; i < 30; ++i) {
+            std::string cell = std::string(1, char('A' + (i + k) % 4)) + "3";
+            sum = {sum.plain + "+" + cell, sum.qualified + "+Sheet1!" + cell};
+        }
+        cases.push_back(sum);
+    }
+    // All worked out the fast way first, in a row, then the general way.
+    std::vector<CellValue> fast(cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) evaluate(cases[i].plain, &fast[i]);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        CellValue general{};
+        evaluate(cases[i].qualified, &general);
+        ASSERT_EQ(general.tag, fast[i].tag) << cases[i].plain;
+        if (fast[i].tag == ValNumber) {
+            EXPECT_EQ(0, memcmp(&general.number, &fast[i].number, sizeof(double))) << cases[i].plain;
+        } else if (fast[i].tag == ValError) {
+            EXPECT_EQ(general.error, fast[i].error) << cases[i].plain;
+        }
+        ClearValue(&general);
+        ClearValue(&fast[i]);
+    }
+    // A formula read on the way, calculated in the middle: its layout is
+    // the same but for the operators.  A constant marked as waiting (as a
+    // request to calculate everything marks it) is read as it stands.
+    PutFormula(5, 0, u"=C3-D3/A1");
+    for (i32 k = 0; k < 2; ++k) {
+        Grid()->cells.data[Grid()->cells.count - 1]->calcState = CalcNeeded;
+        FindCell(Grid(), 2, 1)->calcState = CalcNeeded;
+        CellValue v{};
+        evaluate("A6+B3*C3", &v);
+        ASSERT_EQ(ValNumber, v.tag);
+        EXPECT_EQ(-1 + 7 * 8, v.number);
+        ClearValue(&v);
+    }
+}
+
 } // namespace
