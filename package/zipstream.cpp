@@ -183,20 +183,23 @@ void ZipStreamClose(ZipStream* z) {
 namespace {
 
 constexpr i32 kAheadPieces = 4;
+// With a look on a thread of its own, the inflation runs further ahead, so
+// that it waits less for the look or the reader.
+constexpr i32 kMostAheadPieces = 8;
 constexpr i32 kAheadPieceSize = 1 << 20;
 
-// The pieces form a ring: the thread fills piece filled % kAheadPieces
-// while fewer than kAheadPieces are filled and not yet taken; a look on a
-// thread of its own looks at piece looked % kAheadPieces once it is
-// filled; the reader copies out of piece taken % kAheadPieces once it is
-// filled and looked at.  A piece being filled, looked at or read is touched
+// The pieces form a ring of count: the thread fills piece filled % count
+// while fewer than count are filled and not yet taken; a look on a thread
+// of its own looks at piece looked % count once it is filled; the reader
+// copies out of piece taken % count once it is filled and looked at.  A piece being filled, looked at or read is touched
 // by its one side only, so the lock guards just the counts.
 struct AheadState {
     ZipStream* stream = nullptr;
     std::mutex lock;
     std::condition_variable changed;
-    u8* piece[kAheadPieces] = {};
-    i32 size[kAheadPieces] = {};
+    i32 count = kAheadPieces; // pieces in the ring
+    u8* piece[kMostAheadPieces] = {};
+    i32 size[kMostAheadPieces] = {};
     i64 filled = 0;
     i64 looked = 0; // with a look of its own: the pieces it looked at
     i64 taken = 0;
@@ -217,9 +220,9 @@ void ReadAhead(AheadState* s) {
         i64 slot = 0;
         {
             std::unique_lock<std::mutex> hold(s->lock);
-            s->changed.wait(hold, [s] { return s->stop || s->filled - s->taken < kAheadPieces; });
+            s->changed.wait(hold, [s] { return s->stop || s->filled - s->taken < s->count; });
             if (s->stop) return;
-            slot = s->filled % kAheadPieces;
+            slot = s->filled % s->count;
         }
         u8* out = s->piece[slot];
         i32 got = 0, result = 1;
@@ -253,7 +256,7 @@ void LookAhead(AheadState* s) {
             std::unique_lock<std::mutex> hold(s->lock);
             s->changed.wait(hold, [s] { return s->stop || s->looked < s->filled || s->done; });
             if (s->stop || s->looked == s->filled) return;
-            slot = s->looked % kAheadPieces;
+            slot = s->looked % s->count;
         }
         s->looker.look(s->looker.context, s->piece[slot], s->size[slot]);
         {
@@ -292,8 +295,9 @@ i32 ZipReadAheadStartLooking(ZipReadAhead* ra, ZipStream* z, const ZipLooker& lo
     s->stream = z;
     s->looker = looker;
     s->looker.ownThread = looker.look != nullptr && looker.ownThread;
-    for (u8*& p : s->piece)
-        if (!AllocBlock(&p, u32(kAheadPieceSize))) {
+    s->count = s->looker.ownThread ? kMostAheadPieces : kAheadPieces;
+    for (i32 i = 0; i < s->count; ++i)
+        if (!AllocBlock(&s->piece[i], u32(kAheadPieceSize))) {
             FreeAheadState(s);
             return 0;
         }
@@ -323,7 +327,7 @@ i32 ZipReadAheadRead(void* context, u8* out, i32 n) {
         // A member that ended sound holds the bytes its CRC-32 says.
         if (s->taken == s->filled && s->last == 0 && s->crc != s->stream->expectedCrc) s->last = -1;
         if (s->taken == s->filled) return s->last;
-        slot = s->taken % kAheadPieces;
+        slot = s->taken % s->count;
         size = s->size[slot];
     }
     const i32 k = n < size - s->offset ? n : size - s->offset;
