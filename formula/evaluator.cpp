@@ -586,6 +586,19 @@ i32 ReadNumberCell(const EvalContext* ctx, SheetGrid** grid, Cell* cell, i32 row
     return 1;
 }
 
+// The cell a one-cell reference token at pos (base its base id) names, for
+// the formula of ctx's cell.
+inline CellPos NumberRefCell(const ByteBuf* buf, i32 pos, u8 base, const EvalContext* ctx) {
+    const u8* b = buf->data;
+    i32 row = i32(ReadU32At(b + pos + 1) & TokRowField), col = i32(ReadU16At(b + pos + 5) & TokColumnField);
+    if (base == tRefN) {
+        const u32 rel = TokGetRelFlags(buf, pos + 6);
+        row = RelRow(row, rel & TokRelFlagRow, ctx->row);
+        col = RelCol(col, rel & TokRelFlagColumn, ctx->column);
+    }
+    return {row, col};
+}
+
 // One operator on the two numbers on top of the stack of n; 0 when its
 // result is not a finite number (a division by zero among them).
 inline i32 ApplyNumberBinary(u8 op, double* stack, i32* n) {
@@ -614,6 +627,24 @@ inline i32 ApplyNumberUnary(u8 op, double* stack, i32 n) {
     return std::isfinite(stack[n - 1]) ? 1 : 0;
 }
 
+// A token of the arithmetic other than a reference (base its base id, at
+// pos) worked on the stack of n; 0 when its result is not a finite number.
+inline i32 ApplyNumberToken(const ByteBuf* buf, i32 pos, u8 base, double* stack, i32* n) {
+    switch (base) {
+        case tInt: stack[(*n)++] = double(ReadU16At(buf->data + pos + 1)); return 1;
+        case tNum:
+            stack[*n] = TokGetDouble(buf, pos + 1);
+            return std::isfinite(stack[(*n)++]) ? 1 : 0;
+        case tAdd:
+        case tSub:
+        case tMul:
+        case tDiv: return ApplyNumberBinary(base, stack, n);
+        case tUminus:
+        case tPercent: return ApplyNumberUnary(base, stack, *n);
+        default: return 1; // leaves the number as it is
+    }
+}
+
 // The tokens of a formula too long for the kept layout, worked out as
 // they stand (they were checked already).
 i32 EvaluateNumberTokens(const TokenArray* tokens, const EvalContext* ctx, SheetGrid* grid, double* out) {
@@ -627,32 +658,14 @@ i32 EvaluateNumberTokens(const TokenArray* tokens, const EvalContext* ctx, Sheet
         switch (base) {
             case tRef:
             case tRefN: {
-                i32 row = i32(ReadU32At(b + pos + 1) & TokRowField), col = i32(ReadU16At(b + pos + 5) & TokColumnField);
-                if (base == tRefN) {
-                    const u32 rel = TokGetRelFlags(buf, pos + 6);
-                    row = RelRow(row, rel & TokRelFlagRow, ctx->row);
-                    col = RelCol(col, rel & TokRelFlagColumn, ctx->column);
-                }
-                if (!ReadNumberCell(ctx, &grid, nullptr, row, col, &stack[n])) return 0;
+                const CellPos at = NumberRefCell(buf, pos, base, ctx);
+                if (!ReadNumberCell(ctx, &grid, nullptr, at.row, at.column, &stack[n])) return 0;
                 ++n;
                 break;
             }
-            case tInt: stack[n++] = double(ReadU16At(b + pos + 1)); break;
-            case tNum:
-                stack[n] = TokGetDouble(buf, pos + 1);
-                if (!std::isfinite(stack[n++])) return 0;
+            default:
+                if (!ApplyNumberToken(buf, pos, base, stack, &n)) return 0;
                 break;
-            case tAdd:
-            case tSub:
-            case tMul:
-            case tDiv:
-                if (!ApplyNumberBinary(base, stack, &n)) return 0;
-                break;
-            case tUminus:
-            case tPercent:
-                if (!ApplyNumberUnary(base, stack, n)) return 0;
-                break;
-            default: break;
         }
         pos += TokenSizes[base] + 1;
     }
@@ -723,12 +736,8 @@ i32 EvaluateNumbersOnly(const TokenArray* tokens, const EvalContext* ctx, SheetG
         switch (op[k]) {
             case tRef:
             case tRefN: {
-                i32 row = i32(ReadU32At(b + pos + 1) & TokRowField), col = i32(ReadU16At(b + pos + 5) & TokColumnField);
-                if (op[k] == tRefN) {
-                    const u32 rel = TokGetRelFlags(buf, pos + 6);
-                    row = RelRow(row, rel & TokRelFlagRow, ctx->row);
-                    col = RelCol(col, rel & TokRelFlagColumn, ctx->column);
-                }
+                const CellPos place = NumberRefCell(buf, pos, op[k], ctx);
+                const i32 row = place.row, col = place.column;
                 // A cell that need not be calculated first is read here;
                 // the rest the slow way.
                 Cell* cell = grid != nullptr ? NumberCellAt(grid, row, col) : nullptr;
@@ -747,19 +756,8 @@ i32 EvaluateNumbersOnly(const TokenArray* tokens, const EvalContext* ctx, SheetG
                 ++n;
                 break;
             }
-            case tInt: stack[n++] = double(ReadU16At(b + pos + 1)); break;
-            case tNum:
-                stack[n] = TokGetDouble(buf, pos + 1);
-                if (!std::isfinite(stack[n++])) return 0;
-                break;
-            case tAdd:
-            case tSub:
-            case tMul:
-            case tDiv:
-                if (!ApplyNumberBinary(op[k], stack, &n)) return 0;
-                break;
             default:
-                if (!ApplyNumberUnary(op[k], stack, n)) return 0;
+                if (!ApplyNumberToken(buf, pos, op[k], stack, &n)) return 0;
                 break;
         }
     }

@@ -472,8 +472,9 @@ void OdsEndRow(OdsRead* rd, const OdsRowStore* st);
 // comes next is something else; the reader then goes on from there.  0
 // when no row was taken.
 i32 OdsScanTableRows(OdsRead* rd, i32* rowCounter);
-// Whether a long table of this read's content is scanned in pieces.
-i32 OdsRowsMayGoInPieces(const OdsRead* rd);
+// The threads that scan a long table of this read's content in pieces; 0
+// when its tables are not scanned in pieces.
+i32 OdsRowPieceWorkers(const OdsRead* rd);
 void OdsFreeRowScan(OdsRead* rd);
 // The local names of the elements inside a cell that are not its text but
 // objects and comments, sorted; their count.

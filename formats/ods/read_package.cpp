@@ -342,7 +342,7 @@ i32 ReadContentOnePass(OdsRead* rd, ZipStream* content, ZipReadAhead* ahead) {
     // it is the thread's alone until the stream ends and the thread stops.
     // Where the rows go in pieces on several threads, the inflation is the
     // open's slowest part: the scan then runs on a thread of its own.
-    const ZipLooker looker{&NameScanLook, &ns, OdsRowsMayGoInPieces(rd)};
+    const ZipLooker looker{&NameScanLook, &ns, OdsRowPieceWorkers(rd) > 0};
     ns.scannedAhead = OdsContentReadAhead && ZipReadAheadStartLooking(ahead, content, looker);
     ns.inner = ns.scannedAhead ? XmlSource{&ZipReadAheadRead, ahead} : XmlSource{&ZipStreamReadSource, content};
     rd->onePass = 1;

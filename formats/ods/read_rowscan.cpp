@@ -1043,9 +1043,9 @@ i32 ScanInPieces(OdsRead* rd, i32* rowCounter, i32* at, i32 workers) {
 
 } // namespace
 
-i32 OdsRowsMayGoInPieces(const OdsRead* rd) {
-    return OdsScanPieceBytes > 0 && PieceScanWorkers(OdsScanRows == 3, kMostPieceWorkers) > 0 &&
-           (OdsScanRows == 3 || (OdsScanRows == 1 && i64(rd->contentBytes) >= kPiecesFrom * OdsScanPieceBytes));
+i32 OdsRowPieceWorkers(const OdsRead* rd) {
+    const i32 large = OdsScanRows == 3 || (OdsScanRows == 1 && i64(rd->contentBytes) >= kPiecesFrom * OdsScanPieceBytes);
+    return OdsScanPieceBytes > 0 && large ? PieceScanWorkers(OdsScanRows == 3, kMostPieceWorkers) : 0;
 }
 
 i32 OdsScanTableRows(OdsRead* rd, i32* rowCounter) {
@@ -1062,10 +1062,6 @@ i32 OdsScanTableRows(OdsRead* rd, i32* rowCounter) {
     scan->scanner.batchCells = OdsScanBatchCells > 0 ? OdsScanBatchCells : 1;
     const i64 before = OdsRowsScanned;
     i32 at = p;
-    // A long stream's rows are scanned in pieces on more threads, as far as
-    // they go, where the machine has the threads.
-    const i32 pieces = r->source.read != nullptr && OdsRowsMayGoInPieces(rd);
-    const i32 workers = pieces ? PieceScanWorkers(OdsScanRows == 3, kMostPieceWorkers) : 0;
     i32 ahead = OdsScanRows >= 2;
     if (!ahead) {
         // A table's first batch is scanned here; a table that fills it goes
@@ -1074,7 +1070,10 @@ i32 OdsScanTableRows(OdsRead* rd, i32* rowCounter) {
         at = ScanRowsFrom(&scan->scanner, at, &scan->here, StoreHere, &here);
         ahead = here.goAhead && !rd->outOfMemory;
     }
-    if (ahead && pieces) ahead = ScanInPieces(rd, rowCounter, &at, workers);
+    // A long stream's rows are scanned in pieces on more threads, as far as
+    // they go, where the machine has the threads.
+    const i32 workers = ahead && r->source.read != nullptr ? OdsRowPieceWorkers(rd) : 0;
+    if (workers > 0) ahead = ScanInPieces(rd, rowCounter, &at, workers);
     if (ahead) at = ScanAheadFrom(rd, rowCounter, at);
     ClearRowBatch(&scan->here, 0);
     XmlResumeAt(r, at);

@@ -17,8 +17,36 @@ struct Case {
     const char* expected;
 };
 
+// A formula twice: with plain references, and with its references
+// qualified by their sheet, which goes the general way.
+struct Pair {
+    std::string plain, qualified;
+};
+
 class EvaluatorTest : public EvalFixture {
   protected:
+    // The formula text (without its '=') compiled for J10 and evaluated.
+    void Evaluate(const std::string& text, CellValue* v) {
+        TokenArray t{};
+        std::u16string wide = u"=";
+        for (char ch : text) wide += char16_t(ch);
+        CompileFormula({0, bookIndex, 0, 9, 9, 1}, wide.c_str(), 'V', &t);
+        ASSERT_GT(t.tokenBytes, 0) << text;
+        EvalContext ctx{bookIndex, 0, 9, 9, 0};
+        EXPECT_EQ(1, CheckEvalStackThenEvaluate(&t, v, &ctx));
+        InitTokenArray(&t);
+    }
+    // The values the two ways gave, the same to the bit.
+    static void ExpectSameValue(const CellValue& general, const CellValue& fast, const std::string& label) {
+        ASSERT_EQ(general.tag, fast.tag) << label;
+        if (fast.tag == ValNumber) {
+            EXPECT_EQ(0, memcmp(&general.number, &fast.number, sizeof(double))) << label;
+        } else if (fast.tag == ValError) {
+            EXPECT_EQ(general.error, fast.error) << label;
+        } else if (fast.tag == ValString) {
+            EXPECT_EQ(U8(general.text), U8(fast.text)) << label;
+        }
+    }
     std::string EvalTokens(TokenArray* t, i32 row = 0, i32 col = 0, i32 arrayFlag = 0) {
         t->tokenBytes = t->bytes.count - t->extraBytes;
         CellValue v{};
@@ -287,10 +315,6 @@ TEST_F(EvaluatorTest, ArithmeticOnNumbersAgreesWithTheGeneralWay) {
     const char* const kBinary[] = {"+", "-", "*", "/"};
     std::mt19937 rng(20261228);
     auto pick = [&](i32 n) { return i32(rng() % u32(n)); };
-    // The expression twice: with plain references and with qualified ones.
-    struct Pair {
-        std::string plain, qualified;
-    };
     std::function<Pair(i32)> expr = [&](i32 depth) -> Pair {
         const i32 kind = depth == 0 ? pick(2) : pick(7);
         if (kind == 0) {
@@ -309,16 +333,6 @@ TEST_F(EvaluatorTest, ArithmeticOnNumbersAgreesWithTheGeneralWay) {
         const char* op = kBinary[pick(4)];
         return {a.plain + op + b.plain, a.qualified + op + b.qualified};
     };
-    auto evaluate = [&](const std::string& text, CellValue* v) {
-        TokenArray t{};
-        std::u16string wide = u"=";
-        for (char ch : text) wide += char16_t(ch);
-        CompileFormula({0, bookIndex, 0, 9, 9, 1}, wide.c_str(), 'V', &t);
-        ASSERT_GT(t.tokenBytes, 0) << text;
-        EvalContext ctx{bookIndex, 0, 9, 9, 0};
-        EXPECT_EQ(1, CheckEvalStackThenEvaluate(&t, v, &ctx));
-        InitTokenArray(&t);
-    };
     std::vector<Pair> cases;
     for (i32 i = 0; i < 3000; ++i) cases.push_back(expr(1 + pick(4)));
     // Deeper than the stack of doubles holds, and every operator in a row.
@@ -331,16 +345,9 @@ TEST_F(EvaluatorTest, ArithmeticOnNumbersAgreesWithTheGeneralWay) {
     cases.push_back({"A1+B1-C1*D1/A1", "Sheet1!A1+Sheet1!B1-Sheet1!C1*Sheet1!D1/Sheet1!A1"});
     for (const Pair& p : cases) {
         CellValue fast{}, general{};
-        evaluate(p.plain, &fast);
-        evaluate(p.qualified, &general);
-        ASSERT_EQ(general.tag, fast.tag) << p.plain;
-        if (fast.tag == ValNumber) {
-            EXPECT_EQ(0, memcmp(&general.number, &fast.number, sizeof(double))) << p.plain;
-        } else if (fast.tag == ValError) {
-            EXPECT_EQ(general.error, fast.error) << p.plain;
-        } else if (fast.tag == ValString) {
-            EXPECT_EQ(U8(general.text), U8(fast.text)) << p.plain;
-        }
+        Evaluate(p.plain, &fast);
+        Evaluate(p.qualified, &general);
+        ASSERT_NO_FATAL_FAILURE(ExpectSameValue(general, fast, p.plain));
         ClearValue(&fast);
         ClearValue(&general);
     }
@@ -368,9 +375,6 @@ TEST_F(EvaluatorTest, ArithmeticOfOneShapeInARowAgreesWithTheGeneralWay) {
     Put(2, 3, 9);
     const char* const kLeaves[] = {"2", "65535", "0.5", "7.25"};
     const char* const kBinary[] = {"+", "-", "*", "/"};
-    struct Pair {
-        std::string plain, qualified;
-    };
     // The shape comes from one generator, the cells and numbers from another.
     std::mt19937 shapes(20261229), leaves(7);
     std::function<Pair(i32, std::mt19937&)> expr = [&](i32 depth, std::mt19937& shape) -> Pair {
@@ -390,16 +394,6 @@ TEST_F(EvaluatorTest, ArithmeticOfOneShapeInARowAgreesWithTheGeneralWay) {
         Pair b = expr(depth - 1, shape);
         const char* op = kBinary[shape() % 4];
         return {a.plain + op + b.plain, a.qualified + op + b.qualified};
-    };
-    auto evaluate = [&](const std::string& text, CellValue* v) {
-        TokenArray t{};
-        std::u16string wide = u"=";
-        for (char ch : text) wide += char16_t(ch);
-        CompileFormula({0, bookIndex, 0, 9, 9, 1}, wide.c_str(), 'V', &t);
-        ASSERT_GT(t.tokenBytes, 0) << text;
-        EvalContext ctx{bookIndex, 0, 9, 9, 0};
-        EXPECT_EQ(1, CheckEvalStackThenEvaluate(&t, v, &ctx));
-        InitTokenArray(&t);
     };
     std::vector<Pair> cases;
     for (i32 i = 0; i < 400; ++i) {
@@ -423,16 +417,11 @@ TEST_F(EvaluatorTest, ArithmeticOfOneShapeInARowAgreesWithTheGeneralWay) {
     }
     // All worked out the fast way first, in a row, then the general way.
     std::vector<CellValue> fast(cases.size());
-    for (size_t i = 0; i < cases.size(); ++i) evaluate(cases[i].plain, &fast[i]);
+    for (size_t i = 0; i < cases.size(); ++i) Evaluate(cases[i].plain, &fast[i]);
     for (size_t i = 0; i < cases.size(); ++i) {
         CellValue general{};
-        evaluate(cases[i].qualified, &general);
-        ASSERT_EQ(general.tag, fast[i].tag) << cases[i].plain;
-        if (fast[i].tag == ValNumber) {
-            EXPECT_EQ(0, memcmp(&general.number, &fast[i].number, sizeof(double))) << cases[i].plain;
-        } else if (fast[i].tag == ValError) {
-            EXPECT_EQ(general.error, fast[i].error) << cases[i].plain;
-        }
+        Evaluate(cases[i].qualified, &general);
+        ASSERT_NO_FATAL_FAILURE(ExpectSameValue(general, fast[i], cases[i].plain));
         ClearValue(&general);
         ClearValue(&fast[i]);
     }
@@ -444,7 +433,7 @@ TEST_F(EvaluatorTest, ArithmeticOfOneShapeInARowAgreesWithTheGeneralWay) {
         Grid()->cells.data[Grid()->cells.count - 1]->calcState = CalcNeeded;
         FindCell(Grid(), 2, 1)->calcState = CalcNeeded;
         CellValue v{};
-        evaluate("A6+B3*C3", &v);
+        Evaluate("A6+B3*C3", &v);
         ASSERT_EQ(ValNumber, v.tag);
         EXPECT_EQ(-1 + 7 * 8, v.number);
         ClearValue(&v);
