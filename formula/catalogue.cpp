@@ -99,13 +99,13 @@ const FunctionNameTable NewerFunctionNames{FunctionSpaceNewer};
 
 const FunctionNameEntry* FunctionNameTable::operator[](i32 language) const {
     const FunctionNameEntry* english = kEnglishBlocks[space];
-    if (!IsLanguage(language) || FunctionTranslations[language].count == 0) return english;
+    if (!IsLanguage(language) || FunctionTranslations[language] == nullptr) return english;
     std::atomic<const FunctionNameEntry*>& made = MadeBlocks[space][language];
     if (const FunctionNameEntry* block = made.load(std::memory_order_acquire)) return block;
     std::lock_guard<std::mutex> hold(MakingBlocks);
     const FunctionNameEntry* block = made.load(std::memory_order_relaxed);
     if (!block) {
-        block = MakeLanguageBlock(space, FunctionTranslations[language]);
+        block = MakeLanguageBlock(space, *FunctionTranslations[language]);
         if (!block) return english;
         made.store(block, std::memory_order_release);
     }

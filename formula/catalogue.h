@@ -115,7 +115,9 @@ struct FunctionTranslationList {
 extern const FunctionNameEntry EnglishFunctionNames[kFunctionDescriptorCount];
 extern const FunctionNameEntry EnglishAddinFunctionNames[kAddinFunctionCount];
 extern const FunctionNameEntry EnglishNewerFunctionNames[kNewerFunctionCount];
-extern const FunctionTranslationList FunctionTranslations[kFunctionLanguageCount];
+// Null for a language that keeps every English name; each list is in a file
+// of its own, catalogue_names_<language>.cpp.
+extern const FunctionTranslationList* const FunctionTranslations[kFunctionLanguageCount];
 
 // Entry L * 14 + c: the name of category c in language L; entry 0 is "All".
 extern const char16_t* const FunctionCategoryNames[kFunctionLanguageCount * kFunctionCategoryCount];

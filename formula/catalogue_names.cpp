@@ -444,293 +444,6 @@ constexpr char16_t kFunctionHint431[] = u"array,wrap_count,[pad_with]";
 constexpr char16_t kFunctionHint432[] = u"lookup_value,lookup_array,return_array,[if_not_found],[match_mode],[search_mode]";
 constexpr char16_t kFunctionHint433[] = u"lookup_value,lookup_array,[match_mode],[search_mode]";
 
-constexpr FunctionNameTranslation kBrazilianPortugueseNames[] = {
-    {FunctionSpaceBuiltin, 0x0000, u"CONT.N\u00DAM"}, {FunctionSpaceBuiltin, 0x0001, u"SE"},
-    {FunctionSpaceBuiltin, 0x0004, u"SOMA"}, {FunctionSpaceBuiltin, 0x0005, u"M\u00C9DIA"},
-    {FunctionSpaceBuiltin, 0x0006, u"M\u00CDNIMO"}, {FunctionSpaceBuiltin, 0x0007, u"M\u00C1XIMO"},
-    {FunctionSpaceBuiltin, 0x001B, u"ARRED"}, {FunctionSpaceBuiltin, 0x001D, u"\u00CDNDICE"},
-    {FunctionSpaceBuiltin, 0x001F, u"EXT.TEXTO"}, {FunctionSpaceBuiltin, 0x0020, u"N\u00DAM.CARACT"},
-    {FunctionSpaceBuiltin, 0x0021, u"VALOR"}, {FunctionSpaceBuiltin, 0x0022, u"VERDADEIRO"},
-    {FunctionSpaceBuiltin, 0x0023, u"FALSO"}, {FunctionSpaceBuiltin, 0x0024, u"E"},
-    {FunctionSpaceBuiltin, 0x0025, u"OU"}, {FunctionSpaceBuiltin, 0x0026, u"N\u00C3O"},
-    {FunctionSpaceBuiltin, 0x0030, u"TEXTO"}, {FunctionSpaceBuiltin, 0x0040, u"CORRESP"},
-    {FunctionSpaceBuiltin, 0x0041, u"DATA"}, {FunctionSpaceBuiltin, 0x0043, u"DIA"},
-    {FunctionSpaceBuiltin, 0x0044, u"M\u00CAS"}, {FunctionSpaceBuiltin, 0x0045, u"ANO"},
-    {FunctionSpaceBuiltin, 0x004A, u"AGORA"}, {FunctionSpaceBuiltin, 0x0065, u"PROCH"},
-    {FunctionSpaceBuiltin, 0x0066, u"PROCV"}, {FunctionSpaceBuiltin, 0x0070, u"MIN\u00DASCULA"},
-    {FunctionSpaceBuiltin, 0x0071, u"MAI\u00DASCULA"}, {FunctionSpaceBuiltin, 0x0073, u"ESQUERDA"},
-    {FunctionSpaceBuiltin, 0x0074, u"DIREITA"}, {FunctionSpaceBuiltin, 0x0076, u"ARRUMAR"},
-    {FunctionSpaceBuiltin, 0x00A9, u"CONT.VALORES"}, {FunctionSpaceBuiltin, 0x00DD, u"HOJE"},
-    {FunctionSpaceBuiltin, 0x0150, u"CONCATENAR"}, {FunctionSpaceBuiltin, 0x0159, u"SOMASE"},
-    {FunctionSpaceBuiltin, 0x015A, u"CONT.SE"}, {FunctionSpaceBuiltin, 0x01E0, u"SEERRO"},
-    {FunctionSpaceNewer, 0x0258, u"SES"}, {FunctionSpaceNewer, 0x0266, u"CLASSIFICAR"},
-    {FunctionSpaceNewer, 0x0268, u"\u00DANICO"}, {FunctionSpaceNewer, 0x0269, u"PROCX"},
-};
-constexpr FunctionNameTranslation kCzechNames[] = {
-    {FunctionSpaceBuiltin, 0x0000, u"PO\u010CET"}, {FunctionSpaceBuiltin, 0x0001, u"KDY\u017D"},
-    {FunctionSpaceBuiltin, 0x0004, u"SUMA"}, {FunctionSpaceBuiltin, 0x0005, u"PR\u016EM\u011AR"},
-    {FunctionSpaceBuiltin, 0x0066, u"SVYHLEDAT"},
-};
-constexpr FunctionNameTranslation kDanishNames[] = {
-    {FunctionSpaceBuiltin, 0x0001, u"HVIS"}, {FunctionSpaceBuiltin, 0x0005, u"MIDDEL"},
-    {FunctionSpaceBuiltin, 0x001B, u"AFRUND"}, {FunctionSpaceBuiltin, 0x0066, u"LOPSLAG"},
-    {FunctionSpaceBuiltin, 0x8027, u"SORTER"}, {FunctionSpaceNewer, 0x0266, u"SORTER"},
-};
-constexpr FunctionNameTranslation kDutchNames[] = {
-    {FunctionSpaceBuiltin, 0x0000, u"AANTAL"}, {FunctionSpaceBuiltin, 0x0001, u"ALS"},
-    {FunctionSpaceBuiltin, 0x0004, u"SOM"}, {FunctionSpaceBuiltin, 0x0005, u"GEMIDDELDE"},
-    {FunctionSpaceBuiltin, 0x001B, u"AFRONDEN"}, {FunctionSpaceBuiltin, 0x001F, u"DEEL"},
-    {FunctionSpaceBuiltin, 0x0020, u"LENGTE"}, {FunctionSpaceBuiltin, 0x0021, u"WAARDE"},
-    {FunctionSpaceBuiltin, 0x0022, u"WAAR"}, {FunctionSpaceBuiltin, 0x0023, u"ONWAAR"},
-    {FunctionSpaceBuiltin, 0x0024, u"EN"}, {FunctionSpaceBuiltin, 0x0025, u"OF"},
-    {FunctionSpaceBuiltin, 0x0026, u"NIET"}, {FunctionSpaceBuiltin, 0x0030, u"TEKST"},
-    {FunctionSpaceBuiltin, 0x0040, u"VERGELIJKEN"}, {FunctionSpaceBuiltin, 0x0041, u"DATUM"},
-    {FunctionSpaceBuiltin, 0x0043, u"DAG"}, {FunctionSpaceBuiltin, 0x0044, u"MAAND"},
-    {FunctionSpaceBuiltin, 0x0045, u"JAAR"}, {FunctionSpaceBuiltin, 0x004A, u"NU"},
-    {FunctionSpaceBuiltin, 0x0065, u"HORIZ.ZOEKEN"}, {FunctionSpaceBuiltin, 0x0066, u"VERT.ZOEKEN"},
-    {FunctionSpaceBuiltin, 0x0070, u"KLEINE.LETTERS"}, {FunctionSpaceBuiltin, 0x0071, u"HOOFDLETTERS"},
-    {FunctionSpaceBuiltin, 0x0074, u"RECHTS"}, {FunctionSpaceBuiltin, 0x0076, u"SPATIES.WISSEN"},
-    {FunctionSpaceBuiltin, 0x00A9, u"AANTALARG"}, {FunctionSpaceBuiltin, 0x00DD, u"VANDAAG"},
-    {FunctionSpaceBuiltin, 0x0150, u"TEKST.SAMENVOEGEN"}, {FunctionSpaceBuiltin, 0x0159, u"SOM.ALS"},
-    {FunctionSpaceBuiltin, 0x015A, u"AANTAL.ALS"}, {FunctionSpaceBuiltin, 0x01E0, u"ALS.FOUT"},
-    {FunctionSpaceNewer, 0x0258, u"ALS.VOORWAARDEN"}, {FunctionSpaceNewer, 0x0266, u"SORTEREN"},
-    {FunctionSpaceNewer, 0x0268, u"UNIEK"}, {FunctionSpaceNewer, 0x0269, u"X.ZOEKEN"},
-};
-constexpr FunctionNameTranslation kFinnishNames[] = {
-    {FunctionSpaceBuiltin, 0x0000, u"LASKE"}, {FunctionSpaceBuiltin, 0x0001, u"JOS"},
-    {FunctionSpaceBuiltin, 0x0004, u"SUMMA"}, {FunctionSpaceBuiltin, 0x0005, u"KESKIARVO"},
-    {FunctionSpaceBuiltin, 0x0066, u"PHAKU"},
-};
-constexpr FunctionNameTranslation kFrenchNames[] = {
-    {FunctionSpaceBuiltin, 0x0000, u"NB"}, {FunctionSpaceBuiltin, 0x0001, u"SI"},
-    {FunctionSpaceBuiltin, 0x0002, u"ESTNA"}, {FunctionSpaceBuiltin, 0x0003, u"ESTERREUR"},
-    {FunctionSpaceBuiltin, 0x0004, u"SOMME"}, {FunctionSpaceBuiltin, 0x0005, u"MOYENNE"},
-    {FunctionSpaceBuiltin, 0x0008, u"LIGNE"}, {FunctionSpaceBuiltin, 0x0009, u"COLONNE"},
-    {FunctionSpaceBuiltin, 0x000B, u"VAN"}, {FunctionSpaceBuiltin, 0x000C, u"ECARTYPE"},
-    {FunctionSpaceBuiltin, 0x0014, u"RACINE"}, {FunctionSpaceBuiltin, 0x0019, u"ENT"},
-    {FunctionSpaceBuiltin, 0x001A, u"SIGNE"}, {FunctionSpaceBuiltin, 0x001B, u"ARRONDI"},
-    {FunctionSpaceBuiltin, 0x001C, u"RECHERCHE"}, {FunctionSpaceBuiltin, 0x001F, u"STXT"},
-    {FunctionSpaceBuiltin, 0x0020, u"NBCAR"}, {FunctionSpaceBuiltin, 0x0021, u"CNUM"},
-    {FunctionSpaceBuiltin, 0x0022, u"VRAI"}, {FunctionSpaceBuiltin, 0x0023, u"FAUX"},
-    {FunctionSpaceBuiltin, 0x0024, u"ET"}, {FunctionSpaceBuiltin, 0x0025, u"OU"},
-    {FunctionSpaceBuiltin, 0x0026, u"NON"}, {FunctionSpaceBuiltin, 0x0030, u"TEXTE"},
-    {FunctionSpaceBuiltin, 0x0038, u"VA"}, {FunctionSpaceBuiltin, 0x0039, u"VC"},
-    {FunctionSpaceBuiltin, 0x003B, u"VPM"}, {FunctionSpaceBuiltin, 0x003C, u"TAUX"},
-    {FunctionSpaceBuiltin, 0x003E, u"TRI"}, {FunctionSpaceBuiltin, 0x003F, u"ALEA"},
-    {FunctionSpaceBuiltin, 0x0040, u"EQUIV"}, {FunctionSpaceBuiltin, 0x0042, u"TEMPS"},
-    {FunctionSpaceBuiltin, 0x0043, u"JOUR"}, {FunctionSpaceBuiltin, 0x0044, u"MOIS"},
-    {FunctionSpaceBuiltin, 0x0045, u"ANNEE"}, {FunctionSpaceBuiltin, 0x0046, u"JOURSEM"},
-    {FunctionSpaceBuiltin, 0x0047, u"HEURE"}, {FunctionSpaceBuiltin, 0x0049, u"SECONDE"},
-    {FunctionSpaceBuiltin, 0x004A, u"MAINTENANT"}, {FunctionSpaceBuiltin, 0x004C, u"LIGNES"},
-    {FunctionSpaceBuiltin, 0x004D, u"COLONNES"}, {FunctionSpaceBuiltin, 0x004E, u"DECALER"},
-    {FunctionSpaceBuiltin, 0x0052, u"CHERCHE"}, {FunctionSpaceBuiltin, 0x0064, u"CHOISIR"},
-    {FunctionSpaceBuiltin, 0x0065, u"RECHERCHEH"}, {FunctionSpaceBuiltin, 0x0066, u"RECHERCHEV"},
-    {FunctionSpaceBuiltin, 0x006F, u"CAR"}, {FunctionSpaceBuiltin, 0x0070, u"MINUSCULE"},
-    {FunctionSpaceBuiltin, 0x0071, u"MAJUSCULE"}, {FunctionSpaceBuiltin, 0x0072, u"NOMPROPRE"},
-    {FunctionSpaceBuiltin, 0x0073, u"GAUCHE"}, {FunctionSpaceBuiltin, 0x0074, u"DROITE"},
-    {FunctionSpaceBuiltin, 0x0076, u"SUPPRESPACE"}, {FunctionSpaceBuiltin, 0x0077, u"REMPLACER"},
-    {FunctionSpaceBuiltin, 0x0078, u"SUBSTITUE"}, {FunctionSpaceBuiltin, 0x007C, u"TROUVE"},
-    {FunctionSpaceBuiltin, 0x007D, u"CELLULE"}, {FunctionSpaceBuiltin, 0x007E, u"ESTERR"},
-    {FunctionSpaceBuiltin, 0x007F, u"ESTTEXTE"}, {FunctionSpaceBuiltin, 0x0080, u"ESTNUM"},
-    {FunctionSpaceBuiltin, 0x0081, u"ESTVIDE"}, {FunctionSpaceBuiltin, 0x008C, u"DATEVAL"},
-    {FunctionSpaceBuiltin, 0x008D, u"TEMPSVAL"}, {FunctionSpaceBuiltin, 0x00A2, u"EPURAGE"},
-    {FunctionSpaceBuiltin, 0x00A9, u"NBVAL"}, {FunctionSpaceBuiltin, 0x00B7, u"PRODUIT"},
-    {FunctionSpaceBuiltin, 0x00C5, u"TRONQUE"}, {FunctionSpaceBuiltin, 0x00D4, u"ARRONDI.SUP"},
-    {FunctionSpaceBuiltin, 0x00D5, u"ARRONDI.INF"}, {FunctionSpaceBuiltin, 0x00D8, u"RANG"},
-    {FunctionSpaceBuiltin, 0x00DB, u"ADRESSE"}, {FunctionSpaceBuiltin, 0x00DD, u"AUJOURDHUI"},
-    {FunctionSpaceBuiltin, 0x00E3, u"MEDIANE"}, {FunctionSpaceBuiltin, 0x00E4, u"SOMMEPROD"},
-    {FunctionSpaceBuiltin, 0x00FC, u"FREQUENCE"}, {FunctionSpaceBuiltin, 0x011D, u"PLANCHER"},
-    {FunctionSpaceBuiltin, 0x0120, u"PLAFOND"}, {FunctionSpaceBuiltin, 0x0145, u"GRANDE.VALEUR"},
-    {FunctionSpaceBuiltin, 0x0146, u"PETITE.VALEUR"}, {FunctionSpaceBuiltin, 0x0150, u"CONCATENER"},
-    {FunctionSpaceBuiltin, 0x0151, u"PUISSANCE"}, {FunctionSpaceBuiltin, 0x0157, u"DEGRES"},
-    {FunctionSpaceBuiltin, 0x0158, u"SOUS.TOTAL"}, {FunctionSpaceBuiltin, 0x0159, u"SOMME.SI"},
-    {FunctionSpaceBuiltin, 0x015A, u"NB.SI"}, {FunctionSpaceBuiltin, 0x015B, u"NB.VIDE"},
-    {FunctionSpaceBuiltin, 0x01E0, u"SIERREUR"}, {FunctionSpaceBuiltin, 0x01E1, u"NB.SI.ENS"},
-    {FunctionSpaceBuiltin, 0x01E2, u"SOMME.SI.ENS"}, {FunctionSpaceBuiltin, 0x01E3, u"MOYENNE.SI"},
-    {FunctionSpaceBuiltin, 0x01E4, u"MOYENNE.SI.ENS"}, {FunctionSpaceNewer, 0x0258, u"SI.CONDITIONS"},
-    {FunctionSpaceNewer, 0x0266, u"TRIER"}, {FunctionSpaceNewer, 0x0269, u"RECHERCHEX"},
-};
-constexpr FunctionNameTranslation kGermanNames[] = {
-    {FunctionSpaceBuiltin, 0x0000, u"ANZAHL"}, {FunctionSpaceBuiltin, 0x0001, u"WENN"},
-    {FunctionSpaceBuiltin, 0x0002, u"ISTNV"}, {FunctionSpaceBuiltin, 0x0003, u"ISTFEHLER"},
-    {FunctionSpaceBuiltin, 0x0004, u"SUMME"}, {FunctionSpaceBuiltin, 0x0005, u"MITTELWERT"},
-    {FunctionSpaceBuiltin, 0x0008, u"ZEILE"}, {FunctionSpaceBuiltin, 0x0009, u"SPALTE"},
-    {FunctionSpaceBuiltin, 0x000A, u"NV"}, {FunctionSpaceBuiltin, 0x000B, u"NBW"},
-    {FunctionSpaceBuiltin, 0x000C, u"STABW"}, {FunctionSpaceBuiltin, 0x0014, u"WURZEL"},
-    {FunctionSpaceBuiltin, 0x0019, u"GANZZAHL"}, {FunctionSpaceBuiltin, 0x001A, u"VORZEICHEN"},
-    {FunctionSpaceBuiltin, 0x001B, u"RUNDEN"}, {FunctionSpaceBuiltin, 0x001C, u"VERWEIS"},
-    {FunctionSpaceBuiltin, 0x001E, u"WIEDERHOLEN"}, {FunctionSpaceBuiltin, 0x001F, u"TEIL"},
-    {FunctionSpaceBuiltin, 0x0020, u"L\u00C4NGE"}, {FunctionSpaceBuiltin, 0x0021, u"WERT"},
-    {FunctionSpaceBuiltin, 0x0022, u"WAHR"}, {FunctionSpaceBuiltin, 0x0023, u"FALSCH"},
-    {FunctionSpaceBuiltin, 0x0024, u"UND"}, {FunctionSpaceBuiltin, 0x0025, u"ODER"},
-    {FunctionSpaceBuiltin, 0x0026, u"NICHT"}, {FunctionSpaceBuiltin, 0x0027, u"REST"},
-    {FunctionSpaceBuiltin, 0x002E, u"VARIANZ"}, {FunctionSpaceBuiltin, 0x0038, u"BW"},
-    {FunctionSpaceBuiltin, 0x0039, u"ZW"}, {FunctionSpaceBuiltin, 0x003B, u"RMZ"},
-    {FunctionSpaceBuiltin, 0x003C, u"ZINS"}, {FunctionSpaceBuiltin, 0x003E, u"IKV"},
-    {FunctionSpaceBuiltin, 0x003F, u"ZUFALLSZAHL"}, {FunctionSpaceBuiltin, 0x0040, u"VERGLEICH"},
-    {FunctionSpaceBuiltin, 0x0041, u"DATUM"}, {FunctionSpaceBuiltin, 0x0042, u"ZEIT"},
-    {FunctionSpaceBuiltin, 0x0043, u"TAG"}, {FunctionSpaceBuiltin, 0x0044, u"MONAT"},
-    {FunctionSpaceBuiltin, 0x0045, u"JAHR"}, {FunctionSpaceBuiltin, 0x0046, u"WOCHENTAG"},
-    {FunctionSpaceBuiltin, 0x0047, u"STUNDE"}, {FunctionSpaceBuiltin, 0x0049, u"SEKUNDE"},
-    {FunctionSpaceBuiltin, 0x004A, u"JETZT"}, {FunctionSpaceBuiltin, 0x004C, u"ZEILEN"},
-    {FunctionSpaceBuiltin, 0x004D, u"SPALTEN"}, {FunctionSpaceBuiltin, 0x004E, u"BEREICH.VERSCHIEBEN"},
-    {FunctionSpaceBuiltin, 0x0052, u"SUCHEN"}, {FunctionSpaceBuiltin, 0x0053, u"MTRANS"},
-    {FunctionSpaceBuiltin, 0x0056, u"TYP"}, {FunctionSpaceBuiltin, 0x0064, u"WAHL"},
-    {FunctionSpaceBuiltin, 0x0065, u"WVERWEIS"}, {FunctionSpaceBuiltin, 0x0066, u"SVERWEIS"},
-    {FunctionSpaceBuiltin, 0x006F, u"ZEICHEN"}, {FunctionSpaceBuiltin, 0x0070, u"KLEIN"},
-    {FunctionSpaceBuiltin, 0x0071, u"GROSS"}, {FunctionSpaceBuiltin, 0x0072, u"GROSS2"},
-    {FunctionSpaceBuiltin, 0x0074, u"RECHTS"}, {FunctionSpaceBuiltin, 0x0075, u"IDENTISCH"},
-    {FunctionSpaceBuiltin, 0x0076, u"GL\u00C4TTEN"}, {FunctionSpaceBuiltin, 0x0077, u"ERSETZEN"},
-    {FunctionSpaceBuiltin, 0x0078, u"WECHSELN"}, {FunctionSpaceBuiltin, 0x007C, u"FINDEN"},
-    {FunctionSpaceBuiltin, 0x007D, u"ZELLE"}, {FunctionSpaceBuiltin, 0x007E, u"ISTFEHL"},
-    {FunctionSpaceBuiltin, 0x007F, u"ISTTEXT"}, {FunctionSpaceBuiltin, 0x0080, u"ISTZAHL"},
-    {FunctionSpaceBuiltin, 0x0081, u"ISTLEER"}, {FunctionSpaceBuiltin, 0x008C, u"DATWERT"},
-    {FunctionSpaceBuiltin, 0x008D, u"ZEITWERT"}, {FunctionSpaceBuiltin, 0x0094, u"INDIREKT"},
-    {FunctionSpaceBuiltin, 0x00A2, u"S\u00C4UBERN"}, {FunctionSpaceBuiltin, 0x00A9, u"ANZAHL2"},
-    {FunctionSpaceBuiltin, 0x00B7, u"PRODUKT"}, {FunctionSpaceBuiltin, 0x00B8, u"FAKULT\u00C4T"},
-    {FunctionSpaceBuiltin, 0x00C5, u"K\u00DCRZEN"}, {FunctionSpaceBuiltin, 0x00D4, u"AUFRUNDEN"},
-    {FunctionSpaceBuiltin, 0x00D5, u"ABRUNDEN"}, {FunctionSpaceBuiltin, 0x00D8, u"RANG"},
-    {FunctionSpaceBuiltin, 0x00DB, u"ADRESSE"}, {FunctionSpaceBuiltin, 0x00DD, u"HEUTE"},
-    {FunctionSpaceBuiltin, 0x00E4, u"SUMMENPRODUKT"}, {FunctionSpaceBuiltin, 0x00FC, u"H\u00C4UFIGKEIT"},
-    {FunctionSpaceBuiltin, 0x011D, u"UNTERGRENZE"}, {FunctionSpaceBuiltin, 0x0120, u"OBERGRENZE"},
-    {FunctionSpaceBuiltin, 0x0145, u"KGR\u00D6SSTE"}, {FunctionSpaceBuiltin, 0x0146, u"KKLEINSTE"},
-    {FunctionSpaceBuiltin, 0x014A, u"MODALWERT"}, {FunctionSpaceBuiltin, 0x0150, u"VERKETTEN"},
-    {FunctionSpaceBuiltin, 0x0151, u"POTENZ"}, {FunctionSpaceBuiltin, 0x0156, u"BOGENMASS"},
-    {FunctionSpaceBuiltin, 0x0157, u"GRAD"}, {FunctionSpaceBuiltin, 0x0158, u"TEILERGEBNIS"},
-    {FunctionSpaceBuiltin, 0x0159, u"SUMMEWENN"}, {FunctionSpaceBuiltin, 0x015A, u"Z\u00C4HLENWENN"},
-    {FunctionSpaceBuiltin, 0x015B, u"ANZAHLLEEREZELLEN"}, {FunctionSpaceBuiltin, 0x01E0, u"WENNFEHLER"},
-    {FunctionSpaceBuiltin, 0x01E1, u"Z\u00C4HLENWENNS"}, {FunctionSpaceBuiltin, 0x01E2, u"SUMMEWENNS"},
-    {FunctionSpaceBuiltin, 0x01E3, u"MITTELWERTWENN"}, {FunctionSpaceBuiltin, 0x01E4, u"MITTELWERTWENNS"},
-    {FunctionSpaceNewer, 0x0258, u"WENNS"}, {FunctionSpaceNewer, 0x0266, u"SORTIEREN"},
-    {FunctionSpaceNewer, 0x0268, u"EINDEUTIG"}, {FunctionSpaceNewer, 0x0269, u"XVERWEIS"},
-};
-constexpr FunctionNameTranslation kHungarianNames[] = {
-    {FunctionSpaceBuiltin, 0x0000, u"DARAB"}, {FunctionSpaceBuiltin, 0x0001, u"HA"},
-    {FunctionSpaceBuiltin, 0x0004, u"SZUM"}, {FunctionSpaceBuiltin, 0x0005, u"\u00C1TLAG"},
-    {FunctionSpaceBuiltin, 0x0066, u"FKERES"},
-};
-constexpr FunctionNameTranslation kItalianNames[] = {
-    {FunctionSpaceBuiltin, 0x0000, u"CONTA.NUMERI"}, {FunctionSpaceBuiltin, 0x0001, u"SE"},
-    {FunctionSpaceBuiltin, 0x0004, u"SOMMA"}, {FunctionSpaceBuiltin, 0x0005, u"MEDIA"},
-    {FunctionSpaceBuiltin, 0x001B, u"ARROTONDA"}, {FunctionSpaceBuiltin, 0x001D, u"INDICE"},
-    {FunctionSpaceBuiltin, 0x001F, u"STRINGA.ESTRAI"}, {FunctionSpaceBuiltin, 0x0020, u"LUNGHEZZA"},
-    {FunctionSpaceBuiltin, 0x0021, u"VALORE"}, {FunctionSpaceBuiltin, 0x0022, u"VERO"},
-    {FunctionSpaceBuiltin, 0x0023, u"FALSO"}, {FunctionSpaceBuiltin, 0x0024, u"E"},
-    {FunctionSpaceBuiltin, 0x0025, u"O"}, {FunctionSpaceBuiltin, 0x0026, u"NON"},
-    {FunctionSpaceBuiltin, 0x0030, u"TESTO"}, {FunctionSpaceBuiltin, 0x0040, u"CONFRONTA"},
-    {FunctionSpaceBuiltin, 0x0041, u"DATA"}, {FunctionSpaceBuiltin, 0x0043, u"GIORNO"},
-    {FunctionSpaceBuiltin, 0x0044, u"MESE"}, {FunctionSpaceBuiltin, 0x0045, u"ANNO"},
-    {FunctionSpaceBuiltin, 0x004A, u"ADESSO"}, {FunctionSpaceBuiltin, 0x0065, u"CERCA.ORIZZ"},
-    {FunctionSpaceBuiltin, 0x0066, u"CERCA.VERT"}, {FunctionSpaceBuiltin, 0x0070, u"MINUSC"},
-    {FunctionSpaceBuiltin, 0x0071, u"MAIUSC"}, {FunctionSpaceBuiltin, 0x0073, u"SINISTRA"},
-    {FunctionSpaceBuiltin, 0x0074, u"DESTRA"}, {FunctionSpaceBuiltin, 0x0076, u"ANNULLA.SPAZI"},
-    {FunctionSpaceBuiltin, 0x00A9, u"CONTA.VALORI"}, {FunctionSpaceBuiltin, 0x00DD, u"OGGI"},
-    {FunctionSpaceBuiltin, 0x0150, u"CONCATENA"}, {FunctionSpaceBuiltin, 0x0159, u"SOMMA.SE"},
-    {FunctionSpaceBuiltin, 0x015A, u"CONTA.SE"}, {FunctionSpaceBuiltin, 0x01E0, u"SE.ERRORE"},
-    {FunctionSpaceNewer, 0x0258, u"PI\u00D9.SE"}, {FunctionSpaceNewer, 0x0266, u"DATI.ORDINA"},
-    {FunctionSpaceNewer, 0x0268, u"UNICI"}, {FunctionSpaceNewer, 0x0269, u"CERCA.X"},
-};
-constexpr FunctionNameTranslation kJapaneseNames[] = {
-    {FunctionSpaceBuiltin, 0x000D, u"YEN"}, {FunctionSpaceBuiltin, 0x00CC, u"DOLLAR"},
-    {FunctionSpaceBuiltin, 0x00D7, u"JIS"},
-};
-constexpr FunctionNameTranslation kNorwegianNames[] = {
-    {FunctionSpaceBuiltin, 0x0000, u"ANTALL"}, {FunctionSpaceBuiltin, 0x0001, u"HVIS"},
-    {FunctionSpaceBuiltin, 0x0004, u"SUMMER"}, {FunctionSpaceBuiltin, 0x0005, u"GJENNOMSNITT"},
-    {FunctionSpaceBuiltin, 0x0066, u"FINN.RAD"},
-};
-constexpr FunctionNameTranslation kPolishNames[] = {
-    {FunctionSpaceBuiltin, 0x0001, u"JE\u017BELI"}, {FunctionSpaceBuiltin, 0x0004, u"SUMA"},
-    {FunctionSpaceBuiltin, 0x0005, u"\u015AREDNIA"}, {FunctionSpaceBuiltin, 0x0066, u"WYSZUKAJ.PIONOWO"},
-};
-constexpr FunctionNameTranslation kRussianNames[] = {
-    {FunctionSpaceBuiltin, 0x0001, u"\u0415\u0421\u041B\u0418"}, {FunctionSpaceBuiltin, 0x0004, u"\u0421\u0423\u041C\u041C"},
-    {FunctionSpaceBuiltin, 0x0005, u"\u0421\u0420\u0417\u041D\u0410\u0427"}, {FunctionSpaceBuiltin, 0x0006, u"\u041C\u0418\u041D"},
-    {FunctionSpaceBuiltin, 0x0007, u"\u041C\u0410\u041A\u0421"}, {FunctionSpaceBuiltin, 0x001B, u"\u041E\u041A\u0420\u0423\u0413\u041B"},
-    {FunctionSpaceBuiltin, 0x001D, u"\u0418\u041D\u0414\u0415\u041A\u0421"}, {FunctionSpaceBuiltin, 0x001F, u"\u041F\u0421\u0422\u0420"},
-    {FunctionSpaceBuiltin, 0x0020, u"\u0414\u041B\u0421\u0422\u0420"}, {FunctionSpaceBuiltin, 0x0021, u"\u0417\u041D\u0410\u0427\u0415\u041D"},
-    {FunctionSpaceBuiltin, 0x0022, u"\u0418\u0421\u0422\u0418\u041D\u0410"}, {FunctionSpaceBuiltin, 0x0023, u"\u041B\u041E\u0416\u042C"},
-    {FunctionSpaceBuiltin, 0x0024, u"\u0418"}, {FunctionSpaceBuiltin, 0x0025, u"\u0418\u041B\u0418"},
-    {FunctionSpaceBuiltin, 0x0026, u"\u041D\u0415"}, {FunctionSpaceBuiltin, 0x0030, u"\u0422\u0415\u041A\u0421\u0422"},
-    {FunctionSpaceBuiltin, 0x0040, u"\u041F\u041E\u0418\u0421\u041A\u041F\u041E\u0417"}, {FunctionSpaceBuiltin, 0x0041, u"\u0414\u0410\u0422\u0410"},
-    {FunctionSpaceBuiltin, 0x0043, u"\u0414\u0415\u041D\u042C"}, {FunctionSpaceBuiltin, 0x0044, u"\u041C\u0415\u0421\u042F\u0426"},
-    {FunctionSpaceBuiltin, 0x0045, u"\u0413\u041E\u0414"}, {FunctionSpaceBuiltin, 0x004A, u"\u0422\u0414\u0410\u0422\u0410"},
-    {FunctionSpaceBuiltin, 0x0065, u"\u0413\u041F\u0420"}, {FunctionSpaceBuiltin, 0x0066, u"\u0412\u041F\u0420"},
-    {FunctionSpaceBuiltin, 0x0070, u"\u0421\u0422\u0420\u041E\u0427\u041D"}, {FunctionSpaceBuiltin, 0x0071, u"\u041F\u0420\u041E\u041F\u0418\u0421\u041D"},
-    {FunctionSpaceBuiltin, 0x0073, u"\u041B\u0415\u0412\u0421\u0418\u041C\u0412"}, {FunctionSpaceBuiltin, 0x0074, u"\u041F\u0420\u0410\u0412\u0421\u0418\u041C\u0412"},
-    {FunctionSpaceBuiltin, 0x0076, u"\u0421\u0416\u041F\u0420\u041E\u0411\u0415\u041B\u042B"}, {FunctionSpaceBuiltin, 0x00DD, u"\u0421\u0415\u0413\u041E\u0414\u041D\u042F"},
-    {FunctionSpaceBuiltin, 0x0150, u"\u0421\u0426\u0415\u041F\u0418\u0422\u042C"}, {FunctionSpaceBuiltin, 0x0159, u"\u0421\u0423\u041C\u041C\u0415\u0421\u041B\u0418"},
-    {FunctionSpaceBuiltin, 0x01E0, u"\u0415\u0421\u041B\u0418\u041E\u0428\u0418\u0411\u041A\u0410"}, {FunctionSpaceBuiltin, 0x81BF, u"\u0424\u0418\u041B\u042C\u0422\u0420"},
-    {FunctionSpaceNewer, 0x0262, u"\u0424\u0418\u041B\u042C\u0422\u0420"},
-};
-constexpr FunctionNameTranslation kSpanishNames[] = {
-    {FunctionSpaceBuiltin, 0x0000, u"CONTAR"}, {FunctionSpaceBuiltin, 0x0001, u"SI"},
-    {FunctionSpaceBuiltin, 0x0002, u"ESNOD"}, {FunctionSpaceBuiltin, 0x0003, u"ESERROR"},
-    {FunctionSpaceBuiltin, 0x0004, u"SUMA"}, {FunctionSpaceBuiltin, 0x0005, u"PROMEDIO"},
-    {FunctionSpaceBuiltin, 0x0008, u"FILA"}, {FunctionSpaceBuiltin, 0x0009, u"COLUMNA"},
-    {FunctionSpaceBuiltin, 0x000A, u"NOD"}, {FunctionSpaceBuiltin, 0x000B, u"VNA"},
-    {FunctionSpaceBuiltin, 0x000C, u"DESVEST"}, {FunctionSpaceBuiltin, 0x0014, u"RAIZ"},
-    {FunctionSpaceBuiltin, 0x0019, u"ENTERO"}, {FunctionSpaceBuiltin, 0x001A, u"SIGNO"},
-    {FunctionSpaceBuiltin, 0x001B, u"REDONDEAR"}, {FunctionSpaceBuiltin, 0x001C, u"BUSCAR"},
-    {FunctionSpaceBuiltin, 0x001D, u"INDICE"}, {FunctionSpaceBuiltin, 0x001E, u"REPETIR"},
-    {FunctionSpaceBuiltin, 0x001F, u"EXTRAE"}, {FunctionSpaceBuiltin, 0x0020, u"LARGO"},
-    {FunctionSpaceBuiltin, 0x0021, u"VALOR"}, {FunctionSpaceBuiltin, 0x0022, u"VERDADERO"},
-    {FunctionSpaceBuiltin, 0x0023, u"FALSO"}, {FunctionSpaceBuiltin, 0x0024, u"Y"},
-    {FunctionSpaceBuiltin, 0x0025, u"O"}, {FunctionSpaceBuiltin, 0x0026, u"NO"},
-    {FunctionSpaceBuiltin, 0x0027, u"RESIDUO"}, {FunctionSpaceBuiltin, 0x0030, u"TEXTO"},
-    {FunctionSpaceBuiltin, 0x0038, u"VA"}, {FunctionSpaceBuiltin, 0x0039, u"VF"},
-    {FunctionSpaceBuiltin, 0x003B, u"PAGO"}, {FunctionSpaceBuiltin, 0x003C, u"TASA"},
-    {FunctionSpaceBuiltin, 0x003E, u"TIR"}, {FunctionSpaceBuiltin, 0x003F, u"ALEATORIO"},
-    {FunctionSpaceBuiltin, 0x0040, u"COINCIDIR"}, {FunctionSpaceBuiltin, 0x0041, u"FECHA"},
-    {FunctionSpaceBuiltin, 0x0042, u"NSHORA"}, {FunctionSpaceBuiltin, 0x0043, u"DIA"},
-    {FunctionSpaceBuiltin, 0x0044, u"MES"}, {FunctionSpaceBuiltin, 0x0045, u"A\u00D1O"},
-    {FunctionSpaceBuiltin, 0x0046, u"DIASEM"}, {FunctionSpaceBuiltin, 0x0047, u"HORA"},
-    {FunctionSpaceBuiltin, 0x0048, u"MINUTO"}, {FunctionSpaceBuiltin, 0x0049, u"SEGUNDO"},
-    {FunctionSpaceBuiltin, 0x004A, u"AHORA"}, {FunctionSpaceBuiltin, 0x004C, u"FILAS"},
-    {FunctionSpaceBuiltin, 0x004D, u"COLUMNAS"}, {FunctionSpaceBuiltin, 0x004E, u"DESREF"},
-    {FunctionSpaceBuiltin, 0x0052, u"HALLAR"}, {FunctionSpaceBuiltin, 0x0053, u"TRANSPONER"},
-    {FunctionSpaceBuiltin, 0x0056, u"TIPO"}, {FunctionSpaceBuiltin, 0x0064, u"ELEGIR"},
-    {FunctionSpaceBuiltin, 0x0065, u"BUSCARH"}, {FunctionSpaceBuiltin, 0x0066, u"BUSCARV"},
-    {FunctionSpaceBuiltin, 0x006F, u"CARACTER"}, {FunctionSpaceBuiltin, 0x0070, u"MINUSC"},
-    {FunctionSpaceBuiltin, 0x0071, u"MAYUSC"}, {FunctionSpaceBuiltin, 0x0072, u"NOMPROPIO"},
-    {FunctionSpaceBuiltin, 0x0073, u"IZQUIERDA"}, {FunctionSpaceBuiltin, 0x0074, u"DERECHA"},
-    {FunctionSpaceBuiltin, 0x0075, u"IGUAL"}, {FunctionSpaceBuiltin, 0x0076, u"ESPACIOS"},
-    {FunctionSpaceBuiltin, 0x0077, u"REEMPLAZAR"}, {FunctionSpaceBuiltin, 0x0078, u"SUSTITUIR"},
-    {FunctionSpaceBuiltin, 0x0079, u"CODIGO"}, {FunctionSpaceBuiltin, 0x007C, u"ENCONTRAR"},
-    {FunctionSpaceBuiltin, 0x007D, u"CELDA"}, {FunctionSpaceBuiltin, 0x007E, u"ESERR"},
-    {FunctionSpaceBuiltin, 0x007F, u"ESTEXTO"}, {FunctionSpaceBuiltin, 0x0080, u"ESNUMERO"},
-    {FunctionSpaceBuiltin, 0x0081, u"ESBLANCO"}, {FunctionSpaceBuiltin, 0x008C, u"FECHANUMERO"},
-    {FunctionSpaceBuiltin, 0x008D, u"HORANUMERO"}, {FunctionSpaceBuiltin, 0x0094, u"INDIRECTO"},
-    {FunctionSpaceBuiltin, 0x00A2, u"LIMPIAR"}, {FunctionSpaceBuiltin, 0x00A9, u"CONTARA"},
-    {FunctionSpaceBuiltin, 0x00B7, u"PRODUCTO"}, {FunctionSpaceBuiltin, 0x00C5, u"TRUNCAR"},
-    {FunctionSpaceBuiltin, 0x00D4, u"REDONDEAR.MAS"}, {FunctionSpaceBuiltin, 0x00D5, u"REDONDEAR.MENOS"},
-    {FunctionSpaceBuiltin, 0x00D8, u"JERARQUIA"}, {FunctionSpaceBuiltin, 0x00DB, u"DIRECCION"},
-    {FunctionSpaceBuiltin, 0x00DD, u"HOY"}, {FunctionSpaceBuiltin, 0x00E3, u"MEDIANA"},
-    {FunctionSpaceBuiltin, 0x00E4, u"SUMAPRODUCTO"}, {FunctionSpaceBuiltin, 0x00FC, u"FRECUENCIA"},
-    {FunctionSpaceBuiltin, 0x011D, u"MULTIPLO.INFERIOR"}, {FunctionSpaceBuiltin, 0x0120, u"MULTIPLO.SUPERIOR"},
-    {FunctionSpaceBuiltin, 0x0145, u"K.ESIMO.MAYOR"}, {FunctionSpaceBuiltin, 0x0146, u"K.ESIMO.MENOR"},
-    {FunctionSpaceBuiltin, 0x014A, u"MODA"}, {FunctionSpaceBuiltin, 0x0150, u"CONCATENAR"},
-    {FunctionSpaceBuiltin, 0x0151, u"POTENCIA"}, {FunctionSpaceBuiltin, 0x0156, u"RADIANES"},
-    {FunctionSpaceBuiltin, 0x0157, u"GRADOS"}, {FunctionSpaceBuiltin, 0x0158, u"SUBTOTALES"},
-    {FunctionSpaceBuiltin, 0x0159, u"SUMAR.SI"}, {FunctionSpaceBuiltin, 0x015A, u"CONTAR.SI"},
-    {FunctionSpaceBuiltin, 0x015B, u"CONTAR.BLANCO"}, {FunctionSpaceBuiltin, 0x01E0, u"SI.ERROR"},
-    {FunctionSpaceBuiltin, 0x01E1, u"CONTAR.SI.CONJUNTO"}, {FunctionSpaceBuiltin, 0x01E2, u"SUMAR.SI.CONJUNTO"},
-    {FunctionSpaceBuiltin, 0x01E3, u"PROMEDIO.SI"}, {FunctionSpaceBuiltin, 0x01E4, u"PROMEDIO.SI.CONJUNTO"},
-    {FunctionSpaceNewer, 0x0258, u"SI.CONJUNTO"}, {FunctionSpaceNewer, 0x0266, u"ORDENAR"},
-    {FunctionSpaceNewer, 0x0268, u"UNICOS"}, {FunctionSpaceNewer, 0x0269, u"BUSCARX"},
-};
-constexpr FunctionNameTranslation kSwedishNames[] = {
-    {FunctionSpaceBuiltin, 0x0000, u"ANTAL"}, {FunctionSpaceBuiltin, 0x0001, u"OM"},
-    {FunctionSpaceBuiltin, 0x0004, u"SUMMA"}, {FunctionSpaceBuiltin, 0x0005, u"MEDEL"},
-    {FunctionSpaceBuiltin, 0x001B, u"AVRUNDA"}, {FunctionSpaceBuiltin, 0x0022, u"SANT"},
-    {FunctionSpaceBuiltin, 0x0023, u"FALSKT"}, {FunctionSpaceBuiltin, 0x0024, u"OCH"},
-    {FunctionSpaceBuiltin, 0x0025, u"ELLER"}, {FunctionSpaceBuiltin, 0x0066, u"LETARAD"},
-    {FunctionSpaceBuiltin, 0x00DD, u"IDAG"},
-};
-constexpr FunctionNameTranslation kTurkishNames[] = {
-    {FunctionSpaceBuiltin, 0x0001, u"E\u011EER"}, {FunctionSpaceBuiltin, 0x0004, u"TOPLA"},
-    {FunctionSpaceBuiltin, 0x0005, u"ORTALAMA"}, {FunctionSpaceBuiltin, 0x0066, u"D\u00DC\u015EEYARA"},
-};
 } // namespace
 
 const FunctionNameEntry EnglishFunctionNames[kFunctionDescriptorCount] = {
@@ -1159,84 +872,101 @@ const FunctionNameEntry EnglishNewerFunctionNames[kNewerFunctionCount] = {
     {u"XOR", 0x0239, kFunctionHint16}, {u"Z.TEST", 0x021E, kFunctionHint359},
 };
 
-const FunctionTranslationList FunctionTranslations[kFunctionLanguageCount] = {
-    {nullptr, 0}, // English
-    {kBrazilianPortugueseNames, i32(sizeof kBrazilianPortugueseNames / sizeof kBrazilianPortugueseNames[0])}, // Brazilian Portuguese
-    {nullptr, 0}, // Simplified Chinese
-    {nullptr, 0}, // Traditional Chinese
-    {kCzechNames, i32(sizeof kCzechNames / sizeof kCzechNames[0])}, // Czech
-    {kDanishNames, i32(sizeof kDanishNames / sizeof kDanishNames[0])}, // Danish
-    {kDutchNames, i32(sizeof kDutchNames / sizeof kDutchNames[0])}, // Dutch
-    {kFinnishNames, i32(sizeof kFinnishNames / sizeof kFinnishNames[0])}, // Finnish
-    {kFrenchNames, i32(sizeof kFrenchNames / sizeof kFrenchNames[0])}, // French
-    {kGermanNames, i32(sizeof kGermanNames / sizeof kGermanNames[0])}, // German
-    {kHungarianNames, i32(sizeof kHungarianNames / sizeof kHungarianNames[0])}, // Hungarian
-    {kItalianNames, i32(sizeof kItalianNames / sizeof kItalianNames[0])}, // Italian
-    {kJapaneseNames, i32(sizeof kJapaneseNames / sizeof kJapaneseNames[0])}, // Japanese
-    {nullptr, 0}, // Korean
-    {kNorwegianNames, i32(sizeof kNorwegianNames / sizeof kNorwegianNames[0])}, // Norwegian
-    {kPolishNames, i32(sizeof kPolishNames / sizeof kPolishNames[0])}, // Polish
-    {nullptr, 0}, // Romanian
-    {kRussianNames, i32(sizeof kRussianNames / sizeof kRussianNames[0])}, // Russian
-    {kSpanishNames, i32(sizeof kSpanishNames / sizeof kSpanishNames[0])}, // Spanish
-    {kSwedishNames, i32(sizeof kSwedishNames / sizeof kSwedishNames[0])}, // Swedish
-    {kTurkishNames, i32(sizeof kTurkishNames / sizeof kTurkishNames[0])}, // Turkish
-    {nullptr, 0}, // Indonesian
-    {nullptr, 0}, // Vietnamese
-    {nullptr, 0}, // Ukrainian
-    {nullptr, 0}, // Thai
+extern const FunctionTranslationList BrazilianPortugueseFunctionNames;
+extern const FunctionTranslationList CzechFunctionNames;
+extern const FunctionTranslationList DanishFunctionNames;
+extern const FunctionTranslationList DutchFunctionNames;
+extern const FunctionTranslationList FinnishFunctionNames;
+extern const FunctionTranslationList FrenchFunctionNames;
+extern const FunctionTranslationList GermanFunctionNames;
+extern const FunctionTranslationList HungarianFunctionNames;
+extern const FunctionTranslationList ItalianFunctionNames;
+extern const FunctionTranslationList JapaneseFunctionNames;
+extern const FunctionTranslationList NorwegianFunctionNames;
+extern const FunctionTranslationList PolishFunctionNames;
+extern const FunctionTranslationList RussianFunctionNames;
+extern const FunctionTranslationList SpanishFunctionNames;
+extern const FunctionTranslationList SwedishFunctionNames;
+extern const FunctionTranslationList TurkishFunctionNames;
+
+const FunctionTranslationList* const FunctionTranslations[kFunctionLanguageCount] = {
+    nullptr, // English
+    &BrazilianPortugueseFunctionNames,
+    nullptr, // Simplified Chinese
+    nullptr, // Traditional Chinese
+    &CzechFunctionNames,
+    &DanishFunctionNames,
+    &DutchFunctionNames,
+    &FinnishFunctionNames,
+    &FrenchFunctionNames,
+    &GermanFunctionNames,
+    &HungarianFunctionNames,
+    &ItalianFunctionNames,
+    &JapaneseFunctionNames,
+    nullptr, // Korean
+    &NorwegianFunctionNames,
+    &PolishFunctionNames,
+    nullptr, // Romanian
+    &RussianFunctionNames,
+    &SpanishFunctionNames,
+    &SwedishFunctionNames,
+    &TurkishFunctionNames,
+    nullptr, // Indonesian
+    nullptr, // Vietnamese
+    nullptr, // Ukrainian
+    nullptr, // Thai
 };
 
 const char16_t* const FunctionCategoryNames[kFunctionLanguageCount * kFunctionCategoryCount] = {
     // English
     u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
     // Brazilian Portuguese
-    u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
+    u"Tudo", u"Financeira", u"Data e hora", u"Matem\u00E1tica e trigonometria", u"Estat\u00EDstica", u"Pesquisa e refer\u00EAncia", u"Banco de dados", u"Texto", u"L\u00F3gica", u"Informa\u00E7\u00F5es", u"Engenharia", u"Controle de macro", u"Comando de macro", u"Web",
     // Simplified Chinese
-    u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
+    u"\u5168\u90E8", u"\u8D22\u52A1", u"\u65E5\u671F\u4E0E\u65F6\u95F4", u"\u6570\u5B66\u4E0E\u4E09\u89D2\u51FD\u6570", u"\u7EDF\u8BA1", u"\u67E5\u627E\u4E0E\u5F15\u7528", u"\u6570\u636E\u5E93", u"\u6587\u672C", u"\u903B\u8F91", u"\u4FE1\u606F", u"\u5DE5\u7A0B", u"\u5B8F\u63A7\u5236", u"\u5B8F\u547D\u4EE4", u"Web",
     // Traditional Chinese
-    u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
+    u"\u5168\u90E8", u"\u8CA1\u52D9", u"\u65E5\u671F\u53CA\u6642\u9593", u"\u6578\u5B78\u8207\u4E09\u89D2\u51FD\u6578", u"\u7D71\u8A08", u"\u6AA2\u8996\u8207\u53C3\u7167", u"\u8CC7\u6599\u5EAB", u"\u6587\u5B57", u"\u908F\u8F2F", u"\u8CC7\u8A0A", u"\u5DE5\u7A0B", u"\u5DE8\u96C6\u63A7\u5236", u"\u5DE8\u96C6\u6307\u4EE4", u"Web",
     // Czech
-    u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
+    u"V\u0161e", u"Finan\u010Dn\u00ED", u"Datum a \u010Das", u"Matematick\u00E9", u"Statistick\u00E9", u"Vyhled\u00E1vac\u00ED", u"Datab\u00E1zov\u00E9", u"Textov\u00E9", u"Logick\u00E9", u"Informa\u010Dn\u00ED", u"In\u017Een\u00FDrsk\u00E9", u"\u0158\u00EDzen\u00ED maker", u"P\u0159\u00EDkazy maker", u"Web",
     // Danish
-    u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
+    u"Alle", u"Finansielle", u"Dato og klokkesl\u00E6t", u"Matematik og trigonometri", u"Statistiske", u"Opslag og reference", u"Database", u"Tekst", u"Logiske", u"Information", u"Tekniske", u"Makrostyring", u"Makrokommando", u"Web",
     // Dutch
-    u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
+    u"Alle", u"Financieel", u"Datum en tijd", u"Wiskunde en trigonometrie", u"Statistisch", u"Zoeken en verwijzen", u"Database", u"Tekst", u"Logisch", u"Informatie", u"Technisch", u"Macrobesturing", u"Macro-opdracht", u"Web",
     // Finnish
-    u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
+    u"Kaikki", u"Taloudelliset", u"P\u00E4iv\u00E4m\u00E4\u00E4r\u00E4 ja aika", u"Matemaattiset ja trigonometriset", u"Tilastolliset", u"Haku ja viittaus", u"Tietokanta", u"Teksti", u"Loogiset", u"Tiedot", u"Tekniset", u"Makrojen ohjaus", u"Makrokomennot", u"Verkko",
     // French
-    u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
+    u"Tous", u"Finances", u"Date et heure", u"Maths et trigonom\u00E9trie", u"Statistiques", u"Recherche et matrices", u"Base de donn\u00E9es", u"Texte", u"Logique", u"Informations", u"Ing\u00E9nierie", u"Contr\u00F4le de macro", u"Commande de macro", u"Web",
     // German
-    u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
+    u"Alle", u"Finanzmathematik", u"Datum & Zeit", u"Math. & Trigonom.", u"Statistik", u"Matrix", u"Datenbank", u"Text", u"Logik", u"Information", u"Technisch", u"Makrosteuerung", u"Makrobefehl", u"Web",
     // Hungarian
-    u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
+    u"Mind", u"P\u00E9nz\u00FCgyi", u"D\u00E1tum \u00E9s id\u0151", u"Matematikai \u00E9s trigonometriai", u"Statisztikai", u"Keres\u00E9si \u00E9s hivatkoz\u00E1si", u"Adatb\u00E1zis", u"Sz\u00F6veg", u"Logikai", u"Inform\u00E1ci\u00F3s", u"M\u00E9rn\u00F6ki", u"Makr\u00F3vez\u00E9rl\u00E9s", u"Makr\u00F3parancs", u"Webes",
     // Italian
-    u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
+    u"Tutte", u"Finanziarie", u"Data e ora", u"Matematiche e trigonometriche", u"Statistiche", u"Ricerca e riferimento", u"Database", u"Testo", u"Logiche", u"Informative", u"Ingegneristiche", u"Controllo macro", u"Comando macro", u"Web",
     // Japanese
-    u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
+    u"\u3059\u3079\u3066\u8868\u793A", u"\u8CA1\u52D9", u"\u65E5\u4ED8/\u6642\u523B", u"\u6570\u5B66/\u4E09\u89D2", u"\u7D71\u8A08", u"\u691C\u7D22/\u884C\u5217", u"\u30C7\u30FC\u30BF\u30D9\u30FC\u30B9", u"\u6587\u5B57\u5217\u64CD\u4F5C", u"\u8AD6\u7406", u"\u60C5\u5831", u"\u30A8\u30F3\u30B8\u30CB\u30A2\u30EA\u30F3\u30B0", u"\u30DE\u30AF\u30ED\u5236\u5FA1", u"\u30DE\u30AF\u30ED \u30B3\u30DE\u30F3\u30C9", u"Web",
     // Korean
-    u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
+    u"\uBAA8\uB450", u"\uC7AC\uBB34", u"\uB0A0\uC9DC/\uC2DC\uAC04", u"\uC218\uD559/\uC0BC\uAC01", u"\uD1B5\uACC4", u"\uCC3E\uAE30/\uCC38\uC870 \uC601\uC5ED", u"\uB370\uC774\uD130\uBCA0\uC774\uC2A4", u"\uD14D\uC2A4\uD2B8", u"\uB17C\uB9AC", u"\uC815\uBCF4", u"\uACF5\uD559", u"\uB9E4\uD06C\uB85C \uC81C\uC5B4", u"\uB9E4\uD06C\uB85C \uBA85\uB839", u"\uC6F9",
     // Norwegian
-    u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
+    u"Alle", u"\u00D8konomisk", u"Dato og klokkeslett", u"Matematikk og trigonometri", u"Statistikk", u"Oppslag og referanse", u"Database", u"Tekst", u"Logiske", u"Informasjon", u"Tekniske", u"Makrokontroll", u"Makrokommando", u"Web",
     // Polish
-    u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
+    u"Wszystkie", u"Finansowe", u"Daty i czasu", u"Matematyczne i trygonometryczne", u"Statystyczne", u"Wyszukiwania i adresu", u"Bazy danych", u"Tekstowe", u"Logiczne", u"Informacyjne", u"In\u017Cynierskie", u"Sterowanie makrami", u"Polecenia makr", u"Sieci Web",
     // Romanian
-    u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
+    u"Toate", u"Financiare", u"Dat\u0103 \u0219i or\u0103", u"Matematice \u0219i trigonometrice", u"Statistice", u"C\u0103utare \u0219i referin\u021B\u0103", u"Baz\u0103 de date", u"Text", u"Logice", u"Informa\u021Bii", u"Inginerie", u"Control macro", u"Comand\u0103 macro", u"Web",
     // Russian
-    u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
+    u"\u0412\u0441\u0435", u"\u0424\u0438\u043D\u0430\u043D\u0441\u043E\u0432\u044B\u0435", u"\u0414\u0430\u0442\u0430 \u0438 \u0432\u0440\u0435\u043C\u044F", u"\u041C\u0430\u0442\u0435\u043C\u0430\u0442\u0438\u0447\u0435\u0441\u043A\u0438\u0435", u"\u0421\u0442\u0430\u0442\u0438\u0441\u0442\u0438\u0447\u0435\u0441\u043A\u0438\u0435", u"\u0421\u0441\u044B\u043B\u043A\u0438 \u0438 \u043C\u0430\u0441\u0441\u0438\u0432\u044B", u"\u0420\u0430\u0431\u043E\u0442\u0430 \u0441 \u0431\u0430\u0437\u043E\u0439 \u0434\u0430\u043D\u043D\u044B\u0445", u"\u0422\u0435\u043A\u0441\u0442\u043E\u0432\u044B\u0435", u"\u041B\u043E\u0433\u0438\u0447\u0435\u0441\u043A\u0438\u0435", u"\u041F\u0440\u043E\u0432\u0435\u0440\u043A\u0430 \u0441\u0432\u043E\u0439\u0441\u0442\u0432 \u0438 \u0437\u043D\u0430\u0447\u0435\u043D\u0438\u0439", u"\u0418\u043D\u0436\u0435\u043D\u0435\u0440\u043D\u044B\u0435", u"\u0423\u043F\u0440\u0430\u0432\u043B\u0435\u043D\u0438\u0435 \u043C\u0430\u043A\u0440\u043E\u0441\u0430\u043C\u0438", u"\u041A\u043E\u043C\u0430\u043D\u0434\u044B \u043C\u0430\u043A\u0440\u043E\u0441\u043E\u0432", u"\u0418\u043D\u0442\u0435\u0440\u043D\u0435\u0442",
     // Spanish
-    u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
+    u"Todas", u"Financieras", u"Fecha y hora", u"Matem\u00E1ticas y trigonom\u00E9tricas", u"Estad\u00EDsticas", u"B\u00FAsqueda y referencia", u"Base de datos", u"Texto", u"L\u00F3gicas", u"Informaci\u00F3n", u"Ingenier\u00EDa", u"Control de macros", u"Comandos de macros", u"Web",
     // Swedish
-    u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
+    u"Alla", u"Ekonomiska", u"Datum och tid", u"Matematik och trigonometri", u"Statistiska", u"S\u00F6k och referens", u"Databas", u"Text", u"Logiska", u"Information", u"Teknik", u"Makrostyrning", u"Makrokommando", u"Webb",
     // Turkish
-    u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
+    u"T\u00FCm\u00FC", u"Finansal", u"Tarih ve Saat", u"Matematik ve Trigonometri", u"\u0130statistiksel", u"Arama ve Ba\u015Fvuru", u"Veritaban\u0131", u"Metin", u"Mant\u0131ksal", u"Bilgi", u"M\u00FChendislik", u"Makro denetimi", u"Makro komutu", u"Web",
     // Indonesian
-    u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
+    u"Semua", u"Keuangan", u"Tanggal & Waktu", u"Matematika & Trigonometri", u"Statistik", u"Pencarian & Referensi", u"Database", u"Teks", u"Logika", u"Informasi", u"Teknik", u"Kontrol makro", u"Perintah makro", u"Web",
     // Vietnamese
-    u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
+    u"T\u1EA5t c\u1EA3", u"T\u00E0i ch\u00EDnh", u"Ng\u00E0y & Gi\u1EDD", u"To\u00E1n & L\u01B0\u1EE3ng gi\u00E1c", u"Th\u1ED1ng k\u00EA", u"Tra c\u1EE9u & Tham chi\u1EBFu", u"C\u01A1 s\u1EDF d\u1EEF li\u1EC7u", u"V\u0103n b\u1EA3n", u"L\u00F4-gic", u"Th\u00F4ng tin", u"K\u1EF9 thu\u1EADt", u"\u0110i\u1EC1u khi\u1EC3n macro", u"L\u1EC7nh macro", u"Web",
     // Ukrainian
-    u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
+    u"\u0423\u0441\u0456", u"\u0424\u0456\u043D\u0430\u043D\u0441\u043E\u0432\u0456", u"\u0414\u0430\u0442\u0430 \u0439 \u0447\u0430\u0441", u"\u041C\u0430\u0442\u0435\u043C\u0430\u0442\u0438\u0447\u043D\u0456", u"\u0421\u0442\u0430\u0442\u0438\u0441\u0442\u0438\u0447\u043D\u0456", u"\u041F\u043E\u0441\u0438\u043B\u0430\u043D\u043D\u044F \u0439 \u043C\u0430\u0441\u0438\u0432\u0438", u"\u0411\u0430\u0437\u0438 \u0434\u0430\u043D\u0438\u0445", u"\u0422\u0435\u043A\u0441\u0442\u043E\u0432\u0456", u"\u041B\u043E\u0433\u0456\u0447\u043D\u0456", u"\u0406\u043D\u0444\u043E\u0440\u043C\u0430\u0446\u0456\u0439\u043D\u0456", u"\u0406\u043D\u0436\u0435\u043D\u0435\u0440\u043D\u0456", u"\u041A\u0435\u0440\u0443\u0432\u0430\u043D\u043D\u044F \u043C\u0430\u043A\u0440\u043E\u0441\u0430\u043C\u0438", u"\u041A\u043E\u043C\u0430\u043D\u0434\u0438 \u043C\u0430\u043A\u0440\u043E\u0441\u0456\u0432", u"\u0412\u0435\u0431",
     // Thai
-    u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
+    u"\u0E17\u0E31\u0E49\u0E07\u0E2B\u0E21\u0E14", u"\u0E01\u0E32\u0E23\u0E40\u0E07\u0E34\u0E19", u"\u0E27\u0E31\u0E19\u0E41\u0E25\u0E30\u0E40\u0E27\u0E25\u0E32", u"\u0E04\u0E13\u0E34\u0E15\u0E28\u0E32\u0E2A\u0E15\u0E23\u0E4C\u0E41\u0E25\u0E30\u0E15\u0E23\u0E35\u0E42\u0E01\u0E13\u0E21\u0E34\u0E15\u0E34", u"\u0E2A\u0E16\u0E34\u0E15\u0E34", u"\u0E01\u0E32\u0E23\u0E04\u0E49\u0E19\u0E2B\u0E32\u0E41\u0E25\u0E30\u0E01\u0E32\u0E23\u0E2D\u0E49\u0E32\u0E07\u0E2D\u0E34\u0E07", u"\u0E10\u0E32\u0E19\u0E02\u0E49\u0E2D\u0E21\u0E39\u0E25", u"\u0E02\u0E49\u0E2D\u0E04\u0E27\u0E32\u0E21", u"\u0E15\u0E23\u0E23\u0E01\u0E30", u"\u0E02\u0E49\u0E2D\u0E21\u0E39\u0E25", u"\u0E27\u0E34\u0E28\u0E27\u0E01\u0E23\u0E23\u0E21", u"\u0E01\u0E32\u0E23\u0E04\u0E27\u0E1A\u0E04\u0E38\u0E21\u0E41\u0E21\u0E42\u0E04\u0E23", u"\u0E04\u0E33\u0E2A\u0E31\u0E48\u0E07\u0E41\u0E21\u0E42\u0E04\u0E23", u"\u0E40\u0E27\u0E47\u0E1A",
 };
 // clang-format on

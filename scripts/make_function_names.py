@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes formula/catalogue_names.cpp, the function names of the 25
-interface languages, from the function list (formula/functionlist.inc: id
-space, number and English name of every function) and the lists in
-formula/functionnames/: languages.txt (the languages in the order of
+"""Writes formula/catalogue_names.cpp and formula/catalogue_names_<language>.cpp,
+the function names of the 25 interface languages, from the function list
+(formula/functionlist.inc: id space, number and English name of every
+function) and the lists in formula/functionnames/: languages.txt (the languages in the order of
 CurrentLanguage), hints.txt (the argument lists, English in every language)
 and one file per language with its category names and the function names
 that differ from the English ones.
@@ -15,9 +15,9 @@ blocks from the English ones.  No language may give two functions of one id
 space one name.
 
 Run it after changing the lists: python3 scripts/make_function_names.py.
-With --check it writes nothing and fails when the committed file differs from
-what the lists give or is missing, or when a file of the older per-language
-layout is left.
+With --check it writes nothing and fails when a committed file differs from
+what the lists give or is missing, or when a language file is left that no
+language's list gives.
 """
 import os
 import re
@@ -162,12 +162,6 @@ def main():
            "namespace {"]
     out += hint_names.lines
     out.append("")
-    for language, rows in zip(languages, translated):
-        if rows:
-            out.append("constexpr FunctionNameTranslation k%sNames[] = {" % language.replace(" ", ""))
-            for i in range(0, len(rows), 2):
-                out.append("    " + " ".join(r + "," for r in rows[i:i + 2]))
-            out.append("};")
     out.append("} // namespace")
     out.append("")
     for array, count, entries in english:
@@ -176,13 +170,37 @@ def main():
             out.append("    " + " ".join(e + "," for e in entries[i:i + 3]))
         out.append("};")
         out.append("")
-    out.append("const FunctionTranslationList FunctionTranslations[kFunctionLanguageCount] = {")
+    files = {}
+    declarations = []
+    table = ["const FunctionTranslationList* const FunctionTranslations[kFunctionLanguageCount] = {"]
     for language, rows in zip(languages, translated):
-        if rows:
-            name = "k%sNames" % language.replace(" ", "")
-            out.append("    {%s, i32(sizeof %s / sizeof %s[0])}, // %s" % (name, name, name, language))
-        else:
-            out.append("    {nullptr, 0}, // %s" % language)
+        if not rows:
+            table.append("    nullptr, // %s" % language)
+            continue
+        ident = language.replace(" ", "")
+        stem = language.lower().replace(" ", "_")
+        declarations.append("extern const FunctionTranslationList %sFunctionNames;" % ident)
+        table.append("    &%sFunctionNames," % ident)
+        lang = ["// The function names of %s that differ from the English ones, written" % language,
+                "// by scripts/make_function_names.py from formula/functionnames/%s.txt;" % stem,
+                "// change that list and run the script.",
+                '#include "formula/catalogue.h"',
+                "",
+                "// clang-format off",
+                "namespace {",
+                "constexpr FunctionNameTranslation kNames[] = {"]
+        for i in range(0, len(rows), 2):
+            lang.append("    " + " ".join(r + "," for r in rows[i:i + 2]))
+        lang += ["};",
+                 "} // namespace",
+                 "",
+                 "extern const FunctionTranslationList %sFunctionNames;" % ident,
+                 "const FunctionTranslationList %sFunctionNames{kNames, i32(sizeof kNames / sizeof kNames[0])};" % ident,
+                 "// clang-format on"]
+        files["catalogue_names_%s.cpp" % stem] = lang
+    out += declarations
+    out.append("")
+    out += table
     out.append("};")
     out.append("")
     out.append("const char16_t* const FunctionCategoryNames[kFunctionLanguageCount * kFunctionCategoryCount] = {")
@@ -191,7 +209,7 @@ def main():
         out.append("    " + " ".join(literal(c) + "," for c in cats))
     out.append("};")
     out.append("// clang-format on")
-    files = {"catalogue_names.cpp": out}
+    files["catalogue_names.cpp"] = out
 
     folder = os.path.join(TOP, "formula")
     stale = [name for name in sorted(os.listdir(folder))

@@ -438,11 +438,11 @@ TEST(FunctionCatalogue, TranslatedNames) {
     EXPECT_EQ(NewerName(9, u"XVERWEIS")->id, 617u);
     EXPECT_EQ(NewerName(9, u"XLOOKUP"), nullptr);
     EXPECT_EQ(NewerName(1, u"PROCX")->id, 617u);
-    // A translation that would meet an untranslated English name of the
-    // block (German LINKS for LEFT, next to the macro function LINKS) is
-    // not made: every name of a block stays unique.
-    EXPECT_EQ(BuiltinName(9, u"LINKS")->id, 103u);
-    EXPECT_EQ(BuiltinName(9, u"LEFT")->id, 115u);
+    // German LINKS is LEFT, so the macro function LINKS takes its German
+    // name: every name of a block stays unique.
+    EXPECT_EQ(BuiltinName(9, u"LINKS")->id, 115u);
+    EXPECT_EQ(BuiltinName(9, u"VERKN\u00DCPFUNGEN")->id, 103u);
+    EXPECT_EQ(BuiltinName(9, u"LEFT"), nullptr);
     EXPECT_EQ(FindFunctionByName(1, u"VLOOKUP"), -1);
     EXPECT_EQ(FindFunctionByName(12, u"USDOLLAR"), -1);
     EXPECT_EQ(FindFunctionByName(12, u"DBCS"), -1);

@@ -1,0 +1,77 @@
+// The function names of Czech that differ from the English ones, written
+// by scripts/make_function_names.py from formula/functionnames/czech.txt;
+// change that list and run the script.
+#include "formula/catalogue.h"
+
+// clang-format off
+namespace {
+constexpr FunctionNameTranslation kNames[] = {
+    {FunctionSpaceBuiltin, 0x0000, u"PO\u010CET"}, {FunctionSpaceBuiltin, 0x0001, u"KDY\u017D"},
+    {FunctionSpaceBuiltin, 0x0002, u"JE.NEDEF"}, {FunctionSpaceBuiltin, 0x0003, u"JE.CHYBHODN"},
+    {FunctionSpaceBuiltin, 0x0004, u"SUMA"}, {FunctionSpaceBuiltin, 0x0005, u"PR\u016EM\u011AR"},
+    {FunctionSpaceBuiltin, 0x0008, u"\u0158\u00C1DEK"}, {FunctionSpaceBuiltin, 0x0009, u"SLOUPEC"},
+    {FunctionSpaceBuiltin, 0x000A, u"NEDEF"}, {FunctionSpaceBuiltin, 0x000B, u"\u010CIST\u00C1.SOU\u010CHODNOTA"},
+    {FunctionSpaceBuiltin, 0x000C, u"SMODCH.V\u00DDB\u011AR"}, {FunctionSpaceBuiltin, 0x000D, u"K\u010C"},
+    {FunctionSpaceBuiltin, 0x000E, u"ZAOKROUHLIT.NA.TEXT"}, {FunctionSpaceBuiltin, 0x0014, u"ODMOCNINA"},
+    {FunctionSpaceBuiltin, 0x0019, u"CEL\u00C1.\u010C\u00C1ST"}, {FunctionSpaceBuiltin, 0x001B, u"ZAOKROUHLIT"},
+    {FunctionSpaceBuiltin, 0x001C, u"VYHLEDAT"}, {FunctionSpaceBuiltin, 0x001E, u"OPAKOVAT"},
+    {FunctionSpaceBuiltin, 0x001F, u"\u010C\u00C1ST"}, {FunctionSpaceBuiltin, 0x0020, u"D\u00C9LKA"},
+    {FunctionSpaceBuiltin, 0x0021, u"HODNOTA"}, {FunctionSpaceBuiltin, 0x0022, u"PRAVDA"},
+    {FunctionSpaceBuiltin, 0x0023, u"NEPRAVDA"}, {FunctionSpaceBuiltin, 0x0024, u"A"},
+    {FunctionSpaceBuiltin, 0x0025, u"NEBO"}, {FunctionSpaceBuiltin, 0x0026, u"NE"},
+    {FunctionSpaceBuiltin, 0x0028, u"DPO\u010CET"}, {FunctionSpaceBuiltin, 0x0029, u"DSUMA"},
+    {FunctionSpaceBuiltin, 0x002A, u"DPR\u016EM\u011AR"}, {FunctionSpaceBuiltin, 0x002D, u"DSMODCH.V\u00DDB\u011AR"},
+    {FunctionSpaceBuiltin, 0x002E, u"VAR.V\u00DDB\u011AR"}, {FunctionSpaceBuiltin, 0x002F, u"DVAR.V\u00DDB\u011AR"},
+    {FunctionSpaceBuiltin, 0x0030, u"HODNOTA.NA.TEXT"}, {FunctionSpaceBuiltin, 0x0031, u"LINREGRESE"},
+    {FunctionSpaceBuiltin, 0x0032, u"LINTREND"}, {FunctionSpaceBuiltin, 0x0033, u"LOGLINREGRESE"},
+    {FunctionSpaceBuiltin, 0x0034, u"LOGLINTREND"}, {FunctionSpaceBuiltin, 0x0038, u"SOU\u010CHODNOTA"},
+    {FunctionSpaceBuiltin, 0x0039, u"BUDHODNOTA"}, {FunctionSpaceBuiltin, 0x003A, u"PO\u010CET.OBDOB\u00CD"},
+    {FunctionSpaceBuiltin, 0x003B, u"PLATBA"}, {FunctionSpaceBuiltin, 0x003C, u"\u00DAROKOV\u00C1.M\u00CDRA"},
+    {FunctionSpaceBuiltin, 0x003D, u"MOD.M\u00CDRA.V\u00DDNOSNOSTI"}, {FunctionSpaceBuiltin, 0x003E, u"M\u00CDRA.V\u00DDNOSNOSTI"},
+    {FunctionSpaceBuiltin, 0x003F, u"N\u00C1H\u010C\u00CDSLO"}, {FunctionSpaceBuiltin, 0x0040, u"POZVYHLEDAT"},
+    {FunctionSpaceBuiltin, 0x0041, u"DATUM"}, {FunctionSpaceBuiltin, 0x0042, u"\u010CAS"},
+    {FunctionSpaceBuiltin, 0x0043, u"DEN"}, {FunctionSpaceBuiltin, 0x0044, u"M\u011AS\u00CDC"},
+    {FunctionSpaceBuiltin, 0x0045, u"ROK"}, {FunctionSpaceBuiltin, 0x0046, u"DENT\u00DDDNE"},
+    {FunctionSpaceBuiltin, 0x0047, u"HODINA"}, {FunctionSpaceBuiltin, 0x0048, u"MINUTA"},
+    {FunctionSpaceBuiltin, 0x0049, u"SEKUNDA"}, {FunctionSpaceBuiltin, 0x004A, u"NYN\u00CD"},
+    {FunctionSpaceBuiltin, 0x004B, u"PO\u010CET.BLOK\u016E"}, {FunctionSpaceBuiltin, 0x004C, u"\u0158\u00C1DKY"},
+    {FunctionSpaceBuiltin, 0x004D, u"SLOUPCE"}, {FunctionSpaceBuiltin, 0x004E, u"POSUN"},
+    {FunctionSpaceBuiltin, 0x0052, u"HLEDAT"}, {FunctionSpaceBuiltin, 0x0053, u"TRANSPOZICE"},
+    {FunctionSpaceBuiltin, 0x0056, u"TYP"}, {FunctionSpaceBuiltin, 0x0064, u"ZVOLIT"},
+    {FunctionSpaceBuiltin, 0x0065, u"VVYHLEDAT"}, {FunctionSpaceBuiltin, 0x0066, u"SVYHLEDAT"},
+    {FunctionSpaceBuiltin, 0x0069, u"JE.ODKAZ"}, {FunctionSpaceBuiltin, 0x006F, u"ZNAK"},
+    {FunctionSpaceBuiltin, 0x0070, u"MAL\u00C1"}, {FunctionSpaceBuiltin, 0x0071, u"VELK\u00C1"},
+    {FunctionSpaceBuiltin, 0x0072, u"VELK\u00C12"}, {FunctionSpaceBuiltin, 0x0073, u"ZLEVA"},
+    {FunctionSpaceBuiltin, 0x0074, u"ZPRAVA"}, {FunctionSpaceBuiltin, 0x0075, u"STEJN\u00C9"},
+    {FunctionSpaceBuiltin, 0x0076, u"PRO\u010CISTIT"}, {FunctionSpaceBuiltin, 0x0077, u"NAHRADIT"},
+    {FunctionSpaceBuiltin, 0x0078, u"DOSADIT"}, {FunctionSpaceBuiltin, 0x0079, u"K\u00D3D"},
+    {FunctionSpaceBuiltin, 0x007C, u"NAJ\u00CDT"}, {FunctionSpaceBuiltin, 0x007D, u"POL\u00CD\u010CKO"},
+    {FunctionSpaceBuiltin, 0x007E, u"JE.CHYBA"}, {FunctionSpaceBuiltin, 0x007F, u"JE.TEXT"},
+    {FunctionSpaceBuiltin, 0x0080, u"JE.\u010CISLO"}, {FunctionSpaceBuiltin, 0x0081, u"JE.PR\u00C1ZDN\u00C9"},
+    {FunctionSpaceBuiltin, 0x008C, u"DATUMHODN"}, {FunctionSpaceBuiltin, 0x008D, u"\u010CASHODN"},
+    {FunctionSpaceBuiltin, 0x008E, u"ODPIS.LIN"}, {FunctionSpaceBuiltin, 0x008F, u"ODPIS.NELIN"},
+    {FunctionSpaceBuiltin, 0x0090, u"ODPIS.ZRYCH2"}, {FunctionSpaceBuiltin, 0x0094, u"NEP\u0158\u00CDM\u00DD.ODKAZ"},
+    {FunctionSpaceBuiltin, 0x00A2, u"VY\u010CISTIT"}, {FunctionSpaceBuiltin, 0x00A3, u"DETERMINANT"},
+    {FunctionSpaceBuiltin, 0x00A4, u"INVERZE"}, {FunctionSpaceBuiltin, 0x00A5, u"SOU\u010CIN.MATIC"},
+    {FunctionSpaceBuiltin, 0x00A7, u"PLATBA.\u00DAROK"}, {FunctionSpaceBuiltin, 0x00A8, u"PLATBA.Z\u00C1KLAD"},
+    {FunctionSpaceBuiltin, 0x00A9, u"PO\u010CET2"}, {FunctionSpaceBuiltin, 0x00B7, u"SOU\u010CIN"},
+    {FunctionSpaceBuiltin, 0x00B8, u"FAKTORI\u00C1L"}, {FunctionSpaceBuiltin, 0x00BD, u"DSOU\u010CIN"},
+    {FunctionSpaceBuiltin, 0x00BE, u"JE.NETEXT"}, {FunctionSpaceBuiltin, 0x00C1, u"SMODCH"},
+    {FunctionSpaceBuiltin, 0x00C2, u"VAR"}, {FunctionSpaceBuiltin, 0x00C3, u"DSMODCH"},
+    {FunctionSpaceBuiltin, 0x00C4, u"DVAR"}, {FunctionSpaceBuiltin, 0x00C5, u"USEKNOUT"},
+    {FunctionSpaceBuiltin, 0x00C6, u"JE.LOGHODN"}, {FunctionSpaceBuiltin, 0x00C7, u"DPO\u010CET2"},
+    {FunctionSpaceBuiltin, 0x00DB, u"ODKAZ"}, {FunctionSpaceBuiltin, 0x00DC, u"ROK360"},
+    {FunctionSpaceBuiltin, 0x00DD, u"DNES"}, {FunctionSpaceBuiltin, 0x00DE, u"ODPIS.ZA.INT"},
+    {FunctionSpaceBuiltin, 0x00E4, u"SOU\u010CIN.SKAL\u00C1RN\u00CD"}, {FunctionSpaceBuiltin, 0x00EB, u"DZ\u00CDSKAT"},
+    {FunctionSpaceBuiltin, 0x00F4, u"O.PROST\u0158ED\u00CD"}, {FunctionSpaceBuiltin, 0x00F7, u"ODPIS.ZRYCH"},
+    {FunctionSpaceBuiltin, 0x00FC, u"\u010CETNOSTI"}, {FunctionSpaceBuiltin, 0x0105, u"CHYBA.TYP"},
+    {FunctionSpaceBuiltin, 0x0114, u"KOMBINACE"}, {FunctionSpaceBuiltin, 0x0117, u"ZAOKROUHLIT.NA.SUD\u00C9"},
+    {FunctionSpaceBuiltin, 0x011D, u"ZAOKR.DOL\u016E"}, {FunctionSpaceBuiltin, 0x0120, u"ZAOKR.NAHORU"},
+    {FunctionSpaceBuiltin, 0x012A, u"ZAOKROUHLIT.NA.LICH\u00C9"}, {FunctionSpaceBuiltin, 0x012B, u"PERMUTACE"},
+    {FunctionSpaceBuiltin, 0x0141, u"SUMA.\u010CTVERC\u016E"}, {FunctionSpaceBuiltin, 0x0167, u"HYPERTEXTOV\u00DD.ODKAZ"},
+};
+} // namespace
+
+extern const FunctionTranslationList CzechFunctionNames;
+const FunctionTranslationList CzechFunctionNames{kNames, i32(sizeof kNames / sizeof kNames[0])};
+// clang-format on
