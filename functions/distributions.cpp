@@ -255,6 +255,8 @@ void FnCONFIDENCE_T(CellValue* args, i32 argc, CellValue* result, const EvalCont
     double v[3];
     if (!ReadArguments({args, argc, result, ctx}, "nni", v)) return;
     if (!(v[0] > 0 && v[0] < 1) || !(v[1] > 0) || v[2] < 1) return SetErrNum(result);
+    // A sample of one leaves no degree of freedom: the spread is unknown.
+    if (v[2] < 2) return SetErrDivZero(result);
     TTwoTailInverseSearch(2 - v[0], i32(v[2]) - 1, result);
     if (result->tag == ValNumber) SetNumber(result, -(result->number / std::sqrt(v[2]) * v[1]));
 }

@@ -7,6 +7,7 @@
 #include "foundation/arrays.h"
 #include "foundation/memory.h"
 #include "formula/recalc.h"
+#include "formula/valuewalk.h"
 #include "model/tokenscan.h"
 #include "functions/criterion.h"
 #include "functions/refs.h"
@@ -85,21 +86,22 @@ i32 ForEachRefListArray(const CellValue* refs, CellValue* result, const EvalCont
     return 1;
 }
 
-// The numbers of an array's elements; the first error element becomes the
-// result (0).
-i32 CollectArrayNumbers(const CellValue* a, DoubleArray* out, CellValue* result) {
-    const ValueMatrix* m = a->array;
-    for (i32 i = 0; i < m->elements.count; ++i) {
-        const CellValue* e = m->elements.data[i];
-        if (e->tag == ValNumber) {
-            if (!DoubleArrayAppend(out, e->number)) {
-                SetErrNum(result);
-                return 0;
-            }
-        } else if (e->tag == ValError) {
-            CopyValue(result, e);
-            return 0;
-        }
+struct PercentileGather {
+    DoubleArray* numbers;
+    CellValue* result;
+};
+
+// A number is kept; the first error becomes the result and ends the walk.
+i32 VisitPercentileValue(const CellValue* v, void* p) {
+    PercentileGather* g = static_cast<PercentileGather*>(p);
+    if (v->tag == ValNumber) {
+        if (DoubleArrayAppend(g->numbers, v->number)) return 1;
+        SetErrNum(g->result);
+        return 0;
+    }
+    if (v->tag == ValError) {
+        CopyValue(g->result, v);
+        return 0;
     }
     return 1;
 }
@@ -123,11 +125,15 @@ i32 CollectPercentileData(CellValue* data, DoubleArray* out, CellValue* result, 
         case ValBoolean: SetNumber(result, data->boolean ? 1 : 0); return 0;
         case ValArea:
         case ValArray:
-            if (!ToArray(data, result, ctx)) return 0;
-            return CollectArrayNumbers(data, out, result);
-        case ValRefList:
-            return ForEachRefListArray(data, result, ctx,
-                                       [&](CellValue* a) { return CollectArrayNumbers(a, out, result); });
+        case ValRefList: {
+            // Only numbers and errors count, so the walk over the stored
+            // cells (areas cut to the last used row) gives what the
+            // conversion of each area to an array would, without building
+            // the array of a whole column.
+            PercentileGather g{out, result};
+            if (!WalkReferenceValues(data, ctx, VisitPercentileValue, &g, result)) return 0;
+            return 1;
+        }
         default: SetErrValue(result); return 0;
     }
 }
