@@ -14,6 +14,7 @@
 #include "functions/frame.h"
 #include "functions/refs.h"
 #include "functions/numberwalk.h"
+#include "functions/walks.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
 #include "model/sheet.h"
@@ -390,29 +391,16 @@ void Covariance(CellValue* args, i32 argc, CellValue* result, const EvalContext*
         CoerceValue(&args[k], ValArray, ctx);
         if (args[k].tag != ValArray) return CopyValue(result, &args[k]);
     }
-    CellValueArray* x = &args[0].array->elements;
-    CellValueArray* y = &args[1].array->elements;
-    if (x->count != y->count) return SetErrNA(result);
-    i32 n = 0;
-    double mx = 0, my = 0, c = 0;
-    for (i32 i = 0; i < x->count; ++i) {
-        const CellValue* a = x->data[i];
-        const CellValue* b = y->data[i];
-        if (a->tag == ValError) return CopyValue(result, a);
-        if (b->tag == ValError) return CopyValue(result, b);
-        if (a->tag != ValNumber || b->tag != ValNumber) continue;
-        ++n;
-        double w = 1.0 / n, dx = a->number - mx;
-        mx = w * dx + mx;
-        my = (b->number - my) * w + my;
-        c = (b->number - my) * dx + c;
-    }
+    if (args[0].array->elements.count != args[1].array->elements.count) return SetErrNA(result);
+    NumberPairs pairs;
+    if (!GatherNumberPairs(&args[0], &args[1], &pairs, result)) return;
+    const PairedMoments m = PairedMomentsOf(pairs.Sample());
     if (sample) {
-        if (n < 2) return SetErrDivZero(result);
-        SetNumber(result, c / (n - 1));
+        if (m.n < 2) return SetErrDivZero(result);
+        SetNumber(result, m.sxy / (m.n - 1));
     } else {
-        if (n == 0) return SetErrDivZero(result);
-        SetNumber(result, c / n);
+        if (m.n == 0) return SetErrDivZero(result);
+        SetNumber(result, m.sxy / m.n);
     }
 }
 

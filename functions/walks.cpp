@@ -3,6 +3,7 @@
 #include "functions/walks.h"
 
 #include <cmath>
+#include <utility>
 
 #include "foundation/arrays.h"
 #include "foundation/memory.h"
@@ -310,28 +311,42 @@ void PercentileOfArgument(CellValue* data, double k, CellValue* result, const Ev
     PercentileOf(data, k, result, ctx, 0);
 }
 
+i32 GatherNumberPairs(const CellValue* a, const CellValue* b, NumberPairs* out, CellValue* result) {
+    const CellValueArray* as = &a->array->elements;
+    const CellValueArray* bs = &b->array->elements;
+    for (i32 i = 0; i < as->count && i < bs->count; ++i) {
+        const CellValue* x = as->data[i];
+        const CellValue* y = bs->data[i];
+        if (x->tag == ValError) {
+            CopyValue(result, x);
+            return 0;
+        }
+        if (y->tag == ValError) {
+            CopyValue(result, y);
+            return 0;
+        }
+        if (x->tag != ValNumber || y->tag != ValNumber) continue;
+        if (!DoubleArrayAppend(&out->a, x->number) || !DoubleArrayAppend(&out->b, y->number)) {
+            SetErrNum(result);
+            return 0;
+        }
+    }
+    return 1;
+}
+
 void LinearForecast(double x, CellValue* knownY, CellValue* knownX, CellValue* result, const EvalContext* ctx) {
     if (!ToArray(knownY, result, ctx)) return;
     if (!ToArray(knownX, result, ctx)) return;
-    u32 n = ArrayElementCount(knownY);
-    if (n != ArrayElementCount(knownX)) {
+    if (ArrayElementCount(knownY) != ArrayElementCount(knownX)) {
         SetErrNA(result);
         return;
     }
-    SimpleRegression r{};
-    for (u32 i = 0; i < n; ++i) {
-        const CellValue* y = knownY->array->elements.data[i];
-        const CellValue* xe = knownX->array->elements.data[i];
-        if (y->tag == ValError) {
-            CopyValue(result, y);
-            return;
-        }
-        if (xe->tag == ValError) {
-            CopyValue(result, xe);
-            return;
-        }
-        if (y->tag == ValNumber && xe->tag == ValNumber) SimpleRegressionAdd(&r, xe->number, y->number);
-    }
+    NumberPairs pairs;
+    if (!GatherNumberPairs(knownY, knownX, &pairs, result)) return;
+    PairedSample s = pairs.Sample();
+    // The line of y on x: x from the second array, y from the first.
+    std::swap(s.x, s.y);
+    SimpleRegression r = SimpleRegressionOf(s);
     double v = 0.0;
     if (SimpleRegressionValueAt(&r, x, &v))
         SetNumber(result, v);
@@ -604,21 +619,19 @@ void TrendFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         double slope = 0.0, intercept = 0.0;
         if (R > 1 && C == 1) {
             for (i32 j = 0; j < Cx && j < Cn; ++j) {
-                SimpleRegression r{};
-                for (i32 i = 0; i < R; ++i) SimpleRegressionAdd(&r, x[i * Cx + j], y[i]);
+                SimpleRegression r = SimpleRegressionOf({x + j, Cx, y, 1, R});
                 SimpleRegressionLine(&r, i32(withConstant), &slope, &intercept);
                 for (i32 row = 0; row < Rn; ++row) put(row * Cn + j, slope * nx[row * Cn + j] + intercept);
             }
         } else if (R == 1 && C > 1) {
             for (i32 i = 0; i < Rx && i < Rn; ++i) {
-                SimpleRegression r{};
-                for (i32 c = 0; c < C; ++c) SimpleRegressionAdd(&r, x[i * Cx + c], y[c]);
+                SimpleRegression r = SimpleRegressionOf({x + i64(i) * Cx, 1, y, 1, C});
                 SimpleRegressionLine(&r, i32(withConstant), &slope, &intercept);
                 for (i32 c = 0; c < Cn; ++c) put(i * Cn + c, slope * nx[i * Cn + c] + intercept);
             }
         } else {
-            SimpleRegression r{};
-            for (i32 t = 0; t < R * C && t < xw.numbers.count; ++t) SimpleRegressionAdd(&r, x[t], y[t]);
+            const i32 n = R * C < xw.numbers.count ? R * C : xw.numbers.count;
+            SimpleRegression r = SimpleRegressionOf({x, 1, y, 1, n});
             SimpleRegressionLine(&r, i32(withConstant), &slope, &intercept);
             for (i32 t = 0; t < Rn * Cn; ++t) put(t, slope * nx[t] + intercept);
         }
