@@ -172,6 +172,9 @@ TEST_F(DistributionsTest, DiscreteAndCounting) {
          {u"=WEIBULL(0,1,1,TRUE)", "0"},
          {u"=WEIBULL(1,1,1,FALSE)=EXP(-1)", "TRUE"},
          {u"=PERMUT(5,2)", "20"},
+         {u"=PERMUT(1E+18,2)", "1e+36"},
+         {u"=PERMUT(1E+19,2)", "#NUM!"},
+         {u"=PERMUT(200,199)", "#NUM!"},
          {u"=PERMUT(5,0)", "1"},
          {u"=PERMUT(2,5)", "#NUM!"},
          {u"=PERMUTATIONA(3,2)", "9"},
@@ -181,4 +184,7 @@ TEST_F(DistributionsTest, DiscreteAndCounting) {
          {u"=PROB({1,2},{0.5,0.4},1)", "#NUM!"},
          {u"=PROB({1,2},{0,1},1)", "#NUM!"},
          {u"=PROB({1,2},{1},1)", "#N/A"}});
+    // Past a million failures the cumulative sum is the incomplete beta
+    // ratio: for one success 1 - (1 - p)^(f + 1).
+    CheckNear(u"=NEGBINOM.DIST(20000000,1,1E-7,TRUE)", -std::expm1(20000001 * std::log1p(-1e-7)));
 }
