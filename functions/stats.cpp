@@ -803,19 +803,25 @@ void FnSKEW_P(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     Skew(args, argc, result, ctx, 1);
 }
 
+void VarianceOfArguments(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 numbersOnly,
+                         i32 correction) {
+    Variance({args, argc, result, ctx}, numbersOnly ? NumbersRule : AllValuesRule,
+             correction ? VarSample : VarPopulation, 0);
+}
+
 void FnVAR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Variance({args, argc, result, ctx}, NumbersRule, VarSample, 0);
+    VarianceOfArguments(args, argc, result, ctx, 1, 1);
 }
 void FnVAR_S(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) { FnVAR(args, argc, result, ctx); }
 void FnVARP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Variance({args, argc, result, ctx}, NumbersRule, VarPopulation, 0);
+    VarianceOfArguments(args, argc, result, ctx, 1, 0);
 }
 void FnVAR_P(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) { FnVARP(args, argc, result, ctx); }
 void FnVARA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Variance({args, argc, result, ctx}, AllValuesRule, VarSample, 0);
+    VarianceOfArguments(args, argc, result, ctx, 0, 1);
 }
 void FnVARPA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Variance({args, argc, result, ctx}, AllValuesRule, VarPopulation, 0);
+    VarianceOfArguments(args, argc, result, ctx, 0, 0);
 }
 void FnSTDEV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     Variance({args, argc, result, ctx}, NumbersRule, VarSample, 1);

@@ -54,39 +54,6 @@ i32 ToBoolean(CellValue* v, CellValue* result, const EvalContext* ctx, u32* b) {
     return 0;
 }
 
-// Calls visit(array) for each area of a reference list on each sheet of its
-// span that has a grid, each area converted to the array of its values.
-// 0 with the error in result when the span cannot be resolved, a conversion
-// fails or the visitor stops (having set result itself).
-template <class Visit>
-i32 ForEachRefListArray(const CellValue* refs, CellValue* result, const EvalContext* ctx, Visit visit) {
-    SheetSpan span{ctx->workbook, 0, 0, 0};
-    if (!ResolveExternSheet(i32(refs->refs->externSheet), &span)) {
-        SetErrRef(result);
-        return 0;
-    }
-    for (i32 s = span.firstSheet; s <= span.lastSheet; ++s) {
-        if (GridOfSheet(span.book, s) == nullptr) continue;
-        for (i32 k = 0; k < refs->refs->areas.count; ++k) {
-            CellValue a{};
-            AreaToArray(&a, span.book, s, refs->refs->areas.data[k]);
-            i32 go = 1;
-            if (a.tag != ValArray) {
-                if (a.tag == ValError)
-                    CopyValue(result, &a);
-                else
-                    SetErrValue(result);
-                go = 0;
-            } else {
-                go = visit(&a);
-            }
-            ClearValue(&a);
-            if (!go) return 0;
-        }
-    }
-    return 1;
-}
-
 struct PercentileGather {
     DoubleArray* numbers;
     CellValue* result;
@@ -155,34 +122,6 @@ void PercentileOf(CellValue* data, double k, CellValue* result, const EvalContex
             SetErrNum(result);
     }
     DoubleArrayClear(&numbers, 1);
-}
-
-// The numbers of the variance, kept for its two passes.
-struct Moments {
-    DoubleArray values{};
-    i32 failed = 0;
-    ~Moments() { DoubleArrayClear(&values, 1); }
-};
-
-void AddMoment(Moments* w, double v) {
-    if (!DoubleArrayAppend(&w->values, v)) w->failed = 1;
-}
-
-i32 AddArrayMoments(const CellValue* a, Moments* w, i32 cellRules, CellValue* result) {
-    const ValueMatrix* m = a->array;
-    for (i32 i = 0; i < m->elements.count; ++i) {
-        const CellValue* e = m->elements.data[i];
-        if (e->tag == ValNumber)
-            AddMoment(w, e->number);
-        else if (e->tag == ValError) {
-            CopyValue(result, e);
-            return 0;
-        } else if (cellRules && e->tag == ValString)
-            AddMoment(w, 0.0);
-        else if (cellRules && e->tag == ValBoolean)
-            AddMoment(w, e->boolean ? 1.0 : 0.0);
-    }
-    return 1;
 }
 
 // The sheet index of a grid in its workbook, or -1.
@@ -350,52 +289,6 @@ void LinearForecast(double x, CellValue* knownY, CellValue* knownX, CellValue* r
     double v = 0.0;
     if (SimpleRegressionValueAt(&r, x, &v))
         SetNumber(result, v);
-    else
-        SetErrDivZero(result);
-}
-
-void VarianceOfArguments(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 numbersOnly,
-                         i32 correction) {
-    Moments w{};
-    i32 cellRules = numbersOnly ? 0 : 1;
-    for (i32 i = 0; i < argc; ++i) {
-        CellValue* a = &args[i];
-        switch (a->tag) {
-            case ValError: CopyValue(result, a); return;
-            case ValEmpty: break;
-            case ValNumber: AddMoment(&w, a->number); break;
-            case ValString:
-            case ValBoolean:
-                CoerceValue(a, ValNumber, ctx);
-                if (a->tag != ValNumber) {
-                    if (a->tag == ValError)
-                        CopyValue(result, a);
-                    else
-                        SetErrValue(result);
-                    return;
-                }
-                AddMoment(&w, a->number);
-                break;
-            case ValArray:
-                if (!AddArrayMoments(a, &w, 0, result)) return;
-                break;
-            case ValArea:
-                if (!ToArray(a, result, ctx)) return;
-                if (!AddArrayMoments(a, &w, cellRules, result)) return;
-                break;
-            case ValRefList:
-                if (!ForEachRefListArray(a, result, ctx,
-                                         [&](CellValue* arr) { return AddArrayMoments(arr, &w, cellRules, result); }))
-                    return;
-                break;
-            default: SetErrValue(result); return;
-        }
-    }
-    i32 n = w.values.count;
-    if (w.failed)
-        SetErrNum(result);
-    else if (n > correction)
-        SetNumber(result, CentralMomentsOf(w.values.data, n).sum2 / (n - correction));
     else
         SetErrDivZero(result);
 }
