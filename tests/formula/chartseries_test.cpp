@@ -144,6 +144,20 @@ TEST_F(Series, HiddenRowsAndColumnsAreCutAndTheRestReadPartByPart) {
             FreeChartSeries(&s);
         }
     }
+    // Several areas: each loses its hidden rows and is read in its turn.
+    for (i32 r = 0; r < 3; ++r) {
+        RowProps props = {};
+        props.hidden = r == 1;
+        RowInfoArraySet(&g->rows, r, &props);
+    }
+    for (i32 c = 0; c < 3; ++c) ColumnRunArraySet(&g->columnRuns, c, &DefaultColumnProps);
+    ChartSeries* s = NewChartSeries();
+    Compile(u"=(Sheet1!$C$1:$C$3,Sheet1!$A$1:$B$3)", &s->valuesFormula);
+    SeriesData* d = NewSeriesData();
+    FillSeriesData(0, s, d);
+    EXPECT_EQ(Numbers(&d->slots[SeriesValues]), (std::vector<double>{3, 9, 1, 2, 7, 8}));
+    FreeSeriesData(&d);
+    FreeChartSeries(&s);
 }
 
 } // namespace
