@@ -84,9 +84,11 @@ void FnVDB(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
     // value at the end of the life and never goes below it.
     i32 walked = 1;
     double accumulated = 0;
-    auto periodAmount = [&](i32 period) {
+    // The earlier periods and the one asked for are formed as the
+    // one-period declining balance forms them.
+    auto periodAmount = [&](i32 period, i32 asked) {
         double book = cost - accumulated;
-        double candidate = (book / life) * factor;
+        double candidate = asked ? (book / life) * factor : (1.0 / life) * book * factor;
         double cap = book - salvage;
         double a = candidate < cap ? candidate : cap;
         if (!noSwitch) {
@@ -98,8 +100,8 @@ void FnVDB(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
     };
     auto amount = [&](double k) {
         i32 period = TruncToI32Symmetric(k);
-        for (; walked < period; ++walked) accumulated = accumulated + periodAmount(walked);
-        return periodAmount(period);
+        for (; walked < period; ++walked) accumulated = accumulated + periodAmount(walked, 0);
+        return periodAmount(period, 1);
     };
     double s = std::trunc(start), e = std::trunc(end);
     if (s == e) {

@@ -32,6 +32,7 @@ TEST_F(DepreciationTest, VariableDecliningBalance) {
               {u"=VDB(10000,1000,5,3.5,4.5,1.5)", "1215"},
               {u"=VDB(10000,1000,5,2.5,3,1.5)", "735"},
               {u"=VDB(10000,1000,5,3,4,1.5,TRUE)", "1029"},
+              {u"=VDB(2400,300,10,6,7,2,TRUE)=DDB(2400,300,10,7)", "TRUE"},
               {u"=VDB(10000,1000,5,0,5,1.5,TRUE)", "8319.3"},
               // Values other programs document, all before any switch.
               {u"=ROUND(VDB(2400,300,10*365,0,1),2)", "1.32"},
