@@ -10,12 +10,6 @@
 
 namespace {
 
-double Interpolated(const DoubleArray* v, double h) {
-    i32 i = i32(h);
-    if (i >= v->count - 1) return v->data[i];
-    return v->data[i] + (h - i) * (v->data[i + 1] - v->data[i]);
-}
-
 void AggregateResult(i32 f, double k, AggregateAccumulators* a, CellValue* result) {
     i32 n = a->numbers;
     DoubleArray* v = a->values;
@@ -72,16 +66,12 @@ void AggregateResult(i32 f, double k, AggregateAccumulators* a, CellValue* resul
         }
         case AggregatePercentileInc:
         case AggregateQuartileInc: {
-            double p = f == AggregatePercentileInc ? k : std::trunc(k) * 0.25;
-            if (!(p >= 0 && p <= 1) || n == 0) return SetErrNum(result);
-            return SetNumber(result, Interpolated(v, (n - 1) * p));
+            double p = f == AggregatePercentileInc ? k : std::trunc(k) * 0.25, x = 0;
+            return PercentileInclusiveOfNumbers(v, p, &x) ? SetNumber(result, x) : SetErrNum(result);
         }
         default: {
-            double p = f == AggregatePercentileExc ? k : std::trunc(k) * 0.25;
-            if (!(p > 0 && p < 1) || n == 0) return SetErrNum(result);
-            double h = (n + 1) * p;
-            if (!(h >= 1 && h <= n)) return SetErrNum(result);
-            return SetNumber(result, Interpolated(v, h - 1));
+            double p = f == AggregatePercentileExc ? k : std::trunc(k) * 0.25, x = 0;
+            return PercentileExclusiveOfNumbers(v, p, &x) ? SetNumber(result, x) : SetErrNum(result);
         }
     }
 }

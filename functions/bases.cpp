@@ -85,10 +85,6 @@ void NumberToText(CellValue* places, i32 argc, CellValue* value, const EvalConte
 
 } // namespace
 
-i32 BinaryDigits(u64 n, char16_t* out) { return DigitsIn(n, 2, out); }
-i32 OctalDigits(u64 n, char16_t* out) { return DigitsIn(n, 8, out); }
-i32 HexDigits(u64 n, char16_t* out) { return DigitsIn(n, 16, out); }
-
 void BinaryTextToNumber(CellValue* s, CellValue* r, const EvalContext* c) { TextToNumber(s, r, c, 2, 10); }
 void OctalTextToNumber(CellValue* s, CellValue* r, const EvalContext* c) { TextToNumber(s, r, c, 8, 30); }
 void HexTextToNumber(CellValue* s, CellValue* r, const EvalContext* c) { TextToNumber(s, r, c, 16, 40); }

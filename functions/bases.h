@@ -15,8 +15,3 @@ void HexTextToNumber(CellValue* slot, CellValue* result, const EvalContext* ctx)
 void DecimalToBinaryText(CellValue* places, i32 argc, CellValue* value, const EvalContext* ctx);
 void DecimalToOctalText(CellValue* places, i32 argc, CellValue* value, const EvalContext* ctx);
 void DecimalToHexText(CellValue* places, i32 argc, CellValue* value, const EvalContext* ctx);
-// Digits of a non-negative number, most significant first, "0" for 0, into
-// out (room for 65 units); returns the length.
-i32 BinaryDigits(u64 n, char16_t* out);
-i32 OctalDigits(u64 n, char16_t* out);
-i32 HexDigits(u64 n, char16_t* out);

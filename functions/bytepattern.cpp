@@ -31,12 +31,6 @@ i32 RunMatchEnd(const u8* p, i32 pos, i32 end, const u8* t, i32 tpos, i32 te) {
 
 } // namespace
 
-i32 FindByteInRange(const u8* b, i32 start, i32 end, u8 value) {
-    for (i32 i = start; i < end; ++i)
-        if (b[i] == value) return i;
-    return -1;
-}
-
 // A star tries the rest of the pattern at every later subject position but
 // the end.  The earliest position where the next star-free run fits is
 // always the best choice (a later one leaves less room for what follows),

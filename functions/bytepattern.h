@@ -8,8 +8,6 @@
 // matches the subject bytes from ts on (the subject may go on after the
 // matched part; a star needs a subject byte where it stands).
 i32 MatchBytePattern(const u8* p, i32 ps, i32 pe, const u8* t, i32 ts, i32 te);
-// The first index of value in b[start, end), or -1.
-i32 FindByteInRange(const u8* b, i32 start, i32 end, u8 value);
 // The dialogs' list form of a filter text such as "All Files (*.*), *.*":
 // descriptions and patterns as zero-terminated strings (patterns without
 // spaces) and a final extra zero, written into a buffer of capacity units.

@@ -5,6 +5,7 @@
 #include "foundation/numcompare.h"
 #include "functions/frame.h"
 #include "functions/bodies.h"
+#include "functions/cellresults.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
 #include "model/sheetgrid.h"
@@ -136,13 +137,6 @@ i32 RangeArray(CellValue* v, const EvalContext* ctx, CellValue* result, i32 xirr
 }
 
 CellValue* Element(CellValue* a, i32 i) { return a->array->elements.data[i]; }
-
-double XirrValue(CellValue* values, CellValue* dates, i32 n, double r) {
-    double d0 = Element(dates, 0)->number, s = 0;
-    for (i32 i = 0; i < n; ++i)
-        s += Element(values, i)->number / std::pow(1 + r, (Element(dates, i)->number - d0) / 365);
-    return s;
-}
 
 } // namespace
 
@@ -332,12 +326,12 @@ void FnXIRR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     }
     double r = guess, h = 0.1;
     for (i32 count = 0; count < 100; ++count) {
-        double f = XirrValue(values, dates, n, r);
+        double f = XirrPresentValue(&values->array->elements, &dates->array->elements, r);
         if (std::fabs(f) < 1e-7) {
             SetNumber(result, r);
             return;
         }
-        double fm = XirrValue(values, dates, n, r - h), fp = XirrValue(values, dates, n, h + r);
+        double fm = XirrPresentValue(&values->array->elements, &dates->array->elements, r - h), fp = XirrPresentValue(&values->array->elements, &dates->array->elements, h + r);
         if (ApproxEqual(fp, fm)) {
             SetErrNum(result);
             return;

@@ -71,30 +71,37 @@ void FnVDB(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
         SetZero(result);
         return;
     }
-    // The periods are walked once, in increasing order, with the same
-    // arithmetic as the one-period declining balance; a run longer than
-    // any schedule gives #NUM! instead of an endless loop.
+    // A run longer than any schedule gives #NUM! instead of an endless loop.
     if (std::fabs(end) > 1e7 || std::fabs(start) > 1e7) {
         SetErrNum(result);
         return;
     }
-    double sl = (cost - salvage) / life;
+    // The schedule is walked once, in increasing order, keeping the book
+    // value it leaves.  A period takes the declining-balance amount, never
+    // more than the book value above salvage; unless the switch is refused
+    // it takes the straight-line amount of that book value over the life
+    // still to run when that is more, so the schedule reaches the salvage
+    // value at the end of the life and never goes below it.
     i32 walked = 1;
     double accumulated = 0;
-    auto amount = [&](double k) {
-        i32 period = TruncToI32Symmetric(k);
-        for (; walked < period; ++walked) {
-            double book = cost - accumulated;
-            double candidate = (1.0 / life) * book * factor;
-            double cap = book - salvage;
-            accumulated = accumulated + (candidate < cap ? candidate : cap);
-        }
+    // The earlier periods and the one asked for are formed as the
+    // one-period declining balance forms them.
+    auto periodAmount = [&](i32 period, i32 asked) {
         double book = cost - accumulated;
-        double candidate = (book / life) * factor;
+        double candidate = asked ? (book / life) * factor : (1.0 / life) * book * factor;
         double cap = book - salvage;
         double a = candidate < cap ? candidate : cap;
-        if (!noSwitch && !(a > sl)) a = sl;
+        if (!noSwitch) {
+            double remaining = life - (period - 1);
+            double straight = cap / (remaining > 1 ? remaining : 1);
+            if (!(a > straight)) a = straight;
+        }
         return a;
+    };
+    auto amount = [&](double k) {
+        i32 period = TruncToI32Symmetric(k);
+        for (; walked < period; ++walked) accumulated = accumulated + periodAmount(walked, 0);
+        return periodAmount(period, 1);
     };
     double s = std::trunc(start), e = std::trunc(end);
     if (s == e) {

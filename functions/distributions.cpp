@@ -255,6 +255,8 @@ void FnCONFIDENCE_T(CellValue* args, i32 argc, CellValue* result, const EvalCont
     double v[3];
     if (!ReadArguments({args, argc, result, ctx}, "nni", v)) return;
     if (!(v[0] > 0 && v[0] < 1) || !(v[1] > 0) || v[2] < 1) return SetErrNum(result);
+    // A sample of one leaves no degree of freedom: the spread is unknown.
+    if (v[2] < 2) return SetErrDivZero(result);
     TTwoTailInverseSearch(2 - v[0], i32(v[2]) - 1, result);
     if (result->tag == ValNumber) SetNumber(result, -(result->number / std::sqrt(v[2]) * v[1]));
 }
@@ -364,9 +366,6 @@ void FnGAUSS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
 
 namespace {
 
-constexpr double InvSqrt2Pi = 0.39894228040143265;
-constexpr double Sqrt2Pi = 2.5066282746310007;
-
 // Reads count arguments as numbers, except the boolean positions marked in
 // flags (bit i); 0 with the first error in result.
 i32 Read(const BodyCall& call, i32 count, u32 flags, double* v) {
@@ -390,16 +389,12 @@ void Num(CellValue* result, i32 ok, double x) {
         SetErrNum(result);
 }
 
-double NormalPointDensity(double x, double m, double s) {
-    return std::exp(-(x - m) * (x - m) / (2 * s * s)) / s * InvSqrt2Pi;
-}
-
 } // namespace
 
 void FnNORMDIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[4];
     if (!Read({args, argc, result, ctx}, 4, 8, v)) return;
-    Num(result, v[2] > 0, v[3] ? NormalCdf((v[0] - v[1]) / v[2]) : NormalPointDensity(v[0], v[1], v[2]));
+    Num(result, v[2] > 0, v[3] ? NormalDistCdf(v[0], v[1], v[2]) : NormalDensity(v[0], v[1], v[2]));
 }
 void FnNORM_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     FnNORMDIST(args, argc, result, ctx);
@@ -407,7 +402,7 @@ void FnNORM_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext
 void FnNORMINV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[3];
     if (!Read({args, argc, result, ctx}, 3, 0, v)) return;
-    Num(result, v[0] >= 0 && v[0] <= 1 && v[2] > 0, InverseNormalCdf(v[0]) * v[2] + v[1]);
+    Num(result, v[0] >= 0 && v[0] <= 1 && v[2] > 0, InverseNormalDist(v[0], v[1], v[2]));
 }
 void FnNORM_INV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     FnNORMINV(args, argc, result, ctx);
@@ -419,7 +414,7 @@ void FnNORMSDIST(CellValue* args, i32 argc, CellValue* result, const EvalContext
 void FnNORM_S_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[2];
     if (Read({args, argc, result, ctx}, 2, 2, v))
-        SetNumber(result, v[1] ? NormalCdf(v[0]) : std::exp(-v[0] * v[0] / 2) * InvSqrt2Pi);
+        SetNumber(result, v[1] ? NormalCdf(v[0]) : StandardNormalDensity(v[0]));
 }
 void FnNORMSINV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[1];
@@ -430,14 +425,14 @@ void FnNORM_S_INV(CellValue* args, i32 argc, CellValue* result, const EvalContex
 }
 void FnPHI(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[1];
-    if (Read({args, argc, result, ctx}, 1, 0, v)) SetNumber(result, std::exp(-v[0] * v[0] / 2) * InvSqrt2Pi);
+    if (Read({args, argc, result, ctx}, 1, 0, v)) SetNumber(result, StandardNormalDensity(v[0]));
 }
 
 void FnLOGNORMDIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[3];
     if (!Read({args, argc, result, ctx}, 3, 0, v)) return;
     i32 ok = v[0] > 0 && v[2] > 0;
-    Num(result, ok, ok ? NormalCdf((std::log(v[0]) - v[1]) / v[2]) : 0);
+    Num(result, ok, ok ? LogNormalCdf(v[0], v[1], v[2]) : 0);
 }
 void FnLOGNORM_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[4];
@@ -447,8 +442,7 @@ void FnLOGNORM_DIST(CellValue* args, i32 argc, CellValue* result, const EvalCont
         SetErrNum(result);
         return;
     }
-    double l = std::log(x) - m;
-    SetNumber(result, v[3] ? NormalCdf(l / s) : std::exp(-l * l / (2 * s * s)) / (x * s * Sqrt2Pi));
+    SetNumber(result, v[3] ? LogNormalCdf(x, m, s) : LogNormalDensity(x, m, s));
 }
 void FnLOGINV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[3];
@@ -474,12 +468,7 @@ void FnT_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         SetErrNum(result);
         return;
     }
-    if (v[2])
-        SetNumber(result, 1 - TDistUpperTail(x, df));
-    else
-        SetNumber(result, std::exp(LogGamma((df + 1) / 2.0) -
-                                   ((df + 1) * std::log(1 + x * x / df) + std::log(df * 3.141592653589793)) / 2 -
-                                   LogGamma(df / 2.0)));
+    SetNumber(result, v[2] ? TDistLower(x, df) : TDensity(x, df));
 }
 void FnT_DIST_2T(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[2];
@@ -526,7 +515,7 @@ void FnPOISSON(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     if (v[2])
         SetNumber(result, m == 0 ? 1 : PoissonCumulative(x, m));
     else
-        SetNumber(result, m == 0 ? 0 : std::exp(x * std::log(m) - m - LogGamma(x + 1)));
+        SetNumber(result, PoissonProbability(x, m));
 }
 void FnPOISSON_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     FnPOISSON(args, argc, result, ctx);
@@ -537,8 +526,7 @@ void FnNEGBINOMDIST(CellValue* args, i32 argc, CellValue* result, const EvalCont
     if (!Read({args, argc, result, ctx}, 3, 0, v)) return;
     i32 f = TruncToI32Symmetric(v[0]), s = TruncToI32Symmetric(v[1]);
     double p = v[2];
-    Num(result, p >= 0 && p <= 1 && i64(f) + s > 0,
-        BinomialCoefficient(i64(f) + s - 1, s - 1) * std::pow(p, s) * std::pow(1 - p, f));
+    Num(result, p >= 0 && p <= 1 && i64(f) + s > 0, NegBinomialProbability(f, s, p));
 }
 void FnNEGBINOM_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[4];
@@ -549,18 +537,7 @@ void FnNEGBINOM_DIST(CellValue* args, i32 argc, CellValue* result, const EvalCon
         SetErrNum(result);
         return;
     }
-    auto pmf = [&](i32 i) { return BinomialCoefficient(i64(i) + s - 1, s - 1) * std::pow(p, s) * std::pow(1 - p, i); };
-    if (!v[3]) {
-        SetNumber(result, pmf(f));
-        return;
-    }
-    if (f > 10000000) {
-        SetErrNum(result);
-        return;
-    }
-    double sum = 0;
-    for (i32 i = 0; i <= f; ++i) sum += pmf(i);
-    SetNumber(result, sum);
+    SetNumber(result, v[3] ? NegBinomialCdf(f, s, p) : NegBinomialProbability(f, s, p));
 }
 
 void FnWEIBULL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -571,8 +548,7 @@ void FnWEIBULL(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         SetErrNum(result);
         return;
     }
-    double e = std::exp(-std::pow(x / b, a));
-    SetNumber(result, v[3] ? 1 - e : a * std::pow(x, a - 1) * e / std::pow(b, a));
+    SetNumber(result, v[3] ? WeibullCdf(x, a, b) : WeibullDensity(x, a, b));
 }
 void FnWEIBULL_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     FnWEIBULL(args, argc, result, ctx);
@@ -586,10 +562,12 @@ void FnPERMUT(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         SetErrNum(result);
         return;
     }
-    double r = 1;
-    // The product overflows long before the count of factors matters.
-    for (double i = 0; i < k && std::isfinite(r); ++i) r *= n - i;
-    SetNumber(result, r);
+    // A count beyond the 64-bit integers cannot be taken.
+    if (n >= 9.2e18) {
+        SetErrNum(result);
+        return;
+    }
+    SetNumber(result, FallingFactorial(TruncToI64(n), TruncToI64(k)));
 }
 
 void FnPERMUTATIONA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {

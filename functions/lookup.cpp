@@ -6,6 +6,7 @@
 #include "foundation/buffers.h"
 #include "foundation/numcompare.h"
 #include "functions/args.h"
+#include "functions/arrays.h"
 #include "functions/bodies.h"
 #include "functions/criterion.h"
 #include "functions/frame.h"
@@ -410,66 +411,6 @@ i32 EqualSameKind(const CellValue* key, const CellValue* e, i32 wildcard) {
     }
 }
 
-// Rank of a kind in the binary search: numbers, texts, booleans, then
-// everything else after every value.
-i32 KindRank(u32 tag) {
-    switch (tag) {
-        case ValNumber: return 0;
-        case ValString: return 1;
-        case ValBoolean: return 2;
-        default: return 3;
-    }
-}
-
-// The search of XLOOKUP and XMATCH: the 0-based row-major position, or -1.
-i32 XLookupSearch(const CellValue* key, const CellValue* array, i32 matchMode, i32 searchMode) {
-    const CellValueArray* el = &array->array->elements;
-    i32 n = el->count;
-    if (searchMode == 1 || searchMode == -1) {
-        i32 kept = -1;
-        for (i32 k = 0; k < n; ++k) {
-            i32 i = searchMode == 1 ? k : n - 1 - k;
-            const CellValue* e = el->data[i];
-            if (e->tag != key->tag) continue;
-            if (EqualSameKind(key, e, matchMode == 2)) return i;
-            if (matchMode == -1 && CompareSameKind(e, key) < 0) {
-                if (kept < 0 || CompareSameKind(e, el->data[kept]) > 0) kept = i;
-            } else if (matchMode == 1 && CompareSameKind(e, key) > 0) {
-                if (kept < 0 || CompareSameKind(e, el->data[kept]) < 0) kept = i;
-            }
-        }
-        return kept;
-    }
-    if (searchMode != 2 && searchMode != -2) return -1;
-    i32 lo = 0, hi = n - 1;
-    while (lo <= hi) {
-        i32 mid = (lo + hi) / 2;
-        const CellValue* e = el->data[mid];
-        i32 re = KindRank(e->tag), rk = KindRank(key->tag);
-        i32 c; // element against the key
-        if (re == 3)
-            c = 1;
-        else {
-            c = re != rk ? (re < rk ? -1 : 1) : CompareSameKind(e, key);
-            if (searchMode == -2) c = -c;
-        }
-        if (c == 0) return mid;
-        if (c < 0)
-            lo = mid + 1;
-        else
-            hi = mid - 1;
-    }
-    i32 p = -1;
-    if (matchMode == -1)
-        p = searchMode == 2 ? lo - 1 : lo;
-    else if (matchMode == 1)
-        p = searchMode == 2 ? lo : lo - 1;
-    else
-        return -1;
-    if (p < 0 || p >= n || el->data[p]->tag != key->tag) return -1;
-    return p;
-}
-
 // An XLOOKUP or XMATCH lookup array, converted whole.
 i32 WholeArray(CellValue* v, const EvalContext* ctx, CellValue* result) {
     if (v->tag == ValError) {
@@ -779,7 +720,7 @@ void FnXLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
             found = RangeIndexFindFirstPlain(x, key);
     if (found < -1) {
         if (indexable && !WholeArray(&args[1], ctx, result)) return;
-        found = XLookupSearch(key, &args[1], match, search);
+        found = LookupSearch(key, &args[1], match, search);
     }
     i32 p = i32(found);
     if (p < 0) {
@@ -846,7 +787,7 @@ void FnXMATCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         SetErrValue(result);
         return;
     }
-    i32 p = XLookupSearch(key, &args[1], match, search);
+    i32 p = LookupSearch(key, &args[1], match, search);
     if (p < 0)
         SetErrNA(result);
     else

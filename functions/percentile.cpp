@@ -5,6 +5,7 @@
 #include "foundation/numcompare.h"
 #include "functions/frame.h"
 #include "functions/bodies.h"
+#include "functions/walks.h"
 #include "model/coercion.h"
 
 namespace {
@@ -67,31 +68,12 @@ i32 ReadNumber(CellValue* v, const EvalContext* ctx, CellValue* result, double* 
     return 1;
 }
 
+// The percentile kernels gather the data and interpolate.
 void Percentile(CellValue* data, double k, i32 exclusive, CellValue* result, const EvalContext* ctx) {
-    if (exclusive ? !(k > 0 && k < 1) : (k < 0 || k > 1)) {
-        SetErrNum(result);
-        return;
-    }
-    DoubleArray xs{};
-    if (GatherData(data, ctx, &xs, result, 1)) {
-        i32 n = xs.count;
-        if (n == 0)
-            SetErrNum(result);
-        else {
-            DoubleArraySort(&xs);
-            double h = exclusive ? (n + 1) * k - 1 : (n - 1) * k;
-            if (exclusive && (h + 1 < 1 || h + 1 > n))
-                SetErrNum(result);
-            else {
-                i32 i = i32(std::trunc(h));
-                if (i >= n - 1)
-                    SetNumber(result, xs.data[n - 1 < i ? n - 1 : i]);
-                else
-                    SetNumber(result, xs.data[i] + (h - i) * (xs.data[i + 1] - xs.data[i]));
-            }
-        }
-    }
-    DoubleArrayClear(&xs, 1);
+    if (exclusive)
+        PercentileExclusive(data, k, result, ctx);
+    else
+        PercentileOfArgument(data, k, result, ctx);
 }
 
 void PercentileBody(CellValue* args, CellValue* result, const EvalContext* ctx, i32 exclusive) {

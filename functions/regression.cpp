@@ -1,6 +1,7 @@
 // Slope, intercept, correlation and the standard error of paired data, and
 // the multiple least-squares fits LINEST, LOGEST and TREND.
 #include <cmath>
+#include <utility>
 
 #include "functions/arrays.h"
 #include "functions/bodies.h"
@@ -54,56 +55,33 @@ i32 ClippedReference(CellValue* v, CellValue* result, const EvalContext* ctx) {
     return 0;
 }
 
-// The running means and co-moments of the counted pairs (y, x).
-struct PairMoments {
-    i32 k = 0;
-    double mx = 0, my = 0, sxx = 0, syy = 0, sxy = 0;
-};
-
-// Reads the pairs of args[0] (y) and args[1] (x) into m; 0 with the error in
-// result.  correlation 1 takes the PEARSON form of the moments.
-i32 ReadPairs(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 correlation, PairMoments* m) {
+// Reads the pairs of args[0] (y) and args[1] (x) and takes their two-pass
+// moments into m (x the second array); 0 with the error in result.
+// correlation 1 takes the PEARSON form of reading the references.
+i32 ReadPairs(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 correlation,
+              PairedMoments* m) {
     if (argc < 2) {
         SetErrValue(result);
         return 0;
     }
     if (correlation && (!ClippedReference(&args[0], result, ctx) || !ClippedReference(&args[1], result, ctx))) return 0;
     if (!SampleArrayArgument(&args[0], result, ctx) || !SampleArrayArgument(&args[1], result, ctx)) return 0;
-    const ValueMatrix* ys = args[0].array;
-    const ValueMatrix* xs = args[1].array;
-    if (ys->elements.count != xs->elements.count) {
+    if (args[0].array->elements.count != args[1].array->elements.count) {
         SetErrNA(result);
         return 0;
     }
-    for (i32 i = 0; i < ys->elements.count; ++i) {
-        const CellValue* y = ys->elements.data[i];
-        const CellValue* x = xs->elements.data[i];
-        if (y->tag == ValError) {
-            CopyValue(result, y);
-            return 0;
-        }
-        if (x->tag == ValError) {
-            CopyValue(result, x);
-            return 0;
-        }
-        if (y->tag != ValNumber || x->tag != ValNumber) continue;
-        m->k += 1;
-        double inv = 1.0 / m->k;
-        double dx = x->number - m->mx;
-        double dy = y->number - m->my;
-        m->mx = m->mx + dx * inv;
-        m->sxx = m->sxx + (x->number - m->mx) * dx;
-        m->my = m->my + dy * inv;
-        m->sxy = m->sxy + (y->number - m->my) * dx;
-        if (correlation) m->syy = m->syy + (y->number - m->my) * dy;
-    }
+    NumberPairs pairs;
+    if (!GatherNumberPairs(&args[0], &args[1], &pairs, result)) return 0;
+    PairedSample s = pairs.Sample();
+    std::swap(s.x, s.y);
+    *m = PairedMomentsOf(s);
     return 1;
 }
 
 void Correlation(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 squared) {
-    PairMoments m;
+    PairedMoments m{};
     if (!ReadPairs(args, argc, result, ctx, 1, &m)) return;
-    if (m.k == 0 || m.sxx == 0 || m.syy == 0) return SetErrDivZero(result);
+    if (m.n == 0 || m.sxx == 0 || m.syy == 0) return SetErrDivZero(result);
     double r = m.sxy / std::sqrt(m.sxx * m.syy);
     SetNumber(result, squared ? r * r : r);
 }
@@ -111,9 +89,9 @@ void Correlation(CellValue* args, i32 argc, CellValue* result, const EvalContext
 } // namespace
 
 void FnSLOPE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    PairMoments m;
+    PairedMoments m{};
     if (!ReadPairs(args, argc, result, ctx, 0, &m)) return;
-    if (m.k < 2 || m.sxx == 0) return SetErrDivZero(result);
+    if (m.n < 2 || m.sxx == 0) return SetErrDivZero(result);
     SetNumber(result, m.sxy / m.sxx);
 }
 
@@ -131,9 +109,11 @@ void FnRSQ(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
 }
 
 void FnSTEYX(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    PairMoments m;
+    PairedMoments m{};
     if (!ReadPairs(args, argc, result, ctx, 0, &m)) return;
-    if (m.k < 3 || m.sxx == 0) return SetErrDivZero(result);
+    if (m.n < 3 || m.sxx == 0) return SetErrDivZero(result);
+    // The residual sum of squares of the fitted line, syy - sxy^2/sxx,
+    // formed without the cancellation of that difference.
     double b = m.sxy / m.sxx;
     const ValueMatrix* ys = args[0].array;
     const ValueMatrix* xs = args[1].array;
@@ -142,10 +122,10 @@ void FnSTEYX(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
         const CellValue* y = ys->elements.data[i];
         const CellValue* x = xs->elements.data[i];
         if (y->tag != ValNumber || x->tag != ValNumber) continue;
-        double e = (y->number - m.my) - (x->number - m.mx) * b;
+        double e = ((y->number - m.meanY) - m.shiftY) - ((x->number - m.meanX) - m.shiftX) * b;
         sum = sum + e * e;
     }
-    SetNumber(result, std::sqrt(sum / (m.k - 2)));
+    SetNumber(result, std::sqrt(sum / (m.n - 2)));
 }
 
 void FnLINEST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {

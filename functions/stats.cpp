@@ -14,6 +14,7 @@
 #include "functions/frame.h"
 #include "functions/refs.h"
 #include "functions/numberwalk.h"
+#include "functions/walks.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
 #include "model/sheet.h"
@@ -390,29 +391,16 @@ void Covariance(CellValue* args, i32 argc, CellValue* result, const EvalContext*
         CoerceValue(&args[k], ValArray, ctx);
         if (args[k].tag != ValArray) return CopyValue(result, &args[k]);
     }
-    CellValueArray* x = &args[0].array->elements;
-    CellValueArray* y = &args[1].array->elements;
-    if (x->count != y->count) return SetErrNA(result);
-    i32 n = 0;
-    double mx = 0, my = 0, c = 0;
-    for (i32 i = 0; i < x->count; ++i) {
-        const CellValue* a = x->data[i];
-        const CellValue* b = y->data[i];
-        if (a->tag == ValError) return CopyValue(result, a);
-        if (b->tag == ValError) return CopyValue(result, b);
-        if (a->tag != ValNumber || b->tag != ValNumber) continue;
-        ++n;
-        double w = 1.0 / n, dx = a->number - mx;
-        mx = w * dx + mx;
-        my = (b->number - my) * w + my;
-        c = (b->number - my) * dx + c;
-    }
+    if (args[0].array->elements.count != args[1].array->elements.count) return SetErrNA(result);
+    NumberPairs pairs;
+    if (!GatherNumberPairs(&args[0], &args[1], &pairs, result)) return;
+    const PairedMoments m = PairedMomentsOf(pairs.Sample());
     if (sample) {
-        if (n < 2) return SetErrDivZero(result);
-        SetNumber(result, c / (n - 1));
+        if (m.n < 2) return SetErrDivZero(result);
+        SetNumber(result, m.sxy / (m.n - 1));
     } else {
-        if (n == 0) return SetErrDivZero(result);
-        SetNumber(result, c / n);
+        if (m.n == 0) return SetErrDivZero(result);
+        SetNumber(result, m.sxy / m.n);
     }
 }
 
@@ -815,19 +803,25 @@ void FnSKEW_P(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     Skew(args, argc, result, ctx, 1);
 }
 
+void VarianceOfArguments(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 numbersOnly,
+                         i32 correction) {
+    Variance({args, argc, result, ctx}, numbersOnly ? NumbersRule : AllValuesRule,
+             correction ? VarSample : VarPopulation, 0);
+}
+
 void FnVAR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Variance({args, argc, result, ctx}, NumbersRule, VarSample, 0);
+    VarianceOfArguments(args, argc, result, ctx, 1, 1);
 }
 void FnVAR_S(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) { FnVAR(args, argc, result, ctx); }
 void FnVARP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Variance({args, argc, result, ctx}, NumbersRule, VarPopulation, 0);
+    VarianceOfArguments(args, argc, result, ctx, 1, 0);
 }
 void FnVAR_P(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) { FnVARP(args, argc, result, ctx); }
 void FnVARA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Variance({args, argc, result, ctx}, AllValuesRule, VarSample, 0);
+    VarianceOfArguments(args, argc, result, ctx, 0, 1);
 }
 void FnVARPA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Variance({args, argc, result, ctx}, AllValuesRule, VarPopulation, 0);
+    VarianceOfArguments(args, argc, result, ctx, 0, 0);
 }
 void FnSTDEV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     Variance({args, argc, result, ctx}, NumbersRule, VarSample, 1);

@@ -96,30 +96,10 @@ void FnSUBTOTAL(CellValue* args, i32 argc, CellValue* result, const EvalContext*
         CountNonEmpty(args, argc, result, ctx, allHidden);
         return;
     }
-    NumberCollector c{};
-    c.valuesAsStored = 1;
-    c.stopAtError = 1;
-    c.skipSubtotals = 1;
-    c.hiddenRows = allHidden ? 1 : 2;
-    for (i32 i = 1; i < argc; ++i) {
-        CellValue* a = &args[i];
-        if (a->tag == ValEmpty) continue;
-        if (a->tag == ValError) {
-            CopyValue(result, a);
-            ClearNumberCollector(&c);
-            return;
-        }
-        i32 book = 0, sheet = 0;
-        if (!ReferenceOnOneSheet(a, ctx, result, &book, &sheet)) {
-            ClearNumberCollector(&c);
-            return;
-        }
-        CollectNumbersFrom(a, ctx->workbook, ctx->sheet, &c);
-        if (c.error.tag == ValError) {
-            CopyValue(result, &c.error);
-            ClearNumberCollector(&c);
-            return;
-        }
+    SubtotalAccumulator c{};
+    if (!SubtotalCollectArguments(i32(f), args, argc, result, ctx, &c)) {
+        ClearNumberCollector(&c);
+        return;
     }
     DoubleArray* xs = &c.numbers;
     i32 n = xs->count;

@@ -3,10 +3,12 @@
 #include "functions/walks.h"
 
 #include <cmath>
+#include <utility>
 
 #include "foundation/arrays.h"
 #include "foundation/memory.h"
 #include "formula/recalc.h"
+#include "formula/valuewalk.h"
 #include "model/tokenscan.h"
 #include "functions/criterion.h"
 #include "functions/refs.h"
@@ -52,54 +54,22 @@ i32 ToBoolean(CellValue* v, CellValue* result, const EvalContext* ctx, u32* b) {
     return 0;
 }
 
-// Calls visit(array) for each area of a reference list on each sheet of its
-// span that has a grid, each area converted to the array of its values.
-// 0 with the error in result when the span cannot be resolved, a conversion
-// fails or the visitor stops (having set result itself).
-template <class Visit>
-i32 ForEachRefListArray(const CellValue* refs, CellValue* result, const EvalContext* ctx, Visit visit) {
-    SheetSpan span{ctx->workbook, 0, 0, 0};
-    if (!ResolveExternSheet(i32(refs->refs->externSheet), &span)) {
-        SetErrRef(result);
+struct PercentileGather {
+    DoubleArray* numbers;
+    CellValue* result;
+};
+
+// A number is kept; the first error becomes the result and ends the walk.
+i32 VisitPercentileValue(const CellValue* v, void* p) {
+    PercentileGather* g = static_cast<PercentileGather*>(p);
+    if (v->tag == ValNumber) {
+        if (DoubleArrayAppend(g->numbers, v->number)) return 1;
+        SetErrNum(g->result);
         return 0;
     }
-    for (i32 s = span.firstSheet; s <= span.lastSheet; ++s) {
-        if (GridOfSheet(span.book, s) == nullptr) continue;
-        for (i32 k = 0; k < refs->refs->areas.count; ++k) {
-            CellValue a{};
-            AreaToArray(&a, span.book, s, refs->refs->areas.data[k]);
-            i32 go = 1;
-            if (a.tag != ValArray) {
-                if (a.tag == ValError)
-                    CopyValue(result, &a);
-                else
-                    SetErrValue(result);
-                go = 0;
-            } else {
-                go = visit(&a);
-            }
-            ClearValue(&a);
-            if (!go) return 0;
-        }
-    }
-    return 1;
-}
-
-// The numbers of an array's elements; the first error element becomes the
-// result (0).
-i32 CollectArrayNumbers(const CellValue* a, DoubleArray* out, CellValue* result) {
-    const ValueMatrix* m = a->array;
-    for (i32 i = 0; i < m->elements.count; ++i) {
-        const CellValue* e = m->elements.data[i];
-        if (e->tag == ValNumber) {
-            if (!DoubleArrayAppend(out, e->number)) {
-                SetErrNum(result);
-                return 0;
-            }
-        } else if (e->tag == ValError) {
-            CopyValue(result, e);
-            return 0;
-        }
+    if (v->tag == ValError) {
+        CopyValue(g->result, v);
+        return 0;
     }
     return 1;
 }
@@ -123,11 +93,15 @@ i32 CollectPercentileData(CellValue* data, DoubleArray* out, CellValue* result, 
         case ValBoolean: SetNumber(result, data->boolean ? 1 : 0); return 0;
         case ValArea:
         case ValArray:
-            if (!ToArray(data, result, ctx)) return 0;
-            return CollectArrayNumbers(data, out, result);
-        case ValRefList:
-            return ForEachRefListArray(data, result, ctx,
-                                       [&](CellValue* a) { return CollectArrayNumbers(a, out, result); });
+        case ValRefList: {
+            // Only numbers and errors count, so the walk over the stored
+            // cells (areas cut to the last used row) gives what the
+            // conversion of each area to an array would, without building
+            // the array of a whole column.
+            PercentileGather g{out, result};
+            if (!WalkReferenceValues(data, ctx, VisitPercentileValue, &g, result)) return 0;
+            return 1;
+        }
         default: SetErrValue(result); return 0;
     }
 }
@@ -148,34 +122,6 @@ void PercentileOf(CellValue* data, double k, CellValue* result, const EvalContex
             SetErrNum(result);
     }
     DoubleArrayClear(&numbers, 1);
-}
-
-// The numbers of the variance, kept for its two passes.
-struct Moments {
-    DoubleArray values{};
-    i32 failed = 0;
-    ~Moments() { DoubleArrayClear(&values, 1); }
-};
-
-void AddMoment(Moments* w, double v) {
-    if (!DoubleArrayAppend(&w->values, v)) w->failed = 1;
-}
-
-i32 AddArrayMoments(const CellValue* a, Moments* w, i32 cellRules, CellValue* result) {
-    const ValueMatrix* m = a->array;
-    for (i32 i = 0; i < m->elements.count; ++i) {
-        const CellValue* e = m->elements.data[i];
-        if (e->tag == ValNumber)
-            AddMoment(w, e->number);
-        else if (e->tag == ValError) {
-            CopyValue(result, e);
-            return 0;
-        } else if (cellRules && e->tag == ValString)
-            AddMoment(w, 0.0);
-        else if (cellRules && e->tag == ValBoolean)
-            AddMoment(w, e->boolean ? 1.0 : 0.0);
-    }
-    return 1;
 }
 
 // The sheet index of a grid in its workbook, or -1.
@@ -304,77 +250,45 @@ void PercentileOfArgument(CellValue* data, double k, CellValue* result, const Ev
     PercentileOf(data, k, result, ctx, 0);
 }
 
+i32 GatherNumberPairs(const CellValue* a, const CellValue* b, NumberPairs* out, CellValue* result) {
+    const CellValueArray* as = &a->array->elements;
+    const CellValueArray* bs = &b->array->elements;
+    for (i32 i = 0; i < as->count && i < bs->count; ++i) {
+        const CellValue* x = as->data[i];
+        const CellValue* y = bs->data[i];
+        if (x->tag == ValError) {
+            CopyValue(result, x);
+            return 0;
+        }
+        if (y->tag == ValError) {
+            CopyValue(result, y);
+            return 0;
+        }
+        if (x->tag != ValNumber || y->tag != ValNumber) continue;
+        if (!DoubleArrayAppend(&out->a, x->number) || !DoubleArrayAppend(&out->b, y->number)) {
+            SetErrNum(result);
+            return 0;
+        }
+    }
+    return 1;
+}
+
 void LinearForecast(double x, CellValue* knownY, CellValue* knownX, CellValue* result, const EvalContext* ctx) {
     if (!ToArray(knownY, result, ctx)) return;
     if (!ToArray(knownX, result, ctx)) return;
-    u32 n = ArrayElementCount(knownY);
-    if (n != ArrayElementCount(knownX)) {
+    if (ArrayElementCount(knownY) != ArrayElementCount(knownX)) {
         SetErrNA(result);
         return;
     }
-    SimpleRegression r{};
-    for (u32 i = 0; i < n; ++i) {
-        const CellValue* y = knownY->array->elements.data[i];
-        const CellValue* xe = knownX->array->elements.data[i];
-        if (y->tag == ValError) {
-            CopyValue(result, y);
-            return;
-        }
-        if (xe->tag == ValError) {
-            CopyValue(result, xe);
-            return;
-        }
-        if (y->tag == ValNumber && xe->tag == ValNumber) SimpleRegressionAdd(&r, xe->number, y->number);
-    }
+    NumberPairs pairs;
+    if (!GatherNumberPairs(knownY, knownX, &pairs, result)) return;
+    PairedSample s = pairs.Sample();
+    // The line of y on x: x from the second array, y from the first.
+    std::swap(s.x, s.y);
+    SimpleRegression r = SimpleRegressionOf(s);
     double v = 0.0;
     if (SimpleRegressionValueAt(&r, x, &v))
         SetNumber(result, v);
-    else
-        SetErrDivZero(result);
-}
-
-void VarianceOfArguments(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 numbersOnly,
-                         i32 correction) {
-    Moments w{};
-    i32 cellRules = numbersOnly ? 0 : 1;
-    for (i32 i = 0; i < argc; ++i) {
-        CellValue* a = &args[i];
-        switch (a->tag) {
-            case ValError: CopyValue(result, a); return;
-            case ValEmpty: break;
-            case ValNumber: AddMoment(&w, a->number); break;
-            case ValString:
-            case ValBoolean:
-                CoerceValue(a, ValNumber, ctx);
-                if (a->tag != ValNumber) {
-                    if (a->tag == ValError)
-                        CopyValue(result, a);
-                    else
-                        SetErrValue(result);
-                    return;
-                }
-                AddMoment(&w, a->number);
-                break;
-            case ValArray:
-                if (!AddArrayMoments(a, &w, 0, result)) return;
-                break;
-            case ValArea:
-                if (!ToArray(a, result, ctx)) return;
-                if (!AddArrayMoments(a, &w, cellRules, result)) return;
-                break;
-            case ValRefList:
-                if (!ForEachRefListArray(a, result, ctx,
-                                         [&](CellValue* arr) { return AddArrayMoments(arr, &w, cellRules, result); }))
-                    return;
-                break;
-            default: SetErrValue(result); return;
-        }
-    }
-    i32 n = w.values.count;
-    if (w.failed)
-        SetErrNum(result);
-    else if (n > correction)
-        SetNumber(result, CentralMomentsOf(w.values.data, n).sum2 / (n - correction));
     else
         SetErrDivZero(result);
 }
@@ -598,21 +512,19 @@ void TrendFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         double slope = 0.0, intercept = 0.0;
         if (R > 1 && C == 1) {
             for (i32 j = 0; j < Cx && j < Cn; ++j) {
-                SimpleRegression r{};
-                for (i32 i = 0; i < R; ++i) SimpleRegressionAdd(&r, x[i * Cx + j], y[i]);
+                SimpleRegression r = SimpleRegressionOf({x + j, Cx, y, 1, R});
                 SimpleRegressionLine(&r, i32(withConstant), &slope, &intercept);
                 for (i32 row = 0; row < Rn; ++row) put(row * Cn + j, slope * nx[row * Cn + j] + intercept);
             }
         } else if (R == 1 && C > 1) {
             for (i32 i = 0; i < Rx && i < Rn; ++i) {
-                SimpleRegression r{};
-                for (i32 c = 0; c < C; ++c) SimpleRegressionAdd(&r, x[i * Cx + c], y[c]);
+                SimpleRegression r = SimpleRegressionOf({x + i64(i) * Cx, 1, y, 1, C});
                 SimpleRegressionLine(&r, i32(withConstant), &slope, &intercept);
                 for (i32 c = 0; c < Cn; ++c) put(i * Cn + c, slope * nx[i * Cn + c] + intercept);
             }
         } else {
-            SimpleRegression r{};
-            for (i32 t = 0; t < R * C && t < xw.numbers.count; ++t) SimpleRegressionAdd(&r, x[t], y[t]);
+            const i32 n = R * C < xw.numbers.count ? R * C : xw.numbers.count;
+            SimpleRegression r = SimpleRegressionOf({x, 1, y, 1, n});
             SimpleRegressionLine(&r, i32(withConstant), &slope, &intercept);
             for (i32 t = 0; t < Rn * Cn; ++t) put(t, slope * nx[t] + intercept);
         }

@@ -17,6 +17,22 @@ struct SheetGrid;
 using FitWorkRecord = NumberCollector;
 using SubtotalAccumulator = NumberCollector;
 
+// The pairs of numbers at equal indexes of two arrays of equal element
+// count, kept for the two passes of the paired moments.
+struct NumberPairs {
+    DoubleArray a{}, b{};
+    ~NumberPairs() {
+        DoubleArrayClear(&a, 1);
+        DoubleArrayClear(&b, 1);
+    }
+    // x from the first array, y from the second.
+    PairedSample Sample() const { return {a.data, 1, b.data, 1, a.count}; }
+};
+// Walks the arrays together by index: an error element of a, then one of
+// b, becomes the result (0); a pair of two numbers is kept, any other pair
+// is passed over.  #NUM! when memory runs out.
+i32 GatherNumberPairs(const CellValue* a, const CellValue* b, NumberPairs* out, CellValue* result);
+
 // FORECAST and INTERCEPT: the least-squares line of the pairs of numbers
 // at x.  knownY and knownX are converted in place.
 void LinearForecast(double x, CellValue* knownY, CellValue* knownX, CellValue* result, const EvalContext* ctx);

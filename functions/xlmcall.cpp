@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "functions/bodies.h"
+#include "functions/text.h"
 #include "functions/xlm.h"
 #include "functions/xlmhost.h"
 #include "foundation/memory.h"
@@ -83,7 +84,7 @@ u8* NewBuffer(u32 size) {
 
 u32 WorkbookCodePage(const EvalContext* ctx) {
     const Workbook* b = BookAt(ctx->workbook);
-    return b != nullptr && b->textCodePage != 0 ? b->textCodePage : GetACP();
+    return b != nullptr && b->textCodePage != 0 ? b->textCodePage : GetAnsiCodePage();
 }
 
 // The text in the code page as a zero-terminated byte string (counted:
@@ -166,7 +167,7 @@ void SetByteText(CellValue* result, const char* bytes, i32 length) {
     if (length <= 0) return SetEmptyString(result);
     char16_t* text = nullptr;
     if (!AllocBlock(&text, u32(length + 1) * sizeof(char16_t))) return SetErrNA(result);
-    const i32 n = MultiByteToWideChar(GetACP(), 0, bytes, length, text, length);
+    const i32 n = MultiByteToWideChar(GetAnsiCodePage(), 0, bytes, length, text, length);
     text[n > 0 ? n : 0] = 0;
     SetStringOwned(result, text);
 }

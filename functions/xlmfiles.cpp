@@ -5,6 +5,7 @@
 #include "functions/bodies.h"
 #include "functions/frame.h"
 #include "functions/criterion.h"
+#include "functions/text.h"
 #include "functions/xlm.h"
 #include "foundation/buffers.h"
 #include "foundation/memory.h"
@@ -101,7 +102,7 @@ void FnFOPEN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     f->name = path;
     f->handle = h;
     f->access = mode;
-    f->codePage = GetACP();
+    f->codePage = GetAnsiCodePage();
     f->utf8 = 0;
     const i32 slot = NewTextFileSlot(f);
     if (slot < 0) {

@@ -9,10 +9,6 @@
 #include "model/booktable.h"
 #include "model/sheetgrid.h"
 
-static i32 ColumnIsHidden(const SheetGrid* g, i32 col) {
-    return (ColumnRunArrayGet(&g->columnRuns, col)->flags & ColumnHidden) != 0;
-}
-
 // Appends n empty elements to an array value; 0 when memory runs out.
 static i32 AppendElements(CellValue* v, i32 n) {
     for (i32 i = 0; i < n; ++i) {
@@ -23,45 +19,6 @@ static i32 AppendElements(CellValue* v, i32 n) {
         }
     }
     return 1;
-}
-
-// The number collection's cut of hidden rows and columns from a reference
-// list: each area loses its hidden rows and columns (split where needed).
-static void ExcludeHiddenCellsOf(CellValue* v, i32 book) {
-    if (v->tag != ValRefList) return;
-    SheetSpan span = {book, 0, 0, 0};
-    if (!ResolveExternSheet(static_cast<i32>(v->refs->externSheet), &span)) return;
-    const SheetGrid* g = SheetGridOf(SheetAt(span.book, span.firstSheet));
-    if (g == nullptr) return;
-    AreaArray kept = {};
-    for (i32 k = 0; k < v->refs->areas.count; ++k) {
-        const Area* a = v->refs->areas.data[k];
-        // An area hidden whole, or not hidden at all, stays as it is.
-        i32 rowsShown = 0, columnsShown = 0, rowsHidden = 0, columnsHidden = 0;
-        for (i32 r = a->firstRow; r <= a->lastRow; ++r) IsRowHidden(g, r) ? ++rowsHidden : ++rowsShown;
-        for (i32 c = a->firstColumn; c <= a->lastColumn; ++c) ColumnIsHidden(g, c) ? ++columnsHidden : ++columnsShown;
-        if (rowsShown == 0 || columnsShown == 0 || (rowsHidden == 0 && columnsHidden == 0)) {
-            AreaArrayAppendCopy(&kept, a);
-            continue;
-        }
-        for (i32 r = a->firstRow; r <= a->lastRow; ++r) {
-            if (IsRowHidden(g, r)) continue;
-            i32 c = a->firstColumn;
-            while (c <= a->lastColumn) {
-                if (ColumnIsHidden(g, c)) {
-                    ++c;
-                    continue;
-                }
-                i32 e = c;
-                while (e + 1 <= a->lastColumn && !ColumnIsHidden(g, e + 1)) ++e;
-                const Area piece = {r, r, c, e};
-                AreaArrayAppendCopy(&kept, &piece);
-                c = e + 1;
-            }
-        }
-    }
-    AreaArraySwap(&v->refs->areas, &kept);
-    AreaArrayClear(&kept, 1);
 }
 
 // A text becomes 0 (except as a category), a boolean 1 or 0, an error
@@ -97,17 +54,20 @@ static u32 FirstCellFormat(i32 book, const TokenArray* t) {
 }
 
 // A reference that is one 3-D area or cell token on one sheet, read from
-// the cell store row by row without the formula engine, which keeps a
-// series of many thousand cells quick: the same values, in the same order,
-// as the evaluation and the cut of hidden rows and columns give.  0 when the
-// tokens are anything else (the caller evaluates them).
+// the cell store without the formula engine, which keeps a series of many
+// thousand cells quick.  The area loses its hidden rows and columns by the
+// same cut as an evaluated reference, and its parts are read each row by
+// row, one part after the other, so that the values and their order are
+// those of the evaluation.  0 when the tokens are anything else (the caller
+// evaluates them).
 static i32 ReadReferenceDirect(i32 book, const TokenArray* t, CellValue* v) {
     const ByteBuf* buf = &t->bytes;
     if (t->tokenBytes <= 0 || buf->count < t->tokenBytes) return 0;
     const u8 base = TokenBaseId(buf->data[0]);
     if (!((base == tArea3d && t->tokenBytes == 15) || (base == tRef3d && t->tokenBytes == 9))) return 0;
+    const u16 externSheet = TokGetU16(buf, 1);
     SheetSpan span = {book, 0, 0, 0};
-    if (!ResolveExternSheet(static_cast<i32>(TokGetU16(buf, 1)), &span) || span.firstSheet != span.lastSheet) return 0;
+    if (!ResolveExternSheet(static_cast<i32>(externSheet), &span) || span.firstSheet != span.lastSheet) return 0;
     const SheetGrid* g = SheetGridOf(SheetAt(span.book, span.firstSheet));
     if (g == nullptr) return 0;
     Area a = {};
@@ -118,48 +78,52 @@ static i32 ReadReferenceDirect(i32 book, const TokenArray* t, CellValue* v) {
         a.firstColumn = a.lastColumn = TokGetCol(buf, 7);
     }
     if (a.firstRow > a.lastRow || a.firstColumn > a.lastColumn) return 0;
-    i32 visibleRows = 0, visibleColumns = 0;
-    for (i32 r = a.firstRow; r <= a.lastRow; ++r) visibleRows += !IsRowHidden(g, r);
-    for (i32 c = a.firstColumn; c <= a.lastColumn; ++c) visibleColumns += !ColumnIsHidden(g, c);
-    // An area hidden whole is charted whole.
-    const i32 allRows = visibleRows == 0, allColumns = visibleColumns == 0;
-    const i64 n = i64(allRows ? AreaRowCount(&a) : visibleRows) * (allColumns ? AreaColumnCount(&a) : visibleColumns);
-    if (n <= 0 || n > 0x7FFFFFF) return 0;
+    CellValue parts = {};
+    SetEmptyRefList(&parts, externSheet);
+    if (parts.tag != ValRefList || !AreaArrayAppendCopy(&parts.refs->areas, &a)) {
+        ClearValue(&parts);
+        return 0;
+    }
+    const EvalContext ctx = {book, span.firstSheet, 0, 0, 0};
+    ExcludeHiddenCells(&parts, &ctx);
+    const AreaArray* list = &parts.refs->areas;
+    i64 n = 0;
+    for (i32 k = 0; k < list->count; ++k) n += i64(AreaRowCount(list->data[k])) * AreaColumnCount(list->data[k]);
+    if (n > 0x7FFFFFF) {
+        ClearValue(&parts);
+        return 0;
+    }
     SetEmptyArray(v, 1, u32(n));
-    if (v->tag != ValArray) return 0;
-    i32 index = 0;
-    FindCellIndex(&g->cells, a.firstRow, a.firstColumn, &index);
-    for (i32 r = a.firstRow; r <= a.lastRow; ++r) {
-        if (!allRows && IsRowHidden(g, r)) continue;
-        // The cells of a row follow those of the row before: a short walk
-        // from where that row ended, else a search.
-        i32 steps = 0;
-        while (index < g->cells.count && steps < 8 &&
-               (g->cells.data[index]->row < r ||
-                (g->cells.data[index]->row == r && g->cells.data[index]->column < a.firstColumn))) {
-            ++index;
-            ++steps;
-        }
-        if (steps == 8) FindCellIndex(&g->cells, r, a.firstColumn, &index);
-        for (i32 c = a.firstColumn; c <= a.lastColumn; ++c) {
-            if (!allColumns && ColumnIsHidden(g, c)) continue;
-            while (index < g->cells.count && g->cells.data[index]->row == r && g->cells.data[index]->column < c)
-                ++index;
-            CellValue* e = NewCellValue();
-            if (e == nullptr || !CellValueArrayAppend(&v->array->elements, e)) {
-                FreeValue(&e);
-                ClearValue(v);
-                return 0;
+    if (v->tag != ValArray) {
+        ClearValue(&parts);
+        return 0;
+    }
+    for (i32 k = 0; k < list->count; ++k) {
+        const Area* part = list->data[k];
+        for (i32 r = part->firstRow; r <= part->lastRow; ++r) {
+            i32 index = 0;
+            FindCellIndex(&g->cells, r, part->firstColumn, &index);
+            for (i32 c = part->firstColumn; c <= part->lastColumn; ++c) {
+                while (index < g->cells.count && g->cells.data[index]->row == r && g->cells.data[index]->column < c)
+                    ++index;
+                CellValue* e = NewCellValue();
+                if (e == nullptr || !CellValueArrayAppend(&v->array->elements, e)) {
+                    FreeValue(&e);
+                    ClearValue(v);
+                    ClearValue(&parts);
+                    return 0;
+                }
+                if (index >= g->cells.count) continue;
+                const Cell* cell = g->cells.data[index];
+                if (cell->row != r || cell->column != c) continue;
+                if (CellHasFormula(cell) && cell->calcState != CalcDone && cell->calcState != CalcDisplayed)
+                    GetCellValue(span.book, span.firstSheet, r, c, e);
+                else
+                    CopyValue(e, &cell->value);
             }
-            if (index >= g->cells.count) continue;
-            const Cell* cell = g->cells.data[index];
-            if (cell->row != r || cell->column != c) continue;
-            if (CellHasFormula(cell) && cell->calcState != CalcDone && cell->calcState != CalcDisplayed)
-                GetCellValue(span.book, span.firstSheet, r, c, e);
-            else
-                CopyValue(e, &cell->value);
         }
     }
+    ClearValue(&parts);
     return 1;
 }
 
@@ -191,7 +155,7 @@ static void FillSlot(i32 book, const TokenArray* t, i32 slot, SeriesData* data) 
     }
     if (v->tag == ValRefList) {
         data->formats[slot] = FirstCellFormat(book, t);
-        ExcludeHiddenCellsOf(v, book);
+        ExcludeHiddenCells(v, &ctx);
         RefListToRowArray(v, &ctx);
     }
     if (v->tag != ValArray) {

@@ -185,12 +185,63 @@ i32 GammaInverseRoot(double p, double alpha, double beta, double* x) {
     return 1;
 }
 
-i32 TTwoTailInverseRoot(double p, i32 nu, double* x) {
-    double dnu = (double)nu;
-    return SearchInverse([=](double v) { return 2.0 * TDistUpperTail(v, dnu); }, p, {}, x);
+namespace {
+
+constexpr i32 kBracketDoublings = 1100;
+constexpr i32 kBracketHalvings = 200;
+
+// The x >= 0 at which the t tail P(T > x) falls to q, 0 < q < 0.5: the
+// bracket [0, 1] is doubled until the tail at its top is below q, then
+// halved until it is as narrow as a double allows.  The tail decreases in
+// x, so the answer is found wherever it lies; 0 when the tail is not a
+// number (degrees of freedom below 1) or q is out of reach.
+i32 TTailRootBracketed(double q, double nu, double* x) {
+    double lo = 0.0, hi = 1.0;
+    for (i32 i = 0; !(TDistUpperTail(hi, nu) < q); ++i) {
+        if (i == kBracketDoublings || !std::isfinite(hi)) return 0;
+        lo = hi;
+        hi = hi * 2.0;
+    }
+    for (i32 i = 0; i < kBracketHalvings && hi - lo > 4e-16 * hi; ++i) {
+        double mid = 0.5 * (lo + hi);
+        if (TDistUpperTail(mid, nu) < q)
+            hi = mid;
+        else
+            lo = mid;
+    }
+    *x = 0.5 * (lo + hi);
+    return 1;
 }
 
+// The x with P(T > x) = q for 0 < q < 1, by the symmetry of the tail.
+i32 TTailInverseBracketed(double q, double nu, double* x) {
+    if (!(q > 0.0 && q < 1.0)) return 0;
+    if (q == 0.5) {
+        *x = 0.0;
+        return 1;
+    }
+    if (q < 0.5) return TTailRootBracketed(q, nu, x);
+    double r = 0.0;
+    if (!TTailRootBracketed(1.0 - q, nu, &r)) return 0;
+    *x = -r;
+    return 1;
+}
+
+} // namespace
+
+// The t inverses bracket the tail instead of taking the secant search of
+// the other inverses: for few degrees of freedom the quantiles lie so far
+// out that the secant's probes meet a flat tail and it stops without a
+// root, and a search that stops once the probability is within 1e-12
+// leaves a quantile far out good to only a few digits.
+i32 TTwoTailInverseRoot(double p, i32 nu, double* x) { return TTailInverseBracketed(p * 0.5, (double)nu, x); }
+
 i32 TInverseRoot(double p, i32 n, double* x) {
-    double dn = (double)n;
-    return SearchInverse([=](double v) { return TDistLower(v, dn); }, p, {}, x);
+    // P(T <= x) = p: below the median the lower tail is the upper tail of
+    // -x, which keeps a small p exact.
+    if (!(p > 0.0 && p < 1.0)) return 0;
+    if (p >= 0.5) return TTailInverseBracketed(1.0 - p, (double)n, x);
+    if (!TTailInverseBracketed(p, (double)n, x)) return 0;
+    *x = -*x;
+    return 1;
 }

@@ -65,8 +65,9 @@ double FDistUpperTail(double f, i32 m, i32 n);
 double TDistUpperTail(double t, double nu);
 double TDistLower(double x, double n);
 
-// The search inverses of FINV, GAMMAINV, TINV and T.INV: a secant-Newton
-// search of at most 100 steps to the tolerance 1e-12.  They return 1 with
+// The search inverses of FINV and GAMMAINV (a secant-Newton search of at
+// most 100 steps to the tolerance 1e-12) and of TINV and T.INV (a bracket
+// of the t tail narrowed to the precision of a double).  They return 1 with
 // the root in *x, or 0 when the search found no root (the body's #N/A).
 i32 FDistInverseRoot(double p, i32 m, i32 n, double* x);
 i32 GammaInverseRoot(double p, double alpha, double beta, double* x);

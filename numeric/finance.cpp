@@ -48,18 +48,6 @@ double DdbDepreciation(double cost, double salvage, double life, i32 period, dou
     return candidate < cap ? candidate : cap;
 }
 
-double RoundDownDigits(double x, i32 decimals) {
-    double p = std::pow(10.0, (double)decimals);
-    double r = std::floor(std::fabs(x) * p) / p;
-    return x < 0.0 ? -r : r;
-}
-
-double RoundUpDigits(double x, i32 decimals) {
-    double p = std::pow(10.0, (double)decimals);
-    double r = std::ceil(std::fabs(x) * p) / p;
-    return x < 0.0 ? -r : r;
-}
-
 double RoundHalfAwayFromZero(double x) {
     if (x >= 0.0) return std::floor(x + 0.5);
     return -std::floor(0.5 - x);

@@ -15,8 +15,6 @@ double AnnuityPayment(double rate, double nper, double pv, double fv, i32 type);
 double AnnuityPrincipalPart(double rate, double per, double nper, double pv, double fv, i32 type);
 double AnnuityInterestPart(double rate, double per, double nper, double pv, double fv, i32 type);
 double DdbDepreciation(double cost, double salvage, double life, i32 period, double factor);
-double RoundDownDigits(double x, i32 decimals);
-double RoundUpDigits(double x, i32 decimals);
 double RoundHalfAwayFromZero(double x);
 
 // Day counts by basis.

@@ -1,28 +1,29 @@
 // Simple and multiple regression, percentiles and the AGGREGATE
-// accumulators.  Means and sums of squares are running (Welford) values; no
-// value is stored for them.
+// accumulators.  The simple regression takes its means and sums of squares
+// in two passes over the pairs; the AGGREGATE accumulators keep running
+// (Welford) values.
 #include <cmath>
+#include <utility>
 
 #include "foundation/memory.h"
 #include "numeric/fitting.h"
 #include "numeric/statistics.h"
 
-void SimpleRegressionAdd(SimpleRegression* r, double x, double y) {
-    r->n = r->n + 1;
-    double dx = x - r->mx;
-    double inv = 1.0 / r->n;
-    r->mx = inv * dx + r->mx;
-    r->sxx = (x - r->mx) * dx + r->sxx;
-    r->my = (y - r->my) * inv + r->my;
-    r->sxy = (y - r->my) * dx + r->sxy;
-    r->sumXY = r->sumXY + x * y;
-    r->sumXX = r->sumXX + x * x;
+SimpleRegression SimpleRegressionOf(const PairedSample& s) {
+    SimpleRegression r{PairedMomentsOf(s), 0, 0};
+    for (i32 i = 0; i < s.n; ++i) {
+        double x = s.x[i64(i) * s.xStride], y = s.y[i64(i) * s.yStride];
+        r.sumXY = r.sumXY + x * y;
+        r.sumXX = r.sumXX + x * x;
+    }
+    return r;
 }
 
 void SimpleRegressionLine(const SimpleRegression* r, i32 withConstant, double* slope, double* intercept) {
     if (withConstant) {
-        *slope = r->sxy / r->sxx;
-        *intercept = r->my - *slope * r->mx;
+        const PairedMoments& m = r->m;
+        *slope = m.sxy / m.sxx;
+        *intercept = (m.meanY + m.shiftY) - *slope * (m.meanX + m.shiftX);
     } else {
         *slope = r->sumXY / r->sumXX;
         *intercept = 0.0;
@@ -30,8 +31,9 @@ void SimpleRegressionLine(const SimpleRegression* r, i32 withConstant, double* s
 }
 
 i32 SimpleRegressionValueAt(const SimpleRegression* r, double x0, double* value) {
-    if (r->n < 2 || r->sxx == 0.0) return 0;
-    *value = ((x0 - r->mx) / r->sxx) * r->sxy + r->my;
+    const PairedMoments& m = r->m;
+    if (m.n < 2 || m.sxx == 0.0) return 0;
+    *value = ((((x0 - m.meanX) - m.shiftX) / m.sxx) * m.sxy + m.shiftY) + m.meanY;
     return 1;
 }
 
@@ -42,6 +44,7 @@ struct QrWork {
     double *d = nullptr, *rbar = nullptr, *thetab = nullptr, *tol = nullptr, *work = nullptr;
     double *beta = nullptr, *rinv = nullptr, *covmat = nullptr, *sterr = nullptr, *xrow = nullptr;
     double* y = nullptr;
+    double* centre = nullptr;
     i32* lindep = nullptr;
 
     i32 Alloc(i32 np, i32 n) {
@@ -55,7 +58,8 @@ struct QrWork {
         return AllocZeroed(&d, vec) && AllocZeroed(&rbar, tri) && AllocZeroed(&thetab, vec) && AllocZeroed(&tol, vec) &&
                AllocZeroed(&work, vec) && AllocZeroed(&beta, vec) && AllocZeroed(&rinv, tri) &&
                AllocZeroed(&covmat, tri + vec) && AllocZeroed(&sterr, vec) && AllocZeroed(&xrow, vec) &&
-               AllocZeroed(&y, (u32)(sizeof(double) * n)) && AllocZeroed(&lindep, (u32)(sizeof(i32) * np));
+               AllocZeroed(&y, (u32)(sizeof(double) * n)) && AllocZeroed(&centre, 2 * vec) &&
+               AllocZeroed(&lindep, (u32)(sizeof(i32) * np));
     }
     ~QrWork() {
         FreeBlock(&d);
@@ -69,6 +73,7 @@ struct QrWork {
         FreeBlock(&sterr);
         FreeBlock(&xrow);
         FreeBlock(&y);
+        FreeBlock(&centre);
         FreeBlock(&lindep);
     }
 };
@@ -84,11 +89,27 @@ i32 LeastSquaresStatistics(const RegressionObservations& obs, const LeastSquares
     if (!w.Alloc(np, n)) return 0;
     for (i32 i = 0; i < n; i++) w.y[i] = logarithmic ? std::log(obs.y[i]) : obs.y[i];
     auto xv = [&](i32 i, i32 j) { return obs.x[(i64)i * obs.obsStride + (i64)j * obs.varStride]; };
+    // With a constant the fit is made to the data less their means (two
+    // passes, as the moment statistics take them), so that data far from
+    // zero keep the precision of their spread; the slopes, the residuals and
+    // the sums of squares are the same, and the constant and its standard
+    // error are taken back to the data as they are.  centre holds the mean
+    // and the shift of each x (k pairs) and then of y.
+    double* centre = w.centre;
+    if (withConstant) {
+        for (i32 j = 0; j < k; j++)
+            MeanAndShiftOf(obs.x + (i64)j * obs.varStride, obs.obsStride, n, &centre[2 * j], &centre[2 * j + 1]);
+        MeanAndShiftOf(w.y, 1, n, &centre[2 * k], &centre[2 * k + 1]);
+        for (i32 i = 0; i < n; i++) w.y[i] = (w.y[i] - centre[2 * k]) - centre[2 * k + 1];
+    }
+    auto centred = [&](i32 i, i32 j) {
+        return withConstant ? (xv(i, j) - centre[2 * j]) - centre[2 * j + 1] : xv(i, j);
+    };
     QrFactorisation qr = {np, w.d, w.rbar, w.thetab, 0.0};
     for (i32 i = 0; i < n; i++) {
         i32 c = 0;
         if (withConstant) w.xrow[c++] = 1.0;
-        for (i32 j = 0; j < k; j++) w.xrow[c++] = xv(i, j);
+        for (i32 j = 0; j < k; j++) w.xrow[c++] = centred(i, j);
         QrIncludeRow(&qr, 1.0, w.xrow, w.y[i]);
     }
     QrSetTolerances(&qr, w.tol, w.work);
@@ -96,6 +117,25 @@ i32 LeastSquaresStatistics(const RegressionObservations& obs, const LeastSquares
     QrCoefficients(&qr, w.tol, w.beta, np);
     const double sserr = qr.sserr;
     QrCovariance(&qr, np, w.rinv, sserr / (n - np), w.covmat, w.sterr);
+    if (withConstant) {
+        // b0 = b0' + mean(y) - sum of b_j mean(x_j); its variance is g' C g
+        // with g = (1, -mean(x_1), ..., -mean(x_k)) and C the covariance of
+        // the centred fit (upper triangle by rows).
+        double b0 = w.beta[0] + centre[2 * k + 1];
+        for (i32 j = 0; j < k; j++) b0 = b0 - w.beta[j + 1] * centre[2 * j + 1];
+        b0 = b0 + centre[2 * k];
+        for (i32 j = 0; j < k; j++) b0 = b0 - w.beta[j + 1] * centre[2 * j];
+        auto g = [&](i32 p) { return p == 0 ? 1.0 : -(centre[2 * (p - 1)] + centre[2 * (p - 1) + 1]); };
+        auto cov = [&](i32 r, i32 c) {
+            if (r > c) std::swap(r, c);
+            return w.covmat[r * np - r * (r - 1) / 2 + (c - r)];
+        };
+        double v0 = 0.0;
+        for (i32 r = 0; r < np; r++)
+            for (i32 c = 0; c < np; c++) v0 = v0 + g(r) * g(c) * cov(r, c);
+        w.beta[0] = b0;
+        w.sterr[0] = std::sqrt(v0 < 0.0 ? 0.0 : v0);
+    }
 
     i32 cols = k + 1;
     for (i32 i = 0; i < rows * cols; i++) {

@@ -6,21 +6,23 @@
 #pragma once
 
 #include "foundation/arrays.h"
+#include "numeric/statistics.h"
 #include "platform/wintypes.h"
 
-// One simple regression line over observations (x, y) in order: Welford
-// sums of squared and crossed deviations, plus the raw sums of x*y and x*x
-// for a line through the origin.
+// One simple regression line over observations (x, y): the two-pass
+// moments of the pairs (so that data far from zero keep the precision of
+// their spread), plus the raw sums of x*y and x*x for a line through the
+// origin.
 struct SimpleRegression {
-    i32 n;
-    double mx, my, sxx, sxy, sumXY, sumXX;
+    PairedMoments m;
+    double sumXY, sumXX;
 };
-
-void SimpleRegressionAdd(SimpleRegression* r, double x, double y);
-// Slope and intercept: with a constant sxy/sxx and my - slope*mx (no test of
-// sxx: the values then come out non-finite); without, sum(xy)/sum(xx) and 0.
+SimpleRegression SimpleRegressionOf(const PairedSample& s);
+// Slope and intercept: with a constant sxy/sxx and the mean of y less slope
+// times the mean of x (no test of sxx: the values then come out
+// non-finite); without, sum(xy)/sum(xx) and 0.
 void SimpleRegressionLine(const SimpleRegression* r, i32 withConstant, double* slope, double* intercept);
-// The line's value at x0 as FORECAST computes it: 1, or 0 with fewer than
+// The line's value at x as FORECAST computes it: 1, or 0 with fewer than
 // two observations or all x equal (the body's #DIV/0!).
 i32 SimpleRegressionValueAt(const SimpleRegression* r, double x0, double* value);
 

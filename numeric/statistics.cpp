@@ -297,25 +297,46 @@ i32 SeasonalityDetect(const DoubleArray* values) {
     return best;
 }
 
+// The mean is the sum over n, or a running mean where the sum overflows
+// (numbers near the largest double).
+void MeanAndShiftOf(const double* v, i32 stride, i32 n, double* mean, double* shift) {
+    double sum = 0;
+    for (i32 i = 0; i < n; ++i) sum += v[i64(i) * stride];
+    *mean = sum / n;
+    if (!std::isfinite(sum)) {
+        *mean = 0;
+        for (i32 i = 0; i < n; ++i) *mean += (v[i64(i) * stride] - *mean) / (i + 1);
+    }
+    double first = 0;
+    for (i32 i = 0; i < n; ++i) first += v[i64(i) * stride] - *mean;
+    *shift = first / n;
+}
+
 CentralMoments CentralMomentsOf(const double* xs, i32 n) {
     CentralMoments m{0, 0, 0, 0, 0};
     if (n <= 0) return m;
-    double sum = 0;
-    for (i32 i = 0; i < n; ++i) sum += xs[i];
-    m.mean = sum / n;
-    if (!std::isfinite(sum)) {
-        // Numbers near the largest double: a running mean stays in range.
-        m.mean = 0;
-        for (i32 i = 0; i < n; ++i) m.mean += (xs[i] - m.mean) / (i + 1);
-    }
-    double first = 0;
-    for (i32 i = 0; i < n; ++i) first += xs[i] - m.mean;
-    m.shift = first / n;
+    MeanAndShiftOf(xs, 1, n, &m.mean, &m.shift);
     for (i32 i = 0; i < n; ++i) {
         double d = (xs[i] - m.mean) - m.shift, d2 = d * d;
         m.sum2 += d2;
         m.sum3 += d2 * d;
         m.sum4 += d2 * d2;
+    }
+    return m;
+}
+
+PairedMoments PairedMomentsOf(const PairedSample& s) {
+    PairedMoments m{0, 0, 0, 0, 0, 0, 0, 0};
+    if (s.n <= 0) return m;
+    m.n = s.n;
+    MeanAndShiftOf(s.x, s.xStride, s.n, &m.meanX, &m.shiftX);
+    MeanAndShiftOf(s.y, s.yStride, s.n, &m.meanY, &m.shiftY);
+    for (i32 i = 0; i < s.n; ++i) {
+        double dx = (s.x[i64(i) * s.xStride] - m.meanX) - m.shiftX;
+        double dy = (s.y[i64(i) * s.yStride] - m.meanY) - m.shiftY;
+        m.sxx += dx * dx;
+        m.syy += dy * dy;
+        m.sxy += dx * dy;
     }
     return m;
 }

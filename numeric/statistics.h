@@ -49,6 +49,24 @@ struct CentralMoments {
     double mean, shift, sum2, sum3, sum4;
 };
 CentralMoments CentralMomentsOf(const double* xs, i32 n);
+// The first pass alone, over n values the i-th at v[i * stride]: the mean
+// and the mean of the differences from it.
+void MeanAndShiftOf(const double* v, i32 stride, i32 n, double* mean, double* shift);
+// The same two passes over n pairs: pair i is (x[i * xStride], y[i * yStride]).
+// sxx, syy and sxy are the sums of the squared and crossed deviations, the
+// deviation of x being (x - meanX) - shiftX (and so for y).
+struct PairedSample {
+    const double* x = nullptr;
+    i32 xStride = 1;
+    const double* y = nullptr;
+    i32 yStride = 1;
+    i32 n = 0;
+};
+struct PairedMoments {
+    i32 n;
+    double meanX, shiftX, meanY, shiftY, sxx, syy, sxy;
+};
+PairedMoments PairedMomentsOf(const PairedSample& s);
 
 // The lag of the largest autocorrelation of the detrended series, at least 1.
 i32 SeasonalityDetect(const DoubleArray* values);

@@ -132,6 +132,26 @@ TEST_F(ChartEdges, AChartWhoseDataSheetWasDeletedDrawsAnEmptyPlot) {
     }
 }
 
+// A series whose rows are all hidden has no points: every type draws an
+// empty plot.
+TEST_F(ChartEdges, ASeriesOverHiddenRowsOnlyDrawsNoData) {
+    for (i32 r = 0; r < 3; ++r)
+        for (i32 c = 0; c < 3; ++c) PutNumber(r, c, r * 3 + c + 1);
+    const i32 span[2] = {0, 2};
+    HideRowsInSpan(Grid(), span);
+    for (i32 t : {ChartColumn, ChartBar, ChartLine, ChartArea, ChartPie, ChartDoughnut, ChartRadar, ChartScatter,
+                  ChartBubble}) {
+        ClearChart(chart);
+        InitChart(chart);
+        chart->type = t;
+        AddSeries(u"=Sheet1!$A$1:$C$3", t == ChartBubble ? u"=Sheet1!$A$1:$C$3" : nullptr,
+                  t == ChartBubble ? u"=Sheet1!$A$1:$C$3" : nullptr);
+        Clear();
+        Draw();
+        EXPECT_EQ(SeriesPixels(0), 0) << "type " << t;
+    }
+}
+
 } // namespace
 
 namespace {

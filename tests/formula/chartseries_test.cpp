@@ -1,4 +1,6 @@
 // Chart series records and the data their formulas give.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "formula/compiler.h"
@@ -26,6 +28,11 @@ struct Series : ::testing::Test {
         SwapValues(&c->value, v);
         c->calcState = CalcDone;
         return c;
+    }
+    static void PutNumberAt(i32 row, i32 col, double x) {
+        Cell* c = GetOrInsertCell(SheetGridOf(SheetAt(0, 0)), row, col);
+        SetNumber(&c->value, x);
+        c->calcState = CalcDone;
     }
     static std::vector<double> Numbers(const CellValue* v) {
         std::vector<double> out;
@@ -90,6 +97,65 @@ TEST_F(Series, HiddenRowsAreLeftOutAndOddValuesBecomeNumbers) {
     EXPECT_EQ(Numbers(values), (std::vector<double>{1, 0, 0, -1}));
     EXPECT_EQ(values->array->elements.data[3]->tag, ValError);
     EXPECT_EQ(values->array->elements.data[3]->error, ErrNA);
+    FreeSeriesData(&d);
+    FreeChartSeries(&s);
+}
+
+// A 3 x 3 block holding 1 .. 9 row by row, charted whole through the
+// direct read of one area and through the evaluation of a reference in
+// parentheses, with rows and columns hidden.
+TEST_F(Series, HiddenRowsAndColumnsAreCutAndTheRestReadPartByPart) {
+    for (i32 r = 0; r < 3; ++r)
+        for (i32 c = 0; c < 3; ++c) PutNumberAt(r, c, r * 3 + c + 1);
+    SheetGrid* g = SheetGridOf(SheetAt(0, 0));
+    struct Case {
+        std::vector<i32> hiddenRows, hiddenColumns;
+        std::vector<double> expected;
+    };
+    const Case cases[] = {
+        {{}, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {{0, 1, 2}, {}, {}},
+        {{}, {0, 1, 2}, {}},
+        {{}, {1}, {1, 4, 7, 3, 6, 9}},
+        {{1}, {}, {1, 2, 3, 7, 8, 9}},
+        {{1}, {1}, {1, 3, 7, 9}},
+        {{0}, {0}, {5, 6, 8, 9}},
+    };
+    for (const Case& k : cases) {
+        for (i32 r = 0; r < 3; ++r) {
+            RowProps props = {};
+            props.hidden = std::count(k.hiddenRows.begin(), k.hiddenRows.end(), r) ? 1 : 0;
+            RowInfoArraySet(&g->rows, r, &props);
+        }
+        for (i32 c = 0; c < 3; ++c) {
+            ColumnProps props = DefaultColumnProps;
+            if (std::count(k.hiddenColumns.begin(), k.hiddenColumns.end(), c)) props.flags |= ColumnHidden;
+            ColumnRunArraySet(&g->columnRuns, c, &props);
+        }
+        for (const char16_t* formula : {u"=Sheet1!$A$1:$C$3", u"=(Sheet1!$A$1:$C$3)"}) {
+            ChartSeries* s = NewChartSeries();
+            Compile(formula, &s->valuesFormula);
+            SeriesData* d = NewSeriesData();
+            FillSeriesData(0, s, d);
+            ASSERT_EQ(d->slots[SeriesValues].tag, ValArray);
+            EXPECT_EQ(Numbers(&d->slots[SeriesValues]), k.expected) << k.expected.size();
+            EXPECT_EQ(Numbers(&d->slots[SeriesCategories]).size(), k.expected.size());
+            FreeSeriesData(&d);
+            FreeChartSeries(&s);
+        }
+    }
+    // Several areas: each loses its hidden rows and is read in its turn.
+    for (i32 r = 0; r < 3; ++r) {
+        RowProps props = {};
+        props.hidden = r == 1;
+        RowInfoArraySet(&g->rows, r, &props);
+    }
+    for (i32 c = 0; c < 3; ++c) ColumnRunArraySet(&g->columnRuns, c, &DefaultColumnProps);
+    ChartSeries* s = NewChartSeries();
+    Compile(u"=(Sheet1!$C$1:$C$3,Sheet1!$A$1:$B$3)", &s->valuesFormula);
+    SeriesData* d = NewSeriesData();
+    FillSeriesData(0, s, d);
+    EXPECT_EQ(Numbers(&d->slots[SeriesValues]), (std::vector<double>{3, 9, 1, 2, 7, 8}));
     FreeSeriesData(&d);
     FreeChartSeries(&s);
 }

@@ -106,15 +106,6 @@ TEST(BytePattern, ManyStarsStayFast) {
     EXPECT_EQ(1, Match(pattern, subject + "bz"));
 }
 
-TEST(BytePattern, FindsAByteInARange) {
-    const u8 b[] = {1, 2, 3, 2};
-    EXPECT_EQ(1, FindByteInRange(b, 0, 4, 2));
-    EXPECT_EQ(3, FindByteInRange(b, 2, 4, 2));
-    EXPECT_EQ(-1, FindByteInRange(b, 0, 1, 2));
-    EXPECT_EQ(-1, FindByteInRange(b, 3, 3, 2));
-    EXPECT_EQ(-1, FindByteInRange(b, 4, 2, 1));
-}
-
 std::u16string List(const char16_t* filter, i32 capacity = 256) {
     char16_t buffer[300];
     for (char16_t& c : buffer) c = u'#';

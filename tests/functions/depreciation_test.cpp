@@ -19,10 +19,27 @@ TEST_F(DepreciationTest, VariableDecliningBalance) {
               {u"=VDB(2400,300,10,1,2)", "384"},
               {u"=VDB(2400,300,10,0.5,1.5)", "432"},
               {u"=VDB(2400,300,10,0.2,0.7)", "240"},
-              // The switch compares every period with one constant straight-line
-              // amount, so the late periods keep taking it.
-              {u"=VDB(2400,300,10,0,10)", "2676.96"},
+              // No schedule depreciates below the salvage value: the whole life
+              // and any run past it depreciate cost less salvage.
+              {u"=VDB(2400,300,10,0,10)", "2100"},
+              {u"=VDB(2400,300,10,0,12)", "2100"},
+              {u"=ROUND(VDB(2400,300,10,9,10),9)", "22.1225472"},
               {u"=VDB(2400,300,10,0,10,2,TRUE)", "2100"},
+              // The switch to the straight-line amount of the book value over the
+              // life still to run: 3000, 2100, 1470, then 1215 twice.
+              {u"=VDB(10000,1000,5,0,5,1.5)", "9000"},
+              {u"=VDB(10000,1000,5,3,4,1.5)", "1215"},
+              {u"=VDB(10000,1000,5,3.5,4.5,1.5)", "1215"},
+              {u"=VDB(10000,1000,5,2.5,3,1.5)", "735"},
+              {u"=VDB(10000,1000,5,3,4,1.5,TRUE)", "1029"},
+              {u"=VDB(2400,300,10,6,7,2,TRUE)=DDB(2400,300,10,7)", "TRUE"},
+              {u"=VDB(10000,1000,5,0,5,1.5,TRUE)", "8319.3"},
+              // Values other programs document, all before any switch.
+              {u"=ROUND(VDB(2400,300,10*365,0,1),2)", "1.32"},
+              {u"=ROUND(VDB(2400,300,10*12,0,1),2)", "40"},
+              {u"=ROUND(VDB(2400,300,10*12,6,18),2)", "396.31"},
+              {u"=ROUND(VDB(2400,300,10*12,6,18,1.5),2)", "311.81"},
+              {u"=ROUND(VDB(2400,300,10,0,0.875,1.5),2)", "315"},
               {u"=VDB(2400,300,10,0,1,2,\"x\")", "#VALUE!"},
               {u"=VDB(2400,300,0,0,1)", "#NUM!"},
               {u"=ROUND(VDB(2400,300,10,0,3)-(DDB(2400,300,10,1)+DDB(2400,300,10,2)+DDB(2400,300,10,3)),9)", "0"}});

@@ -78,7 +78,9 @@ TEST_F(FunctionsTest, DistributionsBToH) {
         {u"=ERF(1)=ERF(0,1)", "TRUE"},
         {u"=ERF(1,)=ERF(1)", "TRUE"},
         {u"=GAUSS(0)", "0"},
-        {u"=CONFIDENCE.T(0.05,2,1)", "-2"},
+        {u"=CONFIDENCE.T(0.05,2,1)", "#DIV/0!"},
+        {u"=CONFIDENCE.T(0.05,2,1.9)", "#DIV/0!"},
+        {u"=CONFIDENCE.T(0.05,0,1)", "#NUM!"},
         {u"=FISHER(1)", "#NUM!"},
         {u"=FISHERINV(400)", "#NUM!"},
         {u"=EXPONDIST(-1,1,TRUE)", "#NUM!"},
@@ -93,6 +95,8 @@ TEST_F(FunctionsTest, DistributionsBToH) {
     CheckNear(u"=FISHERINV(FISHER(0.3))", 0.3);
     CheckNear(u"=ERFC(0.5)+ERF(0.5)", 1);
     CheckNear(u"=CONFIDENCE(0.05,2.5,50)", 0.692951912174839);
+    // t(0.975, 1) = tan(0.475 pi), times 2 / sqrt(2).
+    CheckNear(u"=CONFIDENCE.T(0.05,2,2)", 12.706204736174707 * std::sqrt(2.0));
     std::string s = Eval(u"=F.DIST(1,2,3,FALSE)", 20, 20);
     EXPECT_NEAR(0.278855, atof(s.c_str()), 1e-6) << s;
     s = Eval(u"=F.INV(0.5,2,3)", 20, 20);
@@ -135,8 +139,25 @@ TEST_F(DistributionsTest, StudentT) {
               {u"=ABS(TINV(1,10))<1E-9", "TRUE"},
               {u"=ABS(T.INV(0.5,10))<1E-9", "TRUE"},
               {u"=T.INV(0,10)", "#NUM!"},
+              {u"=T.INV(0.999,0.5)", "#NUM!"},
+              {u"=TINV(0.002,0)", "#NUM!"},
               {u"=T.DIST(0,5,TRUE)", "0.5"},
               {u"=ROUND(T.DIST(0,1,FALSE),12)=ROUND(1/PI(),12)", "TRUE"}});
+}
+
+// Few degrees of freedom put the quantiles far out; they are found and
+// agree with the closed forms of one and two degrees of freedom.
+TEST_F(DistributionsTest, StudentTQuantilesOfFewDegreesOfFreedom) {
+    const double pi = 3.14159265358979323846;
+    CheckNear(u"=T.INV(0.999,1)", 1 / std::tan(pi * 0.001));
+    CheckNear(u"=T.INV(0.999,1.9)", 1 / std::tan(pi * 0.001));
+    CheckNear(u"=T.INV(0.001,1)", -1 / std::tan(pi * 0.001));
+    CheckNear(u"=T.INV(0.9999,2)", (2 * 0.9999 - 1) / std::sqrt(2 * 0.9999 * (1 - 0.9999)));
+    CheckNear(u"=TINV(0.002,1)", 1 / std::tan(pi * 0.001));
+    CheckNear(u"=T.INV.2T(0.002,1)", 1 / std::tan(pi * 0.001));
+    CheckNear(u"=TINV(0.0002,2)", (2 * 0.9999 - 1) / std::sqrt(2 * 0.9999 * (1 - 0.9999)));
+    CheckNear(u"=T.INV(0.975,1)", 12.706204736174707);
+    CheckNear(u"=TINV(0.05,10)", 2.228138851986274);
 }
 
 TEST_F(DistributionsTest, DiscreteAndCounting) {
@@ -151,6 +172,9 @@ TEST_F(DistributionsTest, DiscreteAndCounting) {
          {u"=WEIBULL(0,1,1,TRUE)", "0"},
          {u"=WEIBULL(1,1,1,FALSE)=EXP(-1)", "TRUE"},
          {u"=PERMUT(5,2)", "20"},
+         {u"=PERMUT(1E+18,2)", "1e+36"},
+         {u"=PERMUT(1E+19,2)", "#NUM!"},
+         {u"=PERMUT(200,199)", "#NUM!"},
          {u"=PERMUT(5,0)", "1"},
          {u"=PERMUT(2,5)", "#NUM!"},
          {u"=PERMUTATIONA(3,2)", "9"},
@@ -160,4 +184,7 @@ TEST_F(DistributionsTest, DiscreteAndCounting) {
          {u"=PROB({1,2},{0.5,0.4},1)", "#NUM!"},
          {u"=PROB({1,2},{0,1},1)", "#NUM!"},
          {u"=PROB({1,2},{1},1)", "#N/A"}});
+    // Past a million failures the cumulative sum is the incomplete beta
+    // ratio: for one success 1 - (1 - p)^(f + 1).
+    CheckNear(u"=NEGBINOM.DIST(20000000,1,1E-7,TRUE)", -std::expm1(20000001 * std::log1p(-1e-7)));
 }

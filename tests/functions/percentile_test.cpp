@@ -19,6 +19,34 @@ TEST_F(PercentileTest, PercentilesAndQuartiles) {
               {u"=PERCENTILE({1,2},NA())", "#N/A"}});
 }
 
+// A single value as the data of the exclusive forms is itself, whatever k
+// inside (0, 1); k is checked first.
+TEST_F(PercentileTest, AScalarIsItsOwnPercentile) {
+    Put(0, 0, 3);
+    PutText(1, 0, u"x");
+    Put(2, 0, 9);
+    CheckAll({{u"=PERCENTILE.EXC(5,0.3)", "5"},
+              {u"=PERCENTILE.EXC(5,0.99)", "5"},
+              {u"=PERCENTILE.EXC(TRUE,0.5)", "1"},
+              {u"=PERCENTILE.EXC(\"7\",0.2)", "7"},
+              {u"=PERCENTILE.EXC(\"x\",0.2)", "#VALUE!"},
+              {u"=PERCENTILE.EXC(NA(),0)", "#NUM!"},
+              {u"=PERCENTILE.EXC(NA(),0.5)", "#N/A"},
+              {u"=PERCENTILE.EXC(5,1)", "#NUM!"},
+              {u"=QUARTILE.EXC(5,1)", "5"},
+              {u"=QUARTILE.EXC(5,3.9)", "5"},
+              {u"=QUARTILE.EXC(5,4)", "#NUM!"},
+              {u"=QUARTILE(5,4)", "5"},
+              {u"=PERCENTILE.EXC(A1:A3,0.5)", "6"},
+              {u"=PERCENTILE.EXC(A:A,0.5)", "6"},
+              {u"=PERCENTILE.INC(A:A,1)", "9"},
+              {u"=PERCENTILE.EXC((A1,A3),0.5)", "6"},
+              {u"=AGGREGATE(18,0,A1:A3,0.5)", "6"},
+              {u"=AGGREGATE(19,0,A1:A3,2)", "6"},
+              {u"=AGGREGATE(16,0,A1:A3,0.25)", "4.5"},
+              {u"=AGGREGATE(18,0,A1:A3,0.1)", "#NUM!"}});
+}
+
 TEST_F(PercentileTest, PercentRanksAndRanks) {
     Put(0, 0, 1);
     PutText(1, 0, u"x");

@@ -240,3 +240,43 @@ TEST_F(LargeMeanTest, SpreadStatisticsDoNotCancel) {
     EXPECT_NEAR(Number(u"=VAR(A2:A11)"), 1.2984722105662045, 1.3e-12);
     EXPECT_NEAR(Number(u"=DEVSQ(A2:A11)"), 11.686249895095841, 1.2e-11);
 }
+
+// The paired statistics are the same for pairs 9e8 away from zero as for
+// the same pairs near it (the far data are the near ones plus 9e8 exactly).
+TEST_F(LargeMeanTest, PairedStatisticsDoNotCancel) {
+    static const struct {
+        const char16_t* far;
+        const char16_t* near;
+    } cases[] = {
+        {u"=SLOPE(C2:C9,A2:A9)", u"=SLOPE(D2:D9,B2:B9)"},
+        {u"=CORREL(C2:C9,A2:A9)", u"=CORREL(D2:D9,B2:B9)"},
+        {u"=PEARSON(C2:C9,A2:A9)", u"=PEARSON(D2:D9,B2:B9)"},
+        {u"=RSQ(C2:C9,A2:A9)", u"=RSQ(D2:D9,B2:B9)"},
+        {u"=STEYX(C2:C9,A2:A9)", u"=STEYX(D2:D9,B2:B9)"},
+        {u"=COVAR(C2:C9,A2:A9)", u"=COVAR(D2:D9,B2:B9)"},
+        {u"=COVARIANCE.P(C2:C9,A2:A9)", u"=COVARIANCE.P(D2:D9,B2:B9)"},
+        {u"=COVARIANCE.S(C2:C9,A2:A9)", u"=COVARIANCE.S(D2:D9,B2:B9)"},
+        {u"=INDEX(LINEST(C2:C9,A2:A9),1)", u"=INDEX(LINEST(D2:D9,B2:B9),1)"},
+        {u"=INDEX(LINEST(C2:C9,A2:A9,TRUE,TRUE),2,1)", u"=INDEX(LINEST(D2:D9,B2:B9,TRUE,TRUE),2,1)"},
+        {u"=INDEX(LINEST(C2:C9,A2:A9,TRUE,TRUE),3,1)", u"=INDEX(LINEST(D2:D9,B2:B9,TRUE,TRUE),3,1)"},
+        {u"=INDEX(LINEST(C2:C9,A2:A9,TRUE,TRUE),3,2)", u"=INDEX(LINEST(D2:D9,B2:B9,TRUE,TRUE),3,2)"},
+        {u"=INDEX(LINEST(C2:C9,A2:A9,TRUE,TRUE),4,1)", u"=INDEX(LINEST(D2:D9,B2:B9,TRUE,TRUE),4,1)"},
+        {u"=INDEX(LINEST(C2:C9,A2:A9,TRUE,TRUE),5,1)", u"=INDEX(LINEST(D2:D9,B2:B9,TRUE,TRUE),5,1)"},
+        {u"=INDEX(LINEST(C2:C9,A2:A9,TRUE,TRUE),5,2)", u"=INDEX(LINEST(D2:D9,B2:B9,TRUE,TRUE),5,2)"},
+    };
+    for (const auto& c : cases) {
+        const double far = Number(c.far), near = Number(c.near);
+        EXPECT_NEAR(far, near, 1e-12 * std::fabs(near)) << U8(c.far);
+    }
+    // The line's values far out: the shift of 9e8 in both variables moves
+    // the intercept by 9e8 (1 - slope); the forecast is the near one plus
+    // 9e8, to the precision of a number near 9e8.
+    const double slope = Number(u"=SLOPE(D2:D9,B2:B9)");
+    const double intercept = Number(u"=INTERCEPT(D2:D9,B2:B9)");
+    EXPECT_NEAR(Number(u"=INTERCEPT(C2:C9,A2:A9)"), intercept + 9e8 * (1 - slope), 1e-12 * 9e8);
+    EXPECT_NEAR(Number(u"=FORECAST(900000002,C2:C9,A2:A9)") - 9e8, Number(u"=FORECAST(2,D2:D9,B2:B9)"), 4e-7);
+    EXPECT_NEAR(Number(u"=FORECAST.LINEAR(900000002,C2:C9,A2:A9)") - 9e8, Number(u"=FORECAST(2,D2:D9,B2:B9)"),
+                4e-7);
+    EXPECT_NEAR(Number(u"=INDEX(TREND(C2:C9,A2:A9,A3),1)") - 9e8, Number(u"=INDEX(TREND(D2:D9,B2:B9,B3),1)"), 4e-7);
+    EXPECT_NEAR(Number(u"=INDEX(LINEST(C2:C9,A2:A9),1,2)"), intercept + 9e8 * (1 - slope), 1e-12 * 9e8);
+}

@@ -53,6 +53,8 @@ TEST_F(TextSplitTest, TextJoin) {
     PutText(2, 2, u"z");
     PutFormula(0, 3, u"=\"\""); // D1: a formula giving the empty text
     PutText(1, 3, u"q");           // D2
+    // With ignore_empty an empty text is left out as an empty cell is (as
+    // other programs do): given directly, in an array or from a formula.
     CheckAll({{u"=TEXTJOIN(\",\",TRUE,A1:C1)", "\"a,b\""},
               {u"=TEXTJOIN(\",\",FALSE,A1:C1)", "\"a,,b\""},
               {u"=TEXTJOIN(\", \",TRUE,\"a\",\"\",\"b\")", "\"a, b\""},

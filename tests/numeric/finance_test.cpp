@@ -44,20 +44,7 @@ TEST(Depreciation, DoubleDecliningBalance) {
     EXPECT_LT(DdbDepreciation(100, 500, 5, 1, 2), 0.0);
 }
 
-TEST(Rounding, TowardAndAwayFromZero) {
-    struct Case {
-        double x;
-        int n;
-        double down, up;
-    } cases[] = {{-2.57, 1, -2.5, -2.6},
-                 {-2.51, 1, -2.5, -2.6},
-                 {1234, -2, 1200, 1300},
-                 {0.1 + 0.1 + 0.1, 1, 0.3, 0.4},
-                 {5, 0, 5, 5}};
-    for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(RoundDownDigits(c.x, c.n), c.down) << c.x;
-        EXPECT_DOUBLE_EQ(RoundUpDigits(c.x, c.n), c.up) << c.x;
-    }
+TEST(Rounding, HalvesAwayFromZero) {
     EXPECT_EQ(RoundHalfAwayFromZero(2.5), 3.0);
     EXPECT_EQ(RoundHalfAwayFromZero(-2.5), -3.0);
     EXPECT_EQ(RoundHalfAwayFromZero(-2.4), -2.0);

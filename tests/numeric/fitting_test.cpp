@@ -9,10 +9,8 @@
 
 namespace {
 
-SimpleRegression Line(std::vector<double> xs, std::vector<double> ys) {
-    SimpleRegression r = {};
-    for (size_t i = 0; i < xs.size(); i++) SimpleRegressionAdd(&r, xs[i], ys[i]);
-    return r;
+SimpleRegression Line(const std::vector<double>& xs, const std::vector<double>& ys) {
+    return SimpleRegressionOf({xs.data(), 1, ys.data(), 1, i32(xs.size())});
 }
 
 TEST(SimpleRegression, ForecastTrendAndGrowth) {

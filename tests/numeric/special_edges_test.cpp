@@ -274,15 +274,45 @@ TEST(SearchInverses, RootsAndFailures) {
     ASSERT_EQ(GammaInverseRoot(GammaDistCdf(4.2, 2.5, 1.3), 2.5, 1.3, &x), 1);
     EXPECT_LT(Rel(x, 4.2), 1e-9);
     ASSERT_EQ(TTwoTailInverseRoot(0.05, 10, &x), 1);
-    EXPECT_LT(Rel(x, 2.2281388519649385), 1e-9);
+    EXPECT_LT(Rel(x, 2.228138851986274), 1e-12);
     ASSERT_EQ(TInverseRoot(0.5, 7, &x), 1);
     EXPECT_LT(std::fabs(x), 1e-11);
     ASSERT_EQ(TInverseRoot(0.975, 1, &x), 1);
     EXPECT_LT(Rel(x, 12.7062), 1e-5);
-    EXPECT_EQ(TInverseRoot(0.999, 1, &x), 0);
+    // Quantiles far out in the tails of few degrees of freedom are found too.
+    ASSERT_EQ(TInverseRoot(0.999, 1, &x), 1);
+    EXPECT_LT(Rel(x, 318.30883898555044), 1e-12);
     // A step past zero lands on zero: the F search never leaves the domain.
     ASSERT_EQ(FDistInverseRoot(0.99, 5, 5, &x), 1);
     EXPECT_GE(x, 0.0);
+}
+
+// The t quantiles of one and two degrees of freedom have closed forms:
+// tan(pi (p - 1/2)) and (2p - 1) / sqrt(2p (1 - p)) for the lower tail p
+// (the first written through the cotangent, exact in both tails).
+TEST(SearchInverses, TQuantilesOfFewDegreesOfFreedomMatchTheirClosedForms) {
+    const double pi = 3.14159265358979323846;
+    auto lower = [&](double p, i32 df) {
+        if (df == 2) return (2 * p - 1) / std::sqrt(2 * p * (1 - p));
+        return p == 0.5 ? 0.0 : p < 0.5 ? -1 / std::tan(pi * p) : 1 / std::tan(pi * (1 - p));
+    };
+    const double ps[] = {1e-9, 1e-4, 0.001, 0.025, 0.3, 0.5, 0.6, 0.9, 0.975, 0.999, 0.9999, 0.999999};
+    for (i32 df : {1, 2}) {
+        for (double p : ps) {
+            double x = 0;
+            ASSERT_EQ(TInverseRoot(p, df, &x), 1) << p << " " << df;
+            const double want = lower(p, df);
+            if (want == 0)
+                EXPECT_LT(std::fabs(x), 1e-11);
+            else
+                EXPECT_LT(Rel(x, want), 1e-12) << p << " " << df;
+            // Two-tailed: 2 P(T > x) = q is the lower tail 1 - q/2.
+            if (p < 0.5) {
+                ASSERT_EQ(TTwoTailInverseRoot(2 * p, df, &x), 1) << p << " " << df;
+                EXPECT_LT(Rel(x, -want), 1e-12) << p << " " << df;
+            }
+        }
+    }
 }
 
 TEST(SearchInverses, GammaQuantilesExistForEveryShapeAndScale) {

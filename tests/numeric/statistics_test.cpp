@@ -78,6 +78,47 @@ TEST(LeastSquares, ZeroWeightChangesNothing) {
     EXPECT_EQ(f.qr.sserr, 0.0);
 }
 
+// Pairs 9e8 away from zero: the two-pass moments against the same sums
+// taken in long double (whose mean is off by far less than the spread).
+TEST(PairedMoments, DataFarFromZeroKeepTheirSpread) {
+    const double dx[] = {0.1, 0.7, 1.3, 2.9, 0.4, 3.3, 1.1, 0.05};
+    const double dy[] = {0.3, 2.5, 0.9, 1.4, 4.1, 0.2, 3.7, 2.0};
+    double x[8], y[8];
+    long double mx = 0, my = 0;
+    for (int i = 0; i < 8; i++) {
+        x[i] = 9e8 + dx[i];
+        y[i] = 9e8 - 3 * dy[i];
+        mx += x[i];
+        my += y[i];
+    }
+    mx /= 8;
+    my /= 8;
+    long double sxx = 0, syy = 0, sxy = 0;
+    for (int i = 0; i < 8; i++) {
+        sxx += (x[i] - mx) * (x[i] - mx);
+        syy += (y[i] - my) * (y[i] - my);
+        sxy += (x[i] - mx) * (y[i] - my);
+    }
+    const PairedMoments m = PairedMomentsOf({x, 1, y, 1, 8});
+    EXPECT_EQ(m.n, 8);
+    EXPECT_NEAR(m.sxx, double(sxx), 1e-12 * double(sxx));
+    EXPECT_NEAR(m.syy, double(syy), 1e-12 * double(syy));
+    EXPECT_NEAR(m.sxy, double(sxy), 1e-12 * std::fabs(double(sxy)));
+    const SimpleRegression r = SimpleRegressionOf({x, 1, y, 1, 8});
+    double slope = 0, intercept = 0;
+    SimpleRegressionLine(&r, 1, &slope, &intercept);
+    EXPECT_NEAR(slope, double(sxy / sxx), 1e-12 * std::fabs(double(sxy / sxx)));
+    // Every other pair through strides: x at even, y at odd places.
+    double both[16];
+    for (int i = 0; i < 8; i++) {
+        both[2 * i] = x[i];
+        both[2 * i + 1] = y[i];
+    }
+    const PairedMoments s = PairedMomentsOf({both, 2, both + 1, 2, 8});
+    EXPECT_EQ(s.sxy, m.sxy);
+    EXPECT_EQ(PairedMomentsOf({x, 1, y, 1, 0}).sxx, 0.0);
+}
+
 TEST(Determinant, CofactorsAndElimination) {
     double one[] = {4.5};
     EXPECT_EQ(MatrixDeterminant(one, 1), 4.5);
