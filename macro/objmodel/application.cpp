@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "formula/lexer_builtinnames.h"
 #include "foundation/dates.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
@@ -238,7 +239,7 @@ void ApplicationNames(MacroContext* c) {
         PushNames(c, t.book, count, items);
         return;
     }
-    const i32 n = SelectItemIndex(c, a[1], list.data, list.count, NameKey);
+    const i32 n = SelectItemIndex(c, a[1], list.data, list.count, NameKey, BuiltinNameToCode);
     if (n > 0) PushName(c, MacroClassName, MacroClassName, t.book, static_cast<DefinedName*>(list.data[n - 1]));
     GrowArrayRelease(&list);
 }

@@ -1,6 +1,7 @@
 // The Workbook class and the Workbooks collection.
 #include <string>
 
+#include "formula/lexer_builtinnames.h"
 #include "foundation/memory.h"
 #include "macro/language/tokencode.h"
 #include "macro/language/values.h"
@@ -220,7 +221,7 @@ void WorkbookNames(MacroContext* c) {
         PushNames(c, call.book, count, items);
         return;
     }
-    const i32 n = SelectItemIndex(c, call.args[1], list.data, list.count, NameKey);
+    const i32 n = SelectItemIndex(c, call.args[1], list.data, list.count, NameKey, BuiltinNameToCode);
     if (n > 0) PushName(c, MacroClassName, MacroClassName, call.book, static_cast<DefinedName*>(list.data[n - 1]));
     GrowArrayRelease(&list);
 }
