@@ -113,4 +113,37 @@ TEST_F(SheetMembers, PrintAreaAndTitles) {
     EXPECT_NE(FindPrintAreaName(&Book()->names, 1), nullptr);
 }
 
+
+// A text that does not compile leaves the name as it was, with error 1004,
+// in every form of RefersTo and in Value.
+TEST_F(SheetMembers, AFailedRefersToKeepsTheName) {
+    const MacroCase cases[] = {
+        {u"Names.Add \"Block\", \"=Sheet1!$B$2:$C$3\"\n Names(\"Block\").RefersTo = \"=SUM(\"", "", 1004},
+        {u"Names(\"Block\").RefersToLocal = \"=1+\"", "", 1004},
+        {u"Names(\"Block\").RefersToR1C1 = \"=R[\"", "", 1004},
+        {u"Names(\"Block\").RefersToR1C1Local = \"=)\"", "", 1004},
+        {u"Names(\"Block\").Value = \"=#\"", "", 1004},
+        {u"s = Names(\"Block\").RefersTo & Names.Count", "=Sheet1!$B$2:$C$3" "1", 0},
+        // A text that is no formula becomes a constant, as Names.Add makes it.
+        {u"Names(\"Block\").RefersTo = \"12\": s = Names(\"Block\").RefersTo", "=12", 0},
+    };
+    for (const MacroCase& c : cases) Check(c);
+}
+
+// Built-in names are found and shown by their text and stored by their code.
+TEST_F(SheetMembers, BuiltInNamesByTheirText) {
+    const MacroCase cases[] = {
+        {u"ActiveSheet.PageSetup.PrintArea = \"A1:C10\": s = Names(\"Print_Area\").Name & \"|\" & "
+         u"Names(\"print_area\").RefersTo & \"|\" & ActiveSheet.Names(\"Print_Area\").Name",
+         "Print_Area|=Sheet1!$A$1:$C$10|Print_Area", 0},
+        {u"s = ActiveWorkbook.Names(\"Print_Area\").Name", "Print_Area", 0},
+        {u"Names.Add \"Later\", \"=Sheet1!$A$1:$B$2\": Names(\"Later\").Name = \"Print_Titles\"\n"
+         u" s = Names(\"Print_Titles\").Name", "Print_Titles", 0},
+        {u"s = Names(\"Print_Titles2\").Name", "", 9},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    // Stored as the code of Print_Titles, and so the sheet's print titles.
+    EXPECT_NE(FindDefinedName(&Book()->names, -1, u"\x08"), nullptr);
+}
+
 } // namespace
