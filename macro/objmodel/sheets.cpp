@@ -904,7 +904,9 @@ void NameFormulaLet(MacroContext* c, MacroVariable* p, const char16_t* text, i32
     if (kind == CellInputFormula) {
         CompileFormula(site, input, 'R', &tokens);
         ok = tokens.tokenBytes > 0;
-    } else {
+    } else if (input[0] != u'=') {
+        // A formula that fails the syntax check comes back as text: only a
+        // text that is no formula at all becomes a constant.
         CellValue v{};
         if (kind == CellInputNumber)
             SetNumber(&v, number);
