@@ -62,6 +62,9 @@ struct AppHost {
     void (*UpdateColorButtons)() = [] {};
     void (*UpdateEndModeIndicator)() = [] {};
     void (*UpdateStatusSummary)() = [] {};
+    // A macro's text in the status bar's summary part; null gives the
+    // summary back.
+    void (*ShowStatusBarText)(const char16_t* text) = [](const char16_t*) {};
     void (*ShowSheetListMenu)(POINT at) = [](POINT) {};
     void (*InvalidateSheetTabs)() = [] {};
     void (*EditUndo)() = [] {};

@@ -72,6 +72,7 @@ AppHost ProgramHost() {
     h.BusyCursorDepth = [] { return BusyCursorDepth; };
     h.UpdateFormulaBar = UpdateFormulaBar;
     h.UpdateStatusSummary = UpdateStatusSummary;
+    h.ShowStatusBarText = SetCustomStatusText;
     h.HideEditCaret = HideEditCaret;
     h.EnableUndoButton = EnableUndoButton;
     h.UpdateEndModeIndicator = UpdateEndModeIndicator;

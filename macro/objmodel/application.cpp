@@ -6,6 +6,7 @@
 #include <string>
 
 #include <algorithm>
+#include <iterator>
 
 #include "formula/lexer_builtinnames.h"
 #include "foundation/dates.h"
@@ -28,6 +29,7 @@
 #include "macro/runtime/objectmodel.h"
 #include "macro/runtime/objects.h"
 #include "model/appoptions.h"
+#include "model/booklifecycle.h"
 #include "model/cell.h"
 #include "model/cellinput.h"
 #include "model/cellvalue.h"
@@ -360,11 +362,21 @@ i32 MoveAfterReturnDirectionGet() {
     const i32 d = GetMoveAfterReturnDirection();
     return kDirections[d >= 0 && d < 4 ? d : 0];
 }
-// Another number leaves the setting as it is (the Application setters have
-// no context to raise an error on).
 void MoveAfterReturnDirectionLet(i32 value) {
     for (i32 d = 0; d < 4; ++d)
         if (kDirections[d] == value) SetMoveAfterReturnDirection(d);
+}
+
+// The settings that refuse values outside their range (error 1004, the
+// setting unchanged).
+i32 SettingAccepts(MacroToken kind, double value) {
+    switch (kind) {
+        case KindApplicationMoveAfterReturnDirection:
+            return std::find(std::begin(kDirections), std::end(kDirections), i32(value)) != std::end(kDirections);
+        case KindApplicationSheetsInNewWorkbook: return value >= 1 && value <= 255;
+        case KindApplicationStandardFontSize: return value >= 1.0 && value <= 409.0;
+        default: return 1;
+    }
 }
 
 const char16_t* UserNameGet() { return AppUiState.userName != nullptr ? AppUiState.userName : u""; }
@@ -403,6 +415,7 @@ char16_t* CaptionGet() {
 void CaptionLet(const char16_t* text) {
     FreeBlock(&AppUiState.applicationCaption);
     if (text != nullptr && text[0] != 0) SetWideString(&AppUiState.applicationCaption, text);
+    UpdateMainWindowTitle();
     Host.RefreshMainWindow();
 }
 
@@ -418,8 +431,6 @@ void DisplayStatusBarLet(i32 value) {
     Host.RefreshMainWindow();
 }
 
-// Out-of-range counts and sizes leave the setting as it is (the
-// Application setters have no context to raise an error on).
 i32 SheetsInNewWorkbookGet() { return AppUiState.newSheetCount; }
 void SheetsInNewWorkbookLet(i32 value) {
     if (value >= 1 && value <= 255) AppUiState.newSheetCount = value;
@@ -480,7 +491,7 @@ void StatusBarLet(const char16_t* text) {
     } else {
         ReplaceText(&AppUiState.statusBar.text, text);
     }
-    Host.RefreshMainWindow();
+    Host.ShowStatusBarText(AppUiState.statusBar.text);
 }
 
 // ---- Methods and information -------------------------------------------------------
@@ -994,4 +1005,5 @@ void InstallApplicationClass(MacroObjectModel* model) {
     geometry(KindApplicationWidth, MainWidthGet, MainWidthLet);
     model->ApplicationStatusBarGet = StatusBarGet;
     model->ApplicationStatusBarLet = StatusBarLet;
+    model->ApplicationSettingAccepts = SettingAccepts;
 }
