@@ -78,6 +78,11 @@ struct AppHost {
                             const char16_t* separator) = [](const char16_t*, i32, i32, i32, i32, const char16_t*) {
         return 0;
     };
+    // A new workbook as File New makes it (the default template, else the
+    // options' number of worksheets), and a template file opened as a new
+    // untitled workbook; 1 when it is the current workbook.
+    i32 (*NewWorkbook)() = [] { return 0; };
+    i32 (*NewWorkbookFromTemplate)(const char16_t* path) = [](const char16_t*) { return 0; };
     i32 (*OpenExternalBook)(i32 referringBook, const char16_t* encodedPath, i32* bookIndex) = [](i32, const char16_t*,
                                                                                                  i32*) { return 0; };
     // A message box over the main window (MB_* flags); the chosen IDxxx.

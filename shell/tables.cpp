@@ -82,6 +82,8 @@ AppHost ProgramHost() {
         if (FormulaBarEdit != nullptr) SetWindowTextW(FormulaBarEdit, text);
     };
     h.OpenWorkbookFile = OpenWorkbookFile;
+    h.NewWorkbook = NewWorkbook;
+    h.NewWorkbookFromTemplate = OpenTemplateAsNewBook;
     h.OpenExternalBook = OpenExternalBook;
     h.ShowTop10AutoFilterDialog = AskTop10AutoFilter;
     h.ShowCustomAutoFilterDialog = AskCustomAutoFilter;
