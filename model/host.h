@@ -97,6 +97,8 @@ struct AppHost {
 
     // The grid view (grid).
     void (*ComputeDefaultColumnWidth)() = [] {};
+    // The largest zoom at which a sheet's selection fits the grid; 1 done.
+    i32 (*ZoomToFitSelection)(i32 book, i32 sheet, i32 recordUndo) = [](i32, i32, i32) { return 0; };
     void (*InvalidateArea)(const Area* area, i32 widen) = [](const Area*, i32) {};
     void (*InvalidateGridRect)() = [] {};
     void (*ScrollSheetTabsToActive)() = [] {};

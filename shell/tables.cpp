@@ -58,6 +58,7 @@
 #include "shell/xlmcommands.h"
 #include "shell/xlmdialogcommands.h"
 #include "shell/xlmobjcommands.h"
+#include "shell/formatviewcmds.h"
 #include "shell/openflow.h"
 #include "shell/shell.h"
 #include "shell/statusbar.h"
@@ -83,6 +84,7 @@ AppHost ProgramHost() {
     };
     h.OpenWorkbookFile = OpenWorkbookFile;
     h.NewWorkbook = NewWorkbook;
+    h.ZoomToFitSelection = ZoomToFitSelection;
     h.NewWorkbookFromTemplate = OpenTemplateAsNewBook;
     h.OpenExternalBook = OpenExternalBook;
     h.ShowTop10AutoFilterDialog = AskTop10AutoFilter;

@@ -109,10 +109,16 @@ void ApplicationActiveCell(MacroContext* c) {
     PushRange(c, MacroClassRange, MacroClassRange, t.book, t.sheet, &a);
 }
 
+// The selected drawing object, the selected cells, or on a chart sheet its
+// chart.
 void ApplicationSelection(MacroContext* c) {
     MacroToken o;
     RangeTarget t;
     if (!FetchObjectOnly(c, &o) || !ActiveTarget(c, &t)) return;
+    if (IsChartSheet(t.sheet)) {
+        PushActiveChart(c, t.book);
+        return;
+    }
     const SheetGrid* g = SheetGridOf(t.sheet);
     if (g == nullptr) {
         RaiseError(c, ErrTypeMismatch);
@@ -257,7 +263,7 @@ void ApplicationWindows(MacroContext* c) {
         PushWindows(c, nullptr, count, items);
         return;
     }
-    const i32 n = SelectItemIndex(c, a[1], list.data, list.count, WorkbookKey);
+    const i32 n = SelectItemIndex(c, a[1], list.data, list.count, WorkbookKey, WindowKeyText);
     if (n > 0) PushWindow(c, MacroClassWindow, static_cast<Workbook*>(list.data[n - 1]));
     GrowArrayRelease(&list);
 }

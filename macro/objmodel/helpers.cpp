@@ -246,6 +246,7 @@ const char16_t* WorkbookKey(void* item) {
     return WorkbookIndexOf(static_cast<Workbook*>(item)) >= 0 ? FileNamePart(static_cast<Workbook*>(item)->fileName)
                                                               : nullptr;
 }
+const char16_t* WindowKeyText(const char16_t* text, StrBuf*) { return FileNamePart(text); }
 const char16_t* NameKey(void* item) { return IsLiveName(item) ? static_cast<DefinedName*>(item)->name : nullptr; }
 
 i32 SelectItemIndex(MacroContext* context, MacroToken index, void* const* items, i32 count,

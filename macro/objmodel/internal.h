@@ -157,6 +157,8 @@ i32 SelectItemIndex(MacroContext* context, MacroToken index, void* const* items,
 const char16_t* SheetKey(void* item);
 const char16_t* WorkbookKey(void* item);
 const char16_t* NameKey(void* item);
+// A window's name in a text: its part after the last backslash.
+const char16_t* WindowKeyText(const char16_t* text, StrBuf* unused);
 
 // The built-in document property an index names (a number or a name); 13
 // for another value, 9 for none.

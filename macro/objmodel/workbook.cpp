@@ -234,7 +234,7 @@ void WorkbookWindows(MacroContext* c) {
     if (!BeginBook(c, 1, 2, UnnamedArgs, &call)) return;
     if (!IsMissingArg(call.args[1])) {
         void* one = call.book;
-        const i32 n = SelectItemIndex(c, call.args[1], &one, 1, WorkbookKey);
+        const i32 n = SelectItemIndex(c, call.args[1], &one, 1, WorkbookKey, WindowKeyText);
         if (n > 0) PushWindow(c, MacroClassWindow, call.book);
         return;
     }

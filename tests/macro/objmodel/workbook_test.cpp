@@ -288,6 +288,39 @@ TEST_F(WindowMembers, DisplayStateOfTheActiveSheet) {
     EXPECT_EQ(Book()->sheets.data[0]->zoom, 10);
 }
 
+std::string Zoomed;
+
+// Zoom True fits the selection; Selection is the selected object, or the
+// chart of a chart sheet; windows are named by a path's file name; the
+// Windows of a workbook belong to it.
+TEST_F(WindowMembers, SelectionZoomAndTheCollection) {
+    Zoomed.clear();
+    AppHost h = Host;
+    h.ZoomToFitSelection = [](i32 book, i32 sheet, i32 undo) {
+        Zoomed += std::to_string(book) + "/" + std::to_string(sheet) + "/" + std::to_string(undo);
+        return 1;
+    };
+    InstallAppHost(h);
+    const MacroCase cases[] = {
+        {u"ActiveWindow.Zoom = True: s = ActiveWindow.Zoom", "100", 0},
+        {u"ActiveWindow.Zoom = False: s = ActiveWindow.Zoom", "100", 0},
+        {u"s = TypeName(ActiveWindow.Selection) & ActiveWindow.Selection.Address", "Range$A$1", 0},
+        {u"ActiveSheet.Shapes.AddShape(1, 0, 0, 20, 20).Select: s = TypeName(ActiveWindow.Selection) & "
+         u"TypeName(ActiveWindow.RangeSelection)",
+         "ShapeRange", 0},
+        {u"s = TypeName(ThisWorkbook.Windows.Parent) & ThisWorkbook.Windows.Parent.Name & "
+         u"TypeName(Application.Windows.Parent)",
+         "Workbookm.xlsmApplication", 0},
+        {u"s = Windows(\"\\home\\u\\M.xlsm\").Parent.Name & ThisWorkbook.Windows(\"x\\m.xlsm\").Parent.Name & "
+         u"Application.Windows(\"\\m.xlsm\").Parent.Name",
+         "m.xlsmm.xlsmm.xlsm", 0},
+        {u"s = Windows(\"\\home\\u\\other.xlsm\").Parent.Name", "", 9},
+        {u"Charts.Add: s = TypeName(ActiveWindow.Selection) & TypeName(Selection)", "ChartChart", 0},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    EXPECT_EQ(Zoomed, "0/0/0");
+}
+
 } // namespace
 
 namespace {
