@@ -571,7 +571,9 @@ void WorksheetFilterModeMember(MacroContext* c) {
 
 void WorksheetShowAllDataMember(MacroContext* c) {
     GridCall call;
-    if (BeginGrid(c, 1, 1, nullptr, &call)) ShowAllFilterData(call.t, call.g);
+    if (!BeginGrid(c, 1, 1, nullptr, &call)) return;
+    ShowAllFilterData(call.t, call.g);
+    PushBoolean(c, MacroTypeBoolean, 1);
 }
 
 void WorksheetSortMember(MacroContext* c) {

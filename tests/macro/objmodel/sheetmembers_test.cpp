@@ -68,7 +68,12 @@ TEST_F(SheetMembers, StandardHeightSetsEveryRow) {
            u" s = Worksheets(1).StandardHeight & \"/\" & Range(\"A5\").RowHeight & \"/\" & Range(\"A900\").RowHeight",
            "18/18/18", 0});
     Check({u"Worksheets(1).StandardHeight = 0: s = Range(\"A5\").EntireRow.Hidden", "TRUE", 0});
+    // A later height shows every row again at that height.
+    Check({u"s = Range(\"A5\").RowHeight & \"/\" & Range(\"A9000\").RowHeight", "0/0", 0});
+    Check({u"Worksheets(1).StandardHeight = 15: s = Range(\"A5\").RowHeight & \"/\" & Range(\"A9000\").RowHeight",
+           "15/15", 0});
     Check({u"Worksheets(1).StandardHeight = 500", "", 1004});
+    Check({u"x = Worksheets(1).ShowAllData: s = x", "TRUE", 0});
     Check({u"Worksheets(1).StandardHeight = \"tall\"", "", 13});
 }
 
