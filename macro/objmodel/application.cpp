@@ -151,14 +151,16 @@ void ApplicationRange(MacroContext* c) {
 void ApplicationCells(MacroContext* c) {
     MacroToken a[3];
     RangeTarget t;
-    if (!FetchMacroArgs(c, 1, 3, nullptr, a) || c->pendingError != 0) return;
+    static const char16_t* const names[] = {nullptr, u"RowIndex", u"ColumnIndex"};
+    if (!FetchMacroArgs(c, 1, 3, names, a) || c->pendingError != 0) return;
     if (ActiveGridTarget(c, &t)) CellsOfActiveSheet(c, a[1], a[2], t);
 }
 
 void Lines(MacroContext* c, i32 columns) {
     MacroToken a[2];
     RangeTarget t;
-    if (!FetchMacroArgs(c, 1, 2, UnnamedArgs, a) || c->pendingError != 0) return;
+    static const char16_t* const names[] = {nullptr, u"Index"};
+    if (!FetchMacroArgs(c, 1, 2, names, a) || c->pendingError != 0) return;
     if (ActiveGridTarget(c, &t)) LinesOfActiveSheet(c, a[1], columns, t);
 }
 

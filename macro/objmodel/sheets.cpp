@@ -298,9 +298,15 @@ void WorksheetPaste(MacroContext* c) {
     PushBoolean(c, MacroTypeBoolean, 1);
 }
 
+// The argument names of Range, Cells, Rows and Columns.
+const char16_t* const kRangeMemberNames[4][3] = {{nullptr, u"Cell1", u"Cell2"},
+                                                 {nullptr, u"RowIndex", u"ColumnIndex"},
+                                                 {nullptr, u"Index", nullptr},
+                                                 {nullptr, u"Index", nullptr}};
+
 void WorksheetRangeMember(MacroContext* c, i32 which) {
     MacroToken a[3];
-    if (!FetchMacroArgs(c, which == 0 ? 2 : 1, 3, nullptr, a) || c->pendingError != 0) return;
+    if (!FetchMacroArgs(c, which == 0 ? 2 : 1, 3, kRangeMemberNames[which], a) || c->pendingError != 0) return;
     RangeTarget t;
     if (!ResolveLiveSheet(c, ObjectOf(c, a[0]), &t)) return;
     if (SheetGridOf(t.sheet) == nullptr) {

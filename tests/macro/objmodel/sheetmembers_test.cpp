@@ -151,4 +151,22 @@ TEST_F(SheetMembers, BuiltInNamesByTheirText) {
     EXPECT_NE(FindDefinedName(&Book()->names, -1, u"\x08"), nullptr);
 }
 
+
+// Range, Cells, Rows and Columns of a worksheet take their arguments by name.
+TEST_F(SheetMembers, RangeMembersTakeNamedArguments) {
+    const MacroCase cases[] = {
+        {u"s = Worksheets(1).Range(Cell1:=\"A1\").Address", "$A$1", 0},
+        {u"s = Worksheets(2).Range(Cell1:=\"B2\", Cell2:=\"C4\").Address", "$B$2:$C$4", 0},
+        {u"s = Worksheets(1).Range(\"B2\", Cell2:=\"D3\").Address", "$B$2:$D$3", 0},
+        {u"s = Worksheets(1).Cells(RowIndex:=3, ColumnIndex:=\"B\").Address", "$B$3", 0},
+        {u"s = Worksheets(1).Cells(ColumnIndex:=4, RowIndex:=2).Address", "$D$2", 0},
+        {u"s = Worksheets(1).Rows(Index:=5).Address & Worksheets(1).Columns(Index:=\"C:D\").Address", "$5:$5$C:$D",
+         0},
+        {u"s = Cells(RowIndex:=2, ColumnIndex:=2).Address & Rows(Index:=3).Address & Columns(Index:=1).Address",
+         "$B$2$3:$3$A:$A", 0},
+        {u"s = Worksheets(1).Range(Cell3:=\"A1\").Address", "", 448},
+    };
+    for (const MacroCase& c : cases) Check(c);
+}
+
 } // namespace
