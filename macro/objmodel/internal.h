@@ -219,6 +219,10 @@ void WorkbookPrintOut(MacroContext* c);
 void WorkbooksClose(MacroContext* c);
 void InstallCommentClasses(MacroObjectModel* model);
 void RangeAddComment(MacroContext* c);
+// The runs of a comment's text edited at [from, to) into n characters follow
+// the edit; the box fitted to its text and anchored beside its cell again.
+void ShiftCommentRuns(DrawingObject* obj, i32 from, i32 to, i32 n, i32 newLength);
+void RefitCommentBox(const RangeTarget& t, DrawingObject* obj);
 void RangeComment(MacroContext* c);
 void RangeClearComments(MacroContext* c);
 void WorksheetComments(MacroContext* c);
