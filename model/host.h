@@ -57,6 +57,10 @@ struct AppHost {
     void (*ShowFormatObjectSheet)() = [] {};
     // Follows the hyperlink of a cell (shell): 1 when the cell has one.
     i32 (*FollowHyperlinkAt)(i32 book, i32 sheet, i32 row, i32 col) = [](i32, i32, i32, i32) { return 0; };
+    // Follows a link's address and place as a tap does (shell): 1 when it
+    // was followed.
+    i32 (*FollowHyperlink)(const char16_t* target, const char16_t* location) = [](const char16_t*,
+                                                                                  const char16_t*) { return 0; };
     // The Format sheet of the active chart sheet's chart (dialogs).
     void (*FormatActiveChart)() = [] {};
     void (*UpdateColorButtons)() = [] {};

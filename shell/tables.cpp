@@ -130,6 +130,7 @@ AppHost ProgramHost() {
     h.ShowFormatObjectSheet = RunFormatObjectCommand;
     h.FormatActiveChart = FormatActiveChart;
     h.FollowHyperlinkAt = FollowHyperlinkAt;
+    h.FollowHyperlink = FollowHyperlink;
     h.UpdateColorButtons = BuildFormattingBarImages;
     h.AdjustClipboardSnapshotBook = AdjustClipboardSnapshotBook;
     h.CellDisplayTextCopy = GetCellDisplayText;
