@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "formula/compiler.h"
+#include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "formula/formulatext.h"
 #include "functions/names.h"
