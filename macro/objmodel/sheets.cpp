@@ -10,6 +10,7 @@
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
 #include "formula/formulatext.h"
+#include "formula/syntaxcheck.h"
 #include "formula/recalc.h"
 #include "functions/names.h"
 #include "editing/paste.h"
@@ -25,6 +26,7 @@
 #include "macro/runtime/convert.h"
 #include "macro/runtime/objectmodel.h"
 #include "macro/runtime/objects.h"
+#include "model/appoptions.h"
 #include "model/cellinput.h"
 #include "model/cellvalue.h"
 #include "model/host.h"
@@ -33,6 +35,7 @@
 #include "model/sheetlists.h"
 #include "model/undo.h"
 #include "model/workbook.h"
+#include "platform/msgbox.h"
 #include "platform/wcrt.h"
 
 namespace {
@@ -759,9 +762,11 @@ void NamesAdd(MacroContext* c) {
         const i32 kind = ParseCellInput(site, refersTo, {.number = &number, .boolean = &boolean, .errorCode = &error});
         CellValue v{};
         i32 ok = 1;
-        if (kind == CellInputFormula) {
-            CompileFormula(site, refersTo, 'R', &tokens);
+        if (kind == CellInputFormula || (refersTo != nullptr && refersTo[0] == u'=')) {
+            // A formula that fails the syntax check comes back as text.
+            if (kind == CellInputFormula) CompileFormula(site, refersTo, 'R', &tokens);
             ok = tokens.tokenBytes > 0;
+            if (!ok) ShowAppMessage(FormulaSyntaxErrorText, MB_OK | MB_ICONEXCLAMATION);
         } else {
             if (kind == CellInputNumber)
                 SetNumber(&v, number);

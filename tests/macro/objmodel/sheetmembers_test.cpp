@@ -129,10 +129,15 @@ TEST_F(SheetMembers, AFailedRefersToKeepsTheName) {
         {u"Names(\"Block\").RefersToR1C1Local = \"=)\"", "", 1004},
         {u"Names(\"Block\").Value = \"=#\"", "", 1004},
         {u"s = Names(\"Block\").RefersTo & Names.Count", "=Sheet1!$B$2:$C$3" "1", 0},
+        // Names.Add refuses such a text after saying so.
+        {u"Names.Add \"Other\", \"=SUM(\"", "", 5},
+        {u"s = Names.Count", "1", 0},
         // A text that is no formula becomes a constant, as Names.Add makes it.
         {u"Names(\"Block\").RefersTo = \"12\": s = Names(\"Block\").RefersTo", "=12", 0},
     };
+    AnswerBoxes(1);
     for (const MacroCase& c : cases) Check(c);
+    EXPECT_EQ(Boxes(), "There is an error in the formula you entered");
 }
 
 // Built-in names are found and shown by their text and stored by their code.
