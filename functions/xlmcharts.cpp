@@ -4,6 +4,7 @@
 // active chart is the chart sheet's or the selected chart object's; a
 // change marks the workbook changed and repaints the chart, and none is
 // undoable.
+#include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "functions/bodies.h"
 #include "functions/frame.h"
@@ -14,6 +15,7 @@
 #include "model/externsheets.h"
 #include "model/tokens.h"
 #include "model/workbook.h"
+#include "resources/fontstyle_texts.h"
 #include "platform/wcrt.h"
 
 #include <cmath>
@@ -42,7 +44,9 @@ void SetLine(ChartLineFormat* f, i32 style, i32 weight) {
     f->weight = weight;
 }
 
+// An existing title is replaced: its text and runs are freed first.
 void SetTitle(char16_t** text, u8** runs, const char16_t* title) {
+    FreeBlock(text);
     SetWideString(text, title);
     FreeBlock(runs);
 }
@@ -208,7 +212,7 @@ void FnATTACH_TEXT(CellValue* args, i32 argc, CellValue* result, const EvalConte
         if (!XlmToNumber(&args[0], ctx, result, &x)) return;
         switch (XlmTruncate(x)) {
             case 1:
-                SetTitle(&chart->titleText, &chart->titleRuns, u"Chart Title");
+                SetTitle(&chart->titleText, &chart->titleRuns, kFontStyleTexts.At(CurrentLanguage, kFsChartTitle));
                 chart->selectionKind = SelChartTitle;
                 chart->selectionIndex = chart->selectionPoint = 0;
                 break;
@@ -216,7 +220,7 @@ void FnATTACH_TEXT(CellValue* args, i32 argc, CellValue* result, const EvalConte
             case 3: {
                 const i32 value = XlmTruncate(x) == 2;
                 ChartAxis* axis = &chart->axes[value ? ChartAxisY : ChartAxisX];
-                SetTitle(&axis->titleText, &axis->titleRuns, u"Axis Title");
+                SetTitle(&axis->titleText, &axis->titleRuns, kFontStyleTexts.At(CurrentLanguage, kFsAxisTitle));
                 chart->selectionKind = SelAxis;
                 chart->selectionIndex = value ? kValueAxis : kCategoryAxis;
                 chart->selectionPoint = 0;
@@ -237,9 +241,11 @@ void FnINSERT_TITLE(CellValue* args, i32 argc, CellValue* result, const EvalCont
         u8** runs;
         const char16_t* word;
     };
-    const Title titles[3] = {{&chart->titleText, &chart->titleRuns, u"Chart Title"},
-                             {&chart->axes[ChartAxisY].titleText, &chart->axes[ChartAxisY].titleRuns, u"Axis Title"},
-                             {&chart->axes[ChartAxisX].titleText, &chart->axes[ChartAxisX].titleRuns, u"Axis Title"}};
+    const char16_t* chartTitle = kFontStyleTexts.At(CurrentLanguage, kFsChartTitle);
+    const char16_t* axisTitle = kFontStyleTexts.At(CurrentLanguage, kFsAxisTitle);
+    const Title titles[3] = {{&chart->titleText, &chart->titleRuns, chartTitle},
+                             {&chart->axes[ChartAxisY].titleText, &chart->axes[ChartAxisY].titleRuns, axisTitle},
+                             {&chart->axes[ChartAxisX].titleText, &chart->axes[ChartAxisX].titleRuns, axisTitle}};
     for (i32 i = 0; i < 3; ++i) {
         if (!XlmGiven(args, argc, i)) continue;
         u32 on = 0;

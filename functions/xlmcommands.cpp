@@ -1,12 +1,15 @@
 // The macro commands that enter formulas, format cells, select, fill,
 // clear and calculate.  They act on the active workbook, its active sheet
 // and its selection, and reach the editing commands through XlmCommands.
+#include "functions/xlmobjhost.h"
+#include "functions/xlmobjects.h"
 #include "functions/bodies.h"
 #include "functions/frame.h"
 #include "functions/xlm.h"
 #include "functions/xlmhost.h"
 #include "formula/recalc.h"
 #include "foundation/numberformatlist.h"
+#include "model/drawingobject.h"
 #include "model/cell.h"
 #include "foundation/cellformat.h"
 #include "foundation/font.h"
@@ -17,6 +20,7 @@
 #include "model/sheetgrid.h"
 #include "model/valuetext.h"
 #include "model/workbook.h"
+#include "resources/fontstyle_texts.h"
 #include "platform/wcrt.h"
 #include "formula/compiler.h"
 #include "formula/formulatext.h"
@@ -225,12 +229,33 @@ void FnFORMAT_NUMBER(CellValue* args, i32 argc, CellValue* result, const EvalCon
     Apply(&r, result);
 }
 
+namespace {
+
+// The object the identifier names becomes the selection (nothing found
+// drops the object selection); a comment, an AutoFilter arrow or a hidden
+// object is the macro error.
+void SelectObjectByIdentifier(const CellValue* identifier, CellValue* result) {
+    SheetGrid* g = ActiveGridSheet();
+    if (g == nullptr) return SetFalse(result);
+    const i32 index = ParseObjectIdentifier(identifier, &g->drawingObjects);
+    if (index >= 0) {
+        const DrawingObject* obj = g->drawingObjects.data[index];
+        XlmObjectFacts facts{};
+        XlmObjects.DescribeObject(obj, &facts);
+        if (facts.commentOrFilterArrow || IsDrawingObjectHidden(obj)) return SetFlowSignal130(result);
+    }
+    XlmObjects.SelectObject(index);
+    SetTrue(result);
+}
+
+} // namespace
+
 void FnSELECT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     const i32 hasSelection = XlmGiven(args, argc, 0);
     if (!hasSelection && !XlmGiven(args, argc, 1)) return SetTrue(result);
     if (hasSelection && args[0].tag != ValRefList && args[0].tag != ValArea) {
-        // Drawing objects and chart elements by name or number.
-        if (args[0].tag == ValString || args[0].tag == ValNumber) return SetFalse(result);
+        // A drawing object by its number or its "type name" and number.
+        if (args[0].tag == ValString || args[0].tag == ValNumber) return SelectObjectByIdentifier(&args[0], result);
         return SetErrValue(result);
     }
     SheetGrid* g = ActiveGridSheet();
@@ -480,7 +505,7 @@ void CopyOrCut(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         if (AreaHoldsRunningCell(from.book, from.firstSheet, &source)) return SetFlowSignal130(result);
         if (!XlmCommands.CutArea(from.book, from.firstSheet, &source)) return SetFalse(result);
     } else {
-        XlmCommands.CopyArea(from.book, from.firstSheet, &source);
+        if (!XlmCommands.CopyArea(from.book, from.firstSheet, &source)) return SetFalse(result);
     }
     if (paste) XlmCommands.PasteAt(to.book, to.firstSheet, &target);
     SetTrue(result);
@@ -592,8 +617,9 @@ i32 ReadFontProperties(const BodyCall& call, XlmFormatRequest* r, i32* super, i3
                 if (_wcsnicmp(p, word, size_t(w)) == 0) return 1;
             return 0;
         };
-        Set(r, XlmFmtBold, contains(u"Bold"));
-        Set(r, XlmFmtItalic, contains(u"Italic"));
+        // The style words of the interface language.
+        Set(r, XlmFmtBold, contains(kFontStyleTexts.At(CurrentLanguage, kFsBold)));
+        Set(r, XlmFmtItalic, contains(kFontStyleTexts.At(CurrentLanguage, kFsItalic)));
     }
     if (XlmGiven(call.args, call.argc, 2)) {
         double size = 0;

@@ -122,7 +122,10 @@ struct XlmCommandTable {
     // macros of the sheets left and entered run).
     void (*ActivateSheet)(i32 book, i32 sheet) = [](i32, i32) {};
     // The clipboard: copy or cut an area, paste at an area (all of it).
-    void (*CopyArea)(i32 book, i32 sheet, const Area* area) = [](i32, i32, const Area*) {};
+    // Copies an area to the clipboard: only its visible cells when it lies
+    // on a filtered sheet and has hidden rows or columns, and nothing (0)
+    // when it then splits a merged area.
+    i32 (*CopyArea)(i32 book, i32 sheet, const Area* area) = [](i32, i32, const Area*) { return 0; };
     i32 (*CutArea)(i32 book, i32 sheet, const Area* area) = [](i32, i32, const Area*) { return 0; };
     i32 (*PasteAt)(i32 book, i32 sheet, const Area* area) = [](i32, i32, const Area*) { return 0; };
     // The edge of the data region from pos, as Ctrl with an arrow key goes:

@@ -33,6 +33,7 @@
 #include "functions/xlmobjhost.h"
 #include "model/numfmt.h"
 #include "foundation/memory.h"
+#include "resources/fontstyle_texts.h"
 #include "platform/file.h"
 #include "platform/locale.h"
 #include "platform/sysinfo.h"
@@ -221,10 +222,8 @@ void FnGET_CELL(CellValue* args, i32 argc, CellValue* result, const EvalContext*
         case 60: return boolean(font != nullptr && IsFontSubscript(font));
         case 58: {
             const i32 bold = font != nullptr && font->weight > 400, italic = font != nullptr && IsFontItalic(font);
-            return SetString(result, bold && italic ? u"Bold Italic"
-                                     : bold         ? u"Bold"
-                                     : italic       ? u"Italic"
-                                                    : u"Regular");
+            const i32 word = bold && italic ? kFsBoldItalic : bold ? kFsBold : italic ? kFsItalic : kFsRegular;
+            return SetString(result, kFontStyleTexts.At(CurrentLanguage, word));
         }
         case 59: {
             const u32 u = font != nullptr ? GetFontUnderline(font) : 0;

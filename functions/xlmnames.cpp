@@ -289,6 +289,7 @@ void FnMESSAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     if (XlmGiven(args, argc, 1) && !XlmToText(&args[1], ctx, result)) return;
     FreeBlock(&AppUiState.statusBar.text);
     if (on) SetWideString(&AppUiState.statusBar.text, XlmGiven(args, argc, 1) ? args[1].text : u"");
+    Host.ShowStatusBarText(AppUiState.statusBar.text);
     Host.RefreshMainWindow();
     SetTrue(result);
 }

@@ -17,6 +17,7 @@
 #include "macro/runtime/propread.h"
 #include "macro/run.h"
 #include "model/coercion.h"
+#include "model/externsheets.h"
 #include "model/formularecords.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
@@ -75,8 +76,28 @@ void BindFormulaArgument(MacroVariable* v, const CellValue* slot, Workbook* book
                 v->currentType = MacroTypeDate;
             }
             break;
+        case ValRefList: {
+            // A reference to one area of one sheet, of this workbook or
+            // another, is a Range for a Range, Variant or untyped parameter.
+            if (d != MacroClassRange && d != MacroTypeVariant) break;
+            const ValueRefList* refs = slot->refs;
+            SheetSpan span{ctx->workbook, -1, -1, -1};
+            if (refs == nullptr || refs->areas.count != 1 || !ResolveExternSheet(i32(refs->externSheet), &span) ||
+                span.firstSheet != span.lastSheet)
+                break;
+            Workbook* target = BookAt(span.book);
+            Sheet* targetSheet = SheetAt(span.book, span.firstSheet);
+            if (target == nullptr || targetSheet == nullptr) break;
+            ClearMacroVariable(v);
+            SetVariableRange(v, target, targetSheet, refs->areas.data[0]);
+            v->currentType = MacroClassRange;
+            break;
+        }
         case ValArea: {
-            if (d == MacroClassRange) {
+            // An untyped or Variant parameter given a reference holds a Range
+            // (its value where the function uses it as a value), as a Range
+            // parameter does.
+            if (d == MacroClassRange || d == MacroTypeVariant) {
                 ClearMacroVariable(v);
                 SetVariableRange(v, book, sheet, slot->area);
                 v->currentType = MacroClassRange;

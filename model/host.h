@@ -57,11 +57,18 @@ struct AppHost {
     void (*ShowFormatObjectSheet)() = [] {};
     // Follows the hyperlink of a cell (shell): 1 when the cell has one.
     i32 (*FollowHyperlinkAt)(i32 book, i32 sheet, i32 row, i32 col) = [](i32, i32, i32, i32) { return 0; };
+    // Follows a link's address and place as a tap does (shell): 1 when it
+    // was followed.
+    i32 (*FollowHyperlink)(const char16_t* target, const char16_t* location) = [](const char16_t*,
+                                                                                  const char16_t*) { return 0; };
     // The Format sheet of the active chart sheet's chart (dialogs).
     void (*FormatActiveChart)() = [] {};
     void (*UpdateColorButtons)() = [] {};
     void (*UpdateEndModeIndicator)() = [] {};
     void (*UpdateStatusSummary)() = [] {};
+    // A macro's text in the status bar's summary part; null gives the
+    // summary back.
+    void (*ShowStatusBarText)(const char16_t* text) = [](const char16_t*) {};
     void (*ShowSheetListMenu)(POINT at) = [](POINT) {};
     void (*InvalidateSheetTabs)() = [] {};
     void (*EditUndo)() = [] {};
@@ -75,6 +82,11 @@ struct AppHost {
                             const char16_t* separator) = [](const char16_t*, i32, i32, i32, i32, const char16_t*) {
         return 0;
     };
+    // A new workbook as File New makes it (the default template, else the
+    // options' number of worksheets), and a template file opened as a new
+    // untitled workbook; 1 when it is the current workbook.
+    i32 (*NewWorkbook)() = [] { return 0; };
+    i32 (*NewWorkbookFromTemplate)(const char16_t* path) = [](const char16_t*) { return 0; };
     i32 (*OpenExternalBook)(i32 referringBook, const char16_t* encodedPath, i32* bookIndex) = [](i32, const char16_t*,
                                                                                                  i32*) { return 0; };
     // A message box over the main window (MB_* flags); the chosen IDxxx.
@@ -89,6 +101,8 @@ struct AppHost {
 
     // The grid view (grid).
     void (*ComputeDefaultColumnWidth)() = [] {};
+    // The largest zoom at which a sheet's selection fits the grid; 1 done.
+    i32 (*ZoomToFitSelection)(i32 book, i32 sheet, i32 recordUndo) = [](i32, i32, i32) { return 0; };
     void (*InvalidateArea)(const Area* area, i32 widen) = [](const Area*, i32) {};
     void (*InvalidateGridRect)() = [] {};
     void (*ScrollSheetTabsToActive)() = [] {};

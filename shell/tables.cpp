@@ -58,6 +58,7 @@
 #include "shell/xlmcommands.h"
 #include "shell/xlmdialogcommands.h"
 #include "shell/xlmobjcommands.h"
+#include "shell/formatviewcmds.h"
 #include "shell/openflow.h"
 #include "shell/shell.h"
 #include "shell/statusbar.h"
@@ -72,6 +73,7 @@ AppHost ProgramHost() {
     h.BusyCursorDepth = [] { return BusyCursorDepth; };
     h.UpdateFormulaBar = UpdateFormulaBar;
     h.UpdateStatusSummary = UpdateStatusSummary;
+    h.ShowStatusBarText = SetCustomStatusText;
     h.HideEditCaret = HideEditCaret;
     h.EnableUndoButton = EnableUndoButton;
     h.UpdateEndModeIndicator = UpdateEndModeIndicator;
@@ -81,6 +83,9 @@ AppHost ProgramHost() {
         if (FormulaBarEdit != nullptr) SetWindowTextW(FormulaBarEdit, text);
     };
     h.OpenWorkbookFile = OpenWorkbookFile;
+    h.NewWorkbook = NewWorkbook;
+    h.ZoomToFitSelection = ZoomToFitSelection;
+    h.NewWorkbookFromTemplate = OpenTemplateAsNewBook;
     h.OpenExternalBook = OpenExternalBook;
     h.ShowTop10AutoFilterDialog = AskTop10AutoFilter;
     h.ShowCustomAutoFilterDialog = AskCustomAutoFilter;
@@ -125,6 +130,7 @@ AppHost ProgramHost() {
     h.ShowFormatObjectSheet = RunFormatObjectCommand;
     h.FormatActiveChart = FormatActiveChart;
     h.FollowHyperlinkAt = FollowHyperlinkAt;
+    h.FollowHyperlink = FollowHyperlink;
     h.UpdateColorButtons = BuildFormattingBarImages;
     h.AdjustClipboardSnapshotBook = AdjustClipboardSnapshotBook;
     h.CellDisplayTextCopy = GetCellDisplayText;

@@ -3,6 +3,7 @@
 
 #include "editing/clear.h"
 #include "editing/clipboard.h"
+#include "editing/entryrules.h"
 #include "editing/paste.h"
 #include "editing/sort.h"
 #include "editing/fill.h"
@@ -343,7 +344,12 @@ XlmCommandTable ProgramXlmCommands() {
     t.HideActiveSheet = HideActiveSheet;
     t.UnhideSheet = [](i32 book, i32 sheet) { UnhideSheet(book, sheet, 1); };
     t.RenameSheet = RenameSheet;
-    t.CopyArea = [](i32 book, i32 sheet, const Area* area) { CopyRange(book, sheet, area, 0); };
+    t.CopyArea = [](i32 book, i32 sheet, const Area* area) {
+        const i32 visibleOnly = FilteredRangeHasHiddenParts(book, sheet, area);
+        if (visibleOnly && RangeSplitsMergedCell(book, sheet, area)) return 0;
+        CopyRange(book, sheet, area, visibleOnly);
+        return 1;
+    };
     t.CutArea = CutRange;
     t.PasteAt = PasteAt;
     t.SetLeftColumn = SetActiveSheetLeftColumn;

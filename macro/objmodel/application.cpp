@@ -6,7 +6,9 @@
 #include <string>
 
 #include <algorithm>
+#include <iterator>
 
+#include "formula/lexer_builtinnames.h"
 #include "foundation/dates.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
@@ -27,6 +29,7 @@
 #include "macro/runtime/objectmodel.h"
 #include "macro/runtime/objects.h"
 #include "model/appoptions.h"
+#include "model/booklifecycle.h"
 #include "model/cell.h"
 #include "model/cellinput.h"
 #include "model/cellvalue.h"
@@ -106,10 +109,16 @@ void ApplicationActiveCell(MacroContext* c) {
     PushRange(c, MacroClassRange, MacroClassRange, t.book, t.sheet, &a);
 }
 
+// The selected drawing object, the selected cells, or on a chart sheet its
+// chart.
 void ApplicationSelection(MacroContext* c) {
     MacroToken o;
     RangeTarget t;
     if (!FetchObjectOnly(c, &o) || !ActiveTarget(c, &t)) return;
+    if (IsChartSheet(t.sheet)) {
+        PushActiveChart(c, t.book);
+        return;
+    }
     const SheetGrid* g = SheetGridOf(t.sheet);
     if (g == nullptr) {
         RaiseError(c, ErrTypeMismatch);
@@ -142,14 +151,16 @@ void ApplicationRange(MacroContext* c) {
 void ApplicationCells(MacroContext* c) {
     MacroToken a[3];
     RangeTarget t;
-    if (!FetchMacroArgs(c, 1, 3, nullptr, a) || c->pendingError != 0) return;
+    static const char16_t* const names[] = {nullptr, u"RowIndex", u"ColumnIndex"};
+    if (!FetchMacroArgs(c, 1, 3, names, a) || c->pendingError != 0) return;
     if (ActiveGridTarget(c, &t)) CellsOfActiveSheet(c, a[1], a[2], t);
 }
 
 void Lines(MacroContext* c, i32 columns) {
     MacroToken a[2];
     RangeTarget t;
-    if (!FetchMacroArgs(c, 1, 2, UnnamedArgs, a) || c->pendingError != 0) return;
+    static const char16_t* const names[] = {nullptr, u"Index"};
+    if (!FetchMacroArgs(c, 1, 2, names, a) || c->pendingError != 0) return;
     if (ActiveGridTarget(c, &t)) LinesOfActiveSheet(c, a[1], columns, t);
 }
 
@@ -238,7 +249,7 @@ void ApplicationNames(MacroContext* c) {
         PushNames(c, t.book, count, items);
         return;
     }
-    const i32 n = SelectItemIndex(c, a[1], list.data, list.count, NameKey);
+    const i32 n = SelectItemIndex(c, a[1], list.data, list.count, NameKey, BuiltinNameToCode);
     if (n > 0) PushName(c, MacroClassName, MacroClassName, t.book, static_cast<DefinedName*>(list.data[n - 1]));
     GrowArrayRelease(&list);
 }
@@ -254,7 +265,7 @@ void ApplicationWindows(MacroContext* c) {
         PushWindows(c, nullptr, count, items);
         return;
     }
-    const i32 n = SelectItemIndex(c, a[1], list.data, list.count, WorkbookKey);
+    const i32 n = SelectItemIndex(c, a[1], list.data, list.count, WorkbookKey, WindowKeyText);
     if (n > 0) PushWindow(c, MacroClassWindow, static_cast<Workbook*>(list.data[n - 1]));
     GrowArrayRelease(&list);
 }
@@ -359,11 +370,21 @@ i32 MoveAfterReturnDirectionGet() {
     const i32 d = GetMoveAfterReturnDirection();
     return kDirections[d >= 0 && d < 4 ? d : 0];
 }
-// Another number leaves the setting as it is (the Application setters have
-// no context to raise an error on).
 void MoveAfterReturnDirectionLet(i32 value) {
     for (i32 d = 0; d < 4; ++d)
         if (kDirections[d] == value) SetMoveAfterReturnDirection(d);
+}
+
+// The settings that refuse values outside their range (error 1004, the
+// setting unchanged).
+i32 SettingAccepts(MacroToken kind, double value) {
+    switch (kind) {
+        case KindApplicationMoveAfterReturnDirection:
+            return std::find(std::begin(kDirections), std::end(kDirections), i32(value)) != std::end(kDirections);
+        case KindApplicationSheetsInNewWorkbook: return value >= 1 && value <= 255;
+        case KindApplicationStandardFontSize: return value >= 1.0 && value <= 409.0;
+        default: return 1;
+    }
 }
 
 const char16_t* UserNameGet() { return AppUiState.userName != nullptr ? AppUiState.userName : u""; }
@@ -402,6 +423,7 @@ char16_t* CaptionGet() {
 void CaptionLet(const char16_t* text) {
     FreeBlock(&AppUiState.applicationCaption);
     if (text != nullptr && text[0] != 0) SetWideString(&AppUiState.applicationCaption, text);
+    UpdateMainWindowTitle();
     Host.RefreshMainWindow();
 }
 
@@ -417,8 +439,6 @@ void DisplayStatusBarLet(i32 value) {
     Host.RefreshMainWindow();
 }
 
-// Out-of-range counts and sizes leave the setting as it is (the
-// Application setters have no context to raise an error on).
 i32 SheetsInNewWorkbookGet() { return AppUiState.newSheetCount; }
 void SheetsInNewWorkbookLet(i32 value) {
     if (value >= 1 && value <= 255) AppUiState.newSheetCount = value;
@@ -479,7 +499,7 @@ void StatusBarLet(const char16_t* text) {
     } else {
         ReplaceText(&AppUiState.statusBar.text, text);
     }
-    Host.RefreshMainWindow();
+    Host.ShowStatusBarText(AppUiState.statusBar.text);
 }
 
 // ---- Methods and information -------------------------------------------------------
@@ -993,4 +1013,5 @@ void InstallApplicationClass(MacroObjectModel* model) {
     geometry(KindApplicationWidth, MainWidthGet, MainWidthLet);
     model->ApplicationStatusBarGet = StatusBarGet;
     model->ApplicationStatusBarLet = StatusBarLet;
+    model->ApplicationSettingAccepts = SettingAccepts;
 }

@@ -347,6 +347,9 @@ void SetRangeRowHeight(MacroContext* c, const RangeTarget& t, double value) {
         RowInfoArraySet(&g->rows, row, &props);
     };
     if (IsWholeColumnArea(&a)) {
+        // Rows hidden by a height of 0 (the sheet's default among them) show
+        // again at the new height.
+        UnhideRows(t.bookIndex, t.sheetIndex, &a, 0);
         g->defaultRowHeight = twips;
         g->defaultRowCustomHeight = 1;
         for (i32 i = 0; i < g->rows.count; ++i) {

@@ -17,6 +17,7 @@
 #include "macro/runtime/objectmodel.h"
 #include "macro/runtime/objects.h"
 #include "macro/runtime/propread.h"
+#include "model/seriesfill.h"
 #include "model/chart.h"
 #include "model/qualifiedref.h"
 #include "model/textrecognition.h"
@@ -113,6 +114,13 @@ void SeriesDelete(MacroContext* c) {
     SeriesCall call;
     if (!BeginSeries(c, &call)) return;
     ChartSeriesArrayDelete(&call.sr.r.chart->series, call.sr.index);
+    // The variable that held the series no longer stands for one (a later
+    // series moved into its place).
+    if (call.self != nullptr) {
+        const bool variant = call.self->declaredType == MacroTypeVariant;
+        ClearMacroVariable(call.self);
+        if (variant) call.self->currentType = MacroTypeEmpty;
+    }
     MarkChartChanged(call.sr.r);
     PushBoolean(c, MacroTypeBoolean, 1);
 }
@@ -311,8 +319,10 @@ void BubbleSizesLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
     MarkChartChanged(sr.r);
 }
 
-// Series.Values and XValues read: the evaluated part as an array (cells of
-// a reference read one by one).
+// Series.Values and XValues read: the series' data as the chart draws it
+// (booleans as 1 and 0, texts other than categories and errors other than
+// #N/A as 0, the cells of hidden rows left out, and without a category
+// reference the categories 1 to n).
 i32 SeriesValuesRead(MacroVariable* property, CellValue* value, i32 which) {
     SeriesRef sr;
     PayloadRecords p;
@@ -320,33 +330,14 @@ i32 SeriesValuesRead(MacroVariable* property, CellValue* value, i32 which) {
     sr.r = ChartRefOf(p);
     const RangeTarget& t = sr.r.t;
     if (t.bookIndex < 0 || sr.r.chart == nullptr || sr.index < 0 || sr.index >= sr.r.chart->series.count) return 0;
-    const ChartSeries* s = sr.r.chart->series.data[sr.index];
-    CellValue v{};
-    EvaluateTokens(sr.r, which ? &s->valuesFormula : &s->categoriesFormula, &v);
-    RangeTarget at;
-    if (ReferenceValueTarget(t.bookIndex, t.sheetIndex, &v, &at)) {
-        const i32 rows = at.area.lastRow - at.area.firstRow + 1, cols = at.area.lastColumn - at.area.firstColumn + 1;
-        ClearValue(&v);
-        if (i64(rows) * cols > 1 << 20) return 0;
-        SetEmptyArray(value, u32(rows), u32(cols));
-        for (i32 r = 0; r < rows; ++r)
-            for (i32 col = 0; col < cols; ++col) {
-                CellValue* e = NewCellValue();
-                if (e == nullptr) return 1;
-                GetCellValue(at.bookIndex, at.sheetIndex, at.area.firstRow + r, at.area.firstColumn + col, e);
-                if (!CellValueArrayAppend(&value->array->elements, e)) {
-                    FreeCellValue(&e);
-                    return 1;
-                }
-            }
-        return 1;
-    }
-    if (v.tag == ValArray) {
-        *value = v;
-        return 1;
-    }
-    ClearValue(&v);
-    return 0;
+    SeriesData data{};
+    FillSeriesData(t.bookIndex, sr.r.chart->series.data[sr.index], &data);
+    // Slot 1 holds the values, slot 0 the categories.
+    CellValue* slot = &data.slots[which != 0 ? 1 : 0];
+    const i32 ok = slot->tag == ValArray;
+    if (ok) SwapValues(value, slot);
+    ClearSeriesData(&data);
+    return ok;
 }
 
 // An array value as array-constant text: {1,2;3,4}.

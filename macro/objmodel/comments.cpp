@@ -247,6 +247,11 @@ const char16_t* const kAddCommentNames[] = {nullptr, u"Text"};
 
 } // namespace
 
+void ShiftCommentRuns(DrawingObject* obj, i32 from, i32 to, i32 n, i32 newLength) {
+    ShiftRuns(obj, from, to, n, newLength);
+}
+void RefitCommentBox(const RangeTarget& t, DrawingObject* obj) { RefitComment(t, obj); }
+
 void RangeAddComment(MacroContext* c) {
     RangeOnly call;
     if (!BeginRange(c, 1, 2, kAddCommentNames, &call)) return;

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "drawing/shapeaccessors.h"
+#include "editing/objectmoves.h"
+#include "foundation/muldiv.h"
 #include "foundation/memory.h"
 #include "macro/objmodel/internal.h"
 #include "macro/runtime/args.h"
@@ -50,22 +52,84 @@ void PlaceDrawingObject(const RangeTarget& t, DrawingObject* obj, double left, d
     Host.LayoutObjectRect(t.bookIndex, t.sheetIndex, obj);
 }
 
-double DrawingObjectGeometry(const RangeTarget& t, const DrawingObject* obj, i32 which) {
-    switch (which) {
-        case 0: return AnchorColumnToPoints(t.bookIndex, t.sheetIndex, obj);
-        case 1: return AnchorRowToPoints(t.bookIndex, t.sheetIndex, obj);
-        case 2: return PixelsToPoints(obj->rect.right - obj->rect.left, ScreenDpiX);
-        default: return PixelsToPoints(obj->rect.bottom - obj->rect.top, ScreenDpiY);
-    }
+// A corner's place in pixels from the left edge of column A (the top of
+// row 1): the number of pixels the walk from {0, 0} took to reach it, so
+// that what is read is what a write walks again.
+i32 CornerPixels(const RangeTarget& t, const GridPos& p, i32 vertical) {
+    if (vertical)
+        return Host.RowToY(t.bookIndex, t.sheetIndex, p.index, 0) +
+               MulDivRound(Host.RowHeightPixels100(t.bookIndex, t.sheetIndex, p.index), p.fraction, 256) -
+               Host.RowToY(t.bookIndex, t.sheetIndex, 0, 0);
+    return Host.ColumnToX(t.bookIndex, t.sheetIndex, p.index, 0) +
+           MulDivRound(Host.ColumnWidthPixels100(t.bookIndex, t.sheetIndex, p.index), p.fraction, 1024) -
+           Host.ColumnToX(t.bookIndex, t.sheetIndex, 0, 0);
 }
 
+const GridPos& CornerPos(const DrawingObject* obj, i32 corner, i32 vertical) {
+    return vertical ? obj->anchor[corner].row : obj->anchor[corner].column;
+}
+
+// The pixel size between the two corners (the rectangle's right edge lies
+// one pixel past the second corner); an in-cell button is its rectangle.
+i32 SpanPixels(const RangeTarget& t, const DrawingObject* obj, i32 vertical) {
+    if (obj->placement == PlaceCellButton)
+        return vertical ? obj->rect.bottom - obj->rect.top : obj->rect.right - obj->rect.left;
+    const i32 span = CornerPixels(t, CornerPos(obj, 1, vertical), vertical) -
+                     CornerPixels(t, CornerPos(obj, 0, vertical), vertical);
+    return span < 0 ? -span : span;
+}
+
+double DrawingObjectGeometry(const RangeTarget& t, const DrawingObject* obj, i32 which) {
+    const i32 vertical = which & 1;
+    const i32 pixels = which < 2 ? CornerPixels(t, CornerPos(obj, 0, vertical), vertical) : SpanPixels(t, obj, vertical);
+    return PixelsToPoints(pixels, vertical ? ScreenDpiY : ScreenDpiX);
+}
+
+// Left and Top walk the first corner from {0, 0} and keep the pixel size;
+// Width and Height walk the second corner from the first.  The other
+// direction is untouched, so reads and writes round trip exactly.
 void SetDrawingObjectGeometry(const RangeTarget& t, DrawingObject* obj, i32 which, double value) {
-    double g[4];
-    for (i32 i = 0; i < 4; ++i) g[i] = DrawingObjectGeometry(t, obj, i);
-    g[which] = value;
-    PlaceDrawingObject(t, obj, g[0], g[1], g[2], g[3]);
+    const i32 vertical = which & 1;
+    auto walk = vertical ? Host.ScrollRowPos : Host.ScrollColumnPos;
+    const i32 pixels = PointsToPixels(value, vertical ? ScreenDpiY : ScreenDpiX);
+    GridPos& first = vertical ? obj->anchor[0].row : obj->anchor[0].column;
+    GridPos& second = vertical ? obj->anchor[1].row : obj->anchor[1].column;
+    if (which < 2) {
+        const i32 span = SpanPixels(t, obj, vertical);
+        first = GridPos{0, 0};
+        walk(t.bookIndex, t.sheetIndex, &first, pixels);
+        second = first;
+        walk(t.bookIndex, t.sheetIndex, &second, span);
+    } else {
+        second = first;
+        walk(t.bookIndex, t.sheetIndex, &second, pixels > 0 ? pixels : 0);
+    }
+    Host.LayoutObjectRect(t.bookIndex, t.sheetIndex, obj);
     MarkWorkbookChanged(t.book);
+    FollowDrawingObjectMove(t, obj);
     if (IsActiveTarget(t)) Host.RefreshDrawingObjects();
+}
+
+void MoveDrawingObjectBy(const RangeTarget& t, DrawingObject* obj, i32 vertical, double points) {
+    auto walk = vertical ? Host.ScrollRowPos : Host.ScrollColumnPos;
+    i32 pixels = PointsToPixels(points, vertical ? ScreenDpiY : ScreenDpiX);
+    // Never before column A or row 1: the object stops there whole.
+    const i32 at = CornerPixels(t, CornerPos(obj, 0, vertical), vertical);
+    if (pixels < -at) pixels = -at;
+    for (i32 corner = 0; corner < 2; ++corner)
+        walk(t.bookIndex, t.sheetIndex, vertical ? &obj->anchor[corner].row : &obj->anchor[corner].column, pixels);
+    Host.LayoutObjectRect(t.bookIndex, t.sheetIndex, obj);
+    MarkWorkbookChanged(t.book);
+    FollowDrawingObjectMove(t, obj);
+    if (IsActiveTarget(t)) Host.RefreshDrawingObjects();
+}
+
+// The connectors glued to a shape that moved follow it: their glued ends
+// go to the sites, and a connector glued at that end only moves whole.
+void FollowDrawingObjectMove(const RangeTarget& t, const DrawingObject* obj) {
+    const i32 index = IndexOfObject(SheetGridOf(t.sheet), obj);
+    if (index >= 0 && (obj->shapeFlags & ShapeConnector) == 0)
+        UpdateConnectorsOfObject(t.bookIndex, t.sheetIndex, index, 1);
 }
 
 i32 IndexOfObject(const SheetGrid* g, const void* obj) {

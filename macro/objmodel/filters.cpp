@@ -319,8 +319,11 @@ void SortMatchCaseLet(MacroContext* c, MacroVariable* p, i32 value) {
     if (GridOfProperty(c, p, &t, &g)) g->sortRequest.matchCase = value != 0;
 }
 
-// 1 (xlTopToBottom) reorders rows, 2 (xlLeftToRight) columns, as
-// recorded macros expect.
+// Orientation follows the constants' published meaning: 1 (xlTopToBottom,
+// also xlSortColumns) reorders the rows, 2 (xlLeftToRight, also xlSortRows)
+// the columns, and a fresh request reads 1.  Recorded macros rely on this
+// reading, the opposite of taking 1 as "by columns"; Range.Sort reads its
+// Orientation argument the same way.
 i32 SortOrientationGet(MacroContext* c, MacroVariable* p) {
     RangeTarget t;
     SheetGrid* g = nullptr;
@@ -571,7 +574,9 @@ void WorksheetFilterModeMember(MacroContext* c) {
 
 void WorksheetShowAllDataMember(MacroContext* c) {
     GridCall call;
-    if (BeginGrid(c, 1, 1, nullptr, &call)) ShowAllFilterData(call.t, call.g);
+    if (!BeginGrid(c, 1, 1, nullptr, &call)) return;
+    ShowAllFilterData(call.t, call.g);
+    PushBoolean(c, MacroTypeBoolean, 1);
 }
 
 void WorksheetSortMember(MacroContext* c) {

@@ -19,6 +19,7 @@
 #include "macro/runtime/convert.h"
 #include "macro/runtime/objectmodel.h"
 #include "macro/runtime/objects.h"
+#include "model/undo.h"
 #include "model/cell.h"
 #include "model/chart.h"
 #include "model/drawingobject.h"
@@ -329,12 +330,27 @@ const char16_t* FontStyleGet(MacroContext* c, MacroVariable* p) {
     return bold && italic ? u"Bold Italic" : bold ? u"Bold" : italic ? u"Italic" : u"Regular";
 }
 
+// One undo step for a change of a drawing object's look: the step keeps the
+// object as it was, and undoing it swaps that copy back.
+void PushObjectFormatUndo(const RangeTarget& t, const DrawingObject* obj) {
+    if (!PushSheetUndo(t.bookIndex, t.sheetIndex, UndoObjectFormat)) return;
+    UndoRecord* r = UndoStack.data[UndoStack.count - 1];
+    DrawingObject* before = NewDrawingObject();
+    if (before != nullptr) {
+        CopyDrawingObject(before, obj);
+        if (!DrawingObjectArrayAppend(&r->snapshot.drawingObjects, before)) FreeDrawingObject(&before);
+    }
+    Host.EnableUndoButton();
+}
+
 // Applies a change to the parent: the whole Area, or the span's characters
 // of every cell of it (cells without a constant text take it whole).
 void ApplyFontChange(MacroContext* c, MacroVariable* p, i32 property, FormatChange* change) {
     FontParent parent;
     if (IsTextFontKind(p->currentType - MacroToken(property))) {
         if (ResolveFontParent(c, p, p->currentType - MacroToken(property), &parent)) {
+            if (parent.kind == KindTextFrameCharactersFont && parent.obj != nullptr)
+                PushObjectFormatUndo(parent.t, parent.obj);
             ChangeTextFont(parent.t.book, parent, change);
             MarkWorkbookChanged(parent.t.book);
             if (IsActiveTarget(parent.t)) {

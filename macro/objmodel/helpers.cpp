@@ -246,10 +246,12 @@ const char16_t* WorkbookKey(void* item) {
     return WorkbookIndexOf(static_cast<Workbook*>(item)) >= 0 ? FileNamePart(static_cast<Workbook*>(item)->fileName)
                                                               : nullptr;
 }
+const char16_t* WindowKeyText(const char16_t* text, StrBuf*) { return FileNamePart(text); }
 const char16_t* NameKey(void* item) { return IsLiveName(item) ? static_cast<DefinedName*>(item)->name : nullptr; }
 
 i32 SelectItemIndex(MacroContext* context, MacroToken index, void* const* items, i32 count,
-                    const char16_t* (*keyOf)(void* item)) {
+                    const char16_t* (*keyOf)(void* item),
+                    const char16_t* (*storedForm)(const char16_t* text, StrBuf* buffer)) {
     CellValue v{};
     if (!HandleToCellValue(context, index, &v) || IsMissingArg(index)) {
         ClearValue(&v);
@@ -266,13 +268,16 @@ i32 SelectItemIndex(MacroContext* context, MacroToken index, void* const* items,
         if (n >= 1 && n < double(count) + 1) found = i32(n);
         if (found == 0) RaiseError(context, ErrSubscript);
     } else if (v.tag == ValString) {
-        for (i32 i = 0; v.text != nullptr && v.text[0] != 0 && i < count; ++i) {
+        StrBuf stored{};
+        const char16_t* text = v.text != nullptr && storedForm != nullptr ? storedForm(v.text, &stored) : v.text;
+        for (i32 i = 0; text != nullptr && text[0] != 0 && i < count; ++i) {
             const char16_t* key = keyOf(items[i]);
-            if (key != nullptr && _wcsicmp(key, v.text) == 0) {
+            if (key != nullptr && _wcsicmp(key, text) == 0) {
                 found = i + 1;
                 break;
             }
         }
+        StrBufClear(&stored, 1);
         if (found == 0) RaiseError(context, ErrSubscript);
     } else {
         RaiseError(context, ErrTypeMismatch);

@@ -265,36 +265,24 @@ void HyperlinkParent(MacroContext* c) {
 
 const char16_t* const kFollowNames[] = {nullptr, u"NewWindow", u"AddHistory", u"ExtraInfo", u"Method", u"HeaderInfo"};
 
-// Follows a place in the workbook (the sub-address, or an address that is
-// a reference there): its sheet becomes active and the place selected.
-// Addresses outside the workbook are left to the user's own tap: a macro
-// does not start other programs.
+// Follows the link as a tap on it does: a place in the workbook is
+// selected, a workbook file opened, a web or mail address handed to the
+// desktop.  The link's own sheet then raises the follow events, when the
+// link is still there.
 void HyperlinkFollow(MacroContext* c) {
     LinkCall call;
     if (!BeginLink(c, 1, 6, kFollowNames, &call)) return;
-    const char16_t* place = call.link->text != nullptr && call.link->text[0] != 0 ? call.link->text : nullptr;
-    if (place == nullptr) return;
-    CellValue v{};
-    EvaluateFormulaText(call.t.bookIndex, call.t.sheetIndex, place, &v);
-    RangeTarget target;
-    if (ReferenceValueTarget(call.t.bookIndex, call.t.sheetIndex, &v, &target) && target.sheet != nullptr) {
-        ActivateSheetWithEvents(target.book, target.bookIndex, target.sheetIndex);
-        if (SheetGrid* g = SheetGridOf(target.sheet)) {
-            g->selection = target.area;
-            g->activeCell.row = target.area.firstRow;
-            g->activeCell.column = target.area.firstColumn;
-            Host.ReselectSheet(target.bookIndex, target.sheetIndex);
-        }
-        // The link's own sheet raises the follow events, when the link is
-        // still there after the move.
-        call.link = nullptr;
-        PayloadRecords p;
-        ResolveHyperlink(call.self, &p, &call.link, &call.index);
-        const RangeTarget& t = call.t = TargetOf(p);
-        if (t.bookIndex >= 0 && t.sheet != nullptr && call.link != nullptr)
-            FireSheetFollowHyperlink(t.book, t.sheet, call.link);
-    }
-    ClearValue(&v);
+    // Following may open or close workbooks and sheets: the texts are copied.
+    const std::u16string target = call.link->target != nullptr ? call.link->target : u"";
+    const std::u16string place = call.link->text != nullptr ? call.link->text : u"";
+    if (target.empty() && place.empty()) return;
+    if (!Host.FollowHyperlink(target.c_str(), place.c_str())) return;
+    call.link = nullptr;
+    PayloadRecords p;
+    ResolveHyperlink(call.self, &p, &call.link, &call.index);
+    const RangeTarget& t = call.t = TargetOf(p);
+    if (t.bookIndex >= 0 && t.sheet != nullptr && call.link != nullptr)
+        FireSheetFollowHyperlink(t.book, t.sheet, call.link);
 }
 
 const char16_t* AddressGet(MacroContext* c, MacroVariable* p) {

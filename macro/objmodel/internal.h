@@ -13,6 +13,7 @@
 #include <span>
 
 #include "foundation/area.h"
+#include "foundation/buffers.h"
 #include "foundation/growarray.h"
 #include "macro/language/errors.h"
 #include "macro/language/records.h"
@@ -148,12 +149,16 @@ void CollectSheets(const Workbook* book, ItemList* list, i32 kind);
 void CollectWorkbooks(ItemList* list);
 void CollectNames(const Workbook* book, ItemList* list);
 // The 1-based number of the item an Index names among count items, by
-// number or by key text (keyOf gives an item's key); 0 with error 9 or 13.
+// number or by key text (keyOf gives an item's key; storedForm, when given,
+// turns the text into the form the keys are stored in); 0 with error 9 or 13.
 i32 SelectItemIndex(MacroContext* context, MacroToken index, void* const* items, i32 count,
-                    const char16_t* (*keyOf)(void* item));
+                    const char16_t* (*keyOf)(void* item),
+                    const char16_t* (*storedForm)(const char16_t* text, StrBuf* buffer) = nullptr);
 const char16_t* SheetKey(void* item);
 const char16_t* WorkbookKey(void* item);
 const char16_t* NameKey(void* item);
+// A window's name in a text: its part after the last backslash.
+const char16_t* WindowKeyText(const char16_t* text, StrBuf* unused);
 
 // The built-in document property an index names (a number or a name); 13
 // for another value, 9 for none.
@@ -214,6 +219,10 @@ void WorkbookPrintOut(MacroContext* c);
 void WorkbooksClose(MacroContext* c);
 void InstallCommentClasses(MacroObjectModel* model);
 void RangeAddComment(MacroContext* c);
+// The runs of a comment's text edited at [from, to) into n characters follow
+// the edit; the box fitted to its text and anchored beside its cell again.
+void ShiftCommentRuns(DrawingObject* obj, i32 from, i32 to, i32 n, i32 newLength);
+void RefitCommentBox(const RangeTarget& t, DrawingObject* obj);
 void RangeComment(MacroContext* c);
 void RangeClearComments(MacroContext* c);
 void WorksheetComments(MacroContext* c);
@@ -233,6 +242,10 @@ struct DrawingObject;
 void PlaceDrawingObject(const RangeTarget& t, DrawingObject* obj, double left, double top, double width, double height);
 double DrawingObjectGeometry(const RangeTarget& t, const DrawingObject* obj, i32 which);
 void SetDrawingObjectGeometry(const RangeTarget& t, DrawingObject* obj, i32 which, double value);
+// Both corners walked by a distance in points across (vertical 0) or down;
+// the connectors glued to the object follow it.
+void MoveDrawingObjectBy(const RangeTarget& t, DrawingObject* obj, i32 vertical, double points);
+void FollowDrawingObjectMove(const RangeTarget& t, const DrawingObject* obj);
 i32 SelectDrawingItem(MacroContext* c, const RangeTarget& t, void* const* items, i32 count, MacroToken index);
 struct SheetGrid;
 // The position of a drawing object in the grid's list, -1 when it is not there.

@@ -2,6 +2,7 @@
 // series, copy, cut and paste, recalculation, notes and the small view
 // members.  Each runs the editing command the menus use, on the Range's
 // workbook, sheet and Area in place of the selection.
+#include <algorithm>
 #include <string>
 
 #include "editing/clear.h"
@@ -17,6 +18,7 @@
 #include "macro/runtime/args.h"
 #include "macro/runtime/convert.h"
 #include "macro/runtime/objects.h"
+#include "model/undo.h"
 #include "model/drawinghelpers.h"
 #include "model/drawingobject.h"
 #include "model/host.h"
@@ -277,33 +279,33 @@ void RangeDataSeries(MacroContext* c) {
 const char16_t* const kNoteNames[] = {nullptr, u"Text", u"Start", u"Length"};
 
 // Reads or edits the note of the first cell: with a text, the characters
-// Start to Start + Length - 1 (all when Length is left out) become it.
+// Start to Start + Length - 1 (all from Start when Length is left out)
+// become it.  An edit is one undo step; the runs of the text that stays
+// keep their place on it, and the box is fitted to the new text.
 void RangeNoteText(MacroContext* c) {
     EditCall call;
     if (!BeginGrid(c, 1, 4, kNoteNames, &call)) return;
     const i32 row = call.t.area.firstRow, col = call.t.area.firstColumn;
     DrawingObject* note = FindCommentShape(call.g, row, col);
-    std::u16string now = note != nullptr && note->text != nullptr ? note->text : u"";
+    const std::u16string now = note != nullptr && note->text != nullptr ? note->text : u"";
     const i32 length = i32(now.size());
-    i32 start = 1, count = -1;
+    i32 start = 1, count = length;
     if (!IsMissingArg(call.args[2]) && !ArgInt(c, call.args[2], &start)) return;
     if (!IsMissingArg(call.args[3]) && !ArgInt(c, call.args[3], &count)) return;
-    if (start < 1) start = 1;
+    // A start beyond the text appends at its end.
+    const i32 from = std::min(std::max(start, 1) - 1, length);
+    const i32 to = std::max(from, i32(std::min<i64>(length, i64(from) + count)));
     if (IsMissingArg(call.args[1])) {
-        const i32 from = start - 1 < length ? start - 1 : length;
-        const i32 n = count < 0 || from + count > length ? length - from : count;
-        PushString(c, MacroTypeString, now.substr(size_t(from), size_t(n)).c_str());
+        PushString(c, MacroTypeString, now.substr(size_t(from), size_t(to - from)).c_str());
         return;
     }
     char16_t* given = nullptr;
     if (!MacroValueToString(c, call.args[1], &given)) return;
     const std::u16string text = given != nullptr ? given : u"";
     FreeBlock(&given);
-    // A start beyond the text appends at its end.
-    const i32 from = start - 1 < length ? start - 1 : length;
-    const i32 to = count < 0 ? length : (from + count < length ? from + count : length);
     const std::u16string edited = now.substr(0, size_t(from)) + text + now.substr(size_t(to));
     const bool active = IsActiveTarget(call.t);
+    const Area cell{row, row, col, col};
     if (edited.empty()) {
         if (note != nullptr) {
             ClearComments(call.t.bookIndex, call.t.sheetIndex, &call.t.area);
@@ -315,10 +317,13 @@ void RangeNoteText(MacroContext* c) {
             RaiseError(c, ErrOutOfMemory);
             return;
         }
+        PushRangeUndo(UndoCommentText, call.t.bookIndex, call.t.sheetIndex, &cell, SnapComments);
         FreeBlock(&note->text);
         note->text = stored;
-        FreeBlock(&note->textRuns);
+        ShiftCommentRuns(note, from, to, i32(text.size()), i32(edited.size()));
+        RefitCommentBox(call.t, note);
     } else {
+        PushRangeUndo(UndoCommentAdded, call.t.bookIndex, call.t.sheetIndex, &cell, 0);
         if (AddCommentToCell(call.t.bookIndex, call.t.sheetIndex, row, col, edited.c_str()) < 0) {
             RaiseError(c, ErrOutOfMemory);
             return;

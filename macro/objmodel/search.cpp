@@ -201,6 +201,11 @@ void RangeSort(MacroContext* c) {
     request->range = area;
     t.area = area;
     i32 v = 0;
+    // Orientation follows the constants' published meaning: 1 (xlTopToBottom,
+    // xlSortColumns) sorts the rows from top to bottom by key columns, 2
+    // (xlLeftToRight, xlSortRows) sorts the columns from left to right by
+    // key rows; omitted, the rows are sorted.  Recorded macros rely on this
+    // reading, the opposite of taking 1 as "by columns".
     request->byColumns = 0;
     if (!IsMissingArg(a[11])) {
         if (!ArgCode(c, a[11], &v)) return;

@@ -6,6 +6,7 @@
 
 #include "drawing/connectionsites.h"
 #include "drawing/connectors.h"
+#include "editing/objectmoves.h"
 #include "drawing/picture.h"
 #include "drawing/pictureinsert.h"
 #include "drawing/shapeaccessors.h"
@@ -407,8 +408,7 @@ void ShapeIncrement(MacroContext* c, i32 which) {
     if (!BeginShape(c, 2, 2, kIncrementNames, &call)) return;
     double by = 0;
     if (!MacroValueToDouble(c, call.args[1], &by)) return;
-    const double left = DrawingObjectGeometry(call.t, call.obj, 0), top = DrawingObjectGeometry(call.t, call.obj, 1);
-    SetDrawingObjectGeometry(call.t, call.obj, which, which == 0 ? std::max(0.0, left + by) : std::max(0.0, top + by));
+    MoveDrawingObjectBy(call.t, call.obj, which, by);
 }
 void ShapeIncrementLeft(MacroContext* c) { ShapeIncrement(c, 0); }
 void ShapeIncrementTop(MacroContext* c) { ShapeIncrement(c, 1); }
@@ -759,7 +759,7 @@ void Connect(MacroContext* c, i32 end) {
     if (t.sheet != call.s.t.sheet || target == call.s.obj) return RaiseError(c, ErrInvalidCall);
     i32 site = 0;
     if (!ArgInt(c, call.s.args[2], &site)) return;
-    if (site < 1) return RaiseError(c, ErrInvalidCall);
+    if (site < 1 || site > GetConnectionSiteCount(target)) return RaiseError(c, ErrInvalidCall);
     if (target->shapeId == 0) return RaiseError(c, ErrInvalidCall);
     if (end) {
         call.rule->endShape = target->shapeId;
@@ -768,6 +768,8 @@ void Connect(MacroContext* c, i32 end) {
         call.rule->beginShape = target->shapeId;
         call.rule->beginSite = site - 1;
     }
+    // The glued end goes to the site; a free end stays where it is.
+    UpdateConnectorsOfObject(call.s.t.bookIndex, call.s.t.sheetIndex, index, 0);
     MarkObjectChanged(call.s.t);
 }
 void ConnectorBeginConnect(MacroContext* c) { Connect(c, 0); }
@@ -847,6 +849,9 @@ void RerouteConnectorSites(const RangeTarget& t, ConnectorRule* rule, DrawingObj
     if (best < 0 || (bestFrom == rule->beginSite && bestTo == rule->endSite)) return;
     rule->beginSite = bestFrom;
     rule->endSite = bestTo;
+    // Both ends move to the new sites, and the connector is routed again.
+    UpdateConnectorsOfObject(t.bookIndex, t.sheetIndex, IndexOfObject(g, from), 0);
+    UpdateConnectorsOfObject(t.bookIndex, t.sheetIndex, IndexOfObject(g, to), 0);
     RouteConnector(t.bookIndex, t.sheetIndex, connector);
 }
 

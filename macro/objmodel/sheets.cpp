@@ -4,11 +4,13 @@
 #include <cwchar>
 #include <string>
 
+#include "formula/lexer_builtinnames.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
 #include "formula/formulatext.h"
+#include "formula/syntaxcheck.h"
 #include "formula/recalc.h"
 #include "functions/names.h"
 #include "editing/paste.h"
@@ -24,6 +26,7 @@
 #include "macro/runtime/convert.h"
 #include "macro/runtime/objectmodel.h"
 #include "macro/runtime/objects.h"
+#include "model/appoptions.h"
 #include "model/cellinput.h"
 #include "model/cellvalue.h"
 #include "model/host.h"
@@ -32,6 +35,7 @@
 #include "model/sheetlists.h"
 #include "model/undo.h"
 #include "model/workbook.h"
+#include "platform/msgbox.h"
 #include "platform/wcrt.h"
 
 namespace {
@@ -297,9 +301,15 @@ void WorksheetPaste(MacroContext* c) {
     PushBoolean(c, MacroTypeBoolean, 1);
 }
 
+// The argument names of Range, Cells, Rows and Columns.
+const char16_t* const kRangeMemberNames[4][3] = {{nullptr, u"Cell1", u"Cell2"},
+                                                 {nullptr, u"RowIndex", u"ColumnIndex"},
+                                                 {nullptr, u"Index", nullptr},
+                                                 {nullptr, u"Index", nullptr}};
+
 void WorksheetRangeMember(MacroContext* c, i32 which) {
     MacroToken a[3];
-    if (!FetchMacroArgs(c, which == 0 ? 2 : 1, 3, nullptr, a) || c->pendingError != 0) return;
+    if (!FetchMacroArgs(c, which == 0 ? 2 : 1, 3, kRangeMemberNames[which], a) || c->pendingError != 0) return;
     RangeTarget t;
     if (!ResolveLiveSheet(c, ObjectOf(c, a[0]), &t)) return;
     if (SheetGridOf(t.sheet) == nullptr) {
@@ -343,7 +353,7 @@ void WorksheetNames(MacroContext* c) {
         PushNames(c, call.t.book, count, items);
         return;
     }
-    const i32 n = SelectItemIndex(c, call.args[1], list.data, list.count, NameKey);
+    const i32 n = SelectItemIndex(c, call.args[1], list.data, list.count, NameKey, BuiltinNameToCode);
     if (n > 0) PushName(c, MacroClassName, MacroClassName, call.t.book, static_cast<DefinedName*>(list.data[n - 1]));
     GrowArrayRelease(&list);
 }
@@ -666,7 +676,7 @@ void NamesItem(MacroContext* c) {
         return;
     }
     void** items = GetMacroItems(call.self);
-    const i32 n = SelectItemIndex(c, call.args[1], items, GetMacroItemCount(call.self), NameKey);
+    const i32 n = SelectItemIndex(c, call.args[1], items, GetMacroItemCount(call.self), NameKey, BuiltinNameToCode);
     if (n == 0) return;
     if (!NameStillIn(call.book, items[n - 1])) {
         RaiseError(c, ErrObjectGone);
@@ -679,7 +689,7 @@ void NamesItemRoutine(MacroContext* c, void** items, i32 count, MacroToken argum
     Workbook* book = nullptr;
     for (i32 i = 0; i < OpenWorkbooks.count && book == nullptr && count > 0; ++i)
         if (NameStillIn(OpenWorkbooks.data[i], items[0])) book = OpenWorkbooks.data[i];
-    const i32 n = SelectItemIndex(c, argument, items, count, NameKey);
+    const i32 n = SelectItemIndex(c, argument, items, count, NameKey, BuiltinNameToCode);
     if (n > 0) {
         if (book == nullptr || !NameStillIn(book, items[n - 1]))
             RaiseError(c, ErrObjectGone);
@@ -752,9 +762,11 @@ void NamesAdd(MacroContext* c) {
         const i32 kind = ParseCellInput(site, refersTo, {.number = &number, .boolean = &boolean, .errorCode = &error});
         CellValue v{};
         i32 ok = 1;
-        if (kind == CellInputFormula) {
-            CompileFormula(site, refersTo, 'R', &tokens);
+        if (kind == CellInputFormula || (refersTo != nullptr && refersTo[0] == u'=')) {
+            // A formula that fails the syntax check comes back as text.
+            if (kind == CellInputFormula) CompileFormula(site, refersTo, 'R', &tokens);
             ok = tokens.tokenBytes > 0;
+            if (!ok) ShowAppMessage(FormulaSyntaxErrorText, MB_OK | MB_ICONEXCLAMATION);
         } else {
             if (kind == CellInputNumber)
                 SetNumber(&v, number);
@@ -886,18 +898,46 @@ const char16_t* NameRefersToR1C1LocalGet(MacroContext* c, MacroVariable* p) {
 }
 const char16_t* NameValueGet(MacroContext* c, MacroVariable* p) { return NameFormulaText(c, p, CurrentLanguage, 1); }
 
-// The formula emptied, then the text compiled as cell input in the language
-// and reference style; a text that does not compile leaves it empty.
+// The text compiled as cell input in the language and reference style (a
+// text that is no formula becomes a constant, as Names.Add makes it); a
+// text that does not compile keeps the name's formula and raises 1004.
 void NameFormulaLet(MacroContext* c, MacroVariable* p, const char16_t* text, i32 language, i32 a1) {
     NameCall call;
     if (!ResolveLiveName(c, p, &call)) return;
-    InitTokenArray(&call.name->formula);
-    const FormulaSite site{language, call.bookIndex, call.book->activeSheet, 0, 0, a1};
+    const i32 sheet = call.book->activeSheet;
+    const FormulaSite site{language, call.bookIndex, sheet, 0, 0, a1};
     double number = 0;
     u32 boolean = 0, error = 0;
-    if (text != nullptr &&
-        ParseCellInput(site, text, {.number = &number, .boolean = &boolean, .errorCode = &error}) == CellInputFormula)
-        CompileFormula(site, text, 'R', &call.name->formula);
+    const char16_t* input = text != nullptr ? text : u"";
+    const i32 kind = ParseCellInput(site, input, {.number = &number, .boolean = &boolean, .errorCode = &error});
+    TokenArray tokens{};
+    i32 ok = 0;
+    if (kind == CellInputFormula) {
+        CompileFormula(site, input, 'R', &tokens);
+        ok = tokens.tokenBytes > 0;
+    } else if (input[0] != u'=') {
+        // A formula that fails the syntax check comes back as text: only a
+        // text that is no formula at all becomes a constant.
+        CellValue v{};
+        if (kind == CellInputNumber)
+            SetNumber(&v, number);
+        else if (kind == CellInputBoolean)
+            SetBoolean(&v, boolean);
+        else if (kind == CellInputError)
+            SetError(&v, error);
+        else
+            SetString(&v, input);
+        const EvalContext ctx{call.bookIndex, sheet, 0, 0, 0};
+        ok = TokensFromValue(call.bookIndex, &v, &ctx, 0, &tokens);
+        ClearValue(&v);
+    }
+    if (!ok || tokens.tokenBytes == 0) {
+        InitTokenArray(&tokens);
+        RaiseError(c, ErrObjectDefined);
+        return;
+    }
+    SwapTokenArrays(&call.name->formula, &tokens);
+    InitTokenArray(&tokens);
     call.name->dirty = 1;
     MarkWorkbookChanged(call.book);
 }
@@ -932,18 +972,24 @@ void NameShortcutKeyLet(MacroContext* c, MacroVariable* p, const char16_t* text)
     MarkWorkbookChanged(call.book);
 }
 
+// A built-in name shows its text in the interface language; a built-in
+// text let stores the name's code.
 char16_t* NameNameGet(MacroContext* c, MacroVariable* p) {
     NameCall call;
     if (!ResolveLiveName(c, p, &call)) return nullptr;
+    StrBuf buffer{};
     char16_t* copy = nullptr;
-    SetWideString(&copy, call.name->name != nullptr ? call.name->name : u"");
+    SetWideString(&copy, BuiltinNameText(call.name->name != nullptr ? call.name->name : u"", &buffer, CurrentLanguage));
+    StrBufClear(&buffer, 1);
     return copy;
 }
 
 void NameNameLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
     NameCall call;
     if (!ResolveLiveName(c, p, &call)) return;
-    ReplaceText(&call.name->name, text != nullptr ? text : u"");
+    StrBuf buffer{};
+    ReplaceText(&call.name->name, BuiltinNameToCode(text != nullptr ? text : u"", &buffer));
+    StrBufClear(&buffer, 1);
     MarkWorkbookChanged(call.book);
 }
 

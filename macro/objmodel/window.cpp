@@ -80,6 +80,22 @@ void WindowArea(MacroContext* c, i32 which, i32 noGridError) {
 }
 void WindowActiveCell(MacroContext* c) { WindowArea(c, 0, ErrInvalidCall); }
 void WindowRangeSelection(MacroContext* c) { WindowArea(c, 1, ErrInvalidCall); }
+
+// The selected drawing object as a Shape, else the selected cells; on a
+// chart sheet its chart.
+void WindowSelection(MacroContext* c) {
+    WindowCall call;
+    if (!BeginWindow(c, &call)) return;
+    Sheet* s = ActiveSheetOf(call.book);
+    if (s != nullptr && IsChartSheet(s)) return PushActiveChart(c, call.book);
+    const SheetGrid* g = s != nullptr ? SheetGridOf(s) : nullptr;
+    if (g == nullptr) return RaiseError(c, ErrTypeMismatch);
+    if (g->selectedObject >= 0 && g->selectedObject < g->drawingObjects.count) {
+        PushShape(c, MacroClassShape, MacroClassShape, call.book, s, g->drawingObjects.data[g->selectedObject]);
+        return;
+    }
+    PushRange(c, MacroClassRange, MacroClassRange, call.book, s, &g->selection);
+}
 void WindowVisibleRange(MacroContext* c) { WindowArea(c, 2, ErrObjectDefined); }
 
 void WindowNumber(MacroContext* c) {
@@ -159,12 +175,17 @@ i32 ZoomGet(MacroContext* c, MacroVariable* p) {
     return s != nullptr ? s->zoom : 0;
 }
 
-// A number is clamped to 10..400 per cent; other values change nothing.
+// A number is clamped to 10..400 per cent; True zooms to fit the
+// selection (no undo step); other values change nothing.
 void ZoomLet(MacroVariable* p, const CellValue* value) {
     Workbook* b = nullptr;
     i32 index = -1;
     ResolveWindow(p, &b, &index);
     Sheet* s = index >= 0 && b != nullptr ? ActiveSheetOf(b) : nullptr;
+    if (s != nullptr && value->tag == ValBoolean && value->boolean != 0) {
+        Host.ZoomToFitSelection(index, b->activeSheet, 0);
+        return;
+    }
     if (s == nullptr || value->tag != ValNumber) return;
     s->zoom = std::clamp(MacroTruncToInt(value->number), 10, 400);
     MarkWorkbookChanged(b);
@@ -344,7 +365,7 @@ void WindowsCount(MacroContext* c) {
 
 // A window by number or by the file name part of a text.
 void PushWindowItem(MacroContext* c, void* const* items, i32 count, MacroToken index) {
-    const i32 n = SelectItemIndex(c, index, items, count, WorkbookKey);
+    const i32 n = SelectItemIndex(c, index, items, count, WorkbookKey, WindowKeyText);
     if (n == 0) return;
     if (WorkbookIndexOf(static_cast<Workbook*>(items[n - 1])) < 0) {
         RaiseError(c, ErrObjectGone);
@@ -362,6 +383,19 @@ void WindowsItem(MacroContext* c) {
     if (v != nullptr) PushWindowItem(c, GetMacroItems(v), GetMacroItemCount(v), a[1]);
 }
 
+// The workbook whose Windows these are, or the Application's.
+void WindowsParent(MacroContext* c) {
+    MacroToken o;
+    if (!FetchObjectOnly(c, &o)) return;
+    MacroVariable* v = ObjectOf(c, o);
+    PayloadRecords p;
+    if (v != nullptr) ResolveCollection(v, &p, nullptr, nullptr);
+    if (v != nullptr && p.book != nullptr && p.bookIndex >= 0)
+        PushWorkbook(c, MacroClassWorkbook, p.book);
+    else
+        PushApplicationObject(c);
+}
+
 void WindowsItemRoutine(MacroContext* c, void** items, i32 count, MacroToken argument) {
     PushWindowItem(c, items, count, argument);
     FreeBlock(&items);
@@ -371,7 +405,7 @@ void WindowsItemRoutine(MacroContext* c, void** items, i32 count, MacroToken arg
 const MemberRow kWindowMembers[] = {
     {u"Activate", WindowActivate}, {u"ActiveCell", WindowActiveCell}, {u"ActiveSheet", WindowActiveSheet},
     {u"Application", MemberApplication}, {u"Creator", MemberCreator}, {u"Parent", WindowParent},
-    {u"RangeSelection", WindowRangeSelection}, {u"Selection", WindowRangeSelection},
+    {u"RangeSelection", WindowRangeSelection}, {u"Selection", WindowSelection},
     {u"VisibleRange", WindowVisibleRange}, {u"WindowNumber", WindowNumber},
     {u"DisplayFormulas", PushWindowKind<KindWindowDisplayFormulas>},
     {u"DisplayGridlines", PushWindowKind<KindWindowDisplayGridlines>},
@@ -404,7 +438,7 @@ const MemberRow kWindowMembers[] = {
 
 const MemberRow kWindowsMembers[] = {
     {u"Application", MemberApplication}, {u"Count", WindowsCount}, {u"Creator", MemberCreator},
-    {u"Item", WindowsItem}, {u"Parent", MemberApplication}, {u"Arrange", nullptr},
+    {u"Item", WindowsItem}, {u"Parent", WindowsParent}, {u"Arrange", nullptr},
     // Known to the language, not built here.
     {u"BreakSideBySide", nullptr}, {u"CompareSideBySideWith", nullptr}, {u"ResetPositionSideBySide", nullptr},
     {u"SyncScrollingSideBySide", nullptr},

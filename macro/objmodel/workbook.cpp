@@ -1,6 +1,8 @@
 // The Workbook class and the Workbooks collection.
+#include <cmath>
 #include <string>
 
+#include "formula/lexer_builtinnames.h"
 #include "foundation/memory.h"
 #include "macro/language/tokencode.h"
 #include "macro/language/values.h"
@@ -15,6 +17,8 @@
 #include "model/cellvalue.h"
 #include "model/host.h"
 #include "model/reftext.h"
+#include "model/sheetinsert.h"
+#include "model/sheetrecord.h"
 #include "model/workbook.h"
 #include "model/cell.h"
 #include "model/sheetgrid.h"
@@ -220,7 +224,7 @@ void WorkbookNames(MacroContext* c) {
         PushNames(c, call.book, count, items);
         return;
     }
-    const i32 n = SelectItemIndex(c, call.args[1], list.data, list.count, NameKey);
+    const i32 n = SelectItemIndex(c, call.args[1], list.data, list.count, NameKey, BuiltinNameToCode);
     if (n > 0) PushName(c, MacroClassName, MacroClassName, call.book, static_cast<DefinedName*>(list.data[n - 1]));
     GrowArrayRelease(&list);
 }
@@ -230,7 +234,7 @@ void WorkbookWindows(MacroContext* c) {
     if (!BeginBook(c, 1, 2, UnnamedArgs, &call)) return;
     if (!IsMissingArg(call.args[1])) {
         void* one = call.book;
-        const i32 n = SelectItemIndex(c, call.args[1], &one, 1, WorkbookKey);
+        const i32 n = SelectItemIndex(c, call.args[1], &one, 1, WorkbookKey, WindowKeyText);
         if (n > 0) PushWindow(c, MacroClassWindow, call.book);
         return;
     }
@@ -395,15 +399,45 @@ void WorkbooksItemRoutine(MacroContext* c, void** items, i32 count, MacroToken a
     FreeBlock(&items);
 }
 
+// The template codes of Add: a workbook of one worksheet, and one with a
+// macro sheet after it.
+constexpr i32 XlWbatWorksheet = -4167, XlWbatMacroSheet = 3, XlWbatIntlMacroSheet = 4;
+
+// Omitted, a new workbook as File New makes it; a template code, one
+// worksheet (and a macro sheet); a text, that file opened as a new untitled
+// workbook.
 void WorkbooksAdd(MacroContext* c) {
+    static const char16_t* const names[] = {nullptr, u"Template"};
     MacroToken a[2];
-    if (!FetchMacroArgs(c, 1, 2, UnnamedArgs, a) || c->pendingError != 0) return;
-    if (!IsMissingArg(a[1])) {
-        // Templates are not supported here.
-        RaiseError(c, ErrInvalidCall);
+    if (!FetchMacroArgs(c, 1, 2, names, a) || c->pendingError != 0) return;
+    CellValue v{};
+    if (!IsMissingArg(a[1]) && !HandleToCellValue(c, a[1], &v)) {
+        ClearValue(&v);
+        RaiseError(c, ErrTypeMismatch);
         return;
     }
-    if (!CreateWorkbook(nullptr, 1)) {
+    if (c->pendingError != 0) return ClearValue(&v);
+    i32 made = 0;
+    if (IsMissingArg(a[1]) || v.tag == ValEmpty) {
+        made = Host.NewWorkbook();
+    } else if (v.tag == ValNumber) {
+        const double code = std::trunc(v.number);
+        if (code != XlWbatWorksheet && code != XlWbatMacroSheet && code != XlWbatIntlMacroSheet) {
+            ClearValue(&v);
+            RaiseError(c, ErrTypeMismatch);
+            return;
+        }
+        made = CreateWorkbook(nullptr, 1);
+        if (made && code != XlWbatWorksheet) made = InsertSheetInCurrentBook(1, nullptr, SheetMacro, 0, 0);
+    } else if (v.tag == ValString) {
+        made = v.text != nullptr && v.text[0] != 0 && Host.NewWorkbookFromTemplate(v.text);
+    } else {
+        ClearValue(&v);
+        RaiseError(c, ErrTypeMismatch);
+        return;
+    }
+    ClearValue(&v);
+    if (!made || ActiveBook() == nullptr) {
         RaiseError(c, ErrObjectDefined);
         return;
     }
@@ -411,14 +445,37 @@ void WorkbooksAdd(MacroContext* c) {
     PushWorkbook(c, MacroClassWorkbook, ActiveBook());
 }
 
-const char16_t* const kOpenNames[] = {nullptr, u"Filename", u"UpdateLinks", u"ReadOnly", u"Format", u"Password"};
+const char16_t* const kOpenNames[] = {nullptr,       u"FileName",  u"UpdateLinks",
+                                      u"ReadOnly",   u"Format",    u"Password",
+                                      u"WriteResPassword", u"IgnoreReadOnlyRecommended", u"Origin",
+                                      u"Delimiter",  u"Editable",  u"Notify",
+                                      u"Converter",  u"AddToMru",  u"Local",
+                                      u"CorruptLoad"};
 
+// UpdateLinks 0 keeps the links' values and 3 updates them without asking
+// (omitted, the open asks as File Open does); AddToMru True puts the file
+// at the head of the recent files.  The other arguments are accepted and
+// have no effect.
 void WorkbooksOpen(MacroContext* c) {
-    MacroToken a[6];
-    if (!FetchMacroArgs(c, 2, 6, kOpenNames, a) || c->pendingError != 0) return;
+    MacroToken a[16];
+    if (!FetchMacroArgs(c, 2, 16, kOpenNames, a) || c->pendingError != 0) return;
     char16_t* path = nullptr;
     if (!MacroValueToString(c, a[1], &path)) return;
-    const i32 opened = path != nullptr && Host.OpenWorkbookFile(path, 1, 1, 0, 0, nullptr);
+    i32 linkAnswerGiven = 0, linkAnswer = 0, addToRecent = 0;
+    if (!IsMissingArg(a[2])) {
+        i32 code = 0;
+        if (!ArgInt(c, a[2], &code)) return FreeBlock(&path);
+        if (code != 0 && code != 3) {
+            FreeBlock(&path);
+            RaiseError(c, ErrInvalidCall);
+            return;
+        }
+        linkAnswerGiven = 1;
+        linkAnswer = code == 3;
+    }
+    if (!IsMissingArg(a[13]) && !ArgBool(c, a[13], &addToRecent)) return FreeBlock(&path);
+    const i32 opened =
+        path != nullptr && Host.OpenWorkbookFile(path, addToRecent != 0, 1, linkAnswerGiven, linkAnswer, nullptr);
     FreeBlock(&path);
     if (!opened || ActiveBook() == nullptr) {
         RaiseError(c, ErrObjectDefined);

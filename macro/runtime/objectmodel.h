@@ -111,6 +111,10 @@ struct MacroObjectModel {
     MacroAppNewTextGetter appNewTextGet[MacroPropertyKindCount];
     MacroAppTextSetter appTextLet[MacroPropertyKindCount];
 
+    // 0 when an Application setting refuses a value (error 1004, nothing
+    // stored); null accepts every value.
+    i32 (*ApplicationSettingAccepts)(MacroToken kind, double value);
+
     // The kinds read and written by their own rules.
     // The custom status-bar text, or null while the status bar shows its own.
     const char16_t* (*ApplicationStatusBarGet)();

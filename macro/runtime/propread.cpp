@@ -198,6 +198,11 @@ i32 SetPropertyNumber(MacroContext* context, MacroVariable* v, double number) {
     if (!isDouble) x = x != x ? 0.0 : x > 2147483647.0 ? 2147483647.0 : x < -2147483648.0 ? -2147483648.0 : x;
     i32 n = isDouble ? 0 : i32(x);
     if (IsApplicationKind(t)) {
+        if (MacroObjects.ApplicationSettingAccepts != nullptr &&
+            !MacroObjects.ApplicationSettingAccepts(t, isDouble ? number : double(n))) {
+            context->pendingError = ErrObjectDefined;
+            return 0;
+        }
         if (isDouble) {
             MacroAppDoubleSetter f = Present(context, MacroObjects.appDoubleLet[slot]);
             if (f == nullptr) return 0;

@@ -77,6 +77,14 @@ TEST_F(XlmCharts, AxesGridlinesTitlesAndLegend) {
     EXPECT_EQ(C()->selectionKind, 4);
     EXPECT_EQ(Steps({u"=ATTACH.TEXT(2)"}), u"TRUE");
     EXPECT_EQ(std::u16string(C()->axes[ChartAxisY].titleText), u"Axis Title");
+    // The texts of the interface language.
+    CurrentLanguage = 9;
+    EXPECT_EQ(Steps({u"=ATTACH.TEXT(1)", u"=ATTACH.TEXT(3)"}), u"TRUE|TRUE");
+    CurrentLanguage = 0;
+    EXPECT_EQ(std::u16string(C()->titleText), u"Diagrammtitel");
+    EXPECT_EQ(std::u16string(C()->axes[ChartAxisX].titleText), u"Achsentitel");
+    FreeBlock(&C()->axes[ChartAxisX].titleText);
+    EXPECT_EQ(Steps({u"=ATTACH.TEXT(2)"}), u"TRUE");
     EXPECT_EQ(C()->selectionKind, 3);
     EXPECT_EQ(C()->selectionIndex, 1);
 

@@ -61,6 +61,23 @@ TEST_F(XlmObjects_, HideAndEnableFindTheirObjectAndRefuseComments) {
     EXPECT_FALSE(IsDrawingObjectHidden(Obj(1)));
 }
 
+// SELECT with an identifier selects that object, an embedded chart too, so
+// that the commands on the selection reach it; an identifier that names
+// nothing drops the object selection.
+TEST_F(XlmObjects_, SelectTakesAnObjectByItsIdentifier) {
+    AddObject(ObjRectangle);                                  // id 1
+    AddObject(ObjChart);                                      // id 2
+    ASSERT_GE(AddCommentToCell(0, kWork, 3, 3, u"note"), 0); // id 3
+    ObjLog.calls.clear();
+    EXPECT_EQ(Steps({u"=SELECT(\"Rectangle 1\")", u"=SELECT(2)", u"=SELECT(\"9\")", u"=SELECT(3)",
+                     u"=SELECT(TRUE)"}),
+              u"TRUE|TRUE|TRUE|#VALUE!|#VALUE!");
+    EXPECT_EQ(ObjLog.calls, "select0;select1;select-1;");
+    EXPECT_EQ(Grid(kWork)->selectedObject, -1);
+    EXPECT_EQ(Steps({u"=SELECT(\"Chart 2\")"}), u"TRUE");
+    EXPECT_EQ(Grid(kWork)->selectedObject, 1);
+}
+
 TEST_F(XlmObjects_, CreateObjectAnchorsTheNewObjectAndGivesItsName) {
     EXPECT_EQ(Steps({u"=CREATE.OBJECT(2,Sheet1!A1,0,0,Sheet1!C3)", u"=CREATE.OBJECT(5,Sheet1!A1,0,0,Sheet1!C3)",
                      u"=CREATE.OBJECT(9,Sheet1!A1,,,Sheet1!B2,,,{1,2})",

@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "drawing/connectionsites.h"
+#include "model/condformat.h"
+#include "platform/process.h"
+#include "shell/statusbar.h"
+#include "model/drawingobject.h"
 #include "foundation/buffers.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
@@ -299,6 +305,72 @@ TEST_F(MacroProgram, AnOpenEventUsesTheObjectModelMembers) {
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[1], "=R[-2]C[-2]|0|Title|FALSE152511TRUE|TRUE|20|=Sheet1!R2C2:R3C3k|$A$1:$B$5$1:$1|TRUE12|4Empty|0|"
                         "TRUE|1|5");
+}
+
+
+// A macro workbook whose open event uses the repaired members in the
+// running program: a user function given a cell, a RefersTo that does not
+// compile, shape geometry over a hundred moves, a connector that follows
+// its shape, the status bar and the title, and a web link followed.
+TEST_F(MacroProgram, AnOpenEventUsesTheRepairedMembers) {
+    BeginProject({"ThisWorkbook"});
+    AddEntry(4, 1, u"ThisWorkbook", VbaEntryStream,
+             Compress("Attribute VB_Name = \"ThisWorkbook\"\r\n"
+                      "Function Twice(x)\r\n"
+                      "    Twice = x * 2\r\n"
+                      "End Function\r\n"
+                      "Sub Workbook_Open()\r\n"
+                      "    Dim s, sh, b, k, i\r\n"
+                      "    Range(\"A1\").Value = 21\r\n"
+                      "    Range(\"B1\").Formula = \"=Twice(A1)\"\r\n"
+                      "    s = Range(\"B1\").Value\r\n"
+                      "    Names.Add \"Block\", \"=Sheet1!$B$2:$C$3\"\r\n"
+                      "    On Error Resume Next\r\n"
+                      "    Names(\"Block\").RefersTo = \"=SUM(\"\r\n"
+                      "    s = s & \"|\" & Err.Number & Names(\"Block\").RefersTo\r\n"
+                      "    On Error GoTo 0\r\n"
+                      "    Set sh = ActiveSheet.Shapes.AddShape(1, 30, 45, 100.5, 51)\r\n"
+                      "    For i = 1 To 100\r\n"
+                      "        sh.Left = sh.Left: sh.Top = sh.Top: sh.IncrementLeft 0.75: sh.IncrementTop 0.75\r\n"
+                      "    Next\r\n"
+                      "    s = s & \"|\" & sh.Left & \"/\" & sh.Top & \"/\" & sh.Width & \"/\" & sh.Height\r\n"
+                      "    Set b = ActiveSheet.Shapes.AddShape(1, 400, 45, 48, 48)\r\n"
+                      "    Set k = ActiveSheet.Shapes.AddConnector(1, 0, 300, 10, 310)\r\n"
+                      "    k.ConnectorFormat.BeginConnect sh, 4\r\n"
+                      "    k.ConnectorFormat.EndConnect b, 2\r\n"
+                      "    sh.IncrementTop 30\r\n"
+                      "    Application.StatusBar = \"Working\"\r\n"
+                      "    Application.Caption = \"Ledger\"\r\n"
+                      "    ActiveSheet.Hyperlinks.Add Range(\"D1\"), \"http://example.test/a\"\r\n"
+                      "    Range(\"D1\").Hyperlinks(1).Follow\r\n"
+                      "    MsgBox s\r\n"
+                      "End Sub\r\n"));
+    EndProject();
+    PlatformClearShellHandOffs();
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(u"\\repaired.xlsm"));
+    std::vector<std::string> texts = MessageBoxTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1], "42|1004=Sheet1!$B$2:$C$3|105/120/100.5/51");
+    // The connector's ends lie on the sites of the shapes it joins.
+    const SheetGrid* g = SheetGridOf(ActiveBook()->sheets.data[0]);
+    ASSERT_EQ(g->drawingObjects.count, 3);
+    ASSERT_EQ(g->connectorRules.count, 1);
+    const ConnectorRule* rule = g->connectorRules.data[0];
+    Point from{}, to{};
+    ASSERT_TRUE(GetObjectConnectionSite(g->drawingObjects.data[0], rule->beginSite, &from));
+    ASSERT_TRUE(GetObjectConnectionSite(g->drawingObjects.data[1], rule->endSite, &to));
+    const RECT box = g->drawingObjects.data[2]->rect;
+    EXPECT_EQ(std::min(from.x, to.x), box.left);
+    EXPECT_EQ(std::min(from.y, to.y), box.top);
+    EXPECT_EQ(std::max(from.y, to.y), box.bottom - 1);
+    ASSERT_NE(CustomStatusText, nullptr);
+    EXPECT_EQ(Utf16ToUtf8(CustomStatusText), "Working");
+    char16_t title[64] = {};
+    GetWindowTextW(MainWindow, title, 64);
+    EXPECT_EQ(Utf16ToUtf8(title), "Ledger - repaired.xlsm");
+    ASSERT_EQ(PlatformShellHandOffs().size(), 1u);
+    EXPECT_EQ(PlatformShellHandOffs()[0].target, "http://example.test/a");
+    PlatformClearShellHandOffs();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "formula/compiler.h"
+#include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "formula/formulatext.h"
 #include "functions/names.h"
@@ -164,6 +165,7 @@ struct CommandCase {
     std::vector<const char16_t*> macro;                          // column A of Macro1 from A1
     std::vector<std::pair<const char*, const char*>> after;      // Sheet1 cells: their formula or value text
     std::vector<std::pair<const char*, const char*>> macroAfter; // Macro1 cells after the run
+    i32 language = 0;                                            // the interface language of the run
 };
 
 const CommandCase kCommandCases[] = {
@@ -383,6 +385,21 @@ const CommandCase kCommandCases[] = {
       u"=FILTER.SHOW.ALL()", u"=GET.CELL(17,Sheet1!A2)>0", u"=RETURN()"},
      {},
      {{"A1", "TRUE"}, {"A2", "0"}, {"A3", "TRUE"}, {"A4", "TRUE"}, {"A5", "TRUE"}}},
+    {"The font style words and GET.CELL's style name are those of the interface language",
+     {{"A1", u"x"}, {"A2", u"y"}},
+     "A1",
+     {u"=ERROR(FALSE)", u"=ACTIVE.CELL.FONT(,\"Fett Kursiv\")", u"=GET.CELL(58,Sheet1!A1)", u"=SELECT(Sheet1!A2)",
+      u"=FONT.PROPERTIES(,\"kursiv\")", u"=GET.CELL(58,Sheet1!A2)", u"=FONT.PROPERTIES(,\"Bold\")",
+      u"=GET.CELL(58,Sheet1!A2)", u"=RETURN()"},
+     {},
+     {{"A2", "TRUE"}, {"A3", "Fett Kursiv"}, {"A5", "TRUE"}, {"A6", "Kursiv"}, {"A7", "TRUE"}, {"A8", "Standard"}},
+     9},
+    {"COPY of a filtered list copies its visible rows only",
+     {{"A1", u"k"}, {"A2", u"1"}, {"A3", u"2"}, {"A4", u"3"}, {"C1", u"k"}, {"C2", u"<>2"}},
+     "A1",
+     {u"=FILTER.ADVANCED(1,Sheet1!A1:A4,Sheet1!C1:C2)", u"=COPY(Sheet1!A1:A4,Sheet1!E1)", u"=RETURN()"},
+     {{"E1", "k"}, {"E2", "1"}, {"E3", "3"}, {"E4", "(empty)"}},
+     {{"A1", "TRUE"}, {"A2", "TRUE"}}},
 };
 
 struct XlmCommands : XlmProgram, ::testing::WithParamInterface<CommandCase> {
@@ -437,7 +454,10 @@ TEST_P(XlmCommands, RunInTheProgram) {
     g->activeCell = {r1, c1};
     for (size_t i = 0; i < k.macro.size(); ++i) Put(1, i32(i), 0, k.macro[i]);
     CellValue result{};
+    const i32 language = CurrentLanguage;
+    CurrentLanguage = k.language;
     RunXlmMacro({.at = {CurrentBook, 1, 0, 0}}, &result);
+    CurrentLanguage = language;
     ClearValue(&result);
     Pump();
     for (const auto& [cell, text] : k.after) EXPECT_EQ(Shown(0, cell), text) << k.what << " Sheet1!" << cell;

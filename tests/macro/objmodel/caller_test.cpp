@@ -84,3 +84,34 @@ TEST_F(CallerFromCells, OutsideACellCallTheMembersDoNoHarm) {
 }
 
 } // namespace
+
+namespace {
+
+// An untyped or Variant parameter given a reference holds a Range: its
+// value where the function computes with it, its members where it asks.
+TEST_F(CallerFromCells, AReferenceToAnUntypedParameterIsARange) {
+    ASSERT_NE(AddModule(u"Functions",
+                        u"Function Twice(x)\n Twice = x * 2\nEnd Function\n"
+                        u"Function TwiceV(x As Variant)\n TwiceV = x * 2\nEnd Function\n"
+                        u"Function Where(x)\n Where = TypeName(x) & x.Address & x.Parent.Name\nEnd Function\n"
+                        u"Function Summed(x)\n Summed = x.Count & \"/\" & x.Cells(2, 1).Value\nEnd Function\n"),
+              nullptr);
+    Put(1, 1, 1, u"4");
+    Put(0, 0, 0, u"21");
+    Put(0, 1, 0, u"1");
+    const struct {
+        const char16_t* formula;
+        const char* text;
+    } cases[] = {
+        {u"=Twice(A1)", "42"},           {u"=TwiceV(A1)", "42"},        {u"=Twice(7)", "14"},
+        {u"=Where(A1)", "Range$A$1Sheet1"}, {u"=Where(Sheet2!B2)", "Range$B$2Sheet2"},
+        {u"=Twice(Sheet2!B2)", "8"},      {u"=Summed(A1:A2)", "2/1"},
+    };
+    for (const auto& c : cases) {
+        Put(0, 5, 5, c.formula);
+        EXPECT_EQ(CellText(0, 5, 5), c.text) << Narrow(c.formula);
+    }
+    EXPECT_EQ(Boxes(), "");
+}
+
+} // namespace

@@ -104,6 +104,29 @@ TEST_F(Charts, SeriesDataFromArraysAndRanges) {
     ClearValue(&v);
 }
 
+// Values and XValues read as the chart draws them; a deleted series leaves
+// its variable empty.
+TEST_F(Charts, SeriesValuesAsDrawnAndDelete) {
+    Put(0, 0, 0, u"4");
+    Put(0, 1, 0, u"TRUE");
+    Put(0, 2, 0, u"word");
+    Put(0, 3, 0, u"=1/0");
+    Put(0, 4, 0, u"#N/A");
+    const MacroCase cases[] = {
+        {u"Set sr = ActiveSheet.ChartObjects.Add(0, 0, 100, 100).Chart.SeriesCollection.NewSeries\n"
+         u" sr.Values = Range(\"A1:A5\"): v = sr.Values: x = sr.XValues\n"
+         u" For i = 1 To 5: s = s & v(i) & \",\": Next: For i = 1 To 5: s = s & x(i): Next",
+         "4,1,0,0,2042,12345", 0},
+        {u"Set sr = ActiveSheet.ChartObjects(1).Chart.SeriesCollection(1): sr.XValues = Range(\"A1:A5\"): "
+         u"x = sr.XValues: s = x(1) & x(2) & x(3) & x(5)",
+         "41word2042", 0},
+        {u"Set sr = ActiveSheet.ChartObjects(1).Chart.SeriesCollection(1): s = sr.Delete & TypeName(sr) & "
+         u"ActiveSheet.ChartObjects(1).Chart.SeriesCollection.Count",
+         "TRUEEmpty0", 0},
+    };
+    for (const MacroCase& c : cases) Check(c);
+}
+
 TEST_F(Charts, FontsOfTitles) {
     const MacroCase cases[] = {
         {u"With ActiveSheet.ChartObjects.Add(0, 0, 100, 100).Chart: .HasTitle = True: .ChartTitle.Font.Bold = True: "

@@ -2,7 +2,9 @@
 // deleting them, and the sheet's Comments collection.
 #include "model/drawinghelpers.h"
 #include "model/drawingobject.h"
+#include "model/host.h"
 #include "model/sheetgrid.h"
+#include "model/undo.h"
 #include "tests/macro/objmodel/objmodel_fixture.h"
 
 namespace {
@@ -55,6 +57,46 @@ TEST_F(Comments, DeleteAndSnapshots) {
     EXPECT_EQ(NoteAt(0, 0), "<none>");
     EXPECT_EQ(NoteAt(0, 1), "<none>");
     EXPECT_EQ(NoteAt(3, 3), "<none>");
+}
+
+} // namespace
+
+namespace {
+
+i32 Anchored = 0;
+
+// NoteText edits are undo steps; the runs of the text that stays keep to
+// it and the box is measured again.  A text frame's font change is an undo
+// step too.
+TEST_F(Comments, NoteTextEditsAreUndoStepsThatKeepTheRuns) {
+    Anchored = 0;
+    ClearUndoStack();
+    AppHost h = Host;
+    h.AnchorBesideCell = [](i32, i32, DrawingObject*, i32, i32) { ++Anchored; };
+    InstallAppHost(h);
+    Check({u"s = Range(\"B2\").NoteText(\"Hello world\")", "11", 0});
+    EXPECT_EQ(UndoStack.count, 1);
+    EXPECT_EQ(UndoStack.data[0]->code, i32(UndoCommentAdded));
+    Check({u"Range(\"B2\").Comment.Shape.TextFrame.Characters(7, 5).Font.Bold = True", "", 0});
+    ASSERT_EQ(UndoStack.count, 2);
+    EXPECT_EQ(UndoStack.data[1]->code, i32(UndoObjectFormat));
+    EXPECT_EQ(UndoStack.data[1]->snapshot.drawingObjects.count, 1);
+    const i32 before = Anchored;
+    const MacroCase cases[] = {
+        {u"s = Range(\"B2\").NoteText(\"Big \", 1, 0)", "15", 0},
+        {u"s = Range(\"B2\").NoteText(Start:=5, Length:=5)", "Hello", 0},
+        {u"With Range(\"B2\").Comment.Shape.TextFrame: s = .Characters(1, 10).Font.Bold & .Characters(11, 5).Font.Bold"
+         u": End With",
+         "FALSETRUE", 0},
+        {u"s = Range(\"B2\").NoteText(\"there\", 11)", "15", 0},
+        {u"s = Range(\"B2\").NoteText", "Big Hello there", 0},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    EXPECT_EQ(Anchored, before + 2);
+    ASSERT_EQ(UndoStack.count, 4);
+    EXPECT_EQ(UndoStack.data[2]->code, i32(UndoCommentText));
+    EXPECT_EQ(UndoStack.data[3]->code, i32(UndoCommentText));
+    ClearUndoStack();
 }
 
 } // namespace

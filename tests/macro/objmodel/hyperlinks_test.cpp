@@ -1,5 +1,6 @@
 // Hyperlinks from macros: links added, read, changed, followed and
 // deleted, and the records and cells they leave.
+#include "model/host.h"
 #include "model/sheetgrid.h"
 #include "model/sheetlists.h"
 #include "tests/macro/objmodel/objmodel_fixture.h"
@@ -25,7 +26,6 @@ TEST_F(Hyperlinks, AddReadChangeAndDelete) {
         {u"s = ActiveSheet.Hyperlinks(\"nowhere\").Name", "", 9},
         {u"s = ActiveSheet.Hyperlinks(3).Name", "", 9},
         {u"ActiveSheet.Hyperlinks.Add 5, \"x\"", "", 13},
-        {u"ActiveSheet.Hyperlinks(2).Follow: s = ActiveSheet.Name & ActiveCell.Address", "Sheet2$C$3", 0},
         {u"Worksheets(1).Activate: Range(\"A1\").Hyperlinks(1).Address = \"http://other\": "
          u"s = Range(\"A1\").Hyperlinks(1).Address & \"|\" & Range(\"A1\").Value",
          "http://other|http://example.com", 0},
@@ -42,6 +42,33 @@ TEST_F(Hyperlinks, AddReadChangeAndDelete) {
     };
     for (const MacroCase& c : cases) Check(c);
     EXPECT_EQ(Grid()->hyperlinks.count, 0);
+}
+
+
+std::string Followed;
+
+// Follow hands the link's address and place to the sheet's own follow.
+TEST_F(Hyperlinks, FollowHandsTheLinkToTheSheetsFollow) {
+    Followed.clear();
+    AppHost h = Host;
+    h.FollowHyperlink = [](const char16_t* target, const char16_t* place) {
+        Followed += Narrow(target) + "#" + Narrow(place) + ";";
+        return 1;
+    };
+    InstallAppHost(h);
+    const MacroCase cases[] = {
+        {u"ActiveSheet.Hyperlinks.Add Range(\"A1\"), \"http://example.com/a\": Range(\"A1\").Hyperlinks(1).Follow",
+         "", 0},
+        {u"ActiveSheet.Hyperlinks.Add Range(\"A2\"), \"mailto:a@b\": Range(\"A2\").Hyperlinks(1).Follow True", "",
+         0},
+        {u"ActiveSheet.Hyperlinks.Add Range(\"A3\"), \"Other.xlsx\", \"Sheet1!B2\": ActiveSheet.Hyperlinks(3).Follow",
+         "", 0},
+        {u"ActiveSheet.Hyperlinks.Add Range(\"A4\"), \"\", \"Sheet2!C3\": ActiveSheet.Hyperlinks(4).Follow "
+         u"NewWindow:=False, AddHistory:=True",
+         "", 0},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    EXPECT_EQ(Followed, "http://example.com/a#;mailto:a@b#;Other.xlsx#Sheet1!B2;#Sheet2!C3;");
 }
 
 } // namespace

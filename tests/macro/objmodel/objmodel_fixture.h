@@ -37,6 +37,11 @@ class ObjectModelFixture : public runtest::MacroRunFixture {
         MacroRunFixture::SetUp();
         InstallObjectModel();
         savedSaveFormat = AppUiState.defaultSaveFormat;
+        savedSheetCount = AppUiState.newSheetCount;
+        // File New as the shell makes it, without a default template.
+        AppHost h = Host;
+        h.NewWorkbook = [] { return CreateWorkbook(nullptr, AppUiState.newSheetCount > 0 ? AppUiState.newSheetCount : 1); };
+        InstallAppHost(h);
     }
     void TearDown() override {
         ResetMacroObjectModel();
@@ -45,10 +50,12 @@ class ObjectModelFixture : public runtest::MacroRunFixture {
         AlertsSuppressed = 0;
         FreeBlock(&AppUiState.statusBar.text);
         AppUiState.defaultSaveFormat = savedSaveFormat;
+        AppUiState.newSheetCount = savedSheetCount;
         MacroRunFixture::TearDown();
     }
 
     u32 savedSaveFormat = 0;
+    i32 savedSheetCount = 0;
 
     // Enters a text into a cell of the first workbook as typed input.
     void Put(i32 sheet, i32 row, i32 column, const char16_t* text) {

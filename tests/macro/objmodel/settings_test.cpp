@@ -3,6 +3,8 @@
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "model/appoptions.h"
+#include "model/host.h"
+#include "platform/window.h"
 #include "tests/macro/objmodel/objmodel_fixture.h"
 
 namespace {
@@ -38,12 +40,41 @@ TEST_F(Settings, ReadAndSet) {
         {u"Application.DisplayFormulaBar = False: s = Application.DisplayFormulaBar", "FALSE", 0},
         {u"Application.DisplayStatusBar = True: s = Application.DisplayStatusBar", "TRUE", 0},
         {u"Application.SheetsInNewWorkbook = 255: s = Application.SheetsInNewWorkbook", "255", 0},
-        {u"Application.SheetsInNewWorkbook = 256: s = Application.SheetsInNewWorkbook", "255", 0},
+        {u"Application.SheetsInNewWorkbook = 256: s = Application.SheetsInNewWorkbook", "255", 1004},
+        {u"Application.SheetsInNewWorkbook = 0: s = Application.SheetsInNewWorkbook", "255", 1004},
         {u"Application.StandardFontSize = 10.5: s = Application.StandardFontSize", "10.5", 0},
+        {u"Application.StandardFontSize = 500: s = Application.StandardFontSize", "10.5", 1004},
+        {u"Application.StandardFontSize = 0.5: s = Application.StandardFontSize", "10.5", 1004},
+        {u"Application.MoveAfterReturnDirection = -4161: s = Application.MoveAfterReturnDirection", "-4161", 0},
+        {u"Application.MoveAfterReturnDirection = 5: s = Application.MoveAfterReturnDirection", "-4161", 1004},
+        {u"Application.MoveAfterReturnDirection = -4121", "", 0},
     };
     for (const MacroCase& c : cases) Check(c);
     EXPECT_EQ(FontSize, 210);
     EXPECT_EQ(AppUiState.bandWords[2], 0u);
+}
+
+std::string StatusShown;
+
+// The status bar shows a macro's text at once, and its summary again after
+// False; the window's title follows the caption at once.
+TEST_F(Settings, StatusBarAndTitleAreShown) {
+    AppHost h = Host;
+    h.ShowStatusBarText = [](const char16_t* text) { StatusShown = text != nullptr ? Narrow(text) : "<summary>"; };
+    InstallAppHost(h);
+    Check({u"Application.StatusBar = \"Working\": s = Application.StatusBar", "Working", 0});
+    EXPECT_EQ(StatusShown, "Working");
+    Check({u"Application.StatusBar = False: s = Application.StatusBar", "FALSE", 0});
+    EXPECT_EQ(StatusShown, "<summary>");
+    Check({u"Application.StatusBar = True", "", 5});
+    EXPECT_EQ(StatusShown, "<summary>");
+    char16_t title[64] = {};
+    Check({u"Application.Caption = \"Ledger\"", "", 0});
+    GetWindowTextW(MainWindow, title, 64);
+    EXPECT_EQ(Narrow(title), "Ledger - m.xlsm");
+    Check({u"Application.Caption = \"\"", "", 0});
+    GetWindowTextW(MainWindow, title, 64);
+    EXPECT_EQ(Narrow(title), "Gridmoor - m.xlsm");
 }
 
 TEST_F(Settings, WorkbookColorsAndDates) {

@@ -1,9 +1,11 @@
 // Shapes from macros: shapes, lines, labels and connectors added, filled,
 // lined, named, connected and deleted, checked in the drawing objects.
+#include <algorithm>
 #include <string>
 
 #include "drawing/connectionsites.h"
 #include "drawing/shapeaccessors.h"
+#include "foundation/muldiv.h"
 #include "macro/objmodel/objmodel.h"
 #include "model/drawinghelpers.h"
 #include "model/condformat.h"
@@ -198,6 +200,97 @@ TEST_F(Shapes, ConnectionSitesAndRerouting) {
     EXPECT_EQ(from.y, Object(0)->rect.bottom);
     EXPECT_EQ(to.y, Object(1)->rect.top);
     Check({u"s = ActiveSheet.Shapes(3).ConnectionSiteCount", "0", 0});
+}
+
+} // namespace
+
+namespace {
+
+// The grid's geometry at 96 dots per inch: columns of 64 pixels and rows of
+// 20, the grid line before column A and row 1 at -1, and a rectangle whose
+// right and bottom edges lie one pixel past the second corner, as the view
+// lays objects out.
+constexpr i32 kColumn = 64, kRow = 20;
+i32 GridX(i32 column, i32 fraction) { return column * kColumn - 1 + MulDivRound(fraction, kColumn, 1024); }
+i32 GridY(i32 row, i32 fraction) { return row * kRow - 1 + MulDivRound(fraction, kRow, 256); }
+
+class ShapesOnAGrid : public Shapes {
+  protected:
+    void SetUp() override {
+        Shapes::SetUp();
+        AppHost h = Host;
+        h.ColumnToX = [](i32, i32, i32 column, i32 fraction) { return GridX(column, fraction); };
+        h.RowToY = [](i32, i32, i32 row, i32 fraction) { return GridY(row, fraction); };
+        h.ColumnWidthPixels100 = [](i32, i32, i32) { return kColumn; };
+        h.RowHeightPixels100 = [](i32, i32, i32) { return kRow; };
+        h.ScrollColumnPos = [](i32, i32, GridPos* p, i32 pixels) {
+            i32 x = GridX(p->index, p->fraction) + 1 + pixels;
+            if (x < 0) x = 0;
+            *p = {x / kColumn, MulDivRound(x % kColumn, 1024, kColumn)};
+        };
+        h.ScrollRowPos = [](i32, i32, GridPos* p, i32 pixels) {
+            i32 y = GridY(p->index, p->fraction) + 1 + pixels;
+            if (y < 0) y = 0;
+            *p = {y / kRow, MulDivRound(y % kRow, 256, kRow)};
+        };
+        h.LayoutObjectRect = [](i32, i32, DrawingObject* o) {
+            o->rect = {GridX(o->anchor[0].column.index, o->anchor[0].column.fraction),
+                       GridY(o->anchor[0].row.index, o->anchor[0].row.fraction),
+                       GridX(o->anchor[1].column.index, o->anchor[1].column.fraction) + 1,
+                       GridY(o->anchor[1].row.index, o->anchor[1].row.fraction) + 1};
+        };
+        InstallAppHost(h);
+    }
+};
+
+// What is read is what a write places: a hundred moves change nothing.
+TEST_F(ShapesOnAGrid, GeometryRoundTrips) {
+    const MacroCase cases[] = {
+        {u"Set sh = ActiveSheet.Shapes.AddShape(1, 0, 0, 72, 72)\n"
+         u" s = sh.Left & \"/\" & sh.Top & \"/\" & sh.Width & \"/\" & sh.Height",
+         "0/0/72/72", 0},
+        {u"Set sh = ActiveSheet.Shapes.AddShape(1, 30, 45, 100.5, 51)\n"
+         u" For i = 1 To 100: sh.Left = sh.Left: sh.Top = sh.Top: sh.IncrementLeft 0.75: sh.IncrementTop 0.75: Next\n"
+         u" s = sh.Left & \"/\" & sh.Top & \"/\" & sh.Width & \"/\" & sh.Height",
+         "105/120/100.5/51", 0},
+        {u"Set sh = ActiveSheet.Shapes(2): sh.IncrementLeft -200: sh.IncrementTop -1000\n"
+         u" s = sh.Left & \"/\" & sh.Top & \"/\" & sh.Width & \"/\" & sh.Height",
+         "0/0/100.5/51", 0},
+        {u"Set co = ActiveSheet.ChartObjects.Add(10, 20, 150, 75)\n"
+         u" For i = 1 To 100: co.Left = co.Left: co.Top = co.Top + 0: Next\n"
+         u" s = co.Left & \"/\" & co.Top & \"/\" & co.Width & \"/\" & co.Height",
+         "9.75/20.25/150/75", 0},
+    };
+    for (const MacroCase& c : cases) Check(c);
+}
+
+// A connector's glued ends sit on their sites and follow the shapes.
+TEST_F(ShapesOnAGrid, ConnectorsFollowTheirShapes) {
+    Check({u"Set a = ActiveSheet.Shapes.AddShape(1, 0, 0, 48, 48): Set b = ActiveSheet.Shapes.AddShape(1, 240, 0, 48, "
+           u"48)\n Set k = ActiveSheet.Shapes.AddConnector(1, 300, 300, 310, 310)\n"
+           u" k.ConnectorFormat.BeginConnect a, 4: k.ConnectorFormat.EndConnect b, 2",
+           "", 0});
+    Point from{}, to{};
+    auto ends = [&](const char* where) {
+        ASSERT_TRUE(GetObjectConnectionSite(Object(0), Grid()->connectorRules.data[0]->beginSite, &from)) << where;
+        ASSERT_TRUE(GetObjectConnectionSite(Object(1), Grid()->connectorRules.data[0]->endSite, &to)) << where;
+        const RECT box = Object(2)->rect;
+        EXPECT_EQ(std::min(from.x, to.x), box.left) << where;
+        EXPECT_EQ(std::max(from.x, to.x), box.right - 1) << where;
+        EXPECT_EQ(std::min(from.y, to.y), box.top) << where;
+        EXPECT_EQ(std::max(from.y, to.y), box.bottom - 1) << where;
+    };
+    ends("connected");
+    Check({u"ActiveSheet.Shapes(1).IncrementTop 60: ActiveSheet.Shapes(1).IncrementLeft 15", "", 0});
+    ends("moved");
+    Check({u"ActiveSheet.Shapes(2).Top = 300: ActiveSheet.Shapes(3).RerouteConnections", "", 0});
+    ends("rerouted");
+    // Sites are counted from 1 to the shape's count.
+    const MacroCase refused[] = {
+        {u"ActiveSheet.Shapes(3).ConnectorFormat.BeginConnect ActiveSheet.Shapes(1), 5", "", 5},
+        {u"ActiveSheet.Shapes(3).ConnectorFormat.EndConnect ActiveSheet.Shapes(2), 0", "", 5},
+    };
+    for (const MacroCase& c : refused) Check(c);
 }
 
 } // namespace

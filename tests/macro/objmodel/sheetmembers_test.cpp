@@ -68,7 +68,12 @@ TEST_F(SheetMembers, StandardHeightSetsEveryRow) {
            u" s = Worksheets(1).StandardHeight & \"/\" & Range(\"A5\").RowHeight & \"/\" & Range(\"A900\").RowHeight",
            "18/18/18", 0});
     Check({u"Worksheets(1).StandardHeight = 0: s = Range(\"A5\").EntireRow.Hidden", "TRUE", 0});
+    // A later height shows every row again at that height.
+    Check({u"s = Range(\"A5\").RowHeight & \"/\" & Range(\"A9000\").RowHeight", "0/0", 0});
+    Check({u"Worksheets(1).StandardHeight = 15: s = Range(\"A5\").RowHeight & \"/\" & Range(\"A9000\").RowHeight",
+           "15/15", 0});
     Check({u"Worksheets(1).StandardHeight = 500", "", 1004});
+    Check({u"x = Worksheets(1).ShowAllData: s = x", "TRUE", 0});
     Check({u"Worksheets(1).StandardHeight = \"tall\"", "", 13});
 }
 
@@ -111,6 +116,62 @@ TEST_F(SheetMembers, PrintAreaAndTitles) {
     };
     for (const MacroCase& c : cases) Check(c);
     EXPECT_NE(FindPrintAreaName(&Book()->names, 1), nullptr);
+}
+
+
+// A text that does not compile leaves the name as it was, with error 1004,
+// in every form of RefersTo and in Value.
+TEST_F(SheetMembers, AFailedRefersToKeepsTheName) {
+    const MacroCase cases[] = {
+        {u"Names.Add \"Block\", \"=Sheet1!$B$2:$C$3\"\n Names(\"Block\").RefersTo = \"=SUM(\"", "", 1004},
+        {u"Names(\"Block\").RefersToLocal = \"=1+\"", "", 1004},
+        {u"Names(\"Block\").RefersToR1C1 = \"=R[\"", "", 1004},
+        {u"Names(\"Block\").RefersToR1C1Local = \"=)\"", "", 1004},
+        {u"Names(\"Block\").Value = \"=#\"", "", 1004},
+        {u"s = Names(\"Block\").RefersTo & Names.Count", "=Sheet1!$B$2:$C$3" "1", 0},
+        // Names.Add refuses such a text after saying so.
+        {u"Names.Add \"Other\", \"=SUM(\"", "", 5},
+        {u"s = Names.Count", "1", 0},
+        // A text that is no formula becomes a constant, as Names.Add makes it.
+        {u"Names(\"Block\").RefersTo = \"12\": s = Names(\"Block\").RefersTo", "=12", 0},
+    };
+    AnswerBoxes(1);
+    for (const MacroCase& c : cases) Check(c);
+    EXPECT_EQ(Boxes(), "There is an error in the formula you entered");
+}
+
+// Built-in names are found and shown by their text and stored by their code.
+TEST_F(SheetMembers, BuiltInNamesByTheirText) {
+    const MacroCase cases[] = {
+        {u"ActiveSheet.PageSetup.PrintArea = \"A1:C10\": s = Names(\"Print_Area\").Name & \"|\" & "
+         u"Names(\"print_area\").RefersTo & \"|\" & ActiveSheet.Names(\"Print_Area\").Name",
+         "Print_Area|=Sheet1!$A$1:$C$10|Print_Area", 0},
+        {u"s = ActiveWorkbook.Names(\"Print_Area\").Name", "Print_Area", 0},
+        {u"Names.Add \"Later\", \"=Sheet1!$A$1:$B$2\": Names(\"Later\").Name = \"Print_Titles\"\n"
+         u" s = Names(\"Print_Titles\").Name", "Print_Titles", 0},
+        {u"s = Names(\"Print_Titles2\").Name", "", 9},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    // Stored as the code of Print_Titles, and so the sheet's print titles.
+    EXPECT_NE(FindDefinedName(&Book()->names, -1, u"\x08"), nullptr);
+}
+
+
+// Range, Cells, Rows and Columns of a worksheet take their arguments by name.
+TEST_F(SheetMembers, RangeMembersTakeNamedArguments) {
+    const MacroCase cases[] = {
+        {u"s = Worksheets(1).Range(Cell1:=\"A1\").Address", "$A$1", 0},
+        {u"s = Worksheets(2).Range(Cell1:=\"B2\", Cell2:=\"C4\").Address", "$B$2:$C$4", 0},
+        {u"s = Worksheets(1).Range(\"B2\", Cell2:=\"D3\").Address", "$B$2:$D$3", 0},
+        {u"s = Worksheets(1).Cells(RowIndex:=3, ColumnIndex:=\"B\").Address", "$B$3", 0},
+        {u"s = Worksheets(1).Cells(ColumnIndex:=4, RowIndex:=2).Address", "$D$2", 0},
+        {u"s = Worksheets(1).Rows(Index:=5).Address & Worksheets(1).Columns(Index:=\"C:D\").Address", "$5:$5$C:$D",
+         0},
+        {u"s = Cells(RowIndex:=2, ColumnIndex:=2).Address & Rows(Index:=3).Address & Columns(Index:=1).Address",
+         "$B$2$3:$3$A:$A", 0},
+        {u"s = Worksheets(1).Range(Cell3:=\"A1\").Address", "", 448},
+    };
+    for (const MacroCase& c : cases) Check(c);
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "editing/storecell.h"
 #include "macro/objmodel/objmodel.h"
 #include "model/units.h"
 #include "formula/recalc.h"
+#include "model/booklifecycle.h"
 #include "model/definedname.h"
 #include "model/workbook.h"
 #include "tests/macro/objmodel/objmodel_fixture.h"
@@ -286,6 +288,39 @@ TEST_F(WindowMembers, DisplayStateOfTheActiveSheet) {
     EXPECT_EQ(Book()->sheets.data[0]->zoom, 10);
 }
 
+std::string Zoomed;
+
+// Zoom True fits the selection; Selection is the selected object, or the
+// chart of a chart sheet; windows are named by a path's file name; the
+// Windows of a workbook belong to it.
+TEST_F(WindowMembers, SelectionZoomAndTheCollection) {
+    Zoomed.clear();
+    AppHost h = Host;
+    h.ZoomToFitSelection = [](i32 book, i32 sheet, i32 undo) {
+        Zoomed += std::to_string(book) + "/" + std::to_string(sheet) + "/" + std::to_string(undo);
+        return 1;
+    };
+    InstallAppHost(h);
+    const MacroCase cases[] = {
+        {u"ActiveWindow.Zoom = True: s = ActiveWindow.Zoom", "100", 0},
+        {u"ActiveWindow.Zoom = False: s = ActiveWindow.Zoom", "100", 0},
+        {u"s = TypeName(ActiveWindow.Selection) & ActiveWindow.Selection.Address", "Range$A$1", 0},
+        {u"ActiveSheet.Shapes.AddShape(1, 0, 0, 20, 20).Select: s = TypeName(ActiveWindow.Selection) & "
+         u"TypeName(ActiveWindow.RangeSelection)",
+         "ShapeRange", 0},
+        {u"s = TypeName(ThisWorkbook.Windows.Parent) & ThisWorkbook.Windows.Parent.Name & "
+         u"TypeName(Application.Windows.Parent)",
+         "Workbookm.xlsmApplication", 0},
+        {u"s = Windows(\"\\home\\u\\M.xlsm\").Parent.Name & ThisWorkbook.Windows(\"x\\m.xlsm\").Parent.Name & "
+         u"Application.Windows(\"\\m.xlsm\").Parent.Name",
+         "m.xlsmm.xlsmm.xlsm", 0},
+        {u"s = Windows(\"\\home\\u\\other.xlsm\").Parent.Name", "", 9},
+        {u"Charts.Add: s = TypeName(ActiveWindow.Selection) & TypeName(Selection)", "ChartChart", 0},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    EXPECT_EQ(Zoomed, "0/0/0");
+}
+
 } // namespace
 
 namespace {
@@ -337,6 +372,63 @@ TEST_F(WindowGeometry, SizesScrollingAndActivation) {
     Check({u"s = Int(Application.UsableHeight) & \",\" & Int(Application.UsableWidth)", app.c_str(), 0});
     // With one workbook shown, next and previous stay on it.
     Check({u"ActiveWindow.ActivateNext: ActiveWindow.ActivatePrevious: s = ActiveWorkbook.Name", "m.xlsm", 0});
+}
+
+
+struct OpenCall {
+    std::string path;
+    i32 addToRecent, linkAnswerGiven, linkAnswer;
+};
+std::vector<OpenCall> Opens;
+std::string TemplateOpened;
+
+// Add makes the options' number of sheets, a template code's sheets or a
+// new workbook from a template file; Open hands its links and recent-file
+// choices to the open.
+TEST_F(BookMembers, WorkbooksAddAndOpenTakeTheirArguments) {
+    Opens.clear();
+    TemplateOpened.clear();
+    AppHost h = Host;
+    h.OpenWorkbookFile = [](const char16_t* path, i32 addToRecent, i32, i32 given, i32 answer, const char16_t*) {
+        Opens.push_back({Narrow(path), addToRecent, given, answer});
+        return 1;
+    };
+    h.NewWorkbookFromTemplate = [](const char16_t* path) -> i32 {
+        TemplateOpened = Narrow(path);
+        return TemplateOpened.find("missing") == std::string::npos && CreateWorkbook(nullptr, 3);
+    };
+    InstallAppHost(h);
+    const MacroCase cases[] = {
+        {u"Application.SheetsInNewWorkbook = 4: Set wb = Workbooks.Add: s = wb.Worksheets.Count", "4", 0},
+        {u"Set wb = Workbooks.Add(-4167): s = wb.Sheets.Count & wb.Worksheets.Count", "11", 0},
+        {u"Set wb = Workbooks.Add(3): s = wb.Sheets.Count & wb.Worksheets.Count & wb.Grid4MacroSheets.Count", "211",
+         0},
+        {u"Set wb = Workbooks.Add(Template:=4): s = wb.Grid4MacroSheets.Count", "1", 0},
+        {u"Workbooks.Add -4109", "", 13},
+        {u"Workbooks.Add 1", "", 13},
+        {u"Workbooks.Add True", "", 13},
+        {u"Set wb = Workbooks.Add(\"\\t\\Report.xltx\"): s = wb.Worksheets.Count", "3", 0},
+        {u"Workbooks.Add \"\\t\\missing.xltx\"", "", 1004},
+        {u"Workbooks.Open \"\\a.xlsx\"", "", 0},
+        {u"Workbooks.Open FileName:=\"\\b.xlsx\", UpdateLinks:=3, AddToMru:=True, ReadOnly:=True, "
+         u"Delimiter:=\";\", CorruptLoad:=0", "", 0},
+        {u"Workbooks.Open \"\\c.xlsx\", 0, Notify:=False, Local:=True, Editable:=False", "", 0},
+        {u"Workbooks.Open \"\\d.xlsx\", UpdateLinks:=2", "", 5},
+    };
+    // The macros run from the active workbook: the first one again each time.
+    for (const MacroCase& c : cases) {
+        Check(c);
+        ActivateWorkbook(0);
+    }
+    EXPECT_EQ(TemplateOpened, "\\t\\missing.xltx");
+    ASSERT_EQ(Opens.size(), 3u);
+    EXPECT_EQ(Opens[0].path + std::to_string(Opens[0].addToRecent) + std::to_string(Opens[0].linkAnswerGiven),
+              "\\a.xlsx00");
+    EXPECT_EQ(Opens[1].path + std::to_string(Opens[1].addToRecent) + std::to_string(Opens[1].linkAnswerGiven) +
+                  std::to_string(Opens[1].linkAnswer),
+              "\\b.xlsx111");
+    EXPECT_EQ(Opens[2].path + std::to_string(Opens[2].linkAnswerGiven) + std::to_string(Opens[2].linkAnswer),
+              "\\c.xlsx10");
 }
 
 } // namespace
