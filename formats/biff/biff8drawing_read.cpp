@@ -221,7 +221,16 @@ void PlaceGroup(Biff8GroupFrame* f, const DrawingObject* obj) {
 
 // One corner word pair from a position in a group's coordinates: the
 // shape takes the same share of the group's cells as of its coordinates.
-GridPos GroupPart(double from, double to, i32 low, i32 high, i32 v, i32 scale, i32 limit) {
+struct GroupAxis {
+    double from, to; // where the group stands, in cells and fractions
+    i32 low, high;   // the group's own coordinates
+    i32 scale;       // fraction units of one cell
+    i32 limit;       // the last cell
+};
+
+GridPos GroupPart(const GroupAxis& a, i32 v) {
+    const double from = a.from, to = a.to;
+    const i32 low = a.low, high = a.high, scale = a.scale, limit = a.limit;
     double t = high != low ? double(v - low) / double(high - low) : 0.0;
     double x = from + t * (to - from);
     if (!(x >= 0)) x = 0;
@@ -240,8 +249,8 @@ i32 ReadChildAnchor(const Biff8GroupFrame* f, DrawingObject* obj, const u8* body
     const i32 v[4] = {i32(Get32(body)), i32(Get32(body + 4)), i32(Get32(body + 8)), i32(Get32(body + 12))};
     obj->placement = f->placement;
     for (i32 corner = 0; corner < 2; ++corner) {
-        obj->anchor[corner].column = GroupPart(f->x1, f->x2, f->left, f->right, v[2 * corner], 1024, 255);
-        obj->anchor[corner].row = GroupPart(f->y1, f->y2, f->top, f->bottom, v[2 * corner + 1], 256, 65535);
+        obj->anchor[corner].column = GroupPart({f->x1, f->x2, f->left, f->right, 1024, 255}, v[2 * corner]);
+        obj->anchor[corner].row = GroupPart({f->y1, f->y2, f->top, f->bottom, 256, 65535}, v[2 * corner + 1]);
     }
     return 1;
 }

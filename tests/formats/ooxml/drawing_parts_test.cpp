@@ -148,6 +148,9 @@ TEST_F(DrawingPartsTest, XlsxwriterCorpusOpensWithEveryObjectAtItsAnchor) {
     EXPECT_EQ(book->palette[v - 0x08000000u], COLORREF(0x00FFFF)); // yellow, as BGR
     EXPECT_TRUE(GetShapeProp(box, PropLineColor, &v));
     EXPECT_EQ(book->palette[v - 0x08000000u], COLORREF(0xFF0000)); // blue
+    // The second box's outline is lt1 (white) with shade 50%: mid grey.
+    EXPECT_TRUE(GetShapeProp(g->drawingObjects.data[9], PropLineColor, &v));
+    EXPECT_EQ(book->palette[v - 0x08000000u], COLORREF(0x808080));
     // Centred across by the body's anchorCtr, which is not read.
     EXPECT_EQ(box->textAlignH, 1);
     EXPECT_EQ(box->textAlignV, 1);
