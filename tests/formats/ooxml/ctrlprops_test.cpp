@@ -199,4 +199,72 @@ TEST_F(CtrlPropsTest, APartCompletesTheControlOfItsShape) {
     EXPECT_EQ(back[1].substr(0, 8), "t16 v5 0");
 }
 
+// The VML shapes of the controls: each at its own place and size, with
+// the attributes and client data of its kind, FirstButton on the first
+// option button of a group only, the list values, and the placement
+// elements as VML readers take them.  python3's XML parser reads the part
+// and python3-openpyxl loads the file without a warning.
+TEST_F(CtrlPropsTest, VmlShapesCarryEachControlsKindPlaceAndValues) {
+    DrawingObject* check = AddControl(0, ObjCheckBox, 0);
+    check->value = 1;
+    check->rect = RECT{0, 0, 73, 21};
+    check->placement = PlaceFixed;
+    AddControl(0, ObjOptionButton, 3)->rect = RECT{10, 40, 90, 60};
+    AddControl(0, ObjOptionButton, 5)->rect = RECT{10, 70, 90, 90};
+    DrawingObject* list = AddControl(0, ObjListBox, 7);
+    list->rect = RECT{100, 10, 200, 110};
+    list->increment = 4, list->pageChange = 3, list->selection = 2;
+    list->formulas[2] = Reference(u"$E$1:$E$4");
+    DrawingObject* button = AddControl(0, ObjButton, 10);
+    button->placement = PlaceMoveAndSize;
+    SetWideString(&button->text, u"Go");
+    button->formulas[0] = Reference(u"$A$1");
+    ASSERT_EQ(WriteXlsxFile(CurrentBook, u"\\vml.xlsx", FileTypeXlsx), 1);
+    {
+        FILE* f = fopen((folder + "/vml.py").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        fputs("import sys, zipfile, xml.dom.minidom as m\n"
+                  "d = m.parseString(zipfile.ZipFile(sys.argv[1]).read('xl/drawings/vmlDrawing1.vml'))\n"
+                  "for s in d.getElementsByTagName('v:shape'):\n"
+                  "    c = s.getElementsByTagName('x:ClientData')[0]\n"
+                  "    kids = [k.tagName[2:] + ('=' + k.firstChild.data if k.firstChild else '')\n"
+                  "            for k in c.childNodes if k.nodeType == 1 and k.tagName != 'x:Anchor']\n"
+                  "    style = s.getAttribute('style').split(';')\n"
+                  "    print(c.getAttribute('ObjectType'), style[1], style[3], style[4],\n"
+                  "          s.getAttribute('fillcolor'), s.getAttribute('o:button'), ' '.join(kids))\n",
+              f);
+        fclose(f);
+    }
+    std::string out;
+    ASSERT_EQ(RunCommand("/usr/bin/python3 '" + folder + "/vml.py' '" + folder + "/vml.xlsx' 2>&1", &out), 0) << out;
+    const std::string expected =
+        "Checkbox margin-left:0.75pt width:54pt height:15pt window [65]  MoveWithCells SizeWithCells AutoFill=False "
+        "AutoLine=False TextVAlign=Center Checked=1\n"
+        "Radio margin-left:8.25pt width:59.25pt height:14.25pt window [65]  SizeWithCells AutoFill=False "
+        "AutoLine=False TextVAlign=Center FirstButton\n"
+        "Radio margin-left:8.25pt width:59.25pt height:14.25pt window [65]  SizeWithCells AutoFill=False "
+        "AutoLine=False TextVAlign=Center\n"
+        "List margin-left:75.75pt width:74.25pt height:74.25pt   SizeWithCells AutoLine=False Val=0 Min=0 Max=100 "
+        "Inc=1 Page=8 Dx=22 FmlaRange=$E$1:$E$4 Sel=2 SelType=Single LCT=Normal\n"
+        "Button margin-left:0.75pt width:0pt height:0pt buttonFace [67] t PrintObject=False AutoFill=False "
+        "FmlaMacro=$A$1 TextHAlign=Center TextVAlign=Center\n";
+    EXPECT_EQ(out, expected);
+    // Read back, the placements are those written.
+    Workbook* again = NewBook(FileTypeXlsx);
+    ASSERT_EQ(ReadXlsxFile(u"\\vml.xlsx"), 1);
+    const SheetGrid* g = SheetGridOf(again->sheets.data[0]);
+    ASSERT_EQ(g->drawingObjects.count, 5);
+    EXPECT_EQ(g->drawingObjects.data[0]->placement, PlaceFixed);
+    EXPECT_EQ(g->drawingObjects.data[1]->placement, PlaceMoveOnly);
+    EXPECT_EQ(g->drawingObjects.data[4]->placement, PlaceMoveAndSize);
+    if (system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0) return;
+    EXPECT_EQ(RunCommand("/usr/bin/python3 -W error -c \"import openpyxl,sys; wb=openpyxl.load_workbook(sys.argv[1]); "
+                         "print(len(wb.sheetnames))\" '" +
+                             folder + "/vml.xlsx' 2>&1",
+                         &out),
+              0)
+        << out;
+    EXPECT_EQ(out, "2\n");
+}
+
 } // namespace
