@@ -267,4 +267,79 @@ TEST_F(CtrlPropsTest, VmlShapesCarryEachControlsKindPlaceAndValues) {
     EXPECT_EQ(out, "2\n");
 }
 
+// The drawing part's shapes and controls: a text box's body with its
+// insets and an empty paragraph's end mark, its outline with width, round
+// joins and both ends, its rectangle in EMU; each control's hidden shape
+// with the properties and text of its kind, and in a binary package a
+// graphic frame naming the control's VML shape.  python3's XML parser reads
+// the parts.
+TEST_F(CtrlPropsTest, DrawingPartShapesAndControlFramesCarryTheirProperties) {
+    DrawingObject* box = NewDrawingObject();
+    box->objectType = ObjTextBox;
+    box->anchor[0] = AnchorCorner{{1, 0}, {1, 0}};
+    box->anchor[1] = AnchorCorner{{3, 0}, {4, 0}};
+    box->rect = RECT{64, 20, 192, 80};
+    SetWideString(&box->text, u"ab\r\n\r\nc");
+    SetShapeProp(box, PropLineEndArrow, 2);
+    ASSERT_GE(AddDrawingObject(CurrentBook, 0, box, 0), 0);
+    box->rect = RECT{64, 20, 192, 80};
+    DrawingObject* check = AddControl(0, ObjCheckBox, 6);
+    SetWideString(&check->text, u"Tick");
+    AddControl(0, ObjListBox, 9);
+    const char* script =
+        "import sys, zipfile, xml.dom.minidom as m\n"
+        "d = m.parseString(zipfile.ZipFile(sys.argv[1]).read('xl/drawings/drawing1.xml'))\n"
+        "def tags(e): return [k.tagName for k in e.childNodes if k.nodeType == 1]\n"
+        "for sp in d.getElementsByTagName('xdr:sp'):\n"
+        "    pr = sp.getElementsByTagName('xdr:spPr')[0]\n"
+        "    off = pr.getElementsByTagName('a:off')[0]; ext = pr.getElementsByTagName('a:ext')[0]\n"
+        "    print(sp.getElementsByTagName('xdr:cNvPr')[0].getAttribute('hidden') or 'shown',\n"
+        "          off.getAttribute('x'), off.getAttribute('y'), ext.getAttribute('cx'), ext.getAttribute('cy'),\n"
+        "          ' '.join(tags(pr)))\n"
+        "    for ln in pr.getElementsByTagName('a:ln'):\n"
+        "        if ln.parentNode == pr: print(' ln', ln.getAttribute('w'), ' '.join(tags(ln)),\n"
+        "            ln.getElementsByTagName('a:tailEnd')[0].getAttribute('type') if ln.getElementsByTagName('a:tailEnd') else '')\n"
+        "    for b in sp.getElementsByTagName('a:bodyPr'):\n"
+        "        print(' body', b.getAttribute('lIns'), b.getAttribute('tIns'), b.getAttribute('bIns'),\n"
+        "              b.getAttribute('anchor'), b.getAttribute('wrap'))\n"
+        "    for p in sp.getElementsByTagName('a:p'):\n"
+        "        print(' p', ' '.join(tags(p)), ''.join(t.firstChild.data for t in p.getElementsByTagName('a:t')))\n"
+        "for f in d.getElementsByTagName('com14:compatSp'): print('frame', f.getAttribute('spid'))\n";
+    {
+        FILE* f = fopen((folder + "/drawing.py").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        fputs(script, f);
+        fclose(f);
+    }
+    ASSERT_EQ(WriteXlsxFile(CurrentBook, u"\\shapes.xlsx", FileTypeXlsx), 1);
+    std::string out;
+    ASSERT_EQ(RunCommand("/usr/bin/python3 '" + folder + "/drawing.py' '" + folder + "/shapes.xlsx' 2>&1", &out), 0)
+        << out;
+    const std::string expected =
+        "shown 609600 190500 1219200 571500 a:xfrm a:prstGeom a:ln\n"
+        " ln 9525 a:solidFill a:round a:headEnd a:tailEnd stealth\n"
+        " body 27432 22860 0 t square\n"
+        " p a:pPr a:r ab\n"
+        " p a:pPr a:endParaRPr \n"
+        " p a:pPr a:r c\n"
+        "1 0 0 0 0 a:xfrm a:prstGeom a:solidFill a:ln a:extLst\n"
+        " ln 9525 a:solidFill a:round a:headEnd a:tailEnd \n"
+        " body 27432 18288 18288 ctr square\n"
+        " p a:pPr a:r Tick\n"
+        "1 0 0 0 0 a:xfrm a:prstGeom a:noFill a:ln a:extLst\n"
+        " ln  a:noFill \n";
+    EXPECT_EQ(out, expected);
+    ASSERT_EQ(WriteXlsxFile(CurrentBook, u"\\shapes.xlsb", FileTypeXlsb), 1);
+    ASSERT_EQ(RunCommand("/usr/bin/python3 '" + folder + "/drawing.py' '" + folder + "/shapes.xlsb' 2>&1", &out), 0)
+        << out;
+    EXPECT_NE(out.find("frame _x0000_s1025\nframe _x0000_s1026\n"), std::string::npos) << out;
+    if (system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0) return;
+    EXPECT_EQ(RunCommand("/usr/bin/python3 -W error -c \"import openpyxl,sys; wb=openpyxl.load_workbook(sys.argv[1]); "
+                         "print(len(wb.sheetnames))\" '" +
+                             folder + "/shapes.xlsx' 2>&1",
+                         &out),
+              0)
+        << out;
+}
+
 } // namespace
