@@ -213,7 +213,10 @@ def future_functions():
             ws.write(r, 1, "ab"[r % 2])
     parts = xlwt_base(fill)
     names = ["_xlfn.IFERROR", "_xlfn.SUMIFS", "_xlfn.COUNTIFS", "_xlfn.AVERAGEIF", "_xlfn.AVERAGEIFS"]
-    insert_before(parts[0], 0x00FC, [name_record(n) for n in names])  # before SST
+    # Writers differ in the form of these names: the hidden function name
+    # with #NAME?, or a function name with no formula at all.
+    records_ = [name_record(n) for n in names[:4]] + [name_record(names[4], flags=0x000E, formula=b"")]
+    insert_before(parts[0], 0x00FC, records_)  # before SST
     col_a = t_area(0, 3, 0, 0)
     col_b = t_area(0, 3, 1, 1)
     cells = [
