@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "drawing/objecttext.h"
 #include "drawing/picturepaint.h"
 #include "drawing/shapeaccessors.h"
 #include "drawing/shapepath.h"
@@ -211,6 +212,18 @@ ObjectPaintContext ObjectPaintContextOfActiveSheet() {
     return ObjectPaintContext{CurrentBook, b != nullptr ? b->activeSheet : -1, s != nullptr ? s->zoom : 100};
 }
 
+namespace {
+
+// The book and zoom of the paint in progress, for the fonts of text runs.
+const ObjectPaintContext* PaintingContext = nullptr;
+
+ObjectTextSpot TextSpot() {
+    const ObjectPaintContext ctx = PaintingContext != nullptr ? *PaintingContext : ObjectPaintContextOfActiveSheet();
+    return ObjectTextSpot{ctx.book, ctx.zoom};
+}
+
+} // namespace
+
 void PaintShape(const DrawingObject* obj, HDC dc, const RECT* rect, const Workbook* book) {
     ShapePath path;
     InitShapePath(&path, rect);
@@ -220,7 +233,7 @@ void PaintShape(const DrawingObject* obj, HDC dc, const RECT* rect, const Workbo
         const int mode = SetBkMode(dc, TRANSPARENT);
         const RECT t = path.textRect;
         const RECT box{t.left + 1, t.top + 1, t.right - 3, t.bottom};
-        DrawTextInRect(dc, obj->text, &box, &t, obj->textAlignH, obj->textAlignV);
+        DrawObjectText(dc, obj, TextSpot(), &box, &t);
         SetBkMode(dc, mode);
         SetTextColor(dc, old);
     }
@@ -239,7 +252,7 @@ void PaintButton(const DrawingObject* obj, HDC dc, const RECT* r, const Workbook
     if (pressed) OffsetRect(&t, 1, 1);
     const COLORREF old = SetTextColor(dc, FontColour(book, obj));
     const int mode = SetBkMode(dc, TRANSPARENT);
-    DrawTextInRect(dc, obj->text, &t, &t, obj->textAlignH, obj->textAlignV);
+    DrawObjectText(dc, obj, TextSpot(), &t, &t);
     SetBkMode(dc, mode);
     SetTextColor(dc, old);
 }
@@ -299,12 +312,10 @@ void PaintCheckOrOption(const DrawingObject* obj, HDC dc, const RECT* r, const W
     HPEN pen = nullptr;
     HBRUSH brush = nullptr;
     if (ShapeHasLine(obj)) {
-        const i32 i = GetShapeLineColor(obj);
-        pen = CreatePen(PS_SOLID, 1, i < 64 && book != nullptr ? book->palette[i] : kBlack);
+        pen = CreatePen(PS_SOLID, 1, GetShapeLineRgb(obj, book, kBlack));
     }
     if (ShapeHasFill(obj)) {
-        const i32 i = GetShapeFillColor(obj);
-        brush = CreateSolidBrush(i < 64 && book != nullptr ? book->palette[i] : kWhite);
+        brush = CreateSolidBrush(GetShapeFillRgb(obj, book, kWhite));
     }
     HGDIOBJ op = SelectObject(dc, pen != nullptr ? HGDIOBJ(pen) : GetStockObject(NULL_PEN));
     HGDIOBJ ob = SelectObject(dc, brush != nullptr ? HGDIOBJ(brush) : GetStockObject(NULL_BRUSH));
@@ -482,6 +493,8 @@ void PaintComment(const DrawingObject* obj, HDC dc, const RECT* r, const ObjectP
 void PaintDrawingObjectFor(const ObjectPaintContext* ctx, const DrawingObject* obj, HDC dc, const RECT* rect) {
     if (obj == nullptr || dc == nullptr || rect == nullptr) return;
     Workbook* book = BookAt(ctx->book);
+    const ObjectPaintContext* outer = PaintingContext;
+    PaintingContext = ctx;
     HFONT font = GetZoomedFontHandle(ctx->book, obj->fontIndex, ctx->zoom);
     HGDIOBJ oldFont = font != nullptr ? SelectObject(dc, font) : nullptr;
     // The painters that keep layout state (a list box's line count) change
@@ -524,6 +537,7 @@ void PaintDrawingObjectFor(const ObjectPaintContext* ctx, const DrawingObject* o
         default: break;
     }
     if (oldFont != nullptr) SelectObject(dc, oldFont);
+    PaintingContext = outer;
 }
 
 void PaintDrawingObject(const DrawingObject* obj, HDC dc, const RECT* rect) {

@@ -10,6 +10,7 @@
 #include "formula/compiler.h"
 #include "model/host.h"
 #include "model/units.h"
+#include "model/workbook.h"
 #include "platform/wcrt.h"
 
 // Text measuring in the sheet's Tahoma font and the sheet geometry are the
@@ -98,6 +99,21 @@ i32 GetShapeFillColor(const DrawingObject* obj) {
     return static_cast<i32>(PropOr(obj, PropFillColor, PaletteColor(PaletteWindowBackground)) & 0xFF);
 }
 void SetShapeFillColor(DrawingObject* obj, i32 index) { SetShapeProp(obj, PropFillColor, PaletteColor(index)); }
+
+COLORREF ShapeColourRgb(u32 stored, const Workbook* book, COLORREF automatic) {
+    if ((stored >> 24) == 0) return RGB(stored & 0xFF, (stored >> 8) & 0xFF, (stored >> 16) & 0xFF);
+    const u32 index = stored & 0xFF;
+    if (book == nullptr || index >= u32(PaletteSize)) return automatic;
+    return book->palette[index];
+}
+
+COLORREF GetShapeLineRgb(const DrawingObject* obj, const Workbook* book, COLORREF automatic) {
+    return ShapeColourRgb(PropOr(obj, PropLineColor, PaletteColor(PaletteWindowText)), book, automatic);
+}
+
+COLORREF GetShapeFillRgb(const DrawingObject* obj, const Workbook* book, COLORREF automatic) {
+    return ShapeColourRgb(PropOr(obj, PropFillColor, PaletteColor(PaletteWindowBackground)), book, automatic);
+}
 
 static i32 InRange(i32 v, i32 lo, i32 hi) { return v >= lo && v <= hi; }
 static i32 IsLineOrConnectorPreset(i32 preset) { return preset == 20 || InRange(preset, 32, 40); }

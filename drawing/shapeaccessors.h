@@ -28,6 +28,14 @@ void SetShapeLineDash(DrawingObject* obj, i32 style);
 i32 ShapeHasFill(const DrawingObject* obj);
 i32 GetShapeFillColor(const DrawingObject* obj);
 void SetShapeFillColor(DrawingObject* obj, i32 index);
+// The colour to paint: a stored value without flag bits is an RGB value
+// (as other programs store every shape colour), one with them names the
+// workbook's palette entry of its low byte; automatic for an index past
+// the palette (the system colours).
+struct Workbook;
+COLORREF ShapeColourRgb(u32 stored, const Workbook* book, COLORREF automatic);
+COLORREF GetShapeLineRgb(const DrawingObject* obj, const Workbook* book, COLORREF automatic);
+COLORREF GetShapeFillRgb(const DrawingObject* obj, const Workbook* book, COLORREF automatic);
 
 i32 IsLineOrConnector(const DrawingObject* obj);
 i32 ShapeMayExtendBeyondBox(const DrawingObject* obj);

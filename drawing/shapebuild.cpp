@@ -5,19 +5,14 @@
 
 #include "drawing/shapeaccessors.h"
 #include "foundation/muldiv.h"
+#include "foundation/colour.h"
 #include "model/units.h"
 #include "model/workbook.h"
 
 namespace {
 
-COLORREF PaletteColour(const Workbook* book, i32 index, COLORREF automatic) {
-    if (book == nullptr || index < 0 || index >= PaletteSize) return automatic;
-    return book->palette[index];
-}
-
-COLORREF Scaled(COLORREF c, i32 k) {
-    return RGB(MulDivRound(GetRValue(c), k, 255), MulDivRound(GetGValue(c), k, 255), MulDivRound(GetBValue(c), k, 255));
-}
+// The faces of 3-D shapes at 142/255 and 200/255 of the fill's channels.
+constexpr i32 kDarkFace = 55686, kShadedFace = 78431;
 
 } // namespace
 
@@ -56,17 +51,17 @@ void BuildShapePath(const DrawingObject* obj, HDC dc, ShapePath* path, const REC
     for (i32 k = 0; k < path->subPathCount; ++k)
         if (u32(path->kinds.data[k]) < 7) uses[path->kinds.data[k]] = true;
     if (line) {
-        const COLORREF c = PaletteColour(book, GetShapeLineColor(obj), RGB(0, 0, 0));
+        const COLORREF c = GetShapeLineRgb(obj, book, RGB(0, 0, 0));
         i32 width = EmuToPixelsY(GetShapeLineWidth(obj));
         if (width < 1) width = 1;
         pen = CreatePen(PS_SOLID, width, c);
         if (uses[PathLineFill]) lineBrush = CreateSolidBrush(c);
     }
     if (fill) {
-        const COLORREF c = PaletteColour(book, GetShapeFillColor(obj), RGB(255, 255, 255));
+        const COLORREF c = GetShapeFillRgb(obj, book, RGB(255, 255, 255));
         if (uses[PathFill] || uses[PathFillStroke]) fillBrush = CreateSolidBrush(c);
-        if (uses[PathDarkFace]) darkBrush = CreateSolidBrush(Scaled(c, 142));
-        if (uses[PathShadedFace]) shadedBrush = CreateSolidBrush(Scaled(c, 200));
+        if (uses[PathDarkFace]) darkBrush = CreateSolidBrush(ScaleColourChannels(c, kDarkFace));
+        if (uses[PathShadedFace]) shadedBrush = CreateSolidBrush(ScaleColourChannels(c, kShadedFace));
     }
     HGDIOBJ nullPen = GetStockObject(NULL_PEN), nullBrush = GetStockObject(NULL_BRUSH);
     const POINT* pts = reinterpret_cast<const POINT*>(path->points.data);

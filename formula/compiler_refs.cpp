@@ -28,7 +28,7 @@ template <size_t N> i32 InIds(const u32 (&ids)[N], u32 id) {
 }
 
 // What a name operand turned out to be, for the call that may follow it.
-enum NameKind { NameNone, NameDone, NameBuiltinCall, NameAddinCall, NameNewerCall, NameUserCall };
+enum NameKind { NameNone, NameDone, NameBuiltinCall, NameAddinCall, NameNewerCall, NameFileNamedCall, NameUserCall };
 
 struct NameResult {
     NameKind kind;
@@ -495,6 +495,37 @@ i32 CompileDefinedName(CompileState* st, const RefPrefixParts* parts, u8 bits) {
     return 1;
 }
 
+// The tName of the hidden name "_xlfn." + name through which files call a
+// function by name, the name added to the workbook when missing; 0 when
+// memory runs out.
+i32 AppendFileFunctionName(CompileState* st, const char16_t* name) {
+    const CompileOptions* o = st->options;
+    Workbook* wb = BookAt(o->book);
+    if (wb == nullptr) return 0;
+    StrBuf full{};
+    StrBufAppend(&full, u"_xlfn.");
+    StrBufAppend(&full, name);
+    const char16_t* text = StrBufCStr(&full);
+    i32 index = DefinedNameArrayIndexOf(&wb->names, -1, text);
+    if (index < 0) {
+        DefinedName* dn = NewDefinedName();
+        static const u8 nameError[2] = {tErr, 0x1D};
+        if (dn == nullptr || !SetWideString(&dn->name, text) ||
+            !SetTokenArrayBytes(&dn->formula, nameError, 2, nullptr, 0) || !DefinedNameArrayAppend(&wb->names, dn)) {
+            if (dn != nullptr) FreeDefinedName(&dn);
+            StrBufClear(&full, 1);
+            return 0;
+        }
+        dn->flags = NameHidden | NameFunction | NameCommand;
+        dn->scope = 0;
+        index = wb->names.count - 1;
+    }
+    StrBufClear(&full, 1);
+    AppendU8(st, tName);
+    TokAppendU32(st->tokens, u32(index + 1));
+    return 1;
+}
+
 // Reads the name at start and writes what it can without compiling any
 // arguments, so that the large prefix record does not stay on the stack
 // while a call's arguments recurse.
@@ -515,8 +546,18 @@ __attribute__((noinline)) NameResult ReadNameOperand(CompileState* st, i32 start
         }
         return {NameNone, start, 0};
     }
-    if (parts.builtinIndex >= 0)
-        return {NameBuiltinCall, n, FunctionNames[o->language][parts.builtinIndex].id};
+    if (parts.builtinIndex >= 0) {
+        u32 id = FunctionNames[o->language][parts.builtinIndex].id;
+        // The file forms without these function numbers name them as the
+        // newer functions are named.
+        if (o->addinForm && IsFileNamedFunctionId(id)) {
+            const char16_t* english = FunctionNameById(0, id);
+            if (BookAt(o->book) == nullptr || english == nullptr) return {NameNone, start, 0};
+            if (!AppendFileFunctionName(st, english)) return {NameNone, -1, 0};
+            return {NameFileNamedCall, n, id};
+        }
+        return {NameBuiltinCall, n, id};
+    }
     if (parts.addinIndex >= 0) {
         const FunctionNameEntry* e = &AddinFunctionNames[o->language][parts.addinIndex];
         i32 eb = AddExternBookById(o->book, 2);
@@ -531,30 +572,8 @@ __attribute__((noinline)) NameResult ReadNameOperand(CompileState* st, i32 start
     if (parts.newerIndex >= 0) {
         u32 id = NewerFunctionNames[o->language][parts.newerIndex].id;
         i32 row = FindNewerFunctionRowById(0, id);
-        Workbook* wb = BookAt(o->book);
-        if (wb == nullptr || row < 0) return {NameNone, start, 0};
-        StrBuf full{};
-        StrBufAppend(&full, u"_xlfn.");
-        StrBufAppend(&full, NewerFunctionNames[0][row].name);
-        const char16_t* name = StrBufCStr(&full);
-        i32 index = DefinedNameArrayIndexOf(&wb->names, -1, name);
-        if (index < 0) {
-            DefinedName* dn = NewDefinedName();
-            static const u8 nameError[2] = {tErr, 0x1D};
-            if (dn == nullptr || !SetWideString(&dn->name, name) ||
-                !SetTokenArrayBytes(&dn->formula, nameError, 2, nullptr, 0) ||
-                !DefinedNameArrayAppend(&wb->names, dn)) {
-                if (dn != nullptr) FreeDefinedName(&dn);
-                StrBufClear(&full, 1);
-                return {NameNone, -1, 0};
-            }
-            dn->flags = NameHidden | NameFunction | NameCommand;
-            dn->scope = 0;
-            index = wb->names.count - 1;
-        }
-        StrBufClear(&full, 1);
-        AppendU8(st, tName);
-        TokAppendU32(st->tokens, u32(index + 1));
+        if (BookAt(o->book) == nullptr || row < 0) return {NameNone, start, 0};
+        if (!AppendFileFunctionName(st, NewerFunctionNames[0][row].name)) return {NameNone, -1, 0};
         return {NameNewerCall, n, u32(FindNewerFunctionById(id))};
     }
     i32 qualified = parts.path[0] != 0 || parts.book[0] != 0 || parts.sheet[0] != 0 || parts.bang;
@@ -593,6 +612,10 @@ i32 CompileNameOperand(CompileState* st, i32 start, i32 end, char cls) {
         case NameNewerCall:
             return CompileCallByName(st, nr.after, end, 'W',
                                      i32(nr.id) >= 0 ? NewerFunctionDescriptors[nr.id].classes : AnyArgumentsClasses);
+        case NameFileNamedCall: {
+            i32 d = FindFunctionDescriptor(nr.id);
+            return CompileCallByName(st, nr.after, end, 'W', d >= 0 ? FunctionDescriptors[d].classes : AnyArgumentsClasses);
+        }
         case NameUserCall: return CompileCallByName(st, nr.after, end, 'R', AnyArgumentsClasses);
         default: return nr.after;
     }

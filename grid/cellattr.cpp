@@ -31,16 +31,6 @@ COLORREF ResolveColourIndex(const Workbook* book, u32 index) {
     return RGB(0, 0, 0);
 }
 
-COLORREF SelectionShade(COLORREF c) {
-    const u32 r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
-    return RGB(r - r / 4, g - g / 4, b - b / 4);
-}
-
-COLORREF FocusShade(COLORREF c) {
-    const COLORREF f = FocusCellColour;
-    return RGB((GetRValue(c) + GetRValue(f)) / 2, (GetGValue(c) + GetGValue(f)) / 2, (GetBValue(c) + GetBValue(f)) / 2);
-}
-
 namespace {
 
 constexpr u32 kTextNumberFormat = 49; // "@"

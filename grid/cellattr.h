@@ -45,5 +45,3 @@ i32 IsInsideCentreAcrossSpan(i32 book, i32 sheet, i32 row, i32 col);
 void GetCellDrawAttributes(i32 book, i32 sheet, i32 row, i32 col, i32 gridlines, CellDrawAttributes* out);
 // A colour index as RGB: 64 black, 65 white and 32767 black, else palette.
 COLORREF ResolveColourIndex(const Workbook* book, u32 index);
-COLORREF SelectionShade(COLORREF c); // 25 per cent towards black
-COLORREF FocusShade(COLORREF c);     // 50 per cent towards FocusCellColour

@@ -1,5 +1,6 @@
 // Cell painting.
 #include "grid/cellpaint.h"
+#include "foundation/colour.h"
 
 #include <cmath>
 
@@ -96,7 +97,7 @@ void DrawBorder(HDC dc, bool horizontal, const BorderRun& run, i32 extraLine, i3
     const u32 style = run.style;
     if (style == BorderNone) return;
     COLORREF c = ResolveColourIndex(ActiveBook(), run.colour);
-    if (shading) c = SelectionShade(c);
+    if (shading) c = ShadeColour(c);
     const u32 lines = StyleLines(style, extraLine);
     BorderRun line{.from = run.from, .to = run.to, .edge = run.edge - 1, .style = style, .colour = c};
     if (lines & 1) BorderLine(dc, horizontal, line, 0);
@@ -190,7 +191,7 @@ i32 PaintCell(HDC dc, const RECT* rect, const CellPaintText& cell) {
     HGDIOBJ oldFont = font != nullptr ? SelectObject(dc, font) : nullptr;
     const u32 colourIndex = d != nullptr && d->colourPresent ? d->colour : CellDisplayColour(source);
     COLORREF colour = colourIndex == FontColourAuto ? RGB(0, 0, 0) : ResolveColourIndex(b, colourIndex);
-    if (shading) colour = SelectionShade(colour);
+    if (shading) colour = ShadeColour(colour);
     const COLORREF oldColour = SetTextColor(dc, colour);
     const int oldMode = SetBkMode(dc, TRANSPARENT);
 
@@ -286,7 +287,7 @@ i32 PaintCell(HDC dc, const RECT* rect, const CellPaintText& cell) {
                 (g->options & GridShowFormulas) == 0 && col < MaxColumn && align != AlignFill &&
                 align != AlignJustify && align != AlignDistributed && x + w >= rect->right && f->fillPattern == 0 &&
                 CellMergedArea(g, row, col + 1) == nullptr && (source->column > col || CellEmptyAt(g, row, col + 1))) {
-                COLORREF white = shading ? SelectionShade(RGB(255, 255, 255)) : RGB(255, 255, 255);
+                COLORREF white = shading ? ShadeColour(RGB(255, 255, 255)) : RGB(255, 255, 255);
                 FillSolid(dc, rect->right - 1, rect->top, rect->right, rect->bottom - 1, white);
                 result = 1;
             }
@@ -382,7 +383,7 @@ i32 PaintCell(HDC dc, const RECT* rect, const CellPaintText& cell) {
                     const Font* rf = fi >= 0 && fi < b->fonts.count ? b->fonts.data[fi] : nullptr;
                     COLORREF rc = rf == nullptr || rf->colour == FontColourAuto ? RGB(0, 0, 0)
                                                                                   : ResolveColourIndex(b, rf->colour);
-                    if (shading) rc = SelectionShade(rc);
+                    if (shading) rc = ShadeColour(rc);
                     piece(s0, next, GetSheetFontHandle(book, fi, sheet), rc);
                 }
             } else if (align == AlignFill && tw > 0) {

@@ -1,5 +1,6 @@
 // Sheet view painting.
 #include "grid/sheetview.h"
+#include "foundation/colour.h"
 
 #include "drawing/shapeaccessors.h"
 #include "foundation/shellservices.h"
@@ -250,20 +251,20 @@ i32 PaintRowCells(HDC dc, i32 x, const RowBand& band, i32 first, i32 last, i32 c
         const i32 focus = FocusActiveCell && noObject && !inSelection &&
                           (row == g->activeCell.row || col == g->activeCell.column);
         COLORREF fore = ResolveColourIndex(b, at.patternColour), back = ResolveColourIndex(b, at.backgroundColour);
-        if (shade) fore = SelectionShade(fore), back = SelectionShade(back);
-        if (focus) fore = FocusShade(fore), back = FocusShade(back);
+        if (shade) fore = ShadeColour(fore), back = ShadeColour(back);
+        if (focus) fore = BlendWithFocusColour(fore), back = BlendWithFocusColour(back);
         FillPattern(dc, at.fillPattern, &rect, fore, back);
         const i32 borderShade = noObject && inSelection;
         if (at.topStyle == BorderThick || at.topStyle == BorderDouble) {
             COLORREF c = ResolveColourIndex(b, at.topColour);
-            if (borderShade) c = SelectionShade(c);
+            if (borderShade) c = ShadeColour(c);
             RECT line{x, top, x + w + 1, top + 1};
             SetDCBrushColor(dc, c);
             FillRect(dc, &line, HBRUSH(GetStockObject(DC_BRUSH)));
         }
         if (at.leftStyle == BorderThick || at.leftStyle == BorderDouble) {
             COLORREF c = ResolveColourIndex(b, at.leftColour);
-            if (borderShade) c = SelectionShade(c);
+            if (borderShade) c = ShadeColour(c);
             RECT line{x, top, x + 1, bottom + 1};
             SetDCBrushColor(dc, c);
             FillRect(dc, &line, HBRUSH(GetStockObject(DC_BRUSH)));

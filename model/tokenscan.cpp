@@ -189,7 +189,7 @@ i32 TokensUseLateFunctionIds(const TokenArray* tokens) {
     i32 found = 0;
     ForEachToken(tokens, [&](const ByteBuf* b, i32 off, u8 base) {
         u32 id = base == tFunc ? TokGetU16(b, off + 1) : base == tFuncVar ? TokGetU16(b, off + 2) : 0;
-        found = id >= 384 && id <= 476;
+        found = (id >= 384 && id <= 476) || IsFileNamedFunctionId(id);
         return found;
     });
     return found;

@@ -31,7 +31,13 @@ i32 TokensCallAddinName(const TokenArray* tokens, i32 book);
 // 1 when the formula of formulaBook names defined name nameIndex (0-based)
 // of nameBook.
 i32 TokensReferToName(const TokenArray* tokens, i32 formulaBook, i32 nameBook, i32 nameIndex);
+// 1 when the formula calls a function that the BIFF forms hold only as a
+// call by name: ids 384 to 476 (add-in calls) and the ids of
+// IsFileNamedFunctionId.
 i32 TokensUseLateFunctionIds(const TokenArray* tokens);
+// The built-in functions IFERROR, COUNTIFS, SUMIFS, AVERAGEIF and
+// AVERAGEIFS (480 to 484), which the BIFF forms name "_xlfn." + name.
+inline i32 IsFileNamedFunctionId(u32 id) { return id >= 480 && id <= 484; }
 i32 IsMacroSheet3dRefFormula(const TokenArray* tokens, i32 book);
 void TokensFirstExternRef(const TokenArray* tokens, i32* open, i32* notOpen);
 void ClassifyExternSheetBook(i32 externSheet, i32* open, i32* notOpen);

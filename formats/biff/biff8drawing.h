@@ -16,12 +16,27 @@ struct Workbook;
 // Where a worksheet's read stands between its drawing records: the object
 // the next OBJ completes (made by the last shape record), the object the
 // next TXO gives its text, and whether a CONTINUE is a shape record.
+// A group of shapes being read: where its container ends in the sheet's
+// drawing bytes, its own coordinates (from its Spgr) and where it stands,
+// in columns and rows with their fractions (x = column + fraction / 1024,
+// y = row + fraction / 256).
+struct Biff8GroupFrame {
+    u32 end;
+    i32 hasCoordinates, placed, placement;
+    i32 left, top, right, bottom;
+    double x1, y1, x2, y2;
+};
+constexpr i32 kBiff8GroupDepth = 16;
+
 struct Biff8DrawingRead {
     i32 sheet;       // index of the sheet in the workbook
     i32 pending;     // object waiting for its OBJ, or -1
     i32 textObject;  // object completed by the last OBJ, or -1
     i32 chartObject; // chart object whose substream comes next, or -1
     i32 continueIsDrawing;
+    u32 drawn;       // drawing bytes of the sheet read so far
+    i32 depth;       // open shape-group containers
+    Biff8GroupFrame groups[kBiff8GroupDepth];
 };
 void InitBiff8DrawingRead(Biff8DrawingRead* d, i32 sheet);
 

@@ -37,6 +37,8 @@ enum : u32 {
     OaClientData = 0xF011,
     OaConnectorRule = 0xF012,
     OaSpgr = 0xF009,
+    OaSpgrContainer = 0xF003,
+    OaChildAnchor = 0xF00F,
 };
 
 enum : u32 { BiffObj = 0x005D, BiffTxo = 0x01B6 };
@@ -207,26 +209,106 @@ void ReadRule(SheetGrid* g, const u8* body) {
     if (!GrowArrayAppend(&g->connectorRules, rule)) FreeConnectorRule(&rule);
 }
 
-// One shape record: a new object when it reaches an anchor.
+// Where a group's frame stands, from its cell anchor.
+void PlaceGroup(Biff8GroupFrame* f, const DrawingObject* obj) {
+    f->x1 = obj->anchor[0].column.index + obj->anchor[0].column.fraction / 1024.0;
+    f->y1 = obj->anchor[0].row.index + obj->anchor[0].row.fraction / 256.0;
+    f->x2 = obj->anchor[1].column.index + obj->anchor[1].column.fraction / 1024.0;
+    f->y2 = obj->anchor[1].row.index + obj->anchor[1].row.fraction / 256.0;
+    f->placement = obj->placement;
+    f->placed = 1;
+}
+
+// One corner word pair from a position in a group's coordinates: the
+// shape takes the same share of the group's cells as of its coordinates.
+struct GroupAxis {
+    double from, to; // where the group stands, in cells and fractions
+    i32 low, high;   // the group's own coordinates
+    i32 scale;       // fraction units of one cell
+    i32 limit;       // the last cell
+};
+
+GridPos GroupPart(const GroupAxis& a, i32 v) {
+    const double from = a.from, to = a.to;
+    const i32 low = a.low, high = a.high, scale = a.scale, limit = a.limit;
+    double t = high != low ? double(v - low) / double(high - low) : 0.0;
+    double x = from + t * (to - from);
+    if (!(x >= 0)) x = 0;
+    if (x > limit) x = limit;
+    i32 index = i32(x);
+    i32 fraction = i32((x - index) * scale + 0.5);
+    if (fraction >= scale) fraction = scale - 1;
+    return {index, fraction};
+}
+
+// A child anchor (left, top, right, bottom in the group's coordinates)
+// made into the cell anchor the sheet keeps; 0 when the group has no
+// place to map it into.
+i32 ReadChildAnchor(const Biff8GroupFrame* f, DrawingObject* obj, const u8* body) {
+    if (f == nullptr || !f->placed || !f->hasCoordinates) return 0;
+    const i32 v[4] = {i32(Get32(body)), i32(Get32(body + 4)), i32(Get32(body + 8)), i32(Get32(body + 12))};
+    obj->placement = f->placement;
+    for (i32 corner = 0; corner < 2; ++corner) {
+        obj->anchor[corner].column = GroupPart({f->x1, f->x2, f->left, f->right, 1024, 255}, v[2 * corner]);
+        obj->anchor[corner].row = GroupPart({f->y1, f->y2, f->top, f->bottom, 256, 65535}, v[2 * corner + 1]);
+    }
+    return 1;
+}
+
+// One shape record: a new object when it reaches an anchor.  Shapes of a
+// group are kept as separate shapes: their child anchors are mapped
+// through the group's frame.
 void ReadShapeRecord(Biff8Read* r, Biff8DrawingRead* d, const u8* p, u32 size) {
     SheetGrid* g = SheetGridOf(SheetAt(r->bookIndex, d->sheet));
+    const u32 base = d->drawn;
+    d->drawn += size;
     if (g == nullptr) return;
     DrawingObject* obj = NewDrawingObject();
     if (obj == nullptr) return;
-    i32 anchored = 0;
+    i32 anchored = 0, groupShape = 0;
     u32 at = 0;
     while (at + 8 <= size) {
         const OaHeader h = ReadHeader(p + at);
+        while (d->depth > 0 && d->groups[d->depth - 1].end <= base + at) --d->depth;
         at += 8;
+        if (h.type == OaSpgrContainer) {
+            if (d->depth < kBiff8GroupDepth) {
+                Biff8GroupFrame* f = &d->groups[d->depth++];
+                *f = Biff8GroupFrame{};
+                f->end = base + at + h.length;
+            }
+            continue;
+        }
         if (h.type >= OaDgContainer && h.type <= OaSolverContainer) continue;
         if (h.length > size - at) break;
         const u8* body = p + at;
         at += h.length;
         i32 stop = 0;
+        // The frame this shape is drawn in, and for a group's own shape the
+        // frame it heads.
+        Biff8GroupFrame* own = d->depth > 0 ? &d->groups[d->depth - 1] : nullptr;
+        Biff8GroupFrame* parent = groupShape ? (d->depth > 1 ? &d->groups[d->depth - 2] : nullptr) : own;
         switch (h.type) {
             // The sheet's object numbers are counted from its objects.
             case OaDg: g->drawingId = i32(h.instance); break;
             case OaSpgr:
+                if (h.length >= 16 && own != nullptr) {
+                    groupShape = 1;
+                    own->left = i32(Get32(body));
+                    own->top = i32(Get32(body + 4));
+                    own->right = i32(Get32(body + 8));
+                    own->bottom = i32(Get32(body + 12));
+                    own->hasCoordinates = 1;
+                }
+                break;
+            case OaChildAnchor:
+                if (h.length >= 16 && ReadChildAnchor(parent, obj, body)) {
+                    anchored = 1;
+                    if (groupShape && own != nullptr) PlaceGroup(own, obj);
+                } else {
+                    stop = 1;
+                }
+                break;
             case OaClientData:
             case OaClientTextbox:
             case 0xF013:
@@ -251,6 +333,7 @@ void ReadShapeRecord(Biff8Read* r, Biff8DrawingRead* d, const u8* p, u32 size) {
                 if (h.length >= 18) {
                     ReadAnchor(obj, body);
                     anchored = 1;
+                    if (groupShape && own != nullptr) PlaceGroup(own, obj);
                 }
                 break;
             case OaConnectorRule:
@@ -456,6 +539,8 @@ void InitBiff8DrawingRead(Biff8DrawingRead* d, i32 sheet) {
     d->textObject = -1;
     d->chartObject = -1;
     d->continueIsDrawing = 0;
+    d->drawn = 0;
+    d->depth = 0;
 }
 
 i32 Biff8ReadObjectChart(Biff8Read* r, Biff8DrawingRead* d) {
@@ -518,7 +603,8 @@ void Biff8FinishDrawings(Biff8Read* r, Biff8DrawingRead* d) {
         // An object whose OBJ never came has no kind and no number, a
         // cleared one nothing to show, a chart object without its substream
         // no chart.
-        if (obj->objectId <= 0 || (obj->objectType == ObjChart && obj->chart == nullptr)) {
+        // A group's own frame (its shapes are kept one by one) is no object.
+        if (obj->objectId <= 0 || obj->objectType == ObjGroup || (obj->objectType == ObjChart && obj->chart == nullptr)) {
             DeleteDrawingObjectAt(g, i);
             continue;
         }

@@ -631,8 +631,10 @@ void PutNotes(BiffWriter* w, std::vector<DrawingObject*> comments) {
 } // namespace
 
 i32 Biff8KeepsObject(const DrawingObject* obj) {
-    return obj != nullptr && !obj->validationList && (obj->objectType != ObjChart || obj->chart != nullptr) &&
-           obj->shapeId != 0;
+    // An object of no kind (a group's frame without its shapes) would be
+    // written as a shape no reader knows.
+    return obj != nullptr && !obj->validationList && obj->objectType != ObjGroup &&
+           (obj->objectType != ObjChart || obj->chart != nullptr) && obj->shapeId != 0;
 }
 
 i32 ObjectHasTextBox(const DrawingObject* obj) {

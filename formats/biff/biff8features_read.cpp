@@ -1,5 +1,7 @@
 // Reading the sheet lists and printer settings of a BIFF8 worksheet.
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "formats/biff/biff8features.h"
 #include "formats/biff/biff8formula.h"
@@ -9,6 +11,7 @@
 #include "model/sheetlists.h"
 #include "model/validation.h"
 #include "model/workbook.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -217,6 +220,77 @@ char16_t* ReadUnits(BiffField* f, u32 count) {
     return text;
 }
 
+// count UTF-16 characters at the cursor up to the first NUL, or null when
+// they are not there.
+char16_t* ReadUnitsToNul(BiffField* f, u32 count) {
+    char16_t* text = ReadUnits(f, count);
+    if (text != nullptr) {
+        u32 n = 0;
+        while (n < count && text[n] != 0) ++n;
+        text[n] = 0;
+    }
+    return text;
+}
+
+// A URL moniker: its byte length counts the address with its NUL, and
+// with the serial tail when the writer adds one; the address ends at its
+// NUL either way.
+void ReadUrlMoniker(BiffField* f, Hyperlink* h) {
+    u32 length = BiffU32(f);
+    if (f->bad || length > BiffLeft(f)) {
+        f->bad = 1;
+        return;
+    }
+    u32 at = f->at;
+    if (length >= 2) h->target = ReadUnitsToNul(f, length / 2);
+    f->at = at + length;
+}
+
+// A file moniker: the count of "..\" steps up, the path in 8-bit
+// characters with its NUL, then an extension whose Unicode path, when
+// there, is the path itself.
+void ReadFileMoniker(BiffField* f, i32 book, Hyperlink* h) {
+    u32 up = BiffU16(f), length = BiffU32(f);
+    if (f->bad || length > BiffLeft(f)) {
+        f->bad = 1;
+        return;
+    }
+    const u8* ansi = BiffTake(f, length);
+    BiffSkip(f, 24);
+    u32 extension = BiffU32(f);
+    char16_t* wide = nullptr;
+    if (!f->bad && extension >= 6 && extension <= BiffLeft(f)) {
+        u32 at = f->at;
+        u32 bytes = BiffU32(f);
+        BiffU16(f);
+        if (bytes <= extension - 6) wide = ReadUnits(f, bytes / 2);
+        f->at = at + extension;
+    } else if (!f->bad) {
+        BiffSkip(f, extension);
+    }
+    StrBuf target{};
+    for (u32 k = 0; k < up && k < 256; ++k) StrBufAppend(&target, u"..\\");
+    if (wide != nullptr) {
+        StrBufAppend(&target, wide);
+        FreeBlock(&wide);
+    } else if (ansi != nullptr && length > 0) {
+        // The 8-bit path is in the writer's ANSI code page; a BIFF8
+        // workbook's own code page is UTF-16, which no 8-bit path is in.
+        u32 n = 0;
+        while (n < length && ansi[n] != 0) ++n;
+        const Workbook* wb = BookAt(book);
+        u32 cp = wb != nullptr && wb->textCodePage != 0 && wb->textCodePage != 1200 ? wb->textCodePage : 1252;
+        i32 units = n > 0 ? MultiByteToWideChar(cp, 0, reinterpret_cast<const char*>(ansi), i32(n), nullptr, 0) : 0;
+        if (units > 0) {
+            std::vector<char16_t> buffer(size_t(units) + 1, 0);
+            MultiByteToWideChar(cp, 0, reinterpret_cast<const char*>(ansi), i32(n), buffer.data(), units);
+            StrBufAppend(&target, buffer.data());
+        }
+    }
+    SetWideString(&h->target, StrBufCStr(&target));
+    StrBufClear(&target, 1);
+}
+
 void ReadHLink(BiffField* f, i32 book, SheetGrid* g) {
     Area area{};
     if (!ReadArea(f, &area)) return;
@@ -227,48 +301,29 @@ void ReadHLink(BiffField* f, i32 book, SheetGrid* g) {
     if (h == nullptr) return;
     h->kind = 1;
     h->area = area;
-    if (flags & 0x14) {
+    // The display name, then the target frame: counted UTF-16 strings.
+    for (u32 bit : {0x14u, 0x80u}) {
+        if ((flags & bit) == 0) continue;
         u32 n = BiffU32(f);
         BiffSkip(f, n > 0xFFFF ? 0xFFFFFFFFu : 2 * n);
     }
     if ((flags & 0x01) && (flags & 0x100)) {
         u32 n = BiffU32(f);
-        if (n > 0 && n <= 0xFFFF) h->target = ReadUnits(f, n);
+        if (n > 0 && n <= 0xFFFF) h->target = ReadUnitsToNul(f, n);
     } else if (flags & 0x01) {
         const u8* clsid = BiffTake(f, 16);
-        if (clsid != nullptr && clsid[0] == 3) {
-            u32 up = BiffU16(f), length = BiffU32(f);
-            const u8* ansi = length > 0 && length <= 0xFFFF ? BiffTake(f, length) : nullptr;
-            StrBuf target{};
-            for (u32 k = 0; k < up; ++k) StrBufAppend(&target, u"..\\");
-            if (ansi != nullptr) {
-                char* bytes = nullptr;
-                if (AllocZeroed(&bytes, length + 1)) {
-                    for (u32 k = 0; k < length; ++k) bytes[k] = char(ansi[k]);
-                    const char16_t* wide = AnsiToWide(book, bytes);
-                    if (wide != nullptr) StrBufAppend(&target, wide);
-                    FreeBlock(&bytes);
-                }
-            }
-            SetWideString(&h->target, StrBufCStr(&target));
-            StrBufClear(&target, 1);
-            BiffSkip(f, 24);
-            u32 size = BiffU32(f);
-            BiffSkip(f, size);
-        } else if (clsid != nullptr) {
-            u32 length = BiffU32(f);
-            if (length >= 26 && length <= BiffLeft(f)) {
-                u32 at = f->at;
-                h->target = ReadUnits(f, (length - 24) / 2 - 1);
-                f->at = at + length;
-            } else {
-                BiffSkip(f, length);
-            }
-        }
+        static const u8 urlClass[16] = {0xE0, 0xC9, 0xEA, 0x79, 0xF9, 0xBA, 0xCE, 0x11,
+                                        0x8C, 0x82, 0x00, 0xAA, 0x00, 0x4B, 0xA9, 0x0B};
+        if (clsid != nullptr && clsid[0] == 3 && clsid[1] == 3 && clsid[2] == 0 && clsid[3] == 0)
+            ReadFileMoniker(f, book, h);
+        else if (clsid != nullptr && memcmp(clsid, urlClass, 16) == 0)
+            ReadUrlMoniker(f, h);
+        else
+            f->bad = 1;  // a moniker of another class: its length is not known
     }
-    if (flags & 0x08) {
+    if ((flags & 0x08) && !f->bad) {
         u32 n = BiffU32(f);
-        if (n > 0 && n <= 0xFFFF) h->text = ReadUnits(f, n - 1);
+        if (n > 0 && n <= 0xFFFF) h->text = ReadUnitsToNul(f, n);
     }
     if (!GrowArrayAppend(&g->hyperlinks, h)) FreeHyperlink(&h);
 }

@@ -2,6 +2,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include <string>
+
 #include "formats/biff/biff8features.h"
 #include "formats/biff/biff8formula.h"
 #include "model/condformat.h"
@@ -10,6 +12,7 @@
 #include "model/sheetlists.h"
 #include "model/validation.h"
 #include "model/workbook.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -167,9 +170,23 @@ void WriteHyperlinks(BiffWriter* w, i32 book, const SheetGrid* g) {
         u32 up = 0;
         const char16_t* rest = target;
         while (file && rest[0] == u'.' && rest[1] == u'.' && rest[2] == u'\\') rest += 3, ++up;
-        const char* ansi = file ? BiffWideToAnsi(book, rest) : nullptr;
-        i32 ansiLength = 0;
-        while (ansi != nullptr && ansi[ansiLength] != 0) ++ansiLength;
+        // The 8-bit path is in an 8-bit code page (a BIFF8 workbook's own is
+        // UTF-16); the path also goes whole, in UTF-16, in the moniker's
+        // extension.
+        std::string ansi;
+        i32 wide = 0;
+        if (file) {
+            const Workbook* wb = BookAt(book);
+            u32 cp = wb != nullptr && wb->textCodePage != 0 && wb->textCodePage != 1200 ? wb->textCodePage : 1252;
+            i32 units = Length(rest);
+            i32 bytes = units > 0 ? WideCharToMultiByte(cp, 0, rest, units, nullptr, 0, nullptr, nullptr) : 0;
+            if (bytes > 0) {
+                ansi.resize(size_t(bytes));
+                WideCharToMultiByte(cp, 0, rest, units, ansi.data(), bytes, nullptr, nullptr);
+            }
+            wide = units > 0;
+        }
+        i32 ansiLength = i32(ansi.size());
         i32 location = Length(h->text);
         u32 flags = (n > 0 ? 0x01 : 0) | (unc || url || (file && IsAbsolutePath(target)) ? 0x02 : 0) |
                     (unc ? 0x100 : 0) | (location > 0 ? 0x08 : 0);
@@ -192,11 +209,19 @@ void WriteHyperlinks(BiffWriter* w, i32 book, const SheetGrid* g) {
             PutGuid(w, 0x00000303, 0, 0, fileMoniker);
             BiffPutU16(w, up);
             BiffPutU32(w, u32(ansiLength + 1));
-            BiffPutBytes(w, ansi, ansiLength);
+            BiffPutBytes(w, ansi.data(), ansiLength);
             BiffPutU8(w, 0);
             BiffPutU32(w, 0xDEADFFFF);
             BiffPutZeros(w, 20);
-            BiffPutU32(w, 0);
+            if (wide) {
+                i32 units = Length(rest);
+                BiffPutU32(w, u32(units * 2 + 6));
+                BiffPutU32(w, u32(units * 2));
+                BiffPutU16(w, 3);
+                BiffPutChars(w, rest, units, 1);
+            } else {
+                BiffPutU32(w, 0);
+            }
         }
         if (location > 0) {
             BiffPutU32(w, u32(location + 1));

@@ -9,11 +9,13 @@
 
 #include <cstring>
 
+#include "formula/catalogue.h"
 #include "formula/compiler.h"
 #include "formula/formulatext.h"
 #include "formats/biff/biff8formula_walk.h"
 #include "formats/biff/biffrecords.h"
 #include "foundation/memory.h"
+#include "model/definedname.h"
 #include "model/externref.h"
 #include "model/qualifiedref.h"
 #include "model/reftext.h"
@@ -102,12 +104,14 @@ void DecodeFormula(TokenArray* out, BiffFormulaBytes file, i32 baseRow, i32 base
 void RecompileBiffFormula(TokenArray* out, const TokenArray* tokens, i32 book, i32 sheet, const BiffFormulaForm& form,
                           i32 addinForm) {
     StrBuf text{};
-    StrBufAppend(&text, FormulaToText(tokens, {.language = CurrentLanguage,
+    // Printed and compiled in one language, English, whose function names
+    // every catalogue holds, also those that files name "_xlfn.".
+    StrBufAppend(&text, FormulaToText(tokens, {.language = 0,
                                                .book = book,
                                                .baseRow = form.baseRow,
                                                .baseCol = form.baseCol,
                                                .flags = FormulaTextA1}));
-    FormulaSite site{CurrentLanguage, book, sheet, form.baseRow, form.baseCol, 1};
+    FormulaSite site{0, book, sheet, form.baseRow, form.baseCol, 1};
     CompileMode mode{};
     mode.relative = form.shared;
     mode.relativeRow = form.baseRow;
@@ -120,10 +124,30 @@ void RecompileBiffFormula(TokenArray* out, const TokenArray* tokens, i32 book, i
 
 namespace {
 
-// A formula that calls add-in functions by name is printed and compiled
-// again, which turns those calls into built-in calls.
+// 1 when the formula calls a built-in function through the hidden
+// "_xlfn." name that the file forms give it.
+i32 TokensCallFileNamedFunction(const TokenArray* tokens, i32 book) {
+    const Workbook* wb = BookAt(book);
+    if (wb == nullptr) return 0;
+    const ByteBuf* b = &tokens->bytes;
+    for (i32 off = 0; off < tokens->tokenBytes; off = TokenEnd(b, off) + 1) {
+        if (TokenBaseId(b->data[off]) != tName) continue;
+        u32 n = TokGetU32(b, off + 1);
+        if (n < 1 || n > u32(wb->names.count)) continue;
+        const DefinedName* dn = wb->names.data[n - 1];
+        if (!IsFutureFunctionName(dn) || dn->name == nullptr || _wcsnicmp(dn->name, u"_xlfn.", 6) != 0) continue;
+        i32 row = FindFunctionByName(0, dn->name + 6);
+        if (row >= 0 && IsFileNamedFunctionId(FunctionNames[0][row].id)) return 1;
+    }
+    return 0;
+}
+
+// A formula that calls add-in functions by name, or built-in functions by
+// their file name, is printed and compiled again, which turns those calls
+// into built-in calls.
 void RecompileAddinCalls(TokenArray* out, const BiffFormulaForm& form) {
-    if (out->tokenBytes == 0 || !TokensCallAddinName(out, CurrentBook)) return;
+    if (out->tokenBytes == 0) return;
+    if (!TokensCallAddinName(out, CurrentBook) && !TokensCallFileNamedFunction(out, CurrentBook)) return;
     Workbook* book = BookAt(CurrentBook);
     RecompileBiffFormula(out, out, CurrentBook, book != nullptr ? book->activeSheet : 0, form, 0);
 }

@@ -9,6 +9,7 @@
 #include "formats/registry.h"
 #include "foundation/memory.h"
 #include "model/chart.h"
+#include "model/definedname.h"
 #include "model/host.h"
 #include "model/workbook.h"
 #include "platform/codepage.h"
@@ -301,6 +302,17 @@ void ReadName(Biff8Read* r) {
             ReadBiff5Formula(&n->formula, {bytes, i32(cce), i32(rest - cce)}, &r->externs, {});
         else
             ReadBiff8Formula(&n->formula, {bytes, i32(cce), i32(rest - cce)}, {});
+    }
+    // A name through which the file calls a function ("_xlfn." and its
+    // name; writers set the function flag or give it no formula or #NAME?)
+    // takes the one form the program keeps such names in.
+    if (n->scope == 0 && _wcsnicmp(n->name, u"_xlfn.", 6) == 0 && n->name[6] != 0) {
+        const TokenArray* t = &n->formula;
+        const i32 marker = t->tokenBytes == 0 || (t->tokenBytes == 2 && t->bytes.data[0] == tErr &&
+                                                  t->bytes.data[1] == 0x1D);
+        static const u8 nameError[2] = {tErr, 0x1D};
+        if (((flags & 0x02) || marker) && SetTokenArrayBytes(&n->formula, nameError, 2, nullptr, 0))
+            n->flags = NameHidden | NameFunction | NameCommand;
     }
     if (!DefinedNameArrayAppend(&r->book->names, n)) FreeDefinedName(&n);
 }

@@ -574,6 +574,8 @@ void Biff5WriteGlobals(Biff8Write* s) {
     WriteWriteAccess5(s);
     WriteRecordU16(w, BiffCodePage, book->codePage != 0 ? book->codePage : GetACP());
     WriteRecordU16(w, BiffFnGroupCount, 14);
+    // Formulas that call functions by name add the names they call first.
+    PrepareFormulas(s->book);
     // The EXTERNSHEET entries the names need exist before the records that
     // refer to them; the names are encoded again once the list is sorted.
     for (i32 i = 0; i < book->names.count; ++i) {

@@ -196,11 +196,29 @@ void ReadPropertyStream(CfbReader* r, const char16_t* name, Workbook* book, OnTe
             if (at + 4 > size) continue;
             u32 type = Get16(data + at);
             if (id == 1 && type == 2 && at + 6 <= size) {
-                codePage = u32(i32(i16(u16(Get16(data + at + 4)))));
+                // The code page is a 16-bit value that writers store signed
+                // or not: 65001 (UTF-8) and 1200 (UTF-16) both occur.
+                codePage = Get16(data + at + 4);
+            } else if ((type == 31 || (type == 30 && codePage == 1200)) && at + 8 <= size) {
+                // UTF-16 strings: a count of characters (type 31) or of
+                // bytes (type 30 in code page 1200), the NUL included.
+                u32 n = Get32(data + at + 4);
+                u32 units = type == 31 ? n : n / 2;
+                if (units > (size - at - 8) / 2) continue;
+                char16_t* text = nullptr;
+                if (!AllocBlock(&text, (units + 1) * 2)) continue;
+                u32 k = 0;
+                for (; k < units; ++k) {
+                    text[k] = char16_t(Get16(data + at + 8 + 2 * k));
+                    if (text[k] == 0) break;
+                }
+                text[k] = 0;
+                onText(id, text);
             } else if (type == 30 && at + 8 <= size) {
                 u32 n = Get32(data + at + 4);
                 if (n > size - at - 8) continue;
-                u32 cp = IsValidCodePage(codePage) ? codePage : (book->textCodePage ? book->textCodePage : 1252);
+                u32 own = book->textCodePage != 0 && book->textCodePage != 1200 ? book->textCodePage : 1252;
+                u32 cp = IsValidCodePage(codePage) ? codePage : own;
                 const char* bytes = reinterpret_cast<const char*>(data + at + 8);
                 i32 length = 0;
                 while (u32(length) < n && bytes[length] != 0) ++length;

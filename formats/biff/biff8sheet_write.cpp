@@ -644,8 +644,8 @@ void Biff8WriteSheet(Biff8Write* s, i32 sheet) {
             const Cell* c = g->cells.data[i];
             if (!CellHasFormula(c)) continue;
             RawFormula raw{};
-            EncodeBiff5Formula(&raw, CellTokens(c), s->book, sheet, {.baseRow = c->row, .baseCol = c->column},
-                               &s->externs);
+            EncodeBiff5FormulaOrNa(&raw, CellTokens(c), s->book, sheet,
+                                   {.resultClass = 'V', .baseRow = c->row, .baseCol = c->column}, &s->externs);
             InitTokenArray(&raw);
         }
         Biff5RegisterObjectFormulas(s, sheet);

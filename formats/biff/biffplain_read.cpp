@@ -549,9 +549,15 @@ void ReadRecord(PlainRead* r) {
                 if (attr == nullptr) break;
                 u32 xf = attr[0] & 0x3F;
                 if (xf == 63 && ixfe >= 0) xf = u32(ixfe);
-                ColumnProps props = *ColumnRunArrayGet(&g->columnRuns, i32(col));
-                props.format = CellFormatOfXf(r, xf);
-                ColumnRunArrayAddRun(&g->columnRuns, i32(col), col == 255 ? 16383 : i32(col), &props);
+                // Merged into the runs a COLWIDTH may already have made, so
+                // that no column is in two runs; the last column stands for
+                // every one after it.
+                const i32 format = CellFormatOfXf(r, xf);
+                for (i32 c = i32(col); c <= (col == 255 ? 16383 : i32(col)); ++c) {
+                    ColumnProps props = *ColumnRunArrayGet(&g->columnRuns, c);
+                    props.format = format;
+                    ColumnRunArraySet(&g->columnRuns, c, &props);
+                }
             }
             break;
         }

@@ -45,6 +45,14 @@ constexpr u32 kBiff2ColumnDefault = 0x0020;
 // The position of a number-format id in the workbook's list.
 u32 FormatPosition(const Workbook* wb, u32 id) { return u32(NumberFormatArrayFindId(&wb->numberFormats, id)); }
 
+// The six bits BIFF2 gives a number-format position, beside the locked
+// and hidden bits (or the font bits) of the same byte: a position past
+// them is General, as the bits cannot name it.
+u32 Biff2FormatBits(const Workbook* wb, u32 id) {
+    u32 position = FormatPosition(wb, id);
+    return position < 64 ? position : 0;
+}
+
 const CellFormat* FormatOf(const Workbook* wb, i32 index) {
     static CellFormat plain = [] {
         CellFormat f;
@@ -70,7 +78,7 @@ void PutCellFormat(PlainWrite* s, i32 format) {
     const CellFormat* f = FormatOf(s->wb, format);
     BiffPutU8(&s->w, (u32(format) >= kBiff2IxfeMark ? kBiff2IxfeMark : u32(format)) |
                          (f->flags & CellFormatLocked ? 0x40 : 0) | (f->flags & CellFormatFormulaHidden ? 0x80 : 0));
-    BiffPutU8(&s->w, FormatPosition(s->wb, f->numberFormat) & 0xFF);
+    BiffPutU8(&s->w, Biff2FormatBits(s->wb, f->numberFormat));
     BiffPutU8(&s->w, Biff2AlignByte(f));
 }
 
@@ -108,10 +116,12 @@ void WriteFonts(PlainWrite* s) {
     // up with its first font, so that the file's fonts 0 to 3 exist.
     for (i32 i = 0; i < wb->fonts.count || i < 4; ++i) {
         const Font* f = wb->fonts.data[i < wb->fonts.count ? i : 0];
-        u32 attr = (IsFontBold(f) ? 1 : 0) | (f->style & 0x02) | (f->underline ? 4 : 0) | (f->style & 0x08);
+        // Every version keeps bold and underline in these bits, beside
+        // italic, struck out, outline and shadow.
+        u32 attr = (IsFontBold(f) ? 1 : 0) | (f->style & 0x02) | (f->underline ? 4 : 0) | (f->style & 0x38);
         BiffBeginRecord(&s->w, Id(s, BiffFont, 0x0231));
         BiffPutU16(&s->w, u32(f->height));
-        BiffPutU16(&s->w, s->version == 4 ? f->style : attr);
+        BiffPutU16(&s->w, attr);
         if (s->version != 2) BiffPutU16(&s->w, f->colour);
         BiffPutAnsi(&s->w, s->book, f->faceName, 1, 255);
         BiffEndRecord(&s->w);
@@ -222,9 +232,8 @@ void WriteXfs(PlainWrite* s) {
             BiffBeginRecord(&s->w, 0x0043);
             BiffPutU8(&s->w, u32(BiffFontIndexFromInternal(i32(f->font))) & 0xFF);
             BiffPutU8(&s->w, 0);
-            BiffPutU8(&s->w, (FormatPosition(wb, f->numberFormat) + (f->flags & CellFormatLocked ? 0x40 : 0) +
-                              (f->flags & CellFormatFormulaHidden ? 0x80 : 0)) &
-                                 0xFF);
+            BiffPutU8(&s->w, Biff2FormatBits(wb, f->numberFormat) | (f->flags & CellFormatLocked ? 0x40 : 0) |
+                                 (f->flags & CellFormatFormulaHidden ? 0x80 : 0));
             BiffPutU8(&s->w, Biff2AlignByte(f));
             BiffEndRecord(&s->w);
         }

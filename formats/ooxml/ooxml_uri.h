@@ -18,6 +18,7 @@ constexpr const char* NsXm2006Main = "http://schemas.microsoft.com/office/excel/
 constexpr const char* NsSpreadsheetDrawing = "http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing";
 constexpr const char* NsDrawingMain = "http://schemas.openxmlformats.org/drawingml/2006/main";
 constexpr const char* NsDrawing2010 = "http://schemas.microsoft.com/office/drawing/2010/main";
+constexpr const char* NsDrawingCompatibility2010 = "http://schemas.microsoft.com/office/drawing/2010/compatibility";
 constexpr const char* NsThemeFamily = "http://schemas.microsoft.com/office/thememl/2012/main";
 constexpr const char* NsCoreProperties = "http://schemas.openxmlformats.org/package/2006/metadata/core-properties";
 constexpr const char* NsDublinCore = "http://purl.org/dc/elements/1.1/";

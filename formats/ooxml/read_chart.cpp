@@ -13,6 +13,7 @@
 
 #include "formats/ooxml/xlsxchart.h"
 #include "formula/compiler.h"
+#include "foundation/colour.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/richtext.h"
@@ -95,63 +96,52 @@ u32 SchemeRgb(const char16_t* name, const ThemeColourArray* theme) {
     return 0;
 }
 
-// The luminance change of a theme colour (lumMod, then lumOff, both in
-// 1/100000), done in HSL as DrawingML defines it.
-u32 ModulateLuminance(u32 rgb, double mod, double off) {
-    double c[3] = {double((rgb >> 16) & 0xFF) / 255, double((rgb >> 8) & 0xFF) / 255, double(rgb & 0xFF) / 255};
-    double hi = std::fmax(c[0], std::fmax(c[1], c[2])), lo = std::fmin(c[0], std::fmin(c[1], c[2]));
-    double l = (hi + lo) / 2, h = 0, sat = 0;
-    if (hi > lo) {
-        double d = hi - lo;
-        sat = l > 0.5 ? d / (2 - hi - lo) : d / (hi + lo);
-        h = hi == c[0]   ? (c[1] - c[2]) / d + (c[1] < c[2] ? 6 : 0)
-            : hi == c[1] ? (c[2] - c[0]) / d + 2
-                         : (c[0] - c[1]) / d + 4;
-        h /= 6;
+// One DrawingML colour modifier (value in 1/100000) applied to an
+// RRGGBB colour through the colour modifiers of the workbook's colours,
+// which take the RGB layout: shade scales the channels, tint moves the
+// lightness towards white, lumMod and lumOff scale and move the lightness.
+u32 ApplyDrawingModifier(u32 rrggbb, i32 which, i32 v) {
+    auto swap = [](u32 c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); };
+    COLORREF c = swap(rrggbb);
+    switch (which) {
+        case 0: c = ApplyColourLumMod(c, v); break;
+        case 1: c = ApplyColourLumOff(c, v); break;
+        case 2: c = ScaleColourChannels(c, v); break;
+        case 3: c = ApplyColourTint(c, 1.0 - double(v) / 100000.0); break;
+        default: break;
     }
-    l = std::fmin(1, std::fmax(0, l * mod + off));
-    auto channel = [](double p, double q, double t) {
-        if (t < 0) t += 1;
-        if (t > 1) t -= 1;
-        return t < 1.0 / 6 ? p + (q - p) * 6 * t : t < 0.5 ? q : t < 2.0 / 3 ? p + (q - p) * (2.0 / 3 - t) * 6 : p;
-    };
-    double out[3] = {l, l, l};
-    if (sat > 0) {
-        double q = l < 0.5 ? l * (1 + sat) : l + sat - l * sat, p = 2 * l - q;
-        out[0] = channel(p, q, h + 1.0 / 3);
-        out[1] = channel(p, q, h);
-        out[2] = channel(p, q, h - 1.0 / 3);
-    }
-    u32 v = 0;
-    for (double x : out) v = (v << 8) | u32(std::lround(x * 255));
-    return v;
+    return swap(c);
 }
 
 // The colour child of the current element (a "solidFill" or a line's
 // fill): its palette index; black when no colour child is understood.
 i32 ReadColour(XmlReader* r, const char16_t* self, const ThemeColourArray* theme) {
-    static constexpr const char16_t* kTable[] = {u"lumMod", u"lumOff", u"prstClr", u"schemeClr", u"srgbClr", u"sysClr"};
+    static constexpr const char16_t* kTable[] = {u"lumMod", u"lumOff",  u"prstClr", u"schemeClr",
+                                                 u"shade",  u"srgbClr", u"sysClr",  u"tint"};
     static constexpr NameCode kPresets[] = {{u"black", 0x000000}, {u"blue", 0x0000FF}, {u"gray", 0x808080},
                                             {u"green", 0x008000}, {u"red", 0xFF0000},  {u"white", 0xFFFFFF},
                                             {u"yellow", 0xFFFF00}};
     u32 rgb = 0;
-    double mod = 1, off = 0;
+    // The modifiers (children of the colour element) apply in their order.
     Walk(r, self, kTable, [&](i32 i) {
         const char16_t* v = Val(r);
         switch (i) {
             case 0:
-                if (v != nullptr) mod = XmlParseNumber(v) / 100000;
-                break;
             case 1:
-                if (v != nullptr) off = XmlParseNumber(v) / 100000;
+                if (v != nullptr) rgb = ApplyDrawingModifier(rgb, i, i32(XmlParseNumber(v)));
+                break;
+            case 4:
+                if (v != nullptr) rgb = ApplyDrawingModifier(rgb, 2, i32(XmlParseNumber(v)));
+                break;
+            case 7:
+                if (v != nullptr) rgb = ApplyDrawingModifier(rgb, 3, i32(XmlParseNumber(v)));
                 break;
             case 2: rgb = u32(CodeOf(kPresets, v, 0)); break;
             case 3: rgb = SchemeRgb(v, theme); break;
-            case 4: rgb = HexRgb(v); break;
-            case 5: rgb = HexRgb(Attr(r, u"lastClr")); break;
+            case 5: rgb = HexRgb(v); break;
+            case 6: rgb = HexRgb(Attr(r, u"lastClr")); break;
         }
     });
-    if (mod != 1 || off != 0) rgb = ModulateLuminance(rgb, mod, off);
     return i32(NearestIndexOfRgb(rgb));
 }
 

@@ -240,7 +240,7 @@ i32 ReadXlsxFile(LPCWSTR path, i32* messageId) {
     XlsxReadTheme(&archive, reader, &lists.themeColours);
     XlsxReadStyles(&archive, reader, fileType, &lists.themeColours,
                    {.fills = &lists.fills, .borders = &lists.borders, .diffFormats = &lists.diffFormats});
-    XlsxReadSharedStrings(&archive, reader, fileType, &lists.sharedStrings);
+    XlsxReadSharedStrings(&archive, reader, fileType, &lists.sharedStrings, &lists.themeColours);
     XlsxReadRelsPart(&archive, reader,
                      fileType == FileTypeXlsb ? u"xl/_rels/workbook.bin.rels" : u"xl/_rels/workbook.xml.rels",
                      &lists.workbookRels);

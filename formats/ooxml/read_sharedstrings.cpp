@@ -40,7 +40,7 @@ u32 UnderlineFromName(const char16_t* v, u32 current) {
 }
 
 // One child of rPr changes the working font; shared with the styles part.
-void ReadRunProperty(const XmlReader* r, i32 which, Font* f) {
+void ReadRunProperty(const XmlReader* r, i32 which, Font* f, const ThemeColourArray* theme) {
     i32 val = AttrIndex(r, u"val");
     const char16_t* v = val >= 0 ? XmlAttrValue(r, val) : nullptr;
     switch (which) {
@@ -70,16 +70,24 @@ void ReadRunProperty(const XmlReader* r, i32 which, Font* f) {
         case 8: // rFont
             if (v != nullptr) SetFontFaceName(f, v);
             break;
-        case 2: { // color: only the palette index counts here
+        case 2: { // color: indexed, rgb or theme, as the font of a style
+            if (AttrIndex(r, u"auto") >= 0) break;
             i32 ix = AttrIndex(r, u"indexed");
-            if (ix >= 0) f->colour = u32(XmlParseInt(XmlAttrValue(r, ix)));
+            if (ix >= 0) {
+                f->colour = u32(XmlParseInt(XmlAttrValue(r, ix)));
+                break;
+            }
+            if (AttrIndex(r, u"rgb") < 0 && AttrIndex(r, u"theme") < 0) break;
+            u32 c = 0;
+            XlsxReadPaletteColour(r, &c, theme);
+            f->colour = NearestIndexOfRgb(c);
             break;
         }
         default: break;
     }
 }
 
-void ReadRunProperties(XmlReader* r, RichString* s) {
+void ReadRunProperties(XmlReader* r, RichString* s, const ThemeColourArray* theme) {
     static const char16_t* const children[] = {u"b",      u"charset", u"color",   u"condense", u"extend",
                                                u"family", u"i",       u"outline", u"rFont",    u"scheme",
                                                u"shadow", u"strike",  u"sz",      u"u",        u"vertAlign"};
@@ -95,7 +103,7 @@ void ReadRunProperties(XmlReader* r, RichString* s) {
         if (XlsxIsEndOf(r, kind, u"rPr")) break;
         if (kind != XmlKindStartTag) continue;
         i32 i = XlsxFindChild(r, children, 15);
-        if (i >= 0 && roles[i] >= 0) ReadRunProperty(r, roles[i], &f);
+        if (i >= 0 && roles[i] >= 0) ReadRunProperty(r, roles[i], &f, theme);
     }
     if (runIndex >= 0) {
         Workbook* book = BookAt(CurrentBook);
@@ -130,19 +138,19 @@ void ReadTextElement(XmlReader* r, RichString* s, i32 append) {
     }
 }
 
-void ReadRun(XmlReader* r, RichString* s) {
+void ReadRun(XmlReader* r, RichString* s, const ThemeColourArray* theme) {
     for (;;) {
         i32 kind = XmlNextToken(r);
         if (XlsxIsEndOf(r, kind, u"r")) return;
         if (kind != XmlKindStartTag) continue;
         if (wcscmp(XmlNodeName(r), u"rPr") == 0)
-            ReadRunProperties(r, s);
+            ReadRunProperties(r, s, theme);
         else if (wcscmp(XmlNodeName(r), u"t") == 0)
             ReadTextElement(r, s, 1);
     }
 }
 
-void ReadStringItem(XmlReader* r, RichStringArray* list) {
+void ReadStringItem(XmlReader* r, RichStringArray* list, const ThemeColourArray* theme) {
     static const char16_t* const children[] = {u"phoneticPr", u"r", u"rPh", u"t"};
     RichString* s = NewRichString();
     if (s == nullptr || !RichStringArrayAppend(list, s)) {
@@ -156,7 +164,7 @@ void ReadStringItem(XmlReader* r, RichStringArray* list) {
         if (kind != XmlKindStartTag) continue;
         switch (XlsxFindChild(r, children, 4)) {
             case 0: XmlSkipElement(r, u"phoneticPr"); break;
-            case 1: ReadRun(r, s); break;
+            case 1: ReadRun(r, s, theme); break;
             case 2: XmlSkipElement(r, u"rPh"); break; // phonetic text is not part of the string
             case 3: ReadTextElement(r, s, 0); break;
             default: break;
@@ -164,7 +172,7 @@ void ReadStringItem(XmlReader* r, RichStringArray* list) {
     }
 }
 
-void ReadSst(XmlReader* r, RichStringArray* list) {
+void ReadSst(XmlReader* r, RichStringArray* list, const ThemeColourArray* theme) {
     for (i32 i = 0; i < XmlAttrCount(r); ++i)
         if (wcscmp(XmlAttrName(r, i), u"uniqueCount") == 0) {
             i32 n = XmlParseInt(XmlAttrValue(r, i));
@@ -176,7 +184,7 @@ void ReadSst(XmlReader* r, RichStringArray* list) {
         if (XlsxIsEndOf(r, kind, u"sst")) return;
         if (kind != XmlKindStartTag) continue;
         if (wcscmp(XmlNodeName(r), u"si") == 0)
-            ReadStringItem(r, list);
+            ReadStringItem(r, list, theme);
         else if (wcscmp(XmlNodeName(r), u"extLst") == 0)
             XmlSkipElement(r, u"extLst");
     }
@@ -212,7 +220,8 @@ void XlsbReadSstRecords(const u8* data, u32 size, RichStringArray* list) {
 
 } // namespace
 
-i32 XlsxReadSharedStrings(ZipArchive* a, XmlReader* r, u32 fileType, RichStringArray* list) {
+i32 XlsxReadSharedStrings(ZipArchive* a, XmlReader* r, u32 fileType, RichStringArray* list,
+                          const ThemeColourArray* theme) {
     if (!ZipOpenPart(a, fileType == FileTypeXlsb ? u"xl/sharedStrings.bin" : u"xl/sharedStrings.xml")) return 0;
     if (fileType == FileTypeXlsb) {
         XlsbReadSstRecords(a->data, a->size, list);
@@ -221,7 +230,7 @@ i32 XlsxReadSharedStrings(ZipArchive* a, XmlReader* r, u32 fileType, RichStringA
         for (;;) {
             i32 kind = XmlNextToken(r);
             if (kind == XmlKindEnd) break;
-            if (kind == XmlKindStartTag && wcscmp(XmlNodeName(r), u"sst") == 0) ReadSst(r, list);
+            if (kind == XmlKindStartTag && wcscmp(XmlNodeName(r), u"sst") == 0) ReadSst(r, list, theme);
         }
     }
     ZipClosePart(a);

@@ -5,6 +5,10 @@
 // controls; writing gives every comment and control its shape.
 #include "formats/ooxml/xlsxdrawing.h"
 
+#include <vector>
+
+#include "drawing/shapeaccessors.h"
+
 #include "formats/ooxml/ooxml_uri.h"
 #include "formats/ooxml/write_package.h"
 #include "formats/ooxml/xlsxchart.h"
@@ -12,6 +16,8 @@
 #include "formula/formulatext.h"
 #include "foundation/memory.h"
 #include "foundation/muldiv.h"
+#include "foundation/font.h"
+#include "foundation/richtext.h"
 #include "model/drawinghelpers.h"
 #include "model/drawingobject.h"
 #include "model/host.h"
@@ -67,7 +73,8 @@ struct VmlShape {
     StrBuf text;
     StrBuf values[12];
 };
-constexpr i32 kCheckedValue = 0xFF, kShapeHorizontal = 0x100, kShapeNoThreeD = 0x200;
+constexpr i32 kCheckedValue = 0xFF, kShapeHorizontal = 0x100, kShapeNoThreeD = 0x200, kShapeMoveElement = 0x400,
+              kShapeSizeElement = 0x800;
 enum : i32 { VFmlaLink, VFmlaRange, VFmlaMacro, VMin, VMax, VInc, VPage, VVal, VSel, VDropLines, VAutoFill, VAutoLine };
 constexpr const char16_t* kValueNames[] = {u"FmlaLink", u"FmlaRange", u"FmlaMacro", u"Min",
                                            u"Max",      u"Inc",       u"Page",      u"Val",
@@ -96,6 +103,10 @@ void ReadClientData(XmlReader* r, VmlShape* s) {
             const i32 horiz = n[0] == u'H';
             if (horiz) s->checked |= kShapeHorizontal;
             if (!horiz) s->checked |= kShapeNoThreeD;
+        } else if (XlsxNameIs(n, u"MoveWithCells")) {
+            s->checked |= kShapeMoveElement;
+        } else if (XlsxNameIs(n, u"SizeWithCells")) {
+            s->checked |= kShapeSizeElement;
         } else if (XlsxNameIs(n, u"Anchor")) {
             XlsxReadElementText(r, n, &text);
             const char16_t* p = StrBufCStr(&text);
@@ -184,7 +195,11 @@ void MakeControl(VmlShape* s, i32 sheet, SheetGrid* g, const StrArray* books) {
     o->objectType = s->type;
     o->shapeFlags = 0x00000A00;
     o->objectFlags = 0x0011;
-    o->placement = PlaceMoveOnly;
+    // The placement elements as written: both for an object fixed on the
+    // sheet, SizeWithCells alone for one that moves but keeps its size,
+    // none for one that moves and sizes with its cells.
+    const i32 move = (s->checked & kShapeMoveElement) != 0, size = (s->checked & kShapeSizeElement) != 0;
+    o->placement = move ? PlaceFixed : size ? PlaceMoveOnly : PlaceMoveAndSize;
     if (s->anchorSet) AnchorOf(s, sheet, g, o->anchor);
     if (s->text.count > 0) XlsxSetText(&o->text, StrBufCStr(&s->text));
     o->value = s->checked & kCheckedValue;
@@ -352,6 +367,254 @@ void WriteTextbox(ZipWriter* w, const char16_t* text, const char* align) {
 
 } // namespace
 
+namespace {
+
+// The style of a shape: its place and size in points from its rectangle
+// in screen pixels, and its stacking order.
+void WriteShapeStyle(ZipWriter* w, const DrawingObject* o, i32 order, const char* suffix) {
+    const RECT& r = o->rect;
+    const double dx = ScreenDpiX > 0 ? ScreenDpiX : 96, dy = ScreenDpiY > 0 ? ScreenDpiY : 96;
+    const double width = r.right - r.left - 1, height = r.bottom - r.top - 1;
+    PartWriteAscii(w, " style='position:absolute;margin-left:");
+    PartWriteNumber(w, (r.left + 1) * 72.0 / dx);
+    PartWriteAscii(w, "pt;margin-top:");
+    PartWriteNumber(w, (r.top + 1) * 72.0 / dy);
+    PartWriteAscii(w, "pt;width:");
+    PartWriteNumber(w, (width > 0 ? width : 0) * 72.0 / dx);
+    PartWriteAscii(w, "pt;height:");
+    PartWriteNumber(w, (height > 0 ? height : 0) * 72.0 / dy);
+    PartWriteAscii(w, "pt;z-index:");
+    PartWriteInt(w, order);
+    PartWriteAscii(w, suffix);
+    PartWriteAscii(w, "'");
+}
+
+// Placement as the VML elements say it: both for an object that neither
+// moves nor sizes with its cells, SizeWithCells alone for one that moves
+// but keeps its size, none for one that does both.
+void WritePlacement(ZipWriter* w, const DrawingObject* o) {
+    if (o->placement == PlaceFixed) PartWriteAscii(w, "<x:MoveWithCells/>");
+    if (o->placement == PlaceFixed || o->placement == PlaceMoveOnly) PartWriteAscii(w, "<x:SizeWithCells/>");
+}
+
+// The text box of the captions of check boxes, option buttons, labels and
+// group boxes: one Tahoma 8 font, lines as breaks.
+void WritePlainTextbox(ZipWriter* w, const char16_t* text) {
+    PartWriteAscii(w, "<v:textbox o:singleclick=\"f\"><div style='text-align:left'>"
+                      "<font face=\"Tahoma\" size=\"160\" color=\"auto\">");
+    for (const char16_t* p = text; p != nullptr && *p != 0; ++p) {
+        if (*p == u'\r' && p[1] == u'\n') continue;
+        if (*p == u'\n')
+            PartWriteAscii(w, "<br/>");
+        else
+            PartWriteEscapedChar(w, *p);
+    }
+    PartWriteAscii(w, "</font></div></v:textbox>");
+}
+
+// A button's text with its runs, each in its font's face, size, colour and
+// styles.
+void WriteButtonTextbox(ZipWriter* w, const Workbook* book, const DrawingObject* o) {
+    PartWriteAscii(w, "<v:textbox o:singleclick=\"f\"><div style='text-align:center'>");
+    TextRunArray runs{};
+    UnpackTextRuns(o->textRuns, &runs);
+    const i32 n = o->text != nullptr ? i32(wcslen(o->text)) : 0;
+    std::vector<TextRun> list;
+    if (runs.count == 0 || runs.data[0]->position > 0) list.push_back(TextRun{0, o->fontIndex});
+    for (i32 i = 0; i < runs.count; ++i) list.push_back(*runs.data[i]);
+    TextRunArrayClear(&runs, 1);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const i32 from = list[i].position < 0 ? 0 : list[i].position;
+        const i32 to = i + 1 < list.size() ? list[i + 1].position : n;
+        const Font* f = book != nullptr && list[i].font >= 0 && list[i].font < book->fonts.count
+                            ? book->fonts.data[list[i].font]
+                            : nullptr;
+        PartWriteAscii(w, "<font face=\"");
+        PartWriteAttrEscapedValue(w, f != nullptr && f->faceName != nullptr ? f->faceName : u"Tahoma");
+        PartWriteAscii(w, "\" size=\"");
+        PartWriteInt(w, f != nullptr ? f->height : 160);
+        if (f == nullptr || f->colour == FontColourAuto || f->colour >= u32(PaletteSize)) {
+            PartWriteAscii(w, "\" color=\"auto\">");
+        } else {
+            PartWriteAscii(w, "\" color=\"#");
+            PartWriteRgbHex(w, book->palette[f->colour]);
+            PartWriteAscii(w, "\">");
+        }
+        const bool bold = f != nullptr && IsFontBold(f), italic = f != nullptr && IsFontItalic(f);
+        const bool under = f != nullptr && f->underline != 0, struck = f != nullptr && (f->style & FontStyleStrikeout);
+        if (bold) PartWriteAscii(w, "<b>");
+        if (italic) PartWriteAscii(w, "<i>");
+        if (under) PartWriteAscii(w, "<u>");
+        if (struck) PartWriteAscii(w, "<s>");
+        for (i32 k = from; k < to && k < n; ++k) {
+            if (o->text[k] == u'\r' && k + 1 < n && o->text[k + 1] == u'\n') continue;
+            if (o->text[k] == u'\n')
+                PartWriteAscii(w, "<br/>");
+            else
+                PartWriteEscapedChar(w, o->text[k]);
+        }
+        if (struck) PartWriteAscii(w, "</s>");
+        if (under) PartWriteAscii(w, "</u>");
+        if (italic) PartWriteAscii(w, "</i>");
+        if (bold) PartWriteAscii(w, "</b>");
+        PartWriteAscii(w, "</font>");
+    }
+    PartWriteAscii(w, "</div></v:textbox>");
+}
+
+// The fill of a check box or option button: the four colours VML names by
+// name, else the window colour; unfilled, white.
+void WriteCheckFill(ZipWriter* w, const Workbook* book, const DrawingObject* o) {
+    if (!ShapeHasFill(o)) {
+        PartWriteAscii(w, " filled=\"f\" fillcolor=\"white [9]\"");
+        return;
+    }
+    const i32 c = GetShapeFillColor(o);
+    static const struct {
+        COLORREF rgb;
+        const char* name;
+    } kNamed[] = {{RGB(0, 0, 0), "black"}, {RGB(255, 255, 255), "white"}, {RGB(255, 0, 0), "red"}, {RGB(0, 0, 255), "blue"}};
+    if (book != nullptr && c >= 0 && c < 64)
+        for (const auto& k : kNamed)
+            if (book->palette[c] == k.rgb) {
+                PartWriteAscii(w, " fillcolor=\"");
+                PartWriteAscii(w, k.name);
+                PartWriteAscii(w, " [");
+                PartWriteInt(w, c);
+                PartWriteAscii(w, "]\"");
+                return;
+            }
+    PartWriteAscii(w, " fillcolor=\"window [65]\"");
+}
+
+void WriteControlValues(ZipWriter* w, const DrawingObject* o) {
+    WriteValue(w, "Val", o->value);
+    WriteValue(w, "Min", o->minValue);
+    WriteValue(w, "Max", o->maxValue);
+    WriteValue(w, "Inc", o->objectType == ObjListBox || o->objectType == ObjDropDown ? 1 : o->increment);
+    WriteValue(w, "Page", o->objectType == ObjListBox ? 8 : o->pageChange);
+}
+
+// One control's shape: its attributes, children and client data by type.
+struct ControlWrite {
+    ZipWriter* w;
+    i32 book;
+    const Workbook* wb;
+    const SheetGrid* g;
+    i32 sheet;
+    i32 index;
+};
+
+void WriteControl(const ControlWrite& c, const DrawingObject* o) {
+    ZipWriter* w = c.w;
+    const i32 t = o->objectType;
+    const char* lockRotation = "<o:lock v:ext=\"edit\" rotation=\"t\"/>";
+    const char* lockText = "<o:lock v:ext=\"edit\" rotation=\"t\" text=\"t\"/>";
+    switch (t) {
+        case ObjButton:
+            if (o->formulas[0].tokenBytes > 0) PartWriteAscii(w, " o:button=\"t\"");
+            PartWriteAscii(w, " fillcolor=\"buttonFace [67]\" strokecolor=\"windowText [64]\" o:insetmode=\"auto\">"
+                              "<v:fill color2=\"buttonFace [67]\" o:detectmouseclick=\"t\"/>");
+            PartWriteAscii(w, lockRotation);
+            WriteButtonTextbox(w, c.wb, o);
+            break;
+        case ObjCheckBox:
+        case ObjOptionButton:
+            WriteCheckFill(w, c.wb, o);
+            PartWriteAscii(w, " stroked=\"f\" strokecolor=\"windowText [64]\" o:insetmode=\"auto\">"
+                              "<v:path shadowok=\"t\" strokeok=\"t\" fillok=\"t\"/>");
+            PartWriteAscii(w, lockRotation);
+            WritePlainTextbox(w, o->text);
+            break;
+        case ObjLabel:
+            PartWriteAscii(w, " filled=\"f\" fillcolor=\"window [65]\" stroked=\"f\" strokecolor=\"windowText [64]\""
+                              " o:insetmode=\"auto\">");
+            PartWriteAscii(w, lockRotation);
+            WritePlainTextbox(w, o->text);
+            break;
+        case ObjGroupBox:
+            PartWriteAscii(w, " filled=\"f\" strokecolor=\"windowText [64]\" o:insetmode=\"auto\">");
+            PartWriteAscii(w, lockRotation);
+            WritePlainTextbox(w, o->text);
+            break;
+        case ObjSpinner:
+        case ObjScrollBar:
+            PartWriteAscii(w, " strokecolor=\"windowText [64]\" o:insetmode=\"auto\">");
+            PartWriteAscii(w, lockText);
+            break;
+        default: // list box, drop-down
+            PartWriteAscii(w, " stroked=\"f\" strokecolor=\"windowText [64]\" o:insetmode=\"auto\">");
+            PartWriteAscii(w, lockText);
+            break;
+    }
+    PartWriteAscii(w, "<x:ClientData ObjectType=\"");
+    PartWriteText(w, NameOfKind(t));
+    PartWriteAscii(w, "\">");
+    if (t != ObjLabel && t != ObjSpinner) WritePlacement(w, o);
+    WriteAnchor(w, c.book, c.sheet, c.g, o);
+    switch (t) {
+        case ObjButton:
+            PartWriteAscii(w, "<x:PrintObject>False</x:PrintObject><x:AutoFill>False</x:AutoFill>");
+            WriteFormula(w, "FmlaMacro", c.book, &o->formulas[0]);
+            PartWriteAscii(w, "<x:TextHAlign>Center</x:TextHAlign><x:TextVAlign>Center</x:TextVAlign>");
+            break;
+        case ObjCheckBox:
+        case ObjOptionButton:
+            PartWriteAscii(w, "<x:AutoFill>False</x:AutoFill><x:AutoLine>False</x:AutoLine>"
+                              "<x:TextVAlign>Center</x:TextVAlign>");
+            if (o->value != 0) WriteValue(w, "Checked", o->value);
+            WriteFormula(w, "FmlaLink", c.book, &o->formulas[1]);
+            if (o->noThreeD) PartWriteAscii(w, "<x:NoThreeD/>");
+            if (t == ObjOptionButton && OptionButtonGroupOf(&c.g->drawingObjects, c.index) != -2)
+                PartWriteAscii(w, "<x:FirstButton/>");
+            break;
+        case ObjLabel: PartWriteAscii(w, "<x:AutoFill>False</x:AutoFill><x:AutoLine>False</x:AutoLine>"); break;
+        case ObjSpinner:
+        case ObjScrollBar:
+            WriteFormula(w, "FmlaLink", c.book, &o->formulas[1]);
+            WriteControlValues(w, o);
+            if (t == ObjScrollBar && o->horizontal) PartWriteAscii(w, "<x:Horiz/>");
+            PartWriteAscii(w, "<x:Dx>16</x:Dx>");
+            if (o->noThreeD) PartWriteAscii(w, "<x:NoThreeD/>");
+            break;
+        case ObjGroupBox:
+            PartWriteAscii(w, "<x:AutoFill>False</x:AutoFill>");
+            if (o->noThreeD) PartWriteAscii(w, "<x:NoThreeD/>");
+            break;
+        default: // list box, drop-down
+            PartWriteAscii(w, "<x:AutoLine>False</x:AutoLine>");
+            WriteFormula(w, "FmlaLink", c.book, &o->formulas[1]);
+            WriteControlValues(w, o);
+            PartWriteAscii(w, "<x:Dx>22</x:Dx>");
+            WriteFormula(w, "FmlaRange", c.book, &o->formulas[2]);
+            WriteValue(w, "Sel", o->selection);
+            if (o->noThreeD) PartWriteAscii(w, "<x:NoThreeD2/>");
+            PartWriteAscii(w, "<x:SelType>Single</x:SelType><x:LCT>Normal</x:LCT>");
+            if (t == ObjDropDown) {
+                PartWriteAscii(w, "<x:DropStyle>Combo</x:DropStyle>");
+                WriteValue(w, "DropLines", o->dropLines);
+            }
+            break;
+    }
+    PartWriteAscii(w, "</x:ClientData></v:shape>\n");
+}
+
+void WriteNoteShape(ZipWriter* w, i32 book, i32 sheet, const SheetGrid* g, const DrawingObject* o) {
+    const i32 hidden = IsDrawingObjectHidden(o);
+    PartWriteAscii(w, " fillcolor=\"#ffffe1\" o:insetmode=\"auto\"><v:fill color2=\"#ffffe1\"/>"
+                      "<v:shadow on=\"t\" color=\"black\" obscured=\"t\"/><v:path o:connecttype=\"none\"/>");
+    WriteTextbox(w, o->text, "left");
+    PartWriteAscii(w, "<x:ClientData ObjectType=\"Note\"><x:MoveWithCells/><x:SizeWithCells/>");
+    WriteAnchor(w, book, sheet, g, o);
+    PartWriteAscii(w, "<x:AutoFill>False</x:AutoFill>");
+    WriteValue(w, "Row", o->noteRow);
+    WriteValue(w, "Column", o->noteColumn);
+    if (!hidden) PartWriteAscii(w, "<x:Visible/>");
+    PartWriteAscii(w, "</x:ClientData></v:shape>\n");
+}
+
+} // namespace
+
 void XlsxWriteVmlDrawing(XlsxSaveState* s, i32 sheet, i32 n) {
     const Workbook* book = BookAt(s->book);
     const SheetGrid* g = book != nullptr ? SheetGridOf(book->sheets.data[sheet]) : nullptr;
@@ -366,84 +629,43 @@ void XlsxWriteVmlDrawing(XlsxSaveState* s, i32 sheet, i32 n) {
     PartWriteAscii(w,
                    "<xml xmlns:v=\"urn:schemas-microsoft-com:vml\" xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
                    "xmlns:x=\"urn:schemas-microsoft-com:office:excel\">\n");
+    // The block of shape ids the part's shapes take: n * 1024 + k for its
+    // k-th shape, the id the sheet's control list, its ctrlProps parts and
+    // its drawing part name too.
     PartWriteAscii(w, "<o:shapelayout v:ext=\"edit\"><o:idmap v:ext=\"edit\" data=\"");
     PartWriteInt(w, n);
     PartWriteAscii(w, "\"/></o:shapelayout>\n");
-    PartWriteAscii(w, "<v:shapetype id=\"_x0000_t202\" coordsize=\"21600,21600\" o:spt=\"202\" "
-                      "path=\"m,l,21600r21600,l21600,xe\"><v:stroke joinstyle=\"miter\"/>"
-                      "<v:path gradientshapeok=\"t\" o:connecttype=\"rect\"/></v:shapetype>\n");
-    PartWriteAscii(w, "<v:shapetype id=\"_x0000_t201\" coordsize=\"21600,21600\" o:spt=\"201\" "
-                      "path=\"m,l,21600r21600,l21600,xe\"><v:stroke joinstyle=\"miter\"/>"
-                      "<v:path shadowok=\"f\" o:extrusionok=\"f\" strokeok=\"f\" fillok=\"f\" o:connecttype=\"rect\"/>"
-                      "<o:lock v:ext=\"edit\" shapetype=\"t\"/></v:shapetype>\n");
-    i32 k = 0;
+    i32 noteType = 0, controlType = 0, k = 0;
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         const DrawingObject* o = g->drawingObjects.data[i];
+        const i32 note = o->objectType == ObjComment;
+        if (note && !noteType) {
+            noteType = 1;
+            PartWriteAscii(w, "<v:shapetype id=\"_x0000_t202\" coordsize=\"21600,21600\" o:spt=\"202\" "
+                              "path=\"m,l,21600r21600,l21600,xe\"><v:stroke joinstyle=\"miter\"/>"
+                              "<v:path gradientshapeok=\"t\" o:connecttype=\"rect\"/></v:shapetype>\n");
+        } else if (!note && !controlType) {
+            controlType = 1;
+            PartWriteAscii(w, "<v:shapetype id=\"_x0000_t201\" coordsize=\"21600,21600\" o:spt=\"201\" "
+                              "path=\"m,l,21600r21600,l21600,xe\"><v:stroke joinstyle=\"miter\"/>"
+                              "<v:path shadowok=\"f\" o:extrusionok=\"f\" strokeok=\"f\" fillok=\"f\" "
+                              "o:connecttype=\"rect\"/><o:lock v:ext=\"edit\" shapetype=\"t\"/></v:shapetype>\n");
+        }
         if (!IsVmlObject(o)) continue;
         ++k;
-        const i32 note = o->objectType == ObjComment;
-        const i32 hidden = IsDrawingObjectHidden(o);
         PartWriteAscii(w, "<v:shape id=\"_x0000_s");
         PartWriteInt(w, n * 1024 + k);
         PartWriteAscii(w, note ? "\" type=\"#_x0000_t202\"" : "\" type=\"#_x0000_t201\"");
-        PartWriteAscii(w, " style=\"position:absolute;margin-left:0;margin-top:0;width:96pt;height:55.5pt;z-index:");
-        PartWriteInt(w, k);
-        if (note) PartWriteAscii(w, hidden ? ";visibility:hidden\"" : ";visibility:visible\"");
-        if (!note) PartWriteAscii(w, "\"");
-        if (note) {
-            PartWriteAscii(w, " fillcolor=\"#ffffe1\" o:insetmode=\"auto\"><v:fill color2=\"#ffffe1\"/>"
-                              "<v:shadow on=\"t\" color=\"black\" obscured=\"t\"/><v:path o:connecttype=\"none\"/>");
-        } else {
-            PartWriteAscii(w, " o:button=\"t\" fillcolor=\"buttonFace [67]\" strokecolor=\"windowText [64]\" "
-                              "o:insetmode=\"auto\"><v:fill color2=\"buttonFace [67]\" o:detectmouseclick=\"t\"/>"
-                              "<o:lock v:ext=\"edit\" rotation=\"t\"/>");
-        }
-        WriteTextbox(w, o->text, o->objectType == ObjButton ? "center" : "left");
-        PartWriteAscii(w, "<x:ClientData ObjectType=\"");
-        PartWriteText(w, note ? u"Note" : NameOfKind(o->objectType));
-        PartWriteAscii(w, "\">");
-        if (o->placement != PlaceFixed) PartWriteAscii(w, "<x:MoveWithCells/>");
-        if (o->placement == PlaceMoveAndSize) PartWriteAscii(w, "<x:SizeWithCells/>");
-        WriteAnchor(w, s->book, sheet, g, o);
-        if (note) {
-            PartWriteAscii(w, "<x:AutoFill>False</x:AutoFill>");
-            WriteValue(w, "Row", o->noteRow);
-            WriteValue(w, "Column", o->noteColumn);
-            if (!hidden) PartWriteAscii(w, "<x:Visible/>");
-        } else {
-            u32 v = 0;
-            if (GetShapeProp(o, PropFillBooleans, &v) && v == 0x00110000)
-                PartWriteAscii(w, "<x:AutoFill>False</x:AutoFill>");
-            if (GetShapeProp(o, PropLineBooleans, &v) && v == 0x00080000)
-                PartWriteAscii(w, "<x:AutoLine>False</x:AutoLine>");
-            PartWriteAscii(w, o->objectFlags & ObjectPrintable ? "" : "<x:PrintObject>False</x:PrintObject>");
-            WriteFormula(w, "FmlaMacro", s->book, &o->formulas[0]);
-            WriteFormula(w, "FmlaLink", s->book, &o->formulas[1]);
-            WriteFormula(w, "FmlaRange", s->book, &o->formulas[2]);
-            switch (o->objectType) {
-                case ObjCheckBox:
-                case ObjOptionButton:
-                    if (o->value != 0) WriteValue(w, "Checked", o->value);
-                    break;
-                case ObjSpinner:
-                case ObjScrollBar:
-                    WriteValue(w, "Val", o->value);
-                    WriteValue(w, "Min", o->minValue);
-                    WriteValue(w, "Max", o->maxValue);
-                    WriteValue(w, "Inc", o->increment);
-                    WriteValue(w, "Page", o->pageChange);
-                    if (o->horizontal) PartWriteAscii(w, "<x:Horiz/>");
-                    break;
-                case ObjListBox:
-                case ObjDropDown:
-                    WriteValue(w, "Sel", o->selection);
-                    if (o->objectType == ObjDropDown) WriteValue(w, "DropLines", o->dropLines);
-                    break;
-                default: break;
-            }
-            if (o->noThreeD) PartWriteAscii(w, "<x:NoThreeD/>");
-        }
-        PartWriteAscii(w, "</x:ClientData></v:shape>\n");
+        const i32 t = o->objectType;
+        const bool tight = t == ObjButton || t == ObjCheckBox || t == ObjOptionButton || t == ObjLabel || t == ObjGroupBox;
+        WriteShapeStyle(w, o, i + 1,
+                        note ? (IsDrawingObjectHidden(o) ? ";visibility:hidden" : ";visibility:visible")
+                        : tight ? ";mso-wrap-style:tight"
+                                : "");
+        if (note)
+            WriteNoteShape(w, s->book, sheet, g, o);
+        else
+            WriteControl({w, s->book, book, g, sheet, i}, o);
     }
     PartWriteAscii(w, "</xml>\n");
     ZipEndPart(w);

@@ -246,44 +246,54 @@ void WriteFill(ZipWriter* w, const Workbook* book, const DrawingObject* o) {
     }
 }
 
+// An arrowhead: its kind at the middle width and length, or the plain end.
+void WriteLineEnd(ZipWriter* w, const char* element, u32 kind) {
+    static const char* const kArrows[] = {"none", "triangle", "stealth", "diamond", "oval", "arrow"};
+    PartWriteAscii(w, "<a:");
+    PartWriteAscii(w, element);
+    if (kind > 0 && kind < 6) {
+        PartWriteAscii(w, " type=\"");
+        PartWriteAscii(w, kArrows[kind]);
+        PartWriteAscii(w, "\" w=\"med\" len=\"med\"");
+    }
+    PartWriteAscii(w, "/>");
+}
+
+// The outline: its width in EMU (the default 9525 too), colour, dash,
+// round joins and both ends; a shape without a line says so.
 void WriteLine(ZipWriter* w, const Workbook* book, const DrawingObject* o) {
-    u32 on = 0, colour = 0, head = 0, tail = 0, width = 0, dash = 0;
-    const i32 off = GetShapeProp(o, PropLineBooleans, &on) && (on & 0x8) == 0;
-    const i32 hasColour = GetShapeProp(o, PropLineColor, &colour);
+    if (!ShapeHasLine(o)) {
+        PartWriteAscii(w, "<a:ln><a:noFill/></a:ln>");
+        return;
+    }
+    u32 colour = 0, head = 0, tail = 0, dash = 0;
     const i32 hasDash = GetShapeProp(o, PropLineDashing, &dash) && dash <= 10;
     GetShapeProp(o, PropLineStartArrow, &head);
     GetShapeProp(o, PropLineEndArrow, &tail);
-    GetShapeProp(o, PropLineWidth, &width);
-    if (!off && !hasColour && head == 0 && tail == 0 && width == 0 && !hasDash) return;
+    const i32 width = GetShapeLineWidth(o);
     PartWriteAscii(w, "<a:ln");
-    if (width > 0 && width <= 20116800) PartWriteAttrInt(w, "w", i32(width));
-    PartWriteAscii(w, ">");
-    if (off) {
-        PartWriteAscii(w, "<a:noFill/>");
-    } else if (hasColour) {
-        PartWriteAscii(w, "<a:solidFill>");
-        WriteRgb(w, book, colour);
-        PartWriteAscii(w, "</a:solidFill>");
-    }
+    PartWriteAttrInt(w, "w", width > 0 && width <= 20116800 ? width : 9525);
+    PartWriteAscii(w, "><a:solidFill>");
+    if (!GetShapeProp(o, PropLineColor, &colour)) colour = 0x08000000u + 64;
+    WriteRgb(w, book, colour);
+    PartWriteAscii(w, "</a:solidFill>");
     static const char* const kDashes[] = {"solid", "sysDash", "sysDot",  "sysDashDot", "sysDashDotDot", "dot",
                                           "dash",  "lgDash",  "dashDot", "lgDashDot",  "lgDashDotDot"};
-    if (hasDash && !off) {
+    if (hasDash) {
         PartWriteAscii(w, "<a:prstDash val=\"");
         PartWriteAscii(w, kDashes[dash]);
         PartWriteAscii(w, "\"/>");
     }
-    static const char* const kArrows[] = {"none", "triangle", "stealth", "diamond", "oval", "arrow"};
-    if (head > 0 && head < 6) {
-        PartWriteAscii(w, "<a:headEnd type=\"");
-        PartWriteAscii(w, kArrows[head]);
-        PartWriteAscii(w, "\"/>");
-    }
-    if (tail > 0 && tail < 6) {
-        PartWriteAscii(w, "<a:tailEnd type=\"");
-        PartWriteAscii(w, kArrows[tail]);
-        PartWriteAscii(w, "\"/>");
-    }
+    PartWriteAscii(w, "<a:round/>");
+    WriteLineEnd(w, "headEnd", head);
+    WriteLineEnd(w, "tailEnd", tail);
     PartWriteAscii(w, "</a:ln>");
+}
+
+void WriteI64(ZipWriter* w, i64 v) {
+    char buf[24];
+    snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
+    PartWriteAscii(w, buf);
 }
 
 void WriteXfrm(ZipWriter* w, const DrawingObject* o) {
@@ -296,7 +306,19 @@ void WriteXfrm(ZipWriter* w, const DrawingObject* o) {
     }
     if (o->shapeFlags & ShapeFlipH) PartWriteAscii(w, " flipH=\"1\"");
     if (o->shapeFlags & ShapeFlipV) PartWriteAscii(w, " flipV=\"1\"");
-    PartWriteAscii(w, "><a:off x=\"0\" y=\"0\"/><a:ext cx=\"0\" cy=\"0\"/></a:xfrm>");
+    // The object's rectangle on the sheet, from screen pixels to EMU.
+    const i64 dx = ScreenDpiX > 0 ? ScreenDpiX : 96, dy = ScreenDpiY > 0 ? ScreenDpiY : 96;
+    const RECT& r = o->rect;
+    auto emu = [](i64 px, i64 dpi) { return px > 0 ? px * 914400 / dpi : 0; };
+    PartWriteAscii(w, "><a:off x=\"");
+    WriteI64(w, emu(r.left, dx));
+    PartWriteAscii(w, "\" y=\"");
+    WriteI64(w, emu(r.top, dy));
+    PartWriteAscii(w, "\"/><a:ext cx=\"");
+    WriteI64(w, emu(i64(r.right) - r.left, dx));
+    PartWriteAscii(w, "\" cy=\"");
+    WriteI64(w, emu(i64(r.bottom) - r.top, dy));
+    PartWriteAscii(w, "\"/></a:xfrm>");
 }
 
 void WriteGeometry(ZipWriter* w, const char16_t* prst) {
@@ -418,18 +440,33 @@ void WriteRunProps(ZipWriter* w, const Workbook* book, i32 fontIndex) {
     PartWriteAscii(w, "</a:rPr>");
 }
 
-// The text as paragraphs (one a line) of runs, one a font.
+// The size of a run's font for an empty paragraph's end mark.
+void WriteEndParagraph(ZipWriter* w, const Workbook* book, i32 fontIndex) {
+    PartWriteAscii(w, "<a:endParaRPr lang=\"en-US\"");
+    if (book != nullptr && fontIndex >= 0 && fontIndex < book->fonts.count)
+        PartWriteAttrInt(w, "sz", book->fonts.data[fontIndex]->height * 5);
+    PartWriteAscii(w, "/>");
+}
+
+// The text as paragraphs (one a line) of runs, one a font; the body's
+// insets, and an empty paragraph's end mark in the size of its font.
 void WriteTextBody(ZipWriter* w, const Workbook* book, const DrawingObject* o) {
     static const char* const kVertical[] = {"t", "ctr", "b", "just"};
     static const char* const kHorizontal[] = {"l", "l", "ctr", "r", "l", "just"};
-    PartWriteAscii(w, "<xdr:txBody><a:bodyPr vertOverflow=\"clip\" wrap=\"square\" rtlCol=\"0\" anchor=\"");
+    PartWriteAscii(w, "<xdr:txBody><a:bodyPr vertOverflow=\"clip\" wrap=\"square\" lIns=\"27432\" tIns=\"22860\" "
+                      "rIns=\"0\" bIns=\"0\" rtlCol=\"0\" anchor=\"");
     PartWriteAscii(w, kVertical[o->textAlignV >= 0 && o->textAlignV < 4 ? o->textAlignV : 0]);
-    PartWriteAscii(w, "\"/><a:lstStyle/>");
+    PartWriteAscii(w, "\" upright=\"1\"/><a:lstStyle/>");
     const char* algn = kHorizontal[o->textAlignH >= 0 && o->textAlignH < 6 ? o->textAlignH : 0];
     TextRunArray runs{};
     if (o->textRuns != nullptr) UnpackTextRuns(o->textRuns, &runs);
     const char16_t* text = o->text != nullptr ? o->text : u"";
     const i32 length = i32(wcslen(text));
+    if (length == 0) {
+        PartWriteAscii(w, "<a:p><a:endParaRPr lang=\"en-US\"/></a:p></xdr:txBody>");
+        TextRunArrayClear(&runs, 1);
+        return;
+    }
     // The font at a position, and where the next run starts.
     auto fontAt = [&](i32 pos, i32* next) {
         i32 font = o->fontIndex;
@@ -448,7 +485,7 @@ void WriteTextBody(ZipWriter* w, const Workbook* book, const DrawingObject* o) {
         while (end < length && text[end] != u'\r' && text[end] != u'\n') ++end;
         PartWriteAscii(w, "<a:p><a:pPr algn=\"");
         PartWriteAscii(w, algn);
-        PartWriteAscii(w, "\"/>");
+        PartWriteAscii(w, "\" rtl=\"0\"><a:defRPr sz=\"1000\"/></a:pPr>");
         for (i32 at = pos; at < end;) {
             i32 next = 0;
             const i32 font = fontAt(at, &next);
@@ -459,6 +496,10 @@ void WriteTextBody(ZipWriter* w, const Workbook* book, const DrawingObject* o) {
             PartWriteEscapedTextN(w, text + at, next - at);
             PartWriteAscii(w, "</a:t></a:r>");
             at = next;
+        }
+        if (end == pos) {
+            i32 next = 0;
+            WriteEndParagraph(w, book, fontAt(pos, &next));
         }
         PartWriteAscii(w, "</a:p>");
         if (end >= length) break;
@@ -596,11 +637,116 @@ void XlsxWriteDrawingObject(XlsxSaveState* s, i32 sheet, const DrawingObject* o,
 
 namespace {
 
+// The hidden fill and line of a control, which later programs keep for
+// the legacy drawing.
+void WriteHiddenFill(ZipWriter* w, const char* content) {
+    PartWriteAscii(w, "<a:ext uri=\"{909E8E84-426E-40DD-AFC4-6F175D3DCCD1}\"><a14:hiddenFill>");
+    PartWriteAscii(w, content);
+    PartWriteAscii(w, "</a14:hiddenFill></a:ext>");
+}
+
+void WriteHiddenLine(ZipWriter* w, const char* content) {
+    PartWriteAscii(w, "<a:ext uri=\"{91240B29-F687-4F45-9708-019B960494DF}\"><a14:hiddenLine w=\"9525\">");
+    PartWriteAscii(w, content);
+    PartWriteAscii(w, "<a:miter lim=\"800000\"/><a:headEnd/><a:tailEnd/></a14:hiddenLine></a:ext>");
+}
+
+constexpr const char* kPlainLine = "<a:ln w=\"9525\"><a:miter lim=\"800000\"/><a:headEnd/><a:tailEnd/></a:ln>";
+constexpr const char* kNoLine = "<a:ln><a:noFill/></a:ln>";
+
+// The one-run text of a check box, option button, label or group box.
+struct OneRunBody {
+    const char* wrap;
+    const char* bottom;
+    const char* anchor;
+};
+
+void WriteOneRunBody(ZipWriter* w, const Workbook* book, const DrawingObject* o, const OneRunBody& b) {
+    if (o->text == nullptr || o->text[0] == 0) return;
+    PartWriteAscii(w, "<xdr:txBody><a:bodyPr vertOverflow=\"clip\"");
+    PartWriteAttr(w, "wrap", b.wrap);
+    PartWriteAscii(w, " lIns=\"27432\" tIns=\"18288\" rIns=\"0\"");
+    PartWriteAttr(w, "bIns", b.bottom);
+    PartWriteAttr(w, "anchor", b.anchor);
+    PartWriteAscii(w, " upright=\"1\"/><a:lstStyle/><a:p><a:pPr algn=\"l\" rtl=\"0\"><a:defRPr sz=\"1000\"/></a:pPr>"
+                      "<a:r>");
+    WriteRunProps(w, book, o->fontIndex);
+    PartWriteAscii(w, "<a:t>");
+    PartWriteEscapedText(w, o->text);
+    PartWriteAscii(w, "</a:t></a:r></a:p></xdr:txBody>");
+}
+
+// A control's shape properties and text by its kind.
+void WriteControlShape(ZipWriter* w, const Workbook* book, const DrawingObject* o) {
+    switch (o->objectType) {
+        case ObjButton:
+            PartWriteAscii(w, "<a:noFill/>");
+            PartWriteAscii(w, kPlainLine);
+            PartWriteAscii(w, "</xdr:spPr>");
+            WriteTextBody(w, book, o);
+            break;
+        case ObjCheckBox:
+        case ObjOptionButton: {
+            if (ShapeHasFill(o)) {
+                u32 colour = 0;
+                if (!GetShapeProp(o, PropFillColor, &colour)) colour = 0x08000000u + 65;
+                PartWriteAscii(w, "<a:solidFill>");
+                WriteRgb(w, book, colour, RGB(255, 255, 255));
+                PartWriteAscii(w, "</a:solidFill>");
+            } else {
+                PartWriteAscii(w, "<a:noFill/>");
+            }
+            WriteLine(w, book, o);
+            PartWriteAscii(w, "<a:extLst>");
+            if (!ShapeHasFill(o))
+                WriteHiddenFill(w, "<a:solidFill><a:srgbClr val=\"FFFFFF\" mc:Ignorable=\"a14\" "
+                                   "a14:legacySpreadsheetColorIndex=\"65\"/></a:solidFill>");
+            WriteHiddenLine(w, "<a:solidFill><a:srgbClr val=\"000000\" mc:Ignorable=\"a14\" "
+                               "a14:legacySpreadsheetColorIndex=\"64\"/></a:solidFill>");
+            PartWriteAscii(w, "</a:extLst></xdr:spPr>");
+            WriteOneRunBody(w, book, o, {"square", "18288", "ctr"});
+            break;
+        }
+        case ObjLabel:
+            PartWriteAscii(w, "<a:noFill/>");
+            PartWriteAscii(w, kNoLine);
+            PartWriteAscii(w, "<a:extLst>");
+            WriteHiddenFill(w, "<a:noFill/>");
+            WriteHiddenLine(w, "<a:noFill/>");
+            PartWriteAscii(w, "</a:extLst></xdr:spPr>");
+            WriteOneRunBody(w, book, o, {"square", "0", "t"});
+            break;
+        case ObjSpinner:
+        case ObjScrollBar:
+            PartWriteAscii(w, "<a:noFill/>");
+            PartWriteAscii(w, kPlainLine);
+            PartWriteAscii(w, "</xdr:spPr>");
+            break;
+        case ObjGroupBox:
+            PartWriteAscii(w, "<a:noFill/>");
+            PartWriteAscii(w, kPlainLine);
+            PartWriteAscii(w, "<a:extLst>");
+            WriteHiddenFill(w, "<a:noFill/>");
+            PartWriteAscii(w, "</a:extLst></xdr:spPr>");
+            WriteOneRunBody(w, book, o, {"none", "0", "t"});
+            break;
+        default: // list box, drop-down
+            PartWriteAscii(w, "<a:noFill/>");
+            PartWriteAscii(w, kNoLine);
+            PartWriteAscii(w, "<a:extLst>");
+            WriteHiddenLine(w, "<a:noFill/>");
+            PartWriteAscii(w, "</a:extLst></xdr:spPr>");
+            break;
+    }
+}
+
 // The form controls as later programs find them in the drawing part: each
-// a hidden shape in alternate content that requires the 2010 drawing
-// extensions, naming the VML shape (n * 1024 + k) that draws it.
+// a hidden shape (in a binary package a graphic frame) in alternate content
+// that requires the 2010 drawing extensions, naming the VML shape
+// (n * 1024 + k) that draws it.
 void WriteControlAnchors(XlsxSaveState* s, i32 sheet, const SheetGrid* g) {
-    if (s->fileType == FileTypeXlsb || s->sheetVml == 0) return;
+    if (s->sheetVml == 0) return;
+    const Workbook* book = BookAt(s->book);
     ZipWriter* w = &s->zip;
     i32 k = 0;
     for (i32 i = 0; const DrawingObject* o = NextCtrlPropControl(g, &i, &k);) {
@@ -614,15 +760,35 @@ void WriteControlAnchors(XlsxSaveState* s, i32 sheet, const SheetGrid* g) {
         if (o->placement == PlaceMoveOnly) PartWriteAttr(w, "editAs", "oneCell");
         PartWriteAscii(w, ">");
         XlsxWriteAnchorCorners(s, sheet, g, o, "xdr:from", "xdr:to");
-        PartWriteAscii(w, "<xdr:sp macro=\"\" textlink=\"\"><xdr:nvSpPr><xdr:cNvPr");
-        PartWriteAttrInt(w, "id", id);
-        PartWriteAttrText(w, "name", GetDrawingObjectName(o));
-        PartWriteAscii(w, " hidden=\"1\"><a:extLst><a:ext uri=\"{63B3BB69-23CF-44E3-9099-C40C66FF867C}\">"
-                          "<a14:compatExt spid=\"_x0000_s");
-        PartWriteInt(w, id);
-        PartWriteAscii(w, "\"/></a:ext></a:extLst></xdr:cNvPr><xdr:cNvSpPr/></xdr:nvSpPr>"
-                          "<xdr:spPr bwMode=\"auto\"><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"0\" cy=\"0\"/>"
-                          "</a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></xdr:spPr></xdr:sp>");
+        if (s->fileType == FileTypeXlsb) {
+            PartWriteAscii(w, "<xdr:graphicFrame macro=\"\"><xdr:nvGraphicFramePr><xdr:cNvPr");
+            PartWriteAttrInt(w, "id", id);
+            PartWriteAttrText(w, "name", GetDrawingObjectName(o));
+            PartWriteAscii(w, "/><xdr:cNvGraphicFramePr><a:graphicFrameLocks/></xdr:cNvGraphicFramePr>"
+                              "</xdr:nvGraphicFramePr><xdr:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"0\" cy=\"0\"/>"
+                              "</xdr:xfrm><a:graphic><a:graphicData");
+            PartWriteAttr(w, "uri", NsDrawingCompatibility2010);
+            PartWriteAscii(w, "><com14:compatSp");
+            PartWriteAttr(w, "xmlns:com14", NsDrawingCompatibility2010);
+            PartWriteAscii(w, " spid=\"_x0000_s");
+            PartWriteInt(w, id);
+            PartWriteAscii(w, "\"/></a:graphicData></a:graphic></xdr:graphicFrame>");
+        } else {
+            PartWriteAscii(w, "<xdr:sp macro=\"\" textlink=\"\"><xdr:nvSpPr><xdr:cNvPr");
+            PartWriteAttrInt(w, "id", id);
+            PartWriteAttrText(w, "name", GetDrawingObjectName(o));
+            PartWriteAscii(w, " hidden=\"1\"><a:extLst><a:ext uri=\"{63B3BB69-23CF-44E3-9099-C40C66FF867C}\">"
+                              "<a14:compatExt spid=\"_x0000_s");
+            PartWriteInt(w, id);
+            PartWriteAscii(w, "\"/></a:ext></a:extLst></xdr:cNvPr><xdr:cNvSpPr/></xdr:nvSpPr>"
+                              "<xdr:spPr bwMode=\"auto\"><a:xfrm");
+            if (o->shapeFlags & ShapeFlipH) PartWriteAscii(w, " flipH=\"1\"");
+            if (o->shapeFlags & ShapeFlipV) PartWriteAscii(w, " flipV=\"1\"");
+            PartWriteAscii(w, "><a:off x=\"0\" y=\"0\"/><a:ext cx=\"0\" cy=\"0\"/></a:xfrm>"
+                              "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom>");
+            WriteControlShape(w, book, o);
+            PartWriteAscii(w, "</xdr:sp>");
+        }
         PartWriteAscii(w, (o->objectFlags & ObjectPrintable) ? "<xdr:clientData/>"
                                                              : "<xdr:clientData fPrintsWithSheet=\"0\"/>");
         PartWriteAscii(w, "</xdr:twoCellAnchor></mc:Choice><mc:Fallback/></mc:AlternateContent>");
@@ -790,9 +956,10 @@ void XlsxWriteChartsheetParts(XlsxSaveState* s, i32 sheet, i32 n, i32 d, i32 c) 
 
 void XlsxWriteSheetDrawingRef(XlsxSaveState* s, const SheetGrid* g) {
     s->sheetDrawing = 0;
-    // Form controls are repeated in the drawing part of an XML package.
+    // Form controls are repeated in the drawing part (of the binary package
+    // too, as graphic frames).
     i32 controls = 0;
-    for (i32 i = 0; s->fileType != FileTypeXlsb && g != nullptr && i < g->drawingObjects.count && !controls; ++i)
+    for (i32 i = 0; g != nullptr && i < g->drawingObjects.count && !controls; ++i)
         controls = IsCtrlPropControl(g->drawingObjects.data[i]);
     if (!SheetHasChartObjects(g) && !controls) return;
     s->sheetDrawing = ++s->drawingCounter;

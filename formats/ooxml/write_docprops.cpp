@@ -7,6 +7,7 @@
 
 #include "formats/ooxml/ooxml_uri.h"
 #include "formula/lexer_builtinnames.h"
+#include "model/appoptions.h"
 #include "platform/wcrt.h"
 
 namespace {
@@ -152,7 +153,9 @@ void XlsxWriteCoreProps(ZipWriter* w, const Workbook* book) {
         w->xEscapes = xEscapes;
         FreeBlock(&escaped);
     }
-    WriteTextElement(w, "cp:lastModifiedBy", p[PropAuthor]);
+    // The one saving the file is the user of this program, whoever wrote
+    // it first.
+    WriteTextElement(w, "cp:lastModifiedBy", AppUiState.userName != nullptr ? AppUiState.userName : u"");
     FILETIME now;
     GetSystemTimeAsFileTime(&now);
     WriteDateElement(w, "dcterms:created", book->created, 1);

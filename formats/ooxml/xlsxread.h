@@ -239,7 +239,9 @@ i32 XlsxReadStyles(ZipArchive* a, XmlReader* r, u32 fileType, const ThemeColourA
                    const XlsxStyleTables& out);
 
 // Shared strings.
-i32 XlsxReadSharedStrings(ZipArchive* a, XmlReader* r, u32 fileType, RichStringArray* list);
+// Run colours given as theme colours take theirs from the theme's list.
+i32 XlsxReadSharedStrings(ZipArchive* a, XmlReader* r, u32 fileType, RichStringArray* list,
+                          const ThemeColourArray* theme);
 
 // The workbook part.
 i32 XlsxReadWorkbookPart(ZipArchive* a, XmlReader* r, u32 fileType, const RelationshipArray* rels, StrArray* externIds,

@@ -1,5 +1,6 @@
 // The painted sheet, checked at the pixel level where positions are fixed.
 #include "grid/cellpaint.h"
+#include "foundation/colour.h"
 #include "grid_fixture.h"
 #include "model/columnruns.h"
 #include "foundation/shellservices.h"
@@ -43,7 +44,7 @@ TEST_F(SheetPaint, TheFocusOptionShadesTheActiveRowAndColumn) {
     FocusCellColour = RGB(0, 176, 80);
     SelectCell(2, 2);
     Paint();
-    const u32 shaded = (127u << 16) | (215u << 8) | 167u; // white and the colour, halved
+    const u32 shaded = (128u << 16) | (216u << 8) | 168u; // white and the colour, each half rounded
     const auto inside = [this](i32 row, i32 col) {
         const RECT c = Cell(row, col);
         return Pixel(c.left + 3, c.top + 3);
@@ -93,7 +94,7 @@ TEST_F(SheetPaint, SelectionRingIsThreePixelsStraddlingTheEdges) {
     const RECT c = Cell(2, 2);
     const u32 g = Grey22() ^ 0xFFFFFF;
     // The selected cell's own gridlines are darkened like its borders.
-    const COLORREF shaded = SelectionShade(book->palette[kGridlineColour]);
+    const COLORREF shaded = ShadeColour(book->palette[kGridlineColour]);
     const u32 gs = ((u32(GetRValue(shaded)) << 16) | (u32(GetGValue(shaded)) << 8) | GetBValue(shaded)) ^ 0xFFFFFF;
     const int my = (c.top + c.bottom) / 2, mx = (c.left + c.right) / 2;
     // Left boundary X = c.left: columns X-2 (white), X-1 (gridline), X (white), inverted.

@@ -8,6 +8,7 @@
 #include "formats/biff/biff8formula.h"
 #include "formats/biff/biffrecords.h"
 #include "formula/compiler.h"
+#include "model/definedname.h"
 #include "foundation/locale.h"
 #include "tests/formats/biff/biff_fixture.h"
 
@@ -161,7 +162,7 @@ TEST_F(BiffFormulaTest, ReferencesBeyondTheFileGridBecomeReferenceErrors) {
 
 TEST_F(BiffFormulaTest, FormulasTheFileCannotHoldAreWrittenAsNotAvailable) {
     // A function id above the file's catalogue, and a call with 31 arguments.
-    const u8 late[] = {0x1E, 1, 0, 0x41, 0xE0, 0x01};
+    const u8 late[] = {0x1E, 1, 0, 0x41, 0xF0, 0x01};
     const u8 many[] = {0x1E, 1, 0, 0x42, 31, 4, 0};
     for (const auto& [bytes, n] : {std::pair{late, 6}, std::pair{many, 7}}) {
         TokenArray t{};
@@ -193,6 +194,41 @@ TEST_F(BiffFormulaTest, LateFunctionsTravelAsAddInCallsByName) {
     InitTokenArray(&compiled);
     InitTokenArray(&raw);
     InitTokenArray(&back);
+}
+
+// IFERROR, COUNTIFS, SUMIFS, AVERAGEIF and AVERAGEIFS have no number in
+// the file: they are called through hidden "_xlfn." names, and read back
+// they call the built-in functions again.
+TEST_F(BiffFormulaTest, NewerFunctionsTravelAsCallsThroughTheirFileNames) {
+    const char16_t* formulas[] = {u"=IFERROR(1/0,2)", u"=COUNTIFS(A1:A4,\"a\")", u"=SUMIFS(A1:A4,B1:B4,\">1\")",
+                                  u"=AVERAGEIF(A1:A4,\"a\",B1:B4)", u"=AVERAGEIFS(A1:A4,B1:B4,1)+IFERROR(A1,0)"};
+    for (const char16_t* text : formulas) {
+        SCOPED_TRACE(Utf8(text));
+        TokenArray compiled = Compile(text);
+        RawFormula raw{};
+        ASSERT_EQ(Biff8WriteFormula(&raw, &compiled, CurrentBook, 0, {.resultClass = 'V'}), 1);
+        ASSERT_EQ(TokenBaseId(raw.bytes.data[0]), tName);
+        u32 index = raw.bytes.data[1] | (raw.bytes.data[2] << 8);
+        ASSERT_GE(index, 1u);
+        ASSERT_LE(index, u32(book->names.count));
+        const DefinedName* n = book->names.data[index - 1];
+        EXPECT_EQ(Utf8(n->name).substr(0, 6), "_xlfn.");
+        EXPECT_TRUE(IsFutureFunctionName(n));
+        TokenArray back{};
+        ReadBiff8Formula(&back, {raw.bytes.data, raw.tokenBytes, raw.extraBytes}, {.resultClass = 'V'});
+        EXPECT_EQ(Hex(back.bytes.data, back.bytes.count), Hex(compiled.bytes.data, compiled.bytes.count));
+        // BIFF5 holds them the same way.
+        RawFormula old{};
+        SupBookArray externs{};
+        EncodeBiff5FormulaOrNa(&old, &compiled, CurrentBook, 0, {.resultClass = 'V'}, &externs);
+        EXPECT_EQ(TokenBaseId(old.bytes.data[0]), tName);
+        EXPECT_NE(Hex(old.bytes.data, old.bytes.count), "1C 2A");
+        SupBookArrayClear(&externs, 1);
+        InitTokenArray(&compiled);
+        InitTokenArray(&raw);
+        InitTokenArray(&back);
+        InitTokenArray(&old);
+    }
 }
 
 TEST_F(BiffFormulaTest, CutFormulasStopInsideTheirBytes) {

@@ -199,4 +199,147 @@ TEST_F(CtrlPropsTest, APartCompletesTheControlOfItsShape) {
     EXPECT_EQ(back[1].substr(0, 8), "t16 v5 0");
 }
 
+// The VML shapes of the controls: each at its own place and size, with
+// the attributes and client data of its kind, FirstButton on the first
+// option button of a group only, the list values, and the placement
+// elements as VML readers take them.  python3's XML parser reads the part
+// and python3-openpyxl loads the file without a warning.
+TEST_F(CtrlPropsTest, VmlShapesCarryEachControlsKindPlaceAndValues) {
+    DrawingObject* check = AddControl(0, ObjCheckBox, 0);
+    check->value = 1;
+    check->rect = RECT{0, 0, 73, 21};
+    check->placement = PlaceFixed;
+    AddControl(0, ObjOptionButton, 3)->rect = RECT{10, 40, 90, 60};
+    AddControl(0, ObjOptionButton, 5)->rect = RECT{10, 70, 90, 90};
+    DrawingObject* list = AddControl(0, ObjListBox, 7);
+    list->rect = RECT{100, 10, 200, 110};
+    list->increment = 4, list->pageChange = 3, list->selection = 2;
+    list->formulas[2] = Reference(u"$E$1:$E$4");
+    DrawingObject* button = AddControl(0, ObjButton, 10);
+    button->placement = PlaceMoveAndSize;
+    SetWideString(&button->text, u"Go");
+    button->formulas[0] = Reference(u"$A$1");
+    ASSERT_EQ(WriteXlsxFile(CurrentBook, u"\\vml.xlsx", FileTypeXlsx), 1);
+    {
+        FILE* f = fopen((folder + "/vml.py").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        fputs("import sys, zipfile, xml.dom.minidom as m\n"
+                  "d = m.parseString(zipfile.ZipFile(sys.argv[1]).read('xl/drawings/vmlDrawing1.vml'))\n"
+                  "for s in d.getElementsByTagName('v:shape'):\n"
+                  "    c = s.getElementsByTagName('x:ClientData')[0]\n"
+                  "    kids = [k.tagName[2:] + ('=' + k.firstChild.data if k.firstChild else '')\n"
+                  "            for k in c.childNodes if k.nodeType == 1 and k.tagName != 'x:Anchor']\n"
+                  "    style = s.getAttribute('style').split(';')\n"
+                  "    print(c.getAttribute('ObjectType'), style[1], style[3], style[4],\n"
+                  "          s.getAttribute('fillcolor'), s.getAttribute('o:button'), ' '.join(kids))\n",
+              f);
+        fclose(f);
+    }
+    std::string out;
+    ASSERT_EQ(RunCommand("/usr/bin/python3 '" + folder + "/vml.py' '" + folder + "/vml.xlsx' 2>&1", &out), 0) << out;
+    const std::string expected =
+        "Checkbox margin-left:0.75pt width:54pt height:15pt window [65]  MoveWithCells SizeWithCells AutoFill=False "
+        "AutoLine=False TextVAlign=Center Checked=1\n"
+        "Radio margin-left:8.25pt width:59.25pt height:14.25pt window [65]  SizeWithCells AutoFill=False "
+        "AutoLine=False TextVAlign=Center FirstButton\n"
+        "Radio margin-left:8.25pt width:59.25pt height:14.25pt window [65]  SizeWithCells AutoFill=False "
+        "AutoLine=False TextVAlign=Center\n"
+        "List margin-left:75.75pt width:74.25pt height:74.25pt   SizeWithCells AutoLine=False Val=0 Min=0 Max=100 "
+        "Inc=1 Page=8 Dx=22 FmlaRange=$E$1:$E$4 Sel=2 SelType=Single LCT=Normal\n"
+        "Button margin-left:0.75pt width:0pt height:0pt buttonFace [67] t PrintObject=False AutoFill=False "
+        "FmlaMacro=$A$1 TextHAlign=Center TextVAlign=Center\n";
+    EXPECT_EQ(out, expected);
+    // Read back, the placements are those written.
+    Workbook* again = NewBook(FileTypeXlsx);
+    ASSERT_EQ(ReadXlsxFile(u"\\vml.xlsx"), 1);
+    const SheetGrid* g = SheetGridOf(again->sheets.data[0]);
+    ASSERT_EQ(g->drawingObjects.count, 5);
+    EXPECT_EQ(g->drawingObjects.data[0]->placement, PlaceFixed);
+    EXPECT_EQ(g->drawingObjects.data[1]->placement, PlaceMoveOnly);
+    EXPECT_EQ(g->drawingObjects.data[4]->placement, PlaceMoveAndSize);
+    if (system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0) return;
+    EXPECT_EQ(RunCommand("/usr/bin/python3 -W error -c \"import openpyxl,sys; wb=openpyxl.load_workbook(sys.argv[1]); "
+                         "print(len(wb.sheetnames))\" '" +
+                             folder + "/vml.xlsx' 2>&1",
+                         &out),
+              0)
+        << out;
+    EXPECT_EQ(out, "2\n");
+}
+
+// The drawing part's shapes and controls: a text box's body with its
+// insets and an empty paragraph's end mark, its outline with width, round
+// joins and both ends, its rectangle in EMU; each control's hidden shape
+// with the properties and text of its kind, and in a binary package a
+// graphic frame naming the control's VML shape.  python3's XML parser reads
+// the parts.
+TEST_F(CtrlPropsTest, DrawingPartShapesAndControlFramesCarryTheirProperties) {
+    DrawingObject* box = NewDrawingObject();
+    box->objectType = ObjTextBox;
+    box->anchor[0] = AnchorCorner{{1, 0}, {1, 0}};
+    box->anchor[1] = AnchorCorner{{3, 0}, {4, 0}};
+    box->rect = RECT{64, 20, 192, 80};
+    SetWideString(&box->text, u"ab\r\n\r\nc");
+    SetShapeProp(box, PropLineEndArrow, 2);
+    ASSERT_GE(AddDrawingObject(CurrentBook, 0, box, 0), 0);
+    box->rect = RECT{64, 20, 192, 80};
+    DrawingObject* check = AddControl(0, ObjCheckBox, 6);
+    SetWideString(&check->text, u"Tick");
+    AddControl(0, ObjListBox, 9);
+    const char* script =
+        "import sys, zipfile, xml.dom.minidom as m\n"
+        "d = m.parseString(zipfile.ZipFile(sys.argv[1]).read('xl/drawings/drawing1.xml'))\n"
+        "def tags(e): return [k.tagName for k in e.childNodes if k.nodeType == 1]\n"
+        "for sp in d.getElementsByTagName('xdr:sp'):\n"
+        "    pr = sp.getElementsByTagName('xdr:spPr')[0]\n"
+        "    off = pr.getElementsByTagName('a:off')[0]; ext = pr.getElementsByTagName('a:ext')[0]\n"
+        "    print(sp.getElementsByTagName('xdr:cNvPr')[0].getAttribute('hidden') or 'shown',\n"
+        "          off.getAttribute('x'), off.getAttribute('y'), ext.getAttribute('cx'), ext.getAttribute('cy'),\n"
+        "          ' '.join(tags(pr)))\n"
+        "    for ln in pr.getElementsByTagName('a:ln'):\n"
+        "        if ln.parentNode == pr: print(' ln', ln.getAttribute('w'), ' '.join(tags(ln)),\n"
+        "            ln.getElementsByTagName('a:tailEnd')[0].getAttribute('type') if ln.getElementsByTagName('a:tailEnd') else '')\n"
+        "    for b in sp.getElementsByTagName('a:bodyPr'):\n"
+        "        print(' body', b.getAttribute('lIns'), b.getAttribute('tIns'), b.getAttribute('bIns'),\n"
+        "              b.getAttribute('anchor'), b.getAttribute('wrap'))\n"
+        "    for p in sp.getElementsByTagName('a:p'):\n"
+        "        print(' p', ' '.join(tags(p)), ''.join(t.firstChild.data for t in p.getElementsByTagName('a:t')))\n"
+        "for f in d.getElementsByTagName('com14:compatSp'): print('frame', f.getAttribute('spid'))\n";
+    {
+        FILE* f = fopen((folder + "/drawing.py").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        fputs(script, f);
+        fclose(f);
+    }
+    ASSERT_EQ(WriteXlsxFile(CurrentBook, u"\\shapes.xlsx", FileTypeXlsx), 1);
+    std::string out;
+    ASSERT_EQ(RunCommand("/usr/bin/python3 '" + folder + "/drawing.py' '" + folder + "/shapes.xlsx' 2>&1", &out), 0)
+        << out;
+    const std::string expected =
+        "shown 609600 190500 1219200 571500 a:xfrm a:prstGeom a:ln\n"
+        " ln 9525 a:solidFill a:round a:headEnd a:tailEnd stealth\n"
+        " body 27432 22860 0 t square\n"
+        " p a:pPr a:r ab\n"
+        " p a:pPr a:endParaRPr \n"
+        " p a:pPr a:r c\n"
+        "1 0 0 0 0 a:xfrm a:prstGeom a:solidFill a:ln a:extLst\n"
+        " ln 9525 a:solidFill a:round a:headEnd a:tailEnd \n"
+        " body 27432 18288 18288 ctr square\n"
+        " p a:pPr a:r Tick\n"
+        "1 0 0 0 0 a:xfrm a:prstGeom a:noFill a:ln a:extLst\n"
+        " ln  a:noFill \n";
+    EXPECT_EQ(out, expected);
+    ASSERT_EQ(WriteXlsxFile(CurrentBook, u"\\shapes.xlsb", FileTypeXlsb), 1);
+    ASSERT_EQ(RunCommand("/usr/bin/python3 '" + folder + "/drawing.py' '" + folder + "/shapes.xlsb' 2>&1", &out), 0)
+        << out;
+    EXPECT_NE(out.find("frame _x0000_s1025\nframe _x0000_s1026\n"), std::string::npos) << out;
+    if (system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0) return;
+    EXPECT_EQ(RunCommand("/usr/bin/python3 -W error -c \"import openpyxl,sys; wb=openpyxl.load_workbook(sys.argv[1]); "
+                         "print(len(wb.sheetnames))\" '" +
+                             folder + "/shapes.xlsx' 2>&1",
+                         &out),
+              0)
+        << out;
+}
+
 } // namespace

@@ -33,9 +33,11 @@ TEST_F(DrawingColoursTest, AutomaticColoursAreWrittenAsTheyShow) {
     };
     const Case cases[] = {
         {0x8000041, 0x8000040,
-         "<a:solidFill><a:srgbClr val=\"FFFFFF\"/></a:solidFill><a:ln><a:solidFill><a:srgbClr val=\"000000\"/>"},
+         "<a:solidFill><a:srgbClr val=\"FFFFFF\"/></a:solidFill><a:ln w=\"9525\"><a:solidFill><a:srgbClr "
+         "val=\"000000\"/>"},
         {0x8000000 + 10, 0x00336699,
-         "<a:solidFill><a:srgbClr val=\"FF0000\"/></a:solidFill><a:ln><a:solidFill><a:srgbClr val=\"996633\"/>"},
+         "<a:solidFill><a:srgbClr val=\"FF0000\"/></a:solidFill><a:ln w=\"9525\"><a:solidFill><a:srgbClr "
+         "val=\"996633\"/></a:solidFill><a:round/><a:headEnd/><a:tailEnd/></a:ln>"},
     };
     book->palette[10] = RGB(255, 0, 0);
     for (const Case& c : cases) {

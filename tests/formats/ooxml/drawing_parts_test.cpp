@@ -148,6 +148,9 @@ TEST_F(DrawingPartsTest, XlsxwriterCorpusOpensWithEveryObjectAtItsAnchor) {
     EXPECT_EQ(book->palette[v - 0x08000000u], COLORREF(0x00FFFF)); // yellow, as BGR
     EXPECT_TRUE(GetShapeProp(box, PropLineColor, &v));
     EXPECT_EQ(book->palette[v - 0x08000000u], COLORREF(0xFF0000)); // blue
+    // The second box's outline is lt1 (white) with shade 50%: mid grey.
+    EXPECT_TRUE(GetShapeProp(g->drawingObjects.data[9], PropLineColor, &v));
+    EXPECT_EQ(book->palette[v - 0x08000000u], COLORREF(0x808080));
     // Centred across by the body's anchorCtr, which is not read.
     EXPECT_EQ(box->textAlignH, 1);
     EXPECT_EQ(box->textAlignV, 1);
@@ -305,10 +308,17 @@ TEST_P(DrawingSaveTest, SavedObjectsReadBackTheSame) {
         EXPECT_EQ(RunCommand("unzip -tq '" + folder + "/" + name + "'", &out), 0) << out;
         Workbook* again = NewBook(type);
         ASSERT_EQ(ReadXlsxFile(Utf8ToUtf16("\\" + name).c_str()), 1);
-        // Frames without a picture are not written.
+        // Frames without a picture are not written; an outline is written
+        // with its width, the default 9525 EMU too, which then reads back
+        // as the shape's own.
         std::vector<std::string> kept = before;
         std::erase_if(kept, [](const std::string& o) { return o.ends_with(" empty"); });
-        EXPECT_EQ(Objects(again, 0), kept);
+        auto plain = [](std::vector<std::string> list) {
+            for (std::string& o : list)
+                for (size_t at; (at = o.find(" 459=9525")) != std::string::npos;) o.erase(at, 9);
+            return list;
+        };
+        EXPECT_EQ(plain(Objects(again, 0)), plain(kept));
         EXPECT_EQ(again->pictures.count, pictures);
         CurrentBook = first;
     }

@@ -97,7 +97,17 @@ TEST_F(OoxmlReadTest, XlsxwriterWorkbook) {
     EXPECT_EQ(bf->value.tag, ValBoolean);
     EXPECT_EQ(bf->value.boolean, 0u);
     EXPECT_EQ(Text(0, 7, 0), "plain bold tail");
-    EXPECT_NE(CellTextRuns(At(0, 7, 0)), nullptr);
+    {
+        // The red bold run keeps its colour, given as RGB in the run.
+        TextRunArray runs{};
+        UnpackTextRuns(CellTextRuns(At(0, 7, 0)), &runs);
+        ASSERT_EQ(runs.count, 2);
+        EXPECT_EQ(runs.data[0]->position, 6);
+        const Font* red = book->fonts.data[runs.data[0]->font];
+        EXPECT_EQ(red->weight, 700);
+        EXPECT_EQ(red->colour, u32(PaletteNearestIndex(CurrentBook, RGB(255, 0, 0))));
+        TextRunArrayClear(&runs, 1);
+    }
     EXPECT_EQ(Text(0, 8, 0), "link");
     EXPECT_EQ(Text(0, 0, 2), "merged");
     EXPECT_TRUE(IsRowHidden(Grid(0), 9));

@@ -8,6 +8,7 @@
 #include "formats/ooxml/write_package.h"
 #include "formats/ooxml/xlsxread.h"
 #include "formats/registry.h"
+#include "model/appoptions.h"
 #include "model/drawingobject.h"
 #include "formula/compiler.h"
 #include "foundation/memory.h"
@@ -625,6 +626,21 @@ TEST_F(XlsxWriteTest, DocumentPropertiesEscapeTheDescriptionAndListNamesSorted) 
         << app;
     EXPECT_NE(app.find("<vt:lpstr>Named Ranges</vt:lpstr></vt:variant><vt:variant><vt:i4>3</vt:i4>"),
               std::string::npos);
+}
+
+// The last to modify the file is this program's user, not the author.
+TEST_F(XlsxWriteTest, LastModifiedByIsTheUserName) {
+    REQUIRE_OPENPYXL();
+    AddSheet(u"Sheet1");
+    SetWideString(&book->properties[2], u"First Author");
+    char16_t* saved = AppUiState.userName;
+    AppUiState.userName = nullptr;
+    SetWideString(&AppUiState.userName, u"Current User");
+    ASSERT_EQ(Save("m.xlsx"), 1);
+    FreeBlock(&AppUiState.userName);
+    AppUiState.userName = saved;
+    EXPECT_EQ(Peer("m.xlsx", "print(wb.properties.creator, '/', wb.properties.lastModifiedBy)\n"),
+              "First Author / Current User\n");
 }
 
 } // namespace
