@@ -87,10 +87,114 @@ void DispatchBuiltinFunction(i32 space, u32 id, CellValue* args, i32 argc, CellV
         MarkCallingCellVolatileHere(ctx);
 }
 
+namespace {
+
+// One lifted call: its arguments and the function.
+struct LiftedCall {
+    CellValue* args;
+    i32 argc;
+    const CalledFunction* function;
+    i32 letters;
+    CellValue* block; // MaxFunctionArguments slots
+    const EvalContext* ctx;
+};
+
+// The element of an array for position (r, c) of a larger one: a one-row
+// array is repeated down the rows and a one-column array across the
+// columns; null beyond a larger dimension.
+const CellValue* LiftedElement(const ValueMatrix* m, u32 r, u32 c) {
+    const u32 ar = m->rows == 1 ? 0 : r, ac = m->columns == 1 ? 0 : c;
+    if (ar >= m->rows || ac >= m->columns || i64(ac) + i64(m->columns) * ar >= m->elements.count) return nullptr;
+    return m->elements.data[ac + m->columns * ar];
+}
+
+// The function called for position (r, c): each lifted array argument
+// gives its element, the others come whole.  A reference result is made
+// the array it stands for.
+void CallAt(const LiftedCall& call, u32 r, u32 c, CellValue* out) {
+    const char* letters = call.function->classLetters;
+    for (i32 i = 0; i < call.argc; ++i) {
+        const CellValue* a = &call.args[i];
+        if (IsLiftedLetter(letters, call.letters, i) && a->tag == ValArray) {
+            const CellValue* e = LiftedElement(a->array, r, c);
+            if (e == nullptr)
+                SetErrNA(&call.block[i]);
+            else
+                CopyValue(&call.block[i], e);
+        } else {
+            CopyValue(&call.block[i], a);
+        }
+    }
+    DispatchBuiltinFunction(call.function->space, call.function->id, call.block, call.argc, out, call.ctx);
+    if (out->tag == ValRefList || out->tag == ValArea) CoerceValue(out, ValArray, call.ctx);
+    for (i32 i = 0; i < call.argc; ++i) ClearValue(&call.block[i]);
+}
+
+// The calls over the lifted shape (rows x cols), kept whole.  An element
+// call that gives an array (a branch of IF, a value of CHOOSE handed back
+// as it is) widens the result to that array's shape, as if that argument
+// had been lifted too: the result is rows x cols grown to every such array.
+void LiftCalls(const LiftedCall& call, u32 rows, u32 cols, CellValue* result) {
+    const u64 count = u64(rows) * cols;
+    CellValue* calls = nullptr;
+    if (!AllocZeroed(&calls, u32(sizeof(CellValue) * count))) {
+        SetErrNA(result);
+        return;
+    }
+    u32 allRows = rows, allCols = cols;
+    for (u32 r = 0; r < rows; ++r)
+        for (u32 c = 0; c < cols; ++c) {
+            CellValue* v = &calls[c + u64(cols) * r];
+            CallAt(call, r, c, v);
+            if (v->tag != ValArray) continue;
+            if (v->array->rows > allRows) allRows = v->array->rows;
+            if (v->array->columns > allCols) allCols = v->array->columns;
+        }
+    CellValue out{};
+    if (i64(allRows) * allCols > MaxArrayElements) {
+        SetErrNum(&out);
+    } else {
+        SetEmptyArray(&out, allRows, allCols);
+        if (out.tag != ValArray) SetErrNA(&out);
+    }
+    for (u32 r = 0; out.tag == ValArray && r < allRows; ++r)
+        for (u32 c = 0; c < allCols; ++c) {
+            CellValue* e = NewCellValue();
+            if (e == nullptr || !CellValueArrayAppend(&out.array->elements, e)) {
+                FreeValue(&e);
+                continue;
+            }
+            // The call of the lifted arguments' elements for (r, c): one
+            // made above, or (past the lifted shape) one whose arguments
+            // give #N/A there.
+            const u32 cr = rows == 1 ? 0 : r, cc = cols == 1 ? 0 : c;
+            CellValue fresh{};
+            const CellValue* v = &calls[cc + u64(cols) * cr];
+            if (cr >= rows || cc >= cols) {
+                CallAt(call, r, c, &fresh);
+                v = &fresh;
+            }
+            if (v->tag != ValArray) {
+                CopyValue(e, v);
+            } else {
+                const CellValue* x = LiftedElement(v->array, r, c);
+                if (x == nullptr)
+                    SetErrNA(e);
+                else
+                    CopyValue(e, x);
+            }
+            ClearValue(&fresh);
+        }
+    for (u64 i = 0; i < count; ++i) ClearValue(&calls[i]);
+    FreeBlock(&calls);
+    SwapValues(result, &out);
+    ClearValue(&out);
+}
+
+} // namespace
+
 void CallWithArrayLifting(CellValue* args, i32 argc, CellValue* result, const CalledFunction& function,
                           const EvalContext* ctx) {
-    const i32 space = function.space;
-    const u32 id = function.id;
     const char* classLetters = function.classLetters;
     i32 n = classLetters != nullptr ? i32(strlen(classLetters)) : 0;
     u32 rows = 1, cols = 1;
@@ -100,56 +204,16 @@ void CallWithArrayLifting(CellValue* args, i32 argc, CellValue* result, const Ca
         if (args[i].array->columns > cols) cols = args[i].array->columns;
     }
     if (rows == 1 && cols == 1) {
-        DispatchBuiltinFunction(space, id, args, argc, result, ctx);
+        DispatchBuiltinFunction(function.space, function.id, args, argc, result, ctx);
     } else if (i64(rows) * cols > MaxArrayElements) {
         SetErrNum(result);
     } else {
-        CellValue out{};
-        SetEmptyArray(&out, rows, cols);
         CellValue* block = nullptr;
-        if (out.tag != ValArray || !AllocZeroed(&block, u32(sizeof(CellValue) * MaxFunctionArguments))) {
-            ClearValue(&out);
+        if (!AllocZeroed(&block, u32(sizeof(CellValue) * MaxFunctionArguments))) {
             SetErrNA(result);
         } else {
-            for (u32 r = 0; r < rows; ++r) {
-                for (u32 c = 0; c < cols; ++c) {
-                    for (i32 i = 0; i < argc; ++i) {
-                        const CellValue* a = &args[i];
-                        if (IsLiftedLetter(classLetters, n, i) && a->tag == ValArray) {
-                            const ValueMatrix* m = a->array;
-                            u32 ar = m->rows == 1 ? 0 : r, ac = m->columns == 1 ? 0 : c;
-                            if (ar >= m->rows || ac >= m->columns ||
-                                i64(ac) + i64(m->columns) * ar >= m->elements.count)
-                                SetErrNA(&block[i]);
-                            else
-                                CopyValue(&block[i], m->elements.data[ac + m->columns * ar]);
-                        } else {
-                            CopyValue(&block[i], a);
-                        }
-                    }
-                    CellValue* e = NewCellValue();
-                    if (e == nullptr || !CellValueArrayAppend(&out.array->elements, e)) {
-                        FreeValue(&e);
-                        for (i32 i = 0; i < argc; ++i) ClearValue(&block[i]);
-                        continue;
-                    }
-                    DispatchBuiltinFunction(space, id, block, argc, e, ctx);
-                    if (e->tag == ValRefList || e->tag == ValArea) CoerceValue(e, ValArray, ctx);
-                    if (e->tag == ValArray) {
-                        CellValue inner{};
-                        if (r < e->array->rows && c < e->array->columns)
-                            CopyValue(&inner, e->array->elements.data[c + e->array->columns * r]);
-                        else
-                            SetErrNA(&inner);
-                        SwapValues(e, &inner);
-                        ClearValue(&inner);
-                    }
-                    for (i32 i = 0; i < argc; ++i) ClearValue(&block[i]);
-                }
-            }
+            LiftCalls({args, argc, &function, n, block, ctx}, rows, cols, result);
             FreeBlock(&block);
-            SwapValues(result, &out);
-            ClearValue(&out);
         }
     }
     for (i32 i = 0; i < argc; ++i) ClearValue(&args[i]);
