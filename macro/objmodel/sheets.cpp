@@ -9,6 +9,7 @@
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
 #include "formula/formulatext.h"
+#include "formula/names.h"
 #include "formula/recalc.h"
 #include "functions/names.h"
 #include "editing/paste.h"
@@ -898,6 +899,7 @@ void NameFormulaLet(MacroContext* c, MacroVariable* p, const char16_t* text, i32
     if (text != nullptr &&
         ParseCellInput(site, text, {.number = &number, .boolean = &boolean, .errorCode = &error}) == CellInputFormula)
         CompileFormula(site, text, 'R', &call.name->formula);
+    RebindBareNames(call.bookIndex, &call.name->formula, i32(call.name->scope) - 1);
     call.name->dirty = 1;
     MarkWorkbookChanged(call.book);
 }
