@@ -109,8 +109,7 @@ const CellValue* LiftedElement(const ValueMatrix* m, u32 r, u32 c) {
 }
 
 // The function called for position (r, c): each lifted array argument
-// gives its element, the others come whole.  A reference result is made
-// the array it stands for.
+// gives its element, the others come whole.
 void CallAt(const LiftedCall& call, u32 r, u32 c, CellValue* out) {
     const char* letters = call.function->classLetters;
     for (i32 i = 0; i < call.argc; ++i) {
@@ -126,8 +125,63 @@ void CallAt(const LiftedCall& call, u32 r, u32 c, CellValue* out) {
         }
     }
     DispatchBuiltinFunction(call.function->space, call.function->id, call.block, call.argc, out, call.ctx);
-    if (out->tag == ValRefList || out->tag == ValArea) CoerceValue(out, ValArray, call.ctx);
     for (i32 i = 0; i < call.argc; ++i) ClearValue(&call.block[i]);
+}
+
+// The result of one element call.  A reference (IF handing back a range)
+// stands for the array of its cells; only the cells the result takes are
+// read, so that each element call does not copy the whole range.
+struct ElementResult {
+    CellValue value;
+    i32 book, sheet;
+    Area area; // of a reference kept as one
+    u32 isReference;
+};
+
+void TakeResult(ElementResult* e, const EvalContext* ctx) {
+    CellValue* v = &e->value;
+    if (v->tag != ValRefList && v->tag != ValArea) return;
+    const Area* a = v->tag == ValArea ? v->area : v->refs->areas.count == 1 ? v->refs->areas.data[0] : nullptr;
+    if (a != nullptr && ReferenceSheet(v, ctx, &e->book, &e->sheet)) {
+        e->area = *a;
+        NormalizeArea(&e->area);
+        const i64 rows = i64(e->area.lastRow) - e->area.firstRow + 1;
+        const i64 cols = i64(e->area.lastColumn) - e->area.firstColumn + 1;
+        if (rows > 0 && cols > 0 && rows * cols <= MaxArrayElements) {
+            e->isReference = 1;
+            return;
+        }
+    }
+    // The array of the reference: its error for one that names no cells.
+    CoerceValue(v, ValArray, ctx);
+}
+
+u32 ResultRows(const ElementResult& e) {
+    if (e.isReference) return u32(e.area.lastRow - e.area.firstRow + 1);
+    return e.value.tag == ValArray ? e.value.array->rows : 1;
+}
+u32 ResultColumns(const ElementResult& e) {
+    if (e.isReference) return u32(e.area.lastColumn - e.area.firstColumn + 1);
+    return e.value.tag == ValArray ? e.value.array->columns : 1;
+}
+
+// Element (r, c) of a call's result, repeated along a dimension of 1.
+void PickElement(const ElementResult& e, u32 r, u32 c, CellValue* out) {
+    if (e.isReference) {
+        const u32 rows = ResultRows(e), cols = ResultColumns(e);
+        const u32 er = rows == 1 ? 0 : r, ec = cols == 1 ? 0 : c;
+        if (er >= rows || ec >= cols)
+            SetErrNA(out);
+        else
+            ReadCellValue(e.book, e.sheet, e.area.firstRow + i32(er), e.area.firstColumn + i32(ec), out);
+        return;
+    }
+    if (e.value.tag != ValArray) return CopyValue(out, &e.value);
+    const CellValue* x = LiftedElement(e.value.array, r, c);
+    if (x == nullptr)
+        SetErrNA(out);
+    else
+        CopyValue(out, x);
 }
 
 // The calls over the lifted shape (rows x cols), kept whole.  An element
@@ -136,19 +190,19 @@ void CallAt(const LiftedCall& call, u32 r, u32 c, CellValue* out) {
 // had been lifted too: the result is rows x cols grown to every such array.
 void LiftCalls(const LiftedCall& call, u32 rows, u32 cols, CellValue* result) {
     const u64 count = u64(rows) * cols;
-    CellValue* calls = nullptr;
-    if (!AllocZeroed(&calls, u32(sizeof(CellValue) * count))) {
+    ElementResult* calls = nullptr;
+    if (!AllocZeroed(&calls, u32(sizeof(ElementResult) * count))) {
         SetErrNA(result);
         return;
     }
     u32 allRows = rows, allCols = cols;
     for (u32 r = 0; r < rows; ++r)
         for (u32 c = 0; c < cols; ++c) {
-            CellValue* v = &calls[c + u64(cols) * r];
-            CallAt(call, r, c, v);
-            if (v->tag != ValArray) continue;
-            if (v->array->rows > allRows) allRows = v->array->rows;
-            if (v->array->columns > allCols) allCols = v->array->columns;
+            ElementResult* e = &calls[c + u64(cols) * r];
+            CallAt(call, r, c, &e->value);
+            TakeResult(e, call.ctx);
+            if (ResultRows(*e) > allRows) allRows = ResultRows(*e);
+            if (ResultColumns(*e) > allCols) allCols = ResultColumns(*e);
         }
     CellValue out{};
     if (i64(allRows) * allCols > MaxArrayElements) {
@@ -168,24 +222,17 @@ void LiftCalls(const LiftedCall& call, u32 rows, u32 cols, CellValue* result) {
             // made above, or (past the lifted shape) one whose arguments
             // give #N/A there.
             const u32 cr = rows == 1 ? 0 : r, cc = cols == 1 ? 0 : c;
-            CellValue fresh{};
-            const CellValue* v = &calls[cc + u64(cols) * cr];
-            if (cr >= rows || cc >= cols) {
-                CallAt(call, r, c, &fresh);
-                v = &fresh;
+            if (cr < rows && cc < cols) {
+                PickElement(calls[cc + u64(cols) * cr], r, c, e);
+                continue;
             }
-            if (v->tag != ValArray) {
-                CopyValue(e, v);
-            } else {
-                const CellValue* x = LiftedElement(v->array, r, c);
-                if (x == nullptr)
-                    SetErrNA(e);
-                else
-                    CopyValue(e, x);
-            }
-            ClearValue(&fresh);
+            ElementResult fresh{};
+            CallAt(call, r, c, &fresh.value);
+            TakeResult(&fresh, call.ctx);
+            PickElement(fresh, r, c, e);
+            ClearValue(&fresh.value);
         }
-    for (u64 i = 0; i < count; ++i) ClearValue(&calls[i]);
+    for (u64 i = 0; i < count; ++i) ClearValue(&calls[i].value);
     FreeBlock(&calls);
     SwapValues(result, &out);
     ClearValue(&out);

@@ -360,7 +360,7 @@ void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
     const i32 shared =
         array != nullptr && RangeIndexesUsable &&
         (array->area.firstRow != array->area.lastRow || array->area.firstColumn != array->area.lastColumn) &&
-        SameResultInEveryCell(CellTokens(cell));
+        WorksheetGrid(book, sheet) != nullptr && SameResultInEveryCell(CellTokens(cell));
     if (!shared || !TakeArrayElement(book, sheet, cell, array, &ctx)) {
         if (array != nullptr) ++ArrayFormulaEvaluations;
         if (!EvaluateCellTokens(CellTokens(cell), &cell->value, &ctx, g)) {

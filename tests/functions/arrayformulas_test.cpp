@@ -85,6 +85,8 @@ TEST_F(ArrayFormulas, EveryCellShowsItsOwnElementOnceOrCellByCell) {
         {u"=ABS(-K1:K3)+L1:M1", "9,10;10,11;11,12"},
         {u"=MID(P1:P3&\"xyz\",L1:M1,1)", "\"x\",\"y\";\"x\",\"y\";\"x\",\"y\""},
         {u"=IF(K1:K3>7,L1:M1,0)", "0,0;2,3;2,3"},
+        {u"=IF(K1:K3>7,K5:K7,P1:P3)", "\"a\",\"a\";2,2;3,3"},
+        {u"=IF(L1:M1>2,K1:K3,K5:M7)", "1,7;2,8;3,9"},
         {u"=CHOOSE(L1:M1-1,K1:K3,K5:K7)", "7,1;8,2;9,3"},
         {u"=SUM(K1:K3)+L1:M1", "26,27;26,27;26,27"},
         {u"=SUMPRODUCT(K1:K3,K5:K7)+0*L1:M1", "50,50;50,50;50,50"},
@@ -121,6 +123,13 @@ TEST_F(ArrayFormulas, BranchesHandedBackAreRepeatedLikeLiftedArguments) {
     };
     // clang-format on
     for (const FormulaCase& c : kCases) EXPECT_EQ(c.expected, Eval(c.formula, 0, 10, 0, 1)) << U8(c.formula);
+    // A range handed back by each element call gives its cells.
+    for (i32 r = 0; r < 2000; ++r) {
+        Put(100 + r, 0, r);
+        Put(100 + r, 1, 2 * r);
+    }
+    EXPECT_EQ("2999000", Eval(u"=SUM(IF(A101:A2100>999,B101:B2100))", 0, 10, 0, 1));
+    EXPECT_EQ("{empty;2;#N/A}", Eval(u"=IF({0;1;1}>0,B101:B102,A1)", 0, 10, 0, 1));
     const Area area{0, 1, 0, 1};
     PutArray(area, u"=IF({1,0},{1;2},{3;4})");
     EXPECT_EQ("1,3;2,4", Calculated(area, 1));
