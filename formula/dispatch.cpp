@@ -184,11 +184,20 @@ void PickElement(const ElementResult& e, u32 r, u32 c, CellValue* out) {
         CopyValue(out, x);
 }
 
-// The calls over the lifted shape (rows x cols), kept whole.  An element
-// call that gives an array (a branch of IF, a value of CHOOSE handed back
-// as it is) widens the result to that array's shape, as if that argument
-// had been lifted too: the result is rows x cols grown to every such array.
+// Functions whose value is one of their arguments handed back whole (a
+// branch of IF, a value of CHOOSE, IFERROR's value for an error).
+i32 HandsBackArguments(const CalledFunction* f) {
+    return f->space == FunctionSpaceBuiltin &&
+           (f->id == kFunctionIf || f->id == kFunctionChoose || f->id == kFunctionIfError);
+}
+
+// The calls over the lifted shape (rows x cols), kept whole.  An argument
+// that a call hands back as its value takes part in the shape as a lifted
+// one does: the result is rows x cols grown to every array or range such a
+// call gives.  Other calls' array results give the element of their
+// position.
 void LiftCalls(const LiftedCall& call, u32 rows, u32 cols, CellValue* result) {
+    const i32 widen = HandsBackArguments(call.function);
     const u64 count = u64(rows) * cols;
     ElementResult* calls = nullptr;
     if (!AllocZeroed(&calls, u32(sizeof(ElementResult) * count))) {
@@ -201,8 +210,8 @@ void LiftCalls(const LiftedCall& call, u32 rows, u32 cols, CellValue* result) {
             ElementResult* e = &calls[c + u64(cols) * r];
             CallAt(call, r, c, &e->value);
             TakeResult(e, call.ctx);
-            if (ResultRows(*e) > allRows) allRows = ResultRows(*e);
-            if (ResultColumns(*e) > allCols) allCols = ResultColumns(*e);
+            if (widen && ResultRows(*e) > allRows) allRows = ResultRows(*e);
+            if (widen && ResultColumns(*e) > allCols) allCols = ResultColumns(*e);
         }
     CellValue out{};
     if (i64(allRows) * allCols > MaxArrayElements) {

@@ -120,6 +120,10 @@ TEST_F(ArrayFormulas, BranchesHandedBackAreRepeatedLikeLiftedArguments) {
         {u"=IF({1,0},{1,2,3},0)", "{1,0,#N/A}"},
         {u"=ABS({-1,2,3}*{10;20})", "{10,20,30;20,40,60}"},
         {u"=MID(\"abc\",{1,2,3},{1,1})", "{\"a\",\"b\",#N/A}"},
+        // A function giving an array for each element gives the element of
+        // its position, a one-column or one-row array its first.
+        {u"=SEQUENCE({2,3})", "{1,1}"},
+        {u"=SEQUENCE({2;2},{2,2})", "{1,2;3,4}"},
     };
     // clang-format on
     for (const FormulaCase& c : kCases) EXPECT_EQ(c.expected, Eval(c.formula, 0, 10, 0, 1)) << U8(c.formula);
