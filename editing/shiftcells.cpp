@@ -91,6 +91,7 @@ void MoveAreaLists(const Shift& sh) {
         Area* a = &g->arrayFormulas.data[i]->area;
         if (AreaContainsCell(&r, a->firstRow, a->firstColumn)) OffsetArea(a, sh.s.dRow, sh.s.dCol);
     }
+    NoteArrayFormulaAreasMoved();
     for (i32 i = 0; i < g->mergedAreas.count; ++i) {
         Area* a = g->mergedAreas.data[i];
         if (AreaContainsCell(&r, a->firstRow, a->firstColumn)) OffsetArea(a, sh.s.dRow, sh.s.dCol);

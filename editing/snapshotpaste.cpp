@@ -20,6 +20,7 @@
 #include "model/cellinput.h"
 #include "model/host.h"
 #include "model/refoffset.h"
+#include "formula/names.h"
 #include "model/sheet.h"
 #include "model/sheetlists.h"
 #include "model/workbook.h"
@@ -205,6 +206,8 @@ void TakeSourceContent(Cell* scratch, const Cell* src, const RangeSnapshot* snap
                                               .dCol = dc - sc,
                                               .region = region});
     }
+    // A name written without a sheet binds as if typed in the new place.
+    if (book == snap->book && sheet != snap->sheet) RebindBareNames(book, &tokens, sheet);
     SetCellFormula(scratch, &tokens);
     InitTokenArray(&tokens);
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));

@@ -87,10 +87,170 @@ void DispatchBuiltinFunction(i32 space, u32 id, CellValue* args, i32 argc, CellV
         MarkCallingCellVolatileHere(ctx);
 }
 
+namespace {
+
+// One lifted call: its arguments and the function.
+struct LiftedCall {
+    CellValue* args;
+    i32 argc;
+    const CalledFunction* function;
+    i32 letters;
+    CellValue* block; // MaxFunctionArguments slots
+    const EvalContext* ctx;
+};
+
+// The element of an array for position (r, c) of a larger one: a one-row
+// array is repeated down the rows and a one-column array across the
+// columns; null beyond a larger dimension.
+const CellValue* LiftedElement(const ValueMatrix* m, u32 r, u32 c) {
+    const u32 ar = m->rows == 1 ? 0 : r, ac = m->columns == 1 ? 0 : c;
+    if (ar >= m->rows || ac >= m->columns || i64(ac) + i64(m->columns) * ar >= m->elements.count) return nullptr;
+    return m->elements.data[ac + m->columns * ar];
+}
+
+// The function called for position (r, c): each lifted array argument
+// gives its element, the others come whole.
+void CallAt(const LiftedCall& call, u32 r, u32 c, CellValue* out) {
+    const char* letters = call.function->classLetters;
+    for (i32 i = 0; i < call.argc; ++i) {
+        const CellValue* a = &call.args[i];
+        if (IsLiftedLetter(letters, call.letters, i) && a->tag == ValArray) {
+            const CellValue* e = LiftedElement(a->array, r, c);
+            if (e == nullptr)
+                SetErrNA(&call.block[i]);
+            else
+                CopyValue(&call.block[i], e);
+        } else {
+            CopyValue(&call.block[i], a);
+        }
+    }
+    DispatchBuiltinFunction(call.function->space, call.function->id, call.block, call.argc, out, call.ctx);
+    for (i32 i = 0; i < call.argc; ++i) ClearValue(&call.block[i]);
+}
+
+// The result of one element call.  A reference (IF handing back a range)
+// stands for the array of its cells; only the cells the result takes are
+// read, so that each element call does not copy the whole range.
+struct ElementResult {
+    CellValue value;
+    i32 book, sheet;
+    Area area; // of a reference kept as one
+    u32 isReference;
+};
+
+void TakeResult(ElementResult* e, const EvalContext* ctx) {
+    CellValue* v = &e->value;
+    if (v->tag != ValRefList && v->tag != ValArea) return;
+    const Area* a = v->tag == ValArea ? v->area : v->refs->areas.count == 1 ? v->refs->areas.data[0] : nullptr;
+    if (a != nullptr && ReferenceSheet(v, ctx, &e->book, &e->sheet)) {
+        e->area = *a;
+        NormalizeArea(&e->area);
+        const i64 rows = i64(e->area.lastRow) - e->area.firstRow + 1;
+        const i64 cols = i64(e->area.lastColumn) - e->area.firstColumn + 1;
+        if (rows > 0 && cols > 0 && rows * cols <= MaxArrayElements) {
+            e->isReference = 1;
+            return;
+        }
+    }
+    // The array of the reference: its error for one that names no cells.
+    CoerceValue(v, ValArray, ctx);
+}
+
+u32 ResultRows(const ElementResult& e) {
+    if (e.isReference) return u32(e.area.lastRow - e.area.firstRow + 1);
+    return e.value.tag == ValArray ? e.value.array->rows : 1;
+}
+u32 ResultColumns(const ElementResult& e) {
+    if (e.isReference) return u32(e.area.lastColumn - e.area.firstColumn + 1);
+    return e.value.tag == ValArray ? e.value.array->columns : 1;
+}
+
+// Element (r, c) of a call's result, repeated along a dimension of 1.
+void PickElement(const ElementResult& e, u32 r, u32 c, CellValue* out) {
+    if (e.isReference) {
+        const u32 rows = ResultRows(e), cols = ResultColumns(e);
+        const u32 er = rows == 1 ? 0 : r, ec = cols == 1 ? 0 : c;
+        if (er >= rows || ec >= cols)
+            SetErrNA(out);
+        else
+            ReadCellValue(e.book, e.sheet, e.area.firstRow + i32(er), e.area.firstColumn + i32(ec), out);
+        return;
+    }
+    if (e.value.tag != ValArray) return CopyValue(out, &e.value);
+    const CellValue* x = LiftedElement(e.value.array, r, c);
+    if (x == nullptr)
+        SetErrNA(out);
+    else
+        CopyValue(out, x);
+}
+
+// Functions whose value is one of their arguments handed back whole (a
+// branch of IF, a value of CHOOSE, IFERROR's value for an error).
+i32 HandsBackArguments(const CalledFunction* f) {
+    return f->space == FunctionSpaceBuiltin &&
+           (f->id == kFunctionIf || f->id == kFunctionChoose || f->id == kFunctionIfError);
+}
+
+// The calls over the lifted shape (rows x cols), kept whole.  An argument
+// that a call hands back as its value takes part in the shape as a lifted
+// one does: the result is rows x cols grown to every array or range such a
+// call gives.  Other calls' array results give the element of their
+// position.
+void LiftCalls(const LiftedCall& call, u32 rows, u32 cols, CellValue* result) {
+    const i32 widen = HandsBackArguments(call.function);
+    const u64 count = u64(rows) * cols;
+    ElementResult* calls = nullptr;
+    if (!AllocZeroed(&calls, u32(sizeof(ElementResult) * count))) {
+        SetErrNA(result);
+        return;
+    }
+    u32 allRows = rows, allCols = cols;
+    for (u32 r = 0; r < rows; ++r)
+        for (u32 c = 0; c < cols; ++c) {
+            ElementResult* e = &calls[c + u64(cols) * r];
+            CallAt(call, r, c, &e->value);
+            TakeResult(e, call.ctx);
+            if (widen && ResultRows(*e) > allRows) allRows = ResultRows(*e);
+            if (widen && ResultColumns(*e) > allCols) allCols = ResultColumns(*e);
+        }
+    CellValue out{};
+    if (i64(allRows) * allCols > MaxArrayElements) {
+        SetErrNum(&out);
+    } else {
+        SetEmptyArray(&out, allRows, allCols);
+        if (out.tag != ValArray) SetErrNA(&out);
+    }
+    for (u32 r = 0; out.tag == ValArray && r < allRows; ++r)
+        for (u32 c = 0; c < allCols; ++c) {
+            CellValue* e = NewCellValue();
+            if (e == nullptr || !CellValueArrayAppend(&out.array->elements, e)) {
+                FreeValue(&e);
+                continue;
+            }
+            // The call of the lifted arguments' elements for (r, c): one
+            // made above, or (past the lifted shape) one whose arguments
+            // give #N/A there.
+            const u32 cr = rows == 1 ? 0 : r, cc = cols == 1 ? 0 : c;
+            if (cr < rows && cc < cols) {
+                PickElement(calls[cc + u64(cols) * cr], r, c, e);
+                continue;
+            }
+            ElementResult fresh{};
+            CallAt(call, r, c, &fresh.value);
+            TakeResult(&fresh, call.ctx);
+            PickElement(fresh, r, c, e);
+            ClearValue(&fresh.value);
+        }
+    for (u64 i = 0; i < count; ++i) ClearValue(&calls[i].value);
+    FreeBlock(&calls);
+    SwapValues(result, &out);
+    ClearValue(&out);
+}
+
+} // namespace
+
 void CallWithArrayLifting(CellValue* args, i32 argc, CellValue* result, const CalledFunction& function,
                           const EvalContext* ctx) {
-    const i32 space = function.space;
-    const u32 id = function.id;
     const char* classLetters = function.classLetters;
     i32 n = classLetters != nullptr ? i32(strlen(classLetters)) : 0;
     u32 rows = 1, cols = 1;
@@ -100,56 +260,16 @@ void CallWithArrayLifting(CellValue* args, i32 argc, CellValue* result, const Ca
         if (args[i].array->columns > cols) cols = args[i].array->columns;
     }
     if (rows == 1 && cols == 1) {
-        DispatchBuiltinFunction(space, id, args, argc, result, ctx);
+        DispatchBuiltinFunction(function.space, function.id, args, argc, result, ctx);
     } else if (i64(rows) * cols > MaxArrayElements) {
         SetErrNum(result);
     } else {
-        CellValue out{};
-        SetEmptyArray(&out, rows, cols);
         CellValue* block = nullptr;
-        if (out.tag != ValArray || !AllocZeroed(&block, u32(sizeof(CellValue) * MaxFunctionArguments))) {
-            ClearValue(&out);
+        if (!AllocZeroed(&block, u32(sizeof(CellValue) * MaxFunctionArguments))) {
             SetErrNA(result);
         } else {
-            for (u32 r = 0; r < rows; ++r) {
-                for (u32 c = 0; c < cols; ++c) {
-                    for (i32 i = 0; i < argc; ++i) {
-                        const CellValue* a = &args[i];
-                        if (IsLiftedLetter(classLetters, n, i) && a->tag == ValArray) {
-                            const ValueMatrix* m = a->array;
-                            u32 ar = m->rows == 1 ? 0 : r, ac = m->columns == 1 ? 0 : c;
-                            if (ar >= m->rows || ac >= m->columns ||
-                                i64(ac) + i64(m->columns) * ar >= m->elements.count)
-                                SetErrNA(&block[i]);
-                            else
-                                CopyValue(&block[i], m->elements.data[ac + m->columns * ar]);
-                        } else {
-                            CopyValue(&block[i], a);
-                        }
-                    }
-                    CellValue* e = NewCellValue();
-                    if (e == nullptr || !CellValueArrayAppend(&out.array->elements, e)) {
-                        FreeValue(&e);
-                        for (i32 i = 0; i < argc; ++i) ClearValue(&block[i]);
-                        continue;
-                    }
-                    DispatchBuiltinFunction(space, id, block, argc, e, ctx);
-                    if (e->tag == ValRefList || e->tag == ValArea) CoerceValue(e, ValArray, ctx);
-                    if (e->tag == ValArray) {
-                        CellValue inner{};
-                        if (r < e->array->rows && c < e->array->columns)
-                            CopyValue(&inner, e->array->elements.data[c + e->array->columns * r]);
-                        else
-                            SetErrNA(&inner);
-                        SwapValues(e, &inner);
-                        ClearValue(&inner);
-                    }
-                    for (i32 i = 0; i < argc; ++i) ClearValue(&block[i]);
-                }
-            }
+            LiftCalls({args, argc, &function, n, block, ctx}, rows, cols, result);
             FreeBlock(&block);
-            SwapValues(result, &out);
-            ClearValue(&out);
         }
     }
     for (i32 i = 0; i < argc; ++i) ClearValue(&args[i]);

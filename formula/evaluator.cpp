@@ -391,7 +391,20 @@ i32 DoAttr(EvalRun* run, i32 p, i32 next) {
             }
             u32 truth = top->boolean;
             EvalStackPop(&run->stack);
-            if (truth) return next;
+            // A branch left empty gives 0 (IF's body says the same in array
+            // formulas): its one token is stepped over and 0 pushed instead.
+            auto emptyBranch = [&](i32 at, i32 end) {
+                if (at + 1 != end || end + 1 >= run->tokenEnd || TokenBaseId(b[at]) != tMissArg ||
+                    TokenBaseId(b[end]) != tAttr || b[end + 1] != AttrGoto)
+                    return 0;
+                CellValue* v = Push(run);
+                if (v != nullptr) SetZero(v);
+                return 1;
+            };
+            if (truth) {
+                const i32 g = p + i32(data);
+                return emptyBranch(next, g) ? g : next;
+            }
             i32 t = p + 4 + i32(data);
             PassOver(run, p + 4, t);
             if (t - 2 >= 0 && t <= run->tokenEnd && ReadU16At(b + t - 2) == 3) {
@@ -399,6 +412,7 @@ i32 DoAttr(EvalRun* run, i32 p, i32 next) {
                 if (v != nullptr) SetFalse(v);
                 return t + 4;
             }
+            if (emptyBranch(t, t + 1)) return t + 1;
             return t;
         }
         case AttrChoose: {

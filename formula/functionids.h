@@ -8,16 +8,25 @@
 #include "platform/wintypes.h"
 
 enum : u32 {
+    kFunctionCount = 0,
     kFunctionIf = 1,
+    kFunctionSum = 4,
+    kFunctionAverage = 5,
+    kFunctionMin = 6,
+    kFunctionMax = 7,
     kFunctionRow = 8,
     kFunctionColumn = 9,
     kFunctionRand = 63,
     kFunctionNow = 74,
     kFunctionOffset = 78,
+    kFunctionTranspose = 83,
     kFunctionChoose = 100,
     kFunctionCell = 125,
+    kFunctionMmult = 165,
+    kFunctionCountA = 169,
     kFunctionIndirect = 148,
     kFunctionToday = 221,
+    kFunctionSumProduct = 228,
     kFunctionInfo = 244,
     // A tFuncVar of this number calls the function its first operand names
     // (an add-in, newer or user-defined function, a macro).

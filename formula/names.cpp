@@ -27,6 +27,39 @@ DefinedName* ResolveNameScope(const DefinedNameArray* names, u32 number, i32 she
     return n;
 }
 
+i32 RebindBareNames(i32 book, TokenArray* tokens, i32 sheet) {
+    Workbook* wb = BookAt(book);
+    if (wb == nullptr || tokens == nullptr) return 0;
+    ByteBuf* b = &tokens->bytes;
+    i32 changed = 0;
+    for (i32 pos = 0, next = 0; pos < tokens->tokenBytes; pos = next) {
+        const i32 last = TokenEnd(b, pos);
+        if (last < pos) break;
+        next = last + 1;
+        if (TokenBaseId(b->data[pos]) != tName || pos + 4 >= b->count) continue;
+        const u32 number = TokGetU32(b, pos + 1);
+        if (number == 0 || number > u32(wb->names.count)) continue;
+        const DefinedName* n = wb->names.data[number - 1];
+        if (n->scope == 0 || i64(n->scope) == i64(sheet) + 1 || n->name == nullptr) continue;
+        // As the compiler binds the text typed on that sheet: a name of the
+        // workbook, else one of the sheet, else a new workbook-level name
+        // without a formula (which gives #NAME?).
+        i32 at = DefinedNameArrayIndexOf(&wb->names, -1, n->name);
+        if (at < 0 && sheet >= 0) at = DefinedNameArrayIndexOf(&wb->names, sheet, n->name);
+        if (at < 0) {
+            DefinedName* dn = NewDefinedName();
+            if (dn == nullptr || !SetWideString(&dn->name, n->name) || !DefinedNameArrayAppend(&wb->names, dn)) {
+                if (dn != nullptr) FreeDefinedName(&dn);
+                continue;
+            }
+            at = wb->names.count - 1;
+        }
+        TokPutU32(b, pos + 1, u32(at + 1));
+        changed = 1;
+    }
+    return changed;
+}
+
 void RebaseNameReferences(TokenArray* t, i32 row, i32 column) {
     ByteBuf* b = &t->bytes;
     i32 pos = 0;

@@ -11,6 +11,12 @@
 #include "model/definedname.h"
 
 DefinedName* ResolveNameScope(const DefinedNameArray* names, u32 number, i32 sheet);
+// Binds the names written without a sheet (tName) that stand for a name
+// of another sheet than sheet (-1: the workbook) as the same text compiled
+// there binds: for a formula copied to that sheet, or the formula of a
+// name of that scope.  Missing names are added without a formula.  1 when
+// a token changed.
+i32 RebindBareNames(i32 book, TokenArray* tokens, i32 sheet);
 // The value of a tName (id byte with its class) into v.
 void EvalNameToken(CellValue* v, u32 number, u8 id, const EvalContext* ctx);
 // The value of a tNameX into v.

@@ -9,12 +9,15 @@
 #include "formula/recalc_state.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cassert>
 #include <new>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
+#include "formula/catalogue.h"
 #include "formula/columnblocks.h"
 #include "formula/evaluator.h"
 #include "formula/functionids.h"
@@ -204,6 +207,10 @@ struct ArrayResult {
     TokenArray tokens; // the formula that gave it
 };
 static GrowArray<ArrayResult> ArrayResults{};
+// The place of each kept result in ArrayResults by its array formula: a
+// walk down the columns of a sheet keeps one for every array formula it
+// has begun.
+static std::unordered_map<const ArrayFormula*, i32> ArrayResultPlaces;
 static u64 ArrayResultsStore = 0;
 
 static void FreeArrayResult(ArrayResult* r) {
@@ -215,26 +222,85 @@ static void FreeArrayResult(ArrayResult* r) {
 void DropArrayResults() {
     for (i32 i = 0; i < ArrayResults.count; ++i) FreeArrayResult(&ArrayResults.data[i]);
     ArrayResults.count = 0;
+    ArrayResultPlaces.clear();
     if (ArrayResults.capacity > 64) GrowArrayClearPlain(&ArrayResults, 1);
+}
+
+static void RemoveArrayResult(i32 i) {
+    ArrayResultPlaces.erase(ArrayResults.data[i].formula);
+    FreeArrayResult(&ArrayResults.data[i]);
+    const i32 last = --ArrayResults.count;
+    if (i == last) return;
+    ArrayResults.data[i] = ArrayResults.data[last];
+    ArrayResultPlaces[ArrayResults.data[i].formula] = i;
+}
+
+u32 ArrayResultSharing = 1;
+
+// Functions whose result is the same whichever cell of the area calls
+// them although some of their arguments arrive whole (references or
+// arrays): they hand an argument back as it is (IF, CHOOSE) or read it
+// whole (the sums and counts, TRANSPOSE, MMULT).  Each is checked against
+// the cell-by-cell evaluation by the tests.
+static i32 ReadsArgumentsWhole(u32 id) {
+    switch (id) {
+        case kFunctionIf:
+        case kFunctionChoose:
+        case kFunctionCount:
+        case kFunctionSum:
+        case kFunctionAverage:
+        case kFunctionMin:
+        case kFunctionMax:
+        case kFunctionTranspose:
+        case kFunctionMmult:
+        case kFunctionCountA:
+        case kFunctionSumProduct:
+            return 1;
+        default: return 0;
+    }
+}
+
+// Whether a call of the built-in function id with argc arguments (-1: the
+// descriptor's count) gives every cell of an array formula the same
+// result.  A function given single values element by element (every
+// argument of class V) does; one that is handed a reference or an array
+// whole may take the calling cell's element of it (implicit intersection,
+// the element rules of array formulas) and so does not, unless it is one
+// of the few above.
+static i32 CallSameInEveryCell(u32 id, i32 argc) {
+    if (id & 0x8000) return 0;
+    if (ReadsArgumentsWhole(id)) return 1;
+    const i32 at = FindFunctionDescriptor(id);
+    if (at < 0) return 0;
+    const FunctionDescriptor* d = &FunctionDescriptors[at];
+    if (FunctionDescriptorCategory(d) >= 11 || d->classes == nullptr) return 0;
+    const i32 n = i32(strlen(d->classes));
+    if (argc > n) return 0;
+    for (i32 i = 0; i < n; ++i)
+        if (d->classes[i] != 'V' && d->classes[i] != 'v') return 0;
+    return 1;
 }
 
 // Whether the formula's result is the same whichever cell of the area runs
 // it: no reference relative to the running cell, no name (a name may hold
-// one), no call that looks at the running cell (ROW and COLUMN without an
-// argument, CELL, INDIRECT, OFFSET, INFO, a macro or add-in function), and
-// nothing volatile.
+// one), only calls that give every cell the same result (no call that
+// looks at the running cell: ROW and COLUMN without an argument, CELL,
+// INDIRECT, OFFSET, INFO, a macro or add-in function, and none that picks
+// the running cell's element of an argument), and nothing volatile.
 static i32 SameResultInEveryCell(const TokenArray* t) {
-    if (t == nullptr || TokensCallVolatileOrSubtotal(t)) return 0;
+    if (t == nullptr || !ArrayResultSharing || TokensCallVolatileOrSubtotal(t)) return 0;
     const ByteBuf* b = &t->bytes;
     for (i32 off = 0; off < t->tokenBytes; off = TokenEnd(b, off) + 1) {
         const u8 base = TokenBaseId(b->data[off]);
         if (base == tExp || base == tTbl || base == tName || base == tNameX || base == tRefN || base == tAreaN)
             return 0;
-        if (base == tFunc && (TokGetU16(b, off + 1) == kFunctionRow || TokGetU16(b, off + 1) == kFunctionColumn))
+        if (base == tFunc && (TokGetU16(b, off + 1) == kFunctionRow || TokGetU16(b, off + 1) == kFunctionColumn ||
+                              !CallSameInEveryCell(TokGetU16(b, off + 1), -1)))
             return 0;
         if (base == tFuncVar) {
             const u32 id = TokGetU16(b, off + 2);
-            if (id == kFunctionCallByName || ((id == kFunctionRow || id == kFunctionColumn) && b->data[off + 1] == 0))
+            if (id == kFunctionCallByName || id == kFunctionRow || id == kFunctionColumn ||
+                !CallSameInEveryCell(id, b->data[off + 1]))
                 return 0;
         }
     }
@@ -248,18 +314,14 @@ static i32 TakeArrayElement(i32 book, i32 sheet, Cell* cell, const ArrayFormula*
         DropArrayResults();
         return 0;
     }
-    for (i32 i = 0; i < ArrayResults.count; ++i) {
-        ArrayResult& r = ArrayResults.data[i];
-        if (r.formula != f || r.book != book || r.sheet != sheet) continue;
-        if (!TokenArraysEqual(CellTokens(cell), &r.tokens)) continue;
-        CopyArrayElementForContext(&r.value, ctx, &cell->value);
-        if (--r.left <= 0) {
-            FreeArrayResult(&r);
-            ArrayResults.data[i] = ArrayResults.data[--ArrayResults.count];
-        }
-        return 1;
-    }
-    return 0;
+    const auto at = ArrayResultPlaces.find(f);
+    if (at == ArrayResultPlaces.end()) return 0;
+    const i32 i = at->second;
+    ArrayResult& r = ArrayResults.data[i];
+    if (r.book != book || r.sheet != sheet || !TokenArraysEqual(CellTokens(cell), &r.tokens)) return 0;
+    CopyArrayElementForContext(&r.value, ctx, &cell->value);
+    if (--r.left <= 0) RemoveArrayResult(i);
+    return 1;
 }
 
 // Keeps the result just evaluated by one cell of the area (its tokens
@@ -269,11 +331,18 @@ static void KeepArrayResult(i32 book, i32 sheet, const ArrayFormula* f, const To
         DropArrayResults();
         ArrayResultsStore = CellStoreGeneration;
     }
+    // A cell holding another formula than its area's keeps the area's
+    // result for the cells that hold the area's formula.
+    if (ArrayResultPlaces.count(f) != 0) return;
     const i64 cells = i64(f->area.lastRow - f->area.firstRow + 1) * (f->area.lastColumn - f->area.firstColumn + 1);
     ArrayResult r{f, book, sheet, cells - 1, {}, {}};
     CopyValue(&r.value, v);
     CopyTokenArray(&r.tokens, tokens);
-    if (!GrowArrayAppend(&ArrayResults, r)) FreeArrayResult(&r);
+    if (!GrowArrayAppend(&ArrayResults, r)) {
+        FreeArrayResult(&r);
+        return;
+    }
+    ArrayResultPlaces[f] = ArrayResults.count - 1;
 }
 
 void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
@@ -291,7 +360,7 @@ void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
     const i32 shared =
         array != nullptr && RangeIndexesUsable &&
         (array->area.firstRow != array->area.lastRow || array->area.firstColumn != array->area.lastColumn) &&
-        SameResultInEveryCell(CellTokens(cell));
+        WorksheetGrid(book, sheet) != nullptr && SameResultInEveryCell(CellTokens(cell));
     if (!shared || !TakeArrayElement(book, sheet, cell, array, &ctx)) {
         if (array != nullptr) ++ArrayFormulaEvaluations;
         if (!EvaluateCellTokens(CellTokens(cell), &cell->value, &ctx, g)) {

@@ -172,6 +172,9 @@ void FnIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) 
         IfBlockJump(ctx, result);
         return;
     }
+    // An error as condition is the result as it is, as when the evaluator
+    // runs IF in a cell.
+    if (args[0].tag == ValError) return CopyValue(result, &args[0]);
     u32 b = 0;
     if (!ToBoolean(&args[0], ctx, &b)) {
         CopyValue(result, &args[0]);
@@ -182,11 +185,14 @@ void FnIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) 
             CopyValue(result, &args[1]);
         else
             SetZero(result);
-    } else {
-        if (argc >= 3 && args[2].tag != ValEmpty)
+    } else if (argc >= 3) {
+        // A third argument left empty gives 0, as an empty second one does.
+        if (args[2].tag != ValEmpty)
             CopyValue(result, &args[2]);
         else
-            SetFalse(result);
+            SetZero(result);
+    } else {
+        SetFalse(result);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "functions/names.h"
 
 #include "formula/compiler.h"
+#include "formula/names.h"
 #include "model/eventsink.h"
 #include "foundation/locale.h"
 #include "model/cell.h"
@@ -186,6 +187,7 @@ i32 DefineName(i32 book, i32 lookupSheet, const char16_t* text, const TokenArray
         DefinedName* n = names->data[reuse];
         PushNameUndo(book, UndoNameReplaced, reuse, n);
         CopyTokenArray(&n->formula, tokens);
+        RebindBareNames(book, &n->formula, i32(n->scope) - 1);
         SetNameFlags(n, book, lookupSheet, tokens, shortcut, hidden);
         wb->dirty = 1;
         return reuse;
@@ -195,6 +197,9 @@ i32 DefineName(i32 book, i32 lookupSheet, const char16_t* text, const TokenArray
     SetNameFlags(n, book, lookupSheet, tokens, shortcut, hidden);
     n->scope = scope + 1;
     CopyTokenArray(&n->formula, tokens);
+    // The names its formula uses without a sheet are those seen from the
+    // name's own scope, not from the sheet the definition was typed on.
+    RebindBareNames(book, &n->formula, scope);
     if (!SetWideString(&n->name, text) || !DefinedNameArrayAppend(names, n)) {
         FreeDefinedName(&n);
         return -1;

@@ -20,8 +20,13 @@ void ClearArrayFormula(ArrayFormula* f);
 void CopyArrayFormula(ArrayFormula* dst, const ArrayFormula* src);
 GM_ARRAY_OF_RECORDS(ArrayFormulaArray, ArrayFormula)
 GM_ARRAY_RECORD_COPY(ArrayFormulaArray, ArrayFormula)
-// The first array formula whose area holds the cell, or null.
+// The first array formula whose area holds the cell, or null.  A long list
+// is looked up through an index that it keeps up to date by itself as long
+// as records are only made, copied, cleared and freed through the
+// functions above and areas moved in place are announced below.
 ArrayFormula* ArrayFormulaArrayFindCell(const ArrayFormulaArray* list, i32 row, i32 col);
+// To be called after areas of array formulas were changed in place.
+void NoteArrayFormulaAreasMoved();
 // The first array formula whose area starts at the cell, or null.
 ArrayFormula* ArrayFormulaArrayFindAnchor(const ArrayFormulaArray* list, i32 row, i32 col);
 

@@ -6,6 +6,7 @@
 #include "formats/ods/odsread.h"
 
 #include "formula/lexer_builtinnames.h"
+#include "formula/names.h"
 #include "foundation/memory.h"
 #include "model/drawinghelpers.h"
 #include "model/externsheets.h"
@@ -324,6 +325,9 @@ void ReadNamedItem(OdsRead* rd, i32 scope, i32 range) {
         else if (!range && wcsncmp(text, u"msoxl:=", 7) == 0)
             skip = 7, q.rewrite = 0;
         OdsParseFormulaText(rd, text, skip, i32(wcslen(text)), &n->formula, q);
+        // Read while some table was being read: the names it uses without a
+        // sheet are those of the name's own scope.
+        RebindBareNames(rd->book, &n->formula, i32(scope) - 1);
         if (code.count == 1 && code.data[0] == BuiltinFilterDatabase + 1) SetDefinedNameHidden(n, 1);
         i32 at = DefinedNameArrayIndexOf(&book->names, scope - 1, n->name);
         if (at < 0 && scope > 0) at = TablePlaceholderName(rd, n->name);

@@ -10,6 +10,7 @@
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
 #include "formula/formulatext.h"
+#include "formula/names.h"
 #include "formula/syntaxcheck.h"
 #include "formula/recalc.h"
 #include "functions/names.h"
@@ -936,6 +937,7 @@ void NameFormulaLet(MacroContext* c, MacroVariable* p, const char16_t* text, i32
         RaiseError(c, ErrObjectDefined);
         return;
     }
+    RebindBareNames(call.bookIndex, &tokens, i32(call.name->scope) - 1);
     SwapTokenArrays(&call.name->formula, &tokens);
     InitTokenArray(&tokens);
     call.name->dirty = 1;

@@ -6,13 +6,37 @@ TEST_F(LogicalTest, IfAndItsDefaults) {
     EXPECT_EQ("0", Call(FnIF, {Bool(1)}));
     EXPECT_EQ("0", Call(FnIF, {Bool(1), Empty()}));
     EXPECT_EQ("FALSE", Call(FnIF, {Bool(0), Num(1)}));
-    EXPECT_EQ("FALSE", Call(FnIF, {Bool(0), Num(1), Empty()}));
+    EXPECT_EQ("0", Call(FnIF, {Bool(0), Num(1), Empty()}));
     CheckAll({{u"=IF(TRUE)", "0"},
               {u"=IF(FALSE,1)", "FALSE"},
               {u"=IF(\"yes\",1,2)", "#VALUE!"},
               {u"=IF(NA(),1,2)", "#N/A"},
               {u"=IF(2,\"a\",\"b\")", "\"a\""},
               {u"=IF(0,\"a\",\"b\")", "\"b\""}});
+}
+
+// An empty branch gives 0 and a missing third argument FALSE, alike in a
+// cell (where the evaluator runs only the branch taken) and in an array
+// formula (where IF's body chooses).
+TEST_F(LogicalTest, IfGivesTheSameInACellAndInAnArrayFormula) {
+    // clang-format off
+    const FormulaCase kCases[] = {
+        {u"=IF(FALSE,1,)", "0"},
+        {u"=IF(TRUE,,2)", "0"},
+        {u"=IF(TRUE,)", "0"},
+        {u"=IF(FALSE,1)", "FALSE"},
+        {u"=IF(FALSE,1,)&\"x\"", "\"0x\""},
+        {u"=IF(TRUE,,1)+5", "5"},
+        {u"=IF(FALSE,1,)+IF(TRUE,,{1,2})", "0"},
+        {u"=IF(FALSE,{1,2},)*3", "0"},
+        {u"=IF(NA(),1,2)", "#N/A"},
+        {u"=IF(1/0,1,2)", "#DIV/0!"},
+    };
+    // clang-format on
+    for (const FormulaCase& c : kCases) {
+        EXPECT_EQ(c.expected, Eval(c.formula, 0, 10)) << U8(c.formula);
+        EXPECT_EQ(c.expected, Eval(c.formula, 0, 10, 0, 1)) << U8(c.formula);
+    }
 }
 
 TEST_F(LogicalTest, ErrorCatchers) {

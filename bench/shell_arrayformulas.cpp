@@ -1,0 +1,182 @@
+// Many small array formulas among many formula cells: a sheet of 100,000
+// rows with a value and three formulas a row (300,000 formula cells) and
+// 5,000 array formulas of two by two cells.  Measures the open of the
+// .xlsx through the program's open flow (the reader and the first
+// calculation) and a whole recalculation of the opened workbook, for 1,250
+// to 5,000 array formulas, so that the growth with their number shows; and
+// the recalculation of one array formula that sums the range IF gives for
+// each row of a condition, for 5,000 and 20,000 rows.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "bench/benchfolder.h"
+#include "foundation/locale.h"
+#include "foundation/shellservices.h"
+#include "formula/recalc.h"
+#include "model/host.h"
+#include "model/workbook.h"
+#include "package/partwriter.h"
+#include "package/zipwriter.h"
+#include "platform/file.h"
+#include "platform/window.h"
+#include "shell/openflow.h"
+#include "shell/tables.h"
+
+namespace {
+
+constexpr int kRows = 100000;
+
+void Part(ZipWriter* w, const char16_t* name, const std::string& text) {
+    ZipBeginPart(w, name, 8);
+    PartWriteBytes(w, text.data(), i32(text.size()));
+    ZipEndPart(w);
+}
+
+// The package with arrays array formulas, written once into the bench
+// folder; its device path.
+// Writes a package of one sheet, whose rows are given, into the bench
+// folder; its device path.
+std::u16string Package(const std::string& name, const std::string& rows) {
+    UseBenchFolder();
+    const std::u16string path(name.begin(), name.end());
+    ZipWriter w{};
+    InitZipWriter(&w);
+    ZipCreateArchive(&w, path.c_str());
+    const std::string ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+    Part(&w, u"[Content_Types].xml",
+         "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+         "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+         "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+         "<Override PartName=\"/xl/workbook.xml\" "
+         "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+         "<Override PartName=\"/xl/worksheets/sheet1.xml\" "
+         "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/></Types>");
+    Part(&w, u"_rels/.rels",
+         "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" "
+         "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+         "Target=\"xl/workbook.xml\"/></Relationships>");
+    Part(&w, u"xl/workbook.xml",
+         "<?xml version=\"1.0\"?><workbook " + ns +
+             " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+             "<sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
+    Part(&w, u"xl/_rels/workbook.xml.rels",
+         "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" "
+         "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+         "Target=\"worksheets/sheet1.xml\"/></Relationships>");
+    Part(&w, u"xl/worksheets/sheet1.xml",
+         "<?xml version=\"1.0\"?><worksheet " + ns + "><sheetData>" + rows + "</sheetData></worksheet>");
+    ZipFinishArchive(&w);
+    ByteBufClear(&w.part, 1);
+    return path;
+}
+
+// 100,000 rows of a value and three formulas, with arrays array formulas
+// over E:F of two rows each.
+std::u16string ArrayPackage(int arrays) {
+    std::string rows;
+    rows.reserve(size_t(kRows) * 200);
+    // Every step-th row starts an array formula over E and F of that row
+    // and the next.
+    const int step = kRows / arrays;
+    char buf[256];
+    for (int r = 1; r <= kRows; ++r) {
+        snprintf(buf, sizeof buf,
+                 "<row r=\"%d\"><c r=\"A%d\"><v>%d</v></c><c r=\"B%d\"><f>A%d*2</f><v>%d</v></c>"
+                 "<c r=\"C%d\"><f>B%d+A%d</f><v>%d</v></c><c r=\"D%d\"><f>C%d-1</f><v>%d</v></c>",
+                 r, r, r, r, r, 2 * r, r, r, r, 3 * r, r, r, 3 * r - 1);
+        rows += buf;
+        if ((r - 1) % step == 0 && r < kRows) {
+            snprintf(buf, sizeof buf,
+                     "<c r=\"E%d\"><f t=\"array\" ref=\"E%d:F%d\">A%d:A%d*{1,2}</f><v>%d</v></c>"
+                     "<c r=\"F%d\"><v>%d</v></c>",
+                     r, r, r + 1, r, r + 1, r, r, 2 * r);
+            rows += buf;
+        } else if ((r - 2) % step == 0 && r > 1) {
+            snprintf(buf, sizeof buf, "<c r=\"E%d\"><v>%d</v></c><c r=\"F%d\"><v>%d</v></c>", r, r, r, 2 * r);
+            rows += buf;
+        }
+        rows += "</row>";
+    }
+    return Package("\\arrays" + std::to_string(arrays) + ".xlsx", rows);
+}
+
+// n rows of two values and, in C1, {=SUM(IF(A1:An>5,B1:Bn))}.
+std::u16string SumOfIfPackage(int n) {
+    std::string rows;
+    char buf[256];
+    for (int r = 1; r <= n; ++r) {
+        snprintf(buf, sizeof buf, "<row r=\"%d\"><c r=\"A%d\"><v>%d</v></c><c r=\"B%d\"><v>%d</v></c>", r, r,
+                 r % 10, r, r);
+        rows += buf;
+        if (r == 1) {
+            snprintf(buf, sizeof buf, "<c r=\"C1\"><f t=\"array\" ref=\"C1\">SUM(IF(A1:A%d&gt;5,B1:B%d))</f></c>", n, n);
+            rows += buf;
+        }
+        rows += "</row>";
+    }
+    return Package("\\sumif" + std::to_string(n) + ".xlsx", rows);
+}
+
+void SetUpProgram() {
+    static int done = 0;
+    if (done++) return;
+    SetEnglishLocaleDefaults();
+    InstallProgramTables();
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.lpszClassName = u"ArrayFormulasBench";
+    RegisterClassW(&wc);
+    MainWindow =
+        CreateWindowExW(0, u"ArrayFormulasBench", u"", WS_POPUP, 0, 0, 1024, 768, nullptr, nullptr, nullptr, nullptr);
+    AppHost host = Host;
+    host.ShowMessage = [](const char16_t*, const char16_t*, u32) -> i32 { return 1; };
+    InstallAppHost(host);
+}
+
+void CloseAll() {
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    CurrentBook = -1;
+}
+
+// The open: the reader and the first calculation.
+void BM_OpenArrayFormulas(benchmark::State& state) {
+    SetUpProgram();
+    const std::u16string path = ArrayPackage(int(state.range(0)));
+    for (auto _ : state) {
+        if (!OpenWorkbookFile(path.c_str(), 0, 1, 1, 0, nullptr)) state.SkipWithError("open failed");
+        state.PauseTiming();
+        CloseAll();
+        state.ResumeTiming();
+    }
+    state.counters["arrays"] = double(state.range(0));
+}
+BENCHMARK(BM_OpenArrayFormulas)->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A whole recalculation of the opened workbook (every formula cell).
+void BM_RecalcArrayFormulas(benchmark::State& state) {
+    SetUpProgram();
+    const std::u16string path = ArrayPackage(int(state.range(0)));
+    if (!OpenWorkbookFile(path.c_str(), 0, 1, 1, 0, nullptr)) state.SkipWithError("open failed");
+    for (auto _ : state) CalculateAllWorkbooks(0);
+    CloseAll();
+    state.counters["arrays"] = double(state.range(0));
+}
+BENCHMARK(BM_RecalcArrayFormulas)->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A whole recalculation of the one array formula summing what IF gives.
+void BM_RecalcSumOfIf(benchmark::State& state) {
+    SetUpProgram();
+    const std::u16string path = SumOfIfPackage(int(state.range(0)));
+    if (!OpenWorkbookFile(path.c_str(), 0, 1, 1, 0, nullptr)) state.SkipWithError("open failed");
+    for (auto _ : state) CalculateAllWorkbooks(0);
+    CloseAll();
+    state.counters["rows"] = double(state.range(0));
+}
+BENCHMARK(BM_RecalcSumOfIf)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+} // namespace

@@ -1,0 +1,143 @@
+// Array formulas over several cells with the worksheet functions: every
+// cell of the area shows its own element, whether the formula is evaluated
+// once for the whole area or by each cell.
+#include "formula/recalc.h"
+#include "tests/functions/fixture.h"
+
+namespace {
+
+class ArrayFormulas : public FunctionsTest {
+  protected:
+    void PutArray(const Area& area, const char16_t* text) {
+        ArrayFormula* f = NewArrayFormula();
+        f->area = area;
+        CompileFormula({0, bookIndex, 0, area.firstRow, area.firstColumn, 1}, text, 'V', &f->formula,
+                       {.arrayFormula = 1});
+        ArrayFormulaArrayAppend(&Grid()->arrayFormulas, f);
+        for (i32 r = area.firstRow; r <= area.lastRow; ++r)
+            for (i32 c = area.firstColumn; c <= area.lastColumn; ++c) {
+                TokenArray t{};
+                CompileFormula({0, bookIndex, 0, r, c, 1}, text, 'V', &t, {.arrayFormula = 1});
+                Cell* cell = GetOrInsertCell(Grid(), r, c);
+                SetCellFormula(cell, &t);
+                InitTokenArray(&t);
+                cell->calcState = CalcNeeded;
+                ScanFormulaPrecedents(cell);
+            }
+    }
+    // The values of the area's cells, row by row ("a,b;c,d").
+    std::string AreaValues(const Area& a) {
+        std::string s;
+        for (i32 r = a.firstRow; r <= a.lastRow; ++r) {
+            if (r > a.firstRow) s += ";";
+            for (i32 c = a.firstColumn; c <= a.lastColumn; ++c) s += (c > a.firstColumn ? "," : "") + ValueAt(r, c);
+        }
+        return s;
+    }
+    // The area's values after a whole calculation with the area evaluated
+    // once (sharing 1) or by each of its cells (0).
+    std::string Calculated(const Area& a, u32 sharing) {
+        ArrayResultSharing = sharing;
+        for (i32 r = a.firstRow; r <= a.lastRow; ++r)
+            for (i32 c = a.firstColumn; c <= a.lastColumn; ++c) SetString(&FindCell(Grid(), r, c)->value, u"stale");
+        CalculateAllWorkbooks(0);
+        ArrayResultSharing = 1;
+        return AreaValues(a);
+    }
+};
+
+struct AreaCase {
+    const char16_t* formula;
+    const char* expected; // the area N1:O3, row by row
+};
+
+// K1:K3 = 7, 8, 9; L1:M1 = 2, 3; K5:K7 = 1, 2, 3; L5:M5 = 0.5, 4; texts in
+// P1:P3 and Q1:Q3.  Functions that pick the calling cell's element of a reference or
+// array argument themselves (arguments of class R or W) and functions
+// lifted element by element (class V) give the same cells both ways.
+TEST_F(ArrayFormulas, EveryCellShowsItsOwnElementOnceOrCellByCell) {
+    Put(0, 10, 7);
+    Put(1, 10, 8);
+    Put(2, 10, 9);
+    Put(0, 11, 2);
+    Put(0, 12, 3);
+    Put(4, 10, 1);
+    Put(5, 10, 2);
+    Put(6, 10, 3);
+    Put(4, 11, 0.5);
+    Put(4, 12, 4);
+    PutText(0, 15, u"a");
+    PutText(1, 15, u"b");
+    PutText(2, 15, u"c");
+    PutText(0, 16, u"17");
+    PutText(1, 16, u"21");
+    PutText(2, 16, u"777");
+    // clang-format off
+    const AreaCase kCases[] = {
+        {u"=QUOTIENT(K1:K3,L1:M1)", "3,2;4,2;4,3"},
+        {u"=T(P1:P3)", "\"a\",\"a\";\"b\",\"b\";\"c\",\"c\""},
+        {u"=ISODD(K1:K3)", "TRUE,TRUE;FALSE,FALSE;TRUE,TRUE"},
+        {u"=IMREAL(COMPLEX(K1:K3,L1:M1))", "7,7;8,8;9,9"},
+        {u"=ROUND(BESSELJ(K5:K7,L5:M5*0+1),6)", "0.440051,0.440051;0.576725,0.576725;0.339059,0.339059"},
+        {u"=ROUND(EFFECT(L5:M5*0+0.1,K5:K7),6)", "0.1,0.1;0.1025,0.1025;0.10337,0.10337"},
+        {u"=OCT2DEC(Q1:Q3)", "15,15;17,17;511,511"},
+        {u"=K1:K3*L1:M1", "14,21;16,24;18,27"},
+        {u"=ABS(-K1:K3)+L1:M1", "9,10;10,11;11,12"},
+        {u"=MID(P1:P3&\"xyz\",L1:M1,1)", "\"x\",\"y\";\"x\",\"y\";\"x\",\"y\""},
+        {u"=IF(K1:K3>7,L1:M1,0)", "0,0;2,3;2,3"},
+        {u"=IF(K1:K3>7,K5:K7,P1:P3)", "\"a\",\"a\";2,2;3,3"},
+        {u"=IF(L1:M1>2,K1:K3,K5:M7)", "1,7;2,8;3,9"},
+        {u"=CHOOSE(L1:M1-1,K1:K3,K5:K7)", "7,1;8,2;9,3"},
+        {u"=SUM(K1:K3)+L1:M1", "26,27;26,27;26,27"},
+        {u"=SUMPRODUCT(K1:K3,K5:K7)+0*L1:M1", "50,50;50,50;50,50"},
+        {u"=TRANSPOSE(L1:M1)+K1:K3", "9,9;11,11;#N/A,#N/A"},
+        {u"=IFERROR(1/(K1:K3-8),L1:M1)", "-1,-1;2,3;1,1"},
+    };
+    // clang-format on
+    const Area area{0, 2, 13, 14};
+    for (const AreaCase& c : kCases) {
+        PutArray(area, c.formula);
+        const std::string cellByCell = Calculated(area, 0);
+        EXPECT_EQ(c.expected, cellByCell) << U8(c.formula);
+        EXPECT_EQ(cellByCell, Calculated(area, 1)) << U8(c.formula);
+        ArrayFormulaArrayClear(&Grid()->arrayFormulas, 1);
+    }
+}
+
+// An argument handed back whole (IF's branches, CHOOSE's values, the value
+// IFERROR gives for an error) takes part in the shape of the result as a
+// lifted one does: a one-row or one-column array is repeated along the
+// other dimension, and positions past a larger array's edge are #N/A.
+TEST_F(ArrayFormulas, BranchesHandedBackAreRepeatedLikeLiftedArguments) {
+    // clang-format off
+    const FormulaCase kCases[] = {
+        {u"=IF({1,0},{1;2},{3;4})", "{1,3;2,4}"},
+        {u"=IF({1;0},{1,2},{3,4})", "{1,2;3,4}"},
+        {u"=IF({1,0},10,{3;4})", "{10,3;10,4}"},
+        {u"=IF({1;0;1},{1;2},5)", "{1;5;#N/A}"},
+        {u"=CHOOSE({1,2},{1;2},{3;4})", "{1,3;2,4}"},
+        {u"=IFERROR({1,#N/A},{5;6})", "{1,5;1,6}"},
+        {u"=IF({1,0},{1,2,3},0)", "{1,0,#N/A}"},
+        {u"=ABS({-1,2,3}*{10;20})", "{10,20,30;20,40,60}"},
+        {u"=MID(\"abc\",{1,2,3},{1,1})", "{\"a\",\"b\",#N/A}"},
+        // A function giving an array for each element gives the element of
+        // its position, a one-column or one-row array its first.
+        {u"=SEQUENCE({2,3})", "{1,1}"},
+        {u"=SEQUENCE({2;2},{2,2})", "{1,2;3,4}"},
+    };
+    // clang-format on
+    for (const FormulaCase& c : kCases) EXPECT_EQ(c.expected, Eval(c.formula, 0, 10, 0, 1)) << U8(c.formula);
+    // A range handed back by each element call gives its cells.
+    for (i32 r = 0; r < 2000; ++r) {
+        Put(100 + r, 0, r);
+        Put(100 + r, 1, 2 * r);
+    }
+    EXPECT_EQ("2999000", Eval(u"=SUM(IF(A101:A2100>999,B101:B2100))", 0, 10, 0, 1));
+    EXPECT_EQ("{empty;2;#N/A}", Eval(u"=IF({0;1;1}>0,B101:B102,A1)", 0, 10, 0, 1));
+    const Area area{0, 1, 0, 1};
+    PutArray(area, u"=IF({1,0},{1;2},{3;4})");
+    EXPECT_EQ("1,3;2,4", Calculated(area, 1));
+    EXPECT_EQ("1,3;2,4", Calculated(area, 0));
+}
+
+} // namespace
