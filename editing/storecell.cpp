@@ -325,8 +325,15 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
 
     if (o.entry) {
         // The record is taken before anything changes, so that an undo
-        // puts back exactly what the cells held.
-        PushRangeUndo(UndoCellEntry, book, sheet, area, SnapCellUndo);
+        // puts back exactly what the cells held; without it the entry is
+        // refused and the text stays in the editor.
+        if (!PushRangeUndo(UndoCellEntry, book, sheet, area, SnapCellUndo)) {
+            FreeCell(&scratch);
+            InitTokenArray(&tokens);
+            EndFormulaChange();
+            if (outcome != nullptr) *outcome = EntryOutOfMemory;
+            return 0;
+        }
         DeleteArrayFormulasInArea(g, area);
     }
     if (o.array && kind == CellInputFormula) {

@@ -93,7 +93,8 @@ void SetRowHeightPoints(const Area* area, double points) {
         RefreshActiveSheetView();
         return;
     }
-    if (PushAreaUndoWithRows(UndoRowHeight, CurrentBook, sheet, &rows)) EnableUndoButton();
+    if (!PushAreaUndoWithRows(UndoRowHeight, CurrentBook, sheet, &rows)) return;
+    EnableUndoButton();
     const i32 twips = i32(std::lround(points * 20));
     if (IsWholeColumnArea(area)) {
         g->defaultRowHeight = twips;
@@ -123,7 +124,8 @@ void SetStandardWidthChars(double chars) {
     SheetGrid* g = ActiveGrid();
     if (g == nullptr) return;
     const i32 sheet = ActiveBook()->activeSheet;
-    if (PushSheetUndo(CurrentBook, sheet, UndoStandardWidth)) EnableUndoButton();
+    if (!PushSheetUndo(CurrentBook, sheet, UndoStandardWidth)) return;
+    EnableUndoButton();
     g->ownDefaultColumnWidth = chars == 0 ? 0 : CharsToColumnUnits(CurrentBook, chars);
     ClearUseBookColumnWidth(g);
     const Area all{0, MaxRow, 0, MaxColumn};
@@ -174,10 +176,10 @@ void CmdDataValidation(u16, const CommandEntry*) {
         rule.showInputMessage = 1;
         rule.showErrorAlert = 1;
     }
-    if (ShowDataValidationSheet(MainWindow, &rule) == 1) {
-        const i32 sheet = ActiveBook()->activeSheet;
-        const Area area = g->selection;
-        if (PushRangeUndo(UndoDataValidation, CurrentBook, sheet, &area, SnapValidations)) EnableUndoButton();
+    const Area area = g->selection;
+    if (ShowDataValidationSheet(MainWindow, &rule) == 1 &&
+        PushRangeUndo(UndoDataValidation, CurrentBook, ActiveBook()->activeSheet, &area, SnapValidations)) {
+        EnableUndoButton();
         TrimValidationAreas(g, &area);
         const bool empty = rule.type == 0 && rule.inputTitle == nullptr && rule.inputMessage == nullptr;
         if (!empty) {
@@ -219,15 +221,15 @@ void CmdFormatConditional(u16, const CommandEntry*) {
         word = f->optionWord;
         break;
     }
+    const Area area = g->selection;
     if (rules[0] != nullptr && rules[1] != nullptr && rules[2] != nullptr &&
-        ShowConditionalFormatSheet(MainWindow, rules) == 1) {
+        ShowConditionalFormatSheet(MainWindow, rules) == 1 &&
+        PushRangeUndo(UndoCondFormat, CurrentBook, ActiveBook()->activeSheet, &area, SnapCondFormats)) {
+        EnableUndoButton();
         CondFormatRule* kept[3] = {};
         i32 count = 0;
         for (CondFormatRule* r : rules)
             if (r->type != 0) kept[count++] = r;
-        const i32 sheet = ActiveBook()->activeSheet;
-        const Area area = g->selection;
-        if (PushRangeUndo(UndoCondFormat, CurrentBook, sheet, &area, SnapCondFormats)) EnableUndoButton();
         TrimConditionalFormatAreas(g, &area);
         if (count > 0) {
             const i32 index = FindOrAddCondFormat(g, kept, count, word);

@@ -74,6 +74,7 @@ AppHost ProgramHost() {
     h.UpdateStatusSummary = UpdateStatusSummary;
     h.HideEditCaret = HideEditCaret;
     h.EnableUndoButton = EnableUndoButton;
+    h.DisableUndoButton = DisableUndoButton;
     h.UpdateEndModeIndicator = UpdateEndModeIndicator;
     h.ShowSheetListMenu = ShowSheetListMenu;
     h.EditUndo = [] { CmdEditUndo(); };

@@ -405,7 +405,7 @@ XlmCommandTable ProgramXlmCommands() {
             return 1;
         }
         const Area one{g->activeCell.row, g->activeCell.row, g->activeCell.column, g->activeCell.column};
-        PushRangeUndo(UndoReplace, CurrentBook, sheet, &one, SnapCells);
+        if (!PushRangeUndo(UndoReplace, CurrentBook, sheet, &one, SnapCells)) return 0;
         ReplaceInCell(CurrentBook, sheet, cell);
         RecalcAfterRangeChange(CurrentBook, sheet, &one);
         return 1;
