@@ -14,18 +14,22 @@
 #include "editing/fill.h"
 #include "editing/findreplace.h"
 #include "editing/insertdelete.h"
+#include "editing/movecopysheet.h"
 #include "editing/paste.h"
 #include "editing/rangeformat.h"
+#include "editing/sheetlist.h"
 #include "editing/snapshot.h"
 #include "editing/sort.h"
 #include "editing/storecell.h"
 #include "editing/viewcmds.h"
 #include "formula/recalc.h"
+#include "grid/celldrag.h"
 #include "foundation/memory.h"
 #include "model/cell.h"
 #include "model/columnruns.h"
 #include "model/drawingobject.h"
 #include "model/sheetgrid.h"
+#include "model/sheetinsert.h"
 #include "model/undo.h"
 #include "model/workbook.h"
 #include "shell/datacmds.h"
@@ -44,6 +48,8 @@ struct UndoMemory : ProgramFixture {
         // The out-of-memory notice and any message a change shows are
         // answered as a user pressing Enter would.
         TestSetMissingAnswerHandler([](i32, const char16_t*, void*) -> INT_PTR { return IDOK; }, nullptr);
+        // A second sheet, so that the block's sheet may be deleted.
+        if (ActiveBook()->sheets.count < 2) InsertSheetInCurrentBook(1, nullptr, SheetWorksheet, 0, 0);
         Build();
     }
     void TearDown() override {
@@ -55,6 +61,7 @@ struct UndoMemory : ProgramFixture {
     // cells that moves and clears touch), a bold format on a few.
     void Build() {
         ClearUndoStack();
+        ActiveBook()->activeSheet = 0;
         SheetGrid* g = ActiveGrid();
         CellArrayClear(&g->cells, 0);
         RowInfoArrayClear(&g->rows, 0);
@@ -105,8 +112,11 @@ struct UndoMemory : ProgramFixture {
     // Every cell with its text, value and format, the row records, the
     // column runs and the drawing objects' anchors.
     std::string State() {
-        const SheetGrid* g = ActiveGrid();
-        std::string out;
+        const Workbook* b = ActiveBook();
+        std::string out = "active " + std::to_string(b->activeSheet) + ", sheets";
+        for (i32 i = 0; i < b->sheets.count; ++i) out += " " + Narrow(b->sheets.data[i]->name);
+        out += ": ";
+        const SheetGrid* g = SheetGridOf(SheetAt(CurrentBook, 0));
         const SheetText cells = DumpSheet(CurrentBook, 0);
         for (i32 i = 0; i < g->cells.count; ++i) {
             const Cell* c = g->cells.data[i];
@@ -209,6 +219,14 @@ TEST_F(UndoMemory, AChangeIsRefusedOrUndoneWholeWhateverAllocationFails) {
              ActiveGrid()->selectedObject = 0;
              DeleteSelectedObject();
          }},
+        {"drag move",
+         [&] {
+             const Area from{0, 4, 0, 4};
+             MoveOrCopyCellBlock(book, 0, &from, 3, 2, 0);
+         }},
+        {"delete sheet", [] { DeleteActiveSheetWithUndo(); }},
+        {"copy sheet", [] { CopyActiveSheet(1); }},
+        {"insert sheet", [] { InsertSheetInCurrentBook(0, nullptr, SheetWorksheet, 1, 0); }},
         {"column width",
          [] {
              const Area columns{0, MaxRow, 1, 4};
