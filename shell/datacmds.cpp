@@ -617,10 +617,11 @@ void CmdDataGoalSeek(u16, const CommandEntry*) {
     if (!ShowGoalSeekDialog(MainWindow, &texts)) return;
     const char16_t* args[3] = {texts.text[0], texts.text[1], texts.text[2]};
     GoalSeekRequest result{};
-    const i32 records = UndoStack.count;
     if (GoalSeekCommand(args, &result) < 0) return;
     RefreshActiveSheetView();
-    if (ShowGoalSeekStatusDialog(MainWindow, result.target, result.result) != IDOK && UndoStack.count > records)
+    // A search that ran pushed its record (the count of a full stack stays
+    // 16): Cancel takes it back.
+    if (ShowGoalSeekStatusDialog(MainWindow, result.target, result.result) != IDOK)
         UndoTopRecord();
     else
         MarkBookChanged(CurrentBook);
