@@ -176,9 +176,13 @@ void CmdDataValidation(u16, const CommandEntry*) {
         rule.showInputMessage = 1;
         rule.showErrorAlert = 1;
     }
-    const Area area = g->selection;
-    if (ShowDataValidationSheet(MainWindow, &rule) == 1 &&
-        PushRangeUndo(UndoDataValidation, CurrentBook, ActiveBook()->activeSheet, &area, SnapValidations)) {
+    if (ShowDataValidationSheet(MainWindow, &rule) == 1) {
+        const i32 sheet = ActiveBook()->activeSheet;
+        const Area area = g->selection;
+        if (!PushRangeUndo(UndoDataValidation, CurrentBook, sheet, &area, SnapValidations)) {
+            ClearValidationRule(&rule);
+            return;
+        }
         EnableUndoButton();
         TrimValidationAreas(g, &area);
         const bool empty = rule.type == 0 && rule.inputTitle == nullptr && rule.inputMessage == nullptr;
@@ -221,15 +225,19 @@ void CmdFormatConditional(u16, const CommandEntry*) {
         word = f->optionWord;
         break;
     }
-    const Area area = g->selection;
     if (rules[0] != nullptr && rules[1] != nullptr && rules[2] != nullptr &&
-        ShowConditionalFormatSheet(MainWindow, rules) == 1 &&
-        PushRangeUndo(UndoCondFormat, CurrentBook, ActiveBook()->activeSheet, &area, SnapCondFormats)) {
-        EnableUndoButton();
+        ShowConditionalFormatSheet(MainWindow, rules) == 1) {
         CondFormatRule* kept[3] = {};
         i32 count = 0;
         for (CondFormatRule* r : rules)
             if (r->type != 0) kept[count++] = r;
+        const i32 sheet = ActiveBook()->activeSheet;
+        const Area area = g->selection;
+        if (!PushRangeUndo(UndoCondFormat, CurrentBook, sheet, &area, SnapCondFormats)) {
+            for (CondFormatRule*& r : rules) FreeCondFormatRule(&r);
+            return;
+        }
+        EnableUndoButton();
         TrimConditionalFormatAreas(g, &area);
         if (count > 0) {
             const i32 index = FindOrAddCondFormat(g, kept, count, word);
