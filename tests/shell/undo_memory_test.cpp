@@ -23,6 +23,7 @@
 #include "editing/storecell.h"
 #include "editing/viewcmds.h"
 #include "formula/recalc.h"
+#include "grid/cellentry.h"
 #include "grid/celldrag.h"
 #include "foundation/memory.h"
 #include "model/cell.h"
@@ -264,6 +265,43 @@ TEST_F(UndoMemory, AChangeIsRefusedOrUndoneWholeWhateverAllocationFails) {
         // allocation fails inside a change that its record undoes.
         EXPECT_GT(refused, 0);
     }
+}
+
+// An entry whose record cannot be kept stores nothing and leaves the typed
+// text in the editor, to be entered again.
+TEST_F(UndoMemory, AnEntryThatCannotKeepItsRecordStaysInTheEditor) {
+    bool done = false;
+    i32 editing = 0;
+    for (i32 n = 1; !done && n < 100000; ++n) {
+        ClearUndoStack();
+        Select(12, 0);
+        Type(u"hello");
+        ASSERT_NE(AppUiState.cellEditMode, 0);
+        const i32 reports = OutOfMemoryReports();
+        SetAllocFailureCountdown(n);
+        CommitCellEdit(0, 0);
+        SetAllocFailureCountdown(0);
+        done = OutOfMemoryReports() == reports;
+        if (AppUiState.cellEditMode != 0) {
+            // Not entered: the text waits in the editor.
+            EXPECT_EQ(Bar(), u"hello") << n;
+            ++editing;
+        } else {
+            // Entered: the record takes it back.
+            EXPECT_EQ(Text(12, 0), u"hello") << n;
+            ASSERT_EQ(UndoStack.count, 1) << n;
+        }
+        // Whatever was stored, the record takes back.
+        if (UndoStack.count > 0) {
+            ASSERT_EQ(UndoStack.count, 1) << n;
+            EXPECT_EQ(UndoTopRecord(), UndoDone) << n;
+        }
+        EXPECT_TRUE(Empty(12, 0)) << n;
+        if (AppUiState.cellEditMode != 0) Key(VK_ESCAPE);
+    }
+    EXPECT_TRUE(done);
+    EXPECT_GT(editing, 0);
+    EXPECT_EQ(State(), original);
 }
 
 // A cell whose formula could not be copied makes the capture fail: a
