@@ -1,7 +1,8 @@
 // Drawing a line chart of 100,000 points from the cells of a worksheet into
 // an 800 x 600 bitmap: every drawing evaluates the series again.  The
 // second case is the screen's repaint of the same chart with its data
-// unchanged, which copies the kept image; the third the evaluation alone.
+// unchanged, which copies the kept image; the third the evaluation alone;
+// the last the same series drawn as each of the other chart types.
 #include <benchmark/benchmark.h>
 
 #include "charts/drawchart.h"
@@ -99,5 +100,28 @@ void BM_LineChart100kEvaluate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LineChart100kEvaluate)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The series as a column, area, bar, scatter, radar and pie chart: each
+// type has its own walk over the points.
+void BM_Chart100kDrawByType(benchmark::State& state) {
+    LineChart100k& f = Fixture();
+    const RECT r{0, 0, LineChart100k::kW, LineChart100k::kH};
+    const i32 type = f.chart->type;
+    f.chart->type = i32(state.range(0));
+    for (auto _ : state) DrawChart(f.chart, f.dc, &r);
+    f.chart->type = type;
+}
+BENCHMARK(BM_Chart100kDrawByType)
+    ->Arg(ChartColumn)
+    ->Arg(ChartArea)
+    ->Arg(ChartBar)
+    ->Arg(ChartScatter)
+    ->Arg(ChartRadar)
+    ->Arg(ChartPie)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -65,15 +65,13 @@ void Commit(HWND box, HWND edit) {
             WithCrLf(comment->text, &shown);
             const bool changed = wcscmp(StrBufCStr(&shown), text) != 0;
             StrBufClear(&shown, 1);
-            if (changed) {
-                PushRangeUndo(UndoCommentText, CurrentBook, b->activeSheet, &cell, SnapComments);
+            if (changed && PushRangeUndo(UndoCommentText, CurrentBook, b->activeSheet, &cell, SnapComments)) {
                 FreeBlock(&comment->text);
                 comment->text = text;
                 text = nullptr;
                 b->dirty = 1;
             }
-        } else if (length > 0) {
-            PushRangeUndo(UndoCommentAdded, CurrentBook, b->activeSheet, &cell, SnapComments);
+        } else if (length > 0 && PushRangeUndo(UndoCommentAdded, CurrentBook, b->activeSheet, &cell, SnapComments)) {
             AddCommentToCell(CurrentBook, b->activeSheet, row, col, text);
         }
     }

@@ -575,14 +575,8 @@ void RunFormatObjectCommand() {
     InitDrawingObject(&copy);
     CopyDrawingObject(&copy, live);
     if (ShowFormatObjectSheet(&copy) == 1 && !DrawingObjectsEqual(live, &copy) &&
-        PushSheetUndo(CurrentBook, b->activeSheet, UndoObjectFormat)) {
+        PushObjectCopyUndo(CurrentBook, b->activeSheet, UndoObjectFormat, live)) {
         // The record keeps the object as it was; undo swaps it back.
-        UndoRecord* r = UndoStack.data[UndoStack.count - 1];
-        DrawingObject* before = NewDrawingObject();
-        if (before != nullptr) {
-            CopyDrawingObject(before, live);
-            if (!DrawingObjectArrayAppend(&r->snapshot.drawingObjects, before)) FreeDrawingObject(&before);
-        }
         SwapDrawingObjects(live, &copy);
         b->dirty = 1;
         InvalidateGridRect();

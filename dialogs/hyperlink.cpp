@@ -146,7 +146,7 @@ i32 SetHyperlink(i32 book, i32 sheet, const Area* area, const char16_t* target, 
         if (g->hyperlinks.data[i]->kind == kStored && SameArea(g->hyperlinks.data[i]->area, *area)) found = i;
     const bool given = target != nullptr || location != nullptr;
     if (found < 0 && !given) return 0;
-    if (recordUndo) PushRangeUndo(UndoHyperlink, book, sheet, area, kLinkUndoWhat);
+    if (recordUndo && !PushRangeUndo(UndoHyperlink, book, sheet, area, kLinkUndoWhat)) return 0;
     if (found >= 0 && !given) {
         LinkLook(book, sheet, area, 0);
         Hyperlink* gone = GrowArrayRemoveAt(&g->hyperlinks, found);

@@ -165,7 +165,9 @@ i32 InsertPictureObject(i32 index) {
     const Area area{obj->anchor[0].row.index, obj->anchor[1].row.index, obj->anchor[0].column.index,
                     obj->anchor[1].column.index};
     Host.InvalidateArea(&area, 0);
-    PushSheetUndo(bookIndex, sheet, UndoPictureInserted);
+    // The picture is there already: without its record it stays, and the
+    // user is told it cannot be undone.
+    if (!PushSheetUndo(bookIndex, sheet, UndoPictureInserted)) ChangeMadeWithoutUndo();
     book->dirty = 1;
     return at;
 }

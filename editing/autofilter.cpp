@@ -152,10 +152,12 @@ void UnhideRows(i32 book, i32 sheet, const Area* a, i32 undo) {
                 ++plainHiddenOutside;
         }
         if (n + plainHiddenOutside - plainInside < rowCount) {
-            if (undo && PushAreaUndoWithRows(UndoUnhideRows, book, sheet, a)) Host.EnableUndoButton();
+            if (undo && !PushAreaUndoWithRows(UndoUnhideRows, book, sheet, a)) return;
+            if (undo) Host.EnableUndoButton();
             ShowRecordedRowsInside(g, a);
         } else {
-            if (undo && PushAreaUndoWithRows(UndoUnhideRows, book, sheet, &all)) Host.EnableUndoButton();
+            if (undo && !PushAreaUndoWithRows(UndoUnhideRows, book, sheet, &all)) return;
+            if (undo) Host.EnableUndoButton();
             RebaseRowsOutsideToHiddenDefault(g, span);
             g->rowsHiddenByDefault = 1;
             ShowRowsInSpan(g, &g->rows, span);
@@ -170,10 +172,12 @@ void UnhideRows(i32 book, i32 sheet, const Area* a, i32 undo) {
         }
         const i64 v = i64(a->lastRow) - a->firstRow + 1 - withRecord;
         if (2 * v + n + plainInsideOrVisible < rowCount) {
-            if (undo && PushAreaUndoWithRows(UndoUnhideRows, book, sheet, a)) Host.EnableUndoButton();
+            if (undo && !PushAreaUndoWithRows(UndoUnhideRows, book, sheet, a)) return;
+            if (undo) Host.EnableUndoButton();
             ShowRowsInSpan(g, &g->rows, span);
         } else {
-            if (undo && PushAreaUndoWithRows(UndoUnhideRows, book, sheet, &all)) Host.EnableUndoButton();
+            if (undo && !PushAreaUndoWithRows(UndoUnhideRows, book, sheet, &all)) return;
+            if (undo) Host.EnableUndoButton();
             RebaseRowsOutsideToShownDefault(g, span);
             g->rowsHiddenByDefault = 0;
             ShowRecordedRowsInside(g, a);
@@ -256,7 +260,7 @@ i32 PushAutoFilterColumnUndo(i32 book, i32 sheet, i32 field) {
     SheetGrid* g = GridAt(book, sheet);
     Area f{};
     if (g == nullptr || field < 0 || field >= g->filterColumns.count || !GetFilterDatabaseArea(book, sheet, &f))
-        return 0;
+        return 1;
     const Area rows{f.firstRow, f.lastRow, 0, MaxColumn};
     if (!PushAreaUndoWithRows(UndoAutoFilter, book, sheet, &rows)) return 0;
     UndoRecord* r = UndoRecordArrayLast(&UndoStack);
@@ -286,9 +290,12 @@ i32 PushAutoFilterColumnUndo(i32 book, i32 sheet, i32 field) {
                                          i32(c->condition2.kind),
                                          i32(c->condition2.op),
                                          lengths[1]};
-    for (i32 w : words)
-        if (!IntArrayAppend(&r->integers, w)) return 1;
-    SetWideString(&r->nameText, texts.c_str());
+    i32 kept = 1;
+    for (i32 w : words) kept = kept && IntArrayAppend(&r->integers, w);
+    if (!kept || !SetWideString(&r->nameText, texts.c_str())) {
+        DropTopUndoRecord();
+        return 0;
+    }
     Host.EnableUndoButton();
     return 1;
 }
@@ -449,7 +456,8 @@ Area CopyFilterRows(i32 book, i32 sheet, const Area* list, const std::vector<i32
     const Area out{destRow, lastRow, destColumn, lastCol > MaxColumn ? MaxColumn : lastCol};
     if (g == nullptr || GridAt(destBook, destSheet) == nullptr || count == 0) return Area{destRow, destRow - 1, 0, -1};
     // What the copy overwrites comes back with one Undo.
-    if (PushRangeUndo(UndoPaste, destBook, destSheet, &out, SnapCellUndo)) Host.EnableUndoButton();
+    if (!PushRangeUndo(UndoPaste, destBook, destSheet, &out, SnapCellUndo)) return Area{destRow, destRow - 1, 0, -1};
+    Host.EnableUndoButton();
     i32 written = 0;
     for (i32 r : rows) {
         const i32 to = destRow + written++;
@@ -493,7 +501,8 @@ void RunAdvancedFilter(const AdvancedFilterSpec* request) {
             rows.firstRow = old.firstRow < rows.firstRow ? old.firstRow : rows.firstRow;
             rows.lastRow = old.lastRow > rows.lastRow ? old.lastRow : rows.lastRow;
         }
-        if (PushAreaUndoWithRows(UndoHideRows, book, sheet, &rows)) Host.EnableUndoButton();
+        if (!PushAreaUndoWithRows(UndoHideRows, book, sheet, &rows)) return;
+        Host.EnableUndoButton();
     }
     TurnOffAutoFilter(book, sheet);
     const std::vector<i32> selected = SelectFilterRows(

@@ -51,7 +51,8 @@ std::vector<std::u16string> CustomFilterArgsOf(const SheetGrid* g, i32 field);
 void SetTopThreshold(i32 book, i32 sheet, i32 field);
 
 // An undo record that puts back the column's conditions and the rows of
-// the filter range as they are now; 1 pushed.
+// the filter range as they are now; 1 pushed (or no such column), 0 when
+// memory ran out: nothing pushed.
 i32 PushAutoFilterColumnUndo(i32 book, i32 sheet, i32 field);
 struct UndoRecord;
 // Its replay of the column (the rows come back with the record's row

@@ -96,7 +96,7 @@ i32 ClearAll(i32 book, i32 sheet, const Area* a, i32 undo) {
     if (g == nullptr) return 0;
     if (AreaHasProtectedCell(book, sheet, a)) return 0;
     if (WarnIfAreaSplitsArray(g, a)) return 0;
-    if (undo) PushRangeUndo(UndoClear, book, sheet, a, SnapAllButObjects);
+    if (undo && !PushRangeUndo(UndoClear, book, sheet, a, SnapAllButObjects)) return 0;
     ClearFormats(book, sheet, a);
     ClearRangeContents(book, sheet, a, 2);
     ClearComments(book, sheet, a);
@@ -114,7 +114,7 @@ i32 ClearAllOnActiveSheet() {
 i32 ClearFormatsWithUndo() {
     ActiveRange r{};
     if (!ActiveSelection(&r) || AreaHasProtectedCell(r.book, r.sheet, &r.area)) return 0;
-    PushRangeUndo(UndoClear, r.book, r.sheet, &r.area, SnapAllButObjects);
+    if (!PushRangeUndo(UndoClear, r.book, r.sheet, &r.area, SnapAllButObjects)) return 0;
     ClearFormats(r.book, r.sheet, &r.area);
     FireChange(r.book, r.sheet, &r.area);
     return 1;
@@ -122,7 +122,7 @@ i32 ClearFormatsWithUndo() {
 
 i32 ClearCommentsWithUndo(i32 book, i32 sheet, const Area* area) {
     if (AreaHasProtectedCell(book, sheet, area)) return 0;
-    PushRangeUndo(UndoClear, book, sheet, area, SnapAllButObjects);
+    if (!PushRangeUndo(UndoClear, book, sheet, area, SnapAllButObjects)) return 0;
     ClearComments(book, sheet, area);
     return 1;
 }
@@ -138,30 +138,33 @@ void DeleteSelectedObject() {
     if (b == nullptr || g == nullptr) return;
     const i32 i = g->selectedObject;
     if (i < 0 || i >= g->drawingObjects.count) return;
+    // Without its record (the object's copy, its place and its rules) the
+    // object is not deleted.
+    const DrawingObject* o = g->drawingObjects.data[i];
+    if (!PushObjectCopyUndo(CurrentBook, b->activeSheet, UndoObjectDeleted, o)) return;
     g->selectedObject = -1;
-    if (PushSheetUndo(CurrentBook, b->activeSheet, UndoObjectDeleted)) {
+    {
         UndoRecord* record = UndoRecordArrayLast(&UndoStack);
-        const DrawingObject* o = g->drawingObjects.data[i];
-        DrawingObject* copy = NewDrawingObject();
-        if (copy != nullptr) {
-            CopyDrawingObject(copy, o);
-            if (!GrowArrayAppend(&record->snapshot.drawingObjects, copy)) FreeDrawingObject(&copy);
-        }
-        IntArrayAppend(&record->integers, i);
+        i32 kept = IntArrayAppend(&record->integers, i);
         // The rules the object is the connector of, else those that end at it.
         ConnectorRuleArray own{};
         for (i32 k = 0; k < g->connectorRules.count; ++k) {
             const ConnectorRule* rule = g->connectorRules.data[k];
             if (rule->connectorShape == o->shapeId) {
                 GrowArrayClearPlain(&own, 0);
-                GrowArrayAppend(&own, const_cast<ConnectorRule*>(rule));
+                kept = kept && GrowArrayAppend(&own, const_cast<ConnectorRule*>(rule));
                 break;
             }
             if (rule->beginShape == o->shapeId || rule->endShape == o->shapeId)
-                GrowArrayAppend(&own, const_cast<ConnectorRule*>(rule));
+                kept = kept && GrowArrayAppend(&own, const_cast<ConnectorRule*>(rule));
         }
-        MergeConnectorRules(&record->snapshot.connectorRules, &own);
+        kept = kept && MergeConnectorRules(&record->snapshot.connectorRules, &own);
         GrowArrayClearPlain(&own, 1);
+        if (!kept) {
+            DropTopUndoRecord();
+            g->selectedObject = i;
+            return;
+        }
     }
     DeleteDrawingObjectAt(g, i);
     BookAt(CurrentBook)->dirty = 1;

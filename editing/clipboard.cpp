@@ -298,7 +298,7 @@ struct HtmlSink {
     u8* base; // null while measuring
     i64 n;
     void Put(const void* bytes, i32 k) {
-        if (base != nullptr) memcpy(base + n, bytes, size_t(k));
+        if (base != nullptr && k > 0) memcpy(base + n, bytes, size_t(k));
         n += k;
     }
     void PutBuf(const ByteBuf* b) { Put(b->data, b->count); }
@@ -450,13 +450,19 @@ void WriteClipboardData() {
     StrBufClear(&text, 1);
 }
 
-void CopyRange(i32 book, i32 sheet, const Area* area, i32 visibleOnly) {
+i32 CopyRange(i32 book, i32 sheet, const Area* area, i32 visibleOnly) {
     ClearInternalClipboard();
-    CaptureRangeSnapshot(&ClipboardSnapshot, book, sheet, area, u32(visibleOnly != 0), SnapAll);
+    // A copy of part of the range is no copy: the clipboard stays empty.
+    if (!CaptureRangeSnapshot(&ClipboardSnapshot, book, sheet, area, u32(visibleOnly != 0), SnapAll)) {
+        ReleaseRangeSnapshot(&ClipboardSnapshot);
+        Host.UpdatePasteButton();
+        return 0;
+    }
     ClipboardHoldsSnapshot = 1;
     ClipboardIsCut = 0;
     WriteClipboardData();
     Host.UpdatePasteButton();
+    return 1;
 }
 
 void DeleteCellsInArea(i32 book, i32 sheet, const Area* area) {
@@ -490,9 +496,13 @@ i32 CutRange(i32 book, i32 sheet, const Area* area) {
     if (AreaHasProtectedCell(book, sheet, area)) return 0;
     if (WarnIfAreaSplitsArray(g, area)) return 0;
     if (WarnIfAreaSplitsMerged(g, area)) return 0;
-    CopyRange(book, sheet, area, 0);
+    // Without its record the cut is refused: the range stays where it is.
+    if (!PushRangeUndo(UndoCut, book, sheet, area, SnapAll)) return 0;
+    if (!CopyRange(book, sheet, area, 0) || !DeleteObjectsForUndo(g)) {
+        DropTopUndoRecord();
+        return 0;
+    }
     ClipboardIsCut = 1;
-    PushRangeUndo(UndoCut, book, sheet, area, SnapAll);
     DeleteCellsInArea(book, sheet, area);
     if (IsWholeColumnArea(area)) DeleteColumnRunsInArea(g, area);
     if (IsSheetProtected(s)) {
@@ -502,7 +512,6 @@ i32 CutRange(i32 book, i32 sheet, const Area* area) {
         ApplyFormatToRange(book, sheet, area, &unlock);
         ClearFormatChange(&unlock);
     }
-    DeleteObjectsForUndo(g);
     ClearSheetListsInArea(g, area, kCutLists, 1);
     b->dirty = 1;
     if (book == CurrentBook && b->activeSheet == sheet) {

@@ -37,7 +37,9 @@ void ReleaseClipboardData();
 // workbooks after it are renumbered.
 void AdjustClipboardSnapshotBook(i32 closedBook);
 
-void CopyRange(i32 book, i32 sheet, const Area* area, i32 visibleOnly);
+// 1 copied; 0 when memory ran out for the copy (the clipboard then holds
+// nothing of the program's own).
+i32 CopyRange(i32 book, i32 sheet, const Area* area, i32 visibleOnly);
 // 1 when cut, 0 when refused (after the guard's message; nothing changed).
 i32 CutRange(i32 book, i32 sheet, const Area* area);
 // Writes the clipboard forms of ClipboardSnapshot.

@@ -184,7 +184,8 @@ i32 CommitDataFormRecord(DataFormState* form) {
     }
     if (!any) return 0;
     const Area record = RecordArea(form);
-    if (PushRangeUndo(UndoCellEntry, form->book, form->sheet, &record, SnapCellUndo)) Host.EnableUndoButton();
+    if (!PushRangeUndo(UndoCellEntry, form->book, form->sheet, &record, SnapCellUndo)) return 0;
+    Host.EnableUndoButton();
     form->updating = 1;
     for (i32 i = 0; i < form->fieldCount; ++i) {
         const size_t k = size_t(i);
@@ -203,7 +204,8 @@ i32 DeleteDataFormRecord(DataFormState* form) {
     SheetGrid* g = GridOf(form);
     if (g == nullptr || IsNewRecord(form) || form->criteriaMode) return 0;
     const Area moved{form->currentRow, form->lastRow, form->firstColumn, form->lastColumn};
-    if (PushRangeUndo(UndoCellEntry, form->book, form->sheet, &moved, SnapCellUndo)) Host.EnableUndoButton();
+    if (!PushRangeUndo(UndoCellEntry, form->book, form->sheet, &moved, SnapCellUndo)) return 0;
+    Host.EnableUndoButton();
     form->updating = 1;
     for (i32 row = form->currentRow; row <= form->lastRow; ++row) {
         for (i32 col = form->firstColumn; col <= form->lastColumn; ++col) {

@@ -348,7 +348,7 @@ i32 ClearContentsWithUndo() {
     const Area area = g->selection;
     if (AreaHasProtectedCell(CurrentBook, b->activeSheet, &area)) return 0;
     if (WarnIfAreaSplitsArray(g, &area)) return 0;
-    PushRangeUndo(UndoClear, CurrentBook, b->activeSheet, &area, SnapAllButObjects);
+    if (!PushRangeUndo(UndoClear, CurrentBook, b->activeSheet, &area, SnapAllButObjects)) return 0;
     ClearRangeContents(CurrentBook, b->activeSheet, &area, 2);
     MacroEvents.FireSheetChange(BookAt(CurrentBook), SheetAt(CurrentBook, b->activeSheet), &area);
     return 1;
@@ -377,6 +377,8 @@ i32 AutoHyperlinkCell(i32 book, i32 sheet, const Cell* cell, i32 recordUndo) {
     if (kind < 0) return 0;
     const char16_t* prefix = kind == LinkWww ? u"http://" : kind == LinkMailAddress ? u"mailto://" : u"";
     const Area area{cell->row, cell->row, i32(cell->column), i32(cell->column)};
+    // Without its record the text stays plain.
+    if (recordUndo && !PushRangeUndo(UndoCellEntry, book, sheet, &area, SnapCells)) return 0;
     // The one stored link of the cell is replaced.
     for (i32 i = g->hyperlinks.count - 1; i >= 0; --i) {
         Hyperlink* h = g->hyperlinks.data[i];
@@ -387,11 +389,15 @@ i32 AutoHyperlinkCell(i32 book, i32 sheet, const Cell* cell, i32 recordUndo) {
         }
     }
     Hyperlink* link = NewHyperlink();
-    if (link == nullptr) return 0;
+    if (link == nullptr) {
+        if (recordUndo) DropTopUndoRecord();
+        return 0;
+    }
     char16_t* target = nullptr;
     const i32 length = i32(wcslen(prefix) + wcslen(text));
     if (!AllocZeroed(&target, u32(length + 1) * u32(sizeof(char16_t)))) {
         FreeHyperlink(&link);
+        if (recordUndo) DropTopUndoRecord();
         return 0;
     }
     wcscpy(target, prefix);
@@ -401,9 +407,9 @@ i32 AutoHyperlinkCell(i32 book, i32 sheet, const Cell* cell, i32 recordUndo) {
     link->target = target;
     if (!GrowArrayAppend(&g->hyperlinks, link)) {
         FreeHyperlink(&link);
+        if (recordUndo) DropTopUndoRecord();
         return 0;
     }
-    if (recordUndo) PushRangeUndo(UndoCellEntry, book, sheet, &area, SnapCells);
     Cell* stored = FindCell(g, cell->row, cell->column);
     if (stored != nullptr) GiveLinkLook(b, stored);
     b->dirty = 1;

@@ -18,6 +18,8 @@ enum : i32 {
     EntryBadFormula = 1,
     EntryValidationRetry = 2,
     EntryValidationCancel = 3,
+    // Memory ran out for the entry's undo record: nothing was stored.
+    EntryOutOfMemory = 4,
 };
 
 // The palette index of a hyperlink's font colour.

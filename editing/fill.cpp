@@ -40,10 +40,12 @@ void FillFromSource(i32 book, i32 sheet, const Area* s, const Area* t, i32 undo,
     if (AreaMeetsMergedCells(g, t, 1)) return;
     if (AreaHasProtectedCell(book, sheet, t)) return;
     RangeSnapshot snap{};
-    CaptureRangeSnapshot(&snap, book, sheet, s, 0, kFillSourceWhat);
     AreaArray list{};
-    if (PasteTargetAreas(book, sheet, t, &list, AreaRowCount(s), AreaColumnCount(s))) {
-        if (undo) PushRangeUndo(code, book, sheet, t, SnapRangeUndo);
+    // A fill from part of its source, or one that could not be undone, is
+    // not made.
+    if (CaptureRangeSnapshot(&snap, book, sheet, s, 0, kFillSourceWhat) &&
+        PasteTargetAreas(book, sheet, t, &list, AreaRowCount(s), AreaColumnCount(s)) &&
+        (!undo || PushRangeUndo(code, book, sheet, t, SnapRangeUndo))) {
         for (i32 i = 0; i < list.count; ++i)
             ClearSheetListsInArea(
                 g, list.data[i],
@@ -140,7 +142,7 @@ void FillSeries(i32 book, i32 sheet, const Area* a, const SeriesRequest* r, i32 
     Workbook* b = BookAt(book);
     if (g == nullptr || b == nullptr) return;
     if (AreaMeetsMergedCells(g, a, 1)) return;
-    if (undo) PushRangeUndo(UndoDataSeries, book, sheet, a, SnapCellUndo);
+    if (undo && !PushRangeUndo(UndoDataSeries, book, sheet, a, SnapCellUndo)) return;
     ClearSheetListsInArea(g, a, ListArrayFormulas | ListHyperlinks, 1);
     const double step = r->stepGiven ? r->step : 1;
     const i32 uses1904 = b->dateSystem != 0;

@@ -191,8 +191,8 @@ i32 GoalSeekCommand(const char16_t* const args[3], GoalSeekRequest* result) {
     GoalSeekRequest r{};
     if (ValidateGoalSeekArgs(args, &r) != 0) return -1;
     const Area one{r.changingCell.row, r.changingCell.row, r.changingCell.column, r.changingCell.column};
-    if (PushRangeUndo(UndoGoalSeek, r.changingCell.book, r.changingCell.sheet, &one, SnapCellUndo))
-        Host.EnableUndoButton();
+    if (!PushRangeUndo(UndoGoalSeek, r.changingCell.book, r.changingCell.sheet, &one, SnapCellUndo)) return -1;
+    Host.EnableUndoButton();
     RunGoalSeek(&r);
     MarkBookChanged(CurrentBook);
     if (result != nullptr) *result = r;

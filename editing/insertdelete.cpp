@@ -197,7 +197,7 @@ void InsertCellsDown(HWND owner, i32 book, i32 sheet, const Area* area, i32 undo
     const Area pushed{SheetRows - n, MaxRow, a.firstColumn, a.lastColumn};
     const i32 code = whole ? UndoRemoveInsertedRows : UndoInsertCells;
     if (undo) {
-        PushRangeUndo(code, book, sheet, &pushed, InsertSnapshotMask);
+        if (!PushRangeUndo(code, book, sheet, &pushed, InsertSnapshotMask)) return;
         SetDirection(code, 1);
         if (UndoStack.count > 0) UndoRecordArrayLast(&UndoStack)->selection = a;
         Host.EnableUndoButton();
@@ -223,7 +223,7 @@ void InsertCellsRight(HWND owner, i32 book, i32 sheet, const Area* area, i32 und
     const Area pushed{a.firstRow, a.lastRow, SheetColumns - n, MaxColumn};
     const i32 code = whole ? UndoRemoveInsertedColumns : UndoInsertCells;
     if (undo) {
-        PushRangeUndo(code, book, sheet, &pushed, InsertSnapshotMask | (whole ? SnapColumnRuns : 0u));
+        if (!PushRangeUndo(code, book, sheet, &pushed, InsertSnapshotMask | (whole ? SnapColumnRuns : 0u))) return;
         SetDirection(code, 0);
         if (UndoStack.count > 0) UndoRecordArrayLast(&UndoStack)->selection = a;
         Host.EnableUndoButton();
@@ -251,14 +251,20 @@ void DeleteCells(i32 book, i32 sheet, const Area& a, i32 undo, i32 vertical) {
     if (!reachesEnd && (WarnIfAreaSplitsArray(g, &m) || WarnIfAreaSplitsMerged(g, &m))) return;
     RemoveFilterWhenHeaderGoes(book, sheet, g, a);
     const i32 code = whole ? (vertical ? UndoReinsertRows : UndoReinsertColumns) : UndoDeleteCells;
-    const i32 pushed = PushRangeUndo(code, book, sheet, &a, DeleteSnapshotMask);
+    i32 pushed = PushRangeUndo(code, book, sheet, &a, DeleteSnapshotMask);
+    if (pushed && !DeleteObjectsForUndo(g)) {
+        DropTopUndoRecord();
+        pushed = 0;
+    }
+    // Without its record the delete could not be undone; a delete that
+    // asks for none goes on without it.
+    if (undo && !pushed) return;
     if (pushed) {
         SetDirection(code, vertical);
         UndoRecordArrayLast(&UndoStack)->selection = a;
         if (undo) Host.EnableUndoButton();
     }
     DropCellsInArea(g, a);
-    if (pushed) DeleteObjectsForUndo(g);
     ClearSheetListsInArea(g, &a,
                           ListArrayFormulas | ListMergedAreas | ListValidations | ListCondFormats | ListHyperlinks, 1);
     if (whole && vertical) DeleteRowRecordsInArea(g, &a);

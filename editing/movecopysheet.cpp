@@ -95,10 +95,9 @@ void MoveActiveSheet(i32 target) {
     if (b == nullptr) return;
     const i32 a = b->activeSheet;
     if (target < 0 || target > b->sheets.count || target == a || target == a + 1) return;
-    if (PushSheetUndo(CurrentBook, a, UndoMoveSheet)) {
-        UndoStack.data[UndoStack.count - 1]->sheetPosition = target > a ? target - 1 : target;
-        Host.EnableUndoButton();
-    }
+    if (!PushSheetUndo(CurrentBook, a, UndoMoveSheet)) return;
+    UndoStack.data[UndoStack.count - 1]->sheetPosition = target > a ? target - 1 : target;
+    Host.EnableUndoButton();
     MoveSheet(CurrentBook, a, target);
     MarkBookChanged(CurrentBook);
     Host.InvalidateSheetTabs();
@@ -110,15 +109,13 @@ i32 CopyActiveSheet(i32 target) {
     if (b == nullptr || target < 0 || target > b->sheets.count) return 0;
     const i32 a = b->activeSheet;
     const u32 type = b->sheets.data[a]->type;
-    const i32 pushed = PushSheetUndo(CurrentBook, a, UndoCopySheet);
+    if (!PushSheetUndo(CurrentBook, a, UndoCopySheet)) return 0;
     if (!InsertSheetInCurrentBook(target, nullptr, type, 0, 0)) {
-        if (pushed) UndoRecordArrayDelete(&UndoStack, UndoStack.count - 1);
+        DropTopUndoRecord();
         return 0;
     }
-    if (pushed) {
-        UndoStack.data[UndoStack.count - 1]->sheetPosition = target;
-        Host.EnableUndoButton();
-    }
+    UndoStack.data[UndoStack.count - 1]->sheetPosition = target;
+    Host.EnableUndoButton();
     const i32 s = target > a ? a : a + 1;
     Sheet* source = b->sheets.data[s];
     Sheet* copy = b->sheets.data[target];

@@ -65,7 +65,8 @@ i32 PasteNameList(i32 book, i32 sheet, const Area* a, i32 undo, Area* written) {
         columns = std::min(width, columnsInArea);
     const Area t{a->firstRow, a->firstRow + rows - 1, a->firstColumn, a->firstColumn + columns - 1};
     if (WarnIfAreaSplitsArray(g, &t) || WarnIfAreaSplitsMerged(g, &t)) return 0;
-    if (undo && PushRangeUndo(UndoPasteNames, book, sheet, &t, PasteNamesUndoWhat)) Host.EnableUndoButton();
+    if (undo && !PushRangeUndo(UndoPasteNames, book, sheet, &t, PasteNamesUndoWhat)) return 0;
+    if (undo) Host.EnableUndoButton();
     for (i32 i = 0; i < rows; ++i) {
         const DefinedName* n = list[size_t(i)].name;
         const i32 row = t.firstRow + i;

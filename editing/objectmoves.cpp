@@ -16,11 +16,13 @@ namespace {
 
 constexpr u32 kRot90 = 0x005A0000, kRot180 = 0x00B40000, kRot270 = 0x010E0000;
 
-void AppendCopy(DrawingObjectArray* list, const DrawingObject* src) {
+i32 AppendCopy(DrawingObjectArray* list, const DrawingObject* src) {
     DrawingObject* copy = NewDrawingObject();
-    if (copy == nullptr) return;
+    if (copy == nullptr) return 0;
     CopyDrawingObject(copy, src);
-    if (!GrowArrayAppend(list, copy)) FreeDrawingObject(&copy);
+    if (GrowArrayAppend(list, copy)) return 1;
+    FreeDrawingObject(&copy);
+    return 0;
 }
 
 // The rotation a connector's route is turned by; other objects have none.
@@ -87,38 +89,53 @@ void EndOrder(const DrawingObject* c, AnchorCorner out[2], POINT pts[2]) {
 
 } // namespace
 
-void PushObjectUndo(i32 book, i32 sheet, const DrawingObject* obj, i32 code) {
+i32 PushObjectUndo(i32 book, i32 sheet, const DrawingObject* obj, i32 code) {
     SheetGrid* g = SheetGridAt(book, sheet);
-    if (g == nullptr || obj == nullptr || !PushSheetUndo(book, sheet, code) || UndoStack.count == 0) return;
-    UndoRecord* r = UndoRecordArrayLast(&UndoStack);
+    if (g == nullptr || obj == nullptr) return 0;
+    // The record is filled before it goes on the stack: one without the
+    // object's place could not put the object back.
+    UndoRecord* r = MakeSheetUndoRecord(book, sheet, code);
+    if (r == nullptr) return 0;
     DrawingObjectArray* list = &r->snapshot.drawingObjects;
     const bool connector = IsConnectorShape(obj) != 0;
+    i32 ok = 1;
     if (code == UndoObjectsResized && connector) {
-        AppendCopy(list, obj);
+        ok = AppendCopy(list, obj);
     } else {
         DrawingObject* place = NewDrawingObject();
-        if (place == nullptr) return;
-        place->shapeId = obj->shapeId;
-        place->shapeFlags = obj->shapeFlags;
-        CopyObjectAnchor(place->anchor, obj->anchor);
-        place->rect = obj->rect;
-        if (!GrowArrayAppend(list, place)) {
-            FreeDrawingObject(&place);
-            return;
+        ok = place != nullptr;
+        if (ok) {
+            place->shapeId = obj->shapeId;
+            place->shapeFlags = obj->shapeFlags;
+            CopyObjectAnchor(place->anchor, obj->anchor);
+            place->rect = obj->rect;
+            ok = GrowArrayAppend(list, place);
+            if (!ok) FreeDrawingObject(&place);
         }
     }
-    if (!connector) {
-        for (i32 i = 0; i < g->connectorRules.count; ++i) {
+    if (ok && !connector) {
+        for (i32 i = 0; ok && i < g->connectorRules.count; ++i) {
             const ConnectorRule* rule = g->connectorRules.data[i];
             if (obj->shapeId == 0 || (rule->beginShape != obj->shapeId && rule->endShape != obj->shapeId)) continue;
-            if (const DrawingObject* c = FindObjectByShapeId(g, rule->connectorShape, nullptr)) AppendCopy(list, c);
+            const DrawingObject* c = FindObjectByShapeId(g, rule->connectorShape, nullptr);
+            if (c != nullptr) ok = AppendCopy(list, c);
         }
-    } else if (const ConnectorRule* rule = ConnectorRuleArrayFind(&g->connectorRules, obj->shapeId)) {
-        ConnectorRule* copy = NewConnectorRule();
-        if (copy == nullptr) return;
-        CopyConnectorRule(copy, rule);
-        if (!GrowArrayAppend(&r->snapshot.connectorRules, copy)) FreeConnectorRule(&copy);
+    } else if (ok) {
+        if (const ConnectorRule* rule = ConnectorRuleArrayFind(&g->connectorRules, obj->shapeId)) {
+            ConnectorRule* copy = NewConnectorRule();
+            ok = copy != nullptr;
+            if (ok) {
+                CopyConnectorRule(copy, rule);
+                ok = GrowArrayAppend(&r->snapshot.connectorRules, copy);
+                if (!ok) FreeConnectorRule(&copy);
+            }
+        }
     }
+    if (!ok) {
+        FreeUndoRecord(&r);
+        return 0;
+    }
+    return PushUndoRecord(r);
 }
 
 i32 MoveObjectBy(i32 index, i32 dl, i32 dt, i32 dr, i32 db) {

@@ -11,8 +11,9 @@
 #include "model/undo.h"
 
 // Pushes a sheet undo record (code 53 moved, 54 edges moved by a handle)
-// that restores the object and its connectors.
-void PushObjectUndo(i32 book, i32 sheet, const DrawingObject* obj, i32 code);
+// that restores the object and its connectors; 0, with nothing pushed,
+// when memory ran out.
+i32 PushObjectUndo(i32 book, i32 sheet, const DrawingObject* obj, i32 code);
 // Moves the edges of object index of the active sheet by pixel deltas; 0
 // when the move would take it beyond one pixel outside the sheet.
 i32 MoveObjectBy(i32 index, i32 dl, i32 dt, i32 dr, i32 db);

@@ -210,6 +210,8 @@ i32 PasteTargetAreas(i32 book, i32 sheet, const Area* dest, AreaArray* out, i32 
         SplitAreaByHiddenParts(book, sheet, dest, out);
     else
         AreaArrayAppendCopy(out, dest);
+    // Memory ran out for the list: nothing to paste into.
+    if (out->count == 0) return 0;
     for (i32 i = 0; i < out->count; ++i)
         if (!CheckPasteTarget(book, sheet, out->data[i], height, width)) return 0;
     for (i32 i = 0; i < out->count; ++i) {
@@ -248,7 +250,11 @@ i32 PasteOwnSnapshot(i32 book, i32 sheet, const Area* dest, const PasteRequest* 
     Area undoArea = u, referring{};
     if (cut && CutReferencesBounds(book, snap->sheet, &snap->area, sheet, &to, &referring))
         GrowToCover(&undoArea, &referring);
-    PushPasteUndo(book, sheet, &undoArea);
+    // Without its record nothing is pasted, as with a target refused.
+    if (!PushPasteUndo(book, sheet, &undoArea)) {
+        AreaArrayClear(&list, 1);
+        return 1;
+    }
     const i32 mode = r->mode;
     for (i32 i = 0; i < list.count; ++i)
         ClearSheetListsInArea(g, list.data[i], ReplacedLists(mode),
@@ -283,7 +289,10 @@ i32 PasteText(const char16_t* text, i32 book, i32 sheet, const Area* dest, i32 s
     }
     Area u{};
     BoundingArea(&list, &u);
-    PushPasteUndo(book, sheet, &u);
+    if (!PushPasteUndo(book, sheet, &u)) {
+        AreaArrayClear(&list, 1);
+        return 0;
+    }
     for (i32 i = 0; i < list.count; ++i)
         ClearSheetListsInArea(g, list.data[i], ListArrayFormulas | ListMergedAreas | ListHyperlinks, 2);
     StrBuf field{};

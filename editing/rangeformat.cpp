@@ -408,6 +408,6 @@ void ApplyFormatToSelectionWithUndo(const FormatChange* change) {
     const SheetGrid* g = ActiveGrid();
     if (b == nullptr || g == nullptr) return;
     const Area area = g->selection;
-    PushRangeUndo(UndoFormatCells, CurrentBook, b->activeSheet, &area, kUndoFormatWhat);
+    if (!PushRangeUndo(UndoFormatCells, CurrentBook, b->activeSheet, &area, kUndoFormatWhat)) return;
     ApplyFormatToSelection(change);
 }

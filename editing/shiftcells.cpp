@@ -377,7 +377,10 @@ void SaveFormula(const SavedFormula& at, const TokenArray* tokens) {
     f->index = at.index;
     f->part = at.part;
     CopyTokenArray(&f->tokens, tokens);
-    if (!SavedFormulaArrayAppend(&ShiftUndo->savedFormulas, f)) FreeSavedFormula(&f);
+    // A copy cut short by memory running out would give the formula back
+    // empty: none is kept instead.
+    if (f->tokens.bytes.count != tokens->bytes.count || !SavedFormulaArrayAppend(&ShiftUndo->savedFormulas, f))
+        FreeSavedFormula(&f);
 }
 
 // Adjusts one formula, keeping its old tokens for the undo when it
@@ -387,8 +390,9 @@ i32 AdjustKeeping(TokenArray* tokens, Adjust adjust, const SavedFormula& at) {
     if (ShiftUndo == nullptr) return adjust(tokens);
     TokenArray before{};
     CopyTokenArray(&before, tokens);
+    const i32 kept = before.bytes.count == tokens->bytes.count;
     const i32 changed = adjust(tokens);
-    if (changed) SaveFormula(at, &before);
+    if (changed && kept) SaveFormula(at, &before);
     ByteBufClear(&before.bytes, 1);
     return changed;
 }

@@ -76,7 +76,10 @@ i32 CaptureCells(const CaptureFrame* f, i32 sheetProtected, RangeSnapshot* snap)
         if (f->visibleOnly && (RowHiddenIn(f, c->row) || ColumnHiddenIn(f, c->column))) continue;
         Cell* copy = NewCell();
         if (copy == nullptr) return 0;
-        CopyCell(copy, c);
+        if (!CopyCell(copy, c)) {
+            FreeCell(&copy);
+            return 0;
+        }
         if (PrecedentRefArray* p = CellPrecedents(copy)) PrecedentRefArrayClear(p, 1);
         const CellFormat* fmt =
             c->format < u32(f->book->cellFormats.count) ? f->book->cellFormats.data[c->format] : nullptr;
@@ -198,8 +201,16 @@ i32 CaptureRangeSnapshot(RangeSnapshot* snap, i32 book, i32 sheet, const Area* a
 }
 
 i32 PushRangeUndo(i32 code, i32 book, i32 sheet, const Area* area, u32 what) {
-    if (!PushSheetUndo(book, sheet, code)) return 0;
-    return CaptureRangeSnapshot(&UndoRecordArrayLast(&UndoStack)->snapshot, book, sheet, area, 0, what);
+    // The capture is made before the record goes on the stack: an undo of
+    // a part of the area would clear the whole area and put back only that
+    // part.
+    UndoRecord* r = MakeSheetUndoRecord(book, sheet, code);
+    if (r == nullptr) return 0;
+    if (!CaptureRangeSnapshot(&r->snapshot, book, sheet, area, 0, what)) {
+        FreeUndoRecord(&r);
+        return 0;
+    }
+    return PushUndoRecord(r);
 }
 
 i32 CellFormatIndexAt(i32 book, i32 sheet, i32 row, i32 col) {

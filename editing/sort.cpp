@@ -465,6 +465,8 @@ i32 SaveSortedCellState(const SortStretch& st, const SortSpec* request, const st
         f->row = c->row;
         f->column = c->column;
         CopyTokenArray(&f->tokens, CellTokens(c));
+        // A copy cut short would give the formula back empty.
+        if (f->tokens.bytes.count != CellTokens(c)->bytes.count) return 0;
     }
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         const DrawingObject* o = g->drawingObjects.data[i];

@@ -322,11 +322,26 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
         case CellInputError: scratch->value.tag = ValError, scratch->value.error = error; break;
         default: break;
     }
+    if (kind == CellInputText && scratch->value.tag != ValString) {
+        // Memory ran out for the text: nothing is stored.
+        FreeCell(&scratch);
+        InitTokenArray(&tokens);
+        EndFormulaChange();
+        if (outcome != nullptr) *outcome = EntryOutOfMemory;
+        return 0;
+    }
 
     if (o.entry) {
         // The record is taken before anything changes, so that an undo
-        // puts back exactly what the cells held.
-        PushRangeUndo(UndoCellEntry, book, sheet, area, SnapCellUndo);
+        // puts back exactly what the cells held; without it the entry is
+        // refused and the text stays in the editor.
+        if (!PushRangeUndo(UndoCellEntry, book, sheet, area, SnapCellUndo)) {
+            FreeCell(&scratch);
+            InitTokenArray(&tokens);
+            EndFormulaChange();
+            if (outcome != nullptr) *outcome = EntryOutOfMemory;
+            return 0;
+        }
         DeleteArrayFormulasInArea(g, area);
     }
     if (o.array && kind == CellInputFormula) {
@@ -336,6 +351,7 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
             if (!ArrayFormulaArrayAppend(&g->arrayFormulas, af)) FreeArrayFormula(&af);
         }
     }
+    bool lost = false;
     for (i32 row = area->firstRow; row <= area->lastRow; ++row) {
         for (i32 col = area->firstColumn; col <= area->lastColumn; ++col) {
             scratch->row = row;
@@ -358,12 +374,20 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
             else
                 scratch->format = u32(GetCellFormatIndex(g, row, col));
             StoreCell(book, sheet, scratch, 0, 0);
+            // A cell the store could not make for lack of memory.
+            lost = lost || (kind != CellInputNothing && FindCell(g, row, col) == nullptr);
         }
     }
     FreeCell(&scratch);
     InitTokenArray(&tokens);
     EndFormulaChange();
     if (!o.entry) return 1;
+    if (lost) {
+        // What was stored goes back with the record; the typed text stays
+        // in the editor, to be entered again.
+        if (outcome != nullptr) *outcome = EntryOutOfMemory;
+        return 0;
+    }
 
     FinishEntry(book, sheet, area, kind);
     if (!o.validate || g->validations.count == 0) return 1;

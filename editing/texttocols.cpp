@@ -226,7 +226,8 @@ i32 ParseTextToColumns(const TextToColumnsState* s, i32 book, i32 sheet, const A
             break;
         }
     }
-    if (PushRangeUndo(UndoTextToColumns, book, sheet, &t, TextToColumnsUndoWhat)) Host.EnableUndoButton();
+    if (!PushRangeUndo(UndoTextToColumns, book, sheet, &t, TextToColumnsUndoWhat)) return 0;
+    Host.EnableUndoButton();
     DeleteArrayFormulasInArea(g, &t);
     std::vector<std::u16string> fields;
     std::vector<bool> present;

@@ -51,8 +51,11 @@ void AfterColumnChange(i32 book, i32 sheet) {
     if (IsActive(book, sheet)) Host.RefreshMainWindow();
 }
 
-void Pushed(i32 ok) {
+// ok when the record was pushed; a change whose record could not be kept
+// is not made.
+i32 Pushed(i32 ok) {
     if (ok) Host.EnableUndoButton();
+    return ok;
 }
 
 u16 VerifierOrZero(const char16_t* password) {
@@ -82,10 +85,10 @@ void HideRows(i32 book, i32 sheet, const Area* a, i32 undo) {
         const i64 k = rowsInArea - inArea;
         const i64 f = free - k - plainInAreaOrHidden;
         if (k < f) {
-            if (undo) Pushed(PushAreaUndoWithRows(UndoHideRows, book, sheet, a));
+            if (undo && !Pushed(PushAreaUndoWithRows(UndoHideRows, book, sheet, a))) return;
             HideRowsInSpan(g, span);
         } else {
-            if (undo) Pushed(PushAreaUndoWithRows(UndoHideRows, book, sheet, &all));
+            if (undo && !Pushed(PushAreaUndoWithRows(UndoHideRows, book, sheet, &all))) return;
             RebaseRowsOutsideToHiddenDefault(g, span);
             g->rowsHiddenByDefault = 1;
             HideRecordsOverHiddenDefault(g, a);
@@ -93,7 +96,7 @@ void HideRows(i32 book, i32 sheet, const Area* a, i32 undo) {
     } else {
         const i64 k = -plainInArea;
         const i64 f = free - plainVisibleOutside;
-        if (undo) Pushed(PushAreaUndoWithRows(UndoHideRows, book, sheet, k < f ? a : &all));
+        if (undo && !Pushed(PushAreaUndoWithRows(UndoHideRows, book, sheet, k < f ? a : &all))) return;
         if (k < f) {
             HideRecordsOverHiddenDefault(g, a);
         } else {
@@ -108,7 +111,7 @@ void HideRows(i32 book, i32 sheet, const Area* a, i32 undo) {
 void HideColumns(i32 book, i32 sheet, const Area* a, i32 undo) {
     SheetGrid* g = GridAt(book, sheet);
     if (g == nullptr) return;
-    if (undo) Pushed(PushAreaUndoWithColumns(UndoHideColumns, book, sheet, a));
+    if (undo && !Pushed(PushAreaUndoWithColumns(UndoHideColumns, book, sheet, a))) return;
     for (i32 c = a->firstColumn; c <= a->lastColumn; ++c) {
         ColumnProps p = *ColumnRunArrayGet(&g->columnRuns, c);
         p.flags = (p.flags | ColumnHidden | ColumnCustomWidth) & ~ColumnBestFit;
@@ -120,7 +123,7 @@ void HideColumns(i32 book, i32 sheet, const Area* a, i32 undo) {
 void UnhideColumns(i32 book, i32 sheet, const Area* a, i32 undo) {
     SheetGrid* g = GridAt(book, sheet);
     if (g == nullptr) return;
-    if (undo) Pushed(PushAreaUndoWithColumns(UndoUnhideColumns, book, sheet, a));
+    if (undo && !Pushed(PushAreaUndoWithColumns(UndoUnhideColumns, book, sheet, a))) return;
     for (i32 c = a->firstColumn; c <= a->lastColumn; ++c) {
         const ColumnProps* now = ColumnRunArrayGetOrNull(&g->columnRuns, c);
         if (now == nullptr) continue;
@@ -143,7 +146,7 @@ void UnhideColumnsOnActiveSheet(const Area* area) {
 void SetSheetZoom(i32 book, i32 sheet, i32 zoom, i32 undo) {
     Sheet* s = SheetAt(book, sheet);
     if (s == nullptr) return;
-    if (undo) Pushed(PushSheetUndo(book, sheet, UndoZoom));
+    if (undo && !Pushed(PushSheetUndo(book, sheet, UndoZoom))) return;
     s->zoom = zoom < 10 ? 10 : zoom > 400 ? 400 : zoom;
     if (IsActive(book, sheet)) Host.RefreshMainWindow();
     RefreshSheetView(book, sheet);
@@ -159,14 +162,14 @@ void SetFreezePanes(i32 book, i32 sheet, i32 row, i32 column, i32 undo) {
     if (!GetFrozenPanes(g)) {
         const i32 vr = g->visibleArea.firstRow, vc = g->visibleArea.firstColumn;
         if (row == vr && column == vc) return;
-        if (undo) Pushed(PushSheetUndo(book, sheet, UndoFreezePanes));
+        if (undo && !Pushed(PushSheetUndo(book, sheet, UndoFreezePanes))) return;
         SetFrozenPanes(g, 1);
         g->paneOrigins[0] = CellPos{row == vr ? 0 : vr, column == vc ? 0 : vc};
         g->paneOrigins[1] = CellPos{row > vr ? row : 0, column > vc ? column : 0};
         g->visibleArea.firstRow = row;
         g->visibleArea.firstColumn = column;
     } else {
-        if (undo) Pushed(PushSheetUndo(book, sheet, UndoUnfreezePanes));
+        if (undo && !Pushed(PushSheetUndo(book, sheet, UndoUnfreezePanes))) return;
         SetFrozenPanes(g, 0);
         g->visibleArea.firstRow = g->paneOrigins[0].row;
         g->visibleArea.firstColumn = g->paneOrigins[0].column;

@@ -134,16 +134,20 @@ template <class R> void GrowArrayClearRecords(GrowArray<R*>* a, i32 release, voi
     GrowArrayClearPlain(a, release);
 }
 
-template <class R>
-i32 GrowArrayCopyRecords(GrowArray<R*>* dst, const GrowArray<R*>* src, R* (*newR)(), void (*copyR)(R*, const R*),
-                         void (*freeR)(R**)) {
+// A record copy that answers i32 answers 0 when it could not copy the whole
+// record: the list copy then fails too.
+template <class R, class CopyR>
+i32 GrowArrayCopyRecords(GrowArray<R*>* dst, const GrowArray<R*>* src, R* (*newR)(), CopyR copyR, void (*freeR)(R**)) {
     GrowArrayClearRecords(dst, 0, freeR);
     if (!GrowArrayReserve(dst, src->count)) return 0;
     for (i32 i = 0; i < src->count; ++i) {
         R* r = newR();
         if (r == nullptr) return 0;
         GrowArrayAppend(dst, r);
-        copyR(r, src->data[i]);
+        if constexpr (std::is_void_v<decltype(copyR(r, src->data[i]))>)
+            copyR(r, src->data[i]);
+        else if (!copyR(r, src->data[i]))
+            return 0;
     }
     return 1;
 }

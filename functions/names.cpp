@@ -107,16 +107,25 @@ i32 IsXlmMacroRunning() {
     return MacroEvents.XlmMacroRunning(&quiet) && quiet;
 }
 
-void PushNameUndo(i32 book, i32 code, i32 index, const DefinedName* old) {
+// 1 pushed or no record wanted; 0 when memory ran out for it (nothing
+// pushed): the name is then not changed.
+i32 PushNameUndo(i32 book, i32 code, i32 index, const DefinedName* old) {
     Workbook* wb = BookAt(book);
-    if (wb == nullptr || IsXlmMacroRunning() || !PushSheetUndo(book, wb->activeSheet, code)) return;
-    UndoRecord* r = UndoRecordArrayLast(&UndoStack);
+    if (wb == nullptr || IsXlmMacroRunning()) return 1;
+    UndoRecord* r = MakeSheetUndoRecord(book, wb->activeSheet, code);
+    if (r == nullptr) return 0;
     r->nameIndex = index;
-    if (old == nullptr) return;
-    r->nameFlags = old->flags;
-    r->nameShortWord = old->shortcut;
-    r->nameScope = old->scope;
-    CopyTokenArray(&r->nameFormula, &old->formula);
+    if (old != nullptr) {
+        r->nameFlags = old->flags;
+        r->nameShortWord = old->shortcut;
+        r->nameScope = old->scope;
+        CopyTokenArray(&r->nameFormula, &old->formula);
+        if (r->nameFormula.bytes.count != old->formula.bytes.count) {
+            FreeUndoRecord(&r);
+            return 0;
+        }
+    }
+    return PushUndoRecord(r);
 }
 
 // Whether the formula refers to a cell of a macro sheet: a 3-D reference to
@@ -168,7 +177,7 @@ i32 DefineName(i32 book, i32 lookupSheet, const char16_t* text, const TokenArray
             found = global;
         if (found < 0) return -2;
         DefinedName* n = names->data[found];
-        PushNameUndo(book, UndoNameFormula, found, n);
+        if (!PushNameUndo(book, UndoNameFormula, found, n)) return -2;
         InitTokenArray(&n->formula);
         n->dirty = 1;
         wb->dirty = 1;
@@ -185,7 +194,7 @@ i32 DefineName(i32 book, i32 lookupSheet, const char16_t* text, const TokenArray
         reuse = global;
     if (reuse >= 0) {
         DefinedName* n = names->data[reuse];
-        PushNameUndo(book, UndoNameReplaced, reuse, n);
+        if (!PushNameUndo(book, UndoNameReplaced, reuse, n)) return -1;
         CopyTokenArray(&n->formula, tokens);
         RebindBareNames(book, &n->formula, i32(n->scope) - 1);
         SetNameFlags(n, book, lookupSheet, tokens, shortcut, hidden);
@@ -204,8 +213,12 @@ i32 DefineName(i32 book, i32 lookupSheet, const char16_t* text, const TokenArray
         FreeDefinedName(&n);
         return -1;
     }
+    if (!PushNameUndo(book, UndoNewName, names->count - 1, nullptr)) {
+        DefinedName* gone = GrowArrayPop(names);
+        FreeDefinedName(&gone);
+        return -1;
+    }
     wb->dirty = 1;
-    PushNameUndo(book, UndoNewName, names->count - 1, nullptr);
     return names->count - 1;
 }
 

@@ -143,8 +143,12 @@ void FnNOTE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     const Area cell{row, row, column, column};
     const Workbook* b = BookAt(book);
     const i32 shown = book == CurrentBook && b != nullptr && sheet == b->activeSheet;
+    const i32 code = newLength > 0 ? (comment != nullptr ? UndoCommentText : UndoCommentAdded) : -1;
+    if (code >= 0 && !XlmObjects.PushCommentUndo(code, book, sheet, &cell)) {
+        FreeBlock(&text);
+        return SetErrValue(result);
+    }
     if (newLength > 0 && comment != nullptr) {
-        XlmObjects.PushCommentUndo(UndoCommentText, book, sheet, &cell);
         FreeBlock(&comment->text);
         comment->text = text;
         text = nullptr;
@@ -153,7 +157,6 @@ void FnNOTE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
         Host.AnchorBesideCell(book, sheet, comment, width, height);
         Host.LayoutObjectRect(book, sheet, comment);
     } else if (newLength > 0) {
-        XlmObjects.PushCommentUndo(UndoCommentAdded, book, sheet, &cell);
         AddCommentToCell(book, sheet, row, column, text);
     } else if (comment != nullptr) {
         XlmObjects.ClearCommentsWithUndo(book, sheet, &cell);

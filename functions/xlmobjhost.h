@@ -88,7 +88,10 @@ struct XlmObjectTable {
     // The connectors attached to object index routed again.
     void (*UpdateConnectors)(i32 book, i32 sheet, i32 index) = [](i32, i32, i32) {};
     // An undo step that restores the comments of the area.
-    void (*PushCommentUndo)(i32 code, i32 book, i32 sheet, const Area* area) = [](i32, i32, i32, const Area*) {};
+    // 0 when memory ran out for the record: the comment is not changed.
+    i32 (*PushCommentUndo)(i32 code, i32 book, i32 sheet, const Area* area) = [](i32, i32, i32, const Area*) {
+        return 1;
+    };
     // The comments of the area removed with an undo step; 1 when removed.
     i32 (*ClearCommentsWithUndo)(i32 book, i32 sheet, const Area* area) = [](i32, i32, const Area*) { return 0; };
 

@@ -303,7 +303,10 @@ i32 AutoFitRange(i32 book, i32 sheet, const Area* area, i32 recordUndo, i32 unhi
     if (b == nullptr || g == nullptr || area == nullptr) return 0;
     HDC dc = GetDC(MainWindow);
     if (dc == nullptr) return 0;
-    if (recordUndo) PushAreaUndoWithRows(UndoRowHeight, book, sheet, area);
+    if (recordUndo && !PushAreaUndoWithRows(UndoRowHeight, book, sheet, area)) {
+        ReleaseDC(MainWindow, dc);
+        return 0;
+    }
 
     if (IsWholeColumnArea(area)) {
         g->defaultRowHeight = DefaultRowHeightOfFont(FontName, FontSize);
@@ -437,7 +440,10 @@ void AutoFitColumns(i32 book, i32 sheet, const Area* area, i32 undo, i32 widenOn
     if (b == nullptr || g == nullptr || area == nullptr) return;
     HDC dc = GetDC(MainWindow);
     if (dc == nullptr) return;
-    if (undo) PushAreaUndoWithColumns(UndoColumnWidth, book, sheet, area);
+    if (undo && !PushAreaUndoWithColumns(UndoColumnWidth, book, sheet, area)) {
+        ReleaseDC(MainWindow, dc);
+        return;
+    }
     const i32 firstColumn = area->firstColumn < 0 ? 0 : area->firstColumn;
     const i32 lastColumn = area->lastColumn > MaxColumn ? MaxColumn : area->lastColumn;
     const i32 zoom = s->zoom > 0 ? s->zoom : 100;

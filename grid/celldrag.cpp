@@ -212,7 +212,10 @@ i32 MoveOrCopyCellBlock(i32 book, i32 sheet, const Area* from, i32 toRow, i32 to
     GrowToCover(&undo, &to);
     Area referring{};
     if (!copy && CutReferencesBounds(book, sheet, from, sheet, &to, &referring)) GrowToCover(&undo, &referring);
-    PushRangeUndo(UndoDragCells, book, sheet, &undo, SnapAll & ~u32(SnapColumnRuns | SnapRowRecords));
+    if (!PushRangeUndo(UndoDragCells, book, sheet, &undo, SnapAll & ~u32(SnapColumnRuns | SnapRowRecords))) {
+        ReleaseRangeSnapshot(&snap);
+        return 0;
+    }
     constexpr u32 kMovedLists =
         ListArrayFormulas | ListMergedAreas | ListValidations | ListCondFormats | ListHyperlinks;
     if (!copy) {

@@ -129,6 +129,10 @@ i32 CommitCellEdit(i32 array, i32 fill) {
         }
         Host.HideEditCaret(i32(inCell));
         InvalidateActiveCellSpan();
+    } else if (outcome == EntryOutOfMemory) {
+        // The allocator has said so; the typed text stays to be entered again.
+        AppUiState.cellEditMode = 2;
+        if (HasFormulaBar()) SetFocus(FormulaBarEdit);
     } else if (outcome == EntryValidationCancel) {
         EndEditState();
         Host.EditUndo();

@@ -633,7 +633,9 @@ void EndDrawTool() {
     DrawingObject* o = CreateDrawingObject(request);
     PointArrayClear(&s.stroke, 1);
     if (o == nullptr) return;
-    PushSheetUndo(book, sheet, UndoObjectDrawn);
+    // The object is there already: without its record it stays, and the
+    // user is told it cannot be undone.
+    if (!PushSheetUndo(book, sheet, UndoObjectDrawn)) ChangeMadeWithoutUndo();
     Host.UpdatePasteButton();
     // Texts and controls want their text, link or range at once.
     switch (s.type) {

@@ -104,7 +104,8 @@ void ColumnResizeEnd() {
         undo.firstColumn = g->selection.firstColumn;
         undo.lastColumn = g->selection.lastColumn;
     }
-    PushAreaUndoWithColumns(UndoColumnWidth, CurrentBook, ActiveSheetIndexOf(), &undo);
+    // Without its record the column keeps its width.
+    if (!PushAreaUndoWithColumns(UndoColumnWidth, CurrentBook, ActiveSheetIndexOf(), &undo)) return;
     ColumnProps props = *ColumnRunArrayGet(&g->columnRuns, col);
     props.width = ColumnResize.width;
     props.flags = (props.flags & ~(ColumnHidden | ColumnCustomWidth | ColumnBestFit)) | ColumnCustomWidth;
@@ -157,7 +158,8 @@ void RowResizeEnd() {
         undo.firstRow = g->selection.firstRow;
         undo.lastRow = g->selection.lastRow;
     }
-    PushAreaUndoWithRows(UndoRowHeight, CurrentBook, ActiveSheetIndexOf(), &undo);
+    // Without its record the row keeps its height.
+    if (!PushAreaUndoWithRows(UndoRowHeight, CurrentBook, ActiveSheetIndexOf(), &undo)) return;
     RowProps props = {};
     GetRowRecord(g, row, &props);
     props.height = RowResize.height;

@@ -251,7 +251,8 @@ i32 PickDateForCell(i32 row, i32 col) {
     if (!Host.ShowSelectDateDialog(&serial)) return 1;
     serial -= shift;
     const Area area{row, row, col, col};
-    if (PushRangeUndo(UndoCellEntry, CurrentBook, b->activeSheet, &area, SnapCells)) Host.EnableUndoButton();
+    if (!PushRangeUndo(UndoCellEntry, CurrentBook, b->activeSheet, &area, SnapCells)) return 1;
+    Host.EnableUndoButton();
     StoreCellText({CurrentBook, b->activeSheet, row, col}, NumberToText(serial, 15), CurrentLanguage, 0);
     AutoFitColumns(CurrentBook, b->activeSheet, &area, 0, 1);
     RecalcAfterRangeChange(CurrentBook, b->activeSheet, &area);

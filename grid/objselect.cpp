@@ -65,8 +65,13 @@ i32 MoveObjectEdges(DrawingObject* obj, i32 dl, i32 dt, i32 dr, i32 db) {
     if (g == nullptr) return 0;
     const RECT r = obj->rect;
     if (r.left + dl < -1 || r.top + dt < -1 || r.right + dr < 0 || r.bottom + db < 0) return 0;
+    // A drag whose record could not be kept moves nothing.
+    if (ObjectDrag.undoPushed < 0) return 0;
     if (!ObjectDrag.undoPushed) {
-        PushObjectUndo(CurrentBook, ActiveBook()->activeSheet, obj, ObjectDrag.mode == 2 ? 54 : 53);
+        if (!PushObjectUndo(CurrentBook, ActiveBook()->activeSheet, obj, ObjectDrag.mode == 2 ? 54 : 53)) {
+            ObjectDrag.undoPushed = -1;
+            return 0;
+        }
         ObjectDrag.undoPushed = 1;
     }
     return MoveObjectBy(g->selectedObject, dl, dt, dr, db);
@@ -78,16 +83,11 @@ i32 MoveObjectEdges(DrawingObject* obj, i32 dl, i32 dt, i32 dr, i32 db) {
 void MovePointerHandle(DrawingObject* o, POINT window) {
     Point at{};
     if (!CalloutPointerHandle(o, &at)) return;
+    if (ObjectDrag.undoPushed < 0) return;
     if (!ObjectDrag.undoPushed) {
-        ObjectDrag.undoPushed = 1;
-        if (PushSheetUndo(CurrentBook, ActiveBook()->activeSheet, UndoObjectFormat)) {
-            UndoRecord* r = UndoStack.data[UndoStack.count - 1];
-            DrawingObject* before = NewDrawingObject();
-            if (before != nullptr) {
-                CopyDrawingObject(before, o);
-                if (!DrawingObjectArrayAppend(&r->snapshot.drawingObjects, before)) FreeDrawingObject(&before);
-            }
-        }
+        const i32 sheet = ActiveBook()->activeSheet;
+        ObjectDrag.undoPushed = PushObjectCopyUndo(CurrentBook, sheet, UndoObjectFormat, o) ? 1 : -1;
+        if (ObjectDrag.undoPushed < 0) return;
     }
     const i32 w = o->rect.right - o->rect.left, h = o->rect.bottom - o->rect.top;
     at.x = ObjectDrag.pointerAt.x + window.x - ObjectDrag.pressedAt.x;
@@ -180,7 +180,7 @@ void ObjectMoveDrag(POINT window) {
     const i32 moved = MoveObjectEdges(obj, dx, dy, dx, dy);
     // A connector moved as a whole comes loose from both shapes; its undo
     // record, pushed by the first step, keeps the glue.
-    if (!undoBefore && ObjectDrag.undoPushed && IsConnectorShape(obj)) {
+    if (!undoBefore && ObjectDrag.undoPushed > 0 && IsConnectorShape(obj)) {
         if (ConnectorRule* rule = ConnectorRuleArrayFind(&g->connectorRules, obj->shapeId)) {
             rule->beginShape = rule->endShape = 0;
             rule->beginSite = rule->endSite = -1;

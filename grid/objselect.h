@@ -20,7 +20,9 @@ struct ObjectDragState {
     i32 mode;
     POINT last; // window point of the last step
     i32 handle;
-    i32 undoPushed; // the drag's undo record is on the stack
+    // The drag's undo record is on the stack; -1: memory ran out for it and
+    // the drag moves nothing.
+    i32 undoPushed;
     // Where a callout's pointer handle was dragged from: the window point
     // of the press and the handle's point in the rectangle as shown.
     POINT pressedAt;

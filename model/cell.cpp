@@ -95,8 +95,8 @@ void ClearCell(Cell* cell) {
     cell->detailInArena = 0;
 }
 
-void CopyCell(Cell* dst, const Cell* src) {
-    if (src == nullptr) return;
+i32 CopyCell(Cell* dst, const Cell* src) {
+    if (src == nullptr) return 1;
     ++CellStoreGeneration;
     assert(src->calcState <= CalcDisplayed);
     dst->row = src->row;
@@ -107,9 +107,9 @@ void CopyCell(Cell* dst, const Cell* src) {
     CopyValue(&dst->value, &src->value);
     dst->detailWords = 0;
     const CellDetail* s = CellDetailOf(src);
-    if (s == nullptr) return;
+    if (s == nullptr) return 1;
     CellDetail* d = DetailOf(dst);
-    if (d == nullptr) return;
+    if (d == nullptr) return 0;
     if (s->formula.tokens.tokenBytes != 0 || s->formula.tokens.bytes.data != nullptr) {
         ++CellFormulaGeneration;
         ++CellDependencyGeneration;
@@ -118,6 +118,10 @@ void CopyCell(Cell* dst, const Cell* src) {
     SetWideString(&d->displayText, s->displayText);
     d->textRuns = CopyPackedRuns(s->textRuns);
     d->displayColour = s->displayColour;
+    // The formula and the text's runs are what the cell holds; the display
+    // text is made again when it is missing.
+    return d->formula.tokens.bytes.count == s->formula.tokens.bytes.count &&
+           (s->textRuns == nullptr || d->textRuns != nullptr);
 }
 
 i32 CellHasFormula(const Cell* cell) {

@@ -49,7 +49,9 @@ constexpr i32 CellRecordsInBlocks = 1;
 Cell* NewCell();
 void FreeCell(Cell** slot);
 void ClearCell(Cell* cell);
-void CopyCell(Cell* dst, const Cell* src);
+// 0 when memory ran out for part of what the cell holds (its formula, its
+// text's runs): dst then holds less than src.
+i32 CopyCell(Cell* dst, const Cell* src);
 GM_ARRAY_OF_RECORDS(CellArray, Cell)
 GM_ARRAY_RECORD_COPY(CellArray, Cell)
 

@@ -356,26 +356,42 @@ static i32 HasRuleId(const ConnectorRuleArray* rules, u32 ruleId) {
     return 0;
 }
 
-void DeleteObjectsForUndo(SheetGrid* grid) {
-    if (grid == nullptr || UndoStack.count == 0) return;
+i32 DeleteObjectsForUndo(SheetGrid* grid) {
+    if (grid == nullptr || UndoStack.count == 0) return 1;
     UndoRecord* record = UndoRecordArrayLast(&UndoStack);
     const DrawingObjectArray* listed = &record->snapshot.drawingObjects;
+    // Everything the record must keep is copied before any object goes, so
+    // that running out of memory deletes nothing.
+    ConnectorRuleArray kept{};
+    i32 ok = IntArrayReserve(&record->integers, record->integers.count + listed->count);
+    for (i32 k = listed->count - 1; ok && k >= 0; --k) {
+        const i32 index = FindObjectByShapeId(grid, listed->data[k]->shapeId);
+        if (index < 0 || IsConnectorShape(grid->drawingObjects.data[index])) continue;
+        const u32 id = grid->drawingObjects.data[index]->shapeId;
+        for (i32 i = 0; ok && i < grid->connectorRules.count; ++i) {
+            const ConnectorRule* r = grid->connectorRules.data[i];
+            if (r->beginShape != id && r->endShape != id) continue;
+            if (HasRuleId(&record->snapshot.connectorRules, r->ruleId) || HasRuleId(&kept, r->ruleId)) continue;
+            ConnectorRule* copy = NewConnectorRule();
+            ok = copy != nullptr;
+            if (!ok) break;
+            CopyConnectorRule(copy, r);
+            ok = GrowArrayAppend(&kept, copy);
+            if (!ok) FreeConnectorRule(&copy);
+        }
+    }
+    ok = ok && GrowArrayReserve(&record->snapshot.connectorRules, record->snapshot.connectorRules.count + kept.count);
+    if (!ok) {
+        GrowArrayClearRecords(&kept, 1, FreeConnectorRule);
+        return 0;
+    }
+    for (i32 i = 0; i < kept.count; ++i) GrowArrayAppend(&record->snapshot.connectorRules, kept.data[i]);
+    GrowArrayClearPlain(&kept, 1);
     for (i32 k = listed->count - 1; k >= 0; --k) {
         const i32 index = FindObjectByShapeId(grid, listed->data[k]->shapeId);
         if (index < 0) continue;
         IntArrayInsert(&record->integers, 0, index);
-        const DrawingObject* o = grid->drawingObjects.data[index];
-        if (!IsConnectorShape(o)) {
-            for (i32 i = 0; i < grid->connectorRules.count; ++i) {
-                const ConnectorRule* r = grid->connectorRules.data[i];
-                if (r->beginShape != o->shapeId && r->endShape != o->shapeId) continue;
-                if (HasRuleId(&record->snapshot.connectorRules, r->ruleId)) continue;
-                ConnectorRule* copy = NewConnectorRule();
-                if (copy == nullptr) continue;
-                CopyConnectorRule(copy, r);
-                if (!GrowArrayAppend(&record->snapshot.connectorRules, copy)) FreeConnectorRule(&copy);
-            }
-        }
         DeleteDrawingObjectAt(grid, index);
     }
+    return 1;
 }

@@ -75,5 +75,6 @@ void ShiftSelectedObjectOnDelete(SheetGrid* grid, i32 index);
 // detaching the rules that begin or end at it.
 void DeleteDrawingObjectAt(SheetGrid* grid, i32 index);
 // Deletes the objects listed in the top undo record, keeping their indexes
-// and the connector rules attached to them in the record.
-void DeleteObjectsForUndo(SheetGrid* grid);
+// and the connector rules attached to them in the record; 0, with nothing
+// deleted, when memory ran out.
+i32 DeleteObjectsForUndo(SheetGrid* grid);

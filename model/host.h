@@ -51,6 +51,7 @@ struct AppHost {
     void (*EnableSaveButton)() = [] {};
     void (*DisableSaveButton)() = [] {};
     void (*EnableUndoButton)() = [] {};
+    void (*DisableUndoButton)() = [] {};
     void (*UpdatePasteButton)() = [] {};
     // The Format sheet of the selected drawing object (a new text box or
     // control opens it at once).

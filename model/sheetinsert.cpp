@@ -119,10 +119,17 @@ i32 InsertSheet(i32 book, i32 index, const char16_t* name, u32 type, i32 recordU
         const i32 code = type == SheetWorksheet ? UndoInsertWorksheet
                          : type == SheetChart   ? UndoInsertChartSheet
                                                 : UndoInsertOtherSheet;
-        if (PushSheetUndo(book, b->activeSheet, code)) UndoRecordArrayLast(&UndoStack)->sheetPosition = index;
+        // Without its record the sheet is not inserted.
+        if (!PushSheetUndo(book, b->activeSheet, code)) {
+            FreeSheet(&s);
+            return 0;
+        }
+        UndoRecordArrayLast(&UndoStack)->sheetPosition = index;
     }
     if (!SheetArrayInsert(&b->sheets, index, s)) {
         FreeSheet(&s);
+        // The record would take away a sheet that was never inserted.
+        if (recordUndo) DropTopUndoRecord();
         return 0;
     }
     b->activeSheet = index;

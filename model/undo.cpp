@@ -9,6 +9,7 @@
 #include "model/hyperlink.h"
 #include "model/validation.h"
 #include "model/booktable.h"
+#include "platform/msgbox.h"
 
 UndoRecordArray UndoStack = {};
 
@@ -104,14 +105,9 @@ void TrimUndoStack() {
     while (UndoStack.count >= UndoStackLimit) UndoRecordArrayDelete(&UndoStack, 0);
 }
 
-i32 PushSheetUndo(i32 book, i32 sheet, i32 code) {
-    TrimUndoStack();
+UndoRecord* MakeSheetUndoRecord(i32 book, i32 sheet, i32 code) {
     UndoRecord* r = NewUndoRecord();
-    if (r == nullptr) return 0;
-    if (!UndoRecordArrayAppend(&UndoStack, r)) {
-        FreeUndoRecord(&r);
-        return 0;
-    }
+    if (r == nullptr) return nullptr;
     r->book = book;
     r->code = code;
     r->sheet = sheet;
@@ -136,23 +132,70 @@ i32 PushSheetUndo(i32 book, i32 sheet, i32 code) {
             r->drawingId = g->drawingId;
         }
     }
-    if (UndoStack.count == 1) Host.EnableUndoButton();
     if (code == UndoObjectDrawn || code == UndoPictureInserted) {
         r->snapshot.book = book;
         r->snapshot.sheet = sheet;
         const SheetGrid* g = SheetGridOf(s);
         if (g != nullptr && g->drawingObjects.count > 0) {
+            // The replay finds the new object by its head: a record without
+            // it could not take the object away again.
             DrawingObject* head = NewDrawingObject();
-            if (head != nullptr) {
-                // The replay finds the new object by its head.
-                const DrawingObject* last = g->drawingObjects.data[g->drawingObjects.count - 1];
-                head->shapeId = last->shapeId;
-                head->shapeFlags = last->shapeFlags;
-                if (!GrowArrayAppend(&r->snapshot.drawingObjects, head)) FreeDrawingObject(&head);
+            if (head == nullptr) {
+                FreeUndoRecord(&r);
+                return nullptr;
+            }
+            const DrawingObject* last = g->drawingObjects.data[g->drawingObjects.count - 1];
+            head->shapeId = last->shapeId;
+            head->shapeFlags = last->shapeFlags;
+            if (!GrowArrayAppend(&r->snapshot.drawingObjects, head)) {
+                FreeDrawingObject(&head);
+                FreeUndoRecord(&r);
+                return nullptr;
             }
         }
     }
+    return r;
+}
+
+i32 PushUndoRecord(UndoRecord* r) {
+    if (r == nullptr) return 0;
+    // The room for a full stack is taken before the oldest record goes, so
+    // that a push that cannot be made leaves the stack as it was.
+    if (!UndoRecordArrayReserve(&UndoStack, UndoStackLimit)) {
+        FreeUndoRecord(&r);
+        return 0;
+    }
+    TrimUndoStack();
+    UndoRecordArrayAppend(&UndoStack, r);
+    if (UndoStack.count == 1) Host.EnableUndoButton();
     return 1;
+}
+
+i32 PushSheetUndo(i32 book, i32 sheet, i32 code) { return PushUndoRecord(MakeSheetUndoRecord(book, sheet, code)); }
+
+i32 PushObjectCopyUndo(i32 book, i32 sheet, i32 code, const DrawingObject* object) {
+    UndoRecord* r = MakeSheetUndoRecord(book, sheet, code);
+    if (r == nullptr) return 0;
+    DrawingObject* copy = NewDrawingObject();
+    if (copy != nullptr) {
+        CopyDrawingObject(copy, object);
+        if (GrowArrayAppend(&r->snapshot.drawingObjects, copy)) return PushUndoRecord(r);
+        FreeDrawingObject(&copy);
+    }
+    FreeUndoRecord(&r);
+    return 0;
+}
+
+void DropTopUndoRecord() {
+    if (UndoStack.count == 0) return;
+    UndoRecordArrayDelete(&UndoStack, UndoStack.count - 1);
+    if (UndoStack.count == 0) Host.DisableUndoButton();
+}
+
+void ChangeMadeWithoutUndo() {
+    ClearUndoStack();
+    Host.DisableUndoButton();
+    Host.ShowMessage(UndoLostMessage, u"Gridmoor", MB_OK | MB_ICONEXCLAMATION);
 }
 
 i32 SnapshotRowRecords(i32 book, i32 sheet, const Area* area) {
@@ -170,15 +213,27 @@ i32 SnapshotColumnRuns(i32 book, i32 sheet, const Area* area) {
 }
 
 i32 PushAreaUndoWithRows(i32 code, i32 book, i32 sheet, const Area* area) {
-    if (!PushSheetUndo(book, sheet, code)) return 0;
-    UndoRecordArrayLast(&UndoStack)->snapshot.area = *area;
-    return SnapshotRowRecords(book, sheet, area);
+    UndoRecord* r = MakeSheetUndoRecord(book, sheet, code);
+    if (r == nullptr) return 0;
+    r->snapshot.area = *area;
+    const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    if (g != nullptr && !CopyRowRecordsInArea(&r->snapshot.rowRecords, g, area)) {
+        FreeUndoRecord(&r);
+        return 0;
+    }
+    return PushUndoRecord(r);
 }
 
 i32 PushAreaUndoWithColumns(i32 code, i32 book, i32 sheet, const Area* area) {
-    if (!PushSheetUndo(book, sheet, code)) return 0;
-    UndoRecordArrayLast(&UndoStack)->snapshot.area = *area;
-    return SnapshotColumnRuns(book, sheet, area);
+    UndoRecord* r = MakeSheetUndoRecord(book, sheet, code);
+    if (r == nullptr) return 0;
+    r->snapshot.area = *area;
+    const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    if (g != nullptr && !AppendColumnRunsInArea(&r->snapshot.columnRuns, g, area)) {
+        FreeUndoRecord(&r);
+        return 0;
+    }
+    return PushUndoRecord(r);
 }
 
 void DropUndoRecordsOfBook(i32 closed) {

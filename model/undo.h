@@ -203,13 +203,36 @@ enum : i32 {
 
 // Deletes record 0 when the stack is full.
 void TrimUndoStack();
-// Pushes a record with the sheet's identity and view state; 1, or 0 when
-// memory ran out (nothing pushed).
+// Every pusher answers 1, or 0 when memory ran out: then nothing was
+// pushed (a record half captured is freed, never left on the stack), the
+// stack is as it was, and the allocator has shown its notice.  The caller
+// then either refuses its change, or makes it without undo and calls
+// ChangeMadeWithoutUndo.
+// Pushes a record with the sheet's identity and view state.
 i32 PushSheetUndo(i32 book, i32 sheet, i32 code);
 i32 PushAreaUndoWithRows(i32 code, i32 book, i32 sheet, const Area* area);
 i32 PushAreaUndoWithColumns(i32 code, i32 book, i32 sheet, const Area* area);
 // PushSheetUndo and a capture of the area (defined by the editing layer).
 i32 PushRangeUndo(i32 code, i32 book, i32 sheet, const Area* area, u32 what);
+// The two halves of a push, for pushers that fill a record of their own:
+// a record with the sheet's identity and view state, on no stack yet (null
+// when memory ran out), and its push, which trims the stack and enables the
+// Undo button (0 and the record freed when memory ran out).
+UndoRecord* MakeSheetUndoRecord(i32 book, i32 sheet, i32 code);
+i32 PushUndoRecord(UndoRecord* r);
+// PushSheetUndo with a copy of the object as it is, in the snapshot's
+// drawing-object list (a format, a callout's pointer, a deletion).
+i32 PushObjectCopyUndo(i32 book, i32 sheet, i32 code, const DrawingObject* object);
+// Takes the top record off and frees it, for a pusher whose change did not
+// go ahead after all or whose own fields could not be added; disables the
+// Undo button when the stack is then empty.
+void DropTopUndoRecord();
+// After a change made without its record because memory ran out for it:
+// the older records no longer describe the sheets, so the stack is
+// emptied, and the user is told the change cannot be undone.
+inline constexpr const char16_t* UndoLostMessage =
+    u"There is not enough memory to keep this change for Undo. The change has been made, but it cannot be undone.";
+void ChangeMadeWithoutUndo();
 // Appends copies of the grid's row records of the area's rows; 0 when memory
 // ran out.
 i32 CopyRowRecordsInArea(RowInfoArray* out, const SheetGrid* g, const Area* area);

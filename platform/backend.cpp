@@ -17,6 +17,7 @@ static std::atomic<const PlatformBackend*> current{nullptr};
 static GdiSurface screen{};
 static bool screenReady = false;
 static RECT changed{0, 0, 0, 0};
+static std::atomic<u64> waits{0};
 
 static i32 EnvInt(const char* name, i32 fallback) {
     const char* v = getenv(name);
@@ -113,8 +114,11 @@ void PlatformWakeLoop() {
 }
 
 void PlatformWaitEvents(i32 timeoutMs) {
+    waits.fetch_add(1, std::memory_order_relaxed);
     if (const PlatformBackend* b = current.load()) b->wait(timeoutMs);
 }
+
+u64 PlatformWaitCount() { return waits.load(std::memory_order_relaxed); }
 
 void PlatformPumpEvents() {
     if (const PlatformBackend* b = current.load()) b->pump();

@@ -60,5 +60,8 @@ void PlatformPresent();
 void PlatformWakeLoop();
 // The loop's wait and poll, through the current back end.
 void PlatformWaitEvents(i32 timeoutMs);
+// How many waits the loop has begun: a test sees a wait that sleeps take one
+// or a few, where one that polls takes one for every turn.
+u64 PlatformWaitCount();
 void PlatformPumpEvents();
 void PlatformSetScreenTitle(const char16_t* title);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses of tests/fuzz with clang (a configuration of
 # its own in build/fuzz) and runs each for a while, all at once; any crash,
-# leak, sanitizer report or time-out fails the run.  The inputs a harness
+# leak, sanitizer report or time-out fails the run.  The time-out of one
+# input is far above any machine's time (five minutes): it catches a hang,
+# never a slow machine; the harnesses bound the work an input can ask for.  The inputs a harness
 # finds are kept in build/fuzz/corpus/<harness> for the next run; the seeds in
 # tests/fuzz/seeds/<harness>, where a harness has them, are read as well, and
 # tests/fuzz/dicts/<harness>.dict is its dictionary where there is one.
@@ -20,7 +22,7 @@ pids=()
 for h in $harnesses; do
   mkdir -p "$build/corpus/$h" "$build/artifacts/$h"
   ( cd "$build/artifacts/$h" &&
-    "$build/tests/fuzz/$h" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=0 \
+    "$build/tests/fuzz/$h" -max_total_time="$seconds" -timeout=300 -rss_limit_mb=2048 -print_final_stats=0 \
       $(ls "$top/tests/fuzz/dicts/$h.dict" 2>/dev/null | sed 's/^/-dict=/') \
       "$build/corpus/$h" $(ls -d "$top/tests/fuzz/seeds/$h" 2>/dev/null) >"$build/$h.log" 2>&1 ) &
   pids+=("$!:$h")

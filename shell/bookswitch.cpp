@@ -76,14 +76,14 @@ void UnhideWorkbook(i32 book) {
 void HideWorkbookWithUndo(i32 book) {
     const Workbook* b = BookAt(book);
     if (b == nullptr) return;
-    PushSheetUndo(book, b->activeSheet, UndoHideWorkbook);
+    if (!PushSheetUndo(book, b->activeSheet, UndoHideWorkbook)) return;
     HideWorkbook(book);
 }
 
 void UnhideWorkbookWithUndo(i32 book) {
     const Workbook* b = BookAt(book);
     if (b == nullptr) return;
-    PushSheetUndo(book, b->activeSheet, UndoUnhideWorkbook);
+    if (!PushSheetUndo(book, b->activeSheet, UndoUnhideWorkbook)) return;
     UnhideWorkbook(book);
 }
 

@@ -83,7 +83,8 @@ void FlipGridOption(u32 bit, i32 code) {
     Workbook* b = ActiveBook();
     SheetGrid* g = ActiveGrid();
     if (!CanRun() || g == nullptr) return;
-    if (PushSheetUndo(CurrentBook, b->activeSheet, code)) EnableUndoButton();
+    if (!PushSheetUndo(CurrentBook, b->activeSheet, code)) return;
+    EnableUndoButton();
     g->options ^= bit;
     MarkBookChanged(CurrentBook);
     if (bit == GridShowZeros)
@@ -367,7 +368,8 @@ void SetColumnWidthChars(const Area* area, double chars) {
         return;
     }
     const i32 sheet = ActiveBook()->activeSheet;
-    if (PushAreaUndoWithColumns(UndoColumnWidth, CurrentBook, sheet, &columns)) EnableUndoButton();
+    if (!PushAreaUndoWithColumns(UndoColumnWidth, CurrentBook, sheet, &columns)) return;
+    EnableUndoButton();
     const i32 units = CharsToColumnUnits(CurrentBook, chars);
     for (i32 col = columns.firstColumn; col <= columns.lastColumn; ++col) {
         ColumnProps props = *ColumnRunArrayGet(&g->columnRuns, col);
@@ -385,7 +387,8 @@ void StandardColumnWidths(const Area* area) {
     if (g == nullptr) return;
     const Area columns{0, MaxRow, area->firstColumn, area->lastColumn};
     const i32 sheet = ActiveBook()->activeSheet;
-    if (PushAreaUndoWithColumns(UndoColumnWidth, CurrentBook, sheet, &columns)) EnableUndoButton();
+    if (!PushAreaUndoWithColumns(UndoColumnWidth, CurrentBook, sheet, &columns)) return;
+    EnableUndoButton();
     for (i32 col = columns.firstColumn; col <= columns.lastColumn; ++col) {
         ColumnProps props = *ColumnRunArrayGet(&g->columnRuns, col);
         props.flags &= ~(ColumnHidden | ColumnCustomWidth | ColumnBestFit);
@@ -479,7 +482,8 @@ void CmdFormatSheetUnhide(u16, const CommandEntry*) {
         if (b->sheets.data[i]->hidden == 1) choices.push_back({b->sheets.data[i]->name, i});
     const i32 s = ShowUnhideDialog(MainWindow, choices.data(), i32(choices.size()), 0);
     if (s < 0 || s >= b->sheets.count || b->sheets.data[s]->hidden != 1) return;
-    if (PushSheetUndo(CurrentBook, s, UndoUnhideSheet)) EnableUndoButton();
+    if (!PushSheetUndo(CurrentBook, s, UndoUnhideSheet)) return;
+    EnableUndoButton();
     UnhideSheet(CurrentBook, s, 1);
     ActivateSheet(CurrentBook, s);
 }
@@ -517,6 +521,10 @@ void CmdFormatSheetProtect(u16, const CommandEntry*) {
                       AskField({kUnprotectSheetDialog, kFdUnprotect, kFdPassword, 255, password, 256, nullptr}) != IDOK)
         return;
     const i32 pushed = PushSheetUndo(CurrentBook, b->activeSheet, UndoProtectSheet);
+    if (!pushed) {
+        std::fill(std::begin(password), std::end(password), u'\0');
+        return;
+    }
     const i32 done = SetActiveSheetProtection(protect, password);
     std::fill(std::begin(password), std::end(password), u'\0');
     if (done) {
@@ -609,10 +617,11 @@ void CmdDataGoalSeek(u16, const CommandEntry*) {
     if (!ShowGoalSeekDialog(MainWindow, &texts)) return;
     const char16_t* args[3] = {texts.text[0], texts.text[1], texts.text[2]};
     GoalSeekRequest result{};
-    const i32 records = UndoStack.count;
     if (GoalSeekCommand(args, &result) < 0) return;
     RefreshActiveSheetView();
-    if (ShowGoalSeekStatusDialog(MainWindow, result.target, result.result) != IDOK && UndoStack.count > records)
+    // A search that ran pushed its record (the count of a full stack stays
+    // 16): Cancel takes it back.
+    if (ShowGoalSeekStatusDialog(MainWindow, result.target, result.result) != IDOK)
         UndoTopRecord();
     else
         MarkBookChanged(CurrentBook);
@@ -714,8 +723,9 @@ void CmdDataCustomAutoFilter(u16, const CommandEntry*) {
 i32 AskCustomAutoFilterTexts(std::vector<std::u16string>* texts) {
     if (!ShowCustomAutoFilterDialog(texts)) return 0;
     double field = 0;
-    if (!texts->empty() && ParseNumberText((*texts)[0].c_str(), &field))
-        PushAutoFilterColumnUndo(CurrentBook, ActiveBook()->activeSheet, i32(field) - 1);
+    if (!texts->empty() && ParseNumberText((*texts)[0].c_str(), &field) &&
+        !PushAutoFilterColumnUndo(CurrentBook, ActiveBook()->activeSheet, i32(field) - 1))
+        return 0;
     return 1;
 }
 
@@ -752,7 +762,7 @@ i32 AskTop10AutoFilter(AutoFilterColumn* column) {
     chosen.count = column->count;
     chosen.percent = column->percent;
     if (!ShowTop10AutoFilterDialog(&chosen)) return 0;
-    PushAutoFilterColumnUndo(CurrentBook, ActiveBook()->activeSheet, field);
+    if (!PushAutoFilterColumnUndo(CurrentBook, ActiveBook()->activeSheet, field)) return 0;
     column->topMode = 1;
     column->top = chosen.top;
     column->count = chosen.count;

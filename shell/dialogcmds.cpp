@@ -93,7 +93,8 @@ void SetRowHeightPoints(const Area* area, double points) {
         RefreshActiveSheetView();
         return;
     }
-    if (PushAreaUndoWithRows(UndoRowHeight, CurrentBook, sheet, &rows)) EnableUndoButton();
+    if (!PushAreaUndoWithRows(UndoRowHeight, CurrentBook, sheet, &rows)) return;
+    EnableUndoButton();
     const i32 twips = i32(std::lround(points * 20));
     if (IsWholeColumnArea(area)) {
         g->defaultRowHeight = twips;
@@ -123,7 +124,8 @@ void SetStandardWidthChars(double chars) {
     SheetGrid* g = ActiveGrid();
     if (g == nullptr) return;
     const i32 sheet = ActiveBook()->activeSheet;
-    if (PushSheetUndo(CurrentBook, sheet, UndoStandardWidth)) EnableUndoButton();
+    if (!PushSheetUndo(CurrentBook, sheet, UndoStandardWidth)) return;
+    EnableUndoButton();
     g->ownDefaultColumnWidth = chars == 0 ? 0 : CharsToColumnUnits(CurrentBook, chars);
     ClearUseBookColumnWidth(g);
     const Area all{0, MaxRow, 0, MaxColumn};
@@ -177,7 +179,11 @@ void CmdDataValidation(u16, const CommandEntry*) {
     if (ShowDataValidationSheet(MainWindow, &rule) == 1) {
         const i32 sheet = ActiveBook()->activeSheet;
         const Area area = g->selection;
-        if (PushRangeUndo(UndoDataValidation, CurrentBook, sheet, &area, SnapValidations)) EnableUndoButton();
+        if (!PushRangeUndo(UndoDataValidation, CurrentBook, sheet, &area, SnapValidations)) {
+            ClearValidationRule(&rule);
+            return;
+        }
+        EnableUndoButton();
         TrimValidationAreas(g, &area);
         const bool empty = rule.type == 0 && rule.inputTitle == nullptr && rule.inputMessage == nullptr;
         if (!empty) {
@@ -227,7 +233,11 @@ void CmdFormatConditional(u16, const CommandEntry*) {
             if (r->type != 0) kept[count++] = r;
         const i32 sheet = ActiveBook()->activeSheet;
         const Area area = g->selection;
-        if (PushRangeUndo(UndoCondFormat, CurrentBook, sheet, &area, SnapCondFormats)) EnableUndoButton();
+        if (!PushRangeUndo(UndoCondFormat, CurrentBook, sheet, &area, SnapCondFormats)) {
+            for (CondFormatRule*& r : rules) FreeCondFormatRule(&r);
+            return;
+        }
+        EnableUndoButton();
         TrimConditionalFormatAreas(g, &area);
         if (count > 0) {
             const i32 index = FindOrAddCondFormat(g, kept, count, word);

@@ -208,7 +208,7 @@ void AutoSumRow(SheetGrid* g, i32 subtotal) {
         while (t <= MaxColumn && NonEmptyCell(g, r, t)) ++t;
         if (t > MaxColumn) return;
         const Area target{r, r, t, t};
-        PushRangeUndo(UndoCellEntry, book, sheet, &target, SnapCellUndo);
+        if (!PushRangeUndo(UndoCellEntry, book, sheet, &target, SnapCellUndo)) return;
         const Area range{r, r, c1, c2 < t - 1 ? c2 : t - 1};
         StoreSum(r, t, subtotal, &range);
         if (t > sel.lastColumn) {
@@ -228,7 +228,7 @@ void AutoSumRow(SheetGrid* g, i32 subtotal) {
             if (!NumberCell(g, f, ac)) break;
             const i32 top = TopOfNumberRun(g, f, ac);
             const Area target{r, r, c1, c2};
-            PushRangeUndo(UndoCellEntry, book, sheet, &target, SnapCellUndo);
+            if (!PushRangeUndo(UndoCellEntry, book, sheet, &target, SnapCellUndo)) return;
             for (i32 x = c1; x <= c2; ++x) {
                 const Area range{top, r - 1, x, x};
                 StoreSum(r, x, subtotal, &range);
@@ -254,7 +254,7 @@ void AutoSumBlock(SheetGrid* g, i32 subtotal) {
     }
     const i32 book = CurrentBook, sheet = ActiveSheetIndex();
     const Area target{t, t, sel.firstColumn, sel.lastColumn};
-    PushRangeUndo(UndoCellEntry, book, sheet, &target, SnapCellUndo);
+    if (!PushRangeUndo(UndoCellEntry, book, sheet, &target, SnapCellUndo)) return;
     bool stored = false;
     for (i32 x = sel.firstColumn; x <= sel.lastColumn; ++x) {
         bool numbers = false;

@@ -145,7 +145,7 @@ i32 JustifySelection(i32 quiet) {
     }
     const Area target{sel.firstRow, last, col, col};
     if (WarnIfAreaSplitsArray(g, &target) || AreaHasProtectedCell(CurrentBook, sheet, &target)) return 0;
-    PushRangeUndo(UndoFillJustify, CurrentBook, sheet, &target, SnapCells);
+    if (!PushRangeUndo(UndoFillJustify, CurrentBook, sheet, &target, SnapCells)) return 0;
     ClearRangeContents(CurrentBook, sheet, &target, 1);
     for (size_t i = 0; i < lines.size() && sel.firstRow + i32(i) <= last; ++i)
         if (!lines[i].empty()) StoreCellText({CurrentBook, sheet, sel.firstRow + i32(i), col}, lines[i].c_str(), 0, 1);

@@ -76,6 +76,7 @@ AppHost ProgramHost() {
     h.ShowStatusBarText = SetCustomStatusText;
     h.HideEditCaret = HideEditCaret;
     h.EnableUndoButton = EnableUndoButton;
+    h.DisableUndoButton = DisableUndoButton;
     h.UpdateEndModeIndicator = UpdateEndModeIndicator;
     h.ShowSheetListMenu = ShowSheetListMenu;
     h.EditUndo = [] { CmdEditUndo(); };

@@ -204,12 +204,13 @@ i32 GoalSeek(const char16_t* const given[3], i32 dialog) {
     if (dialog && !ShowGoalSeekDialog(MainWindow, &texts)) return 0;
     const char16_t* args[3] = {texts.text[0], texts.text[1], texts.text[2]};
     GoalSeekRequest result{};
-    const i32 records = UndoStack.count;
     const i32 solved = GoalSeekCommand(args, &result);
     if (solved < 0) return -1;
     RefreshActiveSheetView();
     if (dialog && ShowGoalSeekStatusDialog(MainWindow, result.target, result.result) != IDOK) {
-        if (UndoStack.count > records) UndoTopRecord();
+        // A search that ran pushed its record (the count of a full stack
+        // stays 16): Cancel takes it back.
+        UndoTopRecord();
         return 0;
     }
     MarkBookChanged(CurrentBook);
@@ -411,7 +412,7 @@ XlmCommandTable ProgramXlmCommands() {
             return 1;
         }
         const Area one{g->activeCell.row, g->activeCell.row, g->activeCell.column, g->activeCell.column};
-        PushRangeUndo(UndoReplace, CurrentBook, sheet, &one, SnapCells);
+        if (!PushRangeUndo(UndoReplace, CurrentBook, sheet, &one, SnapCells)) return 0;
         ReplaceInCell(CurrentBook, sheet, cell);
         RecalcAfterRangeChange(CurrentBook, sheet, &one);
         return 1;

@@ -131,7 +131,7 @@ XlmObjectTable ProgramXlmObjects() {
     t.CellDisplayText = CellDisplayText;
     t.UpdateConnectors = [](i32 book, i32 sheet, i32 index) { UpdateConnectorsOfObject(book, sheet, index, 0); };
     t.PushCommentUndo = [](i32 code, i32 book, i32 sheet, const Area* area) {
-        PushRangeUndo(code, book, sheet, area, SnapComments);
+        return PushRangeUndo(code, book, sheet, area, SnapComments);
     };
     t.ClearCommentsWithUndo = ClearCommentsWithUndo;
     t.InsertPictureFile = InsertPictureFromFile;

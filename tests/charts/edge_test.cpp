@@ -1,6 +1,5 @@
 // Data that gives a chart nothing sensible to draw: every one gives an
 // empty plot or the drawing the rules make of it, never a crash or a hang.
-#include <chrono>
 
 #include "chart_fixture.h"
 #include "model/externref.h"
@@ -96,7 +95,8 @@ TEST_F(ChartEdges, APieOfNegativesUsesTheirMagnitudes) {
     EXPECT_NEAR(double(SeriesPixels(2)), double(SeriesPixels(0) + SeriesPixels(1)), SeriesPixels(2) * 0.1);
 }
 
-TEST_F(ChartEdges, ThirtyTwoThousandPointsDrawQuickly) {
+// How fast they draw is measured in bench/charts_render.cpp.
+TEST_F(ChartEdges, ThirtyTwoThousandPointsDrawInEveryType) {
     for (i32 r = 0; r < 32000; ++r) PutNumber(r, 0, (r * 37) % 101);
     for (const i32 type : {ChartLine, ChartColumn, ChartArea, ChartBar, ChartScatter, ChartRadar, ChartPie}) {
         ClearChart(chart);
@@ -105,10 +105,7 @@ TEST_F(ChartEdges, ThirtyTwoThousandPointsDrawQuickly) {
         AddSeries(u"=Sheet1!$A$1:$A$32000");
         chart->series.data[0]->markerType = 0;
         Clear();
-        const auto start = std::chrono::steady_clock::now();
         Draw();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_LT(ms, 5000) << "type " << type;
         EXPECT_GT(SeriesPixels(type == ChartPie ? 1 : 0), 0) << "type " << type;
     }
 }

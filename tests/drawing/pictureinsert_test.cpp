@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 #include "drawing/picture.h"
 #include "drawing/pictureinsert.h"
 #include "drawing/picturepaint.h"
+#include "foundation/memory.h"
 #include "foundation/muldiv.h"
+#include "model/host.h"
 #include "model/sheetgrid.h"
+#include "model/undo.h"
+#include "platform/msgbox.h"
 #include "tests/drawing/picture_fixture.h"
 
 namespace {
@@ -102,6 +107,48 @@ TEST_F(PictureBookFixture, InsertingTheSameFileTwiceStoresOnePicture) {
     ASSERT_EQ(UndoStack.count, 2);
     EXPECT_EQ(UndoStack.data[1]->code, UndoPictureInserted);
     EXPECT_TRUE(Book()->dirty);
+}
+
+// Memory running out anywhere in an insert: no picture and the stack as it
+// was, or the picture with its record, or (the record alone could not be
+// kept) the picture with the stack emptied and the user told that it
+// cannot be undone.
+TEST_F(PictureBookFixture, APictureInsertThatRunsOutOfMemoryNeverLeavesAWrongRecord) {
+    static std::u16string shown;
+    const auto saved = Host.ShowMessage;
+    Host.ShowMessage = [](const char16_t* text, const char16_t*, u32) -> i32 {
+        shown += text;
+        return IDOK;
+    };
+    SheetGrid* g = ActiveGrid();
+    bool done = false;
+    i32 kept = 0, withoutUndo = 0;
+    for (i32 n = 1; !done && n < 100000; ++n) {
+        ClearUndoStack();
+        ASSERT_TRUE(PushSheetUndo(CurrentBook, 0, UndoZoom));
+        DrawingObjectArrayClear(&g->drawingObjects, 0);
+        shown.clear();
+        const i32 reports = OutOfMemoryReports();
+        SetAllocFailureCountdown(n);
+        InsertPictureFromFile(CurrentBook, 0, Fixture("sample.emf").c_str());
+        SetAllocFailureCountdown(0);
+        done = OutOfMemoryReports() == reports;
+        if (g->drawingObjects.count == 0) {
+            EXPECT_EQ(UndoStack.count, 1) << n;
+        } else if (UndoStack.count == 2) {
+            EXPECT_EQ(UndoStack.data[1]->code, UndoPictureInserted) << n;
+            EXPECT_EQ(shown, u"") << n;
+            ++kept;
+        } else {
+            EXPECT_EQ(UndoStack.count, 0) << n;
+            EXPECT_EQ(shown, UndoLostMessage) << n;
+            ++withoutUndo;
+        }
+    }
+    EXPECT_TRUE(done);
+    EXPECT_GT(kept, 0);
+    EXPECT_GT(withoutUndo, 0);
+    Host.ShowMessage = saved;
 }
 
 TEST_F(PictureBookFixture, OnlyTheActiveSheetTakesAPicture) {

@@ -71,7 +71,7 @@ class LocalHttpServer {
         return targets_;
     }
     // Waits until n requests have arrived (the server has read them).
-    bool WaitForRequests(size_t n, int milliseconds = 10000) {
+    bool WaitForRequests(size_t n, int milliseconds = 5 * 60 * 1000) {
         std::unique_lock<std::mutex> hold(mutex_);
         return arrived_.wait_for(hold, std::chrono::milliseconds(milliseconds), [&] { return targets_.size() >= n; });
     }

@@ -23,6 +23,10 @@
 
 namespace {
 
+// How many turns of the loop a test waits for the workers at most: minutes,
+// far above any machine's time, as the waits end once the answers are in.
+constexpr i32 kSettleTurns = 30000;
+
 LRESULT HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_WEB_REQUEST_DONE) {
         RecalcWebRequestCell(u32(wParam));
@@ -54,7 +58,7 @@ class WebTest : public EvalFixture {
     void TearDown() override {
         server.OpenGate();
         // Let running workers finish before the workbook goes.
-        for (i32 i = 0; i < 500 && AnyPending(); ++i) Pump(10);
+        for (i32 i = 0; i < kSettleTurns && AnyPending(); ++i) Pump(10);
         FreeWebRequests();
         server.Stop();
         MainWindow = nullptr;
@@ -80,7 +84,7 @@ class WebTest : public EvalFixture {
     // Pumps until the cell no longer shows #GETTING_DATA.
     std::string Settled(i32 row, i32 col) {
         MSG msg;
-        for (i32 i = 0; i < 5000 && ValueAt(row, col) == "#GETTING_DATA"; ++i) {
+        for (i32 i = 0; i < kSettleTurns * 5 && ValueAt(row, col) == "#GETTING_DATA"; ++i) {
             while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
@@ -152,7 +156,7 @@ TEST_F(WebTest, RequestsAreKeyedByCellAndUrlIgnoringCase) {
     ASSERT_TRUE(server.WaitForRequests(1));
     server.OpenGate();
     ASSERT_TRUE(server.WaitForRequests(2));
-    for (i32 i = 0; i < 2000 && AnyPending(); ++i) Pump(5);
+    for (i32 i = 0; i < kSettleTurns && AnyPending(); ++i) Pump(5);
     // No cell holds these formulas: the finished requests wait to be asked.
     EXPECT_EQ(2, WebRequests.count);
     EXPECT_EQ("\"done\"", Eval(upper.c_str(), 4, 4));
@@ -305,7 +309,7 @@ TEST_F(WebTest, OutOfMemoryWhileRegisteringLeavesTheCellWaiting) {
         EXPECT_EQ("#GETTING_DATA", Show(&r)) << n;
         ClearValue(&r);
     }
-    for (i32 i = 0; i < 2000 && AnyPending(); ++i) Pump(5);
+    for (i32 i = 0; i < kSettleTurns && AnyPending(); ++i) Pump(5);
     // What was registered has finished and is taken (a worker that met the
     // failing allocation itself failed its request); what was not starts now.
     for (i32 n = 1; n <= 4; ++n) {

@@ -9,8 +9,10 @@
 //             lines or a field of megabytes
 // A file the reader accepted must write a file it accepts again, with no
 // more rows: the program reopens its own files.  Files over 64 KiB are only
-// read (a million lines take seconds under the sanitizers; three passes
-// over them would meet the time limit).
+// read (a million lines take seconds under the sanitizers), and so is a
+// sheet of more than a million places in its rows times its columns: the
+// writer gives every row the separators of the widest, so that one wide
+// row among thousands of short ones would write far more than was read.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -65,6 +67,18 @@ i32 LastRow() {
     return g == nullptr || g->cells.count == 0 ? -1 : g->cells.data[g->cells.count - 1]->row;
 }
 
+// The places a write-back of the active sheet fills: its rows times its
+// widest row's columns.
+constexpr i64 kMostPlacesWrittenBack = i64(1) << 20;
+i64 PlacesWrittenBack() {
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr || g->cells.count == 0) return 0;
+    i32 columns = 0;
+    for (i32 i = 0; i < g->cells.count; ++i)
+        if (g->cells.data[i]->column + 1 > columns) columns = g->cells.data[i]->column + 1;
+    return i64(LastRow() + 1) * columns;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -90,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         WriteHostFile(host, data + 1, size - 1);
     }
-    if (ReadText(u"\\in.csv", fileType, separator) && bytes <= (64u << 10)) {
+    if (ReadText(u"\\in.csv", fileType, separator) && bytes <= (64u << 10) &&
+        PlacesWrittenBack() <= kMostPlacesWrittenBack) {
         const i32 rows = LastRow();
         // The file the program writes for what it read, with the type's own
         // separator, opened as the open flow opens it (a CSV UTF-8 file is

@@ -198,9 +198,10 @@ TEST_F(XlmForeignCode, CallWorksInAWorksheetFormula) {
     ClearValue(&v);
 }
 
-// The text a file holds, waited for while a started program writes it.
+// The text a file holds, waited for while a started program writes it (for
+// at most five minutes, far above any machine's time).
 std::string WaitForFile(const std::string& path) {
-    for (i32 i = 0; i < 500; ++i) {
+    for (i32 i = 0; i < 15000; ++i) {
         std::ifstream in(path);
         std::stringstream s;
         s << in.rdbuf();

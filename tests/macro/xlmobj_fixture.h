@@ -128,7 +128,7 @@ struct XlmObjectBook : XlmBook {
         t.ColumnWidthEmu = [](i32, i32, i32) { return kColumnPixels * 9525; };
         t.UpdateConnectors = [](i32, i32, i32 index) { ObjLog.calls += "route" + std::to_string(index) + ";"; };
         t.PushCommentUndo = [](i32 code, i32 book, i32 sheet, const Area* area) {
-            PushRangeUndo(code, book, sheet, area, SnapComments);
+            return PushRangeUndo(code, book, sheet, area, SnapComments);
         };
         t.ClearCommentsWithUndo = [](i32 book, i32 sheet, const Area* a) {
             ClearComments(book, sheet, a);

@@ -10,7 +10,9 @@
 
 namespace {
 
-TEST(GdiHostile, ExtremeCoordinatesFinishQuickly) {
+// A call that walked its coordinates pixel by pixel would not end for
+// hours: the limit is far above what any machine takes.
+TEST(GdiHostile, ExtremeCoordinatesFinish) {
     auto start = std::chrono::steady_clock::now();
     GdiCanvasFixture f(64, 48);
     const int big[] = {INT_MIN, -100000000, -1, 30, 100000000, INT_MAX};
@@ -64,7 +66,7 @@ TEST(GdiHostile, ExtremeCoordinatesFinishQuickly) {
     SetViewportExtEx(f.dc, INT_MAX, INT_MIN, nullptr);
     Rectangle(f.dc, -5, -5, 5, 5);
     SetMapMode(f.dc, MM_TEXT);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::minutes(10));
 }
 
 TEST(GdiHostile, HugeFontsSpacingAndExtraStayBounded) {

@@ -33,7 +33,8 @@ TEST(Processes, StartWaitAndExitCode) {
     PROCESS_INFORMATION pi{};
     ASSERT_TRUE(CreateProcessW(u"sh", args, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, &pi));
     EXPECT_GT(pi.dwProcessId, 0u);
-    EXPECT_EQ(WaitForSingleObject(pi.hProcess, 10000), WAIT_OBJECT_0);
+    // Far above any machine's time: the wait ends when the process does.
+    EXPECT_EQ(WaitForSingleObject(pi.hProcess, 5 * 60 * 1000), WAIT_OBJECT_0);
     DWORD code = 0;
     EXPECT_TRUE(GetExitCodeProcess(pi.hProcess, &code));
     EXPECT_EQ(code, 3u);

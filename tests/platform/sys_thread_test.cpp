@@ -8,6 +8,10 @@
 
 namespace {
 
+// How long a wait for another thread may take before the test gives up:
+// far above any machine's time, as the wait ends when the thread is done.
+constexpr DWORD kLongWaitMs = 5 * 60 * 1000;
+
 struct Shared {
     HANDLE ready;
     HANDLE go;
@@ -18,7 +22,7 @@ struct Shared {
 DWORD SignalAfterGo(void* p) {
     auto* s = static_cast<Shared*>(p);
     SetEvent(s->ready);
-    if (WaitForSingleObject(s->go, 5000) != WAIT_OBJECT_0) return 99;
+    if (WaitForSingleObject(s->go, kLongWaitMs) != WAIT_OBJECT_0) return 99;
     s->status.store(7, std::memory_order_release);
     return 42;
 }
@@ -31,13 +35,13 @@ TEST(Threads, AWorkerSignalsAndEnds) {
     HANDLE worker = CreateThread(nullptr, 0, SignalAfterGo, &s, 0, &id);
     ASSERT_NE(worker, nullptr);
     EXPECT_NE(id, GetCurrentThreadId());
-    EXPECT_EQ(WaitForSingleObject(s.ready, 5000), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(s.ready, kLongWaitMs), WAIT_OBJECT_0);
     DWORD code = 0;
     EXPECT_TRUE(GetExitCodeThread(worker, &code));
     EXPECT_EQ(code, STILL_ACTIVE);
     EXPECT_EQ(WaitForSingleObject(worker, 20), WAIT_TIMEOUT);
     SetEvent(s.go);
-    EXPECT_EQ(WaitForSingleObject(worker, 5000), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(worker, kLongWaitMs), WAIT_OBJECT_0);
     EXPECT_EQ(s.status.load(std::memory_order_acquire), 7);
     EXPECT_TRUE(GetExitCodeThread(worker, &code));
     EXPECT_EQ(code, 42u);
@@ -57,7 +61,7 @@ TEST(Threads, AHandleClosedAtOnceLeavesTheThreadRunning) {
     HANDLE worker = CreateThread(nullptr, 0, Finish, done, 0, nullptr);
     ASSERT_NE(worker, nullptr);
     EXPECT_TRUE(CloseHandle(worker));
-    EXPECT_EQ(WaitForSingleObject(done, 5000), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(done, kLongWaitMs), WAIT_OBJECT_0);
     CloseHandle(done);
     EXPECT_EQ(CreateThread(nullptr, 0, Finish, nullptr, CREATE_SUSPENDED, nullptr), nullptr);
 }

@@ -75,7 +75,7 @@ TEST_F(WinInstance, SecondStartHandsOverItsCommandLine) {
     int forwarded = -2;
     std::thread second(
         [&forwarded] { forwarded = InstanceStartOrForward(u"GridmoorTest", u"\\My Documents\\Bücher.xlsx"); });
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     while (received.empty() && std::chrono::steady_clock::now() < deadline) {
         PlatformWaitEvents(50);
         Pump();
@@ -99,9 +99,10 @@ int ConnectRaw(const std::string& path) {
     return fd;
 }
 
-// Pumps the queue until the text arrives or the time is up.
-void PumpUntilReceived(int seconds) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+// Pumps the queue until the text arrives, or gives up after a time far
+// above any machine's.
+void PumpUntilReceived() {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     while (received.empty() && std::chrono::steady_clock::now() < deadline) {
         PlatformWaitEvents(50);
         TestPumpUntilIdle(nullptr, nullptr);
@@ -119,7 +120,7 @@ TEST_F(WinInstance, BrokenOrSlowSendersLeaveTheProgramRunning) {
     ASSERT_GE(gone, 0);
     ASSERT_EQ(write(gone, "first", 5), 5);
     close(gone);
-    PumpUntilReceived(5);
+    PumpUntilReceived();
     EXPECT_EQ(received, u"first");
 
     // A silent sender keeps its connection open past the sender timeout; a
@@ -133,7 +134,7 @@ TEST_F(WinInstance, BrokenOrSlowSendersLeaveTheProgramRunning) {
     ASSERT_EQ(stat(path.c_str(), &before), 0);
     int forwarded = -2;
     std::thread second([&forwarded] { forwarded = InstanceSendToRunning(u"GridmoorTest", u"second"); });
-    PumpUntilReceived(5);
+    PumpUntilReceived();
     second.join();
     close(silent);
     EXPECT_EQ(forwarded, 1);

@@ -3,7 +3,6 @@
 // packed message position.
 #include <atomic>
 #include <chrono>
-#include <ctime>
 #include <thread>
 
 #include "platform/backend.h"
@@ -115,13 +114,15 @@ TEST_F(WinQueue, PostFromWorkerWakesGetMessage) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         PostMessageW(w, WM_APP + 1, 42, 0);
     });
-    auto start = std::chrono::steady_clock::now();
+    const u64 waits = PlatformWaitCount();
     MSG m;
     ASSERT_TRUE(GetMessageW(&m, nullptr, 0, 0));
     worker.join();
     EXPECT_EQ(m.message, WM_APP + 1u);
     EXPECT_EQ(m.wParam, 42u);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // The post woke the one wait; a loop that polled for it would have
+    // taken one wait for every turn.
+    EXPECT_LT(PlatformWaitCount() - waits, 20u);
 }
 
 TEST_F(WinQueue, ManyWorkersPostWithoutLoss) {
@@ -153,7 +154,7 @@ TEST_F(WinQueue, SendFromWorkerRunsOnTheQueueThread) {
     std::atomic<LRESULT> answer{-1};
     std::thread worker([w, &answer] { answer = SendMessageW(w, WM_GETTEXTLENGTH, 0, 0); });
     MSG m;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     while (answer.load() == -1 && std::chrono::steady_clock::now() < deadline) {
         PlatformWaitEvents(50);
         PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE);
@@ -162,17 +163,18 @@ TEST_F(WinQueue, SendFromWorkerRunsOnTheQueueThread) {
     EXPECT_EQ(answer.load(), 3); // "top"
 }
 
-TEST_F(WinQueue, IdleWaitUsesNoProcessorTime) {
+TEST_F(WinQueue, AnIdleWaitSleepsUntilItsTimer) {
     PlatformReleaseClock();
     HWND w = Top();
     Pump();
     SetTimer(w, 1, 300, nullptr);
-    std::clock_t cpu = std::clock();
+    const u64 waits = PlatformWaitCount();
     MSG m;
     ASSERT_TRUE(GetMessageW(&m, nullptr, 0, 0));
     EXPECT_EQ(m.message, WM_TIMER);
-    double used = double(std::clock() - cpu) / CLOCKS_PER_SEC;
-    EXPECT_LT(used, 0.1) << "the wait for a 300 ms timer must sleep";
+    // One wait until the timer is due, and a few more for early wakes; a
+    // loop that polled would take one for every turn.
+    EXPECT_LT(PlatformWaitCount() - waits, 20u) << "the wait for a 300 ms timer must sleep";
 }
 
 TEST_F(WinQueue, AFilteredWaitIgnoresOtherWindowsDueTimers) {
@@ -185,13 +187,13 @@ TEST_F(WinQueue, AFilteredWaitIgnoresOtherWindowsDueTimers) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         PostMessageW(b, WM_APP + 1, 0, 0);
     });
-    std::clock_t cpu = std::clock();
+    const u64 waits = PlatformWaitCount();
     MSG m;
     ASSERT_TRUE(GetMessageW(&m, b, 0, 0));
     worker.join();
     EXPECT_EQ(m.hwnd, b);
     EXPECT_EQ(m.message, WM_APP + 1u);
-    EXPECT_LT(double(std::clock() - cpu) / CLOCKS_PER_SEC, 0.1) << "the filtered wait must sleep";
+    EXPECT_LT(PlatformWaitCount() - waits, 20u) << "the filtered wait must sleep";
     // The other window's tick is still there for an unfiltered loop.
     ASSERT_TRUE(PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE));
     EXPECT_EQ(m.message, WM_TIMER);

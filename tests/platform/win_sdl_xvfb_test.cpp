@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <ctime>
 #include <cstdlib>
 #include <string>
 
@@ -119,7 +118,7 @@ TEST(WinSdlChild, ShowsTapsAndKeysFromTheXServer) {
     x.fakeKey(display, code, 1, 0);
     x.fakeKey(display, code, 0, 0);
     x.flush(display);
-    PumpFor(5000, [] { return tapped && gotChar && gotKey; });
+    PumpFor(kInputWaitMs, [] { return tapped && gotChar && gotKey; });
     PumpFor(200, [] { return false; });
     EXPECT_TRUE(tapped);
     EXPECT_TRUE(gotChar);
@@ -140,7 +139,7 @@ TEST(WinSdlChild, ShowsTapsAndKeysFromTheXServer) {
     x.flush(display);
     // All four wait in the display's queue before the program looks.
     usleep(300000);
-    PumpFor(3000, [] { return keyOrder.size() >= 4; });
+    PumpFor(kInputWaitMs, [] { return keyOrder.size() >= 4; });
     const std::vector<unsigned> pressed = {VK_SHIFT, 'X', 0x100 | 'X', 0x100 | VK_SHIFT};
     EXPECT_EQ(keyOrder, pressed);
     EXPECT_EQ(GetKeyState(VK_SHIFT) & 0x8000, 0);
@@ -161,13 +160,13 @@ TEST(WinSdlChild, ShowsTapsAndKeysFromTheXServer) {
     // Waiting for a timer sleeps in SDL's wait, without polling.
     PumpFor(100, [] { return false; });
     SetTimer(w, 9, 300, nullptr);
-    std::clock_t cpu = std::clock();
+    const u64 waits = PlatformWaitCount();
     MSG m;
     do {
         ASSERT_TRUE(GetMessageW(&m, nullptr, 0, 0));
         DispatchMessageW(&m);
     } while (m.message != WM_TIMER);
-    EXPECT_LT(double(std::clock() - cpu) / CLOCKS_PER_SEC, 0.1);
+    EXPECT_LT(PlatformWaitCount() - waits, 20u);
     KillTimer(w, 9);
     DestroyWindow(w);
     UnregisterClassW(u"XvfbProbe", nullptr);

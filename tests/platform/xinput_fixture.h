@@ -44,6 +44,10 @@ struct XInput {
     }
 };
 
+// The longest wait for input the X server was given: far above any
+// machine's time, as the wait ends as soon as the input has arrived.
+constexpr int kInputWaitMs = 5 * 60 * 1000;
+
 // Runs the message loop for a while, or until done() holds.
 template <typename Done> inline void PumpFor(int ms, Done done) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);

@@ -59,7 +59,7 @@ TEST(ClipboardXvfbChild, CopiesToAndPastesFromTheDesktop) {
     t.Key(0xFF54, true, false, 400); // Shift+Down
     t.Key('c', false, true, 1500);   // Ctrl+C
     std::string copied;
-    for (int i = 0; i < 50 && copied.empty(); ++i, Wait(100)) copied = ReadClipboard();
+    for (int i = 0; i < kPolls && copied.empty(); ++i, Wait(100)) copied = ReadClipboard();
     EXPECT_EQ(copied, "a\r\nb\r\n") << Slurp(folder + "/program.log");
 
     // Another program's text, pasted at C1 and copied back.
@@ -72,7 +72,7 @@ TEST(ClipboardXvfbChild, CopiesToAndPastesFromTheDesktop) {
     t.Key(0xFF53, true, false, 400); // Shift+Right: C1:D1
     t.Key('c', false, true, 1500);
     std::string back;
-    for (int i = 0; i < 50; ++i, Wait(100)) {
+    for (int i = 0; i < kPolls; ++i, Wait(100)) {
         back = ReadClipboard();
         if (back.find('8') != std::string::npos) break;
     }

@@ -430,7 +430,9 @@ TEST_F(DataDialogs, GoalSeekFindsTheValueAndItsStatusCanTakeItBack) {
     EXPECT_EQ(DumpSheet(CurrentBook, 0).at("A1"), "4");
 
     // A set cell without a formula keeps the dialog open on its field;
-    // Cancel in the status puts the changing cell back.
+    // Cancel in the status puts the changing cell back, also when the undo
+    // stack is full (its count stays the same).
+    while (UndoStack.count < UndoStackLimit) ASSERT_TRUE(PushSheetUndo(CurrentBook, 0, UndoZoom));
     DialogRun bad;
     bad.SetText(1232, u"A1").SetText(1234, u"30").SetText(1236, u"A1").Ok();
     bad.SetText(1232, u"B1").Ok();

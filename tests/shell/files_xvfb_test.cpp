@@ -56,7 +56,7 @@ TEST(FilesXvfbChild, TypesASumAndSavesItAsCsv) {
     t.Key(0xFF0D, false, false, 800);
 
     const std::string csv = folder + "/typed.csv";
-    for (int i = 0; i < 300 && !std::filesystem::exists(csv); ++i) Wait(100);
+    for (int i = 0; i < kPolls && !std::filesystem::exists(csv); ++i) Wait(100);
     Wait(500);
     EXPECT_EQ(Slurp(csv), "1\r\n2\r\n3\r\n") << Slurp(folder + "/program.log");
     StopProgram(t, pid);

@@ -53,7 +53,8 @@ TEST(SecondInstance, TheRealProgramForwardsItsFileToTheRunningOne) {
         "GM_HEADLESS=1 '" + program + "' '" + dir + "/sent.xlsx' >/dev/null 2>&1; echo $? > '" + dir + "/rc' &";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     bool seen = false;
-    for (int i = 0; i < 200 && !seen; ++i) {
+    // Waits far longer than any machine takes, ending as soon as it is seen.
+    for (int i = 0; i < 12000 && !seen; ++i) {
         bool quit = false;
         int code = 0;
         TestPumpUntilIdle(&quit, &code);
@@ -63,7 +64,7 @@ TEST(SecondInstance, TheRealProgramForwardsItsFileToTheRunningOne) {
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
     EXPECT_TRUE(seen) << "the sent file never reached the workbook opener";
-    for (int i = 0; i < 100 && !std::filesystem::exists(dir + "/rc"); ++i)
+    for (int i = 0; i < 15000 && !std::filesystem::exists(dir + "/rc"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     std::ifstream rc(dir + "/rc");
     int code = -1;

@@ -179,7 +179,8 @@ TEST_F(FilesTest, AnOpenedFileConnectsAndReadsLinksOnlyWhenAllowed) {
     ASSERT_EQ(Open("plain.csv", "=WEBSERVICE(\"" + server.Base() + "/leak\")\n"), 1);
     ASSERT_TRUE(server.WaitForRequests(1));
     EXPECT_EQ(server.Targets(), std::vector<std::string>{"/leak"});
-    for (i32 i = 0; i < 500 && WebRequests.count > 0 && WebRequestStatus(WebRequests.data[0]) == WebRequestPending; ++i)
+    for (i32 i = 0; i < 60000 && WebRequests.count > 0 && WebRequestStatus(WebRequests.data[0]) == WebRequestPending;
+         ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     FreeWebRequests();
 }

@@ -48,6 +48,11 @@ inline std::string Slurp(const std::string& path) {
 
 inline void Wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+// How many looks, a tenth of a second apart, a test takes for what the
+// program does: five minutes, far above any machine's time, as the looks
+// end once it is there.
+constexpr int kPolls = 3000;
+
 // Types as a person would on the U.S. layout of the X server.
 struct Typist {
     XInput x;

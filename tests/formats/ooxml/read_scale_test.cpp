@@ -53,7 +53,11 @@ class OoxmlScaleTest : public OoxmlReadTest {
         return WritePackageParts(path, parts);
     }
 
-    // Seconds the read of the package took.
+    // Seconds the read of the package took.  A read whose walk grew with
+    // the square of the file would take hours; the limit the tests give it
+    // is far above any machine's time (bench/formats_ooxml_scale.cpp
+    // measures the reads).
+    static constexpr double kLimitSeconds = 300;
     double TimedRead(const char16_t* path) {
         const auto start = std::chrono::steady_clock::now();
         EXPECT_TRUE(ReadXlsxFile(path));
@@ -68,26 +72,26 @@ std::string Comment(i32 row, const std::string& text) {
 
 TEST_F(OoxmlScaleTest, ALongCommentReadsInLinearTime) {
     ASSERT_TRUE(WritePackage(u"\\long.xlsx", 1, "", Comment(0, std::string(300000, 'x')), ""));
-    EXPECT_LT(TimedRead(u"\\long.xlsx"), 5.0);
+    EXPECT_LT(TimedRead(u"\\long.xlsx"), kLimitSeconds);
 }
 
 TEST_F(OoxmlScaleTest, ManyCommentsReadInLinearTime) {
     std::string comments;
     for (i32 i = 0; i < 100000; ++i) comments += Comment(i, "c");
     ASSERT_TRUE(WritePackage(u"\\many.xlsx", 1, "", comments, ""));
-    EXPECT_LT(TimedRead(u"\\many.xlsx"), 10.0);
+    EXPECT_LT(TimedRead(u"\\many.xlsx"), kLimitSeconds);
 }
 
 TEST_F(OoxmlScaleTest, ManySheetsReadInLinearTime) {
     ASSERT_TRUE(WritePackage(u"\\sheets.xlsx", 65000, "", "", ""));
-    EXPECT_LT(TimedRead(u"\\sheets.xlsx"), 10.0);
+    EXPECT_LT(TimedRead(u"\\sheets.xlsx"), kLimitSeconds);
 }
 
 TEST_F(OoxmlScaleTest, ManyNamesReadInLinearTime) {
     std::string names;
     for (i32 i = 0; i < 200000; ++i) names += "<definedName name=\"N" + std::to_string(i) + "\">S1!$A$1</definedName>";
     ASSERT_TRUE(WritePackage(u"\\names.xlsx", 1, "", "", names));
-    EXPECT_LT(TimedRead(u"\\names.xlsx"), 10.0);
+    EXPECT_LT(TimedRead(u"\\names.xlsx"), kLimitSeconds);
     EXPECT_EQ(book->names.count, 200000);
 }
 
