@@ -41,6 +41,8 @@ enum : i32 {
     FormatMessageOutOfMemory = 5,
     // "Unable to write output file\n" and the path
     FormatMessageWriteFailed = 6,
+    // "There is not enough free space on the disk to save\n" and the path
+    FormatMessageDiskFull = 7,
 };
 
 struct FormatResult {

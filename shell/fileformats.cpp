@@ -98,6 +98,10 @@ void ShowFormatMessage(const FormatResult& result, const char16_t* path) {
             StrBufAppend(&text, u"Unable to write output file\n");
             StrBufAppend(&text, path != nullptr ? path : u"");
             break;
+        case FormatMessageDiskFull:
+            StrBufAppend(&text, u"There is not enough free space on the disk to save\n");
+            StrBufAppend(&text, path != nullptr ? path : u"");
+            break;
         case FormatMessagePasswordProtected: StrBufAppend(&text, u"This file is password protected"); break;
         case FormatMessageMacroSheets: {
             const char16_t* extension = PathExtensionOf(path);
