@@ -20,8 +20,14 @@ void XlsbReadPageSetup(const u8* p, u32 n, Sheet* sheet) {
     if (n < 34) return;
     SheetPageSetup* ps = &sheet->pageSetup;
     auto at = [p](u32 k) { return u32(p[k]) | (u32(p[k + 1]) << 8) | (u32(p[k + 2]) << 16) | (u32(p[k + 3]) << 24); };
-    u32* fields[] = {&ps->paper,  &ps->scale,           &ps->horizontalResolution, &ps->verticalResolution,
-                     &ps->copies, &ps->firstPageNumber, &ps->fitWidth,             &ps->fitHeight};
+    u32* fields[] = {&ps->paper,
+                     &ps->scale,
+                     &ps->horizontalResolution,
+                     &ps->verticalResolution,
+                     &ps->copies,
+                     &ps->firstPageNumber,
+                     &ps->fitWidth,
+                     &ps->fitHeight};
     for (u32 i = 0; i < 8; ++i) *fields[i] = at(4 * i);
     const u32 flags = u32(p[32]) | (u32(p[33]) << 8);
     ps->pageOrder = flags & 1;

@@ -62,7 +62,8 @@ void KeepEntry(CfbReader* r, Workbook* book, const ChildLists* c, i32 parent, i3
     e->name = CfbEntryName(r, index);
     e->entryId = index;
     e->parentId = parent;
-    e->entryType = KeptVbaEntryType(r->directory[i64(index) * kCfbEntrySize + 66], c->first[index + 1] > c->first[index]);
+    e->entryType =
+        KeptVbaEntryType(r->directory[i64(index) * kCfbEntrySize + 66], c->first[index + 1] > c->first[index]);
     if (e->entryType != VbaEntryStream) {
         e->created = EntryTime(r, index, 100);
         e->modified = EntryTime(r, index, 108);

@@ -477,7 +477,8 @@ i32 XlsxReadWorkbookPart(ZipArchive* a, XmlReader* r, u32 fileType, const Relati
         }
     }
     ZipClosePart(a);
-    for (const auto& [index, relId] : w.linkedBooks) XlsbReadExternalLink(a, r, rels, relId.c_str(), book->externBooks.data[index]);
+    for (const auto& [index, relId] : w.linkedBooks)
+        XlsbReadExternalLink(a, r, rels, relId.c_str(), book->externBooks.data[index]);
     book->activeSheet = w.activeSheet >= 0 && w.activeSheet < book->sheets.count ? w.activeSheet : 0;
     return 1;
 }

@@ -110,7 +110,14 @@ void ResolveSharedReference(XlsbSheetRead* s, TokenArray* t) {
 
 // A cell at col whose format index is the low 24 bits of style.
 void AddCell(XlsbSheetRead* s, u32 col, u32 style, CellValue* value, const TokenArray* tokens, TextRunArray* runs) {
-    if (col >= SheetColumns || s->row >= SheetRows) return;
+    if (col >= SheetColumns || s->row >= SheetRows) {
+        // Counted for the open's message: the cell will be missing.
+        if (value->tag != ValEmpty || (tokens != nullptr && tokens->tokenBytes != 0)) {
+            s->book->contentNotKept |= ContentNotKeptCellsPastGrid;
+            ++s->book->cellsPastGrid;
+        }
+        return;
+    }
     if (!XlsxTakeCells(s->out != nullptr ? s->out->cells : nullptr, 1)) {
         s->stopped = 1;
         return;

@@ -209,8 +209,7 @@ void WriteArrayFormulaAt(const BinSheet* b, const Cell* c) {
     XlsbRecord(b->w, BrtArrFmla, 17 + 8 + u32(t->tokenBytes + t->extraBytes));
     WriteArea(b->w, area);
     PartWriteU8(b->w, 0);
-    PartWriteFormulaBytes(b->w, t->bytes.data, u32(t->tokenBytes), t->bytes.data + t->tokenBytes,
-                          u32(t->extraBytes));
+    PartWriteFormulaBytes(b->w, t->bytes.data, u32(t->tokenBytes), t->bytes.data + t->tokenBytes, u32(t->extraBytes));
 }
 
 void WriteCellRecord(const BinSheet* b, const Cell* c, i32 index) {
@@ -600,8 +599,8 @@ void WriteBinHyperlinks(const BinSheet* b) {
 // printer-settings id.
 void WriteBinPageSetup(ZipWriter* w, const SheetPageSetup* p) {
     XlsbRecord(w, BrtPageSetup, 34 + 4);
-    for (u32 v : {p->paper, p->scale, p->horizontalResolution, p->verticalResolution, p->copies,
-                  p->firstPageNumber, p->fitWidth, p->fitHeight})
+    for (u32 v : {p->paper, p->scale, p->horizontalResolution, p->verticalResolution, p->copies, p->firstPageNumber,
+                  p->fitWidth, p->fitHeight})
         PartWriteU32(w, v);
     PartWriteU16(w, (p->pageOrder ? 1u : 0u) | (p->landscape ? 2u : 0u) | (p->blackAndWhite ? 8u : 0u) |
                         (p->draft ? 16u : 0u) | (p->comments == 2 ? 32u : 0u) | (p->useFirstPageNumber ? 128u : 0u) |

@@ -1,6 +1,7 @@
 // Delimited text import and export.
 #include "formats/other/delimited.h"
 
+#include "formats/omissions.h"
 #include "formats/other/filetype.h"
 #include "formats/registry.h"
 #include "foundation/binfile.h"
@@ -269,7 +270,7 @@ inline OutputField WholeText(const char16_t* t) {
 // it had to be made.  *f is the cell's format (may be null), read again
 // when the cell is calculated here.
 OutputField CellOutputText(const WrittenSheet& w, Cell* cell, const CellFormat** f, StrBuf* buf,
-                         GeneralCodeCheck* check) {
+                           GeneralCodeCheck* check) {
     const i32 book = w.book, sheet = w.sheet;
     const Workbook* b = w.b;
     const SheetGrid* g = w.g;
@@ -666,6 +667,21 @@ static u64 DelimitedBytesAtLeast(const SheetGrid* g, u32 fileType) {
     return bytes;
 }
 
+u32 DelimitedContentNotHeld(i32 book, u32) {
+    // The text holds the active sheet's cells: its objects and the macro
+    // project have no place in it (the other sheets are the Save flow's
+    // own question).
+    const Workbook* b = BookAt(book);
+    if (b == nullptr) return 0;
+    const Sheet* active = SheetAt(book, b->activeSheet);
+    const SheetGrid* g = active != nullptr && !IsNotGridSheet(active) ? SheetGridOf(active) : nullptr;
+    u32 bits = WorkbookMacrosLeftOut(b) | SheetObjectsLeftOut(g, 0);
+    i32 formulas = b->names.count > 0 || SheetListsLeftOut(g, 0) != 0 || SheetPageLeftOut(active, 0) != 0;
+    for (i32 i = 0; g != nullptr && !formulas && i < g->cells.count; ++i) formulas = CellHasFormula(g->cells.data[i]);
+    if (formulas) bits |= ContentNotKeptValuesOnly;
+    return bits;
+}
+
 i32 WriteDelimitedText(i32 book, const char16_t* fileName, u32 fileType, i32* messageId) {
     const Workbook* b = BookAt(book);
     if (b == nullptr || fileName == nullptr) return 0;
@@ -678,6 +694,7 @@ i32 WriteDelimitedText(i32 book, const char16_t* fileName, u32 fileType, i32* me
     }
     const Sheet* active = SheetAt(book, b->activeSheet);
     const SheetGrid* written = active != nullptr && !IsNotGridSheet(active) ? SheetGridOf(active) : nullptr;
+    NoteSaveOmission(DelimitedContentNotHeld(book, fileType));
     u64 freeBytes = 0;
     if (GetDiskFreeSpaceExW(fileName, &freeBytes, nullptr, nullptr) &&
         DelimitedBytesAtLeast(written, fileType) > freeBytes) {

@@ -326,8 +326,11 @@ TEST_F(SaveFlowTest, SaveAsToEveryTypeAsksWhatTheTypeCannotHold) {
             AnswerSaveDialog(Utf8ToUtf16("\\" + stem).c_str(), e + 1);
             const bool asksSheets = IsSingleSheetFileType(type) != 0;
             const bool asksMacros = macros && (type == 19 || type == 20);
+            // The Pocket types hold worksheets only: the macro sheet is named.
+            const bool namesMacroSheet = macros && type >= 3 && type <= 6;
             if (asksSheets) TestPushAnswer(kModalMessageBox, IDOK);
             if (asksMacros) TestPushAnswer(kModalMessageBox, IDOK);
+            if (namesMacroSheet) TestPushAnswer(kModalMessageBox, IDOK);
             const u32 written = asksMacros ? (type == 19 ? 21u : 22u) : type;
             const FormatRow* row = FormatRowOfType(written);
             const bool writes = row != nullptr && row->writer != nullptr;
@@ -339,6 +342,7 @@ TEST_F(SaveFlowTest, SaveAsToEveryTypeAsksWhatTheTypeCannotHold) {
             const std::string messages = Messages();
             EXPECT_EQ(messages.find(sheetsQuestion) != std::string::npos, asksSheets) << messages;
             EXPECT_EQ(messages.find(macroQuestion) != std::string::npos, asksMacros) << messages;
+            EXPECT_EQ(messages.find("content of macro sheets") != std::string::npos, namesMacroSheet) << messages;
             EXPECT_EQ(messages.find("cannot save files of the type") != std::string::npos, !writes) << messages;
             const std::string file = stem + "." + Utf16ToUtf8(FileTypeExtensions[written]);
             EXPECT_EQ(Exists(file), writes);

@@ -309,8 +309,9 @@ TEST_F(XlsxRoundTrip, NamesOfBuiltinTextsSurviveTheSave) {
     static const struct {
         const char16_t* name;
         const char16_t* formula;
-    } added[] = {{u"\x06", u"=Data!$A$1:$B$2"}, {u"Alias", u"=_xlnm.Criteria"},
-                   {u"Both", u"=SUM(database)+ROWS(_xlnm.Criteria)+ROWS(criteria)"}};
+    } added[] = {{u"\x06", u"=Data!$A$1:$B$2"},
+                 {u"Alias", u"=_xlnm.Criteria"},
+                 {u"Both", u"=SUM(database)+ROWS(_xlnm.Criteria)+ROWS(criteria)"}};
     for (const auto& row : added) {
         DefinedName* n = NewDefinedName();
         ASSERT_NE(n, nullptr);
@@ -360,7 +361,9 @@ TEST_F(XlsxRoundTrip, TheCalculationModeTravelsWithTheFile) {
     CalculationManual = 0;
     std::string out;
     EXPECT_EQ(RunCommand("/usr/bin/python3 -c 'import openpyxl,sys; print(openpyxl.load_workbook(sys.argv[1])"
-                         ".calculation.calcMode)' '" + folder + "/manual.xlsx'", &out),
+                         ".calculation.calcMode)' '" +
+                             folder + "/manual.xlsx'",
+                         &out),
               0);
     EXPECT_EQ(out, "manual\n");
 }
@@ -461,8 +464,11 @@ TEST_F(XlsxRoundTrip, MacroProjectsOfStrangeEntriesOrManyEntriesComeBackWhole) {
         const char16_t* name;
         i32 id, parent, type, size;
     };
-    const Entry entries[] = {{u"Root Entry", 0, -1, 5, 0}, {u"VBA", 1, 0, 1, 0}, {u"dir", 2, 1, 2, 37},
-                             {u"Module1", 3, 1, 2, 5000},  {u"PROJECT", 4, 0, 2, 96}};
+    const Entry entries[] = {{u"Root Entry", 0, -1, 5, 0},
+                             {u"VBA", 1, 0, 1, 0},
+                             {u"dir", 2, 1, 2, 37},
+                             {u"Module1", 3, 1, 2, 5000},
+                             {u"PROJECT", 4, 0, 2, 96}};
     auto add = [this](const char16_t* name, i32 id, i32 parent, i32 type, i32 size) {
         VbaStorageEntry* v = NewVbaStorageEntry();
         SetWideString(&v->name, name);
@@ -496,9 +502,10 @@ TEST_F(XlsxRoundTrip, MacroProjectsOfStrangeEntriesOrManyEntriesComeBackWhole) {
               "zout.close()\n";
     }
     std::string out;
-    ASSERT_EQ(RunCommand("/usr/bin/python3 '" + script + "' '" + folder + "/strange.xlsm' '" + folder + "/retyped.xlsm'",
-                         &out),
-              0)
+    ASSERT_EQ(
+        RunCommand("/usr/bin/python3 '" + script + "' '" + folder + "/strange.xlsm' '" + folder + "/retyped.xlsm'",
+                   &out),
+        0)
         << out;
     auto listing = [](const Workbook* b) {
         std::string got;
