@@ -257,7 +257,12 @@ TEST_F(SaveEverything, EveryPieceComesBackOrTheQuestionNamedIt) {
         }
         WorkbookArrayFree(&OpenWorkbooks, 1);
         CurrentBook = -1;
+        // The macros of the file opened again need not run (the setting may
+        // ask); what the open says otherwise needs only OK.
+        TestPushAnswer(kModalMessageBox, IDNO);
+        TestPushAnswer(kModalMessageBox, IDOK);
         ASSERT_TRUE(OpenWorkbookFile(Device(t.file).c_str(), 0, 1, 1, 0, nullptr)) << Messages();
+        TestClearAnswers();
         const Workbook* back = ActiveBook();
         table += std::string(t.file) + " (peer " + peer + "):";
         for (const Piece& p : pieces) {

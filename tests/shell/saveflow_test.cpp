@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "drawing/shapeaccessors.h"
 #include "formats/ods/odsformat.h"
 #include "formats/ooxml/xlsxread.h"
 #include "formats/other/delimited.h"
@@ -15,6 +16,7 @@
 #include "model/drawinghelpers.h"
 #include "model/drawingobject.h"
 #include "model/sheetinsert.h"
+#include "model/vbastorage.h"
 #include "tests/model/message_host.h"
 
 namespace {
@@ -495,6 +497,76 @@ TEST_F(SaveFlowTest, AMacroSheetTurnsTheTypeMacroEnabled) {
     TestPushAnswer(kModalSaveFile, 0);
     ActiveBook()->fileType = 19;
     EXPECT_FALSE(SaveWorkbookAs(CurrentBook));
+}
+
+} // namespace
+
+namespace {
+
+// What the older types and Pocket leave out is named before the save, and a
+// type that holds it asks nothing: cells past the type's grid, line styles
+// the older objects have no form for, the macro project.
+TEST_F(FilesTest, TheQuestionNamesCellsPastTheGridLineStylesAndTheMacroProject) {
+    struct Case {
+        const char* content; // "cell R C", "dash N", "macros"
+        i32 row, col;
+        u32 type;
+        const char* named; // null: no question
+    };
+    const char* cells = "cells beyond a sheet's last row or column";
+    const Case cases[] = {
+        {"cell", 70000, 0, 17, cells},         {"cell", 70000, 0, 19, nullptr},
+        {"cell", 20000, 0, 13, cells},         {"cell", 20000, 0, 11, cells},
+        {"cell", 20000, 0, 5, cells},          {"cell", 16000, 0, 13, nullptr},
+        {"cell", 0, 300, 17, cells},           {"cell", 0, 300, 3, cells},
+        {"cell", 0, 300, 23, nullptr},         {"dash", 7, 0, 13, "line styles"},
+        {"dash", 8, 0, 15, "line styles"},     {"dash", 4, 0, 13, nullptr},
+        {"dash", 7, 0, 17, nullptr},           {"macros", 0, 0, 23, "macro project"},
+        {"macros", 0, 0, 13, "macro project"}, {"macros", 0, 0, 5, "macro project"},
+        {"macros", 0, 0, 2, "macro project"},  {"macros", 0, 0, 17, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.content) + " " + std::to_string(c.row) + " " + std::to_string(c.col) + " type " +
+                     std::to_string(c.type));
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        ASSERT_TRUE(NewWorkbook());
+        Workbook* b = ActiveBook();
+        const std::string kind = c.content;
+        if (kind == "cell") {
+            CellValue v{};
+            SetNumber(&v, 5);
+            CellArrayAppendNew(&Grid()->cells, {0, 0}, 0, &v, nullptr, nullptr);
+            CellArrayAppendNew(&Grid()->cells, {c.row, c.col}, 0, &v, nullptr, nullptr);
+        } else if (kind == "dash") {
+            DrawingObject* o = NewDrawingObject();
+            o->objectType = ObjRectangle;
+            o->anchor[1].column = {3, 0};
+            o->anchor[1].row = {3, 0};
+            SetShapeLineDash(o, c.row);
+            ASSERT_GE(AddDrawingObject(CurrentBook, 0, o, 1), 0);
+        } else {
+            VbaStorageEntry* e = NewVbaStorageEntry();
+            SetWideString(&e->name, u"Root Entry");
+            e->entryId = 0;
+            e->entryType = VbaEntryRoot;
+            VbaStorageEntryArrayAppend(&b->macroStorage, e);
+        }
+        TestClearLog();
+        if (c.named != nullptr) TestPushAnswer(kModalMessageBox, IDCANCEL);
+        const i32 saved = SaveWorkbookChecked(CurrentBook, u"\\q.out", c.type, 0, 0, 0);
+        TestClearAnswers();
+        const std::string asked = Messages();
+        if (c.named == nullptr) {
+            EXPECT_EQ(saved, 1);
+            EXPECT_EQ(asked.find("cannot hold"), std::string::npos) << asked;
+        } else {
+            EXPECT_EQ(saved, 0);
+            EXPECT_NE(asked.find(std::string("The selected file type cannot hold: ")), std::string::npos) << asked;
+            EXPECT_NE(asked.find(c.named), std::string::npos) << asked;
+        }
+        EXPECT_EQ(asked.find("leaves out"), std::string::npos) << asked;
+    }
 }
 
 } // namespace
