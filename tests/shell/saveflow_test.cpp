@@ -17,6 +17,7 @@
 #include "model/drawingobject.h"
 #include "model/sheetinsert.h"
 #include "model/vbastorage.h"
+#include "shell/busycursor.h"
 #include "tests/model/message_host.h"
 
 namespace {
@@ -567,6 +568,27 @@ TEST_F(FilesTest, TheQuestionNamesCellsPastTheGridLineStylesAndTheMacroProject) 
         }
         EXPECT_EQ(asked.find("leaves out"), std::string::npos) << asked;
     }
+}
+
+} // namespace
+
+namespace {
+
+i32 depthWhileWriting = -1;
+
+// A long save shows the busy cursor while its writer runs, and the cursor
+// goes when the save ends.
+TEST_F(FilesTest, TheBusyCursorShowsWhileTheWriterRuns) {
+    RegisterFileFormat({2, u"csv", FormatOpens, nullptr, nullptr, [](i32, const char16_t*, u32) {
+                            depthWhileWriting = BusyCursorDepth;
+                            return FormatOk();
+                        }});
+    ASSERT_TRUE(NewWorkbook());
+    TestPushAnswer(kModalMessageBox, IDOK); // the other sheets, where there are
+    EXPECT_EQ(SaveWorkbookChecked(CurrentBook, u"\\busy.csv", 2, 0, 0, 0), 1);
+    TestClearAnswers();
+    EXPECT_GT(depthWhileWriting, 0);
+    EXPECT_EQ(BusyCursorDepth, 0);
 }
 
 } // namespace
