@@ -10,7 +10,17 @@ FormatRow Rows[kFileFormatCount + 1] = {};
 
 i32 IsRegistered(const FormatRow& row) { return row.fileType != 0 && row.extension != nullptr; }
 
+u32 SaveOmissions = 0;
+
 } // namespace
+
+void NoteSaveOmission(u32 bits) { SaveOmissions |= bits; }
+
+u32 TakeSaveOmissions() {
+    const u32 bits = SaveOmissions;
+    SaveOmissions = 0;
+    return bits;
+}
 
 void RegisterFileFormat(const FormatRow& row) {
     if (row.fileType < 1 || row.fileType > u32(kFileFormatCount)) return;

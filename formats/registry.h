@@ -41,6 +41,8 @@ enum : i32 {
     FormatMessageOutOfMemory = 5,
     // "Unable to write output file\n" and the path
     FormatMessageWriteFailed = 6,
+    // "There is not enough free space on the disk to save\n" and the path
+    FormatMessageDiskFull = 7,
 };
 
 struct FormatResult {
@@ -68,6 +70,12 @@ using FormatReader = FormatResult (*)(Workbook* book, const FormatInput* input);
 // Writes workbook book of OpenWorkbooks to path as fileType; never replaces
 // the previous file with a partial one.
 using FormatWriter = FormatResult (*)(i32 book, const char16_t* path, u32 fileType);
+// What a save of workbook book as fileType leaves out of the file
+// (ContentNotKept bits), asked before the save writes.  Built from what the
+// writer skips: where the writer builds its file in memory the answer is a
+// run of the writer itself, its notes collected (NoteSaveOmission);
+// elsewhere the writer and this answer share one test of the content.
+using FormatOmissions = u32 (*)(i32 book, u32 fileType);
 
 enum : u32 { FormatOpens = 1 };
 
@@ -78,7 +86,16 @@ struct FormatRow {
     FormatProbe probe;         // null: the extension alone decides
     FormatReader reader;       // null: no reader yet
     FormatWriter writer;       // null: no writer yet
+    FormatOmissions omissions; // null: the writer leaves nothing out
 };
+
+// A writer notes here each kind of content (ContentNotKept bits) it leaves
+// out, where it leaves it out; TakeSaveOmissions answers the kinds noted
+// since it was last called and starts again.  The Save flow compares the
+// notes of a save with what it named before the save, so that nothing a
+// writer skips goes without a word.
+void NoteSaveOmission(u32 bits);
+u32 TakeSaveOmissions();
 
 // Ignores a row whose type is outside 1 to kFileFormatCount.
 void RegisterFileFormat(const FormatRow& row);

@@ -40,6 +40,11 @@ WriteLevel LevelOf(const VbaStorageEntryArray* list, const IntArray* index, i32 
 
 } // namespace
 
+i32 KeptVbaEntryType(i32 typeInFile, i32 holdsEntries) {
+    if (typeInFile == VbaEntryStorage || typeInFile == VbaEntryStream || typeInFile == VbaEntryRoot) return typeInFile;
+    return holdsEntries ? VbaEntryStorage : VbaEntryStream;
+}
+
 void WriteVbaStorageTree(CfbWriter* w, const VbaStorageEntryArray* list, i32 parentId, i32 storage,
                          const char16_t* rootName) {
     static const u8 zeroClsid[16] = {};
@@ -61,7 +66,8 @@ void WriteVbaStorageTree(CfbWriter* w, const VbaStorageEntryArray* list, i32 par
                 const i32 entry = CfbAddStorage(w, l.storage, name, zeroClsid, e->created, e->modified);
                 if (entry >= 0 && levels.count <= list->count)
                     GrowArrayAppend(&levels, LevelOf(list, &index, e->entryId, entry));
-            } else if (e->entryType == VbaEntryStream && e->name != nullptr) {
+            } else if (e->name != nullptr) {
+                // A stream, or an entry of another type that holds nothing.
                 if (CfbCreateStream(w, l.storage, e->name, e->size < kCfbMiniCutoff) < 0) continue;
                 if (e->data != nullptr && e->size > 0) CfbWriteBytes(w, e->data, e->size);
                 CfbCloseWriteStream(w);

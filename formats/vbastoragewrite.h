@@ -16,3 +16,9 @@
 // parents loop nests no deeper than its length.
 void WriteVbaStorageTree(CfbWriter* w, const VbaStorageEntryArray* list, i32 parentId, i32 storage,
                          const char16_t* rootName);
+
+// The type an entry of a file's macro storage is kept as: storages, streams
+// and the root as they are; an entry of any other type (damaged, or of a
+// kind the format no longer uses) as a storage when it holds entries, else
+// as a stream, so that neither it nor what it holds is left out of a save.
+i32 KeptVbaEntryType(i32 typeInFile, i32 holdsEntries);

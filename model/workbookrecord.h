@@ -136,4 +136,22 @@ enum : u32 {
     // Texts longer than a file type's records hold, which go cut short
     // (the Save flow's warning).
     ContentNotKeptLongTexts = 16384,
+    // The workbook's macro project, which a file type has no place for.
+    ContentNotKeptMacroProject = 32768,
+    // Line styles of shapes a file type has no form for, which go as the
+    // nearest it has (the Save flow's warning).
+    ContentNotKeptLineStyles = 65536,
+    // What a file type has no records for (the Save flow's warning):
+    // validations, conditional formats, the page setup, headers and
+    // footers, array formulas (saved as formulas of their cells).
+    ContentNotKeptValidations = 1u << 17,
+    ContentNotKeptCondFormats = 1u << 18,
+    ContentNotKeptPageSetup = 1u << 19,
+    ContentNotKeptHeaders = 1u << 20,
+    ContentNotKeptArrayFormulas = 1u << 21,
+    // Formulas a file type cannot hold, saved as =#N/A (references to
+    // other workbooks among them).
+    ContentNotKeptUnheldFormulas = 1u << 22,
+    // A text file holds the cells' shown values only.
+    ContentNotKeptValuesOnly = 1u << 23,
 };

@@ -237,7 +237,9 @@ i32 CfbFindParents(const CfbReader* r, i32* parents) {
             const i32 x = stack.data[--stack.count];
             if (parents[x] != -2) continue;
             parents[x] = storage;
-            if (Entry(r, x)[66] == 1) ok = IntArrayAppend(&storages, x);
+            // Every entry but a stream may hold entries: one of a type the
+            // format does not name is walked like a storage.
+            if (Entry(r, x)[66] != 2) ok = IntArrayAppend(&storages, x);
             const u32 left = Link(r, x, 68), right = Link(r, x, 72);
             if (ok && left < u32(r->entryCount)) ok = IntArrayAppend(&stack, i32(left));
             if (ok && right < u32(r->entryCount)) ok = IntArrayAppend(&stack, i32(right));

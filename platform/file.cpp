@@ -8,12 +8,14 @@
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <new>
 #include <vector>
 
+#include "platform/testhooks.h"
 #include "platform/utf8.h"
 #include "platform/wcrt.h"
 
@@ -388,6 +390,32 @@ DWORD GetFileAttributesW(LPCWSTR path) {
         return INVALID_FILE_ATTRIBUTES;
     }
     return AttributesOf(host, st);
+}
+
+static i64 testDiskFreeSpace = -1;
+
+void TestSetDiskFreeSpace(i64 bytes) { testDiskFreeSpace = bytes; }
+
+BOOL GetDiskFreeSpaceExW(LPCWSTR path, u64* freeToCaller, u64* total, u64* totalFree) {
+    if (path == nullptr || path[0] == 0) {
+        SetLastError(ERROR_PATH_NOT_FOUND);
+        return FALSE;
+    }
+    std::string host = ResolveFolderKeepName(path);
+    const size_t slash = host.find_last_of('/');
+    host = slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : host.substr(0, slash);
+    struct statvfs st;
+    if (statvfs(host.c_str(), &st) != 0) {
+        SetLastError(LastErrorFromErrno(errno));
+        return FALSE;
+    }
+    const u64 unit = st.f_frsize != 0 ? u64(st.f_frsize) : u64(st.f_bsize);
+    u64 caller = u64(st.f_bavail) * unit, all = u64(st.f_blocks) * unit, free = u64(st.f_bfree) * unit;
+    if (testDiskFreeSpace >= 0) caller = free = u64(testDiskFreeSpace);
+    if (freeToCaller != nullptr) *freeToCaller = caller;
+    if (total != nullptr) *total = all;
+    if (totalFree != nullptr) *totalFree = free;
+    return TRUE;
 }
 
 BOOL SetFileAttributesW(LPCWSTR path, DWORD attributes) {

@@ -56,6 +56,11 @@ BOOL RemoveDirectoryW(LPCWSTR path);
 // FILE_ATTRIBUTE_READONLY when it cannot be written.  INVALID_FILE_ATTRIBUTES
 // when the path names nothing.
 DWORD GetFileAttributesW(LPCWSTR path);
+// The free space of the volume that holds path's folder (path names a file
+// that need not exist yet): the bytes the caller may still write, the
+// volume's size and its free bytes (any of the three may be null).  FALSE
+// when the folder cannot be found.
+BOOL GetDiskFreeSpaceExW(LPCWSTR path, u64* freeToCaller, u64* total, u64* totalFree);
 // Sets or clears the read-only bit (write permission); other bits are
 // accepted and not kept.
 BOOL SetFileAttributesW(LPCWSTR path, DWORD attributes);

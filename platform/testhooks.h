@@ -74,6 +74,10 @@ size_t TestLogCount();
 const ModalLogEntry* TestLogEntry(size_t index);
 void TestClearLog();
 
+// The free space GetDiskFreeSpaceExW reports for every volume from now on;
+// a negative count gives the host's own again.
+void TestSetDiskFreeSpace(i64 bytes);
+
 // Injected input, on the same path as desktop input and keybd_event.
 void TestInjectKey(UINT vk, bool down);
 // Down and up, with Shift and Ctrl held around it when asked.

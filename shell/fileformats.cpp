@@ -10,6 +10,7 @@
 #include "formats/biffprobe.h"
 #include "formats/ods/odsformat.h"
 #include "formats/ooxml/ooxmlformat.h"
+#include "formats/other/delimited.h"
 #include "formats/other/filetype.h"
 #include "formats/other/pocket.h"
 #include "formats/other/textformat.h"
@@ -31,37 +32,38 @@ struct ProgramFormat {
     FormatProbe probe;
     FormatReader reader;
     FormatWriter writer;
+    FormatOmissions omissions;
 };
 
 // In file-type order; the extensions are the file-type table's.
 constexpr ProgramFormat kProgramFormats[] = {
-    {1, FormatOpens, nullptr, ReadTextWorkbook, WriteTextWorkbook},       // text
-    {2, FormatOpens, nullptr, ReadTextWorkbook, WriteTextWorkbook},       // CSV
-    {3, FormatOpens, ProbePxlV1, ReadPxlWorkbook, WritePxlWorkbook},      // Pocket 1.0
-    {4, FormatOpens, ProbePxlV1, ReadPxlWorkbook, WritePxlWorkbook},      // Pocket 1.0 template
-    {5, FormatOpens, ProbePxlV2, ReadPxlWorkbook, WritePxlWorkbook},      // Pocket 2.0
-    {6, FormatOpens, ProbePxlV2, ReadPxlWorkbook, WritePxlWorkbook},      // Pocket 2.0 template
-    {7, FormatOpens, ProbeBiff2, ReadPlainBiffBook, WritePlainBiffBook},  // BIFF2
-    {8, FormatOpens, ProbeBiff2, ReadPlainBiffBook, WritePlainBiffBook},  // BIFF2 template
-    {9, FormatOpens, ProbeBiff3, ReadPlainBiffBook, WritePlainBiffBook},  // BIFF3
-    {10, FormatOpens, ProbeBiff3, ReadPlainBiffBook, WritePlainBiffBook}, // BIFF3 template
-    {11, FormatOpens, ProbeBiff4, ReadPlainBiffBook, WritePlainBiffBook}, // BIFF4
-    {12, FormatOpens, ProbeBiff4, ReadPlainBiffBook, WritePlainBiffBook}, // BIFF4 template
-    {13, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff5Book},  // BIFF5
-    {14, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff5Book},  // BIFF5 template
-    {15, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff5Book},  // BIFF7
-    {16, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff5Book},  // BIFF7 template
-    {17, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff8Book},  // BIFF8
-    {18, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff8Book},  // BIFF8 template
-    {19, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook},    // .xlsx
-    {20, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook},    // .xltx
-    {21, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook},    // .xlsm
-    {22, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook},    // .xltm
-    {23, FormatOpens, nullptr, ReadOdsWorkbook, WriteOdsWorkbook},        // OpenDocument
-    {24, 0, nullptr, nullptr, WritePdfWorkbook},                          // PDF: an export
-    {25, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook},    // .xlsb
+    {1, FormatOpens, nullptr, ReadTextWorkbook, WriteTextWorkbook, DelimitedContentNotHeld},  // text
+    {2, FormatOpens, nullptr, ReadTextWorkbook, WriteTextWorkbook, DelimitedContentNotHeld},  // CSV
+    {3, FormatOpens, ProbePxlV1, ReadPxlWorkbook, WritePxlWorkbook, PxlContentNotHeld},       // Pocket 1.0
+    {4, FormatOpens, ProbePxlV1, ReadPxlWorkbook, WritePxlWorkbook, PxlContentNotHeld},       // Pocket 1.0 template
+    {5, FormatOpens, ProbePxlV2, ReadPxlWorkbook, WritePxlWorkbook, PxlContentNotHeld},       // Pocket 2.0
+    {6, FormatOpens, ProbePxlV2, ReadPxlWorkbook, WritePxlWorkbook, PxlContentNotHeld},       // Pocket 2.0 template
+    {7, FormatOpens, ProbeBiff2, ReadPlainBiffBook, WritePlainBiffBook, BiffContentNotHeld},  // BIFF2
+    {8, FormatOpens, ProbeBiff2, ReadPlainBiffBook, WritePlainBiffBook, BiffContentNotHeld},  // BIFF2 template
+    {9, FormatOpens, ProbeBiff3, ReadPlainBiffBook, WritePlainBiffBook, BiffContentNotHeld},  // BIFF3
+    {10, FormatOpens, ProbeBiff3, ReadPlainBiffBook, WritePlainBiffBook, BiffContentNotHeld}, // BIFF3 template
+    {11, FormatOpens, ProbeBiff4, ReadPlainBiffBook, WritePlainBiffBook, BiffContentNotHeld}, // BIFF4
+    {12, FormatOpens, ProbeBiff4, ReadPlainBiffBook, WritePlainBiffBook, BiffContentNotHeld}, // BIFF4 template
+    {13, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff5Book, BiffContentNotHeld},  // BIFF5
+    {14, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff5Book, BiffContentNotHeld},  // BIFF5 template
+    {15, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff5Book, BiffContentNotHeld},  // BIFF7
+    {16, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff5Book, BiffContentNotHeld},  // BIFF7 template
+    {17, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff8Book, BiffContentNotHeld},  // BIFF8
+    {18, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff8Book, BiffContentNotHeld},  // BIFF8 template
+    {19, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook, nullptr},               // .xlsx
+    {20, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook, nullptr},               // .xltx
+    {21, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook, nullptr},               // .xlsm
+    {22, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook, nullptr},               // .xltm
+    {23, FormatOpens, nullptr, ReadOdsWorkbook, WriteOdsWorkbook, OdsContentNotHeld},         // OpenDocument
+    {24, 0, nullptr, nullptr, WritePdfWorkbook, nullptr},                                     // PDF: an export
+    {25, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook, nullptr},               // .xlsb
     // CSV UTF-8 files open as CSV, whose reader tells the encoding.
-    {26, 0, nullptr, nullptr, WriteTextWorkbook},
+    {26, 0, nullptr, nullptr, WriteTextWorkbook, DelimitedContentNotHeld},
 };
 static_assert(sizeof kProgramFormats / sizeof kProgramFormats[0] == kFileTypeCount);
 
@@ -69,7 +71,8 @@ static_assert(sizeof kProgramFormats / sizeof kProgramFormats[0] == kFileTypeCou
 
 void RegisterProgramFileFormats() {
     for (const ProgramFormat& f : kProgramFormats)
-        RegisterFileFormat({f.fileType, FileTypeExtensions[f.fileType], f.flags, f.probe, f.reader, f.writer});
+        RegisterFileFormat(
+            {f.fileType, FileTypeExtensions[f.fileType], f.flags, f.probe, f.reader, f.writer, f.omissions});
 }
 
 // Memory ran out: this message allocates nothing of its own (no text is
@@ -98,6 +101,10 @@ void ShowFormatMessage(const FormatResult& result, const char16_t* path) {
             StrBufAppend(&text, u"Unable to write output file\n");
             StrBufAppend(&text, path != nullptr ? path : u"");
             break;
+        case FormatMessageDiskFull:
+            StrBufAppend(&text, u"There is not enough free space on the disk to save\n");
+            StrBufAppend(&text, path != nullptr ? path : u"");
+            break;
         case FormatMessagePasswordProtected: StrBufAppend(&text, u"This file is password protected"); break;
         case FormatMessageMacroSheets: {
             const char16_t* extension = PathExtensionOf(path);
@@ -112,7 +119,10 @@ void ShowFormatMessage(const FormatResult& result, const char16_t* path) {
     StrBufClear(&text, 1);
 }
 
-u32 ContentNotHeldByType(i32 book, u32 fileType) { return BiffContentNotHeld(book, fileType); }
+u32 ContentNotHeldByType(i32 book, u32 fileType) {
+    const FormatRow* row = FormatRowOfType(fileType);
+    return row != nullptr && row->omissions != nullptr ? row->omissions(book, fileType) : 0;
+}
 
 void AppendContentNotKept(StrBuf* text, u32 bits, const Workbook* counts) {
     static const struct {
@@ -134,6 +144,17 @@ void AppendContentNotKept(StrBuf* text, u32 bits, const Workbook* counts) {
         {ContentNotKeptFreeformPoints, u"points of very long closed outlines (they are simplified)"},
         {ContentNotKeptCodePageText, u"characters outside the file's code page (saved as \"?\")"},
         {ContentNotKeptLongTexts, u"texts longer than the file type holds (cut short)"},
+        {ContentNotKeptMacroProject, u"the macro project and the content of macro sheets"},
+        {ContentNotKeptLineStyles, u"line styles of shapes the file type has no form for (saved as the nearest)"},
+        {ContentNotKeptValidations, u"validations"},
+        {ContentNotKeptCondFormats, u"conditional formats"},
+        {ContentNotKeptPageSetup, u"the page setup"},
+        {ContentNotKeptHeaders, u"headers and footers"},
+        {ContentNotKeptArrayFormulas, u"array formulas (saved as formulas of their cells)"},
+        {ContentNotKeptUnheldFormulas,
+         u"formulas the file type cannot hold, among them references to other workbooks (saved as #N/A)"},
+        {ContentNotKeptValuesOnly, u"formulas, names, formats, validations, conditional formats and the page setup "
+                                   u"(the file holds the values as shown)"},
     };
     i32 first = 1;
     StrBuf name = {};
@@ -147,7 +168,7 @@ void AppendContentNotKept(StrBuf* text, u32 bits, const Workbook* counts) {
         if (hole == nullptr) {
             StrBufAppend(&name, k.name);
         } else {
-            const i64 n = counts == nullptr                    ? 0
+            const i64 n = counts == nullptr                      ? 0
                           : k.bit == ContentNotKeptCellsPastGrid ? counts->cellsPastGrid
                                                                  : counts->cellsPastRepeatLimit;
             StrBufAppendN(&name, k.name, i32(hole - k.name));

@@ -241,7 +241,8 @@ i32 SaveWorkbookChecked(i32 book, const char16_t* path, u32 fileType, i32 quiet,
     }
     // What the chosen type cannot hold is named before anything is written.
     StrBuf lost = {};
-    if (const u32 notHeld = ContentNotHeldByType(book, fileType); notHeld != 0) AppendContentNotKept(&lost, notHeld);
+    const u32 notHeld = ContentNotHeldByType(book, fileType);
+    if (notHeld != 0) AppendContentNotKept(&lost, notHeld);
     {
         StrBuf more = {};
         if (AppendFileTypeLosses(&more, b, fileType)) {
@@ -284,8 +285,19 @@ i32 SaveWorkbookChecked(i32 book, const char16_t* path, u32 fileType, i32 quiet,
         fileType = fileType == FileTypeXlsx ? FileTypeXlsm : FileTypeXltm;
         if (target.count > 0) target.data[target.count - 1] = u'm';
     }
+    TakeSaveOmissions();
     const i32 result = WriteWorkbookFile(book, StrBufCStr(&target), fileType, adoptName);
     StrBufClear(&target, 1);
+    // What the writer left out beyond what was named before: said after
+    // the save, so that no omission goes without a word.
+    if (const u32 unnamed = TakeSaveOmissions() & ~notHeld; result && unnamed != 0 && !quiet) {
+        StrBuf text = {};
+        StrBufAppend(&text, u"The saved file leaves out: ");
+        AppendContentNotKept(&text, unnamed);
+        StrBufAppend(&text, u".");
+        Ask(StrBufCStr(&text), MB_OK);
+        StrBufClear(&text, 1);
+    }
     // The file now holds what the workbook holds.
     if (result && replacesSource && BookAt(book) == b) b->contentNotKept = 0;
     return result;

@@ -16,6 +16,7 @@
 #include "formats/biff/biff8formula.h"
 #include "formats/biff/biff8read.h"
 #include "formats/biff/biff8write.h"
+#include "formats/registry.h"
 #include "foundation/memory.h"
 #include "foundation/richtext.h"
 #include "model/chart.h"
@@ -472,6 +473,8 @@ u32 OldLineStyleOf(const DrawingObject* o) {
     // By OfficeArt dashing: the system and the longer dashes, dots, dash
     // dots and dash dot dots each go as the one the older objects have.
     static constexpr u8 kStyles[11] = {0, 1, 2, 3, 4, 2, 1, 1, 3, 3, 4};
+    // Round dots and the long dashes have no form of their own here.
+    if (dashing == 5 || dashing == 7 || dashing == 9 || dashing == 10) NoteSaveOmission(ContentNotKeptLineStyles);
     return dashing < 11 ? kStyles[dashing] : 0;
 }
 
@@ -560,7 +563,7 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
     const i32 rounded = o->objectType == ObjShape && o->presetType == 2;
     // A rectangle with text is the text box the older objects have for it.
     const i32 texted = o->text != nullptr && o->text[0] != 0;
-    const i32 type = piece != nullptr                             ? ObjPolygon
+    const i32 type = piece != nullptr                          ? ObjPolygon
                      : o->objectType == ObjRectangle && texted ? ObjTextBox
                      : rounded                                 ? ObjRectangle
                                                                : o->objectType;
@@ -827,7 +830,8 @@ std::vector<PolygonPiece> PolygonPieces(const DrawingObject* o, i32* thinned = n
             for (i32 k = 0; k < path.subPathCount; ++k) {
                 const i32 n = path.pointCounts.data[k];
                 if (at + n > path.points.count) break;
-                PolygonPiece piece{{path.points.data + at, path.points.data + at + n}, path.kinds.data[k] != PathStroke};
+                PolygonPiece piece{{path.points.data + at, path.points.data + at + n},
+                                   path.kinds.data[k] != PathStroke};
                 at += n;
                 for (Point& p : piece.points) {
                     if (o->shapeFlags & ShapeFlipH) p.x = PolygonSpace - p.x;

@@ -9,6 +9,7 @@
 #include "formats/biff/biff8propsets.h"
 #include "formats/biff/biff8read.h"
 #include "formats/biff/biff8write.h"
+#include "formats/omissions.h"
 #include "foundation/memory.h"
 #include "model/chart.h"
 #include "model/drawingobject.h"
@@ -335,12 +336,17 @@ u32 BiffContentNotHeld(i32 book, u32 fileType) {
         OldBiffCodePageBegin(&saved, wb);
         BiffLostTexts = 0;
         BiffCutTexts = 0;
+        // What the writer notes that it leaves out, on this run, joins the
+        // answer.
+        const u32 notedBefore = TakeSaveOmissions();
         ByteBuf stream{};
         if (fileType < FileTypeBiff5)
             BuildPlainBiffStream(book, i32(2 + (fileType - FileTypeBiff2) / 2), &stream);
         else
             BuildBiffStream(book, IsBiff7Type(fileType) ? 7 : 5, fileType, &stream);
         ByteBufClear(&stream, 1);
+        bits |= TakeSaveOmissions();
+        NoteSaveOmission(notedBefore);
         if (BiffLostTexts > 0 || (fileType >= FileTypeBiff5 && PropertyTextsLoseCharacters(wb)))
             bits |= ContentNotKeptCodePageText;
         if (BiffCutTexts > 0) bits |= ContentNotKeptLongTexts;
@@ -365,7 +371,8 @@ u32 BiffContentNotHeld(i32 book, u32 fileType) {
         } else if (fileType < FileTypeBiff8) {
             bits |= Biff5DrawingsNotHeld(g);
         } else {
-            bits |= Biff8DrawingsNotHeld(wb, g);
+            // The same test of the grid's edge as the writer's.
+            bits |= Biff8DrawingsNotHeld(wb, g) | SheetCellsPastGrid(g, 65535, 255);
         }
     }
     return bits;

@@ -14,6 +14,7 @@
 #include "formula/formulatext.h"
 #include "formats/biff/biff8formula_walk.h"
 #include "formats/biff/biffrecords.h"
+#include "formats/registry.h"
 #include "foundation/memory.h"
 #include "model/definedname.h"
 #include "model/externref.h"
@@ -189,6 +190,7 @@ i32 EncodeFormula(RawFormula* out, const TokenArray* tokens, i32 baseRow, i32 ba
 
 // The formula =#N/A, written in place of one the file cannot hold.
 void PutNaFormula(RawFormula* out) {
+    NoteSaveOmission(ContentNotKeptUnheldFormulas);
     InitTokenArray(out);
     out->tokenBytes = 2;
     ByteBufAppendByte(&out->bytes, tErr);

@@ -11,6 +11,7 @@
 #include "formats/biff/biff8chart.h"
 #include "formats/biff/biff8drawing.h"
 #include "formats/biff/biff8write.h"
+#include "formats/omissions.h"
 #include "formula/recalc.h"
 #include "foundation/memory.h"
 #include "model/drawinghelpers.h"
@@ -585,6 +586,8 @@ void Biff8WriteSheet(Biff8Write* s, i32 sheet) {
         s, &s->w, book, sheet, record, SheetGridOf(record), BiffWriteIsOld(s) ? 16383 : kLastRow, BiffWriteIsOld(s)};
     BiffWriter* w = &s->w;
     SheetGrid* g = sw.g;
+    // The cells past the version's last row or column are not written.
+    NoteSaveOmission(SheetCellsPastGrid(g, sw.lastRow, kLastCol));
 
     i32 firstRow = 0, lastRow = -1;
     if (g->rows.count > 0 || g->cells.count > 0) {
@@ -681,6 +684,9 @@ void Biff8WriteSheet(Biff8Write* s, i32 sheet) {
     // record there, and a reader that does not know it skips it.
     WriteMergedCells(w, g);
     if (sw.old) {
+        // The older versions have no records for validations and
+        // conditional formats.
+        NoteSaveOmission(SheetListsLeftOut(g, ContentNotKeptArrayFormulas));
         SupBookArrayClear(&s->externs, 0);
         return;
     }
@@ -699,6 +705,8 @@ i32 BuildBiffStream(i32 book, i32 version, u32 fileType, ByteBuf* out) {
     s.book = book;
     s.version = version;
     s.fileType = fileType;
+    // The older versions have no place for the macro project.
+    if (version < 8) NoteSaveOmission(WorkbookMacrosLeftOut(wb));
     Biff8WriteGlobals(&s);
     for (i32 i = 0; i < wb->sheets.count && !s.w.failed; ++i) {
         Sheet* sheet = wb->sheets.data[i];

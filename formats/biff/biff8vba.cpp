@@ -14,9 +14,6 @@
 
 namespace {
 
-// A directory larger than this is not a macro project.
-constexpr i32 kMaxEntries = 65536;
-
 u32 EntryU32(const CfbReader* r, i32 index, i32 offset) {
     const u8* p = r->directory + i64(index) * kCfbEntrySize + offset;
     return u32(p[0]) | (u32(p[1]) << 8) | (u32(p[2]) << 16) | (u32(p[3]) << 24);
@@ -58,12 +55,13 @@ void KeepEntry(CfbReader* r, Workbook* book, u8* seen, i32 parent, i32 index, In
     e->name = CfbEntryName(r, index);
     e->entryId = index;
     e->parentId = parent;
-    e->entryType = r->directory[i64(index) * kCfbEntrySize + 66];
+    const i32 typeInFile = r->directory[i64(index) * kCfbEntrySize + 66];
+    IntArray children{};
+    if (typeInFile != VbaEntryStream) ChildrenOf(r, index, seen, &children);
+    e->entryType = KeptVbaEntryType(typeInFile, children.count > 0);
     if (e->entryType != VbaEntryStream) {
         e->created = EntryTime(r, index, 100);
         e->modified = EntryTime(r, index, 108);
-        IntArray children{};
-        ChildrenOf(r, index, seen, &children);
         for (i32 i = children.count - 1; i >= 0; --i) {
             IntArrayAppend(pending, index);
             IntArrayAppend(pending, children.data[i]);
@@ -71,9 +69,11 @@ void KeepEntry(CfbReader* r, Workbook* book, u8* seen, i32 parent, i32 index, In
         IntArrayClear(&children, 1);
         return;
     }
+    IntArrayClear(&children, 1);
     u32 size = EntryU32(r, index, 120);
-    // No stream is longer than the file that holds it.
-    if (size == 0 || i64(size) > r->fileSize || !AllocBlock(&e->data, size)) return;
+    // No stream is longer than the file that holds it; an entry kept as a
+    // stream that is not one in the file has no bytes to read.
+    if (size == 0 || i64(size) > r->fileSize || typeInFile != VbaEntryStream || !AllocBlock(&e->data, size)) return;
     if (CfbOpenStream(r, index)) {
         CfbRead(r, e->data, i32(size));
         CfbCloseStream(r);
@@ -86,7 +86,9 @@ void KeepEntry(CfbReader* r, Workbook* book, u8* seen, i32 parent, i32 index, In
 } // namespace
 
 void ReadBiffVbaStorage(CfbReader* r, Workbook* book) {
-    if (r->directory == nullptr || r->entryCount > kMaxEntries) return;
+    // The directory is read whole already and no larger than the file, so
+    // a project of any number of entries is kept.
+    if (r->directory == nullptr) return;
     i32 index = CfbFindStream(r, 0, u"_VBA_PROJECT_CUR");
     if (index < 0) return;
     u8* seen = nullptr;

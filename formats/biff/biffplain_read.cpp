@@ -74,6 +74,59 @@ i32 CellFormatOfXf(const PlainRead* r, u32 xf) {
     return v >= 0 && v < r->book->cellFormats.count ? v : 0;
 }
 
+// The page records the writer of these versions writes: the header and
+// footer, the margins, the centring, the printed headings and gridlines,
+// and the page setup of BIFF4 (paper, scale, first page, fit, flags).
+void ReadPageRecord(PlainRead* r, u32 id, BiffField* f) {
+    if (r->book->sheets.count == 0 || r->s.length == 0) return;
+    SheetPageSetup* ps = &r->book->sheets.data[r->book->sheets.count - 1]->pageSetup;
+    switch (id) {
+        case BiffHeader:
+        case BiffFooter: {
+            char16_t* text = BiffReadAnsi8Count(f, r->bookIndex);
+            if (text == nullptr) break;
+            char16_t** slot = id == BiffHeader ? &ps->header : &ps->footer;
+            FreeBlock(slot);
+            *slot = text;
+            break;
+        }
+        case BiffLeftMargin:
+        case BiffRightMargin:
+        case BiffTopMargin:
+        case BiffBottomMargin: {
+            const double d = BiffDouble(f);
+            if (f->bad || !std::isfinite(d) || d < 0 || d >= 1000) break;
+            double* m[] = {&ps->leftMargin, &ps->rightMargin, &ps->topMargin, &ps->bottomMargin};
+            *m[id - BiffLeftMargin] = d;
+            break;
+        }
+        case BiffHCenter: ps->centreHorizontally = BiffU16(f) != 0; break;
+        case BiffVCenter: ps->centreVertically = BiffU16(f) != 0; break;
+        case BiffPrintHeaders: ps->printHeadings = BiffU16(f) != 0; break;
+        case BiffPrintGridlines: ps->printGridlines = BiffU16(f) != 0; break;
+        case BiffSetup: {
+            const u32 paper = BiffU16(f), scale = BiffU16(f), firstPage = BiffU16(f), fitW = BiffU16(f),
+                      fitH = BiffU16(f), flags = BiffU16(f);
+            if (f->bad || r->version != 4) break;
+            ps->paper = paper;
+            ps->scale = scale;
+            ps->firstPageNumber = firstPage;
+            ps->fitWidth = fitW;
+            ps->fitHeight = fitH;
+            ps->landscape = (flags & SetupPortrait) ? 0 : 1;
+            ps->pageOrder = (flags & SetupLeftToRight) ? 0 : 1;
+            ps->blackAndWhite = (flags & SetupBlackAndWhite) != 0;
+            ps->draft = (flags & SetupDraft) != 0;
+            ps->useFirstPageNumber = (flags & SetupFirstPageNumber) != 0;
+            ps->comments = (flags & SetupNotes) ? ((flags & SetupNotesAtEnd) ? 1 : 2) : 0;
+            ps->cellErrors = (flags >> 10) & 3;
+            break;
+        }
+        default: break;
+    }
+    if (f->bad) f->bad = 0;
+}
+
 Cell* AddCell(PlainRead* r, u32 row, u32 col, i32 format, const CellValue* v, const TokenArray* tokens) {
     return CellArrayAppendNew(&r->grid->cells, {i32(row), i32(col & 0xFF)}, format, v,
                               tokens != nullptr && tokens->tokenBytes > 0 ? tokens : nullptr, nullptr);
@@ -443,6 +496,17 @@ void ReadRecord(PlainRead* r) {
     Workbook* book = r->book;
     SheetGrid* g = r->grid;
     switch (id) {
+        case BiffHeader:
+        case BiffFooter:
+        case BiffLeftMargin:
+        case BiffRightMargin:
+        case BiffTopMargin:
+        case BiffBottomMargin:
+        case BiffHCenter:
+        case BiffVCenter:
+        case BiffPrintHeaders:
+        case BiffPrintGridlines:
+        case BiffSetup: ReadPageRecord(r, id, &f); break;
         case BiffNote: ReadOldNoteRecord(&r->s, r->bookIndex, 0, &r->noteObject); break;
         case BiffCalcMode: {
             i32 mode = BiffI16(&f);

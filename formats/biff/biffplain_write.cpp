@@ -11,6 +11,7 @@
 #include "formats/biff/biff8format.h"
 #include "formats/biff/biff8formula.h"
 #include "formats/biff/biffrecords.h"
+#include "formats/omissions.h"
 #include "formula/recalc.h"
 #include "formula/lexer_builtinnames.h"
 #include "foundation/memory.h"
@@ -669,6 +670,11 @@ i32 BuildPlainBiffStream(i32 book, i32 version, ByteBuf* out) {
     s.g = SheetGridOf(s.record);
     if (s.g == nullptr) return 0;
     InitBiffWriter(&s.w);
+    // The version holds no macro project, and the cells of its grid only.
+    NoteSaveOmission(WorkbookMacrosLeftOut(wb) | SheetCellsPastGrid(s.g, kLastRow, kLastCol) |
+                     SheetListsLeftOut(s.g, ContentNotKeptArrayFormulas) |
+                     SheetPageLeftOut(s.record, version == 4 ? ContentNotKeptPageSetup | ContentNotKeptHeaders
+                                                             : ContentNotKeptHeaders));
     OldBiffCodePage saved;
     OldBiffCodePageBegin(&saved, wb);
     WriteStream(&s);

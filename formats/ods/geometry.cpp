@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <set>
 #include <vector>
 
 namespace {
@@ -148,12 +149,33 @@ std::string OutlinePath(i32 preset) {
     return out.empty() ? std::string(kRectPath) : out;
 }
 
-// The paths written for presets, and the rows that read them back: the
-// first preset (in number order) that writes a path takes it.
+// The geometries written for presets, and the rows that read them back: a
+// read geometry is the preset whose whole written geometry (path, text
+// areas and modifiers) it is; the first preset (in number order) that
+// writes one takes it.  A path of another program that is no preset's
+// whole path is the preset whose written path begins the same way, the
+// longer rows tried first.
 struct PresetPathRow {
+    std::u16string path;
+    std::u16string textAreas;
+    std::u16string modifiers;
     std::u16string prefix;
     i32 preset;
 };
+
+std::u16string Wide(const char* text) {
+    std::u16string out;
+    for (const char* p = text != nullptr ? text : ""; *p != 0; ++p) out.push_back(char16_t(u8(*p)));
+    return out;
+}
+
+// The presets whose whole geometry an earlier preset writes too: they are
+// written under their type name, "mso-spt" and the number, which the
+// reading takes first.
+std::set<i32>& SharedGeometryPresets() {
+    static std::set<i32> presets;
+    return presets;
+}
 
 const std::vector<PresetPathRow>& PresetPaths() {
     static const std::vector<PresetPathRow> rows = [] {
@@ -162,11 +184,14 @@ const std::vector<PresetPathRow>& PresetPaths() {
             if (!PresetHasRow(p) || p == 1 || p == 3 || p == 19 || p == 20) continue;
             OdsPresetGeometry g{};
             if (!OdsPresetGeometryOf(ObjShape, p, &g)) continue;
-            std::u16string text(g.path.begin(), g.path.end());
-            if (text.size() > 100) text.resize(100);
+            PresetPathRow row{
+                std::u16string(g.path.begin(), g.path.end()), Wide(g.textAreas), Wide(g.modifiers), {}, p};
+            row.prefix = row.path.substr(0, 100);
             i32 seen = 0;
-            for (const PresetPathRow& r : list) seen |= r.prefix == text;
-            if (!seen) list.push_back({text, p});
+            for (const PresetPathRow& r : list)
+                seen |= r.path == row.path && r.textAreas == row.textAreas && r.modifiers == row.modifiers;
+            if (!seen) list.push_back(row);
+            if (seen) SharedGeometryPresets().insert(p);
         }
         // A path that begins with another row's whole path is that row's
         // only when no longer row takes it: the longer rows are tried first.
@@ -306,6 +331,11 @@ i32 OdsPresetGeometryOf(i32 objectType, i32 preset, OdsPresetGeometry* out) {
     return 1;
 }
 
+i32 OdsPresetSharesGeometry(i32 preset) {
+    PresetPaths();
+    return SharedGeometryPresets().count(preset) != 0;
+}
+
 void OdsReadGeometry(const XmlReader* r, DrawingObject* obj) {
     const char16_t* mirrorH = OdsAttr(r, u"mirror-horizontal");
     const char16_t* mirrorV = OdsAttr(r, u"mirror-vertical");
@@ -316,6 +346,13 @@ void OdsReadGeometry(const XmlReader* r, DrawingObject* obj) {
     if (wcscmp(type, u"non-primitive") != 0) {
         for (const NamedPreset& n : kShapeTypeNames)
             if (wcscmp(n.name, type) == 0) obj->presetType = n.preset;
+        // A numbered type of a preset this program writes.
+        if (wcsncmp(type, u"mso-spt", 7) == 0 && type[7] >= u'1' && type[7] <= u'9') {
+            i32 n = 0;
+            const char16_t* p = type + 7;
+            for (; *p >= u'0' && *p <= u'9' && n < 1000; ++p) n = n * 10 + (*p - u'0');
+            if (*p == 0 && n <= 202 && OdsPresetHasGeometry(n)) obj->presetType = n;
+        }
         return;
     }
     const char16_t* path = OdsAttr(r, u"enhanced-path");
@@ -327,12 +364,27 @@ void OdsReadGeometry(const XmlReader* r, DrawingObject* obj) {
             return;
         }
     const std::u16string_view text(path);
-    for (const PresetPathRow& row : PresetPaths())
-        if (text.substr(0, row.prefix.size()) == row.prefix) {
-            obj->objectType = ObjShape;
-            obj->presetType = row.preset;
-            return;
+    const char16_t* areas = OdsAttr(r, u"text-areas");
+    const char16_t* modifiers = OdsAttr(r, u"modifiers");
+    const std::u16string_view areasText(areas != nullptr ? areas : u"");
+    const std::u16string_view modifiersText(modifiers != nullptr ? modifiers : u"");
+    // The whole geometry first: the path, then the text areas and the
+    // modifiers among the presets that share it.
+    const PresetPathRow* samePath = nullptr;
+    for (const PresetPathRow& row : PresetPaths()) {
+        if (row.path != text) continue;
+        if (row.textAreas == areasText && row.modifiers == modifiersText) {
+            samePath = &row;
+            break;
         }
+        if (samePath == nullptr || row.preset < samePath->preset) samePath = &row;
+    }
+    for (const PresetPathRow& row : PresetPaths()) {
+        if (samePath == nullptr && text.substr(0, row.prefix.size()) != row.prefix) continue;
+        obj->objectType = ObjShape;
+        obj->presetType = samePath != nullptr ? samePath->preset : row.preset;
+        return;
+    }
     obj->presetType = 0;
     IntArray xs{}, ys{}, codes{};
     OdsParseEnhancedPath(path, &xs, &ys, &codes);

@@ -27,6 +27,10 @@ struct OdsPresetGeometry {
     i32 handleCount;
 };
 
+// 1 when an earlier preset writes the same whole geometry as this one, so
+// that the geometry cannot tell them apart: the shape is written with the
+// preset's numbered type name ("mso-spt" and the number).
+i32 OdsPresetSharesGeometry(i32 preset);
 // 1 when a preset of that type is written as a custom shape.
 i32 OdsPresetHasGeometry(i32 preset);
 // The geometry written for a preset (or, with objectType 2, 3 or 4, for the

@@ -736,7 +736,7 @@ void OdsReadFrameParts(OdsRead* rd) {
             static constexpr struct {
                 const char16_t* ext;
                 u32 kind;
-            } kKinds[] = {{u"bmp", PictureDib},  {u"emf", PictureEmf}, {u"jpeg", PictureJpeg},
+            } kKinds[] = {{u"bmp", PictureDib},   {u"emf", PictureEmf}, {u"gif", PictureOther}, {u"jpeg", PictureJpeg},
                           {u"jpg", PictureJpeg}, {u"png", PicturePng}, {u"wmf", PictureWmf}};
             u32 kind = 0;
             i32 known = 0;

@@ -148,7 +148,13 @@ void WriteCustomShape(OdsWrite* w, const OdsObjectRef& ref, const Box& box, cons
         PartWriteAttr(z, "draw:path-stretchpoint-x", g.stretchPoint);
         PartWriteAttr(z, "draw:path-stretchpoint-y", g.stretchPoint);
     }
-    PartWriteAttr(z, "draw:type", "non-primitive");
+    if (o->objectType == ObjShape && OdsPresetSharesGeometry(o->presetType)) {
+        char type[24];
+        snprintf(type, sizeof type, "mso-spt%d", o->presetType);
+        PartWriteAttr(z, "draw:type", type);
+    } else {
+        PartWriteAttr(z, "draw:type", "non-primitive");
+    }
     PartWriteAttr(z, "svg:viewBox", g.viewBox);
     PartWriteAttr(z, "draw:enhanced-path", g.path.c_str());
     if (g.textAreas != nullptr) PartWriteAttr(z, "draw:text-areas", g.textAreas);
@@ -353,9 +359,15 @@ constexpr PictureForm kPictureForms[] = {
     {PictureWmf, ".wmf", "image/x-wmf"}, {PictureDib, ".bmp", "image/bmp"},
 };
 
+// A picture of another kind kept as its file's bytes has a form when its
+// bytes are a GIF file.
+constexpr PictureForm kGifForm = {PictureOther, ".gif", "image/gif"};
+
 const PictureForm* FormOf(const Picture* p) {
     for (const PictureForm& f : kPictureForms)
         if (f.kind == p->format) return &f;
+    if (p->format == PictureOther && p->bytes != nullptr && p->size >= 6 && memcmp(p->bytes, "GIF8", 4) == 0)
+        return &kGifForm;
     return nullptr;
 }
 

@@ -7,7 +7,12 @@
 #include "platform/safefile.h"
 
 #include "formats/ods/odswrite.h"
+#include "formats/omissions.h"
 #include "formats/ooxml/docproperties.h"
+#include "formula/recalc.h"
+#include "model/validation.h"
+#include "model/externref.h"
+#include "model/cell.h"
 #include "foundation/locale.h"
 #include "model/appoptions.h"
 #include "model/sheetinsert.h"
@@ -161,7 +166,69 @@ i32 WriteOdsFile(i32 book, const char16_t* path, i32* messageId) {
     return ok;
 }
 
-FormatResult WriteOdsWorkbook(i32 book, const char16_t* path, u32) {
+namespace {
+
+// 1 when a validation's area holds a place without a stored cell: the
+// table has no element there to carry the validation.
+i32 ValidatesEmptyPlaces(const SheetGrid* g) {
+    for (i32 i = 0; i < g->validations.count; ++i) {
+        const DataValidation* v = g->validations.data[i];
+        for (i32 k = 0; k < v->areas.count; ++k) {
+            const Area* a = v->areas.data[k];
+            for (i32 r = a->firstRow; r <= a->lastRow; ++r)
+                for (i32 c = a->firstColumn; c <= a->lastColumn; ++c)
+                    if (FindCell(g, r, c) == nullptr) return 1;
+        }
+    }
+    return 0;
+}
+
+// 1 when a formula of the sheet refers to another workbook.
+i32 RefersToOtherBooks(const Workbook* b, const SheetGrid* g) {
+    if (b->externBooks.count == 0) return 0;
+    PrecedentRefArray list{};
+    i32 found = 0;
+    for (i32 i = 0; i < g->cells.count && !found; ++i) {
+        const Cell* c = g->cells.data[i];
+        if (!CellHasFormula(c)) continue;
+        u32 isVolatile = 0;
+        list.count = 0;
+        ScanTokenPrecedents(CellTokens(c), &list, &isVolatile);
+        for (i32 k = 0; k < list.count && !found; ++k) {
+            const i32 e = list.data[k].externSheet;
+            if (e < 0 || e >= b->externSheets.count) continue;
+            const i32 eb = b->externSheets.data[e]->book;
+            found = eb >= 0 && eb < b->externBooks.count && b->externBooks.data[eb]->bookNumber == 0;
+        }
+    }
+    GrowArrayClearPlain(&list, 1);
+    return found;
+}
+
+} // namespace
+
+u32 OdsContentNotHeld(i32 book, u32) {
+    // What the writer has no element for: the macro project, chart sheets,
+    // the page setup with its header and footer, validations of places
+    // without a cell, and references to other workbooks.
+    const Workbook* b = BookAt(book);
+    if (b == nullptr) return 0;
+    u32 bits = WorkbookMacrosLeftOut(b);
+    for (i32 i = 0; i < b->sheets.count; ++i) {
+        const Sheet* s = b->sheets.data[i];
+        if (s->type == SheetChart) bits |= ContentNotKeptCharts;
+        const SheetGrid* g = SheetGridOf(s);
+        if (g == nullptr) continue;
+        bits |= SheetPageLeftOut(s, 0);
+        if (ValidatesEmptyPlaces(g)) bits |= ContentNotKeptValidations;
+        if (RefersToOtherBooks(b, g)) bits |= ContentNotKeptUnheldFormulas;
+    }
+    return bits;
+}
+
+FormatResult WriteOdsWorkbook(i32 book, const char16_t* path, u32 fileType) {
+    // The file has no place for the macro project.
+    NoteSaveOmission(OdsContentNotHeld(book, fileType));
     i32 messageId = FormatMessageNone;
     return WriteOdsFile(book, path, &messageId) ? FormatOk() : FormatFailure(messageId);
 }

@@ -417,12 +417,22 @@ i32 WriteCell(TableWriter* t, i32 i) {
         PartWriteInt(z, validation + t->validationsBefore + 1);
         PartWriteAscii(z, "\"");
     }
-    const i32 hasFormula = CellHasFormula(cell);
+    // An array formula is written once, in the first cell of its area with
+    // the area's size; the other cells of the area hold their values only.
+    const ArrayFormula* array =
+        g->arrayFormulas.count > 0 ? ArrayFormulaArrayFindCell(&g->arrayFormulas, row, col) : nullptr;
+    const i32 arrayAnchor = array != nullptr && array->area.firstRow == row && array->area.firstColumn == col;
+    const i32 hasFormula = CellHasFormula(cell) && (array == nullptr || arrayAnchor);
     if (hasFormula) {
         StrBufClear(&t->text, 0);
         StrBufAppend(&t->text, u"of:=");
         StrBufAppend(&t->text, OdsFormulaText(t->w, CellTokens(cell), row, col));
         PartWriteAttrText(z, "table:formula", StrBufCStr(&t->text));
+        if (arrayAnchor) {
+            PartWriteAttrInt(z, "table:number-matrix-columns-spanned",
+                             array->area.lastColumn - array->area.firstColumn + 1);
+            PartWriteAttrInt(z, "table:number-matrix-rows-spanned", array->area.lastRow - array->area.firstRow + 1);
+        }
     }
     const CellValue* v = &cell->value;
     const i32 textValue = v->tag == ValString && v->text != nullptr && v->text[0] != 0;
@@ -455,7 +465,7 @@ i32 WriteCell(TableWriter* t, i32 i) {
     const OdsObjectRef* after = following < t->noteCount ? &t->notes[following] : nullptr;
     // Equal neighbours without formulas, merges or links share one element.
     i32 next = i + 1;
-    if (!hasFormula && merged == 0 && link == nullptr && !note) {
+    if (!hasFormula && array == nullptr && merged == 0 && link == nullptr && !note) {
         while (next < g->cells.count) {
             const Cell* n = g->cells.data[next];
             if (after != nullptr && after->row == row && after->col == n->column) break;

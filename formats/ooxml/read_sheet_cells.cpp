@@ -188,12 +188,22 @@ void ApplyCellFormula(SheetRead* s, i32 row, i32 col, const FormulaAttrs* f, i32
 
 i32 InGrid(i32 row, i32 col) { return row >= 0 && row < SheetRows && col >= 0 && col < SheetColumns; }
 
+// A reference outside the grid names no cell; one with content there is
+// counted for the open's message, as it will be missing.
+static void NoteCellPastGrid(SheetRead* s) {
+    s->book->contentNotKept |= ContentNotKeptCellsPastGrid;
+    ++s->book->cellsPastGrid;
+}
+
 void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula, const PlainValue* plainValue) {
     const u8* plain = plainValue != nullptr ? plainValue->bytes : nullptr;
     const i32 plainLength = plainValue != nullptr ? plainValue->length : 0;
     const i32 row = c->row, col = c->column, type = c->type;
-    // A reference outside the grid names no cell.
-    if (!InGrid(row, col) || s->stopped) return;
+    if (s->stopped) return;
+    if (!InGrid(row, col)) {
+        if (c->hasValue || c->sawFormula || hasFormula) NoteCellPastGrid(s);
+        return;
+    }
     if (!XlsxTakeCells(s->cells, 1)) {
         StopSheetRead(s);
         return;
@@ -290,7 +300,11 @@ void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula, const PlainV
 
 void StoreNumberCell(SheetRead* s, const CellRead* c, double number) {
     const i32 row = c->row, col = c->column;
-    if (!InGrid(row, col) || s->stopped) return;
+    if (s->stopped) return;
+    if (!InGrid(row, col)) {
+        NoteCellPastGrid(s);
+        return;
+    }
     if (!XlsxTakeCells(s->cells, 1)) {
         StopSheetRead(s);
         return;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "foundation/memory.h"
 #include "model/sheet.h"
 #include "platform/wcrt.h"
 
@@ -13,6 +14,41 @@ void XlsbReadPageMargins(const u8* p, u32 n, Sheet* sheet) {
     double* fields[] = {&ps->leftMargin,   &ps->rightMargin,  &ps->topMargin,
                         &ps->bottomMargin, &ps->headerMargin, &ps->footerMargin};
     for (i32 i = 0; i < 6; ++i) memcpy(fields[i], p + 8 * i, 8);
+}
+
+void XlsbReadPageSetup(const u8* p, u32 n, Sheet* sheet) {
+    if (n < 34) return;
+    SheetPageSetup* ps = &sheet->pageSetup;
+    auto at = [p](u32 k) { return u32(p[k]) | (u32(p[k + 1]) << 8) | (u32(p[k + 2]) << 16) | (u32(p[k + 3]) << 24); };
+    u32* fields[] = {&ps->paper,
+                     &ps->scale,
+                     &ps->horizontalResolution,
+                     &ps->verticalResolution,
+                     &ps->copies,
+                     &ps->firstPageNumber,
+                     &ps->fitWidth,
+                     &ps->fitHeight};
+    for (u32 i = 0; i < 8; ++i) *fields[i] = at(4 * i);
+    const u32 flags = u32(p[32]) | (u32(p[33]) << 8);
+    ps->pageOrder = flags & 1;
+    ps->landscape = (flags >> 1) & 1;
+    ps->blackAndWhite = (flags >> 3) & 1;
+    ps->draft = (flags >> 4) & 1;
+    ps->comments = (flags & 256) ? 1 : (flags & 32) ? 2 : 0;
+    ps->useFirstPageNumber = (flags >> 7) & 1;
+    ps->cellErrors = (flags >> 9) & 3;
+    ps->fitToPages = (flags >> 11) & 1;
+}
+
+void XlsbReadHeaderFooter(const u8* p, u32 n, Sheet* sheet) {
+    if (n < 2) return;
+    u32 next = 2;
+    char16_t* header = XlsbReadWideString(p, n, next, &next);
+    char16_t* footer = XlsbReadWideString(p, n, next, nullptr);
+    if (header != nullptr) XlsxSetText(&sheet->pageSetup.header, header);
+    if (footer != nullptr) XlsxSetText(&sheet->pageSetup.footer, footer);
+    FreeBlock(&header);
+    FreeBlock(&footer);
 }
 
 void XlsxReadPageMargins(XmlReader* r, Sheet* sheet) {

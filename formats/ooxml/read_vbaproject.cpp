@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "formats/ooxml/xlsxread.h"
+#include "formats/vbastoragewrite.h"
 #include "foundation/buffers.h"
 #include "foundation/memory.h"
 #include "model/vbastorage.h"
@@ -13,9 +14,6 @@
 #include "platform/safefile.h"
 
 namespace {
-
-// A directory larger than this is not a macro project.
-constexpr i32 kMaxEntries = 65536;
 
 u32 EntryU32(const CfbReader* r, i32 index, i32 offset) {
     const u8* p = r->directory + i64(index) * kCfbEntrySize + offset;
@@ -64,7 +62,8 @@ void KeepEntry(CfbReader* r, Workbook* book, const ChildLists* c, i32 parent, i3
     e->name = CfbEntryName(r, index);
     e->entryId = index;
     e->parentId = parent;
-    e->entryType = r->directory[i64(index) * kCfbEntrySize + 66];
+    e->entryType =
+        KeptVbaEntryType(r->directory[i64(index) * kCfbEntrySize + 66], c->first[index + 1] > c->first[index]);
     if (e->entryType != VbaEntryStream) {
         e->created = EntryTime(r, index, 100);
         e->modified = EntryTime(r, index, 108);
@@ -75,8 +74,9 @@ void KeepEntry(CfbReader* r, Workbook* book, const ChildLists* c, i32 parent, i3
         return;
     }
     u32 size = EntryU32(r, index, 120);
-    // No stream is longer than the file that holds it.
-    if (size == 0 || i64(size) > r->fileSize) return;
+    // No stream is longer than the file that holds it; an entry kept as a
+    // stream that is not one in the file has no bytes to read.
+    if (size == 0 || i64(size) > r->fileSize || r->directory[i64(index) * kCfbEntrySize + 66] != VbaEntryStream) return;
     if (!AllocBlock(&e->data, size)) return;
     if (CfbOpenStream(r, index)) {
         CfbRead(r, e->data, i32(size));
@@ -105,7 +105,9 @@ i32 WriteTempFile(const ProgramTempFile* temp, const u8* data, u32 size) {
 } // namespace
 
 void KeepStorageStreams(CfbReader* r, Workbook* book, i32 parent, i32 index) {
-    if (r->directory == nullptr || index < 0 || index >= r->entryCount || r->entryCount > kMaxEntries) return;
+    // The directory is read whole already and no larger than the file, so
+    // a project of any number of entries is kept.
+    if (r->directory == nullptr || index < 0 || index >= r->entryCount) return;
     i32* parents = nullptr;
     if (!AllocBlock(&parents, u32(r->entryCount) * sizeof(i32))) return;
     CfbFindParents(r, parents);

@@ -29,6 +29,9 @@ struct WorkbookRead {
     // The formula texts of the names, by the name's index: compiled once
     // every name is known, so that a name may use one defined after it.
     std::vector<std::pair<i32, std::u16string>> nameFormulas;
+    // The external books of a binary workbook named by relationship: their
+    // place in the book's list and their Ids, resolved after the part.
+    std::vector<std::pair<i32, std::u16string>> linkedBooks;
 };
 
 std::u16string NameKey(i32 scope, const char16_t* name) {
@@ -289,14 +292,42 @@ void XlsbReadWorkbookRecords(WorkbookRead* w, const u8* data, u32 size) {
                     }
                 }
                 break;
-            case BrtSupSelf: {
-                // The workbook's own reference: book number 1 ("this workbook").
-                ExternBook* self = NewExternBook();
-                if (self == nullptr) break;
-                self->bookNumber = 1;
-                if (!ExternBookArrayAppend(&w->book->externBooks, self)) FreeExternBook(&self);
+            case BrtSupSelf:
+            case BrtSupSame:
+            case BrtSupAddin:
+            case BrtSupBookSrc: {
+                // Every supporting link takes its place in the list, which
+                // the extern sheets index: this workbook (1), the active
+                // sheet (3), add-in functions (2), or a book by path whose
+                // link part is read after this part.
+                ExternBook* b = NewExternBook();
+                if (b == nullptr) break;
+                b->bookNumber = id == BrtSupSelf ? 1 : id == BrtSupSame ? 3 : id == BrtSupAddin ? 2 : 0;
+                if (!ExternBookArrayAppend(&w->book->externBooks, b)) {
+                    FreeExternBook(&b);
+                    break;
+                }
+                if (id == BrtSupBookSrc) {
+                    char16_t* relId = XlsbReadWideString(p, n, 0, nullptr);
+                    w->linkedBooks.emplace_back(w->book->externBooks.count - 1, relId != nullptr ? relId : u"");
+                    FreeBlock(&relId);
+                }
                 break;
             }
+            case BrtPlaceholderName:
+                // A name of the last supporting link (an add-in function's).
+                if (w->book->externBooks.count > 0) {
+                    char16_t* text = XlsbReadWideString(p, n, 0, nullptr);
+                    ExternName* x = text != nullptr ? NewExternName() : nullptr;
+                    if (x != nullptr) {
+                        x->name = text;
+                        text = nullptr;
+                        ExternBook* last = w->book->externBooks.data[w->book->externBooks.count - 1];
+                        if (!ExternNameArrayAppend(&last->names, x)) FreeExternName(&x);
+                    }
+                    FreeBlock(&text);
+                }
+                break;
             case BrtExternSheet:
                 if (n >= 4) {
                     u32 count = Get32(p);
@@ -356,6 +387,46 @@ void XlsbReadWorkbookRecords(WorkbookRead* w, const u8* data, u32 size) {
     }
 }
 
+// The link part of an external book of a binary workbook: the book's path
+// from the part's relationship (encoded as the formulas keep it) and its
+// sheet names from the part's records.  A link that cannot be found leaves
+// the book with an empty path, its place in the list kept.
+void XlsbReadExternalLink(ZipArchive* a, XmlReader* r, const RelationshipArray* rels, const char16_t* relId,
+                          ExternBook* b) {
+    const Relationship* rel = FindRelationshipById(rels, relId);
+    std::u16string path(1, char16_t(1));
+    if (rel != nullptr && rel->target != nullptr) {
+        RelationshipArray linkRels{};
+        XlsxReadPartRels(a, r, rel->target, &linkRels);
+        if (linkRels.count > 0 && linkRels.data[0]->target != nullptr)
+            for (const char16_t* c = linkRels.data[0]->target; *c != 0; ++c)
+                path.push_back(*c == u'\\' || *c == u'/' ? char16_t(3) : *c);
+        FreeRelationshipList(&linkRels, 1);
+        std::u16string part = u"xl/";
+        part += rel->target;
+        if (ZipOpenPart(a, part.c_str())) {
+            u32 pos = 0;
+            while (pos < a->size) {
+                u32 id = 0, n = 0;
+                const u8* p = XlsbRecordBody(a->data, u32(a->size), &pos, &id, &n);
+                if (p == nullptr) break;
+                if (id == BrtSupTabs && n >= 4) {
+                    const u32 count = Get32(p);
+                    u32 at = 4;
+                    for (u32 k = 0; k < count && at < n; ++k) {
+                        char16_t* name = XlsbReadWideString(p, n, at, &at);
+                        StrArrayAppendCopy(&b->sheetNames, name != nullptr ? name : u"");
+                        FreeBlock(&name);
+                    }
+                }
+                pos += n;
+            }
+            ZipClosePart(a);
+        }
+    }
+    if (path.size() > 1) SetWideString(&b->path, path.c_str());
+}
+
 } // namespace
 
 void CreateSheetsFromEntries(const SheetEntryArray* entries, const RelationshipArray* rels) {
@@ -406,6 +477,8 @@ i32 XlsxReadWorkbookPart(ZipArchive* a, XmlReader* r, u32 fileType, const Relati
         }
     }
     ZipClosePart(a);
+    for (const auto& [index, relId] : w.linkedBooks)
+        XlsbReadExternalLink(a, r, rels, relId.c_str(), book->externBooks.data[index]);
     book->activeSheet = w.activeSheet >= 0 && w.activeSheet < book->sheets.count ? w.activeSheet : 0;
     return 1;
 }

@@ -110,7 +110,14 @@ void ResolveSharedReference(XlsbSheetRead* s, TokenArray* t) {
 
 // A cell at col whose format index is the low 24 bits of style.
 void AddCell(XlsbSheetRead* s, u32 col, u32 style, CellValue* value, const TokenArray* tokens, TextRunArray* runs) {
-    if (col >= SheetColumns || s->row >= SheetRows) return;
+    if (col >= SheetColumns || s->row >= SheetRows) {
+        // Counted for the open's message: the cell will be missing.
+        if (value->tag != ValEmpty || (tokens != nullptr && tokens->tokenBytes != 0)) {
+            s->book->contentNotKept |= ContentNotKeptCellsPastGrid;
+            ++s->book->cellsPastGrid;
+        }
+        return;
+    }
     if (!XlsxTakeCells(s->out != nullptr ? s->out->cells : nullptr, 1)) {
         s->stopped = 1;
         return;
@@ -239,6 +246,31 @@ void ReadAreaAt(const u8* p, Area* a) {
 i32 AreaInGrid(const Area* a) {
     return a->firstRow >= 0 && a->firstRow <= a->lastRow && u32(a->lastRow) < SheetRows && a->firstColumn >= 0 &&
            a->firstColumn <= a->lastColumn && u32(a->lastColumn) < SheetColumns;
+}
+
+// An array formula: its area at 0, a flags byte, the formula at 17.  The
+// first cell of the area came just before it and takes the formula when it
+// has none; every cell holds its own copy of the tokens, the sheet's record
+// keeps the area only.
+void ReadArrayFormula(XlsbSheetRead* s, const u8* p, u32 n) {
+    if (n < 17) return;
+    Area a{};
+    ReadAreaAt(p, &a);
+    if (!AreaInGrid(&a) || ArrayFormulaArrayFindCell(&s->grid->arrayFormulas, a.firstRow, a.firstColumn) != nullptr)
+        return;
+    ArrayFormula* af = NewArrayFormula();
+    if (af == nullptr) return;
+    af->area = a;
+    if (!ArrayFormulaArrayAppend(&s->grid->arrayFormulas, af)) {
+        FreeArrayFormula(&af);
+        return;
+    }
+    Cell* last = CellArrayLast(&s->grid->cells);
+    if (last != nullptr && last->row == a.firstRow && last->column == a.firstColumn && !CellHasFormula(last) &&
+        ReadFormula(p, n, 17, &s->tokens)) {
+        SetCellFormula(last, &s->tokens);
+        last->calcState = CalcNeeded;
+    }
 }
 
 void ReadSharedFormula(XlsbSheetRead* s, const u8* p, u32 n) {
@@ -603,7 +635,10 @@ i32 XlsbReadSheetRecords(const u8* data, u32 size, const XlsxSheetInputs& in, Xl
                 }
                 break;
             case BrtShrFmla: ReadSharedFormula(&s, p, n); break;
+            case BrtArrFmla: ReadArrayFormula(&s, p, n); break;
             case BrtMargins: XlsbReadPageMargins(p, n, sheet); break;
+            case BrtPageSetup: XlsbReadPageSetup(p, n, sheet); break;
+            case BrtBeginHeaderFooter: XlsbReadHeaderFooter(p, n, sheet); break;
             case BrtPrintOptions:
                 if (n >= 1) {
                     sheet->pageSetup.centreHorizontally = p[0] & 1;

@@ -196,6 +196,22 @@ void WriteFormulaTail(ZipWriter* w, const Cell* c) {
     PartWriteFormulaBytes(w, t->bytes.data, u32(t->tokenBytes), t->bytes.data + t->tokenBytes, u32(t->extraBytes));
 }
 
+// After the first cell of an array formula, the formula's record: its
+// area, no flags, and the formula (the first cell's: the record of the
+// area keeps no tokens of its own); the area's other cells keep their own
+// copies of it, so that a reader without the record still shows values.
+void WriteArrayFormulaAt(const BinSheet* b, const Cell* c) {
+    if (b->g->arrayFormulas.count == 0 ||
+        ArrayFormulaArrayFindAnchor(&b->g->arrayFormulas, c->row, c->column) == nullptr)
+        return;
+    const Area* area = &ArrayFormulaArrayFindAnchor(&b->g->arrayFormulas, c->row, c->column)->area;
+    const TokenArray* t = CellTokens(c);
+    XlsbRecord(b->w, BrtArrFmla, 17 + 8 + u32(t->tokenBytes + t->extraBytes));
+    WriteArea(b->w, area);
+    PartWriteU8(b->w, 0);
+    PartWriteFormulaBytes(b->w, t->bytes.data, u32(t->tokenBytes), t->bytes.data + t->tokenBytes, u32(t->extraBytes));
+}
+
 void WriteCellRecord(const BinSheet* b, const Cell* c, i32 index) {
     ZipWriter* w = b->w;
     i32 style = StyleIndexOf(b->s, c->format);
@@ -228,6 +244,7 @@ void WriteCellRecord(const BinSheet* b, const Cell* c, i32 index) {
                 break;
         }
         WriteFormulaTail(w, c);
+        WriteArrayFormulaAt(b, c);
         return;
     }
     switch (v->tag) {
@@ -575,6 +592,35 @@ void WriteBinHyperlinks(const BinSheet* b) {
     }
 }
 
+// The page setup: paper, scale, the two resolutions, copies, first page
+// number, the fit, then the flags (bit 0 down then over, 1 landscape, 3 black
+// and white, 4 draft, 5 comments as displayed, 7 own first page number, 8
+// comments at the end, 9-10 how cell errors print, 11 fit to pages) and no
+// printer-settings id.
+void WriteBinPageSetup(ZipWriter* w, const SheetPageSetup* p) {
+    XlsbRecord(w, BrtPageSetup, 34 + 4);
+    for (u32 v : {p->paper, p->scale, p->horizontalResolution, p->verticalResolution, p->copies, p->firstPageNumber,
+                  p->fitWidth, p->fitHeight})
+        PartWriteU32(w, v);
+    PartWriteU16(w, (p->pageOrder ? 1u : 0u) | (p->landscape ? 2u : 0u) | (p->blackAndWhite ? 8u : 0u) |
+                        (p->draft ? 16u : 0u) | (p->comments == 2 ? 32u : 0u) | (p->useFirstPageNumber ? 128u : 0u) |
+                        (p->comments == 1 ? 256u : 0u) | ((p->cellErrors & 3) << 9) | (p->fitToPages ? 2048u : 0u));
+    PartWriteU32(w, 0xFFFFFFFFu);
+}
+
+// The header and footer: no flags, then the odd-page header and footer and
+// none for the even and first pages.
+void WriteBinHeaderFooter(ZipWriter* w, const SheetPageSetup* p) {
+    const char16_t* header = p->header != nullptr ? p->header : u"";
+    const char16_t* footer = p->footer != nullptr ? p->footer : u"";
+    XlsbRecord(w, BrtBeginHeaderFooter, 2 + WideSize(header) + WideSize(footer) + 16);
+    PartWriteU16(w, 0);
+    PartWriteWideString(w, header);
+    PartWriteWideString(w, footer);
+    for (i32 k = 0; k < 4; ++k) PartWriteU32(w, 0xFFFFFFFFu);
+    XlsbRecord(w, BrtEndHeaderFooter, 0);
+}
+
 void WritePrintAndMargins(const BinSheet* b) {
     ZipWriter* w = b->w;
     const SheetPageSetup* p = &b->sheet->pageSetup;
@@ -585,6 +631,8 @@ void WritePrintAndMargins(const BinSheet* b) {
     XlsbRecord(w, BrtMargins, 48);
     for (double m : {p->leftMargin, p->rightMargin, p->topMargin, p->bottomMargin, p->headerMargin, p->footerMargin})
         PartWriteDouble(w, m);
+    WriteBinPageSetup(w, p);
+    WriteBinHeaderFooter(w, p);
     if (p->printerSettings != nullptr) {
         i32 k = ++b->s->printerSettingsCounter;
         StrBuf target = {};

@@ -71,13 +71,39 @@ void WriteBundleSheets(ZipWriter* w, const Workbook* book) {
     XlsbRecord(w, BrtEndBundleShs, 0);
 }
 
+// Every supporting link in the order of the list, which the extern sheets
+// index: a book by path names its link part by the workbook relationship's
+// Id (the link relationships follow the sheets'), each other kind has its
+// own record; a link's names follow it.
 void WriteExternals(ZipWriter* w, const Workbook* book) {
     // The 3-D references of formulas and names index the extern-sheet list,
     // so it is written whenever it exists.
     if (book->externBooks.count == 0 && book->externSheets.count == 0) return;
     XlsbRecord(w, BrtBeginExternals, 0);
-    for (i32 i = 0; i < book->externBooks.count; ++i)
-        if (book->externBooks.data[i]->bookNumber == 1) XlsbRecord(w, BrtSupSelf, 0);
+    i32 relationship = 0;
+    for (i32 i = 0; i < book->sheets.count; ++i) {
+        const u32 type = book->sheets.data[i]->type;
+        relationship += type == SheetWorksheet || type == SheetChart || type == SheetMacro;
+    }
+    for (i32 i = 0; i < book->externBooks.count; ++i) {
+        const ExternBook* b = book->externBooks.data[i];
+        if (b->bookNumber == 0) {
+            // A book without a path has no link part: its Id finds none.
+            char ascii[16] = {};
+            char16_t id[16];
+            if (IsRealExternBook(b)) snprintf(ascii, sizeof ascii, "rId%d", ++relationship);
+            for (i32 k = 0; k < 16; ++k) id[k] = char16_t(ascii[k]);
+            XlsbRecord(w, BrtSupBookSrc, WideSize(id));
+            PartWriteWideString(w, id);
+        } else {
+            XlsbRecord(w, b->bookNumber == 2 ? BrtSupAddin : b->bookNumber == 3 ? BrtSupSame : BrtSupSelf, 0);
+        }
+        for (i32 k = 0; k < b->names.count; ++k) {
+            const char16_t* name = b->names.data[k]->name != nullptr ? b->names.data[k]->name : u"";
+            XlsbRecord(w, BrtPlaceholderName, WideSize(name));
+            PartWriteWideString(w, name);
+        }
+    }
     XlsbRecord(w, BrtExternSheet, 4 + 12 * u32(book->externSheets.count));
     PartWriteU32(w, u32(book->externSheets.count));
     for (i32 i = 0; i < book->externSheets.count; ++i) {

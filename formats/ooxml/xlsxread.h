@@ -312,6 +312,10 @@ void XlsxReadPageMargins(XmlReader* r, Sheet* sheet);
 // The margins record of a binary sheet part (48 bytes: left, right, top,
 // bottom, header, footer); a shorter record is passed over.
 void XlsbReadPageMargins(const u8* p, u32 n, Sheet* sheet);
+// The binary page-setup record and the header-and-footer record (the odd
+// pages' texts) into the sheet's page setup.
+void XlsbReadPageSetup(const u8* p, u32 n, Sheet* sheet);
+void XlsbReadHeaderFooter(const u8* p, u32 n, Sheet* sheet);
 void XlsxReadPageSetup(XmlReader* r, Sheet* sheet);
 void XlsxReadPrintOptions(XmlReader* r, Sheet* sheet);
 void XlsxReadHeaderFooter(XmlReader* r, Sheet* sheet);

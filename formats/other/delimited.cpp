@@ -1,6 +1,7 @@
 // Delimited text import and export.
 #include "formats/other/delimited.h"
 
+#include "formats/omissions.h"
 #include "formats/other/filetype.h"
 #include "formats/registry.h"
 #include "foundation/binfile.h"
@@ -269,7 +270,7 @@ inline OutputField WholeText(const char16_t* t) {
 // it had to be made.  *f is the cell's format (may be null), read again
 // when the cell is calculated here.
 OutputField CellOutputText(const WrittenSheet& w, Cell* cell, const CellFormat** f, StrBuf* buf,
-                         GeneralCodeCheck* check) {
+                           GeneralCodeCheck* check) {
     const i32 book = w.book, sheet = w.sheet;
     const Workbook* b = w.b;
     const SheetGrid* g = w.g;
@@ -639,6 +640,48 @@ i32 ReadDelimitedText(TextFile* file, char16_t separator) {
     return 1;
 }
 
+// The least number of bytes the sheet's text takes: every separator and
+// line end the used area gives (the comma-separated form pads each row to
+// the widest), each text cell's characters and one byte for any other cell.
+// Counted before anything is written, so that a file that cannot fit on the
+// disk is refused while the previous one stands.
+static u64 DelimitedBytesAtLeast(const SheetGrid* g, u32 fileType) {
+    if (g == nullptr || g->cells.count == 0) return 0;
+    CellPos extent{};
+    CellArrayUsedExtent(&g->cells, &extent);
+    const CellArray& cells = g->cells;
+    const u64 rows = u64(extent.row) + 1;
+    u64 bytes = 2 * rows;
+    if (fileType != FileTypeText) bytes += rows * u64(extent.column);
+    for (i32 i = 0; i < cells.count; ++i) {
+        const Cell* c = cells.data[i];
+        // A tab-delimited row ends at its last cell.
+        if (fileType == FileTypeText && (i + 1 == cells.count || cells.data[i + 1]->row != c->row))
+            bytes += u64(c->column);
+        if (c->value.tag == ValString && c->value.text != nullptr) {
+            bytes += wcslen(c->value.text);
+        } else if (c->value.tag != ValEmpty) {
+            bytes += 1;
+        }
+    }
+    return bytes;
+}
+
+u32 DelimitedContentNotHeld(i32 book, u32) {
+    // The text holds the active sheet's cells: its objects and the macro
+    // project have no place in it (the other sheets are the Save flow's
+    // own question).
+    const Workbook* b = BookAt(book);
+    if (b == nullptr) return 0;
+    const Sheet* active = SheetAt(book, b->activeSheet);
+    const SheetGrid* g = active != nullptr && !IsNotGridSheet(active) ? SheetGridOf(active) : nullptr;
+    u32 bits = WorkbookMacrosLeftOut(b) | SheetObjectsLeftOut(g, 0);
+    i32 formulas = b->names.count > 0 || SheetListsLeftOut(g, 0) != 0 || SheetPageLeftOut(active, 0) != 0;
+    for (i32 i = 0; g != nullptr && !formulas && i < g->cells.count; ++i) formulas = CellHasFormula(g->cells.data[i]);
+    if (formulas) bits |= ContentNotKeptValuesOnly;
+    return bits;
+}
+
 i32 WriteDelimitedText(i32 book, const char16_t* fileName, u32 fileType, i32* messageId) {
     const Workbook* b = BookAt(book);
     if (b == nullptr || fileName == nullptr) return 0;
@@ -647,6 +690,15 @@ i32 WriteDelimitedText(i32 book, const char16_t* fileName, u32 fileType, i32* me
     const DWORD attributes = GetFileAttributesW(fileName);
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
         ReportCannotWrite(messageId);
+        return 0;
+    }
+    const Sheet* active = SheetAt(book, b->activeSheet);
+    const SheetGrid* written = active != nullptr && !IsNotGridSheet(active) ? SheetGridOf(active) : nullptr;
+    NoteSaveOmission(DelimitedContentNotHeld(book, fileType));
+    u64 freeBytes = 0;
+    if (GetDiskFreeSpaceExW(fileName, &freeBytes, nullptr, nullptr) &&
+        DelimitedBytesAtLeast(written, fileType) > freeBytes) {
+        if (messageId != nullptr) *messageId = FormatMessageDiskFull;
         return 0;
     }
     // The new text replaces the previous file only when it is complete.

@@ -30,3 +30,6 @@ i32 ParseTextField(CellArray* cells, i32 row, i32 column, const char16_t* text);
 // complete; 0 when it could not be written, with
 // FormatMessageCannotOpenOutput in *messageId.
 i32 WriteDelimitedText(i32 book, const char16_t* fileName, u32 fileType, i32* messageId = nullptr);
+// What a save as the text type leaves out (ContentNotKept bits), as the
+// writer notes it: the active sheet's objects and the macro project.
+u32 DelimitedContentNotHeld(i32 book, u32 fileType);

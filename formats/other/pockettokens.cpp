@@ -621,10 +621,14 @@ i32 EncodePxlV2Formula(ByteBuf* out, const TokenArray* tokens, const PxlFormulaS
     return Encode(2, out, tokens, site);
 }
 
-void EncodePxlV1FormulaOrNA(ByteBuf* out, const TokenArray* tokens, const PxlFormulaSite* site) {
-    if (!Encode(1, out, tokens, site)) AppendNA(out);
+i32 EncodePxlV1FormulaOrNA(ByteBuf* out, const TokenArray* tokens, const PxlFormulaSite* site) {
+    if (Encode(1, out, tokens, site)) return 1;
+    AppendNA(out);
+    return 0;
 }
 
-void EncodePxlV2FormulaOrNA(ByteBuf* out, const TokenArray* tokens, const PxlFormulaSite* site) {
-    if (!Encode(2, out, tokens, site)) AppendNA(out);
+i32 EncodePxlV2FormulaOrNA(ByteBuf* out, const TokenArray* tokens, const PxlFormulaSite* site) {
+    if (Encode(2, out, tokens, site)) return 1;
+    AppendNA(out);
+    return 0;
 }

@@ -43,6 +43,7 @@ i32 DecodePxlV2Formula(TokenArray* tokens, const u8* bytes, i32 length, const Px
 // the formula uses something the format cannot hold.
 i32 EncodePxlV1Formula(ByteBuf* out, const TokenArray* tokens, const PxlFormulaSite* site);
 i32 EncodePxlV2Formula(ByteBuf* out, const TokenArray* tokens, const PxlFormulaSite* site);
-// The same, appending the two bytes of #N/A when the encoder refuses.
-void EncodePxlV1FormulaOrNA(ByteBuf* out, const TokenArray* tokens, const PxlFormulaSite* site);
-void EncodePxlV2FormulaOrNA(ByteBuf* out, const TokenArray* tokens, const PxlFormulaSite* site);
+// The same, appending the two bytes of #N/A when the encoder refuses: 1
+// encoded, 0 when #N/A stands for the formula.
+i32 EncodePxlV1FormulaOrNA(ByteBuf* out, const TokenArray* tokens, const PxlFormulaSite* site);
+i32 EncodePxlV2FormulaOrNA(ByteBuf* out, const TokenArray* tokens, const PxlFormulaSite* site);

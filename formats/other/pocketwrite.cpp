@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "formats/omissions.h"
 #include "formats/other/filetype.h"
 #include "formats/other/pocket.h"
 #include "formats/other/pocketformat.h"
@@ -158,10 +159,9 @@ void WriteXf(PxlWrite* w, const CellFormat* f) {
 // cannot hold (also one too long for its length field).
 void EncodeFormula(PxlWrite* w, const TokenArray* tokens, const PxlFormulaSite* site) {
     ByteBufClear(&w->formula, 0);
-    if (w->version == 1)
-        EncodePxlV1FormulaOrNA(&w->formula, tokens, site);
-    else
-        EncodePxlV2FormulaOrNA(&w->formula, tokens, site);
+    const i32 held = w->version == 1 ? EncodePxlV1FormulaOrNA(&w->formula, tokens, site)
+                                     : EncodePxlV2FormulaOrNA(&w->formula, tokens, site);
+    if (!held || w->formula.count > 0xFFFF) NoteSaveOmission(ContentNotKeptUnheldFormulas);
     if (w->formula.count > 0xFFFF) {
         ByteBufClear(&w->formula, 0);
         ByteBufAppendByte(&w->formula, 0x1C);
@@ -387,6 +387,13 @@ void WriteSheetPart(PxlWrite* w, i32 sheet, ByteBuf* scratch) {
     U16(w, w->version == 1 ? kPxlV1Version : kPxlV2Version);
     U16(w, PxlBofSheet);
     const SheetGrid* g = IsWorksheet(s) ? SheetGridOf(s) : nullptr;
+    // The format holds the cells of worksheets in its grid and nothing else
+    // of any sheet.
+    if (g != nullptr)
+        NoteSaveOmission(SheetObjectsLeftOut(g, 0) | SheetCellsPastGrid(g, kPxlRows - 1, kPxlColumns - 1) |
+                         SheetListsLeftOut(g, 0) | SheetPageLeftOut(s, 0));
+    else
+        NoteSaveOmission(s->type == SheetChart ? ContentNotKeptCharts : ContentNotKeptMacroProject);
     if (g != nullptr) {
         if (w->version == 2) {
             if (g->defaultRowHeight != kStandardRowHeight || g->rowsHiddenByDefault) {
@@ -454,6 +461,7 @@ void PxlWriteWorkbook(i32 book, i32 version, ByteBuf* out) {
     w.codePage = IsValidCodePage(b->codePage)       ? b->codePage
                  : IsValidCodePage(b->textCodePage) ? b->textCodePage
                                                     : GetACP();
+    NoteSaveOmission(WorkbookMacrosLeftOut(b));
     ByteBuf scratch = {};
     WriteWorkbookPart(&w, &scratch);
     for (i32 s = 0; s < b->sheets.count; ++s) WriteSheetPart(&w, s, &scratch);
@@ -466,6 +474,18 @@ void PxlWriteWorkbook(i32 book, i32 version, ByteBuf* out) {
 
 i32 WritePxlV1File(i32 book, const char16_t* path, i32* messageId) { return WritePxlFile(book, 1, path, messageId); }
 i32 WritePxlV2File(i32 book, const char16_t* path, i32* messageId) { return WritePxlFile(book, 2, path, messageId); }
+
+u32 PxlContentNotHeld(i32 book, u32 fileType) {
+    // The file is built in memory as the save builds it, and what the
+    // writer noted that it left out is the answer.
+    const u32 before = TakeSaveOmissions();
+    ByteBuf bytes = {};
+    PxlWriteWorkbook(book, fileType == FileTypePocketV1 || fileType == FileTypePocketV1Template ? 1 : 2, &bytes);
+    ByteBufClear(&bytes, 1);
+    const u32 bits = TakeSaveOmissions();
+    NoteSaveOmission(before);
+    return bits;
+}
 
 FormatResult WritePxlWorkbook(i32 book, const char16_t* path, u32 fileType) {
     i32 messageId = FormatMessageNone;

@@ -7,6 +7,8 @@
 #include "foundation/numberformatlist.h"
 #include "foundation/textfile.h"
 #include "platform/codepage.h"
+#include "platform/testhooks.h"
+#include "shell/saveflow.h"
 
 namespace {
 
@@ -254,6 +256,48 @@ TEST_F(DelimitedWriteTest, ALoneFarCell) {
     EXPECT_EQ(csv.substr(0, 1003), "a" + std::string(1000, ',') + "\r\n");
     EXPECT_EQ(csv.substr(1003, 1002), std::string(1000, ',') + "\r\n");
     EXPECT_EQ(csv.substr(csv.size() - 6), ",far\r\n");
+}
+
+// A save that cannot fit on the disk says so before it writes, the old
+// file staying as it was: the least size is counted from the used area
+// first (for the comma-separated form every row padded to the widest), and
+// a sheet that just fits is written padded as before.
+TEST_F(DelimitedWriteTest, ASaveThatCannotFitOnTheDiskIsRefusedBeforeItWrites) {
+    Fill({{0, 0, "old"}});
+    EXPECT_EQ(Write(2), "old\r\n");
+    struct Case {
+        u32 type;
+        i64 exactSize;
+    };
+    // The far cell of the lone-far-cell sheet, both forms.
+    for (const Case& c : {Case{2, 1001 * 1002 + 1 + 3}, Case{1, 1000 * 2 + 1 + 1000 + 5}}) {
+        SCOPED_TRACE(c.type);
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        Fill({{1000, 1000, "far"}, {0, 0, "a"}});
+        TestSetDiskFreeSpace(c.exactSize - 1);
+        i32 message = 0;
+        EXPECT_FALSE(WriteDelimitedText(CurrentBook, u"\\out.txt", c.type, &message));
+        EXPECT_EQ(message, FormatMessageDiskFull);
+        EXPECT_EQ(Slurp("out.txt"), "old\r\n");
+        TestSetDiskFreeSpace(c.exactSize);
+        EXPECT_EQ(i64(Write(c.type).size()), c.exactSize);
+        MakeFile("out.txt", "old\r\n");
+    }
+    // The last cell of the grid: 17 G characters of separators, refused at
+    // once through the Save flow with the message, nothing written.
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    CurrentBook = -1;
+    Fill({{1048575, 16383, "x"}});
+    TestSetDiskFreeSpace(i64(1) << 30);
+    TestClearLog();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    EXPECT_EQ(SaveWorkbookChecked(CurrentBook, u"\\out.txt", 2, 0, 1, 0), 0);
+    ASSERT_GE(TestLogCount(), 1u);
+    EXPECT_EQ(Utf16ToUtf8(TestLogEntry(TestLogCount() - 1)->text.c_str()),
+              "There is not enough free space on the disk to save\n\\out.txt");
+    EXPECT_EQ(Slurp("out.txt"), "old\r\n");
+    TestSetDiskFreeSpace(-1);
 }
 
 TEST_F(DelimitedWriteTest, QuotingAndShownTexts) {

@@ -167,7 +167,10 @@ TEST_F(FileCommands, TypedCellsSavedAsCsvThenSavedInPlace) {
     Type(u"1\r2\r=SUM(A1:A2)\r");
     ASSERT_EQ(Number(2, 0), 3);
     AnswerFileDialog(kModalSaveFile, u"\\typed", kCsvEntry);
+    // The text keeps the formula's value only, and says so before it writes.
+    TestPushAnswer(kModalMessageBox, IDOK);
     Command(114);
+    EXPECT_NE(Messages().find("cannot hold: formulas"), std::string::npos) << Messages();
     EXPECT_EQ(Slurp("typed.csv"), "1\r\n2\r\n3\r\n");
     EXPECT_EQ(Name(), "\\typed.csv");
     EXPECT_EQ(ActiveBook()->fileType, 2u);
@@ -179,6 +182,7 @@ TEST_F(FileCommands, TypedCellsSavedAsCsvThenSavedInPlace) {
     // An entry still open is stored before the save in place.
     Type(u"40");
     EXPECT_EQ(AppUiState.cellEditMode, 1);
+    TestPushAnswer(kModalMessageBox, IDOK);
     Command(113);
     EXPECT_EQ(AppUiState.cellEditMode, 0);
     EXPECT_EQ(Slurp("typed.csv"), "1\r\n2\r\n3\r\n40\r\n");

@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "drawing/shapeaccessors.h"
 #include "formats/ods/odsformat.h"
 #include "formats/ooxml/xlsxread.h"
 #include "formats/other/delimited.h"
@@ -15,6 +16,8 @@
 #include "model/drawinghelpers.h"
 #include "model/drawingobject.h"
 #include "model/sheetinsert.h"
+#include "model/vbastorage.h"
+#include "shell/busycursor.h"
 #include "tests/model/message_host.h"
 
 namespace {
@@ -326,8 +329,11 @@ TEST_F(SaveFlowTest, SaveAsToEveryTypeAsksWhatTheTypeCannotHold) {
             AnswerSaveDialog(Utf8ToUtf16("\\" + stem).c_str(), e + 1);
             const bool asksSheets = IsSingleSheetFileType(type) != 0;
             const bool asksMacros = macros && (type == 19 || type == 20);
+            // The Pocket types hold worksheets only: the macro sheet is named.
+            const bool namesMacroSheet = macros && type >= 3 && type <= 6;
             if (asksSheets) TestPushAnswer(kModalMessageBox, IDOK);
             if (asksMacros) TestPushAnswer(kModalMessageBox, IDOK);
+            if (namesMacroSheet) TestPushAnswer(kModalMessageBox, IDOK);
             const u32 written = asksMacros ? (type == 19 ? 21u : 22u) : type;
             const FormatRow* row = FormatRowOfType(written);
             const bool writes = row != nullptr && row->writer != nullptr;
@@ -339,6 +345,7 @@ TEST_F(SaveFlowTest, SaveAsToEveryTypeAsksWhatTheTypeCannotHold) {
             const std::string messages = Messages();
             EXPECT_EQ(messages.find(sheetsQuestion) != std::string::npos, asksSheets) << messages;
             EXPECT_EQ(messages.find(macroQuestion) != std::string::npos, asksMacros) << messages;
+            EXPECT_EQ(messages.find("content of macro sheets") != std::string::npos, namesMacroSheet) << messages;
             EXPECT_EQ(messages.find("cannot save files of the type") != std::string::npos, !writes) << messages;
             const std::string file = stem + "." + Utf16ToUtf8(FileTypeExtensions[written]);
             EXPECT_EQ(Exists(file), writes);
@@ -491,6 +498,97 @@ TEST_F(SaveFlowTest, AMacroSheetTurnsTheTypeMacroEnabled) {
     TestPushAnswer(kModalSaveFile, 0);
     ActiveBook()->fileType = 19;
     EXPECT_FALSE(SaveWorkbookAs(CurrentBook));
+}
+
+} // namespace
+
+namespace {
+
+// What the older types and Pocket leave out is named before the save, and a
+// type that holds it asks nothing: cells past the type's grid, line styles
+// the older objects have no form for, the macro project.
+TEST_F(FilesTest, TheQuestionNamesCellsPastTheGridLineStylesAndTheMacroProject) {
+    struct Case {
+        const char* content; // "cell R C", "dash N", "macros"
+        i32 row, col;
+        u32 type;
+        const char* named; // null: no question
+    };
+    const char* cells = "cells beyond a sheet's last row or column";
+    const Case cases[] = {
+        {"cell", 70000, 0, 17, cells},         {"cell", 70000, 0, 19, nullptr},
+        {"cell", 20000, 0, 13, cells},         {"cell", 20000, 0, 11, cells},
+        {"cell", 20000, 0, 5, cells},          {"cell", 16000, 0, 13, nullptr},
+        {"cell", 0, 300, 17, cells},           {"cell", 0, 300, 3, cells},
+        {"cell", 0, 300, 23, nullptr},         {"dash", 7, 0, 13, "line styles"},
+        {"dash", 8, 0, 15, "line styles"},     {"dash", 4, 0, 13, nullptr},
+        {"dash", 7, 0, 17, nullptr},           {"macros", 0, 0, 23, "macro project"},
+        {"macros", 0, 0, 13, "macro project"}, {"macros", 0, 0, 5, "macro project"},
+        {"macros", 0, 0, 2, "macro project"},  {"macros", 0, 0, 17, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.content) + " " + std::to_string(c.row) + " " + std::to_string(c.col) + " type " +
+                     std::to_string(c.type));
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        ASSERT_TRUE(NewWorkbook());
+        Workbook* b = ActiveBook();
+        const std::string kind = c.content;
+        if (kind == "cell") {
+            CellValue v{};
+            SetNumber(&v, 5);
+            CellArrayAppendNew(&Grid()->cells, {0, 0}, 0, &v, nullptr, nullptr);
+            CellArrayAppendNew(&Grid()->cells, {c.row, c.col}, 0, &v, nullptr, nullptr);
+        } else if (kind == "dash") {
+            DrawingObject* o = NewDrawingObject();
+            o->objectType = ObjRectangle;
+            o->anchor[1].column = {3, 0};
+            o->anchor[1].row = {3, 0};
+            SetShapeLineDash(o, c.row);
+            ASSERT_GE(AddDrawingObject(CurrentBook, 0, o, 1), 0);
+        } else {
+            VbaStorageEntry* e = NewVbaStorageEntry();
+            SetWideString(&e->name, u"Root Entry");
+            e->entryId = 0;
+            e->entryType = VbaEntryRoot;
+            VbaStorageEntryArrayAppend(&b->macroStorage, e);
+        }
+        TestClearLog();
+        if (c.named != nullptr) TestPushAnswer(kModalMessageBox, IDCANCEL);
+        const i32 saved = SaveWorkbookChecked(CurrentBook, u"\\q.out", c.type, 0, 0, 0);
+        TestClearAnswers();
+        const std::string asked = Messages();
+        if (c.named == nullptr) {
+            EXPECT_EQ(saved, 1);
+            EXPECT_EQ(asked.find("cannot hold"), std::string::npos) << asked;
+        } else {
+            EXPECT_EQ(saved, 0);
+            EXPECT_NE(asked.find(std::string("The selected file type cannot hold: ")), std::string::npos) << asked;
+            EXPECT_NE(asked.find(c.named), std::string::npos) << asked;
+        }
+        EXPECT_EQ(asked.find("leaves out"), std::string::npos) << asked;
+    }
+}
+
+} // namespace
+
+namespace {
+
+i32 depthWhileWriting = -1;
+
+// A long save shows the busy cursor while its writer runs, and the cursor
+// goes when the save ends.
+TEST_F(FilesTest, TheBusyCursorShowsWhileTheWriterRuns) {
+    RegisterFileFormat({2, u"csv", FormatOpens, nullptr, nullptr, [](i32, const char16_t*, u32) {
+                            depthWhileWriting = BusyCursorDepth;
+                            return FormatOk();
+                        }});
+    ASSERT_TRUE(NewWorkbook());
+    TestPushAnswer(kModalMessageBox, IDOK); // the other sheets, where there are
+    EXPECT_EQ(SaveWorkbookChecked(CurrentBook, u"\\busy.csv", 2, 0, 0, 0), 1);
+    TestClearAnswers();
+    EXPECT_GT(depthWhileWriting, 0);
+    EXPECT_EQ(BusyCursorDepth, 0);
 }
 
 } // namespace

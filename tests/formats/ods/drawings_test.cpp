@@ -219,29 +219,34 @@ TEST_F(OdsDrawingTest, GeometryReadingRules) {
         EXPECT_EQ(Grid(0)->drawingObjects.data[0]->objectType, c.objectType);
         EXPECT_EQ(Grid(0)->drawingObjects.data[0]->presetType, c.preset);
     }
-    // Every written preset reads back as itself, or as the preset that
-    // writes the same outline first.
+    // Every written preset reads back as itself: the whole written geometry
+    // is matched, not the first row whose beginning fits.
+    std::string mismatched;
     for (i32 preset = 1; preset <= 202; ++preset) {
         OdsPresetGeometry g{};
         if (!OdsPresetGeometryOf(ObjShape, preset, &g) || preset == 1 || preset == 3 || preset == 19 || preset == 20 ||
             preset == 120)
             continue;
-        SCOPED_TRACE(preset);
         DrawingObject o{};
         o.objectType = ObjShape;
         XmlReader* r = NewXmlReader();
-        const std::string xml = "<g type=\"non-primitive\" enhanced-path=\"" + g.path + "\"/>";
+        // The type as the writer gives it: a preset whose geometry an
+        // earlier one writes too goes under its numbered name.
+        const std::string type =
+            OdsPresetSharesGeometry(preset) ? "mso-spt" + std::to_string(preset) : std::string("non-primitive");
+        std::string xml = "<g type=\"" + type + "\" enhanced-path=\"" + g.path + "\"";
+        if (g.textAreas != nullptr) xml += std::string(" text-areas=\"") + g.textAreas + "\"";
+        if (g.modifiers != nullptr) xml += std::string(" modifiers=\"") + g.modifiers + "\"";
+        xml += "/>";
         XmlReaderInit(r, reinterpret_cast<const u8*>(xml.data()), i32(xml.size()), 0);
         XmlNextToken(r);
         OdsReadGeometry(r, &o);
         FreeXmlReader(&r);
-        EXPECT_EQ(o.objectType, ObjShape);
-        EXPECT_GT(o.presetType, 0);
-        OdsPresetGeometry back{};
-        ASSERT_TRUE(OdsPresetGeometryOf(ObjShape, o.presetType, &back));
-        EXPECT_EQ(back.path.substr(0, 100), g.path.substr(0, 100));
+        EXPECT_EQ(o.objectType, ObjShape) << preset;
+        if (o.presetType != preset) mismatched += " " + std::to_string(preset) + "->" + std::to_string(o.presetType);
         ClearDrawingObject(&o);
     }
+    EXPECT_EQ(mismatched, "");
 }
 
 TEST_F(OdsDrawingTest, EnhancedPathsBecomeFreeformVertices) {
@@ -542,5 +547,23 @@ TEST_F(OdsDrawingTest, PicturesOfEachKindAreSavedInTheirFileForm) {
     EXPECT_EQ(book->pictures.data[0]->format, u32(PictureDib));
     ASSERT_EQ(Grid(0)->drawingObjects.count, 1);
     EXPECT_EQ(GetPictureIndex(Grid(0)->drawingObjects.data[0]), 1);
+    EXPECT_EQ(book->contentNotKept & ContentNotKeptDrawings, 0u);
+
+    // A GIF picture, kept as its file's bytes, goes as a GIF file and back.
+    const std::vector<u8> gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, ',', 0, 0, 0, 0,
+                                 1,   0,   1,   0,   0,   2,   2, 'D', 1, 0, ';'};
+    Picture* g = PictureFromFileBytes(PictureOther, gif.data(), u32(gif.size()));
+    ASSERT_NE(g, nullptr);
+    const i32 gifIndex = AddWorkbookPicture(g);
+    ASSERT_GE(gifIndex, 0);
+    SetPictureIndex(AddObject(ObjPicture, 75, 3, 3, 4, 4), gifIndex + 1);
+    ASSERT_EQ(Save("gif.ods"), 1);
+    ASSERT_EQ(Reopen("gif.ods"), 1);
+    ASSERT_EQ(Grid(0)->drawingObjects.count, 2);
+    const i32 back = GetPictureIndex(Grid(0)->drawingObjects.data[1]) - 1;
+    ASSERT_GE(back, 0);
+    ASSERT_LT(back, book->pictures.count);
+    EXPECT_EQ(book->pictures.data[back]->size, u32(gif.size()));
+    EXPECT_EQ(memcmp(book->pictures.data[back]->bytes, gif.data(), gif.size()), 0);
     EXPECT_EQ(book->contentNotKept & ContentNotKeptDrawings, 0u);
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "formula/recalc.h"
 #include "model/condformat.h"
 #include "model/definedname.h"
 #include "model/drawinghelpers.h"
@@ -408,4 +409,37 @@ TEST_F(OdsWriteTest, BuiltinNumberFormatsShowTheSameTexts) {
             EXPECT_EQ(Shown(0, i32(k), s), before[k * 5 + s])
                 << "format " << ids[k] << " " << Utf8(NumberFormatText(&first->numberFormats, ids[k])) << " read as "
                 << Utf8(FormatCode(0, i32(k), s));
+}
+
+// An array formula is saved once, in the first cell of its area with the
+// area's size, and opens again as the same array formula giving each cell
+// its own element; another reader sees the formula and the size there.
+TEST_F(OdsWriteTest, ArrayFormulasKeepTheirAreaThroughASave) {
+    const std::string rows =
+        "<table:table-row><table:table-cell office:value-type=\"float\" office:value=\"1\"/>"
+        "<table:table-cell table:formula=\"of:=[.A1:.A3]*10\" table:number-matrix-columns-spanned=\"1\" "
+        "table:number-matrix-rows-spanned=\"3\" office:value-type=\"float\" office:value=\"10\"/></table:table-row>"
+        "<table:table-row><table:table-cell office:value-type=\"float\" office:value=\"2\"/>"
+        "<table:table-cell office:value-type=\"float\" office:value=\"20\"/></table:table-row>"
+        "<table:table-row><table:table-cell office:value-type=\"float\" office:value=\"3\"/>"
+        "<table:table-cell office:value-type=\"float\" office:value=\"30\"/></table:table-row>";
+    ASSERT_EQ(ReadParts(Content(rows)), 1);
+    for (const char* name : {"array1.ods", "array2.ods"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(Save(name), 1);
+        ASSERT_EQ(Reopen(name), 1);
+        const SheetGrid* g = Grid(0);
+        ASSERT_EQ(g->arrayFormulas.count, 1);
+        const Area& a = g->arrayFormulas.data[0]->area;
+        EXPECT_EQ((std::vector<i32>{a.firstRow, a.lastRow, a.firstColumn, a.lastColumn}),
+                  (std::vector<i32>{0, 2, 1, 1}));
+        RecalcAll(0);
+        for (i32 r = 0; r < 3; ++r) EXPECT_EQ(Value(0, r, 1), "n:" + std::to_string(10 * (r + 1))) << r;
+    }
+    std::string dump;
+    auto seen = PythonCells(HostPath("array2.ods"), &dump);
+    EXPECT_EQ(seen["0 0 1"][2], "of:=[.A1:.A3]*10") << dump;
+    EXPECT_EQ(seen["0 1 1"][2], "") << dump;
+    const std::string content = RunCommand("unzip -p '" + HostPath("array2.ods") + "' content.xml");
+    EXPECT_NE(content.find("table:number-matrix-rows-spanned=\"3\""), std::string::npos);
 }

@@ -90,3 +90,26 @@ TEST_F(OoxmlReadTest, MacroSheetsAreRefusedInXlsxOnly) {
 }
 
 } // namespace
+
+namespace {
+
+// Cells past the grid's last row or column have no place in a sheet: they
+// are counted, and the open names them, as the OpenDocument reader does;
+// an empty reference there counts nothing.
+TEST_F(OoxmlReadTest, CellsPastTheGridAreCountedForTheOpensMessage) {
+    const std::string ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+    PackageParts parts = WorkbookParts({"S1"});
+    parts.push_back({u"xl/worksheets/sheet1.xml",
+                     "<worksheet " + ns +
+                         "><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"XFE1\"><v>2</v></c>"
+                         "<c r=\"XFF1\"/></row><row r=\"1048577\"><c r=\"A1048577\"><f>1+1</f></c></row>"
+                         "</sheetData></worksheet>"});
+    ASSERT_TRUE(WritePackageParts(u"\\far.xlsx", parts));
+    ASSERT_EQ(ReadXlsxFile(u"\\far.xlsx"), 1);
+    const Workbook* b = OpenWorkbooks.data[CurrentBook];
+    EXPECT_NE(b->contentNotKept & ContentNotKeptCellsPastGrid, 0u);
+    EXPECT_EQ(b->cellsPastGrid, 2);
+    EXPECT_EQ(Number(0, 0, 0), 1);
+}
+
+} // namespace

@@ -309,8 +309,9 @@ TEST_F(XlsxRoundTrip, NamesOfBuiltinTextsSurviveTheSave) {
     static const struct {
         const char16_t* name;
         const char16_t* formula;
-    } added[] = {{u"\x06", u"=Data!$A$1:$B$2"}, {u"Alias", u"=_xlnm.Criteria"},
-                   {u"Both", u"=SUM(database)+ROWS(_xlnm.Criteria)+ROWS(criteria)"}};
+    } added[] = {{u"\x06", u"=Data!$A$1:$B$2"},
+                 {u"Alias", u"=_xlnm.Criteria"},
+                 {u"Both", u"=SUM(database)+ROWS(_xlnm.Criteria)+ROWS(criteria)"}};
     for (const auto& row : added) {
         DefinedName* n = NewDefinedName();
         ASSERT_NE(n, nullptr);
@@ -360,7 +361,9 @@ TEST_F(XlsxRoundTrip, TheCalculationModeTravelsWithTheFile) {
     CalculationManual = 0;
     std::string out;
     EXPECT_EQ(RunCommand("/usr/bin/python3 -c 'import openpyxl,sys; print(openpyxl.load_workbook(sys.argv[1])"
-                         ".calculation.calcMode)' '" + folder + "/manual.xlsx'", &out),
+                         ".calculation.calcMode)' '" +
+                             folder + "/manual.xlsx'",
+                         &out),
               0);
     EXPECT_EQ(out, "manual\n");
 }
@@ -449,6 +452,89 @@ TEST_F(XlsxRoundTrip, MacroProjectIsWrittenBackAndReadAgain) {
     EXPECT_NE(out.find("/xl/vbaProject.bin\" ContentType=\"application/vnd.ms-office.vbaProject\""), std::string::npos)
         << out;
     EXPECT_NE(out.find("http://schemas.microsoft.com/office/2006/relationships/vbaProject"), std::string::npos) << out;
+}
+
+// A project whose storage holds an entry of a type the format does not know
+// keeps that entry and everything below it through the open and the next
+// save: the entry is kept as a storage when it holds entries, and the
+// project's modules do not go with it.  A project of more entries than a
+// 16-bit count is kept whole too.
+TEST_F(XlsxRoundTrip, MacroProjectsOfStrangeEntriesOrManyEntriesComeBackWhole) {
+    struct Entry {
+        const char16_t* name;
+        i32 id, parent, type, size;
+    };
+    const Entry entries[] = {{u"Root Entry", 0, -1, 5, 0},
+                             {u"VBA", 1, 0, 1, 0},
+                             {u"dir", 2, 1, 2, 37},
+                             {u"Module1", 3, 1, 2, 5000},
+                             {u"PROJECT", 4, 0, 2, 96}};
+    auto add = [this](const char16_t* name, i32 id, i32 parent, i32 type, i32 size) {
+        VbaStorageEntry* v = NewVbaStorageEntry();
+        SetWideString(&v->name, name);
+        v->entryId = id;
+        v->parentId = parent;
+        v->entryType = type;
+        v->size = size;
+        if (size > 0 && AllocBlock(&v->data, u32(size)))
+            for (i32 k = 0; k < size; ++k) v->data[k] = u8(k * 7 + id);
+        VbaStorageEntryArrayAppend(&book->macroStorage, v);
+    };
+    for (const Entry& e : entries) add(e.name, e.id, e.parent, e.type, e.size);
+    const i32 first = CurrentBook;
+    ASSERT_EQ(WriteXlsxFile(first, u"\\strange.xlsm", FileTypeXlsm), 1);
+    // The storage "VBA" is given the type 7 in the saved project.
+    const std::string script = folder + "/retype.py";
+    {
+        std::ofstream py(script);
+        py << "import sys, zipfile\n"
+              "src, dst = sys.argv[1], sys.argv[2]\n"
+              "zin = zipfile.ZipFile(src)\n"
+              "zout = zipfile.ZipFile(dst, 'w', zipfile.ZIP_DEFLATED)\n"
+              "for item in zin.infolist():\n"
+              "    data = bytearray(zin.read(item.filename))\n"
+              "    if item.filename == 'xl/vbaProject.bin':\n"
+              "        name = 'VBA'.encode('utf-16-le') + b'\\0\\0'\n"
+              "        for at in range(512, len(data) - 128, 128):\n"
+              "            if data[at:at + 8] == name and data[at + 64] == 8 and data[at + 66] == 1:\n"
+              "                data[at + 66] = 7\n"
+              "    zout.writestr(item, bytes(data))\n"
+              "zout.close()\n";
+    }
+    std::string out;
+    ASSERT_EQ(
+        RunCommand("/usr/bin/python3 '" + script + "' '" + folder + "/strange.xlsm' '" + folder + "/retyped.xlsm'",
+                   &out),
+        0)
+        << out;
+    auto listing = [](const Workbook* b) {
+        std::string got;
+        for (i32 i = 0; i < b->macroStorage.count; ++i) {
+            const VbaStorageEntry* e = b->macroStorage.data[i];
+            got += U8(e->name) + ":" + std::to_string(e->entryType) + ":" + std::to_string(e->size) + " ";
+        }
+        return got;
+    };
+    Workbook* opened = NewBook(FileTypeXlsm);
+    ASSERT_EQ(ReadXlsxFile(u"\\retyped.xlsm"), 1);
+    const i32 second = CurrentBook;
+    EXPECT_EQ(listing(opened), "Root Entry:5:0 VBA:1:0 dir:2:37 Module1:2:5000 PROJECT:2:96 ");
+    ASSERT_EQ(WriteXlsxFile(second, u"\\again.xlsm", FileTypeXlsm), 1);
+    Workbook* again = NewBook(FileTypeXlsm);
+    ASSERT_EQ(ReadXlsxFile(u"\\again.xlsm"), 1);
+    EXPECT_EQ(listing(again), "Root Entry:5:0 VBA:1:0 dir:2:37 Module1:2:5000 PROJECT:2:96 ");
+
+    // 70,000 streams in the storage "VBA".
+    book = OpenWorkbooks.data[first];
+    constexpr i32 many = 70000;
+    for (i32 i = 0; i < many; ++i) {
+        const std::u16string name = u"m" + Utf8ToUtf16(std::to_string(i));
+        add(name.c_str(), 5 + i, 1, VbaEntryStream, 1);
+    }
+    ASSERT_EQ(WriteXlsxFile(first, u"\\many.xlsm", FileTypeXlsm), 1);
+    Workbook* large = NewBook(FileTypeXlsm);
+    ASSERT_EQ(ReadXlsxFile(u"\\many.xlsm"), 1);
+    EXPECT_EQ(large->macroStorage.count, 5 + many);
 }
 
 } // namespace

@@ -1,0 +1,60 @@
+// The shared tests of what a save leaves out.
+#include "formats/omissions.h"
+
+#include "model/cell.h"
+#include "model/drawingobject.h"
+#include "model/sheet.h"
+#include "model/sheetgrid.h"
+#include "model/workbook.h"
+
+u32 SheetObjectsLeftOut(const SheetGrid* g, u32 keep) {
+    if (g == nullptr) return 0;
+    u32 bits = 0;
+    for (i32 k = 0; k < g->drawingObjects.count; ++k) {
+        const DrawingObject* o = g->drawingObjects.data[k];
+        if (o->validationList) continue;
+        bits |= o->objectType == ObjComment ? ContentNotKeptComments
+                : o->objectType == ObjChart ? ContentNotKeptCharts
+                                            : ContentNotKeptDrawings;
+    }
+    return bits & ~keep;
+}
+
+u32 SheetCellsPastGrid(const SheetGrid* g, i32 lastRow, i32 lastColumn) {
+    if (g == nullptr) return 0;
+    for (i32 i = g->cells.count - 1; i >= 0; --i) {
+        const Cell* c = g->cells.data[i];
+        if ((c->row > lastRow || c->column > lastColumn) && (c->value.tag != ValEmpty || CellHasFormula(c)))
+            return ContentNotKeptCellsPastGrid;
+    }
+    return 0;
+}
+
+u32 SheetListsLeftOut(const SheetGrid* g, u32 keep) {
+    if (g == nullptr) return 0;
+    u32 bits = 0;
+    if (g->validations.count > 0) bits |= ContentNotKeptValidations;
+    if (g->condFormats.count > 0) bits |= ContentNotKeptCondFormats;
+    if (g->arrayFormulas.count > 0) bits |= ContentNotKeptArrayFormulas;
+    return bits & ~keep;
+}
+
+u32 SheetPageLeftOut(const Sheet* sheet, u32 keep) {
+    if (sheet == nullptr) return 0;
+    const SheetPageSetup* p = &sheet->pageSetup;
+    SheetPageSetup plain{};
+    SetPageSetupDefaults(&plain);
+    u32 bits = 0;
+    if ((p->header != nullptr && p->header[0] != 0) || (p->footer != nullptr && p->footer[0] != 0))
+        bits |= ContentNotKeptHeaders;
+    if (p->landscape != plain.landscape || p->paper != plain.paper || p->scale != plain.scale ||
+        p->fitToPages != plain.fitToPages)
+        bits |= ContentNotKeptPageSetup;
+    ClearSheetPageSetup(&plain);
+    return bits & ~keep;
+}
+
+u32 WorkbookMacrosLeftOut(const Workbook* book) {
+    if (book == nullptr) return 0;
+    return book->macroStorage.count > 0 ? u32(ContentNotKeptMacroProject) : 0u;
+}

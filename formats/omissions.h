@@ -1,0 +1,30 @@
+// The tests of content that writers and the Save flow's question share:
+// each writer that leaves a kind of content out asks here what it leaves
+// out and notes it (NoteSaveOmission), and its row's omissions answer
+// gives the same kinds before the save.
+#pragma once
+
+#include "platform/wintypes.h"
+
+struct Sheet;
+struct SheetGrid;
+struct Workbook;
+
+// The kinds (ContentNotKept bits) of a sheet's drawing objects: comments,
+// charts, every other object and picture; the drop-down arrows of
+// validation lists are the validations' own and count as none.  keep names
+// the kinds the file type holds, which are left out of the answer.
+u32 SheetObjectsLeftOut(const SheetGrid* g, u32 keep);
+// ContentNotKeptCellsPastGrid when a cell with a value or a formula lies
+// below lastRow or right of lastColumn, else 0.
+u32 SheetCellsPastGrid(const SheetGrid* g, i32 lastRow, i32 lastColumn);
+// The kinds (ContentNotKept bits) of a sheet's validations, conditional
+// formats and array formulas, those of keep left out.
+u32 SheetListsLeftOut(const SheetGrid* g, u32 keep);
+// ContentNotKeptPageSetup and ContentNotKeptHeaders for a sheet whose page
+// differs from the default one or that has a header or a footer, those of
+// keep left out.
+u32 SheetPageLeftOut(const Sheet* sheet, u32 keep);
+// ContentNotKeptMacroProject when the workbook holds a macro project,
+// else 0.
+u32 WorkbookMacrosLeftOut(const Workbook* book);

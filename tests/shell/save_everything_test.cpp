@@ -1,0 +1,283 @@
+// One rich workbook saved as every file type: each piece of it either comes
+// back when the file is opened again (and in another program where one
+// reads the type), or the question before the save named it.  Nothing the
+// writer leaves out goes unnamed: a writer's own notes of what it skipped
+// are all in the question, so no "leaves out" message follows the save.
+//
+// The workbook is tests/data/ooxml/rich_workbook.xlsx (written by
+// make_rich_workbook.py with python3-xlsxwriter) with a macro project added.
+#include "tests/shell/files_fixture.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "formula/formulatext.h"
+#include "model/definedname.h"
+#include "model/drawingobject.h"
+#include "model/vbastorage.h"
+#include "tests/package/run_command.h"
+
+namespace {
+
+// A piece of the workbook: whether the opened workbook has it, and the
+// phrases of the question any one of which names its loss.
+struct Piece {
+    const char* name;
+    std::function<bool(const Workbook*)> present;
+    std::vector<const char*> namedBy;
+};
+
+const Sheet* SheetNamed(const Workbook* b, const char* name) {
+    for (i32 i = 0; i < b->sheets.count; ++i)
+        if (Utf16ToUtf8(b->sheets.data[i]->name) == name) return b->sheets.data[i];
+    return b->sheets.count == 1 ? b->sheets.data[0] : nullptr;
+}
+
+const SheetGrid* DataGrid(const Workbook* b) {
+    const Sheet* s = SheetNamed(b, "Data");
+    return s != nullptr && s->type != SheetChart ? SheetGridOf(s) : nullptr;
+}
+
+bool HasObject(const Workbook* b, u32 type) {
+    const SheetGrid* g = DataGrid(b);
+    if (g == nullptr) return false;
+    for (i32 i = 0; i < g->drawingObjects.count; ++i)
+        if (g->drawingObjects.data[i]->objectType == i32(type)) return true;
+    return false;
+}
+
+const char* const kObjects[] = {"drawing objects and pictures", "shapes the file type has no form for",
+                                "buttons, option buttons", "texts and rotations of shapes"};
+// What a file of values alone has no place for.
+const char kValuesOnly[] = "formulas, names, formats, validations";
+
+std::vector<Piece> Pieces() {
+    auto cellNumber = [](const Workbook* b, i32 row, i32 col, double* out) {
+        const SheetGrid* g = DataGrid(b);
+        const Cell* c = g != nullptr ? FindCell(g, row, col) : nullptr;
+        if (c == nullptr || c->value.tag != ValNumber) return false;
+        *out = c->value.number;
+        return true;
+    };
+    return {
+        {"cells",
+         [cellNumber](const Workbook* b) {
+             double v = 0;
+             return cellNumber(b, 1, 0, &v) && v == 2;
+         },
+         {}},
+        {"array formula",
+         [](const Workbook* b) {
+             const SheetGrid* g = DataGrid(b);
+             return g != nullptr && g->arrayFormulas.count == 1 && g->arrayFormulas.data[0]->area.lastRow == 2;
+         },
+         {"array formulas", kValuesOnly}},
+        {"name", [](const Workbook* b) { return FindDefinedName(&b->names, -1, u"Total") != nullptr; }, {kValuesOnly}},
+        {"external reference",
+         [](const Workbook* b) {
+             const SheetGrid* g = DataGrid(b);
+             const Cell* c = g != nullptr ? FindCell(g, 0, 2) : nullptr;
+             if (c == nullptr || !CellHasFormula(c)) return false;
+             const i32 book =
+                 i32(std::find(OpenWorkbooks.data, OpenWorkbooks.data + OpenWorkbooks.count, b) - OpenWorkbooks.data);
+             const std::string text = Utf16ToUtf8(FormulaToText(CellTokens(c), {.book = book, .flags = FormulaTextA1}));
+             return text.find("other.xlsx") != std::string::npos;
+         },
+         {"references to other workbooks", kValuesOnly}},
+        {"validations",
+         [](const Workbook* b) {
+             const SheetGrid* g = DataGrid(b);
+             return g != nullptr && g->validations.count == 2;
+         },
+         {"validations", kValuesOnly}},
+        {"conditional format",
+         [](const Workbook* b) {
+             const SheetGrid* g = DataGrid(b);
+             return g != nullptr && g->condFormats.count == 1;
+         },
+         {"conditional formats", kValuesOnly}},
+        {"comment", [](const Workbook* b) { return HasObject(b, ObjComment); }, {"comments"}},
+        {"picture", [](const Workbook* b) { return HasObject(b, ObjPicture); }, {kObjects[0]}},
+        {"chart", [](const Workbook* b) { return HasObject(b, ObjChart); }, {"charts"}},
+        {"chart sheet",
+         [](const Workbook* b) {
+             const Sheet* s = SheetNamed(b, "Plot");
+             return s != nullptr && s->type == SheetChart && s->content != nullptr;
+         },
+         {"charts", "multiple sheets"}},
+        {"shape",
+         [](const Workbook* b) { return HasObject(b, ObjTextBox) || HasObject(b, ObjShape); },
+         {kObjects[0], kObjects[1], kObjects[3]}},
+        {"button", [](const Workbook* b) { return HasObject(b, ObjButton); }, {kObjects[0], kObjects[2]}},
+        {"page setup",
+         [](const Workbook* b) {
+             const Sheet* s = SheetNamed(b, "Data");
+             return s != nullptr && s->pageSetup.landscape == 1 && s->pageSetup.paper == 9;
+         },
+         {"the page setup", kValuesOnly}},
+        {"header and footer",
+         [](const Workbook* b) {
+             const Sheet* s = SheetNamed(b, "Data");
+             return s != nullptr && s->pageSetup.header != nullptr &&
+                    Utf16ToUtf8(s->pageSetup.header).find("Rich header") != std::string::npos &&
+                    s->pageSetup.footer != nullptr;
+         },
+         {"headers and footers", kValuesOnly}},
+        {"macro project", [](const Workbook* b) { return b->macroStorage.count > 0; }, {"the macro project"}},
+    };
+}
+
+// The macro project added to the opened workbook: the root, the storage of
+// the modules with two streams, and the project stream.
+void AddMacroProject(Workbook* book) {
+    struct Entry {
+        const char16_t* name;
+        i32 id, parent, type, size;
+    };
+    const Entry entries[] = {{u"Root Entry", 0, -1, 5, 0},
+                             {u"VBA", 1, 0, 1, 0},
+                             {u"dir", 2, 1, 2, 37},
+                             {u"Module1", 3, 1, 2, 600},
+                             {u"PROJECT", 4, 0, 2, 64}};
+    for (const Entry& e : entries) {
+        VbaStorageEntry* v = NewVbaStorageEntry();
+        SetWideString(&v->name, e.name);
+        v->entryId = e.id;
+        v->parentId = e.parent;
+        v->entryType = e.type;
+        v->size = e.size;
+        if (e.size > 0 && AllocBlock(&v->data, u32(e.size)))
+            for (i32 k = 0; k < e.size; ++k) v->data[k] = u8(k * 7 + e.id);
+        VbaStorageEntryArrayAppend(&book->macroStorage, v);
+    }
+}
+
+struct SavedType {
+    u32 type;
+    const char* file;
+    // A python3 program that prints "ok" when another program reads the
+    // saved file (its path the first argument) with the cells' values;
+    // empty where no peer reads the type.
+    const char* peer;
+};
+
+const SavedType kTypes[] = {
+    {21, "rich.xlsm",
+     "import openpyxl,sys\n"
+     "wb=openpyxl.load_workbook(sys.argv[1],keep_vba=True)\n"
+     "ws=wb['Data']\n"
+     "ok=ws['A2'].value==2 and 'Total' in wb.defined_names and len(ws.data_validations.dataValidation)==2\n"
+     "ok=ok and ws['A1'].comment is not None and 'Rich header' in ws.oddHeader.center.text\n"
+     "ok=ok and ws.page_setup.orientation=='landscape' and 'Plot' in wb.sheetnames\n"
+     "print('ok' if ok else 'no')\n"},
+    {25, "rich.xlsb", ""},
+    {17, "rich.xls",
+     "import xlrd,sys\n"
+     "b=xlrd.open_workbook(sys.argv[1])\n"
+     "s=b.sheet_by_name('Data')\n"
+     "print('ok' if s.cell_value(1,0)==2 and s.cell_value(2,1)==30 and b.name_map.get('total') else 'no')\n"},
+    {15, "rich7.xls",
+     "import xlrd,sys\n"
+     "s=xlrd.open_workbook(sys.argv[1]).sheet_by_name('Data')\n"
+     "print('ok' if s.cell_value(1,0)==2 and s.cell_value(2,1)==30 else 'no')\n"},
+    {13, "rich5.xls",
+     "import xlrd,sys\n"
+     "s=xlrd.open_workbook(sys.argv[1]).sheet_by_name('Data')\n"
+     "print('ok' if s.cell_value(1,0)==2 and s.cell_value(2,1)==30 else 'no')\n"},
+    {11, "rich4.xls",
+     "import xlrd,sys\n"
+     "s=xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+     "print('ok' if s.cell_value(1,0)==2 and s.cell_value(2,1)==30 else 'no')\n"},
+    {9, "rich3.xls",
+     "import xlrd,sys\n"
+     "s=xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+     "print('ok' if s.cell_value(1,0)==2 and s.cell_value(2,1)==30 else 'no')\n"},
+    {7, "rich2.xls",
+     "import xlrd,sys\n"
+     "s=xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+     "print('ok' if s.cell_value(1,0)==2 and s.cell_value(2,1)==30 else 'no')\n"},
+    {23, "rich.ods",
+     "import sys\n"
+     "from odf.opendocument import load\n"
+     "from odf.table import Table,TableRow,TableCell\n"
+     "d=load(sys.argv[1])\n"
+     "t=[x for x in d.spreadsheet.getElementsByType(Table) if x.getAttribute('name')=='Data'][0]\n"
+     "r=t.getElementsByType(TableRow)[1].getElementsByType(TableCell)\n"
+     "print('ok' if r[0].getAttribute('value')=='2' and r[1].getAttribute('value')=='20' else 'no')\n"},
+    {5, "rich2.pxl", ""},
+    {3, "rich1.pxl", ""},
+    {2, "rich.csv",
+     "import csv,sys\n"
+     "rows=list(csv.reader(open(sys.argv[1],newline='')))\n"
+     "print('ok' if rows[1][0]=='2' and rows[2][1]=='30' else 'no')\n"},
+    {26, "rich8.csv",
+     "import csv,sys\n"
+     "rows=list(csv.reader(open(sys.argv[1],newline='',encoding='utf-8-sig')))\n"
+     "print('ok' if rows[1][0]=='2' and rows[2][1]=='30' else 'no')\n"},
+    {1, "rich.txt",
+     "import csv,sys\n"
+     "rows=list(csv.reader(open(sys.argv[1],newline=''),delimiter='\\t'))\n"
+     "print('ok' if rows[1][0]=='2' and rows[2][1]=='30' else 'no')\n"},
+};
+
+class SaveEverything : public FilesTest {};
+
+TEST_F(SaveEverything, EveryPieceComesBackOrTheQuestionNamedIt) {
+    std::ifstream in(std::string(GM_SOURCE_DIR) + "/tests/data/ooxml/rich_workbook.xlsx", std::ios::binary);
+    const std::string rich((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_FALSE(rich.empty());
+    const std::vector<Piece> pieces = Pieces();
+    std::string table;
+    for (const SavedType& t : kTypes) {
+        SCOPED_TRACE(t.file);
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        ASSERT_TRUE(Open("rich.xlsx", rich));
+        Workbook* book = ActiveBook();
+        AddMacroProject(book);
+        book->activeSheet = 0;
+        // Every piece is there before the save.
+        for (const Piece& p : pieces) ASSERT_TRUE(p.present(book)) << p.name;
+        TestClearLog();
+        TestClearAnswers();
+        for (i32 k = 0; k < 4; ++k) TestPushAnswer(kModalMessageBox, IDOK);
+        ASSERT_EQ(SaveWorkbookChecked(CurrentBook, Device(t.file).c_str(), t.type, 0, 0, 0), 1) << Messages();
+        TestClearAnswers();
+        const std::string asked = Messages();
+        // The writer left out nothing the question did not name.
+        EXPECT_EQ(asked.find("leaves out"), std::string::npos) << asked;
+        std::string peer = "-";
+        if (t.peer[0] != 0) {
+            MakeFile("peer.py", t.peer);
+            std::string out;
+            RunCommand("/usr/bin/python3 '" + root + "/peer.py' '" + root + "/" + t.file + "' 2>&1", &out);
+            EXPECT_EQ(out, "ok\n");
+            peer = out == "ok\n" ? "yes" : "no";
+        }
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        // The macros of the file opened again need not run (the setting may
+        // ask); what the open says otherwise needs only OK.
+        TestPushAnswer(kModalMessageBox, IDNO);
+        TestPushAnswer(kModalMessageBox, IDOK);
+        ASSERT_TRUE(OpenWorkbookFile(Device(t.file).c_str(), 0, 1, 1, 0, nullptr)) << Messages();
+        TestClearAnswers();
+        const Workbook* back = ActiveBook();
+        table += std::string(t.file) + " (peer " + peer + "):";
+        for (const Piece& p : pieces) {
+            if (p.present(back)) {
+                table += std::string(" ") + p.name + "=back";
+                continue;
+            }
+            bool named = false;
+            for (const char* phrase : p.namedBy) named = named || asked.find(phrase) != std::string::npos;
+            EXPECT_TRUE(named) << p.name << " is missing and was not named: " << asked;
+            table += std::string(" ") + p.name + (named ? "=named" : "=LOST");
+        }
+        table += "\n";
+    }
+    if (getenv("GM_SAVE_TABLE") != nullptr) printf("%s", table.c_str());
+}
+
+} // namespace
