@@ -268,6 +268,8 @@ LRESULT MainWndLButtonDblClk(HWND hwnd, UINT message, WPARAM keys, LPARAM point)
     if (OpenDropDown.objectIndex >= 0) return DropDownListPress(POINT{X(point), Y(point)}), 0;
     // A double tap finishes a curve or freeform at its last vertex.
     if (IsDrawingByTaps()) return EndDrawTool(), 0;
+    // Any other armed tool takes the press as the start of its rectangle.
+    if (DrawTool.active) return MainWndLButtonDown(hwnd, message, keys, point);
     i32 row = 0, col = 0;
     const i32 zone = HitTestSheetPoint(X(point), Y(point), &row, &col);
     // A double tap on the tabs lists the visible sheets to choose from.

@@ -105,6 +105,7 @@ AppHost ProgramHost() {
     h.AutoFitRange = AutoFitRange;
     h.AutoFitColumns = AutoFitColumns;
     h.DrawChartOnScreen = DrawChartOnScreen;
+    h.InitChartFromSelection = InitChartFromSelection;
     h.DrawChartOnDevice = DrawChartOnDevice;
 
     h.CancelCellEdit = CancelCellEdit;
