@@ -2,6 +2,7 @@
 #include "grid/mouse.h"
 
 #include "grid/drawtools.h"
+#include "grid/panegeometry.h"
 
 #include "foundation/area.h"
 #include "foundation/records.h"
@@ -119,7 +120,18 @@ LRESULT MainWndLButtonDown(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
     const bool shift = (keys & MK_SHIFT) != 0;
     if (zone == HitCell && ObjectLButtonDown(X(point), Y(point), u32(keys))) return 0;
     switch (zone) {
-        case HitSelectAll: SelectWholeSheet(); return 0;
+        case HitSelectAll: {
+            // The whole sheet, the first shown cell (of the frozen pane
+            // when there is one) active; with Shift the active cell stays.
+            if (shift) return SelectWholeSheet(), 0;
+            PaneView panes[4];
+            const Area all{0, MaxRow, 0, MaxColumn};
+            if (GetPaneViews(panes) > 0)
+                SetSelection(&all, 1, panes[0].firstRow, panes[0].firstColumn, 0);
+            else
+                SelectWholeSheet();
+            return 0;
+        }
         case HitCell:
             // The fill handle and the border of the selection drag cells.
             if (!shift && BeginCellDragAt(X(point), Y(point), row, col)) return 0;
@@ -307,12 +319,16 @@ LRESULT MainWndLButtonDblClk(HWND hwnd, UINT message, WPARAM keys, LPARAM point)
     }
     if (zone != HitCell) return MainWndLButtonDown(hwnd, message, keys, point);
     // A double tap on the selected object opens its Format sheet (its text
-    // is edited there), not an edit of the cell under it.
+    // is edited there), not an edit of the cell under it; on a control not
+    // selected it is a second press of the control (a check box ticks again).
     if (AppUiState.cellEditMode == 0) {
         const SheetGrid* g = ActiveGrid();
         const i32 object = FindObjectAtPoint(POINT{X(point), Y(point)});
         if (object >= 0) {
-            if (g != nullptr && g->selectedObject == object) Host.ShowFormatObjectSheet();
+            if (g != nullptr && g->selectedObject == object)
+                Host.ShowFormatObjectSheet();
+            else if (const Workbook* b = ActiveBook())
+                ControlPress(CurrentBook, b->activeSheet, object, POINT{X(point), Y(point)});
             return 0;
         }
     }
