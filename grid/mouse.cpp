@@ -69,9 +69,7 @@ void ShowCommentPopup(HWND hwnd) {
                                    5 * unit.cy, hwnd, nullptr, nullptr, reinterpret_cast<void*>(1));
 }
 
-} // namespace
-
-LRESULT MainWndLButtonDown(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
+LRESULT PressOnSheet(HWND hwnd, WPARAM keys, LPARAM point) {
     if (OpenDropDown.objectIndex >= 0) return DropDownListPress(POINT{X(point), Y(point)}), 0;
     // A press on the sheet ends typing in the comment editor, which keeps
     // the text.
@@ -167,6 +165,25 @@ LRESULT MainWndLButtonDown(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
         }
         default: return 0;
     }
+}
+
+} // namespace
+
+// A press that changes the selection raises the selection change at once,
+// or, when it starts a drag, when the drag ends (from the selection before
+// the press).
+LRESULT MainWndLButtonDown(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
+    const SelectionMark before = MarkSelection();
+    const LRESULT result = PressOnSheet(hwnd, keys, point);
+    if (DragSelection.dragging) {
+        const Workbook* b = ActiveBook();
+        if (CurrentBook == before.book && b != nullptr && b->activeSheet == before.sheet)
+            DragSelection.startSelection = before.area;
+        DropSelectionMark();
+    } else {
+        FireIfSelectionChanged(before);
+    }
+    return result;
 }
 
 LRESULT MainWndMouseMove(HWND hwnd, UINT, WPARAM keys, LPARAM point) {

@@ -162,7 +162,7 @@ void CycleReferencesAtCaret(HWND hwnd) {
     StrBufClear(&text, 1);
 }
 
-LRESULT FormulaBarKeyDown(HWND hwnd, UINT message, WPARAM key, LPARAM data) {
+LRESULT FormulaBarKeyBody(HWND hwnd, UINT message, WPARAM key, LPARAM data) {
     const i32 shift = Held(VK_SHIFT), ctrl = Held(VK_CONTROL);
     const i32 mode = AppUiState.cellEditMode;
     if (key == VK_BACK) EditNoteBackspace(hwnd);
@@ -228,7 +228,15 @@ LRESULT FormulaBarKeyDown(HWND hwnd, UINT message, WPARAM key, LPARAM data) {
     return CallWindowProcW(FormulaBarOldProc, hwnd, message, key, data);
 }
 
-LRESULT FormulaBarChar(HWND hwnd, UINT message, WPARAM character, LPARAM data) {
+// A key that commits the entry may move the selection.
+LRESULT FormulaBarKeyDown(HWND hwnd, UINT message, WPARAM key, LPARAM data) {
+    const SelectionMark before = MarkSelection();
+    const LRESULT result = FormulaBarKeyBody(hwnd, message, key, data);
+    FireIfSelectionChanged(before);
+    return result;
+}
+
+LRESULT FormulaBarCharBody(HWND hwnd, UINT message, WPARAM character, LPARAM data) {
     const i32 shift = Held(VK_SHIFT), ctrl = Held(VK_CONTROL);
     switch (character) {
         case 0xFFFF: return 0;
@@ -270,6 +278,13 @@ LRESULT FormulaBarChar(HWND hwnd, UINT message, WPARAM character, LPARAM data) {
     const LRESULT r = CallWindowProcW(FormulaBarOldProc, hwnd, message, character, data);
     InvalidateActiveCellSpan();
     return r;
+}
+
+LRESULT FormulaBarChar(HWND hwnd, UINT message, WPARAM character, LPARAM data) {
+    const SelectionMark before = MarkSelection();
+    const LRESULT result = FormulaBarCharBody(hwnd, message, character, data);
+    FireIfSelectionChanged(before);
+    return result;
 }
 
 // The merged area that holds the cell, or null.
@@ -428,7 +443,9 @@ LRESULT FormulaBarEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
                                         : DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-LRESULT MainWndKeyDown(HWND, UINT, WPARAM key, LPARAM data) {
+namespace {
+
+LRESULT KeyDownBody(WPARAM key, LPARAM data) {
     const i32 shift = Held(VK_SHIFT), ctrl = Held(VK_CONTROL);
     const bool alt = (data & (LPARAM(1) << 29)) != 0;
     ChordCharPending = ctrl && !alt;
@@ -467,7 +484,7 @@ LRESULT MainWndKeyDown(HWND, UINT, WPARAM key, LPARAM data) {
     return 1;
 }
 
-LRESULT MainWndChar(HWND, UINT, WPARAM character, LPARAM) {
+LRESULT CharBody(WPARAM character) {
     const bool fromChord = ChordCharPending != 0;
     ChordCharPending = 0;
     if (fromChord && IsChordCharacter(character)) return 0;
@@ -531,6 +548,23 @@ LRESULT MainWndChar(HWND, UINT, WPARAM character, LPARAM) {
     if (AreaHasProtectedCell(CurrentBook, ActiveBook()->activeSheet, &ActiveGrid()->selection)) return 0;
     if (AppUiState.cellEditMode == 0) StartEntry(character);
     return 0;
+}
+
+} // namespace
+
+// The keys raise the selection change when they moved the selection.
+LRESULT MainWndKeyDown(HWND, UINT, WPARAM key, LPARAM data) {
+    const SelectionMark before = MarkSelection();
+    const LRESULT result = KeyDownBody(key, data);
+    FireIfSelectionChanged(before);
+    return result;
+}
+
+LRESULT MainWndChar(HWND, UINT, WPARAM character, LPARAM) {
+    const SelectionMark before = MarkSelection();
+    const LRESULT result = CharBody(character);
+    FireIfSelectionChanged(before);
+    return result;
 }
 
 void MoveAfterEnter(i32 backward) {

@@ -7,6 +7,7 @@
 #include "shell/messagetext.h"
 
 #include "charts/drawchart.h"
+#include "grid/commentwindow.h"
 #include "dialogs/shiftcells.h"
 #include "dialogs/macros.h"
 #include "dialogs/selectdate.h"
@@ -176,6 +177,7 @@ void InstallProgramTables() {
     InstallCommandTable(CommandTable);
     InstallAppHost(ProgramHost());
     PlatformSetTextTranslator(LocalisePlatformText);
+    MenuLinks.CloseCommentEditor = CloseCommentEditor;
     MenuLinks.InternalClipboardMarked = InternalClipboardMarked;
     MenuLinks.ClearInternalClipboard = ClearInternalClipboard;
     InstallMacroEventSink(ProgramMacroEvents());
