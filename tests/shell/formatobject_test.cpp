@@ -209,6 +209,26 @@ TEST_F(FormatObject, OkWritesTheLinkedCellsAndKeepsOptionButtonsExclusive) {
     EXPECT_EQ(Live()->objectType, ObjTextBox);
 }
 
+// The sheet opens with the keyboard on its page's first field (the text of
+// a rectangle), not on OK.
+TEST_F(FormatObject, TheSheetOpensWithTheFocusOnThePage) {
+    Add(2);
+    struct Seen {
+        static void Focus(HWND sheet, void* context) {
+            HWND page = HWND(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+            *static_cast<int*>(context) = page != nullptr && IsChild(page, GetFocus()) ? GetDlgCtrlID(GetFocus()) : -1;
+        }
+    };
+    int focused = 0;
+    SheetScript s;
+    s.Do(kDlgCall, 0);
+    s.script.actions.back().callback = Seen::Focus;
+    s.script.actions.back().context = &focused;
+    s.Cancel();
+    Run(s);
+    EXPECT_EQ(focused, 973);
+}
+
 TEST_F(FormatObject, TypingTheDefaultNameLeavesTheObjectUnnamed) {
     Add(2);
     SheetScript s;
