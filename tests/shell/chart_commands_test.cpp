@@ -190,6 +190,27 @@ TEST_F(ChartCommands, ACellChangeRedrawsOnlyTheChartsThatUseIt) {
     EXPECT_EQ(ChartImageRenders(), start + 3);
 }
 
+// A change of a cell the chart reads redraws the chart with the change's
+// own repaint, without a repaint of the whole window.
+TEST_F(ChartCommands, AnEmbeddedChartIsRedrawnWhenItsDataChanges) {
+    Enter(0, 0, u"5");
+    Enter(1, 0, u"6");
+    SelectArea(Area{0, 1, 0, 0});
+    InsertChartObject(3, 2, 8, 5);
+    Repaint();
+    // A tap on A2 leaves the chart; the value typed there is drawn.
+    const RECT a2 = CellClientRect(1, 0);
+    TestTap((a2.left + a2.right) / 2, (a2.top + a2.bottom) / 2);
+    Pump();
+    EXPECT_EQ(ActiveGrid()->selectedObject, -1);
+    const i32 start = ChartImageRenders();
+    const int before = SeriesPixels(ObjectRect(0), 0);
+    Type(u"9");
+    Key(VK_RETURN);
+    EXPECT_EQ(ChartImageRenders(), start + 1);
+    EXPECT_NE(SeriesPixels(ObjectRect(0), 0), before); // the taller bar is on the screen
+}
+
 TEST_F(ChartCommands, RenamingASeriesRedrawsItsChart) {
     Enter(0, 0, u"Year");
     Enter(0, 1, u"North");
