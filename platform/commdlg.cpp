@@ -216,7 +216,8 @@ INT_PTR FileDialogProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
         // A name can be typed at once: the name field gets the keyboard,
         // its text selected so that typing replaces it, once the dialog
         // has given the focus to its first control.
-        if (HWND name = GetDlgItem(dlg, kIdName)) PostMessageW(dlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(name), TRUE);
+        if (HWND name = GetDlgItem(dlg, kIdName))
+            PostMessageW(dlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(name), TRUE);
         return TRUE;
     }
     if (s == nullptr || message != WM_COMMAND) return FALSE;

@@ -132,10 +132,10 @@ TEST_F(DropDownList, TheListKeysMoveTheHighlightAndKeepItShown) {
         UINT key;
         i32 highlighted, firstShown;
     } cases[] = {
-        {-1, 0, VK_NEXT, 0, 0},    {2, 2, VK_NEXT, 9, 2},    {15, 12, VK_NEXT, 19, 12}, {19, 12, VK_NEXT, 19, 12},
-        {-1, 0, VK_PRIOR, 0, 0},   {9, 2, VK_PRIOR, 2, 2},   {5, 0, VK_PRIOR, 0, 0},    {4, 0, VK_END, 19, 12},
-        {19, 12, VK_HOME, 0, 0},   {-1, 0, VK_DOWN, 0, 0},   {7, 0, VK_DOWN, 8, 1},     {19, 12, VK_RIGHT, 19, 12},
-        {0, 0, VK_UP, 0, 0},       {-1, 0, VK_LEFT, 0, 0},   {9, 9, VK_UP, 8, 8},
+        {-1, 0, VK_NEXT, 0, 0},  {2, 2, VK_NEXT, 9, 2},  {15, 12, VK_NEXT, 19, 12}, {19, 12, VK_NEXT, 19, 12},
+        {-1, 0, VK_PRIOR, 0, 0}, {9, 2, VK_PRIOR, 2, 2}, {5, 0, VK_PRIOR, 0, 0},    {4, 0, VK_END, 19, 12},
+        {19, 12, VK_HOME, 0, 0}, {-1, 0, VK_DOWN, 0, 0}, {7, 0, VK_DOWN, 8, 1},     {19, 12, VK_RIGHT, 19, 12},
+        {0, 0, VK_UP, 0, 0},     {-1, 0, VK_LEFT, 0, 0}, {9, 9, VK_UP, 8, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.from << " key " << c.key);

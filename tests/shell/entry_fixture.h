@@ -129,7 +129,8 @@ struct ProgramFixture : RunningProgram {
     // another (the rectangle of an armed drawing tool).
     void DragCells(i32 row0, i32 col0, i32 row1, i32 col1) {
         const RECT a = CellClientRect(row0, col0), b = CellClientRect(row1, col1);
-        const POINT from{(a.left + a.right) / 2, (a.top + a.bottom) / 2}, to{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+        const POINT from{(a.left + a.right) / 2, (a.top + a.bottom) / 2},
+            to{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
         TestInjectPointer(kPointerDown, from.x, from.y);
         Pump();
         TestInjectPointer(kPointerMove, (from.x + to.x) / 2, (from.y + to.y) / 2);

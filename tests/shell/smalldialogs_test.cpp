@@ -310,7 +310,8 @@ TEST_F(ValidationDialog, ASelectionMeetingSeveralValidationsAsksAndReplacesThemA
     TestPushAnswer(kModalMessageBox, IDCANCEL);
     RunCommand(468);
     Pump();
-    EXPECT_TRUE(Shown("The selection contains more than one type of validation.\nErase current settings and continue?"));
+    EXPECT_TRUE(
+        Shown("The selection contains more than one type of validation.\nErase current settings and continue?"));
     EXPECT_EQ(g->validations.count, 2);
     // OK: the dialog starts from a new rule, and its rule covers all three.
     TestPushAnswer(kModalMessageBox, IDOK);
