@@ -296,6 +296,8 @@ void ActivateSheet(i32 book, i32 sheet) {
         UpdateMainWindowTitle();
     }
     b->activeSheet = sheet;
+    // The list arrow and input tip of the active cell's validation.
+    RefreshDrawingObjects();
     Host.RefreshMainWindow();
     Host.UpdateFormulaBar();
     ScrollSheetTabsToActive();

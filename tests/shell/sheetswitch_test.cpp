@@ -15,6 +15,9 @@
 #include "model/eventsink.h"
 #include "model/sheet.h"
 #include "model/sheetinsert.h"
+#include "model/sheetlists.h"
+#include "model/tokens.h"
+#include "model/validation.h"
 #include "shell/commands.h"
 #include "shell/hyperlinkfollow.h"
 #include "shell/shell.h"
@@ -143,6 +146,26 @@ TEST_F(SheetSwitch, TheSwitchEndsTheEndModeAndKeepsTheCommentTyped) {
     const DrawingObject* note = FindCommentShape(ActiveGrid(), 1, 1);
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(Narrow(note->text), "kept");
+}
+
+// The sheet entered shows the list arrow of its active cell's validation
+// at once, without a tap on the cell first.
+TEST_F(SheetSwitch, TheSheetEnteredShowsItsActiveCellsListArrow) {
+    SheetGrid* second = SheetGridOf(SheetAt(CurrentBook, 1));
+    DataValidation* v = NewDataValidation();
+    v->rule.type = ValidateList;
+    v->rule.explicitList = 1;
+    const char16_t items[] = {u'a', 0, u'b'};
+    ByteBuf buf{};
+    TokAppendString(&buf, items, 0, 3);
+    v->rule.formula1.bytes = buf;
+    v->rule.formula1.tokenBytes = buf.count;
+    Area a{0, 0, 0, 0};
+    AreaArrayAppendCopy(&v->areas, &a);
+    GrowArrayAppend(&second->validations, v);
+    EXPECT_EQ(second->dropDownObject, 0u);
+    TapTab(1);
+    EXPECT_NE(second->dropDownObject, 0u);
 }
 
 TEST_F(SheetSwitch, ASwitchToAnotherWorkbookRaisesItsEventsAndRetitlesTheWindow) {
