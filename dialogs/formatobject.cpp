@@ -4,6 +4,7 @@
 // are read as references on the active sheet; a field that is not one
 // keeps its page with "Reference is not valid".
 #include "dialogs/formatobject.h"
+#include "grid/formcontrols.h"
 #include "dialogs/fontspan.h"
 #include "dialogs/chartpagekit.h"
 
@@ -574,10 +575,15 @@ void RunFormatObjectCommand() {
     DrawingObject copy;
     InitDrawingObject(&copy);
     CopyDrawingObject(&copy, live);
-    if (ShowFormatObjectSheet(&copy) == 1 && !DrawingObjectsEqual(live, &copy) &&
+    const i32 result = i32(ShowFormatObjectSheet(&copy));
+    // A rectangle that was given text is a text box from now on.
+    if (result == 1 && copy.objectType == ObjRectangle && copy.text != nullptr && copy.text[0] != 0)
+        copy.objectType = ObjTextBox;
+    if (result == 1 && !DrawingObjectsEqual(live, &copy) &&
         PushObjectCopyUndo(CurrentBook, b->activeSheet, UndoObjectFormat, live)) {
         // The record keeps the object as it was; undo swaps it back.
         SwapDrawingObjects(live, &copy);
+        ApplyControlFormat(CurrentBook, b->activeSheet, g->selectedObject);
         b->dirty = 1;
         InvalidateGridRect();
     }

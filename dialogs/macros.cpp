@@ -203,10 +203,16 @@ i32 OkEditor(HWND dialog, void* state) {
     i32 line = 0;
     const char16_t* error = nullptr;
     if (!CompileMacroModule(s->book, m, &line, &error)) {
+        // The box names the fault of the edited text; the module goes back
+        // to the text it had, compiled again.
+        const i32 faultLine = line;
+        const char16_t* fault = error;
         FreeBlock(&m->source);
         m->source = old;
         CompileMacroModule(s->book, m, &line, &error);
-        ShowMacroErrorBox(dialog, m->name, line, 0, error);
+        // The compiler counts the lines without the attribute lines, as the
+        // editor shows them, from 0.
+        ShowMacroErrorBox(dialog, m->name, faultLine + 1, 0, fault);
         return 0;
     }
     FreeBlock(&old);

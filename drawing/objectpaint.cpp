@@ -209,7 +209,9 @@ void DrawScrollBarControl(HDC dc, const RECT* r, const ScrollBarLook& look) {
 ObjectPaintContext ObjectPaintContextOfActiveSheet() {
     const Workbook* b = ActiveBook();
     const Sheet* s = b != nullptr ? SheetAt(CurrentBook, b->activeSheet) : nullptr;
-    return ObjectPaintContext{CurrentBook, b != nullptr ? b->activeSheet : -1, s != nullptr ? s->zoom : 100};
+    // A sheet read without a zoom of its own (zoom 0) shows at 100 per cent.
+    return ObjectPaintContext{CurrentBook, b != nullptr ? b->activeSheet : -1,
+                              s != nullptr && s->zoom > 0 ? s->zoom : 100};
 }
 
 namespace {

@@ -203,7 +203,17 @@ i32 ClearCellsCommand(const char16_t* text) {
 i32 ClearChartCommand(Chart* chart, const char16_t* text) {
     const i32 type = ReadType(text, 1, 3);
     if (type == 0) return -1;
-    if (chart != nullptr && type != 2)
+    if (chart == nullptr || type == 2) return 1;
+    // The chart area selected (nothing inside the chart): every series; a
+    // selected series (numbered from 1): that one; anything else: none.
+    constexpr i32 kSelectedChartArea = 0, kSelectedSeries = 14;
+    if (chart->selectionKind == kSelectedChartArea) {
         while (chart->series.count > 0) DeleteChartSeries(&chart->series, 0);
+    } else if (chart->selectionKind == kSelectedSeries && chart->selectionIndex >= 1 &&
+               chart->selectionIndex <= chart->series.count) {
+        DeleteChartSeries(&chart->series, chart->selectionIndex - 1);
+        chart->selectionKind = kSelectedChartArea;
+        chart->selectionIndex = 0;
+    }
     return 1;
 }

@@ -19,6 +19,7 @@
 #include "model/sheetgrid.h"
 #include "model/sheetlists.h"
 #include "model/undo.h"
+#include "model/drawingobject.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
 #include "platform/wcrt.h"
@@ -244,7 +245,16 @@ void FinishEntry(i32 book, i32 sheet, const Area* area, i32 kind) {
     }
     RecalcAfterRangeChange(book, sheet, area);
     Host.InvalidateGridRect = wholeGrid;
-    if (shown.active) shown.InvalidateChanged(g);
+    if (shown.active) {
+        shown.InvalidateChanged(g);
+        // The charts on the sheet may show the changed cells: each is
+        // repainted (a chart whose data did not change is copied from the
+        // image kept of it, not drawn again).
+        const Workbook* b = BookAt(book);
+        if (book == CurrentBook && b != nullptr && b->activeSheet == sheet)
+            for (i32 i = 0; i < g->drawingObjects.count; ++i)
+                if (g->drawingObjects.data[i]->objectType == ObjChart) Host.InvalidateDrawingObject(i);
+    }
     MacroEvents.FireSheetChange(BookAt(book), s, area);
     // New numbers and dates widen a column whose width the user has not set,
     // so that they do not show as '#' signs.

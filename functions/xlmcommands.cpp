@@ -414,8 +414,11 @@ void FnCLEAR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     if (!OptionalNumber({args, argc, result, ctx}, 0, &type, &given)) return;
     if (!given) type = 3;
     if (type < 1 || type > 4) return SetFlowSignal130(result);
-    if (ActiveGridSheet() == nullptr) return SetFalse(result);
-    SetBoolean(result, XlmCommands.ClearSelection(type) ? 1 : 0);
+    // A clear the sheet refuses (a protected cell, a running macro's cell,
+    // part of an array) is the macro's failure, not TRUE.
+    const i32 done = XlmCommands.ClearSelection(type);
+    if (done < 0) return SetFlowSignal130(result);
+    SetBoolean(result, done == 1 ? 1 : 0);
 }
 
 void FnFORMAT_FONT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {

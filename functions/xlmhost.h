@@ -116,7 +116,9 @@ struct XlmCommandTable {
     i32 (*FormatSelection)(const XlmFormatRequest* request) = [](const XlmFormatRequest*) { return 0; };
     // Fills the selection of the active sheet: 0 down, 1 right, 2 up, 3 left.
     i32 (*FillSelection)(i32 direction) = [](i32) { return 0; };
-    // Clears the selection: 1 all, 2 formats, 3 contents, 4 comments.
+    // Clears the selection: 1 all, 2 formats, 3 contents, 4 comments (on a
+    // chart sheet 1 and 3 the series, 2 nothing; with an object selected,
+    // the object); 1 done, -1 refused.
     i32 (*ClearSelection)(i32 type) = [](i32) { return 0; };
     // Makes the sheet of the current workbook the active one (the sheet
     // macros of the sheets left and entered run).

@@ -174,7 +174,10 @@ void BeginCellEdit() {
     const Workbook* b = ActiveBook();
     if (b == nullptr || !IsGridSheet(ActiveSheetOf(b)) || ActiveGrid() == nullptr) return;
     if (!HasFormulaBar()) return;
-    AppUiState.endKeyMode = 0;
+    if (AppUiState.endKeyMode) {
+        AppUiState.endKeyMode = 0;
+        Host.UpdateEndModeIndicator();
+    }
     Host.UpdateFormulaBar();
     LoadActiveCellRuns();
     AppUiState.cellEditMode = 2;

@@ -57,3 +57,11 @@ void CommentWindowInPane(i32 popup, const RECT* cell, const RECT* pane) {
 }
 
 void ResetCommentPaneWalk() { Created = false; }
+
+void CloseCommentEditor() {
+    if (CommentEditor == nullptr) return;
+    // Leaving the editor stores what was typed in it, then it closes.
+    if (IsWindow(CommentEditor) && IsChild(CommentEditor, GetFocus()) && MainWindow != nullptr) SetFocus(MainWindow);
+    if (CommentEditor != nullptr && IsWindow(CommentEditor)) DestroyWindow(CommentEditor);
+    CommentEditor = nullptr;
+}

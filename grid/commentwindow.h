@@ -29,3 +29,5 @@ extern HWND CommentPopup;
 void EndCommentHold(HWND hwnd);
 // The editor window, null when none is open.
 extern HWND CommentEditor;
+// Closes the editor when one is open, keeping what was typed in it.
+void CloseCommentEditor();

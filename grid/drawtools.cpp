@@ -3,6 +3,7 @@
 // connectors snapping to connection sites, and the new object's defaults
 // by type.
 #include "grid/drawtools.h"
+#include "model/chart.h"
 
 #include <utility>
 
@@ -184,6 +185,7 @@ void ApplyDefaults(DrawingObject* o, u16 tool, const char16_t* text) {
                          {PropShadowBooleans, 0x20000},
                          {PropGroupBooleans, 0x80000}});
             o->objectFlags = NewObjectFlags;
+            if (o->chart == nullptr) o->chart = NewChart();
             break;
         case ObjTextBox:
             SetDefaultControlCaption(o, text);
@@ -633,6 +635,8 @@ void EndDrawTool() {
     DrawingObject* o = CreateDrawingObject(request);
     PointArrayClear(&s.stroke, 1);
     if (o == nullptr) return;
+    // A chart drawn on the sheet shows the selection's data.
+    if (o->objectType == ObjChart && o->chart != nullptr) Host.InitChartFromSelection(o->chart, sheet);
     // The object is there already: without its record it stays, and the
     // user is told it cannot be undone.
     if (!PushSheetUndo(book, sheet, UndoObjectDrawn)) ChangeMadeWithoutUndo();

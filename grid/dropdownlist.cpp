@@ -37,6 +37,7 @@
 #include "model/units.h"
 #include "model/validation.h"
 #include "model/workbook.h"
+#include "platform/keyboard.h"
 #include "platform/message.h"
 #include "platform/wcrt.h"
 #include "platform/window.h"
@@ -461,6 +462,39 @@ void PressButton() {
 void OpenDropDownList(i32 index) {
     ClearDropDownState(&OpenDropDown);
     OpenDropDown.objectIndex = index;
+}
+
+void KeepDropDownItemVisible() {
+    const i32 h = OpenDropDown.hovered;
+    if (h >= 0) {
+        if (OpenDropDown.firstShown > h) OpenDropDown.firstShown = h;
+        if (OpenDropDown.firstShown < h - OpenDropDown.page + 1) OpenDropDown.firstShown = h - OpenDropDown.page + 1;
+    }
+    InvalidateList();
+}
+
+i32 DropDownListKey(UINT key) {
+    const i32 n = ItemCount(), p = OpenDropDown.page, h = OpenDropDown.hovered;
+    i32 next = h;
+    switch (key) {
+        case VK_PRIOR: next = h == 0 ? 0 : (h < 0 || h - p + 1 < 0) ? 0 : h - p + 1; break;
+        case VK_NEXT: next = h == n - 1 ? h : h < 0 ? 0 : Min(h + p - 1, n - 1); break;
+        case VK_END: next = n - 1; break;
+        case VK_HOME: next = 0; break;
+        case VK_LEFT:
+        case VK_UP: next = h <= 0 ? 0 : h - 1; break;
+        case VK_RIGHT:
+        case VK_DOWN: next = h == n - 1 ? h : h < 0 ? 0 : h + 1; break;
+        default: return 0;
+    }
+    // A list without items has nothing to highlight.
+    if (n == 0) return 1;
+    next = Clamp(next, 0, n - 1);
+    if (next != h) {
+        OpenDropDown.hovered = next;
+        KeepDropDownItemVisible();
+    }
+    return 1;
 }
 
 void AppendDropDownItem(const char16_t* text) { StrArrayAppendCopy(&OpenDropDown.items, text != nullptr ? text : u""); }

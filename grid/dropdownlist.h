@@ -37,6 +37,12 @@ void DropDownListRelease(POINT p);
 void DropDownHoverAt(const RECT* inner, i32 y);
 // Acts on the hovered item and closes the list (closes it without one).
 void ChooseDropDownItem();
+// The keys of the open list: PageUp, PageDown, Home, End and the arrows
+// move the highlight (kept in view); 1 when the key was one of them.
+i32 DropDownListKey(UINT key);
+// Scrolls the open list so that its highlighted item is shown and repaints
+// the list.
+void KeepDropDownItemVisible();
 // Timers 6 and 7.
 void DropDownTimer(UINT_PTR id);
 

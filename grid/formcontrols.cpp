@@ -175,6 +175,39 @@ void ComputeListPageSize(i32 book, i32 sheet, i32 index) {
     o->pageChange = inner > 0 ? inner / ListRowHeight() : 0;
 }
 
+void ApplyControlFormat(i32 book, i32 sheet, i32 index) {
+    DrawingObject* o = ObjectAt(book, sheet, index);
+    SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    if (o == nullptr || g == nullptr) return;
+    switch (o->objectType) {
+        case ObjCheckBox:
+        case ObjSpinner:
+        case ObjScrollBar: WriteControlToLinkedCell(book, sheet, index); break;
+        case ObjOptionButton: {
+            if (o->value != 1) break;
+            // The one that is on turns the others of its group off; the
+            // group's link then says which one it is.
+            i32 linked = -1;
+            for (i32 i : OptionGroup(&g->drawingObjects, index)) {
+                DrawingObject* other = g->drawingObjects.data[i];
+                if (i != index && other->value != 0) {
+                    other->value = 0;
+                    Repaint(book, sheet, i);
+                }
+                if (other->formulas[1].tokenBytes > 0) linked = i;
+            }
+            if (linked >= 0) WriteControlToLinkedCell(book, sheet, linked);
+            break;
+        }
+        case ObjListBox:
+        case ObjDropDown:
+            if (o->formulas[2].tokenBytes == 0) o->selection = 0;
+            ComputeListPageSize(book, sheet, index);
+            break;
+        default: break;
+    }
+}
+
 i32 ControlPress(i32 book, i32 sheet, i32 index, POINT window) {
     DrawingObject* o = ObjectAt(book, sheet, index);
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));

@@ -35,5 +35,11 @@ i32 ControlTrackMove(POINT window);
 // of the one that is on; list box and drop-down the selected index;
 // spinner and scroll bar the value.  Nothing without a link.
 void WriteControlToLinkedCell(i32 book, i32 sheet, i32 index);
+// What a control's Format sheet leaves to be done once its new state is in
+// place: a check box, spinner or scroll bar writes its linked cell; an
+// option button that is on turns the others of its group off and the
+// group's link is written; a list box or drop-down without an input range
+// selects nothing, and its page size follows its height.
+void ApplyControlFormat(i32 book, i32 sheet, i32 index);
 // Visible rows of a list box or drop-down from its height.
 void ComputeListPageSize(i32 book, i32 sheet, i32 index);

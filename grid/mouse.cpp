@@ -2,6 +2,7 @@
 #include "grid/mouse.h"
 
 #include "grid/drawtools.h"
+#include "grid/panegeometry.h"
 
 #include "foundation/area.h"
 #include "foundation/records.h"
@@ -68,9 +69,7 @@ void ShowCommentPopup(HWND hwnd) {
                                    5 * unit.cy, hwnd, nullptr, nullptr, reinterpret_cast<void*>(1));
 }
 
-} // namespace
-
-LRESULT MainWndLButtonDown(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
+LRESULT PressOnSheet(HWND hwnd, WPARAM keys, LPARAM point) {
     if (OpenDropDown.objectIndex >= 0) return DropDownListPress(POINT{X(point), Y(point)}), 0;
     // A press on the sheet ends typing in the comment editor, which keeps
     // the text.
@@ -119,7 +118,18 @@ LRESULT MainWndLButtonDown(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
     const bool shift = (keys & MK_SHIFT) != 0;
     if (zone == HitCell && ObjectLButtonDown(X(point), Y(point), u32(keys))) return 0;
     switch (zone) {
-        case HitSelectAll: SelectWholeSheet(); return 0;
+        case HitSelectAll: {
+            // The whole sheet, the first shown cell (of the frozen pane
+            // when there is one) active; with Shift the active cell stays.
+            if (shift) return SelectWholeSheet(), 0;
+            PaneView panes[4];
+            const Area all{0, MaxRow, 0, MaxColumn};
+            if (GetPaneViews(panes) > 0)
+                SetSelection(&all, 1, panes[0].firstRow, panes[0].firstColumn, 0);
+            else
+                SelectWholeSheet();
+            return 0;
+        }
         case HitCell:
             // The fill handle and the border of the selection drag cells.
             if (!shift && BeginCellDragAt(X(point), Y(point), row, col)) return 0;
@@ -155,6 +165,25 @@ LRESULT MainWndLButtonDown(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
         }
         default: return 0;
     }
+}
+
+} // namespace
+
+// A press that changes the selection raises the selection change at once,
+// or, when it starts a drag, when the drag ends (from the selection before
+// the press).
+LRESULT MainWndLButtonDown(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
+    const SelectionMark before = MarkSelection();
+    const LRESULT result = PressOnSheet(hwnd, keys, point);
+    if (DragSelection.dragging) {
+        const Workbook* b = ActiveBook();
+        if (CurrentBook == before.book && b != nullptr && b->activeSheet == before.sheet)
+            DragSelection.startSelection = before.area;
+        DropSelectionMark();
+    } else {
+        FireIfSelectionChanged(before);
+    }
+    return result;
 }
 
 LRESULT MainWndMouseMove(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
@@ -269,6 +298,8 @@ LRESULT MainWndLButtonDblClk(HWND hwnd, UINT message, WPARAM keys, LPARAM point)
     if (OpenDropDown.objectIndex >= 0) return DropDownListPress(POINT{X(point), Y(point)}), 0;
     // A double tap finishes a curve or freeform at its last vertex.
     if (IsDrawingByTaps()) return EndDrawTool(), 0;
+    // Any other armed tool takes the press as the start of its rectangle.
+    if (DrawTool.active) return MainWndLButtonDown(hwnd, message, keys, point);
     i32 row = 0, col = 0;
     const i32 zone = HitTestSheetPoint(X(point), Y(point), &row, &col);
     // A double tap on the tabs lists the visible sheets to choose from.
@@ -306,12 +337,16 @@ LRESULT MainWndLButtonDblClk(HWND hwnd, UINT message, WPARAM keys, LPARAM point)
     }
     if (zone != HitCell) return MainWndLButtonDown(hwnd, message, keys, point);
     // A double tap on the selected object opens its Format sheet (its text
-    // is edited there), not an edit of the cell under it.
+    // is edited there), not an edit of the cell under it; on a control not
+    // selected it is a second press of the control (a check box ticks again).
     if (AppUiState.cellEditMode == 0) {
         const SheetGrid* g = ActiveGrid();
         const i32 object = FindObjectAtPoint(POINT{X(point), Y(point)});
         if (object >= 0) {
-            if (g != nullptr && g->selectedObject == object) Host.ShowFormatObjectSheet();
+            if (g != nullptr && g->selectedObject == object)
+                Host.ShowFormatObjectSheet();
+            else if (const Workbook* b = ActiveBook())
+                ControlPress(CurrentBook, b->activeSheet, object, POINT{X(point), Y(point)});
             return 0;
         }
     }

@@ -1,5 +1,7 @@
 // Active sheet, selection, scrolling and invalidation.
 #include "grid/selection.h"
+#include "model/booklifecycle.h"
+#include "grid/commentwindow.h"
 
 #include "foundation/records.h"
 #include "foundation/shellservices.h"
@@ -222,6 +224,31 @@ void SetSelection(const Area* area, i32 setActive, i32 row, i32 col, i32 scroll)
     SetSheetSelection(CurrentBook, ActiveSheetIndex(), area, setActive, {row, col}, scroll);
 }
 
+// Marks nest (a key that runs Go To, a character handed on to the formula
+// bar): only the outermost raises the event, once.
+static i32 SelectionMarkDepth = 0;
+
+SelectionMark MarkSelection() {
+    ++SelectionMarkDepth;
+    const Workbook* b = ActiveBook();
+    const SheetGrid* g = ActiveGrid();
+    if (b == nullptr || g == nullptr) return SelectionMark{-1, -1, Area{}};
+    return SelectionMark{CurrentBook, b->activeSheet, g->selection};
+}
+
+void DropSelectionMark() {
+    if (SelectionMarkDepth > 0) --SelectionMarkDepth;
+}
+
+void FireIfSelectionChanged(const SelectionMark& before) {
+    DropSelectionMark();
+    if (SelectionMarkDepth > 0) return;
+    const SelectionMark now = MarkSelection();
+    DropSelectionMark();
+    if (before.book < 0 || now.book != before.book || now.sheet != before.sheet) return;
+    if (!AreasEqual(&now.area, &before.area)) MacroEvents.FireSheetSelectionChange();
+}
+
 void SelectCell(i32 row, i32 col, i32 scroll) {
     const Area a{row, row, col, col};
     SetSelection(&a, 1, row, col, scroll);
@@ -232,30 +259,51 @@ void SelectWholeSheet() {
     SetSelection(&a, 0, 0, 0, 0);
 }
 
+// Every sheet switch: the sheet left hears that it is left (and its
+// workbook, when the switch leaves that), the sheet entered that it is
+// entered.  The event procedures may close workbooks or remove sheets, so
+// the target is looked at again after them.
 void ActivateSheet(i32 book, i32 sheet) {
     Workbook* b = BookAt(book);
     if (b == nullptr || sheet < 0 || sheet >= b->sheets.count) return;
-    AppUiState.endKeyMode = 0;
-    if (book == CurrentBook) {
-        if (b->activeSheet == sheet) return;
-        // An open drop-down list belongs to the sheet being left.
-        if (OpenDropDown.objectIndex >= 0) CloseControlDropDown();
-        // The ON.SHEET macros of the sheet left and of the sheet entered.
-        MacroEvents.RunOnSheetMacros(0);
-        b = BookAt(book);
-        if (b == nullptr || sheet >= b->sheets.count) return;
-        b->activeSheet = sheet;
-        MacroEvents.RunOnSheetMacros(1);
-    } else {
-        if (OpenDropDown.objectIndex >= 0) CloseControlDropDown();
+    if (AppUiState.endKeyMode) {
+        AppUiState.endKeyMode = 0;
+        Host.UpdateEndModeIndicator();
+    }
+    CloseCommentEditor();
+    if (book == CurrentBook && b->activeSheet == sheet) return;
+    // An open drop-down list belongs to the sheet being left.
+    if (OpenDropDown.objectIndex >= 0) CloseControlDropDown();
+    const bool otherBook = book != CurrentBook;
+    Sheet* target = b->sheets.data[sheet];
+    if (Workbook* old = ActiveBook(); old != nullptr && old->activeSheet >= 0 && old->activeSheet < old->sheets.count)
+        MacroEvents.FireSheetDeactivate(old, old->sheets.data[old->activeSheet]);
+    MacroEvents.RunOnSheetMacros(0);
+    if (otherBook) FireWorkbookActivation(0);
+    book = -1;
+    for (i32 i = 0; i < OpenWorkbooks.count; ++i)
+        if (OpenWorkbooks.data[i] == b) book = i;
+    if (book < 0) return;
+    sheet = -1;
+    for (i32 i = 0; i < b->sheets.count; ++i)
+        if (b->sheets.data[i] == target) sheet = i;
+    if (sheet < 0) return;
+    if (otherBook) {
         AppUiState.cellEditMode = 0;
         CurrentBook = book;
         AppUiState.editInCell = 0;
-        b->activeSheet = sheet;
+        Host.HideEditCaret(0);
+        UpdateMainWindowTitle();
     }
+    b->activeSheet = sheet;
+    // The list arrow and input tip of the active cell's validation.
+    RefreshDrawingObjects();
     Host.RefreshMainWindow();
     Host.UpdateFormulaBar();
     ScrollSheetTabsToActive();
+    if (otherBook) FireWorkbookActivation(1);
+    MacroEvents.FireSheetActivate(b, target);
+    MacroEvents.RunOnSheetMacros(1);
 }
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,18 @@
 #include "platform/wintypes.h"
 
 void ActivateSheet(i32 book, i32 sheet);
+// The selection of the active sheet before a user's action (a key, a tap,
+// Go To); after it, FireIfSelectionChanged raises the selection-change
+// event when that sheet is still the active one and its selection differs.
+// Selections set by macros and commands for their own work raise nothing.
+struct SelectionMark {
+    i32 book, sheet;
+    Area area;
+};
+SelectionMark MarkSelection();
+void FireIfSelectionChanged(const SelectionMark& before);
+// Ends a mark without raising anything (a drag raises it when it ends).
+void DropSelectionMark();
 // With setActive, the active cell moves to activeCell (scrolled into view with scroll).
 void SetSheetSelection(i32 book, i32 sheet, const Area* area, i32 setActive, CellPos activeCell, i32 scroll);
 void SetSelection(const Area* area, i32 setActive, i32 row, i32 col, i32 scroll);

@@ -130,10 +130,11 @@ void FireSheetChange(Workbook* workbook, Sheet* sheet, const Area* area) {
 void FireSheetFollowHyperlink(Workbook* workbook, Sheet* sheet, Hyperlink* hyperlink) {
     const i32 book = WorkbookIndexOf(workbook);
     if (book < 0 || sheet == nullptr) return;
-    // The sheet's procedure receives the hyperlink alone.
+    // The sheet's procedure receives the hyperlink alone, but the object it
+    // gets knows the hyperlink's sheet, so that its members can reach it.
     if (sheet->codeName != nullptr && sheet->codeName[0] != 0)
         RunEventProcedure(book, sheet->codeName, u"Worksheet_FollowHyperlink",
-                          {.code = MacroEventHyperlink, .hyperlink = hyperlink});
+                          {.code = MacroEventHyperlink, .workbook = workbook, .sheet = sheet, .hyperlink = hyperlink});
     RunEventProcedure(book, kThisWorkbook, u"Workbook_SheetFollowHyperlink",
                       {.code = MacroEventSheetHyperlink, .workbook = workbook, .sheet = sheet, .hyperlink = hyperlink});
 }

@@ -217,13 +217,22 @@ i32 RunMacroProcedure(MacroContextArray* frames, const MacroRunStart& start, con
     MacroModule* module = nullptr;
     MacroProcedure* procedure = nullptr;
     if (moduleName == nullptr) {
+        // A module that failed to compile runs nothing, whichever way its
+        // procedure is named.
+        const MacroModule* failed = nullptr;
         for (i32 i = 0; i < project->modules.count && procedure == nullptr; ++i) {
             MacroModule* m = project->modules.data[i];
             if (m->moduleType != MacroProceduralModule) continue;
-            procedure = MacroProcedureArrayFindName(&m->procedures, procedureName);
+            MacroProcedure* found = MacroProcedureArrayFindName(&m->procedures, procedureName);
+            if (found != nullptr && m->compileState == MacroCompileFailed) {
+                if (failed == nullptr) failed = m;
+                continue;
+            }
+            procedure = found;
             if (procedure != nullptr) module = m;
         }
-        if (procedure == nullptr && showErrors) errorText = kProcedureNotFound;
+        if (procedure == nullptr && failed != nullptr) moduleName = failed->name;
+        if (procedure == nullptr && showErrors) errorText = failed != nullptr ? kCompileError : kProcedureNotFound;
     } else {
         module = FindMacroModule(&project->modules, moduleName);
         if (module == nullptr) {

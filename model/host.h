@@ -144,6 +144,9 @@ struct AppHost {
                                                                                       const RECT*) {};
     void (*DrawChartOnDevice)(Chart* chart, DeviceContext* dc, const RECT* rect, i32 dpiX,
                               i32 dpiY) = [](Chart*, DeviceContext*, const RECT*, i32, i32) {};
+    // A new chart's series from the selection of a sheet of the active
+    // workbook.
+    void (*InitChartFromSelection)(Chart* chart, i32 sheet) = [](Chart*, i32) {};
 
     // Cell entry and the editing commands (editing).
     void (*CancelCellEdit)() = [] {};

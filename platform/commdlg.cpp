@@ -213,6 +213,11 @@ INT_PTR FileDialogProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
             SetDlgItemTextW(dlg, kIdName, initial.substr(initial.rfind(u'\\') + 1).c_str());
         }
         FillList(dlg, s);
+        // A name can be typed at once: the name field gets the keyboard,
+        // its text selected so that typing replaces it, once the dialog
+        // has given the focus to its first control.
+        if (HWND name = GetDlgItem(dlg, kIdName))
+            PostMessageW(dlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(name), TRUE);
         return TRUE;
     }
     if (s == nullptr || message != WM_COMMAND) return FALSE;

@@ -30,6 +30,10 @@ struct MenuObject {
     std::vector<MenuItem> items;
 };
 
+// The width of a menu check mark, which the device adds to the width an
+// owner-drawn item asks for.
+constexpr int kOwnerDrawCheckWidth = 13;
+
 namespace {
 
 std::set<HMENU>& LiveMenus() {
@@ -148,9 +152,10 @@ void Layout(PopupState* s, SIZE* size) {
             mi.itemID = it.id;
             mi.itemData = it.data;
             SendMessageW(s->owner, WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&mi));
-            // Drawn items take exactly the size their owner asks for, so
-            // that grids of them line up.
-            w = int(mi.itemWidth);
+            // Drawn items take the size their owner asks for, so that grids
+            // of them line up; as on the device, the width of a check mark
+            // is added to the width asked for.
+            w = int(mi.itemWidth) + kOwnerDrawCheckWidth;
             h = int(mi.itemHeight);
         } else {
             size_t tab = it.text.find(u'\t');

@@ -2,6 +2,7 @@
 // window of the layer's own class with its buttons drawn in it, run in a
 // modal loop of its own.
 #include "platform/msgbox.h"
+#include "platform/uitext.h"
 
 #include <algorithm>
 #include <string>
@@ -47,13 +48,13 @@ int ButtonsOf(UINT flags, int* out) {
 
 const char16_t* ButtonText(int id) {
     switch (id) {
-        case IDOK: return u"OK";
-        case IDCANCEL: return u"Cancel";
-        case IDABORT: return u"Abort";
-        case IDRETRY: return u"Retry";
-        case IDIGNORE: return u"Ignore";
-        case IDYES: return u"Yes";
-        case IDNO: return u"No";
+        case IDOK: return PlatformText(u"OK");
+        case IDCANCEL: return PlatformText(u"Cancel");
+        case IDABORT: return PlatformText(u"Abort");
+        case IDRETRY: return PlatformText(u"Retry");
+        case IDIGNORE: return PlatformText(u"Ignore");
+        case IDYES: return PlatformText(u"Yes");
+        case IDNO: return PlatformText(u"No");
         default: return u"";
     }
 }
@@ -205,10 +206,19 @@ int RunBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT flags) {
     if (maxText > 360) maxText = 360;
     if (maxText < 60) maxText = 60;
     RECT measure{0, 0, maxText, 0};
+    i32 buttonW = kButtonWidth;
     HDC dc = GetDC(nullptr);
     if (dc != nullptr) {
         HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
         DrawTextW(dc, s.text.c_str(), int(s.text.size()), &measure, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+        // The buttons share one width, wide enough for the longest label
+        // of the interface language.
+        for (int i = 0; i < s.count; i++) {
+            const char16_t* label = ButtonText(s.buttons[i]);
+            RECT r{0, 0, 0, 0};
+            DrawTextW(dc, label, -1, &r, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+            buttonW = std::max(buttonW, i32(r.right - r.left) + 16);
+        }
         SelectObject(dc, old);
         ReleaseDC(nullptr, dc);
     }
@@ -219,14 +229,14 @@ int RunBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT flags) {
         textLeft += kIconSize + kMargin;
         if (textH < kIconSize) textH = kIconSize;
     }
-    i32 buttonsW = s.count * kButtonWidth + (s.count - 1) * kButtonGap;
+    i32 buttonsW = s.count * buttonW + (s.count - 1) * kButtonGap;
     i32 clientW = std::max(std::max(textLeft + textW + kMargin, buttonsW + 2 * kMargin), 160);
     i32 clientH = kMargin + textH + kMargin + kButtonHeight + kMargin;
     s.textRect = RECT{textLeft, kMargin, textLeft + textW, kMargin + textH};
     i32 bx = (clientW - buttonsW) / 2, by = clientH - kMargin - kButtonHeight;
     for (int i = 0; i < s.count; i++) {
-        i32 x = bx + i * (kButtonWidth + kButtonGap);
-        s.buttonRects[i] = RECT{x, by, x + kButtonWidth, by + kButtonHeight};
+        i32 x = bx + i * (buttonW + kButtonGap);
+        s.buttonRects[i] = RECT{x, by, x + buttonW, by + kButtonHeight};
     }
     i32 w = clientW + 2 * kBorderWidth, h = clientH + kCaptionHeight + 2 * kBorderWidth;
     i32 x = (screen->width - w) / 2, y = (screen->height - h) / 2;

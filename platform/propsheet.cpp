@@ -94,7 +94,11 @@ bool ChangeTo(SheetState* s, int index, bool askLeaving) {
     }
     Notify(p.hwnd, PSN_SETACTIVE);
     ShowWindow(p.hwnd, SW_SHOW);
-    SendMessageW(s->sheet, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetNextDlgTabItem(s->sheet, nullptr, FALSE)), TRUE);
+    // The keyboard goes to the page's first control, not to the sheet's
+    // buttons.
+    HWND first = GetNextDlgTabItem(p.hwnd, nullptr, FALSE);
+    if (first == nullptr) first = GetNextDlgTabItem(s->sheet, nullptr, FALSE);
+    SendMessageW(s->sheet, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
     InvalidateRect(s->sheet, nullptr, FALSE);
     return true;
 }

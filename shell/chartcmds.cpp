@@ -1,10 +1,10 @@
 // Insert > Chart.  A chart sheet is appended after the last sheet and
 // shows the chart of the source worksheet's selection; a chart object is
-// placed on the active worksheet beside the selection, six columns wide and
-// fifteen rows high, and selected.
+// drawn on the active worksheet with the drawing tool.
 #include "shell/chartcmds.h"
 
 #include "charts/seriesdata.h"
+#include "grid/drawtools.h"
 #include "grid/objectview.h"
 #include "grid/selection.h"
 #include "model/chart.h"
@@ -28,15 +28,6 @@ i32 SourceWorksheet(const Workbook* b) {
     return b->sheets.count;
 }
 
-// The shape properties every new chart object carries.
-// clang-format off
-constexpr u32 kChartProps[][2] = {
-    {PropProtection, 0x1040104}, {PropTextBooleans, 0x80008}, {PropFillColor, 0x800004E},
-    {PropFillBackColor, 0x800004D}, {PropFillBooleans, 0x110010}, {PropLineColor, 0x800004D},
-    {PropLineBooleans, 0x80008}, {PropShadowBooleans, 0x20000}, {PropGroupBooleans, 0x80000},
-};
-// clang-format on
-
 } // namespace
 
 void CmdInsertChartSheet(u16, const CommandEntry*) {
@@ -53,34 +44,10 @@ void CmdInsertChartSheet(u16, const CommandEntry*) {
     RefreshMainWindow();
 }
 
+// The chart object is drawn: the tool is armed, the user drags its
+// rectangle, and the release makes the chart of the selection (with an
+// undo record that takes it away).
 void CmdInsertChartObject(u16, const CommandEntry*) {
-    Workbook* b = ActiveBook();
-    if (b == nullptr) return;
-    const i32 sheet = b->activeSheet;
-    SheetGrid* g = SheetGridOf(SheetAt(CurrentBook, sheet));
-    if (g == nullptr) return;
-    DrawingObject* o = NewDrawingObject();
-    if (o == nullptr) return;
-    o->objectType = ObjChart;
-    o->placement = PlaceMoveAndSize;
-    o->objectFlags = NewObjectFlags;
-    const Area sel = g->selection;
-    i32 column = sel.lastColumn + 1;
-    if (column > SheetColumns - 6) column = SheetColumns - 6;
-    i32 row = sel.firstRow;
-    if (row > SheetRows - 15) row = SheetRows - 15;
-    o->anchor[0] = AnchorCorner{{column, 0}, {row, 0}};
-    o->anchor[1] = AnchorCorner{{column + 6, 0}, {row + 15, 0}};
-    for (const auto& p : kChartProps) SetShapeProp(o, p[0], p[1]);
-    o->chart = NewChart();
-    if (o->chart == nullptr) {
-        FreeDrawingObject(&o);
-        return;
-    }
-    InitChartFromSelection(o->chart, sheet);
-    const i32 index = AddDrawingObject(CurrentBook, sheet, o, 1);
-    if (index < 0) return;
-    g->selectedObject = index;
-    b->dirty = 1;
-    InvalidateDrawingObject(index);
+    if (ActiveGrid() == nullptr) return;
+    ArmDrawTool(ObjChart);
 }

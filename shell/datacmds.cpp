@@ -425,7 +425,9 @@ void CmdEditGoTo(u16, const CommandEntry*) {
     char16_t text[256] = {};
     const std::u16string preset = GoToTargetText(b);
     preset.copy(text, std::min<size_t>(preset.size(), 255));
+    const SelectionMark before = MarkSelection();
     AskField({kGoToDialog, kFdGoTo, kFdReference, 80, text, 256, AcceptGoTo});
+    FireIfSelectionChanged(before);
 }
 
 void CmdFormatRowHide(u16, const CommandEntry*) {

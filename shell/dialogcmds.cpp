@@ -33,6 +33,8 @@
 #include "resources/field_dialogs.h"
 #include "resources/field_texts.h"
 #include "shell/commandentry.h"
+#include "shell/messagetext.h"
+#include "foundation/area.h"
 #include "shell/shell.h"
 #include "shell/undo.h"
 
@@ -162,13 +164,45 @@ void CmdInsertNameDefine(u16, const CommandEntry*) {
     if (CanRun() && ActiveGrid() != nullptr) ShowDefineNameDialog(MainWindow);
 }
 
-// Data Validation edits the rule of the validation at the active cell, or
-// a new one, and gives it to the whole selection as one undo step.
+namespace {
+
+// The validations whose areas meet the area: how many (counting stops at
+// two) and the first one's index.
+i32 ValidationsMeeting(const SheetGrid* g, const Area* area, i32* first) {
+    i32 count = 0;
+    *first = -1;
+    for (i32 i = 0; i < g->validations.count && count < 2; ++i) {
+        const AreaArray& areas = g->validations.data[i]->areas;
+        bool meets = false;
+        for (i32 k = 0; k < areas.count && !meets; ++k) {
+            Area common{};
+            meets = IntersectAreas(areas.data[k], area, &common) != 0;
+        }
+        if (!meets) continue;
+        if (count++ == 0) *first = i;
+    }
+    return count;
+}
+
+} // namespace
+
+// Data Validation edits the rule of the one validation the selection
+// meets, or a new one, and gives it to the whole selection as one undo
+// step; a selection that meets several validations starts afresh when the
+// user agrees to erase them.
 void CmdDataValidation(u16, const CommandEntry*) {
     SheetGrid* g = ActiveGrid();
     if (!CanRun() || g == nullptr) return;
     ValidationRule rule{};
-    const i32 at = FindValidationAt(g, g->activeCell.row, g->activeCell.column);
+    i32 at = -1;
+    if (ValidationsMeeting(g, &g->selection, &at) > 1) {
+        if (ShowProgramMessage(MainWindow,
+                               u"The selection contains more than one type of validation.\n"
+                               u"Erase current settings and continue?",
+                               u"Gridmoor", MB_OKCANCEL) != IDOK)
+            return;
+        at = -1;
+    }
     if (at >= 0) {
         CopyValidationRule(&rule, &g->validations.data[at]->rule);
     } else {

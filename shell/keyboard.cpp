@@ -14,7 +14,14 @@
 #include "platform/wcrt.h"
 #include "grid/incelledit.h"
 #include "grid/navigation.h"
+#include "grid/dropdownlist.h"
+#include "grid/objectview.h"
 #include "grid/objselect.h"
+#include "grid/selectedobject.h"
+#include "drawing/shapeaccessors.h"
+#include "editing/clear.h"
+#include "model/drawingobject.h"
+#include "foundation/records.h"
 #include "grid/pointing.h"
 #include "grid/refcycle.h"
 #include "grid/selection.h"
@@ -37,7 +44,14 @@ WNDPROC FormulaBarOldProc = nullptr;
 
 namespace {
 
-u32 SpaceTakenByKey = 0;
+// The platform makes a character of most Ctrl chords (Ctrl+H is a
+// Backspace, Ctrl+M a carriage return, Ctrl+Space a space). That character
+// is queued before the chord's command runs and may arrive after a dialog
+// the command opened has closed, with Ctrl long released: the chord's key
+// is remembered so that its character never reaches the grid.
+u32 ChordCharPending = 0;
+
+bool IsChordCharacter(WPARAM character) { return character < 32 || character == 127 || character == u' '; }
 
 bool Held(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
@@ -81,6 +95,21 @@ void StartEntry(WPARAM character) {
     }
     if (character != VK_BACK) CallWindowProcW(FormulaBarOldProc, FormulaBarEdit, WM_CHAR, character, 0);
     InvalidateActiveCellSpan();
+}
+
+// Tab with an object selected: the next object of the sheet's order (the
+// previous one backward), wrapping, past comment boxes, filter arrows and
+// hidden objects.
+void SelectNextObject(SheetGrid* g, i32 backward) {
+    const i32 n = g->drawingObjects.count, from = g->selectedObject;
+    if (from < 0 || from >= n) return;
+    for (i32 step = 1; step < n; ++step) {
+        const i32 i = backward ? (from - step + n) % n : (from + step) % n;
+        const DrawingObject* o = g->drawingObjects.data[i];
+        if (IsCommentOrFilterArrow(o) || IsDrawingObjectHidden(o)) continue;
+        SelectSheetObject(i);
+        return;
+    }
 }
 
 // Ctrl+Enter and the carriage return with Ctrl: an array formula may not
@@ -133,7 +162,7 @@ void CycleReferencesAtCaret(HWND hwnd) {
     StrBufClear(&text, 1);
 }
 
-LRESULT FormulaBarKeyDown(HWND hwnd, UINT message, WPARAM key, LPARAM data) {
+LRESULT FormulaBarKeyBody(HWND hwnd, UINT message, WPARAM key, LPARAM data) {
     const i32 shift = Held(VK_SHIFT), ctrl = Held(VK_CONTROL);
     const i32 mode = AppUiState.cellEditMode;
     if (key == VK_BACK) EditNoteBackspace(hwnd);
@@ -199,7 +228,15 @@ LRESULT FormulaBarKeyDown(HWND hwnd, UINT message, WPARAM key, LPARAM data) {
     return CallWindowProcW(FormulaBarOldProc, hwnd, message, key, data);
 }
 
-LRESULT FormulaBarChar(HWND hwnd, UINT message, WPARAM character, LPARAM data) {
+// A key that commits the entry may move the selection.
+LRESULT FormulaBarKeyDown(HWND hwnd, UINT message, WPARAM key, LPARAM data) {
+    const SelectionMark before = MarkSelection();
+    const LRESULT result = FormulaBarKeyBody(hwnd, message, key, data);
+    FireIfSelectionChanged(before);
+    return result;
+}
+
+LRESULT FormulaBarCharBody(HWND hwnd, UINT message, WPARAM character, LPARAM data) {
     const i32 shift = Held(VK_SHIFT), ctrl = Held(VK_CONTROL);
     switch (character) {
         case 0xFFFF: return 0;
@@ -241,6 +278,13 @@ LRESULT FormulaBarChar(HWND hwnd, UINT message, WPARAM character, LPARAM data) {
     const LRESULT r = CallWindowProcW(FormulaBarOldProc, hwnd, message, character, data);
     InvalidateActiveCellSpan();
     return r;
+}
+
+LRESULT FormulaBarChar(HWND hwnd, UINT message, WPARAM character, LPARAM data) {
+    const SelectionMark before = MarkSelection();
+    const LRESULT result = FormulaBarCharBody(hwnd, message, character, data);
+    FireIfSelectionChanged(before);
+    return result;
 }
 
 // The merged area that holds the cell, or null.
@@ -399,16 +443,16 @@ LRESULT FormulaBarEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
                                         : DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-LRESULT MainWndKeyDown(HWND, UINT, WPARAM key, LPARAM data) {
+namespace {
+
+LRESULT KeyDownBody(WPARAM key, LPARAM data) {
     const i32 shift = Held(VK_SHIFT), ctrl = Held(VK_CONTROL);
     const bool alt = (data & (LPARAM(1) << 29)) != 0;
-    // The space character of a Ctrl+Space may arrive after Ctrl is up.
-    SpaceTakenByKey = 0;
-    if (ctrl && !alt && RunCtrlShortcut(key, shift)) {
-        SpaceTakenByKey = key == VK_SPACE;
-        return 0;
-    }
+    ChordCharPending = ctrl && !alt;
+    if (ctrl && !alt && RunCtrlShortcut(key, shift)) return 0;
     if (CurrentBook < 0 || ActiveBook() == nullptr) return 1;
+    // An open drop-down list takes the movement keys.
+    if (OpenDropDown.objectIndex >= 0) return DropDownListKey(UINT(key)) ? 0 : 1;
     if (ActiveSheetHasGrid()) {
         if (alt && (key == VK_PRIOR || key == VK_NEXT)) {
             key == VK_PRIOR ? NavigatePageLeft(shift) : NavigatePageRight(shift);
@@ -418,10 +462,10 @@ LRESULT MainWndKeyDown(HWND, UINT, WPARAM key, LPARAM data) {
         switch (key) {
             case VK_DELETE: {
                 ClearEndKeyMode();
-                // A selected drawing object is deleted by the drawing tools;
-                // cells are cleared here.
-                const SheetGrid* g = ActiveGrid();
-                if (g->selectedObject < 0) ClearContentsWithUndo();
+                if (ActiveGrid()->selectedObject < 0)
+                    ClearContentsWithUndo();
+                else
+                    DeleteSelectedObject();
                 return 0;
             }
             case VK_F2: CmdEditCell(153, nullptr); return 0;
@@ -440,16 +484,32 @@ LRESULT MainWndKeyDown(HWND, UINT, WPARAM key, LPARAM data) {
     return 1;
 }
 
-LRESULT MainWndChar(HWND, UINT, WPARAM character, LPARAM) {
-    if (CurrentBook < 0 || ActiveBook() == nullptr || !ActiveSheetHasGrid()) return 0;
+LRESULT CharBody(WPARAM character) {
+    const bool fromChord = ChordCharPending != 0;
+    ChordCharPending = 0;
+    if (fromChord && IsChordCharacter(character)) return 0;
+    if (CurrentBook < 0 || ActiveBook() == nullptr) return 0;
+    // An open drop-down list takes Enter and Escape and ignores the rest.
+    if (OpenDropDown.objectIndex >= 0) {
+        if (character == u'\r') ChooseDropDownItem();
+        if (character == 0x1B) CloseControlDropDown();
+        return 0;
+    }
+    if (!ActiveSheetHasGrid()) return 0;
     // Characters typed ahead, queued to this window before the edit took
     // the focus, belong to the open edit.
     if (AppUiState.cellEditMode != 0 && FormulaBarEdit != nullptr)
         return SendMessageW(FormulaBarEdit, WM_CHAR, character, 0);
     const i32 shift = Held(VK_SHIFT), ctrl = Held(VK_CONTROL);
+    SheetGrid* grid = ActiveGrid();
+    const bool objectSelected = grid->selectedObject >= 0;
     switch (character) {
         case u'\t':
-            if (!ctrl) MoveAfterTab(shift);
+            if (ctrl) return 0;
+            if (objectSelected)
+                SelectNextObject(grid, shift);
+            else
+                MoveAfterTab(shift);
             return 0;
         case u'\r': {
             if (AppUiState.endKeyMode) {
@@ -471,14 +531,12 @@ LRESULT MainWndChar(HWND, UINT, WPARAM character, LPARAM) {
             MoveAfterEnter(shift);
             return 0;
         }
-        case 0x1B: return 0;
+        case 0x1B:
+            if (objectSelected) DeselectObject();
+            return 0;
         case u' ':
-            // Ctrl+Space selected columns or the sheet as a key.
-            if (ctrl || SpaceTakenByKey) {
-                SpaceTakenByKey = 0;
-                return 0;
-            }
-            if (shift) {
+            if (ctrl) return 0;
+            if (shift && !objectSelected) {
                 SelectEntireRows();
                 return 0;
             }
@@ -490,6 +548,23 @@ LRESULT MainWndChar(HWND, UINT, WPARAM character, LPARAM) {
     if (AreaHasProtectedCell(CurrentBook, ActiveBook()->activeSheet, &ActiveGrid()->selection)) return 0;
     if (AppUiState.cellEditMode == 0) StartEntry(character);
     return 0;
+}
+
+} // namespace
+
+// The keys raise the selection change when they moved the selection.
+LRESULT MainWndKeyDown(HWND, UINT, WPARAM key, LPARAM data) {
+    const SelectionMark before = MarkSelection();
+    const LRESULT result = KeyDownBody(key, data);
+    FireIfSelectionChanged(before);
+    return result;
+}
+
+LRESULT MainWndChar(HWND, UINT, WPARAM character, LPARAM) {
+    const SelectionMark before = MarkSelection();
+    const LRESULT result = CharBody(character);
+    FireIfSelectionChanged(before);
+    return result;
 }
 
 void MoveAfterEnter(i32 backward) {

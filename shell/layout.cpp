@@ -3,6 +3,7 @@
 #include "foundation/buffers.h"
 #include "formula/recalc.h"
 #include "dialogs/comment.h"
+#include "grid/commentwindow.h"
 #include "dialogs/scrollcontrol.h"
 #include "grid/cellattr.h"
 #include "grid/navigation.h"
@@ -116,6 +117,7 @@ void RefreshMainWindow() {
 // The scroll messages of the two scroll controls.  A thumb message takes the
 // control's full 32-bit position: rows run past the 16 bits of wParam.
 LRESULT MainWndVScroll(HWND, UINT, WPARAM wParam, LPARAM lParam) {
+    CloseCommentEditor();
     CloseCommentBox();
     if (lParam != 0 && reinterpret_cast<HWND>(lParam) == VScrollControl)
         ScrollSheetVertically(LOWORD(DWORD(wParam)), LastScrollThumbPos);
@@ -123,6 +125,7 @@ LRESULT MainWndVScroll(HWND, UINT, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT MainWndHScroll(HWND, UINT, WPARAM wParam, LPARAM lParam) {
+    CloseCommentEditor();
     CloseCommentBox();
     const WORD code = LOWORD(DWORD(wParam));
     if (lParam != 0 && reinterpret_cast<HWND>(lParam) == HScrollControl) {
@@ -150,6 +153,7 @@ LRESULT MainWndMouseWheel(HWND, UINT, WPARAM wParam, LPARAM) {
     const i32 notches = pending / WHEEL_DELTA;
     pending -= notches * WHEEL_DELTA;
     if (notches == 0) return 0;
+    CloseCommentEditor();
     CloseCommentBox();
     const bool sideways = (LOWORD(DWORD(wParam)) & MK_SHIFT) != 0;
     const i32 code = notches > 0 ? SB_LINEUP : SB_LINEDOWN;

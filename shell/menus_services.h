@@ -1,7 +1,6 @@
 // Services of the comment editor and of the program's own clipboard that
-// the menus and the command predicates read.  Neither is built yet: until
-// one is, its entries stay null, no comment editor is open to close and
-// the program holds no internal copy.  The drawing objects' type and
+// the menus and the command predicates read; an entry left null (as in
+// tests that install nothing) does nothing.  The drawing objects' type and
 // comment look-ups are the model's (model/drawinghelpers.h).
 #pragma once
 

@@ -5,6 +5,7 @@
 // the event sink, where the flow's tests put a recorder (the program's sink
 // is the macro language itself).
 #include "shell/openflow.h"
+#include "grid/objectview.h"
 
 #include <new>
 
@@ -192,6 +193,8 @@ static void FinishUserOpen(const char16_t* path, i32 addToRecent, i32 linkAnswer
     if (addToRecent) AddRecentFile(path);
     ResetViewAfterBookSwitch();
     ScrollSheetTabsToActive();
+    // The active cell's validation shows its list arrow and input tip.
+    RefreshDrawingObjects();
     UpdateLinksAfterOpen(linkAnswerGiven, linkAnswer);
     ReleaseOnlineContentAfterOpen();
     // Open macros and events run only for a workbook whose macros the

@@ -1,6 +1,11 @@
 // The Ctrl shortcuts of the main window and the commands only keys reach.
 #include "shell/shortcuts.h"
 
+#include <string>
+
+#include "macro/language/records.h"
+#include "model/eventsink.h"
+
 #include "editing/rangeformat.h"
 
 #include <cstdio>
@@ -121,11 +126,32 @@ i32 FontSwitchOf(const Font* f, i32 kind) {
     }
 }
 
+// The procedure of a workbook's macro project whose shortcut key is the
+// letter (lower case without Shift, upper case with it), as "Module.Proc".
+bool ProcedureWithKey(const Workbook* b, char16_t letter, std::u16string* name) {
+    const VbaProject* project = b->macroProject;
+    if (project == nullptr || letter == 0) return false;
+    for (i32 m = 0; m < project->modules.count; ++m) {
+        const MacroModule* module = project->modules.data[m];
+        if (module == nullptr || module->name == nullptr || module->compileState == MacroCompileFailed) continue;
+        for (i32 p = 0; p < module->procedures.count; ++p) {
+            const MacroProcedure* procedure = module->procedures.data[p];
+            if (procedure->shortcutKey != letter || procedure->name == nullptr) continue;
+            *name = std::u16string(module->name) + u"." + procedure->name;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
-i32 RunMacroShortcutKey(char16_t character) {
+i32 RunMacroShortcutKey(char16_t character, i32 shift) {
     if (character == 0) return 0;
     const char16_t wanted = char16_t(towupper(character));
+    // A procedure's key is a letter whose case says whether Shift is held.
+    const bool letter = wanted >= u'A' && wanted <= u'Z';
+    const char16_t procedureKey = !letter ? 0 : shift ? wanted : char16_t(wanted + 32);
     for (i32 i = 0; i < OpenWorkbooks.count; ++i) {
         const Workbook* b = OpenWorkbooks.data[i];
         if (b == nullptr || IsWorkbookBackground(b)) continue;
@@ -142,15 +168,18 @@ i32 RunMacroShortcutKey(char16_t character) {
             InitTokenArray(&tokens);
             return 1;
         }
-        // The procedures of the macro project have no shortcut keys in
-        // this program yet: the macro language is not part of it.
+        std::u16string procedure;
+        if (ProcedureWithKey(b, procedureKey, &procedure)) {
+            MacroEvents.RunMacroByName(MainWindow, i, procedure.c_str(), 1, nullptr);
+            return 1;
+        }
     }
     return 0;
 }
 
 i32 RunCtrlShortcut(WPARAM key, i32 shift) {
     const bool open = CurrentBook >= 0 && ActiveBook() != nullptr;
-    if (open && RunMacroShortcutKey(KeyCharacter(key))) return 1;
+    if (open && RunMacroShortcutKey(KeyCharacter(key), shift)) return 1;
     switch (key) {
         case 'A':
             if (!Holds(CanSelectAll)) return 0;

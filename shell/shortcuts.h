@@ -10,9 +10,12 @@
 
 struct CommandEntry;
 
-// A command macro whose shortcut key is the character: the first such name
-// of the open workbooks (background ones skipped) runs; 1 when one ran.
-i32 RunMacroShortcutKey(char16_t character);
+// A macro whose shortcut key is the character: in each open workbook
+// (background ones skipped) first a command macro name with that key
+// (without regard to case), then a procedure of its macro project whose
+// key is the letter in lower case, or with shift in upper case; the first
+// found runs; 1 when one ran.
+i32 RunMacroShortcutKey(char16_t character, i32 shift);
 // The built-in Ctrl shortcut of the virtual key: 1 when it was consumed;
 // 0 when the key goes on to the plain handling (its predicate failed, it
 // has no shortcut, or its command continues with the plain handling).

@@ -41,7 +41,10 @@ void SetStatusBarParts() {
     HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageW(StatusBar, WM_GETFONT, 0, 0));
     HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
     const i32 refWidth = TextWidth(dc, u"WWW1000000");
-    const i32 endWidth = TextWidth(dc, EndText());
+    // The part draws its text inside a sunken frame, 3 pixels in from
+    // each side: the END part holds the text and that frame.
+    constexpr i32 kPartFrame = 8;
+    const i32 endWidth = TextWidth(dc, EndText()) + kPartFrame;
     if (old != nullptr) SelectObject(dc, old);
     ReleaseDC(StatusBar, dc);
     RECT client{};

@@ -7,6 +7,7 @@
 #include "shell/messagetext.h"
 
 #include "charts/drawchart.h"
+#include "grid/commentwindow.h"
 #include "dialogs/shiftcells.h"
 #include "dialogs/macros.h"
 #include "dialogs/selectdate.h"
@@ -111,6 +112,7 @@ AppHost ProgramHost() {
     h.AutoFitRange = AutoFitRange;
     h.AutoFitColumns = AutoFitColumns;
     h.DrawChartOnScreen = DrawChartOnScreen;
+    h.InitChartFromSelection = InitChartFromSelection;
     h.DrawChartOnDevice = DrawChartOnDevice;
 
     h.CancelCellEdit = CancelCellEdit;
@@ -182,6 +184,7 @@ void InstallProgramTables() {
     InstallCommandTable(CommandTable);
     InstallAppHost(ProgramHost());
     PlatformSetTextTranslator(LocalisePlatformText);
+    MenuLinks.CloseCommentEditor = CloseCommentEditor;
     MenuLinks.InternalClipboardMarked = InternalClipboardMarked;
     MenuLinks.ClearInternalClipboard = ClearInternalClipboard;
     InstallMacroEventSink(ProgramMacroEvents());

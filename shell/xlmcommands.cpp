@@ -2,6 +2,10 @@
 #include "shell/xlmcommands.h"
 
 #include "editing/clear.h"
+#include "editing/entryrules.h"
+#include "model/chart.h"
+#include "model/eventsink.h"
+#include "model/sheetlists.h"
 #include "editing/clipboard.h"
 #include "editing/entryrules.h"
 #include "editing/paste.h"
@@ -108,9 +112,49 @@ i32 FillSelection(i32 direction) {
     return 1;
 }
 
+// A stored cell of the area that a running macro is at.
+bool AreaHoldsRunningMacroCell(i32 book, i32 sheet, const SheetGrid* g, const Area* a) {
+    i32 index = 0;
+    FindCellIndex(&g->cells, a->firstRow, 0, &index);
+    for (; index < g->cells.count; ++index) {
+        const Cell* c = g->cells.data[index];
+        if (c->row > a->lastRow) break;
+        if (c->column >= a->firstColumn && c->column <= a->lastColumn &&
+            MacroEvents.IsRunningMacroCell(book, sheet, c->row, c->column))
+            return true;
+    }
+    return false;
+}
+
+// CLEAR of the macro language: on a chart sheet the chart's series, with
+// an object selected that object, else the selection's cells; -1 (the
+// macro's failure) when the sheet or the cells refuse it.
 i32 ClearSelection(i32 type) {
+    Workbook* b = ActiveBook();
+    Sheet* s = b != nullptr ? ActiveSheetOf(b) : nullptr;
+    if (s == nullptr) return -1;
     const char16_t* names[] = {u"1", u"2", u"3", u"4"};
-    return ClearCellsCommand(names[type - 1]) == 1;
+    if (IsChartSheet(s)) {
+        if (type < 1 || type > 3) return -1;
+        const i32 done = ClearChartCommand(static_cast<Chart*>(s->content), names[type - 1]);
+        if (done == 1) {
+            b->dirty = 1;
+            Host.InvalidateGridRect();
+        }
+        return done;
+    }
+    SheetGrid* g = SheetGridOf(s);
+    if (g == nullptr || type < 1 || type > 4) return -1;
+    if (g->selectedObject >= 0) {
+        if (IsSheetProtected(s)) return -1;
+        DeleteSelectedObject();
+        return 1;
+    }
+    const i32 sheet = b->activeSheet;
+    if (AreaHoldsRunningMacroCell(CurrentBook, sheet, g, &g->selection)) return -1;
+    if (AreaHasProtectedCell(CurrentBook, sheet, &g->selection)) return -1;
+    if (WarnIfAreaSplitsArray(g, &g->selection)) return -1;
+    return ClearCellsCommand(names[type - 1]) == 1 ? 1 : -1;
 }
 
 // The type and the path (its extension that of the type) a save as the

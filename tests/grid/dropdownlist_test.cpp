@@ -11,6 +11,7 @@
 #include "formula/compiler.h"
 #include "foundation/records.h"
 #include "grid/dropdownlist.h"
+#include "platform/keyboard.h"
 #include "grid/inputtip.h"
 #include "grid/objectview.h"
 #include "model/drawinghelpers.h"
@@ -116,6 +117,39 @@ TEST_F(DropDownList, AValidationListOfTwentyEntriesShowsEightRowsAndStoresTheCho
     EXPECT_EQ(Text(FindCell(Grid(), 1, 1)), u"itemG");
     EXPECT_EQ(UndoStack.count, 1);
     EXPECT_EQ(Grid()->drawingObjects.data[ArrowIndex()]->pressedPart, 0);
+}
+
+// The keys move the highlight of the open list (twenty items, eight shown)
+// and keep it in view; a list without items highlights nothing.
+TEST_F(DropDownList, TheListKeysMoveTheHighlightAndKeepItShown) {
+    std::u16string entries;
+    for (i32 i = 0; i < 20; ++i) entries += std::u16string(i > 0 ? 1 : 0, 0) + u"e" + char16_t(u'a' + i);
+    AddExplicitList(entries);
+    OpenValidationList(CurrentBook, 0, ArrowIndex(), &button);
+    ASSERT_EQ(OpenDropDown.page, 8);
+    struct Case {
+        i32 from, shown;
+        UINT key;
+        i32 highlighted, firstShown;
+    } cases[] = {
+        {-1, 0, VK_NEXT, 0, 0},  {2, 2, VK_NEXT, 9, 2},  {15, 12, VK_NEXT, 19, 12}, {19, 12, VK_NEXT, 19, 12},
+        {-1, 0, VK_PRIOR, 0, 0}, {9, 2, VK_PRIOR, 2, 2}, {5, 0, VK_PRIOR, 0, 0},    {4, 0, VK_END, 19, 12},
+        {19, 12, VK_HOME, 0, 0}, {-1, 0, VK_DOWN, 0, 0}, {7, 0, VK_DOWN, 8, 1},     {19, 12, VK_RIGHT, 19, 12},
+        {0, 0, VK_UP, 0, 0},     {-1, 0, VK_LEFT, 0, 0}, {9, 9, VK_UP, 8, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.from << " key " << c.key);
+        OpenDropDown.hovered = c.from;
+        OpenDropDown.firstShown = c.shown;
+        EXPECT_EQ(DropDownListKey(c.key), 1);
+        EXPECT_EQ(OpenDropDown.hovered, c.highlighted);
+        EXPECT_EQ(OpenDropDown.firstShown, c.firstShown);
+    }
+    EXPECT_EQ(DropDownListKey(VK_F5), 0);
+    CloseControlDropDown();
+    OpenDropDownList(ArrowIndex());
+    EXPECT_EQ(DropDownListKey(VK_DOWN), 1);
+    EXPECT_EQ(OpenDropDown.hovered, -1);
 }
 
 TEST_F(DropDownList, ARangeListCopiesTheSourceValueNotItsFormula) {

@@ -1,6 +1,7 @@
 // Drawing objects painted by the sheet view into the headless screen: fills
 // and outlines at their place, at another zoom, in every frozen pane, lines
 // without height, and hidden objects left out.
+#include "drawing/objectpaint.h"
 #include "drawing/presets.h"
 #include "drawing/shapeaccessors.h"
 #include "grid/anchoring.h"
@@ -74,6 +75,20 @@ TEST_F(ObjectPaint, ZoomScalesTheObjectWithTheCells) {
     EXPECT_NEAR(w, 2 * w100, 2);
     EXPECT_EQ(SheetPixel(r->rect.left + w / 2, r->rect.top + 4), Rgb(book->palette[10]));
     EXPECT_EQ(SheetPixel(r->rect.right + 2, r->rect.top + 4), kWhite);
+}
+
+// A sheet read without a stored zoom (zoom 0) paints a check box's box as
+// at 100 per cent, not shrunk to nothing.
+TEST_F(ObjectPaint, ACheckBoxOnASheetWithoutAStoredZoomHasItsBox) {
+    DrawingObject* box = Add(ObjCheckBox, 0, 1, 1, 3, 4);
+    SheetAt(CurrentBook, 0)->zoom = 0;
+    EXPECT_EQ(ObjectPaintContextOfActiveSheet().zoom, 100);
+    Paint();
+    // The box's left edge lies 4 pixels in, its 13 pixels across.
+    i32 dark = 0;
+    for (i32 y = box->rect.top; y < box->rect.bottom; ++y) dark += SheetPixel(box->rect.left + 4, y) != kWhite;
+    EXPECT_GE(dark, 10);
+    SheetAt(CurrentBook, 0)->zoom = 100;
 }
 
 TEST_F(ObjectPaint, AHorizontalLineWithoutHeightIsPainted) {

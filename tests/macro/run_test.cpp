@@ -190,6 +190,11 @@ TEST_F(RunCall, AModuleThatFailedToCompileReportsIt) {
     TestClearLog();
     EXPECT_EQ(Run(u"Broken.A", 0), 0);
     EXPECT_EQ(Boxes(), "");
+    // By the procedure's name alone it does not run either.
+    TestClearLog();
+    AnswerBoxes(1);
+    EXPECT_EQ(Run(u"A"), 0);
+    EXPECT_EQ(Boxes(), "VBA Error\r\nModule: Broken\r\nLine: 1\r\n\r\nError: Compile error in module");
 }
 
 TEST_F(RunCall, AProcedureOfAnotherModuleIsCalledByItsName) {

@@ -12,6 +12,8 @@
 #include "model/sheet.h"
 #include "drawing/picture.h"
 #include "platform/clipboard.h"
+#include "grid/drawtools.h"
+#include "model/undo.h"
 
 namespace {
 
@@ -60,7 +62,7 @@ TEST_F(ChartCommands, AChartObjectIsMadeFromTheSelectionAndPainted) {
     Enter(2, 0, u"7");
     Enter(3, 0, u"2");
     SelectArea(Area{0, 3, 0, 0});
-    Command(166);
+    InsertChartObject();
     SheetGrid* g = ActiveGrid();
     ASSERT_EQ(g->drawingObjects.count, 1);
     const DrawingObject* o = g->drawingObjects.data[0];
@@ -74,6 +76,35 @@ TEST_F(ChartCommands, AChartObjectIsMadeFromTheSelectionAndPainted) {
     ASSERT_GT(r.right - r.left, 50);
     EXPECT_GT(SeriesPixels(r, 0), 100);
     if (const char* dir = getenv("GM_CHART_SCREENSHOT")) TestScreenshot(dir);
+}
+
+// Insert > Chart > Object arms the drawing tool: nothing is made until the
+// chart's rectangle is drawn, and Ctrl+Z takes the chart away, not the
+// entry before it.
+TEST_F(ChartCommands, AChartObjectIsDrawnWhereTheStylusDragsAndUndoTakesItAway) {
+    Enter(0, 0, u"4");
+    Enter(1, 0, u"7");
+    SelectArea(Area{0, 1, 0, 0});
+    Command(166);
+    EXPECT_EQ(ActiveGrid()->drawingObjects.count, 0);
+    EXPECT_EQ(DrawTool.active, 1);
+    DragCells(2, 3, 6, 5);
+    SheetGrid* g = ActiveGrid();
+    ASSERT_EQ(g->drawingObjects.count, 1);
+    const DrawingObject* o = g->drawingObjects.data[0];
+    EXPECT_EQ(o->anchor[0].column.index, 3);
+    EXPECT_EQ(o->anchor[0].row.index, 2);
+    EXPECT_EQ(o->anchor[1].column.index, 5);
+    EXPECT_EQ(o->anchor[1].row.index, 6);
+    ASSERT_NE(o->chart, nullptr);
+    EXPECT_EQ(o->chart->series.count, 1);
+    EXPECT_EQ(g->selectedObject, 0);
+    ASSERT_GE(UndoStack.count, 1);
+    EXPECT_EQ(UndoStack.data[UndoStack.count - 1]->code, UndoObjectDrawn);
+    SetFocus(MainWindow);
+    Key('Z', false, true);
+    EXPECT_EQ(ActiveGrid()->drawingObjects.count, 0);
+    EXPECT_EQ(Number(1, 0), 7);
 }
 
 TEST_F(ChartCommands, AChartSheetIsAppendedAndShowsTheChart) {
@@ -101,7 +132,7 @@ TEST_F(ChartCommands, CopyOfAChartPutsItsPictureOnTheClipboard) {
     Enter(0, 0, u"1");
     Enter(1, 0, u"3");
     SelectArea(Area{0, 1, 0, 0});
-    Command(166);
+    InsertChartObject();
     const DrawingObject* o = ActiveGrid()->drawingObjects.data[0];
     ASSERT_EQ(ActiveGrid()->selectedObject, 0);
     const auto dibSize = [](i32* width, i32* height) {
@@ -139,9 +170,9 @@ TEST_F(ChartCommands, ACellChangeRedrawsOnlyTheChartsThatUseIt) {
     Enter(0, 4, u"=A1*2"); // a formula between a cell and the second chart
     Enter(1, 4, u"1");
     SelectArea(Area{0, 2, 0, 0});
-    Command(166);
+    InsertChartObject(4, 0, 8, 2); // both drawn below the cells they show
     SelectArea(Area{0, 2, 4, 4});
-    Command(166);
+    InsertChartObject(4, 3, 8, 5);
     ASSERT_EQ(ActiveGrid()->drawingObjects.count, 2);
     ActiveGrid()->selectedObject = -1;
     Repaint();
@@ -159,6 +190,27 @@ TEST_F(ChartCommands, ACellChangeRedrawsOnlyTheChartsThatUseIt) {
     EXPECT_EQ(ChartImageRenders(), start + 3);
 }
 
+// A change of a cell the chart reads redraws the chart with the change's
+// own repaint, without a repaint of the whole window.
+TEST_F(ChartCommands, AnEmbeddedChartIsRedrawnWhenItsDataChanges) {
+    Enter(0, 0, u"5");
+    Enter(1, 0, u"6");
+    SelectArea(Area{0, 1, 0, 0});
+    InsertChartObject(3, 2, 8, 5);
+    Repaint();
+    // A tap on A2 leaves the chart; the value typed there is drawn.
+    const RECT a2 = CellClientRect(1, 0);
+    TestTap((a2.left + a2.right) / 2, (a2.top + a2.bottom) / 2);
+    Pump();
+    EXPECT_EQ(ActiveGrid()->selectedObject, -1);
+    const i32 start = ChartImageRenders();
+    const int before = SeriesPixels(ObjectRect(0), 0);
+    Type(u"9");
+    Key(VK_RETURN);
+    EXPECT_EQ(ChartImageRenders(), start + 1);
+    EXPECT_NE(SeriesPixels(ObjectRect(0), 0), before); // the taller bar is on the screen
+}
+
 TEST_F(ChartCommands, RenamingASeriesRedrawsItsChart) {
     Enter(0, 0, u"Year");
     Enter(0, 1, u"North");
@@ -166,7 +218,7 @@ TEST_F(ChartCommands, RenamingASeriesRedrawsItsChart) {
     for (i32 r = 1; r < 3; ++r)
         for (i32 c = 0; c < 3; ++c) Enter(r, c, c == 0 ? u"2020" : u"5");
     SelectArea(Area{0, 2, 0, 2});
-    Command(166);
+    InsertChartObject();
     ASSERT_EQ(ActiveGrid()->drawingObjects.count, 1);
     Chart* chart = ActiveGrid()->drawingObjects.data[0]->chart;
     ASSERT_EQ(chart->series.count, 2);

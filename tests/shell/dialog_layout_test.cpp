@@ -385,8 +385,7 @@ TEST_F(DialogLayout, EveryTextFitsInEveryLanguage) {
     // A chart object of each type whose pages show other controls or list
     // items: column, pie, line, scatter, bubble.
     TypeIntoA1(u"1");
-    SendMessageW(MainWindow, WM_COMMAND, 166, 0);
-    Pump();
+    InsertChartObject();
     Chart* chart = ActiveGrid()->drawingObjects.data[ActiveGrid()->selectedObject]->chart;
     ASSERT_NE(chart, nullptr);
     for (i32 type : {ChartColumn, ChartPie, ChartLine, ChartScatter, ChartBubble}) {

@@ -34,6 +34,9 @@
 #include "platform/testhooks.h"
 #include "shell/cmdbands.h"
 #include "shell/commands.h"
+#include "shell/xlmcommands.h"
+#include "grid/selection.h"
+#include "model/sheetinsert.h"
 #include "shell/commandstate.h"
 #include "shell/editcmds.h"
 
@@ -694,6 +697,50 @@ TEST_F(Editing, TheClearCommandsTypedForms) {
     EXPECT_EQ(ClearChartCommand(chart, nullptr), 1);
     EXPECT_EQ(chart->series.count, 0);
     FreeChart(&chart);
+}
+
+// CLEAR of the macro language: refused by a protected sheet's locked cells
+// (the macro's failure, -1), the selected shape deleted, and on a chart
+// sheet the selected series alone, then every series; type 4 is no chart
+// clear.
+TEST_F(Editing, TheMacroClearWorksOnTheSheetTypeAndSaysWhenRefused) {
+    const XlmCommandTable xlm = ProgramXlmCommands();
+    Put("A1=1");
+    SelectArea(A("A1"));
+    Sheet* sheet = SheetAt(CurrentBook, SheetNo());
+    sheet->isProtected = 1;
+    TestPushAnswer(kModalMessageBox, IDOK);
+    EXPECT_EQ(xlm.ClearSelection(3), -1);
+    EXPECT_EQ(Dump(), "A1=1");
+    DrawingObject* shape = NewDrawingObject();
+    shape->objectType = ObjRectangle;
+    const i32 index = AddDrawingObject(CurrentBook, SheetNo(), shape, 0);
+    ActiveGrid()->selectedObject = index;
+    EXPECT_EQ(xlm.ClearSelection(3), -1); // nor is the shape of a protected sheet deleted
+    EXPECT_EQ(ActiveGrid()->drawingObjects.count, 1);
+    sheet->isProtected = 0;
+    EXPECT_EQ(xlm.ClearSelection(3), 1);
+    EXPECT_EQ(ActiveGrid()->drawingObjects.count, 0);
+    EXPECT_EQ(Dump(), "A1=1");
+    EXPECT_EQ(xlm.ClearSelection(3), 1);
+    EXPECT_EQ(Dump(), "");
+
+    const i32 at = ActiveBook()->sheets.count;
+    ASSERT_TRUE(InsertSheet(CurrentBook, at, nullptr, SheetChart, 0, 0));
+    ActivateSheet(CurrentBook, at);
+    Chart* chart = static_cast<Chart*>(SheetAt(CurrentBook, at)->content);
+    ASSERT_NE(chart, nullptr);
+    for (i32 i = 0; i < 3; ++i) ChartSeriesArrayAppend(&chart->series, NewChartSeries());
+    chart->selectionKind = 14;
+    chart->selectionIndex = 2;
+    EXPECT_EQ(xlm.ClearSelection(4), -1);
+    EXPECT_EQ(xlm.ClearSelection(2), 1);
+    EXPECT_EQ(chart->series.count, 3);
+    EXPECT_EQ(xlm.ClearSelection(1), 1);
+    EXPECT_EQ(chart->series.count, 2);
+    EXPECT_EQ(chart->selectionKind, 0);
+    EXPECT_EQ(xlm.ClearSelection(3), 1);
+    EXPECT_EQ(chart->series.count, 0);
 }
 
 TEST_F(Editing, ClearAllWithAShapeSelectedDeletesTheShape) {

@@ -13,10 +13,12 @@
 #include "model/sheetgrid.h"
 #include "platform/keyboard.h"
 #include "platform/dialog.h"
+#include "platform/input.h"
 #include "platform/msgbox.h"
 #include "platform/testhooks.h"
 #include "platform/timeclock.h"
 #include "grid/cellattr.h"
+#include "grid/panegeometry.h"
 #include "program_fixture.h"
 
 struct ProgramFixture : RunningProgram {
@@ -122,6 +124,28 @@ struct ProgramFixture : RunningProgram {
         answer.kind = kModalDialog;
         answer.actions = &d;
         TestPushAnswerFull(answer);
+    }
+    // A drag of the stylus from the centre of one cell to the centre of
+    // another (the rectangle of an armed drawing tool).
+    void DragCells(i32 row0, i32 col0, i32 row1, i32 col1) {
+        const RECT a = CellClientRect(row0, col0), b = CellClientRect(row1, col1);
+        const POINT from{(a.left + a.right) / 2, (a.top + a.bottom) / 2},
+            to{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+        TestInjectPointer(kPointerDown, from.x, from.y);
+        Pump();
+        TestInjectPointer(kPointerMove, (from.x + to.x) / 2, (from.y + to.y) / 2);
+        Pump();
+        TestInjectPointer(kPointerMove, to.x, to.y);
+        Pump();
+        TestInjectPointer(kPointerUp, to.x, to.y);
+        Pump();
+    }
+    // Insert > Chart > Object, its rectangle drawn from one cell to another
+    // (C2:F8 unless told).
+    void InsertChartObject(i32 row0 = 1, i32 col0 = 2, i32 row1 = 7, i32 col1 = 5) {
+        SendMessageW(MainWindow, WM_COMMAND, 166, 0);
+        Pump();
+        DragCells(row0, col0, row1, col1);
     }
     std::deque<DialogScript> scripts;
 };

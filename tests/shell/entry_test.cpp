@@ -19,6 +19,9 @@
 #include "grid/sheetview.h"
 #include "platform/input.h"
 #include "shell/shell.h"
+#include "grid/drawtools.h"
+#include "grid/gridlayout.h"
+#include "grid/navigation.h"
 
 #include "entry_fixture.h"
 
@@ -172,6 +175,44 @@ TEST_F(Stylus, TapSelectsAndDragExtends) {
     EXPECT_EQ(Active().row, 1);
     EXPECT_EQ(Active().column, 1);
     EXPECT_EQ(Bar(), u"9");
+}
+
+// A tap on the select-all box selects the sheet with the first shown cell
+// active; with Shift the active cell stays.
+TEST_F(Stylus, TheSelectAllBoxMakesTheFirstShownCellActive) {
+    Tap(3, 2);
+    ScrollCellIntoView(40, 4);
+    const Area view = ActiveGrid()->visibleArea;
+    ASSERT_GT(view.firstRow, 0);
+    TestSetKeyState(VK_SHIFT, true);
+    TestTap(Layout.left + 2, Layout.headerTop + 2);
+    Pump();
+    TestSetKeyState(VK_SHIFT, false);
+    EXPECT_EQ(ActiveGrid()->selection.lastRow, MaxRow);
+    EXPECT_EQ(Active().row, 3);
+    EXPECT_EQ(Active().column, 2);
+    TestTap(Layout.left + 2, Layout.headerTop + 2);
+    Pump();
+    EXPECT_EQ(ActiveGrid()->selection.lastColumn, MaxColumn);
+    EXPECT_EQ(Active().row, view.firstRow);
+    EXPECT_EQ(Active().column, view.firstColumn);
+}
+
+// A double tap on a check box that is not selected is two presses: it
+// ticks and unticks.
+TEST_F(Stylus, ADoubleTapOnAControlPressesItTwice) {
+    const i32 sheet = ActiveBook()->activeSheet;
+    DrawingObject* box = CreateDrawingObject({.book = CurrentBook,
+                                              .sheet = sheet,
+                                              .type = ObjCheckBox,
+                                              .anchor = {AnchorCorner{{1, 0}, {1, 0}}, AnchorCorner{{3, 0}, {3, 0}}}});
+    ASSERT_NE(box, nullptr);
+    ActiveGrid()->selectedObject = -1;
+    Tap(2, 2);
+    EXPECT_EQ(box->value, 1);
+    Tap(2, 2);
+    EXPECT_EQ(box->value, 0);
+    EXPECT_EQ(ActiveGrid()->selectedObject, -1);
 }
 
 TEST_F(Stylus, ATapWhileEditingCommitsFirst) {

@@ -44,9 +44,10 @@ TEST(FilesXvfbChild, TypesASumAndSavesItAsCsv) {
     t.Text("=sum(a1:a2)");
     t.Key(0xFF0D, false, false, 1000);
     t.Key('s', false, true, 2000); // Ctrl+S: a workbook never saved goes to Save As
-    // The dialog: the list has the focus; Tab to the name (selected whole),
-    // the path, Tab to the type, down to "CSV (Comma delimited)", Enter.
-    t.Key(0xFF09, false, false, 800); // Tab
+    // The dialog opens with the name field focused and selected whole: the
+    // path typed replaces it, Tab to the type, down to "CSV (Comma
+    // delimited)", Enter.
+    Wait(800);
     std::string device = folder + "/typed";
     for (char& c : device)
         if (c == '/') c = '\\';

@@ -60,8 +60,7 @@ struct FormatChart : ProgramFixture {
                 Key(VK_RETURN);
             }
         SelectArea(Area{0, 3, 0, 2});
-        SendMessageW(MainWindow, WM_COMMAND, 166, 0);
-        Pump();
+        InsertChartObject();
         ClearUndoStack();
         ASSERT_NE(Live(), nullptr);
         ASSERT_EQ(Live()->series.count, 2);

@@ -163,6 +163,72 @@ TEST_F(FormatObject, CheckBoxValueAndShading) {
     EXPECT_EQ(Live()->noThreeD, 1);
 }
 
+// OK puts a control's new state to work: the linked cell of a check box
+// and a spinner is written, an option button turned on turns the other of
+// its group off, a list box without an input range selects nothing and
+// takes its page size from its height, and a rectangle given text becomes
+// a text box.
+TEST_F(FormatObject, OkWritesTheLinkedCellsAndKeepsOptionButtonsExclusive) {
+    Add(11);
+    SheetScript box;
+    box.SetText(989, u"B2").Check(986, BST_CHECKED).Ok();
+    Run(box);
+    ASSERT_NE(At(1, 1), nullptr);
+    EXPECT_EQ(At(1, 1)->value.tag, ValBoolean);
+    EXPECT_EQ(At(1, 1)->value.boolean, 1);
+
+    Add(16);
+    SheetScript spinner;
+    spinner.SetText(1023, u"7").SetText(1027, u"100").SetText(1033, u"C3").Ok();
+    Run(spinner);
+    EXPECT_EQ(Number(2, 2), 7);
+
+    Add(12);
+    Add(12)->value = 1;
+    ActiveGrid()->selectedObject = 2;
+    SheetScript option;
+    option.SetText(989, u"D4").Check(986, BST_CHECKED).Ok();
+    Run(option);
+    EXPECT_EQ(ActiveGrid()->drawingObjects.data[2]->value, 1);
+    EXPECT_EQ(ActiveGrid()->drawingObjects.data[3]->value, 0);
+    EXPECT_EQ(Number(3, 3), 1); // the first button of the group is on
+
+    DrawingObject* list = Add(18);
+    list->selection = 3;
+    list->rect = RECT{0, 0, 120, 100};
+    SheetScript lines;
+    lines.Check(1006, BST_UNCHECKED).Ok();
+    Run(lines);
+    EXPECT_EQ(Live()->selection, 0);
+    EXPECT_GT(Live()->pageChange, 0);
+
+    Add(2);
+    SheetScript text;
+    text.Page(0).SetText(973, u"Note").Ok();
+    Run(text);
+    EXPECT_EQ(Live()->objectType, ObjTextBox);
+}
+
+// The sheet opens with the keyboard on its page's first field (the text of
+// a rectangle), not on OK.
+TEST_F(FormatObject, TheSheetOpensWithTheFocusOnThePage) {
+    Add(2);
+    struct Seen {
+        static void Focus(HWND sheet, void* context) {
+            HWND page = HWND(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+            *static_cast<int*>(context) = page != nullptr && IsChild(page, GetFocus()) ? GetDlgCtrlID(GetFocus()) : -1;
+        }
+    };
+    int focused = 0;
+    SheetScript s;
+    s.Do(kDlgCall, 0);
+    s.script.actions.back().callback = Seen::Focus;
+    s.script.actions.back().context = &focused;
+    s.Cancel();
+    Run(s);
+    EXPECT_EQ(focused, 973);
+}
+
 TEST_F(FormatObject, TypingTheDefaultNameLeavesTheObjectUnnamed) {
     Add(2);
     SheetScript s;

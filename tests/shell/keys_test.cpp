@@ -16,6 +16,13 @@
 #include "model/definedname.h"
 #include "macro/xlmrunner.h"
 #include "platform/control.h"
+#include "foundation/records.h"
+#include "grid/dropdownlist.h"
+#include "grid/objectview.h"
+#include "model/drawingobject.h"
+#include "model/drawinghelpers.h"
+#include "model/tokens.h"
+#include "model/validation.h"
 
 namespace {
 
@@ -235,6 +242,123 @@ TEST_F(Keys, AMacroShortcutKeyGoesBeforeTheBuiltInShortcut) {
     Key('C', false, true);
     XlmEvaluateCell = CheckEvalStackThenEvaluate;
     EXPECT_TRUE(MacroCellsRun.empty());
+}
+
+// The platform makes characters of Ctrl chords (Ctrl+H a Backspace, Ctrl+I a
+// Tab, Ctrl+M a carriage return); none of them may reach the grid, even
+// when Ctrl is up by the time the character arrives after a dialog.
+TEST_F(Keys, ACtrlChordNeverReachesTheCellAsACharacter) {
+    Type(u"keep\r");
+    struct Case {
+        UINT key;
+        bool dialog;
+        const char* what;
+    } cases[] = {{'H', true, "replace"}, {'I', false, "italic"}, {'M', false, "no command"}, {'J', false, "line feed"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Select(0, 0);
+        if (c.dialog) TestPushAnswer(kModalDialog, IDCANCEL);
+        Key(c.key, false, true);
+        EXPECT_EQ(AppUiState.cellEditMode, 0);
+        EXPECT_EQ(Active().row, 0);
+        EXPECT_EQ(Active().column, 0);
+        Key(VK_RETURN);
+        EXPECT_EQ(Text(0, 0), u"keep");
+    }
+    // A Backspace of its own still starts the empty entry that clears.
+    Select(0, 0);
+    Key(VK_BACK);
+    EXPECT_EQ(AppUiState.cellEditMode, 1);
+    Key(VK_RETURN);
+    EXPECT_TRUE(Empty(0, 0));
+}
+
+// The list-validation arrow of A1 with the items red, green and blue, its
+// list opened.
+void OpenColourList() {
+    DataValidation* v = NewDataValidation();
+    v->rule.type = ValidateList;
+    v->rule.explicitList = 1;
+    const char16_t items[] = {u'r', u'e', u'd', 0, u'g', u'r', u'e', u'e', u'n', 0, u'b', u'l', u'u', u'e'};
+    ByteBuf buf{};
+    TokAppendString(&buf, items, 0, 14);
+    v->rule.formula1.bytes = buf;
+    v->rule.formula1.tokenBytes = buf.count;
+    Area a{0, 0, 0, 0};
+    AreaArrayAppendCopy(&v->areas, &a);
+    SheetGrid* g = ActiveGrid();
+    GrowArrayAppend(&g->validations, v);
+    RefreshDrawingObjects();
+    i32 arrow = -1;
+    for (i32 i = 0; i < g->drawingObjects.count; ++i)
+        if (u32(g->drawingObjects.data[i]->objectId) == g->dropDownObject) arrow = i;
+    ASSERT_GE(arrow, 0);
+    const RECT button{100, 60, 116, 76};
+    OpenValidationList(CurrentBook, ActiveBook()->activeSheet, arrow, &button);
+    ASSERT_EQ(OpenDropDown.items.count, 3);
+}
+
+TEST_F(Keys, AnOpenDropDownListTakesTheArrowsEnterAndEscape) {
+    Select(0, 0);
+    OpenColourList();
+    Key(VK_DOWN);
+    Key(VK_DOWN);
+    EXPECT_EQ(OpenDropDown.hovered, 1);
+    EXPECT_EQ(Active().row, 0); // the active cell stays
+    Key(VK_RETURN);
+    EXPECT_EQ(OpenDropDown.objectIndex, -1);
+    EXPECT_EQ(Text(0, 0), u"green");
+    EXPECT_EQ(Active().row, 0);
+
+    OpenColourList();
+    EXPECT_EQ(OpenDropDown.hovered, 1); // the cell's own item
+    Key(VK_END);
+    EXPECT_EQ(OpenDropDown.hovered, 2);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(OpenDropDown.objectIndex, -1);
+    EXPECT_EQ(Text(0, 0), u"green");
+    EXPECT_EQ(AppUiState.cellEditMode, 0);
+}
+
+// With a shape selected, Tab and Shift+Tab step through the shapes (past a
+// hidden one), Shift+Space selects no rows, Delete deletes the shape
+// with undo, and Escape deselects.
+TEST_F(Keys, WithAShapeSelectedTheKeysActOnTheShapes) {
+    SheetGrid* g = ActiveGrid();
+    for (i32 i = 0; i < 3; ++i) {
+        DrawingObject* shape = NewDrawingObject();
+        shape->objectType = ObjRectangle;
+        ASSERT_GE(AddDrawingObject(CurrentBook, ActiveBook()->activeSheet, shape, 0), 0);
+    }
+    SetShapeProp(g->drawingObjects.data[1], PropGroupBooleans, GroupHidden);
+    ASSERT_TRUE(IsDrawingObjectHidden(g->drawingObjects.data[1]));
+    Select(3, 3);
+    g->selectedObject = 0;
+    Key(VK_TAB);
+    EXPECT_EQ(g->selectedObject, 2);
+    Key(VK_TAB);
+    EXPECT_EQ(g->selectedObject, 0); // around, past the hidden one
+    Key(VK_TAB, true);
+    EXPECT_EQ(g->selectedObject, 2);
+    EXPECT_EQ(Active().column, 3);
+    Key(VK_SPACE, true); // a space like any other character, no rows
+    EXPECT_EQ(g->selection.lastColumn, 3);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(AppUiState.cellEditMode, 0);
+    SetFocus(MainWindow);
+    g->selectedObject = 2;
+
+    const u32 id = g->drawingObjects.data[2]->shapeId;
+    Key(VK_DELETE);
+    ASSERT_EQ(g->drawingObjects.count, 2);
+    EXPECT_EQ(g->selectedObject, -1);
+    Key('Z', false, true);
+    ASSERT_EQ(g->drawingObjects.count, 3);
+    EXPECT_EQ(g->drawingObjects.data[2]->shapeId, id);
+
+    g->selectedObject = 0;
+    Key(VK_ESCAPE);
+    EXPECT_EQ(g->selectedObject, -1);
 }
 
 } // namespace

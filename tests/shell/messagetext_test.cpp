@@ -144,6 +144,9 @@ TEST_F(LanguageMessages, ThePlatformsDialogsSpeakTheLanguage) {
     EXPECT_EQ(Utf16ToUtf8(PlatformText(u"Something else")), "Something else");
     EXPECT_EQ(Utf16ToUtf8(PlatformText(u"&Next >")), "&Weiter >");
     EXPECT_EQ(Utf16ToUtf8(PlatformText(u"Finish")), "Fertig stellen");
+    // The message boxes' buttons.
+    EXPECT_EQ(Utf16ToUtf8(PlatformText(u"Yes")), "Ja");
+    EXPECT_EQ(Utf16ToUtf8(PlatformText(u"Retry")), "Wiederholen");
 }
 
 // The typed input box refuses an entry of the wrong kind in the interface

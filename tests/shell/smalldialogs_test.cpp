@@ -11,6 +11,7 @@
 #include "grid/mouse.h"
 #include "platform/clipboard.h"
 #include "platform/locale.h"
+#include "formula/compiler.h"
 #include "formula/formulatext.h"
 #include "grid/condformat.h"
 #include "grid/geometry.h"
@@ -276,6 +277,57 @@ TEST_F(ValidationDialog, AWholeNumberRuleIsStoredForTheSelectionAndEnforcedOnEnt
     RunCommand(468);
     Pump();
     EXPECT_EQ(Only()->rule.type, 1u);
+}
+
+// A selection that meets one validation edits that one, wherever the
+// active cell is; one that meets two asks first, and OK replaces both.
+TEST_F(ValidationDialog, ASelectionMeetingSeveralValidationsAsksAndReplacesThemAll) {
+    const auto add = [&](u32 type, Area a, const char16_t* minimum) {
+        DataValidation* v = NewDataValidation();
+        v->rule.type = type;
+        v->rule.op = 0;
+        CompileFormula({0, CurrentBook, ActiveBook()->activeSheet, 0, 0, 1}, minimum, 'V', &v->rule.formula1);
+        CompileFormula({0, CurrentBook, ActiveBook()->activeSheet, 0, 0, 1}, u"=99", 'V', &v->rule.formula2);
+        AreaArrayAppendCopy(&v->areas, &a);
+        GrowArrayAppend(&ActiveGrid()->validations, v);
+    };
+    add(1, Area{0, 1, 0, 0}, u"=10");
+    add(2, Area{2, 2, 0, 0}, u"=0.5");
+    SheetGrid* g = ActiveGrid();
+    // B1:A2 with the active cell at B1: A1's rule is the one edited.
+    g->selection = Area{0, 1, 0, 1};
+    g->activeCell = CellPos{0, 1};
+    DialogRun one;
+    const size_t shown = one.Next();
+    one.Text(1137).Cancel();
+    one.Push(kModalPropertySheet);
+    RunCommand(468);
+    Pump();
+    EXPECT_EQ(Narrow(one.TextOf(shown)), "=10");
+
+    // A1:A3 meets both: Cancel in the question changes nothing.
+    SelectArea({0, 2, 0, 0});
+    TestPushAnswer(kModalMessageBox, IDCANCEL);
+    RunCommand(468);
+    Pump();
+    EXPECT_TRUE(
+        Shown("The selection contains more than one type of validation.\nErase current settings and continue?"));
+    EXPECT_EQ(g->validations.count, 2);
+    // OK: the dialog starts from a new rule, and its rule covers all three.
+    TestPushAnswer(kModalMessageBox, IDOK);
+    DialogRun fresh;
+    const size_t empty = fresh.Next();
+    fresh.Text(1137).Select(1133, 1).Select(1135, 0).SetText(1137, u"1").SetText(1139, u"5").Ok();
+    fresh.Push(kModalPropertySheet);
+    RunCommand(468);
+    Pump();
+    EXPECT_EQ(Narrow(fresh.TextOf(empty)), "");
+    const DataValidation* v = Only();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(TokGetDouble(&v->rule.formula1.bytes, 1), 1);
+    ASSERT_EQ(v->areas.count, 1);
+    EXPECT_EQ(v->areas.data[0]->firstRow, 0);
+    EXPECT_EQ(v->areas.data[0]->lastRow, 2);
 }
 
 TEST_F(ValidationDialog, ListsAreLiteralOrOneRowOrColumnAndShowAsTyped) {

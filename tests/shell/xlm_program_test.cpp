@@ -138,7 +138,7 @@ TEST_F(XlmProgram, AMacroSheetGoesThroughItsFileAndRunsOnlyWhenAllowed) {
         const std::u16string fileName(file.path + 1);
         EXPECT_EQ(NameValue(u"opened"), "=\"" + std::string(fileName.begin(), fileName.end()) + "\"");
         EXPECT_EQ(NameValue(u"keyed"), "(undefined)");
-        EXPECT_EQ(RunMacroShortcutKey(u'Q'), 1);
+        EXPECT_EQ(RunMacroShortcutKey(u'Q', 0), 1);
         EXPECT_EQ(NameValue(u"keyed"), "=2");
         WorkbookArrayFree(&OpenWorkbooks, 1);
         CurrentBook = -1;
@@ -149,7 +149,7 @@ TEST_F(XlmProgram, AMacroSheetGoesThroughItsFileAndRunsOnlyWhenAllowed) {
         ASSERT_TRUE(OpenWorkbookFile(file.path, 0, 1, 1, 0, nullptr));
         Pump();
         EXPECT_EQ(NameValue(u"opened"), "(undefined)");
-        RunMacroShortcutKey(u'q');
+        RunMacroShortcutKey(u'q', 0);
         EXPECT_EQ(NameValue(u"keyed"), "(undefined)");
     }
 }

@@ -3,6 +3,7 @@
 #include "model/host.h"
 #include "model/sheetgrid.h"
 #include "model/sheetlists.h"
+#include "macro/events.h"
 #include "tests/macro/objmodel/objmodel_fixture.h"
 
 namespace {
@@ -69,6 +70,27 @@ TEST_F(Hyperlinks, FollowHandsTheLinkToTheSheetsFollow) {
     };
     for (const MacroCase& c : cases) Check(c);
     EXPECT_EQ(Followed, "http://example.com/a#;mailto:a@b#;Other.xlsx#Sheet1!B2;#Sheet2!C3;");
+}
+
+// The sheet's FollowHyperlink procedure gets the hyperlink alone; its
+// members still reach the link's sheet and range.
+TEST_F(Hyperlinks, TheFollowedLinksTargetAnswersItsMembers) {
+    SetWideString(&Book()->sheets.data[0]->codeName, u"Sheet1");
+    MacroModule* m =
+        AddModule(u"Sheet1",
+                  u"Dim t As String\n"
+                  u"Sub Worksheet_FollowHyperlink(ByVal Target As Hyperlink)\n"
+                  u" t = Target.Address & \"|\" & Target.Range.Address & \"|\" & Target.Range.Parent.Name\n"
+                  u"End Sub\n",
+                  MacroDocumentModule);
+    ASSERT_NE(m, nullptr);
+    Hyperlink* link = NewHyperlink();
+    link->area = Area{1, 1, 1, 1};
+    SetWideString(&link->target, u"http://example.org/");
+    GrowArrayAppend(&Grid()->hyperlinks, link);
+    FireSheetFollowHyperlink(Book(), Book()->sheets.data[0], link);
+    EXPECT_EQ(Narrow(Text(m, u"t")),
+              "http://example.org/|$B$2|" + Narrow(std::u16string(Book()->sheets.data[0]->name)));
 }
 
 } // namespace
