@@ -198,13 +198,18 @@ i32 IndexedMatches(const CriteriaArea* list, i32 count, i64 cols, i64 limit, Gro
     return 1;
 }
 
-// Whether every criterion of list is an equality the range indexes answer.
-// Such criteria over the same ranges in many formulas (a summary of SUMIFS
-// by region and month) go through the indexes first: each formula then
-// reads only the positions its criteria accept, where the columns' blocks
-// would test every row again.  Ranges used once a walk (sliding windows)
-// get no index and go on to the blocks.
+// Whether every criterion of list is an equality the range indexes answer
+// over an area that other formulas of this walk tested too.  Such criteria
+// (a summary of SUMIFS by region and month over whole columns) go through
+// the indexes first: each formula then reads only the positions its
+// criteria accept, where the columns' blocks would test every row again.
+// Areas tested once a walk (sliding windows) go on to the blocks.
 i32 AllTakeIndex(const CriteriaArea* list, i32 count) {
+    i32 shared = 1;
+    // Every area's request is noted, so that the next formula finds them.
+    for (i32 k = 0; k < count; ++k)
+        shared &= RangeIndexSharedInWalk(list[k].book, list[k].sheet, list[k].area) != 0;
+    if (!shared) return 0;
     for (i32 k = 0; k < count; ++k)
         if (!RangeIndexTakesCriterion(list[k].criterion)) return 0;
     return count > 0;

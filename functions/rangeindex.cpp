@@ -23,13 +23,12 @@
 
 namespace {
 
-// An area is indexed from its second request in one walk on, so that a
-// range looked into once a walk (a sliding window) costs one scan, as
-// before: the index would be stale by the next walk anyway.
+// An area is indexed from its second request on, so that a range looked
+// into once costs one scan, as before.
 constexpr i32 UsesBeforeIndex = 2;
-// The areas asked for once in the present walk and not yet indexed, by the
-// hash of their key: a first request makes no index record.  A slot taken
-// over by another area only delays that area's index.
+// The areas asked after once in the present walk (RangeIndexSharedInWalk),
+// by the hash of their key.  A slot taken over by another area only makes
+// that area's next request look like its first.
 constexpr u32 FirstUseSlots = 4096;
 struct FirstUse {
     u64 hash;
@@ -63,7 +62,6 @@ struct RangeIndex {
     i32 book = 0, sheet = 0;
     Area area{};
     i32 uses = 0;
-    u64 usesStore = 0; // the walk (cell store generation) uses counts in
     i32 built = 0;
     u64 store = 0, results = 0;
     i32 cellCount = 0;
@@ -224,13 +222,6 @@ RangeIndex* RangeIndexFor(i32 book, i32 sheet, const Area& area) {
         Key key{book, sheet, area};
         auto found = Indexes->find(key);
         if (found == Indexes->end()) {
-            const u64 hash = KeyHash{}(key);
-            FirstUse& first = FirstUses[hash % FirstUseSlots];
-            if (first.hash != hash || first.store != CellStoreGeneration) {
-                first = FirstUse{hash, CellStoreGeneration};
-                return nullptr;
-            }
-            first = FirstUse{};
             if (HeldPositions + rows * cols > MostPositions) ClearRangeIndexes();
             if (Indexes == nullptr) Indexes = new std::unordered_map<Key, std::unique_ptr<RangeIndex>, KeyHash>();
             auto x = std::make_unique<RangeIndex>();
@@ -238,17 +229,11 @@ RangeIndex* RangeIndexFor(i32 book, i32 sheet, const Area& area) {
             x->sheet = sheet;
             x->area = area;
             x->positions = rows * cols;
-            x->uses = UsesBeforeIndex - 1; // the first use is the one the slot kept
-            x->usesStore = CellStoreGeneration;
             HeldPositions += x->positions;
             found = Indexes->emplace(key, std::move(x)).first;
         }
         RangeIndex* x = found->second.get();
         if (StillGood(x, g)) return x;
-        if (x->usesStore != CellStoreGeneration) {
-            x->usesStore = CellStoreGeneration;
-            x->uses = 0;
-        }
         if (++x->uses < UsesBeforeIndex) return nullptr;
         // Built apart: a calculation on the way may ask for other indexes.
         auto fresh = std::make_unique<RangeIndex>();
@@ -257,7 +242,6 @@ RangeIndex* RangeIndexFor(i32 book, i32 sheet, const Area& area) {
         fresh->area = area;
         fresh->positions = x->positions;
         fresh->uses = x->uses;
-        fresh->usesStore = x->usesStore;
         Build(fresh.get(), g);
         if (Indexes == nullptr) return nullptr;
         auto& slot = (*Indexes)[key];
@@ -268,6 +252,15 @@ RangeIndex* RangeIndexFor(i32 book, i32 sheet, const Area& area) {
         ClearRangeIndexes();
         return nullptr;
     }
+}
+
+i32 RangeIndexSharedInWalk(i32 book, i32 sheet, const Area& area) {
+    if (!RangeIndexesUsable) return 0;
+    const u64 hash = KeyHash{}(Key{book, sheet, area});
+    FirstUse& first = FirstUses[hash % FirstUseSlots];
+    if (first.hash == hash && first.store == CellStoreGeneration) return 1;
+    first = FirstUse{hash, CellStoreGeneration};
+    return 0;
 }
 
 i32 RangeIndexTakesKey(const CellValue* key) {
