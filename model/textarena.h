@@ -18,8 +18,9 @@
 
 #include <cstddef>
 
-#include "model/cellvalue.h"
 #include "platform/wintypes.h"
+
+struct CellValue;
 
 constexpr size_t PackedChunkBytes = size_t(1) << 20;
 // Larger blocks are the heap's.
