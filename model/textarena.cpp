@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <new>
 
-#include <sys/mman.h>
-
 #include "foundation/memory.h"
+#include "platform/largepages.h"
 
 namespace {
 
@@ -23,22 +22,15 @@ static_assert(sizeof(Chunk) <= FirstBlock, "a chunk's header outgrew its room");
 
 std::atomic<i64> ChunksHeld{0};
 
-// The chunks are mapped from the system apart from the heap: a heap block
-// aligned to its own size leaves a gap beside it that little else fills.
-void* MapChunk() {
-    void* m = mmap(nullptr, PackedChunkBytes * 2, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (m == MAP_FAILED) return nullptr;
-    const uintptr_t at = uintptr_t(m), start = (at + PackedChunkBytes - 1) & ~uintptr_t(PackedChunkBytes - 1);
-    if (start > at) munmap(m, start - at);
-    const uintptr_t end = start + PackedChunkBytes, mappedEnd = at + PackedChunkBytes * 2;
-    if (mappedEnd > end) munmap(reinterpret_cast<void*>(end), mappedEnd - end);
-    return reinterpret_cast<void*>(start);
-}
+// The chunks are mapped apart from the heap (a heap block aligned to its
+// own size leaves a gap beside it that little else fills), on huge pages
+// where the kernel gives them, as the cells' records are.
+void* MapChunk() { return MapAlignedBlock(PackedChunkBytes, 1); }
 
 void Drop(Chunk* c, u32 n) {
     if (c->live.fetch_sub(n, std::memory_order_acq_rel) == n) {
         c->~Chunk();
-        munmap(c, PackedChunkBytes);
+        UnmapAlignedBlock(c, PackedChunkBytes);
         ChunksHeld.fetch_sub(1, std::memory_order_relaxed);
     }
 }

@@ -22,7 +22,7 @@
 
 struct CellValue;
 
-constexpr size_t PackedChunkBytes = size_t(1) << 20;
+constexpr size_t PackedChunkBytes = size_t(2) << 20;
 // Larger blocks are the heap's.
 constexpr u32 PackedBlockMost = 512;
 

@@ -62,7 +62,7 @@ TEST(PackedText, BehavesAsACountedText) {
 
 TEST(PackedText, ChunksGoBackWithTheirLastText) {
     const i64 held = PackedChunksHeld();
-    const i32 count = 150000; // several chunks
+    const i32 count = 400000; // several chunks
     std::vector<CellValue> values(count);
     for (i32 k = 0; k < count; ++k) {
         const std::u16string t = Numbered(k);
