@@ -198,6 +198,19 @@ i32 IndexedMatches(const CriteriaArea* list, i32 count, i64 cols, i64 limit, Gro
     return 1;
 }
 
+// Whether a criterion may be an equality: the quick refusal of the others,
+// before any area is noted.
+i32 MayBeEquality(const CellValue* c) {
+    if (c->tag == ValNumber || c->tag == ValBoolean) return 1;
+    if (c->tag != ValString) return 0;
+    // A comparison (full-width signs too) or a pattern is refused at once.
+    const char16_t first = c->text[0];
+    if (first == u'<' || first == u'>' || first == u'\uFF1C' || first == u'\uFF1E') return 0;
+    for (const char16_t* p = c->text; *p; ++p)
+        if (*p == u'*' || *p == u'?' || *p == u'~') return 0;
+    return 1;
+}
+
 // Whether every criterion of list is an equality the range indexes answer
 // over an area that other formulas of this walk tested too.  Such criteria
 // (a summary of SUMIFS by region and month over whole columns) go through
@@ -205,6 +218,8 @@ i32 IndexedMatches(const CriteriaArea* list, i32 count, i64 cols, i64 limit, Gro
 // criteria accept, where the columns' blocks would test every row again.
 // Areas tested once a walk (sliding windows) go on to the blocks.
 i32 AllTakeIndex(const CriteriaArea* list, i32 count) {
+    for (i32 k = 0; k < count; ++k)
+        if (!MayBeEquality(list[k].criterion)) return 0;
     i32 shared = 1;
     // Every area's request is noted, so that the next formula finds them.
     for (i32 k = 0; k < count; ++k)
