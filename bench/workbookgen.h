@@ -12,6 +12,11 @@
 //               the first of a column referring to the last of the one before
 //   grid(n)     n rows of four numbers and =A*B+C-D/2
 //   wide(n)     n rows x 10 values, half numbers, half short shared texts
+//   criteria(n) n rows of a region text, a month date and an amount; 8 x 24
+//               rows of SUMIFS, COUNTIFS and AVERAGEIFS whose criteria are
+//               references to a region text and a month date
+//   distinct(n) n rows x 10 values, half numbers, half distinct short texts
+//               written as inline strings
 #pragma once
 
 #include <unistd.h>
@@ -73,6 +78,10 @@ struct SheetXml {
         char buf[64];
         snprintf(buf, sizeof buf, "%.17g", v);
         x += "<c r=\"" + CellName(col, row) + "\"><v>" + buf + "</v></c>";
+    }
+    // t is XML-escaped by the caller.
+    void InlineText(int col, const std::string& t) {
+        x += "<c r=\"" + CellName(col, row) + "\" t=\"inlineStr\"><is><t>" + t + "</t></is></c>";
     }
     void Text(int col, Strings* s, const std::string& t) {
         x += "<c r=\"" + CellName(col, row) + "\" t=\"s\"><v>" + std::to_string(s->Id(t)) + "</v></c>";
@@ -314,6 +323,89 @@ inline const char16_t* WideWorkbook(int rows) {
                 s.Number(c, r * 10 + c + 0.25);
             else
                 s.Text(c, &strings, "text " + std::to_string((r * 7 + c) % 5000));
+        }
+    }
+    std::vector<std::string> sheets{s.Finish()};
+    WritePackage(path.c_str(), {"Sheet1"}, &sheets, strings);
+    return made.emplace(rows, path).first->second.c_str();
+}
+
+constexpr int CriteriaRegions = 8;
+constexpr int CriteriaMonths = 24;
+inline const char* const RegionNames[CriteriaRegions] = {"North", "South",   "East",      "West",
+                                                         "Coast", "Central", "Highlands", "Islands"};
+
+// The serial date of the first day of month m counted from January 2023.
+inline int MonthStart(int m) {
+    static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int serial = 44927; // 2023-01-01
+    for (int k = 0; k < m; ++k) serial += days[k % 12] + (k % 12 == 1 && (2023 + k / 12) % 4 == 0);
+    return serial;
+}
+
+// Sheets Data (A region, B month, C amount) and Summary: one row for each
+// region and month (A the region, B the month's date) with C SUMIFS, D
+// COUNTIFS and E AVERAGEIFS of the amounts of that region and month.
+inline const char16_t* CriteriaWorkbook(int rows) {
+    static std::map<int, std::u16string> made;
+    auto found = made.find(rows);
+    if (found != made.end()) return found->second.c_str();
+    std::u16string path = u"\\criteria";
+    for (char ch : std::to_string(rows)) path += char16_t(ch);
+    path += u".xlsx";
+    Rng rng;
+    Strings strings;
+    SheetXml data, summary;
+    data.Row(0);
+    data.Text(0, &strings, "Region");
+    data.Text(1, &strings, "Month");
+    data.Text(2, &strings, "Amount");
+    for (int r = 1; r <= rows; ++r) {
+        data.Row(r);
+        data.Text(0, &strings, RegionNames[rng.Below(CriteriaRegions)]);
+        data.Number(1, MonthStart(rng.Below(CriteriaMonths)));
+        data.Number(2, 1 + rng.Below(100000) / 100.0);
+    }
+    const std::string last = std::to_string(rows + 1);
+    const std::string amount = "Data!$C$2:$C$" + last, region = "Data!$A$2:$A$" + last,
+                      month = "Data!$B$2:$B$" + last;
+    int r = 0;
+    for (int g = 0; g < CriteriaRegions; ++g)
+        for (int m = 0; m < CriteriaMonths; ++m, ++r) {
+            const std::string n = std::to_string(r + 1);
+            const std::string pairs = region + ",A" + n + "," + month + ",B" + n;
+            summary.Row(r);
+            summary.Text(0, &strings, RegionNames[g]);
+            summary.Number(1, MonthStart(m));
+            summary.Formula(2, "SUMIFS(" + amount + "," + pairs + ")");
+            summary.Formula(3, "COUNTIFS(" + pairs + ")");
+            summary.Formula(4, "AVERAGEIFS(" + amount + "," + pairs + ")");
+        }
+    std::vector<std::string> sheets{data.Finish(), summary.Finish()};
+    WritePackage(path.c_str(), {"Data", "Summary"}, &sheets, strings);
+    return made.emplace(rows, path).first->second.c_str();
+}
+
+// The distinct text of row r, column c: short, and no two the same.
+inline std::string DistinctText(int r, int c) { return "t" + std::to_string(r) + "-" + std::to_string(c); }
+
+inline const char16_t* DistinctWorkbook(int rows) {
+    static std::map<int, std::u16string> made;
+    auto found = made.find(rows);
+    if (found != made.end()) return found->second.c_str();
+    std::u16string path = u"\\distinct";
+    for (char ch : std::to_string(rows)) path += char16_t(ch);
+    path += u".xlsx";
+    Strings strings;
+    SheetXml s;
+    s.x.reserve(size_t(rows) * 500);
+    for (int r = 0; r < rows; ++r) {
+        s.Row(r);
+        for (int c = 0; c < 10; ++c) {
+            if (c % 2 == 0)
+                s.Number(c, r * 10 + c + 0.25);
+            else
+                s.InlineText(c, DistinctText(r, c));
         }
     }
     std::vector<std::string> sheets{s.Finish()};

@@ -29,6 +29,7 @@
 #include "model/cellblocks.h"
 #include "model/coercion.h"
 #include "model/formulaarena.h"
+#include "model/textarena.h"
 #include "model/workbook.h"
 #include "platform/largepages.h"
 
@@ -176,8 +177,7 @@ double CellHeapBytes(const Cell* c) {
                                               : double(malloc_usable_size(const_cast<Cell*>(c))) + sizeof(size_t);
     double b = sizeof(Cell*) + record;
     if (c->value.tag == ValString) {
-        void* block = const_cast<void*>(ValueTextBlock(c->value.text));
-        b += (double(malloc_usable_size(block)) + sizeof(size_t)) / double(ValueTextHolders(c->value.text));
+        b += double(ValueTextBytes(c->value.text)) / double(ValueTextHolders(c->value.text));
     }
     return b;
 }

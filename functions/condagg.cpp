@@ -198,6 +198,38 @@ i32 IndexedMatches(const CriteriaArea* list, i32 count, i64 cols, i64 limit, Gro
     return 1;
 }
 
+// Whether a criterion may be an equality: the quick refusal of the others,
+// before any area is noted.
+i32 MayBeEquality(const CellValue* c) {
+    if (c->tag == ValNumber || c->tag == ValBoolean) return 1;
+    if (c->tag != ValString) return 0;
+    // A comparison (full-width signs too) or a pattern is refused at once.
+    const char16_t first = c->text[0];
+    if (first == u'<' || first == u'>' || first == u'\uFF1C' || first == u'\uFF1E') return 0;
+    for (const char16_t* p = c->text; *p; ++p)
+        if (*p == u'*' || *p == u'?' || *p == u'~') return 0;
+    return 1;
+}
+
+// Whether every criterion of list is an equality the range indexes answer
+// over an area that other formulas of this walk tested too.  Such criteria
+// (a summary of SUMIFS by region and month over whole columns) go through
+// the indexes first: each formula then reads only the positions its
+// criteria accept, where the columns' blocks would test every row again.
+// Areas tested once a walk (sliding windows) go on to the blocks.
+i32 AllTakeIndex(const CriteriaArea* list, i32 count) {
+    for (i32 k = 0; k < count; ++k)
+        if (!MayBeEquality(list[k].criterion)) return 0;
+    i32 shared = 1;
+    // Every area's request is noted, so that the next formula finds them.
+    for (i32 k = 0; k < count; ++k)
+        shared &= RangeIndexSharedInWalk(list[k].book, list[k].sheet, list[k].area) != 0;
+    if (!shared) return 0;
+    for (i32 k = 0; k < count; ++k)
+        if (!RangeIndexTakesCriterion(list[k].criterion)) return 0;
+    return count > 0;
+}
+
 // PreparePairs without the copies: the pairs' areas and criteria in list.
 // 1, or 0 with the error set as PreparePairs sets it, or -1 when an area is
 // one only the scan reads (it reports that area's error).
@@ -634,6 +666,14 @@ void FnCOUNTIFS(CellValue* args, i32 argc, CellValue* result, const EvalContext*
         i32 k = PairAreas({args, argc, result, ctx}, 0, last, &indexed, list, &count);
         if (k == 0) return;
         if (k == 1 && i64(indexed.rmin) * indexed.cols < 1) return SetNumber(result, 0);
+        const i32 indexFirst = k == 1 && count > 1 && AllTakeIndex(list, count);
+        if (indexFirst) {
+            GrowArray<i64> hits{};
+            i32 ok = IndexedMatches(list, count, indexed.cols, i64(indexed.rmin) * indexed.cols, &hits);
+            i32 n = hits.count;
+            GrowArrayClearPlain(&hits, 1);
+            if (ok) return SetNumber(result, n);
+        }
         if (k == 1 && count == 1) {
             const Area& a = list[0].area;
             i64 n = 0;
@@ -658,7 +698,8 @@ void FnCOUNTIFS(CellValue* args, i32 argc, CellValue* result, const EvalContext*
             }
         }
         GrowArray<i64> hits{};
-        i32 ok = k == 1 && IndexedMatches(list, count, indexed.cols, i64(indexed.rmin) * indexed.cols, &hits);
+        i32 ok = k == 1 && !indexFirst &&
+                 IndexedMatches(list, count, indexed.cols, i64(indexed.rmin) * indexed.cols, &hits);
         i32 n = hits.count;
         GrowArrayClearPlain(&hits, 1);
         if (ok) return SetNumber(result, n);
@@ -755,6 +796,33 @@ void FnAVERAGEIFS(CellValue* args, i32 argc, CellValue* result, const EvalContex
         i32 k = PairAreas({args, argc, result, ctx}, 1, last0, &indexed, list, &count);
         if (k == 0) return;
         if (k == 1 && i64(indexed.rmin) * indexed.cols < 1) return SetErrDivZero(result);
+        // The average of the numbers at the positions every criterion
+        // accepts, through the range indexes: 1 when they served.
+        auto throughIndexes = [&]() {
+            GrowArray<i64> hits{};
+            if (!IndexedMatches(list, count, indexed.cols, i64(indexed.rmin) * indexed.cols, &hits)) {
+                GrowArrayClearPlain(&hits, 1);
+                return 0;
+            }
+            double s = 0;
+            i32 n = 0;
+            for (i32 i = 0; i < hits.count; ++i) {
+                double x;
+                if (!NumberAt(book, sheet, limited.firstRow + i32(hits.data[i] / indexed.cols),
+                              limited.firstColumn + i32(hits.data[i] % indexed.cols), &x))
+                    continue;
+                s = x + s;
+                ++n;
+            }
+            GrowArrayClearPlain(&hits, 1);
+            if (n == 0)
+                SetErrDivZero(result);
+            else
+                SetNumber(result, s / n);
+            return 1;
+        };
+        const i32 indexFirst = k == 1 && AllTakeIndex(list, count);
+        if (indexFirst && throughIndexes()) return;
         if (k == 1) {
             std::vector<u8> all;
             double s = 0;
@@ -780,23 +848,7 @@ void FnAVERAGEIFS(CellValue* args, i32 argc, CellValue* result, const EvalContex
                 return SetNumber(result, s / n);
             }
         }
-        GrowArray<i64> hits{};
-        if (k == 1 && IndexedMatches(list, count, indexed.cols, i64(indexed.rmin) * indexed.cols, &hits)) {
-            double s = 0;
-            i32 n = 0;
-            for (i32 i = 0; i < hits.count; ++i) {
-                double x;
-                if (!NumberAt(book, sheet, limited.firstRow + i32(hits.data[i] / indexed.cols),
-                              limited.firstColumn + i32(hits.data[i] % indexed.cols), &x))
-                    continue;
-                s = x + s;
-                ++n;
-            }
-            GrowArrayClearPlain(&hits, 1);
-            if (n == 0) return SetErrDivZero(result);
-            return SetNumber(result, s / n);
-        }
-        GrowArrayClearPlain(&hits, 1);
+        if (k == 1 && !indexFirst && throughIndexes()) return;
     }
     CellValue avg{};
     if (!RangeArray(book, sheet, limited, &avg, result)) return ClearValue(&avg);
@@ -927,6 +979,33 @@ void IfsFamily(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
             list[k] = CriteriaArea{ranges[k].book, ranges[k].sheet,
                                    Area{a.firstRow, a.firstRow + n - 1, a.firstColumn, a.lastColumn}, &args[2 * k + 2]};
         }
+        // The aggregate of the numbers at the positions every criterion
+        // accepts, through the range indexes: 1 when they served.
+        auto throughIndexes = [&]() {
+            GrowArray<i64> hits{};
+            if (!IndexedMatches(list, pairs, cols, i64(n) * cols, &hits)) {
+                GrowArrayClearPlain(&hits, 1);
+                return 0;
+            }
+            double acc = 0;
+            i32 counted = 0;
+            for (i32 i = 0; i < hits.count; ++i) {
+                double x;
+                if (!NumberAt(first.book, first.sheet, first.area.firstRow + i32(hits.data[i] / cols),
+                              first.area.firstColumn + i32(hits.data[i] % cols), &x))
+                    continue;
+                if (agg == AggSum)
+                    acc += x;
+                else if (!counted || (agg == AggMax ? x > acc : x < acc))
+                    acc = x;
+                counted = 1;
+            }
+            GrowArrayClearPlain(&hits, 1);
+            SetNumber(result, counted ? acc : 0);
+            return 1;
+        };
+        const i32 indexFirst = AllTakeIndex(list, pairs);
+        if (indexFirst && throughIndexes()) return;
         {
             std::vector<u8> all;
             double acc = 0;
@@ -953,25 +1032,7 @@ void IfsFamily(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
             }
             if (served) return SetNumber(result, counted ? acc : 0);
         }
-        GrowArray<i64> hits{};
-        if (IndexedMatches(list, pairs, cols, i64(n) * cols, &hits)) {
-            double acc = 0;
-            i32 counted = 0;
-            for (i32 i = 0; i < hits.count; ++i) {
-                double x;
-                if (!NumberAt(first.book, first.sheet, first.area.firstRow + i32(hits.data[i] / cols),
-                              first.area.firstColumn + i32(hits.data[i] % cols), &x))
-                    continue;
-                if (agg == AggSum)
-                    acc += x;
-                else if (!counted || (agg == AggMax ? x > acc : x < acc))
-                    acc = x;
-                counted = 1;
-            }
-            GrowArrayClearPlain(&hits, 1);
-            return SetNumber(result, counted ? acc : 0);
-        }
-        GrowArrayClearPlain(&hits, 1);
+        if (!indexFirst && throughIndexes()) return;
     }
     // Only the first n rows are ever examined, so only they are read.
     CellValue values{};

@@ -159,6 +159,7 @@ struct PreparedText {
     CompareOp op;
     const char16_t* o;
     Operand operand;
+    i32 tn, on; // the lengths of t and o
 };
 
 void PrepareText(const CellValue* criterion, PreparedText* p) {
@@ -166,6 +167,8 @@ void PrepareText(const CellValue* criterion, PreparedText* p) {
     i32 len = 0;
     p->op = ReadOperator(p->t, &len);
     p->o = p->t + len;
+    p->tn = i32(wcslen(p->t));
+    p->on = p->tn - len;
     p->operand = Operand{};
     if (p->op == CmpNone) {
         if (p->t[0]) ReadOperand(p->t, &p->operand);
@@ -184,9 +187,9 @@ i32 MatchText(const PreparedText& p, const CellValue* v, i32 prefix) {
         if (!t[0]) return v->tag == ValEmpty || (v->tag == ValString && !v->text[0]);
         if (v->tag != ValString)
             return (v->tag == ValNumber || v->tag == ValBoolean || v->tag == ValError) && EqualsOperand(v, &operand);
-        if (WildcardMatch(t, v->text)) return 1;
-        double a, b;
-        if (ParseNumberText(t, &a) && ParseNumberText(v->text, &b) && ApproxEqual(a, b)) return 1;
+        if (WildcardSpan<Fold>(t, p.tn, v->text, i32(wcslen(v->text)))) return 1;
+        // The criterion was read as a number once, in PrepareText.
+        if (operand.kind == OpNumber && TextReadsAs(v->text, operand.number)) return 1;
         if (prefix) {
             i32 n = i32(wcslen(t));
             i32 endsStar = n > 0 && t[n - 1] == u'*' && !(n > 1 && t[n - 2] == u'~');
@@ -206,15 +209,14 @@ i32 MatchText(const PreparedText& p, const CellValue* v, i32 prefix) {
     if (op == CmpEq && !o[0]) return v->tag == ValEmpty;
     if (op == CmpNe && !o[0]) return v->tag != ValEmpty;
     if (op == CmpEq) {
-        if (v->tag == ValString && operand.kind != OpText) {
-            double a, b;
-            return ParseNumberText(o, &a) && ParseNumberText(v->text, &b) && ApproxEqual(a, b);
-        }
+        if (v->tag == ValString && operand.kind != OpText)
+            return operand.kind == OpNumber && TextReadsAs(v->text, operand.number);
         return EqualsOperand(v, &operand);
     }
     if (op == CmpNe) {
         if (v->tag == ValEmpty) return 1;
-        if (v->tag == ValString) return operand.kind != OpText || !WildcardMatch(o, v->text);
+        if (v->tag == ValString)
+            return operand.kind != OpText || !WildcardSpan<Fold>(o, p.on, v->text, i32(wcslen(v->text)));
         if (v->tag == ValNumber || v->tag == ValBoolean || v->tag == ValError) return !EqualsOperand(v, &operand);
         return 0;
     }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -24,6 +26,15 @@ namespace {
 // An area is indexed from its second request on, so that a range looked
 // into once costs one scan, as before.
 constexpr i32 UsesBeforeIndex = 2;
+// The areas asked after once in the present walk (RangeIndexSharedInWalk),
+// by the hash of their key.  A slot taken over by another area only makes
+// that area's next request look like its first.
+constexpr u32 FirstUseSlots = 4096;
+struct FirstUse {
+    u64 hash;
+    u64 store;
+};
+FirstUse FirstUses[FirstUseSlots];
 // Areas this small are scanned.
 constexpr i64 SmallestIndexed = 32;
 // The index stamps each column of an area; wider areas are scanned.
@@ -91,6 +102,18 @@ i32 StillGood(const RangeIndex* x, const SheetGrid* g) {
            x->results == AreaResultStamp(x->book, x->sheet, x->area);
 }
 
+// The index of the first cell at or after (row, col), from index i on (at
+// or before it): a few steps, else a binary search.
+i32 SkipTo(const CellArray* cells, i32 i, i32 row, i32 col) {
+    for (i32 step = 0; step < 8 && i < cells->count; ++step, ++i) {
+        const Cell* c = cells->data[i];
+        if (c->row > row || (c->row == row && c->column >= col)) return i;
+    }
+    if (i >= cells->count) return i;
+    FindCellIndex(cells, row, col, &i);
+    return i;
+}
+
 // Reads the area as the array conversion does (formula cells calculated
 // first, row by row) into the index.
 void Build(RangeIndex* x, SheetGrid* g) {
@@ -105,30 +128,47 @@ void Build(RangeIndex* x, SheetGrid* g) {
     x->loweredBuilt = 0;
     x->booleans[0].clear();
     x->booleans[1].clear();
-    for (i32 r = a.firstRow; r <= a.lastRow; ++r) {
-        i32 begin = 0, end = 0;
-        FindCellIndex(&g->cells, r, a.firstColumn, &begin);
-        if (begin >= g->cells.count) break;
-        FindCellIndex(&g->cells, r, a.lastColumn + 1, &end);
-        for (i32 i = begin; i < end && i < g->cells.count; ++i) {
-            Cell* cell = g->cells.data[i];
-            if (cell->row != r || cell->column < a.firstColumn || cell->column > a.lastColumn) continue;
-            if (cell->calcState < CalcDone && CellHasFormulaFast(cell))
-                Engine.EnsureCellCalculated(x->book, x->sheet, cell);
-            const i64 pos = i64(r - a.firstRow) * cols + (cell->column - a.firstColumn);
-            const CellValue* v = &cell->value;
-            switch (v->tag) {
-                case ValNumber: x->numbers.emplace_back(v->number, pos); break;
-                case ValString: {
-                    i32 n = i32(wcslen(v->text));
-                    x->folded[Folded(v->text, n)].push_back(pos);
-                    x->texts.emplace_back(pos, v->text);
-                    break;
-                }
-                case ValBoolean: x->booleans[v->boolean != 0].push_back(pos); break;
-                default: break;
-            }
+    // One pass along the sheet's cells from the area's first: the cells of a
+    // row beside the area are stepped over, and a binary search is made only
+    // where the step would be long.
+    CellArray* cells = &g->cells;
+    i32 i = 0;
+    FindCellIndex(cells, a.firstRow, a.firstColumn, &i);
+    while (i < cells->count) {
+        Cell* cell = cells->data[i];
+        const i32 r = cell->row;
+        if (r > a.lastRow) break;
+        if (cell->column < a.firstColumn || cell->column > a.lastColumn) {
+            // On to (r, firstColumn) or to the next row's first column.
+            const i32 row = cell->column < a.firstColumn ? r : r + 1;
+            if (row > a.lastRow) break;
+            i = SkipTo(cells, i, row, a.firstColumn);
+            continue;
         }
+        const i32 count = cells->count;
+        const u64 store = CellStoreGeneration;
+        if (cell->calcState < CalcDone && CellHasFormulaFast(cell)) {
+            Engine.EnsureCellCalculated(x->book, x->sheet, cell);
+            // A calculation that moved the cells: the cell's place found
+            // again (the records stay where they are).
+            if ((cells->count != count || CellStoreGeneration != store) &&
+                !FindCellIndex(cells, r, cell->column, &i))
+                continue;
+        }
+        const i64 pos = i64(r - a.firstRow) * cols + (cell->column - a.firstColumn);
+        const CellValue* v = &cell->value;
+        switch (v->tag) {
+            case ValNumber: x->numbers.emplace_back(v->number, pos); break;
+            case ValString: {
+                i32 n = i32(wcslen(v->text));
+                x->folded[Folded(v->text, n)].push_back(pos);
+                x->texts.emplace_back(pos, v->text);
+                break;
+            }
+            case ValBoolean: x->booleans[v->boolean != 0].push_back(pos); break;
+            default: break;
+        }
+        ++i;
     }
     std::sort(x->numbers.begin(), x->numbers.end());
     x->store = CellStoreGeneration;
@@ -138,12 +178,20 @@ void Build(RangeIndex* x, SheetGrid* g) {
 }
 
 // The texts of the cells live in the cells: they are read only while the
-// index is good, which is while no cell of the area changed.
+// index is good, which is while no cell of the area changed.  Each distinct
+// text is read once (a column of a few month or category texts repeats
+// them thousands of times, and reading a text as a date is slow).
 void BuildNumberTexts(RangeIndex* x) {
     if (x->numberTextsBuilt) return;
+    struct Reading {
+        i32 reads;
+        double number;
+    };
+    std::unordered_map<std::u16string_view, Reading> read;
     for (const auto& [pos, text] : x->texts) {
-        double y;
-        if (ParseNumberText(text, &y)) x->numberTexts.emplace_back(y, pos);
+        auto [it, added] = read.try_emplace(std::u16string_view(text), Reading{0, 0});
+        if (added) it->second.reads = ParseNumberText(text, &it->second.number) != 0;
+        if (it->second.reads) x->numberTexts.emplace_back(it->second.number, pos);
     }
     std::sort(x->numberTexts.begin(), x->numberTexts.end());
     x->numberTextsBuilt = 1;
@@ -206,6 +254,15 @@ RangeIndex* RangeIndexFor(i32 book, i32 sheet, const Area& area) {
     }
 }
 
+i32 RangeIndexSharedInWalk(i32 book, i32 sheet, const Area& area) {
+    if (!RangeIndexesUsable) return 0;
+    const u64 hash = KeyHash{}(Key{book, sheet, area});
+    FirstUse& first = FirstUses[hash % FirstUseSlots];
+    if (first.hash == hash && first.store == CellStoreGeneration) return 1;
+    first = FirstUse{hash, CellStoreGeneration};
+    return 0;
+}
+
 i32 RangeIndexTakesKey(const CellValue* key) {
     if (key->tag == ValNumber || key->tag == ValBoolean) return 1;
     if (key->tag != ValString) return 0;
@@ -258,28 +315,47 @@ i32 RangeIndexCriterionPositions(RangeIndex* x, const CellValue* criterion, i64 
     if (!ReadCriterionEquality(criterion, &eq)) return 0;
     out->count = 0;
     try {
+        // Each kind's positions are one ascending run (the numbers' once
+        // sorted, as equal numbers may differ within the tolerance); the
+        // runs are merged.
         std::vector<i64> found;
-        if (eq.numbers) ForEqualNumbers(x->numbers, eq.number, [&](i64 p) { found.push_back(p); });
+        size_t runs[5] = {0};
+        i32 nruns = 0;
+        auto endRun = [&](i32 mayBeUnsorted) {
+            const auto from = found.begin() + std::ptrdiff_t(runs[nruns]);
+            if (from == found.end()) return;
+            if (mayBeUnsorted && !std::is_sorted(from, found.end())) std::sort(from, found.end());
+            runs[++nruns] = found.size();
+        };
+        if (eq.numbers) {
+            ForEqualNumbers(x->numbers, eq.number, [&](i64 p) { found.push_back(p); });
+            endRun(1);
+        }
         if (eq.numberTexts) {
             BuildNumberTexts(x);
             ForEqualNumbers(x->numberTexts, eq.number, [&](i64 p) { found.push_back(p); });
+            endRun(1);
         }
         if (eq.text != nullptr) {
             auto it = x->folded.find(Folded(eq.text, eq.textLength));
             if (it != x->folded.end()) found.insert(found.end(), it->second.begin(), it->second.end());
+            endRun(0);
         }
         if (eq.boolean >= 0) {
             const std::vector<i64>& list = x->booleans[eq.boolean];
             found.insert(found.end(), list.begin(), list.end());
+            endRun(0);
         }
+        for (i32 k = 2; k <= nruns; ++k)
+            std::inplace_merge(found.begin(), found.begin() + std::ptrdiff_t(runs[k - 1]),
+                               found.begin() + std::ptrdiff_t(runs[k]));
         // A text can be both equal to the criterion's text and read as its
         // number: positions are kept once.
-        std::sort(found.begin(), found.end());
-        found.erase(std::unique(found.begin(), found.end()), found.end());
-        for (i64 p : found) {
-            if (p >= limit) break;
-            if (!GrowArrayAppend(out, p)) return 0;
-        }
+        if (nruns > 1) found.erase(std::unique(found.begin(), found.end()), found.end());
+        const i32 n = i32(std::lower_bound(found.begin(), found.end(), limit) - found.begin());
+        if (n > 0 && !GrowArrayReserve(out, n)) return 0;
+        if (n > 0) memcpy(out->data, found.data(), size_t(n) * sizeof(i64));
+        out->count = n;
         return 1;
     } catch (const std::bad_alloc&) {
         return 0;
@@ -290,4 +366,5 @@ void ClearRangeIndexes() {
     delete Indexes;
     Indexes = nullptr;
     HeldPositions = 0;
+    for (FirstUse& f : FirstUses) f = FirstUse{};
 }

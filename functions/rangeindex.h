@@ -24,6 +24,11 @@ struct RangeIndex;
 // stale; null when indexes may not be used now or the area is not one to
 // index.  The pointer is good until the next call.
 RangeIndex* RangeIndexFor(i32 book, i32 sheet, const Area& area);
+// Whether the area was asked after here before in the present walk (its
+// request is noted otherwise): an area that many formulas of one walk test
+// (a summary's whole columns) is worth its index, one that each formula
+// tests once (a sliding window) is not.  No index is made.
+i32 RangeIndexSharedInWalk(i32 book, i32 sheet, const Area& area);
 // Whether key is one an index finds: a number, a boolean, or a text without
 // wildcard characters.
 i32 RangeIndexTakesKey(const CellValue* key);

@@ -1,6 +1,8 @@
 // CellValue construction, ownership, comparison and the exchange records.
 #include "model/cellvalue.h"
 
+#include <malloc.h>
+
 #include <cmath>
 #include <cstring>
 
@@ -9,6 +11,7 @@
 #include "foundation/memory.h"
 #include "foundation/numcompare.h"
 #include "model/lexer_number.h"
+#include "model/textarena.h"
 #include "model/textrecognition.h"
 #include "platform/codepage.h"
 #include "platform/wcrt.h"
@@ -27,7 +30,8 @@ void FreeValue(CellValue** slot) {
 
 // A counted text: the header, then the units and the terminator.  The
 // holder count stops at its largest value; a copy made then gets a block
-// of its own.
+// of its own.  The length's top bit marks a block packed in a chunk of
+// model/textarena.h (the length itself is far below it).
 namespace {
 struct TextHeader {
     u32 holders;
@@ -35,9 +39,17 @@ struct TextHeader {
 };
 constexpr u32 MaxTextHolders = 0xFFFFFFFFu;
 constexpr u32 MaxTextLength = (0x7FFFFFFFu - sizeof(TextHeader)) / sizeof(char16_t) - 1;
+constexpr u32 PackedText = 0x80000000u;
 
 TextHeader* HeaderOf(const char16_t* text) {
     return reinterpret_cast<TextHeader*>(reinterpret_cast<u8*>(const_cast<char16_t*>(text)) - sizeof(TextHeader));
+}
+u32 LengthOf(const TextHeader* h) { return h->length & ~PackedText; }
+void FreeTextBlock(TextHeader* h) {
+    if (h->length & PackedText)
+        GiveBackPackedBlock(h);
+    else
+        FreeBlock(&h);
 }
 } // namespace
 
@@ -62,6 +74,15 @@ char16_t* ResizeValueText(char16_t* text, u32 n) {
         return nullptr;
     }
     TextHeader* h = HeaderOf(text);
+    if (h->length & PackedText) {
+        // A packed block does not grow: the units go to a heap block.
+        char16_t* grown = NewValueText(n);
+        if (grown == nullptr) return nullptr;
+        const u32 kept = LengthOf(h) < n ? LengthOf(h) : n;
+        if (kept > 0) memcpy(grown, text, size_t(kept) * sizeof(char16_t));
+        FreeTextBlock(h);
+        return grown;
+    }
     if (!ReallocBlock(&h, u32(sizeof(TextHeader) + (n + 1) * sizeof(char16_t)))) return nullptr;
     h->length = n;
     char16_t* grown = reinterpret_cast<char16_t*>(h + 1);
@@ -72,7 +93,7 @@ char16_t* ResizeValueText(char16_t* text, u32 n) {
 char16_t* ValueTextWritable(CellValue* v) {
     if (v->tag != ValString) return nullptr;
     TextHeader* h = HeaderOf(v->text);
-    if (h->holders > 1) SetStringN(v, v->text, h->length);
+    if (h->holders > 1) SetStringN(v, v->text, LengthOf(h));
     return v->tag == ValString ? const_cast<char16_t*>(v->text) : nullptr;
 }
 
@@ -80,12 +101,17 @@ void FreeValueText(char16_t** counted) {
     if (*counted == nullptr) return;
     TextHeader* h = HeaderOf(*counted);
     *counted = nullptr;
-    if (--h->holders == 0) FreeBlock(&h);
+    if (--h->holders == 0) FreeTextBlock(h);
 }
 
 u32 ValueTextHolders(const char16_t* text) { return HeaderOf(text)->holders; }
 const void* ValueTextBlock(const char16_t* text) { return HeaderOf(text); }
-u32 ValueTextLength(const char16_t* text) { return HeaderOf(text)->length; }
+u32 ValueTextLength(const char16_t* text) { return LengthOf(HeaderOf(text)); }
+u32 ValueTextBytes(const char16_t* text) {
+    const TextHeader* h = HeaderOf(text);
+    if (h->length & PackedText) return (u32(sizeof(TextHeader) + (LengthOf(h) + 1) * sizeof(char16_t)) + 7) & ~7u;
+    return u32(malloc_usable_size(const_cast<TextHeader*>(h)) + sizeof(size_t));
+}
 
 void SetStringCounted(CellValue* v, char16_t* counted) {
     ClearValue(v);
@@ -177,7 +203,7 @@ void CopyOwnedValue(CellValue* dst, const CellValue* src) {
         case ValString: {
             TextHeader* h = HeaderOf(src->text);
             if (h->holders == MaxTextHolders) {
-                SetStringN(dst, src->text, h->length);
+                SetStringN(dst, src->text, LengthOf(h));
                 break;
             }
             ++h->holders;
@@ -239,6 +265,25 @@ void SetString(CellValue* v, const char16_t* text) {
 void SetStringN(CellValue* v, const char16_t* text, u32 n) {
     char16_t* copy = NewValueText(n);
     if (copy != nullptr && n > 0) memcpy(copy, text, size_t(n) * sizeof(char16_t));
+    // Cleared after the copy: text may be v's own.
+    SetStringCounted(v, copy);
+}
+
+void SetStringPacked(CellValue* v, const char16_t* text, u32 n) {
+    const u32 bytes = u32(sizeof(TextHeader) + (size_t(n) + 1) * sizeof(char16_t));
+    if (n > MaxTextLength || bytes > PackedBlockMost) return SetStringN(v, text, n);
+    TextHeader* h = static_cast<TextHeader*>(TakePackedBlock(bytes));
+    if (h == nullptr) {
+        ClearValue(v);
+        v->error = ErrNA;
+        v->tag = ValError;
+        return;
+    }
+    h->holders = 1;
+    h->length = n | PackedText;
+    char16_t* copy = reinterpret_cast<char16_t*>(h + 1);
+    if (n > 0) memcpy(copy, text, size_t(n) * sizeof(char16_t));
+    copy[n] = 0;
     // Cleared after the copy: text may be v's own.
     SetStringCounted(v, copy);
 }

@@ -19,6 +19,7 @@
 #include "foundation/dates.h"
 #include "model/tokenscan.h"
 #include "model/sheetlists.h"
+#include "model/textarena.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
@@ -456,9 +457,11 @@ void OdsStoreCell(OdsRead* rd, OdsRowStore* st, const OdsCellInput* in) {
                 }
                 case OdsTypeString:
                     if (attrs[OdsCellStringValue] != nullptr) {
-                        SetString(&v, attrs[OdsCellStringValue]);
+                        SetStringPacked(&v, attrs[OdsCellStringValue], u32(wcslen(attrs[OdsCellStringValue])));
                     } else if (in->value != nullptr) {
                         SwapValues(&v, in->value);
+                    } else if (in->text != nullptr) {
+                        SetStringPacked(&v, in->text, u32(wcslen(in->text)));
                     } else {
                         SetString(&v, in->text);
                     }

@@ -24,6 +24,8 @@
 #include "formats/scanahead.h"
 #include "foundation/memory.h"
 #include "model/cellvalue.h"
+#include "model/textarena.h"
+#include "platform/wcrt.h"
 
 #include <condition_variable>
 #include <cstring>
@@ -545,7 +547,8 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const Tag* ct, i32*
         if (!GrowArrayReserve(&b->values, b->values.count + 1)) return RawOther;
         CellValue* v = &b->values.data[b->values.count];
         *v = CellValue{};
-        SetString(v, StrBufCStr(&s->text));
+        const char16_t* text = StrBufCStr(&s->text);
+        SetStringPacked(v, text, u32(wcslen(text))); // packed among the others of the open
         c.value = b->values.count++;
     }
     if (s->href.count > 0 && !AppendToBatch(b, &s->href, &c.href)) return RawOther;

@@ -8,6 +8,7 @@
 
 #include "formula/recalc.h"
 #include "foundation/memory.h"
+#include "model/textarena.h"
 #include "model/workbook.h"
 
 namespace xlsx_sheet {
@@ -252,8 +253,9 @@ void StoreReadCell(SheetRead* s, const CellRead* c, i32 hasFormula, const PlainV
                 if (e >= 0) SetError(&value, u32(e));
                 break;
             }
+            // The cells' own texts, packed among the others of the open.
             case CellInline:
-            case CellStr: SetString(&value, text); break;
+            case CellStr: SetStringPacked(&value, text, u32(wcslen(text))); break;
             case CellShared: {
                 i32 k = plain != nullptr ? ParseIndex(plain, length) : ParseIndex(text, length);
                 if (k >= 0 && k < s->sharedStrings->count) {

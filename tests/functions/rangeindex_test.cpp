@@ -9,11 +9,51 @@
 #include <string>
 #include <vector>
 
+#include "functions/criterion.h"
 #include "functions/rangeindex.h"
 #include "model/cell.h"
 #include "tests/functions/fixture.h"
 
 namespace {
+
+// The values and criteria of the checks of the shortcuts against the plain
+// per-cell criteria match: texts with wildcard characters, comparisons,
+// numbers and dates as text, month names, empty values and texts,
+// booleans, errors, and case differences (accented letters too).
+const char16_t* const CriteriaTexts[] = {
+    u"apple",  u"APPLE",      u"Apple ",     u"\u00e4pfel", u"\u00c4PFEL", u"a*b",  u"a~b", u"a?c", u"abc",
+    u"1/2/2024", u"2024-01-02", u"January", u"JANUARY",    u"jan",        u"5",    u" 5",  u"5.0", u"TRUE",
+    u"true",   u"",           u"#N/A",       u"b",          u"B",          u"ba",   u"x",   u"<>x", u"0"};
+const char16_t* const CriterionTexts[] = {
+    u"a~*b", u"a*",   u"*E",       u"?pple",     u"~?",        u"a~?c",    u"<>x",     u"<>apple", u"<>",
+    u">=b",  u"<b",   u">5",       u"<=45293",   u"5",         u"=5",      u"1/2/2024", u"=1/2/2024", u"January",
+    u"jan",  u"",     u"=",        u"TRUE",      u"=true",     u"#N/A",    u"=#N/A",   u"APPLE",   u"\u00e4PFEL",
+    u"=\u00c4pfel", u"45293", u"1e3", u"apple ", u"=b",        u"0"};
+
+// The criteria as values: every text above, and numbers, booleans, an
+// error and the empty value.
+std::vector<CellValue> CriteriaValues() {
+    std::vector<CellValue> out;
+    for (const char16_t* t : CriterionTexts) {
+        CellValue v{};
+        SetString(&v, t);
+        out.push_back(v);
+    }
+    for (double x : {5.0, 0.0, 45293.0, 1000.0}) {
+        CellValue v{};
+        SetNumber(&v, x);
+        out.push_back(v);
+    }
+    CellValue b{}, e{}, empty{};
+    SetBoolean(&b, 1);
+    out.push_back(b);
+    SetBoolean(&b, 0);
+    out.push_back(b);
+    SetError(&e, ErrNA);
+    out.push_back(e);
+    out.push_back(empty);
+    return out;
+}
 
 class RangeIndexTest : public FunctionsTest {
   protected:
@@ -60,8 +100,27 @@ class RangeIndexTest : public FunctionsTest {
         RangeIndexesUsable = 0;
         const std::string plain = Eval(formula.c_str(), 0, 10);
         RangeIndexesUsable = 1;
-        for (i32 k = 0; k < 3; ++k) EXPECT_EQ(plain, Eval(formula.c_str(), 0, 10)) << U8(formula.c_str());
+        for (i32 k = 0; k < 4; ++k) EXPECT_EQ(plain, Eval(formula.c_str(), 0, 10)) << U8(formula.c_str());
         RangeIndexesUsable = 0;
+    }
+
+    // The value of the cell at row r of the mixed column: numbers (two within
+    // the tolerance of 5, the date 2024-01-02), texts, booleans, errors, gaps.
+    void PutMixed(i32 r, i32 c, u32 pick) {
+        const i32 n = i32(sizeof CriteriaTexts / sizeof CriteriaTexts[0]);
+        switch (pick % (n + 10)) {
+            case 0: Put(r, c, 5); break;
+            case 1: Put(r, c, 5 * (1 + 1e-16)); break;
+            case 2: Put(r, c, 0); break;
+            case 3: Put(r, c, 45293); break;
+            case 4: Put(r, c, 1000); break;
+            case 5: PutBool(r, c, 1); break;
+            case 6: PutBool(r, c, 0); break;
+            case 7: PutError(r, c, ErrNA); break;
+            case 8: PutError(r, c, ErrDivZero); break;
+            case 9: break; // a gap
+            default: PutText(r, c, CriteriaTexts[pick % (n + 10) - 10]); break;
+        }
     }
 };
 
@@ -106,6 +165,98 @@ TEST_F(RangeIndexTest, LookupsAndAggregatesMatchTheScan) {
             Compare(u"=AVERAGEIFS(C1:C200,A1:A200," + crit + u")");
             Compare(u"=AVERAGEIFS(C1:C150,A1:A150," + crit + u",B1:B150,5)");
         }
+    }
+}
+
+// The block tests (numbers apart, other values through their cells) and
+// the range index's positions give what MatchCriterion gives cell by cell.
+TEST_F(RangeIndexTest, ShortcutsMatchThePerCellTest) {
+    std::mt19937 rng(7);
+    const i32 rows = 400;
+    for (i32 r = 0; r < rows; ++r) PutMixed(r, 0, rng());
+    ++CellStoreGeneration;
+    std::vector<CellValue> column(rows);
+    for (i32 r = 0; r < rows; ++r) ReadCellValue(bookIndex, 0, r, 0, &column[size_t(r)]);
+    std::vector<const CellValue*> pointers;
+    for (const CellValue& v : column) pointers.push_back(&v);
+    std::vector<double> numbers;
+    for (const CellValue& v : column)
+        if (v.tag == ValNumber) numbers.push_back(v.number);
+    RangeIndexesUsable = 1;
+    const Area area{0, rows - 1, 0, 0};
+    EXPECT_EQ(nullptr, RangeIndexFor(bookIndex, 0, area)); // the first use scans
+    RangeIndex* index = RangeIndexFor(bookIndex, 0, area);
+    ASSERT_NE(nullptr, index);
+    std::vector<CellValue> criteria = CriteriaValues();
+    for (const CellValue& crit : criteria) {
+        std::string name = crit.tag == ValString ? U8(crit.text) : std::to_string(crit.tag);
+        std::vector<u8> plain(rows), values(rows);
+        for (i32 r = 0; r < rows; ++r) plain[size_t(r)] = u8(MatchCriterion(&crit, &column[size_t(r)], 0) != 0);
+        MatchValues(&crit, pointers.data(), rows, values.data());
+        EXPECT_EQ(plain, values) << name;
+        std::vector<u8> numberPlain, numberFast(numbers.size());
+        for (double x : numbers) {
+            CellValue v{};
+            SetNumber(&v, x);
+            numberPlain.push_back(u8(MatchCriterion(&crit, &v, 0) != 0));
+        }
+        MatchNumbers(&crit, numbers.data(), i32(numbers.size()), numberFast.data());
+        EXPECT_EQ(numberPlain, numberFast) << name;
+        i64 counted = 0;
+        for (u8 m : numberPlain) counted += m;
+        EXPECT_EQ(counted, CountNumbersMatching(&crit, numbers.data(), i32(numbers.size()))) << name;
+        if (!RangeIndexTakesCriterion(&crit)) continue;
+        GrowArray<i64> positions{};
+        ASSERT_EQ(1, RangeIndexCriterionPositions(index, &crit, rows, &positions)) << name;
+        std::vector<i64> want, got(positions.data, positions.data + positions.count);
+        for (i32 r = 0; r < rows; ++r)
+            if (plain[size_t(r)]) want.push_back(r);
+        EXPECT_EQ(want, got) << name;
+        // Cut at a limit.
+        ASSERT_EQ(1, RangeIndexCriterionPositions(index, &crit, rows / 2, &positions)) << name;
+        while (!want.empty() && want.back() >= rows / 2) want.pop_back();
+        EXPECT_EQ(want, std::vector<i64>(positions.data, positions.data + positions.count)) << name;
+        GrowArrayClearPlain(&positions, 1);
+    }
+    for (CellValue& v : criteria) ClearValue(&v);
+    for (CellValue& v : column) ClearValue(&v);
+}
+
+// The aggregates over a mixed sheet give with the indexes and the columns'
+// blocks (every later evaluation) what the scans give, for criteria of
+// every kind, alone and joined, over whole columns and over windows.
+TEST_F(RangeIndexTest, AggregatesWithTextCriteriaMatchTheScan) {
+    std::mt19937 rng(19);
+    const i32 rows = 240;
+    for (i32 r = 0; r < rows; ++r) {
+        PutMixed(r, 0, rng());
+        PutMixed(r, 1, rng());
+        if (rng() % 8) Put(r, 2, double(rng() % 1000) / 4);
+    }
+    ++CellStoreGeneration;
+    std::vector<std::u16string> criteria;
+    for (const char16_t* t : CriterionTexts) {
+        std::u16string q;
+        for (const char16_t* p = t; *p; ++p) {
+            if (*p == u'"') q += u'"';
+            q += *p;
+        }
+        criteria.push_back(u"\"" + q + u"\"");
+    }
+    for (const char16_t* t : {u"5", u"0", u"45293", u"TRUE", u"FALSE", u"#N/A", u"Z1"}) criteria.push_back(t);
+    for (const std::u16string& crit : criteria) {
+        Compare(u"=COUNTIF(A1:A240," + crit + u")");
+        Compare(u"=SUMIF(A1:A240," + crit + u",C1:C240)");
+        Compare(u"=AVERAGEIF(B1:B240," + crit + u",C1:C240)");
+        Compare(u"=SUMIFS(C1:C240,A1:A240," + crit + u")");
+        Compare(u"=SUMIFS(C1:C240,A1:A240," + crit + u",B1:B240,\"apple\")");
+        Compare(u"=COUNTIFS(A1:A240," + crit + u",B1:B240,5)");
+        Compare(u"=COUNTIFS(B1:B240," + crit + u",A1:A240," + crit + u")");
+        Compare(u"=AVERAGEIFS(C1:C240,A1:A240," + crit + u",B1:B240,\"<>x\")");
+        Compare(u"=AVERAGEIFS(C1:C240,B1:B240," + crit + u",A1:A240,\"1/2/2024\")");
+        Compare(u"=MAXIFS(C1:C240,B1:B240," + crit + u",A1:A240,TRUE)");
+        Compare(u"=MINIFS(C1:C240,A1:B240," + crit + u",B1:C240,\"jan*\")");
+        Compare(u"=COUNTIFS(A11:A130," + crit + u",B11:B130,\"APPLE\")");
     }
 }
 
