@@ -54,6 +54,8 @@ TEST(FilesXvfbChild, TypesASumAndSavesItAsCsv) {
     t.Text(device);
     t.Key(0xFF09, false, false, 800);
     for (int i = 0; i < 11; ++i) t.Key(0xFF54, false, false, 250); // Down
+    t.Key(0xFF0D, false, false, 1500);
+    // A text file keeps the values only, and the save asks first: OK.
     t.Key(0xFF0D, false, false, 800);
 
     const std::string csv = folder + "/typed.csv";
