@@ -9,19 +9,13 @@
 
 namespace {
 
-i32 IsSectionCode(char16_t c) {
-    return c == u'L' || c == u'l' || c == u'C' || c == u'c' || c == u'R' || c == u'r';
-}
+i32 IsSectionCode(char16_t c) { return c == u'L' || c == u'l' || c == u'C' || c == u'c' || c == u'R' || c == u'r'; }
 
-i32 SectionOfCode(char16_t c) {
-    return c == u'L' || c == u'l' ? 0 : c == u'C' || c == u'c' ? 1 : 2;
-}
+i32 SectionOfCode(char16_t c) { return c == u'L' || c == u'l' ? 0 : c == u'C' || c == u'c' ? 1 : 2; }
 
 i32 IsDigitChar(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-i32 IsHexChar(char16_t c) {
-    return IsDigitChar(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
+i32 IsHexChar(char16_t c) { return IsDigitChar(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
 
 // The length of the code at p (p[0] is the ampersand), its arguments
 // included.

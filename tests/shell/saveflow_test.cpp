@@ -508,7 +508,8 @@ namespace {
 // What the older types and Pocket leave out is named before the save, and a
 // type that holds it asks nothing: cells past the type's grid, line styles
 // the older objects have no form for, the macro project, a header's font
-// codes in an OpenDocument file.
+// codes in an OpenDocument file (whose headers of fields and validations
+// over empty cells ask nothing).
 TEST_F(FilesTest, TheQuestionNamesCellsPastTheGridLineStylesAndTheMacroProject) {
     struct Case {
         const char* content; // "cell R C", "dash N", "macros", "header N", "validation"
@@ -527,8 +528,6 @@ TEST_F(FilesTest, TheQuestionNamesCellsPastTheGridLineStylesAndTheMacroProject) 
         {"dash", 7, 0, 17, nullptr},           {"macros", 0, 0, 23, "macro project"},
         {"macros", 0, 0, 13, "macro project"}, {"macros", 0, 0, 5, "macro project"},
         {"macros", 0, 0, 2, "macro project"},  {"macros", 0, 0, 17, nullptr},
-        // A header of fields and a validation over empty cells have their
-        // forms in an OpenDocument file; a header's font codes do not.
         {"header", 0, 0, 23, nullptr},         {"header", 1, 0, 23, "headers and footers"},
         {"validation", 0, 0, 23, nullptr},
     };
