@@ -28,8 +28,8 @@ u32 OdsContentNotWritten(const Workbook* book);
 
 // What a save as OpenDocument leaves out that no OdsLost bit names
 // (ContentNotKept bits), as the writer notes it: the macro project, chart
-// sheets, the page setup, headers and footers, validations of places
-// without a cell and references to other workbooks.
+// sheets, the page setup's paper and fitting, header and footer texts that
+// use font codes, and references to other workbooks.
 u32 OdsContentNotHeld(i32 book, u32 fileType);
 
 FormatResult ReadOdsWorkbook(Workbook* book, const FormatInput* input);

@@ -22,6 +22,7 @@
 // copies past the bound are counted, and the open names both.
 #pragma once
 
+#include "foundation/area.h"
 #include "foundation/arrays.h"
 #include "foundation/cellformat.h"
 #include "foundation/records.h"
@@ -145,6 +146,8 @@ GM_ARRAY_OF_RECORDS(OdsPageLayoutArray, OdsPageLayout)
 struct OdsMasterPage {
     char16_t* name;
     char16_t* pageLayout;
+    char16_t* header; // code texts, null when the master page has none
+    char16_t* footer;
 };
 OdsMasterPage* NewOdsMasterPage();
 void FreeOdsMasterPage(OdsMasterPage** slot);
@@ -185,7 +188,8 @@ struct OdsValidation {
     i32 errorDisplay;
     i32 errorStyle;
     char16_t* errorText;
-    IntArray sheets, rows, columns;
+    // The places that name it: sheet and area, each a row and column span.
+    IntArray sheets, rows, columns, lastRows, lastColumns;
 };
 OdsValidation* NewOdsValidation();
 void FreeOdsValidation(OdsValidation** slot);
@@ -408,6 +412,9 @@ void OdsReadParagraphText(XmlReader* r, StrBuf* out, StrBuf* href);
 
 // Styles (read_styles.cpp).
 void OdsReadStyles(OdsRead* rd);
+// The style:header or style:footer the reader stands on, into the last
+// master page read (read_headers.cpp).
+void OdsReadHeaderFooter(OdsRead* rd, i32 footer);
 void OdsReadAutomaticStyles(OdsRead* rd);
 OdsStyle* OdsFindStyle(const OdsStyleArray* list, const char16_t* name);
 i32 OdsStyleFormatIndex(OdsRead* rd, const char16_t* name);
@@ -531,7 +538,7 @@ void OdsStringFormula(const char16_t* text, TokenArray* tokens);
 
 // Rules and names (read_features.cpp).
 void OdsReadContentValidations(OdsRead* rd);
-void OdsAddCellToValidation(OdsRead* rd, const char16_t* name, i32 row, i32 col);
+void OdsAddCellToValidation(OdsRead* rd, const char16_t* name, const Area& area);
 void OdsMakeValidationRules(OdsRead* rd);
 void OdsApplyConditionalStyle(OdsRead* rd, const OdsStyle* style, i32 row, i32 col, i32 repeat);
 void OdsReadNamedExpressions(OdsRead* rd, i32 scope);

@@ -108,3 +108,12 @@ void OdsAppendSheetName(StrBuf* out, const char16_t* name);
 // A reference formula's address without brackets ("$Sheet1.$B$2:.$C$5");
 // 0 (nothing appended) unless it is one 3-D cell or area.
 i32 OdsAddressText(OdsWrite* w, const TokenArray* tokens, i32 allowArea, StrBuf* out);
+
+// Header and footer texts of a sheet (write_headers.cpp).  Held: 1 when
+// every code of the text has a form in a master page (sections, page
+// number without offset, page count, sheet, file and folder names, date,
+// time, the ampersand).
+i32 OdsHeaderFooterHeld(const char16_t* code);
+// The element (style:header or style:footer) with the text's regions;
+// empty when the text has none.
+void OdsWriteHeaderFooter(ZipWriter* z, const char* element, const char16_t* code);

@@ -412,10 +412,13 @@ void OdsStoreCell(OdsRead* rd, OdsRowStore* st, const OdsCellInput* in) {
         rd->rowCells = CappedSum(rd->rowCells, repeated);
         rd->rowCellsPastGrid = CappedSum(rd->rowCellsPastGrid, repeated - repeat);
     }
+    // The validation reaches every place the element stands for, empty or
+    // covered, in each row the row element repeats.
+    if (inSheet && attrs[OdsCellContentValidationName] != nullptr && st->repeat > 0 && repeat > 0)
+        OdsAddCellToValidation(rd, attrs[OdsCellContentValidationName],
+                               Area{row, row + st->repeat - 1, col, col + repeat - 1});
     if (inSheet && !covered) {
         i32 format = CellStyleFormat(rd, st, attrs[OdsCellStyleName], col, repeat);
-        if (attrs[OdsCellContentValidationName] != nullptr)
-            OdsAddCellToValidation(rd, attrs[OdsCellContentValidationName], row, col);
         i32 rows = OdsCountAttr(attrs[OdsCellRowsSpanned], 1), cols = OdsCountAttr(attrs[OdsCellColumnsSpanned], 1);
         if (rows > OdsMaxRow + 1 - row) rows = OdsMaxRow + 1 - row;
         if (cols > OdsMaxColumn + 1 - col) cols = OdsMaxColumn + 1 - col;

@@ -16,6 +16,7 @@
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
+#include <initializer_list>
 #include <utility>
 
 OdsValidation* NewOdsValidation() {
@@ -27,6 +28,8 @@ OdsValidation* NewOdsValidation() {
 void FreeOdsValidation(OdsValidation** slot) {
     OdsValidation* v = *slot;
     if (v == nullptr) return;
+    IntArrayClear(&v->lastColumns, 1);
+    IntArrayClear(&v->lastRows, 1);
     IntArrayClear(&v->columns, 1);
     IntArrayClear(&v->rows, 1);
     IntArrayClear(&v->sheets, 1);
@@ -407,13 +410,15 @@ void OdsReadContentValidations(OdsRead* rd) {
     }
 }
 
-void OdsAddCellToValidation(OdsRead* rd, const char16_t* name, i32 row, i32 col) {
+void OdsAddCellToValidation(OdsRead* rd, const char16_t* name, const Area& area) {
     for (i32 i = 0; i < rd->validations.count; ++i) {
         OdsValidation* v = rd->validations.data[i];
         if (v->name == nullptr || wcscmp(v->name, name) != 0) continue;
         IntArrayAppend(&v->sheets, rd->sheet);
-        IntArrayAppend(&v->rows, row);
-        IntArrayAppend(&v->columns, col);
+        IntArrayAppend(&v->rows, area.firstRow);
+        IntArrayAppend(&v->columns, area.firstColumn);
+        IntArrayAppend(&v->lastRows, area.lastRow);
+        IntArrayAppend(&v->lastColumns, area.lastColumn);
         return;
     }
 }
@@ -437,12 +442,16 @@ void OdsMakeValidationRules(OdsRead* rd) {
         SetWideString(&rule->errorMessage, ov->errorText);
         rd->sheet = ov->sheets.data[0];
         RuleFromCondition(rd, ov->condition, rule);
-        for (i32 k = 0; k < ov->sheets.count; ++k) {
+        // A place whose append ran out of memory is left out whole.
+        i32 places = ov->sheets.count;
+        for (const IntArray* a : {&ov->rows, &ov->columns, &ov->lastRows, &ov->lastColumns})
+            if (a->count < places) places = a->count;
+        for (i32 k = 0; k < places; ++k) {
             SheetGrid* g = SheetGridOf(SheetAt(rd->book, ov->sheets.data[k]));
             if (g == nullptr) continue;
             i32 at = FindOrAddValidation(g, &dv);
             if (at < 0) continue;
-            Area a{ov->rows.data[k], ov->rows.data[k], ov->columns.data[k], ov->columns.data[k]};
+            Area a{ov->rows.data[k], ov->lastRows.data[k], ov->columns.data[k], ov->lastColumns.data[k]};
             AreaArrayAppendCopy(&g->validations.data[at]->areas, &a);
         }
         ClearValidationRule(rule);

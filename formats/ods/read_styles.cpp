@@ -53,6 +53,8 @@ OdsMasterPage* NewOdsMasterPage() {
 
 void FreeOdsMasterPage(OdsMasterPage** slot) {
     if (*slot == nullptr) return;
+    FreeBlock(&(*slot)->footer);
+    FreeBlock(&(*slot)->header);
     FreeBlock(&(*slot)->pageLayout);
     FreeBlock(&(*slot)->name);
     FreeBlock(slot);
@@ -266,6 +268,8 @@ void OdsReadStyles(OdsRead* rd) {
             ReadPageLayout(rd);
         else if (container == 2 && OdsNameIs(name, u"master-page"))
             AddMasterPage(rd);
+        else if (container == 2 && (OdsNameIs(name, u"header") || OdsNameIs(name, u"footer")))
+            OdsReadHeaderFooter(rd, OdsNameIs(name, u"footer"));
         else if (container == 3 && OdsIsNumberStyleElement(name))
             OdsReadNumberStyle(rd, name, 1);
         else if (container == 3 && OdsNameIs(name, u"style")) {

@@ -205,6 +205,12 @@ void ApplyTableStyle(OdsRead* rd, Sheet* sheet, const char16_t* styleName) {
             m = rd->masterPages.data[i];
             break;
         }
+    if (m != nullptr) {
+        FreeBlock(&sheet->pageSetup.header);
+        FreeBlock(&sheet->pageSetup.footer);
+        if (m->header != nullptr) SetWideString(&sheet->pageSetup.header, m->header);
+        if (m->footer != nullptr) SetWideString(&sheet->pageSetup.footer, m->footer);
+    }
     const OdsPageLayout* p = nullptr;
     for (i32 i = 0; m != nullptr && m->pageLayout != nullptr && i < rd->pageLayouts.count; ++i)
         if (rd->pageLayouts.data[i]->name != nullptr && wcscmp(rd->pageLayouts.data[i]->name, m->pageLayout) == 0) {

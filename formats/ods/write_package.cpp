@@ -168,21 +168,6 @@ i32 WriteOdsFile(i32 book, const char16_t* path, i32* messageId) {
 
 namespace {
 
-// 1 when a validation's area holds a place without a stored cell: the
-// table has no element there to carry the validation.
-i32 ValidatesEmptyPlaces(const SheetGrid* g) {
-    for (i32 i = 0; i < g->validations.count; ++i) {
-        const DataValidation* v = g->validations.data[i];
-        for (i32 k = 0; k < v->areas.count; ++k) {
-            const Area* a = v->areas.data[k];
-            for (i32 r = a->firstRow; r <= a->lastRow; ++r)
-                for (i32 c = a->firstColumn; c <= a->lastColumn; ++c)
-                    if (FindCell(g, r, c) == nullptr) return 1;
-        }
-    }
-    return 0;
-}
-
 // 1 when a formula of the sheet refers to another workbook.
 i32 RefersToOtherBooks(const Workbook* b, const SheetGrid* g) {
     if (b->externBooks.count == 0) return 0;
@@ -209,8 +194,8 @@ i32 RefersToOtherBooks(const Workbook* b, const SheetGrid* g) {
 
 u32 OdsContentNotHeld(i32 book, u32) {
     // What the writer has no element for: the macro project, chart sheets,
-    // the page setup with its header and footer, validations of places
-    // without a cell, and references to other workbooks.
+    // the page setup's paper and fitting, header and footer texts with font
+    // codes, and references to other workbooks.
     const Workbook* b = BookAt(book);
     if (b == nullptr) return 0;
     u32 bits = WorkbookMacrosLeftOut(b);
@@ -219,8 +204,9 @@ u32 OdsContentNotHeld(i32 book, u32) {
         if (s->type == SheetChart) bits |= ContentNotKeptCharts;
         const SheetGrid* g = SheetGridOf(s);
         if (g == nullptr) continue;
-        bits |= SheetPageLeftOut(s, 0);
-        if (ValidatesEmptyPlaces(g)) bits |= ContentNotKeptValidations;
+        bits |= SheetPageLeftOut(s, ContentNotKeptHeaders);
+        if (!OdsHeaderFooterHeld(s->pageSetup.header) || !OdsHeaderFooterHeld(s->pageSetup.footer))
+            bits |= ContentNotKeptHeaders;
         if (RefersToOtherBooks(b, g)) bits |= ContentNotKeptUnheldFormulas;
     }
     return bits;

@@ -665,8 +665,12 @@ void WriteMasterPages(OdsWrite* w) {
         PartWriteInt(z, n);
         PartWriteAscii(z, "\" style:page-layout-name=\"pm");
         PartWriteInt(z, n);
-        PartWriteAscii(z, "\"><style:header/><style:header-left style:display=\"false\"/><style:footer/>"
-                          "<style:footer-left style:display=\"false\"/></style:master-page>");
+        PartWriteAscii(z, "\">");
+        const SheetPageSetup* page = &w->wb->sheets.data[n - 1]->pageSetup;
+        OdsWriteHeaderFooter(z, "style:header", page->header);
+        PartWriteAscii(z, "<style:header-left style:display=\"false\"/>");
+        OdsWriteHeaderFooter(z, "style:footer", page->footer);
+        PartWriteAscii(z, "<style:footer-left style:display=\"false\"/></style:master-page>");
     }
     PartWriteAscii(z, "</office:master-styles>");
 }

@@ -78,27 +78,59 @@ i32 MergedState(const TableWriter* t, i32 row, i32 col, const Area** area) {
     return 0;
 }
 
-void WriteEmptyRun(TableWriter* t, i32 covered, i32 n) {
+// The last column, from col up to last, before which no merged area or
+// validation area of the row starts or ends: the stretch over which what an
+// empty cell carries stays the same.
+i32 StretchEnd(const TableWriter* t, i32 row, i32 col, i32 last) {
+    i32 end = last;
+    auto bound = [&](const Area* a) {
+        if (row < a->firstRow || row > a->lastRow || a->lastColumn < col) return;
+        if (a->firstColumn > col) {
+            if (a->firstColumn - 1 < end) end = a->firstColumn - 1;
+        } else if (a->lastColumn < end) {
+            end = a->lastColumn;
+        }
+    };
+    if (t->maxMergedColumn >= col)
+        for (i32 i = 0; i < t->merged.count; ++i) {
+            const Area* a = t->merged.data[i];
+            // The top-left place of a merged area is not covered.
+            if (a->firstRow == row && a->firstColumn == col) end = col;
+            bound(a);
+        }
+    for (i32 v = 0; v < t->g->validations.count; ++v) {
+        const AreaArray* areas = &t->g->validations.data[v]->areas;
+        for (i32 i = 0; i < areas->count; ++i) bound(areas->data[i]);
+    }
+    return end;
+}
+
+// Empty cells of a validation's area carry its name like any cell, so that
+// the rule reaches the places that are still empty.
+void WriteEmptyRun(TableWriter* t, i32 covered, i32 validation, i32 n) {
     if (n <= 0) return;
     PartWriteAscii(t->z, covered ? "<table:covered-table-cell" : "<table:table-cell");
+    if (validation >= 0) {
+        PartWriteAscii(t->z, " table:content-validation-name=\"val");
+        PartWriteInt(t->z, validation + t->validationsBefore + 1);
+        PartWriteAscii(t->z, "\"");
+    }
     if (n > 1) PartWriteAttrInt(t->z, "table:number-columns-repeated", n);
     PartWriteAscii(t->z, "/>");
 }
 
 void WriteEmptyCells(TableWriter* t, i32 row, i32 first, i32 last) {
-    if (first > last) return;
     i32 column = first;
-    if (t->maxMergedColumn >= first && RowCrossesMerge(t, row)) {
-        const i32 end = last < t->maxMergedColumn ? last : t->maxMergedColumn;
-        while (column <= end) {
-            i32 covered = MergedState(t, row, column, nullptr) == 2;
-            i32 n = 1;
-            while (column + n <= end && (MergedState(t, row, column + n, nullptr) == 2) == covered) ++n;
-            WriteEmptyRun(t, covered, n);
-            column += n;
-        }
+    while (column <= last) {
+        const i32 covered = MergedState(t, row, column, nullptr) == 2;
+        const i32 validation = FindValidationAt(t->g, row, column);
+        i32 end = StretchEnd(t, row, column, last);
+        while (end < last && (MergedState(t, row, end + 1, nullptr) == 2) == covered &&
+               FindValidationAt(t->g, row, end + 1) == validation)
+            end = StretchEnd(t, row, end + 1, last);
+        WriteEmptyRun(t, covered, validation, end - column + 1);
+        column = end + 1;
     }
-    WriteEmptyRun(t, 0, last - column + 1);
 }
 
 void OpenRow(TableWriter* t, i32 row, i32 n) {
@@ -119,6 +151,15 @@ i32 GroupEnd(const TableWriter* t, i32 a, i32 b) {
     i32 e = b;
     for (i32 i = 0; i < t->merged.count; ++i)
         if (t->merged.data[i]->firstRow > a && t->merged.data[i]->firstRow - 1 < e) e = t->merged.data[i]->firstRow - 1;
+    // Rows of a group cross the same validation areas.
+    for (i32 v = 0; v < t->g->validations.count; ++v) {
+        const AreaArray* areas = &t->g->validations.data[v]->areas;
+        for (i32 i = 0; i < areas->count; ++i) {
+            const Area* x = areas->data[i];
+            if (x->firstRow > a && x->firstRow - 1 < e) e = x->firstRow - 1;
+            if (x->firstRow <= a && a <= x->lastRow && x->lastRow < e) e = x->lastRow;
+        }
+    }
     const RowProps p = PropsOfRow(t, a);
     const i32 isDefault = EqualRowProps(&p, &t->defaultRow);
     const RowInfoArray* rows = &t->g->rows;
@@ -381,7 +422,14 @@ void WriteNotesBefore(TableWriter* t, i32 row, i32 col) {
         const i32 r = n.row, c = n.col;
         AdvanceToCell(t, r, c);
         const i32 covered = MergedState(t, r, c, nullptr) == 2;
-        PartWriteAscii(t->z, covered ? "<table:covered-table-cell>" : "<table:table-cell>");
+        PartWriteAscii(t->z, covered ? "<table:covered-table-cell" : "<table:table-cell");
+        const i32 validation = FindValidationAt(t->g, r, c);
+        if (validation >= 0) {
+            PartWriteAscii(t->z, " table:content-validation-name=\"val");
+            PartWriteInt(t->z, validation + t->validationsBefore + 1);
+            PartWriteAscii(t->z, "\"");
+        }
+        PartWriteAscii(t->z, ">");
         WriteObjectsAt(t, r, c);
         PartWriteAscii(t->z, covered ? "</table:covered-table-cell>" : "</table:table-cell>");
         t->c = c;

@@ -160,6 +160,8 @@ struct SavedType {
     // saved file (its path the first argument) with the cells' values;
     // empty where no peer reads the type.
     const char* peer;
+    // Pieces that must come back (never only named), each followed by ';'.
+    const char* kept = "";
 };
 
 const SavedType kTypes[] = {
@@ -204,7 +206,14 @@ const SavedType kTypes[] = {
      "d=load(sys.argv[1])\n"
      "t=[x for x in d.spreadsheet.getElementsByType(Table) if x.getAttribute('name')=='Data'][0]\n"
      "r=t.getElementsByType(TableRow)[1].getElementsByType(TableCell)\n"
-     "print('ok' if r[0].getAttribute('value')=='2' and r[1].getAttribute('value')=='20' else 'no')\n"},
+     "ok=r[0].getAttribute('value')=='2' and r[1].getAttribute('value')=='20'\n"
+     "c=t.getElementsByType(TableRow)[0].getElementsByType(TableCell)[3]\n"
+     "ok=ok and c.getAttribute('contentvalidationname') is not None and not c.getAttribute('valuetype')\n"
+     "from odf import style,teletype\n"
+     "h=[teletype.extractText(x) for x in d.masterstyles.getElementsByType(style.RegionCenter)]\n"
+     "ok=ok and 'Rich header' in h and 'Page 1' in h\n"
+     "print('ok' if ok else 'no')\n",
+     "validations;header and footer;"},
     {5, "rich2.pxl", ""},
     {3, "rich1.pxl", ""},
     {2, "rich.csv",
@@ -266,6 +275,8 @@ TEST_F(SaveEverything, EveryPieceComesBackOrTheQuestionNamedIt) {
         const Workbook* back = ActiveBook();
         table += std::string(t.file) + " (peer " + peer + "):";
         for (const Piece& p : pieces) {
+            EXPECT_TRUE(p.present(back) || std::string(t.kept).find(std::string(p.name) + ";") == std::string::npos)
+                << p.name << " does not come back from " << t.file;
             if (p.present(back)) {
                 table += std::string(" ") + p.name + "=back";
                 continue;

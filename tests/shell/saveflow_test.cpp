@@ -16,6 +16,7 @@
 #include "model/drawinghelpers.h"
 #include "model/drawingobject.h"
 #include "model/sheetinsert.h"
+#include "model/validation.h"
 #include "model/vbastorage.h"
 #include "shell/busycursor.h"
 #include "tests/model/message_host.h"
@@ -506,10 +507,12 @@ namespace {
 
 // What the older types and Pocket leave out is named before the save, and a
 // type that holds it asks nothing: cells past the type's grid, line styles
-// the older objects have no form for, the macro project.
+// the older objects have no form for, the macro project, a header's font
+// codes in an OpenDocument file (whose headers of fields and validations
+// over empty cells ask nothing).
 TEST_F(FilesTest, TheQuestionNamesCellsPastTheGridLineStylesAndTheMacroProject) {
     struct Case {
-        const char* content; // "cell R C", "dash N", "macros"
+        const char* content; // "cell R C", "dash N", "macros", "header N", "validation"
         i32 row, col;
         u32 type;
         const char* named; // null: no question
@@ -525,6 +528,8 @@ TEST_F(FilesTest, TheQuestionNamesCellsPastTheGridLineStylesAndTheMacroProject) 
         {"dash", 7, 0, 17, nullptr},           {"macros", 0, 0, 23, "macro project"},
         {"macros", 0, 0, 13, "macro project"}, {"macros", 0, 0, 5, "macro project"},
         {"macros", 0, 0, 2, "macro project"},  {"macros", 0, 0, 17, nullptr},
+        {"header", 0, 0, 23, nullptr},         {"header", 1, 0, 23, "headers and footers"},
+        {"validation", 0, 0, 23, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.content) + " " + std::to_string(c.row) + " " + std::to_string(c.col) + " type " +
@@ -546,6 +551,13 @@ TEST_F(FilesTest, TheQuestionNamesCellsPastTheGridLineStylesAndTheMacroProject) 
             o->anchor[1].row = {3, 0};
             SetShapeLineDash(o, c.row);
             ASSERT_GE(AddDrawingObject(CurrentBook, 0, o, 1), 0);
+        } else if (kind == "header") {
+            SetWideString(&b->sheets.data[0]->pageSetup.header, c.row == 0 ? u"&L&A&RPage &P of &N" : u"&B&A");
+        } else if (kind == "validation") {
+            DataValidation* v = NewDataValidation();
+            const Area area{2, 9, 1, 3};
+            AreaArrayAppendCopy(&v->areas, &area);
+            GrowArrayAppend(&Grid()->validations, v);
         } else {
             VbaStorageEntry* e = NewVbaStorageEntry();
             SetWideString(&e->name, u"Root Entry");
