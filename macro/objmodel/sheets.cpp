@@ -711,6 +711,36 @@ i32 IsValidNameText(const char16_t* text, i32 length) {
     return !LooksLikeCellReference(text, length);
 }
 
+// The tokens of a name's text read as cell input at the site: a formula
+// compiled, a text that is no formula a constant.  0 (and no tokens) for a
+// formula that does not compile, which comes back from the syntax check as
+// text starting with "=", or when memory runs out.
+i32 NameTokensOfText(const FormulaSite& site, const char16_t* text, TokenArray* tokens) {
+    const char16_t* input = text != nullptr ? text : u"";
+    double number = 0;
+    u32 boolean = 0, error = 0;
+    const i32 kind = ParseCellInput(site, input, {.number = &number, .boolean = &boolean, .errorCode = &error});
+    if (kind == CellInputFormula) {
+        CompileFormula(site, input, 'R', tokens);
+    } else if (input[0] != u'=') {
+        CellValue v{};
+        if (kind == CellInputNumber)
+            SetNumber(&v, number);
+        else if (kind == CellInputBoolean)
+            SetBoolean(&v, boolean);
+        else if (kind == CellInputError)
+            SetError(&v, error);
+        else
+            SetString(&v, input);
+        const EvalContext ctx{site.book, site.sheet, 0, 0, 0};
+        if (!TokensFromValue(site.book, &v, &ctx, 0, tokens)) InitTokenArray(tokens);
+        ClearValue(&v);
+    }
+    if (tokens->tokenBytes > 0) return 1;
+    InitTokenArray(tokens);
+    return 0;
+}
+
 const char16_t* const kNamesAddNames[] = {nullptr,          u"Name",          u"RefersTo",     u"Visible",
                                           u"MacroType",     u"ShortcutKey",   u"Category",     u"NameLocal",
                                           u"RefersToLocal", u"CategoryLocal", u"RefersToR1C1", u"RefersToR1C1Local"};
@@ -756,31 +786,10 @@ void NamesAdd(MacroContext* c) {
     if (!IsMissingArg(a[2])) {
         char16_t* refersTo = nullptr;
         if (!MacroValueToString(c, a[2], &refersTo)) return;
-        const i32 sheet = b->activeSheet;
-        const FormulaSite site{CurrentLanguage, call.bookIndex, sheet, 0, 0, 1};
-        double number = 0;
-        u32 boolean = 0, error = 0;
-        const i32 kind = ParseCellInput(site, refersTo, {.number = &number, .boolean = &boolean, .errorCode = &error});
-        CellValue v{};
-        i32 ok = 1;
-        if (kind == CellInputFormula || (refersTo != nullptr && refersTo[0] == u'=')) {
-            // A formula that fails the syntax check comes back as text.
-            if (kind == CellInputFormula) CompileFormula(site, refersTo, 'R', &tokens);
-            ok = tokens.tokenBytes > 0;
-            if (!ok) ShowAppMessage(FormulaSyntaxErrorText, MB_OK | MB_ICONEXCLAMATION);
-        } else {
-            if (kind == CellInputNumber)
-                SetNumber(&v, number);
-            else if (kind == CellInputBoolean)
-                SetBoolean(&v, boolean);
-            else if (kind == CellInputError)
-                SetError(&v, error);
-            else
-                SetString(&v, refersTo);
-            const EvalContext ctx{call.bookIndex, sheet, 0, 0, 0};
-            ok = TokensFromValue(call.bookIndex, &v, &ctx, 0, &tokens);
-            ClearValue(&v);
-        }
+        const FormulaSite site{CurrentLanguage, call.bookIndex, b->activeSheet, 0, 0, 1};
+        const i32 ok = NameTokensOfText(site, refersTo, &tokens);
+        if (!ok && refersTo != nullptr && refersTo[0] == u'=')
+            ShowAppMessage(FormulaSyntaxErrorText, MB_OK | MB_ICONEXCLAMATION);
         FreeBlock(&refersTo);
         if (!ok) {
             InitTokenArray(&tokens);
@@ -905,34 +914,9 @@ const char16_t* NameValueGet(MacroContext* c, MacroVariable* p) { return NameFor
 void NameFormulaLet(MacroContext* c, MacroVariable* p, const char16_t* text, i32 language, i32 a1) {
     NameCall call;
     if (!ResolveLiveName(c, p, &call)) return;
-    const i32 sheet = call.book->activeSheet;
-    const FormulaSite site{language, call.bookIndex, sheet, 0, 0, a1};
-    double number = 0;
-    u32 boolean = 0, error = 0;
-    const char16_t* input = text != nullptr ? text : u"";
-    const i32 kind = ParseCellInput(site, input, {.number = &number, .boolean = &boolean, .errorCode = &error});
+    const FormulaSite site{language, call.bookIndex, call.book->activeSheet, 0, 0, a1};
     TokenArray tokens{};
-    i32 ok = 0;
-    if (kind == CellInputFormula) {
-        CompileFormula(site, input, 'R', &tokens);
-        ok = tokens.tokenBytes > 0;
-    } else if (input[0] != u'=') {
-        // A formula that fails the syntax check comes back as text: only a
-        // text that is no formula at all becomes a constant.
-        CellValue v{};
-        if (kind == CellInputNumber)
-            SetNumber(&v, number);
-        else if (kind == CellInputBoolean)
-            SetBoolean(&v, boolean);
-        else if (kind == CellInputError)
-            SetError(&v, error);
-        else
-            SetString(&v, input);
-        const EvalContext ctx{call.bookIndex, sheet, 0, 0, 0};
-        ok = TokensFromValue(call.bookIndex, &v, &ctx, 0, &tokens);
-        ClearValue(&v);
-    }
-    if (!ok || tokens.tokenBytes == 0) {
+    if (!NameTokensOfText(site, text, &tokens)) {
         InitTokenArray(&tokens);
         RaiseError(c, ErrObjectDefined);
         return;

@@ -18,6 +18,11 @@
 
 namespace {
 
+struct Row {
+    const char* value;   // the calculated result
+    const char* english; // the formula as the English interface (and the files) show it
+};
+
 struct LocalisedEntry : BookFixture {
     void SetUp() override {
         BookFixture::SetUp();
@@ -44,6 +49,18 @@ struct LocalisedEntry : BookFixture {
         RecalcAfterRangeChange(0, 0, &all);
     }
     const Cell* At(i32 row, i32 col) { return FindCell(Grid(), row, col); }
+    // Each row's value, and its formula as the English interface shows it
+    // (the separators of the language typed are restored after).
+    template <size_t N> void Check(const Row (&rows)[N]) {
+        for (size_t i = 0; i < N; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(Value(i32(i)), rows[i].value);
+            SetEnglishLocaleDefaults();
+            EXPECT_EQ(Shown(i32(i), 0), rows[i].english);
+            DecimalSeparator = u',';
+            ListSeparator = u';';
+        }
+    }
     std::string Shown(i32 row, i32 language) {
         const char16_t* t = CellTextForEdit(CurrentBook, At(row, 1), language, 0);
         return t != nullptr ? Utf16ToUtf8(t) : "<none>";
@@ -63,11 +80,6 @@ struct LocalisedEntry : BookFixture {
         default: return "<other>";
         }
     }
-};
-
-struct Row {
-    const char* value;   // the calculated result
-    const char* english; // the formula as the English interface (and the files) show it
 };
 
 TEST_F(LocalisedEntry, AGermanSheetTypedWithGermanNames) {
@@ -90,14 +102,7 @@ TEST_F(LocalisedEntry, AGermanSheetTypedWithGermanNames) {
         {"2", "=WEEKDAY(DATEVALUE(\"2024-01-01\"))"},
         {"FALSE", "=ISERROR(OFFSET(A1,1,0))"},
     };
-    for (i32 i = 0; i < (i32)std::size(rows); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(Value(i), rows[i].value);
-        SetEnglishLocaleDefaults();
-        EXPECT_EQ(Shown(i, 0), rows[i].english);
-        DecimalSeparator = u',';
-        ListSeparator = u';';
-    }
+    Check(rows);
     EXPECT_EQ(Shown(0, 9), "=SUMME(A1:A2)");
     EXPECT_EQ(Shown(2, 9), "=LINKS(A3;4)");
 }
@@ -120,14 +125,7 @@ TEST_F(LocalisedEntry, ARussianSheetTypedWithRussianNames) {
         {"20", "=VALUE(\"12\")+LEN(A3)"},
         {"45322", "=EOMONTH(45306,0)"},
     };
-    for (i32 i = 0; i < (i32)std::size(rows); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(Value(i), rows[i].value);
-        SetEnglishLocaleDefaults();
-        EXPECT_EQ(Shown(i, 0), rows[i].english);
-        DecimalSeparator = u',';
-        ListSeparator = u';';
-    }
+    Check(rows);
     EXPECT_EQ(Shown(6, 17), "=ОКРУГЛ(СРЗНАЧ(A1:A2)/3;2)");
 }
 
