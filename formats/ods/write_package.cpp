@@ -209,8 +209,9 @@ i32 RefersToOtherBooks(const Workbook* b, const SheetGrid* g) {
 
 u32 OdsContentNotHeld(i32 book, u32) {
     // What the writer has no element for: the macro project, chart sheets,
-    // the page setup with its header and footer, validations of places
-    // without a cell, and references to other workbooks.
+    // the header and footer texts, what of the page setup a page layout
+    // cannot say, validations of places without a cell, and references to
+    // other workbooks.
     const Workbook* b = BookAt(book);
     if (b == nullptr) return 0;
     u32 bits = WorkbookMacrosLeftOut(b);
@@ -219,7 +220,8 @@ u32 OdsContentNotHeld(i32 book, u32) {
         if (s->type == SheetChart) bits |= ContentNotKeptCharts;
         const SheetGrid* g = SheetGridOf(s);
         if (g == nullptr) continue;
-        bits |= SheetPageLeftOut(s, 0);
+        bits |= SheetPageLeftOut(s, ContentNotKeptPageSetup);
+        if (OdsPageSetupNotHeld(&s->pageSetup)) bits |= ContentNotKeptPageSetup;
         if (ValidatesEmptyPlaces(g)) bits |= ContentNotKeptValidations;
         if (RefersToOtherBooks(b, g)) bits |= ContentNotKeptUnheldFormulas;
     }
