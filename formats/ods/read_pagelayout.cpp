@@ -112,8 +112,7 @@ void OdsApplyPageLayout(const OdsPageLayout* p, SheetPageSetup* s) {
         s->firstPageNumber = u32(XmlParseInt(f[OdsFirstPageNumber]));
     }
     ApplyMargin(f[OdsMarginTop], f[OdsHeaderMinHeight], f[OdsHeaderSpacing], &s->topMargin, &s->headerMargin);
-    ApplyMargin(f[OdsMarginBottom], f[OdsFooterMinHeight], f[OdsFooterSpacing], &s->bottomMargin,
-                &s->footerMargin);
+    ApplyMargin(f[OdsMarginBottom], f[OdsFooterMinHeight], f[OdsFooterSpacing], &s->bottomMargin, &s->footerMargin);
     if (f[OdsMarginLeft] != nullptr) s->leftMargin = OdsParseLength(f[OdsMarginLeft]);
     if (f[OdsMarginRight] != nullptr) s->rightMargin = OdsParseLength(f[OdsMarginRight]);
     if (f[OdsPrintPageOrder] != nullptr) {

@@ -181,10 +181,9 @@ OdsStyle* AddCellStyle(OdsRead* rd, const XmlReader* r) {
 
 void ReadPageLayout(OdsRead* rd) {
     static const char16_t* const kNames[] = {
-        u"first-page-number", u"margin-bottom",    u"margin-left",      u"margin-right", u"margin-top",
-        u"page-height",       u"page-width",       u"print",            u"print-orientation",
-        u"print-page-order",  u"scale-to",         u"scale-to-X",       u"scale-to-Y",   u"scale-to-pages",
-        u"table-centering"};
+        u"first-page-number", u"margin-bottom", u"margin-left", u"margin-right",      u"margin-top",
+        u"page-height",       u"page-width",    u"print",       u"print-orientation", u"print-page-order",
+        u"scale-to",          u"scale-to-X",    u"scale-to-Y",  u"scale-to-pages",    u"table-centering"};
     static_assert(sizeof(kNames) / sizeof(kNames[0]) == OdsPagePropertyCount);
     XmlReader* r = rd->xml;
     OdsPageLayout* p = NewOdsPageLayout();
@@ -194,8 +193,8 @@ void ReadPageLayout(OdsRead* rd) {
     for (;;) {
         i32 kind = XmlNextToken(r);
         if (OdsIsEndOf(r, kind, u"page-layout")) return;
-        if (kind == XmlKindEndTag && (OdsNameIs(XmlNodeName(r), u"header-style") ||
-                                      OdsNameIs(XmlNodeName(r), u"footer-style")))
+        if (kind == XmlKindEndTag &&
+            (OdsNameIs(XmlNodeName(r), u"header-style") || OdsNameIs(XmlNodeName(r), u"footer-style")))
             part = 0;
         if (kind != XmlKindStartTag || p == nullptr) continue;
         const char16_t* name = XmlNodeName(r);

@@ -13,9 +13,7 @@
 namespace {
 
 // A side of a known paper in millimetres.
-double PaperSideMillimetres(i32 twips) {
-    return PaperSidePoints(twips) * 25.4 / 72.0;
-}
+double PaperSideMillimetres(i32 twips) { return PaperSidePoints(twips) * 25.4 / 72.0; }
 
 // The page margin above (or below) the header (footer) and the header's
 // least height: the sheet's margin split at the header's distance.

@@ -13,6 +13,8 @@
 #include "formats/other/delimited.h"
 #include "formats/other/filetype.h"
 #include "foundation/locale.h"
+#include "foundation/pagesetup.h"
+#include "model/booktable.h"
 #include "model/drawinghelpers.h"
 #include "model/drawingobject.h"
 #include "model/sheetinsert.h"
@@ -506,10 +508,11 @@ namespace {
 
 // What the older types and Pocket leave out is named before the save, and a
 // type that holds it asks nothing: cells past the type's grid, line styles
-// the older objects have no form for, the macro project.
-TEST_F(FilesTest, TheQuestionNamesCellsPastTheGridLineStylesAndTheMacroProject) {
+// the older objects have no form for, the macro project, a page setup
+// beyond what an OpenDocument page layout says.
+TEST_F(FilesTest, TheQuestionNamesCellsPastTheGridLineStylesTheMacroProjectAndThePageSetup) {
     struct Case {
-        const char* content; // "cell R C", "dash N", "macros"
+        const char* content; // "cell R C", "dash N", "macros", "page", "mono page"
         i32 row, col;
         u32 type;
         const char* named; // null: no question
@@ -525,6 +528,8 @@ TEST_F(FilesTest, TheQuestionNamesCellsPastTheGridLineStylesAndTheMacroProject) 
         {"dash", 7, 0, 17, nullptr},           {"macros", 0, 0, 23, "macro project"},
         {"macros", 0, 0, 13, "macro project"}, {"macros", 0, 0, 5, "macro project"},
         {"macros", 0, 0, 2, "macro project"},  {"macros", 0, 0, 17, nullptr},
+        {"page", 0, 0, 23, nullptr},           {"mono page", 0, 0, 23, "the page setup"},
+        {"page", 0, 0, 17, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.content) + " " + std::to_string(c.row) + " " + std::to_string(c.col) + " type " +
@@ -546,6 +551,20 @@ TEST_F(FilesTest, TheQuestionNamesCellsPastTheGridLineStylesAndTheMacroProject) 
             o->anchor[1].row = {3, 0};
             SetShapeLineDash(o, c.row);
             ASSERT_GE(AddDrawingObject(CurrentBook, 0, o, 1), 0);
+        } else if (kind == "page" || kind == "mono page") {
+            // Landscape A4 fitted two pages across, with its own margins,
+            // centred, grid and headings printed.
+            SheetPageSetup* p = &ActiveSheetOf(b)->pageSetup;
+            p->paper = 9;
+            p->landscape = 1;
+            p->fitToPages = 1;
+            p->fitWidth = 2;
+            p->topMargin = 1.5;
+            p->headerMargin = 0.5;
+            p->centreHorizontally = 1;
+            p->printGridlines = 1;
+            p->printHeadings = 1;
+            p->blackAndWhite = kind == "mono page" ? 1 : 0;
         } else {
             VbaStorageEntry* e = NewVbaStorageEntry();
             SetWideString(&e->name, u"Root Entry");

@@ -258,7 +258,7 @@ TEST(OdsPaper, ASizeIsTheNearestKnownPaperWithinAMillimetre) {
     const struct {
         double width, height; // millimetres
         u32 code;
-    } cases[] = {{210, 297, 9}, {297, 210, 9}, {210.9, 296.2, 9}, {211.2, 297, 0},
+    } cases[] = {{210, 297, 9},     {297, 210, 9}, {210.9, 296.2, 9}, {211.2, 297, 0},
                  {215.9, 279.4, 1}, {297, 420, 8}, {100, 150, 0}};
     for (const auto& c : cases) EXPECT_EQ(OdsPaperForSize(c.width / 25.4, c.height / 25.4), c.code) << c.width;
 }
