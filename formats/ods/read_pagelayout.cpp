@@ -12,11 +12,11 @@
 
 namespace {
 
-// A whole positive count, or 0.
+// A whole positive count the other formats' 16-bit fields hold, or 0.
 u32 PageCount(const char16_t* text) {
     if (text == nullptr) return 0;
     const i32 v = XmlParseInt(text);
-    return v > 0 ? u32(v) : 0;
+    return v > 0 ? u32(v < 32767 ? v : 32767) : 0;
 }
 
 // 1 when the blank-separated list holds the word.
