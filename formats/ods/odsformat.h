@@ -31,6 +31,13 @@ u32 OdsContentNotWritten(const Workbook* book);
 // sheets, the page setup's paper and fitting, header and footer texts that
 // use font codes, and references to other workbooks.
 u32 OdsContentNotHeld(i32 book, u32 fileType);
+// 1 when a page setup differs from the default in what a page layout has
+// no place for (see OdsWritePageLayout), else 0.
+struct SheetPageSetup;
+i32 OdsPageSetupNotHeld(const SheetPageSetup* p);
+// The code of the known paper whose sides, in either orientation, are
+// within a millimetre of these (in inches), the nearest first; 0 for none.
+u32 OdsPaperForSize(double width, double height);
 
 FormatResult ReadOdsWorkbook(Workbook* book, const FormatInput* input);
 FormatResult WriteOdsWorkbook(i32 book, const char16_t* path, u32 fileType);

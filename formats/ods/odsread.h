@@ -124,21 +124,38 @@ OdsNumberStyle* NewOdsNumberStyle();
 void FreeOdsNumberStyle(OdsNumberStyle** slot);
 GM_ARRAY_OF_RECORDS(OdsNumberStyleArray, OdsNumberStyle)
 
+// The texts of style:page-layout-properties, in the order of their names,
+// then those of the header's and the footer's style.
 enum : i32 {
     OdsFirstPageNumber = 0,
     OdsMarginBottom,
     OdsMarginLeft,
     OdsMarginRight,
     OdsMarginTop,
+    OdsPageHeight,
+    OdsPageWidth,
+    OdsPrint,
     OdsPrintOrientation,
     OdsPrintPageOrder,
     OdsScaleTo,
+    OdsScaleToX,
+    OdsScaleToY,
+    OdsScaleToPages,
+    OdsTableCentering,
+    OdsPagePropertyCount,
+    OdsHeaderMinHeight = OdsPagePropertyCount,
+    OdsHeaderSpacing, // the header's fo:margin-bottom
+    OdsFooterMinHeight,
+    OdsFooterSpacing, // the footer's fo:margin-top
     OdsPageFieldCount
 };
 struct OdsPageLayout {
     char16_t* name;
     char16_t* fields[OdsPageFieldCount];
 };
+struct SheetPageSetup;
+// A page layout's texts set those fields of a page setup they describe.
+void OdsApplyPageLayout(const OdsPageLayout* p, SheetPageSetup* s);
 OdsPageLayout* NewOdsPageLayout();
 void FreeOdsPageLayout(OdsPageLayout** slot);
 GM_ARRAY_OF_RECORDS(OdsPageLayoutArray, OdsPageLayout)

@@ -89,6 +89,10 @@ void OdsWriteColourAttr(OdsWrite* w, const char* name, u32 colourIndex);
 void OdsBeginCellStyle(OdsWrite* w, const char* prefix, i32 number, const CellFormat* f);
 
 void OdsWriteStyles(OdsWrite* w);
+// style:page-layout-properties and the header's and footer's styles of
+// one sheet's page setup.
+struct SheetPageSetup;
+void OdsWritePageLayout(ZipWriter* z, const SheetPageSetup* p);
 void OdsWriteFontFaces(OdsWrite* w);
 void OdsWriteContent(OdsWrite* w);
 // The tables of the body, one per sheet.

@@ -182,19 +182,35 @@ OdsStyle* AddCellStyle(OdsRead* rd, const XmlReader* r) {
 }
 
 void ReadPageLayout(OdsRead* rd) {
-    static const char16_t* const kNames[] = {u"first-page-number", u"margin-bottom", u"margin-left",
-                                             u"margin-right",      u"margin-top",    u"print-orientation",
-                                             u"print-page-order",  u"scale-to"};
+    static const char16_t* const kNames[] = {
+        u"first-page-number", u"margin-bottom", u"margin-left", u"margin-right",      u"margin-top",
+        u"page-height",       u"page-width",    u"print",       u"print-orientation", u"print-page-order",
+        u"scale-to",          u"scale-to-X",    u"scale-to-Y",  u"scale-to-pages",    u"table-centering"};
+    static_assert(sizeof(kNames) / sizeof(kNames[0]) == OdsPagePropertyCount);
     XmlReader* r = rd->xml;
     OdsPageLayout* p = NewOdsPageLayout();
     if (p != nullptr && !OdsPageLayoutArrayAppend(&rd->pageLayouts, p)) FreeOdsPageLayout(&p);
     if (p != nullptr) SetWideString(&p->name, OdsAttr(r, u"name"));
+    i32 part = 0; // 1 inside the header's style, 2 inside the footer's
     for (;;) {
         i32 kind = XmlNextToken(r);
         if (OdsIsEndOf(r, kind, u"page-layout")) return;
-        if (kind != XmlKindStartTag || p == nullptr || !OdsNameIs(XmlNodeName(r), u"page-layout-properties")) continue;
+        if (kind == XmlKindEndTag &&
+            (OdsNameIs(XmlNodeName(r), u"header-style") || OdsNameIs(XmlNodeName(r), u"footer-style")))
+            part = 0;
+        if (kind != XmlKindStartTag || p == nullptr) continue;
+        const char16_t* name = XmlNodeName(r);
+        if (OdsNameIs(name, u"header-style")) part = 1;
+        if (OdsNameIs(name, u"footer-style")) part = 2;
+        if (part != 0 && OdsNameIs(name, u"header-footer-properties")) {
+            const i32 base = part == 1 ? OdsHeaderMinHeight : OdsFooterMinHeight;
+            SetWideString(&p->fields[base], OdsAttr(r, u"min-height"));
+            SetWideString(&p->fields[base + 1], OdsAttr(r, part == 1 ? u"margin-bottom" : u"margin-top"));
+            continue;
+        }
+        if (!OdsNameIs(name, u"page-layout-properties")) continue;
         for (i32 i = 0; i < XmlAttrCount(r); ++i) {
-            i32 k = FindSortedName(kNames, OdsPageFieldCount, XmlAttrName(r, i));
+            i32 k = FindSortedName(kNames, OdsPagePropertyCount, XmlAttrName(r, i));
             if (k >= 0) SetWideString(&p->fields[k], XmlAttrValue(r, i));
         }
     }

@@ -218,34 +218,7 @@ void ApplyTableStyle(OdsRead* rd, Sheet* sheet, const char16_t* styleName) {
             break;
         }
     if (p == nullptr) return;
-    SheetPageSetup* s = &sheet->pageSetup;
-    const char16_t* const* f = p->fields;
-    if (f[OdsPrintOrientation] != nullptr) {
-        if (wcscmp(f[OdsPrintOrientation], u"landscape") == 0) s->landscape = 1;
-        if (wcscmp(f[OdsPrintOrientation], u"portrait") == 0) s->landscape = 0;
-    }
-    if (f[OdsScaleTo] != nullptr) {
-        i32 n = i32(wcslen(f[OdsScaleTo]));
-        if (n > 1 && f[OdsScaleTo][n - 1] == u'%') {
-            StrBuf number = {};
-            StrBufAppendN(&number, f[OdsScaleTo], n - 1);
-            double v = XmlParseNumber(StrBufCStr(&number));
-            StrBufClear(&number, 1);
-            if (v >= 10 && v <= 400) s->scale = u32(v);
-        }
-    }
-    if (f[OdsFirstPageNumber] != nullptr && wcscmp(f[OdsFirstPageNumber], u"continue") != 0) {
-        s->useFirstPageNumber = 1;
-        s->firstPageNumber = u32(XmlParseInt(f[OdsFirstPageNumber]));
-    }
-    if (f[OdsMarginTop] != nullptr) s->topMargin = OdsParseLength(f[OdsMarginTop]);
-    if (f[OdsMarginBottom] != nullptr) s->bottomMargin = OdsParseLength(f[OdsMarginBottom]);
-    if (f[OdsMarginLeft] != nullptr) s->leftMargin = OdsParseLength(f[OdsMarginLeft]);
-    if (f[OdsMarginRight] != nullptr) s->rightMargin = OdsParseLength(f[OdsMarginRight]);
-    if (f[OdsPrintPageOrder] != nullptr) {
-        if (wcscmp(f[OdsPrintPageOrder], u"ltr") == 0) s->pageOrder = 0;
-        if (wcscmp(f[OdsPrintPageOrder], u"ttb") == 0) s->pageOrder = 1;
-    }
+    OdsApplyPageLayout(p, &sheet->pageSetup);
 }
 
 // The row records become the sheet's row list up to its last used row.

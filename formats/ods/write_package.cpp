@@ -194,8 +194,8 @@ i32 RefersToOtherBooks(const Workbook* b, const SheetGrid* g) {
 
 u32 OdsContentNotHeld(i32 book, u32) {
     // What the writer has no element for: the macro project, chart sheets,
-    // the page setup's paper and fitting, header and footer texts with font
-    // codes, and references to other workbooks.
+    // header and footer texts with font codes, what of the page setup a page
+    // layout cannot say, and references to other workbooks.
     const Workbook* b = BookAt(book);
     if (b == nullptr) return 0;
     u32 bits = WorkbookMacrosLeftOut(b);
@@ -204,16 +204,16 @@ u32 OdsContentNotHeld(i32 book, u32) {
         if (s->type == SheetChart) bits |= ContentNotKeptCharts;
         const SheetGrid* g = SheetGridOf(s);
         if (g == nullptr) continue;
-        bits |= SheetPageLeftOut(s, ContentNotKeptHeaders);
         if (!OdsHeaderFooterHeld(s->pageSetup.header) || !OdsHeaderFooterHeld(s->pageSetup.footer))
             bits |= ContentNotKeptHeaders;
+        if (OdsPageSetupNotHeld(&s->pageSetup)) bits |= ContentNotKeptPageSetup;
         if (RefersToOtherBooks(b, g)) bits |= ContentNotKeptUnheldFormulas;
     }
     return bits;
 }
 
 FormatResult WriteOdsWorkbook(i32 book, const char16_t* path, u32 fileType) {
-    // The file has no place for the macro project.
+    // What the file has no place for is noted for the save's check.
     NoteSaveOmission(OdsContentNotHeld(book, fileType));
     i32 messageId = FormatMessageNone;
     return WriteOdsFile(book, path, &messageId) ? FormatOk() : FormatFailure(messageId);

@@ -634,25 +634,9 @@ void WritePageLayouts(OdsWrite* w) {
         const SheetPageSetup* p = &w->wb->sheets.data[n - 1]->pageSetup;
         PartWriteAscii(z, "<style:page-layout style:name=\"pm");
         PartWriteInt(z, n);
-        PartWriteAscii(z, "\"><style:page-layout-properties");
-        PartWriteAttrNumberUnit(z, "fo:margin-top", p->topMargin, "in");
-        PartWriteAttrNumberUnit(z, "fo:margin-bottom", p->bottomMargin, "in");
-        PartWriteAttrNumberUnit(z, "fo:margin-left", p->leftMargin, "in");
-        PartWriteAttrNumberUnit(z, "fo:margin-right", p->rightMargin, "in");
-        PartWriteAttr(z, "style:print-orientation", p->landscape ? "landscape" : "portrait");
-        PartWriteAttr(z, "style:print-page-order", p->pageOrder ? "ttb" : "ltr");
-        if (p->useFirstPageNumber)
-            PartWriteAttrInt(z, "style:first-page-number", i32(p->firstPageNumber));
-        else
-            PartWriteAttr(z, "style:first-page-number", "continue");
-        PartWriteAttrNumberUnit(z, "style:scale-to", p->scale != 0 ? p->scale : 100, "%");
-        PartWriteAttr(z, "style:table-centering", "none");
-        PartWriteAttr(z, "style:print", "objects charts drawings");
-        PartWriteAscii(z, "/><style:header-style><style:header-footer-properties fo:min-height=\"0.45in\" "
-                          "fo:margin-left=\"0.7in\" fo:margin-right=\"0.7in\" fo:margin-bottom=\"0in\"/>"
-                          "</style:header-style><style:footer-style><style:header-footer-properties "
-                          "fo:min-height=\"0.45in\" fo:margin-left=\"0.7in\" fo:margin-right=\"0.7in\" "
-                          "fo:margin-top=\"0in\"/></style:footer-style></style:page-layout>");
+        PartWriteAscii(z, "\">");
+        OdsWritePageLayout(z, p);
+        PartWriteAscii(z, "</style:page-layout>");
     }
     PartWriteAscii(z, "</office:automatic-styles>");
 }

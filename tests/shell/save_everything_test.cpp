@@ -248,6 +248,7 @@ TEST_F(SaveEverything, EveryPieceComesBackOrTheQuestionNamedIt) {
         book->activeSheet = 0;
         // Every piece is there before the save.
         for (const Piece& p : pieces) ASSERT_TRUE(p.present(book)) << p.name;
+        const SheetPageSetup before = SheetNamed(book, "Data")->pageSetup;
         TestClearLog();
         TestClearAnswers();
         for (i32 k = 0; k < 4; ++k) TestPushAnswer(kModalMessageBox, IDOK);
@@ -256,6 +257,10 @@ TEST_F(SaveEverything, EveryPieceComesBackOrTheQuestionNamedIt) {
         const std::string asked = Messages();
         // The writer left out nothing the question did not name.
         EXPECT_EQ(asked.find("leaves out"), std::string::npos) << asked;
+        // An OpenDocument page layout holds the whole page setup.
+        if (t.type == 23) {
+            EXPECT_EQ(asked.find("the page setup"), std::string::npos) << asked;
+        }
         std::string peer = "-";
         if (t.peer[0] != 0) {
             MakeFile("peer.py", t.peer);
@@ -273,6 +278,19 @@ TEST_F(SaveEverything, EveryPieceComesBackOrTheQuestionNamedIt) {
         ASSERT_TRUE(OpenWorkbookFile(Device(t.file).c_str(), 0, 1, 1, 0, nullptr)) << Messages();
         TestClearAnswers();
         const Workbook* back = ActiveBook();
+        if (t.type == 23) {
+            // The page layout brings back every field it holds.
+            const SheetPageSetup& after = SheetNamed(back, "Data")->pageSetup;
+            EXPECT_EQ(after.paper, before.paper);
+            EXPECT_EQ(after.fitToPages, before.fitToPages);
+            EXPECT_EQ(after.fitToPages ? after.fitWidth : after.scale,
+                      before.fitToPages ? before.fitWidth : before.scale);
+            EXPECT_EQ(after.centreHorizontally, before.centreHorizontally);
+            EXPECT_EQ(after.printGridlines, before.printGridlines);
+            EXPECT_NEAR(after.topMargin, before.topMargin, 1e-9);
+            EXPECT_NEAR(after.headerMargin, before.headerMargin, 1e-9);
+            EXPECT_NEAR(after.footerMargin, before.footerMargin, 1e-9);
+        }
         table += std::string(t.file) + " (peer " + peer + "):";
         for (const Piece& p : pieces) {
             EXPECT_TRUE(p.present(back) || std::string(t.kept).find(std::string(p.name) + ";") == std::string::npos)

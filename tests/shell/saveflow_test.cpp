@@ -13,6 +13,8 @@
 #include "formats/other/delimited.h"
 #include "formats/other/filetype.h"
 #include "foundation/locale.h"
+#include "foundation/pagesetup.h"
+#include "model/booktable.h"
 #include "model/drawinghelpers.h"
 #include "model/drawingobject.h"
 #include "model/sheetinsert.h"
@@ -509,10 +511,11 @@ namespace {
 // type that holds it asks nothing: cells past the type's grid, line styles
 // the older objects have no form for, the macro project, a header's font
 // codes in an OpenDocument file (whose headers of fields and validations
-// over empty cells ask nothing).
-TEST_F(FilesTest, TheQuestionNamesCellsPastTheGridLineStylesAndTheMacroProject) {
+// over empty cells ask nothing), and a page setup beyond what an
+// OpenDocument page layout says.
+TEST_F(FilesTest, TheQuestionNamesCellsPastTheGridLineStylesTheMacroProjectAndThePageSetup) {
     struct Case {
-        const char* content; // "cell R C", "dash N", "macros", "header N", "validation"
+        const char* content; // "cell R C", "dash N", "macros", "header N", "validation", "page", "mono page"
         i32 row, col;
         u32 type;
         const char* named; // null: no question
@@ -529,7 +532,8 @@ TEST_F(FilesTest, TheQuestionNamesCellsPastTheGridLineStylesAndTheMacroProject) 
         {"macros", 0, 0, 13, "macro project"}, {"macros", 0, 0, 5, "macro project"},
         {"macros", 0, 0, 2, "macro project"},  {"macros", 0, 0, 17, nullptr},
         {"header", 0, 0, 23, nullptr},         {"header", 1, 0, 23, "headers and footers"},
-        {"validation", 0, 0, 23, nullptr},
+        {"validation", 0, 0, 23, nullptr},     {"page", 0, 0, 23, nullptr},
+        {"mono page", 0, 0, 23, "the page setup"}, {"page", 0, 0, 17, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.content) + " " + std::to_string(c.row) + " " + std::to_string(c.col) + " type " +
@@ -558,6 +562,20 @@ TEST_F(FilesTest, TheQuestionNamesCellsPastTheGridLineStylesAndTheMacroProject) 
             const Area area{2, 9, 1, 3};
             AreaArrayAppendCopy(&v->areas, &area);
             GrowArrayAppend(&Grid()->validations, v);
+        } else if (kind == "page" || kind == "mono page") {
+            // Landscape A4 fitted two pages across, with its own margins,
+            // centred, grid and headings printed.
+            SheetPageSetup* p = &ActiveSheetOf(b)->pageSetup;
+            p->paper = 9;
+            p->landscape = 1;
+            p->fitToPages = 1;
+            p->fitWidth = 2;
+            p->topMargin = 1.5;
+            p->headerMargin = 0.5;
+            p->centreHorizontally = 1;
+            p->printGridlines = 1;
+            p->printHeadings = 1;
+            p->blackAndWhite = kind == "mono page" ? 1 : 0;
         } else {
             VbaStorageEntry* e = NewVbaStorageEntry();
             SetWideString(&e->name, u"Root Entry");
