@@ -47,6 +47,9 @@ void DestroyBox(HWND box) {
     if (IsWindow(box)) DestroyWindow(box);
 }
 
+// Stores the typed text as the cell's comment.  When memory runs out for
+// it (the text, the record or the comment itself) nothing is stored and the
+// box stays open with the text, so that leaving it again tries once more.
 void Commit(HWND box, HWND edit) {
     if (CommentChildWindow == nullptr || CommentChildWindow != edit) return;
     Workbook* b = ActiveBook();
@@ -54,7 +57,9 @@ void Commit(HWND box, HWND edit) {
     DrawingObject* comment = ActiveComment(&row, &col);
     const i32 length = GetWindowTextLengthW(edit);
     char16_t* text = nullptr;
-    if (b != nullptr && AllocBlock(&text, size_t(length + 1) * sizeof(char16_t))) {
+    bool refused = false;
+    if (b != nullptr && !AllocBlock(&text, size_t(length + 1) * sizeof(char16_t))) refused = true;
+    if (b != nullptr && text != nullptr) {
         GetWindowTextW(edit, text, length + 1);
         text[length] = 0;
         const Area cell{row, row, col, col};
@@ -70,12 +75,20 @@ void Commit(HWND box, HWND edit) {
                 comment->text = text;
                 text = nullptr;
                 b->dirty = 1;
+            } else if (changed) {
+                refused = true;
             }
-        } else if (length > 0 && PushRangeUndo(UndoCommentAdded, CurrentBook, b->activeSheet, &cell, SnapComments)) {
-            AddCommentToCell(CurrentBook, b->activeSheet, row, col, text);
+        } else if (length > 0) {
+            if (!PushRangeUndo(UndoCommentAdded, CurrentBook, b->activeSheet, &cell, SnapComments)) {
+                refused = true;
+            } else if (AddCommentToCell(CurrentBook, b->activeSheet, row, col, text) < 0) {
+                DropTopUndoRecord();
+                refused = true;
+            }
         }
     }
     FreeBlock(&text);
+    if (refused) return;
     DestroyBox(box);
     // The cell's comment indicator comes or goes with the text.
     if (b != nullptr) {

@@ -38,8 +38,7 @@ i32 PushChartUndo(const Workbook* b, const Chart* live, const DrawingObject* obj
     UndoRecord* r = UndoRecordArrayLast(&UndoStack);
     if (!AllocZeroed(&r->chart, sizeof(Chart)) ||
         (object != nullptr && !IntArrayAppend(&r->integers, i32(object->shapeId)))) {
-        UndoRecord* dropped = GrowArrayPop(&UndoStack);
-        FreeUndoRecord(&dropped);
+        DropTopUndoRecord();
         return 0;
     }
     CopyChart(r->chart, live);

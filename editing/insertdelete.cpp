@@ -135,13 +135,17 @@ i32 DeleteLeftBlockedByFilter(i32 book, i32 sheet, const SheetGrid* g, const Are
            (!coversRows || (a.lastColumn >= f.firstColumn && !coversCols));
 }
 
-// The delete removes the filter first when it takes the header row over
-// all the filter's columns.
-void RemoveFilterWhenHeaderGoes(i32 book, i32 sheet, const SheetGrid* g, const Area& a) {
+// The delete removes the filter when it takes the header row over all the
+// filter's columns, once nothing can refuse the delete any more.  The
+// record, taken before, keeps its rows as the filter leaves them: shown.
+void RemoveFilterWhenHeaderGoes(i32 book, i32 sheet, const SheetGrid* g, const Area& a, UndoRecord* record) {
     Area f;
     if (!AutoFilterRange(book, sheet, g, &f)) return;
-    if (RowsIn(a, f.firstRow) && a.firstColumn <= f.firstColumn && a.lastColumn >= f.lastColumn)
-        RemoveAutoFilter(book, sheet);
+    if (!RowsIn(a, f.firstRow) || a.firstColumn > f.firstColumn || a.lastColumn < f.lastColumn) return;
+    RemoveAutoFilter(book, sheet);
+    if (record == nullptr) return;
+    RowInfoArray* kept = &record->snapshot.rowRecords;
+    for (i32 i = 0; i < kept->count; ++i) GetRowRecord(g, kept->data[i]->row, &kept->data[i]->props);
 }
 
 // After the push of a delete's record: the record's direction flag.
@@ -150,10 +154,7 @@ void SetDirection(i32 code, i32 vertical) {
     if (UndoStack.count > 0) UndoRecordArrayLast(&UndoStack)->rowsFlag = vertical;
 }
 
-void DropTopRecord() {
-    if (UndoStack.count == 0) return;
-    UndoRecordArrayDelete(&UndoStack, UndoStack.count - 1);
-}
+void DropTopRecord() { DropTopUndoRecord(); }
 
 } // namespace
 
@@ -249,7 +250,6 @@ void DeleteCells(i32 book, i32 sheet, const Area& a, i32 undo, i32 vertical) {
                             : Area{a.firstRow, a.lastRow, a.lastColumn + 1, MaxColumn};
     if (WarnIfAreaSplitsArray(g, &a) || WarnIfAreaSplitsMerged(g, &a)) return;
     if (!reachesEnd && (WarnIfAreaSplitsArray(g, &m) || WarnIfAreaSplitsMerged(g, &m))) return;
-    RemoveFilterWhenHeaderGoes(book, sheet, g, a);
     const i32 code = whole ? (vertical ? UndoReinsertRows : UndoReinsertColumns) : UndoDeleteCells;
     i32 pushed = PushRangeUndo(code, book, sheet, &a, DeleteSnapshotMask);
     if (pushed && !DeleteObjectsForUndo(g)) {
@@ -259,6 +259,7 @@ void DeleteCells(i32 book, i32 sheet, const Area& a, i32 undo, i32 vertical) {
     // Without its record the delete could not be undone; a delete that
     // asks for none goes on without it.
     if (undo && !pushed) return;
+    RemoveFilterWhenHeaderGoes(book, sheet, g, a, pushed ? UndoRecordArrayLast(&UndoStack) : nullptr);
     if (pushed) {
         SetDirection(code, vertical);
         UndoRecordArrayLast(&UndoStack)->selection = a;

@@ -606,7 +606,7 @@ i32 SortRange(i32 book, i32 sheet) {
                 try {
                     job.keys.assign(size_t(lines) * size_t(job.keyCount), SortValue{RankAbsent, 0, {0}, {0, 0}});
                 } catch (const std::bad_alloc&) {
-                    UndoRecordArrayDelete(&UndoStack, UndoStack.count - 1);
+                    DropTopUndoRecord();
                     SortBook = SortSheet = -1;
                     return 0;
                 }
@@ -626,14 +626,14 @@ i32 SortRange(i32 book, i32 sheet) {
             buf.cells.resize(size_t(end - begin));
             buf.sides.resize(size_t(end - begin));
         } catch (const std::bad_alloc&) {
-            UndoRecordArrayDelete(&UndoStack, UndoStack.count - 1);
+            DropTopUndoRecord();
             SortBook = SortSheet = -1;
             return 0;
         }
     }
     const SortStretch stretch{book, sheet, g, body, begin, end};
     if (!RecordSortPermutation(stretch, request, buf, record)) {
-        UndoRecordArrayDelete(&UndoStack, UndoStack.count - 1);
+        DropTopUndoRecord();
         SortBook = SortSheet = -1;
         return 0;
     }

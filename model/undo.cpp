@@ -13,6 +13,13 @@
 
 UndoRecordArray UndoStack = {};
 
+// The record the latest push took off the bottom of a full stack, and the
+// record that push put on top.  It is kept until the next push, so that a
+// command that drops its own record again (a later step refused) gives the
+// stack back as it was, oldest record and all.
+static UndoRecord* HeldOldest = nullptr;
+static const UndoRecord* HeldFor = nullptr;
+
 template <class T, class R> static void ClearOwnedList(GrowArray<T*>* list, void (*freeRecord)(R**)) {
     GrowArrayClearRecords(list, 1, freeRecord);
 }
@@ -165,10 +172,19 @@ i32 PushUndoRecord(UndoRecord* r) {
         FreeUndoRecord(&r);
         return 0;
     }
+    // The previous command has kept its record: what it pushed off is gone.
+    ForgetDisplacedUndoRecord();
+    if (UndoStack.count >= UndoStackLimit) HeldOldest = UndoRecordArrayRemoveAt(&UndoStack, 0);
     TrimUndoStack();
     UndoRecordArrayAppend(&UndoStack, r);
+    HeldFor = HeldOldest != nullptr ? r : nullptr;
     if (UndoStack.count == 1) Host.EnableUndoButton();
     return 1;
+}
+
+void ForgetDisplacedUndoRecord() {
+    FreeUndoRecord(&HeldOldest);
+    HeldFor = nullptr;
 }
 
 i32 PushSheetUndo(i32 book, i32 sheet, i32 code) { return PushUndoRecord(MakeSheetUndoRecord(book, sheet, code)); }
@@ -188,7 +204,13 @@ i32 PushObjectCopyUndo(i32 book, i32 sheet, i32 code, const DrawingObject* objec
 
 void DropTopUndoRecord() {
     if (UndoStack.count == 0) return;
+    const bool giveBack = HeldOldest != nullptr && UndoRecordArrayLast(&UndoStack) == HeldFor;
     UndoRecordArrayDelete(&UndoStack, UndoStack.count - 1);
+    if (giveBack) {
+        // The room is there: the stack held 16 records a moment ago.
+        if (UndoRecordArrayInsert(&UndoStack, 0, HeldOldest)) HeldOldest = nullptr;
+        ForgetDisplacedUndoRecord();
+    }
     if (UndoStack.count == 0) Host.DisableUndoButton();
 }
 
@@ -237,6 +259,7 @@ i32 PushAreaUndoWithColumns(i32 code, i32 book, i32 sheet, const Area* area) {
 }
 
 void DropUndoRecordsOfBook(i32 closed) {
+    ForgetDisplacedUndoRecord();
     for (i32 i = UndoStack.count - 1; i >= 0; --i) {
         UndoRecord* r = UndoStack.data[i];
         if (r->book == closed) {
@@ -248,4 +271,7 @@ void DropUndoRecordsOfBook(i32 closed) {
     }
 }
 
-void ClearUndoStack() { UndoRecordArrayClear(&UndoStack, 1); }
+void ClearUndoStack() {
+    ForgetDisplacedUndoRecord();
+    UndoRecordArrayClear(&UndoStack, 1);
+}

@@ -225,8 +225,13 @@ i32 PushUndoRecord(UndoRecord* r);
 i32 PushObjectCopyUndo(i32 book, i32 sheet, i32 code, const DrawingObject* object);
 // Takes the top record off and frees it, for a pusher whose change did not
 // go ahead after all or whose own fields could not be added; disables the
-// Undo button when the stack is then empty.
+// Undo button when the stack is then empty.  When that record's push took
+// the oldest record off a full stack, the oldest goes back: a refused
+// change never costs an older record.
 void DropTopUndoRecord();
+// The latest push is final: the record it took off the bottom of a full
+// stack is freed (a record popped by Undo, a closed workbook).
+void ForgetDisplacedUndoRecord();
 // After a change made without its record because memory ran out for it:
 // the older records no longer describe the sheets, so the stack is
 // emptied, and the user is told the change cannot be undone.

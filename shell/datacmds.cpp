@@ -533,7 +533,7 @@ void CmdFormatSheetProtect(u16, const CommandEntry*) {
         if (pushed) EnableUndoButton();
         return;
     }
-    if (pushed) UndoRecordArrayDelete(&UndoStack, UndoStack.count - 1);
+    if (pushed) DropTopUndoRecord();
     MessageBoxW(MainWindow, kFieldTexts.At(CurrentLanguage, kFdWrongPassword), u"Gridmoor", MB_OK);
 }
 

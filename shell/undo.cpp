@@ -442,6 +442,7 @@ void RestoreViewState(const UndoRecord* r) {
 }
 
 void PopRecord() {
+    ForgetDisplacedUndoRecord();
     UndoRecordArrayDelete(&UndoStack, UndoStack.count - 1);
     if (UndoStack.count == 0) DisableUndoButton();
 }

@@ -2,6 +2,7 @@
 // with undo only when the text changed, a new comment only from a non-empty
 // edit, and Escape closing without storing.
 #include "dialogs/comment.h"
+#include "foundation/memory.h"
 #include "model/drawingobject.h"
 #include "model/drawinghelpers.h"
 #include "model/undo.h"
@@ -100,6 +101,57 @@ TEST_F(CommentBox, EscapeClosesWithoutStoring) {
     EXPECT_EQ(CommentChildWindow, nullptr);
     EXPECT_EQ(CommentAt(1, 1), nullptr);
     EXPECT_EQ(UndoStack.count, 0);
+}
+
+// Whichever allocation fails as the box is left, the typed text is either
+// stored with its record or still in the open box, and leaving it again
+// stores it.
+TEST_F(CommentBox, ATextRefusedForMemoryStaysInTheBox) {
+    const struct {
+        const char* name;
+        const char16_t* before; // the cell's comment, or none
+    } cases[] = {{"new comment", nullptr}, {"edited comment", u"old"}};
+    for (i32 k = 0; k < 2; ++k) {
+        SCOPED_TRACE(cases[k].name);
+        bool done = false;
+        i32 kept = 0;
+        for (i32 n = 1; !done && n < 2000; ++n) {
+            ClearUndoStack();
+            const i32 row = n, col = k;
+            ActiveGrid()->activeCell = CellPos{row, col};
+            if (cases[k].before != nullptr) {
+                ASSERT_GE(AddCommentToCell(CurrentBook, 0, row, col, cases[k].before), 0);
+            }
+            HWND box = Open(false);
+            ASSERT_NE(CommentChildWindow, nullptr);
+            SetWindowTextW(CommentChildWindow, u"typed");
+            const i32 reports = OutOfMemoryReports();
+            SetAllocFailureCountdown(n);
+            LeaveEdit(box);
+            SetAllocFailureCountdown(0);
+            done = OutOfMemoryReports() == reports;
+            if (IsWindow(box)) {
+                ASSERT_NE(CommentChildWindow, nullptr) << n;
+                EXPECT_EQ(Text(CommentChildWindow), u"typed") << n;
+                EXPECT_EQ(UndoStack.count, 0) << n;
+                const DrawingObject* c = CommentAt(row, col);
+                if (cases[k].before == nullptr) {
+                    EXPECT_EQ(c, nullptr) << n;
+                } else {
+                    ASSERT_NE(c, nullptr) << n;
+                    EXPECT_EQ(std::u16string(c->text), cases[k].before) << n;
+                }
+                ++kept;
+                LeaveEdit(box);
+                EXPECT_FALSE(IsWindow(box)) << n;
+            }
+            ASSERT_NE(CommentAt(row, col), nullptr) << n;
+            EXPECT_EQ(std::u16string(CommentAt(row, col)->text), u"typed") << n;
+            EXPECT_EQ(UndoStack.count, 1) << n;
+        }
+        EXPECT_TRUE(done);
+        EXPECT_GT(kept, 0);
+    }
 }
 
 TEST_F(CommentBox, TheReadOnlyBoxIsAWhiteStatic) {

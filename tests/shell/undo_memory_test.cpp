@@ -6,9 +6,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "../editing/insertdelete_fixture.h"
+#include "editing/autofilter.h"
 #include "editing/clear.h"
+#include "editing/criteria.h"
 #include "editing/clipboard.h"
 #include "editing/entryrules.h"
 #include "editing/fill.h"
@@ -151,13 +154,12 @@ struct Change {
     std::function<void()> run;
 };
 
-// A change is tried with the n-th allocation failing, for n = 1, 2, ...
-// until one succeeds with none failing; every try is judged.
-TEST_F(UndoMemory, AChangeIsRefusedOrUndoneWholeWhateverAllocationFails) {
+// The changes tried, each on the block of sheet 1 of the current book.
+std::vector<Change> Changes() {
     const i32 book = CurrentBook;
-    const Change changes[] = {
+    return {
         {"typed entry over the block",
-         [&] {
+         [=] {
              StoreCellOptions o;
              o.fill = 1;
              i32 outcome = 0;
@@ -166,7 +168,7 @@ TEST_F(UndoMemory, AChangeIsRefusedOrUndoneWholeWhateverAllocationFails) {
         {"clear contents", [] { ClearContentsWithUndo(); }},
         {"clear all", [] { ClearAllOnActiveSheet(); }},
         {"clear formats", [] { ClearFormatsWithUndo(); }},
-        {"cut", [&] { CutRange(book, 0, &kBlock); }},
+        {"cut", [=] { CutRange(book, 0, &kBlock); }},
         {"format cells",
          [] {
              FormatChange italic{};
@@ -174,14 +176,14 @@ TEST_F(UndoMemory, AChangeIsRefusedOrUndoneWholeWhateverAllocationFails) {
              ApplyFormatToSelectionWithUndo(&italic);
              ClearFormatChange(&italic);
          }},
-        {"fill down", [&] { FillDown(book, 0, &kBlock, 1); }},
+        {"fill down", [=] { FillDown(book, 0, &kBlock, 1); }},
         {"fill series",
-         [&] {
+         [=] {
              SeriesRequest r;
              FillSeries(book, 0, &kBlock, &r, 1);
          }},
         {"paste",
-         [&] {
+         [=] {
              const Area from{0, 9, 0, 9};
              const Area to{3, 12, 2, 11};
              CopyRange(book, 0, &from, 0);
@@ -189,29 +191,29 @@ TEST_F(UndoMemory, AChangeIsRefusedOrUndoneWholeWhateverAllocationFails) {
              PasteOwnSnapshot(book, 0, &to, &r);
          }},
         {"replace all",
-         [&] {
+         [=] {
              SetFindText(u"find", u"found");
              PrepareFindPattern();
              ReplaceAllInSheet(book, 0, &kBlock, 0, nullptr);
          }},
         {"insert rows",
-         [&] {
+         [=] {
              const Area rows{2, 4, 0, MaxColumn};
              InsertCellsDown(nullptr, book, 0, &rows, 1);
          }},
         {"delete rows",
-         [&] {
+         [=] {
              const Area rows{2, 4, 0, MaxColumn};
              DeleteCellsUp(book, 0, &rows, 1);
          }},
         {"delete cells left",
-         [&] {
+         [=] {
              const Area cells{0, 9, 1, 2};
              DeleteCellsLeft(book, 0, &cells, 1);
          }},
-        {"sort", [&] { SortRange(book, 0); }},
+        {"sort", [=] { SortRange(book, 0); }},
         {"hide rows",
-         [&] {
+         [=] {
              const Area rows{1, 3, 0, MaxColumn};
              HideRows(book, 0, &rows, 1);
          }},
@@ -221,7 +223,7 @@ TEST_F(UndoMemory, AChangeIsRefusedOrUndoneWholeWhateverAllocationFails) {
              DeleteSelectedObject();
          }},
         {"drag move",
-         [&] {
+         [=] {
              const Area from{0, 4, 0, 4};
              MoveOrCopyCellBlock(book, 0, &from, 3, 2, 0);
          }},
@@ -234,7 +236,12 @@ TEST_F(UndoMemory, AChangeIsRefusedOrUndoneWholeWhateverAllocationFails) {
              SetColumnWidthChars(&columns, 20);
          }},
     };
-    for (const Change& change : changes) {
+}
+
+// A change is tried with the n-th allocation failing, for n = 1, 2, ...
+// until one succeeds with none failing; every try is judged.
+TEST_F(UndoMemory, AChangeIsRefusedOrUndoneWholeWhateverAllocationFails) {
+    for (const Change& change : Changes()) {
         SCOPED_TRACE(change.name);
         bool done = false;
         i32 refused = 0, undone = 0;
@@ -342,6 +349,120 @@ TEST_F(UndoMemory, AFailedPushKeepsTheFullStack) {
         if (pushed) break;
         EXPECT_EQ(UndoStack.count, UndoStackLimit) << n;
         EXPECT_EQ(UndoStack.data[0], oldest) << n;
+    }
+    ClearUndoStack();
+}
+
+// A delete of the AutoFilter's header row that is refused for memory
+// leaves the filter on, its rows hidden as they were.
+TEST_F(UndoMemory, ARefusedDeleteKeepsTheAutoFilter) {
+    const auto filter = [] {
+        ClearAutoFilterState(ActiveGrid());
+        ASSERT_TRUE(TurnOnAutoFilter(CurrentBook, 0, &kBlock));
+        FilterCriterion* c = &ActiveGrid()->filterColumns.data[1]->condition1;
+        ClearFilterCriterion(c);
+        ParseFilterCriterion(c, u"<>find2");
+        ApplyAutoFilter(CurrentBook, 0);
+    };
+    // The sheet as the filter leaves it when it goes: its rows shown.  A
+    // row record of the default height that shows its row is the same as
+    // none.
+    const auto plain = [this] {
+        const std::string state = State();
+        std::string out;
+        for (std::size_t at = 0, end; at < state.size(); at = end + 1) {
+            end = state.find(' ', at);
+            if (end == std::string::npos) end = state.size();
+            const std::string word = state.substr(at, end - at);
+            if (!(word.rfind("row", 0) == 0 && word.size() > 6 && word.ends_with(":255,0"))) out += word + " ";
+        }
+        return out;
+    };
+    filter();
+    RemoveAutoFilter(CurrentBook, 0);
+    const std::string shown = plain();
+    Build();
+    filter();
+    std::string filtered = State();
+    ASSERT_NE(filtered, original) << "the filter hides a row";
+    bool done = false;
+    i32 refused = 0;
+    for (i32 n = 1; !done && n < 200000; ++n) {
+        const Area rows{0, 1, 0, MaxColumn};
+        const i32 reports = OutOfMemoryReports();
+        SetAllocFailureCountdown(n);
+        DeleteCellsUp(CurrentBook, 0, &rows, 1);
+        SetAllocFailureCountdown(0);
+        done = OutOfMemoryReports() == reports;
+        if (UndoStack.count == 0) {
+            EXPECT_TRUE(IsAnyFilterMode(ActiveGrid())) << "n=" << n;
+            EXPECT_EQ(State(), filtered) << "n=" << n;
+            ++refused;
+            continue;
+        }
+        // Made: the filter went with its header, and the undo gives the
+        // rows back shown.  (Only the delete made with every allocation
+        // met is judged cell by cell: one that could not keep a cut-short
+        // formula for its undo gives that formula back as the reinsertion
+        // leaves it.)
+        EXPECT_FALSE(IsAnyFilterMode(ActiveGrid())) << "n=" << n;
+        ASSERT_EQ(UndoTopRecord(), UndoDone) << "n=" << n;
+        RecalcAll(1);
+        if (done) {
+            EXPECT_EQ(plain(), shown);
+        }
+        Build();
+        filter();
+        filtered = State();
+    }
+    EXPECT_TRUE(done);
+    EXPECT_GT(refused, 0);
+    ClearAutoFilterState(ActiveGrid());
+}
+
+// A change refused for memory on a full stack leaves all 16 records: one
+// that pushed its record and then dropped it again gives back the oldest
+// record its push took off.
+TEST_F(UndoMemory, ARefusedChangeKeepsTheOldestRecordOfAFullStack) {
+    UndoRecord* oldest = nullptr;
+    UndoRecord* newest = nullptr;
+    // Sixteen zoom records of the second sheet, which no change touches.
+    const auto fill = [&] {
+        ClearUndoStack();
+        for (i32 i = 0; i < UndoStackLimit; ++i) ASSERT_TRUE(PushSheetUndo(CurrentBook, 1, UndoZoom));
+        oldest = UndoStack.data[0];
+        newest = UndoStack.data[UndoStackLimit - 1];
+    };
+    // The plain push and drop first.
+    fill();
+    ASSERT_TRUE(PushSheetUndo(CurrentBook, 1, UndoZoom));
+    DropTopUndoRecord();
+    ASSERT_EQ(UndoStack.count, UndoStackLimit);
+    EXPECT_EQ(UndoStack.data[0], oldest);
+    EXPECT_EQ(UndoStack.data[UndoStackLimit - 1], newest);
+    for (const Change& change : Changes()) {
+        SCOPED_TRACE(change.name);
+        bool done = false;
+        for (i32 n = 1; !done && n < 200000; ++n) {
+            fill();
+            SelectArea(kBlock);
+            const i32 reports = OutOfMemoryReports();
+            SetAllocFailureCountdown(n);
+            change.run();
+            SetAllocFailureCountdown(0);
+            done = OutOfMemoryReports() == reports;
+            if (UndoStack.count == UndoStackLimit && UndoStack.data[UndoStackLimit - 1] == newest) {
+                // Refused: every record is still there.
+                EXPECT_EQ(UndoStack.data[0], oldest) << "n=" << n;
+                EXPECT_EQ(State(), original) << "n=" << n;
+            } else if (UndoStack.count > 0) {
+                ASSERT_EQ(UndoTopRecord(), UndoDone) << "n=" << n;
+                RecalcAll(1);
+                EXPECT_EQ(State(), original) << "n=" << n;
+            }
+            if (State() != original) Build();
+        }
+        EXPECT_TRUE(done);
     }
     ClearUndoStack();
 }
