@@ -20,6 +20,7 @@
 
 #include "bench/benchbook.h"
 #include "bench/workbookgen.h"
+#include "bench/workloadkit.h"
 #include "editing/storecell.h"
 #include "formats/ooxml/xlsxread.h"
 #include "formula/formulaengine.h"
@@ -35,24 +36,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-void Setup() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    SetEnglishLocaleDefaults();
-    InstallFormulaEngine(FormulaEngineEntries());
-    RegisterFunctionBodies({FunctionBodyTable, size_t(FunctionBodyTableCount)});
-}
-
-void CloseAll() {
-    WorkbookArrayFree(&OpenWorkbooks, 1);
-    CurrentBook = -1;
-}
-
-double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
-
 // The C library heap in use, the blocks of cell records and those of the
 // packed formula parts.
 size_t HeapAndCellBlocks() {
@@ -61,33 +44,8 @@ size_t HeapAndCellBlocks() {
     return mallinfo2().uordblks + size_t(blocks.blockBytes) + size_t(FormulaArenaBlocks()) * FormulaArenaBytes;
 }
 
-// The peak of the resident memory is set back to what is resident now
-// (where the kernel allows it), so that the next reading of it is the peak
-// of what ran between; in megabytes.
-void ResetResidentPeak() {
-    if (FILE* f = fopen("/proc/self/clear_refs", "w")) {
-        fputs("5", f);
-        fclose(f);
-    }
-}
-double ResidentPeakMB() {
-    double kb = 0;
-    if (FILE* f = fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (fgets(line, sizeof line, f))
-            if (sscanf(line, "VmHWM: %lf", &kb) == 1) break;
-        fclose(f);
-    }
-    return kb / 1024;
-}
-
-double NumberAt(i32 sheet, i32 row, i32 col) {
-    CellValue v{};
-    ReadCellValue(CurrentBook, sheet, row, col, &v);
-    double x = v.tag == ValNumber ? v.number : -1e300;
-    ClearValue(&v);
-    return x;
-}
+// The peak of the resident memory since it was last set back, in megabytes.
+double ResidentPeakMB() { return StatusMB("VmHWM"); }
 
 // Opens and calculates; the counters get the mean of the two phases and
 // the heap per stored cell.

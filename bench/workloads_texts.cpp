@@ -26,6 +26,7 @@
 
 #include "bench/benchbook.h"
 #include "bench/workbookgen.h"
+#include "bench/workloadkit.h"
 #include "formats/ooxml/xlsxread.h"
 #include "formula/formulaengine.h"
 #include "formula/recalc.h"
@@ -36,55 +37,6 @@
 #include "platform/largepages.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-void Setup() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    SetEnglishLocaleDefaults();
-    InstallFormulaEngine(FormulaEngineEntries());
-    RegisterFunctionBodies({FunctionBodyTable, size_t(FunctionBodyTableCount)});
-}
-
-void CloseAll() {
-    WorkbookArrayFree(&OpenWorkbooks, 1);
-    CurrentBook = -1;
-}
-
-double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
-
-// A line of /proc/self/status ("VmRSS", "VmHWM") in megabytes.
-double StatusMB(const char* name) {
-    double kb = 0;
-    char format[32];
-    snprintf(format, sizeof format, "%s: %%lf", name);
-    if (FILE* f = fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (fgets(line, sizeof line, f))
-            if (sscanf(line, format, &kb) == 1) break;
-        fclose(f);
-    }
-    return kb / 1024;
-}
-
-// The peak of the resident memory set back to what is resident now, where
-// the kernel allows it.
-void ResetResidentPeak() {
-    if (FILE* f = fopen("/proc/self/clear_refs", "w")) {
-        fputs("5", f);
-        fclose(f);
-    }
-}
-
-double NumberAt(i32 sheet, i32 row, i32 col) {
-    CellValue v{};
-    ReadCellValue(CurrentBook, sheet, row, col, &v);
-    double x = v.tag == ValNumber ? v.number : -1e300;
-    ClearValue(&v);
-    return x;
-}
 
 // The criteria workbook's checks: the counts add up to the rows, the sums to
 // the amounts, and each average is its sum over its count.
