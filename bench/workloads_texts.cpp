@@ -53,45 +53,6 @@ bool CriteriaRight(int rows) {
     return counted == rows && std::abs(total - bySum) <= 1e-6 * total && total > 0;
 }
 
-bool SalesRight(int rows) {
-    double total = 0, bySum = 0;
-    for (i32 r = 1; r <= rows; ++r) total += NumberAt(1, r, 6);
-    for (i32 c = 0; c < 12; ++c) bySum += NumberAt(2, 192 + c, 2);
-    for (i32 k = 0; k < workbookgen::Lookups; ++k)
-        if (NumberAt(3, k, 1) < 0) return false;
-    return std::abs(total - bySum) <= 1e-6 * total && total > 0;
-}
-
-// Opens and calculates the workbook at path (timed as open_s and calc_s).
-template <class Check> void OpenAndCalculate(benchmark::State& state, const char16_t* path, Check check) {
-    Setup();
-    double open = 0, calc = 0;
-    for (auto _ : state) {
-        Clock::time_point t0 = Clock::now();
-        NewCurrentBook();
-        if (!ReadXlsxFile(path)) {
-            state.SkipWithError("read failed");
-            CloseAll();
-            break;
-        }
-        Clock::time_point t1 = Clock::now();
-        RecalcAll(0);
-        Clock::time_point t2 = Clock::now();
-        open += Seconds(t0, t1);
-        calc += Seconds(t1, t2);
-        state.PauseTiming();
-        const bool right = check();
-        CloseAll();
-        state.ResumeTiming();
-        if (!right) {
-            state.SkipWithError("wrong values");
-            break;
-        }
-    }
-    state.counters["open_s"] = open / double(state.iterations());
-    state.counters["calc_s"] = calc / double(state.iterations());
-}
-
 // Opens and calculates the workbook once, then times its recalculation in
 // full: every formula of every open workbook marked, then calculated.
 template <class Check> void RecalculateInFull(benchmark::State& state, const char16_t* path, Check check) {

@@ -149,8 +149,8 @@ constexpr FunctionNameTranslation kNames[] = {
     {FunctionSpaceNewer, 0x024F, u"RUNDA.UPP.MATEMATISKT"}, {FunctionSpaceNewer, 0x0250, u"RUNDA.NER.MATEMATISKT"},
     {FunctionSpaceNewer, 0x0253, u"FILTRERAXML"}, {FunctionSpaceNewer, 0x0254, u"WEBBTJ\u00C4NST"},
     {FunctionSpaceNewer, 0x0255, u"KODAWEBBADRESS"}, {FunctionSpaceNewer, 0x0256, u"SAMMAN"},
-    {FunctionSpaceNewer, 0x0257, u"SAMMANFOGA_EXCEL"}, {FunctionSpaceNewer, 0x0259, u"V\u00C4XLA"},
-    {FunctionSpaceNewer, 0x025C, u"PROGNOS.LINJ\u00C4R"}, {FunctionSpaceNewer, 0x025F, u"PROGNOS.ETS.S\u00C4SONGSBEROENDE"},
+    {FunctionSpaceNewer, 0x0259, u"V\u00C4XLA"}, {FunctionSpaceNewer, 0x025C, u"PROGNOS.LINJ\u00C4R"},
+    {FunctionSpaceNewer, 0x025F, u"PROGNOS.ETS.S\u00C4SONGSBEROENDE"},
 };
 } // namespace
 

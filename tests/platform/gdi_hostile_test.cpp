@@ -3,7 +3,6 @@
 // the target, and never overflow (the sanitizers watch the arithmetic).
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <climits>
 
 #include "gdi_fixture.h"
@@ -11,9 +10,8 @@
 namespace {
 
 // A call that walked its coordinates pixel by pixel would not end for
-// hours: the limit is far above what any machine takes.
+// hours; the test program's time-out catches that.
 TEST(GdiHostile, ExtremeCoordinatesFinish) {
-    auto start = std::chrono::steady_clock::now();
     GdiCanvasFixture f(64, 48);
     const int big[] = {INT_MIN, -100000000, -1, 30, 100000000, INT_MAX};
     HPEN wide = CreatePen(PS_SOLID, INT_MAX, RGB(0, 0, 0));
@@ -66,7 +64,6 @@ TEST(GdiHostile, ExtremeCoordinatesFinish) {
     SetViewportExtEx(f.dc, INT_MAX, INT_MIN, nullptr);
     Rectangle(f.dc, -5, -5, 5, 5);
     SetMapMode(f.dc, MM_TEXT);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::minutes(10));
 }
 
 TEST(GdiHostile, HugeFontsSpacingAndExtraStayBounded) {
