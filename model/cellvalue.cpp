@@ -28,29 +28,68 @@ void FreeValue(CellValue** slot) {
     FreeBlock(slot);
 }
 
-// A counted text: the header, then the units and the terminator.  The
-// holder count stops at its largest value; a copy made then gets a block
-// of its own.  The length's top bit marks a block packed in a chunk of
-// model/textarena.h (the length itself is far below it).
+// A counted text: a header, then the units and the terminator.  A heap
+// text has an eight-byte header (u32 holders, u32 length); a text packed in
+// a chunk of model/textarena.h a four-byte one (u16 holders, u16 length with
+// PackedMark set), since the short texts of a file's cells are most of what
+// such a text takes.  The u16 just before the units tells them apart: there
+// a packed text keeps its marked length and a heap text the top half of its
+// length, which is far below the mark.  The holder count stops at its
+// largest value; a copy made then gets a block of its own.
 namespace {
 struct TextHeader {
     u32 holders;
     u32 length;
 };
+struct PackedTextHeader {
+    u16 holders;
+    u16 length;
+};
 constexpr u32 MaxTextHolders = 0xFFFFFFFFu;
+constexpr u32 MaxPackedHolders = 0xFFFFu;
 constexpr u32 MaxTextLength = (0x7FFFFFFFu - sizeof(TextHeader)) / sizeof(char16_t) - 1;
-constexpr u32 PackedText = 0x80000000u;
+constexpr u16 PackedMark = 0x8000u;
+static_assert((PackedBlockMost - sizeof(PackedTextHeader)) / sizeof(char16_t) < PackedMark,
+              "a packed text's length reaches its mark");
 
-TextHeader* HeaderOf(const char16_t* text) {
-    return reinterpret_cast<TextHeader*>(reinterpret_cast<u8*>(const_cast<char16_t*>(text)) - sizeof(TextHeader));
+u8* BytesOf(const char16_t* text) { return reinterpret_cast<u8*>(const_cast<char16_t*>(text)); }
+bool IsPacked(const char16_t* text) {
+    u16 mark;
+    memcpy(&mark, BytesOf(text) - sizeof(u16), sizeof mark);
+    return (mark & PackedMark) != 0;
 }
-u32 LengthOf(const TextHeader* h) { return h->length & ~PackedText; }
-void FreeTextBlock(TextHeader* h) {
-    if (h->length & PackedText)
-        GiveBackPackedBlock(h);
-    else
-        FreeBlock(&h);
+TextHeader* HeaderOf(const char16_t* text) { return reinterpret_cast<TextHeader*>(BytesOf(text) - sizeof(TextHeader)); }
+PackedTextHeader* PackedHeaderOf(const char16_t* text) {
+    return reinterpret_cast<PackedTextHeader*>(BytesOf(text) - sizeof(PackedTextHeader));
 }
+u32 LengthOf(const char16_t* text) {
+    return IsPacked(text) ? u32(PackedHeaderOf(text)->length & ~PackedMark) : HeaderOf(text)->length;
+}
+u32 HoldersOf(const char16_t* text) { return IsPacked(text) ? PackedHeaderOf(text)->holders : HeaderOf(text)->holders; }
+// Adds a holder; false when the count is at its largest (nothing changed).
+bool AddHolder(const char16_t* text) {
+    if (IsPacked(text)) {
+        PackedTextHeader* h = PackedHeaderOf(text);
+        if (h->holders == MaxPackedHolders) return false;
+        ++h->holders;
+        return true;
+    }
+    TextHeader* h = HeaderOf(text);
+    if (h->holders == MaxTextHolders) return false;
+    ++h->holders;
+    return true;
+}
+// Drops a holder, and the block with its last one.
+void DropHolder(const char16_t* text) {
+    if (IsPacked(text)) {
+        PackedTextHeader* h = PackedHeaderOf(text);
+        if (--h->holders == 0) GiveBackPackedBlock(h);
+        return;
+    }
+    TextHeader* h = HeaderOf(text);
+    if (--h->holders == 0) FreeBlock(&h);
+}
+u32 PackedBytes(u32 n) { return u32(sizeof(PackedTextHeader) + (size_t(n) + 1) * sizeof(char16_t)); }
 } // namespace
 
 char16_t* NewValueText(u32 n) {
@@ -73,16 +112,16 @@ char16_t* ResizeValueText(char16_t* text, u32 n) {
         ReportOutOfMemory();
         return nullptr;
     }
-    TextHeader* h = HeaderOf(text);
-    if (h->length & PackedText) {
+    if (IsPacked(text)) {
         // A packed block does not grow: the units go to a heap block.
         char16_t* grown = NewValueText(n);
         if (grown == nullptr) return nullptr;
-        const u32 kept = LengthOf(h) < n ? LengthOf(h) : n;
+        const u32 kept = LengthOf(text) < n ? LengthOf(text) : n;
         if (kept > 0) memcpy(grown, text, size_t(kept) * sizeof(char16_t));
-        FreeTextBlock(h);
+        DropHolder(text);
         return grown;
     }
+    TextHeader* h = HeaderOf(text);
     if (!ReallocBlock(&h, u32(sizeof(TextHeader) + (n + 1) * sizeof(char16_t)))) return nullptr;
     h->length = n;
     char16_t* grown = reinterpret_cast<char16_t*>(h + 1);
@@ -92,24 +131,25 @@ char16_t* ResizeValueText(char16_t* text, u32 n) {
 
 char16_t* ValueTextWritable(CellValue* v) {
     if (v->tag != ValString) return nullptr;
-    TextHeader* h = HeaderOf(v->text);
-    if (h->holders > 1) SetStringN(v, v->text, LengthOf(h));
+    if (HoldersOf(v->text) > 1) SetStringN(v, v->text, LengthOf(v->text));
     return v->tag == ValString ? const_cast<char16_t*>(v->text) : nullptr;
 }
 
 void FreeValueText(char16_t** counted) {
     if (*counted == nullptr) return;
-    TextHeader* h = HeaderOf(*counted);
+    const char16_t* text = *counted;
     *counted = nullptr;
-    if (--h->holders == 0) FreeTextBlock(h);
+    DropHolder(text);
 }
 
-u32 ValueTextHolders(const char16_t* text) { return HeaderOf(text)->holders; }
-const void* ValueTextBlock(const char16_t* text) { return HeaderOf(text); }
-u32 ValueTextLength(const char16_t* text) { return LengthOf(HeaderOf(text)); }
+u32 ValueTextHolders(const char16_t* text) { return HoldersOf(text); }
+const void* ValueTextBlock(const char16_t* text) {
+    return IsPacked(text) ? static_cast<const void*>(PackedHeaderOf(text)) : HeaderOf(text);
+}
+u32 ValueTextLength(const char16_t* text) { return LengthOf(text); }
 u32 ValueTextBytes(const char16_t* text) {
+    if (IsPacked(text)) return PackedBlockBytes(PackedBytes(LengthOf(text)));
     const TextHeader* h = HeaderOf(text);
-    if (h->length & PackedText) return (u32(sizeof(TextHeader) + (LengthOf(h) + 1) * sizeof(char16_t)) + 7) & ~7u;
     return u32(malloc_usable_size(const_cast<TextHeader*>(h)) + sizeof(size_t));
 }
 
@@ -201,12 +241,10 @@ void CopyOwnedValue(CellValue* dst, const CellValue* src) {
     if (src == nullptr) return;
     switch (src->tag) {
         case ValString: {
-            TextHeader* h = HeaderOf(src->text);
-            if (h->holders == MaxTextHolders) {
-                SetStringN(dst, src->text, LengthOf(h));
+            if (!AddHolder(src->text)) {
+                SetStringN(dst, src->text, LengthOf(src->text));
                 break;
             }
-            ++h->holders;
             dst->text = src->text;
             dst->tag = ValString;
             break;
@@ -270,9 +308,8 @@ void SetStringN(CellValue* v, const char16_t* text, u32 n) {
 }
 
 void SetStringPacked(CellValue* v, const char16_t* text, u32 n) {
-    const u32 bytes = u32(sizeof(TextHeader) + (size_t(n) + 1) * sizeof(char16_t));
-    if (n > MaxTextLength || bytes > PackedBlockMost) return SetStringN(v, text, n);
-    TextHeader* h = static_cast<TextHeader*>(TakePackedBlock(bytes));
+    if (n > MaxTextLength || PackedBytes(n) > PackedBlockMost) return SetStringN(v, text, n);
+    PackedTextHeader* h = static_cast<PackedTextHeader*>(TakePackedBlock(PackedBytes(n)));
     if (h == nullptr) {
         ClearValue(v);
         v->error = ErrNA;
@@ -280,7 +317,7 @@ void SetStringPacked(CellValue* v, const char16_t* text, u32 n) {
         return;
     }
     h->holders = 1;
-    h->length = n | PackedText;
+    h->length = u16(n | PackedMark);
     char16_t* copy = reinterpret_cast<char16_t*>(h + 1);
     if (n > 0) memcpy(copy, text, size_t(n) * sizeof(char16_t));
     copy[n] = 0;

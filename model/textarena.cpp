@@ -52,7 +52,7 @@ thread_local Carver Current;
 } // namespace
 
 void* TakePackedBlock(u32 bytes) {
-    bytes = (bytes + 7) & ~7u;
+    bytes = PackedBlockBytes(bytes);
     if (bytes == 0 || bytes > PackedBlockMost) return nullptr;
     if (TakeInjectedAllocFailure()) return nullptr;
     Carver& k = Current;

@@ -5,7 +5,8 @@
 // size class: a text of ten units took 48 bytes.  Here the texts a reader
 // stores are carved one after the other from chunks of PackedChunkBytes at
 // addresses that are multiples of that size (a block's chunk is its
-// address masked), so that the same text takes 32.
+// address masked), behind a header of four bytes (model/cellvalue.cpp), so
+// that the same text takes 28.
 //
 // Threads.  Each thread carves from a chunk of its own, without locks.  A
 // chunk counts the blocks carved from it and not given back; a block is
@@ -26,10 +27,12 @@ constexpr size_t PackedChunkBytes = size_t(2) << 20;
 // Larger blocks are the heap's.
 constexpr u32 PackedBlockMost = 512;
 
-// A block of bytes (at most PackedBlockMost), 8-byte aligned, or null when
+// A block of bytes (at most PackedBlockMost), 4-byte aligned, or null when
 // memory runs out (reported, and counted as a failed allocation as every
 // heap block is).
 void* TakePackedBlock(u32 bytes);
+// The room a block of that many bytes takes in its chunk.
+constexpr u32 PackedBlockBytes(u32 bytes) { return (bytes + 3) & ~3u; }
 // Gives a block back, on any thread.
 void GiveBackPackedBlock(void* block);
 // The chunks held now (for the memory counts and the tests).

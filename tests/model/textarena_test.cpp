@@ -28,7 +28,7 @@ TEST(PackedText, BehavesAsACountedText) {
     ASSERT_EQ(ValString, a.tag);
     EXPECT_EQ(std::u16string(a.text), u"packed");
     EXPECT_EQ(ValueTextLength(a.text), 6u);
-    EXPECT_EQ(ValueTextBytes(a.text), 24u); // header, six units and the terminator, to eight bytes
+    EXPECT_EQ(ValueTextBytes(a.text), 20u); // four-byte header, six units and the terminator
     CopyValue(&b, &a);
     EXPECT_EQ(a.text, b.text);
     EXPECT_EQ(ValueTextHolders(a.text), 2u);
@@ -101,6 +101,39 @@ TEST(PackedText, LongTextsAndFailures) {
     ASSERT_EQ(ValString, v.tag);
     EXPECT_EQ(v.text[0], 0);
     ClearValue(&v);
+}
+
+// A packed text counts its holders in 16 bits: the copy beyond them gets a
+// block of its own, and the text goes with its last holder.  A heap text
+// whose length has its low half's top bit set is not taken for a packed one.
+TEST(PackedText, HolderCountStopsAtItsLargest) {
+    CellValue first{};
+    SetStringPacked(&first, u"shared", 6);
+    std::vector<CellValue> copies(65534);
+    for (CellValue& c : copies) CopyValue(&c, &first);
+    EXPECT_EQ(ValueTextHolders(first.text), 65535u);
+    CellValue more{};
+    CopyValue(&more, &first);
+    ASSERT_EQ(ValString, more.tag);
+    EXPECT_NE(more.text, first.text);
+    EXPECT_EQ(std::u16string(more.text), u"shared");
+    EXPECT_EQ(ValueTextHolders(more.text), 1u);
+    for (CellValue& c : copies) ClearValue(&c);
+    EXPECT_EQ(ValueTextHolders(first.text), 1u);
+    ClearValue(&first);
+    ClearValue(&more);
+
+    const std::u16string longText(40000, u'y');
+    CellValue heap{};
+    SetStringN(&heap, longText.c_str(), u32(longText.size()));
+    ASSERT_EQ(ValString, heap.tag);
+    EXPECT_EQ(ValueTextLength(heap.text), 40000u);
+    EXPECT_GT(ValueTextBytes(heap.text), 80000u);
+    CopyValue(&more, &heap);
+    EXPECT_EQ(more.text, heap.text);
+    EXPECT_EQ(ValueTextHolders(heap.text), 2u);
+    ClearValue(&more);
+    ClearValue(&heap);
 }
 
 } // namespace
