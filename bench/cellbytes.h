@@ -8,10 +8,10 @@
 
 #include "model/cell.h"
 #include "model/sheetgrid.h"
-#include "model/textarena.h"
 
 inline double CellTextShareBytes(const char16_t* text) {
-    return double(ValueTextBytes(text)) / double(ValueTextHolders(text));
+    const double block = double(sizeof(u32) * 2 + (ValueTextLength(text) + 1) * sizeof(char16_t));
+    return block / double(ValueTextHolders(text));
 }
 
 inline size_t CellOwnBytes(const SheetGrid* g) {
