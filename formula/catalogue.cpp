@@ -7,6 +7,7 @@
 // made the first time the language is asked for.
 #include "formula/catalogue.h"
 
+#include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "platform/wcrt.h"
 
@@ -19,14 +20,14 @@ namespace {
 
 bool IsLanguage(i32 language) { return language >= 0 && language < kFunctionLanguageCount; }
 
-// Binary search of one sorted block; the order is that of _wcsicmp.
+// Binary search of one sorted block; the order is that of CompareWordsNoCase.
 i32 SearchNameBlock(const FunctionNameEntry* block, i32 count, const char16_t* name) {
     if (!name) return -1;
     i32 low = 0;
     i32 high = count - 1;
     while (low <= high) {
         i32 middle = (low + high) / 2;
-        int order = _wcsicmp(block[middle].name, name);
+        int order = CompareWordsNoCase(block[middle].name, name);
         if (order == 0) return middle;
         if (order < 0)
             low = middle + 1;
@@ -66,8 +67,7 @@ constexpr i32 kSheetFunctionPrefixLength = 6;
 
 constexpr const FunctionNameEntry* kEnglishBlocks[FunctionSpaceCount] = {
     EnglishFunctionNames, EnglishAddinFunctionNames, EnglishNewerFunctionNames};
-constexpr i32 kSpaceRows[FunctionSpaceCount] = {kFunctionDescriptorCount, kAddinFunctionCount,
-                                                kNewerFunctionCount};
+constexpr i32 kSpaceRows[FunctionSpaceCount] = {kFunctionDescriptorCount, kAddinFunctionCount, kNewerFunctionCount};
 
 // The blocks made so far (null: not yet).  They live as long as the program.
 std::atomic<const FunctionNameEntry*> MadeBlocks[FunctionSpaceCount][kFunctionLanguageCount];
@@ -86,8 +86,9 @@ const FunctionNameEntry* MakeLanguageBlock(FunctionIdSpace space, const Function
         for (i32 k = 0; k < count; ++k)
             if (block[k].id == t.id) block[k].name = t.name;
     }
-    std::sort(block, block + count,
-              [](const FunctionNameEntry& a, const FunctionNameEntry& b) { return _wcsicmp(a.name, b.name) < 0; });
+    std::sort(block, block + count, [](const FunctionNameEntry& a, const FunctionNameEntry& b) {
+        return CompareWordsNoCase(a.name, b.name) < 0;
+    });
     return block;
 }
 

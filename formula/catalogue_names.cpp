@@ -2,7 +2,7 @@
 // scripts/make_function_names.py from formula/functionlist.inc and the
 // lists in formula/functionnames/; change those and run the script.
 // The English blocks hold one row per descriptor, sorted by name in the
-// order of _wcsicmp; every other language lists only the names that
+// order of CompareWordsNoCase; every other language lists only the names that
 // differ from the English ones, and catalogue.cpp makes its blocks from
 // those.  Hints are English in every language.
 #include "formula/catalogue.h"

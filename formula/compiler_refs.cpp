@@ -9,6 +9,7 @@
 #include "formula/lexer.h"
 #include "formula/lexer_builtinnames.h"
 #include "formula/syntaxcheck.h"
+#include "foundation/locale.h"
 #include "model/tokenscan.h"
 #include "model/qualifiedref.h"
 #include "model/reftext.h"
@@ -580,7 +581,7 @@ __attribute__((noinline)) NameResult ReadNameOperand(CompileState* st, i32 start
     i32 call = n < end && IsOpenParenChar(text[n]);
     if (!qualified && !call) {
         for (u32 b = 0; b < 2; ++b)
-            if (_wcsicmp(parts.name, BooleanTexts[o->language * 2 + b]) == 0) {
+            if (CompareWordsNoCase(parts.name, BooleanTexts[o->language * 2 + b]) == 0) {
                 ByteBufAppendByte(st->tokens, tBool);
                 ByteBufAppendByte(st->tokens, u8(b));
                 return {NameDone, n, 0};
@@ -614,7 +615,8 @@ i32 CompileNameOperand(CompileState* st, i32 start, i32 end, char cls) {
                                      i32(nr.id) >= 0 ? NewerFunctionDescriptors[nr.id].classes : AnyArgumentsClasses);
         case NameFileNamedCall: {
             i32 d = FindFunctionDescriptor(nr.id);
-            return CompileCallByName(st, nr.after, end, 'W', d >= 0 ? FunctionDescriptors[d].classes : AnyArgumentsClasses);
+            return CompileCallByName(st, nr.after, end, 'W',
+                                     d >= 0 ? FunctionDescriptors[d].classes : AnyArgumentsClasses);
         }
         case NameUserCall: return CompileCallByName(st, nr.after, end, 'R', AnyArgumentsClasses);
         default: return nr.after;

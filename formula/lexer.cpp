@@ -4,6 +4,7 @@
 #include "formula/lexer.h"
 
 #include "formula/catalogue.h"
+#include "foundation/locale.h"
 #include "model/qualifiedref.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
@@ -144,7 +145,7 @@ FunctionRows RecentFunctionRows[64];
 
 u32 NameHash(const char16_t* name, i32 language, i32 addinForm) {
     u32 h = 2166136261u ^ u32(language * 2 + addinForm);
-    for (const char16_t* p = name; *p; ++p) h = (h ^ towupper(*p)) * 16777619u;
+    for (const char16_t* p = name; *p; ++p) h = (h ^ FoldWordUnit(*p)) * 16777619u;
     return h;
 }
 
@@ -154,7 +155,7 @@ void ResolveFunctionRows(i32 language, const char16_t* name, i32 addinForm, i32*
     if (len < 32) {
         slot = &RecentFunctionRows[NameHash(name, language, addinForm) & 63];
         if (slot->name[0] != 0 && slot->language == language && slot->addinForm == addinForm &&
-            _wcsicmp(slot->name, name) == 0) {
+            CompareWordsNoCase(slot->name, name) == 0) {
             *builtin = slot->builtin;
             *addin = slot->addin;
             *newer = slot->newer;
@@ -290,7 +291,7 @@ i32 ParseConstantText(i32 language, const char16_t* text, i32 start, i32 end, Ce
     if (language < 0 || language >= InterfaceLanguageCount) language = 0;
     auto wordThenBlanks = [&](const char16_t* word) {
         i32 n = i32(wcslen(word));
-        if (n == 0 || n > end - start || _wcsnicmp(text + start, word, size_t(n)) != 0) return 0;
+        if (n == 0 || n > end - start || CompareWordsNoCaseN(text + start, word, size_t(n)) != 0) return 0;
         return SkipSpaces(text, start + n, end) == end ? 1 : 0;
     };
     for (u32 b = 0; b < 2; ++b)

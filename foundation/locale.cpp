@@ -297,3 +297,20 @@ void ReleaseLocaleSettings() {
         FreeBlock(&LocaleAccountingFormats[k]);
     }
 }
+
+char16_t FoldWordUnit(char16_t c) { return c == u'\u0130' || c == u'\u0131' ? u'i' : towlower(c); }
+
+int CompareWordsNoCase(const char16_t* a, const char16_t* b) {
+    for (;; ++a, ++b) {
+        const int x = FoldWordUnit(*a), y = FoldWordUnit(*b);
+        if (x != y || x == 0) return x - y;
+    }
+}
+
+int CompareWordsNoCaseN(const char16_t* a, const char16_t* b, size_t n) {
+    for (; n > 0; --n, ++a, ++b) {
+        const int x = FoldWordUnit(*a), y = FoldWordUnit(*b);
+        if (x != y || x == 0) return x - y;
+    }
+    return 0;
+}

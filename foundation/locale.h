@@ -83,3 +83,14 @@ void DeriveLocaleFormats();
 i32 SetLocaleText(char16_t** setting, const char16_t* text);
 // Frees every text setting (at shutdown, and for leak checks in tests).
 void ReleaseLocaleSettings();
+
+// Case-blind comparison of the words of an interface language that users
+// type: function names and the Boolean and error words.  The lower-case
+// forms are compared as _wcsicmp compares them, with one more folding:
+// Turkish writes the capital of ı as I and that of i as İ, so that a word
+// listed in capitals is typed in small letters with either; here the four
+// are one letter.  English and the other languages' words hold no ı or İ,
+// so their order is that of _wcsicmp.
+char16_t FoldWordUnit(char16_t c);
+int CompareWordsNoCase(const char16_t* a, const char16_t* b);
+int CompareWordsNoCaseN(const char16_t* a, const char16_t* b, size_t n);

@@ -79,13 +79,13 @@ i32 ParseCellInput(const FormulaSite& site, const char16_t* text, const CellInpu
     // formula is read in.
     i32 l = Language(CurrentLanguage);
     for (u32 k = 0; k < 2; ++k) {
-        if (_wcsicmp(text, BooleanTexts[l * 2 + k]) == 0) {
+        if (CompareWordsNoCase(text, BooleanTexts[l * 2 + k]) == 0) {
             if (boolean) *boolean = k;
             return CellInputBoolean;
         }
     }
     for (u32 k = 0; k < 8; ++k) {
-        if (_wcsicmp(text, ErrorTexts[l * 8 + k]) == 0) {
+        if (CompareWordsNoCase(text, ErrorTexts[l * 8 + k]) == 0) {
             if (errorCode) *errorCode = k;
             return CellInputError;
         }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "foundation/locale.h"
 #include "model/valuewords.h"
 #include "platform/wcrt.h"
 
@@ -178,7 +179,7 @@ i32 MatchBooleanText(const char16_t* text, u32* b) {
     if (text == nullptr) return 0;
     i32 language = CurrentLanguage >= 0 && CurrentLanguage < InterfaceLanguageCount ? CurrentLanguage : 0;
     for (u32 k = 0; k < 2; ++k) {
-        if (_wcsicmp(text, BooleanTexts[language * 2 + k]) == 0) {
+        if (CompareWordsNoCase(text, BooleanTexts[language * 2 + k]) == 0) {
             if (b) *b = k;
             return 1;
         }
@@ -190,7 +191,7 @@ i32 MatchErrorText(const char16_t* text, u32* code) {
     if (text == nullptr) return 0;
     i32 language = CurrentLanguage >= 0 && CurrentLanguage < InterfaceLanguageCount ? CurrentLanguage : 0;
     for (u32 k = 0; k < 8; ++k) {
-        if (_wcsicmp(text, ErrorTexts[language * 8 + k]) == 0) {
+        if (CompareWordsNoCase(text, ErrorTexts[language * 8 + k]) == 0) {
             if (code) *code = k;
             return 1;
         }

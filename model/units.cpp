@@ -1,6 +1,7 @@
 // Length units and error-code conversion.
 #include "model/units.h"
 
+#include "foundation/locale.h"
 #include "foundation/muldiv.h"
 #include "model/cellvalue.h"
 #include "platform/gdi.h"
@@ -64,7 +65,7 @@ i32 MatchErrorTextInLanguage(const char16_t* text, i32 language) {
     if (text == nullptr) return -1;
     i32 l = ValidLanguage(language);
     for (i32 k = 0; k < 8; ++k)
-        if (_wcsicmp(text, ErrorTexts[l * 8 + k]) == 0) return k;
+        if (CompareWordsNoCase(text, ErrorTexts[l * 8 + k]) == 0) return k;
     return -1;
 }
 

@@ -8,8 +8,9 @@ and one file per language with its category names and the function names
 that differ from the English ones.
 
 The English blocks hold one row per function, sorted by name in the order of
-the program's _wcsicmp (code unit by code unit, each lowered by towlower),
-which the binary searches of formula/catalogue.cpp rely on; the other
+the program's CompareWordsNoCase (code unit by code unit, each lowered by
+towlower, the Turkish dotted and dotless i taken as i), which the binary
+searches of formula/catalogue.cpp rely on; the other
 languages keep only the names they change, and catalogue.cpp makes their
 blocks from the English ones.  No language may give two functions of one id
 space one name.
@@ -55,11 +56,15 @@ def read_function_list():
 
 
 def fold(name):
-    """The sort key of _wcsicmp: each code unit lowered on its own."""
+    """The sort key of CompareWordsNoCase: each code unit lowered on its own,
+    the Turkish dotted and dotless i as i."""
     data = name.encode("utf-16-le")
     key = []
     for i in range(0, len(data), 2):
         unit = data[i] | data[i + 1] << 8
+        if unit in (0x130, 0x131):
+            key.append(ord("i"))
+            continue
         lower = chr(unit).lower() if not 0xD800 <= unit < 0xE000 else chr(unit)
         key.append(ord(lower) if len(lower) == 1 else unit)
     return key
@@ -164,7 +169,7 @@ def main():
            "// scripts/make_function_names.py from formula/functionlist.inc and the",
            "// lists in formula/functionnames/; change those and run the script.",
            "// The English blocks hold one row per descriptor, sorted by name in the",
-           "// order of _wcsicmp; every other language lists only the names that",
+           "// order of CompareWordsNoCase; every other language lists only the names that",
            "// differ from the English ones, and catalogue.cpp makes its blocks from",
            "// those.  Hints are English in every language.",
            '#include "formula/catalogue.h"',

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "formula/catalogue.h"
+#include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "platform/wcrt.h"
 
@@ -101,7 +102,8 @@ TEST(FunctionCatalogue, ClassStringsUseOnlyTheArgumentLetters) {
 }
 
 // Every block is sorted strictly (which also rules out two rows with one
-// name) in the order of _wcsicmp, and holds every descriptor's id once.
+// name, also two that differ only in a Turkish i) in the order of the
+// lookup's CompareWordsNoCase, and holds every descriptor's id once.
 TEST(FunctionCatalogue, EveryNameBlockIsSortedAndCoversEveryId) {
     for (const TableShape& t : kTables) {
         for (i32 language = 0; language < kFunctionLanguageCount; ++language) {
@@ -112,7 +114,7 @@ TEST(FunctionCatalogue, EveryNameBlockIsSortedAndCoversEveryId) {
                 ASSERT_NE(block[i].name, nullptr);
                 EXPECT_GT(wcslen(block[i].name), 0u);
                 if (i > 0) {
-                    EXPECT_LT(_wcsicmp(block[i - 1].name, block[i].name), 0)
+                    EXPECT_LT(CompareWordsNoCase(block[i - 1].name, block[i].name), 0)
                         << i << ": " << testing::PrintToString(Str(block[i].name));
                 }
                 ids.insert(block[i].id);
