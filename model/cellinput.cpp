@@ -39,8 +39,6 @@ i32 TryNumberForms(const char16_t* text, i32 first, i32 last, i32 len, const Cel
     return 0;
 }
 
-i32 Language(i32 language) { return language >= 0 && language < InterfaceLanguageCount ? language : 0; }
-
 } // namespace
 
 i32 ParseCellInput(const FormulaSite& site, const char16_t* text, const CellInputOut& out) {
@@ -77,19 +75,8 @@ i32 ParseCellInput(const FormulaSite& site, const char16_t* text, const CellInpu
     // Any other first character, and the all-blank text.
     // The words are those of the interface language, whatever language a
     // formula is read in.
-    i32 l = Language(CurrentLanguage);
-    for (u32 k = 0; k < 2; ++k) {
-        if (CompareWordsNoCase(text, BooleanTexts[l * 2 + k]) == 0) {
-            if (boolean) *boolean = k;
-            return CellInputBoolean;
-        }
-    }
-    for (u32 k = 0; k < 8; ++k) {
-        if (CompareWordsNoCase(text, ErrorTexts[l * 8 + k]) == 0) {
-            if (errorCode) *errorCode = k;
-            return CellInputError;
-        }
-    }
+    if (MatchBooleanText(text, boolean)) return CellInputBoolean;
+    if (MatchErrorText(text, errorCode)) return CellInputError;
     if (first >= len) return CellInputText;
     const char16_t* sym = CurrencySymbol ? CurrencySymbol : u"";
     i32 symLength = i32(wcslen(sym));
