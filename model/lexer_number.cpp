@@ -12,7 +12,6 @@
 #include <cstring>
 
 #include "foundation/locale.h"
-#include "model/units.h"
 #include "model/valuewords.h"
 #include "platform/wcrt.h"
 
@@ -189,10 +188,15 @@ i32 MatchBooleanText(const char16_t* text, u32* b) {
 }
 
 i32 MatchErrorText(const char16_t* text, u32* code) {
-    const i32 k = MatchErrorTextInLanguage(text, CurrentLanguage);
-    if (k < 0) return 0;
-    if (code) *code = u32(k);
-    return 1;
+    if (text == nullptr) return 0;
+    i32 language = CurrentLanguage >= 0 && CurrentLanguage < InterfaceLanguageCount ? CurrentLanguage : 0;
+    for (u32 k = 0; k < 8; ++k) {
+        if (CompareWordsNoCase(text, ErrorTexts[language * 8 + k]) == 0) {
+            if (code) *code = k;
+            return 1;
+        }
+    }
+    return 0;
 }
 
 namespace {
