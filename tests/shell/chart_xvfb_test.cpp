@@ -46,10 +46,11 @@ TEST(ChartXvfbChild, MakesAColumnChartFromTheSelection) {
     }
     for (int i = 0; i < 6; ++i) t.Key(0xFF52, true, false, 300); // Shift+Up
     // Insert > Chart > Object, by the positions of the menu's items on the
-    // 1024 x 768 screen.
+    // 1024 x 768 screen, then the chart's rectangle dragged over D2:H18.
     Click(t, 85, 12);
     Click(t, 101, 110);
     Click(t, 217, 129);
+    Drag(t, 250, 120, 600, 400);
     Wait(2000);
     const std::string shot = folder + "/chart.png";
     ASSERT_TRUE(Grab(shot));

@@ -35,26 +35,6 @@ int CountInk(const std::string& shot, int left, int top, int right, int bottom) 
     return n;
 }
 
-void Press(Typist& t, int x, int y, bool down) {
-    t.x.fakeMotion(t.display, -1, x, y, 0);
-    t.x.flush(t.display);
-    Wait(300);
-    t.x.fakeButton(t.display, 1, down ? 1 : 0, 0);
-    t.x.flush(t.display);
-    Wait(300);
-}
-
-void Drag(Typist& t, int x0, int y0, int x1, int y1) {
-    Press(t, x0, y0, true);
-    for (int i = 1; i <= 4; ++i) {
-        t.x.fakeMotion(t.display, -1, x0 + (x1 - x0) * i / 4, y0 + (y1 - y0) * i / 4, 0);
-        t.x.flush(t.display);
-        Wait(300);
-    }
-    Press(t, x1, y1, false);
-    Wait(900);
-}
-
 // Two taps within the double-tap time.
 void DoubleTap(Typist& t, int x, int y) {
     t.x.fakeMotion(t.display, -1, x, y, 0);

@@ -43,17 +43,6 @@ void Button(Typist& t, bool down) {
     Wait(300);
 }
 
-// Press, move there in steps, release.
-void Drag(Typist& t, int x0, int y0, int x1, int y1) {
-    MoveTo(t, x0, y0);
-    Wait(300);
-    Button(t, true);
-    for (int i = 1; i <= 6; ++i) MoveTo(t, x0 + (x1 - x0) * i / 6, y0 + (y1 - y0) * i / 6);
-    Wait(300);
-    Button(t, false);
-    Wait(1000);
-}
-
 void Shot(const std::string& path) { EXPECT_TRUE(Grab(path)) << path; }
 
 TEST(FrameXvfbChild, DragsTheFillHandleAndABlockAndHoldsAComment) {
@@ -76,13 +65,13 @@ TEST(FrameXvfbChild, DragsTheFillHandleAndABlockAndHoldsAComment) {
     // two more copies of the pair.
     Click(t, CellX(0), CellY(0));
     t.Key(0xFF54, true, false, 600); // Shift+Down
-    Drag(t, 27 + 72, 91 + 40, CellX(0), CellY(4));
+    Drag(t, 27 + 72, 91 + 40, CellX(0), CellY(4), 6);
     // C1 typed, then dragged by its left border to E3.
     Click(t, CellX(2), CellY(0));
     t.Text("9");
     t.Key(0xFF0D, false, false, 600);
     Click(t, CellX(2), CellY(0));
-    Drag(t, 27 + 144 - 1, CellY(0), CellX(4), CellY(2));
+    Drag(t, 27 + 144 - 1, CellY(0), CellX(4), CellY(2), 6);
     // The filled column selected: the status bar shows its sum.
     Click(t, CellX(0), CellY(0));
     t.Press(0xFFE1, true); // Shift_L
@@ -104,8 +93,7 @@ TEST(FrameXvfbChild, DragsTheFillHandleAndABlockAndHoldsAComment) {
 
 TEST(FrameXvfb, RealProgramTakesMouseDrags) {
     if (!HaveCommand("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed; the real program was not run";
-    if (!HaveScreenshotTools())
-        GTEST_SKIP() << "xwd and convert are needed for the screenshots";
+    if (!HaveScreenshotTools()) GTEST_SKIP() << "the X library is needed for the screenshots";
     if (!std::filesystem::exists(ProgramPath())) GTEST_SKIP() << "the program is not built";
     std::string folder;
     ASSERT_NO_FATAL_FAILURE(MakeTestFolder("/tmp/gmframeXXXXXX", &folder));

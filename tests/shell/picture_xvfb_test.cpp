@@ -38,23 +38,6 @@ int CountColour(const std::string& shot, u32 colour, int left, int top, int righ
     return n;
 }
 
-void Drag(Typist& t, int x0, int y0, int x1, int y1) {
-    t.x.fakeMotion(t.display, -1, x0, y0, 0);
-    t.x.flush(t.display);
-    Wait(400);
-    t.x.fakeButton(t.display, 1, 1, 0);
-    t.x.flush(t.display);
-    Wait(300);
-    for (int i = 1; i <= 4; ++i) {
-        t.x.fakeMotion(t.display, -1, x0 + (x1 - x0) * i / 4, y0 + (y1 - y0) * i / 4, 0);
-        t.x.flush(t.display);
-        Wait(300);
-    }
-    t.x.fakeButton(t.display, 1, 0, 0);
-    t.x.flush(t.display);
-    Wait(1200);
-}
-
 // Insert > More > Picture, by the positions of the menus on the
 // 1024 x 768 screen; then the item at y of the Picture menu.
 void PictureMenuItem(Typist& t, int y) {
@@ -70,10 +53,17 @@ TEST(PictureXvfbChild, InsertsAPictureAndDrawsARectangle) {
     const std::string folder = dir;
     // A 200 x 120 picture: a yellow disc on red-to-blue.
     const std::string photo = folder + "/photo.png";
-    ASSERT_EQ(
-        system(("convert -size 200x120 gradient:red-blue -fill yellow -draw 'circle 100,60 100,20' '" + photo + "'")
-                   .c_str()),
-        0);
+    {
+        std::vector<u32> pixels(200 * 120);
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const u32 blue = u32(y * 255 / 119);
+                const bool disc = (x - 100) * (x - 100) + (y - 60) * (y - 60) <= 40 * 40;
+                pixels[size_t(y * 200 + x)] = disc ? 0xFFFF00u : (255 - blue) << 16 | blue;
+            }
+        const GdiSurface picture{pixels.data(), 200, 120, 200 * 4};
+        ASSERT_TRUE(PngWriteSurfaceFile(photo.c_str(), &picture, nullptr));
+    }
     pid_t pid = -1;
     Typist t;
     ASSERT_NO_FATAL_FAILURE(LaunchProgram(t, folder, &pid));

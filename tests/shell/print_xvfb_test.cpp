@@ -65,7 +65,7 @@ TEST(PrintXvfbChild, PrintsLandscapeAndSaysInGermanWhenTheFileCannotBeWritten) {
 TEST(PrintXvfb, RealProgramPrintsLandscapeInGerman) {
     if (!HaveCommand("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed; the real program was not run";
     if (!HaveScreenshotTools())
-        GTEST_SKIP() << "xwd and convert are needed for the screenshots";
+        GTEST_SKIP() << "the X library is needed for the screenshots";
     if (!HaveCommand("pdfinfo")) GTEST_SKIP() << "pdfinfo is needed to read the printed file";
     if (!std::filesystem::exists(ProgramPath())) GTEST_SKIP() << "the program is not built";
     std::string folder;

@@ -19,6 +19,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/gdi_internal.h"
 #include "platform/png.h"
@@ -101,22 +102,48 @@ inline void Click(Typist& t, int x, int y) {
     Wait(1200);
 }
 
+// A drag with the left button held, from one screen position to another
+// in steps.
+inline void Drag(Typist& t, int x0, int y0, int x1, int y1, int steps = 4) {
+    t.x.fakeMotion(t.display, -1, x0, y0, 0);
+    t.x.flush(t.display);
+    Wait(400);
+    t.x.fakeButton(t.display, 1, 1, 0);
+    t.x.flush(t.display);
+    Wait(300);
+    for (int i = 1; i <= steps; ++i) {
+        t.x.fakeMotion(t.display, -1, x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps, 0);
+        t.x.flush(t.display);
+        Wait(300);
+    }
+    t.x.fakeButton(t.display, 1, 0, 0);
+    t.x.flush(t.display);
+    Wait(1200);
+}
+
 // Whether a command is installed.
 inline bool HaveCommand(const std::string& name) {
     return system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// Whether a screenshot can be taken and turned into a PNG: xwd, and a
-// convert that is the image converter itself (a machine may carry a
-// stand-in of that name that converts nothing).
+// The X server's screen, each pixel 0x00RRGGBB, row by row (tests/shell/xvfb_grab.cpp).
+bool ReadScreenPixels(std::vector<uint32_t>* pixels, int* width, int* height);
+
+// Whether a screenshot can be taken: the X library is there.
 inline bool HaveScreenshotTools() {
-    return HaveCommand("xwd") && system("convert -version 2>/dev/null | grep -q ImageMagick") == 0;
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+    if (x11 == nullptr) return false;
+    dlclose(x11);
+    return true;
 }
 
 // A screenshot of the whole screen, as a PNG file at path.
 inline bool Grab(const std::string& path) {
-    const std::string grab = "xwd -root -silent | convert xwd:- '" + path + "'";
-    return system(grab.c_str()) == 0;
+    std::vector<uint32_t> pixels;
+    int width = 0, height = 0;
+    if (!ReadScreenPixels(&pixels, &width, &height)) return false;
+    const GdiSurface screen{pixels.data(), width, height, width * 4};
+    return PngWriteSurfaceFile(path.c_str(), &screen, nullptr) != 0;
 }
 
 // Starts the program in the child of a fork, with its instance socket, its
@@ -216,12 +243,12 @@ inline void LaunchProgram(Typist& t, const std::string& folder, pid_t* pid, cons
     ASSERT_NO_FATAL_FAILURE(ConnectToProgram(t, folder));
 }
 
-// The parent test of a screenshot test: skips unless xvfb-run, xwd, convert
-// and the program are there, then runs the child tests that filter matches
+// The parent test of a screenshot test: skips unless xvfb-run, the X
+// library and the program are there, then runs the child tests that filter matches
 // in a fresh folder made from pattern, removed again when all passed.
 inline void RunScreenshotChild(const char* childVar, const char* pattern, const std::string& filter) {
     if (!HaveCommand("xvfb-run") || !HaveScreenshotTools())
-        GTEST_SKIP() << "xvfb-run, xwd and convert are needed; the real program was not run";
+        GTEST_SKIP() << "xvfb-run and the X library are needed; the real program was not run";
     if (!std::filesystem::exists(ProgramPath())) GTEST_SKIP() << "the program is not built";
     std::string folder;
     ASSERT_NO_FATAL_FAILURE(MakeTestFolder(pattern, &folder));
