@@ -89,35 +89,39 @@ struct Typist {
     }
 };
 
-// A left click at a screen position.
-inline void Click(Typist& t, int x, int y) {
+// The pointer moved to a screen position and, after a pause, the left
+// button pressed there; Release lets it go.
+inline void PressAt(Typist& t, int x, int y) {
     t.x.fakeMotion(t.display, -1, x, y, 0);
     t.x.flush(t.display);
     Wait(400);
     t.x.fakeButton(t.display, 1, 1, 0);
     t.x.flush(t.display);
-    Wait(150);
+}
+inline void Release(Typist& t) {
     t.x.fakeButton(t.display, 1, 0, 0);
     t.x.flush(t.display);
+}
+
+// A left click at a screen position.
+inline void Click(Typist& t, int x, int y) {
+    PressAt(t, x, y);
+    Wait(150);
+    Release(t);
     Wait(1200);
 }
 
 // A drag with the left button held, from one screen position to another
 // in steps.
 inline void Drag(Typist& t, int x0, int y0, int x1, int y1, int steps = 4) {
-    t.x.fakeMotion(t.display, -1, x0, y0, 0);
-    t.x.flush(t.display);
-    Wait(400);
-    t.x.fakeButton(t.display, 1, 1, 0);
-    t.x.flush(t.display);
+    PressAt(t, x0, y0);
     Wait(300);
     for (int i = 1; i <= steps; ++i) {
         t.x.fakeMotion(t.display, -1, x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps, 0);
         t.x.flush(t.display);
         Wait(300);
     }
-    t.x.fakeButton(t.display, 1, 0, 0);
-    t.x.flush(t.display);
+    Release(t);
     Wait(1200);
 }
 
