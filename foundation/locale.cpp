@@ -298,7 +298,7 @@ void ReleaseLocaleSettings() {
     }
 }
 
-char16_t FoldWordUnit(char16_t c) { return c == u'\u0130' || c == u'\u0131' ? u'i' : towlower(c); }
+char16_t FoldWideWordUnit(char16_t c) { return c == u'\u0130' || c == u'\u0131' ? u'i' : towlower(c); }
 
 int CompareWordsNoCase(const char16_t* a, const char16_t* b) {
     for (;; ++a, ++b) {

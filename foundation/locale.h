@@ -91,6 +91,10 @@ void ReleaseLocaleSettings();
 // listed in capitals is typed in small letters with either; here the four
 // are one letter.  English and the other languages' words hold no ı or İ,
 // so their order is that of _wcsicmp.
-char16_t FoldWordUnit(char16_t c);
+char16_t FoldWideWordUnit(char16_t c); // a unit from U+0080 on
+inline char16_t FoldWordUnit(char16_t c) {
+    if (c < 0x80) return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    return FoldWideWordUnit(c);
+}
 int CompareWordsNoCase(const char16_t* a, const char16_t* b);
 int CompareWordsNoCaseN(const char16_t* a, const char16_t* b, size_t n);
