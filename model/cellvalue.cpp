@@ -67,17 +67,14 @@ u32 LengthOf(const char16_t* text) {
 }
 u32 HoldersOf(const char16_t* text) { return IsPacked(text) ? PackedHeaderOf(text)->holders : HeaderOf(text)->holders; }
 // Adds a holder; false when the count is at its largest (nothing changed).
-bool AddHolder(const char16_t* text) {
-    if (IsPacked(text)) {
-        PackedTextHeader* h = PackedHeaderOf(text);
-        if (h->holders == MaxPackedHolders) return false;
-        ++h->holders;
-        return true;
-    }
-    TextHeader* h = HeaderOf(text);
-    if (h->holders == MaxTextHolders) return false;
+template <class Header> bool AddHolderTo(Header* h, u32 most) {
+    if (h->holders == most) return false;
     ++h->holders;
     return true;
+}
+bool AddHolder(const char16_t* text) {
+    return IsPacked(text) ? AddHolderTo(PackedHeaderOf(text), MaxPackedHolders)
+                          : AddHolderTo(HeaderOf(text), MaxTextHolders);
 }
 // Drops a holder, and the block with its last one.
 void DropHolder(const char16_t* text) {

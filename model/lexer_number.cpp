@@ -175,9 +175,11 @@ i32 ParseFractionText(const char16_t* text, i32 start, i32 end, double* value, i
     return 1;
 }
 
-i32 MatchBooleanText(const char16_t* text, u32* b) {
+i32 MatchBooleanText(const char16_t* text, u32* b) { return MatchBooleanTextInLanguage(text, CurrentLanguage, b); }
+
+i32 MatchBooleanTextInLanguage(const char16_t* text, i32 language, u32* b) {
     if (text == nullptr) return 0;
-    i32 language = CurrentLanguage >= 0 && CurrentLanguage < InterfaceLanguageCount ? CurrentLanguage : 0;
+    if (language < 0 || language >= InterfaceLanguageCount) language = 0;
     for (u32 k = 0; k < 2; ++k) {
         if (CompareWordsNoCase(text, BooleanTexts[language * 2 + k]) == 0) {
             if (b) *b = k;

@@ -99,6 +99,8 @@ i32 ParseFractionText(const char16_t* text, i32 start, i32 end, double* value, i
 // 1 when the whole text is a boolean word (error literal) of the interface
 // language, ignoring case; its index through the output.
 i32 MatchBooleanText(const char16_t* text, u32* b);
+// The same in the given language (English for one out of range).
+i32 MatchBooleanTextInLanguage(const char16_t* text, i32 language, u32* b);
 i32 MatchErrorText(const char16_t* text, u32* code);
 
 extern const char16_t* const EnglishMonthNames[24];

@@ -5,11 +5,11 @@
 #include "model/chart.h"
 #include "model/condformat.h"
 #include "model/definedname.h"
-#include "model/workbook.h"
 #include "model/drawingobject.h"
 #include "model/host.h"
 #include "model/hyperlink.h"
 #include "model/validation.h"
+#include "model/workbook.h"
 #include "model/booktable.h"
 #include "platform/msgbox.h"
 
@@ -106,11 +106,6 @@ void ClearUndoRecord(UndoRecord* r) {
 
 namespace {
 
-template <class R, class CopyR>
-i32 CopyOwnedList(GrowArray<R*>* dst, const GrowArray<R*>* src, R* (*newR)(), CopyR copyR, void (*freeR)(R**)) {
-    return GrowArrayCopyRecords(dst, src, newR, copyR, freeR);
-}
-
 i32 CopySnapshot(RangeSnapshot* dst, const RangeSnapshot* src) {
     dst->book = src->book;
     dst->sheet = src->sheet;
@@ -125,17 +120,16 @@ i32 CopySnapshot(RangeSnapshot* dst, const RangeSnapshot* src) {
         ok = CellArrayCopy(&dst->cells, &src->cells);
     }
     return ok && ArrayFormulaArrayCopy(&dst->arrayFormulas, &src->arrayFormulas) &&
-           CopyOwnedList(&dst->drawingObjects, &src->drawingObjects, NewDrawingObject, CopyDrawingObject,
-                         FreeDrawingObject) &&
-           CopyOwnedList(&dst->connectorRules, &src->connectorRules, NewConnectorRule, CopyConnectorRule,
-                         FreeConnectorRule) &&
-           CopyOwnedList(&dst->validations, &src->validations, NewDataValidation, CopyDataValidation,
-                         FreeDataValidation) &&
+           DrawingObjectArrayCopy(&dst->drawingObjects, &src->drawingObjects) &&
+           GrowArrayCopyRecords(&dst->connectorRules, &src->connectorRules, NewConnectorRule, CopyConnectorRule,
+                                FreeConnectorRule) &&
+           GrowArrayCopyRecords(&dst->validations, &src->validations, NewDataValidation, CopyDataValidation,
+                                FreeDataValidation) &&
            AreaArrayCopy(&dst->mergedAreas, &src->mergedAreas) &&
            RowInfoArrayCopy(&dst->rowRecords, &src->rowRecords) &&
            ColumnRunArrayCopy(&dst->columnRuns, &src->columnRuns) &&
-           CopyOwnedList(&dst->hyperlinks, &src->hyperlinks, NewHyperlink, CopyHyperlink, FreeHyperlink) &&
-           CopyOwnedList(&dst->condFormats, &src->condFormats, NewCondFormat, CopyCondFormat, FreeCondFormat);
+           GrowArrayCopyRecords(&dst->hyperlinks, &src->hyperlinks, NewHyperlink, CopyHyperlink, FreeHyperlink) &&
+           GrowArrayCopyRecords(&dst->condFormats, &src->condFormats, NewCondFormat, CopyCondFormat, FreeCondFormat);
 }
 
 i32 CopyTokensWhole(TokenArray* dst, const TokenArray* src) {

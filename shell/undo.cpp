@@ -11,6 +11,7 @@
 #include "editing/snapshotobjects.h"
 #include "editing/sort.h"
 #include "formula/recalc.h"
+#include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "grid/anchoring.h"
 #include "grid/incelledit.h"
@@ -36,7 +37,6 @@
 #include "shell/cmdbands.h"
 #include "shell/shell.h"
 #include "shell/undobackup.h"
-#include "foundation/memory.h"
 
 UndoReplayServices UndoServices = {RemoveSheetAndRenumber, MoveSheet, MarkNamesChanged, RestoreSnapshotObjects,
                                    RemoveAddedObjects};

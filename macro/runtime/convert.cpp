@@ -195,15 +195,7 @@ i32 TextToNumber(const char16_t* text, double* number) { return ParseNumberText(
 // for any language uses.
 i32 TextToBool(const char16_t* text, i32* flag) {
     u32 b = 0;
-    if (!MatchBooleanText(text, &b)) {
-        if (text == nullptr) return 0;
-        if (_wcsicmp(text, BooleanTexts[0]) == 0)
-            b = 0;
-        else if (_wcsicmp(text, BooleanTexts[1]) == 0)
-            b = 1;
-        else
-            return 0;
-    }
+    if (!MatchBooleanText(text, &b) && !MatchBooleanTextInLanguage(text, 0, &b)) return 0;
     *flag = b != 0;
     return 1;
 }
