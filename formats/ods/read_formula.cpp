@@ -39,6 +39,19 @@ i32 ErrorLiteralAt(const char16_t* text, i32 i, i32 end) {
     return 0;
 }
 
+// The length of the newer functions' prefix "COM.MICROSOFT." when it starts
+// a function name at text[i] (the written text so far not ending in a name
+// character), else 0.
+i32 NewerFunctionPrefixAt(const char16_t* text, i32 i, i32 end, const StrBuf* out) {
+    static constexpr char16_t kPrefix[] = u"COM.MICROSOFT.";
+    constexpr i32 n = i32(sizeof kPrefix / sizeof kPrefix[0]) - 1;
+    if (end - i <= n || (out->count > 0 && (NameChar(out->data[out->count - 1]) || out->data[out->count - 1] == u'.')))
+        return 0;
+    for (i32 k = 0; k < n; ++k)
+        if (towupper(text[i + k]) != kPrefix[k]) return 0;
+    return NameChar(text[i + n]) ? n : 0;
+}
+
 // 1 when the sheet of that name (exactly) is made already.
 i32 SheetMade(const Workbook* book, const char16_t* name, i32 length) {
     for (i32 i = 0; book != nullptr && i < book->sheets.count; ++i) {
@@ -148,7 +161,18 @@ void OdsRewriteFormula(const char16_t* text, i32 start, i32 end, const OdsFormul
                             NameChar(text[i + 1]))
                             StrBufAppendChar(out, u'_');
                         break;
-                    default: StrBufAppendChar(out, c); break;
+                    default: {
+                        // OpenFormula names the newer functions with the
+                        // vendor prefix "COM.MICROSOFT."; the program's own
+                        // names are the text after it.
+                        const i32 prefix = NewerFunctionPrefixAt(text, i, end, out);
+                        if (prefix > 0) {
+                            i += prefix - 1;
+                            break;
+                        }
+                        StrBufAppendChar(out, c);
+                        break;
+                    }
                 }
                 break;
             case 1:
