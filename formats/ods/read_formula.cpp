@@ -39,7 +39,7 @@ i32 ErrorLiteralAt(const char16_t* text, i32 i, i32 end) {
     return 0;
 }
 
-// The length of the newer functions' prefix "COM.MICROSOFT." when it starts
+// The length of the newer functions' vendor prefix when it starts
 // a function name at text[i] (the written text so far not ending in a name
 // character), else 0.
 i32 NewerFunctionPrefixAt(const char16_t* text, i32 i, i32 end, const StrBuf* out) {
@@ -162,9 +162,9 @@ void OdsRewriteFormula(const char16_t* text, i32 start, i32 end, const OdsFormul
                             StrBufAppendChar(out, u'_');
                         break;
                     default: {
-                        // OpenFormula names the newer functions with the
-                        // vendor prefix "COM.MICROSOFT."; the program's own
-                        // names are the text after it.
+                        // OpenFormula names the newer functions with a
+                        // vendor prefix; the program's own names are the
+                        // text after it.
                         const i32 prefix = NewerFunctionPrefixAt(text, i, end, out);
                         if (prefix > 0) {
                             i += prefix - 1;
