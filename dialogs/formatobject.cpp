@@ -291,9 +291,8 @@ i32 ShownLine(const DrawingObject* o) {
 }
 
 u32 LineWidthOf(const DrawingObject* o) {
-    u32 width = kDefaultLineWidth;
-    GetShapeProp(o, PropLineWidth, &width);
-    return width;
+    u32 width = 0;
+    return GetShapeProp(o, PropLineWidth, &width) ? width : kDefaultLineWidth;
 }
 
 void InitColorsPage(HWND page) {

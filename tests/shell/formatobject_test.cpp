@@ -153,13 +153,15 @@ TEST_F(FormatObject, OkWithoutAChangeKeepsEveryKindOfObjectAsDrawn) {
         InitDrawingObject(&before);
         CopyDrawingObject(&before, o);
         SheetScript s;
-        size_t fill = 0, line = 0;
+        size_t fill = 0, line = 0, weight = 0;
         if (c.colorsPage >= 0) {
             s.Page(c.colorsPage);
             fill = s.Next();
             s.ReadPicker(1044);
             line = s.Next();
             s.ReadPicker(1047);
+            weight = s.Next();
+            s.Text(1049);
         }
         s.Ok();
         Run(s);
@@ -168,6 +170,7 @@ TEST_F(FormatObject, OkWithoutAChangeKeepsEveryKindOfObjectAsDrawn) {
                 EXPECT_EQ(s.Picked(fill), c.fill) << c.what;
             }
             EXPECT_EQ(s.Picked(line), c.line) << c.what;
+            EXPECT_EQ(s.NarrowText(weight), "0.75") << c.what;
         }
         EXPECT_TRUE(DrawingObjectsEqual(Live(), &before)) << c.what;
         EXPECT_EQ(ShapeHasFill(Live()), ShapeHasFill(&before)) << c.what;
