@@ -8,8 +8,6 @@
 // shows as mixed.  The first position supplies every value; each later one
 // clears the known word of what differs; the scan stops when nothing is
 // common any more.
-#include <vector>
-
 #include "dialogs/dialogcommon.h"
 #include "dialogs/formatcells.h"
 #include "editing/entryrules.h"
@@ -35,14 +33,6 @@
 #include "platform/wcrt.h"
 
 namespace {
-
-// Undo of a format change keeps the cells, column runs, array formulas,
-// merged areas, hyperlinks (a merge removes those of the merged cells) and
-// row records of the selection.
-constexpr u32 kFormatUndoParts = SnapCellUndo;
-// Above this many positions only stored cells, column runs and row records
-// take the change; smaller selections give every position a cell.
-constexpr i64 kEveryPositionLimit = 1 << 16;
 
 const char16_t* GeneralWord() {
     const i32 lang = CurrentLanguage >= 0 && CurrentLanguage < 25 ? CurrentLanguage : 0;
