@@ -8,11 +8,10 @@
 // shows as mixed.  The first position supplies every value; each later one
 // clears the known word of what differs; the scan stops when nothing is
 // common any more.
-#include <vector>
-
 #include "dialogs/dialogcommon.h"
 #include "dialogs/formatcells.h"
 #include "editing/entryrules.h"
+#include "editing/rangeformat.h"
 #include "foundation/area.h"
 #include "foundation/cellformat.h"
 #include "foundation/font.h"
@@ -34,14 +33,6 @@
 #include "platform/wcrt.h"
 
 namespace {
-
-// Undo of a format change keeps the cells, column runs, array formulas,
-// merged areas, hyperlinks (a merge removes those of the merged cells) and
-// row records of the selection.
-constexpr u32 kFormatUndoParts = SnapCellUndo;
-// Above this many positions only stored cells, column runs and row records
-// take the change; smaller selections give every position a cell.
-constexpr i64 kEveryPositionLimit = 1 << 16;
 
 const char16_t* GeneralWord() {
     const i32 lang = CurrentLanguage >= 0 && CurrentLanguage < 25 ? CurrentLanguage : 0;
@@ -312,137 +303,6 @@ void GatherSelectionFormat(FormatDialogState* s) {
 
 namespace {
 
-// The change the pages asked for, applied to one cell format at a time;
-// results are remembered per original format so that equal cells share
-// one new format.
-struct FormatApplier {
-    Workbook* book;
-    const FormatDialogState* state;
-    i32 numberFormat; // -1: keep
-    Area selection;
-    std::vector<i32> done;
-
-    i32 ChangedFont(u32 index) {
-        const Font* old = FontAt(book, index);
-        const FormatDialogState* s = state;
-        if (old == nullptr) return i32(index);
-        if (!s->faceChanged && !s->height.changed && !s->colour.changed && !s->bold.changed && !s->italic.changed &&
-            !s->underline.changed && !s->strikeout.changed && !s->script.changed)
-            return i32(index);
-        Font f{};
-        CopyFont(&f, old);
-        if (s->faceChanged && s->faceName != nullptr) SetFontFaceName(&f, s->faceName);
-        if (s->height.changed) f.height = s->height.value;
-        if (s->colour.changed) f.colour = s->colour.value < 0 ? FontColourAuto : u32(s->colour.value);
-        if (s->bold.changed) f.weight = s->bold.value ? 700 : 400;
-        if (s->italic.changed) f.style = s->italic.value ? f.style | FontStyleItalic : f.style & ~FontStyleItalic;
-        if (s->underline.changed) f.underline = u32(s->underline.value);
-        if (s->strikeout.changed)
-            f.style = s->strikeout.value ? f.style | FontStyleStrikeout : f.style & ~FontStyleStrikeout;
-        if (s->script.changed) f.script = s->script.value;
-        const i32 at = FontArrayIntern(&book->fonts, &f);
-        ClearFont(&f);
-        return at >= 0 ? at : i32(index);
-    }
-
-    static void SetBorder(CellFormat* f, i32 side, const FormatBorder& b) {
-        const u32 style = u32(b.style), colour = u32(b.colour);
-        switch (side) {
-            case kBorderTop: f->topStyle = style, f->topColour = colour; break;
-            case kBorderLeft: f->leftStyle = style, f->leftColour = colour; break;
-            case kBorderBottom: f->bottomStyle = style, f->bottomColour = colour; break;
-            default: f->rightStyle = style, f->rightColour = colour; break;
-        }
-    }
-
-    // The borders of a position: the outer edges on the selection's edges,
-    // the inner lines on both cells beside them.  A row of -1 (a column
-    // run) or a column of -1 (a row record) stands for every position
-    // inside the selection along that direction.
-    void ApplyBorders(CellFormat* f, i32 row, i32 col) {
-        const FormatBorder* e = state->borders;
-        const Area& s = selection;
-        if (e[kBorderTop].changed && row == s.firstRow) SetBorder(f, kBorderTop, e[kBorderTop]);
-        if (e[kBorderBottom].changed && row == s.lastRow) SetBorder(f, kBorderBottom, e[kBorderBottom]);
-        if (e[kBorderLeft].changed && col == s.firstColumn) SetBorder(f, kBorderLeft, e[kBorderLeft]);
-        if (e[kBorderRight].changed && col == s.lastColumn) SetBorder(f, kBorderRight, e[kBorderRight]);
-        const FormatBorder& h = e[kBorderInsideHorizontal];
-        if (h.changed && (row < 0 || row > s.firstRow)) SetBorder(f, kBorderTop, h);
-        if (h.changed && (row < 0 || row < s.lastRow)) SetBorder(f, kBorderBottom, h);
-        const FormatBorder& v = e[kBorderInsideVertical];
-        if (v.changed && (col < 0 || col > s.firstColumn)) SetBorder(f, kBorderLeft, v);
-        if (v.changed && (col < 0 || col < s.lastColumn)) SetBorder(f, kBorderRight, v);
-    }
-
-    i32 HasBorderChange() const {
-        for (const FormatBorder& b : state->borders)
-            if (b.changed) return 1;
-        return 0;
-    }
-
-    // The new format of a position whose format is index.
-    i32 Changed(i32 index, i32 row, i32 col) {
-        const i32 borders = HasBorderChange();
-        if (!borders && index >= 0 && index < i32(done.size()) && done[size_t(index)] >= 0) return done[size_t(index)];
-        const CellFormat* old = CellFormatAt(book, u32(index));
-        if (old == nullptr) return index;
-        const FormatDialogState* s = state;
-        CellFormat f;
-        CopyCellFormat(&f, old);
-        if (numberFormat >= 0) f.numberFormat = u32(numberFormat);
-        if (s->horizontalAlign.changed) f.horizontalAlign = u32(s->horizontalAlign.value);
-        if (s->verticalAlign.changed) f.verticalAlign = u32(s->verticalAlign.value);
-        if (s->wrap.changed) SetCellFormatWrapText(&f, s->wrap.value);
-        if (s->rotation.changed) f.rotation = u32(s->rotation.value);
-        if (s->pattern.changed) f.fillPattern = u32(s->pattern.value);
-        if (s->patternColour1.changed)
-            f.patternColour = s->patternColour1.value < 0 ? PaletteWindowText : u32(s->patternColour1.value);
-        if (s->patternColour2.changed)
-            f.backgroundColour = s->patternColour2.value < 0 ? PaletteWindowBackground : u32(s->patternColour2.value);
-        if (s->locked.changed) SetCellFormatLocked(&f, s->locked.value);
-        if (s->hidden.changed) SetCellFormatFormulaHidden(&f, s->hidden.value);
-        f.font = u32(ChangedFont(f.font));
-        if (borders) ApplyBorders(&f, row, col);
-        i32 at = CellFormatArrayIntern(&book->cellFormats, &f);
-        if (at < 0) at = index;
-        if (!borders && index >= 0 && index < i32(done.size())) done[size_t(index)] = at;
-        return at;
-    }
-};
-
-// The cells just outside a changed outer edge lose their border on that
-// edge, so that the edge shows what the selection now has.
-void ClearFacingBorders(Workbook* b, SheetGrid* g, const Area& area, const FormatBorder* e) {
-    const struct {
-        i32 edge;
-        i32 facing;
-        i32 row, col; // the line of neighbours: a fixed row or column, -1 the other
-    } sides[] = {{kBorderTop, kBorderBottom, area.firstRow - 1, -1},
-                 {kBorderBottom, kBorderTop, area.lastRow + 1, -1},
-                 {kBorderLeft, kBorderRight, -1, area.firstColumn - 1},
-                 {kBorderRight, kBorderLeft, -1, area.lastColumn + 1}};
-    for (const auto& side : sides) {
-        if (!e[side.edge].changed) continue;
-        if ((side.row < 0 && side.col < 0) || side.row > MaxRow || side.col > MaxColumn) continue;
-        for (i32 i = 0; i < g->cells.count; ++i) {
-            Cell* c = g->cells.data[i];
-            const bool onLine =
-                side.col == -1 ? c->row == side.row && c->column >= area.firstColumn && c->column <= area.lastColumn
-                               : c->column == side.col && c->row >= area.firstRow && c->row <= area.lastRow;
-            if (!onLine) continue;
-            const CellFormat* old = CellFormatAt(b, c->format);
-            if (old == nullptr || SideOf(old, side.facing).style == 0) continue;
-            CellFormat f;
-            CopyCellFormat(&f, old);
-            FormatBorder none{1, 1, 0, 0};
-            FormatApplier::SetBorder(&f, side.facing, none);
-            const i32 at = CellFormatArrayIntern(&b->cellFormats, &f);
-            if (at >= 0) c->format = u32(at);
-            if (c->calcState == CalcDisplayed) c->calcState = CalcDone;
-        }
-    }
-}
-
 i32 AnythingChanged(const FormatDialogState* s, i32 numberFormat) {
     if (numberFormat >= 0 || s->faceChanged) return 1;
     for (i32 i = 0;; ++i) {
@@ -455,9 +315,43 @@ i32 AnythingChanged(const FormatDialogState* s, i32 numberFormat) {
     return 0;
 }
 
-void ApplyToCell(FormatApplier* ap, Cell* c) {
-    c->format = u32(ap->Changed(i32(c->format), c->row, c->column));
-    if (c->calcState == CalcDisplayed) c->calcState = CalcDone;
+// What the pages changed as one request: untouched attributes stay out of
+// it, so each cell keeps its own value for them.
+void BuildFormatChange(const FormatDialogState* s, i32 numberFormat, FormatChange* change) {
+    if (numberFormat >= 0) SetFormatChange(change, FmtNumberFormat, numberFormat);
+    const struct {
+        const FormatAttribute* attribute;
+        i32 pair;
+    } plain[] = {{&s->horizontalAlign, FmtHorizontalAlign},
+                 {&s->verticalAlign, FmtVerticalAlign},
+                 {&s->wrap, FmtWrap},
+                 {&s->merge, FmtMerge},
+                 {&s->rotation, FmtRotation},
+                 {&s->bold, FmtBold},
+                 {&s->italic, FmtItalic},
+                 {&s->underline, FmtUnderline},
+                 {&s->strikeout, FmtStrikeout},
+                 {&s->script, FmtScript},
+                 {&s->height, FmtFontHeight},
+                 {&s->pattern, FmtPattern},
+                 {&s->patternColour1, FmtPatternForeground},
+                 {&s->patternColour2, FmtPatternBackground},
+                 {&s->locked, FmtLocked},
+                 {&s->hidden, FmtFormulaHidden}};
+    for (const auto& p : plain)
+        if (p.attribute->changed) SetFormatChange(change, p.pair, p.attribute->value);
+    if (s->faceChanged && s->faceName != nullptr) SetFormatChangeFaceName(change, s->faceName);
+    if (s->colour.changed)
+        SetFormatChange(change, FmtFontColour, s->colour.value < 0 ? i32(FontColourAuto) : s->colour.value);
+    // In FormatBorderEdge order: the style pair of each edge, its colour
+    // pair following it.
+    static constexpr i32 kEdgePairs[6] = {FmtTopStyle,    FmtLeftStyle,          FmtBottomStyle,
+                                          FmtRightStyle, FmtInnerVerticalStyle, FmtInnerHorizontalStyle};
+    for (i32 e = 0; e < 6; ++e) {
+        if (!s->borders[e].changed) continue;
+        SetFormatChange(change, kEdgePairs[e], s->borders[e].style);
+        SetFormatChange(change, kEdgePairs[e] + 1, s->borders[e].colour);
+    }
 }
 
 } // namespace
@@ -473,74 +367,13 @@ i32 ApplyFormatDialogState(const FormatDialogState* state) {
         numberFormat = BuildNumberFormat(&b->numberFormats, state->category, state->options, text);
     }
     if (!AnythingChanged(state, numberFormat)) return 0;
+    FormatChange change{};
+    BuildFormatChange(state, numberFormat, &change);
+    // The one routine of the toolbar and the menu: row heights, merging
+    // (the first value moves to the top-left cell) and undo as there.
+    ApplyFormatToSelectionWithUndo(&change);
+    ClearFormatChange(&change);
     const Area area = g->selection;
-    const FormatBorder* e = state->borders;
-    // A changed outer edge replaces the facing border of the cells across
-    // it, which would otherwise go on showing: the undo record keeps them.
-    Area kept = area;
-    if (e[kBorderTop].changed && kept.firstRow > 0) --kept.firstRow;
-    if (e[kBorderBottom].changed && kept.lastRow < MaxRow) ++kept.lastRow;
-    if (e[kBorderLeft].changed && kept.firstColumn > 0) --kept.firstColumn;
-    if (e[kBorderRight].changed && kept.lastColumn < MaxColumn) ++kept.lastColumn;
-    if (!PushRangeUndo(UndoFormatCells, CurrentBook, b->activeSheet, &kept, kFormatUndoParts)) return 0;
-    FormatApplier ap{b, state, numberFormat, area, std::vector<i32>(size_t(b->cellFormats.count), -1)};
-    const auto every = [&](i32 r1, i32 r2, i32 c1, i32 c2) {
-        for (i32 row = r1; row <= r2; ++row)
-            for (i32 col = c1; col <= c2; ++col) {
-                const i32 format = GetCellFormatIndex(g, row, col);
-                Cell* c = GetOrInsertCell(g, row, col);
-                if (c == nullptr) continue;
-                if (c->value.tag == ValEmpty && !CellHasFormula(c) && c->calcState == 0) {
-                    c->format = u32(format);
-                    c->calcState = CalcDisplayed;
-                }
-                ApplyToCell(&ap, c);
-            }
-    };
-    const bool allRows = area.firstRow == 0 && area.lastRow == MaxRow;
-    const bool allColumns = area.firstColumn == 0 && area.lastColumn == MaxColumn;
-    const i64 positions = i64(AreaRowCount(&area)) * i64(AreaColumnCount(&area));
-    if (!allRows && !allColumns && positions <= kEveryPositionLimit) {
-        every(area.firstRow, area.lastRow, area.firstColumn, area.lastColumn);
-    } else {
-        for (i32 i = 0; i < g->cells.count; ++i) {
-            Cell* c = g->cells.data[i];
-            if (AreaContainsCell(&area, c->row, c->column)) ApplyToCell(&ap, c);
-        }
-        if (allRows) {
-            for (i32 col = area.firstColumn; col <= area.lastColumn; ++col) {
-                ColumnProps p = *ColumnRunArrayGet(&g->columnRuns, col);
-                p.format = ap.Changed(p.format, -1, col);
-                ColumnRunArraySet(&g->columnRuns, col, &p);
-            }
-        } else if (allColumns) {
-            for (i32 row = area.firstRow; row <= area.lastRow; ++row) {
-                RowProps p{};
-                if (const RowProps* old = RowInfoArrayGet(&g->rows, row)) p = *old;
-                p.format = u32(ap.Changed(p.customFormat ? i32(p.format) : 0, row, -1));
-                p.customFormat = 1;
-                RowInfoArraySet(&g->rows, row, &p);
-            }
-        }
-        // The outer edges along the whole rows or columns are the cells'
-        // own.
-        if (allRows && (e[kBorderTop].changed || e[kBorderBottom].changed)) {
-            if (e[kBorderTop].changed) every(area.firstRow, area.firstRow, area.firstColumn, area.lastColumn);
-            if (e[kBorderBottom].changed) every(area.lastRow, area.lastRow, area.firstColumn, area.lastColumn);
-        }
-        if (allColumns && !allRows && AreaRowCount(&area) <= kEveryPositionLimit) {
-            if (e[kBorderLeft].changed) every(area.firstRow, area.lastRow, area.firstColumn, area.firstColumn);
-            if (e[kBorderRight].changed) every(area.firstRow, area.lastRow, area.lastColumn, area.lastColumn);
-        }
-    }
-    ClearFacingBorders(b, g, area, e);
-    if (state->merge.changed) {
-        DeleteMergedAreasInArea(g, &area);
-        if (state->merge.value && (area.firstRow != area.lastRow || area.firstColumn != area.lastColumn))
-            AddMergedArea(g, &area);
-    }
-    b->dirty = 1;
-    InvalidateGridRect();
     MacroEvents.FireSheetChange(b, ActiveSheetOf(b), &area);
     return 1;
 }

@@ -274,6 +274,27 @@ i32 ShownColour(u32 prop) {
     return index >= PaletteSize ? kPickerAutomatic : i32(index);
 }
 
+// What the pickers show for the object's fill and line: "None" when the
+// object is not filled (has no line) by the same test that painting and
+// the file writers use, else the colour, indexes past the palette as
+// automatic.
+i32 ShownFill(const DrawingObject* o) {
+    u32 colour = 0;
+    if (!ShapeHasFill(o)) return kPickerNone;
+    return GetShapeProp(o, PropFillColor, &colour) ? ShownColour(colour) : kPickerAutomatic;
+}
+
+i32 ShownLine(const DrawingObject* o) {
+    u32 colour = 0;
+    if (!ShapeHasLine(o)) return kPickerNone;
+    return GetShapeProp(o, PropLineColor, &colour) ? ShownColour(colour) : kPickerAutomatic;
+}
+
+u32 LineWidthOf(const DrawingObject* o) {
+    u32 width = 0;
+    return GetShapeProp(o, PropLineWidth, &width) ? width : kDefaultLineWidth;
+}
+
 void InitColorsPage(HWND page) {
     DrawingObject* o = ObjectOf(page);
     static constexpr int kLabels[][2] = {{1042, kFoFill},   {1043, kFoColor},  {1045, kFoLine},
@@ -282,23 +303,11 @@ void InitColorsPage(HWND page) {
     SetLabels(page, kLabels, 9);
     SendDlgItemMessageW(page, kFillPicker, kPickerSetOptions, kPickerOfferNone, 0);
     SendDlgItemMessageW(page, kLinePicker, kPickerSetOptions, kPickerOfferNone, 0);
-    u32 v = 0;
     const i32 line = IsLineOrConnector(o);
     for (int id : {1043, int(kFillPicker)}) EnableDlgItem(page, id, !line);
-    const i32 filled = GetShapeProp(o, PropFillBooleans, &v) ? (v & 0x10) != 0 : 1;
-    u32 colour = 0;
-    const i32 fill = !filled                                     ? kPickerNone
-                     : GetShapeProp(o, PropFillColor, &colour) ? ShownColour(colour)
-                                                                 : kPickerAutomatic;
-    SendDlgItemMessageW(page, kFillPicker, CB_SETCURSEL, WPARAM(fill), 0);
-    const i32 drawn = GetShapeProp(o, PropLineBooleans, &v) ? (v & 0x8) != 0 : 1;
-    const i32 stroke = !drawn                                      ? kPickerNone
-                       : GetShapeProp(o, PropLineColor, &colour) ? ShownColour(colour)
-                                                                   : kPickerAutomatic;
-    SendDlgItemMessageW(page, kLinePicker, CB_SETCURSEL, WPARAM(stroke), 0);
-    u32 width = kDefaultLineWidth, stored = 0;
-    if (GetShapeProp(o, PropLineWidth, &stored)) width = stored;
-    SetDlgItemTextW(page, kWeightField, NumberToText(double(width) * 72 / 914400, 15));
+    SendDlgItemMessageW(page, kFillPicker, CB_SETCURSEL, WPARAM(ShownFill(o)), 0);
+    SendDlgItemMessageW(page, kLinePicker, CB_SETCURSEL, WPARAM(ShownLine(o)), 0);
+    SetDlgItemTextW(page, kWeightField, NumberToText(double(LineWidthOf(o)) * 72 / 914400, 15));
     for (int id : {1048, int(kWeightField), 1050}) EnableDlgItem(page, id, !IsCheckOrOption(o));
     u32 begin = 0, end = 0;
     GetShapeProp(o, PropLineStartArrow, &begin);
@@ -308,10 +317,13 @@ void InitColorsPage(HWND page) {
     for (int id : {1051, 1052, int(kBeginArrow), 1054, int(kEndArrow)}) EnableDlgItem(page, id, HasArrows(o));
 }
 
+// Only what the user changed is written: a picker or field that still shows
+// what the object has leaves its properties as they are, so that OK on an
+// untouched page leaves the object equal to what it was.
 LONG_PTR LeaveColorsPage(HWND page) {
     DrawingObject* o = ObjectOf(page);
-    if (!IsLineOrConnector(o)) {
-        const i32 fill = i32(SendDlgItemMessageW(page, kFillPicker, CB_GETCURSEL, 0, 0));
+    const i32 fill = i32(SendDlgItemMessageW(page, kFillPicker, CB_GETCURSEL, 0, 0));
+    if (!IsLineOrConnector(o) && fill != ShownFill(o)) {
         if (fill == kPickerNone) {
             SetShapeProp(o, PropFillBooleans, 0x110000);
         } else {
@@ -321,9 +333,9 @@ LONG_PTR LeaveColorsPage(HWND page) {
         }
     }
     const i32 line = i32(SendDlgItemMessageW(page, kLinePicker, CB_GETCURSEL, 0, 0));
-    if (line == kPickerNone) {
+    if (line != ShownLine(o) && line == kPickerNone) {
         SetShapeProp(o, PropLineBooleans, 0x80000);
-    } else {
+    } else if (line != ShownLine(o)) {
         SetShapeProp(o, PropLineBooleans, 0x80008);
         SetShapeProp(o, PropLineColor, kPaletteColour + u32(line == kPickerAutomatic ? 64 : line));
     }
@@ -336,9 +348,9 @@ LONG_PTR LeaveColorsPage(HWND page) {
             return kKeepPage;
         }
         const u32 emu = u32(std::llround(points * 12700));
-        if (emu == kDefaultLineWidth)
+        if (emu != LineWidthOf(o) && emu == kDefaultLineWidth)
             RemoveShapeProp(o, PropLineWidth);
-        else
+        else if (emu != LineWidthOf(o))
             SetShapeProp(o, PropLineWidth, emu);
     }
     if (HasArrows(o)) {

@@ -370,7 +370,7 @@ i32 ClassifyLinkText(const char16_t* text) {
     const char16_t first = text[0];
     const char16_t lower = first >= u'A' && first <= u'Z' ? char16_t(first + 32) : first;
     if (first >= 0x80 || lower == u'f' || lower == u'h' || lower == u'm' || lower == u'w') {
-        static const char16_t* const kSchemes[] = {u"ftp://", u"http://", u"https://", u"mailto://"};
+        static const char16_t* const kSchemes[] = {u"ftp://", u"http://", u"https://", u"mailto:"};
         for (i32 i = 0; i < 4; ++i)
             if (StartsWithNoCase(text, kSchemes[i])) return i;
         if (StartsWithNoCase(text, u"www.") && text[4] != 0)
@@ -393,7 +393,7 @@ i32 LinkAddressCell(i32 book, i32 sheet, const Cell* cell, i32 recordUndo, bool 
     if (b == nullptr || g == nullptr) return 0;
     const CellFormat* f = EntryCellFormat(b, cell->format);
     if (f != nullptr && HasCellFormatQuotePrefix(f)) return 0;
-    const char16_t* prefix = kind == LinkWww ? u"http://" : kind == LinkMailAddress ? u"mailto://" : u"";
+    const char16_t* prefix = kind == LinkWww ? u"http://" : kind == LinkMailAddress ? u"mailto:" : u"";
     const Area area{cell->row, cell->row, i32(cell->column), i32(cell->column)};
     // Without its record the text stays plain.
     if (recordUndo && !PushRangeUndo(UndoCellEntry, book, sheet, &area, SnapCells)) return 0;

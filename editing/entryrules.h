@@ -70,7 +70,7 @@ enum : i32 {
     LinkHttps = 2,
     LinkMailto = 3,
     LinkWww = 4,         // "www." and more: an http:// address
-    LinkMailAddress = 5, // an "@" after the first character: a mailto:// address
+    LinkMailAddress = 5, // an "@" after the first character: a mailto: address
 };
 i32 ClassifyLinkText(const char16_t* text);
 // A typed text that looks like a web or mail address becomes the cell's

@@ -315,6 +315,31 @@ void FormatWholeColumns(i32 book, i32 sheet, const Area* a, const FormatChange* 
     }
 }
 
+// The outside edges of whole columns lie on their first and last rows, and
+// those of whole rows on their first and last columns: no column run or row
+// record can carry them, so the positions there without a cell get one.
+// Rows of whole rows past this many are left to their records.
+constexpr i32 kEdgeRowsLimit = 1 << 16;
+
+void FormatOuterEdges(i32 book, i32 sheet, const Area* a, const FormatChange* c) {
+    SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    CellArray batch{};
+    const auto line = [&](i32 r1, i32 r2, i32 c1, i32 c2) {
+        for (i32 r = r1; r <= r2; ++r)
+            for (i32 col = c1; col <= c2; ++col)
+                if (FindCell(g, r, col) == nullptr) FormatPosition(book, sheet, a, {r, col}, c, &batch);
+    };
+    if (IsWholeColumnArea(a)) {
+        if (Flagged(c, FmtTopStyle)) line(a->firstRow, a->firstRow, a->firstColumn, a->lastColumn);
+        if (Flagged(c, FmtBottomStyle)) line(a->lastRow, a->lastRow, a->firstColumn, a->lastColumn);
+    } else if (IsWholeRowArea(a) && AreaRowCount(a) <= kEdgeRowsLimit) {
+        if (Flagged(c, FmtLeftStyle)) line(a->firstRow, a->lastRow, a->firstColumn, a->firstColumn);
+        if (Flagged(c, FmtRightStyle)) line(a->firstRow, a->lastRow, a->lastColumn, a->lastColumn);
+    }
+    MergeCellsIntoStore(g, &batch);
+    CellArrayClear(&batch, 1);
+}
+
 } // namespace
 
 void SetFormatChange(FormatChange* change, i32 pair, i32 value) {
@@ -403,8 +428,10 @@ void ApplyFormatToRange(i32 book, i32 sheet, const Area* area, const FormatChang
     }
     if (IsWholeColumnArea(area)) {
         FormatWholeColumns(book, sheet, area, c);
+        FormatOuterEdges(book, sheet, area, c);
     } else if (IsWholeRowArea(area)) {
         FormatWholeRows(book, sheet, area, c);
+        FormatOuterEdges(book, sheet, area, c);
     } else if (i64(AreaRowCount(area)) * AreaColumnCount(area) > kMakeCellsLimit) {
         i32 i = 0;
         FindCellIndex(&g->cells, area->firstRow, area->firstColumn, &i);

@@ -23,9 +23,10 @@ TEST(LinkText, TheSchemesWwwAndMailAddressesAreLinks) {
         const char16_t* text;
         i32 kind;
     } cases[] = {
-        {u"ftp://host", 0}, {u"HTTP://host", 1}, {u"https://x", 2},     {u"mailto://a", 3},
+        {u"ftp://host", 0}, {u"HTTP://host", 1}, {u"https://x", 2},     {u"mailto:a@b.com", 3},
         {u"www.site", 4},   {u"www.", -1},       {u"a@b", 5},           {u"@b", -1},
-        {u"plain", -1},     {u"", -1},           {u"httpx://host", -1},
+        {u"plain", -1},     {u"", -1},           {u"httpx://host", -1}, {u"MAILTO:x", 3},
+        {u"mailtox@y", 5},
     };
     for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(ClassifyLinkText(cases[i].text), cases[i].kind) << i;
     EXPECT_EQ(ClassifyLinkText(nullptr), -1);
@@ -41,7 +42,7 @@ bool BeginsWithNoCase(const char16_t* text, const char16_t* prefix) {
 
 i32 ClassifyLinkTextEveryWay(const char16_t* text) {
     if (text == nullptr) return -1;
-    static const char16_t* const kSchemes[] = {u"ftp://", u"http://", u"https://", u"mailto://"};
+    static const char16_t* const kSchemes[] = {u"ftp://", u"http://", u"https://", u"mailto:"};
     for (i32 i = 0; i < 4; ++i)
         if (BeginsWithNoCase(text, kSchemes[i])) return i;
     const i32 length = i32(std::char_traits<char16_t>::length(text));
@@ -53,7 +54,7 @@ i32 ClassifyLinkTextEveryWay(const char16_t* text) {
 TEST(LinkText, TheQuickLookAnswersAsTheFullOne) {
     const char16_t* const texts[] = {
         u"", u"f", u"h", u"m", u"w", u"@", u"a@", u"@@", u"x@y", u"item 12", u"last, 5", u"Ftp://a", u"FTP:/a",
-        u"hTTpS://b", u"HTTPS:", u"MAILTO://c", u"mailto:c", u"Www.d", u"WWW.", u"www.e@f", u"w@", u"m@x",
+        u"hTTpS://b", u"HTTPS:", u"MAILTO://c", u"mailto:c", u"mailto:a@b.com", u"Mailto:", u"mailto", u"mailt@x", u"Www.d", u"WWW.", u"www.e@f", u"w@", u"m@x",
         u"1@2", u" www.x", u"\u00e9t\u00e9@x", u"\u0131nfo", u"\uff48ttp://x", u"\u0175ww.x", u"\u017ftp://x",
         u"\u00c9@", u"-@-", u"zz", u"Hello", u"mail@", u"ftp", u"http:/", u"https//"};
     for (const char16_t* t : texts) EXPECT_EQ(ClassifyLinkText(t), ClassifyLinkTextEveryWay(t)) << Utf16ToUtf8(t);

@@ -86,7 +86,7 @@ TEST_F(DelimitedTest, AddressesBecomeLinksAsWhenTyped) {
         const char16_t* target; // null: no link
     } cases[] = {
         {0, 0, u"http://www.example.com"},
-        {0, 1, u"mailto://someone@example.com"},
+        {0, 1, u"mailto:someone@example.com"},
         {0, 2, nullptr},
         {0, 3, nullptr}, // a formula's text is no typed address
         {1, 0, u"https://example.com/a"},

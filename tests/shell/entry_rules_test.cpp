@@ -245,7 +245,8 @@ TEST_F(EntryRules, TypedAddressesBecomeLinksUnlessQuoted) {
         const char16_t* target; // null: no link
     } cases[] = {
         {u"www.example.com", u"http://www.example.com"},
-        {u"someone@example.com", u"mailto://someone@example.com"},
+        {u"someone@example.com", u"mailto:someone@example.com"},
+        {u"mailto:someone@example.com", u"mailto:someone@example.com"},
         {u"https://example.com/a", u"https://example.com/a"},
         {u"'www.example.com", nullptr},
         {u"www.", nullptr},
@@ -276,7 +277,7 @@ TEST_F(EntryRules, TypedAddressesBecomeLinksUnlessQuoted) {
     SetAutoHyperlink(0);
     Select(row, 0);
     Type(u"www.example.org\r");
-    EXPECT_EQ(ActiveGrid()->hyperlinks.count, 3);
+    EXPECT_EQ(ActiveGrid()->hyperlinks.count, 4);
 }
 
 TEST_F(EntryRules, AnEntryTakesTheQuoteWrapAndTheRunsOfTheEdit) {

@@ -9,6 +9,7 @@
 #include "dialogs/customcontrols.h"
 #include "dialogs/formatcells.h"
 #include "foundation/font.h"
+#include "grid/geometry.h"
 #include "foundation/locale.h"
 #include "foundation/numberformatlist.h"
 #include "model/numfmt.h"
@@ -211,6 +212,57 @@ TEST_F(FormatCells, MergeCellsJoinsTheSelectionAndUndoSplitsIt) {
     RunCommand(130);
     Pump();
     EXPECT_EQ(ActiveGrid()->mergedAreas.count, 0);
+}
+
+// The sheet formats through the routine of the toolbar and the menu: rows
+// without a height of their own fit a larger font and wrapped text, and
+// one undo gives back the formats and the heights.
+TEST_F(FormatCells, RowsFitALargeFontAndWrappedTextAndUndoGivesTheHeightsBack) {
+    Enter(u"Large\rone two three four five six seven eight\r");
+    const i32 book = CurrentBook, sheet = ActiveBook()->activeSheet;
+    const i32 plain = RowHeightPixels100(book, sheet, 0);
+    ASSERT_EQ(RowHeightPixels100(book, sheet, 1), plain);
+    const i32 height = FontOf(0, 0)->height;
+    Select(0, 0);
+    SheetScript big;
+    big.Page(kFormatPageFont).SetText(626, u"28").Ok();
+    Run(big);
+    EXPECT_EQ(FontOf(0, 0)->height, 560);
+    EXPECT_GT(RowHeightPixels100(book, sheet, 0), plain + 15);
+    Select(1, 0);
+    SheetScript wrap;
+    wrap.Page(kFormatPageAlignment).Check(606, BST_CHECKED).Ok();
+    Run(wrap);
+    EXPECT_TRUE(FormatOf(1, 0)->flags & CellFormatWrapText);
+    EXPECT_GE(RowHeightPixels100(book, sheet, 1), 3 * plain);
+    ASSERT_EQ(UndoStack.count, 2);
+    RunCommand(130);
+    Pump();
+    EXPECT_FALSE(FormatOf(1, 0)->flags & CellFormatWrapText);
+    EXPECT_EQ(RowHeightPixels100(book, sheet, 1), plain);
+    RunCommand(130);
+    Pump();
+    EXPECT_EQ(FontOf(0, 0)->height, height);
+    EXPECT_EQ(RowHeightPixels100(book, sheet, 0), plain);
+}
+
+// Merging moves the first value of the area to its top-left cell; undo
+// gives back the value where it was and the cells unmerged.
+TEST_F(FormatCells, MergingMovesTheFirstValueToTheTopLeftCell) {
+    Select(0, 3);
+    Enter(u"right\r");
+    SelectArea(Area{0, 0, 2, 3});
+    SheetScript s;
+    s.Page(kFormatPageAlignment).Check(607, BST_CHECKED).Ok();
+    Run(s);
+    ASSERT_EQ(ActiveGrid()->mergedAreas.count, 1);
+    EXPECT_EQ(Text(0, 2), u"right");
+    EXPECT_TRUE(Empty(0, 3));
+    RunCommand(130);
+    Pump();
+    EXPECT_EQ(ActiveGrid()->mergedAreas.count, 0);
+    EXPECT_TRUE(Empty(0, 2));
+    EXPECT_EQ(Text(0, 3), u"right");
 }
 
 TEST_F(FormatCells, FontSizeIsChecked) {

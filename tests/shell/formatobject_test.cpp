@@ -11,6 +11,8 @@
 #include "model/chart.h"
 #include "foundation/memory.h"
 #include "foundation/font.h"
+#include "drawing/shapeaccessors.h"
+#include "grid/drawtools.h"
 #include "model/drawingobject.h"
 #include "model/sheetgrid.h"
 #include "model/undo.h"
@@ -93,6 +95,7 @@ TEST_F(FormatObject, PagesAndCaptionFollowTheObjectType) {
 TEST_F(FormatObject, FillAndLineColoursAndWeight) {
     DrawingObject* o = Add(2);
     SetShapeProp(o, 385, 0x08000000 + 12);
+    SetShapeProp(o, 448, 0x08000000 + 10);
     SheetScript s;
     s.Page(2).Pick(1044, -3).Pick(1047, -1).SetText(1049, u"1").Ok();
     Run(s);
@@ -111,6 +114,95 @@ TEST_F(FormatObject, FillAndLineColoursAndWeight) {
     RunCommand(130);
     Pump();
     EXPECT_EQ(Prop(459), 12700u);
+}
+
+// Objects as the drawing tools make them: the Colors and Lines page shows
+// the fill and line they really have, and OK on untouched pages leaves the
+// object as it was, with no undo record.
+TEST_F(FormatObject, OkWithoutAChangeKeepsEveryKindOfObjectAsDrawn) {
+    constexpr INT_PTR kNoPage = -2;
+    struct Case {
+        const char* what;
+        i32 type;
+        u16 tool;
+        int colorsPage; // -1 without a Colors and Lines page
+        INT_PTR fill, line;
+    } cases[] = {
+        {"text box", ObjTextBox, 0, 2, 9, -1}, {"rectangle", ObjRectangle, 0, 2, -1, -1},
+        {"oval", ObjOval, 0, 2, -1, -1},       {"line", ObjLine, 0, 0, kNoPage, -1},
+        {"arrow", ObjShape, 195, 0, kNoPage, -1}, {"picture", ObjPicture, 0, -1, kNoPage, kNoPage},
+        {"button", ObjButton, 0, -1, kNoPage, kNoPage},
+    };
+    for (const Case& c : cases) {
+        ActiveGrid()->selectedObject = -1;
+        DrawingObject* o = nullptr;
+        if (c.type == ObjPicture) {
+            o = Add(ObjPicture);
+            SetShapeProp(o, PropLineBooleans, 0x80000);
+        } else {
+            o = CreateDrawingObject({.book = CurrentBook,
+                                     .sheet = ActiveBook()->activeSheet,
+                                     .type = c.type,
+                                     .tool = c.tool,
+                                     .anchor = {AnchorCorner{{1, 0}, {1, 0}}, AnchorCorner{{3, 0}, {4, 0}}},
+                                     .select = 1});
+        }
+        ASSERT_NE(o, nullptr) << c.what;
+        ClearUndoStack();
+        DrawingObject before;
+        InitDrawingObject(&before);
+        CopyDrawingObject(&before, o);
+        SheetScript s;
+        size_t fill = 0, line = 0, weight = 0;
+        if (c.colorsPage >= 0) {
+            s.Page(c.colorsPage);
+            fill = s.Next();
+            s.ReadPicker(1044);
+            line = s.Next();
+            s.ReadPicker(1047);
+            weight = s.Next();
+            s.Text(1049);
+        }
+        s.Ok();
+        Run(s);
+        if (c.colorsPage >= 0) {
+            if (c.fill != kNoPage) {
+                EXPECT_EQ(s.Picked(fill), c.fill) << c.what;
+            }
+            EXPECT_EQ(s.Picked(line), c.line) << c.what;
+            EXPECT_EQ(s.NarrowText(weight), "0.75") << c.what;
+        }
+        EXPECT_TRUE(DrawingObjectsEqual(Live(), &before)) << c.what;
+        EXPECT_EQ(ShapeHasFill(Live()), ShapeHasFill(&before)) << c.what;
+        EXPECT_EQ(UndoStack.count, 0) << c.what;
+        ClearDrawingObject(&before);
+    }
+}
+
+// A real change to a drawn text box is one undo record, and undo gives the
+// object back exactly as it was drawn.
+TEST_F(FormatObject, ANewFillOnADrawnTextBoxUndoesToTheDrawnObject) {
+    DrawingObject* o = CreateDrawingObject({.book = CurrentBook,
+                                            .sheet = ActiveBook()->activeSheet,
+                                            .type = ObjTextBox,
+                                            .anchor = {AnchorCorner{{1, 0}, {1, 0}}, AnchorCorner{{3, 0}, {4, 0}}},
+                                            .select = 1});
+    ASSERT_NE(o, nullptr);
+    ClearUndoStack();
+    DrawingObject before;
+    InitDrawingObject(&before);
+    CopyDrawingObject(&before, o);
+    SheetScript s;
+    s.Page(2).Pick(1044, 12).Pick(1047, -3).Ok();
+    Run(s);
+    EXPECT_EQ(Prop(PropFillColor), 0x08000000u + 12);
+    EXPECT_TRUE(ShapeHasFill(Live()));
+    EXPECT_FALSE(ShapeHasLine(Live()));
+    ASSERT_EQ(UndoStack.count, 1);
+    RunCommand(130);
+    Pump();
+    EXPECT_TRUE(DrawingObjectsEqual(Live(), &before));
+    ClearDrawingObject(&before);
 }
 
 TEST_F(FormatObject, LineWeightIsChecked) {
