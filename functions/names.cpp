@@ -239,6 +239,18 @@ i32 SheetOfBuiltinName(i32 book, i32 activeSheet, const char16_t* code, const To
     if (tokens != nullptr && EvalTokensToReference({book, activeSheet, 0, 0}, tokens, &span, &area) &&
         (span.book == book || span.book < 0) && span.firstSheet == span.lastSheet && SheetAt(book, span.firstSheet))
         return span.firstSheet;
+    // A formula compiled for its value (a macro's text) names its sheet in
+    // its first 3-D reference.
+    const ByteBuf* b = tokens != nullptr ? &tokens->bytes : nullptr;
+    for (i32 pos = 0; b != nullptr && pos < tokens->tokenBytes; pos = TokenEnd(b, pos) + 1) {
+        const u8 id = TokenBaseId(b->data[pos]);
+        if (id != tRef3d && id != tArea3d) continue;
+        SheetSpan named{book, 0, 0, 0};
+        if (ResolveExternSheet(i32(TokGetU16(b, pos + 1)), &named) && named.book == book &&
+            named.firstSheet == named.lastSheet && SheetAt(book, named.firstSheet))
+            return named.firstSheet;
+        break;
+    }
     return activeSheet;
 }
 

@@ -3,12 +3,14 @@
 // area or print titles emptied in Page Setup, a name deleted in the Define
 // Name dialog, by a procedure's Names(..).Delete and by a macro sheet's
 // DELETE.NAME, and the names of a deleted sheet.  Saved as .xlsx, another
-// program reads the same formulas and names.  Print_Area and the other
+// program reads the same formulas and names (from a macro-enabled
+// workbook, which keeps the procedure and the macro sheet).  Print_Area and the other
 // built-in names of a sheet, defined without a sheet by any of the ways,
 // belong to the sheet.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "dialogs/definename.h"
 #include "editing/sheetlist.h"
@@ -73,18 +75,18 @@ struct NameRemoval : ProgramWithFiles {
                             : "<none>";
     }
     std::string SavedByPeer() {
-        EXPECT_EQ(SaveWorkbookChecked(CurrentBook, u"\\removed.xlsx", 19, 1, 1, 0), 1);
+        EXPECT_EQ(SaveWorkbookChecked(CurrentBook, u"\\removed.xlsm", 21, 1, 1, 0), 1);
         const std::string script = regDir + "/peer.py";
         FILE* f = fopen(script.c_str(), "w");
         fputs("import openpyxl,sys\n"
               "wb=openpyxl.load_workbook(sys.argv[1])\n"
-              "print(sorted((d.name,d.attr_text) for d in wb.defined_names.values()))\n"
+              "print(sorted((d.name,d.attr_text) for d in wb.defined_names.definedName))\n"
               "s=wb['Sheet1']\n"
               "print(s['A1'].value,s['A2'].value,s['A3'].value)\n",
               f);
         fclose(f);
         std::string out;
-        RunCommand("/usr/bin/python3 '" + script + "' '" + regDir + "/removed.xlsx' 2>&1", &out);
+        RunCommand("/usr/bin/python3 '" + script + "' '" + regDir + "/removed.xlsm' 2>&1", &out);
         return out;
     }
 };
@@ -107,6 +109,7 @@ TEST_F(NameRemoval, EveryWayOfTakingANameAwayKeepsTheOtherNamesUsers) {
          [](NameRemoval*) { ASSERT_GE(DefineNameFromTexts(nullptr, u"Gone", u"", u""), 0); }},
         {"procedure", [](NameRemoval*) { Define(u"Gone", u"=3"); },
          [](NameRemoval*) {
+             ASSERT_EQ(CreateVbaProject(), 1);
              ASSERT_NO_FATAL_FAILURE(AddStandardModule(u"Module1", u"Sub Go()\r\nNames(\"Gone\").Delete\r\nEnd Sub\r\n"));
              ASSERT_TRUE(RunMacroByName(MainWindow, CurrentBook, u"Module1.Go", 1, nullptr));
          }},
@@ -186,6 +189,9 @@ TEST_F(NameRemoval, BuiltinNamesOfASheetDefinedWithoutASheetBelongToIt) {
          [](NameRemoval*, const char16_t* name, const char16_t* refersTo) {
              const std::u16string source = u"Sub Go()\r\nNames.Add \"" + std::u16string(name) + u"\", \"" + refersTo +
                                            u"\"\r\nEnd Sub\r\n";
+             if (ActiveBook()->macroProject == nullptr) {
+                 ASSERT_EQ(CreateVbaProject(), 1);
+             }
              static int module = 0;
              const std::u16string moduleName = u"M" + Utf8ToUtf16(std::to_string(++module));
              ASSERT_NO_FATAL_FAILURE(AddStandardModule(moduleName.c_str(), source.c_str()));
@@ -226,10 +232,14 @@ TEST_F(NameRemoval, BuiltinNamesOfASheetDefinedWithoutASheetBelongToIt) {
             DefinedNameArrayFree(&ActiveBook()->names, 0);
             ActivateSheet(CurrentBook, 0);
             ASSERT_NO_FATAL_FAILURE(way.define(this, c.name, c.refersTo));
+            // The procedure's own name aside.
+            std::vector<const DefinedName*> defined;
             const DefinedNameArray* names = &ActiveBook()->names;
-            ASSERT_EQ(names->count, 1);
-            EXPECT_EQ(names->data[0]->scope, c.scope);
-            EXPECT_GT(names->data[0]->formula.tokenBytes, 0);
+            for (i32 i = 0; i < names->count; ++i)
+                if (!IsMacroProcedureName(names->data[i])) defined.push_back(names->data[i]);
+            ASSERT_EQ(defined.size(), 1u);
+            EXPECT_EQ(defined[0]->scope, c.scope);
+            EXPECT_GT(defined[0]->formula.tokenBytes, 0);
         }
 }
 

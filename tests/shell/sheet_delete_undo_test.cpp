@@ -266,16 +266,16 @@ TEST_F(SheetDeleteUndo, WhatWasSetSinceTheDeleteStaysAfterItsUndo) {
     TestClearAnswers();
     MakeFile("peer.py", "import openpyxl,sys\n"
                         "wb=openpyxl.load_workbook(sys.argv[1])\n"
-                        "print(sorted(d.name for d in wb.defined_names.values()))\n"
+                        "print(sorted((d.name,-1 if d.localSheetId is None else d.localSheetId) for d in wb.defined_names.definedName))\n"
                         "for s in wb.worksheets:\n"
-                        "    print(s.title,s.print_area,s.print_title_rows,s.auto_filter.ref,len(s.defined_names))\n"
+                        "    print(s.title,s.print_area,s.print_title_rows,s.auto_filter.ref)\n"
                         "print(wb['Sheet1']['F6'].value)\n");
     std::string out;
     RunCommand("/usr/bin/python3 '" + root + "/peer.py' '" + root + "/kept.xlsx' 2>&1", &out);
-    EXPECT_EQ(out, "['Later', 'Rate', 'X']\n"
-                   "Sheet1 'Sheet1'!$B$2:$C$3 1:1 A10:B12 0\n"
-                   "Sheet2 'Sheet2'!$A$1:$C$2 1:1 A1:C2 3\n"
-                   "Sheet3 None None None 0\n"
+    EXPECT_EQ(out, "[('Last', 1), ('Later', -1), ('Rate', -1), ('Rate', 1), ('X', -1), ('X', 1)]\n"
+                   "Sheet1 ['$B$2:$C$3'] $1:$1 A10:B12\n"
+                   "Sheet2 ['$A$1:$C$2'] 1:1 A1:C2\n"
+                   "Sheet3 None None None\n"
                    "=Later*2\n");
 }
 
