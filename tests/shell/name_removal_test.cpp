@@ -54,6 +54,20 @@ struct NameRemoval : ProgramWithFiles {
         RunCommand(415);
         Pump();
     }
+    // Runs the one-line macro (then RETURN) from A1 of the macro sheet, the
+    // third sheet.
+    void RunMacroSheet(const char16_t* line) {
+        for (const auto& [row, text] : {std::pair{0, line}, std::pair{1, u"=RETURN()"}}) {
+            TokenArray tokens{};
+            CompileFormula({0, CurrentBook, 2, row, 0, 1}, text, 'V', &tokens);
+            SetCellFormula(GetOrInsertCell(SheetGridOf(SheetAt(CurrentBook, 2)), row, 0), &tokens);
+            InitTokenArray(&tokens);
+        }
+        CellValue result{};
+        RunXlmMacro({.at = {CurrentBook, 2, 0, 0}}, &result);
+        ClearValue(&result);
+        Pump();
+    }
     static void Define(const char16_t* name, const char16_t* formula, i32 sheet = 0) {
         ASSERT_GE(DefineNameFromTexts(nullptr, name, formula, u""), 0) << Utf16ToUtf8(name) << sheet;
     }
@@ -117,16 +131,7 @@ TEST_F(NameRemoval, EveryWayOfTakingANameAwayKeepsTheOtherNamesUsers) {
          [](NameRemoval* t) {
              ASSERT_TRUE(InsertSheet(CurrentBook, 2, u"Macro1", SheetMacro, 0, 0));
              ActivateSheet(CurrentBook, 0);
-             for (const auto& [row, text] : {std::pair{0, u"=DELETE.NAME(\"Gone\")"}, std::pair{1, u"=RETURN()"}}) {
-                 TokenArray tokens{};
-                 CompileFormula({0, CurrentBook, 2, row, 0, 1}, text, 'V', &tokens);
-                 SetCellFormula(GetOrInsertCell(SheetGridOf(SheetAt(CurrentBook, 2)), row, 0), &tokens);
-                 InitTokenArray(&tokens);
-             }
-             CellValue result{};
-             RunXlmMacro({.at = {CurrentBook, 2, 0, 0}}, &result);
-             ClearValue(&result);
-             t->Pump();
+             t->RunMacroSheet(u"=DELETE.NAME(\"Gone\")");
          }},
         {"sheet delete",
          [](NameRemoval*) {
@@ -201,16 +206,7 @@ TEST_F(NameRemoval, BuiltinNamesOfASheetDefinedWithoutASheetBelongToIt) {
          [](NameRemoval* t, const char16_t* name, const char16_t* refersTo) {
              const std::u16string call = u"=DEFINE.NAME(\"" + std::u16string(name) + u"\",\"" + refersTo + u"\")";
              const i32 active = ActiveBook()->activeSheet;
-             for (const auto& [row, text] : {std::pair{0, call.c_str()}, std::pair{1, u"=RETURN()"}}) {
-                 TokenArray tokens{};
-                 CompileFormula({0, CurrentBook, 2, row, 0, 1}, text, 'V', &tokens);
-                 SetCellFormula(GetOrInsertCell(SheetGridOf(SheetAt(CurrentBook, 2)), row, 0), &tokens);
-                 InitTokenArray(&tokens);
-             }
-             CellValue result{};
-             RunXlmMacro({.at = {CurrentBook, 2, 0, 0}}, &result);
-             ClearValue(&result);
-             t->Pump();
+             t->RunMacroSheet(call.c_str());
              ActivateSheet(CurrentBook, active);
          }},
     };
