@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogs/dialogcommon.h"
+#include "editing/builtinnames.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
@@ -137,7 +138,9 @@ void SetSheetName(i32 builtin, const std::u16string& ranges) {
         if (n->scope == b->activeSheet + 1 && n->name != nullptr && n->name[0] == char16_t(builtin + 1) &&
             n->name[1] == 0) {
             if (ranges.empty()) {
-                DefinedNameArrayDelete(names, i);
+                // The entry stays, without a formula: the formulas that
+                // name the names after it keep naming theirs.
+                RemoveBuiltinName(CurrentBook, b->activeSheet, builtin);
             } else {
                 CompileRange(ranges, &n->formula);
             }

@@ -456,6 +456,21 @@ i32 RenumberNameRefs(i32 book, TokenArray* tokens, i32 removed, i32 replacement)
     return redirected;
 }
 
+i32 RemapNameRefs(i32 book, TokenArray* tokens, std::span<const i32> places, i32 pastEnd) {
+    ByteBuf* buf = &tokens->bytes;
+    const i32 known = i32(places.size());
+    i32 changed = 0;
+    ForEachOwnNameRef(book, tokens, [&](i32 at) {
+        const u32 stored = TokGetU32(buf, at);
+        const i32 index = NameIndexAt(buf, at);
+        const i32 now = index < 0 ? index : index < known ? places[size_t(index)] : pastEnd + index - known;
+        if (now == index) return;
+        TokPutU32(buf, at, (stored & 0xFFFF0000u) | (u32(now + 1) & 0xFFFF));
+        changed = 1;
+    });
+    return changed;
+}
+
 i32 RefersToNamesFrom(i32 book, const TokenArray* tokens, i32 first) {
     i32 refers = 0;
     ForEachOwnNameRef(book, tokens, [&](i32 at) { refers |= NameIndexAt(&tokens->bytes, at) >= first; });

@@ -19,6 +19,8 @@
 // error token; tRefN and tAreaN have no error form and keep their values.
 #pragma once
 
+#include <span>
+
 #include "foundation/area.h"
 #include "model/tokens.h"
 
@@ -63,6 +65,11 @@ i32 MarkExternSheetRefsDeleted(i32 externSheet, TokenArray* tokens);
 // replacement the index (counted before the removal) that its users now
 // name; 1 when a reference to the removed name was redirected.
 i32 RenumberNameRefs(i32 book, TokenArray* tokens, i32 removed, i32 replacement);
+// Name references through a table of new places: index i becomes
+// places[i], and an index past the table (a name that was missing) keeps
+// its distance past the table's end, counted from pastEnd.  1 when one
+// changed.
+i32 RemapNameRefs(i32 book, TokenArray* tokens, std::span<const i32> places, i32 pastEnd);
 // Whether the tokens refer to a name of the book at index first or after.
 i32 RefersToNamesFrom(i32 book, const TokenArray* tokens, i32 first);
 

@@ -36,9 +36,9 @@ i32 IsRefusedCharacter(char16_t c) {
     return c == u':' || c == 0xFF1A || c == u'\\' || c == u'/' || c == u'?' || c == u'*' || c == 0xFF0A;
 }
 
-} // namespace
-
-void DeleteSheet(i32 book, i32 s) {
+// Deletes the sheet; with a record, the names as the removal left them go
+// into it before any procedure sees the sheet gone.
+void DeleteSheetKeepingNames(i32 book, i32 s, UndoRecord* record) {
     Workbook* b = BookAt(book);
     if (b == nullptr || s < 0 || s >= b->sheets.count) return;
     const i32 isCurrent = book == CurrentBook;
@@ -55,6 +55,7 @@ void DeleteSheet(i32 book, i32 s) {
         --active;
     }
     RemoveSheetAndRenumber(book, s);
+    if (record != nullptr) record->namesLeftKept = CopyDefinedNames(&record->namesLeft, &b->names);
     b->activeSheet = active < b->sheets.count ? active : b->sheets.count - 1;
     Host.RefreshMainWindow();
     Host.ScrollSheetTabsToActive();
@@ -62,6 +63,10 @@ void DeleteSheet(i32 book, i32 s) {
     Host.UpdateFormulaBar();
     if (isCurrent && b->activeSheet >= 0) MacroEvents.FireSheetActivate(b, b->sheets.data[b->activeSheet]);
 }
+
+} // namespace
+
+void DeleteSheet(i32 book, i32 s) { DeleteSheetKeepingNames(book, s, nullptr); }
 
 void DeleteSheetOfCurrentBook(i32 sheet) { DeleteSheet(CurrentBook, sheet); }
 
@@ -161,7 +166,7 @@ i32 DeleteActiveSheetWithUndo() {
         }
     }
     Host.EnableUndoButton();
-    DeleteSheetOfCurrentBook(s);
+    DeleteSheetKeepingNames(CurrentBook, s, UndoRecordArrayLast(&UndoStack));
     return 1;
 }
 

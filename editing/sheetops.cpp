@@ -3,6 +3,9 @@
 // references, the running macros' frames and the active sheet.
 #include "editing/sheetops.h"
 
+#include <cstring>
+#include <vector>
+
 #include "editing/refadjust.h"
 #include "editing/storecell.h"
 #include "formula/recalc.h"
@@ -108,59 +111,149 @@ void MarkNamesChanged(i32 book) {
 
 namespace {
 
-void RenumberSeriesNameRefs(i32 book, Chart* chart, i32 removed, i32 replacement) {
-    for (i32 k = 0; chart != nullptr && k < chart->series.count; ++k) {
-        ChartSeries* cs = chart->series.data[k];
-        for (TokenArray* t : {&cs->nameFormula, &cs->categoriesFormula, &cs->valuesFormula, &cs->sizesFormula})
-            if (t->tokenBytes > 0) RenumberNameRefs(book, t, removed, replacement);
-    }
-}
-
-} // namespace
-
-// Every formula that names a defined name by its place in the list: the
-// names' own, the cells', the drawing objects', the chart series' and the
-// validations' and conditional formats' (the undo of a sheet deletion keeps
-// and gives back all of these).
-void RenumberNameRefsInBook(i32 book, i32 removed, i32 replacement) {
+// Calls change(tokens) for every formula of the workbook that can name a
+// defined name by its place in the list: the names' own, the cells' and
+// the array formulas', the drawing objects' and their charts' series, the
+// chart sheets' series, the validations' and the conditional formats'.
+// A formula cell for which change says 1 is calculated again.
+template <class Change> void ForEachNameTokenStore(i32 book, Change change) {
     Workbook* b = BookAt(book);
     if (b == nullptr) return;
+    const auto series = [&](Chart* chart) {
+        for (i32 k = 0; chart != nullptr && k < chart->series.count; ++k) {
+            ChartSeries* cs = chart->series.data[k];
+            for (TokenArray* t : {&cs->nameFormula, &cs->categoriesFormula, &cs->valuesFormula, &cs->sizesFormula})
+                if (t->tokenBytes > 0) change(t);
+        }
+    };
     for (i32 i = 0; i < b->names.count; ++i) {
         DefinedName* n = b->names.data[i];
-        if (n->formula.tokenBytes > 0) RenumberNameRefs(book, &n->formula, removed, replacement);
+        if (n->formula.tokenBytes > 0) change(&n->formula);
     }
     for (i32 s = 0; s < b->sheets.count; ++s) {
         Sheet* sheet = b->sheets.data[s];
-        if (IsChartSheet(sheet)) RenumberSeriesNameRefs(book, static_cast<Chart*>(sheet->content), removed, replacement);
+        if (IsChartSheet(sheet)) series(static_cast<Chart*>(sheet->content));
         SheetGrid* g = SheetGridOf(sheet);
         if (g == nullptr) continue;
         for (i32 o = 0; o < g->drawingObjects.count; ++o) {
             DrawingObject* obj = g->drawingObjects.data[o];
             for (TokenArray& t : obj->formulas)
-                if (t.tokenBytes > 0) RenumberNameRefs(book, &t, removed, replacement);
-            if (obj->objectType == ObjChart) RenumberSeriesNameRefs(book, obj->chart, removed, replacement);
+                if (t.tokenBytes > 0) change(&t);
+            if (obj->objectType == ObjChart) series(obj->chart);
         }
         for (i32 v = 0; v < g->validations.count; ++v) {
             ValidationRule* rule = &g->validations.data[v]->rule;
             for (TokenArray* t : {&rule->formula1, &rule->formula2})
-                if (t->tokenBytes > 0) RenumberNameRefs(book, t, removed, replacement);
+                if (t->tokenBytes > 0) change(t);
         }
         for (i32 f = 0; f < g->condFormats.count; ++f) {
             CondFormatRuleArray* rules = &g->condFormats.data[f]->rules;
             for (i32 c = 0; c < rules->count; ++c)
                 for (TokenArray* t : {&rules->data[c]->formula1, &rules->data[c]->formula2})
-                    if (t->tokenBytes > 0) RenumberNameRefs(book, t, removed, replacement);
+                    if (t->tokenBytes > 0) change(t);
+        }
+        const auto recalc = [&](Cell* cell) {
+            if (cell == nullptr || !IsWorksheet(sheet)) return;
+            SetCellCalcNeeded(book, s, cell);
+            RecalcAfterCellStore(book, s, cell);
+        };
+        for (i32 a = 0; a < g->arrayFormulas.count; ++a) {
+            ArrayFormula* f = g->arrayFormulas.data[a];
+            if (f->formula.tokenBytes > 0 && change(&f->formula))
+                recalc(FindCell(g, f->area.firstRow, f->area.firstColumn));
         }
         for (i32 c = 0; c < g->cells.count; ++c) {
             Cell* cell = g->cells.data[c];
-            if (!CellHasFormula(cell)) continue;
-            if (RenumberNameRefs(book, &CellFormulaPart(cell)->tokens, removed, replacement) && IsWorksheet(sheet)) {
-                SetCellCalcNeeded(book, s, cell);
-                RecalcAfterCellStore(book, s, cell);
-            }
+            if (CellHasFormula(cell) && change(&CellFormulaPart(cell)->tokens)) recalc(cell);
         }
     }
     RepaintConditionalFormatAreas();
+}
+
+} // namespace
+
+void RenumberNameRefsInBook(i32 book, i32 removed, i32 replacement) {
+    ForEachNameTokenStore(book, [&](TokenArray* t) { return RenumberNameRefs(book, t, removed, replacement); });
+}
+
+void RemapNameRefsInBook(i32 book, std::span<const i32> places, i32 pastEnd) {
+    ForEachNameTokenStore(book, [&](TokenArray* t) { return RemapNameRefs(book, t, places, pastEnd); });
+}
+
+void DeleteDefinedName(i32 book, i32 index, i32 replacement) {
+    Workbook* b = BookAt(book);
+    if (b == nullptr || index < 0 || index >= b->names.count) return;
+    RenumberNameRefsInBook(book, index, replacement);
+    DefinedNameArrayDelete(&b->names, index);
+    b->dirty = 1;
+}
+
+namespace {
+
+i32 IndexOfGeneration(const DefinedNameArray* names, u32 generation) {
+    for (i32 i = 0; i < names->count; ++i)
+        if (names->data[i] != nullptr && names->data[i]->generation == generation) return i;
+    return -1;
+}
+
+// Whether the name is still as the delete left it.
+i32 SameAsLeft(const DefinedName* now, const DefinedNameArray* left) {
+    const i32 at = IndexOfGeneration(left, now->generation);
+    if (at < 0) return 0;
+    const DefinedName* then = left->data[at];
+    const ByteBuf &a = now->formula.bytes, &b = then->formula.bytes;
+    return now->flags == then->flags && now->shortcut == then->shortcut &&
+           now->formula.tokenBytes == then->formula.tokenBytes && a.count == b.count &&
+           (a.count == 0 || std::memcmp(a.data, b.data, size_t(a.count)) == 0);
+}
+
+} // namespace
+
+i32 PutBackNamesOfDeletedSheet(i32 book, i32 sheet, DefinedNameArray* before, const DefinedNameArray* left) {
+    Workbook* b = BookAt(book);
+    if (b == nullptr) return 0;
+    DefinedNameArray* now = &b->names;
+    const i32 own = sheet + 1;
+    // Where each name of the list now goes: a name that was there before the
+    // delete to its old place, a stand-in the delete made for one of the
+    // sheet's own names (and left unchanged) to that name, any other name
+    // after the names of before.
+    std::vector<i32> places(size_t(now->count), -1);
+    std::vector<u8> fromBefore(size_t(before->count), 1);
+    i32 after = before->count;
+    for (i32 c = 0; c < now->count; ++c) {
+        const DefinedName* n = now->data[c];
+        const i32 i = IndexOfGeneration(before, n->generation);
+        if (i >= 0 && before->data[i]->scope != own) {
+            places[size_t(c)] = i;
+            fromBefore[size_t(i)] = SameAsLeft(n, left);
+            continue;
+        }
+        if (i < 0 && n->scope == 0 && n->formula.bytes.count == 0 && n->name != nullptr && SameAsLeft(n, left))
+            for (i32 k = 0; k < before->count && places[size_t(c)] < 0; ++k) {
+                const DefinedName* o = before->data[k];
+                if (o->scope == own && o->name != nullptr && _wcsicmp(o->name, n->name) == 0) places[size_t(c)] = k;
+            }
+        if (places[size_t(c)] < 0) places[size_t(c)] = after++;
+    }
+    DefinedNameArray merged{};
+    if (!DefinedNameArrayReserve(&merged, after)) return 0;
+    for (i32 i = 0; i < after; ++i) DefinedNameArrayAppend(&merged, nullptr);
+    // The formulas of now name the names of now: they name them again at
+    // their places.  The names taken from before name them there already.
+    RemapNameRefsInBook(book, places, after);
+    for (i32 c = 0; c < now->count; ++c) {
+        const i32 at = places[size_t(c)];
+        const i32 i = IndexOfGeneration(before, now->data[c]->generation);
+        const i32 kept = at >= before->count || (i >= 0 && i == at && !fromBefore[size_t(i)]);
+        if (kept) std::swap(merged.data[at], now->data[c]);
+    }
+    for (i32 i = 0; i < before->count; ++i)
+        if (merged.data[i] == nullptr) std::swap(merged.data[i], before->data[i]);
+    DefinedNameArraySwap(now, &merged);
+    DefinedNameArrayFree(&merged, 1);
+    b->dirty = 1;
+    return 1;
 }
 
 void RemoveSheetAndRenumber(i32 book, i32 s) {
@@ -188,8 +281,7 @@ void RemoveSheetAndRenumber(i32 book, i32 s) {
             // Users of a removed filter name without a namesake name one
             // past the remaining names, which reads as #NAME?.
             if (q < 0) q = b->names.count;
-            RenumberNameRefsInBook(book, r, q);
-            DefinedNameArrayDelete(&b->names, r);
+            DeleteDefinedName(book, r, q);
         } else if (n->scope > s + 1) {
             --n->scope;
         }

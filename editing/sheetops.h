@@ -4,6 +4,9 @@
 // removal and name changes share.
 #pragma once
 
+#include <span>
+
+#include "model/definedname.h"
 #include "platform/wintypes.h"
 
 // Removes sheet s from the list and frees it.  Names local to it go (their
@@ -24,5 +27,26 @@ void MarkNameChanged(i32 book, i32 index);
 // Every name of the workbook needs calculation again (the undo of a name
 // change).
 void MarkNamesChanged(i32 book);
-// RenumberNameRefs over every name formula and every formula cell.
+// RenumberNameRefs over every formula of the workbook that can name a
+// defined name: the names', the cells' and array formulas', the drawing
+// objects' and controls', the chart series', the validations' and the
+// conditional formats'.
 void RenumberNameRefsInBook(i32 book, i32 removed, i32 replacement);
+// RemapNameRefs over the same formulas.
+void RemapNameRefsInBook(i32 book, std::span<const i32> places, i32 pastEnd);
+// Takes the name at index out of the list; every formula that named it
+// names the name at replacement (an index counted before the removal; the
+// list's count for none, which reads as #NAME?) and those after it keep
+// naming theirs.  The one way a name leaves the list: clearing a name's
+// definition otherwise keeps its entry.
+void DeleteDefinedName(i32 book, i32 index, i32 replacement);
+// The undo of a sheet's delete, after the sheet is back at its place:
+// before holds the names as they were before the delete, left as the
+// delete left them.  The sheet's own names come back, with every name the
+// delete changed and not changed since, at their old places; a stand-in
+// the delete made for one of the sheet's names goes unless it was given a
+// formula since; a name made since, or changed since, stays as it is (made
+// ones after the others).  Every formula of the workbook names its names
+// at their new places.  0 when memory ran out (nothing changed).  before
+// is emptied of what the list took.
+i32 PutBackNamesOfDeletedSheet(i32 book, i32 sheet, DefinedNameArray* before, const DefinedNameArray* left);

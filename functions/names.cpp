@@ -220,6 +220,40 @@ i32 DefineCodedName(Workbook* wb, i32 book, i32 lookupSheet, const char16_t* tex
     return names->count - 1;
 }
 
+// The scope a built-in name that belongs to a sheet (a print area, print
+// titles, a filter's database, criteria and extract ranges) takes when it is
+// defined without a sheet: the sheet its reference is on, else the active
+// sheet.  -1 for any other name: it belongs to the whole workbook.
+i32 SheetOfBuiltinName(i32 book, i32 activeSheet, const char16_t* code, const TokenArray* tokens) {
+    const i32 builtin = code[0] != 0 && code[1] == 0 ? i32(code[0]) - 1 : -1;
+    switch (builtin) {
+        case BuiltinExtract:
+        case BuiltinDatabase:
+        case BuiltinCriteria:
+        case BuiltinPrintArea:
+        case BuiltinPrintTitles: break;
+        default: return -1;
+    }
+    SheetSpan span{};
+    Area area{};
+    if (tokens != nullptr && EvalTokensToReference({book, activeSheet, 0, 0}, tokens, &span, &area) &&
+        (span.book == book || span.book < 0) && span.firstSheet == span.lastSheet && SheetAt(book, span.firstSheet))
+        return span.firstSheet;
+    // A formula compiled for its value (a macro's text) names its sheet in
+    // its first 3-D reference.
+    const ByteBuf* b = tokens != nullptr ? &tokens->bytes : nullptr;
+    for (i32 pos = 0; b != nullptr && pos < tokens->tokenBytes; pos = TokenEnd(b, pos) + 1) {
+        const u8 id = TokenBaseId(b->data[pos]);
+        if (id != tRef3d && id != tArea3d) continue;
+        SheetSpan named{book, 0, 0, 0};
+        if (ResolveExternSheet(i32(TokGetU16(b, pos + 1)), &named) && named.book == book &&
+            named.firstSheet == named.lastSheet && SheetAt(book, named.firstSheet))
+            return named.firstSheet;
+        break;
+    }
+    return activeSheet;
+}
+
 } // namespace
 
 i32 DefineName(i32 book, i32 lookupSheet, const char16_t* text, const TokenArray* tokens, const NameOptions& options) {
@@ -231,7 +265,12 @@ i32 DefineName(i32 book, i32 lookupSheet, const char16_t* text, const TokenArray
     // in that form stays as it is.
     StrBuf coded{};
     text = BuiltinNameToCode(text, &coded);
-    const i32 result = DefineCodedName(wb, book, lookupSheet, text, tokens, options);
+    NameOptions placed = options;
+    if (placed.scope < 0 && tokens != nullptr && tokens->tokenBytes > 0) {
+        placed.scope = SheetOfBuiltinName(book, lookupSheet, text, tokens);
+        if (placed.scope >= 0) lookupSheet = placed.scope;
+    }
+    const i32 result = DefineCodedName(wb, book, lookupSheet, text, tokens, placed);
     StrBufClear(&coded, 1);
     return result;
 }

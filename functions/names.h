@@ -18,7 +18,10 @@ struct NameOptions {
 };
 
 // Adds or replaces the definition of a name; null tokens remove the
-// definition, leaving the entry as a placeholder.  Records undo unless a
+// definition, leaving the entry as a placeholder.  A built-in name that
+// belongs to a sheet (Print_Area, Print_Titles, Criteria, Database,
+// Extract) defined without a scope is made local to the sheet its
+// reference is on, else to lookupSheet.  Records undo unless a
 // macro runs.  The index of the name; -1 when it could not be added, -2 when
 // a removal found no name.
 i32 DefineName(i32 book, i32 lookupSheet, const char16_t* text, const TokenArray* tokens, const NameOptions& options);

@@ -101,6 +101,7 @@ void ClearUndoRecord(UndoRecord* r) {
     IntArrayClear(&r->integers, 1);
     SavedFormulaArrayClear(&r->savedFormulas, 1);
     DefinedNameArrayFree(&r->names, 1);
+    DefinedNameArrayFree(&r->namesLeft, 1);
     ClearSheetPageSetup(&r->pageSetup);
     FreeBlock(&r->codeName);
     AutoFilterColumnArrayClear(&r->filterColumns, 1);
@@ -234,6 +235,7 @@ i32 CopyUndoRecord(UndoRecord* dst, const UndoRecord* src) {
     dst->integers = IntArray{};
     dst->savedFormulas = SavedFormulaArray{};
     dst->names = DefinedNameArray{};
+    dst->namesLeft = DefinedNameArray{};
     dst->pageSetup = SheetPageSetup{};
     dst->codeName = nullptr;
     dst->filterColumns = AutoFilterColumnArray{};
@@ -243,7 +245,8 @@ i32 CopyUndoRecord(UndoRecord* dst, const UndoRecord* src) {
     i32 ok = CopySnapshot(&dst->snapshot, &src->snapshot) && SetWideString(&dst->nameText, src->nameText) &&
              CopyTokensWhole(&dst->nameFormula, &src->nameFormula) && IntArrayCopy(&dst->integers, &src->integers) &&
              CopySavedFormulas(&dst->savedFormulas, &src->savedFormulas) &&
-             CopyDefinedNames(&dst->names, &src->names) && SetWideString(&dst->codeName, src->codeName) &&
+             CopyDefinedNames(&dst->names, &src->names) && CopyDefinedNames(&dst->namesLeft, &src->namesLeft) &&
+             SetWideString(&dst->codeName, src->codeName) &&
              AutoFilterColumnArrayCopy(&dst->filterColumns, &src->filterColumns);
     if (ok) CopySheetPageSetup(&dst->pageSetup, &src->pageSetup);
     if (ok && src->chart != nullptr) {

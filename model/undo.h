@@ -132,6 +132,11 @@ struct UndoRecord {
     // Every defined name of the workbook as it was, in order (a deleted
     // sheet takes its own names along and renumbers the others).
     DefinedNameArray names;
+    // The names as the delete left them (namesLeftKept 1 when they were
+    // copied): the undo tells by them which names were changed or made
+    // since, and keeps those.
+    DefinedNameArray namesLeft;
+    i32 namesLeftKept;
     // A deleted sheet's own words that the view state does not hold: its
     // page setup, code name and tab colour, and its AutoFilter's mode and
     // columns.

@@ -172,15 +172,16 @@ void RestoreEntriesNaming(const UndoRecord* r) {
     }
 }
 
-// The names as they were before the delete, the sheet's own among them,
-// take the place of the list the delete left (with the workbook-level
-// stand-ins it made for the sheet's names), and every formula that
-// referred to the sheet or to its names gets its tokens back.  Both only
-// exchange what the record holds, so that they are made together.
+// The sheet's own names come back, and the names the delete changed,
+// while what was set since stays (PutBackNamesOfDeletedSheet; without the
+// list as the delete left it, the whole list as it was before the delete
+// comes back), and every formula that referred to the sheet or to its
+// names gets its tokens back.
 void RestoreSheetReferences(UndoRecord* r) {
     Workbook* b = BookAt(r->book);
     if (b == nullptr) return;
-    DefinedNameArraySwap(&b->names, &r->names);
+    if (!r->namesLeftKept || !PutBackNamesOfDeletedSheet(r->book, r->sheet, &r->names, &r->namesLeft))
+        DefinedNameArraySwap(&b->names, &r->names);
     RestoreShiftedFormulas(r);
     if (UndoServices.MarkNamesChanged != nullptr) UndoServices.MarkNamesChanged(r->book);
 }

@@ -746,31 +746,6 @@ const char16_t* const kNamesAddNames[] = {nullptr,          u"Name",          u"
                                           u"MacroType",     u"ShortcutKey",   u"Category",     u"NameLocal",
                                           u"RefersToLocal", u"CategoryLocal", u"RefersToR1C1", u"RefersToR1C1Local"};
 
-// The scope a built-in name that belongs to a sheet (a print area, print
-// titles, a filter's database, criteria and extract ranges) takes when it is
-// added without a sheet's prefix: the sheet its reference is on, else the
-// active sheet.  -1 for any other name: it belongs to the whole workbook.
-i32 SheetOfBuiltinName(i32 book, i32 activeSheet, const char16_t* text, const TokenArray* tokens) {
-    StrBuf coded{};
-    const char16_t* code = BuiltinNameToCode(text, &coded);
-    const i32 builtin = code[0] != 0 && code[1] == 0 ? i32(code[0]) - 1 : -1;
-    StrBufClear(&coded, 1);
-    switch (builtin) {
-        case BuiltinExtract:
-        case BuiltinDatabase:
-        case BuiltinCriteria:
-        case BuiltinPrintArea:
-        case BuiltinPrintTitles: break;
-        default: return -1;
-    }
-    SheetSpan span{};
-    Area area{};
-    if (tokens != nullptr && EvalTokensToReference({book, activeSheet, 0, 0}, tokens, &span, &area) &&
-        (span.book == book || span.book < 0) && span.firstSheet == span.lastSheet && SheetAt(book, span.firstSheet))
-        return span.firstSheet;
-    return activeSheet;
-}
-
 void NamesAdd(MacroContext* c) {
     MacroToken a[12];
     if (!FetchMacroArgs(c, 1, 12, kNamesAddNames, a) || c->pendingError != 0) return;
@@ -823,9 +798,7 @@ void NamesAdd(MacroContext* c) {
             return;
         }
     }
-    if (scope < 0 && tokens.tokenBytes > 0)
-        scope = SheetOfBuiltinName(call.bookIndex, b->activeSheet, nameText.c_str(), &tokens);
-    const i32 index = DefineName(call.bookIndex, scope >= 0 ? scope : b->activeSheet, nameText.c_str(),
+    const i32 index = DefineName(call.bookIndex, b->activeSheet, nameText.c_str(),
                                  tokens.tokenBytes > 0 ? &tokens : nullptr, {.scope = scope});
     InitTokenArray(&tokens);
     if (index < 0 || index >= b->names.count) {

@@ -68,7 +68,10 @@ TEST_F(PageSetup, PrintAreaIsSetAndRemoved) {
     again.Do(kDlgGetText, 1462).SetText(1462, u"").Ok();
     Run(again);
     EXPECT_EQ(again.TextOf(shown), u"$B$2:$C$4");
-    EXPECT_EQ(PrintArea(), nullptr);
+    // The name stays without a formula, so that the names after it keep
+    // their places.
+    ASSERT_NE(PrintArea(), nullptr);
+    EXPECT_EQ(PrintArea()->formula.tokenBytes, 0);
 }
 
 TEST_F(PageSetup, TitleRowsAndColumnsTakeOnlyWholeRowsAndColumns) {

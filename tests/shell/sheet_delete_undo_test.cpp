@@ -9,7 +9,11 @@
 #include <fstream>
 #include <vector>
 
+#include "editing/autofilter.h"
+#include "editing/builtinnames.h"
 #include "editing/sheetlist.h"
+#include "editing/storecell.h"
+#include "functions/names.h"
 #include "formula/compiler.h"
 #include "formula/formulatext.h"
 #include "formula/recalc.h"
@@ -217,6 +221,62 @@ TEST_F(SheetDeleteUndo, TheNamesAreSavedWithTheirScopesAfterTheUndo) {
         EXPECT_EQ(ValueAt(1, 1, 2), 10);
         EXPECT_EQ(ValueAt(1, 0, 3), 11);
     }
+}
+
+// What is set while the sheet is deleted stays after the undo: a print
+// area, print titles and an AutoFilter of the other sheet, and a name made
+// since with the formula that uses it; the names the delete took or
+// changed come back.  Other programs read all of it from the .xlsx.
+TEST_F(SheetDeleteUndo, WhatWasSetSinceTheDeleteStaysAfterItsUndo) {
+    ASSERT_TRUE(Open("sheet_names.xlsx", file));
+    RecalcAll(1);
+    ASSERT_NO_FATAL_FAILURE(Delete(1));
+    ActivateSheet(CurrentBook, 0);
+    const Area printArea{1, 2, 1, 2}, titleRows{0, 0, 0, MaxColumn}, filtered{9, 11, 0, 1};
+    ASSERT_TRUE(DefineBuiltinNameForArea(CurrentBook, 0, BuiltinPrintArea, 0, &printArea));
+    ASSERT_TRUE(SetPrintTitleAreas(CurrentBook, 0, &titleRows, nullptr));
+    for (i32 r = 9; r <= 11; ++r)
+        for (i32 c = 0; c <= 1; ++c) StoreCellText({CurrentBook, 0, r, c}, r == 9 ? u"head" : u"1", 0, 0);
+    ASSERT_TRUE(TurnOnAutoFilter(CurrentBook, 0, &filtered));
+    TokenArray seven{};
+    CompileFormula({0, CurrentBook, 0, 0, 0, 1}, u"=7", 'R', &seven);
+    ASSERT_GE(DefineName(CurrentBook, 0, u"Later", &seven, {.scope = -1}), 0);
+    InitTokenArray(&seven);
+    StoreCellText({CurrentBook, 0, 5, 5}, u"=Later*2", 0, 0);
+    // Set as by the commands that record no undo: the delete's record is
+    // the top one.
+    while (UndoStack.count > 0 && UndoRecordArrayLast(&UndoStack)->code != UndoDeleteWorksheet) DropTopUndoRecord();
+    ASSERT_EQ(UndoTopRecord(), UndoDone);
+    RecalcAll(1);
+    const DefinedNameArray* names = &ActiveBook()->names;
+    for (const i32 builtin : {BuiltinPrintArea, BuiltinPrintTitles, BuiltinFilterDatabase}) {
+        const DefinedName* n = FindBuiltinName(names, 0, builtin);
+        ASSERT_NE(n, nullptr) << builtin;
+        EXPECT_GT(n->formula.tokenBytes, 0) << builtin;
+    }
+    EXPECT_EQ(ValueAt(0, 0, 0), 14);
+    EXPECT_EQ(ValueAt(1, 0, 2), 30);
+    EXPECT_EQ(ValueAt(1, 1, 2), 10);
+    EXPECT_EQ(ValueAt(0, 5, 5), 14);
+    const Cell* later = FindCell(SheetGridOf(ActiveBook()->sheets.data[0]), 5, 5);
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(Formula(CellTokens(later), 5, 5), "=Later*2");
+    for (i32 k = 0; k < 4; ++k) TestPushAnswer(kModalMessageBox, IDOK);
+    ASSERT_EQ(SaveWorkbookChecked(CurrentBook, Device("kept.xlsx").c_str(), 19, 1, 1, 0), 1) << Messages();
+    TestClearAnswers();
+    MakeFile("peer.py", "import openpyxl,sys\n"
+                        "wb=openpyxl.load_workbook(sys.argv[1])\n"
+                        "print(sorted((d.name,-1 if d.localSheetId is None else d.localSheetId) for d in wb.defined_names.definedName))\n"
+                        "for s in wb.worksheets:\n"
+                        "    print(s.title,s.print_area,s.print_title_rows,s.auto_filter.ref)\n"
+                        "print(wb['Sheet1']['F6'].value)\n");
+    std::string out;
+    RunCommand("/usr/bin/python3 '" + root + "/peer.py' '" + root + "/kept.xlsx' 2>&1", &out);
+    EXPECT_EQ(out, "[('Last', 1), ('Later', -1), ('Rate', -1), ('Rate', 1), ('X', -1), ('X', 1)]\n"
+                   "Sheet1 ['$B$2:$C$3'] $1:$1 A10:B12\n"
+                   "Sheet2 ['$A$1:$C$2'] 1:1 A1:C2\n"
+                   "Sheet3 None None None\n"
+                   "=Later*2\n");
 }
 
 } // namespace
