@@ -897,7 +897,7 @@ TEST_F(XlsxWriteTest, OutlineLevelsOfRowsAndColumnsAreSaved) {
     ColumnRunArraySet(&Grid(0)->columnRuns, 1, &b);
     ColumnRunArraySet(&Grid(0)->columnRuns, 2, &c);
     ASSERT_EQ(Save("o.xlsx"), 1);
-    if (!PythonWith("openpyxl").empty())
+    if (!PythonWith("openpyxl").empty()) {
         EXPECT_EQ(Peer("o.xlsx", "ws = wb.active\n"
                                  "for r in (2, 3, 4, 5):\n"
                                  "    d = ws.row_dimensions[r]\n"
@@ -907,6 +907,7 @@ TEST_F(XlsxWriteTest, OutlineLevelsOfRowsAndColumnsAreSaved) {
                                  "    print(c, d.outline_level, int(bool(d.collapsed)))\n"
                                  "print(ws.sheet_format.outlineLevelRow, ws.sheet_format.outlineLevelCol)\n"),
                   "2 1 0\n3 2 0\n4 1 1\n5 0 0\nB 1 0\nC 3 1\n2 3\n");
+    }
 
     // The .xlsb records: each BrtRowHdr's level and collapsed bits, each
     // BrtColInfo's, and the sheet's deepest levels in BrtWsFmtInfo.
