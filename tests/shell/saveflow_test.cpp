@@ -302,12 +302,12 @@ TEST_F(SaveFlowTest, QuestionsAboutSheetsMacrosAndNames) {
     EXPECT_NE(Messages().find("same name as another open file"), std::string::npos);
 }
 
-// A text with a character the older BIFF's 8-bit code page lacks: the save
-// names it in the interface language before it writes, and BIFF8, which
-// holds it, asks nothing.
+// A text with characters that no single 8-bit code page of the older BIFF
+// holds (Greek and Hebrew): the save names them in the interface language
+// before it writes, and BIFF8, which holds them, asks nothing.
 TEST_F(SaveFlowTest, ASaveNamesTheCharactersTheCodePageLacks) {
     CellValue v{};
-    SetString(&v, u"\u03a9 = 1");
+    SetString(&v, u"\u03a9 = \u05e9");
     CellArrayAppendNew(&Grid()->cells, {1, 0}, 0, &v, nullptr, nullptr);
     ClearValue(&v);
     TestClearLog();
