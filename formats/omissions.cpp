@@ -2,6 +2,7 @@
 #include "formats/omissions.h"
 
 #include "model/cell.h"
+#include "model/columnruns.h"
 #include "model/drawingobject.h"
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
@@ -64,6 +65,15 @@ ContentKinds SheetStructureLeftOut(const Sheet* sheet, ContentKinds keep) {
         if (g->hyperlinks.count > 0) bits |= ContentNotKeptLinks;
     }
     return bits & ~keep;
+}
+
+ContentKinds SheetHiddenRowsColumns(const SheetGrid* g) {
+    if (g == nullptr) return 0;
+    bool hidden = g->rowsHiddenByDefault != 0;
+    for (i32 i = 0; i < g->rows.count && !hidden; ++i) hidden = g->rows.data[i]->props.hidden != 0;
+    for (i32 i = 0; i < g->columnRuns.count && !hidden; ++i)
+        hidden = (g->columnRuns.data[i]->props.flags & ColumnHidden) != 0;
+    return hidden ? ContentKinds(ContentNotKeptHiddenRowsColumns) : 0u;
 }
 
 ContentKinds WorkbookMacrosLeftOut(const Workbook* book) {

@@ -29,6 +29,9 @@ ContentKinds SheetPageLeftOut(const Sheet* sheet, ContentKinds keep);
 // The kinds (ContentNotKept bits) of a sheet's protection, AutoFilter,
 // merged cells, cell links and hidden state, those of keep left out.
 ContentKinds SheetStructureLeftOut(const Sheet* sheet, ContentKinds keep);
+// ContentNotKeptHiddenRowsColumns when a row or a column of the sheet is
+// hidden (rows hidden by default among them), else 0.
+ContentKinds SheetHiddenRowsColumns(const SheetGrid* g);
 // ContentNotKeptMacroProject when the workbook holds a macro project,
 // else 0.
 ContentKinds WorkbookMacrosLeftOut(const Workbook* book);

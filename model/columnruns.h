@@ -11,6 +11,11 @@
 constexpr u32 ColumnHidden = 1;
 constexpr u32 ColumnCustomWidth = 2;
 constexpr u32 ColumnBestFit = 4;
+// The outline level (0 to 7) in bits 8 to 10 and the collapsed flag, where
+// the binary files keep them in their column records' option word.
+constexpr u32 ColumnOutlineShift = 8;
+constexpr u32 ColumnCollapsed = 0x1000;
+inline u32 ColumnOutlineLevel(u32 flags) { return (flags >> ColumnOutlineShift) & 7; }
 
 struct ColumnProps {
     i32 width; // 1/256 of the digit width

@@ -87,4 +87,7 @@ enum : ContentKinds {
     // Macro sheets a file type holds only as tables of their formulas'
     // text: they open as worksheets whose macros no longer run.
     ContentNotKeptMacroSheetsAsText = 1ull << 36,
+    // Hidden rows and columns, which a file type has no flag for (they
+    // open shown).
+    ContentNotKeptHiddenRowsColumns = 1ull << 37,
 };

@@ -168,6 +168,7 @@ void AppendContentNotKept(StrBuf* text, ContentKinds bits, const Workbook* count
         {ContentNotKeptMergedCells, u"merged cells"},
         {ContentNotKeptLinks, u"links in cells"},
         {ContentNotKeptHiddenSheets, u"hidden sheets (they open shown)"},
+        {ContentNotKeptHiddenRowsColumns, u"hidden rows and columns (they open shown)"},
         {ContentNotKeptMacroSheetsAsText,
          u"macro sheets (kept as tables of their formulas' text, which no longer run)"},
     };

@@ -300,11 +300,15 @@ void ReadName(Biff8Read* r) {
     n->name = name;
     u32 rest = BiffLeft(&f);
     if (cce > 0 && cce <= rest) {
+        // Only decoded here: compiling a call by name again may add the
+        // hidden name of a function, which in the middle of the list would
+        // move every later name.  The end of the globals compiles the names
+        // again, the hidden names going behind the file's own.
         const u8* bytes = BiffTake(&f, rest);
         if (old)
-            ReadBiff5Formula(&n->formula, {bytes, i32(cce), i32(rest - cce)}, &r->externs, {});
+            DecodeOldBiffFormula(&n->formula, {bytes, i32(cce), i32(rest - cce)}, 0, 0, 5, &r->externs);
         else
-            ReadBiff8Formula(&n->formula, {bytes, i32(cce), i32(rest - cce)}, {});
+            DecodeBiff8Formula(&n->formula, {bytes, i32(cce), i32(rest - cce)}, 0, 0);
     }
     // A name through which the file calls a function ("_xlfn." and its
     // name; writers set the function flag or give it no formula or #NAME?)

@@ -362,48 +362,11 @@ void ReadViewRecord(SheetRead* sr) {
             u32 flags = BiffU8(&f);
             BiffU8(&f);
             u32 top = BiffU16(&f), left = BiffU16(&f) & 0xFF;
-            if (f.bad) break;
-            SetShowZeros(g, (flags & Window2Zeros) != 0);
-            SetFrozenPanes(g, (flags & Window2Frozen) != 0);
-            SetShowHeaders(g, (flags & Window2Headers) != 0);
-            SetShowGridlines(g, (flags & Window2Gridlines) != 0);
-            SetShowFormulas(g, (flags & Window2Formulas) != 0);
-            if (flags & Window2Frozen) {
-                g->paneOrigins[0] = CellPos{i32(top), i32(left)};
-            } else {
-                g->visibleArea.firstRow = i32(top);
-                g->visibleArea.firstColumn = i32(left);
-            }
+            if (!f.bad) BiffApplyWindow2(g, flags, top, left);
             break;
         }
-        case BiffPane: {
-            u32 x = BiffU16(&f), y = BiffU16(&f), top = BiffU16(&f), left = BiffU16(&f) & 0xFF;
-            if (f.bad || !GetFrozenPanes(g)) break;
-            if (x != 0) {
-                g->paneOrigins[1].column = g->paneOrigins[0].column + i32(x);
-                g->visibleArea.firstColumn = i32(left);
-            } else {
-                g->paneOrigins[1].column = 0;
-                g->visibleArea.firstColumn = g->paneOrigins[0].column;
-                g->paneOrigins[0].column = 0;
-            }
-            if (y != 0) {
-                g->paneOrigins[1].row = g->paneOrigins[0].row + i32(y);
-                g->visibleArea.firstRow = i32(top);
-            } else {
-                g->paneOrigins[1].row = 0;
-                g->visibleArea.firstRow = g->paneOrigins[0].row;
-                g->paneOrigins[0].row = 0;
-            }
-            break;
-        }
-        case BiffScl: {
-            u32 num = BiffU16(&f), den = BiffU16(&f);
-            if (f.bad) break;
-            i32 zoom = den == 0 ? 100 : i32((100.0 * num) / den + 0.5);
-            sr->sheet->zoom = zoom < 10 ? 10 : zoom > 400 ? 400 : zoom;
-            break;
-        }
+        case BiffPane: BiffReadPane(g, &f); break;
+        case BiffScl: BiffReadScl(sr->sheet, &f); break;
         case BiffSelection: {
             BiffU8(&f);
             u32 row = BiffU16(&f), col = BiffU16(&f) & 0xFF, active = BiffU16(&f), count = BiffU16(&f);

@@ -684,9 +684,10 @@ void Biff8WriteSheet(Biff8Write* s, i32 sheet) {
     // record there, and a reader that does not know it skips it.
     WriteMergedCells(w, g);
     if (sw.old) {
-        // The older versions have no records for validations and
-        // conditional formats.
-        NoteSaveOmission(SheetListsLeftOut(g, ContentNotKeptArrayFormulas));
+        // The older versions have no records for validations, conditional
+        // formats and the links of cells.
+        NoteSaveOmission(SheetListsLeftOut(g, ContentNotKeptArrayFormulas) |
+                         SheetStructureLeftOut(record, ~ContentKinds(ContentNotKeptLinks)));
         SupBookArrayClear(&s->externs, 0);
         return;
     }

@@ -405,17 +405,7 @@ void ReadWindow2(PlainRead* r, BiffField* f) {
         left = BiffU16(f) & 0xFF;
         if (f->bad) return;
     }
-    SetShowFormulas(g, (flags & Window2Formulas) != 0);
-    SetShowGridlines(g, (flags & Window2Gridlines) != 0);
-    SetShowHeaders(g, (flags & Window2Headers) != 0);
-    SetFrozenPanes(g, (flags & Window2Frozen) != 0);
-    SetShowZeros(g, (flags & Window2Zeros) != 0);
-    if (flags & Window2Frozen) {
-        g->paneOrigins[0] = CellPos{i32(top), i32(left)};
-    } else {
-        g->visibleArea.firstRow = i32(top);
-        g->visibleArea.firstColumn = i32(left);
-    }
+    BiffApplyWindow2(g, flags, top, left);
 }
 
 void ReadRecord(PlainRead* r) {
@@ -497,6 +487,10 @@ void ReadRecord(PlainRead* r) {
     Workbook* book = r->book;
     SheetGrid* g = r->grid;
     switch (id) {
+        case BiffPane: BiffReadPane(g, &f); break;
+        case BiffScl:
+            if (book->sheets.count > 0) BiffReadScl(book->sheets.data[book->sheets.count - 1], &f);
+            break;
         case BiffHeader:
         case BiffFooter:
         case BiffLeftMargin:

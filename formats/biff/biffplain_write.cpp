@@ -672,9 +672,13 @@ i32 BuildPlainBiffStream(i32 book, i32 version, ByteBuf* out) {
     s.g = SheetGridOf(s.record);
     if (s.g == nullptr) return 0;
     InitBiffWriter(&s.w);
-    // The version holds no macro project, and the cells of its grid only.
+    // The version holds no macro project, and the cells of its grid only;
+    // no protection, AutoFilter, merged cells or links; BIFF2 hides no rows
+    // or columns either.
     NoteSaveOmission(WorkbookMacrosLeftOut(wb) | SheetCellsPastGrid(s.g, kLastRow, kLastCol) |
                      SheetListsLeftOut(s.g, ContentNotKeptArrayFormulas) |
+                     SheetStructureLeftOut(s.record, ContentNotKeptHiddenSheets) |
+                     (version == 2 ? SheetHiddenRowsColumns(s.g) : 0) |
                      SheetPageLeftOut(s.record, version == 4 ? ContentNotKeptPageSetup | ContentNotKeptHeaders
                                                              : ContentNotKeptHeaders));
     OldBiffCodePage saved;

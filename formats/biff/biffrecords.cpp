@@ -478,6 +478,48 @@ void BiffPutString16Count(BiffWriter* w, const char16_t* text) {
     BiffPutString8(w, text, n);
 }
 
+void BiffApplyWindow2(SheetGrid* g, u32 flags, u32 top, u32 left) {
+    SetShowZeros(g, (flags & Window2Zeros) != 0);
+    SetFrozenPanes(g, (flags & Window2Frozen) != 0);
+    SetShowHeaders(g, (flags & Window2Headers) != 0);
+    SetShowGridlines(g, (flags & Window2Gridlines) != 0);
+    SetShowFormulas(g, (flags & Window2Formulas) != 0);
+    if (flags & Window2Frozen) {
+        g->paneOrigins[0] = CellPos{i32(top), i32(left)};
+    } else {
+        g->visibleArea.firstRow = i32(top);
+        g->visibleArea.firstColumn = i32(left);
+    }
+}
+
+void BiffReadPane(SheetGrid* g, BiffField* f) {
+    u32 x = BiffU16(f), y = BiffU16(f), top = BiffU16(f), left = BiffU16(f) & 0xFF;
+    if (f->bad || !GetFrozenPanes(g)) return;
+    if (x != 0) {
+        g->paneOrigins[1].column = g->paneOrigins[0].column + i32(x);
+        g->visibleArea.firstColumn = i32(left);
+    } else {
+        g->paneOrigins[1].column = 0;
+        g->visibleArea.firstColumn = g->paneOrigins[0].column;
+        g->paneOrigins[0].column = 0;
+    }
+    if (y != 0) {
+        g->paneOrigins[1].row = g->paneOrigins[0].row + i32(y);
+        g->visibleArea.firstRow = i32(top);
+    } else {
+        g->paneOrigins[1].row = 0;
+        g->visibleArea.firstRow = g->paneOrigins[0].row;
+        g->paneOrigins[0].row = 0;
+    }
+}
+
+void BiffReadScl(Sheet* sheet, BiffField* f) {
+    u32 num = BiffU16(f), den = BiffU16(f);
+    if (f->bad) return;
+    i32 zoom = den == 0 ? 100 : i32((100.0 * num) / den + 0.5);
+    sheet->zoom = zoom < 10 ? 10 : zoom > 400 ? 400 : zoom;
+}
+
 u32 BiffLostTexts = 0;
 u32 BiffCutTexts = 0;
 
@@ -543,19 +585,18 @@ i32 CodePageHolds(u32 cp, const std::u16string& text) {
     return !lost;
 }
 
-// The 8-bit code page for a workbook of UTF-16 texts: the interface
-// language's when it holds every character of the texts, else the first
-// common page that does, else the interface language's (the Save question
-// then names the characters that go).
-u32 OldBiffCodePageFor(const Workbook* book) {
-    const u32 own = InterfaceAnsiCodePage();
+// The 8-bit code page for a workbook's texts: the preferred page when it
+// holds every character of the texts, else the first common page that
+// does, else the preferred one (the Save question then names the
+// characters that go).
+u32 OldBiffCodePageFor(const Workbook* book, u32 preferred) {
     WideCharacters chars;
     CollectWideCharacters(book, &chars);
-    if (CodePageHolds(own, chars.list)) return own;
+    if (CodePageHolds(preferred, chars.list)) return preferred;
     static const u16 kPages[] = {1252, 1250, 1251, 1253, 1254, 1257, 1258, 1255, 1256, 874, 932, 936, 949, 950};
     for (u16 cp : kPages)
-        if (IsValidCodePage(cp) && CodePageHolds(cp, chars.list)) return cp;
-    return own;
+        if (cp != preferred && IsValidCodePage(cp) && CodePageHolds(cp, chars.list)) return cp;
+    return preferred;
 }
 
 } // namespace
@@ -564,10 +605,14 @@ void OldBiffCodePageBegin(OldBiffCodePage* saved, Workbook* book) {
     saved->book = book;
     saved->codePage = book->codePage;
     saved->textCodePage = book->textCodePage;
+    // The workbook's own 8-bit page is kept while it holds the texts (a new
+    // workbook has the system's); UTF-16 from a BIFF8 file, UTF-8 and no
+    // page at all start from the interface language's.
     u32 cp = book->textCodePage;
     const bool unicode = cp == 1200 || cp == 1201 || cp == 12000 || cp == 12001 || cp == 65000 || cp == 65001;
-    if (cp != 0 && !unicode && IsValidCodePage(cp)) return;
-    book->codePage = book->textCodePage = OldBiffCodePageFor(book);
+    const u32 preferred = cp != 0 && !unicode && IsValidCodePage(cp) ? cp : InterfaceAnsiCodePage();
+    cp = OldBiffCodePageFor(book, preferred);
+    if (cp != book->textCodePage) book->codePage = book->textCodePage = cp;
 }
 
 void OldBiffCodePageEnd(OldBiffCodePage* saved) {

@@ -308,13 +308,26 @@ void BiffPutString16Count(BiffWriter* w, const char16_t* text);
 // The byte size of BiffPutString8 for the text.
 i32 BiffString8Bytes(const char16_t* text, i32 count);
 
+// The view records every version writes alike.  BiffApplyWindow2 takes
+// WINDOW2's option bits (BIFF2's option bytes mapped onto them) with its
+// top row and left column: the frozen panes' origin when the panes are
+// frozen, else the first visible cell.  BiffReadPane takes where frozen
+// panes split (nothing unless WINDOW2 froze them), BiffReadScl the sheet's
+// zoom (10 to 400 percent).
+struct Sheet;
+struct SheetGrid;
+void BiffApplyWindow2(SheetGrid* g, u32 flags, u32 top, u32 left);
+void BiffReadPane(SheetGrid* g, BiffField* f);
+void BiffReadScl(Sheet* sheet, BiffField* f);
+
 // The older BIFF versions (2 to 7) store their texts in an 8-bit code page
-// named by the CODEPAGE record.  A workbook whose conversion code page is
-// not one (UTF-16 from a BIFF8 file, UTF-8, none) is written in the ANSI
-// code page of the interface language, or in another common page when
-// only that one holds all its texts; OldBiffCodePageBegin sets the
-// workbook's stored and conversion code pages to it for the length of one
-// write and OldBiffCodePageEnd puts the workbook's own back.
+// named by the CODEPAGE record.  A workbook is written in its own 8-bit
+// code page while that one holds all its texts (the ANSI code page of the
+// interface language when it has none: UTF-16 from a BIFF8 file, UTF-8),
+// else in the first common page that holds them all, else in its own;
+// OldBiffCodePageBegin sets the workbook's stored and conversion code pages
+// to it for the length of one write and OldBiffCodePageEnd puts the
+// workbook's own back.
 struct Workbook;
 struct OldBiffCodePage {
     Workbook* book;

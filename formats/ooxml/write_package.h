@@ -140,8 +140,11 @@ void SheetDataArea(const SheetGrid* g, Area* out);
 // The rows of the cells that carry comments, ascending and each once: the
 // sheet-data writers write each as a row, with or without cells.
 void CommentRows(const SheetGrid* g, IntArray* out);
-// A row that differs from the grid's default row and so must be written.
+// A row that differs from the grid's default row and so must be written
+// (an outline level or the collapsed flag among the differences).
 i32 IsNonDefaultRow(const SheetGrid* g, const RowProps* p);
+// The deepest outline level (0 to 7) of the sheet's rows and columns.
+void SheetOutlineLevels(const SheetGrid* g, u32* rows, u32* columns);
 // The first row at or after the cell g->cells[cursor], the row record
 // g->rows[record] and the comment row noteRow (last + 1 when none is left):
 // the sheet-data writers go on there, past the rows with none.

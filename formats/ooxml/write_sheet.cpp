@@ -219,6 +219,10 @@ void WriteSheetFormatPr(ZipWriter* w, const SheetGrid* g) {
     PartWriteAttrNumber(w, "defaultRowHeight", g->defaultRowHeight * 0.05);
     if (g->defaultRowCustomHeight) PartWriteAttr(w, "customHeight", "1");
     if (g->rowsHiddenByDefault) PartWriteAttr(w, "zeroHeight", "1");
+    u32 rowLevels = 0, columnLevels = 0;
+    SheetOutlineLevels(g, &rowLevels, &columnLevels);
+    if (rowLevels != 0) PartWriteAttrInt(w, "outlineLevelRow", i32(rowLevels));
+    if (columnLevels != 0) PartWriteAttrInt(w, "outlineLevelCol", i32(columnLevels));
     PartWriteAttr(w, "x14ac:dyDescent", "0.25");
     PartWriteAscii(w, "/>");
 }
@@ -240,6 +244,9 @@ void WriteCols(const SheetContext* c) {
         if (r->props.flags & 1) PartWriteAttr(w, "hidden", "1");
         if (r->props.flags & 4) PartWriteAttr(w, "bestFit", "1");
         if (r->props.flags & 2) PartWriteAttr(w, "customWidth", "1");
+        if (const u32 level = ColumnOutlineLevel(r->props.flags); level != 0)
+            PartWriteAttrInt(w, "outlineLevel", i32(level));
+        if (r->props.flags & ColumnCollapsed) PartWriteAttr(w, "collapsed", "1");
         PartWriteAscii(w, "/>");
     }
     PartWriteAscii(w, "</cols>");
@@ -402,6 +409,8 @@ void WriteRowStart(const SheetContext* c, i32 row, const RowProps* p, const char
     if (p->height != 0 && p->height != g->defaultRowHeight) PartWriteAttrNumber(w, "ht", p->height * 0.05);
     if (p->hidden) PartWriteAttr(w, "hidden", "1");
     if (p->customHeight) PartWriteAttr(w, "customHeight", "1");
+    if (p->outlineLevel != 0) PartWriteAttrInt(w, "outlineLevel", i32(p->outlineLevel & 7));
+    if (p->collapsed) PartWriteAttr(w, "collapsed", "1");
     PartWriteAscii(w, " x14ac:dyDescent=\"0.25\"");
 }
 
@@ -671,7 +680,20 @@ void CommentRows(const SheetGrid* g, IntArray* out) {
 i32 IsNonDefaultRow(const SheetGrid* g, const RowProps* p) {
     return (p->height != 0 && p->height != g->defaultRowHeight) ||
            (p->customHeight != 0) != (g->defaultRowCustomHeight != 0) ||
-           (p->hidden != 0) != (g->rowsHiddenByDefault != 0) || p->customFormat;
+           (p->hidden != 0) != (g->rowsHiddenByDefault != 0) || p->customFormat || p->outlineLevel != 0 ||
+           p->collapsed;
+}
+
+void SheetOutlineLevels(const SheetGrid* g, u32* rows, u32* columns) {
+    *rows = *columns = 0;
+    for (i32 i = 0; i < g->rows.count; ++i) {
+        const u32 level = g->rows.data[i]->props.outlineLevel & 7;
+        if (level > *rows) *rows = level;
+    }
+    for (i32 i = 0; i < g->columnRuns.count; ++i) {
+        const u32 level = ColumnOutlineLevel(g->columnRuns.data[i]->props.flags);
+        if (level > *columns) *columns = level;
+    }
 }
 
 void SheetDataArea(const SheetGrid* g, Area* out) {

@@ -168,8 +168,10 @@ void WriteFormatInfo(const BinSheet* b) {
     PartWriteU16(w, u32(g->defaultRowHeight));
     PartWriteU8(w, (g->defaultRowCustomHeight ? 1 : 0) + (g->rowsHiddenByDefault ? 2 : 0));
     PartWriteU8(w, 0);
-    PartWriteU8(w, 0);
-    PartWriteU8(w, 0);
+    u32 rowLevels = 0, columnLevels = 0;
+    SheetOutlineLevels(g, &rowLevels, &columnLevels);
+    PartWriteU8(w, rowLevels);
+    PartWriteU8(w, columnLevels);
     if (g->columnRuns.count == 0) return;
     XlsbRecord(w, BrtBeginColInfos, 0);
     for (i32 i = 0; i < g->columnRuns.count; ++i) {
@@ -180,7 +182,7 @@ void WriteFormatInfo(const BinSheet* b) {
         PartWriteU32(w, u32(ColumnRunFileWidth(b->wb, g, &r->props)));
         PartWriteU32(w, u32(StyleIndexOf(b->s, u32(r->props.format))));
         PartWriteU8(w, r->props.flags & 7);
-        PartWriteU8(w, 0);
+        PartWriteU8(w, (r->props.flags >> 8) & (7 | (ColumnCollapsed >> 8)));
     }
     XlsbRecord(w, BrtEndColInfos, 0);
 }
@@ -336,7 +338,8 @@ void WriteRow(const BinSheet* b, i32 row, const RowProps* p, i32 begin, i32 end,
     PartWriteU32(w, p->customFormat ? u32(StyleIndexOf(b->s, p->format)) : 0);
     PartWriteU16(w, u32(p->height != 0 ? p->height : b->g->defaultRowHeight));
     PartWriteU8(w, 0);
-    PartWriteU8(w, (p->hidden ? 16 : 0) + (p->customHeight ? 32 : 0) + (p->customFormat ? 64 : 0));
+    PartWriteU8(w, (p->outlineLevel & 7) + (p->collapsed ? 8 : 0) + (p->hidden ? 16 : 0) + (p->customHeight ? 32 : 0) +
+                       (p->customFormat ? 64 : 0));
     PartWriteU8(w, 0);
     PartWriteU32(w, u32(groups));
     for (i32 k = 0; k < groups; ++k) {

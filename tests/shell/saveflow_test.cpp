@@ -15,6 +15,7 @@
 #include "foundation/pagesetup.h"
 #include "model/booklifecycle.h"
 #include "model/booktable.h"
+#include "model/columnruns.h"
 #include "model/drawinghelpers.h"
 #include "model/drawingobject.h"
 #include "model/hyperlink.h"
@@ -301,12 +302,12 @@ TEST_F(SaveFlowTest, QuestionsAboutSheetsMacrosAndNames) {
     EXPECT_NE(Messages().find("same name as another open file"), std::string::npos);
 }
 
-// A text with a character the older BIFF's 8-bit code page lacks: the save
-// names it in the interface language before it writes, and BIFF8, which
-// holds it, asks nothing.
+// A text with characters that no single 8-bit code page of the older BIFF
+// holds (Greek and Hebrew): the save names them in the interface language
+// before it writes, and BIFF8, which holds them, asks nothing.
 TEST_F(SaveFlowTest, ASaveNamesTheCharactersTheCodePageLacks) {
     CellValue v{};
-    SetString(&v, u"\u03a9 = 1");
+    SetString(&v, u"\u03a9 = \u05e9");
     CellArrayAppendNew(&Grid()->cells, {1, 0}, 0, &v, nullptr, nullptr);
     ClearValue(&v);
     TestClearLog();
@@ -707,6 +708,79 @@ TEST_F(FilesTest, TheQuestionNamesWhatPocketTextAndOpenDocumentFilesLeaveOut) {
             SetSheetName(other, u"Other");
             other->hidden = kind == "hidden";
             SheetArrayAppend(&b->sheets, other);
+        }
+        TestClearLog();
+        if (c.named != nullptr) TestPushAnswer(kModalMessageBox, IDCANCEL);
+        const i32 saved = SaveWorkbookChecked(CurrentBook, u"\\q.out", c.type, 0, 0, 0);
+        TestClearAnswers();
+        ExpectQuestion(saved, c.named, Messages());
+    }
+}
+
+// What the older binary types have no records for is named before the
+// save, and a type that holds it asks nothing: links in cells before
+// BIFF8, merged cells, AutoFilters and the protection of sheets before
+// BIFF5, hidden rows and columns in BIFF2, and characters that no single
+// code page holds (texts of one script go in the code page of that
+// script).
+TEST_F(FilesTest, TheQuestionNamesWhatTheOlderBinaryTypesLeaveOut) {
+    const struct {
+        const char* content;
+        u32 type;
+        const char* named; // null: nothing asked
+    } cases[] = {
+        {"link", 13, "links in cells"},    {"link", 15, "links in cells"},
+        {"link", 7, "links in cells"},     {"link", 9, "links in cells"},
+        {"link", 11, "links in cells"},    {"link", 17, nullptr},
+        {"merged", 7, "merged cells"},     {"merged", 9, "merged cells"},
+        {"merged", 11, "merged cells"},    {"merged", 13, nullptr},
+        {"filter", 7, "AutoFilters"},      {"filter", 9, "AutoFilters"},
+        {"filter", 11, "AutoFilters"},     {"filter", 15, nullptr},
+        {"protected", 9, "the protection of sheets"},
+        {"protected", 13, nullptr},
+        {"hidden row", 7, "hidden rows and columns"},
+        {"hidden column", 7, "hidden rows and columns"},
+        {"hidden row", 9, nullptr},        {"hidden column", 11, nullptr},
+        {"cyrillic", 13, nullptr},         {"cyrillic", 7, nullptr},
+        {"japanese", 15, nullptr},         {"japanese", 11, nullptr},
+        {"cyrillic hebrew", 13, "characters outside the file's code page"},
+        {"cyrillic hebrew", 7, "characters outside the file's code page"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.content) + " type " + std::to_string(c.type));
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        ASSERT_TRUE(NewWorkbook());
+        Sheet* s = ActiveSheetOf(ActiveBook());
+        SheetGrid* g = Grid();
+        const std::string kind = c.content;
+        CellValue v{};
+        SetString(&v, kind == "cyrillic"          ? u"Привет"
+                      : kind == "japanese"        ? u"日本語"
+                      : kind == "cyrillic hebrew" ? u"Привет שלום"
+                                                  : u"plain");
+        CellArrayAppendNew(&g->cells, {0, 0}, 0, &v, nullptr, nullptr);
+        ClearValue(&v);
+        const Area area{0, 1, 0, 1};
+        if (kind == "link") {
+            Hyperlink* h = NewHyperlink();
+            h->area = area;
+            SetWideString(&h->target, u"https://example.com/");
+            GrowArrayAppend(&g->hyperlinks, h);
+        } else if (kind == "merged") {
+            AddMergedArea(g, &area);
+        } else if (kind == "filter") {
+            SetAutoFilterMode(g);
+        } else if (kind == "protected") {
+            ProtectSheet(s);
+        } else if (kind == "hidden row") {
+            RowProps p{};
+            p.hidden = 1;
+            RowInfoArraySet(&g->rows, 3, &p);
+        } else if (kind == "hidden column") {
+            ColumnProps p{};
+            p.flags = ColumnHidden;
+            ColumnRunArraySet(&g->columnRuns, 2, &p);
         }
         TestClearLog();
         if (c.named != nullptr) TestPushAnswer(kModalMessageBox, IDCANCEL);

@@ -10,6 +10,7 @@
 #include "formats/ooxml/xlsxread.h"
 #include "formats/registry.h"
 #include "model/appoptions.h"
+#include "model/columnruns.h"
 #include "model/drawingobject.h"
 #include "model/host.h"
 #include "model/hyperlink.h"
@@ -871,6 +872,71 @@ TEST_F(XlsxWriteTest, LastModifiedByIsTheUserName) {
     AppUiState.userName = saved;
     EXPECT_EQ(Peer("m.xlsx", "print(wb.properties.creator, '/', wb.properties.lastModifiedBy)\n"),
               "First Author / Current User\n");
+}
+
+// Row and column outline levels (as the .xls readers keep them) are saved:
+// openpyxl reads the rows', the columns' and the sheet's levels of the
+// .xlsx, and the .xlsb rows and columns carry them in their level bits.
+TEST_F(XlsxWriteTest, OutlineLevelsOfRowsAndColumnsAreSaved) {
+    AddSheet(u"Sheet1");
+    PutNumber(0, 0, 0, 1);
+    const struct {
+        i32 row;
+        u32 level, collapsed;
+    } rows[] = {{1, 1, 0}, {2, 2, 0}, {3, 1, 1}};
+    for (const auto& r : rows) {
+        RowProps p{};
+        p.outlineLevel = r.level;
+        p.collapsed = r.collapsed;
+        ASSERT_TRUE(RowInfoArraySet(&Grid(0)->rows, r.row, &p));
+    }
+    ColumnProps b{};
+    b.flags = 1u << ColumnOutlineShift;
+    ColumnProps c{};
+    c.flags = (3u << ColumnOutlineShift) | ColumnCollapsed;
+    ColumnRunArraySet(&Grid(0)->columnRuns, 1, &b);
+    ColumnRunArraySet(&Grid(0)->columnRuns, 2, &c);
+    ASSERT_EQ(Save("o.xlsx"), 1);
+    if (!PythonWith("openpyxl").empty()) {
+        EXPECT_EQ(Peer("o.xlsx", "ws = wb.active\n"
+                                 "for r in (2, 3, 4, 5):\n"
+                                 "    d = ws.row_dimensions[r]\n"
+                                 "    print(r, d.outline_level, int(bool(d.collapsed)))\n"
+                                 "for c in 'BC':\n"
+                                 "    d = ws.column_dimensions[c]\n"
+                                 "    print(c, d.outline_level, int(bool(d.collapsed)))\n"
+                                 "print(ws.sheet_format.outlineLevelRow, ws.sheet_format.outlineLevelCol)\n"),
+                  "2 1 0\n3 2 0\n4 1 1\n5 0 0\nB 1 0\nC 3 1\n2 3\n");
+    }
+
+    // The .xlsb records: each BrtRowHdr's level and collapsed bits, each
+    // BrtColInfo's, and the sheet's deepest levels in BrtWsFmtInfo.
+    ASSERT_EQ(Save("o.xlsb", FileTypeXlsb), 1);
+    WriteHost("records.py", "import sys, zipfile, struct\n"
+                            "s = zipfile.ZipFile(sys.argv[1]).read('xl/worksheets/sheet1.bin')\n"
+                            "def varint(at, most):\n"
+                            "    v = 0\n"
+                            "    for k in range(most):\n"
+                            "        b = s[at]; at += 1\n"
+                            "        v |= (b & 0x7F) << (7 * k)\n"
+                            "        if not b & 0x80: break\n"
+                            "    return v, at\n"
+                            "at = 0\n"
+                            "while at < len(s):\n"
+                            "    t, at = varint(at, 2)\n"
+                            "    n, at = varint(at, 4)\n"
+                            "    d = s[at:at + n]; at += n\n"
+                            "    if t == 0:\n"
+                            "        print('row', struct.unpack_from('<I', d)[0], d[11] & 7, (d[11] >> 3) & 1)\n"
+                            "    elif t == 60:\n"
+                            "        print('col', struct.unpack_from('<I', d)[0], d[17] & 7, (d[17] >> 4) & 1)\n"
+                            "    elif t == 485:\n"
+                            "        print('levels', d[10], d[11])\n");
+    std::string out;
+    ASSERT_EQ(Run("python3 '" + Host("records.py") + "' '" + Host("o.xlsb") + "'", &out), 0) << out;
+    for (const char* line : {"levels 2 3\n", "row 0 0 0\n", "row 1 1 0\n", "row 2 2 0\n", "row 3 1 1\n",
+                             "col 1 1 0\n", "col 2 3 1\n"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << out;
 }
 
 } // namespace
