@@ -10,7 +10,8 @@
 // forms users write (the row numbers, arithmetic on them and on a range,
 // IF over a range), recalculated whole and after an edit of one of the
 // cells it reads, and the open of a row-number formula over every row of a
-// sheet: each should grow with n, not with its square.
+// sheet; and formulas that read the calling cell's own row or column
+// number: each should grow with n, not with its square.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -178,6 +179,9 @@ ArrayForm FormOf(int form, int n) {
             return {"column", "COLUMN(" + row + ")", row, 0};
         }
         case 4: return {"if", "IF(" + a + "&gt;5," + a + ",0)", b, 1};
+        // The calling cell's own row or column number.
+        case 6: return {"minusownrow", "ROW(" + a + ")-ROW()+1", b, 1};
+        case 7: return {"timesowncolumn", a + "*COLUMN()", b, 1};
         default: return {"timestwo", a + "*2", b, 1};
     }
 }
@@ -254,6 +258,8 @@ void OneArrayArgs(benchmark::internal::Benchmark* b) {
     for (int form : {0, 1, 2, 4, 5})
         for (int n : {5000, 20000, 100000}) b->Args({form, n});
     for (int n : {5000, 16384}) b->Args({3, n});
+    for (int form : {6, 7})
+        for (int n : {5000, 20000}) b->Args({form, n});
 }
 BENCHMARK(BM_RecalcOneArray)->Apply(OneArrayArgs)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 

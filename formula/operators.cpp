@@ -7,6 +7,7 @@
 #include "foundation/memory.h"
 #include "foundation/numcompare.h"
 #include "formula/dispatch.h"
+#include "formula/positions.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
 #include "platform/wcrt.h"
@@ -172,12 +173,17 @@ static i32 IsComparable(u32 tag) {
 
 // ---- broadcasting -------------------------------------------------------------
 
+u64 RaggedBroadcasts = 0;
+
 // Combines two arrays element by element into a new array that replaces l.
 static void Broadcast(BinOp op, CellValue* l, CellValue* r, const EvalContext* ctx) {
     ValueMatrix* a = l->array;
     ValueMatrix* b = r->array;
     u32 rows = a->rows > b->rows ? a->rows : b->rows;
     u32 cols = a->columns > b->columns ? a->columns : b->columns;
+    if ((a->rows != b->rows && a->rows != 1 && b->rows != 1) ||
+        (a->columns != b->columns && a->columns != 1 && b->columns != 1))
+        ++RaggedBroadcasts;
     if (i64(rows) * cols > MaxArrayElements) {
         SetErrNum(l);
         return;

@@ -21,6 +21,7 @@
 #include "formula/columnblocks.h"
 #include "formula/evaluator.h"
 #include "formula/functionids.h"
+#include "formula/positions.h"
 #include "model/tokenscan.h"
 #include "model/coercion.h"
 #include "model/eventsink.h"
@@ -322,6 +323,71 @@ static i32 TokenReadsArea(const ByteBuf* b, i32 off, i32 book, i32 sheet, const 
            a.lastColumn >= area->firstColumn;
 }
 
+// How the cells of a multi-cell array formula get their values: each by
+// its own evaluation; from one evaluation whose result is the same for
+// every cell; or from one evaluation in which ROW() and COLUMN() give the
+// numbers of all the area's cells (positions.h).
+enum : i32 { ArrayEachCell = 0, ArraySameInEveryCell = 1, ArrayByPositions = 2 };
+
+AreaPositionsMark AreaPositions{};
+
+// Whether the value of every ROW() and COLUMN() without an argument in t
+// reaches the formula's result only through operators that work element
+// by element (arithmetic, comparison, joining, signs and percent): then the
+// element of each position of one evaluation with the area's numbers is
+// the element that position's cell picks from its own.  A function called
+// on such a value (it may sum it, look it up or pick from it) or a
+// reference operator refuses.
+static i32 PositionsReachResultByElements(const TokenArray* t) {
+    const ByteBuf* b = &t->bytes;
+    // One flag a value on the evaluation stack: whether it carries a
+    // cell's own number.
+    std::vector<u8> stack;
+    auto pop = [&stack](i32 n, u8* any) {
+        if (i32(stack.size()) < n) return 0;
+        for (i32 i = 0; i < n; ++i) {
+            *any |= stack.back();
+            stack.pop_back();
+        }
+        return 1;
+    };
+    for (i32 off = 0; off < t->tokenBytes; off = TokenEnd(b, off) + 1) {
+        const u8 base = TokenBaseId(b->data[off]);
+        u8 any = 0;
+        if (base >= tAdd && base <= tNE) {
+            if (!pop(2, &any)) return 0;
+            stack.push_back(any);
+        } else if (base >= tUplus && base <= tParen) {
+            if (!pop(1, &any)) return 0;
+            stack.push_back(any);
+        } else if (base == tIsect || base == tUnion || base == tRange) {
+            if (!pop(2, &any) || any) return 0;
+            stack.push_back(0);
+        } else if (base == tAttr) {
+            if (b->data[off + 1] == AttrSum) {
+                if (!pop(1, &any) || any) return 0;
+                stack.push_back(0);
+            }
+        } else if (base == tFunc || base == tFuncVar) {
+            const u32 id = base == tFunc ? TokGetU16(b, off + 1) : TokGetU16(b, off + 2);
+            i32 argc = 0;
+            if (base == tFuncVar) {
+                argc = b->data[off + 1];
+            } else {
+                const i32 d = FindFunctionDescriptor(id);
+                argc = d >= 0 ? i32(strlen(FunctionDescriptors[d].classes)) : 0;
+            }
+            if (!pop(argc, &any) || any) return 0;
+            stack.push_back(argc == 0 && (id == kFunctionRow || id == kFunctionColumn) ? 1 : 0);
+        } else if (base == tExtended || (base >= tMemArea && base <= tMemFunc) || base == tExp || base == tTbl) {
+            return 0;
+        } else {
+            stack.push_back(0);
+        }
+    }
+    return stack.size() == 1;
+}
+
 // Whether the result of the array formula f of (book, sheet), whose cell
 // holds tokens t, is the same whichever cell of the area runs it: no
 // reference relative to the running cell, no name (a name may hold one),
@@ -332,9 +398,12 @@ static i32 TokenReadsArea(const ByteBuf* b, i32 off, i32 book, i32 sheet, const 
 // the area itself (its cells then see each other part-way through the
 // calculation).  A reference that is the argument of ROW or COLUMN reads no
 // value: the row numbers of the formula's own area are the same for all.
+// The one look at the running cell allowed is ROW() or COLUMN() whose value
+// only meets operators on its way to the result: ArrayByPositions.
 static i32 SameResultInEveryCell(const TokenArray* t, i32 book, i32 sheet, const ArrayFormula* f) {
-    if (t == nullptr || !ArrayResultSharing || TokensCallVolatileOrSubtotal(t)) return 0;
+    if (t == nullptr || !ArrayResultSharing || TokensCallVolatileOrSubtotal(t)) return ArrayEachCell;
     const ByteBuf* b = &t->bytes;
+    i32 positions = 0;
     for (i32 off = 0; off < t->tokenBytes; off = TokenEnd(b, off) + 1) {
         const u8 base = TokenBaseId(b->data[off]);
         if (base == tExp || base == tTbl || base == tName || base == tNameX || base == tRefN || base == tAreaN)
@@ -352,13 +421,14 @@ static i32 SameResultInEveryCell(const TokenArray* t, i32 book, i32 sheet, const
             const u32 id = TokGetU16(b, off + 2);
             if (id == kFunctionCallByName) return 0;
             if (id == kFunctionRow || id == kFunctionColumn) {
-                if (!RowOrColumnOfArgument(b, off)) return 0;
+                if (!RowOrColumnOfArgument(b, off)) positions = 1;
             } else if (!CallSameInEveryCell(id, b->data[off + 1])) {
                 return 0;
             }
         }
     }
-    return 1;
+    if (!positions) return ArraySameInEveryCell;
+    return PositionsReachResultByElements(t) ? ArrayByPositions : ArrayEachCell;
 }
 
 // The cell's value from its array formula's kept result; 0 when there is
@@ -435,11 +505,14 @@ static i32 SameResultForArea(const TokenArray* t, i32 book, i32 sheet, const Arr
 }
 
 // Whether the cell's array formula is evaluated once for its whole area in
-// this calculation (its other cells take their element of that result).
+// this calculation (its other cells take their element of that result),
+// and how: ArraySameInEveryCell or ArrayByPositions; else ArrayEachCell.
 static i32 SharedArrayCell(i32 book, i32 sheet, const Cell* cell, const ArrayFormula* array) {
-    return array != nullptr && RangeIndexesUsable &&
-           (array->area.firstRow != array->area.lastRow || array->area.firstColumn != array->area.lastColumn) &&
-           WorksheetGrid(book, sheet) != nullptr && SameResultForArea(CellTokens(cell), book, sheet, array);
+    if (array == nullptr || !RangeIndexesUsable ||
+        (array->area.firstRow == array->area.lastRow && array->area.firstColumn == array->area.lastColumn) ||
+        WorksheetGrid(book, sheet) == nullptr)
+        return ArrayEachCell;
+    return SameResultForArea(CellTokens(cell), book, sheet, array);
 }
 
 // The array formula of the cell when it is evaluated once for its area,
@@ -462,6 +535,25 @@ static i32 ArrayResultKeptFor(i32 book, i32 sheet, Cell* cell, const ArrayFormul
     return r.book == book && r.sheet == sheet && TokenArraysEqual(CellTokens(cell), &r.tokens);
 }
 
+// One evaluation of the array formula f for its whole area, ROW() and
+// COLUMN() giving the numbers of every cell of the area.  When arrays of
+// other sizes met on the way (positions.h), the cell evaluates the formula
+// as its own instead and the other cells of the area do the same: whole
+// is then 0.
+static i32 EvaluateForPositions(Cell* cell, const ArrayFormula* f, const EvalContext* ctx, SheetGrid* g, i32* whole) {
+    const EvalContext area = *ctx;
+    const AreaPositionsMark saved = AreaPositions;
+    AreaPositions = AreaPositionsMark{&area, f->area};
+    const u64 ragged = RaggedBroadcasts;
+    const i32 done = EvaluateCellTokens(CellTokens(cell), &cell->value, &area, g);
+    AreaPositions = saved;
+    if (!done || RaggedBroadcasts == ragged) return done;
+    ClearValue(&cell->value);
+    LastSameResult.same = ArrayEachCell;
+    *whole = 0;
+    return EvaluateCellTokens(CellTokens(cell), &cell->value, ctx, g);
+}
+
 void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
     if (CalculatedSheets != nullptr) NoteCalculatedSheet(book, sheet);
     // Counted before and after: an index read while the cell runs (a
@@ -474,10 +566,12 @@ void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
                                     : nullptr;
     EvalContext ctx{book, sheet, cell->row, cell->column, array != nullptr ? 1 : 0};
     // Within the walk an array formula over several cells is evaluated once.
-    const i32 shared = SharedArrayCell(book, sheet, cell, array);
+    i32 shared = SharedArrayCell(book, sheet, cell, array);
     if (!shared || !TakeArrayElement(book, sheet, cell, array, &ctx)) {
         if (array != nullptr) ++ArrayFormulaEvaluations;
-        if (!EvaluateCellTokens(CellTokens(cell), &cell->value, &ctx, g)) {
+        const i32 done = shared == ArrayByPositions ? EvaluateForPositions(cell, array, &ctx, g, &shared)
+                                                    : EvaluateCellTokens(CellTokens(cell), &cell->value, &ctx, g);
+        if (!done) {
             *aborted = 1;
             return;
         }

@@ -5,6 +5,7 @@
 
 #include "foundation/buffers.h"
 #include "foundation/numcompare.h"
+#include "formula/positions.h"
 #include "functions/args.h"
 #include "functions/arrays.h"
 #include "functions/bodies.h"
@@ -108,7 +109,11 @@ void FnCHOOSE(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 }
 
 void FnCOLUMN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    if (ArgumentOmitted(args, argc, 0)) return SetNumber(result, ctx->column + 1);
+    if (ArgumentOmitted(args, argc, 0)) {
+        const Area* cells = PositionsOf(ctx);
+        if (cells != nullptr && cells->firstColumn != cells->lastColumn) return ColumnNumbersOfArea(cells, result);
+        return SetNumber(result, ctx->column + 1);
+    }
     CellValue* a = &args[0];
     switch (a->tag) {
         case ValError: return CopyValue(result, a);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "foundation/arealist.h"
+#include "formula/positions.h"
 #include "functions/bodies.h"
 #include "functions/frame.h"
 #include "model/coercion.h"
@@ -144,7 +145,11 @@ void Span(i64 start, i64 size, i64* first, i64* last) {
 } // namespace
 
 void FnROW(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    if (ArgumentOmitted(args, argc, 0)) return SetNumber(result, double(ctx->row) + 1);
+    if (ArgumentOmitted(args, argc, 0)) {
+        const Area* cells = PositionsOf(ctx);
+        if (cells != nullptr && cells->firstRow != cells->lastRow) return RowNumbersOfArea(cells, result);
+        return SetNumber(result, double(ctx->row) + 1);
+    }
     CellValue* a = &args[0];
     switch (a->tag) {
         case ValError: return CopyValue(result, a);

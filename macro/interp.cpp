@@ -44,8 +44,6 @@ i32 AlertsSuppressed = 0;
 i32 CancelKeyMode = 1;
 i32 EventsDisabled = 0;
 
-i32 ScreenUpdatingOff = 0;
-
 // ---- Dispatch tables -----------------------------------------------------------
 // The statement routines and the operators add their rows here.
 
@@ -261,7 +259,7 @@ void EndStatement(MacroRun* run) {
     i32 keep = 0;
     if (run->blockStack.count >= 2) keep = i32(run->blockStack.data[run->blockStack.count - 2]);
     if (keep < context->temporaries.count) MacroVariableArrayTruncate(&context->temporaries, keep);
-    if (!context->cellCall && !ScreenUpdatingOff && MainWindow != nullptr) UpdateWindow(MainWindow);
+    if (!context->cellCall) PaintMacroChangesByFrame();
 }
 
 void RunOperator(MacroRun* run, u32 number) {

@@ -18,6 +18,7 @@
 #include "macro/language/tokencode.h"
 #include "macro/blockstack.h"
 #include "macro/runtime/macrorun.h"
+#include "macro/runtime/screenpaint.h"
 
 // Internal errors of the interpreter: texts that end the run.
 extern const char16_t MacroErrTokenType[];          // "Token type unrecognised"
@@ -55,8 +56,7 @@ MacroToken StackObjectClass(MacroContext* context);
 MacroStatementRoutine FindMacroStatementRoutine(u32 opcode);
 MacroOperatorRoutine FindMacroOperatorRoutine(u32 number);
 
-// Application.ScreenUpdating = False: no repaint after each statement.
-extern i32 ScreenUpdatingOff;
+// ScreenUpdatingOff and the paints of a run's changes: macro/runtime/screenpaint.h.
 
 // ---- Run-wide state ------------------------------------------------------------
 

@@ -248,6 +248,10 @@ i32 RunMacroProcedure(MacroContextArray* frames, const MacroRunStart& start, con
         }
     }
     i32 result = 0;
+    // Runs nest (an event raised by a statement runs its own procedure):
+    // what they changed is painted when the outermost one ends.
+    static i32 runDepth = 0;
+    ++runDepth;
     if (module != nullptr && procedure != nullptr) {
         MacroContext* context = NewMacroContext();
         if (context != nullptr && !MacroContextArrayAppend(frames, context)) FreeMacroContext(&context);
@@ -272,6 +276,7 @@ i32 RunMacroProcedure(MacroContextArray* frames, const MacroRunStart& start, con
             RemoveLastFrame(frames);
         }
     }
+    if (--runDepth == 0 && result) PaintMacroChangesNow();
     if (errorText != nullptr) {
         const char16_t* name = module != nullptr ? module->name : moduleName;
         ShowMacroErrorBox(owner, name != nullptr ? name : u"", currentLine + 1, 0, errorText);

@@ -33,6 +33,8 @@ static HDC ContextOnScreen(HWND hwnd, const RectList& visible, POINT origin) {
     return dc;
 }
 
+constexpr size_t kInvalidPiecesKept = 16;
+
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL) {
     if (hwnd == nullptr) {
         GdiSurface* screen = PlatformScreen();
@@ -45,6 +47,13 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL) {
     RECT r = client;
     if (rect != nullptr && !RectIntersect(*rect, client, &r)) return TRUE;
     RectListAdd(&hwnd->invalid, r);
+    // Many small pieces (an object moved step by step before the next
+    // paint) become the one rectangle around them, so that adding a piece,
+    // which is cut against every piece there, stays cheap.
+    if (hwnd->invalid.size() > kInvalidPiecesKept) {
+        const RECT bounds = RectListBounds(hwnd->invalid);
+        hwnd->invalid.assign(1, bounds);
+    }
     PlatformWakeLoop();
     return TRUE;
 }

@@ -10,6 +10,7 @@
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
 #include "formula/formulatext.h"
+#include "macro/runtime/screenpaint.h"
 #include "macro/runtime/args.h"
 #include "macro/library/builtins.h"
 #include "macro/runtime/convert.h"
@@ -251,6 +252,7 @@ INT_PTR InputBoxDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 i32 RunInputBox(HWND owner, InputRequest* request) {
+    PaintMacroChangesNow();
     if (FindDialogTemplate(kInputBoxDialog) == nullptr) PlatformRegisterDialogTemplate(&inputbox_dialog::kTemplate);
     WaitCursorPause pause;
     return DialogBoxParamW(nullptr, MAKEINTRESOURCEW(kInputBoxDialog), owner, InputBoxDlgProc,

@@ -7,6 +7,7 @@
 #include "macro/runtime/args.h"
 #include "macro/library/builtins.h"
 #include "macro/runtime/convert.h"
+#include "macro/runtime/screenpaint.h"
 #include "model/appoptions.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
@@ -37,6 +38,7 @@ void VbMsgBox(MacroContext* context) {
     if (MacroValueToString(context, slots[0], &prompt) && IntArgument(context, slots[1], 0, &buttons) &&
         MacroValueToString(context, slots[2], &title)) {
         const char16_t* caption = title != nullptr ? title : GetApplicationCaption();
+        PaintMacroChangesNow();
         const int pressed = MessageBoxW(context->ownerWindow, prompt != nullptr ? prompt : u"", caption, UINT(buttons));
         PushLong(context, MacroTypeLong, MacroTypeLong, pressed);
     }
@@ -53,7 +55,9 @@ void VbBeep(MacroContext* context) {
 void VbDoEvents(MacroContext* context) {
     MacroToken slots[1];
     if (!FetchMacroArgs(context, 0, 0, nullptr, slots)) return;
-    // Only the rest of the time slice goes; no window message is handled.
+    // What the macro changed is painted; then only the rest of the time
+    // slice goes: no other window message is handled.
+    PaintMacroChangesNow();
     Sleep(0);
     PushInteger(context, 0);
 }

@@ -635,6 +635,7 @@ void ApplicationWait(MacroContext* c) {
     MacroToken a[2];
     double when = 0;
     if (!FetchMacroArgs(c, 2, 2, names, a) || c->pendingError != 0 || !MacroValueToDouble(c, a[1], &when)) return;
+    PaintMacroChangesNow();
     const double now = LocalNowSerial();
     double days = 0;
     if (std::fabs(when) >= 1.0) {

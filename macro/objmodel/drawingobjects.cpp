@@ -85,6 +85,30 @@ double DrawingObjectGeometry(const RangeTarget& t, const DrawingObject* obj, i32
     return PixelsToPoints(pixels, vertical ? ScreenDpiY : ScreenDpiX);
 }
 
+// A move or a resize repaints the object's old and new places only: what
+// the macro changed is painted when its run lets the screen show it.  A
+// comment's box is joined to its cell by an arrow that lies outside both,
+// and so repaints the grid.
+namespace {
+
+void RepaintObjectPlace(const RangeTarget& t, const DrawingObject* obj) {
+    if (obj->objectType == ObjComment || !IsActiveTarget(t)) return;
+    Host.InvalidateDrawingObject(IndexOfObject(SheetGridOf(t.sheet), obj));
+}
+
+void EndObjectMove(const RangeTarget& t, DrawingObject* obj) {
+    Host.LayoutObjectRect(t.bookIndex, t.sheetIndex, obj);
+    RepaintObjectPlace(t, obj);
+    if (obj->objectType == ObjComment)
+        MarkWorkbookChanged(t.book);
+    else
+        t.book->dirty = 1;
+    FollowDrawingObjectMove(t, obj);
+    if (IsActiveTarget(t)) Host.RefreshDrawingObjects();
+}
+
+} // namespace
+
 // Left and Top walk the first corner from {0, 0} and keep the pixel size;
 // Width and Height walk the second corner from the first.  The other
 // direction is untouched, so reads and writes round trip exactly.
@@ -94,6 +118,7 @@ void SetDrawingObjectGeometry(const RangeTarget& t, DrawingObject* obj, i32 whic
     const i32 pixels = PointsToPixels(value, vertical ? ScreenDpiY : ScreenDpiX);
     GridPos& first = vertical ? obj->anchor[0].row : obj->anchor[0].column;
     GridPos& second = vertical ? obj->anchor[1].row : obj->anchor[1].column;
+    RepaintObjectPlace(t, obj);
     if (which < 2) {
         const i32 span = SpanPixels(t, obj, vertical);
         first = GridPos{0, 0};
@@ -104,10 +129,7 @@ void SetDrawingObjectGeometry(const RangeTarget& t, DrawingObject* obj, i32 whic
         second = first;
         walk(t.bookIndex, t.sheetIndex, &second, pixels > 0 ? pixels : 0);
     }
-    Host.LayoutObjectRect(t.bookIndex, t.sheetIndex, obj);
-    MarkWorkbookChanged(t.book);
-    FollowDrawingObjectMove(t, obj);
-    if (IsActiveTarget(t)) Host.RefreshDrawingObjects();
+    EndObjectMove(t, obj);
 }
 
 void MoveDrawingObjectBy(const RangeTarget& t, DrawingObject* obj, i32 vertical, double points) {
@@ -116,12 +138,10 @@ void MoveDrawingObjectBy(const RangeTarget& t, DrawingObject* obj, i32 vertical,
     // Never before column A or row 1: the object stops there whole.
     const i32 at = CornerPixels(t, CornerPos(obj, 0, vertical), vertical);
     if (pixels < -at) pixels = -at;
+    RepaintObjectPlace(t, obj);
     for (i32 corner = 0; corner < 2; ++corner)
         walk(t.bookIndex, t.sheetIndex, vertical ? &obj->anchor[corner].row : &obj->anchor[corner].column, pixels);
-    Host.LayoutObjectRect(t.bookIndex, t.sheetIndex, obj);
-    MarkWorkbookChanged(t.book);
-    FollowDrawingObjectMove(t, obj);
-    if (IsActiveTarget(t)) Host.RefreshDrawingObjects();
+    EndObjectMove(t, obj);
 }
 
 // The connectors glued to a shape that moved follow it: their glued ends

@@ -204,6 +204,46 @@ TEST_F(ArrayFormulas, SharedWorkGivesTheCellByCellResult) {
     CheckBothWays(kCases, std::size(kCases));
 }
 
+// The calling cell's own row and column, read by ROW() and COLUMN() without
+// an argument, by CELL, OFFSET and INDIRECT from the cell, beside volatile
+// calls, arrays of other sizes than the area and functions given the
+// cell's number: each cell shows what its own evaluation gives, whether
+// the area is evaluated once with every cell's numbers or cell by cell.
+TEST_F(ArrayFormulas, TheCallingCellsOwnNumbersGiveTheCellByCellResult) {
+    for (i32 r = 0; r < 5; ++r) Put(r, 10, 7 + r);
+    Put(0, 11, 2);
+    Put(0, 12, 3);
+    Put(1, 11, 0);
+    PutText(0, 15, u"a");
+    // clang-format off
+    const AreaCase kCases[] = {
+        {u"=ROW(K1:K3)-ROW()+1", "1,1;1,1;1,1"},
+        {u"=K1:K3*COLUMN()", "98,105;112,120;126,135"},
+        {u"=ROW()*10+COLUMN()", "24,25;34,35;44,45"},
+        {u"=ROW()&\"-\"&COLUMN()", "\"1-14\",\"1-15\";\"2-14\",\"2-15\";\"3-14\",\"3-15\""},
+        {u"=-ROW()%", "-0.01,-0.01;-0.02,-0.02;-0.03,-0.03"},
+        {u"=(ROW()>1)+(COLUMN()=15)", "0,1;1,2;1,2"},
+        {u"=ROW()+L1:M1", "3,4;4,5;5,6"},
+        {u"=ROW(K1:K3)/(ROW()-2)", "-1,-1;#DIV/0!,#DIV/0!;3,3"},
+        {u"=ROW()+P1", "#VALUE!,#VALUE!;#VALUE!,#VALUE!;#VALUE!,#VALUE!"},
+        {u"=ROW()+{1;2}", "2,2;4,4;#N/A,#N/A"},
+        {u"=ROW()+{1,2,3}", "2,3;3,4;4,5"},
+        {u"=(1/0)+(ROW()+{1;2})", "#DIV/0!,#DIV/0!;#DIV/0!,#DIV/0!;#N/A,#N/A"},
+        {u"=ROW(K1:K2)+COLUMN()", "15,16;16,17;#N/A,#N/A"},
+        {u"=SUM(ROW())+0*L1:M1", "1,1;2,2;3,3"},
+        {u"=ABS(ROW()-2)", "1,1;0,0;1,1"},
+        {u"=INDEX(K1:K5,ROW())*COLUMN()", "98,105;112,120;126,135"},
+        {u"=CELL(\"row\")+COLUMN()", "15,16;15,16;15,16"},
+        {u"=OFFSET(K1,ROW()-1,0)", "7,7;8,8;9,9"},
+        {u"=INDIRECT(\"K\"&ROW())", "7,7;8,8;9,9"},
+        {u"=INDIRECT(\"RC[-3]\",FALSE)", "7,2;8,0;9,0"},
+        {u"=ROW()+RAND()*0", "1,1;2,2;3,3"},
+        {u"=COLUMN()+NOW()*0", "14,15;14,15;14,15"},
+    };
+    // clang-format on
+    CheckBothWays(kCases, std::size(kCases));
+}
+
 // A formula that reads its own area sees its cells part-way through the
 // calculation: every cell evaluates it, as cell by cell, and the cycle is
 // noticed.
@@ -240,6 +280,9 @@ TEST_F(ArrayFormulas, ALargeAreaEvaluatesItsFormulaOnce) {
         {u"=IF(A1:A3000>5,A1:A3000,0)", {0, n - 1, 1, 1}, 7, "7", "100"},
         {u"=A1:A3000*2", {0, n - 1, 1, 1}, 7, "14", "200"},
         {u"=COLUMN(C5:DZ5)", {4, 4, 2, 129}, 4, "3", "3"},
+        {u"=ROW(A1:A3000)-ROW()+1", {0, n - 1, 1, 1}, 7, "1", "1"},
+        {u"=A1:A3000*COLUMN()", {0, n - 1, 1, 1}, 7, "14", "200"},
+        {u"=(A1:A3000+ROW())&\"/\"&COLUMN()", {0, n - 1, 2, 3}, 7, "\"15/3\"", "\"108/3\""},
     };
     for (const Case& c : kCases) {
         PutArray(c.area, c.formula);

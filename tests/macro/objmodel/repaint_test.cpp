@@ -1,6 +1,6 @@
 // What a macro's change of a shape or a chart leaves on the screen: the
-// grid of the sheet shown is painted again; a chart's new titles are in
-// the interface language.
+// grid of the sheet shown, or the places of a moved object, are painted
+// again; a chart's new titles are in the interface language.
 #include "foundation/locale.h"
 #include "model/chart.h"
 #include "model/drawingobject.h"
@@ -23,6 +23,7 @@ class Repaint : public objtest::ObjectModelFixture {
         ObjectModelFixture::SetUp();
         AppHost h = Host;
         h.InvalidateGridRect = [] { ++GridRepaints; };
+        h.InvalidateDrawingObject = [](i32) { ++GridRepaints; };
         InstallAppHost(h);
         Put(0, 0, 0, u"1");
         Put(0, 1, 0, u"4");
@@ -33,7 +34,7 @@ class Repaint : public objtest::ObjectModelFixture {
     }
 };
 
-TEST_F(Repaint, EveryChangeOfAnObjectPaintsTheGridAgain) {
+TEST_F(Repaint, EveryChangeOfAnObjectIsPaintedAgain) {
     const char16_t* bodies[] = {
         u"ActiveSheet.Shapes(1).Top = 300",
         u"ActiveSheet.Shapes(1).Left = 120",
