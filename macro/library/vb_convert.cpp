@@ -177,8 +177,7 @@ const char16_t* KindTypeName(MacroContext* context, MacroVariable* v) {
     MacroKindGroup group = MacroKindGroupOf(kind);
     // The kinds that can be mixed are read to see whether they are.
     CellValue value{};
-    if (group == KindGroupTri || group == KindGroupMixed || group == KindGroupMixedD || kind == KindRangeValue ||
-        kind == KindRangeValue2 || kind == KindDocumentPropertyValue)
+    if (group == KindGroupTri || group == KindGroupMixed || group == KindGroupMixedD || kind == KindDocumentPropertyValue)
         ReadPropertyRef(context, v, &value);
     if (context->pendingError) {
         ClearValue(&value);
@@ -196,18 +195,9 @@ const char16_t* KindTypeName(MacroContext* context, MacroVariable* v) {
         case KindGroupBorrowed:
         case KindGroupNewText: name = u"String"; break;
         case KindGroupSpecial:
-            if (kind == KindDocumentPropertyValue) {
+            // A range's Value and Value2 are named by RangeValueType.
+            if (kind == KindDocumentPropertyValue)
                 name = value.tag == ValString ? u"String" : value.tag == ValNumber ? u"Long" : u"Nothing";
-            } else if (kind == KindRangeValue || kind == KindRangeValue2) {
-                switch (value.tag) {
-                    case ValEmpty: name = u"Empty"; break;
-                    case ValNumber: name = u"Double"; break;
-                    case ValString: name = u"String"; break;
-                    case ValBoolean: name = u"Boolean"; break;
-                    case ValError: name = u"Error"; break;
-                    default: break;
-                }
-            }
             break;
         default: break;
     }

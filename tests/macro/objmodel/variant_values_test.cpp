@@ -66,6 +66,8 @@ TEST_F(VariantValues, AnyValuePassesToAnUntypedOrVariantParameter) {
         {u"s = Ident(\"abc\") & Kind(\"abc\")", "abcString", 0},
         {u"s = CStr(Ident(CVErr(2042)))", "Error 2042", 0},
         {u"s = SheetName(ActiveSheet)", "Sheet1", 0},
+        // Objects go as themselves, a range too.
+        {u"s = Kind(Worksheets) & Kind(Range(\"C3\")) & SheetName(Worksheets(2))", "SheetsRangeSheet2", 0},
         {u"Dim a(2) As Long: a(1) = 5: s = PickSecond(a)", "5", 0},
         // A property passes its value, read now.
         {u"s = Ident(ActiveSheet.Range(\"C3\").Value) * 2", "14", 0},
