@@ -81,14 +81,24 @@ void FnVDB(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
     // more than the book value above salvage; unless the switch is refused
     // it takes the straight-line amount of that book value over the life
     // still to run when that is more, so the schedule reaches the salvage
-    // value at the end of the life and never goes below it.
+    // value at the end of the life and never goes below it.  A life that is
+    // no whole number ends in a short period: its declining-balance amount
+    // is the share of a whole period that its length is, its straight-line
+    // amount the whole book value above salvage, and a part of it counts by
+    // the share of the short period it covers.
     i32 walked = 1;
     double accumulated = 0;
+    auto shortLength = [&](i32 period) {
+        double remaining = life - (period - 1);
+        return remaining > 0 && remaining < 1 ? remaining : 1.0;
+    };
     // The earlier periods and the one asked for are formed as the
     // one-period declining balance forms them.
     auto periodAmount = [&](i32 period, i32 asked) {
         double book = cost - accumulated;
         double candidate = asked ? (book / life) * factor : (1.0 / life) * book * factor;
+        double length = shortLength(period);
+        if (length != 1) candidate *= length;
         double cap = book - salvage;
         double a = candidate < cap ? candidate : cap;
         if (!noSwitch) {
@@ -103,20 +113,29 @@ void FnVDB(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
         for (; walked < period; ++walked) accumulated = accumulated + periodAmount(walked, 0);
         return periodAmount(period, 1);
     };
+    // The part from..to of period k (which runs from k - 1): the share of
+    // the period's amount that the part covers.
+    auto part = [&](double k, double from, double to) {
+        double length = shortLength(TruncToI32Symmetric(k));
+        if (length == 1) return (to - from) * amount(k);
+        double periodEnd = (k - 1) + length;
+        double covered = (to < periodEnd ? to : periodEnd) - from;
+        return covered > 0 ? (covered / length) * amount(k) : 0.0;
+    };
     double s = std::trunc(start), e = std::trunc(end);
     if (s == e) {
-        SetNumber(result, (end - start) * amount(s + 1));
+        SetNumber(result, part(s + 1, start, end));
         return;
     }
     double first = 0, from = s + 1;
     if (start != s) {
-        first = ((s + 1) - start) * amount(s + 1);
+        first = part(s + 1, start, s + 1);
         from = s + 2;
     }
     // The walk only goes forward: the whole periods are taken before the
     // fractional last one, each from the book value its predecessors leave.
     double whole = 0;
-    for (double k = from; k <= e; ++k) whole += amount(k);
-    double last = end != e ? (end - e) * amount(e + 1) : 0;
+    for (double k = from; k <= e; ++k) whole += part(k, k - 1, k);
+    double last = end != e ? part(e + 1, e, end) : 0;
     SetNumber(result, (whole + last) + first);
 }

@@ -44,6 +44,22 @@ i32 AlertsSuppressed = 0;
 i32 CancelKeyMode = 1;
 i32 EventsDisabled = 0;
 
+namespace {
+i32 OpenRunScopes = 0;
+} // namespace
+
+void BeginMacroRunScope() {
+    if (OpenRunScopes++ > 0) return;
+    AlertsSuppressed = 0;
+    CancelKeyMode = 1;
+}
+
+void EndMacroRunScope() {
+    if (OpenRunScopes > 0 && --OpenRunScopes > 0) return;
+    AlertsSuppressed = 0;
+    CancelKeyMode = 1;
+}
+
 // ---- Dispatch tables -----------------------------------------------------------
 // The statement routines and the operators add their rows here.
 
@@ -744,11 +760,14 @@ i32 AssignToDeclaredType(MacroVariable* target, const MacroVariable* source) {
     const MacroToken d = target->declaredType;
     const MacroToken s = source->currentType;
     i32 ok = 0;
-    if (s == MacroTypeDate || s == MacroTypeDouble)
-        ok = d == MacroTypeDate || d == MacroTypeDouble || d == MacroTypeVariant;
-    else if (s == MacroTypeInteger || s == MacroTypeLong || s == MacroTypeLongLong || s == MacroTypeString ||
-             s == MacroClassRange)
-        ok = d == s || d == MacroTypeVariant;
+    if (IsMacroValueKind(s))
+        ok = 0; // a property is read into a value first (BindArgument)
+    else if (d == MacroTypeVariant || d == s)
+        ok = 1; // a Variant takes any value; any other type its own kind
+    else if (s == MacroTypeDate || s == MacroTypeDouble)
+        ok = d == MacroTypeDate || d == MacroTypeDouble;
+    else if (d == MacroTypeObject)
+        ok = IsMacroClassId(s) || IsMacroObjectKind(s);
     if (!ok) return 0;
     if (target == source) return 1;
     ClearMacroVariable(target);
@@ -761,7 +780,7 @@ i32 BindArgument(MacroContext* caller, MacroModule* callerModule, MacroToken han
     const MacroToken d = parameter->declaredType;
     switch (MacroTokenClassOf(handle)) {
         case TokString: {
-            if (d != MacroTypeString) return 0;
+            if (d != MacroTypeString && d != MacroTypeVariant) return 0;
             char16_t* text = nullptr;
             const char16_t* literal = MacroPoolString(callerModule, handle);
             if (literal != nullptr && literal[0] != 0 && !SetWideString(&text, literal)) return 0;
@@ -806,7 +825,16 @@ i32 BindArgument(MacroContext* caller, MacroModule* callerModule, MacroToken han
         }
         case TokTempVar:
         case TokLocalVar:
-        case TokModuleVar: return AssignToDeclaredType(parameter, ResolveMacroHandle(caller, handle));
+        case TokModuleVar: {
+            const MacroVariable* source = ResolveMacroHandle(caller, handle);
+            if (d == MacroTypeVariant && source != nullptr && IsMacroValueKind(source->currentType)) {
+                // A property reaches a Variant as the value it has now; a
+                // getter that fails leaves its error with the caller.
+                StoreMacroValue(caller, parameter, handle);
+                return 1;
+            }
+            return AssignToDeclaredType(parameter, source);
+        }
         default: return 0;
     }
 }

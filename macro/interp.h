@@ -65,6 +65,15 @@ extern i32 AlertsSuppressed; // nonzero while alerts are suppressed
 extern i32 CancelKeyMode;    // Escape while code runs: 0 ignored, 1 ask, 2 error 18
 extern i32 EventsDisabled;   // nonzero while no event procedure runs
 
+// Every start of macro code (a macro by name, an event procedure, a macro
+// function of a cell) opens a run scope and closes it when it is done.  The
+// outermost start sets DisplayAlerts and the Escape mode to their defaults;
+// the starts nested in it (the events and recalculations the running code
+// causes) keep what the code set, and DisplayAlerts comes back on only when
+// the outermost run has ended.
+void BeginMacroRunScope();
+void EndMacroRunScope();
+
 // The deepest nesting of calls; a deeper call ends the run with the
 // internal error MacroErrStackSpace.
 constexpr i32 MacroMaxCallDepth = 1000;

@@ -151,9 +151,8 @@ void SetInitialReturnValue(MacroVariable* v, const CellValue* initial) {
 } // namespace
 
 i32 RunMacroByName(HWND owner, i32 book, const char16_t* text, i32 showErrors, const CellValue* initial) {
-    AlertsSuppressed = 0;
-    CancelKeyMode = 1;
     if (text == nullptr) return 0;
+    BeginMacroRunScope();
     MacroContextArray frames{};
     i32 result = 0;
     const char16_t* stop = nullptr;
@@ -188,18 +187,19 @@ i32 RunMacroByName(HWND owner, i32 book, const char16_t* text, i32 showErrors, c
         result = RunMacroProcedure(&frames, start, {});
     }
     MacroContextArrayClear(&frames, 1);
+    EndMacroRunScope();
     return result;
 }
 
 void RunEventProcedure(i32 book, const char16_t* moduleName, const char16_t* procedureName,
                        const MacroEventArgs& event) {
     if (EventsDisabled) return;
-    AlertsSuppressed = 0;
-    CancelKeyMode = 1;
+    BeginMacroRunScope();
     MacroContextArray frames{};
     RunMacroProcedure(
         &frames, {.owner = MainWindow, .book = book, .moduleName = moduleName, .procedureName = procedureName}, event);
     MacroContextArrayClear(&frames, 1);
+    EndMacroRunScope();
 }
 
 i32 RunMacroProcedure(MacroContextArray* frames, const MacroRunStart& start, const MacroEventArgs& event) {

@@ -144,8 +144,6 @@ i32 FindFunctionProcedure(i32 book, const char16_t* name, i32* moduleIndex, i32*
 
 void CallFunctionProcedure(CellValue* slots, i32 argc, CellValue* result, const EvalContext* ctx, i32 moduleIndex,
                            i32 procedureIndex) {
-    AlertsSuppressed = 0;
-    CancelKeyMode = 1;
     Workbook* book = BookAt(ctx->workbook);
     if (book == nullptr || book->macroProject == nullptr) return;
     // The macros of a workbook opened in the background, or declined by
@@ -204,7 +202,9 @@ void CallFunctionProcedure(CellValue* slots, i32 argc, CellValue* result, const 
         for (i32 i = 1; i < last; ++i) BindFormulaArgument(context->locals.data[i], &slots[i], book, sheet, ctx);
         i32 line = 0;
         const char16_t* errorText = nullptr;
+        BeginMacroRunScope();
         ExecuteMacroCode(&frames, &line, &errorText);
+        EndMacroRunScope();
         if (errorText != nullptr)
             ShowMacroErrorBox(MainWindow, module->name != nullptr ? module->name : u"", line + 1, 0, errorText);
         // Calls that End or an internal error left behind go first.

@@ -22,7 +22,9 @@
 #include "macro/language/records.h"
 #include "macro/language/vocab.h"
 #include "model/cellvalue.h"
+#include "model/qualifiedref.h"
 #include "model/valuetext.h"
+#include "platform/wcrt.h"
 
 namespace {
 
@@ -175,8 +177,7 @@ const char16_t* KindTypeName(MacroContext* context, MacroVariable* v) {
     MacroKindGroup group = MacroKindGroupOf(kind);
     // The kinds that can be mixed are read to see whether they are.
     CellValue value{};
-    if (group == KindGroupTri || group == KindGroupMixed || group == KindGroupMixedD || kind == KindRangeValue ||
-        kind == KindRangeValue2 || kind == KindDocumentPropertyValue)
+    if (group == KindGroupTri || group == KindGroupMixed || group == KindGroupMixedD || kind == KindDocumentPropertyValue)
         ReadPropertyRef(context, v, &value);
     if (context->pendingError) {
         ClearValue(&value);
@@ -194,18 +195,9 @@ const char16_t* KindTypeName(MacroContext* context, MacroVariable* v) {
         case KindGroupBorrowed:
         case KindGroupNewText: name = u"String"; break;
         case KindGroupSpecial:
-            if (kind == KindDocumentPropertyValue) {
+            // A range's Value and Value2 are named by RangeValueType.
+            if (kind == KindDocumentPropertyValue)
                 name = value.tag == ValString ? u"String" : value.tag == ValNumber ? u"Long" : u"Nothing";
-            } else if (kind == KindRangeValue || kind == KindRangeValue2) {
-                switch (value.tag) {
-                    case ValEmpty: name = u"Empty"; break;
-                    case ValNumber: name = u"Double"; break;
-                    case ValString: name = u"String"; break;
-                    case ValBoolean: name = u"Boolean"; break;
-                    case ValError: name = u"Error"; break;
-                    default: break;
-                }
-            }
             break;
         default: break;
     }
@@ -494,12 +486,69 @@ void VbIsObject(MacroContext* context) {
     PushBoolean(context, MacroTypeBoolean, v && (IsObjectType(v->declaredType) || v->declaredType == MacroTypeObject));
 }
 
+// A range reaches VarType and TypeName through its default member, its
+// value: one cell's value by its type, several cells as a Variant array (no
+// cell is read for that).  1 when v is such a range (a Range, its Rows or
+// Columns, its Value or Value2), with the type code and name; 0 otherwise.
+// A range whose sheet is gone raises 91.
+i32 RangeValueType(MacroContext* context, MacroVariable* v, i32* code, const char16_t** name) {
+    const MacroToken t = v->currentType;
+    if (!IsRangeType(t) && t != KindRangeValue && t != KindRangeValue2) return 0;
+    *code = 0;
+    *name = nullptr;
+    i32 bookIndex = -1, sheetIndex = -1;
+    Area area{};
+    ResolveRange(v, nullptr, &bookIndex, nullptr, &sheetIndex, &area);
+    if (bookIndex < 0 || sheetIndex < 0) {
+        context->pendingError = ErrObjectGone;
+        return 1;
+    }
+    if (area.lastRow != area.firstRow || area.lastColumn != area.firstColumn) {
+        *code = 8192 + 12;
+        *name = u"Variant()";
+        return 1;
+    }
+    CellValue value{};
+    GetCellValue(bookIndex, sheetIndex, area.firstRow, area.firstColumn, &value);
+    switch (value.tag) {
+        case ValEmpty: *code = 0, *name = u"Empty"; break;
+        case ValNumber: *code = 5, *name = u"Double"; break;
+        case ValString: *code = 8, *name = u"String"; break;
+        case ValBoolean: *code = 11, *name = u"Boolean"; break;
+        case ValError: *code = 10, *name = u"Error"; break;
+        default: context->pendingError = ErrTypeMismatch; break;
+    }
+    ClearValue(&value);
+    return 1;
+}
+
+// The type code of a property value by the name TypeName gives its type.
+i32 KindVarTypeCode(const char16_t* name) {
+    static const struct {
+        const char16_t* name;
+        i32 code;
+    } codes[] = {{u"Boolean", 11}, {u"Long", 3},  {u"Double", 5},    {u"Single", 4},      {u"String", 8},
+                 {u"Date", 7},     {u"Null", 1},  {u"Empty", 0},     {u"Error", 10},      {u"Nothing", 9},
+                 {u"Variant()", 8204}};
+    for (const auto& c : codes)
+        if (_wcsicmp(c.name, name) == 0) return c.code;
+    return 9; // an object: Font, Interior, Characters ...
+}
+
 void VbTypeName(MacroContext* context) {
     MacroToken handle = 0;
     if (!FetchOne(context, ArgName, &handle)) return;
     MacroVariable* v = VariableOf(context, handle);
     if (!v) {
         context->pendingError = ErrTypeMismatch;
+        return;
+    }
+    i32 code = 0;
+    const char16_t* rangeName = nullptr;
+    if (v->currentType != MacroClassRange && v->currentType != KindRangeColumns &&
+        v->currentType != KindRangeRows && RangeValueType(context, v, &code, &rangeName)) {
+        // Range.Value and Range.Value2 are named by what they read.
+        if (rangeName != nullptr && !context->pendingError) PushString(context, MacroTypeString, rangeName);
         return;
     }
     // A Variant, or an Object variable, is named by what it holds.
@@ -536,11 +585,20 @@ void VbVarType(MacroContext* context) {
         case TokDouble: code = 5; break;
         default:
             if (MacroVariable* v = VariableOf(context, handle)) {
+                const char16_t* name = nullptr;
+                if (RangeValueType(context, v, &code, &name)) break;
+                if (IsMacroValueKind(v->currentType)) {
+                    // A property is typed by the value it reads.
+                    name = KindTypeName(context, v);
+                    code = name != nullptr ? KindVarTypeCode(name) : 0;
+                    break;
+                }
                 code = VarTypeCode(v->currentType);
                 if (GetArrayState(v) != MacroScalar) code += 8192;
             }
             break;
     }
+    if (context->pendingError) return;
     PushInteger(context, i16(code));
 }
 

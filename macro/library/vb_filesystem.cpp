@@ -57,10 +57,10 @@ MacroFile* FileArgument(MacroContext* c, const char16_t* const* names, i32 maxim
     return f;
 }
 
-// The text of a path argument (a heap string the caller frees), or null
-// with the conversion's error.
+// The device path of a path argument (a heap string the caller frees), or
+// null with the conversion's error.
 i32 PathArgument(MacroContext* c, MacroToken h, char16_t** path) {
-    if (!MacroValueToString(c, h, path)) return 0;
+    if (!MacroValueToPath(c, h, path)) return 0;
     if (*path == nullptr && !SetWideString(path, u"")) {
         Raise(c, ErrInvalidCall);
         return 0;

@@ -116,7 +116,7 @@ void HyperlinksAdd(MacroContext* c) {
     }
     char16_t* address = nullptr;
     char16_t* sub = nullptr;
-    if (!MacroValueToString(c, call.args[2], &address)) return;
+    if (!MacroValueToPath(c, call.args[2], &address, 1)) return;
     if (!IsMissingArg(call.args[3]) && !MacroValueToString(c, call.args[3], &sub)) {
         FreeBlock(&address);
         return;
@@ -298,7 +298,11 @@ const char16_t* SubAddressGet(MacroContext* c, MacroVariable* p) {
 void AddressLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
     LinkCall call;
     if (!ResolveLink(c, p, &call)) return;
-    if (!ReplaceText(&call.link->target, OrEmpty(text))) RaiseError(c, ErrOutOfMemory);
+    char16_t* address = nullptr;
+    if (!SetWideString(&address, OrEmpty(text)) || !MacroPathToDevice(&address, 1) ||
+        !ReplaceText(&call.link->target, OrEmpty(address)))
+        RaiseError(c, ErrOutOfMemory);
+    FreeBlock(&address);
     MarkWorkbookChanged(call.t.book);
 }
 

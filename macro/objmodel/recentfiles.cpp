@@ -58,7 +58,7 @@ void FilesAdd(MacroContext* c) {
     MacroToken a[2];
     if (!FetchMacroArgs(c, 2, 2, kAddNames, a) || c->pendingError != 0) return;
     char16_t* path = nullptr;
-    if (!MacroValueToString(c, a[1], &path)) return;
+    if (!MacroValueToPath(c, a[1], &path)) return;
     AddRecentFile(path != nullptr ? path : u"");
     FreeBlock(&path);
     if (AppUiState.recentFiles.count > 0)

@@ -13,8 +13,8 @@
 #include "foundation/memory.h"
 #include "model/appoptions.h"
 #include "model/booklifecycle.h"
-#include "model/host.h"
 #include "model/reftext.h"
+#include "model/host.h"
 #include "model/workbook.h"
 #include "platform/msgbox.h"
 
@@ -152,7 +152,7 @@ void SaveAs(MacroContext* c) {
     std::u16string path = call.book->fileName != nullptr ? call.book->fileName : u"";
     if (!IsMissingArg(call.args[1])) {
         char16_t* text = nullptr;
-        if (!MacroValueToString(c, call.args[1], &text)) return;
+        if (!MacroValueToPath(c, call.args[1], &text)) return;
         path = text != nullptr ? text : u"";
         FreeBlock(&text);
     }
@@ -191,7 +191,8 @@ void SaveCopyAs(MacroContext* c) {
     BookCall call;
     if (!BeginBook(c, 2, 2, kSaveCopyNames, &call)) return;
     char16_t* text = nullptr;
-    if (!MacroValueToString(c, call.args[1], &text)) return;
+    // A relative name lies beside the workbook.
+    if (!MacroValueToPath(c, call.args[1], &text, 1)) return;
     const std::u16string given = text != nullptr ? text : u"";
     FreeBlock(&text);
     if (given.empty()) return;

@@ -242,7 +242,7 @@ void ShapesAddPicture(MacroContext* c) {
     i32 link = 0, save = 0;
     double g[4];
     if (grid == nullptr) return RaiseError(c, ErrTypeMismatch);
-    if (!MacroValueToString(c, call.args[1], &path)) return;
+    if (!MacroValueToPath(c, call.args[1], &path)) return;
     if (!ArgBool(c, call.args[2], &link) || !ArgBool(c, call.args[3], &save) || !Numbers(c, call.args + 4, 4, g)) {
         FreeBlock(&path);
         return;

@@ -327,7 +327,7 @@ void WorkbookFollowHyperlink(MacroContext* c) {
     Workbook* book = nullptr;
     if (!ResolveLiveWorkbook(c, ObjectOf(c, a[0]), &book, nullptr)) return;
     char16_t* text = nullptr;
-    if (!MacroValueToString(c, a[1], &text)) return;
+    if (!MacroValueToPath(c, a[1], &text, 1)) return;
     std::u16string address = text != nullptr ? text : u"";
     FreeBlock(&text);
     if (address.empty()) return;
@@ -430,7 +430,15 @@ void WorkbooksAdd(MacroContext* c) {
         made = CreateWorkbook(nullptr, 1);
         if (made && code != XlWbatWorksheet) made = InsertSheetInCurrentBook(1, nullptr, SheetMacro, 0, 0);
     } else if (v.tag == ValString) {
-        made = v.text != nullptr && v.text[0] != 0 && Host.NewWorkbookFromTemplate(v.text);
+        char16_t* path = nullptr;
+        if (!SetWideString(&path, v.text != nullptr ? v.text : u"") || !MacroPathToDevice(&path, 0)) {
+            FreeBlock(&path);
+            ClearValue(&v);
+            RaiseError(c, ErrOutOfMemory);
+            return;
+        }
+        made = path[0] != 0 && Host.NewWorkbookFromTemplate(path);
+        FreeBlock(&path);
     } else {
         ClearValue(&v);
         RaiseError(c, ErrTypeMismatch);
@@ -460,7 +468,7 @@ void WorkbooksOpen(MacroContext* c) {
     MacroToken a[16];
     if (!FetchMacroArgs(c, 2, 16, kOpenNames, a) || c->pendingError != 0) return;
     char16_t* path = nullptr;
-    if (!MacroValueToString(c, a[1], &path)) return;
+    if (!MacroValueToPath(c, a[1], &path)) return;
     i32 linkAnswerGiven = 0, linkAnswer = 0, addToRecent = 0;
     if (!IsMissingArg(a[2])) {
         i32 code = 0;

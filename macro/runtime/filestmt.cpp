@@ -541,7 +541,7 @@ void ExecOpen(MacroContext* c, MacroRun*, u32) {
         return;
     char16_t* name = nullptr;
     i32 number, recordLength;
-    if (!MacroValueToString(c, nameH, &name)) return;
+    if (!MacroValueToPath(c, nameH, &name)) return;
     if (!HandleToInt(c, numberH, &number) || !HandleToInt(c, lengthH, &recordLength)) {
         FreeBlock(&name);
         return;

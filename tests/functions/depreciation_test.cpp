@@ -50,6 +50,23 @@ TEST_F(DepreciationTest, VariableDecliningBalance) {
               {u"=ROUND(VDB(2400,300,10,0,3)-(DDB(2400,300,10,1)+DDB(2400,300,10,2)+DDB(2400,300,10,3)),9)", "0"}});
 }
 
+// A life that is no whole number ends in a short period; over the whole life
+// the schedule still reaches the salvage value, and a part of the short
+// period counts by the share of it that it covers.
+TEST_F(DepreciationTest, AFractionalLifeReachesTheSalvageValue) {
+    CheckAll({{u"=ROUND(VDB(5000,0,7.3,0,7.3),9)", "5000"},
+              {u"=ROUND(VDB(2400,300,10.5,0,10.5,1.5),9)", "2100"},
+              {u"=ROUND(VDB(5000,0,7.3,0,8),9)", "5000"},
+              {u"=ROUND(VDB(5000,0,7.3,0,7)+VDB(5000,0,7.3,7,7.3),9)", "5000"},
+              {u"=ROUND(VDB(5000,0,7.3,7,7.15)*2-VDB(5000,0,7.3,7,7.3),9)", "0"},
+              {u"=ROUND(VDB(5000,0,7.3,6.5,7.3)-(VDB(5000,0,7.3,6.5,7)+VDB(5000,0,7.3,7,7.3)),9)", "0"},
+              {u"=VDB(5000,0,7.3,7.3,8)", "0"},
+              // Without the switch the short period takes its share of a
+              // whole period's declining balance.
+              {u"=ROUND(VDB(5000,0,7.3,7,7.3,2,TRUE)-0.3*2/7.3*(5000-VDB(5000,0,7.3,0,7,2,TRUE)),9)", "0"},
+              {u"=ROUND(VDB(5000,0,7.3,7,8,2,TRUE)-VDB(5000,0,7.3,7,7.3,2,TRUE),9)", "0"}});
+}
+
 TEST_F(DepreciationTest, Octal) {
     PutText(0, 0, u"7777777777");
     CheckAll({{u"=OCT2DEC(A1)", "-1"},

@@ -24,6 +24,7 @@ constexpr char16_t kCalls[] = u"Dim r As Variant\n"
                               u"Sub TakeDbl(ByVal x As Double)\n r = x\nEnd Sub\n"
                               u"Sub TakeVar(ByVal x As Variant)\n r = x\nEnd Sub\n"
                               u"Sub TakeStr(ByVal x As String)\n r = x\nEnd Sub\n"
+                              u"Sub TakeKind(x)\n r = TypeName(x)\nEnd Sub\n"
                               u"Sub IntHalf()\n TakeInt 2.5\nEnd Sub\n"
                               u"Sub IntMinusHalf()\n TakeInt -2.5\nEnd Sub\n"
                               u"Sub SngHalf()\n TakeSng 2.5\nEnd Sub\n"
@@ -33,8 +34,8 @@ constexpr char16_t kCalls[] = u"Dim r As Variant\n"
                               u"Sub StrString()\n TakeStr \"abc\"\nEnd Sub\n"
                               u"Sub IntString()\n TakeInt \"3\"\nEnd Sub\n"
                               u"Sub LngOverflow()\n TakeLng 3000000000.5\nEnd Sub\n"
-                              u"Sub PassBoolean()\n Dim b As Boolean\n TakeVar b\nEnd Sub\n"
-                              u"Sub PassEmpty()\n Dim v As Variant\n TakeVar v\nEnd Sub\n"
+                              u"Sub PassBoolean()\n Dim b As Boolean\n TakeKind b\nEnd Sub\n"
+                              u"Sub PassEmpty()\n Dim v As Variant\n TakeKind v\nEnd Sub\n"
                               u"Sub PassLong()\n Dim n As Long\n n = 12\n TakeVar n\nEnd Sub\n";
 
 TEST_F(RunCall, LiteralsAndVariablesBindByTheParameterType) {
@@ -53,12 +54,11 @@ TEST_F(RunCall, LiteralsAndVariablesBindByTheParameterType) {
         {u"VarNumber", 7, nullptr, nullptr},
         {u"StrString", -1, u"abc", nullptr},
         {u"PassLong", 12, nullptr, nullptr},
-        // A string literal binds only to a String parameter; Boolean and
-        // Empty variables bind to nothing.
-        {u"VarString", 0, nullptr, "Error: 5 Invalid procedure call or argument"},
+        // A Variant parameter takes any value; a typed one only its own.
+        {u"VarString", -1, u"a", nullptr},
+        {u"PassBoolean", -1, u"Boolean", nullptr},
+        {u"PassEmpty", -1, u"Empty", nullptr},
         {u"IntString", 0, nullptr, "Error: 5 Invalid procedure call or argument"},
-        {u"PassBoolean", 0, nullptr, "Error: 5 Invalid procedure call or argument"},
-        {u"PassEmpty", 0, nullptr, "Error: 5 Invalid procedure call or argument"},
         {u"LngOverflow", 0, nullptr, "Error: 6 Overflow"},
     };
     for (const Case& c : cases) {

@@ -222,7 +222,8 @@ TEST_F(VbConvert, TypeNameAndVarType) {
         {LocalInteger(1), 2},
         {LocalString(u"a"), 8},
         {Local(MacroTypeVariant, MacroTypeNull), 1},
-        {Local(MacroClassRange, MacroClassRange), 9},
+        // An object; a range is typed by its value (the object-model tests).
+        {Local(MacroClassWorksheet, MacroClassWorksheet), 9},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run(u"VarType", {c.argument}), 0);

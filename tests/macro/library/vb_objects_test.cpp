@@ -66,7 +66,13 @@ TEST_F(VbObjects, TypeNameOfObjectsAndKinds) {
 TEST_F(VbObjects, VarTypeAndIsObjectOfObjects) {
     Workbook* book = AddBook(1);
     MacroToken range = TempRange(book, 0, Area{0, 0, 0, 0});
+    // A range is typed by its value, an empty cell's here.
     MacroVariable* r = Call(u"VarType", {range});
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(GetMacroInt16(r), 0);
+    MacroToken sheet = 0;
+    Temp(MacroTypeVariant, MacroClassWorksheet, &sheet);
+    r = Call(u"VarType", {sheet});
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(GetMacroInt16(r), 9);
     r = Call(u"IsObject", {range});
