@@ -609,19 +609,7 @@ TEST_F(OoxmlReadTest, ObjectsThatDoNotPrintStaySoThroughASave) {
     ASSERT_GT(charts, 0);
     ASSERT_EQ(g->drawingObjects.data[0]->objectType, ObjChart);
     const std::string before = PrintFlags(book);
-    const i32 source = CurrentBook;
-    const struct {
-        u32 type;
-        const char16_t* name;
-    } types[] = {{FileTypeXlsx, u"\\print.xlsx"}, {FileTypeXlsm, u"\\print.xlsm"}, {FileTypeXlsb, u"\\print.xlsb"}};
-    for (const auto& t : types) {
-        SCOPED_TRACE(Utf8(t.name));
-        CurrentBook = source;
-        ASSERT_EQ(WriteXlsxFile(source, t.name, t.type), 1);
-        Workbook* back = NewBook(t.type);
-        ASSERT_EQ(ReadXlsxFile(t.name), 1);
-        EXPECT_EQ(PrintFlags(back), before);
-    }
+    ForEachPackageSave(CurrentBook, "print", [&](const Workbook* back) { EXPECT_EQ(PrintFlags(back), before); });
     std::string out;
     ASSERT_EQ(RunCommand("unzip -p '" + folder + "/print.xlsx' xl/drawings/drawing1.xml", &out), 0);
     EXPECT_NE(out.find("<xdr:graphicFrame"), std::string::npos);
@@ -662,24 +650,14 @@ TEST_F(OoxmlReadTest, AutomaticColoursOfChartTextsStayAutomatic) {
     for (const DrawingObject* o : charts) before.push_back(TextColours(book, o->chart));
     EXPECT_NE(before[0].find("title 32767"), std::string::npos) << before[0];
     EXPECT_NE(before[0].find("axis 77"), std::string::npos) << before[0];
-    const i32 source = CurrentBook;
-    const struct {
-        u32 type;
-        const char16_t* name;
-    } types[] = {{FileTypeXlsx, u"\\auto.xlsx"}, {FileTypeXlsm, u"\\auto.xlsm"}, {FileTypeXlsb, u"\\auto.xlsb"}};
-    for (const auto& t : types) {
-        SCOPED_TRACE(Utf8(t.name));
-        CurrentBook = source;
-        ASSERT_EQ(WriteXlsxFile(source, t.name, t.type), 1);
-        Workbook* back = NewBook(t.type);
-        ASSERT_EQ(ReadXlsxFile(t.name), 1);
+    ForEachPackageSave(CurrentBook, "auto", [&](const Workbook* back) {
         const SheetGrid* bg = SheetGridOf(back->sheets.data[0]);
         std::vector<std::string> after;
         for (i32 i = 0; i < bg->drawingObjects.count; ++i)
             if (bg->drawingObjects.data[i]->objectType == ObjChart)
                 after.push_back(TextColours(back, bg->drawingObjects.data[i]->chart));
         EXPECT_EQ(after, before);
-    }
+    });
 }
 
 } // namespace
