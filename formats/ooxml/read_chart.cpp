@@ -259,7 +259,8 @@ i32 ReadRunFont(XmlReader* r, const ThemeColourArray* theme, i32 underlineFillCo
     }
     const Font* base = book->fonts.data[0];
     i32 bold = 0, italic = 0, strike = 0, height = base->height;
-    u32 underline = 0, colour = base->colour;
+    // A run without a fill has the automatic colour.
+    u32 underline = 0, colour = FontColourAuto;
     if (const char16_t* v = Attr(r, u"b")) bold = XmlParseBool(v);
     if (const char16_t* v = Attr(r, u"i")) italic = XmlParseBool(v);
     if (const char16_t* v = Attr(r, u"strike")) strike = StrikeFromName(v);

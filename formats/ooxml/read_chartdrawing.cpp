@@ -935,6 +935,7 @@ void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, 
                     break;
                 }
                 ReadChartOrReset(a, r, rel->target, o->chart, books, theme);
+                if (f.printed == 0) o->objectFlags &= ~ObjectPrintable;
                 AddDrawingObject(CurrentBook, sheet, o, 1);
                 continue;
             }

@@ -121,14 +121,49 @@ void ReadFilterColumn(XmlReader* r, SheetGrid* g) {
 
 // ---- Conditional formats ----
 
-// The rule types the workbook has no test for (colour scales, data bars
-// and icon sets are named by their elements).
-i32 RuleTypeNotKept(const char16_t* type) {
-    static const char16_t* const types[] = {u"aboveAverage",    u"containsBlanks",    u"containsErrors",
-                                            u"duplicateValues", u"notContainsBlanks", u"notContainsErrors",
-                                            u"top10",           u"uniqueValues"};
-    return FindSortedName(types, 8, type) >= 0;
+// The rules of conditional formats the workbook has no test for: the name
+// of the XML type, the binary type and template (any template where it is
+// 0xFFFFFFFF), and the kind the open names.  Colour scales, data bars and
+// icon sets come as elements of their own in XML.
+struct UnkeptRule {
+    const char16_t* name;
+    u32 binaryType, binaryTemplate;
+    ContentKinds kind;
+};
+constexpr u32 AnyTemplate = 0xFFFFFFFFu;
+const UnkeptRule UnkeptRules[] = {
+    {u"aboveAverage", 2, 0x19, ContentNotKeptRuleTypes},
+    {u"aboveAverage", 2, 0x1A, ContentNotKeptRuleTypes},
+    {u"aboveAverage", 2, 0x1D, ContentNotKeptRuleTypes},
+    {u"aboveAverage", 2, 0x1E, ContentNotKeptRuleTypes},
+    {u"colorScale", 3, AnyTemplate, ContentNotKeptRuleKinds},
+    {u"containsBlanks", 2, 0x09, ContentNotKeptRuleTypes},
+    {u"containsErrors", 2, 0x0B, ContentNotKeptRuleTypes},
+    {u"dataBar", 4, AnyTemplate, ContentNotKeptRuleKinds},
+    {u"duplicateValues", 2, 0x1B, ContentNotKeptRuleTypes},
+    {u"iconSet", 6, AnyTemplate, ContentNotKeptRuleKinds},
+    {u"notContainsBlanks", 2, 0x0A, ContentNotKeptRuleTypes},
+    {u"notContainsErrors", 2, 0x0C, ContentNotKeptRuleTypes},
+    {u"top10", 5, AnyTemplate, ContentNotKeptRuleTypes},
+    {u"uniqueValues", 2, 0x07, ContentNotKeptRuleTypes},
+};
+
+} // namespace
+
+ContentKinds XlsxRuleNotKept(const char16_t* type) {
+    if (type == nullptr) return 0;
+    for (const UnkeptRule& u : UnkeptRules)
+        if (wcscmp(u.name, type) == 0) return u.kind;
+    return 0;
 }
+
+ContentKinds XlsbRuleNotKept(u32 type, u32 templ) {
+    for (const UnkeptRule& u : UnkeptRules)
+        if (u.binaryType == type && (u.binaryTemplate == AnyTemplate || u.binaryTemplate == templ)) return u.kind;
+    return 0;
+}
+
+namespace {
 
 void ReadCfRule(XmlReader* r, CondFormat* cf, const StrArray* externBooks, const DiffFormatArray* dxfs) {
     CondFormatRule* rule = NewCondFormatRule();
@@ -165,7 +200,7 @@ void ReadCfRule(XmlReader* r, CondFormat* cf, const StrArray* externBooks, const
         const char16_t* v = XmlAttrValue(r, i);
         if (wcscmp(name, u"type") == 0) {
             rule->type = NamedValue(types, typeValues, 18, v, rule->type);
-            if (RuleTypeNotKept(v)) XlsxNoteNotKept(ContentNotKeptRuleTypes);
+            if (const ContentKinds unkept = XlsxRuleNotKept(v)) XlsxNoteNotKept(unkept);
         } else if (wcscmp(name, u"operator") == 0)
             rule->op = NamedValue(ops, opValues, 12, v, rule->op);
         else if (wcscmp(name, u"dxfId") == 0)

@@ -12,6 +12,7 @@
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "model/chart.h"
+#include "model/host.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
@@ -240,6 +241,11 @@ i32 ReadXlsxFile(LPCWSTR path, i32* messageId) {
     XlsxReadTheme(&archive, reader, &lists.themeColours);
     XlsxReadStyles(&archive, reader, fileType, &lists.themeColours,
                    {.fills = &lists.fills, .borders = &lists.borders, .diffFormats = &lists.diffFormats});
+    // Column widths in characters become pixels by the digit width of the
+    // file's normal font: it is measured now, before any object of a sheet
+    // is placed on the columns, or the objects would be laid out on widths
+    // that change under them when the open ends.
+    Host.ComputeDefaultColumnWidth();
     XlsxReadSharedStrings(&archive, reader, fileType, &lists.sharedStrings, &lists.themeColours);
     XlsxReadRelsPart(&archive, reader,
                      fileType == FileTypeXlsb ? u"xl/_rels/workbook.bin.rels" : u"xl/_rels/workbook.xml.rels",

@@ -414,6 +414,9 @@ void ReadStyleSheet(StylesRead* s) {
 u32 Get16(const u8* p) { return u32(p[0]) | (u32(p[1]) << 8); }
 u32 Get32(const u8* p) { return Get16(p) | (Get16(p + 2) << 16); }
 
+// The fill pattern number of a gradient fill in a BrtFill record.
+constexpr u32 XlsbGradientFill = 0x28;
+
 void ReadBinaryFont(StylesRead* s, const u8* p, u32 n) {
     if (n < 21) return;
     Font* f = NewFont();
@@ -443,6 +446,7 @@ void ReadBinaryXf(StylesRead* s, const u8* p, u32 n) {
         f->fillPattern = s->fills->data[fill]->pattern;
         f->patternColour = s->fills->data[fill]->foreground;
         f->backgroundColour = s->fills->data[fill]->background;
+        if (s->fills->data[fill]->gradient) XlsxNoteNotKept(ContentNotKeptCellLooks);
     }
     if (border < u32(s->borders->count)) {
         const StyleBorder* b = s->borders->data[border];
@@ -450,9 +454,13 @@ void ReadBinaryXf(StylesRead* s, const u8* p, u32 n) {
         f->bottomStyle = b->bottomStyle, f->bottomColour = b->bottomColour;
         f->leftStyle = b->leftStyle, f->leftColour = b->leftColour;
         f->rightStyle = b->rightStyle, f->rightColour = b->rightColour;
+        if (b->diagonal) XlsxNoteNotKept(ContentNotKeptCellLooks);
     }
     f->rotation = p[10];
     u32 flags = Get16(p + 12);
+    // The indent (byte 11) and shrink to fit (flag 0x100), as the XML
+    // reader names them.
+    if (p[11] != 0 || (flags & 0x100) != 0) XlsxNoteNotKept(ContentNotKeptCellLooks);
     f->horizontalAlign = flags & 7;
     f->verticalAlign = (flags >> 3) & 7;
     SetCellFormatWrapText(f, (flags & 0x40) != 0);
@@ -536,6 +544,11 @@ void XlsbReadStylesRecords(StylesRead* s, const u8* data, u32 size) {
                     StyleFill* f = NewStyleFill();
                     if (f == nullptr) break;
                     f->pattern = Get32(p);
+                    // The pattern of a gradient fill: the cells keep no gradient.
+                    if (f->pattern == XlsbGradientFill) {
+                        f->pattern = 0;
+                        f->gradient = 1;
+                    }
                     f->foreground = XlsbColourToIndex(p, n, 4, s->theme, PaletteWindowText);
                     f->background = XlsbColourToIndex(p, n, 12, s->theme, PaletteWindowBackground);
                     if (!PushStyleFill(s->fills, f)) FreeStyleFill(&f);
@@ -550,6 +563,8 @@ void XlsbReadStylesRecords(StylesRead* s, const u8* data, u32 size) {
                     if (1 + 10 * k < n) *styles[k] = p[1 + 10 * k];
                     *colours[k] = XlsbColourToIndex(p, n, 3 + 10 * k, s->theme, PaletteWindowText);
                 }
+                // The diagonal lines: down and up in bits 0 and 1, their side at 41.
+                b->diagonal = n > 41 && (p[0] & 3) != 0 && p[41] != 0;
                 if (!PushStyleBorder(s->borders, b)) FreeStyleBorder(&b);
                 break;
             }

@@ -239,6 +239,8 @@ void ReadRowHeader(XlsbSheetRead* s, const u8* p, u32 n) {
     info->props.hidden = (p[11] & 0x10) != 0;
     info->props.customHeight = (p[11] & 0x20) != 0;
     info->props.customFormat = (p[11] & 0x40) != 0;
+    info->props.outlineLevel = p[11] & 7;
+    info->props.collapsed = (p[11] & 0x08) != 0;
     XlsxAddRowRecord(s->grid, info);
 }
 
@@ -255,6 +257,9 @@ void ReadColumnInfo(XlsbSheetRead* s, const u8* p, u32 n) {
     props.width = w < (1u << 24) ? i32(w) : 0;
     props.format = ValidFormat(s, Get32(p + 12));
     props.flags = p[16] & 7;
+    // The outline level of columns (bits 0-2 of byte 17): the column map
+    // keeps none.
+    if (n >= 18 && (p[17] & 7) != 0) XlsxNoteNotKept(ContentNotKeptOutline);
     ColumnRunArrayAddRun(&s->grid->columnRuns, i32(first), i32(last), &props);
 }
 
@@ -324,6 +329,7 @@ void ReadViewRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
             SetShowGridlines(s->grid, (p[0] & 0x04) != 0);
             SetShowHeaders(s->grid, (p[0] & 0x08) != 0);
             SetShowZeros(s->grid, (p[0] & 0x10) != 0);
+            if (p[0] & 0x20) XlsxNoteNotKept(ContentNotKeptRightToLeft);
             {
                 i32 z = i32(Get16(p + 18));
                 if (z != 0) s->sheet->zoom = z < 10 ? 10 : z > 400 ? 400 : z;
@@ -461,7 +467,11 @@ void ReadCondFormatRule(XlsbSheetRead* s, const u8* p, u32 n) {
         return;
     }
     rule->type = Get32(p);
-    if (rule->type > 2) rule->type = 0;
+    // Rules of a kind or a template the workbook has no test for are kept
+    // as rules that never apply, and named.
+    const ContentKinds unkept = XlsbRuleNotKept(rule->type, Get32(p + 4));
+    if (unkept != 0 || rule->type > 2) rule->type = 0;
+    if (unkept != 0) XlsxNoteNotKept(unkept);
     rule->op = Get32(p + 16);
     if (rule->op > 12) rule->op = 0;
     u32 length = Get32(p + 42);
@@ -701,6 +711,12 @@ i32 XlsbReadSheetRecords(const u8* data, u32 size, const XlsxSheetInputs& in, Xl
                 if (out != nullptr) ReadDrawingRecord(p, n, &out->legacyDrawingId);
                 break;
             case BrtHLink: ReadHyperlinkRecord(p, n, grid, rels); break;
+            // The workbook keeps no manual page breaks (fMan, u32 at 12) and
+            // no tables; the cells of a table are kept.
+            case BrtBrk:
+                if (n >= 16 && Get32(p + 12) != 0) XlsxNoteNotKept(ContentNotKeptPageBreaks);
+                break;
+            case BrtListPart: XlsxNoteNotKept(ContentNotKeptTables); break;
             default: break;
         }
         pos += n;

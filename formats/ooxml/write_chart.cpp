@@ -118,7 +118,11 @@ void FontFaces(ZipWriter* w, const Font* f) {
     }
 }
 
-void FontColour(const ChartWrite& c, u32 colour) { SolidFill(c, colour == FontColourAuto ? 0 : i32(colour)); }
+// The automatic colour has no fill: the reading program's own text colour,
+// as automatic stays automatic.
+void FontColour(const ChartWrite& c, u32 colour) {
+    if (colour != FontColourAuto) SolidFill(c, i32(colour));
+}
 
 void DefRunProps(const ChartWrite& c, i32 font) {
     const Font* f = FontAt(c, font);
@@ -517,7 +521,7 @@ void AxisText(const ChartWrite& c, const ChartAxis* a) {
         A(c.w, "<a:defRPr");
         FontAttrs(c.w, f);
         A(c.w, ">");
-        SolidFill(c, a->labelColour >= ChartAutoColour ? 0 : a->labelColour);
+        if (a->labelColour < ChartAutoColour) SolidFill(c, a->labelColour);
         FontFaces(c.w, f);
         A(c.w, "</a:defRPr>");
     }

@@ -827,8 +827,7 @@ void XlsxWriteSheetChartDrawing(XlsxSaveState* s, i32 sheet, i32 d, i32* chartCo
         } else {
             XlsxWriteDrawingObject(s, sheet, o, id, &rels);
         }
-        PartWriteAscii(w, (o->objectFlags & ObjectPrintable) || o->objectType == ObjChart
-                              ? "<xdr:clientData/></xdr:twoCellAnchor>"
+        PartWriteAscii(w, (o->objectFlags & ObjectPrintable) ? "<xdr:clientData/></xdr:twoCellAnchor>"
                               : "<xdr:clientData fPrintsWithSheet=\"0\"/></xdr:twoCellAnchor>");
     }
     WriteControlAnchors(s, sheet, g);

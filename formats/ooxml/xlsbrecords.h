@@ -108,6 +108,12 @@ enum : u32 {
     BrtExternSheet = 362,
     BrtBeginColInfos = 390,
     BrtEndColInfos = 391,
+    // Manual page breaks of a sheet.
+    BrtBeginRwBrk = 392,
+    BrtEndRwBrk = 393,
+    BrtBeginColBrk = 394,
+    BrtEndColBrk = 395,
+    BrtBrk = 396,
     BrtArrFmla = 426,
     BrtShrFmla = 427,
     BrtBeginConditionalFormatting = 461,
@@ -159,6 +165,9 @@ enum : u32 {
     BrtCommentText = 637,
     // Chart sheets.
     BrtCsProp = 651,
+    // The tables of a sheet.
+    BrtBeginListParts = 660,
+    BrtListPart = 661,
     BrtSupAddin = 667,
     BrtCsProtection = 669,
     BrtRwDescent = 1024,

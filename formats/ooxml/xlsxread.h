@@ -411,6 +411,11 @@ void XlsxBeginColourRead();
 // Notes content of the package that the workbook read does not keep
 // (ContentNotKept bits).
 void XlsxNoteNotKept(ContentKinds what);
+// The kind (ContentNotKept bits) of a conditional-format rule the workbook
+// has no test for, by its XML type name or its binary type and template
+// (one table serves both readers); 0 for a rule it keeps.
+ContentKinds XlsxRuleNotKept(const char16_t* type);
+ContentKinds XlsbRuleNotKept(u32 type, u32 templ);
 u32 BorderStyleFromName(const char16_t* name);
 u32 PatternFromName(const char16_t* name);
 u32 XlsbColourToIndex(const u8* buffer, u32 size, u32 offset, const ThemeColourArray* theme, u32 defaultIndex);

@@ -200,6 +200,8 @@ void ChartObjectsAdd(MacroContext* c) {
         return;
     }
     obj->objectType = ObjChart;
+    // Printed with the sheet, as a chart the user draws.
+    obj->objectFlags = NewObjectFlags;
     obj->chart = chart;
     PlaceDrawingObject(call.t, obj, g[0], g[1], g[2], g[3]);
     const i32 at = AddDrawingObject(call.t.bookIndex, call.t.sheetIndex, obj, 1);

@@ -428,3 +428,49 @@ INSTANTIATE_TEST_SUITE_P(Corpus, DrawingSaveTest,
                          ::testing::Values("drawings_xlsxwriter.xlsx", "drawings_openpyxl.xlsx", "drawings_hand.xlsx"));
 
 } // namespace
+
+namespace {
+
+// Each drawing object of the first sheet in order: its kind, its name and
+// the text of its macro.
+std::string ObjectsAndMacros(const Workbook* b, i32 bookIndex) {
+    const SheetGrid* g = SheetGridOf(b->sheets.data[0]);
+    std::string out;
+    for (i32 i = 0; g != nullptr && i < g->drawingObjects.count; ++i) {
+        const DrawingObject* o = g->drawingObjects.data[i];
+        out += std::to_string(o->objectType) + " " + Utf16ToUtf8(o->name != nullptr ? o->name : u"");
+        if (o->formulas[0].tokenBytes != 0)
+            out += " " + Utf16ToUtf8(FormulaToText(&o->formulas[0], {.book = bookIndex,
+                                                                    .flags = FormulaTextA1 | FormulaTextNoEquals}));
+        out += "\n";
+    }
+    return out;
+}
+
+// A button's macro keeps the case of its name, and the objects keep their
+// drawing order, through a save and an open in each package type.
+TEST_F(OoxmlReadTest, MacroNamesAndTheDrawingOrderComeBack) {
+    ASSERT_EQ(Read("drawings_xlsxwriter.xlsx"), 1);
+    const i32 source = CurrentBook;
+    ASSERT_NE(ObjectsAndMacros(book, source).find(" say_hello\n"), std::string::npos);
+    // A second button whose macro is a procedure of a module, in mixed case.
+    SheetGrid* g = Grid(0);
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        DrawingObject* o = g->drawingObjects.data[i];
+        if (o->objectType != ObjButton) continue;
+        DrawingObject* copy = NewDrawingObject();
+        ASSERT_NE(copy, nullptr);
+        CopyDrawingObject(copy, o);
+        copy->anchor[0].row.index += 4;
+        copy->anchor[1].row.index += 4;
+        XlsxCompileFormula(u"Module1.SayHello_Mixed", &copy->formulas[0], {});
+        ASSERT_GE(AddDrawingObject(CurrentBook, 0, copy, 1), 0);
+        break;
+    }
+    const std::string before = ObjectsAndMacros(book, source);
+    ASSERT_NE(before.find(" Module1.SayHello_Mixed\n"), std::string::npos) << before;
+    ForEachPackageSave(source, "order",
+                       [&](const Workbook* back) { EXPECT_EQ(ObjectsAndMacros(back, CurrentBook), before); });
+}
+
+} // namespace

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "formats/ooxml/write_package.h"
 #include "formats/ooxml/xlsxread.h"
 #include "formula/formulatext.h"
 #include "foundation/locale.h"
@@ -145,6 +146,22 @@ class OoxmlReadTest : public ::testing::Test {
             if (!bytes.empty()) parts.emplace_back(Utf8ToUtf16(name), bytes);
         }
         return WritePackageParts(Utf8ToUtf16("\\" + target).c_str(), parts);
+    }
+
+    // Saves the workbook `source` as .xlsx, .xlsm and .xlsb named stem and
+    // opens each file as a new current workbook, which check receives.
+    template <typename Check>
+    void ForEachPackageSave(i32 source, const std::string& stem, Check check) {
+        for (u32 type : {FileTypeXlsx, FileTypeXlsm, FileTypeXlsb}) {
+            const std::string file = stem + (type == FileTypeXlsx ? ".xlsx" : type == FileTypeXlsm ? ".xlsm" : ".xlsb");
+            SCOPED_TRACE(file);
+            const std::u16string path = Utf8ToUtf16("\\" + file);
+            CurrentBook = source;
+            ASSERT_EQ(WriteXlsxFile(source, path.c_str(), type), 1);
+            Workbook* back = NewBook(type);
+            ASSERT_EQ(ReadXlsxFile(path.c_str()), 1);
+            check(back);
+        }
     }
 
     std::string folder;

@@ -51,6 +51,11 @@ struct Payload {
     Payload& Cell(u32 col, u32 format) { return U32(col).U32(format); }
 };
 
+std::vector<u8> operator+(std::vector<u8> a, const std::vector<u8>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 void Part(ZipWriter* w, const char16_t* name, const void* data, size_t n) {
     ZipBeginPart(w, name, 8);
     PartWriteBytes(w, data, i32(n));
@@ -257,6 +262,118 @@ TEST_F(OoxmlReadTest, BinaryGroupFormulasKnowTheirPrecedents) {
         EXPECT_EQ(p->data[0].area.firstRow, 0) << row;
         EXPECT_EQ(p->data[0].area.firstColumn, 1) << row;
     }
+}
+
+// A binary sheet's parts that the workbook does not keep are named by the
+// open as the XML sheet's are; the same sheet without them is not.  Row
+// outline levels are kept.
+TEST_F(OoxmlReadTest, BinarySheetPartsThatAreNotKeptAreNamed) {
+    // The rule record: type, template, dxf, priority, operator, then the
+    // fields up to an empty parameter text and no formulas.
+    auto rule = [](u32 type, u32 templ) {
+        Payload p;
+        p.U32(type).U32(templ).U32(0xFFFFFFFFu).U32(1).U32(0);
+        for (i32 k = 0; k < 6; ++k) p.U8(0); // reserved words, flags
+        while (p.b.size() < 30) p.U8(0);
+        p.U32(0).U32(0).U32(0).U32(0); // three formula lengths, the text's length (at 42)
+        return p.b;
+    };
+    auto cf = [](std::vector<u8> r) {
+        Records x;
+        x.Add(461, Payload().U32(1).U32(0).U32(1).U32(0).U32(0).U32(0).U32(0).b);
+        x.Add(463, r);
+        x.Add(464, {});
+        x.Add(462, {});
+        return x.bytes;
+    };
+    auto one = [](u32 id, std::vector<u8> payload) {
+        Records x;
+        x.Add(id, payload);
+        return x.bytes;
+    };
+    // A BrtXF of a cell: parent 0, format 0, font 0, fill, border, rotation,
+    // indent, flags.
+    auto xf = [](u32 fill, u32 border, u32 indent, u32 flags) {
+        return Payload().U16(0).U16(0).U16(0).U16(fill).U16(border).U8(0).U8(indent).U16(flags).U16(0).b;
+    };
+    auto side = [](u32 style) { return Payload().U8(style).U8(0).U8(1).U8(0).U16(0).U32(0).b; };
+    auto border = [&](u32 flags, u32 diagonal) {
+        Payload p;
+        p.U8(flags);
+        for (u32 style : {0u, 0u, 0u, 0u, diagonal}) {
+            std::vector<u8> sd = side(style);
+            p.b.insert(p.b.end(), sd.begin(), sd.end());
+        }
+        return p.b;
+    };
+    auto fill = [](u32 pattern) { return Payload().U32(pattern).U32(0).U32(0).U32(0).U32(0).U32(0).b; };
+    struct Case {
+        const char* what;
+        std::vector<u8> sheet;
+        // Records of the styles part after a plain fill and border.
+        std::vector<u8> styles;
+        u32 bit;
+    };
+    const Case cases[] = {
+        {"table", one(661, Payload().Str(u"rId9").b), {}, ContentNotKeptTables},
+        {"column outline", one(60, Payload().U32(1).U32(2).U32(3000).U32(0).U8(0).U8(2).b), {},
+         ContentNotKeptOutline},
+        {"manual break", one(396, Payload().U32(4).U32(0).U32(16383).U32(1).U32(0).b), {}, ContentNotKeptPageBreaks},
+        {"right to left", one(137, Payload().U8(0x24).U8(0).U32(0).U32(0).U32(0).U32(0).U16(100).U16(0).b), {},
+         ContentNotKeptRightToLeft},
+        {"top ten", cf(rule(5, 5)), {}, ContentNotKeptRuleTypes},
+        {"above average", cf(rule(2, 0x19)), {}, ContentNotKeptRuleTypes},
+        {"duplicates", cf(rule(2, 0x1B)), {}, ContentNotKeptRuleTypes},
+        {"blanks", cf(rule(2, 0x09)), {}, ContentNotKeptRuleTypes},
+        {"errors", cf(rule(2, 0x0B)), {}, ContentNotKeptRuleTypes},
+        {"data bar", cf(rule(4, 3)), {}, ContentNotKeptRuleKinds},
+        {"indent", {}, one(47, xf(0, 0, 2, 0)), ContentNotKeptCellLooks},
+        {"shrink", {}, one(47, xf(0, 0, 0, 0x100)), ContentNotKeptCellLooks},
+        {"diagonal", {}, one(46, border(2, 1)) + one(47, xf(0, 1, 0, 0)), ContentNotKeptCellLooks},
+        {"gradient", {}, one(45, fill(0x28)) + one(47, xf(1, 0, 0, 0)), ContentNotKeptCellLooks},
+        // What the workbook keeps, or what draws nothing, is not named.
+        {"plain",
+         one(0, Payload().U32(0).U32(0).U16(300).U8(0).U8(0x02).b) + one(396, Payload().U32(4).U32(0).U32(9).U32(0).U32(0).b) +
+             cf(rule(1, 0)) + cf(rule(2, 1)) + cf(rule(2, 0x08)),
+         one(46, border(0, 1)) + one(47, xf(0, 1, 0, 0x40)), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        book = NewBook(FileTypeXlsb);
+        Records wb;
+        wb.Add(131, {});
+        wb.Add(156, Payload().U32(0).U32(1).Str(u"rId1").Str(u"Sheet1").b);
+        wb.Add(144, {});
+        wb.Add(132, {});
+        Records styles;
+        styles.Add(611, {});
+        styles.Add(43, Payload().U16(200).U16(0).U16(400).U16(0).U8(0).U8(2).U8(0).U8(0).U8(1).U8(0).U16(0).U32(0)
+                           .U8(0).Str(u"Arial").b);
+        styles.Add(45, fill(0));
+        styles.Add(46, border(0, 0));
+        styles.Add(617, {});
+        styles.Add(47, xf(0, 0, 0, 0));
+        styles.bytes.insert(styles.bytes.end(), c.styles.begin(), c.styles.end());
+        const char* rels = "<Relationships><Relationship Id=\"rId1\" Type=\"t\" Target=\"worksheets/sheet1.bin\"/>"
+                           "</Relationships>";
+        ZipWriter w{};
+        InitZipWriter(&w);
+        ASSERT_TRUE(ZipCreateArchive(&w, u"\\parts.xlsb"));
+        Part(&w, u"xl/workbook.bin", wb.bytes.data(), wb.bytes.size());
+        Part(&w, u"xl/_rels/workbook.bin.rels", rels, strlen(rels));
+        Part(&w, u"xl/styles.bin", styles.bytes.data(), styles.bytes.size());
+        Part(&w, u"xl/worksheets/sheet1.bin", c.sheet.data(), c.sheet.size());
+        ASSERT_TRUE(ZipFinishArchive(&w));
+        ByteBufClear(&w.part, 1);
+        ASSERT_EQ(ReadXlsxFile(u"\\parts.xlsb"), 1);
+        EXPECT_EQ(book->contentNotKept, c.bit);
+    }
+    // The outline level and the collapsed state of a row are kept.
+    RowProps rp{};
+    GetRowRecord(Grid(0), 0, &rp);
+    EXPECT_EQ(rp.outlineLevel, 2u);
+    EXPECT_EQ(rp.collapsed, 0u);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 
 #include <cctype>
 #include <cstdio>
+#include <vector>
 
+#include "model/chart.h"
 #include "model/drawingobject.h"
 #include "formats/ooxml/write_package.h"
 #include "formula/formulatext.h"
@@ -573,6 +575,89 @@ TEST_F(OoxmlReadTest, ExternalReferencesSurviveTheSave) {
     book = NewBook(FileTypeXlsx);
     ASSERT_EQ(ReadXlsxFile(u"\\links.xlsx"), 1);
     for (i32 i = 0; i < 3; ++i) EXPECT_EQ(FormulaOf(At(0, i, 0)), before[i]) << i;
+}
+
+} // namespace
+
+namespace {
+
+// The print flag of each drawing object of the first sheet, in order.
+std::string PrintFlags(const Workbook* b) {
+    const SheetGrid* g = SheetGridOf(b->sheets.data[0]);
+    std::string out;
+    for (i32 i = 0; g != nullptr && i < g->drawingObjects.count; ++i) {
+        const DrawingObject* o = g->drawingObjects.data[i];
+        out += std::to_string(o->objectType) + ((o->objectFlags & ObjectPrintable) ? "p " : "- ");
+    }
+    return out;
+}
+
+// Objects whose "Print object" is off, charts among them, stay off through
+// a save in each package type, and those left on stay on; in an XML drawing
+// the anchor says so to other programs.
+TEST_F(OoxmlReadTest, ObjectsThatDoNotPrintStaySoThroughASave) {
+    ASSERT_EQ(Read("charts_xlsxwriter.xlsx"), 1);
+    SheetGrid* g = Grid(0);
+    ASSERT_GE(g->drawingObjects.count, 2);
+    i32 charts = 0;
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        DrawingObject* o = g->drawingObjects.data[i];
+        charts += o->objectType == ObjChart;
+        // Every other object does not print, the first chart among them.
+        if (i % 2 == 0) o->objectFlags &= ~ObjectPrintable;
+    }
+    ASSERT_GT(charts, 0);
+    ASSERT_EQ(g->drawingObjects.data[0]->objectType, ObjChart);
+    const std::string before = PrintFlags(book);
+    ForEachPackageSave(CurrentBook, "print", [&](const Workbook* back) { EXPECT_EQ(PrintFlags(back), before); });
+    std::string out;
+    ASSERT_EQ(RunCommand("unzip -p '" + folder + "/print.xlsx' xl/drawings/drawing1.xml", &out), 0);
+    EXPECT_NE(out.find("<xdr:graphicFrame"), std::string::npos);
+    const std::string notPrinted = "<xdr:clientData fPrintsWithSheet=\"0\"/>";
+    size_t anchors = 0, off = 0;
+    for (size_t at = out.find("<xdr:clientData"); at != std::string::npos; at = out.find("<xdr:clientData", at + 1)) {
+        ++anchors;
+        off += out.compare(at, notPrinted.size(), notPrinted) == 0;
+    }
+    EXPECT_EQ(off, (anchors + 1) / 2) << out;
+}
+
+} // namespace
+
+namespace {
+
+// The colours of a chart's texts that may be automatic: the title's font
+// and each axis's labels.
+std::string TextColours(const Workbook* b, const Chart* ch) {
+    auto font = [b](i32 f) { return f >= 0 && f < b->fonts.count ? std::to_string(b->fonts.data[f]->colour) : "-"; };
+    std::string out = "title " + font(ch->titleFont);
+    for (const ChartAxis& a : ch->axes) out += " axis " + std::to_string(a.labelColour);
+    return out;
+}
+
+// A chart whose texts have the automatic colour keeps it through a save in
+// each package type, and one made black stays black.
+TEST_F(OoxmlReadTest, AutomaticColoursOfChartTextsStayAutomatic) {
+    ASSERT_EQ(Read("charts_xlsxwriter.xlsx"), 1);
+    SheetGrid* g = Grid(0);
+    std::vector<const DrawingObject*> charts;
+    for (i32 i = 0; i < g->drawingObjects.count; ++i)
+        if (g->drawingObjects.data[i]->objectType == ObjChart) charts.push_back(g->drawingObjects.data[i]);
+    ASSERT_GE(charts.size(), 2u);
+    // The second chart's labels (of its category and value axes) are black.
+    for (i32 k = 0; k < 2; ++k) charts[1]->chart->axes[k].labelColour = 8;
+    std::vector<std::string> before;
+    for (const DrawingObject* o : charts) before.push_back(TextColours(book, o->chart));
+    EXPECT_NE(before[0].find("title 32767"), std::string::npos) << before[0];
+    EXPECT_NE(before[0].find("axis 77"), std::string::npos) << before[0];
+    ForEachPackageSave(CurrentBook, "auto", [&](const Workbook* back) {
+        const SheetGrid* bg = SheetGridOf(back->sheets.data[0]);
+        std::vector<std::string> after;
+        for (i32 i = 0; i < bg->drawingObjects.count; ++i)
+            if (bg->drawingObjects.data[i]->objectType == ObjChart)
+                after.push_back(TextColours(back, bg->drawingObjects.data[i]->chart));
+        EXPECT_EQ(after, before);
+    });
 }
 
 } // namespace
