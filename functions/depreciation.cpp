@@ -83,7 +83,7 @@ void FnVDB(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
     // still to run when that is more, so the schedule reaches the salvage
     // value at the end of the life and never goes below it.  A life that is
     // no whole number ends in a short period: its declining-balance amount
-    // is the share of a whole period that its length is, its straight-line
+    // is the share of a whole period's that its length is, its straight-line
     // amount the whole book value above salvage, and a part of it counts by
     // the share of the short period it covers.
     i32 walked = 1;
@@ -97,10 +97,12 @@ void FnVDB(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
     auto periodAmount = [&](i32 period, i32 asked) {
         double book = cost - accumulated;
         double candidate = asked ? (book / life) * factor : (1.0 / life) * book * factor;
-        double length = shortLength(period);
-        if (length != 1) candidate *= length;
         double cap = book - salvage;
         double a = candidate < cap ? candidate : cap;
+        // The short period's declining amount is its share of the whole
+        // period's, book value cap included.
+        double length = shortLength(period);
+        if (length != 1) a *= length;
         if (!noSwitch) {
             double remaining = life - (period - 1);
             double straight = cap / (remaining > 1 ? remaining : 1);

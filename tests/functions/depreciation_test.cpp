@@ -67,6 +67,22 @@ TEST_F(DepreciationTest, AFractionalLifeReachesTheSalvageValue) {
               {u"=ROUND(VDB(5000,0,7.3,7,8,2,TRUE)-VDB(5000,0,7.3,7,7.3,2,TRUE),9)", "0"}});
 }
 
+// Part periods of a fractional life, as two other spreadsheet programs
+// give them (to ten decimals).
+TEST_F(DepreciationTest, PartPeriodsOfAFractionalLifeAsPeersGiveThem) {
+    CheckAll({{u"=ROUND(VDB(5000,0,7.3,7,7.15),10)", "63.1479652688"},
+              {u"=ROUND(VDB(5000,0,7.3,7,7.3),10)", "126.2959305376"},
+              {u"=ROUND(VDB(5000,0,7.3,6,7.3),10)", "547.2823656631"},
+              {u"=ROUND(VDB(5000,0,7.3,0,1),10)", "1369.8630136986"},
+              {u"=ROUND(VDB(5000,0,7.3,3.5,5.2),10)", "767.3073515683"},
+              {u"=ROUND(VDB(2400,300,10.5,10,10.5,1.5),10)", "72.4185217611"},
+              {u"=ROUND(VDB(2400,300,10.5,0,10.5,1.5,TRUE),10)", "1922.9557538028"},
+              {u"=ROUND(VDB(2400,300,10.5,9.5,10.5,2),10)", "29.1628184655"},
+              {u"=ROUND(VDB(1000,100,5.5,0,5.5),10)", "900"},
+              {u"=ROUND(VDB(1000,100,5.5,5,5.5,2,TRUE),10)", "2.1791233833"},
+              {u"=ROUND(VDB(2400,300,10,6,10,2),10)", "329.1456"}});
+}
+
 TEST_F(DepreciationTest, Octal) {
     PutText(0, 0, u"7777777777");
     CheckAll({{u"=OCT2DEC(A1)", "-1"},
