@@ -5,25 +5,15 @@
 // program (python3-xlsxwriter); the others are our saves of it.
 #include "tests/shell/files_fixture.h"
 
-#include "formula/dispatch.h"
 #include "formula/recalc.h"
-#include "functions/bodytable.h"
 #include "tests/package/run_command.h"
 
 namespace {
 
 constexpr i32 kRows = 2000;
 
-class ArrayFormulaFiles : public FilesTest {
+class ArrayFormulaFiles : public FilesWithFunctionsTest {
   protected:
-    void SetUp() override {
-        FilesTest::SetUp();
-        RegisterFunctionBodies({FunctionBodyTable, size_t(FunctionBodyTableCount)});
-    }
-    void TearDown() override {
-        RegisterFunctionBodies({});
-        FilesTest::TearDown();
-    }
     void Close() {
         WorkbookArrayFree(&OpenWorkbooks, 1);
         CurrentBook = -1;

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 
 #include "formats/registry.h"
+#include "formula/dispatch.h"
+#include "functions/bodytable.h"
 #include "tests/model/message_host.h"
 #include "tests/model/workbook_folder.h"
 #include "foundation/locale.h"
@@ -104,5 +106,19 @@ class FilesTest : public ::testing::Test {
         for (size_t i = 0; i < TestLogCount(); ++i)
             if (TestLogEntry(i)->kind == kModalMessageBox) out += Utf16ToUtf8(TestLogEntry(i)->text.c_str()) + "|";
         return out;
+    }
+};
+
+// The same with the program's own function bodies, for tests that calculate
+// what they open.
+class FilesWithFunctionsTest : public FilesTest {
+  protected:
+    void SetUp() override {
+        FilesTest::SetUp();
+        RegisterFunctionBodies({FunctionBodyTable, size_t(FunctionBodyTableCount)});
+    }
+    void TearDown() override {
+        RegisterFunctionBodies({});
+        FilesTest::TearDown();
     }
 };

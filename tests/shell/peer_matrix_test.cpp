@@ -13,9 +13,7 @@
 #include <map>
 #include <vector>
 
-#include "formula/dispatch.h"
 #include "formula/recalc.h"
-#include "functions/bodytable.h"
 #include "model/condformat.h"
 #include "model/contentkinds.h"
 #include "model/definedname.h"
@@ -218,16 +216,8 @@ bool SameNumber(double want, double got, bool fifteenDigits) {
     return fifteenDigits && std::fabs(want - got) <= 1e-14 * std::fabs(want);
 }
 
-class PeerMatrix : public FilesTest {
+class PeerMatrix : public FilesWithFunctionsTest {
   protected:
-    void SetUp() override {
-        FilesTest::SetUp();
-        RegisterFunctionBodies({FunctionBodyTable, size_t(FunctionBodyTableCount)});
-    }
-    void TearDown() override {
-        RegisterFunctionBodies({});
-        FilesTest::TearDown();
-    }
     // Opens the file through the opener, answering whatever it says with
     // OK, and calculates every formula again.
     Workbook* OpenAndCalculate(const char* name) {

@@ -17,19 +17,6 @@ namespace {
 
 class AddinNamesTest : public BiffTest {
   protected:
-    // The output of a python3 script run over a file.
-    std::string RunPython(const std::string& script, const std::string& file) {
-        WriteBytes("check.py", script);
-        std::string command = "/usr/bin/python3 '" + HostPath("check.py") + "' '" + HostPath(file) + "' 2>&1";
-        FILE* p = popen(command.c_str(), "r");
-        if (p == nullptr) return "<no python>";
-        std::string out;
-        char buf[4096];
-        size_t got;
-        while ((got = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, got);
-        pclose(p);
-        return out;
-    }
 
     // The token bytes of one version (8, or 5 for BIFF5/7).
     struct Tokens {

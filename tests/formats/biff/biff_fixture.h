@@ -102,6 +102,19 @@ class BiffTest : public ::testing::Test {
         out.write(bytes.data(), std::streamsize(bytes.size()));
         return DevicePath(name);
     }
+    // The output of a python3 script run over a file.
+    std::string RunPython(const std::string& script, const std::string& file) {
+        WriteBytes("check.py", script);
+        std::string command = "/usr/bin/python3 '" + HostPath("check.py") + "' '" + HostPath(file) + "' 2>&1";
+        FILE* p = popen(command.c_str(), "r");
+        if (p == nullptr) return "<no python>";
+        std::string out;
+        char buf[4096];
+        size_t got;
+        while ((got = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, got);
+        pclose(p);
+        return out;
+    }
     std::string ReadBytes(const std::string& name) {
         std::ifstream in(HostPath(name), std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), {});

@@ -16,19 +16,6 @@ namespace {
 
 class PeerRecordsTest : public BiffTest {
   protected:
-    // The output of a python3 script run over a file.
-    std::string RunPython(const std::string& script, const std::string& file) {
-        WriteBytes("check.py", script);
-        std::string command = "/usr/bin/python3 '" + HostPath("check.py") + "' '" + HostPath(file) + "' 2>&1";
-        FILE* p = popen(command.c_str(), "r");
-        if (p == nullptr) return "<no python>";
-        std::string out;
-        char buf[4096];
-        size_t got;
-        while ((got = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, got);
-        pclose(p);
-        return out;
-    }
     // The function ids of a formula's tFunc and tFuncVar tokens.
     static std::vector<u32> FunctionIds(const TokenArray* t) {
         std::vector<u32> ids;
