@@ -63,19 +63,24 @@ void ApplyView(OdsRead* rd, Sheet* sheet, const TableView& v) {
     const i32 splitRow = v.value[VSplitMode] == 2 ? Clamp(at(VSplitPosition), 0, SheetRows - 1) : 0;
     const i32 left = Clamp(at(PosLeft), 0, SheetColumns - 1), top = Clamp(at(PosTop), 0, SheetRows - 1);
     SetFrozenPanes(g, splitColumn > 0 || splitRow > 0);
-    if (splitColumn > 0) {
-        g->paneOrigins[0].column = left < splitColumn ? left : 0;
-        g->paneOrigins[1].column = splitColumn;
-        g->visibleArea.firstColumn = Clamp(at(PosRight), splitColumn, SheetColumns - 1);
-    } else {
-        g->paneOrigins[0].column = g->paneOrigins[1].column = g->visibleArea.firstColumn = left;
-    }
-    if (splitRow > 0) {
-        g->paneOrigins[0].row = top < splitRow ? top : 0;
-        g->paneOrigins[1].row = splitRow;
-        g->visibleArea.firstRow = Clamp(at(PosBottom), splitRow, SheetRows - 1);
-    } else {
-        g->paneOrigins[0].row = g->paneOrigins[1].row = g->visibleArea.firstRow = top;
+    struct Axis {
+        i32 split, first, shown, limit;
+        i32 *fixed, *scroll, *visible;
+    };
+    const Axis axes[] = {
+        {splitColumn, left, at(PosRight), SheetColumns - 1, &g->paneOrigins[0].column, &g->paneOrigins[1].column,
+         &g->visibleArea.firstColumn},
+        {splitRow, top, at(PosBottom), SheetRows - 1, &g->paneOrigins[0].row, &g->paneOrigins[1].row,
+         &g->visibleArea.firstRow},
+    };
+    for (const Axis& a : axes) {
+        if (a.split > 0) {
+            *a.fixed = a.first < a.split ? a.first : 0;
+            *a.scroll = a.split;
+            *a.visible = Clamp(a.shown, a.split, a.limit);
+        } else {
+            *a.fixed = *a.scroll = *a.visible = a.first;
+        }
     }
 }
 

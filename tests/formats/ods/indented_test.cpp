@@ -89,25 +89,12 @@ const char kMeta[] = "<office:document-meta><office:meta><dc:title>Title</dc:tit
 
 class OdsIndentedTest : public OdsTest {
   public:
-    i32 ReadPackage(const std::string& styles, const std::string& content, const std::string& chart,
-                    const std::string& meta) {
+    i32 ReadIn(const std::string& styles, const std::string& content, const std::string& chart,
+               const std::string& meta) {
         WorkbookArrayFree(&OpenWorkbooks, 1);
         book = NewBook();
-        ZipWriter w{};
-        InitZipWriter(&w);
-        if (!ZipCreateArchive(&w, u"\\indented.ods")) return -1;
-        const std::pair<const char16_t*, const std::string*> parts[] = {{u"styles.xml", &styles},
-                                                                        {u"content.xml", &content},
-                                                                        {u"Object 1/content.xml", &chart},
-                                                                        {u"meta.xml", &meta}};
-        for (const auto& [name, text] : parts) {
-            ZipBeginPart(&w, name, 8);
-            PartWriteBytes(&w, text->data(), i32(text->size()));
-            ZipEndPart(&w);
-        }
-        ZipFinishArchive(&w);
-        ByteBufClear(&w.part, 1);
-        return ReadOdsFile(u"\\indented.ods");
+        return ReadPackageParts(
+            {{u"styles.xml", styles}, {u"content.xml", content}, {u"Object 1/content.xml", chart}, {u"meta.xml", meta}});
     }
 
     // What the reader made of the package, one fact a line.
@@ -146,7 +133,7 @@ class OdsIndentedTest : public OdsTest {
 } // namespace
 
 TEST_F(OdsIndentedTest, BlanksBetweenTheElementsChangeNothing) {
-    ASSERT_EQ(ReadPackage(kStyles, kContent, kChart, kMeta), 1);
+    ASSERT_EQ(ReadIn(kStyles, kContent, kChart, kMeta), 1);
     const std::string plain = Summary();
     // The package holds what the summary looks at.
     EXPECT_NE(plain.find("header &LLeft &P&R&A\ntwo\nfooter &CFoot\n"), std::string::npos) << plain;
@@ -166,7 +153,7 @@ TEST_F(OdsIndentedTest, BlanksBetweenTheElementsChangeNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(ReadPackage(c.styles ? Indented(kStyles) : kStyles, c.content ? Indented(kContent) : kContent,
+        ASSERT_EQ(ReadIn(c.styles ? Indented(kStyles) : kStyles, c.content ? Indented(kContent) : kContent,
                               c.chart ? Indented(kChart) : kChart, Indented(kMeta)),
                   1);
         EXPECT_EQ(Summary(), plain);

@@ -135,21 +135,10 @@ TEST_F(OdsViewSettingsTest, SettingsOfAnotherProgramAreRead) {
         second +
         "</config:config-item-map-named></config:config-item-map-entry>\n</config:config-item-map-indexed>\n"
         "</config:config-item-set>\n</office:settings></office:document-settings>\n";
-    ZipWriter w{};
-    InitZipWriter(&w);
-    ASSERT_TRUE(ZipCreateArchive(&w, u"\\peer.ods"));
     const std::string content = "<office:document-content><office:body><office:spreadsheet><table:table "
                                 "table:name=\"S\"/><table:table table:name=\"T\"/></office:spreadsheet></office:body>"
                                 "</office:document-content>";
-    for (const auto& [name, text] : {std::pair<const char16_t*, const std::string*>{u"content.xml", &content},
-                                     std::pair<const char16_t*, const std::string*>{u"settings.xml", &settings}}) {
-        ZipBeginPart(&w, name, 8);
-        PartWriteBytes(&w, text->data(), i32(text->size()));
-        ZipEndPart(&w);
-    }
-    ZipFinishArchive(&w);
-    ByteBufClear(&w.part, 1);
-    ASSERT_EQ(ReadOdsFile(u"\\peer.ods"), 1);
+    ASSERT_EQ(ReadPackageParts({{u"content.xml", content}, {u"settings.xml", settings}}), 1);
     ASSERT_EQ(book->sheets.count, 2);
     EXPECT_EQ(View(0), "frozen 1 origins 0,0 1,1 first 1,1 zoom 75 tab " +
                            std::to_string(PaletteNearestIndex(CurrentBook, COLORREF(0xFF0000)))); // blue
