@@ -93,8 +93,10 @@ class OdsIndentedTest : public OdsTest {
                const std::string& meta) {
         WorkbookArrayFree(&OpenWorkbooks, 1);
         book = NewBook();
-        return ReadPackageParts(
-            {{u"styles.xml", styles}, {u"content.xml", content}, {u"Object 1/content.xml", chart}, {u"meta.xml", meta}});
+        return ReadPackageParts({{u"styles.xml", styles},
+                                 {u"content.xml", content},
+                                 {u"Object 1/content.xml", chart},
+                                 {u"meta.xml", meta}});
     }
 
     // What the reader made of the package, one fact a line.
@@ -154,7 +156,7 @@ TEST_F(OdsIndentedTest, BlanksBetweenTheElementsChangeNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(ReadIn(c.styles ? Indented(kStyles) : kStyles, c.content ? Indented(kContent) : kContent,
-                              c.chart ? Indented(kChart) : kChart, Indented(kMeta)),
+                         c.chart ? Indented(kChart) : kChart, Indented(kMeta)),
                   1);
         EXPECT_EQ(Summary(), plain);
     }
