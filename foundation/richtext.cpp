@@ -124,6 +124,22 @@ void TrimTextRuns(TextRunArray* runs, const char16_t* text) {
         if (runs->data[i]->position >= length) TextRunArrayDelete(runs, i);
 }
 
+i32 TakeBaseFontOfRuns(TextRunArray* runs, const char16_t* text) {
+    if (runs->count == 0) return -1;
+    const i32 base = runs->data[0]->font;
+    TextRunArrayDelete(runs, 0);
+    TrimTextRuns(runs, text);
+    i32 last = base;
+    for (i32 i = 0; i < runs->count;)
+        if (runs->data[i]->font == last) {
+            TextRunArrayDelete(runs, i);
+        } else {
+            last = runs->data[i]->font;
+            ++i;
+        }
+    return base;
+}
+
 RichString* NewRichString() {
     RichString* s = nullptr;
     AllocZeroed(&s, sizeof(RichString));

@@ -36,6 +36,11 @@ i32 TextRunArrayCompare(const TextRunArray* a, const TextRunArray* b);
 u8* CopyPackedRuns(const u8* src);
 // Removes the runs that start at or beyond the length of the text.
 void TrimTextRuns(TextRunArray* runs, const char16_t* text);
+// Runs read in text order, each where a piece of the text starts (the
+// first at 0): the first one's font is the text's base font, returned and
+// taken off the list; the runs past the text and those that change nothing
+// go.  -1 (the list untouched) for an empty list.
+i32 TakeBaseFontOfRuns(TextRunArray* runs, const char16_t* text);
 
 // A text held with a base font and packed runs (a chart title, the text of
 // a drawing object), and the characters a change of font covers: first

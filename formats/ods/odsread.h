@@ -26,6 +26,7 @@
 #include "foundation/arrays.h"
 #include "foundation/cellformat.h"
 #include "foundation/records.h"
+#include "foundation/richtext.h"
 #include "foundation/buffers.h"
 #include "foundation/growarray.h"
 #include "model/tokens.h"
@@ -358,6 +359,7 @@ struct OdsRead {
     XmlReader* xml;
     i32 book;
     OdsStyleArray cellStyles;
+    OdsStyleArray textStyles; // automatic styles of the families text and paragraph
     OdsNumberStyleArray numberStyles;
     OdsMasterPageArray masterPages;
     OdsPageLayoutArray pageLayouts;
@@ -431,6 +433,8 @@ const Area* OdsMergedAreaOfCoveredCell(OdsRead* rd, const SheetGrid* g, i32 row,
 
 // Element walk helpers (read_elements.cpp).
 inline i32 OdsNameIs(const char16_t* a, const char16_t* b) {
+    // A node without a name (a text) is no element of any name.
+    if (a == nullptr || b == nullptr) return 0;
     while (*a != 0 && *a == *b) ++a, ++b;
     return *a == *b;
 }
@@ -443,18 +447,37 @@ const char16_t* OdsAttr(const XmlReader* r, const char16_t* name);
 // after the first are preceded by CR LF, text:s adds its blanks, every text
 // node at any depth is appended.  Stops at the end of the element.
 void OdsReadParagraphs(XmlReader* r, const char16_t* element, StrBuf* out);
+// The fonts of a drawing object's text as the text styles of its
+// paragraphs and spans give them: a run where each piece of text starts,
+// font -1 for a piece no style gives a font.
+struct OdsTextRunsRead {
+    OdsRead* rd;
+    TextRunArray runs;
+    i32 fonts[16]; // of the spans open, the innermost last
+    i32 depth;     // spans open, also past the 16 kept
+};
 // The text of one text:p (standing on its start tag) appended to out (none
-// when out is null); the first hyperlink's href to href when it is empty.
-void OdsReadParagraphText(XmlReader* r, StrBuf* out, StrBuf* href);
+// when out is null); the first hyperlink's href to href when it is empty;
+// the runs of its fonts to runs when given (with out).
+void OdsReadParagraphText(XmlReader* r, StrBuf* out, StrBuf* href, OdsTextRunsRead* runs = nullptr);
 
 // Styles (read_styles.cpp).
 void OdsReadStyles(OdsRead* rd);
 // The style:header or style:footer the reader stands on, into the last
 // master page read (read_headers.cpp).
 void OdsReadHeaderFooter(OdsRead* rd, i32 footer);
+// Passes over a header or footer of left or first pages (element: its
+// local name, a constant), standing on its start tag.
+void OdsPassOverPageText(OdsRead* rd, const char16_t* element);
+// settings.xml: the frozen panes, zoom and tab colour of the tables read
+// (read_settings.cpp).
+void OdsReadSettings(OdsRead* rd);
 void OdsReadAutomaticStyles(OdsRead* rd);
 OdsStyle* OdsFindStyle(const OdsStyleArray* list, const char16_t* name);
 i32 OdsStyleFormatIndex(OdsRead* rd, const char16_t* name);
+// The font of the automatic text or paragraph style of that name; -1 when
+// there is none or it gives no font property.
+i32 OdsTextStyleFont(OdsRead* rd, const char16_t* name);
 i32 CellFormatHasFillOrBorder(const CellFormat* f);
 
 // Style property values (read_values.cpp).

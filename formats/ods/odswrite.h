@@ -79,10 +79,15 @@ void OdsCollectCondStyles(OdsWrite* w);
 void OdsWriteRuleStyles(OdsWrite* w);
 // The automatic cell styles with the rules' maps (content.xml).
 void OdsWriteCondCellStyles(OdsWrite* w);
+struct SheetGrid;
 // The 1-based conditional style of a cell under the sheet's conditional
 // format condFormat (-1 for none, as OdsRuleAt of the sheet's sweep
 // answers), 0 when no rule covers it.
 i32 OdsCondStyleFor(const OdsWrite* w, i32 sheet, i32 condFormat, u32 cellFormat);
+// The last column, from col up to last, of col's column run or of the gap
+// between runs it lies in; the cell format it gives empty places (0 in a
+// gap) in format.
+i32 OdsColumnRunEnd(const SheetGrid* g, i32 col, i32 last, u32* format);
 
 // Formatting properties (write_properties.cpp).
 // The properties of a cell format, written inside a cell style element.
@@ -154,6 +159,8 @@ void OdsWriteFontFaces(OdsWrite* w);
 void OdsWriteContent(OdsWrite* w);
 // The tables of the body, one per sheet.
 void OdsWriteTable(OdsWrite* w, i32 sheetIndex, i32 validationsBefore);
+// settings.xml: the view of each table (write_settings.cpp).
+void OdsWriteSettings(OdsWrite* w);
 // Validations, named ranges and database ranges of the body
 // (write_features.cpp).
 void OdsWriteValidations(OdsWrite* w);
@@ -165,12 +172,11 @@ void OdsWriteParagraphs(OdsWrite* w, const char16_t* text);
 // The formula of tokens in OpenFormula form, without a leading '='.
 const char16_t* OdsFormulaText(OdsWrite* w, const TokenArray* tokens, i32 row, i32 col);
 // The two bounds of a between condition and its closing parenthesis, their
-// formulas relative to (row, col): "low" separator "high" ")".  Style maps
-// part them with ',', validations with ';'.
+// formulas relative to (row, col): "low,high)", as style maps and
+// validations both part them.
 struct OdsBounds {
     const TokenArray* low;
     const TokenArray* high;
-    char16_t separator;
     i32 row, col;
 };
 void OdsAppendBounds(OdsWrite* w, const OdsBounds& b, StrBuf* out);

@@ -87,20 +87,31 @@ void AddShapeId(OdsRead* rd, i32 object, const char16_t* id) {
     if (!IntArrayAppend(&rd->shapeObjects, object)) StrArrayTruncate(&rd->shapeIds, rd->shapeIds.count - 1);
 }
 
-// The paragraphs of a text element (text:p children at any depth).
-void ReadParagraphsOf(XmlReader* r, const char16_t* element, StrBuf* text) {
+// The paragraphs of a text element (text:p children at any depth) with
+// the runs of their fonts.
+void ReadParagraphsOf(XmlReader* r, const char16_t* element, StrBuf* text, OdsTextRunsRead* runs) {
     i32 paragraphs = 0;
     for (;;) {
         i32 kind = XmlNextToken(r);
         if (OdsIsEndOf(r, kind, element)) return;
         if (kind != XmlKindStartTag || !OdsNameIs(XmlNodeName(r), u"p")) continue;
         if (paragraphs++ > 0) StrBufAppend(text, u"\r\n");
-        OdsReadParagraphText(r, text, nullptr);
+        OdsReadParagraphText(r, text, nullptr, runs);
     }
 }
 
-void SetText(DrawingObject* o, StrBuf* text) {
+// The text and the fonts of its pieces: the first piece's font becomes the
+// object's, and the later changes its runs.  A piece no style gave a font
+// has the object's own.
+void SetText(DrawingObject* o, StrBuf* text, OdsTextRunsRead* runs) {
     if (text->count > 0) SetWideString(&o->text, StrBufCStr(text));
+    for (i32 i = 0; i < runs->runs.count; ++i)
+        if (runs->runs.data[i]->font < 0) runs->runs.data[i]->font = o->fontIndex;
+    const i32 base = o->text != nullptr ? TakeBaseFontOfRuns(&runs->runs, o->text) : -1;
+    if (base >= 0) o->fontIndex = base;
+    FreeBlock(&o->textRuns);
+    if (o->text != nullptr) o->textRuns = PackTextRuns(&runs->runs);
+    TextRunArrayClear(&runs->runs, 1);
 }
 
 void ReadLine(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
@@ -303,6 +314,7 @@ void ReadCustomShape(OdsRead* rd, i32 row, i32 col, i32 inSheet, const char16_t*
     StrBufAppend(&id, OdsAttr(r, u"id"));
     OdsApplyGraphicStyle(rd, o, OdsAttr(r, u"style-name"));
     StrBuf text{};
+    OdsTextRunsRead runs{rd, {}, {}, 0};
     i32 paragraphs = 0;
     for (;;) {
         i32 kind = XmlNextToken(r);
@@ -314,10 +326,10 @@ void ReadCustomShape(OdsRead* rd, i32 row, i32 col, i32 inSheet, const char16_t*
             XmlSkipElement(r, u"enhanced-geometry");
         } else if (OdsNameIs(name, u"p")) {
             if (paragraphs++ > 0) StrBufAppend(&text, u"\r\n");
-            OdsReadParagraphText(r, &text, nullptr);
+            OdsReadParagraphText(r, &text, nullptr, &runs);
         }
     }
-    SetText(o, &text);
+    SetText(o, &text, &runs);
     if (box.cx < 0) box.cx = 0;
     if (box.cy < 0) box.cy = 0;
     // A part of an ellipse is kept as its outline; one with no area to draw,
@@ -337,6 +349,7 @@ void ReadFrame(OdsRead* rd, i32 row, i32 col, i32 inSheet, i32 inCell) {
     const i64 x = Emu(OdsAttr(r, u"x")), y = Emu(OdsAttr(r, u"y"));
     const i64 cx = Emu(OdsAttr(r, u"width")), cy = Emu(OdsAttr(r, u"height"));
     StrBuf id{}, link{}, image{}, text{};
+    OdsTextRunsRead runs{rd, {}, {}, 0};
     StrBufAppend(&id, OdsAttr(r, u"id"));
     i32 hasObject = 0, hasTextBox = 0, hasImage = 0;
     for (;;) {
@@ -350,7 +363,7 @@ void ReadFrame(OdsRead* rd, i32 row, i32 col, i32 inSheet, i32 inCell) {
             XmlSkipElement(r, u"object");
         } else if (OdsNameIs(name, u"text-box") && !hasTextBox) {
             hasTextBox = 1;
-            ReadParagraphsOf(r, u"text-box", &text);
+            ReadParagraphsOf(r, u"text-box", &text, &runs);
         } else if (OdsNameIs(name, u"image") && !hasImage) {
             hasImage = 1;
             StrBufAppend(&image, OdsAttr(r, u"href"));
@@ -369,7 +382,7 @@ void ReadFrame(OdsRead* rd, i32 row, i32 col, i32 inSheet, i32 inCell) {
         }
     } else if (o != nullptr && hasTextBox) {
         o->objectType = ObjTextBox;
-        SetText(o, &text);
+        SetText(o, &text, &runs);
         at = AddPlaced(rd, o, x, y, cx < 0 ? 0 : cx, cy < 0 ? 0 : cy);
     } else if (o != nullptr && hasImage && image.count > 0) {
         o->objectType = ObjPicture;
@@ -391,6 +404,7 @@ void ReadFrame(OdsRead* rd, i32 row, i32 col, i32 inSheet, i32 inCell) {
     StrBufClear(&link, 1);
     StrBufClear(&image, 1);
     StrBufClear(&text, 1);
+    TextRunArrayClear(&runs.runs, 1);
 }
 
 const OdsFormControl* FindFormControl(const OdsRead* rd, const char16_t* id) {

@@ -8,6 +8,7 @@
 #include "formats/ods/odsread.h"
 
 #include "foundation/memory.h"
+#include "model/workbook.h"
 
 namespace {
 
@@ -88,6 +89,8 @@ void OdsReadHeaderFooter(OdsRead* rd, i32 footer) {
     for (;;) {
         const i32 kind = XmlNextToken(r);
         if (OdsIsEndOf(r, kind, element)) break;
+        // Texts between the elements (an indenting writer's) have no name.
+        if (kind != XmlKindStartTag && kind != XmlKindEndTag) continue;
         const char16_t* name = XmlNodeName(r);
         const i32 region = OdsNameIs(name, u"region-left")     ? 0
                            : OdsNameIs(name, u"region-center") ? 1
@@ -97,7 +100,6 @@ void OdsReadHeaderFooter(OdsRead* rd, i32 footer) {
             if (region >= 0) section = 1;
             continue;
         }
-        if (kind != XmlKindStartTag) continue;
         if (region >= 0) {
             section = region;
         } else if (OdsNameIs(name, u"p")) {
@@ -118,4 +120,18 @@ void OdsReadHeaderFooter(OdsRead* rd, i32 footer) {
     FreeBlock(slot);
     if (code.count > 0) SetWideString(slot, StrBufCStr(&code));
     StrBufClear(&code, 1);
+}
+
+void OdsPassOverPageText(OdsRead* rd, const char16_t* element) {
+    XmlReader* r = rd->xml;
+    // The texts of left and first pages have no place in a sheet's page
+    // setup: one that is shown and holds a paragraph is named by the open.
+    const char16_t* display = OdsAttr(r, u"display");
+    const i32 shown = display == nullptr || !OdsNameIs(display, u"false");
+    for (;;) {
+        const i32 kind = XmlNextToken(r);
+        if (OdsIsEndOf(r, kind, element)) break;
+        if (shown && kind == XmlKindStartTag && OdsNameIs(XmlNodeName(r), u"p"))
+            if (Workbook* b = BookAt(rd->book)) b->contentNotKept |= ContentNotKeptHeaders;
+    }
 }

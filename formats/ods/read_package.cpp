@@ -408,6 +408,7 @@ i32 OdsLastContentPasses = 0;
 
 void FreeOdsReadLists(OdsRead* rd) {
     OdsStyleArrayClear(&rd->cellStyles, 1);
+    OdsStyleArrayClear(&rd->textStyles, 1);
     OdsNumberStyleArrayClear(&rd->numberStyles, 1);
     OdsMasterPageArrayClear(&rd->masterPages, 1);
     OdsPageLayoutArrayClear(&rd->pageLayouts, 1);
@@ -497,6 +498,7 @@ i32 ReadOdsFile(const char16_t* path, i32* messageId) {
     if (!rd.outOfMemory) {
         OdsReadFrameParts(&rd);
         ReadMeta(&rd);
+        OdsReadSettings(&rd);
     }
     // What the read left out, for the open's one message.
     if (archive.refused != 0) book->contentNotKept |= ContentNotKeptLargeParts;

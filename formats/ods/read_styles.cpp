@@ -263,6 +263,13 @@ i32 TwipsOfLength(const char16_t* text) {
     return i32(twips);
 }
 
+// The constant name of a header or footer of left or first pages, or null.
+const char16_t* OtherPagesText(const char16_t* name) {
+    for (const char16_t* n : {u"footer-first", u"footer-left", u"header-first", u"header-left"})
+        if (OdsNameIs(name, n)) return n;
+    return nullptr;
+}
+
 } // namespace
 
 void OdsReadStyles(OdsRead* rd) {
@@ -293,6 +300,8 @@ void OdsReadStyles(OdsRead* rd) {
             AddMasterPage(rd);
         else if (container == 2 && (OdsNameIs(name, u"header") || OdsNameIs(name, u"footer")))
             OdsReadHeaderFooter(rd, OdsNameIs(name, u"footer"));
+        else if (container == 2 && OtherPagesText(name) != nullptr)
+            OdsPassOverPageText(rd, OtherPagesText(name));
         else if (container == 3 && OdsIsNumberStyleElement(name))
             OdsReadNumberStyle(rd, name, 1);
         else if (container == 3 && OdsNameIs(name, u"style")) {
@@ -324,6 +333,15 @@ void OdsReadAutomaticStyles(OdsRead* rd) {
         }
         if (OdsNameIs(family, u"graphic")) {
             OdsReadGraphicStyle(rd);
+            continue;
+        }
+        // The fonts of drawing objects' paragraphs and spans.
+        if (OdsNameIs(family, u"text") || OdsNameIs(family, u"paragraph")) {
+            OdsStyle* s = NewOdsStyle();
+            if (s != nullptr && !OdsStyleArrayAppend(&rd->textStyles, s)) FreeOdsStyle(&s);
+            if (s == nullptr) continue;
+            SetWideString(&s->name, OdsAttr(r, u"name"));
+            ReadCellStyleChildren(r, s, 0);
             continue;
         }
         const char16_t* styleName = OdsAttr(r, u"name");
@@ -391,6 +409,41 @@ i32 CellFormatHasFillOrBorder(const CellFormat* f) {
     return f->fillPattern != 0 || f->topStyle != 0 || f->bottomStyle != 0 || f->leftStyle != 0 || f->rightStyle != 0;
 }
 
+namespace {
+
+// The font the text properties of a style give, Arial of 10 points where
+// they say nothing.
+i32 FontOfFields(const OdsRead* rd, Workbook* book, char16_t* const* p) {
+    double points = 10;
+    if (p[OdsFontSize] != nullptr) {
+        i32 n = i32(wcslen(p[OdsFontSize]));
+        double v = 0;
+        if (n > 2 && ParseNumberSpan(p[OdsFontSize], 0, n - 2, &v, 0) && v > 0 && v < 410) points = v;
+    }
+    return FontArrayAddFace(
+        &book->fonts,
+        {.face = p[OdsFontName] != nullptr ? p[OdsFontName] : u"Arial",
+         .bold = OdsIsBold(p[OdsFontWeight]),
+         .italic = OdsIsItalic(p[OdsFontStyle]),
+         .underline = u32(OdsIsUnderlined(p[OdsUnderline])),
+         .strikeout = OdsIsSolid(p[OdsLineThrough]),
+         .height = PointsToTwips(points),
+         .colour = p[OdsColour] != nullptr ? u32(OdsParseColour(rd->book, p[OdsColour])) : FontColourAuto});
+}
+
+} // namespace
+
+i32 OdsTextStyleFont(OdsRead* rd, const char16_t* name) {
+    const OdsStyle* s = name != nullptr ? OdsFindStyle(&rd->textStyles, name) : nullptr;
+    Workbook* book = BookAt(rd->book);
+    if (s == nullptr || book == nullptr) return -1;
+    const i32 fields[] = {OdsColour,     OdsFontName,    OdsFontSize, OdsFontStyle,
+                          OdsFontWeight, OdsLineThrough, OdsUnderline};
+    i32 any = 0;
+    for (i32 f : fields) any |= s->fields[f] != nullptr;
+    return any ? FontOfFields(rd, book, s->fields) : -1;
+}
+
 i32 OdsStyleFormatIndex(OdsRead* rd, const char16_t* name) {
     OdsStyle* s = OdsFindStyle(&rd->cellStyles, name);
     Workbook* book = BookAt(rd->book);
@@ -412,20 +465,7 @@ i32 OdsStyleFormatIndex(OdsRead* rd, const char16_t* name) {
     InitCellFormat(&f);
     f.patternColour = PaletteWindowText;
     f.backgroundColour = PaletteWindowBackground;
-    double points = 10;
-    if (p[OdsFontSize] != nullptr) {
-        i32 n = i32(wcslen(p[OdsFontSize]));
-        double v = 0;
-        if (n > 2 && ParseNumberSpan(p[OdsFontSize], 0, n - 2, &v, 0) && v > 0 && v < 410) points = v;
-    }
-    i32 font = FontArrayAddFace(
-        &book->fonts, {.face = p[OdsFontName] != nullptr ? p[OdsFontName] : u"Arial",
-                       .bold = OdsIsBold(p[OdsFontWeight]),
-                       .italic = OdsIsItalic(p[OdsFontStyle]),
-                       .underline = u32(OdsIsUnderlined(p[OdsUnderline])),
-                       .strikeout = OdsIsSolid(p[OdsLineThrough]),
-                       .height = PointsToTwips(points),
-                       .colour = p[OdsColour] != nullptr ? u32(OdsParseColour(rd->book, p[OdsColour])) : FontColourAuto});
+    const i32 font = FontOfFields(rd, book, p);
     f.font = font > 0 ? u32(font) : 0;
     const char16_t* code = OdsNumberStyleCode(&rd->numberStyles, p[OdsDataStyle]);
     if (code != nullptr) {

@@ -3,7 +3,9 @@
 // "cf<n>" with its cell format's own properties and one style:map per rule,
 // and each rule's differential format is a common style "cfd<sheet>_<format>_
 // <rule>" of styles.xml that the map applies.  Rules cover the stored cells
-// of their areas.
+// of their areas and the empty places, whose elements carry the style made
+// of their column's format, so that a peer and this reader find the whole
+// area.
 #include "formats/ods/odswrite.h"
 
 #include "model/condformat.h"
@@ -37,7 +39,7 @@ void AppendCondition(OdsWrite* w, const CondFormatRule* r, i32 row, i32 col, Str
     if (r->op < 1 || r->op > 8) return;
     if (r->op <= 2) {
         StrBufAppend(out, kOps[r->op]);
-        OdsAppendBounds(w, {&r->formula1, &r->formula2, u',', row, col}, out);
+        OdsAppendBounds(w, {&r->formula1, &r->formula2, row, col}, out);
         return;
     }
     StrBufAppend(out, u"cell-content()");
@@ -83,6 +85,47 @@ void OdsBeginCondSweep(OdsRuleSweep* s, const SheetGrid* g) {
     OdsSortSweep(s);
 }
 
+namespace {
+
+void AddCondStyle(OdsWrite* w, i32 sheet, i32 cf, u32 format) {
+    const auto key = std::make_tuple(sheet, cf, format);
+    if (w->condStyleIndex.count(key) != 0) return;
+    if (!GrowArrayAppend(&w->condStyles, OdsCondStyle{sheet, cf, format})) return;
+    try {
+        w->condStyleIndex.emplace(key, w->condStyles.count - 1);
+    } catch (const std::bad_alloc&) {
+        // A style no cell can find is not written either.
+        --w->condStyles.count;
+    }
+}
+
+// The styles of the empty places of the format's areas: one for each
+// format their columns give them.
+void AddEmptyPlaceStyles(OdsWrite* w, i32 sheet, const SheetGrid* g, i32 cf) {
+    const AreaArray* areas = &g->condFormats.data[cf]->areas;
+    for (i32 k = 0; k < areas->count; ++k) {
+        const Area* a = areas->data[k];
+        for (i32 col = a->firstColumn; col <= a->lastColumn;) {
+            u32 format = 0;
+            const i32 end = OdsColumnRunEnd(g, col, a->lastColumn, &format);
+            AddCondStyle(w, sheet, cf, format);
+            col = end + 1;
+        }
+    }
+}
+
+} // namespace
+
+i32 OdsColumnRunEnd(const SheetGrid* g, i32 col, i32 last, u32* format) {
+    i32 i = 0;
+    const i32 in = ColumnRunArrayFind(&g->columnRuns, col, &i);
+    *format = in ? g->columnRuns.data[i]->props.format : 0;
+    const i32 end = in                        ? g->columnRuns.data[i]->last
+                    : i < g->columnRuns.count ? g->columnRuns.data[i]->first - 1
+                                              : last;
+    return end < last ? end : last;
+}
+
 void OdsCollectCondStyles(OdsWrite* w) {
     for (i32 s = 0; s < w->wb->sheets.count; ++s) {
         const SheetGrid* g = SheetGridOf(w->wb->sheets.data[s]);
@@ -93,18 +136,10 @@ void OdsCollectCondStyles(OdsWrite* w) {
         for (i32 i = 0; i < g->cells.count; ++i) {
             const Cell* c = g->cells.data[i];
             const i32 cf = OdsRuleAt(&conds, c->row, c->column);
-            if (cf < 0) continue;
-            const auto key = std::make_tuple(s, cf, u32(c->format));
-            if (w->condStyleIndex.count(key) != 0) continue;
-            if (!GrowArrayAppend(&w->condStyles, OdsCondStyle{s, cf, u32(c->format)})) continue;
-            try {
-                w->condStyleIndex.emplace(key, w->condStyles.count - 1);
-            } catch (const std::bad_alloc&) {
-                // A style no cell can find is not written either.
-                --w->condStyles.count;
-            }
+            if (cf >= 0) AddCondStyle(w, s, cf, u32(c->format));
         }
         OdsEndRuleSweep(&conds);
+        for (i32 cf = 0; cf < g->condFormats.count; ++cf) AddEmptyPlaceStyles(w, s, g, cf);
     }
 }
 

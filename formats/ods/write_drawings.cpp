@@ -10,6 +10,7 @@
 #include "drawing/shapeaccessors.h"
 #include "formats/ooxml/xlsxdrawing.h"
 #include "foundation/memory.h"
+#include "foundation/richtext.h"
 #include "model/chart.h"
 #include "model/condformat.h"
 #include "model/drawingobject.h"
@@ -112,25 +113,77 @@ void WriteMirror(ZipWriter* z, const DrawingObject* o) {
     if (o->shapeFlags & ShapeFlipV) PartWriteAttr(z, "draw:mirror-vertical", "true");
 }
 
-// A text box's paragraphs: a piece per line, CR LF one break.
-void WriteTextBoxText(ZipWriter* z, const char16_t* text, i32 n) {
+// The text style of an object's piece of text: "T" n for the object's own
+// font, "T" n "_" k for the font of its k-th run.
+void WriteTextStyleName(ZipWriter* z, const char* name, i32 n, i32 k) {
+    PartWriteAscii(z, " ");
+    PartWriteAscii(z, name);
+    PartWriteAscii(z, "=\"T");
+    PartWriteInt(z, n);
+    if (k > 0) {
+        PartWriteAscii(z, "_");
+        PartWriteInt(z, k);
+    }
+    PartWriteAscii(z, "\"");
+}
+
+// 1 when the text of a shape has fonts to keep: its own or its runs'.
+i32 HasTextFonts(const DrawingObject* o) {
+    return o->text != nullptr && o->text[0] != 0 && (o->fontIndex > 0 || o->textRuns != nullptr);
+}
+
+// The text styles of an object's own font and of its runs' fonts.
+void WriteTextStyles(OdsWrite* w, const DrawingObject* o, i32 n) {
+    ZipWriter* z = &w->zip;
+    TextRunArray runs{};
+    UnpackTextRuns(o->textRuns, &runs);
+    for (i32 k = 0; k <= runs.count; ++k) {
+        const i32 font = k == 0 ? o->fontIndex : runs.data[k - 1]->font;
+        PartWriteAscii(z, "<style:style");
+        WriteTextStyleName(z, "style:name", n, k);
+        PartWriteAttr(z, "style:family", "text");
+        PartWriteAscii(z, ">");
+        if (k > 0 || font > 0) OdsWriteTextProperties(w, font);
+        PartWriteAscii(z, "</style:style>");
+    }
+    TextRunArrayClear(&runs, 1);
+}
+
+// An object's paragraphs: one per line, CR LF one break, each piece of one
+// font a span of its text style; the paragraphs of text boxes have their
+// paragraph style.
+void WriteObjectText(ZipWriter* z, const DrawingObject* o, i32 n, i32 paragraphStyle) {
+    const char16_t* text = o->text;
     if (text == nullptr || text[0] == 0) return;
+    TextRunArray runs{};
+    UnpackTextRuns(o->textRuns, &runs);
+    i32 k = 0; // the runs that start at or before the piece
     const char16_t* p = text;
     while (*p != 0) {
         const char16_t* start = p;
         while (*p != 0 && *p != u'\r' && *p != u'\n') ++p;
         PartWriteAscii(z, "<text:p");
-        WriteNumbered(z, "text:style-name", "P", n);
-        PartWriteAscii(z, "><text:span");
-        WriteNumbered(z, "text:style-name", "T", n);
+        if (paragraphStyle) WriteNumbered(z, "text:style-name", "P", n);
         PartWriteAscii(z, ">");
-        PartWriteEscapedTextN(z, start, i32(p - start));
-        PartWriteAscii(z, "</text:span></text:p>");
+        const i32 end = i32(p - text);
+        i32 at = i32(start - text);
+        do {
+            while (k < runs.count && runs.data[k]->position <= at) ++k;
+            const i32 next = k < runs.count && runs.data[k]->position < end ? runs.data[k]->position : end;
+            PartWriteAscii(z, "<text:span");
+            WriteTextStyleName(z, "text:style-name", n, k);
+            PartWriteAscii(z, ">");
+            PartWriteEscapedTextN(z, text + at, next - at);
+            PartWriteAscii(z, "</text:span>");
+            at = next;
+        } while (at < end);
+        PartWriteAscii(z, "</text:p>");
         if (*p == u'\r' && p[1] == u'\n')
             p += 2;
         else if (*p != 0)
             ++p;
     }
+    TextRunArrayClear(&runs, 1);
 }
 
 void WriteCustomShape(OdsWrite* w, const OdsObjectRef& ref, const Box& box, const OdsPresetGeometry& g) {
@@ -142,7 +195,10 @@ void WriteCustomShape(OdsWrite* w, const OdsObjectRef& ref, const Box& box, cons
     PartWriteAscii(z, ">");
     // A paragraph per line: a line break inside a paragraph is only a blank
     // to the readers of the format.
-    OdsWriteParagraphs(w, o->text);
+    if (HasTextFonts(o))
+        WriteObjectText(z, o, ref.number, 0);
+    else
+        OdsWriteParagraphs(w, o->text);
     PartWriteAscii(z, "<draw:enhanced-geometry");
     if (g.stretchPoint != nullptr) {
         PartWriteAttr(z, "draw:path-stretchpoint-x", g.stretchPoint);
@@ -400,7 +456,7 @@ void WriteFrame(OdsWrite* w, const OdsObjectRef& ref, const Box& box) {
     PartWriteAscii(z, ">");
     if (o->objectType == ObjTextBox) {
         PartWriteAscii(z, "<draw:text-box>");
-        WriteTextBoxText(z, o->text, ref.number);
+        WriteObjectText(z, o, ref.number, 1);
         PartWriteAscii(z, "</draw:text-box>");
     } else if (o->objectType == ObjChart) {
         PartWriteAscii(z, "<draw:object");
@@ -555,9 +611,7 @@ void WriteObjectStyle(OdsWrite* w, const OdsObjectRef& ref, i32* commentStyle) {
             PartWriteAscii(z, "<style:paragraph-properties fo:text-align=\"left\" style:writing-mode=\"lr-tb\"/>");
             if (o->fontIndex > 0) OdsWriteTextProperties(w, o->fontIndex);
             PartWriteAscii(z, "</style:style>");
-            StyleOpen(z, "T", n, "text");
-            if (o->fontIndex > 0) OdsWriteTextProperties(w, o->fontIndex);
-            PartWriteAscii(z, "</style:style>");
+            WriteTextStyles(w, o, n);
             return;
         default: {
             StyleOpen(z, "gr", n, "graphic");
@@ -576,6 +630,7 @@ void WriteObjectStyle(OdsWrite* w, const OdsObjectRef& ref, i32* commentStyle) {
             PartWriteAscii(z, " fo:wrap-option=\"wrap\"/></style:style>");
             StyleOpen(z, "P", n, "paragraph");
             PartWriteAscii(z, "<style:paragraph-properties style:writing-mode=\"lr-tb\"/></style:style>");
+            if (HasTextFonts(o)) WriteTextStyles(w, o, n);
             return;
         }
     }

@@ -31,13 +31,13 @@ void AppendExplicitItems(const ValidationRule* r, StrBuf* out) {
 }
 
 // The comparison of a rule with its bounds, after the function that gives
-// what is compared: "-is-between(a;b)", "-is-not-between(a;b)" or "()" and
+// what is compared: "-is-between(a,b)", "-is-not-between(a,b)" or "()" and
 // an operator with its bound.
 void AppendComparison(OdsWrite* w, const ValidationRule* r, i32 row, i32 col, StrBuf* out) {
     static const char16_t* const kOperators[] = {u"=", u"!=", u">", u"<", u">=", u"<="};
     if (r->op == ValidateBetween || r->op == ValidateNotBetween) {
         StrBufAppend(out, r->op == ValidateBetween ? u"-is-between(" : u"-is-not-between(");
-        OdsAppendBounds(w, {&r->formula1, &r->formula2, u';', row, col}, out);
+        OdsAppendBounds(w, {&r->formula1, &r->formula2, row, col}, out);
         return;
     }
     StrBufAppend(out, u"()");

@@ -1,7 +1,7 @@
 // The frame of an OpenDocument save: the package written beside the target
 // under a pending name, the parts in package order, and the target replaced
 // only by a complete package; the small parts the frame writes itself:
-// mimetype, the manifest and meta.xml.
+// mimetype, the manifest and meta.xml (settings.xml follows meta.xml).
 #include "formats/ods/odsformat.h"
 
 #include "platform/safefile.h"
@@ -47,6 +47,7 @@ void WriteManifest(OdsWrite* w) {
     WriteFileEntry(z, "styles.xml", "text/xml");
     WriteFileEntry(z, "content.xml", "text/xml");
     WriteFileEntry(z, "meta.xml", "text/xml");
+    WriteFileEntry(z, "settings.xml", "text/xml");
     OdsWriteObjectManifest(w);
     PartWriteAscii(z, "</manifest:manifest>");
     ZipEndPart(z);
@@ -157,6 +158,7 @@ i32 WriteOdsFile(i32 book, const char16_t* path, i32* messageId) {
     OdsWriteObjectParts(&w);
     WriteManifest(&w);
     WriteMeta(&w.zip, wb);
+    OdsWriteSettings(&w);
     i32 ok = ZipFinishArchive(&w.zip);
     CurrentBook = savedBook;
     ListSeparator = savedList;

@@ -80,19 +80,35 @@ i32 CondStyleAt(TableWriter* t, i32 row, i32 col, u32 cellFormat) {
     return OdsCondStyleFor(t->w, t->sheetIndex, OdsRuleAt(&t->conds, row, col), cellFormat);
 }
 
+// The conditional style of an empty place: that of its column's format,
+// which the place shows.
+i32 EmptyCondStyleAt(TableWriter* t, i32 row, i32 col) {
+    if (t->w->condStyles.count == 0) return 0;
+    u32 format = 0;
+    OdsColumnRunEnd(t->g, col, col, &format);
+    return CondStyleAt(t, row, col, format);
+}
+
 // The hyperlink of the cell: the last of the sheet's list that holds it.
 const Hyperlink* HyperlinkAt(TableWriter* t, i32 row, i32 col) {
     const i32 id = OdsRuleAt(&t->links, row, col);
     return id >= 0 ? t->g->hyperlinks.data[t->g->hyperlinks.count - 1 - id] : nullptr;
 }
 
-// The last column, from col up to last, before which no merged area or
-// validation area of the row starts or ends: the stretch over which what an
-// empty cell carries stays the same.
+// The last column, from col up to last, before which no merged area,
+// validation area or conditional format of the row starts or ends (nor,
+// under a conditional format, a column run): the stretch over which what
+// an empty cell carries stays the same.
 i32 StretchEnd(TableWriter* t, i32 row, i32 col, i32 last) {
     // The top-left place of a merged area is not covered.
     if (MergedState(t, row, col, nullptr) == 1) return col;
-    return OdsRuleSpanEnd(&t->rules, row, col, OdsRuleSpanEnd(&t->merges, row, col, last));
+    i32 end = OdsRuleSpanEnd(&t->rules, row, col, OdsRuleSpanEnd(&t->merges, row, col, last));
+    if (t->w->condStyles.count > 0) {
+        end = OdsRuleSpanEnd(&t->conds, row, col, end);
+        u32 format = 0;
+        if (OdsRuleAt(&t->conds, row, col) >= 0) end = OdsColumnRunEnd(t->g, col, end, &format);
+    }
+    return end;
 }
 
 void WriteValidationName(TableWriter* t, i32 validation) {
@@ -108,12 +124,22 @@ void WriteSpans(ZipWriter* z, const Area* area) {
     PartWriteAttrInt(z, "table:number-rows-spanned", area->lastRow - area->firstRow + 1);
 }
 
-// Empty cells of a validation's area carry its name like any cell, so that
-// the rule reaches the places that are still empty.  The top-left place of a
-// merged area that holds no cell is written alone, with the area's size.
-void WriteEmptyRun(TableWriter* t, i32 state, const Area* merge, i32 validation, i32 n) {
+// The style of a conditional format's empty place.
+void WriteCondStyleName(ZipWriter* z, i32 condStyle) {
+    if (condStyle <= 0) return;
+    PartWriteAscii(z, " table:style-name=\"cf");
+    PartWriteInt(z, condStyle);
+    PartWriteAscii(z, "\"");
+}
+
+// Empty cells of a validation's area carry its name like any cell, and
+// those of a conditional format its style, so that the rule reaches the
+// places that are still empty.  The top-left place of a merged area that
+// holds no cell is written alone, with the area's size.
+void WriteEmptyRun(TableWriter* t, i32 state, const Area* merge, i32 validation, i32 condStyle, i32 n) {
     if (n <= 0) return;
     PartWriteAscii(t->z, state == 2 ? "<table:covered-table-cell" : "<table:table-cell");
+    WriteCondStyleName(t->z, condStyle);
     WriteValidationName(t, validation);
     if (state == 1) WriteSpans(t->z, merge);
     if (n > 1) PartWriteAttrInt(t->z, "table:number-columns-repeated", n);
@@ -126,11 +152,12 @@ void WriteEmptyCells(TableWriter* t, i32 row, i32 first, i32 last) {
         const Area* merge = nullptr;
         const i32 state = MergedState(t, row, column, &merge);
         const i32 validation = OdsRuleAt(&t->rules, row, column);
+        const i32 condStyle = EmptyCondStyleAt(t, row, column);
         i32 end = StretchEnd(t, row, column, last);
         while (state != 1 && end < last && MergedState(t, row, end + 1, nullptr) == state &&
-               OdsRuleAt(&t->rules, row, end + 1) == validation)
+               OdsRuleAt(&t->rules, row, end + 1) == validation && EmptyCondStyleAt(t, row, end + 1) == condStyle)
             end = StretchEnd(t, row, end + 1, last);
-        WriteEmptyRun(t, state, merge, validation, end - column + 1);
+        WriteEmptyRun(t, state, merge, validation, condStyle, end - column + 1);
         column = end + 1;
     }
 }
@@ -151,8 +178,10 @@ void OpenRow(TableWriter* t, i32 row, i32 n) {
 i32 GroupEnd(TableWriter* t, i32 a, i32 b) {
     if (OdsRuleRowHasAreas(&t->merges, a)) return a;
     i32 e = OdsRuleRowsEnd(&t->merges, a, b);
-    // Rows of a group cross the same validation areas.
+    // Rows of a group cross the same validation areas and conditional
+    // formats.
     e = OdsRuleRowsEnd(&t->rules, a, e);
+    if (t->w->condStyles.count > 0) e = OdsRuleRowsEnd(&t->conds, a, e);
     const RowProps p = PropsOfRow(t, a);
     const i32 isDefault = EqualRowProps(&p, &t->defaultRow);
     const RowInfoArray* rows = &t->g->rows;
@@ -408,6 +437,7 @@ void WriteNotesBefore(TableWriter* t, i32 row, i32 col) {
         const i32 state = MergedState(t, r, c, &merge);
         const i32 covered = state == 2;
         PartWriteAscii(t->z, covered ? "<table:covered-table-cell" : "<table:table-cell");
+        WriteCondStyleName(t->z, EmptyCondStyleAt(t, r, c));
         WriteValidationName(t, OdsRuleAt(&t->rules, r, c));
         if (state == 1) WriteSpans(t->z, merge);
         PartWriteAscii(t->z, ">");
@@ -429,9 +459,7 @@ i32 WriteCell(TableWriter* t, i32 i) {
     PartWriteAscii(z, merged == 2 ? "<table:covered-table-cell" : "<table:table-cell");
     const i32 condStyle = CondStyleAt(t, row, col, cell->format);
     if (condStyle > 0) {
-        PartWriteAscii(z, " table:style-name=\"cf");
-        PartWriteInt(z, condStyle);
-        PartWriteAscii(z, "\"");
+        WriteCondStyleName(z, condStyle);
     } else if (cell->format == 0 || cell->format >= u32(t->book->cellFormats.count)) {
         // A cell without a style takes its column's, which is mostly Default.
         if (ColumnRunArrayGet(&g->columnRuns, col)->format != 0) PartWriteAscii(z, " table:style-name=\"Default\"");

@@ -29,7 +29,7 @@ const char16_t* OdsFormulaText(OdsWrite* w, const TokenArray* tokens, i32 row, i
 
 void OdsAppendBounds(OdsWrite* w, const OdsBounds& b, StrBuf* out) {
     StrBufAppend(out, OdsFormulaText(w, b.low, b.row, b.col));
-    StrBufAppendChar(out, b.separator);
+    StrBufAppendChar(out, u',');
     StrBufAppend(out, OdsFormulaText(w, b.high, b.row, b.col));
     StrBufAppendChar(out, u')');
 }

@@ -516,20 +516,8 @@ void ReadTextBody(XmlReader* r, const char16_t* self, Item* it, const ThemeColou
         }
     }
     XlsxSetText(&it->text, StrBufCStr(&text) != nullptr ? StrBufCStr(&text) : u"");
-    it->font = -1;
-    if (runs.count > 0) {
-        it->font = runs.data[0]->font;
-        TextRunArrayDelete(&runs, 0);
-        TrimTextRuns(&runs, it->text);
-        // Runs that change nothing are not kept.
-        i32 last = it->font;
-        for (i32 i = 0; i < runs.count;)
-            if (runs.data[i]->font == last) {
-                TextRunArrayDelete(&runs, i);
-            } else {
-                last = runs.data[i]->font;
-                ++i;
-            }
+    it->font = TakeBaseFontOfRuns(&runs, it->text);
+    if (it->font >= 0) {
         FreeBlock(&it->runs);
         it->runs = PackTextRuns(&runs);
     }

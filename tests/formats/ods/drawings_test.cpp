@@ -13,7 +13,9 @@
 #include "formats/ods/odsgeometry.h"
 #include "formats/ods/odsread.h"
 #include "formula/formulatext.h"
+#include "foundation/font.h"
 #include "foundation/memory.h"
+#include "foundation/richtext.h"
 #include "model/chart.h"
 #include "model/condformat.h"
 #include "model/drawingobject.h"
@@ -696,4 +698,83 @@ TEST_F(OdsDrawingTest, CommentsOfCoveredCellsAreKept) {
     ASSERT_EQ(Reopen("covered.ods"), 1);
     EXPECT_EQ(notes(), (std::vector<std::string>{"0,1 note me"}));
     EXPECT_EQ(Value(0, 0, 0), "s:x");
+}
+
+namespace {
+
+// A font as the tests compare it across workbooks.
+std::string FontText(const Workbook* b, i32 index) {
+    if (index < 0 || index >= b->fonts.count) return "<none>";
+    const Font* f = b->fonts.data[index];
+    return OdsTest::Utf8(f->faceName) + " " + std::to_string(f->height) + (f->weight > 400 ? " bold" : "") +
+           (IsFontItalic(f) ? " italic" : "");
+}
+
+// An object's font and the fonts of its runs: "font | position:font ...".
+std::string Fonts(const Workbook* b, const DrawingObject* o) {
+    std::string s = FontText(b, o->fontIndex) + " |";
+    TextRunArray runs{};
+    UnpackTextRuns(o->textRuns, &runs);
+    for (i32 i = 0; i < runs.count; ++i)
+        s += " " + std::to_string(runs.data[i]->position) + ":" + FontText(b, runs.data[i]->font);
+    TextRunArrayClear(&runs, 1);
+    return s;
+}
+
+} // namespace
+
+// The character runs of a text box and of a shape go out as spans of their
+// text styles and come back as runs of the same fonts.
+TEST_F(OdsDrawingTest, CharacterRunsOfObjectTextsComeBack) {
+    ASSERT_EQ(ReadParts(Content("<table:table-row><table:table-cell/></table:table-row>")), 1);
+    const i32 base = FontArrayAddFace(&book->fonts, {.face = u"Liberation Serif", .height = 240});
+    const i32 bold = FontArrayAddFace(&book->fonts, {.face = u"Liberation Serif", .bold = 1, .height = 240});
+    const i32 big = FontArrayAddFace(&book->fonts, {.face = u"DejaVu Sans", .italic = 1, .height = 360});
+    auto withRuns = [&](DrawingObject* o, const char16_t* text, std::initializer_list<std::pair<i32, i32>> list) {
+        ASSERT_NE(o, nullptr);
+        SetWideString(&o->text, text);
+        o->fontIndex = base;
+        TextRunArray runs{};
+        for (const auto& [at, font] : list) TextRunArrayAppendRun(&runs, at, font);
+        o->textRuns = PackTextRuns(&runs);
+        TextRunArrayClear(&runs, 1);
+    };
+    // Runs inside a line, one starting a line, and one over a line break.
+    withRuns(AddObject(ObjTextBox, 202, 1, 1, 4, 6), u"Plain bold\r\nBig & plain", {{6, bold}, {12, big}, {18, base}});
+    withRuns(AddObject(ObjRectangle, 1, 6, 1, 9, 6), u"ab\r\ncd", {{1, big}, {5, bold}});
+    const std::string before[] = {Fonts(book, Grid(0)->drawingObjects.data[0]),
+                                  Fonts(book, Grid(0)->drawingObjects.data[1])};
+    EXPECT_EQ(before[0], "Liberation Serif 240 | 6:Liberation Serif 240 bold 12:DejaVu Sans 360 italic "
+                         "18:Liberation Serif 240");
+    ASSERT_EQ(Save("runs.ods"), 1);
+
+    // Another reader sees each piece in a span whose text style has the
+    // piece's weight and size.
+    const char script[] = R"(import sys
+from odf.opendocument import load
+from odf import text, style, draw
+from odf.namespaces import TEXTNS, STYLENS, FONS
+d = load(sys.argv[1])
+props = {}
+for s in d.automaticstyles.getElementsByType(style.Style):
+    for p in s.getElementsByType(style.TextProperties):
+        props[s.getAttribute('name')] = (p.attributes.get((FONS, 'font-weight')) or '') + ' ' + \
+            (p.attributes.get((FONS, 'font-size')) or '')
+for kind in (draw.Frame, draw.CustomShape):
+    for o in d.spreadsheet.getElementsByType(kind):
+        for p in o.getElementsByType(text.P):
+            print(' | '.join(str(sp) + '=' + props.get(sp.getAttribute('stylename'), '?')
+                             for sp in p.getElementsByType(text.Span)))
+)";
+    std::ofstream(HostPath("runs.py")) << script;
+    EXPECT_EQ(RunCommand("/usr/bin/python3 '" + HostPath("runs.py") + "' '" + HostPath("runs.ods") + "' 2>&1"),
+              "Plain =normal 12pt | bold=bold 12pt\n"
+              "Big & =normal 18pt | plain=normal 12pt\n"
+              "a=normal 12pt | b=normal 18pt\n"
+              "c=normal 18pt | d=bold 12pt\n");
+
+    ASSERT_EQ(Reopen("runs.ods"), 1);
+    ASSERT_EQ(Grid(0)->drawingObjects.count, 2);
+    for (i32 i = 0; i < 2; ++i) EXPECT_EQ(Fonts(book, Grid(0)->drawingObjects.data[i]), before[i]) << i;
+    EXPECT_EQ(Utf8(Grid(0)->drawingObjects.data[0]->text), "Plain bold\r\nBig & plain");
 }

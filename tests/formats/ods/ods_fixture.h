@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -87,15 +88,18 @@ class OdsTest : public ::testing::Test {
     // A package of the given parts (an empty text leaves the part out) read
     // into the current workbook.
     i32 ReadParts(const std::string& content, const std::string& styles = "", const std::string& meta = "") {
+        return ReadPackageParts({{u"styles.xml", styles}, {u"content.xml", content}, {u"meta.xml", meta}});
+    }
+    // A package of the parts, by name, read into the current workbook.
+    using PartList = std::initializer_list<std::pair<const char16_t*, std::string>>;
+    i32 ReadPackageParts(PartList parts) {
         ZipWriter w{};
         InitZipWriter(&w);
         if (!ZipCreateArchive(&w, u"\\parts.ods")) return -1;
-        const std::pair<const char16_t*, const std::string*> parts[] = {
-            {u"styles.xml", &styles}, {u"content.xml", &content}, {u"meta.xml", &meta}};
         for (const auto& [name, text] : parts) {
-            if (text->empty()) continue;
+            if (text.empty()) continue;
             ZipBeginPart(&w, name, 8);
-            PartWriteBytes(&w, text->data(), i32(text->size()));
+            PartWriteBytes(&w, text.data(), i32(text.size()));
             ZipEndPart(&w);
         }
         ZipFinishArchive(&w);

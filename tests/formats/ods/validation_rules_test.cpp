@@ -21,19 +21,19 @@ struct RuleCase {
 // clang-format off
 const RuleCase kRules[] = {
     {0, ValidateWhole, ValidateBetween, "1", "9",
-     "of:cell-content-is-whole-number() and cell-content-is-between(1;9)"},
+     "of:cell-content-is-whole-number() and cell-content-is-between(1,9)"},
     {1, ValidateDecimal, ValidateGreaterOrEqual, "2.5", "",
      "of:cell-content-is-decimal-number() and cell-content()>=2.5"},
     {2, ValidateDate, ValidateBetween, "DATE(2024,1,1)", "45657",
-     "of:cell-content-is-date() and cell-content-is-between(DATE(2024;1;1);45657)"},
+     "of:cell-content-is-date() and cell-content-is-between(DATE(2024;1;1),45657)"},
     {3, ValidateTime, ValidateLess, "0.5", "", "of:cell-content-is-time() and cell-content()<0.5"},
     {4, ValidateTextLength, ValidateLessOrEqual, "5", "", "of:cell-content-text-length()<=5"},
-    {5, ValidateTextLength, ValidateNotBetween, "2", "4", "of:cell-content-text-length-is-not-between(2;4)"},
+    {5, ValidateTextLength, ValidateNotBetween, "2", "4", "of:cell-content-text-length-is-not-between(2,4)"},
     {6, ValidateCustom, ValidateBetween, "MOD(A7,2)=0", "", "of:is-true-formula(MOD([.A7];2)=0)"},
     {7, ValidateWhole, ValidateGreater, "B8", "", "of:cell-content-is-whole-number() and cell-content()>[.B8]"},
     {8, ValidateAny, ValidateBetween, "", "", ""},
     {9, ValidateDecimal, ValidateNotBetween, "-1", "1",
-     "of:cell-content-is-decimal-number() and cell-content-is-not-between(-1;1)"},
+     "of:cell-content-is-decimal-number() and cell-content-is-not-between(-1,1)"},
 };
 // clang-format on
 
@@ -101,6 +101,10 @@ TEST_F(OdsValidationRulesTest, BoundsPartAtTheirOwnSeparator) {
         {"oooc:cell-content-is-whole-number() and cell-content-is-between(1,10)", ValidateWhole, "1", "10"},
         {"of:cell-content-is-decimal-number() and cell-content-is-between(MAX([.B1];2);LEN(&quot;a;b&quot;))",
          ValidateDecimal, "MAX(B1,2)", "LEN(\"a;b\")"},
+        {"of:cell-content-is-date() and cell-content-is-between(DATE(2024;1;1),45657)", ValidateDate, "DATE(2024,1,1)",
+         "45657"},
+        {"of:cell-content-is-time() and cell-content-is-not-between(0.25;0.75)", ValidateTime, "0.25", "0.75"},
+        {"of:cell-content-text-length-is-between(2,4)", ValidateTextLength, "2", "4"},
         {"of:cell-content-is-whole-number() and cell-content-is-between(1)", ValidateAny, "", ""},
         {"of:cell-content-is-whole-number() or something", ValidateAny, "", ""},
     };

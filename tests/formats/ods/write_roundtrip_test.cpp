@@ -578,6 +578,70 @@ TEST_F(OdsWriteTest, OverlappingConditionalFormatsKeepTheFirstRuleOfEachCell) {
     }
 }
 
+// A conditional format over places still empty keeps its whole area: the
+// empty places carry its style (made of their column's format), here and
+// for another reader.
+TEST_F(OdsWriteTest, ConditionalFormatsKeepTheirEmptyPlaces) {
+    ASSERT_EQ(ReadParts(Content("<table:table-row><table:table-cell/><table:table-cell office:value-type=\"float\" "
+                                "office:value=\"1\"/></table:table-row><table:table-row><table:table-cell/>"
+                                "<table:table-cell office:value-type=\"float\" office:value=\"7\"/>"
+                                "</table:table-row>")),
+              1);
+    SheetGrid* g = Grid(0);
+    CellFormat right;
+    InitCellFormat(&right);
+    right.horizontalAlign = 3;
+    ColumnProps props{};
+    props.format = u32(CellFormatArrayIntern(&book->cellFormats, &right));
+    ColumnRunArrayAddRun(&g->columnRuns, 4, 4, &props); // column E
+    const Area areas[] = {
+        {0, 4, 1, 1},             // B1:B5, B3:B5 empty
+        {0, SheetRows - 1, 2, 2}, // all of column C
+        {1, 2, 3, 5},             // D2:F3 across the formatted column E
+    };
+    const char16_t* bounds[] = {u"=5", u"=6", u"=7"};
+    for (i32 i = 0; i < 3; ++i) {
+        const Area& a = areas[i];
+        CondFormat* f = NewCondFormat();
+        AreaArrayAppendCopy(&f->areas, &a);
+        CondFormatRule* rule = NewCondFormatRule();
+        rule->type = CondRuleCellValue;
+        rule->op = 5;
+        CompileFormula({0, CurrentBook, 0, a.firstRow, a.firstColumn, 1}, bounds[i], 'V', &rule->formula1);
+        rule->format.fontPresent = rule->format.boldPresent = rule->format.bold = 1;
+        GrowArrayAppend(&f->rules, rule);
+        GrowArrayAppend(&g->condFormats, f);
+    }
+    ASSERT_EQ(Save("cf.ods"), 1);
+    // Another reader finds the rule's style on every place of B1:B5.
+    const std::string dump = RunCommand(
+        "/usr/bin/python3 -c \"import sys\nfrom odf.opendocument import load\nfrom odf import table\n"
+        "from odf.namespaces import TABLENS\nt = load(sys.argv[1]).spreadsheet.getElementsByType(table.Table)[0]\n"
+        "for row, r in enumerate(t.getElementsByType(table.TableRow)[:4]):\n  col = 0\n  for c in r.childNodes:\n"
+        "    n = int(c.attributes.get((TABLENS, 'number-columns-repeated')) or 1)\n"
+        "    s = c.attributes.get((TABLENS, 'style-name')) or ''\n"
+        "    if s.startswith('cf') and col <= 1 < col + n: print(row, int(r.attributes.get((TABLENS, "
+        "'number-rows-repeated')) or 1))\n    col += n\" '" +
+        HostPath("cf.ods") + "' 2>&1");
+    EXPECT_EQ(dump, "0 1\n1 1\n2 1\n3 2\n");
+    ASSERT_EQ(Reopen("cf.ods"), 1);
+    g = Grid(0);
+    ASSERT_EQ(g->condFormats.count, 3);
+    for (i32 i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const AreaArray* back = &g->condFormats.data[i]->areas;
+        ASSERT_EQ(back->count, 1);
+        const Area& a = *back->data[0];
+        EXPECT_EQ(a.firstRow, areas[i].firstRow);
+        EXPECT_EQ(a.lastRow, areas[i].lastRow);
+        EXPECT_EQ(a.firstColumn, areas[i].firstColumn);
+        EXPECT_EQ(a.lastColumn, areas[i].lastColumn);
+    }
+    // The places of the formatted column keep its format.
+    EXPECT_EQ(book->cellFormats.data[ColumnRunArrayGet(&g->columnRuns, 4)->format]->horizontalAlign, 3u);
+    EXPECT_EQ(FindCell(g, 1, 4), nullptr);
+}
+
 TEST_F(OdsWriteTest, ArrayFormulasKeepTheirAreaThroughASave) {
     const std::string rows =
         "<table:table-row><table:table-cell office:value-type=\"float\" office:value=\"1\"/>"
