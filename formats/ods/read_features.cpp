@@ -366,6 +366,8 @@ constexpr ConditionPrefix kConditions[] = {
 // knows (the rule is then not made).
 i32 RuleOfMap(OdsRead* rd, const OdsStyle* style, i32 index, CondFormatRule* rule) {
     const char16_t* condition = style->conditions.data[index];
+    // Some writers give the condition the formula namespace of a cell's.
+    if (wcsncmp(condition, u"of:", 3) == 0) condition += 3;
     const i32 length = i32(wcslen(condition));
     for (i32 k = 0; k < i32(sizeof kConditions / sizeof kConditions[0]); ++k) {
         i32 n = 0;
@@ -418,6 +420,22 @@ i32 TablePlaceholderName(const OdsRead* rd, const char16_t* text) {
     return -1;
 }
 
+// 1 when the text has an opening parenthesis outside quoted names and
+// strings: a call, which no cell range address holds.
+i32 HoldsCall(const char16_t* text) {
+    char16_t quote = 0;
+    for (const char16_t* c = text; *c != 0; ++c) {
+        if (quote != 0) {
+            if (*c == quote) quote = 0;
+        } else if (*c == u'\'' || *c == u'"') {
+            quote = *c;
+        } else if (*c == u'(') {
+            return 1;
+        }
+    }
+    return 0;
+}
+
 void ReadNamedItem(OdsRead* rd, i32 scope, i32 range) {
     XmlReader* r = rd->xml;
     Workbook* book = BookAt(rd->book);
@@ -438,7 +456,9 @@ void ReadNamedItem(OdsRead* rd, i32 scope, i32 range) {
     DefinedName* n = NewDefinedName();
     if (n != nullptr && SetWideString(&n->name, StrBufCStr(&code))) {
         n->scope = scope;
-        OdsFormulaRequest q{.addEquals = 1, .rewrite = 1, .startInReference = range};
+        // Another writer puts the expression of a name that is no range in
+        // its range address: a call there is read as an expression.
+        OdsFormulaRequest q{.addEquals = 1, .rewrite = 1, .startInReference = range && !HoldsCall(text)};
         // An expression may carry the namespace prefix of a cell formula.
         i32 skip = 0;
         if (!range && wcsncmp(text, u"of:=", 4) == 0)
@@ -612,7 +632,10 @@ void OdsApplyConditionalStyle(OdsRead* rd, const OdsStyle* style, const Area& ar
     for (i32 i = 0; i < style->conditions.count; ++i) {
         CondFormatRule* rule = NewCondFormatRule();
         if (rule == nullptr) break;
-        if (!RuleOfMap(rd, style, i, rule) || !CondFormatRuleArrayAppend(&rules, rule)) FreeCondFormatRule(&rule);
+        const i32 known = RuleOfMap(rd, style, i, rule);
+        if (!known)
+            if (Workbook* b = BookAt(rd->book)) b->contentNotKept |= ContentNotKeptCondFormats;
+        if (!known || !CondFormatRuleArrayAppend(&rules, rule)) FreeCondFormatRule(&rule);
     }
     if (rules.count > 0) {
         i32 at = FindOrAddCondFormat(g, rules.data, rules.count, 0);

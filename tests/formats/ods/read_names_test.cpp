@@ -50,4 +50,23 @@ TEST_F(OdsTest, ATablesNamesAreTheNamesItsCellsUse) {
     EXPECT_EQ(Value(1, 0, 2), "n:3");
 }
 
+// Another writer puts the expression of a name that is no range in the
+// range's address; a sheet name with parentheses is still an address.
+TEST_F(OdsTest, ARangeAddressHoldingACallIsReadAsItsExpression) {
+    const std::string content =
+        "<office:document-content><office:body><office:spreadsheet>" + Table("A", Cell("of:=Joined")) +
+        Table("B (2)", "") + "<table:named-expressions>" +
+        Range("Joined", "COM.MICROSOFT.CONCAT(&quot;a&quot;;&quot;b&quot;)") +
+        Range("Later", "EDATE([$A.$A$1];1)") + Range("Paren", "$'B (2)'.$A$1") +
+        "</table:named-expressions></office:spreadsheet></office:body></office:document-content>";
+    ASSERT_EQ(ReadParts(content), 1);
+    std::string names;
+    for (i32 i = 0; i < book->names.count; ++i)
+        names += Utf8(book->names.data[i]->name) + "=" +
+                 Utf8(FormulaToText(&book->names.data[i]->formula,
+                                    {.book = CurrentBook, .flags = FormulaTextA1 | FormulaTextNoEquals})) +
+                 " ";
+    EXPECT_EQ(names, "Joined=CONCAT(\"a\",\"b\") _xlfn.CONCAT=#NAME? Later=EDATE(A!$A$1,1) Paren='B (2)'!$A$1 ");
+}
+
 } // namespace

@@ -435,6 +435,32 @@ TEST_F(OdsReadRules, ConditionalStylesCoverRepeatedRowsAndTheirBounds) {
     EXPECT_EQ(text(&call->formula2), "10");
 }
 
+// A condition in the namespace of a cell formula is the same condition; one
+// this reader does not know is named by the open.
+TEST_F(OdsReadRules, NamespacedConditionsAreReadAndUnknownOnesNamed) {
+    const std::string automatic =
+        "<style:style style:name=\"hi\" style:family=\"table-cell\"><style:text-properties "
+        "fo:font-weight=\"bold\"/></style:style>"
+        "<style:style style:name=\"c1\" style:family=\"table-cell\"><style:map "
+        "style:condition=\"of:cell-content()&gt;1\" style:apply-style-name=\"hi\" "
+        "style:base-cell-address=\"$Sheet1.$A$1\"/></style:style>";
+    const std::string rows = "<table:table-row><table:table-cell table:style-name=\"c1\" office:value-type=\"float\" "
+                             "office:value=\"5\"/></table:table-row>";
+    ASSERT_EQ(ReadParts(Content(rows, automatic)), 1);
+    ASSERT_EQ(Grid(0)->condFormats.count, 1);
+    const CondFormatRule* r = Grid(0)->condFormats.data[0]->rules.data[0];
+    EXPECT_EQ(std::tuple(r->type, r->op, r->format.bold), std::tuple(u32(CondRuleCellValue), 5u, 1u));
+    EXPECT_EQ(book->contentNotKept & ContentNotKeptCondFormats, 0u);
+
+    const std::string unknown =
+        "<style:style style:name=\"hi\" style:family=\"table-cell\"/>"
+        "<style:style style:name=\"c1\" style:family=\"table-cell\"><style:map "
+        "style:condition=\"cell-content-is-odd()\" style:apply-style-name=\"hi\"/></style:style>";
+    ASSERT_EQ(ReadParts(Content(rows, unknown)), 1);
+    EXPECT_EQ(Grid(0)->condFormats.count, 0);
+    EXPECT_NE(book->contentNotKept & ContentNotKeptCondFormats, 0u);
+}
+
 TEST_F(OdsReadRules, CellStylesBecomeFormats) {
     const std::string styles =
         "<style:style style:name=\"s0\"><style:table-cell-properties fo:border=\"2.5pt solid #ff0000\"/></style:style>"
