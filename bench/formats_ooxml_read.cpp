@@ -2,6 +2,9 @@
 // strings, as a package of the usual producers.  Reports the time of the
 // whole read (unzip, shared strings, styles, cells) and the heap the cells
 // take next to the size of the cell records themselves.
+//   OpenInlineStrings  100,000 x 10 cells, every one an inline string, half
+//                      of them distinct texts and half drawn from 5,000
+//                      repeated ones, as streaming writers write them
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -103,5 +106,63 @@ void BM_OpenLargeXlsx(benchmark::State& state) {
     state.counters["cells"] = double(kRows) * kCols;
 }
 BENCHMARK(BM_OpenLargeXlsx)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same sheet with every cell an inline string: the odd columns distinct
+// texts, the even ones the 5,000 texts of the shared strings above.
+const char16_t* InlinePackage() {
+    static std::string folder;
+    if (!folder.empty()) return u"\\inline.xlsx";
+    folder = UseBenchFolder();
+    ZipWriter w{};
+    InitZipWriter(&w);
+    ZipCreateArchive(&w, u"\\inline.xlsx");
+    const std::string ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+    Part(&w, u"xl/workbook.xml",
+         "<?xml version=\"1.0\"?><workbook " + ns +
+             " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+             "<sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
+    Part(&w, u"xl/_rels/workbook.xml.rels",
+         "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" "
+         "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+         "Target=\"worksheets/sheet1.xml\"/></Relationships>");
+    std::string sheet = "<?xml version=\"1.0\"?><worksheet " + ns + "><sheetData>";
+    sheet.reserve(size_t(kRows) * 500);
+    char buf[128];
+    for (int r = 1; r <= kRows; ++r) {
+        snprintf(buf, sizeof buf, "<row r=\"%d\">", r);
+        sheet += buf;
+        for (int c = 0; c < kCols; ++c) {
+            const char col = char('A' + c);
+            if (c % 2 == 1)
+                snprintf(buf, sizeof buf, "<c r=\"%c%d\" t=\"inlineStr\"><is><t>t%d-%d</t></is></c>", col, r, r, c);
+            else
+                snprintf(buf, sizeof buf, "<c r=\"%c%d\" t=\"inlineStr\"><is><t>text %d</t></is></c>", col, r,
+                         (r * 7 + c) % kStrings);
+            sheet += buf;
+        }
+        sheet += "</row>";
+    }
+    Part(&w, u"xl/worksheets/sheet1.xml", sheet + "</sheetData></worksheet>");
+    ZipFinishArchive(&w);
+    ByteBufClear(&w.part, 1);
+    return u"\\inline.xlsx";
+}
+
+void BM_OpenInlineStrings(benchmark::State& state) {
+    const char16_t* path = InlinePackage();
+    for (auto _ : state) {
+        Workbook* b = NewCurrentBook();
+        if (!ReadXlsxFile(path)) state.SkipWithError("read failed");
+        const SheetGrid* g = SheetGridOf(b->sheets.data[0]);
+        if (g->cells.count != kRows * kCols) state.SkipWithError("cell count");
+        state.PauseTiming();
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        state.ResumeTiming();
+    }
+    state.counters["cells"] = double(kRows) * kCols;
+}
+BENCHMARK(BM_OpenInlineStrings)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
