@@ -4,7 +4,9 @@
 // take next to the size of the cell records themselves.
 //   OpenInlineStrings  100,000 x 10 cells, every one an inline string, half
 //                      of them distinct texts and half drawn from 5,000
-//                      repeated ones, as streaming writers write them
+//                      repeated ones, as streaming writers write them; the
+//                      time of the whole open and the processor time of all
+//                      its threads
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -163,6 +165,6 @@ void BM_OpenInlineStrings(benchmark::State& state) {
     }
     state.counters["cells"] = double(kRows) * kCols;
 }
-BENCHMARK(BM_OpenInlineStrings)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenInlineStrings)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace
