@@ -11,8 +11,8 @@
 // Comments are written inside the cell they belong to, and the other drawing
 // objects inside the cell of their anchor's first corner.
 #include "formats/ods/odswrite.h"
-#include "foundation/numbertext.h"
 
+#include "foundation/numbertext.h"
 #include "model/cell.h"
 #include "model/drawingobject.h"
 #include "model/numfmt.h"
