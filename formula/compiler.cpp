@@ -20,7 +20,9 @@ void AppendError(ByteBuf* b, u32 index) {
 
 void AppendNumber(CompileState* st, const char16_t* text, i32 from, i32 to) {
     double v = 0;
-    if (!ParseNumberSpan(text, from, to, &v, 0)) {
+    const i32 read =
+        st->options->exactNumbers ? ParseExactNumberSpan(text, from, to, &v) : ParseNumberSpan(text, from, to, &v, 0);
+    if (!read) {
         AppendError(st->tokens, ErrNum);
         return;
     }
@@ -139,7 +141,7 @@ void AppendArrayElement(ByteBuf* extra, const CompileOptions* o, i32 from, i32 t
     CellValue v;
     v.tag = ValEmpty;
     v.number = 0;
-    if (!ParseConstantText(o->language, o->text, from, to, &v)) SetError(&v, ErrValue);
+    if (!ParseConstantText(o->language, o->text, from, to, &v, o->exactNumbers)) SetError(&v, ErrValue);
     switch (v.tag) {
         case ValNumber:
             ByteBufAppendByte(extra, ArrayNumber);
@@ -429,10 +431,10 @@ void CompileFormula(const FormulaSite& site, const char16_t* text, char cls, Tok
     i32 start = 0;
     if (n > 1 && IsEqualsChar(text[0])) start = SkipSpaces(text, 1, n);
     if (start >= n) return;
-    CompileOptions o{language,      site.book,         site.sheet,          text,
-                     mode.relative, mode.arrayFormula, site.style,          site.row,
-                     site.column,   mode.relativeRow,  mode.relativeColumn, mode.addinForm,
-                     mode.storedNames};
+    CompileOptions o{language,         site.book,         site.sheet,          text,
+                     mode.relative,    mode.arrayFormula, site.style,          site.row,
+                     site.column,      mode.relativeRow,  mode.relativeColumn, mode.addinForm,
+                     mode.storedNames, mode.exactNumbers};
     // The compiler runs on the interface thread only: its scratch buffers
     // are kept from one formula to the next.
     static ByteBuf tokens, extra;

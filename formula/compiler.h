@@ -36,6 +36,7 @@ struct CompileOptions {
     i32 relBaseRow, relBaseCol;
     i32 addinForm = 0;
     i32 storedNames = 0;
+    i32 exactNumbers = 0;
 };
 
 // State of one compilation: the two buffers and what the walk learnt.
@@ -62,6 +63,9 @@ struct CompileMode {
     // names; "database" or "criteria" otherwise is a defined name like any
     // other.
     i32 storedNames = 0;
+    // Number constants as a file holds them: every digit counts
+    // (ParseExactNumberSpan), where typed text keeps 15.
+    i32 exactNumbers = 0;
 };
 
 // How a file writes its built-in names: typed text (any letter case, the

@@ -9,6 +9,7 @@
 #include "formula/lexer_builtinnames.h"
 #include "formula/operators.h"
 #include "foundation/arrays.h"
+#include "foundation/numbertext.h"
 #include "model/cellvalue.h"
 #include "model/reftext.h"
 #include "model/valuetext.h"
@@ -32,6 +33,18 @@ struct Writer {
     StrBuf* out;
     i32 floor; // output length before the first operand
 };
+
+// A number constant: the 15 digits shown, or for a file every digit of the
+// double, so that the file's formula holds the number the cell's does.
+void AppendNumberConstant(StrBuf* out, double v, u32 flags) {
+    if (!(flags & FormulaTextExactNumbers)) {
+        StrBufAppend(out, NumberToText(v, 15));
+        return;
+    }
+    char buf[ExactNumberRoom];
+    const char* end = AppendExactNumber(buf, v);
+    for (const char* p = buf; p < end; ++p) StrBufAppendChar(out, char16_t(*p));
+}
 
 void Push(Writer* w) { IntArrayAppend(&OperandStarts, w->out->count); }
 i32 Pop(Writer* w) {
@@ -97,7 +110,7 @@ void AppendArray(Writer* w, i32* cursor) {
                 if (at >= n) goto done;
                 u8 type = b->data[at];
                 if (type == ArrayNumber && at + 9 <= n) {
-                    StrBufAppend(out, NumberToText(TokGetDouble(b, at + 1), 15));
+                    AppendNumberConstant(out, TokGetDouble(b, at + 1), w->flags);
                     *cursor += 9;
                 } else if (type == ArrayText && at + 3 <= n && at + 3 + 2 * i32(TokGetU16(b, at + 1)) <= n) {
                     i32 len = i32(TokGetU16(b, at + 1));
@@ -392,7 +405,7 @@ const char16_t* FormulaToText(const TokenArray* tokens, const FormulaTextOptions
                 break;
             case tNum:
                 Push(&w);
-                StrBufAppend(out, NumberToText(TokGetDouble(b, off + 1), 15));
+                AppendNumberConstant(out, TokGetDouble(b, off + 1), flags);
                 break;
             case tArray:
                 Push(&w);

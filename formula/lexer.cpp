@@ -287,7 +287,7 @@ i32 ScanNumberLiteral(const char16_t* text, i32 i, i32 end) {
     return i;
 }
 
-i32 ParseConstantText(i32 language, const char16_t* text, i32 start, i32 end, CellValue* out) {
+i32 ParseConstantText(i32 language, const char16_t* text, i32 start, i32 end, CellValue* out, i32 exactNumbers) {
     if (language < 0 || language >= InterfaceLanguageCount) language = 0;
     auto wordThenBlanks = [&](const char16_t* word) {
         i32 n = i32(wcslen(word));
@@ -305,7 +305,7 @@ i32 ParseConstantText(i32 language, const char16_t* text, i32 start, i32 end, Ce
             return 1;
         }
     double v;
-    if (ParseNumberSpan(text, start, end, &v, 0)) {
+    if (exactNumbers ? ParseExactNumberSpan(text, start, end, &v) : ParseNumberSpan(text, start, end, &v, 0)) {
         SetNumber(out, v);
         return 1;
     }

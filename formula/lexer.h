@@ -48,4 +48,5 @@ i32 ParseQualifiedName(const NameLookup& lookup, const char16_t* text, i32 start
 // letter and sign), found without reading its value.
 i32 ScanNumberLiteral(const char16_t* text, i32 start, i32 end);
 // One array-constant element: 1 with the value, else 0 and the value empty.
-i32 ParseConstantText(i32 language, const char16_t* text, i32 start, i32 end, CellValue* out);
+// A number keeps every digit when exactNumbers (a file's formula).
+i32 ParseConstantText(i32 language, const char16_t* text, i32 start, i32 end, CellValue* out, i32 exactNumbers = 0);

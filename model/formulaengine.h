@@ -41,6 +41,9 @@ enum : u32 {
     FormulaTextOpenDocument = 0x08,
     FormulaTextXlnm = 0x10, // built-in names with "_xlnm."
     FormulaTextNoEquals = 0x20,
+    // number constants as the shortest text that reads back as the same
+    // double (files), instead of the 15 digits the formula bar shows
+    FormulaTextExactNumbers = 0x40,
 };
 
 // How FormulaToText writes tokens: in the language, for the workbook whose

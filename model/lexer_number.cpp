@@ -12,6 +12,8 @@
 #include <cstring>
 
 #include "foundation/locale.h"
+#include "foundation/memory.h"
+#include "foundation/numbertext.h"
 #include "model/valuewords.h"
 #include "platform/wcrt.h"
 
@@ -132,6 +134,33 @@ i32 ParseNumberSpan(const char16_t* text, i32 start, i32 end, double* value, i32
     if (!std::isfinite(v)) return 0;
     if (significant > 0 && v == 0) return 0;
     return 1;
+}
+
+i32 ParseExactNumberSpan(const char16_t* text, i32 start, i32 end, double* value) {
+    double shown = 0;
+    if (!ParseNumberSpan(text, start, end, &shown, 0)) return 0;
+    // The span is one number: its digits, point, exponent mark and signs
+    // go to the exact conversion in ASCII, the blanks left out.
+    char local[128];
+    char* buf = local;
+    if (size_t(end - start) >= sizeof local && !AllocBlock(&buf, size_t(end - start) + 1)) return 0;
+    i32 n = 0;
+    for (i32 i = start; i < end; ++i) {
+        const char16_t c = text[i];
+        if (IsDigitChar(c))
+            buf[n++] = char('0' + DigitCharValue(c));
+        else if (IsDecimalSeparatorChar(c))
+            buf[n++] = '.';
+        else if (IsMinusChar(c))
+            buf[n++] = '-';
+        else if (c == u'E' || c == u'e')
+            buf[n++] = 'e';
+    }
+    double v = 0;
+    const i32 ok = ParseDecimalAscii(buf, buf + n, &v) && !(v == 0 && shown != 0);
+    if (buf != local) FreeBlock(&buf);
+    if (ok) *value = v;
+    return ok;
 }
 
 i32 ParseFractionText(const char16_t* text, i32 start, i32 end, double* value, i32* denominatorDigits) {

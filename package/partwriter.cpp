@@ -8,6 +8,7 @@
 
 #include "foundation/binfile.h"
 #include "foundation/colour.h"
+#include "foundation/numbertext.h"
 #include "platform/utf8.h"
 #include "platform/wcrt.h"
 
@@ -243,6 +244,12 @@ const char* FormatIsoDateTime(FILETIME t) {
 }
 
 void PartWriteNumber(ZipWriter* w, double v) { ByteBufAppendCStr(&w->part, FormatXmlNumber(v)); }
+
+void PartWriteExactNumber(ZipWriter* w, double v) {
+    char buf[ExactNumberRoom];
+    const char* end = AppendExactNumber(buf, v);
+    PartWriteBytesInline(w, buf, size_t(end - buf));
+}
 
 void PartWriteHexByte(ZipWriter* w, u32 v) {
     static const char kHex[] = "0123456789ABCDEF";

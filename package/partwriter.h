@@ -44,6 +44,9 @@ void PartWriteEscapedChar(ZipWriter* w, char16_t c);
 void PartWriteAttrEscapedValue(ZipWriter* w, const char16_t* text);
 void PartWriteInt(ZipWriter* w, i32 v);
 void PartWriteNumber(ZipWriter* w, double v);
+// A value the file holds (a cell's, a cached result, a chart cache's): the
+// shortest text that reads back as the same double (AppendExactNumber).
+void PartWriteExactNumber(ZipWriter* w, double v);
 void PartWriteHexByte(ZipWriter* w, u32 v);
 // A colour 0x00BBGGRR as the six hexadecimal digits RRGGBB.
 void PartWriteRgbHex(ZipWriter* w, COLORREF colour);

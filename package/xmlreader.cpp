@@ -27,13 +27,13 @@
 #include "package/xmlreader.h"
 
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "foundation/memory.h"
+#include "foundation/numbertext.h"
 #include "platform/utf8.h"
 #include "platform/wcrt.h"
 
@@ -1037,60 +1037,56 @@ i32 XmlParseInt(const char16_t* value) {
     return i32(v);
 }
 
-double XmlParseNumber(const char16_t* value) {
-    // Numbers in package parts are invariant: '.' before the fraction and
-    // ',' between digit groups, sign and exponent optional, blanks around.
-    if (value == nullptr) return 0;
-    char buf[400];
-    i32 n = 0;
-    const char16_t* p = value;
-    while (*p == ' ') ++p;
-    if (*p == '+' || *p == '-') buf[n++] = char(*p++);
-    i32 digits = 0;
-    i32 significant = 0;
-    auto takeDigit = [&](char16_t c) {
-        if (n < i32(sizeof buf) - 8) buf[n++] = char(c);
-        ++digits;
-        if (significant > 0 || c != '0') ++significant;
-    };
-    while (*p >= '0' && *p <= '9') takeDigit(*p++);
-    while (digits > 0 && *p == ',' && p[1] >= '0' && p[1] <= '9' && p[2] >= '0' && p[2] <= '9' && p[3] >= '0' &&
-           p[3] <= '9' && !(p[4] >= '0' && p[4] <= '9')) {
-        takeDigit(p[1]), takeDigit(p[2]), takeDigit(p[3]);
+namespace {
+
+// Numbers in package parts are invariant: '.' before the fraction and ','
+// between digit groups, sign and exponent optional, blanks around.  The
+// text of [p, end) goes to ParseDecimalAscii as one ASCII number, every
+// digit kept; 0 for any other text and for a number no double holds.
+template <class C> double PackageNumber(const C* p, const C* end) {
+    char local[128];
+    char* buf = local;
+    if (size_t(end - p) >= sizeof local && !AllocBlock(&buf, size_t(end - p) + 1)) return 0;
+    auto isDigit = [end](const C* at) { return at < end && *at >= '0' && *at <= '9'; };
+    i32 n = 0, digits = 0;
+    while (p < end && *p == ' ') ++p;
+    if (p < end && (*p == '+' || *p == '-')) {
+        if (*p == '-') buf[n++] = '-';
+        ++p;
+    }
+    while (isDigit(p)) buf[n++] = char(*p++), ++digits;
+    while (digits > 0 && p < end && *p == ',' && isDigit(p + 1) && isDigit(p + 2) && isDigit(p + 3) &&
+           !isDigit(p + 4)) {
+        buf[n++] = char(p[1]), buf[n++] = char(p[2]), buf[n++] = char(p[3]);
         p += 4;
     }
-    if (*p == '.') {
+    if (p < end && *p == '.') {
         buf[n++] = '.';
         ++p;
-        while (*p >= '0' && *p <= '9') takeDigit(*p++);
+        while (isDigit(p)) buf[n++] = char(*p++), ++digits;
     }
-    if (digits == 0) return 0;
-    if (*p == 'e' || *p == 'E') {
+    i32 ok = digits > 0;
+    if (ok && p < end && (*p == 'e' || *p == 'E')) {
         buf[n++] = 'e';
         ++p;
-        if (*p == '+' || *p == '-') buf[n++] = char(*p++);
-        if (!(*p >= '0' && *p <= '9')) return 0;
-        i32 expDigits = 0;
-        while (*p >= '0' && *p <= '9') {
-            if (expDigits < 6) buf[n++] = char(*p);
-            ++expDigits;
-            ++p;
-        }
+        if (p < end && (*p == '+' || *p == '-')) buf[n++] = char(*p++);
+        ok = isDigit(p);
+        while (isDigit(p)) buf[n++] = char(*p++);
     }
-    while (*p == ' ') ++p;
-    if (*p != 0) return 0;
-    // Conversions that ignore the C locale: part numbers are invariant.
+    while (p < end && *p == ' ') ++p;
     double v = 0;
-    const char* start = buf[0] == '+' ? buf + 1 : buf;
-    if (std::from_chars(start, buf + n, v).ec != std::errc()) return 0;
-    if (significant > 15 && std::isfinite(v)) {
-        // The program keeps 15 significant digits.
-        char round[40];
-        auto res = std::to_chars(round, round + sizeof round, v, std::chars_format::scientific, 14);
-        std::from_chars(round, res.ptr, v);
-    }
-    if (!std::isfinite(v)) return 0;
-    return v;
+    ok = ok && p == end && ParseDecimalAscii(buf, buf + n, &v);
+    if (buf != local) FreeBlock(&buf);
+    return ok ? v : 0;
+}
+
+} // namespace
+
+double XmlParseNumber(const char16_t* value) {
+    if (value == nullptr) return 0;
+    const char16_t* end = value;
+    while (*end != 0) ++end;
+    return PackageNumber(value, end);
 }
 
 double XmlParseNumberBytes(const u8* text, i32 length) {
@@ -1098,8 +1094,8 @@ double XmlParseNumberBytes(const u8* text, i32 length) {
     // at most: the digits as an integer are exact (below 2^53), and so is a
     // power of ten up to 1e22, so one division rounds as the full
     // conversion does.
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const u8* p = text;
     const u8* const end = text + length;
     bool negative = false;
@@ -1116,17 +1112,8 @@ double XmlParseNumberBytes(const u8* text, i32 length) {
         const double v = double(digitsValue) / kPowers[fraction];
         return negative ? -v : v;
     }
-    // Any other form (blanks, digit groups, an exponent, more digits) as the
-    // reader's text.
-    char16_t local[128];
-    char16_t* wide = local;
-    if (length >= i32(sizeof local / sizeof local[0]) && !AllocBlock(&wide, (size_t(length) + 1) * sizeof(char16_t)))
-        return 0;
-    for (i32 i = 0; i < length; ++i) wide[i] = text[i];
-    wide[length] = 0;
-    const double v = XmlParseNumber(wide);
-    if (wide != local) FreeBlock(&wide);
-    return v;
+    // Any other form (blanks, digit groups, an exponent, more digits).
+    return PackageNumber(text, end);
 }
 
 i32 XmlParseBool(const char16_t* value) {

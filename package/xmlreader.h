@@ -144,6 +144,9 @@ void FreeXmlReader(XmlReader** r);
 i32 FindSortedName(const char16_t* const* table, i32 n, const char16_t* name);
 
 i32 XmlParseInt(const char16_t* value);
+// The double nearest to the whole invariant number text (blanks around, a
+// sign, digit groups after ',', '.', an exponent), every digit counted; 0
+// for any other text.
 double XmlParseNumber(const char16_t* value);
 // XmlParseNumber of the ASCII text text[0, length) (no zero byte in it): the
 // same double, the plain forms worked out without the copy.

@@ -116,7 +116,7 @@ void RecompileBiffFormula(TokenArray* out, const TokenArray* tokens, i32 book, i
                                                .book = book,
                                                .baseRow = form.baseRow,
                                                .baseCol = form.baseCol,
-                                               .flags = FormulaTextA1}));
+                                               .flags = FormulaTextA1 | FormulaTextExactNumbers}));
     FormulaSite site{0, book, sheet, form.baseRow, form.baseCol, 1};
     CompileMode mode{};
     mode.relative = form.shared;
@@ -124,6 +124,7 @@ void RecompileBiffFormula(TokenArray* out, const TokenArray* tokens, i32 book, i
     mode.relativeColumn = form.baseCol;
     mode.arrayFormula = form.array;
     mode.addinForm = addinForm;
+    mode.exactNumbers = 1;
     CompileFormula(site, StrBufCStr(&text), form.resultClass, out, mode);
     StrBufClear(&text, 1);
 }

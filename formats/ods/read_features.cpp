@@ -112,7 +112,7 @@ void NumberFormula(const char16_t* text, i32 start, i32 end, TokenArray* tokens)
     double v = 0;
     while (start < end && text[start] == u' ') ++start;
     while (end > start && text[end - 1] == u' ') --end;
-    ParseNumberSpan(text, start, end, &v, 0);
+    ParseExactNumberSpan(text, start, end, &v);
     ByteBuf bytes{};
     ByteBufAppendByte(&bytes, tNum);
     ByteBufAppendBytes(&bytes, &v, 8);
@@ -196,7 +196,7 @@ void BoundFormula(OdsRead* rd, const char16_t* text, i32 start, i32 end, const O
     while (start < end && text[start] == u' ') ++start;
     while (end > start && text[end - 1] == u' ') --end;
     double v = 0;
-    if (end > start && ScanNumberLiteral(text, start, end) == end && ParseNumberSpan(text, start, end, &v, 0))
+    if (end > start && ScanNumberLiteral(text, start, end) == end && ParseExactNumberSpan(text, start, end, &v))
         NumberFormula(text, start, end, tokens);
     else
         OdsParseFormulaText(rd, text, start, end, tokens, q);

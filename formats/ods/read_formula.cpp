@@ -310,7 +310,8 @@ void OdsParseFormulaText(OdsRead* rd, const char16_t* text, i32 start, i32 end, 
                         .relativeColumn = q.baseColumn,
                         .arrayFormula = 0,
                         .addinForm = 0,
-                        .storedNames = StoredNamesEnglishText});
+                        .storedNames = StoredNamesEnglishText,
+                        .exactNumbers = 1});
     else if (typed != nullptr && typed[0] == u'=')
         OdsStringFormula(typed, tokens);
     StrBufClear(&buffer, 1);

@@ -460,6 +460,11 @@ i32 ValueTypeOf(RowScanner* s, const u8* d, const RawAttr& a, i32* type) {
 
 i32 ValueNumberOf(RowScanner* s, const u8* d, const RawAttr& a, double* number) {
     if (OdsPlainValueNumber(d + a.value, a.valueLength, number)) return 1;
+    if (memchr(d + a.value, '&', size_t(a.valueLength)) == nullptr) {
+        // No reference to decode: the reader's number of the bytes.
+        *number = XmlParseNumberBytes(d + a.value, a.valueLength);
+        return 1;
+    }
     const char16_t* text = ValueLooked(s, d, a);
     if (text == nullptr) return 0;
     *number = OdsValueNumber(text);

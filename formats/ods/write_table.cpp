@@ -12,6 +12,7 @@
 // objects inside the cell of their anchor's first corner.
 #include "formats/ods/odswrite.h"
 
+#include "foundation/numbertext.h"
 #include "model/cell.h"
 #include "model/drawingobject.h"
 #include "model/numfmt.h"
@@ -292,16 +293,6 @@ i32 SameValue(const CellValue* a, const CellValue* b) {
     }
 }
 
-// The text of a number with at most 15 significant digits, as
-// FormatXmlNumber gives it, kept in buf.
-const char* ValueText(double v, char* buf, i32 size) {
-    const char* text = FormatXmlNumber(v);
-    const size_t n = strlen(text);
-    if (size <= 0 || n >= size_t(size)) return text;
-    memcpy(buf, text, n + 1);
-    return buf;
-}
-
 i32 IsGeneralCode(const char16_t* code) {
     static const char16_t kGeneral[] = u"general";
     for (i32 i = 0; i < 7; ++i)
@@ -497,10 +488,11 @@ i32 WriteCell(TableWriter* t, i32 i) {
         PartWriteAttrText(z, "table:formula", StrBufCStr(&t->text));
     }
     const i32 textValue = v->tag == ValString && v->text != nullptr && v->text[0] != 0;
-    char number[64];
+    char number[ExactNumberRoom];
     const char* numberText = nullptr;
     if (v->tag == ValNumber) {
-        numberText = ValueText(v->number, number, i32(sizeof number));
+        *AppendExactNumber(number, v->number) = 0;
+        numberText = number;
         PartWriteAttr(z, "office:value-type", "float");
         PartWriteAttr(z, "office:value", numberText);
     } else if (textValue) {
@@ -544,11 +536,15 @@ i32 WriteCell(TableWriter* t, i32 i) {
     }
     PartWriteAscii(z, ">");
     if (note) WriteObjectsAt(t, row, col);
-    if (shown && numberText != nullptr && link == nullptr && cell->format < u32(t->codes.count) &&
-        IsGeneralCode(t->codes.data[cell->format]) && strchr(numberText, 'E') == nullptr) {
-        // A General number shows the text of its value.
+    // A General number shows the text of its value with the 15 digits the
+    // cell shows.
+    const char* generalText = shown && numberText != nullptr && link == nullptr && cell->format < u32(t->codes.count) &&
+                                      IsGeneralCode(t->codes.data[cell->format])
+                                  ? FormatXmlNumber(v->number)
+                                  : nullptr;
+    if (generalText != nullptr && strchr(generalText, 'E') == nullptr) {
         PartWriteAscii(z, "<text:p>");
-        PartWriteAscii(z, numberText);
+        PartWriteAscii(z, generalText);
         PartWriteAscii(z, "</text:p>");
     } else if (shown) {
         WriteCellText(t, textValue ? v->text : ShownText(t, cell), link);

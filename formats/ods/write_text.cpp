@@ -18,13 +18,13 @@ void OdsAppendSheetName(StrBuf* out, const char16_t* name) {
 }
 
 const char16_t* OdsFormulaText(OdsWrite* w, const TokenArray* tokens, i32 row, i32 col) {
-    return FormulaToText(
-        tokens, {.book = w->book,
-                 .baseRow = row,
-                 .baseCol = col,
-                 .r1c1Row = row,
-                 .r1c1Col = col,
-                 .flags = FormulaTextA1 | FormulaTextKeepXlfn | FormulaTextOpenDocument | FormulaTextNoEquals});
+    return FormulaToText(tokens, {.book = w->book,
+                                  .baseRow = row,
+                                  .baseCol = col,
+                                  .r1c1Row = row,
+                                  .r1c1Col = col,
+                                  .flags = FormulaTextA1 | FormulaTextKeepXlfn | FormulaTextOpenDocument |
+                                           FormulaTextNoEquals | FormulaTextExactNumbers});
 }
 
 void OdsAppendBounds(OdsWrite* w, const OdsBounds& b, StrBuf* out) {

@@ -38,8 +38,10 @@ const char* ObjectTypeName(i32 type) {
 
 void WriteFormulaAttr(ZipWriter* w, const char* name, i32 book, const TokenArray* t) {
     if (t->tokenBytes == 0) return;
-    PartWriteAttrText(w, name,
-                      FormulaToText(t, {.book = book, .flags = FormulaTextA1 | FormulaTextXlnm | FormulaTextNoEquals}));
+    PartWriteAttrText(
+        w, name,
+        FormulaToText(t, {.book = book,
+                          .flags = FormulaTextA1 | FormulaTextXlnm | FormulaTextNoEquals | FormulaTextExactNumbers}));
 }
 
 void AppendNumber(StrBuf* b, i32 n) { StrBufAppendInt(b, n); }

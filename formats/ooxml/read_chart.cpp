@@ -662,7 +662,8 @@ void ReadLiteral(XmlReader* r, const char16_t* self, TokenArray* target, i32 str
         StrBufAppendChar(&text, u'}');
         const Workbook* b = BookAt(CurrentBook);
         ClearTokens(target);
-        CompileFormula({0, CurrentBook, b != nullptr ? b->activeSheet : 0, 0, 0, 1}, StrBufCStr(&text), 'R', target);
+        CompileFormula({0, CurrentBook, b != nullptr ? b->activeSheet : 0, 0, 0, 1}, StrBufCStr(&text), 'R', target,
+                       {.arrayFormula = 0, .addinForm = 0, .exactNumbers = 1});
         StrBufClear(&text, 1);
     }
     StrArrayFree(&points, 1);

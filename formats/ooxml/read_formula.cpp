@@ -131,7 +131,8 @@ i32 XlsxCompileFormula(const char16_t* text, TokenArray* target, const XlsxFormu
                         .relativeColumn = anchorCol,
                         .arrayFormula = 0,
                         .addinForm = 0,
-                        .storedNames = StoredNamesPrefixed});
+                        .storedNames = StoredNamesPrefixed,
+                        .exactNumbers = 1});
         compiled = target->tokenBytes != 0;
     }
     if (!compiled) {

@@ -447,6 +447,20 @@ i32 ScanCell(RowScanner* s, RowBatch* b, const u8* d, i32 n, const CellTag& c) {
             p += 4;
             break;
         }
+        if (p + 7 < n && memcmp(d + p, "<is><t>", 7) == 0) {
+            // An inline string of one plain t element, the form streaming
+            // writers give every text; any other form takes the general way.
+            const i32 text = p + 7;
+            const u8* lt = static_cast<const u8*>(memchr(d + text, '<', size_t(n - text)));
+            const i32 end = lt != nullptr ? i32(lt - d) : -1;
+            if (end >= 0 && end + 9 <= n && memcmp(d + end, "</t></is>", 9) == 0) {
+                pc.cell.hasValue = 1;
+                if (!TakePlainValue(b, &pc)) return RawOther;
+                if (end > text && !AppendRawText(d, text, end, s->decodeXEscapes, &b->values)) return RawOther;
+                p = end + 9;
+                continue;
+            }
+        }
         if (p + 2 < n && d[p + 1] == 'f' && d[p + 2] == '>') {
             // "<f>": a formula without attributes.
             if (pc.cell.sawFormula || (pf = StartPendingFormula(b, &pc)) == nullptr) return RawOther;

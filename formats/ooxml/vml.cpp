@@ -462,8 +462,9 @@ void WriteFormula(ZipWriter* w, const char* element, i32 book, const TokenArray*
     PartWriteAscii(w, "<x:");
     PartWriteAscii(w, element);
     PartWriteAscii(w, ">");
-    PartWriteEscapedText(
-        w, FormulaToText(t, {.book = book, .flags = FormulaTextA1 | FormulaTextXlnm | FormulaTextNoEquals}));
+    PartWriteEscapedText(w, FormulaToText(t, {.book = book,
+                                              .flags = FormulaTextA1 | FormulaTextXlnm | FormulaTextNoEquals |
+                                                       FormulaTextExactNumbers}));
     PartWriteAscii(w, "</x:");
     PartWriteAscii(w, element);
     PartWriteAscii(w, ">");

@@ -25,7 +25,8 @@ namespace {
 
 constexpr const char* NsChart = "http://schemas.openxmlformats.org/drawingml/2006/chart";
 constexpr const char* NsC14 = "http://schemas.microsoft.com/office/drawing/2007/8/2/chart";
-constexpr u32 kFormulaFlags = FormulaTextA1 | FormulaTextBookNumbers | FormulaTextXlnm | FormulaTextNoEquals;
+constexpr u32 kFormulaFlags =
+    FormulaTextA1 | FormulaTextBookNumbers | FormulaTextXlnm | FormulaTextNoEquals | FormulaTextExactNumbers;
 
 struct ChartWrite {
     ZipWriter* w;
@@ -249,7 +250,10 @@ void NumCache(const ChartWrite& c, const CellValueArray* e) {
         A(c.w, "<c:pt");
         PartWriteAttrInt(c.w, "idx", i);
         A(c.w, "><c:v>");
-        A(c.w, e->data[i]->tag == ValNumber ? FormatXmlNumber(e->data[i]->number) : "0");
+        if (e->data[i]->tag == ValNumber)
+            PartWriteExactNumber(c.w, e->data[i]->number);
+        else
+            A(c.w, "0");
         A(c.w, "</c:v></c:pt>");
     }
     A(c.w, "</c:numCache>");

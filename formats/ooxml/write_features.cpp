@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr u32 FeatureFormulaFlags =
-    FormulaTextA1 | FormulaTextKeepXlfn | FormulaTextBookNumbers | FormulaTextXlnm | FormulaTextNoEquals;
+constexpr u32 FeatureFormulaFlags = FormulaTextA1 | FormulaTextKeepXlfn | FormulaTextBookNumbers | FormulaTextXlnm |
+                                    FormulaTextNoEquals | FormulaTextExactNumbers;
 
 i32 HasText(const char16_t* t) { return t != nullptr && t[0] != 0; }
 

@@ -16,14 +16,15 @@
 
 #include "formats/ooxml/ooxml_uri.h"
 #include "formula/formulatext.h"
+#include "foundation/numbertext.h"
 #include "model/areatext.h"
 #include "model/drawingobject.h"
 #include "platform/wcrt.h"
 
 namespace {
 
-constexpr u32 CellFormulaFlags =
-    FormulaTextA1 | FormulaTextKeepXlfn | FormulaTextBookNumbers | FormulaTextXlnm | FormulaTextNoEquals;
+constexpr u32 CellFormulaFlags = FormulaTextA1 | FormulaTextKeepXlfn | FormulaTextBookNumbers | FormulaTextXlnm |
+                                 FormulaTextNoEquals | FormulaTextExactNumbers;
 
 const char* const ErrorLiterals[8] = {"#NULL!", "#DIV/0!", "#VALUE!", "#REF!",
                                       "#NAME?", "#NUM!",   "#N/A",    "#GETTING_DATA"};
@@ -54,17 +55,6 @@ void WriteAreaAttr(ZipWriter* w, const char* name, const Area* a) {
         FormatA1(buf + n, a->lastRow, a->lastColumn);
     }
     PartWriteAttr(w, name, buf);
-}
-
-// A cell value: an integer as itself, else the shortest text that reads
-// back as the same double: the 15-digit form whenever that is exact, up to
-// 17 digits when it is not, so that a save never changes a stored number.
-char* AppendCellNumber(char* p, char* end, double v) {
-    if (v >= -2147483648.0 && v <= 2147483647.0 && v == double(i32(v))) return std::to_chars(p, end, i32(v)).ptr;
-    char* stop = std::to_chars(p, end, v).ptr;
-    for (char* q = p; q < stop; ++q)
-        if (*q == 'e') *q = 'E';
-    return stop;
 }
 
 char* AppendText(char* p, const char* text) {
@@ -328,7 +318,7 @@ i32 WriteConstantCell(SheetContext* c, const Cell* cell, i32 index) {
     if (cell->value.tag == ValNumber) {
         p = AppendCellStart(c, buf, cell, nullptr);
         p = AppendText(p, "<v>");
-        p = AppendCellNumber(p, buf + 100, cell->value.number);
+        p = AppendExactNumber(p, cell->value.number);
     } else if (cell->value.tag == ValString && c->stringIndexes != nullptr && index < c->stringIndexes->count) {
         p = AppendCellStart(c, buf, cell, "s");
         p = AppendText(p, "<v>");
@@ -351,8 +341,8 @@ void WriteCell(SheetContext* c, const Cell* cell, i32 index) {
             WriteCellStart(c, cell, nullptr);
             if (formula) WriteFormula(c, cell);
             {
-                char buf[40];
-                char* end = AppendCellNumber(buf, buf + sizeof buf, v->number);
+                char buf[ExactNumberRoom];
+                char* end = AppendExactNumber(buf, v->number);
                 PartWriteAscii(w, "<v>");
                 ByteBufAppendBytes(&w->part, buf, i32(end - buf));
                 PartWriteAscii(w, "</v>");
@@ -495,8 +485,8 @@ i32 FilterDatabaseRef(const SheetContext* c, StrBuf* out) {
     for (i32 i = 0; i < c->wb->names.count; ++i) {
         const DefinedName* n = c->wb->names.data[i];
         if (!IsSheetFilterDatabaseName(n, c->sheetIndex) || n->formula.tokenBytes == 0) continue;
-        const char16_t* text =
-            FormulaToText(&n->formula, {.book = c->book, .flags = FormulaTextA1 | FormulaTextNoEquals});
+        const char16_t* text = FormulaToText(
+            &n->formula, {.book = c->book, .flags = FormulaTextA1 | FormulaTextNoEquals | FormulaTextExactNumbers});
         const char16_t* start = text;
         for (const char16_t* p = text; *p != 0; ++p)
             if (*p == u'!') start = p + 1;

@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr u32 SheetFormulaFlags = FormulaTextA1 | FormulaTextBookNumbers | FormulaTextXlnm | FormulaTextNoEquals;
+constexpr u32 SheetFormulaFlags =
+    FormulaTextA1 | FormulaTextBookNumbers | FormulaTextXlnm | FormulaTextNoEquals | FormulaTextExactNumbers;
 
 void WriteWorkbookStart(ZipWriter* w) {
     PartWriteAscii(w, "<workbook");

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 #include <vector>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -334,7 +335,13 @@ TEST(XmlValueParsers, Numbers) {
     EXPECT_EQ(XmlParseNumber(u".5"), 0.5);
     EXPECT_EQ(XmlParseNumber(u"5."), 5);
     EXPECT_EQ(XmlParseNumber(u"0.1"), 0.1);
-    EXPECT_EQ(XmlParseNumber(u"0.30000000000000004"), 0.3); // 15 significant digits
+    // Every digit counts, as many as the text holds.
+    EXPECT_EQ(XmlParseNumber(u"0.30000000000000004"), 0.1 + 0.2);
+    EXPECT_EQ(XmlParseNumber(u"1,234,567.8901234567"), 1234567.8901234567);
+    EXPECT_EQ(XmlParseNumber(u" +1.4142135623730951e0 "), std::sqrt(2.0));
+    const std::u16string longOne = u"0." + std::u16string(300, u'0') + u"1e300";
+    EXPECT_EQ(XmlParseNumber(longOne.c_str()), 1e-1);
+    EXPECT_EQ(XmlParseNumber(u"1e-400"), 0);
     EXPECT_EQ(XmlParseNumber(u"1e999"), 0);
     EXPECT_EQ(XmlParseNumber(u"abc"), 0);
     EXPECT_EQ(XmlParseNumber(u"1E"), 0);

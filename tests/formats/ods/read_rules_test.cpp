@@ -622,10 +622,9 @@ TEST_F(OdsReadRules, NumbersAreReadAsThePackageReaderReadsThem) {
     for (i32 i = 0; i < i32(sizeof texts / sizeof texts[0]); ++i) {
         const Cell* c = At(0, 0, i);
         ASSERT_NE(c, nullptr) << texts[i];
-        // As the package reader parses numbers (at most 15 significant digits).
+        // As the package reader parses numbers: the double nearest to all
+        // the digits.
         EXPECT_EQ(c->value.number, XmlParseNumber(Utf8ToUtf16(texts[i]).c_str())) << texts[i];
-        if (std::string(texts[i]).size() < 16) {
-            EXPECT_EQ(c->value.number, std::strtod(texts[i], nullptr)) << texts[i];
-        }
+        EXPECT_EQ(c->value.number, std::strtod(texts[i], nullptr)) << texts[i];
     }
 }

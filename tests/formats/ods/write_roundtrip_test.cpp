@@ -174,9 +174,10 @@ TEST_F(OdsWriteTest, SavedFilesReadInPythonOdfWithTheSameCellsAndFormulas) {
             const std::string value = text.substr(0, bar);
             if (value.rfind("n:", 0) == 0) {
                 EXPECT_EQ(p[0], "float");
-                EXPECT_DOUBLE_EQ(std::stod(p[1]), std::stod(value.substr(2)));
                 i32 sheet = 0, row = 0, col = 0;
                 sscanf(key.c_str(), "%d %d %d", &sheet, &row, &col);
+                // The file's value is the cell's double, every digit of it.
+                EXPECT_EQ(std::stod(p[1]), At(sheet, row, col)->value.number);
                 EXPECT_EQ(p[3], Shown(sheet, row, col));
             } else if (value.rfind("s:", 0) == 0) {
                 EXPECT_EQ(p[0], "string");

@@ -170,6 +170,21 @@ TEST_F(RowScanTest, EveryFormOfRowsReadsTheSameBothWays) {
          Sheet("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a &amp; b &lt;c&gt; &#x263A; _x000D_ "
                "&#95;x0041_</t></is></c><c r=\"B1\"><f>A1&amp;\"x\"</f></c><c r=\"C1\" t=\"str\"><v>caf\xc3\xa9 "
                "\xf0\x9f\x98\x80 \xff</v></c><c r=\"D1\" t=\"str\"><f>\"a&gt;b\"</f><v>a>b/</v></c></row>")},
+        {"inline strings of every form",
+         Sheet(
+             "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>plain</t></is></c><c r=\"B1\" "
+             "t=\"inlineStr\"><is><t xml:space=\"preserve\">  spaced  </t></is></c><c r=\"C1\" "
+             "t=\"inlineStr\"><is><t>a &amp; b &#x263A; _x0041_</t></is></c><c r=\"D1\" "
+             "t=\"inlineStr\"><is><r><rPr><i/></rPr><t>ri</t></r><r><t>ch</t></r></is></c><c r=\"E1\" "
+             "t=\"inlineStr\"><is><t>base</t><rPh sb=\"0\" eb=\"1\"><t>reading</t></rPh><phoneticPr "
+             "fontId=\"0\"/></is></c><c r=\"F1\" t=\"inlineStr\"><is><t></t></is></c><c r=\"G1\" "
+             "t=\"inlineStr\"><is><t/></is></c><c r=\"H1\" t=\"inlineStr\"><is>\n  <t> in \n side </t>\n</is></c><c "
+             "r=\"I1\" t=\"inlineStr\"><is><t>caf\xc3\xa9</t></is></c><c r=\"J1\" "
+             "t=\"inlineStr\"><is><t>a&#10;b</t></is></c><c "
+             "r=\"K1\" t=\"inlineStr\"><is><t>x</t> </is></c><c r=\"L1\" "
+             "t=\"inlineStr\"><is><t>one</t><t>two</t></is></c><c r=\"M1\" t=\"inlineStr\"><is><x:t>pre</x:t></is></c>"
+             "<c r=\"N1\" t=\"inlineStr\" s=\"1\"><is><t>styled</t></is></c><c r=\"O1\" "
+             "t=\"inlineStr\"><is><t>&lt;t&gt;</t></is></c></row>")},
         {"rich inline strings",
          Sheet("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><r><rPr><b/><sz val=\"11\"/></rPr><t "
                "xml:space=\"preserve\">bold </t></r><r><t>plain</t></r></is></c></row>")},
