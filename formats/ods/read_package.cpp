@@ -423,6 +423,7 @@ void FreeOdsReadLists(OdsRead* rd) {
     StrBufClear(&rd->lastStyleName, 1);
     IntArrayClear(&rd->openMerges, 1);
     OdsFreeDrawingLists(rd);
+    GrowArrayClearPlain(&rd->objectOrder, 1);
     OdsFreeRowScan(rd);
 }
 
@@ -496,6 +497,7 @@ i32 ReadOdsFile(const char16_t* path, i32* messageId) {
     ZipStreamClose(&content);
     if (!rd.outOfMemory) {
         OdsReadFrameParts(&rd);
+        OdsRestoreDrawingOrder(&rd);
         ReadMeta(&rd);
     }
     // What the read left out, for the open's one message.
