@@ -5,10 +5,9 @@
 // and a chart; a second button runs a module's procedure in mixed case.
 #include "tests/shell/files_fixture.h"
 
-#include "formats/ooxml/xlsxread.h"
 #include "formula/formulatext.h"
-#include "model/drawinghelpers.h"
 #include "model/drawingobject.h"
+#include "tests/formats/ooxml/mixed_case_button.h"
 
 namespace {
 
@@ -47,18 +46,7 @@ class DrawingOrderFiles : public FilesTest {
         ASSERT_TRUE(Open("source.xlsx", bytes));
         TestClearAnswers();
         SheetGrid* g = Grid();
-        for (i32 i = 0; i < g->drawingObjects.count; ++i) {
-            DrawingObject* o = g->drawingObjects.data[i];
-            if (o->objectType != ObjButton) continue;
-            DrawingObject* copy = NewDrawingObject();
-            ASSERT_NE(copy, nullptr);
-            CopyDrawingObject(copy, o);
-            copy->anchor[0].row.index += 4;
-            copy->anchor[1].row.index += 4;
-            XlsxCompileFormula(u"Module1.SayHello_Mixed", &copy->formulas[0], {});
-            ASSERT_GE(AddDrawingObject(CurrentBook, 0, copy, 1), 0);
-            break;
-        }
+        AddMixedCaseButton(CurrentBook, 0, g);
         const i32 ways[] = {PlaceMoveAndSize, PlaceMoveOnly, PlaceFixed};
         i32 k = 0;
         for (i32 i = 0; i < g->drawingObjects.count; ++i)
