@@ -655,6 +655,7 @@ void OdsReadShapes(OdsRead* rd) {
         if (OdsIsEndOf(r, kind, u"shapes")) return;
         if (kind != XmlKindStartTag) continue;
         const char16_t* name = XmlNodeName(r);
+        const OdsObjectMark mark = OdsMarkObject(rd);
         if (OdsNameIs(name, u"frame"))
             ReadFrame(rd, 0, 0, inSheet, 0);
         else if (OdsNameIs(name, u"g"))
@@ -662,6 +663,7 @@ void OdsReadShapes(OdsRead* rd) {
         else if (OdsNameIs(name, u"custom-shape") || OdsNameIs(name, u"rect") || OdsNameIs(name, u"ellipse") ||
                  OdsNameIs(name, u"circle") || OdsNameIs(name, u"line") || OdsNameIs(name, u"connector"))
             OdsReadCellObject(rd, name, 0, 0, inSheet);
+        OdsPlaceMarkedObjects(rd, mark, 1);
     }
 }
 
