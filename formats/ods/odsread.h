@@ -497,6 +497,8 @@ i32 CellFormatHasFillOrBorder(const CellFormat* f);
 double OdsParseLength(const char16_t* text);
 i32 OdsParseRgb(const char16_t* text, COLORREF* out);
 i32 OdsParseColour(i32 book, const char16_t* text);
+// 1 when a border text draws no line: its style word is "none" or "hidden".
+i32 OdsBorderIsNone(const char16_t* text);
 i32 OdsBorderLineStyle(const char16_t* text);
 i32 OdsBorderColour(i32 book, const char16_t* text);
 i32 OdsIsBold(const char16_t* text);

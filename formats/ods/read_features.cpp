@@ -332,7 +332,7 @@ void DiffFormatOfStyle(OdsRead* rd, const OdsStyle* s, CondDiffFormat* f) {
         const char16_t* t = p[side.field];
         if (t == nullptr) continue;
         f->borderPresent = *side.present = 1;
-        i32 none = wcscmp(t, u"none") == 0;
+        i32 none = OdsBorderIsNone(t);
         *side.style = none ? BorderNone : u32(OdsBorderLineStyle(t));
         *side.colour = none ? 0 : u32(OdsBorderColour(rd->book, t));
     }

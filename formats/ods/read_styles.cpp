@@ -500,7 +500,7 @@ i32 OdsStyleFormatIndex(OdsRead* rd, const char16_t* name) {
                           {OdsBorderRight, &f.rightStyle, &f.rightColour}};
     for (const Side& side : sides) {
         const char16_t* t = p[side.field] != nullptr ? p[side.field] : p[OdsBorder];
-        if (t == nullptr || wcscmp(t, u"none") == 0) continue;
+        if (OdsBorderIsNone(t)) continue;
         *side.style = u32(OdsBorderLineStyle(t));
         *side.colour = u32(OdsBorderColour(rd->book, t));
     }

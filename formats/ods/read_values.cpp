@@ -52,6 +52,20 @@ i32 OdsBorderColour(i32 book, const char16_t* text) {
     return OdsParseColour(book, n >= 7 ? text + n - 7 : text);
 }
 
+i32 OdsBorderIsNone(const char16_t* text) {
+    if (text == nullptr) return 1;
+    // The width, style and colour stand in any order, parted by blanks.
+    for (const char16_t* word = text; *word != 0;) {
+        while (*word == u' ') ++word;
+        const char16_t* end = word;
+        while (*end != 0 && *end != u' ') ++end;
+        const size_t n = size_t(end - word);
+        if ((n == 4 && wcsncmp(word, u"none", 4) == 0) || (n == 6 && wcsncmp(word, u"hidden", 6) == 0)) return 1;
+        word = end;
+    }
+    return 0;
+}
+
 i32 OdsBorderLineStyle(const char16_t* text) {
     if (text == nullptr) return BorderThin;
     const char16_t* blank = wcschr(text, u' ');

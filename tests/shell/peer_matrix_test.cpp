@@ -245,6 +245,9 @@ TEST_F(PeerMatrix, EveryPeerFileOpensWithTheCellsOfItsSource) {
         SCOPED_TRACE(f.file);
         Workbook* book = OpenAndCalculate(f.file);
         ASSERT_NE(book, nullptr) << Messages();
+        // Each file holds only what the workbook keeps: the open has nothing
+        // to name.
+        EXPECT_EQ(book->contentNotKept, 0u);
         const std::map<std::string, Shown> got = CellsOf(book);
         for (const auto& [where, value] : want) {
             Shown expected = value;

@@ -461,6 +461,31 @@ TEST_F(OdsReadRules, NamespacedConditionsAreReadAndUnknownOnesNamed) {
     EXPECT_NE(book->contentNotKept & ContentNotKeptCondFormats, 0u);
 }
 
+// A border whose style word is none draws nothing, whatever its width and
+// colour say, in any order: empty cells of such a style are not stored, so
+// a writer that repeats them over the whole grid loses nothing.
+TEST_F(OdsReadRules, BordersOfStyleNoneDrawNothing) {
+    const std::string automatic =
+        "<style:style style:name=\"g\" style:family=\"table-cell\"><style:table-cell-properties "
+        "fo:background-color=\"transparent\" fo:border-top=\"0.000cm none #c7c7c7\" "
+        "fo:border-bottom=\"none\" fo:border-left=\"#c7c7c7 hidden 1pt\" "
+        "fo:border-right=\"none 0.5pt #000000\"/></style:style>"
+        "<style:style style:name=\"h\" style:family=\"table-cell\"><style:table-cell-properties "
+        "fo:border-right=\"0.5pt solid #000000\"/></style:style>";
+    const std::string rows =
+        "<table:table-row><table:table-cell table:style-name=\"h\"/></table:table-row>"
+        "<table:table-row table:number-rows-repeated=\"1048575\"><table:table-cell table:style-name=\"g\" "
+        "office:value-type=\"float\" office:value=\"1\"/><table:table-cell table:style-name=\"g\" "
+        "table:number-columns-repeated=\"16383\"/></table:table-row>";
+    ASSERT_EQ(ReadParts(Content(rows, automatic)), 1);
+    const CellFormat* f = Format(0, 1, 0);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(std::tuple(f->topStyle, f->bottomStyle, f->leftStyle, f->rightStyle), std::tuple(0u, 0u, 0u, 0u));
+    ASSERT_NE(Format(0, 0, 0), nullptr);
+    EXPECT_NE(Format(0, 0, 0)->rightStyle, 0u);
+    EXPECT_EQ(book->contentNotKept & ContentNotKeptRepeatedCells, 0u);
+}
+
 TEST_F(OdsReadRules, CellStylesBecomeFormats) {
     const std::string styles =
         "<style:style style:name=\"s0\"><style:table-cell-properties fo:border=\"2.5pt solid #ff0000\"/></style:style>"
