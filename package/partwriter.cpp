@@ -235,6 +235,17 @@ const char* FormatXmlNumber(double v) {
     return gNumberText;
 }
 
+const char* FormatXmlNumberFromExact(double v, const char* exact) {
+    const double a = v < 0 ? -v : v;
+    if (!((a >= 1e-4 && a < 1e15) || v == 0)) return FormatXmlNumber(v);
+    i32 digits = 0;
+    for (const char* p = exact; *p != 0; ++p) {
+        if (*p == 'E') return FormatXmlNumber(v);
+        if (*p >= '0' && *p <= '9' && (digits > 0 || *p != '0')) ++digits;
+    }
+    return digits <= 15 ? exact : FormatXmlNumber(v);
+}
+
 const char* FormatIsoDateTime(FILETIME t) {
     SYSTEMTIME st = {};
     FileTimeToSystemTime(&t, &st);

@@ -72,6 +72,10 @@ void PartWriteAttrNumberUnit(ZipWriter* w, const char* name, double v, const cha
 // At most 15 significant digits, '.' before the fraction; the text lives in
 // a buffer shared by all callers, valid until the next call.
 const char* FormatXmlNumber(double v);
+// The same text from the number's shortest exact text (AppendExactNumber):
+// that text itself where rounding it at the 15th digit changes nothing and
+// it has no exponent, else FormatXmlNumber's.
+const char* FormatXmlNumberFromExact(double v, const char* exact);
 // "YYYY-MM-DDTHH:MM:SSZ" of a FILETIME (no time-zone conversion), in a
 // shared buffer.
 const char* FormatIsoDateTime(FILETIME t);

@@ -557,7 +557,7 @@ i32 WriteCell(TableWriter* t, i32 i) {
     // cell shows.
     const char* generalText = shown && numberText != nullptr && link == nullptr && cell->format < u32(t->codes.count) &&
                                       IsGeneralCode(t->codes.data[cell->format])
-                                  ? FormatXmlNumber(v->number)
+                                  ? FormatXmlNumberFromExact(v->number, numberText)
                                   : nullptr;
     if (generalText != nullptr && strchr(generalText, 'E') == nullptr) {
         PartWriteAscii(z, "<text:p>");

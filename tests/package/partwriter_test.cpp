@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/colour.h"
+#include "foundation/numbertext.h"
 #include "package/partwriter.h"
 
 namespace {
@@ -129,6 +130,22 @@ TEST_F(PartWriterTest, NumbersAreTheCLibrarysFifteenDigitForm) {
     for (double v : values) {
         snprintf(expected, sizeof expected, "%.15G", v);
         ASSERT_STREQ(FormatXmlNumber(v), expected) << v;
+    }
+    // The text made from the exact text is the same for every number,
+    // the shortest texts of few digits among them.
+    for (i32 digits = 1; digits <= 17; ++digits)
+        for (i32 place = -8; place <= 18; ++place) {
+            const double v = std::round(0.123456789012345678 * std::pow(10.0, digits)) * std::pow(10.0, place - digits);
+            values.push_back(v);
+            values.push_back(-v);
+        }
+    for (double v : {0.0, -0.0, 1.0, -1.0, 2147483647.0, 2147483648.0, 1e15 - 1, 1e15, 0.0001, 0.00012})
+        values.push_back(v);
+    for (double v : values) {
+        char exact[ExactNumberRoom];
+        *AppendExactNumber(exact, v) = 0;
+        const std::string general = FormatXmlNumber(v);
+        ASSERT_EQ(FormatXmlNumberFromExact(v, exact), general) << exact;
     }
 }
 
