@@ -383,8 +383,9 @@ void WriteCellText(TableWriter* t, const char16_t* text, const Hyperlink* link) 
 
 i32 NoteBefore(const OdsObjectRef& n, i32 row, i32 col) { return n.row < row || (n.row == row && n.col < col); }
 
-void WriteAnnotation(TableWriter* t, const DrawingObject* note) {
+void WriteAnnotation(TableWriter* t, const OdsObjectRef& ref) {
     ZipWriter* z = t->z;
+    const DrawingObject* note = ref.obj;
     PartWriteAscii(z, "<office:annotation>");
     if (note->author != nullptr && note->author[0] != 0) {
         PartWriteAscii(z, "<dc:creator>");
@@ -394,7 +395,7 @@ void WriteAnnotation(TableWriter* t, const DrawingObject* note) {
     if (note->text == nullptr || note->text[0] == 0)
         PartWriteAscii(z, "<text:p/>");
     else
-        OdsWriteParagraphs(t->w, note->text);
+        OdsWriteCommentText(t->w, ref);
     PartWriteAscii(z, "</office:annotation>");
 }
 
@@ -403,7 +404,7 @@ void WriteObjectsAt(TableWriter* t, i32 row, i32 col) {
     while (t->nextNote < t->noteCount && t->notes[t->nextNote].row == row && t->notes[t->nextNote].col == col) {
         const OdsObjectRef& n = t->notes[t->nextNote++];
         if (n.obj->objectType == ObjComment)
-            WriteAnnotation(t, n.obj);
+            WriteAnnotation(t, n);
         else
             OdsWriteObject(t->w, n);
     }

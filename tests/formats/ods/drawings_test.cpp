@@ -778,3 +778,83 @@ for kind in (draw.Frame, draw.CustomShape):
     for (i32 i = 0; i < 2; ++i) EXPECT_EQ(Fonts(book, Grid(0)->drawingObjects.data[i]), before[i]) << i;
     EXPECT_EQ(Utf8(Grid(0)->drawingObjects.data[0]->text), "Plain bold\r\nBig & plain");
 }
+
+// The character runs of a comment go out as spans of text styles of their
+// own, apart from those of a shape's runs, and come back as runs of the
+// same fonts; a comment in one font is written as plain paragraphs.
+TEST_F(OdsDrawingTest, CharacterRunsOfCommentsComeBack) {
+    ASSERT_EQ(ReadParts(Content("<table:table-row><table:table-cell><office:annotation><dc:creator>me</dc:creator>"
+                                "<text:p>plain</text:p><text:p>two</text:p></office:annotation></table:table-cell>"
+                                "<table:table-cell><office:annotation><text:p>See bold</text:p><text:p>big plain"
+                                "</text:p></office:annotation></table:table-cell></table:table-row>")),
+              1);
+    ASSERT_EQ(Grid(0)->drawingObjects.count, 2);
+    DrawingObject* note = Grid(0)->drawingObjects.data[1];
+    ASSERT_EQ(note->noteColumn, 1);
+    ASSERT_EQ(Utf8(note->text), "See bold\r\nbig plain");
+    const i32 own = note->fontIndex;
+    const i32 bold = FontArrayAddFace(&book->fonts, {.face = u"Liberation Serif", .bold = 1, .height = 240});
+    const i32 big = FontArrayAddFace(&book->fonts, {.face = u"DejaVu Sans", .height = 360});
+    auto setRuns = [](DrawingObject* o, std::initializer_list<std::pair<i32, i32>> list) {
+        TextRunArray runs{};
+        for (const auto& [at, font] : list) TextRunArrayAppendRun(&runs, at, font);
+        o->textRuns = PackTextRuns(&runs);
+        TextRunArrayClear(&runs, 1);
+    };
+    setRuns(note, {{4, bold}, {10, big}, {13, own}});
+    // A shape with runs of its own, whose text styles must not be the
+    // comment's.
+    DrawingObject* shape = AddObject(ObjRectangle, 1, 3, 1, 5, 4);
+    ASSERT_NE(shape, nullptr);
+    SetWideString(&shape->text, u"xy");
+    setRuns(shape, {{1, big}});
+    std::vector<std::string> before;
+    for (i32 i = 0; i < Grid(0)->drawingObjects.count; ++i)
+        before.push_back(Fonts(book, Grid(0)->drawingObjects.data[i]));
+    ASSERT_EQ(before.size(), 3u);
+    EXPECT_EQ(before[1], "Tahoma 160 | 4:Liberation Serif 240 bold 10:DejaVu Sans 360 13:Tahoma 160");
+    ASSERT_EQ(Save("notes.ods"), 1);
+
+    EXPECT_NE(ContentOf(DevicePath("notes.ods"))
+                  .find("<office:annotation><dc:creator>me</dc:creator><text:p>plain</text:p><text:p>two</text:p>"
+                        "</office:annotation>"),
+              std::string::npos);
+    // Another reader sees each piece of the comment in a span whose text
+    // style has its weight and size, and every style name once.
+    const char script[] = R"(import sys
+from odf.opendocument import load
+from odf import text, style, draw, office
+from odf.namespaces import FONS
+d = load(sys.argv[1])
+props = {}
+for s in d.automaticstyles.getElementsByType(style.Style):
+    name = s.getAttribute('name')
+    if name in props:
+        print('twice ' + name)
+    props[name] = ''
+    for p in s.getElementsByType(style.TextProperties):
+        props[name] = (p.attributes.get((FONS, 'font-weight')) or '') + ' ' + \
+            (p.attributes.get((FONS, 'font-size')) or '')
+for kind in (office.Annotation, draw.CustomShape):
+    for o in d.spreadsheet.getElementsByType(kind):
+        for p in o.getElementsByType(text.P):
+            spans = p.getElementsByType(text.Span)
+            print(' | '.join(str(sp) + '=' + props.get(sp.getAttribute('stylename'), '?') for sp in spans)
+                  if spans else 'plain ' + str(p))
+)";
+    std::ofstream(HostPath("notes.py")) << script;
+    EXPECT_EQ(RunCommand("/usr/bin/python3 '" + HostPath("notes.py") + "' '" + HostPath("notes.ods") + "' 2>&1"),
+              "plain plain\nplain two\n"
+              "See =normal 8pt | bold=bold 12pt\n"
+              "big=normal 18pt |  plain=normal 8pt\n"
+              "x= | y=normal 18pt\n");
+
+    ASSERT_EQ(Reopen("notes.ods"), 1);
+    ASSERT_EQ(Grid(0)->drawingObjects.count, 3);
+    std::vector<std::string> after;
+    for (i32 i = 0; i < Grid(0)->drawingObjects.count; ++i)
+        after.push_back(Fonts(book, Grid(0)->drawingObjects.data[i]));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(Utf8(Grid(0)->drawingObjects.data[1]->text), "See bold\r\nbig plain");
+    EXPECT_EQ(Utf8(Grid(0)->drawingObjects.data[0]->author), "me");
+}
