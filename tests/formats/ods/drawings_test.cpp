@@ -721,6 +721,32 @@ std::string Fonts(const Workbook* b, const DrawingObject* o) {
     return s;
 }
 
+// What python3-odf sees of the texts of comments, frames and custom
+// shapes: a line per paragraph, each span as "text=weight size" of its
+// text style, a paragraph without spans as "plain text"; "twice name" for
+// an automatic style name given twice.
+const char kDumpSpans[] = R"(import sys
+from odf.opendocument import load
+from odf import text, style, draw, office
+from odf.namespaces import FONS
+d = load(sys.argv[1])
+props = {}
+for s in d.automaticstyles.getElementsByType(style.Style):
+    name = s.getAttribute('name')
+    if name in props:
+        print('twice ' + name)
+    props[name] = ''
+    for p in s.getElementsByType(style.TextProperties):
+        props[name] = (p.attributes.get((FONS, 'font-weight')) or '') + ' ' + \
+            (p.attributes.get((FONS, 'font-size')) or '')
+for kind in (office.Annotation, draw.Frame, draw.CustomShape):
+    for o in d.spreadsheet.getElementsByType(kind):
+        for p in o.getElementsByType(text.P):
+            spans = p.getElementsByType(text.Span)
+            print(' | '.join(str(sp) + '=' + props.get(sp.getAttribute('stylename'), '?') for sp in spans)
+                  if spans else 'plain ' + str(p))
+)";
+
 } // namespace
 
 // The character runs of a text box and of a shape go out as spans of their
@@ -750,23 +776,7 @@ TEST_F(OdsDrawingTest, CharacterRunsOfObjectTextsComeBack) {
 
     // Another reader sees each piece in a span whose text style has the
     // piece's weight and size.
-    const char script[] = R"(import sys
-from odf.opendocument import load
-from odf import text, style, draw
-from odf.namespaces import TEXTNS, STYLENS, FONS
-d = load(sys.argv[1])
-props = {}
-for s in d.automaticstyles.getElementsByType(style.Style):
-    for p in s.getElementsByType(style.TextProperties):
-        props[s.getAttribute('name')] = (p.attributes.get((FONS, 'font-weight')) or '') + ' ' + \
-            (p.attributes.get((FONS, 'font-size')) or '')
-for kind in (draw.Frame, draw.CustomShape):
-    for o in d.spreadsheet.getElementsByType(kind):
-        for p in o.getElementsByType(text.P):
-            print(' | '.join(str(sp) + '=' + props.get(sp.getAttribute('stylename'), '?')
-                             for sp in p.getElementsByType(text.Span)))
-)";
-    std::ofstream(HostPath("runs.py")) << script;
+    std::ofstream(HostPath("runs.py")) << kDumpSpans;
     EXPECT_EQ(RunCommand("/usr/bin/python3 '" + HostPath("runs.py") + "' '" + HostPath("runs.ods") + "' 2>&1"),
               "Plain =normal 12pt | bold=bold 12pt\n"
               "Big & =normal 18pt | plain=normal 12pt\n"
@@ -821,28 +831,7 @@ TEST_F(OdsDrawingTest, CharacterRunsOfCommentsComeBack) {
               std::string::npos);
     // Another reader sees each piece of the comment in a span whose text
     // style has its weight and size, and every style name once.
-    const char script[] = R"(import sys
-from odf.opendocument import load
-from odf import text, style, draw, office
-from odf.namespaces import FONS
-d = load(sys.argv[1])
-props = {}
-for s in d.automaticstyles.getElementsByType(style.Style):
-    name = s.getAttribute('name')
-    if name in props:
-        print('twice ' + name)
-    props[name] = ''
-    for p in s.getElementsByType(style.TextProperties):
-        props[name] = (p.attributes.get((FONS, 'font-weight')) or '') + ' ' + \
-            (p.attributes.get((FONS, 'font-size')) or '')
-for kind in (office.Annotation, draw.CustomShape):
-    for o in d.spreadsheet.getElementsByType(kind):
-        for p in o.getElementsByType(text.P):
-            spans = p.getElementsByType(text.Span)
-            print(' | '.join(str(sp) + '=' + props.get(sp.getAttribute('stylename'), '?') for sp in spans)
-                  if spans else 'plain ' + str(p))
-)";
-    std::ofstream(HostPath("notes.py")) << script;
+    std::ofstream(HostPath("notes.py")) << kDumpSpans;
     EXPECT_EQ(RunCommand("/usr/bin/python3 '" + HostPath("notes.py") + "' '" + HostPath("notes.ods") + "' 2>&1"),
               "plain plain\nplain two\n"
               "See =normal 8pt | bold=bold 12pt\n"
