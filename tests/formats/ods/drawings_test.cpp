@@ -722,7 +722,7 @@ std::string Fonts(const Workbook* b, const DrawingObject* o) {
 }
 
 // What python3-odf sees of the texts of comments, frames and custom
-// shapes: a line per paragraph, each span as "text=weight size" of its
+// shapes in the file (a host path): a line per paragraph, each span as "text=weight size" of its
 // text style, a paragraph without spans as "plain text"; "twice name" for
 // an automatic style name given twice.
 const char kDumpSpans[] = R"(import sys
@@ -747,6 +747,19 @@ for kind in (office.Annotation, draw.Frame, draw.CustomShape):
                   if spans else 'plain ' + str(p))
 )";
 
+// The fonts of the objects of the first sheet, as Fonts gives them.
+std::vector<std::string> ObjectFonts(const Workbook* b) {
+    std::vector<std::string> out;
+    const SheetGrid* g = SheetGridOf(b->sheets.data[0]);
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) out.push_back(Fonts(b, g->drawingObjects.data[i]));
+    return out;
+}
+
+std::string SpansSeen(const std::string& file) {
+    std::ofstream(file + ".py") << kDumpSpans;
+    return RunCommand("/usr/bin/python3 '" + file + ".py' '" + file + "' 2>&1");
+}
+
 } // namespace
 
 // The character runs of a text box and of a shape go out as spans of their
@@ -768,16 +781,15 @@ TEST_F(OdsDrawingTest, CharacterRunsOfObjectTextsComeBack) {
     // Runs inside a line, one starting a line, and one over a line break.
     withRuns(AddObject(ObjTextBox, 202, 1, 1, 4, 6), u"Plain bold\r\nBig & plain", {{6, bold}, {12, big}, {18, base}});
     withRuns(AddObject(ObjRectangle, 1, 6, 1, 9, 6), u"ab\r\ncd", {{1, big}, {5, bold}});
-    const std::string before[] = {Fonts(book, Grid(0)->drawingObjects.data[0]),
-                                  Fonts(book, Grid(0)->drawingObjects.data[1])};
+    const std::vector<std::string> before = ObjectFonts(book);
+    ASSERT_EQ(before.size(), 2u);
     EXPECT_EQ(before[0], "Liberation Serif 240 | 6:Liberation Serif 240 bold 12:DejaVu Sans 360 italic "
                          "18:Liberation Serif 240");
     ASSERT_EQ(Save("runs.ods"), 1);
 
     // Another reader sees each piece in a span whose text style has the
     // piece's weight and size.
-    std::ofstream(HostPath("runs.py")) << kDumpSpans;
-    EXPECT_EQ(RunCommand("/usr/bin/python3 '" + HostPath("runs.py") + "' '" + HostPath("runs.ods") + "' 2>&1"),
+    EXPECT_EQ(SpansSeen(HostPath("runs.ods")),
               "Plain =normal 12pt | bold=bold 12pt\n"
               "Big & =normal 18pt | plain=normal 12pt\n"
               "a=normal 12pt | b=normal 18pt\n"
@@ -785,7 +797,7 @@ TEST_F(OdsDrawingTest, CharacterRunsOfObjectTextsComeBack) {
 
     ASSERT_EQ(Reopen("runs.ods"), 1);
     ASSERT_EQ(Grid(0)->drawingObjects.count, 2);
-    for (i32 i = 0; i < 2; ++i) EXPECT_EQ(Fonts(book, Grid(0)->drawingObjects.data[i]), before[i]) << i;
+    EXPECT_EQ(ObjectFonts(book), before);
     EXPECT_EQ(Utf8(Grid(0)->drawingObjects.data[0]->text), "Plain bold\r\nBig & plain");
 }
 
@@ -818,9 +830,7 @@ TEST_F(OdsDrawingTest, CharacterRunsOfCommentsComeBack) {
     ASSERT_NE(shape, nullptr);
     SetWideString(&shape->text, u"xy");
     setRuns(shape, {{1, big}});
-    std::vector<std::string> before;
-    for (i32 i = 0; i < Grid(0)->drawingObjects.count; ++i)
-        before.push_back(Fonts(book, Grid(0)->drawingObjects.data[i]));
+    const std::vector<std::string> before = ObjectFonts(book);
     ASSERT_EQ(before.size(), 3u);
     EXPECT_EQ(before[1], "Tahoma 160 | 4:Liberation Serif 240 bold 10:DejaVu Sans 360 13:Tahoma 160");
     ASSERT_EQ(Save("notes.ods"), 1);
@@ -831,8 +841,7 @@ TEST_F(OdsDrawingTest, CharacterRunsOfCommentsComeBack) {
               std::string::npos);
     // Another reader sees each piece of the comment in a span whose text
     // style has its weight and size, and every style name once.
-    std::ofstream(HostPath("notes.py")) << kDumpSpans;
-    EXPECT_EQ(RunCommand("/usr/bin/python3 '" + HostPath("notes.py") + "' '" + HostPath("notes.ods") + "' 2>&1"),
+    EXPECT_EQ(SpansSeen(HostPath("notes.ods")),
               "plain plain\nplain two\n"
               "See =normal 8pt | bold=bold 12pt\n"
               "big=normal 18pt |  plain=normal 8pt\n"
@@ -840,10 +849,7 @@ TEST_F(OdsDrawingTest, CharacterRunsOfCommentsComeBack) {
 
     ASSERT_EQ(Reopen("notes.ods"), 1);
     ASSERT_EQ(Grid(0)->drawingObjects.count, 3);
-    std::vector<std::string> after;
-    for (i32 i = 0; i < Grid(0)->drawingObjects.count; ++i)
-        after.push_back(Fonts(book, Grid(0)->drawingObjects.data[i]));
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(ObjectFonts(book), before);
     EXPECT_EQ(Utf8(Grid(0)->drawingObjects.data[1]->text), "See bold\r\nbig plain");
     EXPECT_EQ(Utf8(Grid(0)->drawingObjects.data[0]->author), "me");
 }
