@@ -853,3 +853,40 @@ TEST_F(OdsDrawingTest, CharacterRunsOfCommentsComeBack) {
     EXPECT_EQ(Utf8(Grid(0)->drawingObjects.data[1]->text), "See bold\r\nbig plain");
     EXPECT_EQ(Utf8(Grid(0)->drawingObjects.data[0]->author), "me");
 }
+
+// The spans of a comment in a file python3-odf made become runs of the
+// fonts of their text styles; a span without a style of a font keeps the
+// comment's own.
+TEST_F(OdsDrawingTest, CommentSpansOfAPythonOdfFileBecomeRuns) {
+    const char script[] = R"(import sys
+from odf.opendocument import OpenDocumentSpreadsheet
+from odf import style, table, text, office, dc
+d = OpenDocumentSpreadsheet()
+b = style.Style(name='Tb', family='text')
+b.addElement(style.TextProperties(fontweight='bold', fontsize='14pt', fontname='Liberation Sans'))
+d.automaticstyles.addElement(b)
+t = table.Table(name='S')
+r = table.TableRow()
+c = table.TableCell()
+a = office.Annotation()
+a.addElement(dc.Creator(text='peer'))
+p = text.P(text='one ')
+p.addElement(text.Span(stylename='Tb', text='two'))
+p.addElement(text.Span(text=' three'))
+a.addElement(p)
+c.addElement(a)
+r.addElement(c)
+t.addElement(r)
+d.spreadsheet.addElement(t)
+d.save(sys.argv[1])
+)";
+    std::ofstream(HostPath("make.py")) << script;
+    ASSERT_EQ(RunCommand("/usr/bin/python3 '" + HostPath("make.py") + "' '" + HostPath("peer.ods") + "' 2>&1"), "");
+    ASSERT_EQ(Reopen("peer.ods"), 1);
+    ASSERT_EQ(Grid(0)->drawingObjects.count, 1);
+    const DrawingObject* note = Grid(0)->drawingObjects.data[0];
+    EXPECT_EQ(note->objectType, ObjComment);
+    EXPECT_EQ(Utf8(note->text), "one two three");
+    EXPECT_EQ(Utf8(note->author), "peer");
+    EXPECT_EQ(Fonts(book, note), "Tahoma 160 | 4:Liberation Sans 280 bold 7:Tahoma 160");
+}
