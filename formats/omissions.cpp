@@ -67,6 +67,12 @@ ContentKinds SheetStructureLeftOut(const Sheet* sheet, ContentKinds keep) {
     return bits & ~keep;
 }
 
+ContentKinds SheetProtectionOptionsLeftOut(const Sheet* sheet, u32 kept) {
+    if (sheet == nullptr || !IsSheetProtected(sheet)) return 0;
+    const u32 differs = (SheetProtectionAllowedBits(sheet) ^ SheetProtectionDefaultAllows) & ~kept;
+    return differs != 0 ? ContentKinds(ContentNotKeptProtectionOptions) : 0u;
+}
+
 ContentKinds SheetHiddenRowsColumns(const SheetGrid* g) {
     if (g == nullptr) return 0;
     bool hidden = g->rowsHiddenByDefault != 0;

@@ -29,6 +29,10 @@ ContentKinds SheetPageLeftOut(const Sheet* sheet, ContentKinds keep);
 // The kinds (ContentNotKept bits) of a sheet's protection, AutoFilter,
 // merged cells, cell links and hidden state, those of keep left out.
 ContentKinds SheetStructureLeftOut(const Sheet* sheet, ContentKinds keep);
+// ContentNotKeptProtectionOptions when the sheet is protected and allows
+// otherwise than the usual protection in an option outside kept (a word of
+// SheetProtectionAllowedBits bits the file type holds), else 0.
+ContentKinds SheetProtectionOptionsLeftOut(const Sheet* sheet, u32 kept);
 // ContentNotKeptHiddenRowsColumns when a row or a column of the sheet is
 // hidden (rows hidden by default among them), else 0.
 ContentKinds SheetHiddenRowsColumns(const SheetGrid* g);

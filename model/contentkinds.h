@@ -90,4 +90,9 @@ enum : ContentKinds {
     // Hidden rows and columns, which a file type has no flag for (they
     // open shown).
     ContentNotKeptHiddenRowsColumns = 1ull << 37,
+    // What protected sheets allow beyond the usual protection (formatting,
+    // inserting or deleting rows and columns, sorting and the others),
+    // which a file type has no place for: the sheets open with the usual
+    // protection.
+    ContentNotKeptProtectionOptions = 1ull << 38,
 };

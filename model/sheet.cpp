@@ -40,5 +40,6 @@ void ClearSheet(Sheet* s) {
     ClearSheetPageSetup(&s->pageSetup);
     s->isProtected = 0;
     s->protectionHash = 0;
+    s->protectionOptions = 0;
     s->tabColour = 0;
 }

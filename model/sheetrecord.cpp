@@ -94,6 +94,15 @@ i32 IsSheetVisible(const Sheet* s) { return s->hidden == 0; }
 i32 IsSheetHidden(const Sheet* s) { return s->hidden != 0; }
 void ShowSheet(Sheet* s) { s->hidden = 0; }
 
+i32 SheetProtectionAllows(const Sheet* s, u32 option) { return (SheetProtectionAllowedBits(s) >> option) & 1; }
+void SetSheetProtectionAllows(Sheet* s, u32 option, i32 allowed) {
+    const u32 bit = 1u << option;
+    SetSheetProtectionAllowedBits(s, allowed ? SheetProtectionAllowedBits(s) | bit : SheetProtectionAllowedBits(s) & ~bit);
+}
+u32 SheetProtectionAllowedBits(const Sheet* s) { return (s->protectionOptions ^ SheetProtectionDefaultAllows) & SheetProtectionAllBits; }
+void SetSheetProtectionAllowedBits(Sheet* s, u32 bits) {
+    s->protectionOptions = (bits ^ SheetProtectionDefaultAllows) & SheetProtectionAllBits;
+}
 void SetSheetProtected(Sheet* s, i32 on) { s->isProtected = on ? 1 : 0; }
 void ProtectSheet(Sheet* s) { s->isProtected = 1; }
 void UnprotectSheet(Sheet* s) { s->isProtected = 0; }

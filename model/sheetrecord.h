@@ -30,6 +30,10 @@ struct Sheet {
     SheetPageSetup pageSetup;
     u32 isProtected;
     u32 protectionHash;
+    // What a protected sheet allows that differs from the protection a
+    // sheet gets here (everything locked but the selection of cells): one
+    // bit per SheetProtectionOption, set where the file said otherwise.
+    u32 protectionOptions;
     u32 tabColour;  // palette index; 0 none (entries 8..63 are colours)
     u32 generation; // NextRecordGeneration() when made
 };
@@ -73,6 +77,35 @@ i32 IsSheetVisible(const Sheet* s);
 i32 IsSheetHidden(const Sheet* s);
 void ShowSheet(Sheet* s);
 
+// The options of a sheet's protection, in the order the file formats list
+// them.  Locked by default but the two selections, which are allowed.
+enum SheetProtectionOption : u32 {
+    ProtectObjects,
+    ProtectScenarios,
+    ProtectFormatCells,
+    ProtectFormatColumns,
+    ProtectFormatRows,
+    ProtectInsertColumns,
+    ProtectInsertRows,
+    ProtectInsertHyperlinks,
+    ProtectDeleteColumns,
+    ProtectDeleteRows,
+    ProtectSelectLockedCells,
+    ProtectSort,
+    ProtectAutoFilter,
+    ProtectPivotTables,
+    ProtectSelectUnlockedCells,
+    ProtectOptionCount
+};
+// 1 when the protected sheet allows what the option names.
+i32 SheetProtectionAllows(const Sheet* s, u32 option);
+void SetSheetProtectionAllows(Sheet* s, u32 option, i32 allowed);
+// The allowances as one word, bit k set when option k is allowed: the
+// layout of the protection flags of the binary formats.
+inline constexpr u32 SheetProtectionAllBits = (1u << ProtectOptionCount) - 1;
+inline constexpr u32 SheetProtectionDefaultAllows = (1u << ProtectSelectLockedCells) | (1u << ProtectSelectUnlockedCells);
+u32 SheetProtectionAllowedBits(const Sheet* s);
+void SetSheetProtectionAllowedBits(Sheet* s, u32 bits);
 void SetSheetProtected(Sheet* s, i32 on);
 void ProtectSheet(Sheet* s);
 void UnprotectSheet(Sheet* s);

@@ -169,6 +169,7 @@ void AppendContentNotKept(StrBuf* text, ContentKinds bits, const Workbook* count
         {ContentNotKeptLinks, u"links in cells"},
         {ContentNotKeptHiddenSheets, u"hidden sheets (they open shown)"},
         {ContentNotKeptHiddenRowsColumns, u"hidden rows and columns (they open shown)"},
+        {ContentNotKeptProtectionOptions, u"what protected sheets allow (they open with the usual protection)"},
         {ContentNotKeptMacroSheetsAsText,
          u"macro sheets (kept as tables of their formulas' text, which no longer run)"},
     };

@@ -1024,6 +1024,12 @@ void Biff5WriteObjects(Biff8Write* s, i32 sheet) {
     for (i32 i = 0; i < g->drawingObjects.count; ++i) extraId = std::max(extraId, g->drawingObjects.data[i]->objectId);
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         const DrawingObject* o = g->drawingObjects.data[i];
+        // A comment's NOTE records stand in its place in the drawing
+        // order, which the reader takes from the order of the records.
+        if (o->objectType == ObjComment) {
+            WriteOldNote(w, s->book, o, 16383, 255);
+            continue;
+        }
         // Comments and charts without their chart get no OBJ record, nor
         // does the program's own list-validation arrow.  A preset shape
         // other than the rounded rectangle goes as the polygons of its
@@ -1065,29 +1071,29 @@ void Biff5WriteObjects(Biff8Write* s, i32 sheet) {
             PutImData(w, 9, dib.data(), u32(dib.size()));
         }
     }
-    WriteOldNoteRecords(w, s->book, g, 16383, 255);
 }
 
 void WriteOldNoteRecords(BiffWriter* w, i32 book, const SheetGrid* g, i32 lastRow, i32 lastCol) {
-    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
-        const DrawingObject* o = g->drawingObjects.data[i];
-        if (o->objectType != ObjComment || o->text == nullptr || o->text[0] == 0) continue;
-        // A note on a cell the version cannot hold goes with its cell.
-        if (o->noteRow < 0 || o->noteRow > lastRow || o->noteColumn < 0 || o->noteColumn > lastCol) continue;
-        const char* bytes = BiffWideToAnsi(book, o->text);
-        const u32 n = u32(strlen(bytes));
-        // A note longer than one record goes on in NOTE records of row
-        // 0xFFFF.
-        constexpr u32 Chunk = 2048;
-        for (u32 at = 0; at < n || at == 0; at += Chunk) {
-            const u32 take = std::min(Chunk, n - at);
-            BiffBeginRecord(w, BiffNote);
-            BiffPutU16(w, at == 0 ? u32(o->noteRow) : 0xFFFF);
-            BiffPutU16(w, at == 0 ? u32(o->noteColumn) : 0);
-            BiffPutU16(w, at == 0 ? n : take);
-            BiffPutBytes(w, bytes + at, i32(take));
-            BiffEndRecord(w);
-            if (n == 0) break;
-        }
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) WriteOldNote(w, book, g->drawingObjects.data[i], lastRow, lastCol);
+}
+
+void WriteOldNote(BiffWriter* w, i32 book, const DrawingObject* o, i32 lastRow, i32 lastCol) {
+    if (o->objectType != ObjComment || o->text == nullptr || o->text[0] == 0) return;
+    // A note on a cell the version cannot hold goes with its cell.
+    if (o->noteRow < 0 || o->noteRow > lastRow || o->noteColumn < 0 || o->noteColumn > lastCol) return;
+    const char* bytes = BiffWideToAnsi(book, o->text);
+    const u32 n = u32(strlen(bytes));
+    // A note longer than one record goes on in NOTE records of row
+    // 0xFFFF.
+    constexpr u32 Chunk = 2048;
+    for (u32 at = 0; at < n || at == 0; at += Chunk) {
+        const u32 take = std::min(Chunk, n - at);
+        BiffBeginRecord(w, BiffNote);
+        BiffPutU16(w, at == 0 ? u32(o->noteRow) : 0xFFFF);
+        BiffPutU16(w, at == 0 ? u32(o->noteColumn) : 0);
+        BiffPutU16(w, at == 0 ? n : take);
+        BiffPutBytes(w, bytes + at, i32(take));
+        BiffEndRecord(w);
+        if (n == 0) break;
     }
 }

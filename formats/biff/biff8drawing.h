@@ -97,3 +97,6 @@ struct BiffWriter;
 struct SheetGrid;
 void ReadOldNoteRecord(const BiffStream* s, i32 book, i32 sheet, i32* textObject);
 void WriteOldNoteRecords(BiffWriter* w, i32 book, const SheetGrid* g, i32 lastRow, i32 lastCol);
+// The NOTE records of one comment (none for another object, an empty note
+// or one past lastRow or lastCol).
+void WriteOldNote(BiffWriter* w, i32 book, const DrawingObject* o, i32 lastRow, i32 lastCol);

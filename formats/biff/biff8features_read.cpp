@@ -74,7 +74,17 @@ void ReadCondFmt(BiffField* f, SheetGrid* g) {
     if (!GrowArrayAppend(&g->condFormats, cf)) FreeCondFormat(&cf);
 }
 
-void ReadCf(BiffField* f, SheetGrid* g) {
+// A formula of a rule in the form of the file's version: the BIFF5/7
+// records have the layout of the BIFF8 ones with the older tokens.
+void ReadRuleFormula(const Biff8Read* r, TokenArray* out, const u8* bytes, u32 length, i32 row, i32 col) {
+    const BiffFormulaForm form{.resultClass = 'V', .shared = 1, .baseRow = row, .baseCol = col};
+    if (BiffReadIsOld(r))
+        ReadBiff5Formula(out, {bytes, i32(length)}, &r->externs, form);
+    else
+        ReadBiff8Formula(out, {bytes, i32(length)}, form);
+}
+
+void ReadCf(BiffField* f, SheetGrid* g, const Biff8Read* r) {
     if (g->condFormats.count == 0) return;
     CondFormat* cf = g->condFormats.data[g->condFormats.count - 1];
     const u8* p = f->p;
@@ -90,12 +100,8 @@ void ReadCf(BiffField* f, SheetGrid* g) {
     TopLeft(&cf->areas, &row, &col);
     const u8* f2 = p + n - len2;
     const u8* f1 = f2 - len1;
-    if (len1 > 0)
-        ReadBiff8Formula(&rule->formula1, {f1, i32(len1)},
-                         {.resultClass = 'V', .shared = 1, .baseRow = row, .baseCol = col});
-    if (len2 > 0)
-        ReadBiff8Formula(&rule->formula2, {f2, i32(len2)},
-                         {.resultClass = 'V', .shared = 1, .baseRow = row, .baseCol = col});
+    if (len1 > 0) ReadRuleFormula(r, &rule->formula1, f1, len1, row, col);
+    if (len2 > 0) ReadRuleFormula(r, &rule->formula2, f2, len2, row, col);
     u32 blocks = p[9];
     u32 at = 12;
     u32 blockEnd = n - len1 - len2;
@@ -159,15 +165,17 @@ void ReadDVal(BiffField* f, SheetGrid* g) {
     }
 }
 
-char16_t* ReadValidationString(BiffField* f) {
+// The older versions' texts are a count and 8-bit characters of the code
+// page, without the BIFF8 flags byte.
+char16_t* ReadValidationString(BiffField* f, const Biff8Read* r) {
     u32 count = BiffU16(f);
     if (f->bad) return nullptr;
-    char16_t* text = BiffReadString8(f, count);
+    char16_t* text = BiffReadIsOld(r) ? BiffReadAnsi(f, count, r->bookIndex) : BiffReadString8(f, count);
     if (text != nullptr && (count == 0 || (count == 1 && text[0] == 0))) FreeBlock(&text);
     return text;
 }
 
-void ReadDv(BiffField* f, SheetGrid* g) {
+void ReadDv(BiffField* f, SheetGrid* g, const Biff8Read* r) {
     u32 flags = BiffU32(f);
     if (f->bad) return;
     DataValidation* v = NewDataValidation();
@@ -181,10 +189,10 @@ void ReadDv(BiffField* f, SheetGrid* g) {
     rule->showInputMessage = (flags >> 18) & 1;
     rule->showErrorAlert = (flags >> 19) & 1;
     rule->op = (flags >> 20) & 15;
-    rule->inputTitle = ReadValidationString(f);
-    rule->errorTitle = ReadValidationString(f);
-    rule->inputMessage = ReadValidationString(f);
-    rule->errorMessage = ReadValidationString(f);
+    rule->inputTitle = ReadValidationString(f, r);
+    rule->errorTitle = ReadValidationString(f, r);
+    rule->inputMessage = ReadValidationString(f, r);
+    rule->errorMessage = ReadValidationString(f, r);
     const u8* formula[2] = {};
     u32 length[2] = {};
     for (i32 k = 0; k < 2; ++k) {
@@ -200,12 +208,8 @@ void ReadDv(BiffField* f, SheetGrid* g) {
     AreaArrayMerge(&v->areas);
     i32 row = 0, col = 0;
     TopLeft(&v->areas, &row, &col);
-    if (formula[0] != nullptr && length[0] > 0)
-        ReadBiff8Formula(&rule->formula1, {formula[0], i32(length[0])},
-                         {.resultClass = 'V', .shared = 1, .baseRow = row, .baseCol = col});
-    if (formula[1] != nullptr && length[1] > 0)
-        ReadBiff8Formula(&rule->formula2, {formula[1], i32(length[1])},
-                         {.resultClass = 'V', .shared = 1, .baseRow = row, .baseCol = col});
+    if (formula[0] != nullptr && length[0] > 0) ReadRuleFormula(r, &rule->formula1, formula[0], length[0], row, col);
+    if (formula[1] != nullptr && length[1] > 0) ReadRuleFormula(r, &rule->formula2, formula[1], length[1], row, col);
     if (!GrowArrayAppend(&g->validations, v)) FreeDataValidation(&v);
 }
 
@@ -458,15 +462,16 @@ void Biff8ReadSheetList(Biff8Read* r, Sheet* sheet) {
     BiffField f = BiffBody(&r->s);
     SheetGrid* g = SheetGridOf(sheet);
     if (g == nullptr) return;
-    // The older versions have no conditional formats, validations or
-    // hyperlinks records.
+    // The older versions have no hyperlink records; BIFF7 files of some
+    // writers hold validations and conditional formats in the BIFF8
+    // layout.
     u32 id = r->s.id;
-    if (BiffReadIsOld(r) && id != BiffFilterMode && id != BiffAutoFilterInfo && id != BiffAutoFilter) return;
+    if (BiffReadIsOld(r) && id == BiffHLink) return;
     switch (id) {
         case BiffCondFmt: ReadCondFmt(&f, g); break;
-        case BiffCf: ReadCf(&f, g); break;
+        case BiffCf: ReadCf(&f, g, r); break;
         case BiffDVal: ReadDVal(&f, g); break;
-        case BiffDv: ReadDv(&f, g); break;
+        case BiffDv: ReadDv(&f, g, r); break;
         case BiffHLink: ReadHLink(&f, r->bookIndex, g); break;
         case BiffFilterMode: SetAdvancedFilterMode(g); break;
         case BiffAutoFilterInfo: {

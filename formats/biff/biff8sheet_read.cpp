@@ -483,6 +483,25 @@ void ReadSheetRecord(SheetRead* sr) {
             if (!f.bad) SetSheetProtected(sheet, v == 1);
             break;
         }
+        case BiffObjProtect:
+        case BiffScenProtect: {
+            u32 v = BiffU16(&f);
+            if (!f.bad)
+                SetSheetProtectionAllows(sheet, sr->r->s.id == BiffObjProtect ? ProtectObjects : ProtectScenarios, v == 0);
+            break;
+        }
+        case BiffFeatHdr: {
+            // The header of the protection feature: past a size word of
+            // all ones, one word with a bit per option, set where the sheet
+            // allows it.
+            BiffSkip(&f, 12);
+            u32 type = BiffU16(&f);
+            BiffSkip(&f, 1);
+            u32 size = BiffU32(&f);
+            u32 allowed = BiffU32(&f);
+            if (!f.bad && type == BiffFeatureProtection && size != 0) SetSheetProtectionAllowedBits(sheet, allowed);
+            break;
+        }
         case BiffPassword: {
             u32 v = BiffU16(&f);
             if (!f.bad) sheet->protectionHash = v;

@@ -636,8 +636,8 @@ void Biff8WriteSheet(Biff8Write* s, i32 sheet) {
     WritePageSetup(&sw);
     if (IsSheetProtected(record)) {
         WriteRecordU16(w, BiffProtect, 1);
-        WriteRecordU16(w, BiffScenProtect, 1);
-        WriteRecordU16(w, BiffObjProtect, 1);
+        WriteRecordU16(w, BiffScenProtect, !SheetProtectionAllows(record, ProtectScenarios));
+        WriteRecordU16(w, BiffObjProtect, !SheetProtectionAllows(record, ProtectObjects));
         if (record->protectionHash != 0) WriteRecordU16(w, BiffPassword, record->protectionHash);
     }
     if (sw.old) {
@@ -687,13 +687,25 @@ void Biff8WriteSheet(Biff8Write* s, i32 sheet) {
         // The older versions have no records for validations, conditional
         // formats and the links of cells.
         NoteSaveOmission(SheetListsLeftOut(g, ContentNotKeptArrayFormulas) |
-                         SheetStructureLeftOut(record, ~ContentKinds(ContentNotKeptLinks)));
+                         SheetStructureLeftOut(record, ~ContentKinds(ContentNotKeptLinks)) |
+                         SheetProtectionOptionsLeftOut(record, (1u << ProtectObjects) | (1u << ProtectScenarios)));
         SupBookArrayClear(&s->externs, 0);
         return;
     }
     Biff8WriteSheetLists(w, s->book, sheet);
     if (record->codeName != nullptr && record->codeName[0] != 0)
         WriteBiff8StringRecord(w, BiffCodeName, record->codeName);
+    if (IsSheetProtected(record)) {
+        // The header of the protection feature with the sheet's allowances.
+        BiffBeginRecord(w, BiffFeatHdr);
+        BiffPutU16(w, BiffFeatHdr);
+        for (i32 i = 0; i < 5; ++i) BiffPutU16(w, 0);
+        BiffPutU16(w, BiffFeatureProtection);
+        BiffPutU8(w, 1);
+        BiffPutU32(w, 0xFFFFFFFFu);
+        BiffPutU32(w, SheetProtectionAllowedBits(record));
+        BiffEndRecord(w);
+    }
 }
 
 i32 BuildBiff8Stream(i32 book, ByteBuf* out) { return BuildBiffStream(book, 8, 17, out); }

@@ -174,7 +174,11 @@ enum : u16 {
     BiffShrFmla = 0x04BC,
     BiffBof = 0x0809,
     BiffSheetExt = 0x0862,
+    BiffFeatHdr = 0x0867,
 };
+// The shared-feature type of the sheet header that holds the allowances of
+// a protected sheet.
+inline constexpr u32 BiffFeatureProtection = 2;
 
 // A stream of records held in memory.
 struct BiffStream {

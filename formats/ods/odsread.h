@@ -261,6 +261,18 @@ OdsFormControl* NewOdsFormControl();
 void FreeOdsFormControl(OdsFormControl** slot);
 GM_ARRAY_OF_RECORDS(OdsFormControlArray, OdsFormControl)
 
+// An object's place in its sheet's drawing order (draw:z-index).
+struct OdsObjectZ {
+    i32 sheet, object, z;
+};
+// What an object's start tag says of its order and anchoring, and the
+// sheet's object count before it is read.
+struct OdsObjectMark {
+    i32 first;
+    i32 z;       // -1 without one
+    i32 endCell; // 1 with table:end-cell-address: the object sizes with its cells
+};
+
 // Where an object of the table goes once the table's rows are known: the
 // first corner's offsets and the extent, in EMU.
 struct OdsPlacement {
@@ -392,6 +404,7 @@ struct OdsRead {
     i32 lastRowRepeat;
     OdsFormControlArray forms;
     GrowArray<OdsPlacement> placements;
+    GrowArray<OdsObjectZ> objectOrder;
     // Connectors' ends: the draw:id of objects with their indexes, and the
     // start and end shape names of each connector rule made, in step.
     IntArray shapeObjects;
@@ -561,6 +574,15 @@ void OdsSetObjectText(DrawingObject* o, StrBuf* text, OdsTextRunsRead* runs);
 void OdsReadCellObject(OdsRead* rd, const char16_t* name, i32 row, i32 col, i32 inSheet);
 void OdsReadForms(OdsRead* rd);
 void OdsReadShapes(OdsRead* rd);
+// Before an object element is read (at its start tag) and after: the
+// objects it made take their place in the drawing order and the way they
+// follow their cells, fixed when onPage (the table's shapes), else moving
+// with the cell and sizing with it when the element names an end cell.
+OdsObjectMark OdsMarkObject(const OdsRead* rd);
+void OdsPlaceMarkedObjects(OdsRead* rd, const OdsObjectMark& mark, i32 onPage);
+// Once every part is read: each sheet whose objects all have a place in
+// the drawing order takes that order.
+void OdsRestoreDrawingOrder(OdsRead* rd);
 // At the end of a table: places its objects and joins its connectors.
 void OdsFinishTableObjects(OdsRead* rd);
 // After content.xml: the pictures and chart objects of the frames.

@@ -70,6 +70,9 @@ void OdsWriteForms(OdsWrite* w, i32 sheet);
 void OdsWriteCommentText(OdsWrite* w, const OdsObjectRef& ref);
 // One object inside its cell (comments are the table writer's).
 void OdsWriteObject(OdsWrite* w, const OdsObjectRef& ref);
+// 1 for an object fixed on the page: it goes in the table's shapes, at its
+// place from the sheet's corner, rather than in its cell.
+i32 OdsObjectOnPage(const DrawingObject* o);
 // The pictures and chart objects of the package, after content.xml, and
 // their manifest entries.
 void OdsWriteObjectParts(OdsWrite* w);

@@ -100,7 +100,6 @@ void ReadParagraphsOf(XmlReader* r, const char16_t* element, StrBuf* text, OdsTe
     }
 }
 
-
 void ReadLine(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
     XmlReader* r = rd->xml;
     const i64 x1 = Emu(OdsAttr(r, u"x1")), x2 = Emu(OdsAttr(r, u"x2"));
@@ -642,6 +641,7 @@ void OdsReadShapes(OdsRead* rd) {
         if (OdsIsEndOf(r, kind, u"shapes")) return;
         if (kind != XmlKindStartTag) continue;
         const char16_t* name = XmlNodeName(r);
+        const OdsObjectMark mark = OdsMarkObject(rd);
         if (OdsNameIs(name, u"frame"))
             ReadFrame(rd, 0, 0, inSheet, 0);
         else if (OdsNameIs(name, u"g"))
@@ -649,6 +649,7 @@ void OdsReadShapes(OdsRead* rd) {
         else if (OdsNameIs(name, u"custom-shape") || OdsNameIs(name, u"rect") || OdsNameIs(name, u"ellipse") ||
                  OdsNameIs(name, u"circle") || OdsNameIs(name, u"line") || OdsNameIs(name, u"connector"))
             OdsReadCellObject(rd, name, 0, 0, inSheet);
+        OdsPlaceMarkedObjects(rd, mark, 1);
     }
 }
 

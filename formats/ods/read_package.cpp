@@ -424,6 +424,7 @@ void FreeOdsReadLists(OdsRead* rd) {
     StrBufClear(&rd->lastStyleName, 1);
     IntArrayClear(&rd->openMerges, 1);
     OdsFreeDrawingLists(rd);
+    GrowArrayClearPlain(&rd->objectOrder, 1);
     OdsFreeRowScan(rd);
 }
 
@@ -497,6 +498,7 @@ i32 ReadOdsFile(const char16_t* path, i32* messageId) {
     ZipStreamClose(&content);
     if (!rd.outOfMemory) {
         OdsReadFrameParts(&rd);
+        OdsRestoreDrawingOrder(&rd);
         ReadMeta(&rd);
         OdsReadSettings(&rd);
     }

@@ -120,12 +120,16 @@ void ReadCell(OdsRead* rd, OdsRowStore* st, i32 covered) {
         const i32 paragraph = name[0] == u'p' && name[1] == 0;
         // A comment may stand on a cell that a merged area covers.
         if (!paragraph && OdsNameIs(name, u"annotation")) {
+            const OdsObjectMark mark = OdsMarkObject(rd);
             ReadAnnotation(rd, row, col, inSheet);
+            OdsPlaceMarkedObjects(rd, mark, 0);
             continue;
         }
         if (!paragraph) {
             i32 object = FindSortedName(OdsCellObjectNames, OdsCellObjectCount, name);
+            const OdsObjectMark mark = OdsMarkObject(rd);
             if (object >= 0) OdsReadCellObject(rd, OdsCellObjectNames[object], row, col, inSheet);
+            OdsPlaceMarkedObjects(rd, mark, 0);
             continue;
         }
         if (covered) continue;

@@ -97,6 +97,8 @@ void WriteShapeAttrs(OdsWrite* w, const OdsObjectRef& ref, const Box& box) {
 }
 
 void WriteEndAnchor(OdsWrite* w, const OdsObjectRef& ref, const Box& box) {
+    // Only an object that sizes with its cells has an end cell.
+    if (ref.obj->placement != PlaceMoveAndSize) return;
     ZipWriter* z = &w->zip;
     StrBuf address{};
     StrBufAppend(&address, w->wb->sheets.data[ref.sheet]->name);
@@ -782,7 +784,12 @@ void OdsWriteForms(OdsWrite* w, i32 sheet) {
 
 void OdsWriteObject(OdsWrite* w, const OdsObjectRef& ref) {
     const DrawingObject* o = ref.obj;
-    const Box box = BoxOf(w, ref);
+    Box box = BoxOf(w, ref);
+    if (OdsObjectOnPage(o)) {
+        const SheetGrid* g = SheetGridOf(w->wb->sheets.data[ref.sheet]);
+        for (i32 c = 0; c < ref.col; ++c) box.x += ColumnEmu(w, ref.sheet, c);
+        for (i32 r = 0; r < ref.row; ++r) box.y += RowEmu(g, r);
+    }
     switch (o->objectType) {
         case ObjLine: WriteLine(w, ref, box); return;
         case ObjRectangle:

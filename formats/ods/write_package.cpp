@@ -209,6 +209,8 @@ ContentKinds OdsContentNotHeld(i32 book, u32) {
         if (s->type == SheetChart) bits |= ContentNotKeptCharts;
         // A macro sheet goes as a table whose formulas are no macros.
         if (IsMacroSheetType(s->type)) bits |= ContentNotKeptMacroSheetsAsText;
+        // A protected table is written with the usual protection only.
+        bits |= SheetProtectionOptionsLeftOut(s, 0);
         const SheetGrid* g = SheetGridOf(s);
         if (g == nullptr) continue;
         if (!OdsHeaderFooterHeld(s->pageSetup.header) || !OdsHeaderFooterHeld(s->pageSetup.footer))

@@ -381,12 +381,28 @@ void WriteCellText(TableWriter* t, const char16_t* text, const Hyperlink* link) 
     PartWriteAscii(z, "</text:p>");
 }
 
+// The objects fixed on the page, in the table's shapes.
+void WritePageShapes(OdsWrite* w, i32 sheet) {
+    i32 any = 0;
+    for (i32 i = 0; i < w->objects.count; ++i) {
+        const OdsObjectRef& ref = w->objects.data[i];
+        if (ref.sheet != sheet || !OdsObjectOnPage(ref.obj)) continue;
+        if (!any) PartWriteAscii(&w->zip, "<table:shapes>");
+        any = 1;
+        OdsWriteObject(w, ref);
+    }
+    if (any) PartWriteAscii(&w->zip, "</table:shapes>");
+}
+
 i32 NoteBefore(const OdsObjectRef& n, i32 row, i32 col) { return n.row < row || (n.row == row && n.col < col); }
 
 void WriteAnnotation(TableWriter* t, const OdsObjectRef& ref) {
     ZipWriter* z = t->z;
     const DrawingObject* note = ref.obj;
-    PartWriteAscii(z, "<office:annotation>");
+    // The place in the drawing order, as the other objects carry it.
+    PartWriteAscii(z, "<office:annotation");
+    PartWriteAttrInt(z, "draw:z-index", ref.index + 1);
+    PartWriteAscii(z, ">");
     if (note->author != nullptr && note->author[0] != 0) {
         PartWriteAscii(z, "<dc:creator>");
         PartWriteEscapedText(z, note->author);
@@ -405,7 +421,7 @@ void WriteObjectsAt(TableWriter* t, i32 row, i32 col) {
         const OdsObjectRef& n = t->notes[t->nextNote++];
         if (n.obj->objectType == ObjComment)
             WriteAnnotation(t, n);
-        else
+        else if (!OdsObjectOnPage(n.obj))
             OdsWriteObject(t->w, n);
     }
 }
@@ -600,6 +616,7 @@ void OdsWriteTable(OdsWrite* w, i32 sheetIndex, i32 validationsBefore) {
         OdsAddSweepArea(&t.links, &g->hyperlinks.data[i]->area, g->hyperlinks.count - 1 - i);
     OdsSortSweep(&t.links);
     OdsWriteForms(w, sheetIndex);
+    WritePageShapes(w, sheetIndex);
     WriteColumns(&t);
     for (i32 i = 0; i < w->wb->cellFormats.count; ++i)
         GrowArrayAppend(&t.codes, NumberFormatText(&w->wb->numberFormats, w->wb->cellFormats.data[i]->numberFormat));
@@ -629,3 +646,5 @@ void OdsWriteTable(OdsWrite* w, i32 sheetIndex, i32 validationsBefore) {
     GrowArrayClearPlain(&t.codes, 1);
     StrBufClear(&t.text, 1);
 }
+
+i32 OdsObjectOnPage(const DrawingObject* o) { return o->objectType != ObjComment && o->placement == PlaceFixed; }

@@ -6,6 +6,7 @@
 #include "formats/ooxml/xlsxread.h"
 #include "formats/ooxml/xlsxdrawing.h"
 #include "formats/ooxml/sheetrowscan.h"
+#include "formats/ooxml/sheetprotection.h"
 
 #include <algorithm>
 #include <new>
@@ -330,13 +331,30 @@ void ReadMergeCells(SheetRead* s) {
     }
 }
 
+// 1 when the UTF-16 name is the ASCII text.
+static i32 NameIsAscii(const char16_t* name, const char* text) {
+    i32 k = 0;
+    while (text[k] != 0 && name[k] == char16_t(u8(text[k]))) ++k;
+    return text[k] == 0 && name[k] == 0;
+}
+
 void ReadSheetProtection(SheetRead* s) {
+    Sheet* sheet = s->sheet;
+    // The options absent from the element take the format's defaults.
+    for (u32 k = 0; k < ProtectOptionCount; ++k)
+        SetSheetProtectionAllows(sheet, k, !SheetProtectionLockedInXmlByDefault(k));
     for (i32 i = 0; i < XmlAttrCount(s->r); ++i) {
         const char16_t* name = XmlAttrName(s->r, i);
-        if (wcscmp(name, u"objects") == 0 || wcscmp(name, u"scenarios") == 0 || wcscmp(name, u"sheet") == 0)
-            s->sheet->isProtected = 1;
+        const char16_t* v = XmlAttrValue(s->r, i);
+        // Any of the three set to true protects the sheet; "0" leaves it
+        // as it is.
+        if (wcscmp(name, u"objects") == 0 || wcscmp(name, u"scenarios") == 0 || wcscmp(name, u"sheet") == 0) {
+            if (XmlParseBool(v)) sheet->isProtected = 1;
+        }
         else if (wcscmp(name, u"password") == 0)
-            s->sheet->protectionHash = u32(HexToInt(XmlAttrValue(s->r, i))) & 0xFFFF;
+            sheet->protectionHash = u32(HexToInt(v)) & 0xFFFF;
+        for (u32 k = 0; k < ProtectOptionCount; ++k)
+            if (NameIsAscii(name, SheetProtectionAttrs[k])) SetSheetProtectionAllows(sheet, k, !XmlParseBool(v));
     }
 }
 

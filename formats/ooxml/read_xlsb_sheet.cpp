@@ -702,6 +702,11 @@ i32 XlsbReadSheetRecords(const u8* data, u32 size, const XlsxSheetInputs& in, Xl
                 if (n >= 6) {
                     sheet->protectionHash = Get16(p);
                     SetSheetProtected(sheet, Get32(p + 2) != 0);
+                    // A word per option after fLocked, 1 where the sheet
+                    // allows it; they mean nothing on an unprotected sheet.
+                    if (n >= 6 + 4 * i32(ProtectOptionCount) && Get32(p + 2) != 0)
+                        for (u32 k = 0; k < ProtectOptionCount; ++k)
+                            SetSheetProtectionAllows(sheet, k, Get32(p + 6 + 4 * k) != 0);
                 }
                 break;
             case BrtDrawing:

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "formats/ooxml/ooxml_uri.h"
+#include "formats/ooxml/sheetprotection.h"
 #include "formula/formulatext.h"
 #include "foundation/numbertext.h"
 #include "model/areatext.h"
@@ -474,8 +475,12 @@ void WriteSheetProtection(ZipWriter* w, const Sheet* sheet) {
         PartWriteAttr(w, "password", hex);
     }
     PartWriteAttr(w, "sheet", "1");
-    PartWriteAttr(w, "objects", "1");
-    PartWriteAttr(w, "scenarios", "1");
+    // Each option whose state is not the one the format takes without it.
+    for (u32 k = 0; k < ProtectOptionCount; ++k) {
+        const i32 locked = !SheetProtectionAllows(sheet, k);
+        if (locked != SheetProtectionLockedInXmlByDefault(k))
+            PartWriteAttr(w, SheetProtectionAttrs[k], locked ? "1" : "0");
+    }
     PartWriteAscii(w, "/>");
 }
 

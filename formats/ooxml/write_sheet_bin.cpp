@@ -404,12 +404,11 @@ void WriteProtectionAndMerges(const BinSheet* b) {
     XlsbRecord(w, BrtSheetProtection, 66);
     PartWriteU16(w, on ? b->sheet->protectionHash & 0xFFFF : 0);
     PartWriteU32(w, on ? 1 : 0);
-    PartWriteU32(w, on ? 0 : 1);
-    PartWriteU32(w, on ? 0 : 1);
-    for (i32 i = 0; i < 8; ++i) PartWriteU32(w, 0);
-    PartWriteU32(w, 1);
-    for (i32 i = 0; i < 3; ++i) PartWriteU32(w, 0);
-    PartWriteU32(w, 1);
+    // A word per option, 1 where the sheet allows it; an unprotected sheet
+    // writes the usual protection with its objects and scenarios free.
+    const u32 allowed = on ? SheetProtectionAllowedBits(b->sheet)
+                           : SheetProtectionDefaultAllows | (1u << ProtectObjects) | (1u << ProtectScenarios);
+    for (u32 k = 0; k < ProtectOptionCount; ++k) PartWriteU32(w, (allowed >> k) & 1);
     WriteBinAutoFilter(b);
     const AreaArray* merged = &b->g->mergedAreas;
     if (merged->count == 0) return;

@@ -234,7 +234,7 @@ class PeerMatrix : public FilesWithFunctionsTest {
     }
 };
 
-TEST_F(PeerMatrix, DISABLED_EveryPeerFileOpensWithTheCellsOfItsSource) {
+TEST_F(PeerMatrix, EveryPeerFileOpensWithTheCellsOfItsSource) {
     Workbook* source = OpenAndCalculate("peer_source.xlsx");
     ASSERT_NE(source, nullptr) << Messages();
     const std::map<std::string, Shown> want = CellsOf(source);

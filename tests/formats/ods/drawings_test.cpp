@@ -722,9 +722,9 @@ std::string Fonts(const Workbook* b, const DrawingObject* o) {
 }
 
 // What python3-odf sees of the texts of comments, frames and custom
-// shapes in the file (a host path): a line per paragraph, each span as "text=weight size" of its
-// text style, a paragraph without spans as "plain text"; "twice name" for
-// an automatic style name given twice.
+// shapes in the file (a host path): a line per paragraph, each span as
+// "text=weight size" of its text style, a paragraph without spans as
+// "plain text"; "twice name" for an automatic style name given twice.
 const char kDumpSpans[] = R"(import sys
 from odf.opendocument import load
 from odf import text, style, draw, office
@@ -789,11 +789,10 @@ TEST_F(OdsDrawingTest, CharacterRunsOfObjectTextsComeBack) {
 
     // Another reader sees each piece in a span whose text style has the
     // piece's weight and size.
-    EXPECT_EQ(SpansSeen(HostPath("runs.ods")),
-              "Plain =normal 12pt | bold=bold 12pt\n"
-              "Big & =normal 18pt | plain=normal 12pt\n"
-              "a=normal 12pt | b=normal 18pt\n"
-              "c=normal 18pt | d=bold 12pt\n");
+    EXPECT_EQ(SpansSeen(HostPath("runs.ods")), "Plain =normal 12pt | bold=bold 12pt\n"
+                                               "Big & =normal 18pt | plain=normal 12pt\n"
+                                               "a=normal 12pt | b=normal 18pt\n"
+                                               "c=normal 18pt | d=bold 12pt\n");
 
     ASSERT_EQ(Reopen("runs.ods"), 1);
     ASSERT_EQ(Grid(0)->drawingObjects.count, 2);
@@ -836,16 +835,16 @@ TEST_F(OdsDrawingTest, CharacterRunsOfCommentsComeBack) {
     ASSERT_EQ(Save("notes.ods"), 1);
 
     EXPECT_NE(ContentOf(DevicePath("notes.ods"))
-                  .find("<office:annotation><dc:creator>me</dc:creator><text:p>plain</text:p><text:p>two</text:p>"
+                  .find("<office:annotation "
+                        "draw:z-index=\"1\"><dc:creator>me</dc:creator><text:p>plain</text:p><text:p>two</text:p>"
                         "</office:annotation>"),
               std::string::npos);
     // Another reader sees each piece of the comment in a span whose text
     // style has its weight and size, and every style name once.
-    EXPECT_EQ(SpansSeen(HostPath("notes.ods")),
-              "plain plain\nplain two\n"
-              "See =normal 8pt | bold=bold 12pt\n"
-              "big=normal 18pt |  plain=normal 8pt\n"
-              "x= | y=normal 18pt\n");
+    EXPECT_EQ(SpansSeen(HostPath("notes.ods")), "plain plain\nplain two\n"
+                                                "See =normal 8pt | bold=bold 12pt\n"
+                                                "big=normal 18pt |  plain=normal 8pt\n"
+                                                "x= | y=normal 18pt\n");
 
     ASSERT_EQ(Reopen("notes.ods"), 1);
     ASSERT_EQ(Grid(0)->drawingObjects.count, 3);

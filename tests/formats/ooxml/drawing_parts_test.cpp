@@ -19,6 +19,7 @@
 #include "foundation/memory.h"
 #include "foundation/richtext.h"
 #include "model/picture.h"
+#include "tests/formats/ooxml/mixed_case_button.h"
 #include "tests/formats/ooxml/ooxml_fixture.h"
 
 namespace {
@@ -454,19 +455,7 @@ TEST_F(OoxmlReadTest, MacroNamesAndTheDrawingOrderComeBack) {
     const i32 source = CurrentBook;
     ASSERT_NE(ObjectsAndMacros(book, source).find(" say_hello\n"), std::string::npos);
     // A second button whose macro is a procedure of a module, in mixed case.
-    SheetGrid* g = Grid(0);
-    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
-        DrawingObject* o = g->drawingObjects.data[i];
-        if (o->objectType != ObjButton) continue;
-        DrawingObject* copy = NewDrawingObject();
-        ASSERT_NE(copy, nullptr);
-        CopyDrawingObject(copy, o);
-        copy->anchor[0].row.index += 4;
-        copy->anchor[1].row.index += 4;
-        XlsxCompileFormula(u"Module1.SayHello_Mixed", &copy->formulas[0], {});
-        ASSERT_GE(AddDrawingObject(CurrentBook, 0, copy, 1), 0);
-        break;
-    }
+    AddMixedCaseButton(CurrentBook, 0, Grid(0));
     const std::string before = ObjectsAndMacros(book, source);
     ASSERT_NE(before.find(" Module1.SayHello_Mixed\n"), std::string::npos) << before;
     ForEachPackageSave(source, "order",
