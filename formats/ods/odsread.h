@@ -567,6 +567,10 @@ constexpr i32 OdsCellObjectCount = 10;
 void OdsReadGraphicStyle(OdsRead* rd);
 const OdsGraphicStyle* OdsFindGraphicStyle(const OdsRead* rd, const char16_t* name);
 void OdsApplyGraphicStyle(OdsRead* rd, DrawingObject* obj, const char16_t* styleName);
+// The text read into the object and the fonts of its pieces: the first
+// piece's font becomes the object's, and the later changes its runs.  A
+// piece no style gave a font has the object's own.  Clears the runs.
+void OdsSetObjectText(DrawingObject* o, StrBuf* text, OdsTextRunsRead* runs);
 // An object element of a cell (standing on its start tag): lines,
 // connectors, custom shapes, frames, controls and groups.
 void OdsReadCellObject(OdsRead* rd, const char16_t* name, i32 row, i32 col, i32 inSheet);

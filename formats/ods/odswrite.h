@@ -65,6 +65,9 @@ void OdsCollectObjects(OdsWrite* w);
 void OdsWriteObjectStyles(OdsWrite* w);
 // The office:forms block of a sheet's controls.
 void OdsWriteForms(OdsWrite* w, i32 sheet);
+// The paragraphs of a comment: those of a comment with runs in spans of
+// the text styles its automatic styles hold.
+void OdsWriteCommentText(OdsWrite* w, const OdsObjectRef& ref);
 // One object inside its cell (comments are the table writer's).
 void OdsWriteObject(OdsWrite* w, const OdsObjectRef& ref);
 // 1 for an object fixed on the page: it goes in the table's shapes, at its

@@ -100,20 +100,6 @@ void ReadParagraphsOf(XmlReader* r, const char16_t* element, StrBuf* text, OdsTe
     }
 }
 
-// The text and the fonts of its pieces: the first piece's font becomes the
-// object's, and the later changes its runs.  A piece no style gave a font
-// has the object's own.
-void SetText(DrawingObject* o, StrBuf* text, OdsTextRunsRead* runs) {
-    if (text->count > 0) SetWideString(&o->text, StrBufCStr(text));
-    for (i32 i = 0; i < runs->runs.count; ++i)
-        if (runs->runs.data[i]->font < 0) runs->runs.data[i]->font = o->fontIndex;
-    const i32 base = o->text != nullptr ? TakeBaseFontOfRuns(&runs->runs, o->text) : -1;
-    if (base >= 0) o->fontIndex = base;
-    FreeBlock(&o->textRuns);
-    if (o->text != nullptr) o->textRuns = PackTextRuns(&runs->runs);
-    TextRunArrayClear(&runs->runs, 1);
-}
-
 void ReadLine(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
     XmlReader* r = rd->xml;
     const i64 x1 = Emu(OdsAttr(r, u"x1")), x2 = Emu(OdsAttr(r, u"x2"));
@@ -329,7 +315,7 @@ void ReadCustomShape(OdsRead* rd, i32 row, i32 col, i32 inSheet, const char16_t*
             OdsReadParagraphText(r, &text, nullptr, &runs);
         }
     }
-    SetText(o, &text, &runs);
+    OdsSetObjectText(o, &text, &runs);
     if (box.cx < 0) box.cx = 0;
     if (box.cy < 0) box.cy = 0;
     // A part of an ellipse is kept as its outline; one with no area to draw,
@@ -382,7 +368,7 @@ void ReadFrame(OdsRead* rd, i32 row, i32 col, i32 inSheet, i32 inCell) {
         }
     } else if (o != nullptr && hasTextBox) {
         o->objectType = ObjTextBox;
-        SetText(o, &text, &runs);
+        OdsSetObjectText(o, &text, &runs);
         at = AddPlaced(rd, o, x, y, cx < 0 ? 0 : cx, cy < 0 ? 0 : cy);
     } else if (o != nullptr && hasImage && image.count > 0) {
         o->objectType = ObjPicture;
@@ -802,4 +788,15 @@ void OdsFreeDrawingLists(OdsRead* rd) {
     IntArrayClear(&rd->connectorRules, 1);
     StrArrayFree(&rd->startShapes, 1);
     StrArrayFree(&rd->endShapes, 1);
+}
+
+void OdsSetObjectText(DrawingObject* o, StrBuf* text, OdsTextRunsRead* runs) {
+    if (text->count > 0) SetWideString(&o->text, StrBufCStr(text));
+    for (i32 i = 0; i < runs->runs.count; ++i)
+        if (runs->runs.data[i]->font < 0) runs->runs.data[i]->font = o->fontIndex;
+    const i32 base = o->text != nullptr ? TakeBaseFontOfRuns(&runs->runs, o->text) : -1;
+    if (base >= 0) o->fontIndex = base;
+    FreeBlock(&o->textRuns);
+    if (o->text != nullptr) o->textRuns = PackTextRuns(&runs->runs);
+    TextRunArrayClear(&runs->runs, 1);
 }

@@ -18,10 +18,12 @@
 namespace {
 
 // A comment of the cell: its author (the last dc:creator text) and its
-// paragraphs, made a hidden comment box beside the cell.
+// paragraphs with the fonts of their spans, made a hidden comment box
+// beside the cell.
 void ReadAnnotation(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
     XmlReader* r = rd->xml;
     StrBuf text = {}, author = {};
+    OdsTextRunsRead runs{rd, {}, {}, 0};
     i32 paragraphs = 0;
     for (;;) {
         i32 kind = XmlNextToken(r);
@@ -40,7 +42,7 @@ void ReadAnnotation(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
             }
         } else if (OdsNameIs(name, u"p")) {
             if (paragraphs++ > 0) StrBufAppend(&text, u"\r\n");
-            OdsReadParagraphText(r, &text, nullptr);
+            OdsReadParagraphText(r, &text, nullptr, &runs);
         }
     }
     if (inSheet) {
@@ -51,12 +53,14 @@ void ReadAnnotation(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
             obj->noteColumn = col;
             i32 font = GetTahomaFontIndex();
             obj->fontIndex = font > 0 ? font : 0;
-            SetWideString(&obj->text, text.count > 0 ? StrBufCStr(&text) : u"");
+            if (text.count == 0) SetWideString(&obj->text, u"");
+            OdsSetObjectText(obj, &text, &runs);
             if (author.count > 0) SetWideString(&obj->author, StrBufCStr(&author));
             // The sheet takes the object, or frees it when it cannot.
             CreateCommentShape(rd->book, rd->sheet, obj);
         }
     }
+    TextRunArrayClear(&runs.runs, 1);
     StrBufClear(&author, 1);
     StrBufClear(&text, 1);
 }

@@ -134,6 +134,10 @@ i32 HasTextFonts(const DrawingObject* o) {
     return o->text != nullptr && o->text[0] != 0 && (o->fontIndex > 0 || o->textRuns != nullptr);
 }
 
+// 1 when a comment's text has runs: a comment in one font is written as
+// plain paragraphs, its font being the one every comment is read with.
+i32 CommentHasRuns(const DrawingObject* o) { return o->text != nullptr && o->text[0] != 0 && o->textRuns != nullptr; }
+
 // The text styles of an object's own font and of its runs' fonts.
 void WriteTextStyles(OdsWrite* w, const DrawingObject* o, i32 n) {
     ZipWriter* z = &w->zip;
@@ -570,6 +574,9 @@ void WriteObjectStyle(OdsWrite* w, const OdsObjectRef& ref, i32* commentStyle) {
     const i32 n = ref.number;
     switch (o->objectType) {
         case ObjComment:
+            // The text styles of a comment's runs are named by its object
+            // number, as no other object has it.
+            if (CommentHasRuns(o)) WriteTextStyles(w, o, n);
             if (*commentStyle) return;
             *commentStyle = 1;
             PartWriteAscii(z, "<style:style style:name=\"a0\" style:family=\"graphic\"><style:graphic-properties "
@@ -696,6 +703,13 @@ void OdsCollectObjects(OdsWrite* w) {
         }
     }
     w->chartCount = charts;
+}
+
+void OdsWriteCommentText(OdsWrite* w, const OdsObjectRef& ref) {
+    if (CommentHasRuns(ref.obj))
+        WriteObjectText(&w->zip, ref.obj, ref.number, 0);
+    else
+        OdsWriteParagraphs(w, ref.obj->text);
 }
 
 void OdsWriteObjectStyles(OdsWrite* w) {

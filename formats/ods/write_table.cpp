@@ -411,7 +411,7 @@ void WriteAnnotation(TableWriter* t, const OdsObjectRef& ref) {
     if (note->text == nullptr || note->text[0] == 0)
         PartWriteAscii(z, "<text:p/>");
     else
-        OdsWriteParagraphs(t->w, note->text);
+        OdsWriteCommentText(t->w, ref);
     PartWriteAscii(z, "</office:annotation>");
 }
 

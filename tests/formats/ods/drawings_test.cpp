@@ -721,6 +721,45 @@ std::string Fonts(const Workbook* b, const DrawingObject* o) {
     return s;
 }
 
+// What python3-odf sees of the texts of comments, frames and custom
+// shapes in the file (a host path): a line per paragraph, each span as
+// "text=weight size" of its text style, a paragraph without spans as
+// "plain text"; "twice name" for an automatic style name given twice.
+const char kDumpSpans[] = R"(import sys
+from odf.opendocument import load
+from odf import text, style, draw, office
+from odf.namespaces import FONS
+d = load(sys.argv[1])
+props = {}
+for s in d.automaticstyles.getElementsByType(style.Style):
+    name = s.getAttribute('name')
+    if name in props:
+        print('twice ' + name)
+    props[name] = ''
+    for p in s.getElementsByType(style.TextProperties):
+        props[name] = (p.attributes.get((FONS, 'font-weight')) or '') + ' ' + \
+            (p.attributes.get((FONS, 'font-size')) or '')
+for kind in (office.Annotation, draw.Frame, draw.CustomShape):
+    for o in d.spreadsheet.getElementsByType(kind):
+        for p in o.getElementsByType(text.P):
+            spans = p.getElementsByType(text.Span)
+            print(' | '.join(str(sp) + '=' + props.get(sp.getAttribute('stylename'), '?') for sp in spans)
+                  if spans else 'plain ' + str(p))
+)";
+
+// The fonts of the objects of the first sheet, as Fonts gives them.
+std::vector<std::string> ObjectFonts(const Workbook* b) {
+    std::vector<std::string> out;
+    const SheetGrid* g = SheetGridOf(b->sheets.data[0]);
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) out.push_back(Fonts(b, g->drawingObjects.data[i]));
+    return out;
+}
+
+std::string SpansSeen(const std::string& file) {
+    std::ofstream(file + ".py") << kDumpSpans;
+    return RunCommand("/usr/bin/python3 '" + file + ".py' '" + file + "' 2>&1");
+}
+
 } // namespace
 
 // The character runs of a text box and of a shape go out as spans of their
@@ -742,39 +781,111 @@ TEST_F(OdsDrawingTest, CharacterRunsOfObjectTextsComeBack) {
     // Runs inside a line, one starting a line, and one over a line break.
     withRuns(AddObject(ObjTextBox, 202, 1, 1, 4, 6), u"Plain bold\r\nBig & plain", {{6, bold}, {12, big}, {18, base}});
     withRuns(AddObject(ObjRectangle, 1, 6, 1, 9, 6), u"ab\r\ncd", {{1, big}, {5, bold}});
-    const std::string before[] = {Fonts(book, Grid(0)->drawingObjects.data[0]),
-                                  Fonts(book, Grid(0)->drawingObjects.data[1])};
+    const std::vector<std::string> before = ObjectFonts(book);
+    ASSERT_EQ(before.size(), 2u);
     EXPECT_EQ(before[0], "Liberation Serif 240 | 6:Liberation Serif 240 bold 12:DejaVu Sans 360 italic "
                          "18:Liberation Serif 240");
     ASSERT_EQ(Save("runs.ods"), 1);
 
     // Another reader sees each piece in a span whose text style has the
     // piece's weight and size.
-    const char script[] = R"(import sys
-from odf.opendocument import load
-from odf import text, style, draw
-from odf.namespaces import TEXTNS, STYLENS, FONS
-d = load(sys.argv[1])
-props = {}
-for s in d.automaticstyles.getElementsByType(style.Style):
-    for p in s.getElementsByType(style.TextProperties):
-        props[s.getAttribute('name')] = (p.attributes.get((FONS, 'font-weight')) or '') + ' ' + \
-            (p.attributes.get((FONS, 'font-size')) or '')
-for kind in (draw.Frame, draw.CustomShape):
-    for o in d.spreadsheet.getElementsByType(kind):
-        for p in o.getElementsByType(text.P):
-            print(' | '.join(str(sp) + '=' + props.get(sp.getAttribute('stylename'), '?')
-                             for sp in p.getElementsByType(text.Span)))
-)";
-    std::ofstream(HostPath("runs.py")) << script;
-    EXPECT_EQ(RunCommand("/usr/bin/python3 '" + HostPath("runs.py") + "' '" + HostPath("runs.ods") + "' 2>&1"),
-              "Plain =normal 12pt | bold=bold 12pt\n"
-              "Big & =normal 18pt | plain=normal 12pt\n"
-              "a=normal 12pt | b=normal 18pt\n"
-              "c=normal 18pt | d=bold 12pt\n");
+    EXPECT_EQ(SpansSeen(HostPath("runs.ods")), "Plain =normal 12pt | bold=bold 12pt\n"
+                                               "Big & =normal 18pt | plain=normal 12pt\n"
+                                               "a=normal 12pt | b=normal 18pt\n"
+                                               "c=normal 18pt | d=bold 12pt\n");
 
     ASSERT_EQ(Reopen("runs.ods"), 1);
     ASSERT_EQ(Grid(0)->drawingObjects.count, 2);
-    for (i32 i = 0; i < 2; ++i) EXPECT_EQ(Fonts(book, Grid(0)->drawingObjects.data[i]), before[i]) << i;
+    EXPECT_EQ(ObjectFonts(book), before);
     EXPECT_EQ(Utf8(Grid(0)->drawingObjects.data[0]->text), "Plain bold\r\nBig & plain");
+}
+
+// The character runs of a comment go out as spans of text styles of their
+// own, apart from those of a shape's runs, and come back as runs of the
+// same fonts; a comment in one font is written as plain paragraphs.
+TEST_F(OdsDrawingTest, CharacterRunsOfCommentsComeBack) {
+    ASSERT_EQ(ReadParts(Content("<table:table-row><table:table-cell><office:annotation><dc:creator>me</dc:creator>"
+                                "<text:p>plain</text:p><text:p>two</text:p></office:annotation></table:table-cell>"
+                                "<table:table-cell><office:annotation><text:p>See bold</text:p><text:p>big plain"
+                                "</text:p></office:annotation></table:table-cell></table:table-row>")),
+              1);
+    ASSERT_EQ(Grid(0)->drawingObjects.count, 2);
+    DrawingObject* note = Grid(0)->drawingObjects.data[1];
+    ASSERT_EQ(note->noteColumn, 1);
+    ASSERT_EQ(Utf8(note->text), "See bold\r\nbig plain");
+    const i32 own = note->fontIndex;
+    const i32 bold = FontArrayAddFace(&book->fonts, {.face = u"Liberation Serif", .bold = 1, .height = 240});
+    const i32 big = FontArrayAddFace(&book->fonts, {.face = u"DejaVu Sans", .height = 360});
+    auto setRuns = [](DrawingObject* o, std::initializer_list<std::pair<i32, i32>> list) {
+        TextRunArray runs{};
+        for (const auto& [at, font] : list) TextRunArrayAppendRun(&runs, at, font);
+        o->textRuns = PackTextRuns(&runs);
+        TextRunArrayClear(&runs, 1);
+    };
+    setRuns(note, {{4, bold}, {10, big}, {13, own}});
+    // A shape with runs of its own, whose text styles must not be the
+    // comment's.
+    DrawingObject* shape = AddObject(ObjRectangle, 1, 3, 1, 5, 4);
+    ASSERT_NE(shape, nullptr);
+    SetWideString(&shape->text, u"xy");
+    setRuns(shape, {{1, big}});
+    const std::vector<std::string> before = ObjectFonts(book);
+    ASSERT_EQ(before.size(), 3u);
+    EXPECT_EQ(before[1], "Tahoma 160 | 4:Liberation Serif 240 bold 10:DejaVu Sans 360 13:Tahoma 160");
+    ASSERT_EQ(Save("notes.ods"), 1);
+
+    EXPECT_NE(ContentOf(DevicePath("notes.ods"))
+                  .find("<office:annotation "
+                        "draw:z-index=\"1\"><dc:creator>me</dc:creator><text:p>plain</text:p><text:p>two</text:p>"
+                        "</office:annotation>"),
+              std::string::npos);
+    // Another reader sees each piece of the comment in a span whose text
+    // style has its weight and size, and every style name once.
+    EXPECT_EQ(SpansSeen(HostPath("notes.ods")), "plain plain\nplain two\n"
+                                                "See =normal 8pt | bold=bold 12pt\n"
+                                                "big=normal 18pt |  plain=normal 8pt\n"
+                                                "x= | y=normal 18pt\n");
+
+    ASSERT_EQ(Reopen("notes.ods"), 1);
+    ASSERT_EQ(Grid(0)->drawingObjects.count, 3);
+    EXPECT_EQ(ObjectFonts(book), before);
+    EXPECT_EQ(Utf8(Grid(0)->drawingObjects.data[1]->text), "See bold\r\nbig plain");
+    EXPECT_EQ(Utf8(Grid(0)->drawingObjects.data[0]->author), "me");
+}
+
+// The spans of a comment in a file python3-odf made become runs of the
+// fonts of their text styles; a span without a style of a font keeps the
+// comment's own.
+TEST_F(OdsDrawingTest, CommentSpansOfAPythonOdfFileBecomeRuns) {
+    const char script[] = R"(import sys
+from odf.opendocument import OpenDocumentSpreadsheet
+from odf import style, table, text, office, dc
+d = OpenDocumentSpreadsheet()
+b = style.Style(name='Tb', family='text')
+b.addElement(style.TextProperties(fontweight='bold', fontsize='14pt', fontname='Liberation Sans'))
+d.automaticstyles.addElement(b)
+t = table.Table(name='S')
+r = table.TableRow()
+c = table.TableCell()
+a = office.Annotation()
+a.addElement(dc.Creator(text='peer'))
+p = text.P(text='one ')
+p.addElement(text.Span(stylename='Tb', text='two'))
+p.addElement(text.Span(text=' three'))
+a.addElement(p)
+c.addElement(a)
+r.addElement(c)
+t.addElement(r)
+d.spreadsheet.addElement(t)
+d.save(sys.argv[1])
+)";
+    std::ofstream(HostPath("make.py")) << script;
+    ASSERT_EQ(RunCommand("/usr/bin/python3 '" + HostPath("make.py") + "' '" + HostPath("peer.ods") + "' 2>&1"), "");
+    ASSERT_EQ(Reopen("peer.ods"), 1);
+    ASSERT_EQ(Grid(0)->drawingObjects.count, 1);
+    const DrawingObject* note = Grid(0)->drawingObjects.data[0];
+    EXPECT_EQ(note->objectType, ObjComment);
+    EXPECT_EQ(Utf8(note->text), "one two three");
+    EXPECT_EQ(Utf8(note->author), "peer");
+    EXPECT_EQ(Fonts(book, note), "Tahoma 160 | 4:Liberation Sans 280 bold 7:Tahoma 160");
 }
