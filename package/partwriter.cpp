@@ -166,18 +166,18 @@ void PartWriteInt(ZipWriter* w, i32 v) {
 
 namespace {
 
-// "%.15G" of a number that form writes without an exponent (a magnitude
-// from 1E-4 up to 1E15), from its shortest exact text: that text rounded
-// at the 15th significant digit is the number rounded there, except where
-// it ends in a 5 just after that digit (the number may lie on either side
-// of the tie) or where rounding up adds a digit in front.  0 for those and
-// for every other number.
-i32 FixedXmlNumber(double v, char* out, i32 size) {
+// The magnitudes "%.15G" writes without an exponent: from 1E-4 up to 1E15.
+i32 InFixedRange(double v) {
     const double a = v < 0 ? -v : v;
-    if (!(a >= 1e-4 && a < 1e15)) return 0;
-    std::to_chars_result res = std::to_chars(out, out + size - 1, v, std::chars_format::fixed);
-    if (res.ec != std::errc()) return 0;
-    char* end = res.ptr;
+    return a >= 1e-4 && a < 1e15;
+}
+
+// "%.15G" of a number in that range, from its shortest exact text out..end
+// written without an exponent, in place: that text rounded at the 15th
+// significant digit is the number rounded there, except where it ends in a
+// 5 just after that digit (the number may lie on either side of the tie)
+// or where rounding up adds a digit in front.  0 for those.
+i32 RoundFixedText(char* out, char* end) {
     char* fifteenth = nullptr;
     char* sixteenth = nullptr;
     i32 digits = 0;
@@ -219,6 +219,12 @@ i32 FixedXmlNumber(double v, char* out, i32 size) {
     return 1;
 }
 
+i32 FixedXmlNumber(double v, char* out, i32 size) {
+    if (!InFixedRange(v)) return 0;
+    std::to_chars_result res = std::to_chars(out, out + size - 1, v, std::chars_format::fixed);
+    return res.ec == std::errc() && RoundFixedText(out, res.ptr);
+}
+
 } // namespace
 
 const char* FormatXmlNumber(double v) {
@@ -236,14 +242,13 @@ const char* FormatXmlNumber(double v) {
 }
 
 const char* FormatXmlNumberFromExact(double v, const char* exact) {
-    const double a = v < 0 ? -v : v;
-    if (!((a >= 1e-4 && a < 1e15) || v == 0)) return FormatXmlNumber(v);
-    i32 digits = 0;
-    for (const char* p = exact; *p != 0; ++p) {
-        if (*p == 'E') return FormatXmlNumber(v);
-        if (*p >= '0' && *p <= '9' && (digits > 0 || *p != '0')) ++digits;
-    }
-    return digits <= 15 ? exact : FormatXmlNumber(v);
+    // The shortest text without an exponent is the shortest fixed text that
+    // FixedXmlNumber rounds.
+    if (!InFixedRange(v)) return FormatXmlNumber(v);
+    const size_t n = strlen(exact);
+    if (n >= sizeof gNumberText || memchr(exact, 'E', n) != nullptr) return FormatXmlNumber(v);
+    memcpy(gNumberText, exact, n + 1);
+    return RoundFixedText(gNumberText, gNumberText + n) ? gNumberText : FormatXmlNumber(v);
 }
 
 const char* FormatIsoDateTime(FILETIME t) {
