@@ -26,6 +26,7 @@
 #include "model/numfmt.h"
 #include "model/workbook.h"
 #include "platform/file.h"
+#include "tests/package/run_command.h"
 #include "platform/utf8.h"
 
 class BiffTest : public ::testing::Test {
@@ -105,14 +106,8 @@ class BiffTest : public ::testing::Test {
     // The output of a python3 script run over a file.
     std::string RunPython(const std::string& script, const std::string& file) {
         WriteBytes("check.py", script);
-        std::string command = "/usr/bin/python3 '" + HostPath("check.py") + "' '" + HostPath(file) + "' 2>&1";
-        FILE* p = popen(command.c_str(), "r");
-        if (p == nullptr) return "<no python>";
         std::string out;
-        char buf[4096];
-        size_t got;
-        while ((got = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, got);
-        pclose(p);
+        RunCommand("/usr/bin/python3 '" + HostPath("check.py") + "' '" + HostPath(file) + "'", &out);
         return out;
     }
     std::string ReadBytes(const std::string& name) {
@@ -256,15 +251,9 @@ inline std::string ModelDump(const Workbook* b) {
 }
 
 inline std::string XlrdDump(const std::string& hostPath) {
-    std::string command =
-        "/usr/bin/python3 '" + std::string(GM_SOURCE_DIR) + "/tests/data/biff/dump_xlrd.py' '" + hostPath + "' 2>&1";
-    FILE* p = popen(command.c_str(), "r");
-    if (p == nullptr) return "<no python>";
     std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
+    RunCommand("/usr/bin/python3 '" + std::string(GM_SOURCE_DIR) + "/tests/data/biff/dump_xlrd.py' '" + hostPath + "'",
+               &out);
     return out;
 }
 

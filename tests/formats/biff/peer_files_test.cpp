@@ -40,15 +40,10 @@ std::string ModelStyleDump(const Workbook* b) {
 }
 
 std::string XlrdStyleDump(const std::string& hostPath) {
-    std::string command = "/usr/bin/python3 '" + std::string(GM_SOURCE_DIR) +
-                          "/tests/data/biff/dump_xlrd_styles.py' '" + hostPath + "' 2>&1";
-    FILE* p = popen(command.c_str(), "r");
-    if (p == nullptr) return "<no python>";
     std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
+    RunCommand("/usr/bin/python3 '" + std::string(GM_SOURCE_DIR) + "/tests/data/biff/dump_xlrd_styles.py' '" + hostPath +
+                   "'",
+               &out);
     return out;
 }
 
