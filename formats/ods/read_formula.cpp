@@ -39,17 +39,27 @@ i32 ErrorLiteralAt(const char16_t* text, i32 i, i32 end) {
     return 0;
 }
 
-// The length of the newer functions' vendor prefix when it starts
-// a function name at text[i] (the written text so far not ending in a name
-// character), else 0.
-i32 NewerFunctionPrefixAt(const char16_t* text, i32 i, i32 end, const StrBuf* out) {
-    static constexpr char16_t kPrefix[] = u"COM.MICROSOFT.";
-    constexpr i32 n = i32(sizeof kPrefix / sizeof kPrefix[0]) - 1;
-    if (end - i <= n || (out->count > 0 && (NameChar(out->data[out->count - 1]) || out->data[out->count - 1] == u'.')))
+// The length of a producer's prefix of a function name at text[i]:
+// "COM." or "ORG.", a word and a period, then the name and its
+// parenthesis, where the written text so far does not end in a name
+// character.  OpenFormula writes functions of other producers so, the
+// newer ones of the common set among them; the name after it is the
+// program's own.  0 when there is none.
+i32 ProducerPrefixAt(const char16_t* text, i32 i, i32 end, const StrBuf* out) {
+    if (end - i < 6 || (out->count > 0 && (NameChar(out->data[out->count - 1]) || out->data[out->count - 1] == u'.')))
         return 0;
-    for (i32 k = 0; k < n; ++k)
-        if (towupper(text[i + k]) != kPrefix[k]) return 0;
-    return NameChar(text[i + n]) ? n : 0;
+    const char16_t a = towupper(text[i]), b = towupper(text[i + 1]), c = towupper(text[i + 2]);
+    if (!((a == u'C' && b == u'O' && c == u'M') || (a == u'O' && b == u'R' && c == u'G')) || text[i + 3] != u'.')
+        return 0;
+    i32 k = i + 4;
+    while (k < end && ((text[k] >= u'A' && text[k] <= u'Z') || (text[k] >= u'a' && text[k] <= u'z'))) ++k;
+    if (k == i + 4 || k >= end || text[k] != u'.') return 0;
+    i32 name = k + 1;
+    if (name >= end || !NameChar(text[name])) return 0;
+    i32 after = name;
+    while (after < end && (NameChar(text[after]) || text[after] == u'.' || (text[after] >= u'0' && text[after] <= u'9')))
+        ++after;
+    return after < end && text[after] == u'(' ? name - i : 0;
 }
 
 // 1 when the sheet of that name (exactly) is made already.
@@ -162,10 +172,7 @@ void OdsRewriteFormula(const char16_t* text, i32 start, i32 end, const OdsFormul
                             StrBufAppendChar(out, u'_');
                         break;
                     default: {
-                        // OpenFormula names the newer functions with a
-                        // vendor prefix; the program's own names are the
-                        // text after it.
-                        const i32 prefix = NewerFunctionPrefixAt(text, i, end, out);
+                        const i32 prefix = ProducerPrefixAt(text, i, end, out);
                         if (prefix > 0) {
                             i += prefix - 1;
                             break;

@@ -56,7 +56,7 @@ TEST_F(OdsTest, ARangeAddressHoldingACallIsReadAsItsExpression) {
     const std::string content =
         "<office:document-content><office:body><office:spreadsheet>" + Table("A", Cell("of:=Joined")) +
         Table("B (2)", "") + "<table:named-expressions>" +
-        Range("Joined", "COM.MICROSOFT.CONCAT(&quot;a&quot;;&quot;b&quot;)") +
+        Range("Joined", "COM.EXAMPLE.CONCAT(&quot;a&quot;;&quot;b&quot;)") +
         Range("Later", "EDATE([$A.$A$1];1)") + Range("Paren", "$'B (2)'.$A$1") +
         "</table:named-expressions></office:spreadsheet></office:body></office:document-content>";
     ASSERT_EQ(ReadParts(content), 1);

@@ -78,11 +78,13 @@ TEST(OdsFormulaRewrite, OpenFormulaBecomesTheProgramsSyntax) {
         {u"=Sheet1.$$Rate", formula, "=Sheet1!Rate"},
         {u"=\"[.A1] x\"&'a b'", formula, "=\"[.A1] x\"&'a b'"},
         {u"=IF(A B;1;2)", formula, "=IF(A_B;1;2)"},
-        // The newer functions' vendor prefix goes; the same text elsewhere stays.
-        {u"=COM.MICROSOFT.CONCAT(\"a\";\"b\")", formula, "=CONCAT(\"a\";\"b\")"},
-        {u"=com.microsoft.TEXTJOIN(\"-\";TRUE();[.A1])&COM.MICROSOFT.IFS(1;2)", formula,
+        // A producer's prefix of a function name goes; the same text
+        // elsewhere, and a dotted name of the program's own, stay.
+        {u"=COM.EXAMPLE.CONCAT(\"a\";\"b\")", formula, "=CONCAT(\"a\";\"b\")"},
+        {u"=org.example.TEXTJOIN(\"-\";TRUE();[.A1])&COM.EXAMPLE.IFS(1;2)", formula,
          "=TEXTJOIN(\"-\";TRUE();A1)&IFS(1;2)"},
-        {u"=\"COM.MICROSOFT.X\"&[$COM.A1]&XCOM.MICROSOFT.Y", formula, "=\"COM.MICROSOFT.X\"&'COM'!A1&XCOM.MICROSOFT.Y"},
+        {u"=\"COM.EXAMPLE.X(\"&[$COM.A1]&XCOM.EXAMPLE.Y(1)&COM.EXAMPLE.Z+CHISQ.DIST.RT(1;2)", formula,
+         "=\"COM.EXAMPLE.X(\"&'COM'!A1&XCOM.EXAMPLE.Y(1)&COM.EXAMPLE.Z+CHISQ.DIST.RT(1;2)"},
         {u"$Sheet1.$A$1:.$B$5", address, "='Sheet1'!$A$1:$B$5"},
         {u"Sheet1.A1:Sheet1.D20", address, "='Sheet1'!A1:'Sheet1'!D20"},
         {u"SUM(A1,B1)", copied, "=SUM(A1,B1)"},
