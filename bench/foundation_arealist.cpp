@@ -32,4 +32,26 @@ BENCHMARK(BM_MergeCellsInBlocks)->Arg(4500)->Arg(45000)->Unit(benchmark::kMillis
 void BM_MergeOneColumnOfCells(benchmark::State& state) { Merge(state, 1 << 30, 0); }
 BENCHMARK(BM_MergeOneColumnOfCells)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// A cell and a strip beside it on every row, as a rule over a column of
+// values and the empty places next to them leaves them.
+void BM_MergeRowsOfTwoPieces(benchmark::State& state) {
+    const i32 rows = i32(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        AreaArray list{};
+        for (i32 r = 0; r < rows; ++r) {
+            const Area cell{r, r, 0, 0}, strip{r, r, 1, 2};
+            AreaArrayAppendCopy(&list, &cell);
+            AreaArrayAppendCopy(&list, &strip);
+        }
+        state.ResumeTiming();
+        AreaArrayMerge(&list);
+        benchmark::DoNotOptimize(list.count);
+        state.PauseTiming();
+        AreaArrayClear(&list, 1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MergeRowsOfTwoPieces)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace

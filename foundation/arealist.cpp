@@ -155,12 +155,18 @@ void AreaArrayMerge(AreaArray* list) {
             alive[size_t(y)] = 0;
             index.Add(*list->data[x], x);
         };
+        // Every area from where the walk stepped back to up to "reached"
+        // was seen without a partner after it, and only the area stepped
+        // back to has changed since: the walk goes on from "reached" once
+        // that area has no partner left, instead of passing them again.
+        i32 reached = 0;
         for (i32 i = 0; i < list->count;) {
             const i32 j = alive[size_t(i)] ? index.FirstPartner(*list->data[i], i) : -1;
             if (j < 0) {
-                ++i;
+                i = i + 1 > reached ? i + 1 : reached;
                 continue;
             }
+            if (i + 1 > reached) reached = i + 1;
             absorb(i, j);
             i32 x = i;
             for (i32 b; (b = index.FirstPartner(*list->data[x], -1)) >= 0 && b < x; x = b) absorb(b, x);

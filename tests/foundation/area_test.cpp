@@ -170,6 +170,22 @@ TEST(AreaListTest, MergeJoinsLongListsOfCellsIntoTheirBlocks) {
     AreaArrayClear(&list, 1);
 }
 
+// Rows of a cell and a strip beside it, as a rule over a column of values
+// and the empty places next to them comes from a file: the rows join into
+// one area.
+TEST(AreaListTest, MergeJoinsRowsOfTwoPiecesIntoOneArea) {
+    AreaArray list{};
+    for (i32 r = 0; r < 2000; ++r) {
+        const Area cell = A(r, r, 0, 0), strip = A(r, r, 1, 2);
+        ASSERT_GT(AreaArrayAppendCopy(&list, &cell), 0);
+        ASSERT_GT(AreaArrayAppendCopy(&list, &strip), 0);
+    }
+    AreaArrayMerge(&list);
+    ASSERT_EQ(list.count, 1);
+    EXPECT_EQ(*list.data[0], A(0, 1999, 0, 2));
+    AreaArrayClear(&list, 1);
+}
+
 TEST(AreaListTest, CutTo) {
     AreaArray list{};
     Fill(&list, {A(0, 9, 0, 9)});
