@@ -10,6 +10,7 @@
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "formula/compiler.h"
+#include "formula/recalc.h"
 #include "grid/pagedivision.h"
 #include "model/areatext.h"
 #include "model/definedname.h"
@@ -143,6 +144,7 @@ void SetSheetName(i32 builtin, const std::u16string& ranges) {
                 RemoveBuiltinName(CurrentBook, b->activeSheet, builtin);
             } else {
                 CompileRange(ranges, &n->formula);
+                MarkNameChanged(CurrentBook, i);
             }
             return;
         }
@@ -156,7 +158,10 @@ void SetSheetName(i32 builtin, const std::u16string& ranges) {
         n->name[1] = 0;
     }
     CompileRange(ranges, &n->formula);
-    if (!DefinedNameArrayAppend(names, n)) FreeDefinedName(&n);
+    if (!DefinedNameArrayAppend(names, n))
+        FreeDefinedName(&n);
+    else
+        MarkNameChanged(CurrentBook, names->count - 1);
 }
 
 // The areas a built-in name of the active sheet holds, as formula text

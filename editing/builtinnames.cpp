@@ -6,6 +6,7 @@
 
 #include "editing/sheetops.h"
 #include "formula/compiler.h"
+#include "formula/recalc.h"
 #include "foundation/memory.h"
 #include "model/definedname.h"
 #include "model/externsheets.h"

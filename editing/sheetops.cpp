@@ -43,8 +43,25 @@ template <class F> i32 ForEachSeriesFormula(Chart* chart, F f) {
     return any;
 }
 
+// A formula cell whose tokens changed while the lists it names (sheets,
+// names, extern sheets) were being renumbered.  It is calculated once they
+// all stand, so that it never reads a name or a sheet at a place that is
+// about to change.
+struct ChangedCell {
+    i32 sheet;
+    Cell* cell;
+};
+using ChangedCells = std::vector<ChangedCell>;
+
+void RecalcChangedCells(i32 book, const ChangedCells& changed) {
+    for (const ChangedCell& c : changed) {
+        SetCellCalcNeeded(book, c.sheet, c.cell);
+        RecalcAfterCellStore(book, c.sheet, c.cell);
+    }
+}
+
 // Every 3-D reference through extern sheet x becomes an error reference.
-void MarkRefsThroughDeleted(i32 book, i32 x) {
+void MarkRefsThroughDeleted(i32 book, i32 x, ChangedCells* changed) {
     Workbook* b = BookAt(book);
     for (i32 i = 0; i < b->names.count; ++i) {
         DefinedName* n = b->names.data[i];
@@ -64,8 +81,7 @@ void MarkRefsThroughDeleted(i32 book, i32 x) {
             if (!CellHasFormula(cell) || !MarkExternSheetRefsDeleted(x, &CellFormulaPart(cell)->tokens)) continue;
             if (IsWorksheet(sheet)) {
                 ScanFormulaPrecedents(cell);
-                SetCellCalcNeeded(book, s, cell);
-                RecalcAfterCellStore(book, s, cell);
+                changed->push_back({s, cell});
             }
         }
         for (i32 k = 0; k < g->drawingObjects.count; ++k) {
@@ -93,14 +109,6 @@ void MarkBookChanged(i32 book) {
     Host.EnableSaveButton();
 }
 
-void MarkNameChanged(i32 book, i32 index) {
-    Workbook* b = BookAt(book);
-    if (b == nullptr || index < 0 || index >= b->names.count) return;
-    b->names.data[index]->dirty = 1;
-    RecalcAll(1);
-    RepaintConditionalFormatAreas();
-}
-
 void MarkNamesChanged(i32 book) {
     Workbook* b = BookAt(book);
     if (b == nullptr) return;
@@ -115,8 +123,9 @@ namespace {
 // defined name by its place in the list: the names' own, the cells' and
 // the array formulas', the drawing objects' and their charts' series, the
 // chart sheets' series, the validations' and the conditional formats'.
-// A formula cell for which change says 1 is calculated again.
-template <class Change> void ForEachNameTokenStore(i32 book, Change change) {
+// A formula cell for which change says 1 is listed in changed; such a
+// name is marked for calculation.
+template <class Change> void ForEachNameTokenStore(i32 book, Change change, ChangedCells* changed) {
     Workbook* b = BookAt(book);
     if (b == nullptr) return;
     const auto series = [&](Chart* chart) {
@@ -128,7 +137,7 @@ template <class Change> void ForEachNameTokenStore(i32 book, Change change) {
     };
     for (i32 i = 0; i < b->names.count; ++i) {
         DefinedName* n = b->names.data[i];
-        if (n->formula.tokenBytes > 0) change(&n->formula);
+        if (n->formula.tokenBytes > 0 && change(&n->formula)) n->dirty = 1;
     }
     for (i32 s = 0; s < b->sheets.count; ++s) {
         Sheet* sheet = b->sheets.data[s];
@@ -153,9 +162,7 @@ template <class Change> void ForEachNameTokenStore(i32 book, Change change) {
                     if (t->tokenBytes > 0) change(t);
         }
         const auto recalc = [&](Cell* cell) {
-            if (cell == nullptr || !IsWorksheet(sheet)) return;
-            SetCellCalcNeeded(book, s, cell);
-            RecalcAfterCellStore(book, s, cell);
+            if (cell != nullptr && IsWorksheet(sheet)) changed->push_back({s, cell});
         };
         for (i32 a = 0; a < g->arrayFormulas.count; ++a) {
             ArrayFormula* f = g->arrayFormulas.data[a];
@@ -170,22 +177,36 @@ template <class Change> void ForEachNameTokenStore(i32 book, Change change) {
     RepaintConditionalFormatAreas();
 }
 
+// The name at index leaves the list, its users naming replacement (see
+// DeleteDefinedName); the cells whose tokens changed are listed.
+void TakeOutName(i32 book, i32 index, i32 replacement, ChangedCells* changed) {
+    Workbook* b = BookAt(book);
+    if (b == nullptr || index < 0 || index >= b->names.count) return;
+    ForEachNameTokenStore(
+        book, [&](TokenArray* t) { return RenumberNameRefs(book, t, index, replacement); }, changed);
+    DefinedNameArrayDelete(&b->names, index);
+    b->dirty = 1;
+}
+
 } // namespace
 
 void RenumberNameRefsInBook(i32 book, i32 removed, i32 replacement) {
-    ForEachNameTokenStore(book, [&](TokenArray* t) { return RenumberNameRefs(book, t, removed, replacement); });
+    ChangedCells changed;
+    ForEachNameTokenStore(
+        book, [&](TokenArray* t) { return RenumberNameRefs(book, t, removed, replacement); }, &changed);
+    RecalcChangedCells(book, changed);
 }
 
 void RemapNameRefsInBook(i32 book, std::span<const i32> places, i32 pastEnd) {
-    ForEachNameTokenStore(book, [&](TokenArray* t) { return RemapNameRefs(book, t, places, pastEnd); });
+    ChangedCells changed;
+    ForEachNameTokenStore(book, [&](TokenArray* t) { return RemapNameRefs(book, t, places, pastEnd); }, &changed);
+    RecalcChangedCells(book, changed);
 }
 
 void DeleteDefinedName(i32 book, i32 index, i32 replacement) {
-    Workbook* b = BookAt(book);
-    if (b == nullptr || index < 0 || index >= b->names.count) return;
-    RenumberNameRefsInBook(book, index, replacement);
-    DefinedNameArrayDelete(&b->names, index);
-    b->dirty = 1;
+    ChangedCells changed;
+    TakeOutName(book, index, replacement, &changed);
+    RecalcChangedCells(book, changed);
 }
 
 namespace {
@@ -241,7 +262,8 @@ i32 PutBackNamesOfDeletedSheet(i32 book, i32 sheet, DefinedNameArray* before, co
     for (i32 i = 0; i < after; ++i) DefinedNameArrayAppend(&merged, nullptr);
     // The formulas of now name the names of now: they name them again at
     // their places.  The names taken from before name them there already.
-    RemapNameRefsInBook(book, places, after);
+    ChangedCells changed;
+    ForEachNameTokenStore(book, [&](TokenArray* t) { return RemapNameRefs(book, t, places, after); }, &changed);
     for (i32 c = 0; c < now->count; ++c) {
         const i32 at = places[size_t(c)];
         const i32 i = IndexOfGeneration(before, now->data[c]->generation);
@@ -253,6 +275,7 @@ i32 PutBackNamesOfDeletedSheet(i32 book, i32 sheet, DefinedNameArray* before, co
     DefinedNameArraySwap(now, &merged);
     DefinedNameArrayFree(&merged, 1);
     b->dirty = 1;
+    RecalcChangedCells(book, changed);
     return 1;
 }
 
@@ -260,6 +283,7 @@ void RemoveSheetAndRenumber(i32 book, i32 s) {
     Workbook* b = BookAt(book);
     if (b == nullptr || s < 0 || s >= b->sheets.count) return;
     SheetArrayDelete(&b->sheets, s);
+    ChangedCells changed;
     for (i32 r = b->names.count - 1; r >= 0; --r) {
         DefinedName* n = b->names.data[r];
         if (n->scope == s + 1) {
@@ -278,10 +302,10 @@ void RemoveSheetAndRenumber(i32 book, i32 s) {
                 else
                     FreeDefinedName(&global);
             }
-            // Users of a removed filter name without a namesake name one
-            // past the remaining names, which reads as #NAME?.
-            if (q < 0) q = b->names.count;
-            DeleteDefinedName(book, r, q);
+            // Users of a removed filter name without a namesake name no
+            // name at all, which reads as #NAME? whatever names are added
+            // later.
+            TakeOutName(book, r, q, &changed);
         } else if (n->scope > s + 1) {
             --n->scope;
         }
@@ -296,12 +320,13 @@ void RemoveSheetAndRenumber(i32 book, i32 s) {
             if (xs->firstSheet > s) --xs->firstSheet;
             if (xs->lastSheet > s) --xs->lastSheet;
         } else {
-            MarkRefsThroughDeleted(book, x);
+            MarkRefsThroughDeleted(book, x, &changed);
         }
     }
     if (b->activeSheet > s) --b->activeSheet;
     if (b->activeSheet >= b->sheets.count) b->activeSheet = b->sheets.count - 1;
     b->dirty = 1;
+    RecalcChangedCells(book, changed);
 }
 
 void MoveSheet(i32 book, i32 from, i32 to) {

@@ -23,22 +23,23 @@ i32 MoveIndex(i32 from, i32 to, i32 index);
 // The workbook's changed flag (its Save button comes alive); no
 // recalculation.
 void MarkBookChanged(i32 book);
-void MarkNameChanged(i32 book, i32 index);
 // Every name of the workbook needs calculation again (the undo of a name
 // change).
 void MarkNamesChanged(i32 book);
 // RenumberNameRefs over every formula of the workbook that can name a
 // defined name: the names', the cells' and array formulas', the drawing
 // objects' and controls', the chart series', the validations' and the
-// conditional formats'.
+// conditional formats'; the redirected cells are calculated at once, so a
+// name that leaves the list goes through DeleteDefinedName instead.
 void RenumberNameRefsInBook(i32 book, i32 removed, i32 replacement);
 // RemapNameRefs over the same formulas.
 void RemapNameRefsInBook(i32 book, std::span<const i32> places, i32 pastEnd);
 // Takes the name at index out of the list; every formula that named it
-// names the name at replacement (an index counted before the removal; the
-// list's count for none, which reads as #NAME?) and those after it keep
-// naming theirs.  The one way a name leaves the list: clearing a name's
-// definition otherwise keeps its entry.
+// names the name at replacement (an index counted before the removal; -1
+// for none, which reads as #NAME? and never names a name added later) and
+// those after it keep naming theirs.  The formula cells it redirected are
+// calculated once the name is out of the list.  The one way a name leaves
+// the list: clearing a name's definition otherwise keeps its entry.
 void DeleteDefinedName(i32 book, i32 index, i32 replacement);
 // The undo of a sheet's delete, after the sheet is back at its place:
 // before holds the names as they were before the delete, left as the

@@ -22,6 +22,9 @@
 #include "model/externsheets.h"
 #include "model/host.h"
 #include "model/workbook.h"
+#include "model/workbookopen.h"
+#include "model/celldisplay.h"
+#include "platform/wcrt.h"
 #include "platform/largepages.h"
 
 // Whether a formula reads cells that its precedents do not name, found
@@ -340,6 +343,18 @@ void MarkDependentNamesDirty(i32 book, i32 sheet, const Area* changed) {
                 n->dirty = 1;
         }
     }
+}
+
+void MarkNameChanged(i32 book, i32 index) {
+    Workbook* wb = BookAt(book);
+    if (wb == nullptr || index < 0 || index >= wb->names.count) return;
+    const char16_t* text = wb->names.data[index]->name;
+    for (i32 i = 0; CalculationManual == 0 && i < wb->names.count; ++i) {
+        DefinedName* n = wb->names.data[i];
+        if (i == index || (text != nullptr && n->name != nullptr && _wcsicmp(n->name, text) == 0)) n->dirty = 1;
+    }
+    RecalcAll(1);
+    RepaintConditionalFormatAreas();
 }
 
 // ---- propagation ----------------------------------------------------------------

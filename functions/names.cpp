@@ -4,6 +4,7 @@
 #include "formula/compiler.h"
 #include "formula/lexer_builtinnames.h"
 #include "formula/names.h"
+#include "formula/recalc.h"
 #include "model/eventsink.h"
 #include "foundation/locale.h"
 #include "model/cell.h"
@@ -153,8 +154,17 @@ void SetNameFlags(DefinedName* n, i32 book, i32 lookupSheet, const TokenArray* t
     const i32 command = RefersToMacroSheet(book, lookupSheet, t);
     n->flags = (command ? u32(NameCommand) : 0u) | (hidden ? u32(NameHidden) : 0u);
     n->shortcut = command ? shortcut : 0;
-    // Formulas that use the name are calculated again.
-    n->dirty = 1;
+}
+
+// Formulas that use the name show its new definition, and those typed
+// before it existed find it.  A macro sheet's own name given another
+// definition (SET.NAME as a macro runs) only marks the workbook changed:
+// macro sheets are calculated when their macros run.
+i32 NameChanged(Workbook* wb, i32 book, i32 index, i32 replaced) {
+    wb->dirty = 1;
+    const i32 scope = i32(wb->names.data[index]->scope);
+    if (!replaced || scope == 0 || !IsMacroSheet(SheetAt(book, scope - 1))) MarkNameChanged(book, index);
+    return index;
 }
 
 i32 HasFormula(const DefinedNameArray* names, i32 i) { return i >= 0 && names->data[i]->formula.bytes.count > 0; }
@@ -177,9 +187,7 @@ i32 DefineCodedName(Workbook* wb, i32 book, i32 lookupSheet, const char16_t* tex
         DefinedName* n = names->data[found];
         if (!PushNameUndo(book, UndoNameFormula, found, n)) return -2;
         InitTokenArray(&n->formula);
-        n->dirty = 1;
-        wb->dirty = 1;
-        return found;
+        return NameChanged(wb, book, found, 0);
     }
     i32 reuse = -1;
     if (HasFormula(names, local))
@@ -196,8 +204,7 @@ i32 DefineCodedName(Workbook* wb, i32 book, i32 lookupSheet, const char16_t* tex
         CopyTokenArray(&n->formula, tokens);
         RebindBareNames(book, &n->formula, i32(n->scope) - 1);
         SetNameFlags(n, book, lookupSheet, tokens, shortcut, hidden);
-        wb->dirty = 1;
-        return reuse;
+        return NameChanged(wb, book, reuse, 1);
     }
     DefinedName* n = NewDefinedName();
     if (n == nullptr) return -1;
@@ -216,8 +223,7 @@ i32 DefineCodedName(Workbook* wb, i32 book, i32 lookupSheet, const char16_t* tex
         FreeDefinedName(&gone);
         return -1;
     }
-    wb->dirty = 1;
-    return names->count - 1;
+    return NameChanged(wb, book, names->count - 1, 0);
 }
 
 // The scope a built-in name that belongs to a sheet (a print area, print

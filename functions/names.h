@@ -22,7 +22,8 @@ struct NameOptions {
 // belongs to a sheet (Print_Area, Print_Titles, Criteria, Database,
 // Extract) defined without a scope is made local to the sheet its
 // reference is on, else to lookupSheet.  Records undo unless a
-// macro runs.  The index of the name; -1 when it could not be added, -2 when
+// macro runs, and calculates the formulas that use the name
+// (MarkNameChanged).  The index of the name; -1 when it could not be added, -2 when
 // a removal found no name.
 i32 DefineName(i32 book, i32 lookupSheet, const char16_t* text, const TokenArray* tokens, const NameOptions& options);
 

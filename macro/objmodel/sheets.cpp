@@ -860,9 +860,8 @@ void NameDelete(MacroContext* c) {
     NameCall call;
     if (!BeginName(c, &call)) return;
     InitTokenArray(&call.name->formula);
-    call.name->dirty = 1;
     MarkWorkbookChanged(call.book);
-    RecalcAll(1);
+    MarkNameChanged(call.bookIndex, call.nameIndex);
     PushBoolean(c, MacroTypeBoolean, 1);
 }
 
@@ -925,8 +924,8 @@ void NameFormulaLet(MacroContext* c, MacroVariable* p, const char16_t* text, i32
     RebindBareNames(call.bookIndex, &tokens, i32(call.name->scope) - 1);
     SwapTokenArrays(&call.name->formula, &tokens);
     InitTokenArray(&tokens);
-    call.name->dirty = 1;
     MarkWorkbookChanged(call.book);
+    MarkNameChanged(call.bookIndex, call.nameIndex);
 }
 
 // RefersTo and Value take English A1 text.
