@@ -852,22 +852,6 @@ bool IsByRefHandle(MacroContext* caller, MacroToken handle) {
            caller->temporaries.data[index]->declaredType == MacroTypeByRefAlias;
 }
 
-// The value types an assignment converts into.
-bool IsConvertedValueType(MacroToken t) {
-    switch (t) {
-        case MacroTypeString:
-        case MacroTypeBoolean:
-        case MacroTypeByte:
-        case MacroTypeDate:
-        case MacroTypeDouble:
-        case MacroTypeInteger:
-        case MacroTypeLong:
-        case MacroTypeLongLong:
-        case MacroTypeSingle: return true;
-        default: return false;
-    }
-}
-
 // A ByRef parameter's value back into the caller's variable: as it is when
 // the variable's type takes it, else converted as an assignment converts
 // it (a Long given to an untyped parameter that became a Double takes the
@@ -878,7 +862,8 @@ void CopyBackArgument(MacroContext* caller, MacroToken handle, MacroContext* cal
     MacroVariable* target = ResolveMacroHandle(caller, handle);
     const MacroVariable* parameter = callee->locals.data[slot];
     if (target == nullptr || AssignToDeclaredType(target, parameter)) return;
-    if (!IsConvertedValueType(target->declaredType) || GetArrayState(target) != MacroScalar ||
+    const MacroToken d = target->declaredType;
+    if ((d != MacroTypeString && !IsMacroNumberType(d)) || GetArrayState(target) != MacroScalar ||
         GetArrayState(parameter) != MacroScalar)
         return;
     const i32 before = callee->pendingError;

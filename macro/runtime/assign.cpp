@@ -755,6 +755,20 @@ void StoreProperty(MacroContext* context, MacroVariable* target, MacroToken sour
 
 } // namespace
 
+i32 IsMacroNumberType(MacroToken t) {
+    switch (t) {
+        case MacroTypeBoolean:
+        case MacroTypeByte:
+        case MacroTypeDate:
+        case MacroTypeDouble:
+        case MacroTypeInteger:
+        case MacroTypeLong:
+        case MacroTypeLongLong:
+        case MacroTypeSingle: return 1;
+        default: return 0;
+    }
+}
+
 void StoreMacroValue(MacroContext* context, MacroVariable* target, MacroToken source) {
     if (target == nullptr) {
         Raise(context, ErrTypeMismatch);
@@ -764,15 +778,11 @@ void StoreMacroValue(MacroContext* context, MacroVariable* target, MacroToken so
     switch (d) {
         case MacroTypeVariant: StoreVariant(context, target, source); return;
         case MacroTypeString: StoreString(context, target, source); return;
-        case MacroTypeBoolean:
-        case MacroTypeByte:
-        case MacroTypeDate:
-        case MacroTypeDouble:
-        case MacroTypeInteger:
-        case MacroTypeLong:
-        case MacroTypeLongLong:
-        case MacroTypeSingle: StoreNumber(context, target, source); return;
         default: break;
+    }
+    if (IsMacroNumberType(d)) {
+        StoreNumber(context, target, source);
+        return;
     }
     if (IsCellWriteKind(d)) {
         WriteCells(context, target, source);
