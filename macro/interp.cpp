@@ -841,15 +841,12 @@ i32 BindArgument(MacroContext* caller, MacroModule* callerModule, MacroToken han
 
 namespace {
 
-// A handle the callee's changes reach: a variable, or the alias of an
-// array element.  Other temporaries (a property's value, an expression's)
-// were copies.
-bool IsByRefHandle(MacroContext* caller, MacroToken handle) {
+// A handle the callee's changes reach: a plain variable.  An array
+// element or a property passed ByRef arrives as a temporary, a copy, and
+// keeps its value.
+bool IsByRefHandle(MacroToken handle) {
     const u32 c = MacroTokenClassOf(handle);
-    if (c == TokLocalVar || c == TokModuleVar) return true;
-    const u32 index = MacroTokenOperand(handle);
-    return c == TokTempVar && index < u32(caller->temporaries.count) &&
-           caller->temporaries.data[index]->declaredType == MacroTypeByRefAlias;
+    return c == TokLocalVar || c == TokModuleVar;
 }
 
 // A ByRef parameter's value back into the caller's variable: as it is when
@@ -858,7 +855,7 @@ bool IsByRefHandle(MacroContext* caller, MacroToken handle) {
 // rounded number, a String its text), with the assignment's Overflow or
 // Type mismatch as the caller's error.
 void CopyBackArgument(MacroContext* caller, MacroToken handle, MacroContext* callee, i32 slot) {
-    if (!IsByRefHandle(caller, handle) || slot < 0 || slot >= callee->locals.count) return;
+    if (!IsByRefHandle(handle) || slot < 0 || slot >= callee->locals.count) return;
     MacroVariable* target = ResolveMacroHandle(caller, handle);
     const MacroVariable* parameter = callee->locals.data[slot];
     if (target == nullptr || AssignToDeclaredType(target, parameter)) return;

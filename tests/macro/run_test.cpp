@@ -116,7 +116,7 @@ TEST_F(RunCall, CallsCopyBackFunctionResultsAndEnd) {
     } cases[] = {
         {u"Plain", 2},        // a ByRef parameter changes the caller's variable
         {u"Copy", 1},         // ByVal does not
-        {u"Element", 2},      // and so does an array element passed ByRef
+        {u"Element", 1},      // nor does an array element passed ByRef
         {u"UseTwice", 9},     // a Function's result is pushed
         {u"Named", 12},       // named arguments find their parameters
         {u"Extra", 12},       // arguments beyond the parameters are ignored
@@ -190,8 +190,8 @@ TEST_F(RunCall, ByRefReachesTypedVariablesConverted) {
         {u"BoolSeven", u"BooleanTRUE"},
         {u"IntOverflow", u"5/6"},   // Overflow, the variable kept
         {u"LongMismatch", u"5/13"}, // Type mismatch
-        {u"ElementInc", u"Long6"},
-        {u"SwapElements", u"21"},
+        {u"ElementInc", u"Long5"},   // an element is passed as a copy
+        {u"SwapElements", u"12"},
     };
     for (const Case& c : cases) {
         ClearMacroVariable(ModuleVariable(m, u"r"));
