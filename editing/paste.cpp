@@ -315,7 +315,7 @@ i32 PasteText(const char16_t* text, i32 book, i32 sheet, const Area* dest, i32 s
                         }
                         const i32 row = r0 + i, col = c0 + j;
                         if (row > a.lastRow || col > a.lastColumn) continue;
-                        StoreCellText({book, sheet, row, col}, StrBufCStr(&field), CurrentLanguage, 0);
+                        StoreCellField({book, sheet, row, col}, StrBufCStr(&field), CurrentLanguage);
                     }
                     // The rest of a longer line is not pasted.
                     while (t.p < t.end && !AtLineBreak(&t)) {

@@ -290,14 +290,19 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
     double number = 0;
     u32 boolean = 0, error = 0;
     i32 kind = CellInputText, category = 0, decimals = 0, proposed = -1;
-    if (!o.forceText && (f == nullptr || f->numberFormat != kTextNumberFormat))
+    if (o.forceText || (f != nullptr && f->numberFormat == kTextNumberFormat))
+        kind = CellInputText;
+    else if (o.number != nullptr)
+        kind = CellInputNumber, number = *o.number;
+    else
         kind = ParseCellInput({o.language, book, sheet, top, left, o.a1}, text,
                               {.number = &number,
                                .boolean = &boolean,
                                .errorCode = &error,
                                .formatKind = &category,
                                .formatArg = &decimals,
-                               .formatOut = &proposed});
+                               .formatOut = &proposed},
+                              o.exactNumbers);
     if (o.entry && kind == CellInputText && length > 1 && StartsLikeFormula(text[0])) {
         if (outcome != nullptr) *outcome = EntryBadFormula;
         return 0;
@@ -404,15 +409,36 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
     return ValidateEnteredArea(book, sheet, area, outcome);
 }
 
+namespace {
+
+i32 StoreOneCellQuietly(const SheetCell& at, const char16_t* text, StoreCellOptions* options, i32* outcome) {
+    options->entry = 0;
+    options->site = CellPos{at.row, at.column};
+    const Area one{at.row, at.row, at.column, at.column};
+    return StoreCellInput(text, at.book, at.sheet, &one, options, outcome);
+}
+
+} // namespace
+
 i32 StoreCellText(const SheetCell& at, const char16_t* text, i32 language, i32 forceText, i32* outcome) {
-    const i32 book = at.book, sheet = at.sheet, row = at.row, col = at.column;
     StoreCellOptions options;
     options.language = language;
-    options.entry = 0;
     options.forceText = forceText;
-    options.site = CellPos{row, col};
-    const Area one{row, row, col, col};
-    return StoreCellInput(text, book, sheet, &one, &options, outcome);
+    return StoreOneCellQuietly(at, text, &options, outcome);
+}
+
+i32 StoreCellField(const SheetCell& at, const char16_t* text, i32 language) {
+    StoreCellOptions options;
+    options.language = language;
+    options.exactNumbers = 1;
+    return StoreOneCellQuietly(at, text, &options, nullptr);
+}
+
+i32 StoreCellNumber(const SheetCell& at, double number, const char16_t* text, i32 language) {
+    StoreCellOptions options;
+    options.language = language;
+    options.number = &number;
+    return StoreOneCellQuietly(at, text, &options, nullptr);
 }
 
 void StoreCell(i32 book, i32 sheet, const Cell* source, i32 recalc, i32 fitRow) {

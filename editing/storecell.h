@@ -33,6 +33,13 @@ struct StoreCellOptions {
     CellPos site{};    // the cell relative references are written for
     // The edit's formatting runs (an entry's text keeps them); may be null.
     const TextRunArray* runs = nullptr;
+    // A number given as a double (a macro's write): stored as it is, every
+    // bit kept, instead of the number its text reads as; a cell formatted
+    // as text still takes the text.
+    const double* number = nullptr;
+    // A number text is read to the double nearest to all its digits (a
+    // field of a text file or a pasted text), not to 15 of them.
+    i32 exactNumbers = 0;
 };
 
 // 1 stored, 0 not stored (*outcome says why; 0 with outcome 0 for a sheet
@@ -43,6 +50,12 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
 // language, A1 references, as a macro's write or a replace stores it; the
 // result and outcome as StoreCellInput's.
 i32 StoreCellText(const SheetCell& at, const char16_t* text, i32 language, i32 forceText, i32* outcome = nullptr);
+// The same for a field of a plain text (pasted, or split into columns): a
+// number keeps every digit it was written with.
+i32 StoreCellField(const SheetCell& at, const char16_t* text, i32 language);
+// The same for a number a macro writes: the double itself, or text (the
+// number's text in language) in a cell formatted as text.
+i32 StoreCellNumber(const SheetCell& at, double number, const char16_t* text, i32 language);
 
 
 // Writes a copy of the source cell (read only, the caller's) into the sheet.

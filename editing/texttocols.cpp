@@ -249,7 +249,7 @@ i32 ParseTextToColumns(const TextToColumnsState* s, i32 book, i32 sheet, const A
             if (x > MaxColumn) break;
             if (format == ColumnText) SetNumberFormat(book, sheet, r, x, kTextNumberFormat);
             if (format == ColumnDate) SetNumberFormat(book, sheet, r, x, DateNumberFormat);
-            StoreCellText({book, sheet, r, x}, fields[size_t(j)].c_str(), CurrentLanguage, 0);
+            StoreCellField({book, sheet, r, x}, fields[size_t(j)].c_str(), CurrentLanguage);
         }
         if (r == MaxRow) break;
     }

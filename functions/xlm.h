@@ -23,6 +23,12 @@ i32 XlmToNumber(CellValue* slot, const EvalContext* ctx, CellValue* result, doub
 i32 XlmToText(CellValue* slot, const EvalContext* ctx, CellValue* result);
 // A number truncated toward zero to 32 bits (out of range: the limit).
 i32 XlmTruncate(double x);
+// The device path a file command of a macro sheet names, read as the VBA
+// members and the file dialogs read it (MacroPathToDevice): a host path
+// ("/data/x.xlsx", "~/x.xlsx") becomes its device path; with a book (-1:
+// none) a relative name lies in the folder of that book's file.  A heap
+// text the caller frees; null when memory runs out.
+char16_t* XlmFilePath(const char16_t* given, i32 book);
 // The first area of a reference argument and its sheets; 0 with #REF! in
 // result for an unresolvable reference or a value that is none.
 i32 XlmReferenceArea(const CellValue* v, const EvalContext* ctx, SheetSpan* span, Area* area, CellValue* result);

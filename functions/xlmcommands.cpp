@@ -90,6 +90,8 @@ i32 AreaHoldsRunningCell(i32 book, i32 sheet, const Area* a) {
 
 void EnterFormula(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 array, i32 fill) {
     if (argc < 1) return SetErrValue(result);
+    const bool isNumber = args[0].tag == ValNumber;
+    const double number = isNumber ? args[0].number : 0;
     if (!EntryText(&args[0], ctx, result)) return;
     i32 book = CurrentBook, sheet = -1;
     Area area{};
@@ -110,7 +112,8 @@ void EnterFormula(CellValue* args, i32 argc, CellValue* result, const EvalContex
     if (!array && !fill) area.lastRow = area.firstRow, area.lastColumn = area.firstColumn;
     if (SheetGridOf(SheetAt(book, sheet)) == nullptr) return SetFalse(result);
     if (AreaHoldsRunningCell(book, sheet, &area)) return SetFlowSignal130(result);
-    SetBoolean(result, XlmCommands.StoreInput(args[0].text, book, sheet, &area, array, fill) ? 1 : 0);
+    const XlmInput input{args[0].text, isNumber ? &number : nullptr, array, fill};
+    SetBoolean(result, XlmCommands.StoreInput(input, book, sheet, &area) ? 1 : 0);
 }
 
 // Converts the given argument to a truncated number; 0 with the error in

@@ -1,7 +1,8 @@
 // The file functions of macro sheets: text files read and written through
 // the program's text streams, file lists, deleting a file and the lists of
 // open workbooks.  Paths are device paths (the platform maps them onto the
-// host); a path that climbs out of its folder with ".." is refused.
+// host, and a host path a macro names is read as the file dialogs read
+// it); a path that climbs out of its folder with ".." is refused.
 #include "functions/bodies.h"
 #include "functions/frame.h"
 #include "functions/criterion.h"
@@ -82,8 +83,7 @@ void FnFOPEN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     const i32 mode = XlmTruncate(access);
     if (mode < 1 || mode > 3) return SetFlowSignal130(result);
     if (args[0].text[0] == 0 || !PathStaysInside(args[0].text)) return SetErrNA(result);
-    char16_t* path = nullptr;
-    SetWideString(&path, ResolvePathAgainstWorkbook(args[0].text, ctx->workbook));
+    char16_t* path = XlmFilePath(args[0].text, ctx->workbook);
     const DWORD rights = mode == 2 ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
     const DWORD how = mode == 3 ? CREATE_ALWAYS : OPEN_EXISTING;
     HANDLE h = path != nullptr
@@ -202,9 +202,11 @@ void FnFILES(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
         pattern = args[0].text;
     }
     if (!PathStaysInside(pattern)) return SetErrNA(result);
+    char16_t* device = XlmFilePath(pattern, -1);
+    if (device == nullptr) return SetErrNA(result);
     GrowArray<char16_t*> names{};
     WIN32_FIND_DATAW data{};
-    HANDLE search = FindFirstFileW(pattern, &data);
+    HANDLE search = FindFirstFileW(device, &data);
     if (search != INVALID_HANDLE_VALUE) {
         do {
             if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
@@ -213,6 +215,7 @@ void FnFILES(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
         } while (FindNextFileW(search, &data));
         FindClose(search);
     }
+    FreeBlock(&device);
     XlmSetTextRow(result, names.data, names.count);
     for (i32 i = 0; i < names.count; ++i) FreeBlock(&names.data[i]);
     GrowArrayRelease(&names);
@@ -247,5 +250,7 @@ void FnFILE_DELETE(CellValue* args, i32 argc, CellValue* result, const EvalConte
     if (argc < 1) return SetErrValue(result);
     if (!XlmToText(&args[0], ctx, result)) return;
     if (args[0].text[0] == 0 || !PathStaysInside(args[0].text)) return SetFalse(result);
-    SetBoolean(result, DeleteFileW(ResolvePathAgainstWorkbook(args[0].text, ctx->workbook)) ? 1 : 0);
+    char16_t* path = XlmFilePath(args[0].text, ctx->workbook);
+    SetBoolean(result, path != nullptr && DeleteFileW(path) ? 1 : 0);
+    FreeBlock(&path);
 }

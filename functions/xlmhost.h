@@ -107,11 +107,20 @@ struct InputRequest;
 struct CellValue;
 struct TextRunTarget;
 
+// What FORMULA and its kin enter: the text as typed (array: one array
+// formula; fill: every cell, references adjusted); a number given as a
+// number is stored as its double, not as its text.
+struct XlmInput {
+    const char16_t* text = nullptr;
+    const double* number = nullptr;
+    i32 array = 0;
+    i32 fill = 0;
+};
+
 struct XlmCommandTable {
-    // Stores text as typed into the area (array: one array formula; fill:
-    // every cell, references adjusted); 1 stored, 0 refused.
-    i32 (*StoreInput)(const char16_t* text, i32 book, i32 sheet, const Area* area, i32 array,
-                      i32 fill) = [](const char16_t*, i32, i32, const Area*, i32, i32) { return 0; };
+    // Stores the input as typed into the area; 1 stored, 0 refused.
+    i32 (*StoreInput)(const XlmInput& input, i32 book, i32 sheet, const Area* area) = [](const XlmInput&, i32, i32,
+                                                                                        const Area*) { return 0; };
     // Applies the request to the selection of the active sheet with one
     // undo step; 1 done.
     i32 (*FormatSelection)(const XlmFormatRequest* request) = [](const XlmFormatRequest*) { return 0; };

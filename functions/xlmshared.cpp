@@ -3,7 +3,9 @@
 
 #include "functions/frame.h"
 #include "functions/xlmhost.h"
+#include "foundation/memory.h"
 #include "model/host.h"
+#include "model/reftext.h"
 #include "model/sheetgrid.h"
 #include "model/units.h"
 #include "model/coercion.h"
@@ -187,4 +189,17 @@ double XlmScreenYPoints(i32 book, i32 sheet, i32 y) {
     if (p.splitRow != 0) px += Host.RowToY(book, sheet, p.splitRow, 0) - Host.RowToY(book, sheet, p.frozenTop, 0);
     px += y - Host.RowToY(book, sheet, p.topRow, 0);
     return PixelsYToPoints(px);
+}
+
+char16_t* XlmFilePath(const char16_t* given, i32 book) {
+    char16_t* path = nullptr;
+    if (!SetWideString(&path, given != nullptr ? given : u"") || !MacroPathToDevice(&path, 1)) {
+        FreeBlock(&path);
+        return nullptr;
+    }
+    if (book < 0) return path;
+    char16_t* resolved = nullptr;
+    SetWideString(&resolved, ResolvePathAgainstWorkbook(path, book));
+    FreeBlock(&path);
+    return resolved;
 }

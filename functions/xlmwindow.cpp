@@ -135,8 +135,9 @@ void FnNEW(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
     if (XlmGiven(args, argc, 2) && !XlmToBool(&args[2], ctx, result, &add)) return;
     // A template is opened by the open flow as a new untitled workbook.
     if (templatePath) {
-        const i32 opened =
-            Host.OpenWorkbookFile(ResolvePathAgainstWorkbook(args[0].text, ctx->workbook), 0, 1, 0, 0, nullptr);
+        char16_t* path = XlmFilePath(args[0].text, ctx->workbook);
+        const i32 opened = path != nullptr && Host.OpenWorkbookFile(path, 0, 1, 0, 0, nullptr);
+        FreeBlock(&path);
         return SetBoolean(result, opened ? 1 : 0);
     }
     if (type == 2 || type == 6 || type == 7) return;
@@ -183,8 +184,7 @@ void FnOPEN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
             default: return SetErrValue(result);
         }
     }
-    char16_t* path = nullptr;
-    SetWideString(&path, ResolvePathAgainstWorkbook(args[0].text, ctx->workbook));
+    char16_t* path = XlmFilePath(args[0].text, ctx->workbook);
     const i32 opened = path != nullptr && Host.OpenWorkbookFile(path, 0, 1, linksGiven, update, separator);
     FreeBlock(&path);
     SetBoolean(result, opened ? 1 : 0);
@@ -206,7 +206,8 @@ void SaveAs(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     if (XlmGiven(args, argc, 0)) {
         if (!XlmToText(&args[0], ctx, result)) return;
         if (args[0].text[0] == 0) return SetFlowSignal130(result);
-        SetWideString(&path, ResolvePathAgainstWorkbook(args[0].text, ctx->workbook));
+        path = XlmFilePath(args[0].text, ctx->workbook);
+        if (path == nullptr) return SetFalse(result);
     }
     i32 format = -1;
     if (XlmGiven(args, argc, 1)) {
@@ -538,8 +539,7 @@ void FnSAVE_COPY_AS(CellValue* args, i32 argc, CellValue* result, const EvalCont
     if (!XlmGiven(args, argc, 0)) return SetFalse(result);
     if (!XlmToText(&args[0], ctx, result)) return;
     if (args[0].text[0] == 0 || BookAt(CurrentBook) == nullptr) return SetFalse(result);
-    char16_t* path = nullptr;
-    SetWideString(&path, ResolvePathAgainstWorkbook(args[0].text, CurrentBook));
+    char16_t* path = XlmFilePath(args[0].text, CurrentBook);
     const i32 saved = path != nullptr && XlmCommands.SaveCopyAs(CurrentBook, path);
     FreeBlock(&path);
     SetBoolean(result, saved ? 1 : 0);

@@ -839,6 +839,39 @@ i32 BindArgument(MacroContext* caller, MacroModule* callerModule, MacroToken han
     }
 }
 
+namespace {
+
+// A handle the callee's changes reach: a plain variable.  An array
+// element or a property passed ByRef arrives as a temporary, a copy, and
+// keeps its value.
+bool IsByRefHandle(MacroToken handle) {
+    const u32 c = MacroTokenClassOf(handle);
+    return c == TokLocalVar || c == TokModuleVar;
+}
+
+// A ByRef parameter's value back into the caller's variable: as it is when
+// the variable's type takes it, else converted as an assignment converts
+// it (a Long given to an untyped parameter that became a Double takes the
+// rounded number, a String its text), with the assignment's Overflow or
+// Type mismatch as the caller's error.
+void CopyBackArgument(MacroContext* caller, MacroToken handle, MacroContext* callee, i32 slot) {
+    if (!IsByRefHandle(handle) || slot < 0 || slot >= callee->locals.count) return;
+    MacroVariable* target = ResolveMacroHandle(caller, handle);
+    const MacroVariable* parameter = callee->locals.data[slot];
+    if (target == nullptr || AssignToDeclaredType(target, parameter)) return;
+    const MacroToken d = target->declaredType;
+    if ((d != MacroTypeString && !IsMacroNumberType(d)) || GetArrayState(target) != MacroScalar ||
+        GetArrayState(parameter) != MacroScalar)
+        return;
+    const i32 before = callee->pendingError;
+    callee->pendingError = 0;
+    StoreMacroValue(callee, target, MacroLocalVarHandle(u32(slot)));
+    if (callee->pendingError != 0) caller->pendingError = callee->pendingError;
+    callee->pendingError = before;
+}
+
+} // namespace
+
 void CallMacroProcedure(MacroContextArray* frames, i32* currentLine, const char16_t** errorText, Workbook* workbook,
                         i32 moduleIndex, i32 procedureIndex) {
     MacroContext* caller = MacroContextArrayLast(frames);
@@ -891,6 +924,7 @@ void CallMacroProcedure(MacroContextArray* frames, i32* currentLine, const char1
     struct Bound {
         MacroVariable* parameter;
         MacroToken handle;
+        i32 slot; // the parameter's index in the callee's locals
     };
     Bound* bound = nullptr;
     if (m > 0 && !AllocZeroed(&bound, u32(m) * sizeof(Bound))) {
@@ -900,6 +934,7 @@ void CallMacroProcedure(MacroContextArray* frames, i32* currentLine, const char1
     for (i32 i = 0; i < m && caller->pendingError == 0; ++i) {
         MacroToken h = stack->data[base + i];
         MacroVariable* parameter = nullptr;
+        i32 slot = i + isFunction;
         MacroVariable* argument = MacroTokenClassOf(h) == TokTempVar ? ResolveMacroHandle(caller, h) : nullptr;
         if (argument != nullptr && argument->declaredType == MacroTypeNamedArg) {
             MacroToken name = 0, value = 0;
@@ -915,6 +950,7 @@ void CallMacroProcedure(MacroContextArray* frames, i32* currentLine, const char1
                 const char16_t* localName = MacroPoolIdentifier(module, local->name);
                 if (localName != nullptr && _wcsicmp(localName, text) == 0) {
                     parameter = local;
+                    slot = k;
                     break;
                 }
             }
@@ -926,7 +962,7 @@ void CallMacroProcedure(MacroContextArray* frames, i32* currentLine, const char1
         } else {
             parameter = callee->locals.data[i + isFunction];
         }
-        bound[i] = {parameter, h};
+        bound[i] = {parameter, h, slot};
         if (!BindArgument(caller, caller->module, h, parameter)) caller->pendingError = ErrInvalidCall;
     }
     if (caller->pendingError != 0) {
@@ -941,12 +977,9 @@ void CallMacroProcedure(MacroContextArray* frames, i32* currentLine, const char1
         RemoveLastFrame(frames);
         return;
     }
-    for (i32 i = 0; i < m; ++i) {
-        MacroToken h = bound[i].handle;
-        u32 c = MacroTokenClassOf(h);
-        if (IsByValParam(bound[i].parameter) || (c != TokLocalVar && c != TokModuleVar)) continue;
-        AssignToDeclaredType(ResolveMacroHandle(caller, h), bound[i].parameter);
-    }
+    for (i32 i = 0; i < m && caller->pendingError == 0; ++i)
+        if (!IsByValParam(bound[i].parameter))
+            CopyBackArgument(caller, bound[i].handle, callee, bound[i].slot);
     FreeBlock(&bound);
     MacroTokenArrayTruncate(stack, base);
     if (isFunction && callee->locals.count > 0) {

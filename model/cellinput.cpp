@@ -26,14 +26,23 @@ i32 Number(const CellInputOut& r, double v, i32 kind, i32 arg) {
 // 2 when the text holds the locale's decimal separator, else 0.
 i32 DecimalsOf(const char16_t* text) { return wcschr(text, DecimalSeparator) ? 2 : 0; }
 
+// A number with digit groups: typed, to 15 significant digits; exact, the
+// double nearest to every digit; in hundredths for a percent.
+i32 ReadNumber(const char16_t* text, i32 from, i32 to, double* v, i32 exact, i32 percent = 0) {
+    if (exact) return ParseExactNumberSpan(text, from, to, v, 1, percent ? -2 : 0);
+    if (!ParseNumberSpan(text, from, to, v, 1)) return 0;
+    if (percent) *v *= 0.01;
+    return 1;
+}
+
 // The four number forms from first: a number, a number with '%', a
 // fraction, a fraction with '%'.  0 when none fits.
-i32 TryNumberForms(const char16_t* text, i32 first, i32 last, i32 len, const CellInputOut& r) {
+i32 TryNumberForms(const char16_t* text, i32 first, i32 last, i32 len, const CellInputOut& r, i32 exact) {
     double v = 0;
     i32 digits = 0;
-    if (ParseNumberSpan(text, first, len, &v, 1)) return Number(r, v, 0, 0);
+    if (ReadNumber(text, first, len, &v, exact)) return Number(r, v, 0, 0);
     i32 percent = last > first && IsPercentChar(text[last]);
-    if (percent && ParseNumberSpan(text, first, last, &v, 1)) return Number(r, v * 0.01, 6, DecimalsOf(text));
+    if (percent && ReadNumber(text, first, last, &v, exact, 1)) return Number(r, v, 6, DecimalsOf(text));
     if (ParseFractionText(text, first, len, &v, &digits)) return Number(r, v, 7, digits);
     if (percent && ParseFractionText(text, first, last, &v, nullptr)) return Number(r, v * 0.01, 6, 2);
     return 0;
@@ -41,7 +50,7 @@ i32 TryNumberForms(const char16_t* text, i32 first, i32 last, i32 len, const Cel
 
 } // namespace
 
-i32 ParseCellInput(const FormulaSite& site, const char16_t* text, const CellInputOut& out) {
+i32 ParseCellInput(const FormulaSite& site, const char16_t* text, const CellInputOut& out, i32 exactNumbers) {
     u32* boolean = out.boolean;
     u32* errorCode = out.errorCode;
     i32* formatOut = out.formatOut;
@@ -59,12 +68,12 @@ i32 ParseCellInput(const FormulaSite& site, const char16_t* text, const CellInpu
     if (first < len) {
         char16_t c = text[first];
         if (IsPlusChar(c) || IsMinusChar(c)) {
-            if (i32 result = TryNumberForms(text, first, last, len, r)) return result;
+            if (i32 result = TryNumberForms(text, first, last, len, r, exactNumbers)) return result;
             i32 stop = Engine.CheckFormulaSyntax(site, text, first, len, 1, formatOut);
             return stop == len ? CellInputFormula : CellInputText;
         }
         if (IsDigitChar(c) || IsDecimalSeparatorChar(c)) {
-            if (i32 result = TryNumberForms(text, first, last, len, r)) return result;
+            if (i32 result = TryNumberForms(text, first, last, len, r, exactNumbers)) return result;
             double v = 0;
             i32 form = 0;
             if (ParseDateText(text + first, &v, &form)) return Number(r, v, 4, form);
@@ -83,12 +92,12 @@ i32 ParseCellInput(const FormulaSite& site, const char16_t* text, const CellInpu
     i32 symLength = i32(wcslen(sym));
     if (symLength > 0 && first + symLength <= len && _wcsnicmp(text + first, sym, size_t(symLength)) == 0) {
         double v = 0;
-        if (ParseNumberSpan(text, first + symLength, len, &v, 1)) return Number(r, v, 2, DecimalsOf(text));
+        if (ReadNumber(text, first + symLength, len, &v, exactNumbers)) return Number(r, v, 2, DecimalsOf(text));
         return CellInputText;
     }
     if (IsOpenParenChar(text[first]) && last > first && IsCloseParenChar(text[last])) {
         double v = 0;
-        if (ParseNumberSpan(text, first + 1, last, &v, 1)) return Number(r, -v, 0, 0);
+        if (ReadNumber(text, first + 1, last, &v, exactNumbers)) return Number(r, -v, 0, 0);
         return CellInputText;
     }
     double v = 0;

@@ -40,5 +40,7 @@ struct CellInputOut {
 };
 
 // The site (sheet -1 for text of no sheet) goes to the formula syntax check
-// unchanged.
-i32 ParseCellInput(const FormulaSite& site, const char16_t* text, const CellInputOut& out = {});
+// unchanged.  A number keeps 15 significant digits, as typed; with
+// exactNumbers (a text file's field) it is the double nearest to all its
+// digits, in every form the typing recognises.
+i32 ParseCellInput(const FormulaSite& site, const char16_t* text, const CellInputOut& out = {}, i32 exactNumbers = 0);

@@ -136,25 +136,52 @@ i32 ParseNumberSpan(const char16_t* text, i32 start, i32 end, double* value, i32
     return 1;
 }
 
-i32 ParseExactNumberSpan(const char16_t* text, i32 start, i32 end, double* value) {
+i32 ParseExactNumberSpan(const char16_t* text, i32 start, i32 end, double* value, i32 allowThousands, i32 power10) {
     double shown = 0;
-    if (!ParseNumberSpan(text, start, end, &shown, 0)) return 0;
+    if (!ParseNumberSpan(text, start, end, &shown, allowThousands)) return 0;
     // The span is one number: its digits, point, exponent mark and signs
-    // go to the exact conversion in ASCII, the blanks left out.
+    // go to the exact conversion in ASCII, the blanks and digit groups
+    // left out.  The power of ten joins the exponent, so that the number
+    // is rounded once.
+    constexpr i32 kExponentRoom = 24;
     char local[128];
     char* buf = local;
-    if (size_t(end - start) >= sizeof local && !AllocBlock(&buf, size_t(end - start) + 1)) return 0;
-    i32 n = 0;
+    const size_t need = size_t(end - start) + kExponentRoom;
+    if (need > sizeof local && !AllocBlock(&buf, need)) return 0;
+    i32 n = 0, mark = -1;
     for (i32 i = start; i < end; ++i) {
         const char16_t c = text[i];
-        if (IsDigitChar(c))
+        if (IsDigitChar(c)) {
             buf[n++] = char('0' + DigitCharValue(c));
-        else if (IsDecimalSeparatorChar(c))
+        } else if (IsDecimalSeparatorChar(c)) {
             buf[n++] = '.';
-        else if (IsMinusChar(c))
+        } else if (IsMinusChar(c)) {
             buf[n++] = '-';
-        else if (c == u'E' || c == u'e')
+        } else if (c == u'E' || c == u'e') {
+            mark = n;
             buf[n++] = 'e';
+        }
+    }
+    if (power10 != 0) {
+        // The exponent written (at most 100000 counts: beyond it every
+        // number is out of range or zero alike), plus the power, again.
+        i64 exponent = 0;
+        if (mark >= 0) {
+            i32 k = mark + 1;
+            const bool negative = k < n && buf[k] == '-';
+            if (negative) ++k;
+            for (; k < n; ++k)
+                if (exponent < 100000) exponent = exponent * 10 + (buf[k] - '0');
+            if (negative) exponent = -exponent;
+            n = mark;
+        }
+        exponent += power10;
+        buf[n++] = 'e';
+        if (exponent < 0) buf[n++] = '-';
+        char digits[24];
+        i32 d = 0;
+        for (u64 e = u64(exponent < 0 ? -exponent : exponent); d == 0 || e != 0; e /= 10) digits[d++] = char('0' + e % 10);
+        while (d > 0) buf[n++] = digits[--d];
     }
     double v = 0;
     const i32 ok = ParseDecimalAscii(buf, buf + n, &v) && !(v == 0 && shown != 0);

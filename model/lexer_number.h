@@ -92,9 +92,12 @@ i32 FindCharIndex(const char16_t* text, char16_t c, i32 from);
 // digit groups, decimals, exponent, blanks); the value is written even when
 // the final finiteness or underflow check fails, so look at the result only.
 i32 ParseNumberSpan(const char16_t* text, i32 start, i32 end, double* value, i32 allowThousands);
-// The same span (no digit groups) read as files hold numbers: the double
-// nearest to all its digits rather than to the first 15 of them.
-i32 ParseExactNumberSpan(const char16_t* text, i32 start, i32 end, double* value);
+// The same span read as files hold numbers: the double nearest to all its
+// digits rather than to the first 15 of them; digit groups only with
+// allowThousands.  The number is taken times ten to power10 before it is
+// rounded (a percent is read with -2).
+i32 ParseExactNumberSpan(const char16_t* text, i32 start, i32 end, double* value, i32 allowThousands = 0,
+                         i32 power10 = 0);
 // 1 when the span is a whole part, blanks, numerator '/' denominator; the
 // denominator's digit count from its first non-zero digit goes to
 // denominatorDigits when that is not null.

@@ -1,11 +1,16 @@
 // Reference text: A1 and R1C1 writers and readers, qualifiers, encoded paths.
 #include "model/reftext.h"
 
+#include <string>
+
+#include "foundation/memory.h"
 #include "model/lexer_number.h"
 #include "model/cellvalue.h"
 #include "model/refchars.h"
 #include "model/booktable.h"
 #include "model/externref.h"
+#include "model/smallrecords.h"
+#include "platform/commdlg.h"
 #include "platform/wcrt.h"
 
 namespace {
@@ -816,6 +821,21 @@ const char16_t* ResolvePathAgainstWorkbook(const char16_t* path, i32 book) {
         }
     }
     return StrBufCStr(s);
+}
+
+i32 MacroPathToDevice(char16_t** path, i32 keepRelative) {
+    const char16_t* given = *path;
+    if (given == nullptr || given[0] == 0 || IsAbsolutePath(given)) return 1;
+    const bool host = given[0] == u'/' || (given[0] == u'~' && given[1] == u'/');
+    if (keepRelative && !host) return 1;
+    char16_t folder[261] = {u'\\', 0};
+    GetCurrentFolder(261, folder);
+    const std::u16string device = FileDialogTypedPath(folder, given);
+    char16_t* out = nullptr;
+    if (!SetWideString(&out, device.c_str())) return 0;
+    FreeBlock(path);
+    *path = out;
+    return 1;
 }
 
 i32 IsWorksheetIndex(i32 book, i32 sheet) {

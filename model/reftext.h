@@ -46,6 +46,14 @@ const char16_t* DecodeBiffPath(const char16_t* path, i32 book);
 // A relative path put into the folder of book's file, with "\.\" shortened
 // (shared buffer).
 const char16_t* ResolvePathAgainstWorkbook(const char16_t* path, i32 book);
+// A path a macro names, read as the file dialogs read a typed name: one
+// that starts with "/" (or "~/") is a host path and becomes the device path
+// ("/tmp/a.xlsx" is "\tmp\a.xlsx"); in any other name "/" separates
+// folders, and a relative name lies in the current folder.  With
+// keepRelative (a hyperlink's address, which is relative to its workbook)
+// only a host path is converted.  *path is a heap text, replaced in place;
+// an empty or absolute device path stays.  0 when memory runs out.
+i32 MacroPathToDevice(char16_t** path, i32 keepRelative);
 i32 IsWorksheetIndex(i32 book, i32 sheet);
 
 struct Cell;

@@ -79,17 +79,18 @@
 
 namespace {
 
-i32 StoreInput(const char16_t* text, i32 book, i32 sheet, const Area* area, i32 array, i32 fill) {
+i32 StoreInput(const XlmInput& input, i32 book, i32 sheet, const Area* area) {
     StoreCellOptions o;
     o.language = CurrentLanguage;
-    o.array = array;
-    o.fill = fill;
+    o.array = input.array;
+    o.fill = input.fill;
+    o.number = input.number;
     // As typed: a formula that does not compile is refused, the cells are
     // recalculated and the workbook marked changed.
     o.entry = 1;
     o.site = {area->firstRow, area->firstColumn};
     i32 outcome = 0;
-    const i32 stored = StoreCellInput(text, book, sheet, area, &o, &outcome);
+    const i32 stored = StoreCellInput(input.text, book, sheet, area, &o, &outcome);
     if (stored) Host.InvalidateGridRect();
     return stored;
 }

@@ -511,7 +511,8 @@ i32 StoreTextField(CellArray* cells, i32 row, i32 column, const char16_t* text, 
                                            .errorCode = &error,
                                            .formatKind = &category,
                                            .formatArg = &decimals,
-                                           .formatOut = &proposed});
+                                           .formatOut = &proposed},
+                                          1);
     CellValue value{};
     TokenArray tokens{};
     u32 numberFormat = 0, wrap = 0, font = 0;

@@ -15,6 +15,7 @@
 #include "macro/runtime/convert.h"
 #include "macro/runtime/objectmodel.h"
 #include "macro/runtime/objects.h"
+#include "model/reftext.h"
 #include "model/cell.h"
 #include "model/host.h"
 #include "model/qualifiedref.h"

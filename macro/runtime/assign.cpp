@@ -463,14 +463,6 @@ void StoreNumber(MacroContext* context, MacroVariable* target, MacroToken source
 
 // ---- Writing cells ----
 
-// The #N/A that fills the cells a source does not reach, in the language the
-// write reads its texts in: another language's word would be stored as a
-// text.
-const char16_t* NotAvailableText(i32 language) {
-    if (language < 0 || language >= InterfaceLanguageCount) language = 0;
-    return ErrorTexts[language * 8 + ErrNA];
-}
-
 // How the texts of one range write are entered.  The cell entry reads A1
 // formulas: a formula in R1C1 style is compiled at its own cell and entered
 // as the A1 text of the same formula.
@@ -512,12 +504,47 @@ void EnterText(const CellWrite& w, i32 row, i32 column, const char16_t* text) {
     InitTokenArray(&tokens);
 }
 
-// The text a source value gives a cell; false when the element has none.
-void ElementText(MacroContext* context, MacroVariable* e, i32 language, StrBuf* buf) {
+// A source value into one cell: a number as its double, every bit kept
+// (its text only for a cell formatted as text), anything else as the text
+// a cell receives for it, its words (the #N/A that fills the cells a source
+// does not reach, TRUE) in the language the write reads its texts in:
+// another language's word would be stored as a text.
+void EnterValue(const CellWrite& w, i32 row, i32 column, const CellValue* v, StrBuf* buf) {
+    buf->count = 0;
+    AppendValueText(buf, v, w.language);
+    if (v->tag == ValNumber)
+        StoreCellNumber({w.book, w.sheet, row, column}, v->number, StrBufCStr(buf), w.language);
+    else
+        EnterText(w, row, column, StrBufCStr(buf));
+}
+
+// An array element into one cell.
+void EnterElement(MacroContext* context, const CellWrite& w, i32 row, i32 column, MacroVariable* e, StrBuf* buf) {
     CellValue v{};
     ReadPropertyRef(context, e, &v);
-    AppendValueText(buf, &v, language);
+    if (context->pendingError == 0) EnterValue(w, row, column, &v, buf);
     ClearValue(&v);
+}
+
+// 1 when the source is a number of a numeric type (a literal or a variable
+// of the types Byte to Double): a Date keeps its text, which a cell reads
+// back as the same date, or, before 1900, as a text.
+bool IsPlainNumberSource(MacroToken source, const MacroVariable* src) {
+    switch (MacroTokenClassOf(source)) {
+        case TokInteger:
+        case TokDouble: return true;
+        default: break;
+    }
+    if (src == nullptr || GetArrayState(src) != MacroScalar) return false;
+    switch (src->currentType) {
+        case MacroTypeByte:
+        case MacroTypeInteger:
+        case MacroTypeLong:
+        case MacroTypeLongLong:
+        case MacroTypeSingle:
+        case MacroTypeDouble: return true;
+        default: return false;
+    }
 }
 
 void WriteCells(MacroContext* context, MacroVariable* target, MacroToken source) {
@@ -547,14 +574,11 @@ void WriteCells(MacroContext* context, MacroVariable* target, MacroToken source)
                 i64 j = colsBack ? t.columns - 1 - jj : jj;
                 i64 si = s.rows == 1 ? 0 : i;
                 i64 sj = s.columns == 1 ? 0 : j;
-                buf.count = 0;
-                if (si >= s.rows || sj >= s.columns) {
-                    StrBufAppend(&buf, NotAvailableText(w.language));
-                } else {
+                if (si >= s.rows || sj >= s.columns)
+                    SetError(&v, ErrNA);
+                else
                     GetCellValue(s.book, s.sheet, s.area.firstRow + i32(si), s.area.firstColumn + i32(sj), &v);
-                    AppendValueText(&buf, &v, w.language);
-                }
-                EnterText(w, a.firstRow + i32(i), a.firstColumn + i32(j), StrBufCStr(&buf));
+                EnterValue(w, a.firstRow + i32(i), a.firstColumn + i32(j), &v, &buf);
             }
         }
         ClearValue(&v);
@@ -565,16 +589,17 @@ void WriteCells(MacroContext* context, MacroVariable* target, MacroToken source)
         i64 rows = i64(src->upperBounds.data[0]) - src->lowerBounds.data[0] + 1;
         i64 columns = i64(src->upperBounds.data[1]) - src->lowerBounds.data[1] + 1;
         if (rows < 0 || columns < 0 || rows * columns > src->elements.count) return Raise(context, ErrTypeMismatch);
+        CellValue notAvailable{};
+        SetError(&notAvailable, ErrNA);
         StrBuf buf{};
         for (i64 i = 0; i < t.rows; ++i) {
             for (i64 j = 0; j < t.columns; ++j) {
-                buf.count = 0;
                 if (i >= rows || j >= columns)
-                    StrBufAppend(&buf, NotAvailableText(w.language));
+                    EnterValue(w, a.firstRow + i32(i), a.firstColumn + i32(j), &notAvailable, &buf);
                 else
-                    ElementText(context, src->elements.data[i * columns + j], w.language, &buf);
+                    EnterElement(context, w, a.firstRow + i32(i), a.firstColumn + i32(j),
+                                 src->elements.data[i * columns + j], &buf);
                 if (context->pendingError != 0) break;
-                EnterText(w, a.firstRow + i32(i), a.firstColumn + i32(j), StrBufCStr(&buf));
             }
         }
         StrBufClear(&buf, 1);
@@ -583,12 +608,23 @@ void WriteCells(MacroContext* context, MacroVariable* target, MacroToken source)
         // An error value (CVErr) is written as the error it stands for, as
         // an array's error element is, not as its number.
         StrBuf buf{};
-        ElementText(context, src, w.language, &buf);
         for (i32 row = a.firstRow; row <= a.lastRow && context->pendingError == 0; ++row)
             for (i32 column = a.firstColumn; column <= a.lastColumn; ++column)
-                EnterText(w, row, column, StrBufCStr(&buf));
+                EnterElement(context, w, row, column, src, &buf);
         StrBufClear(&buf, 1);
         if (context->pendingError != 0) return;
+    } else if (IsPlainNumberSource(source, src)) {
+        CellValue v{};
+        if (!HandleToCellValue(context, source, &v) || context->pendingError != 0) {
+            ClearValue(&v);
+            if (context->pendingError == 0) Raise(context, ErrTypeMismatch);
+            return;
+        }
+        StrBuf buf{};
+        for (i32 row = a.firstRow; row <= a.lastRow; ++row)
+            for (i32 column = a.firstColumn; column <= a.lastColumn; ++column) EnterValue(w, row, column, &v, &buf);
+        StrBufClear(&buf, 1);
+        ClearValue(&v);
     } else {
         char16_t* text = nullptr;
         if (!MacroValueToStringInLanguage(context, source, w.language, &text)) return;
@@ -719,6 +755,20 @@ void StoreProperty(MacroContext* context, MacroVariable* target, MacroToken sour
 
 } // namespace
 
+i32 IsMacroNumberType(MacroToken t) {
+    switch (t) {
+        case MacroTypeBoolean:
+        case MacroTypeByte:
+        case MacroTypeDate:
+        case MacroTypeDouble:
+        case MacroTypeInteger:
+        case MacroTypeLong:
+        case MacroTypeLongLong:
+        case MacroTypeSingle: return 1;
+        default: return 0;
+    }
+}
+
 void StoreMacroValue(MacroContext* context, MacroVariable* target, MacroToken source) {
     if (target == nullptr) {
         Raise(context, ErrTypeMismatch);
@@ -728,15 +778,11 @@ void StoreMacroValue(MacroContext* context, MacroVariable* target, MacroToken so
     switch (d) {
         case MacroTypeVariant: StoreVariant(context, target, source); return;
         case MacroTypeString: StoreString(context, target, source); return;
-        case MacroTypeBoolean:
-        case MacroTypeByte:
-        case MacroTypeDate:
-        case MacroTypeDouble:
-        case MacroTypeInteger:
-        case MacroTypeLong:
-        case MacroTypeLongLong:
-        case MacroTypeSingle: StoreNumber(context, target, source); return;
         default: break;
+    }
+    if (IsMacroNumberType(d)) {
+        StoreNumber(context, target, source);
+        return;
     }
     if (IsCellWriteKind(d)) {
         WriteCells(context, target, source);

@@ -17,6 +17,10 @@
 // declared Variant; 0 otherwise.
 i32 IsDynamicArrayOrVariant(const MacroModule* module, const MacroProcedure* procedure, MacroToken slot);
 
+// 1 for the declared types an assignment converts a value into as a number:
+// Boolean, Byte, Date, Double, Integer, Long, LongLong and Single.
+i32 IsMacroNumberType(MacroToken t);
+
 // Assigns the value of source to target.  No result: failures are pending
 // errors of the context (13, 438, 5, 91 for a range that is gone, or the
 // conversion's error).

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "model/reftext.h"
 #include "model/lexer_number.h"
 #include "model/textrecognition.h"
 #include "model/valuewords.h"
@@ -16,7 +17,6 @@
 #include "model/valuetext.h"
 #include "model/refchars.h"
 #include "model/smallrecords.h"
-#include "platform/commdlg.h"
 #include "platform/wcrt.h"
 
 namespace {
@@ -527,21 +527,6 @@ i32 CompareMacroValues(MacroContext* context, MacroToken left, MacroToken right,
     ClearValue(&r);
     if (!ok) return Fail(context);
     *result = c;
-    return 1;
-}
-
-i32 MacroPathToDevice(char16_t** path, i32 keepRelative) {
-    const char16_t* given = *path;
-    if (given == nullptr || given[0] == 0 || IsAbsolutePath(given)) return 1;
-    const bool host = given[0] == u'/' || (given[0] == u'~' && given[1] == u'/');
-    if (keepRelative && !host) return 1;
-    char16_t folder[261] = {u'\\', 0};
-    GetCurrentFolder(261, folder);
-    const std::u16string device = FileDialogTypedPath(folder, given);
-    char16_t* out = nullptr;
-    if (!SetWideString(&out, device.c_str())) return 0;
-    FreeBlock(path);
-    *path = out;
     return 1;
 }
 

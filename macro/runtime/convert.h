@@ -18,14 +18,6 @@ i32 MacroValueToBool(MacroContext* context, MacroToken handle, i32* flag);
 // A new heap text that the caller frees; null for an omitted argument.  The
 // text is allocated only on success.
 i32 MacroValueToString(MacroContext* context, MacroToken handle, char16_t** text);
-// A path a macro names, read as the file dialogs read a typed name: one
-// that starts with "/" (or "~/") is a host path and becomes the device path
-// ("/tmp/a.xlsx" is "\tmp\a.xlsx"); in any other name "/" separates
-// folders, and a relative name lies in the current folder.  With
-// keepRelative (a hyperlink's address, which is relative to its workbook)
-// only a host path is converted.  *path is a heap text, replaced in place;
-// an empty or absolute device path stays.  0 when memory runs out.
-i32 MacroPathToDevice(char16_t** path, i32 keepRelative);
 // MacroValueToString, then MacroPathToDevice (error 7 when memory runs out).
 i32 MacroValueToPath(MacroContext* context, MacroToken handle, char16_t** path, i32 keepRelative = 0);
 // The same with the Boolean and error words of the given language, for a

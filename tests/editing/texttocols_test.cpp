@@ -1,6 +1,7 @@
 // Text to Columns: fields at delimiters with qualifiers and runs, fixed
 // widths, skipped and text columns, the question before overwriting, and
 // the refusals of the selection.
+#include "editing/paste.h"
 #include "editing/texttocols.h"
 #include "insertdelete_fixture.h"
 #include "model/undo.h"
@@ -53,6 +54,31 @@ TEST_F(TextToColumns, DelimitedSplits) {
         EXPECT_EQ(ShowSheet(Split(c.cells, "A1:A2", s)), ShowSheet(c.after)) << c.what;
         TearDown();
     }
+}
+
+// The fields of a plain text, split into columns or pasted, keep every
+// digit of their numbers; typed, the same texts keep 15.
+TEST_F(TextToColumns, PlainTextNumbersKeepEveryDigit) {
+    const auto numberAt = [](i32 row, i32 column) {
+        const Cell* c = FindCell(SheetGridOf(SheetAt(CurrentBook, 0)), row, column);
+        return c != nullptr && c->value.tag == ValNumber ? c->value.number : -1.0;
+    };
+    TextToColumnsState s{};
+    s.flags = SplitAtSemicolon;
+    s.delimited = 1;
+    Split({{"A1", "1.4142135623730951;0.30000000000000004;1,234.5678901234567;7%"}}, "A1:A1", s);
+    EXPECT_EQ(numberAt(0, 0), 1.4142135623730951);
+    EXPECT_EQ(numberAt(0, 1), 0.30000000000000004);
+    EXPECT_EQ(numberAt(0, 2), 1234.5678901234567);
+    EXPECT_EQ(numberAt(0, 3), 0.07);
+    ASSERT_EQ(PasteText(u"1.4142135623730951\t0.30000000000000004\r\nx\t0.14285714285714285\r\n", CurrentBook,
+                        0, Rng("A3"), 0),
+              1);
+    EXPECT_EQ(numberAt(2, 0), 1.4142135623730951);
+    EXPECT_EQ(numberAt(2, 1), 0.30000000000000004);
+    EXPECT_EQ(numberAt(3, 1), 1.0 / 7);
+    Put({{"A6", "1.4142135623730951"}});
+    EXPECT_EQ(numberAt(5, 0), 1.41421356237309);
 }
 
 TEST_F(TextToColumns, FixedWidthDropsWhatIsBeyondTheLastColumn) {

@@ -1,6 +1,7 @@
 // Typed text -> kind, value and suggested number format.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "foundation/dates.h"
@@ -18,14 +19,15 @@ class CellInput : public ::testing::Test {
         CurrentLanguage = 0;
     }
     void TearDown() override { SetEnglishLocaleDefaults(); }
-    i32 Parse(const char16_t* text) {
+    i32 Parse(const char16_t* text, i32 exactNumbers = 0) {
         number = -999;
         boolean = 9;
         error = 9;
         kind = arg = -1;
         return ParseCellInput(
             {0, -1, -1, 0, 0, 1}, text,
-            {.number = &number, .boolean = &boolean, .errorCode = &error, .formatKind = &kind, .formatArg = &arg});
+            {.number = &number, .boolean = &boolean, .errorCode = &error, .formatKind = &kind, .formatArg = &arg},
+            exactNumbers);
     }
     double number = 0;
     u32 boolean = 0, error = 0;
@@ -60,6 +62,46 @@ TEST_F(CellInput, NumbersAndSuggestedFormats) {
         EXPECT_EQ(kind, c.kind) << Utf16ToUtf8(c.text);
         EXPECT_EQ(arg, c.arg) << Utf16ToUtf8(c.text);
     }
+}
+
+// A text file's number is the double nearest to all its digits, in every
+// form typing recognises; typed, the same text keeps 15 digits.
+TEST_F(CellInput, ExactNumbersReadEveryDigitInEveryForm) {
+    struct Case {
+        const char16_t* text;
+        bool german;     // decimal comma, thousands point
+        double typed;    // the typed reading
+        const char* all; // the digits the exact reading must round, as C reads them
+        i32 kind;
+    };
+    static const Case cases[] = {
+        {u"1.4142135623730951", false, 1.41421356237309, "1.4142135623730951", 0},
+        {u"0.30000000000000004", false, 0.3, "0.30000000000000004", 0},
+        {u"-1.4142135623730951", false, -1.41421356237309, "-1.4142135623730951", 0},
+        {u"1,234.5678901234567", false, 1234.56789012345, "1234.5678901234567", 0},
+        {u"1.4142135623730951e-3", false, 1.41421356237309e-3, "1.4142135623730951e-3", 0},
+        {u"7%", false, 7 * 0.01, "0.07", 6},
+        {u"14.142135623730951%", false, 14.1421356237309 * 0.01, "0.14142135623730951", 6},
+        {u"1.5e-3%", false, 1.5e-3 * 0.01, "1.5e-5", 6},
+        {u"$1,234.5678901234567", false, 1234.56789012345, "1234.5678901234567", 2},
+        {u"(1.4142135623730951)", false, -1.41421356237309, "-1.4142135623730951", 0},
+        {u"1.234,5678901234567", true, 1234.56789012345, "1234.5678901234567", 0},
+        {u"1 1/3", false, 1 + 1.0 / 3, "1.3333333333333333", 7},
+        {u"1/2/2024", false, 45293, "45293", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf16ToUtf8(c.text));
+        if (c.german) DecimalSeparator = u',', ThousandsSeparator = u'.';
+        EXPECT_EQ(Parse(c.text), CellInputNumber);
+        EXPECT_EQ(number, c.typed);
+        EXPECT_EQ(Parse(c.text, 1), CellInputNumber);
+        EXPECT_EQ(number, std::strtod(c.all, nullptr));
+        EXPECT_EQ(kind, c.kind);
+        SetEnglishLocaleDefaults();
+    }
+    // What is no number stays what it was.
+    EXPECT_EQ(Parse(u"1.2.3", 1), CellInputText);
+    EXPECT_EQ(Parse(u"1e999", 1), CellInputText);
 }
 
 TEST_F(CellInput, DatesFollowTheDateOrder) {

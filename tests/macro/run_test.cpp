@@ -143,6 +143,64 @@ TEST_F(RunCall, CallsCopyBackFunctionResultsAndEnd) {
     EXPECT_EQ(TestLogCount(), 1u);
 }
 
+// Untyped and Variant parameters given a typed variable: what the callee
+// stores comes back converted to the variable's type, as an assignment
+// converts it, and one that does not fit is the assignment's error.
+constexpr char16_t kByRefConverted[] =
+    u"Dim r As String\n"
+    u"Sub Inc(x)\n x = x + 1\nEnd Sub\n"
+    u"Sub IncV(x As Variant)\n x = x + 1\nEnd Sub\n"
+    u"Sub Seven(x)\n x = 7\nEnd Sub\n"
+    u"Sub Big(x)\n x = 40000\nEnd Sub\n"
+    u"Sub Word(x)\n x = \"abc\"\nEnd Sub\n"
+    u"Sub Swap(a, b)\n Dim t\n t = a: a = b: b = t\nEnd Sub\n"
+    u"Sub LongInc()\n Dim n As Long\n n = 5\n Inc n\n r = TypeName(n) & n\nEnd Sub\n"
+    u"Sub LongIncV()\n Dim n As Long\n n = 5\n IncV n\n r = TypeName(n) & n\nEnd Sub\n"
+    u"Sub IntInc()\n Dim n As Integer\n n = 5\n Inc n\n r = TypeName(n) & n\nEnd Sub\n"
+    u"Sub IntIncV()\n Dim n As Integer\n n = 5\n IncV n\n r = TypeName(n) & n\nEnd Sub\n"
+    u"Sub ByteInc()\n Dim n As Byte\n n = 5\n Inc n\n r = TypeName(n) & n\nEnd Sub\n"
+    u"Sub SingleInc()\n Dim n As Single\n n = 5\n Inc n\n r = TypeName(n) & n\nEnd Sub\n"
+    u"Sub DoubleInc()\n Dim n As Double\n n = 5\n Inc n\n r = TypeName(n) & n\nEnd Sub\n"
+    u"Sub VariantInc()\n Dim n As Variant\n n = 5\n Inc n\n r = n\nEnd Sub\n"
+    u"Sub DateInc()\n Dim n As Date\n n = 5\n Inc n\n r = TypeName(n) & CDbl(n)\nEnd Sub\n"
+    u"Sub StringInc()\n Dim n As String\n n = \"5\"\n Inc n\n r = TypeName(n) & n\nEnd Sub\n"
+    u"Sub BoolSeven()\n Dim n As Boolean\n Seven n\n r = TypeName(n) & n\nEnd Sub\n"
+    u"Sub IntOverflow()\n Dim n As Integer\n n = 5\n On Error Resume Next\n Big n\n r = n & \"/\" & Err.Number\nEnd Sub\n"
+    u"Sub LongMismatch()\n Dim n As Long\n n = 5\n On Error Resume Next\n Word n\n r = n & \"/\" & Err.Number\nEnd Sub\n"
+    u"Sub ElementInc()\n Dim a(1 To 2) As Long\n a(2) = 5\n Inc a(2)\n r = TypeName(a(2)) & a(2)\nEnd Sub\n"
+    u"Sub SwapElements()\n Dim a(1 To 2) As Long\n a(1) = 1: a(2) = 2\n Swap a(1), a(2)\n r = a(1) & a(2)\nEnd Sub\n";
+
+TEST_F(RunCall, ByRefReachesTypedVariablesConverted) {
+    MacroModule* m = AddModule(u"Module1", kByRefConverted);
+    ASSERT_NE(m, nullptr);
+    struct Case {
+        const char16_t* macro;
+        const char16_t* r;
+    } cases[] = {
+        {u"LongInc", u"Long6"},
+        {u"LongIncV", u"Long6"},
+        {u"IntInc", u"Integer6"},
+        {u"IntIncV", u"Integer6"},
+        {u"ByteInc", u"Byte6"},
+        {u"SingleInc", u"Single6"},
+        {u"DoubleInc", u"Double6"},
+        {u"VariantInc", u"6"},
+        {u"DateInc", u"Date6"},
+        {u"StringInc", u"String6"},
+        {u"BoolSeven", u"BooleanTRUE"},
+        {u"IntOverflow", u"5/6"},   // Overflow, the variable kept
+        {u"LongMismatch", u"5/13"}, // Type mismatch
+        {u"ElementInc", u"Long5"},   // an element is passed as a copy
+        {u"SwapElements", u"12"},
+    };
+    for (const Case& c : cases) {
+        ClearMacroVariable(ModuleVariable(m, u"r"));
+        EXPECT_EQ(Run(c.macro), 1) << runtest::Narrow(c.macro);
+        EXPECT_EQ(runtest::Narrow(Text(m, u"r")), runtest::Narrow(c.r)) << runtest::Narrow(c.macro);
+    }
+    EXPECT_EQ(Boxes(), "");
+}
+
 TEST_F(RunCall, NamesFindTheModuleOrTheFirstStandardModule) {
     MacroModule* one = AddModule(u"Module1", u"Dim r As Variant\nSub Go()\n r = 1\nEnd Sub\n");
     MacroModule* two =

@@ -6,8 +6,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "foundation/textfile.h"
+#include "functions/xlmhost.h"
+#include "model/host.h"
 #include "platform/file.h"
 
 namespace {
@@ -101,6 +104,71 @@ TEST_F(XlmFiles, WrittenReadPositionedAndClosed) {
     for (const auto& [cell, text] : expected) EXPECT_EQ(At(kMacro, cell), text) << cell;
     EXPECT_EQ(Read("out.txt"), "");
     EXPECT_FALSE(std::ifstream(folder + "/../escape.txt").good());
+}
+
+// A path written from the host's root ("/tmp/.../x.xlsx") names the host's
+// file, as the VBA members and the file dialogs read it; a relative name
+// stays beside the macro's workbook.
+std::u16string Opened, Saved, Copied;
+
+TEST_F(XlmFiles, FileCommandsReadHostPaths) {
+    FreeBlock(&OpenWorkbooks.data[0]->fileName);
+    SetWideString(&OpenWorkbooks.data[0]->fileName, u"\\books\\Book1.xlsm");
+    ::mkdir((folder + "/books").c_str(), 0700);
+    ::mkdir((folder + "/data").c_str(), 0700);
+    std::ofstream(folder + "/data/in.txt") << "line";
+    AppHost h = Host;
+    h.OpenWorkbookFile = [](const char16_t* path, i32, i32, i32, i32, const char16_t*) {
+        Opened = path;
+        return 1;
+    };
+    InstallAppHost(h);
+    XlmCommandTable t = XlmCommands;
+    t.SaveBookAs = [](i32, const char16_t* path, i32) {
+        Saved = path != nullptr ? path : u"";
+        return 1;
+    };
+    t.SaveCopyAs = [](i32, const char16_t* path) {
+        Copied = path;
+        return 1;
+    };
+    InstallXlmCommandTable(t);
+    const std::u16string host(folder.begin(), folder.end());
+    const struct {
+        std::u16string formula;
+        const char16_t* value;     // the command's result
+        std::u16string* handed;    // the path the program was handed, or null
+        const char16_t* path;
+    } cases[] = {
+        {u"=OPEN(\"" + host + u"/data/x.xlsx\")", u"TRUE", &Opened, u"\\data\\x.xlsx"},
+        {u"=OPEN(\"x.xlsx\")", u"TRUE", &Opened, u"\\books\\x.xlsx"},
+        {u"=SAVE.AS(\"" + host + u"/data/y.xlsx\",51)", u"TRUE", &Saved, u"\\data\\y.xlsx"},
+        {u"=SAVE.AS(\"y.xlsx\",51)", u"TRUE", &Saved, u"\\books\\y.xlsx"},
+        {u"=SAVE.COPY.AS(\"" + host + u"/data/z.xlsx\")", u"TRUE", &Copied, u"\\data\\z.xlsx"},
+        {u"=NEW(\"" + host + u"/data/t.xltx\")", u"TRUE", &Opened, u"\\data\\t.xltx"},
+        {u"=FILES(\"" + host + u"/data/*.txt\")", u"\"in.txt\"", nullptr, nullptr},
+        {u"=FREADLN(FOPEN(\"" + host + u"/data/in.txt\",2))", u"\"line\"", nullptr, nullptr},
+        {u"=FOPEN(\"" + host + u"/data/../in.txt\",2)", u"#N/A", nullptr, nullptr},
+        {u"=FILE.DELETE(\"" + host + u"/data/in.txt\")", u"TRUE", nullptr, nullptr},
+    };
+    // Each command runs as a macro of its own, so that the path handed is
+    // its own.
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string first = "A" + std::to_string(3 * i + 1), command = "A" + std::to_string(3 * i + 2),
+                          last = "A" + std::to_string(3 * i + 3);
+        Put(kMacro, first.c_str(), u"=ERROR(FALSE)");
+        Put(kMacro, command.c_str(), cases[i].formula.c_str());
+        Put(kMacro, last.c_str(), u"=RETURN()");
+        Opened.clear(), Saved.clear(), Copied.clear();
+        Run(first.c_str());
+        const std::u16string& f = cases[i].formula;
+        EXPECT_EQ(At(kMacro, command.c_str()), cases[i].value) << std::string(f.begin(), f.end());
+        if (cases[i].handed != nullptr) {
+            EXPECT_EQ(*cases[i].handed, cases[i].path) << std::string(f.begin(), f.end());
+        }
+    }
+    EXPECT_FALSE(std::ifstream(folder + "/data/in.txt").good());
+    ResetXlmCommandTable();
 }
 
 } // namespace

@@ -74,6 +74,23 @@ TEST_F(DelimitedTest, FieldsAreEnteredAsTyped) {
     EXPECT_EQ(Text(0, 6), "x1");
 }
 
+// A field's number is the double of all its digits, in each form a typed
+// number takes: another program's 17 digits open as the number it wrote.
+TEST_F(DelimitedTest, NumbersKeepEveryDigitTheFileHolds) {
+    ASSERT_TRUE(Open("digits.csv", "1.4142135623730951,0.30000000000000004,=A1=2^0.5,7%,\"1,234.5678901234567\","
+                                   "-0.14285714285714285,1.4142135623730951E-5\n"));
+    EXPECT_EQ(Number(0, 0), 1.4142135623730951);
+    EXPECT_EQ(Number(0, 1), 0.30000000000000004);
+    ASSERT_NE(At(0, 2), nullptr);
+    EXPECT_EQ(At(0, 2)->value.tag, u32(ValBoolean));
+    EXPECT_EQ(At(0, 2)->value.boolean, 1u);
+    EXPECT_EQ(Number(0, 3), 0.07);
+    EXPECT_EQ(NumberFormatOf(0, 3), "0%");
+    EXPECT_EQ(Number(0, 4), 1234.5678901234567);
+    EXPECT_EQ(Number(0, 5), -1.0 / 7);
+    EXPECT_EQ(Number(0, 6), 1.4142135623730951E-5);
+}
+
 // Addresses read as text become links when the option links typed ones,
 // with the link look; other fields, and every field without the option,
 // stay plain.

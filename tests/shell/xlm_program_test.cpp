@@ -4,6 +4,7 @@
 // declined, neither runs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <span>
 #include <string>
@@ -492,6 +493,25 @@ INSTANTIATE_TEST_SUITE_P(Commands, XlmCommands, ::testing::ValuesIn(kCommandCase
 } // namespace
 
 namespace {
+
+// A number FORMULA enters is the cell's double, every bit kept; a text is
+// read as typed, to 15 digits.
+TEST_F(XlmProgram, FormulaOfANumberStoresItsDouble) {
+    ASSERT_TRUE(InsertSheet(CurrentBook, 1, u"Macro1", SheetMacro, 0, 0));
+    ActiveBook()->activeSheet = 0;
+    const char16_t* macro[] = {u"=FORMULA(2^0.5,Sheet1!B1)", u"=FORMULA(1/7,Sheet1!B2)",
+                               u"=FORMULA(\"0.30000000000000004\",Sheet1!B3)", u"=RETURN()"};
+    PutMacro(macro);
+    RunMacro(CurrentBook);
+    const SheetGrid* g = SheetGridOf(SheetAt(CurrentBook, 0));
+    const double expected[] = {std::pow(2.0, 0.5), 1.0 / 7, 0.3};
+    for (i32 row = 0; row < 3; ++row) {
+        const Cell* c = FindCell(g, row, 1);
+        ASSERT_NE(c, nullptr) << row;
+        EXPECT_EQ(c->value.tag, u32(ValNumber)) << row;
+        EXPECT_EQ(c->value.number, expected[row]) << row;
+    }
+}
 
 TEST_F(XlmProgram, EntryAndSheetMacrosRunWhileTheWorkbooksMacrosMayRun) {
     ASSERT_TRUE(InsertSheet(CurrentBook, 1, u"Macro1", SheetMacro, 0, 0));

@@ -1,6 +1,8 @@
 // Range members in compiled macros: references, navigation, values and
 // formulas, checked through what the macros read back and what the sheet
 // holds afterwards.
+#include <cmath>
+
 #include "tests/macro/objmodel/objmodel_fixture.h"
 
 namespace {
@@ -127,6 +129,61 @@ TEST_F(RangeMembers, WritesStoreIntoCells) {
                               u" s = Err.Number: Err.Clear\n s = s & \"/\" & rg.Row");
     EXPECT_EQ(gone.text, "91");
     EXPECT_EQ(gone.error, 91);
+}
+
+// A number a macro writes is the cell's double, bit for bit, whichever
+// member writes it and wherever it comes from; a text is read as typed.
+TEST_F(RangeMembers, WrittenNumbersKeepEveryBit) {
+    Put(0, 10, 0, u"=2^0.5");
+    Put(0, 11, 0, u"=1/7");
+    Put(0, 12, 0, u"=0.1+0.2");
+    const double root2 = std::sqrt(2.0), seventh = 1.0 / 7.0, sum = 0.1 + 0.2;
+    CellValue source{};
+    GetCellValue(0, 0, 10, 0, &source);
+    ASSERT_EQ(source.number, root2);
+    const struct {
+        const char16_t* body;
+        i32 row, column; // the cell written
+        double number;
+    } cases[] = {
+        {u"Range(\"B11\").Value = Sqr(2)", 10, 1, root2},
+        {u"Range(\"B11\").Value2 = 1 / 7", 10, 1, seventh},
+        {u"Range(\"B11\").Value = 0.1 + 0.2", 10, 1, sum},
+        {u"Range(\"B11\") = Sqr(2)", 10, 1, root2},
+        {u"Cells(11, 2).Formula = Sqr(2)", 10, 1, root2},
+        {u"Range(\"B11\").FormulaR1C1 = 1 / 7", 10, 1, seventh},
+        {u"Range(\"B11\").FormulaLocal = Sqr(2)", 10, 1, root2},
+        {u"Dim v As Variant: v = Sqr(2): Range(\"B11\").Value = v", 10, 1, root2},
+        {u"Dim f As Single: f = 0.1: Range(\"B11\").Value = f", 10, 1, double(0.1f)},
+        {u"Range(\"B11\").Value = Range(\"A11\").Value", 10, 1, root2},
+        {u"Range(\"B11:B13\").Value = Range(\"A11:A13\").Value", 11, 1, seventh},
+        {u"Range(\"B11:B13\").Value = Range(\"A11:A13\").Value", 12, 1, sum},
+        {u"Range(\"B11:B13\") = Range(\"A11:A13\")", 12, 1, sum},
+        {u"Dim v: v = Range(\"A11:A12\").Value: Range(\"C11:C12\").Value = v", 11, 2, seventh},
+        {u"Dim a(1 To 1, 1 To 2): a(1, 1) = Sqr(2): a(1, 2) = 1 / 7: Range(\"C11:D11\").Value = a", 10, 3, seventh},
+        // A text keeps the typed reading, 15 significant digits.
+        {u"Range(\"B11\").Value = \"1.4142135623730951\"", 10, 1, 1.41421356237309},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(RunBody(c.body).error, 0) << Narrow(c.body);
+        CellValue v{};
+        GetCellValue(0, 0, c.row, c.column, &v);
+        EXPECT_EQ(v.tag, ValNumber) << Narrow(c.body);
+        EXPECT_EQ(v.number, c.number) << Narrow(c.body);
+        ClearValue(&v);
+    }
+    // A cell formatted as text takes the number's text.
+    EXPECT_EQ(RunBody(u"Range(\"E11\").NumberFormat = \"@\": Range(\"E11\").Value = Sqr(2)").error, 0);
+    EXPECT_EQ(CellText(0, 10, 4), "1.4142135623731");
+    CellValue text{};
+    GetCellValue(0, 0, 10, 4, &text);
+    EXPECT_EQ(text.tag, ValString);
+    ClearValue(&text);
+    // A property passed to a ByRef parameter goes as a copy of its value.
+    ASSERT_NE(AddModule(u"Helpers", u"Sub Inc(x)\n x = x + 1\nEnd Sub\n"), nullptr);
+    const auto byRef = RunBody(u"Range(\"F11\").Value = 5: Inc Range(\"F11\").Value: s = Range(\"F11\").Value");
+    EXPECT_EQ(byRef.text, "5");
+    EXPECT_EQ(byRef.error, 0);
 }
 
 // A macro's writes read their words in English, whatever the interface
