@@ -7,6 +7,7 @@
 #include "formula/functionids.h"
 #include "formula/lexer.h"
 #include "formula/lexer_builtinnames.h"
+#include "formula/openformula.h"
 #include "formula/operators.h"
 #include "foundation/arrays.h"
 #include "foundation/numbertext.h"
@@ -170,6 +171,17 @@ void AppendDefinedName(Writer* w, const DefinedName* dn) {
     const char16_t* stored = dn->name != nullptr ? dn->name : u"";
     const char16_t* text = BuiltinNameText(stored, &NameBuffer, w->language);
     i32 future = IsFutureFunctionName(dn);
+    // OpenDocument names a newer function as OpenFormula does, or as the
+    // other programs that write it do, without the "_xlfn." of the files
+    // that keep it a hidden name.
+    if (future && (w->flags & FormulaTextOpenDocument)) {
+        const i32 row = LookupNewerFunctionName(0, stored);
+        if (row >= 0) {
+            const OpenFormulaName* of = OpenFormulaNameFor(FunctionSpaceNewer, NewerFunctionNames[0][row].id);
+            StrBufAppend(out, of != nullptr ? of->name : NewerFunctionNames[0][row].name);
+            return;
+        }
+    }
     if (future && w->language != 0) {
         i32 row = LookupNewerFunctionName(0, stored);
         if (row >= 0) {
@@ -334,6 +346,13 @@ void WriteFunction(Writer* w, u32 id, i32 n) {
     if (n == 0) Push(w);
     i32 row = FindFunctionRowById(w->language, id);
     const char16_t* name = row >= 0 ? FunctionNames[w->language][row].name : u"?";
+    if (w->flags & FormulaTextOpenDocument) {
+        const OpenFormulaName* of = OpenFormulaNameFor(FunctionSpaceBuiltin, id);
+        if (of != nullptr) {
+            name = of->name;
+            if (of->writtenTail != nullptr) StrBufAppend(w->out, of->writtenTail);
+        }
+    }
     WrapCall(w, name);
 }
 
