@@ -35,6 +35,11 @@ constexpr OpenFormulaName OpenFormulaNames[] = {
     {FunctionSpaceNewer, 0x020F, u"COM.MICROSOFT.CHISQ.DIST", OpenFormulaReadOnly},
     {FunctionSpaceNewer, 0x0211, u"CHISQINV"},
     {FunctionSpaceNewer, 0x0211, u"COM.MICROSOFT.CHISQ.INV", OpenFormulaReadOnly},
+    // OpenFormula's forms of legacy functions with the cumulative flag the
+    // newer ones have.
+    {FunctionSpaceNewer, 0x0217, u"HYPGEOMDIST", OpenFormulaReadOnly, nullptr, 5, 5},
+    {FunctionSpaceNewer, 0x0218, u"LOGNORMDIST", OpenFormulaReadOnly, nullptr, 4, 4},
+    {FunctionSpaceNewer, 0x020D, u"BETADIST", OpenFormulaReadOnly, u"#1;#2;#3;#6;#4;#5", 6, 6},
     {FunctionSpaceNewer, 0x0240, u"SKEWP"},
     {FunctionSpaceNewer, 0x024C, u"FORMULA"},
     {FunctionSpaceNewer, 0x023E, u"B"},

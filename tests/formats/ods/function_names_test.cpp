@@ -105,6 +105,11 @@ TEST_F(OdsFunctionNames, OtherProgramsSpellingsReadAsTheFunctionTheyMean) {
         {"COM.MICROSOFT.F.DIST(2;3;4;TRUE())", "F.DIST(2,3,4,TRUE())"},
         {"CHISQDIST(2;3)", "CHISQ.DIST(2,3,TRUE)"},
         {"CHISQINV(0.3;3)", "CHISQ.INV(0.3,3)"},
+        {"HYPGEOMDIST(1;4;8;20;FALSE())", "HYPGEOM.DIST(1,4,8,20,FALSE())"},
+        {"HYPGEOMDIST(1;4;8;20)", "HYPGEOMDIST(1,4,8,20)"},
+        {"LOGNORMDIST(2;0.5;1.2;TRUE())", "LOGNORM.DIST(2,0.5,1.2,TRUE())"},
+        {"BETADIST(0.4;2;3;0;1;FALSE())", "BETA.DIST(0.4,2,3,FALSE(),0,1)"},
+        {"BETADIST(0.4;2;3)", "BETADIST(0.4,2,3)"},
         // FLOOR and CEILING: with a mode the program's own, without as the
         // functions that round toward minus or plus infinity.
         {"COM.MICROSOFT.FLOOR(-2.5;-2)", "FLOOR(-2.5,-2)"},
