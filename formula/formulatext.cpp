@@ -350,10 +350,26 @@ void WriteFunction(Writer* w, u32 id, i32 n) {
         const OpenFormulaName* of = OpenFormulaNameFor(FunctionSpaceBuiltin, id);
         if (of != nullptr) {
             name = of->name;
-            if (of->writtenTail != nullptr) StrBufAppend(w->out, of->writtenTail);
+            AppendOpenFormulaArguments(of, n, w->out);
         }
     }
     WrapCall(w, name);
+}
+
+// The table row of a call by name whose arguments' text begins at
+// arguments, by the name written before them; null for a name the table
+// does not change.
+const OpenFormulaName* OpenFormulaCallee(Writer* w, i32 arguments) {
+    const i32 start = Top(w);
+    const i32 length = arguments - start;
+    if (length <= 0 || arguments > w->out->count) return nullptr;
+    for (i32 r = 0; r < OpenFormulaNameCount; ++r) {
+        const OpenFormulaName* row = &OpenFormulaNames[r];
+        if (row->use == OpenFormulaBoth && i32(wcslen(row->name)) == length &&
+            wcsncmp(row->name, w->out->data + start, size_t(length)) == 0)
+            return row;
+    }
+    return nullptr;
 }
 
 // A binary operator between the texts of its two operands.
@@ -452,7 +468,9 @@ const char16_t* FormulaToText(const TokenArray* tokens, const FormulaTextOptions
                     StrBufAppendAscii(out, "()");
                 } else {
                     JoinArguments(&w, count - 1);
-                    InsertAt(&w, Pop(&w), u"(");
+                    const i32 arguments = Pop(&w);
+                    if (od) AppendOpenFormulaArguments(OpenFormulaCallee(&w, arguments), count - 1, out);
+                    InsertAt(&w, arguments, u"(");
                     StrBufAppendChar(out, u')');
                 }
                 break;

@@ -3,6 +3,8 @@
 // that write OpenDocument use and read back as the same function.
 #include "formula/openformula.h"
 
+#include "foundation/locale.h"
+
 constexpr OpenFormulaName OpenFormulaNames[] = {
     // The legacy distributions: OpenFormula's names without the prefix are
     // other functions (FDIST and FINV the left tail) or none.
@@ -18,9 +20,9 @@ constexpr OpenFormulaName OpenFormulaNames[] = {
     // away from it (CEILING); OpenFormula's do so only with a mode other
     // than 0, and round toward minus or plus infinity without, as
     // FLOOR.MATH and CEILING.MATH do.
-    {FunctionSpaceBuiltin, 0x011D, u"FLOOR", OpenFormulaBoth, u"#1;#2", 3, 3, OpenFormulaModeSet, u";1"},
+    {FunctionSpaceBuiltin, 0x011D, u"FLOOR", OpenFormulaBoth, u"#1;#2", 3, 3, OpenFormulaModeSet, OpenFormulaModeOne},
     {FunctionSpaceNewer, 0x0250, u"FLOOR", OpenFormulaReadOnly, u"#1;#2?;#3?", 1, 3},
-    {FunctionSpaceBuiltin, 0x0120, u"CEILING", OpenFormulaBoth, u"#1;#2", 3, 3, OpenFormulaModeSet, u";1"},
+    {FunctionSpaceBuiltin, 0x0120, u"CEILING", OpenFormulaBoth, u"#1;#2", 3, 3, OpenFormulaModeSet, OpenFormulaModeOne},
     {FunctionSpaceNewer, 0x024F, u"CEILING", OpenFormulaReadOnly, u"#1;#2?;#3?", 1, 3},
     {FunctionSpaceBuiltin, 0x011D, u"COM.MICROSOFT.FLOOR", OpenFormulaReadOnly},
     {FunctionSpaceBuiltin, 0x0120, u"COM.MICROSOFT.CEILING", OpenFormulaReadOnly},
@@ -40,6 +42,8 @@ constexpr OpenFormulaName OpenFormulaNames[] = {
     {FunctionSpaceNewer, 0x0217, u"HYPGEOMDIST", OpenFormulaReadOnly, nullptr, 5, 5},
     {FunctionSpaceNewer, 0x0218, u"LOGNORMDIST", OpenFormulaReadOnly, nullptr, 4, 4},
     {FunctionSpaceNewer, 0x020D, u"BETADIST", OpenFormulaReadOnly, u"#1;#2;#3;#6;#4;#5", 6, 6},
+    {FunctionSpaceNewer, 0x0249, u"NUMBERVALUE", OpenFormulaBoth, nullptr, 0, 255, OpenFormulaAlways,
+     OpenFormulaDecimalSeparator},
     {FunctionSpaceNewer, 0x0240, u"SKEWP"},
     {FunctionSpaceNewer, 0x024C, u"FORMULA"},
     {FunctionSpaceNewer, 0x023E, u"B"},
@@ -136,6 +140,18 @@ const OpenFormulaName* OpenFormulaNameFor(FunctionIdSpace space, u32 id) {
     for (const OpenFormulaName& row : OpenFormulaNames)
         if (row.space == space && row.id == id && row.use == OpenFormulaBoth) return &row;
     return nullptr;
+}
+
+void AppendOpenFormulaArguments(const OpenFormulaName* row, i32 arguments, StrBuf* out) {
+    if (row == nullptr) return;
+    if (row->written == OpenFormulaModeOne) {
+        StrBufAppend(out, u";1");
+    } else if (row->written == OpenFormulaDecimalSeparator && arguments == 1) {
+        StrBufAppend(out, u";\"");
+        StrBufAppendChar(out, DecimalSeparator);
+        if (DecimalSeparator == u'"') StrBufAppendChar(out, u'"');
+        StrBufAppendChar(out, u'"');
+    }
 }
 
 const char16_t* OpenFormulaTargetName(const OpenFormulaName* row) {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "formula/catalogue.h"
+#include "foundation/buffers.h"
 
 enum OpenFormulaUse : u8 {
     OpenFormulaBoth = 0,     // written so, and read back
@@ -26,6 +27,17 @@ enum OpenFormulaWhen : u8 {
     // The third argument is a number constant other than 0 or TRUE():
     // FLOOR and CEILING round negative numbers toward zero then.
     OpenFormulaModeSet = 1,
+};
+
+// What the writer adds to the file's argument list.
+enum OpenFormulaWritten : u8 {
+    OpenFormulaAsItStands = 0,
+    // ";1": the mode of FLOOR and CEILING that rounds as the program's do.
+    OpenFormulaModeOne = 1,
+    // The decimal separator in force, after a lone first argument:
+    // OpenFormula's NUMBERVALUE requires it where the program's takes the
+    // one of the settings.
+    OpenFormulaDecimalSeparator = 2,
 };
 
 struct OpenFormulaName {
@@ -41,8 +53,7 @@ struct OpenFormulaName {
     const char16_t* arguments = nullptr;
     u8 minArguments = 0, maxArguments = 255;
     OpenFormulaWhen when = OpenFormulaAlways;
-    // Writing: text added after the last argument (";1").
-    const char16_t* writtenTail = nullptr;
+    OpenFormulaWritten written = OpenFormulaAsItStands;
 };
 
 extern const OpenFormulaName OpenFormulaNames[];
@@ -51,6 +62,8 @@ extern const i32 OpenFormulaNameCount;
 // The row the writer uses for the function, or null when the function is
 // written under its English name.
 const OpenFormulaName* OpenFormulaNameFor(FunctionIdSpace space, u32 id);
+// Appends what the row adds after the last of the call's arguments.
+void AppendOpenFormulaArguments(const OpenFormulaName* row, i32 arguments, StrBuf* out);
 // The English name of the function of a row; null when the catalogue has
 // no such function.
 const char16_t* OpenFormulaTargetName(const OpenFormulaName* row);

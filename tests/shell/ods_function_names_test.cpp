@@ -44,6 +44,7 @@ TEST_F(OdsFunctionValues, ValuesAndNamesSurviveASave) {
         {"_xlfn.CHISQ.DIST(2,3,FALSE)", "CHISQDIST(2;3;FALSE)", 0.207553748710297},
         {"NORMSDIST(0.5)", "LEGACY.NORMSDIST(0.5)", 0.691462461274013},
         {"_xlfn.DAYS(45100,45000)", "DAYS(45100;45000)", 100},
+        {"_xlfn.NUMBERVALUE(\"1.5\")", "NUMBERVALUE(\"1.5\";\".\")", 1.5},
     };
     // clang-format on
     std::string make = "import sys, openpyxl\nwb = openpyxl.Workbook(); ws = wb.active\n";
