@@ -7,6 +7,7 @@
 #include "formula/functionids.h"
 #include "formula/lexer.h"
 #include "formula/lexer_builtinnames.h"
+#include "formula/openformula.h"
 #include "formula/operators.h"
 #include "foundation/arrays.h"
 #include "foundation/numbertext.h"
@@ -170,6 +171,17 @@ void AppendDefinedName(Writer* w, const DefinedName* dn) {
     const char16_t* stored = dn->name != nullptr ? dn->name : u"";
     const char16_t* text = BuiltinNameText(stored, &NameBuffer, w->language);
     i32 future = IsFutureFunctionName(dn);
+    // OpenDocument names a newer function as OpenFormula does, or as the
+    // other programs that write it do, without the "_xlfn." of the files
+    // that keep it a hidden name.
+    if (future && (w->flags & FormulaTextOpenDocument)) {
+        const i32 row = LookupNewerFunctionName(0, stored);
+        if (row >= 0) {
+            const OpenFormulaName* of = OpenFormulaNameFor(FunctionSpaceNewer, NewerFunctionNames[0][row].id);
+            StrBufAppend(out, of != nullptr ? of->name : NewerFunctionNames[0][row].name);
+            return;
+        }
+    }
     if (future && w->language != 0) {
         i32 row = LookupNewerFunctionName(0, stored);
         if (row >= 0) {
@@ -334,7 +346,30 @@ void WriteFunction(Writer* w, u32 id, i32 n) {
     if (n == 0) Push(w);
     i32 row = FindFunctionRowById(w->language, id);
     const char16_t* name = row >= 0 ? FunctionNames[w->language][row].name : u"?";
+    if (w->flags & FormulaTextOpenDocument) {
+        const OpenFormulaName* of = OpenFormulaNameFor(FunctionSpaceBuiltin, id);
+        if (of != nullptr) {
+            name = of->name;
+            AppendOpenFormulaArguments(of, n, w->out);
+        }
+    }
     WrapCall(w, name);
+}
+
+// The table row of a call by name whose arguments' text begins at
+// arguments, by the name written before them; null for a name the table
+// does not change.
+const OpenFormulaName* OpenFormulaCallee(Writer* w, i32 arguments) {
+    const i32 start = Top(w);
+    const i32 length = arguments - start;
+    if (length <= 0 || arguments > w->out->count) return nullptr;
+    for (i32 r = 0; r < OpenFormulaNameCount; ++r) {
+        const OpenFormulaName* row = &OpenFormulaNames[r];
+        if (row->use == OpenFormulaBoth && i32(wcslen(row->name)) == length &&
+            wcsncmp(row->name, w->out->data + start, size_t(length)) == 0)
+            return row;
+    }
+    return nullptr;
 }
 
 // A binary operator between the texts of its two operands.
@@ -433,7 +468,9 @@ const char16_t* FormulaToText(const TokenArray* tokens, const FormulaTextOptions
                     StrBufAppendAscii(out, "()");
                 } else {
                     JoinArguments(&w, count - 1);
-                    InsertAt(&w, Pop(&w), u"(");
+                    const i32 arguments = Pop(&w);
+                    if (od) AppendOpenFormulaArguments(OpenFormulaCallee(&w, arguments), count - 1, out);
+                    InsertAt(&w, arguments, u"(");
                     StrBufAppendChar(out, u')');
                 }
                 break;

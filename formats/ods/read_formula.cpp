@@ -15,7 +15,9 @@
 #include "formats/ods/odsread.h"
 
 #include "formats/unionrewrite.h"
+#include "formula/catalogue.h"
 #include "formula/compiler.h"
+#include "formula/openformula.h"
 #include "foundation/locale.h"
 #include "model/cellinput.h"
 #include "model/qualifiedref.h"
@@ -39,27 +41,165 @@ i32 ErrorLiteralAt(const char16_t* text, i32 i, i32 end) {
     return 0;
 }
 
-// The length of a producer's prefix of a function name at text[i]:
-// "COM." or "ORG.", a word and a period, then the name and its
-// parenthesis, where the written text so far does not end in a name
-// character.  OpenFormula writes functions of other producers so, the
-// newer ones of the common set among them; the name after it is the
-// program's own.  0 when there is none.
-i32 ProducerPrefixAt(const char16_t* text, i32 i, i32 end, const StrBuf* out) {
-    if (end - i < 6 || (out->count > 0 && (NameChar(out->data[out->count - 1]) || out->data[out->count - 1] == u'.')))
-        return 0;
-    const char16_t a = towupper(text[i]), b = towupper(text[i + 1]), c = towupper(text[i + 2]);
-    if (!((a == u'C' && b == u'O' && c == u'M') || (a == u'O' && b == u'R' && c == u'G')) || text[i + 3] != u'.')
-        return 0;
-    i32 k = i + 4;
+// The file's arguments of the call whose '(' stands at open: where each
+// begins and ends, and the ')' that closes the call.  Strings, quoted
+// names, references and inline arrays are passed over whole.
+constexpr i32 kMaxRewrittenArguments = 8;
+struct CallArguments {
+    i32 count;
+    i32 from[kMaxRewrittenArguments], to[kMaxRewrittenArguments];
+    i32 close;
+};
+
+// 0 when the call is not closed before end or has more arguments than a
+// rewritten one may.
+i32 ReadCallArguments(const char16_t* text, i32 open, i32 end, CallArguments* a) {
+    a->count = 0;
+    i32 depth = 0, begin = open + 1, blank = 1;
+    for (i32 i = open + 1; i < end; ++i) {
+        const char16_t c = text[i];
+        if (c == u'"' || c == u'\'' || c == u'[') {
+            const char16_t closing = c == u'[' ? u']' : c;
+            ++i;
+            while (i < end && text[i] != closing) ++i;
+            if (i >= end) return 0;
+            blank = 0;
+        } else if (c == u'(' || c == u'{') {
+            ++depth;
+        } else if ((c == u')' || c == u'}') && depth > 0) {
+            --depth;
+        } else if (c == u')' || (c == u';' && depth == 0)) {
+            if (c == u';' || !blank || a->count > 0) {
+                if (a->count == kMaxRewrittenArguments) return 0;
+                a->from[a->count] = begin;
+                a->to[a->count] = i;
+                ++a->count;
+            }
+            if (c == u')') {
+                a->close = i;
+                return 1;
+            }
+            begin = i + 1;
+            continue;
+        }
+        if (c != u' ') blank = 0;
+    }
+    return 0;
+}
+
+i32 SameNameIgnoringCase(const char16_t* a, const char16_t* text, i32 start, i32 end) {
+    i32 n = 0;
+    for (; a[n] != 0 && start + n < end; ++n)
+        if (towupper(text[start + n]) != a[n]) return 0;
+    return a[n] == 0 && start + n == end;
+}
+
+// Whether the argument is a number constant other than 0, or TRUE().
+i32 ModeArgumentSet(const char16_t* text, i32 from, i32 to) {
+    while (from < to && text[from] == u' ') ++from;
+    while (to > from && text[to - 1] == u' ') --to;
+    if (SameNameIgnoringCase(u"TRUE()", text, from, to) || SameNameIgnoringCase(u"TRUE", text, from, to)) return 1;
+    i32 nonzero = 0;
+    for (i32 i = from; i < to; ++i) {
+        const char16_t c = text[i];
+        if (c == u'e' || c == u'E') break;
+        if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'+')) return 0;
+        if (c >= u'1' && c <= u'9') nonzero = 1;
+    }
+    return nonzero;
+}
+
+i32 RowApplies(const OpenFormulaName* row, const char16_t* text, const CallArguments& a) {
+    if (a.count < row->minArguments || a.count > row->maxArguments) return 0;
+    return row->when != OpenFormulaModeSet || (a.count >= 3 && ModeArgumentSet(text, a.from[2], a.to[2]));
+}
+
+// The catalogue's English name of a function, as it stands in the file.
+i32 IsCatalogueName(const char16_t* text, i32 start, i32 end) {
+    char16_t name[64];
+    if (end - start >= 64) return 0;
+    for (i32 i = start; i < end; ++i) name[i - start] = towupper(text[i]);
+    name[end - start] = 0;
+    return FindFunctionByName(0, name) >= 0 || FindAddinFunctionByName(0, name) >= 0 ||
+           FindNewerFunctionByName(0, name) >= 0;
+}
+
+// Where the name after a producer's prefix begins ("COM." or "ORG.", a word
+// and a period), or start when there is none.
+i32 AfterProducerPrefix(const char16_t* text, i32 start, i32 end) {
+    if (end - start < 6 || text[start + 3] != u'.') return start;
+    const char16_t a = towupper(text[start]), b = towupper(text[start + 1]), c = towupper(text[start + 2]);
+    if (!((a == u'C' && b == u'O' && c == u'M') || (a == u'O' && b == u'R' && c == u'G'))) return start;
+    i32 k = start + 4;
     while (k < end && ((text[k] >= u'A' && text[k] <= u'Z') || (text[k] >= u'a' && text[k] <= u'z'))) ++k;
-    if (k == i + 4 || k >= end || text[k] != u'.') return 0;
-    i32 name = k + 1;
-    if (name >= end || !NameChar(text[name])) return 0;
-    i32 after = name;
-    while (after < end && (NameChar(text[after]) || text[after] == u'.' || (text[after] >= u'0' && text[after] <= u'9')))
-        ++after;
-    return after < end && text[after] == u'(' ? name - i : 0;
+    return k > start + 4 && k + 1 < end && text[k] == u'.' ? k + 1 : start;
+}
+
+constexpr i32 kMaxRewriteDepth = 32;
+void RewriteSpan(const char16_t* text, i32 start, i32 end, const OdsFormulaRequest& q, StrBuf* out, i32 depth);
+
+// The program's arguments of a row from the file's (the row's items).
+void AppendRowArguments(const OpenFormulaName* row, const char16_t* text, const CallArguments& a, StrBuf* out,
+                        i32 depth) {
+    const OdsFormulaRequest inner{.rewrite = 1};
+    StrBufAppendChar(out, u'(');
+    const char16_t* p = row->arguments;
+    for (i32 item = 0; *p != 0; ++item) {
+        const char16_t* stop = p;
+        while (*stop != 0 && *stop != u';') ++stop;
+        if (*p == u'#') {
+            const i32 n = p[1] - u'1';
+            const char16_t mark = p + 2 < stop ? p[2] : 0;
+            if (n >= a.count && mark == u'?') break;
+            if (item > 0) StrBufAppendChar(out, u';');
+            if (n < a.count)
+                RewriteSpan(text, a.from[n], a.to[n], inner, out, depth + 1);
+            else if (mark == u'=')
+                StrBufAppendN(out, p + 3, i32(stop - p - 3));
+        } else {
+            if (item > 0) StrBufAppendChar(out, u';');
+            StrBufAppendN(out, p, i32(stop - p));
+        }
+        p = *stop == u';' ? stop + 1 : stop;
+    }
+    StrBufAppendChar(out, u')');
+}
+
+// A function name at text[i] as the program names it, through the table of
+// OpenDocument names: its arguments too when the row changes them.  The
+// units of the source taken, 0 when text[i] starts no call of a name the
+// table or the catalogue knows (the text is then copied as it stands).
+i32 RewriteFunctionName(const char16_t* text, i32 i, i32 end, StrBuf* out, i32 depth) {
+    if (out->count > 0 && (NameChar(out->data[out->count - 1]) || out->data[out->count - 1] == u'.')) return 0;
+    if (!((text[i] >= u'A' && text[i] <= u'Z') || (text[i] >= u'a' && text[i] <= u'z'))) return 0;
+    i32 k = i;
+    while (k < end && (NameChar(text[k]) || text[k] == u'.' || (text[k] >= u'0' && text[k] <= u'9'))) ++k;
+    if (k >= end || text[k] != u'(') return 0;
+    CallArguments a{};
+    i32 argumentsRead = -1;
+    for (i32 r = 0; r < OpenFormulaNameCount; ++r) {
+        const OpenFormulaName* row = &OpenFormulaNames[r];
+        if (!SameNameIgnoringCase(row->name, text, i, k)) continue;
+        const i32 counted = row->arguments != nullptr || row->minArguments > 0 || row->maxArguments < 255 ||
+                            row->when != OpenFormulaAlways;
+        if (counted && argumentsRead < 0) argumentsRead = ReadCallArguments(text, k, end, &a);
+        if (counted && (argumentsRead == 0 || !RowApplies(row, text, a))) continue;
+        const char16_t* target = OpenFormulaTargetName(row);
+        // Calls nested deeper than any formula a user writes keep their
+        // name rather than be rewritten without end.
+        if (target == nullptr || (row->arguments != nullptr && depth >= kMaxRewriteDepth)) continue;
+        StrBufAppend(out, target);
+        if (row->arguments == nullptr) return k - i;
+        AppendRowArguments(row, text, a, out, depth);
+        return a.close + 1 - i;
+    }
+    // Another producer's prefix before a catalogue name goes; before any
+    // other name it stays, so that the call shows as the unknown function
+    // it is.
+    const i32 name = AfterProducerPrefix(text, i, k);
+    if (name == i || !IsCatalogueName(text, name, k)) return 0;
+    StrBufAppendN(out, text + name, k - name);
+    return k - i;
 }
 
 // 1 when the sheet of that name (exactly) is made already.
@@ -119,7 +259,9 @@ i32 QualifiersMade(const Workbook* book, const char16_t* typed) {
 
 } // namespace
 
-void OdsRewriteFormula(const char16_t* text, i32 start, i32 end, const OdsFormulaRequest& q, StrBuf* out) {
+namespace {
+
+void RewriteSpan(const char16_t* text, i32 start, i32 end, const OdsFormulaRequest& q, StrBuf* out, i32 depth) {
     if (q.addEquals) StrBufAppendChar(out, u'=');
     if (!q.rewrite) {
         StrBufAppendN(out, text + start, end - start);
@@ -172,9 +314,9 @@ void OdsRewriteFormula(const char16_t* text, i32 start, i32 end, const OdsFormul
                             StrBufAppendChar(out, u'_');
                         break;
                     default: {
-                        const i32 prefix = ProducerPrefixAt(text, i, end, out);
-                        if (prefix > 0) {
-                            i += prefix - 1;
+                        const i32 taken = RewriteFunctionName(text, i, end, out, depth);
+                        if (taken > 0) {
+                            i += taken - 1;
                             break;
                         }
                         StrBufAppendChar(out, c);
@@ -277,6 +419,12 @@ void OdsRewriteFormula(const char16_t* text, i32 start, i32 end, const OdsFormul
         }
     }
     UnionRewriteEnd(&unions, out);
+}
+
+} // namespace
+
+void OdsRewriteFormula(const char16_t* text, i32 start, i32 end, const OdsFormulaRequest& q, StrBuf* out) {
+    RewriteSpan(text, start, end, q, out, 0);
 }
 
 void OdsStringFormula(const char16_t* text, TokenArray* tokens) {
