@@ -374,6 +374,7 @@ void SetEmptyRefList(CellValue* v, u32 externSheet) {
 
 void SetEmptyArray(CellValue* v, u32 rows, u32 cols) {
     ClearValue(v);
+    if (ArrayTooLarge(rows, cols)) return SetErrNum(v);
     ValueMatrix* p = NewPayload<ValueMatrix>(v);
     if (p == nullptr) return;
     p->rows = rows;
