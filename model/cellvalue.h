@@ -207,15 +207,8 @@ void SetErrGettingData(CellValue* v);
 void SetAreaValue(CellValue* v, const Area* a);
 // An empty reference list on the given extern sheet; the caller appends.
 void SetEmptyRefList(CellValue* v, u32 externSheet);
-// The most elements an array value may have.  On this system an allocation
-// does not fail but ends the process, with every open workbook's unsaved
-// work: an array larger than this (an area's values, an operator's or a
-// function's result) is #NUM! instead, decided from its shape before any
-// cell is read or any element made.
-constexpr i64 MaxArrayElements = i64(1) << 21;
-inline i32 ArrayTooLarge(double rows, double cols) { return rows * cols > double(MaxArrayElements); }
 // ValArray with room for rows * cols elements; the caller appends rows * cols
-// heap values in row order.  A shape beyond MaxArrayElements gives #NUM!.
+// heap values in row order.
 void SetEmptyArray(CellValue* v, u32 rows, u32 cols);
 
 // Stores a copy of the signal without clearing first: for result values

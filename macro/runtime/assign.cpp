@@ -34,6 +34,7 @@ i32 IsDynamicArrayOrVariant(const MacroModule* module, const MacroProcedure* pro
 #include "formula/formulatext.h"
 #include "model/cellinput.h"
 #include "model/cellvalue.h"
+#include "model/coercion.h"
 #include "model/host.h"
 #include "model/qualifiedref.h"
 #include "model/valuetext.h"
