@@ -10,7 +10,7 @@
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/numcompare.h"
-#include "model/coercion.h"
+#include "model/arraybound.h"
 #include "model/lexer_number.h"
 #include "model/textarena.h"
 #include "model/textrecognition.h"

@@ -9,15 +9,8 @@
 
 #include "model/evaluator_context.h"
 #include "model/cellvalue.h"
+#include "model/arraybound.h"
 #include "model/gridrecord.h"
-
-// The most elements an array value may have.  On this system an allocation
-// does not fail but ends the process, with every open workbook's unsaved
-// work: an array larger than this (an area's values, an operator's or a
-// function's result) is #NUM! instead, decided from its shape before any
-// cell is read or any element made.
-constexpr i64 MaxArrayElements = i64(1) << 21;
-inline i32 ArrayTooLarge(double rows, double cols) { return rows * cols > double(MaxArrayElements); }
 
 void CoerceValue(CellValue* v, u32 target, const EvalContext* ctx);
 void DerefReference(CellValue* v, const EvalContext* ctx);
