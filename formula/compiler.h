@@ -37,6 +37,11 @@ struct CompileOptions {
     i32 addinForm = 0;
     i32 storedNames = 0;
     i32 exactNumbers = 0;
+    // Set while the arguments of a function that gives an array are
+    // compiled outside an array formula: they are compiled as in one
+    // (arrayFormula is set with it), but IF, CHOOSE and IFERROR get no
+    // jumps, since the evaluator of a plain cell would take them.
+    i32 arrayArguments = 0;
 };
 
 // State of one compilation: the two buffers and what the walk learnt.

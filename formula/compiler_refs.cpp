@@ -21,6 +21,12 @@ namespace {
 constexpr u32 ReferenceFunctionIds[] = {79, 94, 89, 257, 1, 95};
 constexpr u32 ReferenceVarFunctionIds[] = {150, 100, 1, 29, 148, 78, 147};
 constexpr u32 ArrayVarFunctionIds[] = {93, 166, 188};
+// Newer functions whose result is an array made from their arguments
+// whole: FILTER, RANDARRAY, SEQUENCE, SORT, SORTBY, UNIQUE, CHOOSECOLS,
+// CHOOSEROWS, DROP, EXPAND, HSTACK, TAKE, TOCOL, TOROW, VSTACK, WRAPCOLS,
+// WRAPROWS.
+constexpr u32 ArrayResultNewerFunctionIds[] = {0x262, 0x263, 0x264, 0x266, 0x267, 0x268, 0x26B, 0x26C, 0x26D,
+                                               0x26E, 0x26F, 0x270, 0x274, 0x275, 0x276, 0x277, 0x278};
 
 template <size_t N> i32 InIds(const u32 (&ids)[N], u32 id) {
     for (u32 v : ids)
@@ -302,7 +308,7 @@ i32 CompileBuiltinCall(CompileState* st, i32 open, i32 end, char call, u32 id) {
     const char* classes = d >= 0 ? FunctionDescriptors[d].classes : AnyArgumentsClasses;
     i32 close = FindMatchingParen(o->text, open, end);
     Jumps jumps{id, 0, -1, -1};
-    i32 useJumps = id == kFunctionIf || id == kFunctionChoose || id == kFunctionIfError;
+    i32 useJumps = !o->arrayArguments && (id == kFunctionIf || id == kFunctionChoose || id == kFunctionIfError);
     if (useJumps) {
         jumps.count = CountArguments(o->text, open, close < 0 ? end : close);
         useJumps = jumps.count >= 2;
@@ -610,9 +616,21 @@ i32 CompileNameOperand(CompileState* st, i32 start, i32 end, char cls) {
         case NameAddinCall:
             return CompileCallByName(st, nr.after, end, 'W',
                                      i32(nr.id) >= 0 ? AddinFunctionDescriptors[nr.id].classes : AnyArgumentsClasses);
-        case NameNewerCall:
-            return CompileCallByName(st, nr.after, end, 'W',
-                                     i32(nr.id) >= 0 ? NewerFunctionDescriptors[nr.id].classes : AnyArgumentsClasses);
+        case NameNewerCall: {
+            if (i32(nr.id) < 0) return CompileCallByName(st, nr.after, end, 'W', AnyArgumentsClasses);
+            const FunctionDescriptor* d = &NewerFunctionDescriptors[nr.id];
+            if (o->arrayFormula || !InIds(ArrayResultNewerFunctionIds, d->id))
+                return CompileCallByName(st, nr.after, end, 'W', d->classes);
+            // Such a function takes its arguments whole, the operators
+            // among them working element by element, wherever it stands:
+            // the cell's row does not pick from them.
+            CompileOptions whole = *o;
+            whole.arrayFormula = whole.arrayArguments = 1;
+            st->options = &whole;
+            const i32 after = CompileCallByName(st, nr.after, end, 'W', d->classes);
+            st->options = o;
+            return after;
+        }
         case NameFileNamedCall: {
             i32 d = FindFunctionDescriptor(nr.id);
             return CompileCallByName(st, nr.after, end, 'W',

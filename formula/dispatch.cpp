@@ -147,7 +147,7 @@ void TakeResult(ElementResult* e, const EvalContext* ctx) {
         NormalizeArea(&e->area);
         const i64 rows = i64(e->area.lastRow) - e->area.firstRow + 1;
         const i64 cols = i64(e->area.lastColumn) - e->area.firstColumn + 1;
-        if (rows > 0 && cols > 0 && rows * cols <= MaxArrayElements) {
+        if (rows > 0 && cols > 0 && !ArrayTooLarge(double(rows), double(cols))) {
             e->isReference = 1;
             return;
         }
@@ -214,7 +214,7 @@ void LiftCalls(const LiftedCall& call, u32 rows, u32 cols, CellValue* result) {
             if (widen && ResultColumns(*e) > allCols) allCols = ResultColumns(*e);
         }
     CellValue out{};
-    if (i64(allRows) * allCols > MaxArrayElements) {
+    if (ArrayTooLarge(allRows, allCols)) {
         SetErrNum(&out);
     } else {
         SetEmptyArray(&out, allRows, allCols);
@@ -261,7 +261,7 @@ void CallWithArrayLifting(CellValue* args, i32 argc, CellValue* result, const Ca
     }
     if (rows == 1 && cols == 1) {
         DispatchBuiltinFunction(function.space, function.id, args, argc, result, ctx);
-    } else if (i64(rows) * cols > MaxArrayElements) {
+    } else if (ArrayTooLarge(rows, cols)) {
         SetErrNum(result);
     } else {
         CellValue* block = nullptr;

@@ -107,7 +107,7 @@ void PushArrayConstant(EvalRun* run) {
     }
     u32 rows = ReadU32At(b + run->extra), cols = ReadU32At(b + run->extra + 4);
     i64 count = i64(rows) * cols;
-    if (count <= 0 || count > MaxArrayElements) {
+    if (count <= 0 || ArrayTooLarge(rows, cols)) {
         SetErrNum(v);
         run->extra = run->byteCount;
         return;

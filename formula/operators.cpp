@@ -184,7 +184,7 @@ static void Broadcast(BinOp op, CellValue* l, CellValue* r, const EvalContext* c
     if ((a->rows != b->rows && a->rows != 1 && b->rows != 1) ||
         (a->columns != b->columns && a->columns != 1 && b->columns != 1))
         ++RaggedBroadcasts;
-    if (i64(rows) * cols > MaxArrayElements) {
+    if (ArrayTooLarge(rows, cols)) {
         SetErrNum(l);
         return;
     }

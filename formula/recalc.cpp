@@ -31,6 +31,7 @@
 #include "platform/largepages.h"
 
 i64 RecalcEvaluatedCount = 0;
+i64 RecalcStackPeak = 0;
 i64 RecalcAlongOrderRuns = 0;
 
 // The stack holds its entries by value, so that a push allocates nothing
@@ -649,6 +650,7 @@ i32 RecalcCellFrom(i32 book, i32 sheet, Cell* cell, i32 fromWalk) {
     }
     RecalcStack local{};
     RecalcStack* stack = RecalcStackDepth < 16 ? &StackPool[RecalcStackDepth] : &local;
+    RecalcStack cycle{};
     ++RecalcStackDepth;
     stack->count = 0;
     i32 aborted = 0;
@@ -676,10 +678,17 @@ i32 RecalcCellFrom(i32 book, i32 sheet, Cell* cell, i32 fromWalk) {
                 lastSheet = e.sheet;
                 lastGrid = WorksheetGrid(e.book, e.sheet);
             }
-            const ArrayFormula* own = lastGrid != nullptr && lastGrid->arrayFormulas.count > 0
-                                          ? SharedArrayOf(e.book, e.sheet, e.cell)
-                                          : nullptr;
+            const ArrayFormula* area = lastGrid != nullptr && lastGrid->arrayFormulas.count > 0
+                                           ? ArrayFormulaArrayFindCell(&lastGrid->arrayFormulas, e.cell->row,
+                                                                       e.cell->column)
+                                           : nullptr;
+            const ArrayFormula* own = SharedArrayCell(e.book, e.sheet, e.cell, area) ? area : nullptr;
             if (ArrayResultKeptFor(e.book, e.sheet, e.cell, own)) continue;
+            const TokenArray* tokens = area != nullptr ? CellTokens(e.cell) : nullptr;
+            const Cell* const entryCell = e.cell;
+            const i32 entryBook = e.book, entrySheet = e.sheet;
+            const i32 pushedFrom = stack->count;
+            cycle.count = 0;
             PrecedentRefArray* precedents = CellPrecedents(e.cell);
             i32 n = precedents != nullptr ? precedents->count : 0;
             for (i32 k = 0; k < n; ++k) {
@@ -702,14 +711,38 @@ i32 RecalcCellFrom(i32 book, i32 sheet, Cell* cell, i32 fromWalk) {
                     }
                     SheetGrid* g = lastGrid;
                     if (g == nullptr) continue;
+                    const i32 entrySheetHere = span.book == entryBook && s == entrySheet;
                     ForFormulaCellsIn(g, pa, [&](Cell* c) {
                         if (c->calcState != CalcNeeded) return 1;
                         if (onOwnSheet && AreaContainsCell(&own->area, c->row, c->column)) return 1;
+                        if (tokens != nullptr && entrySheetHere && AreaContainsCell(&area->area, c->row, c->column) &&
+                            c != entryCell && TokenArraysEqual(CellTokens(c), tokens)) {
+                            // A cell of the entry's array formula holding its
+                            // formula reads the very cells the entry reads,
+                            // itself among them: it closes a cycle with the
+                            // entry and needs nothing the entry does not.
+                            // It is taken once, as running, not once for
+                            // every cell of the area that reads it.
+                            c->calcState = CalcRunning;
+                            GrowArrayAppend(&cycle, RecalcStackEntry{span.book, s, c, 1});
+                            return 1;
+                        }
                         GrowArrayAppend(stack, RecalcStackEntry{span.book, s, c, 0});
                         return 1;
                     });
                 }
             }
+            // The cells of the cycle are evaluated after the other cells the
+            // entry needs, which they need as well, and before the entry.
+            if (cycle.count > 0 && GrowArrayReserve(stack, stack->count + cycle.count)) {
+                RecalcStackEntry* at = stack->data + pushedFrom;
+                memmove(at + cycle.count, at, sizeof(RecalcStackEntry) * size_t(stack->count - pushedFrom));
+                memcpy(at, cycle.data, sizeof(RecalcStackEntry) * size_t(cycle.count));
+                stack->count += cycle.count;
+            } else {
+                for (i32 i = 0; i < cycle.count; ++i) cycle.data[i].cell->calcState = CalcNeeded;
+            }
+            if (stack->count > RecalcStackPeak) RecalcStackPeak = stack->count;
             continue;
         }
         --stack->count;
@@ -721,6 +754,7 @@ i32 RecalcCellFrom(i32 book, i32 sheet, Cell* cell, i32 fromWalk) {
     stack->count = 0;
     --RecalcStackDepth;
     GrowArrayClearPlain(&local, 1);
+    GrowArrayClearPlain(&cycle, 1);
     if (RecalcStackDepth == 0 && StackPool[0].capacity > 65536) GrowArrayClearPlain(&StackPool[0], 1);
     return !aborted;
 }

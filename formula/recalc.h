@@ -69,6 +69,10 @@ extern i64 RecalcAlongOrderRuns;
 // How many times a cell of an array formula evaluated the formula (the
 // other cells of its area took their element of that result).
 extern u64 ArrayFormulaEvaluations;
+// The most entries the stack of one cell's calculation has held since the
+// start (for the tests: it grows with the cells waited for, not with their
+// square).
+extern i64 RecalcStackPeak;
 // 1 (the default): an array formula over several cells whose result is the
 // same for every cell is evaluated once and its cells take their elements;
 // 0 makes every cell evaluate it (the tests compare the two).

@@ -280,7 +280,7 @@ void FnEXPAND(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         if (cols < i64(m->columns)) return SetErrValue(result);
     }
     // The result may be no larger than a sheet.
-    if (rows > SheetRows || cols > SheetColumns || rows * cols > MaxArrayElements) return SetErrNum(result);
+    if (rows > SheetRows || cols > SheetColumns || ArrayTooLarge(double(rows), double(cols))) return SetErrNum(result);
     const CellValue* pad = nullptr;
     if (!ArgumentOmitted(args, argc, 3)) {
         DerefToValueOrArray(&args[3], ctx);
@@ -347,7 +347,7 @@ void FnHSTACK(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         if (a->array->rows > rows) rows = a->array->rows;
         cols += a->array->columns;
     }
-    if (i64(rows) * cols > MaxArrayElements) return SetErrNum(result);
+    if (ArrayTooLarge(rows, cols)) return SetErrNum(result);
     SetEmptyArray(result, rows, cols);
     for (u32 r = 0; r < rows; ++r)
         for (i32 i = 0; i < argc; ++i) {

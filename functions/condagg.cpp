@@ -152,8 +152,8 @@ struct CriteriaArea {
 };
 
 i32 IsIndexableArea(const Area& a) {
-    i64 n = (i64(a.lastRow) - a.firstRow + 1) * (i64(a.lastColumn) - a.firstColumn + 1);
-    return a.firstRow <= a.lastRow && a.firstColumn <= a.lastColumn && n <= MaxArrayElements;
+    return a.firstRow <= a.lastRow && a.firstColumn <= a.lastColumn &&
+           !ArrayTooLarge(double(a.lastRow) - a.firstRow + 1, double(a.lastColumn) - a.firstColumn + 1);
 }
 
 void KeepCommon(GrowArray<i64>* kept, const GrowArray<i64>* other) {
@@ -302,7 +302,7 @@ const ColumnBlockTally* MatchMemoFor(i32 book, i32 sheet, i32 col, const ColumnB
 // at position i.  1 when the blocks served, else 0.
 i32 BlockMatches(i32 book, i32 sheet, const Area& a, const CellValue* criterion, std::vector<u8>* out) {
     const i64 rows = i64(a.lastRow) - a.firstRow + 1, cols = i64(a.lastColumn) - a.firstColumn + 1;
-    if (!RangeIndexesUsable || rows < 1 || cols < 1 || cols > WidestBlockArea || rows * cols > MaxArrayElements)
+    if (!RangeIndexesUsable || rows < 1 || cols < 1 || cols > WidestBlockArea || ArrayTooLarge(double(rows), double(cols)))
         return 0;
     ColumnBlockView views[WidestBlockArea];
     if (!ColumnBlockAreaEntries(book, sheet, a, views)) return 0;
@@ -999,7 +999,7 @@ void IfsFamily(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         SetZero(result);
         return;
     }
-    if (RangeIndexesUsable && i64(n) * cols <= MaxArrayElements) {
+    if (RangeIndexesUsable && !ArrayTooLarge(n, cols)) {
         CriteriaArea list[127];
         for (i32 k = 0; k < pairs; ++k) {
             const Area& a = ranges[k].area;

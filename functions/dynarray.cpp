@@ -21,7 +21,7 @@ namespace {
 // A result larger than a sheet, or than the evaluator lets an array be,
 // gives #NUM! instead of an allocation that would exhaust the device.
 i32 ResultFits(i64 rows, i64 columns) {
-    return rows <= SheetRows && columns <= SheetColumns && rows * columns <= MaxArrayElements;
+    return rows <= SheetRows && columns <= SheetColumns && !ArrayTooLarge(rows, columns);
 }
 
 // Starts a rows x columns result; 0 with #NUM! when out of memory.
@@ -368,7 +368,7 @@ void WrapArray(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     if (n == 0) return SetErrValue(result);
     double lines = std::ceil(n / count);
     double rows = columns ? count : lines, cols = columns ? lines : count;
-    if (!(rows <= SheetRows && cols <= SheetColumns && rows * cols <= double(MaxArrayElements)))
+    if (!(rows <= SheetRows && cols <= SheetColumns && !ArrayTooLarge(rows, cols)))
         return SetErrNum(result);
     u32 w = u32(count);
     if (!StartResult(result, u32(rows), u32(cols))) return;

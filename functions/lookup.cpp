@@ -192,7 +192,7 @@ i32 HLookupThroughIndex(const BodyCall& call, i32 book, i32 sheet, const Area& l
         return 0;
     const i64 rows = i64(limited.lastRow) - limited.firstRow + 1,
               cols = i64(limited.lastColumn) - limited.firstColumn + 1;
-    if (rows < 1 || cols < 1 || rows * cols > MaxArrayElements) return 0;
+    if (rows < 1 || cols < 1 || ArrayTooLarge(double(rows), double(cols))) return 0;
     double ri;
     if (!NumberArgument(call.args, 2, call.result, call.ctx, &ri)) return 1;
     i32 row = TruncToI32(ri);
@@ -345,8 +345,9 @@ i32 IndexableRange(const CellValue* v, const EvalContext* ctx, i32* book, i32* s
     ClipSpanToLastUsedRow(g, rows);
     a.lastRow = rows[1];
     NormalizeArea(&a);
-    i64 n = (i64(a.lastRow) - a.firstRow + 1) * (i64(a.lastColumn) - a.firstColumn + 1);
-    if (a.lastRow < a.firstRow || a.lastColumn < a.firstColumn || n > MaxArrayElements) return 0;
+    if (a.lastRow < a.firstRow || a.lastColumn < a.firstColumn ||
+        ArrayTooLarge(double(a.lastRow) - a.firstRow + 1, double(a.lastColumn) - a.firstColumn + 1))
+        return 0;
     *area = a;
     return 1;
 }
@@ -361,7 +362,7 @@ i32 IndexableWholeRange(const CellValue* v, const EvalContext* ctx, SheetArea* c
     NormalizeArea(&a);
     *rows = a.lastRow - a.firstRow + 1;
     *cols = a.lastColumn - a.firstColumn + 1;
-    return i64(*rows) * *cols <= MaxArrayElements && (*rows == 1 || *cols == 1);
+    return !ArrayTooLarge(*rows, *cols) && (*rows == 1 || *cols == 1);
 }
 
 i32 SingleLookupValue(CellValue* v, const EvalContext* ctx, CellValue* result) {

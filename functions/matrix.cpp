@@ -191,8 +191,8 @@ void FnMMULT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     Matrix a, b;
     if (!ReadMatrix(&args[0], 1, result, ctx, &a) || !ReadMatrix(&args[1], 1, result, ctx, &b)) return;
     if (a.columns != b.rows) return SetErrValue(result);
-    i64 cells = i64(a.rows) * b.columns;
-    if (cells > MaxArrayElements) return SetErrNum(result);
+    if (ArrayTooLarge(a.rows, b.columns)) return SetErrNum(result);
+    const i64 cells = i64(a.rows) * b.columns;
     Matrix out;
     if (!AllocBlock(&out.cells, u32(cells) * u32(sizeof(double)))) return SetErrNum(result);
     for (i32 i = 0; i < a.rows; ++i)
@@ -209,7 +209,7 @@ void FnMUNIT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     if (!ArgumentToNumber(&args[0], ctx)) return CopyValue(result, &args[0]);
     double t = std::trunc(args[0].number);
     if (!(t >= 1)) return SetErrValue(result);
-    if (t * t > double(MaxArrayElements)) return SetErrNum(result);
+    if (ArrayTooLarge(t, t)) return SetErrNum(result);
     i32 n = i32(t);
     Matrix out;
     if (!AllocBlock(&out.cells, u32(n) * u32(n) * u32(sizeof(double)))) return SetErrNum(result);

@@ -364,7 +364,7 @@ i32 SetValuesInArea(i32 book, i32 sheet, const Area* area, const CellValue* valu
     Area a = *area;
     NormalizeArea(&a);
     const i64 rows = i64(a.lastRow) - a.firstRow + 1, cols = i64(a.lastColumn) - a.firstColumn + 1;
-    if (rows * cols > MaxArrayElements) return 0;
+    if (ArrayTooLarge(double(rows), double(cols))) return 0;
     CellValue v{};
     CopyValue(&v, value);
     CoerceValue(&v, ValArray, ctx);

@@ -60,7 +60,7 @@ i32 ArraySize(double rows, double cols, CellValue* result, u32* r, u32* c) {
         SetErrValue(result);
         return 0;
     }
-    if (rows > SheetRows || cols > SheetColumns || rows * cols > double(MaxArrayElements)) {
+    if (rows > SheetRows || cols > SheetColumns || ArrayTooLarge(rows, cols)) {
         SetErrNum(result);
         return 0;
     }

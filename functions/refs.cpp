@@ -64,7 +64,7 @@ namespace {
 void NumbersFrom(i32 first, i32 last, i32 asColumn, CellValue* result) {
     i32 n = last - first + 1;
     if (n == 1) return SetNumber(result, double(first) + 1);
-    if (n > MaxArrayElements) return SetErrNum(result);
+    if (ArrayTooLarge(n, 1)) return SetErrNum(result);
     CellValue arr{};
     SetEmptyArray(&arr, asColumn ? u32(n) : 1, asColumn ? 1 : u32(n));
     if (arr.tag != ValArray) return SetErrNum(result);

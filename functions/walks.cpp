@@ -360,7 +360,7 @@ void LeastSquaresFit(CellValue* args, i32 argc, CellValue* result, const EvalCon
             double* out = nullptr;
             u8* na = nullptr;
             CellValue arr{};
-            if (cells > MaxArrayElements || !AllocBlock(&out, u32(cells * sizeof(double))) ||
+            if (ArrayTooLarge(rows, cols) || !AllocBlock(&out, u32(cells * sizeof(double))) ||
                 !AllocBlock(&na, u32(cells)) ||
                 !LeastSquaresStatistics({.y = yw.numbers.data,
                                          .x = xw.numbers.data,

@@ -136,7 +136,7 @@ u8* ArrayBuffer(const CellValue* v, const EvalContext* ctx) {
         rows = v->array->rows;
         columns = v->array->columns;
     }
-    if (rows > 0xFFFF || columns > 0xFFFF || i64(rows) * columns > MaxArrayElements) rows = columns = 0;
+    if (rows > 0xFFFF || columns > 0xFFFF || ArrayTooLarge(rows, columns)) rows = columns = 0;
     u8* p = NewBuffer(8 + rows * columns * 8);
     if (p == nullptr) return nullptr;
     const u16 r16 = u16(rows), c16 = u16(columns);
@@ -190,7 +190,7 @@ void SetArrayFromBuffer(CellValue* result, const void* p) {
     u16 rows = 0, columns = 0;
     memcpy(&rows, bytes, 2);
     memcpy(&columns, bytes + 2, 2);
-    if (rows == 0 || columns == 0 || i64(rows) * columns > MaxArrayElements) return SetErrNA(result);
+    if (rows == 0 || columns == 0 || ArrayTooLarge(rows, columns)) return SetErrNA(result);
     XlmSetArray(result, rows, columns);
     if (result->tag != ValArray) return SetErrNA(result);
     for (u32 r = 0; r < rows; ++r)

@@ -10,6 +10,7 @@
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/numcompare.h"
+#include "model/arraybound.h"
 #include "model/lexer_number.h"
 #include "model/textarena.h"
 #include "model/textrecognition.h"
@@ -374,6 +375,8 @@ void SetEmptyRefList(CellValue* v, u32 externSheet) {
 
 void SetEmptyArray(CellValue* v, u32 rows, u32 cols) {
     ClearValue(v);
+    // The last guard of every array made: a shape too large to hold.
+    if (ArrayTooLarge(rows, cols)) return SetErrNum(v);
     ValueMatrix* p = NewPayload<ValueMatrix>(v);
     if (p == nullptr) return;
     p->rows = rows;

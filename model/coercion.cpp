@@ -140,7 +140,7 @@ void AreaToArray(CellValue* v, i32 book, i32 sheet, const Area* src) {
     Area a = *src;
     NormalizeArea(&a);
     i64 rows = i64(a.lastRow) - a.firstRow + 1, cols = i64(a.lastColumn) - a.firstColumn + 1;
-    if (rows <= 0 || cols <= 0 || rows * cols > MaxArrayElements) {
+    if (rows <= 0 || cols <= 0 || ArrayTooLarge(double(rows), double(cols))) {
         SetErrNum(v);
         return;
     }

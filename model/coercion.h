@@ -9,11 +9,8 @@
 
 #include "model/evaluator_context.h"
 #include "model/cellvalue.h"
+#include "model/arraybound.h"
 #include "model/gridrecord.h"
-
-// The most elements an array made from a reference may have; a larger area
-// gives #NUM! instead of an allocation that would exhaust the device.
-constexpr i64 MaxArrayElements = i64(1) << 21;
 
 void CoerceValue(CellValue* v, u32 target, const EvalContext* ctx);
 void DerefReference(CellValue* v, const EvalContext* ctx);

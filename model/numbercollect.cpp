@@ -109,6 +109,12 @@ void CollectNumbersFrom(CellValue* value, i32 book, i32 sheet, NumberCollector* 
 
 void RefListToRowArray(CellValue* value, const EvalContext* ctx) {
     if (value->tag != ValRefList) return;
+    // The areas together make one array: too many cells in all give the
+    // error of one too large, before any cell is read.
+    double cells = 0;
+    for (i32 k = 0; k < value->refs->areas.count; ++k)
+        cells += double(AreaRowCount(value->refs->areas.data[k])) * AreaColumnCount(value->refs->areas.data[k]);
+    if (ArrayTooLarge(1, cells)) return SetErrNum(value);
     CellValue out{};
     CellValueArray all{};
     i32 failed = 0;

@@ -89,7 +89,7 @@ static i32 ReadReferenceDirect(i32 book, const TokenArray* t, CellValue* v) {
     const AreaArray* list = &parts.refs->areas;
     i64 n = 0;
     for (i32 k = 0; k < list->count; ++k) n += i64(AreaRowCount(list->data[k])) * AreaColumnCount(list->data[k]);
-    if (n > 0x7FFFFFF) {
+    if (ArrayTooLarge(1, double(n))) {
         ClearValue(&parts);
         return 0;
     }

@@ -33,6 +33,7 @@ i32 IsDynamicArrayOrVariant(const MacroModule* module, const MacroProcedure* pro
 #include "formula/compiler.h"
 #include "formula/formulatext.h"
 #include "model/cellinput.h"
+#include "model/arraybound.h"
 #include "model/cellvalue.h"
 #include "model/host.h"
 #include "model/qualifiedref.h"
@@ -41,10 +42,10 @@ i32 IsDynamicArrayOrVariant(const MacroModule* module, const MacroProcedure* pro
 
 namespace {
 
-// Cells a single assignment may write or read into an array: beyond this a
-// macro gets "Out of memory" instead of taking the machine down.
+// Cells a single assignment may write: beyond this a macro gets "Out of
+// memory" instead of taking the machine down.  A range read into an array
+// meets the bound of every array value (ArrayTooLarge) the same way.
 constexpr i64 MaxAssignedCells = i64(1) << 22;
-constexpr i64 MaxArrayCells = i64(1) << 20;
 
 void Raise(MacroContext* context, i32 error) { context->pendingError = error; }
 
@@ -127,7 +128,7 @@ bool CellToVariable(const CellValue* c, MacroVariable* v, MacroToken otherType) 
 // (lower bounds 1), each made by fill from its cell.
 template <class Fill>
 bool FillArrayFromRange(MacroContext* context, MacroVariable* target, const RangeRef& r, Fill fill) {
-    if (r.rows * r.columns > MaxArrayCells) {
+    if (ArrayTooLarge(double(r.rows), double(r.columns))) {
         Raise(context, ErrOutOfMemory);
         return false;
     }
@@ -380,7 +381,7 @@ void StoreString(MacroContext* context, MacroVariable* target, MacroToken source
             Raise(context, ErrObjectGone);
             return;
         }
-        if (r.rows * r.columns > MaxArrayCells) {
+        if (ArrayTooLarge(double(r.rows), double(r.columns))) {
             Raise(context, ErrOutOfMemory);
             return;
         }

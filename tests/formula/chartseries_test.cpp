@@ -9,6 +9,7 @@
 #include "model/chartseries.h"
 #include "model/seriesfill.h"
 #include "model/undo.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -158,6 +159,25 @@ TEST_F(Series, HiddenRowsAndColumnsAreCutAndTheRestReadPartByPart) {
     EXPECT_EQ(Numbers(&d->slots[SeriesValues]), (std::vector<double>{3, 9, 1, 2, 7, 8}));
     FreeSeriesData(&d);
     FreeChartSeries(&s);
+}
+
+// A series over more cells than an array may hold is an error, not millions
+// of points, whether read straight from the sheet or through the evaluation.
+TEST_F(Series, ASeriesTooLargeToHoldIsAnError) {
+    PutNumberAt(0, 0, 1);
+    for (const char16_t* formula : {u"=Sheet1!$A:$C", u"=(Sheet1!$A:$C)", u"=(Sheet1!$A:$A,Sheet1!$B:$B,Sheet1!$C:$C)"}) {
+        ChartSeries* s = NewChartSeries();
+        Compile(formula, &s->valuesFormula);
+        SeriesData* d = NewSeriesData();
+        FillSeriesData(0, s, d);
+        const CellValue* v = &d->slots[SeriesValues];
+        ASSERT_EQ(v->tag, ValArray) << Utf16ToUtf8(formula);
+        // The error, one value as any single value is (a point of 0, as
+        // the values take errors).
+        EXPECT_EQ(Numbers(v), (std::vector<double>{0})) << Utf16ToUtf8(formula);
+        FreeSeriesData(&d);
+        FreeChartSeries(&s);
+    }
 }
 
 } // namespace

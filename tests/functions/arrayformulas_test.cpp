@@ -306,4 +306,73 @@ TEST_F(ArrayFormulas, ALargeAreaEvaluatesItsFormulaOnce) {
     }
 }
 
+// An array formula whose area overlaps the area it reads (the cells of the
+// overlap read themselves and each other): its calculation waits for each
+// of those cells once, not once for every cell that reads it, so that the
+// stack of the calculation holds about as many entries as the area cells.
+TEST_F(ArrayFormulas, AnAreaReadingItselfWaitsForEachOfItsCellsOnce) {
+    const i32 n = 4000;
+    Put(0, 0, 3);
+    struct Case {
+        const char16_t* formula;
+        const char* last; // the area's last cell
+    };
+    const Case kCases[] = {
+        {u"=A1:ROW4000*2", "#NUM!"},     // an operand too large to hold
+        {u"=ROWS(B1:B4000)+1", "4001"}, // a reference to its area, no value
+    };
+    for (const Case& c : kCases) {
+        PutArray({0, n - 1, 1, 1}, c.formula);
+        Cell* after = PutFormula(n + 5, 3, u"=A1+1");
+        RecalcStackPeak = 0;
+        CalculateAllWorkbooks(0);
+        EXPECT_LE(RecalcStackPeak, 2 * n) << U8(c.formula);
+        EXPECT_EQ(c.last, ValueAt(n - 1, 1)) << U8(c.formula);
+        EXPECT_EQ("4", Show(&after->value)) << U8(c.formula);
+        for (i32 r = 0; r < n; ++r) DeleteCellAt(Grid(), r, 1);
+        ArrayFormulaArrayClear(&Grid()->arrayFormulas, 1);
+    }
+}
+
+// Operands and results too large to hold are #NUM! at once, in plain cells
+// and in array formulas, without their cells read or their elements made;
+// the other cells of the sheet are calculated as ever.
+TEST_F(ArrayFormulas, ArraysTooLargeToHoldAreErrorsAndTheRestIsCalculated) {
+    Put(0, 0, 3);
+    const struct {
+        const char16_t* formula;
+        i32 array; // 1: an array formula over K10:K11
+    } kCases[] = {
+        {u"=A1:XFD60000+1", 1},
+        {u"=SUM(A:XFD*1)", 1},
+        {u"=SUM(COLUMN(A:XFD)+ROW(A:A))", 0},
+        {u"=SUM(TRANSPOSE(A1:XFD200))", 1},
+        {u"=SUM(OFFSET(A1,0,0,1048576,3)*1)", 1},
+        {u"=SUM(INDEX(A:XFD,0,0)+1)", 1},
+        {u"=SUM(SEQUENCE(1048576,16384))", 0},
+        {u"=SUM(RANDARRAY(3000,3000))", 0},
+        {u"=SUM(MUNIT(2000))", 0},
+        {u"=SUM(MMULT(SEQUENCE(2000),SEQUENCE(1,2000)))", 0},
+        {u"=SUM(EXPAND(1,2000,2000))", 0},
+        {u"=ROWS(TOCOL(A1:XFD200))", 0},
+        {u"=SUM(FILTER(A:C,A:A>0))", 0},
+        {u"=ROWS(A:XFD*1)", 1},
+    };
+    for (const auto& c : kCases) {
+        Cell* before = PutFormula(2, 3, u"=A1*2");
+        if (c.array)
+            PutArray({9, 10, 10, 10}, c.formula);
+        else
+            PutFormula(9, 10, c.formula);
+        Cell* after = PutFormula(20, 12, u"=D3+1");
+        CalculateAllWorkbooks(0);
+        EXPECT_EQ("#NUM!", ValueAt(9, 10)) << U8(c.formula);
+        EXPECT_EQ("6", Show(&before->value)) << U8(c.formula);
+        EXPECT_EQ("7", Show(&after->value)) << U8(c.formula);
+        DeleteCellAt(Grid(), 9, 10);
+        DeleteCellAt(Grid(), 10, 10);
+        ArrayFormulaArrayClear(&Grid()->arrayFormulas, 1);
+    }
+}
+
 } // namespace

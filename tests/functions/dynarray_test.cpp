@@ -227,4 +227,48 @@ TEST_F(DynArrayTest, SortedArrayBuild) {
     ClearValue(&source);
 }
 
+// A function that gives an array hands all of it to the function around
+// it, in a plain cell as in an array formula: the result does not depend on
+// the row the formula stands in.  A reference outside such a call keeps
+// its implicit intersection.
+TEST_F(DynArrayTest, ArrayResultsReachTheirCallerWholeInAPlainCell) {
+    for (i32 r = 0; r < 5; ++r) Put(r, 0, r + 1); // A1:A5 = 1..5
+    const FormulaCase kWhole[] = {
+        {u"=SUM(FILTER(A1:A5,A1:A5>2))", "12"},
+        {u"=SUM(FILTER(A1:A5,(A1:A5>1)*(A1:A5<5)))", "9"},
+        {u"=SUM(FILTER(A1:A5,MOD(A1:A5,2)=1))", "9"},
+        {u"=SUM(FILTER(A1:A5,IF(A1:A5>3,TRUE,FALSE)))", "9"},
+        {u"=ROWS(FILTER(A1:A5,A1:A5>2))", "3"},
+        {u"=SUM(SORT(A1:A5*2))", "30"},
+        {u"=INDEX(SORT(A1:A5,1,-1),1)", "5"},
+        {u"=INDEX(SORTBY(A1:A5,-A1:A5),1)", "5"},
+        {u"=SUM(UNIQUE(MOD(A1:A5,2)))", "1"},
+        {u"=SUM(SEQUENCE(3))", "6"},
+        {u"=COUNT(RANDARRAY(2,3))", "6"},
+        {u"=SUM(TAKE(SORT(A1:A5+0,1,-1),2))", "9"},
+        {u"=SUM(TOCOL(A1:A5^2))", "55"},
+    };
+    for (const FormulaCase& c : kWhole) {
+        for (i32 row : {0, 2, 4, 6, 40})
+            EXPECT_EQ(c.expected, Eval(c.formula, row, 2)) << U8(c.formula) << " in row " << row + 1;
+        // An array formula in one cell shows the element of a 1 x 1 result.
+        std::string array = Eval(c.formula, 6, 2, 0, 1);
+        if (array.front() == '{' && array.find_first_of(",;") == std::string::npos)
+            array = array.substr(1, array.size() - 2);
+        EXPECT_EQ(c.expected, array) << U8(c.formula) << " as an array formula";
+    }
+    // Plain references still meet the calling cell's row.
+    const struct {
+        const char16_t* formula;
+        i32 row;
+        const char* expected;
+    } kIntersected[] = {
+        {u"=A1:A5*2", 2, "6"},
+        {u"=SUM(A1:A5*2)", 3, "8"},
+        {u"=A1:A5*2", 7, "#VALUE!"},
+        {u"=IF(A1:A5>2,1,0)", 1, "0"},
+    };
+    for (const auto& c : kIntersected) EXPECT_EQ(c.expected, Eval(c.formula, c.row, 2)) << U8(c.formula);
+}
+
 } // namespace
