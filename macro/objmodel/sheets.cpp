@@ -453,8 +453,8 @@ void SheetNameLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
     RangeTarget t;
     if (!ResolveLiveSheet(c, p, &t)) return;
     if (IsAcceptableSheetName(t.book, t.sheet, text)) {
+        if (wcscmp(t.sheet->name, text) != 0) DropUndoRecordsOfSheetList(WorkbookIndexOf(t.book));
         SetSheetName(t.sheet, text);
-        DropUndoRecordsOfSheetList(WorkbookIndexOf(t.book));
         if (t.book == ActiveBook()) Host.InvalidateSheetTabs();
     }
 }
