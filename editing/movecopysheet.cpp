@@ -5,6 +5,7 @@
 #include "editing/movecopysheet.h"
 
 #include "editing/sheetops.h"
+#include "editing/snapshot.h"
 #include "model/chart.h"
 #include "model/condformat.h"
 #include "model/definedname.h"
@@ -16,6 +17,7 @@
 #include "model/host.h"
 #include "model/sheet.h"
 #include "model/sheetinsert.h"
+#include "model/sheetlists.h"
 #include "model/undo.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
@@ -104,6 +106,121 @@ void MoveActiveSheet(i32 target) {
     Host.RefreshMainWindow();
 }
 
+namespace {
+
+// Gives the copy the shapes' drawing ids of its own.
+void RenumberCopiedShapes(i32 book, SheetGrid* to, const SheetGrid* from) {
+    if (from->drawingId == 0) return;
+    to->drawingId = 0;
+    EnsureSheetDrawingId(book, to);
+    for (i32 i = 0; i < to->drawingObjects.count; ++i) Renumber(&to->drawingObjects.data[i]->shapeId, to->drawingId);
+    for (i32 i = 0; i < to->connectorRules.count; ++i) {
+        ConnectorRule* r = to->connectorRules.data[i];
+        Renumber(&r->beginShape, to->drawingId);
+        Renumber(&r->endShape, to->drawingId);
+        Renumber(&r->connectorShape, to->drawingId);
+    }
+}
+
+// The source's local names get namesakes local to the copy, and every
+// formula of the copy that named the source names the copy.
+void RetargetCopy(i32 book, i32 s, i32 target) {
+    Workbook* b = BookAt(book);
+    Sheet* copy = b->sheets.data[target];
+    SheetGrid* to = SheetGridOf(copy);
+    const i32 names = b->names.count;
+    for (i32 i = 0; i < names; ++i) {
+        const DefinedName* n = b->names.data[i];
+        if (n->scope != s + 1) continue;
+        DefinedName* m = NewDefinedName();
+        if (m == nullptr) break;
+        CopyDefinedName(m, n);
+        m->scope = target + 1;
+        if (!DefinedNameArrayAppend(&b->names, m)) {
+            FreeDefinedName(&m);
+            break;
+        }
+    }
+    for (i32 i = names; i < b->names.count; ++i) RetargetSheetReferences(book, &b->names.data[i]->formula, s, target);
+    if (IsWorksheet(copy))
+        for (i32 i = 0; i < to->cells.count; ++i) {
+            Cell* c = to->cells.data[i];
+            const TokenArray* t = CellTokens(c);
+            if (t == nullptr) continue;
+            TokenArray moved{};
+            InitTokenArray(&moved);
+            CopyTokenArray(&moved, t);
+            if (RetargetSheetReferences(book, &moved, s, target) && SetCellFormula(c, &moved))
+                Engine.ScanFormulaPrecedents(c);
+            GrowArrayRelease(&moved.bytes);
+        }
+    for (i32 i = 0; i < to->drawingObjects.count; ++i) {
+        DrawingObject* o = to->drawingObjects.data[i];
+        for (TokenArray& f : o->formulas) RetargetSheetReferences(book, &f, s, target);
+        if (o->chart == nullptr) continue;
+        for (i32 k = 0; k < o->chart->series.count; ++k) {
+            ChartSeries* series = o->chart->series.data[k];
+            RetargetSheetReferences(book, &series->nameFormula, s, target);
+            RetargetSheetReferences(book, &series->categoriesFormula, s, target);
+            RetargetSheetReferences(book, &series->valuesFormula, s, target);
+            RetargetSheetReferences(book, &series->sizesFormula, s, target);
+        }
+    }
+}
+
+// Into another workbook the grid goes as a paste of the whole sheet, which
+// gives the cells that workbook's formats and its references.
+i32 PasteWholeSheet(const SheetCopy& c) {
+    RangeSnapshot snap{};
+    Area whole;
+    SetWholeSheet(&whole);
+    i32 ok = CaptureRangeSnapshot(&snap, c.book, c.source, &whole, 0, SnapAll);
+    if (ok) {
+        constexpr u32 kLists = ListValidations | ListCondFormats | ListComments | SnapObjects | ListHyperlinks;
+        PasteSnapshot(&snap, c.targetBook, c.target, &whole, {.wholeHyperlinks = 1, .lists = kLists});
+    }
+    ReleaseRangeSnapshot(&snap);
+    return ok;
+}
+
+} // namespace
+
+i32 CopySheetContent(const SheetCopy& c) {
+    Sheet* source = SheetAt(c.book, c.source);
+    Sheet* copy = SheetAt(c.targetBook, c.target);
+    if (source == nullptr || copy == nullptr || source == copy) return 0;
+    CopySheetSettings(copy, source);
+    if (IsChartSheet(source)) {
+        if (!IsChartSheet(copy) || source->content == nullptr || copy->content == nullptr) return 0;
+        Chart* chart = static_cast<Chart*>(copy->content);
+        ClearChart(chart);
+        CopyChart(chart, static_cast<const Chart*>(source->content));
+        return 1;
+    }
+    SheetGrid* to = SheetGridOf(copy);
+    const SheetGrid* from = SheetGridOf(source);
+    if (to == nullptr || from == nullptr) return 0;
+    const i32 showFormulas = GetShowFormulas(to);
+    if (c.targetBook != c.book) {
+        to->options = from->options;
+        to->ownDefaultColumnWidth = from->ownDefaultColumnWidth;
+        CopySheetGridHead(to, from);
+        if (!PasteWholeSheet(c)) return 0;
+    } else {
+        CopySheetGrid(to, from);
+        // The words CopySheetGrid leaves to the sheet it makes, but for the
+        // selected object, which is the source's.
+        to->filterMode = from->filterMode;
+        to->lastObjectNumber = from->lastObjectNumber;
+        to->calcByColumns = from->calcByColumns;
+        RenumberCopiedShapes(c.book, to, from);
+        RetargetCopy(c.book, c.source, c.target);
+    }
+    // A macro sheet copied as a worksheet shows values, as worksheets do.
+    if (copy->type != source->type) SetShowFormulas(to, showFormulas);
+    return 1;
+}
+
 i32 CopyActiveSheet(i32 target) {
     Workbook* b = BookAt(CurrentBook);
     if (b == nullptr || target < 0 || target > b->sheets.count) return 0;
@@ -116,73 +233,8 @@ i32 CopyActiveSheet(i32 target) {
     }
     UndoStack.data[UndoStack.count - 1]->sheetPosition = target;
     Host.EnableUndoButton();
-    const i32 s = target > a ? a : a + 1;
-    Sheet* source = b->sheets.data[s];
-    Sheet* copy = b->sheets.data[target];
-    copy->pageSetup = source->pageSetup;
-    if (IsChartSheet(source) && source->content != nullptr && copy->content != nullptr) {
-        Chart* chart = static_cast<Chart*>(copy->content);
-        ClearChart(chart);
-        CopyChart(chart, static_cast<const Chart*>(source->content));
-    } else if (SheetGrid* to = SheetGridOf(copy); to != nullptr && SheetGridOf(source) != nullptr) {
-        const SheetGrid* from = SheetGridOf(source);
-        copy->zoom = source->zoom;
-        copy->tabColour = source->tabColour;
-        CopySheetGrid(to, from);
-        if (from->drawingId != 0) {
-            to->drawingId = 0;
-            EnsureSheetDrawingId(CurrentBook, to);
-            for (i32 i = 0; i < to->drawingObjects.count; ++i)
-                Renumber(&to->drawingObjects.data[i]->shapeId, to->drawingId);
-            for (i32 i = 0; i < to->connectorRules.count; ++i) {
-                ConnectorRule* r = to->connectorRules.data[i];
-                Renumber(&r->beginShape, to->drawingId);
-                Renumber(&r->endShape, to->drawingId);
-                Renumber(&r->connectorShape, to->drawingId);
-            }
-        }
-        // The source's local names get namesakes local to the copy.
-        const i32 names = b->names.count;
-        for (i32 i = 0; i < names; ++i) {
-            const DefinedName* n = b->names.data[i];
-            if (n->scope != s + 1) continue;
-            DefinedName* m = NewDefinedName();
-            if (m == nullptr) break;
-            CopyDefinedName(m, n);
-            m->scope = target + 1;
-            if (!DefinedNameArrayAppend(&b->names, m)) {
-                FreeDefinedName(&m);
-                break;
-            }
-        }
-        for (i32 i = names; i < b->names.count; ++i)
-            RetargetSheetReferences(CurrentBook, &b->names.data[i]->formula, s, target);
-        if (IsWorksheet(copy))
-            for (i32 i = 0; i < to->cells.count; ++i) {
-                Cell* c = to->cells.data[i];
-                const TokenArray* t = CellTokens(c);
-                if (t == nullptr) continue;
-                TokenArray moved{};
-                InitTokenArray(&moved);
-                CopyTokenArray(&moved, t);
-                if (RetargetSheetReferences(CurrentBook, &moved, s, target) && SetCellFormula(c, &moved))
-                    Engine.ScanFormulaPrecedents(c);
-                GrowArrayRelease(&moved.bytes);
-            }
-        for (i32 i = 0; i < to->drawingObjects.count; ++i) {
-            DrawingObject* o = to->drawingObjects.data[i];
-            for (TokenArray& f : o->formulas) RetargetSheetReferences(CurrentBook, &f, s, target);
-            if (o->chart == nullptr) continue;
-            for (i32 k = 0; k < o->chart->series.count; ++k) {
-                ChartSeries* series = o->chart->series.data[k];
-                RetargetSheetReferences(CurrentBook, &series->nameFormula, s, target);
-                RetargetSheetReferences(CurrentBook, &series->categoriesFormula, s, target);
-                RetargetSheetReferences(CurrentBook, &series->valuesFormula, s, target);
-                RetargetSheetReferences(CurrentBook, &series->sizesFormula, s, target);
-            }
-        }
-        Host.RefreshMainWindow();
-    }
+    CopySheetContent({CurrentBook, target > a ? a : a + 1, CurrentBook, target});
+    Host.RefreshMainWindow();
     MarkBookChanged(CurrentBook);
     Host.InvalidateSheetTabs();
     Host.UpdateFormulaBar();

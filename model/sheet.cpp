@@ -19,6 +19,17 @@ void FreeSheet(Sheet** slot) {
     FreeBlock(slot);
 }
 
+void CopySheetSettings(Sheet* dst, const Sheet* src) {
+    if (dst == nullptr || src == nullptr || dst == src) return;
+    dst->zoom = src->zoom;
+    dst->tabColour = src->tabColour;
+    dst->isProtected = src->isProtected;
+    dst->protectionHash = src->protectionHash;
+    dst->protectionOptions = src->protectionOptions;
+    ClearSheetPageSetup(&dst->pageSetup);
+    CopySheetPageSetup(&dst->pageSetup, &src->pageSetup);
+}
+
 void ClearSheet(Sheet* s) {
     if (s == nullptr) return;
     SheetListChanged();

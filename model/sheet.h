@@ -18,6 +18,11 @@ struct Chart;
 Sheet* NewSheet();
 void FreeSheet(Sheet** slot);
 void ClearSheet(Sheet* s);
+// The sheet-level settings of src given to dst, whose name, type, content,
+// visibility and code name stay its own: zoom, tab colour, protection and
+// a page setup of its own (header, footer and printer settings copied, not
+// shared, so that freeing either sheet leaves the other whole).
+void CopySheetSettings(Sheet* dst, const Sheet* src);
 // The sheet list's operations, each of which tells the name look-up that
 // the list changed.
 inline i32 SheetArrayReserve(SheetArray* a, i32 n) { return GrowArrayReserve(a, n); }

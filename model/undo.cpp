@@ -415,17 +415,31 @@ i32 PushAreaUndoWithColumns(i32 code, i32 book, i32 sheet, const Area* area) {
     return PushUndoRecord(r);
 }
 
-void DropUndoRecordsOfBook(i32 closed) {
+namespace {
+
+// The records of the workbook go; with renumber the workbook indexes above
+// it in the others are lowered (it was closed).
+void DropRecordsOf(i32 book, i32 renumber) {
     ForgetDisplacedUndoRecord();
     for (i32 i = UndoStack.count - 1; i >= 0; --i) {
         UndoRecord* r = UndoStack.data[i];
-        if (r->book == closed) {
+        if (r->book == book) {
             UndoRecordArrayDelete(&UndoStack, i);
             continue;
         }
-        if (r->book > closed) --r->book;
-        if (r->snapshot.book > closed) --r->snapshot.book;
+        if (!renumber) continue;
+        if (r->book > book) --r->book;
+        if (r->snapshot.book > book) --r->snapshot.book;
     }
+}
+
+} // namespace
+
+void DropUndoRecordsOfBook(i32 closed) { DropRecordsOf(closed, 1); }
+
+void DropUndoRecordsOfSheetList(i32 book) {
+    DropRecordsOf(book, 0);
+    if (UndoStack.count == 0) Host.DisableUndoButton();
 }
 
 void ClearUndoStack() {

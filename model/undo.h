@@ -2,7 +2,9 @@
 // workbook.  Every undoable change pushes its record before the model
 // changes, so a record always describes the state to go back to.  Records
 // name workbooks and sheets by index; closing a workbook renumbers them
-// (DropUndoRecordsOfBook), inserting a sheet does not.
+// (DropUndoRecordsOfBook), inserting a sheet does not: a change of a sheet
+// list that records nothing drops the workbook's records instead
+// (DropUndoRecordsOfSheetList).
 #pragma once
 
 #include "foundation/area.h"
@@ -290,5 +292,11 @@ i32 SnapshotColumnRuns(i32 book, i32 sheet, const Area* area);
 // Removes the records of a closed workbook and lowers the workbook indexes
 // above it in the others.
 void DropUndoRecordsOfBook(i32 closed);
+// After a change of the workbook's sheet list that pushes no record of its
+// own (a macro inserts, copies, deletes, moves or renames a sheet): the
+// workbook's records name sheets, sheet positions and names by index and
+// sheets by name as they were before the change, so none of them can be
+// replayed safely any more; they go.  Other workbooks' records stay.
+void DropUndoRecordsOfSheetList(i32 book);
 // Frees every record (at exit).
 void ClearUndoStack();

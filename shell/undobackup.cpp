@@ -77,6 +77,12 @@ i32 BackUpSheet(UndoBackup* backup, i32 index) {
     UndoBackupSheet copy{};
     copy.sheet = index;
     copy.head = *s;
+    // Only the sheet's plain words are kept: the blocks it owns stay its own.
+    copy.head.content = nullptr;
+    copy.head.codeName = nullptr;
+    copy.head.pageSetup.header = nullptr;
+    copy.head.pageSetup.footer = nullptr;
+    copy.head.pageSetup.printerSettings = nullptr;
     if (const SheetGrid* g = SheetGridOf(s)) {
         FormulaChangeScope unchanged(-1, -1, nullptr);
         copy.grid = NewSheetGrid();

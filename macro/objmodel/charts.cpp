@@ -35,6 +35,7 @@
 #include "model/textrecognition.h"
 #include "model/units.h"
 #include "model/valuetext.h"
+#include "model/undo.h"
 #include "model/workbook.h"
 #include "drawing/picture.h"
 #include "editing/clipboard.h"
@@ -134,7 +135,10 @@ void ChartsAdd(MacroContext* c) {
         return;
     }
     for (i32 i = 0; i < count; ++i)
-        if (!InsertSheet(call.bookIndex, position, nullptr, SheetChart, 0, 1)) break;
+        if (InsertSheet(call.bookIndex, position, nullptr, SheetChart, 0, 1))
+            DropUndoRecordsOfSheetList(call.bookIndex);
+        else
+            break;
     MarkWorkbookChanged(w);
     if (position < w->sheets.count)
         PushChart(c, MacroClassChart, MacroClassChart, w, w->sheets.data[position], nullptr);

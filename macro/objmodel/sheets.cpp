@@ -14,6 +14,7 @@
 #include "formula/syntaxcheck.h"
 #include "formula/recalc.h"
 #include "functions/names.h"
+#include "editing/movecopysheet.h"
 #include "editing/paste.h"
 #include "editing/sheetops.h"
 #include "editing/snapshot.h"
@@ -173,6 +174,7 @@ void WorksheetDelete(MacroContext* c) {
         if (next > call.t.sheetIndex) --next;
     }
     RemoveSheetAndRenumber(call.t.bookIndex, call.t.sheetIndex);
+    DropUndoRecordsOfSheetList(call.t.bookIndex);
     if (next >= 0 && next < b->sheets.count) b->activeSheet = next;
     MarkWorkbookChanged(b);
     Host.InvalidateSheetTabs();
@@ -212,6 +214,7 @@ void WorksheetMove(MacroContext* c) {
         return;
     }
     MoveSheet(call.t.bookIndex, call.t.sheetIndex, target.sheetIndex + (after ? 1 : 0));
+    DropUndoRecordsOfSheetList(call.t.bookIndex);
     MarkWorkbookChanged(call.t.book);
     Host.InvalidateSheetTabs();
     Host.RefreshMainWindow();
@@ -255,25 +258,26 @@ void WorksheetCopy(MacroContext* c) {
         RaiseError(c, ErrTypeMismatch);
         return;
     }
-    RangeSnapshot snap{};
-    Area whole;
-    SetWholeSheet(&whole);
-    if (!CaptureRangeSnapshot(&snap, call.t.bookIndex, call.t.sheetIndex, &whole, 0, SnapAll)) {
-        ReleaseRangeSnapshot(&snap);
+    const i32 position = target.sheetIndex + (after ? 1 : 0);
+    const std::u16string name = CopySheetName(target.bookIndex, call.t.sheet->name);
+    const i32 made = InsertSheet(target.bookIndex, position, name.c_str(), SheetWorksheet, 0, 1);
+    // The events of the insertion may have moved, renamed or deleted either
+    // sheet, or closed either workbook: both are looked for again.
+    const i32 into = WorkbookIndexOf(target.book);
+    if (made && into >= 0) DropUndoRecordsOfSheetList(into);
+    const i32 at = into >= 0 ? FindSheetByName(into, name.c_str()) : -1;
+    if (!made || at < 0) {
+        RaiseError(c, made ? ErrObjectGone : ErrObjectDefined);
+        return;
+    }
+    if (!ResolveLiveSheet(c, call.self, &call.t)) return;
+    if (!CopySheetContent({call.t.bookIndex, call.t.sheetIndex, into, at})) {
         RaiseError(c, ErrOutOfMemory);
         return;
     }
-    const i32 position = target.sheetIndex + (after ? 1 : 0);
-    const std::u16string name = CopySheetName(target.bookIndex, call.t.sheet->name);
-    if (!InsertSheet(target.bookIndex, position, name.c_str(), SheetWorksheet, 0, 1)) {
-        ReleaseRangeSnapshot(&snap);
-        RaiseError(c, ErrObjectDefined);
-        return;
-    }
-    constexpr u32 kLists = ListValidations | ListCondFormats | ListComments | SnapObjects | ListHyperlinks;
-    PasteSnapshot(&snap, target.bookIndex, position, &whole, {.wholeHyperlinks = 1, .lists = kLists});
-    ReleaseRangeSnapshot(&snap);
-    RecalcAfterRangeChange(target.bookIndex, position, &whole);
+    Area whole;
+    SetWholeSheet(&whole);
+    RecalcAfterRangeChange(into, at, &whole);
     MarkWorkbookChanged(target.book);
     Host.InvalidateSheetTabs();
     Host.RefreshMainWindow();
@@ -449,6 +453,7 @@ void SheetNameLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
     RangeTarget t;
     if (!ResolveLiveSheet(c, p, &t)) return;
     if (IsAcceptableSheetName(t.book, t.sheet, text)) {
+        if (wcscmp(t.sheet->name, text) != 0) DropUndoRecordsOfSheetList(WorkbookIndexOf(t.book));
         SetSheetName(t.sheet, text);
         if (t.book == ActiveBook()) Host.InvalidateSheetTabs();
     }
@@ -637,7 +642,8 @@ void SheetsAdd(MacroContext* c) {
             RaiseError(c, ErrObjectGone);
             return;
         }
-        InsertSheet(WorkbookIndexOf(b), position, nullptr, sheetType, 0, 1);
+        if (InsertSheet(WorkbookIndexOf(b), position, nullptr, sheetType, 0, 1))
+            DropUndoRecordsOfSheetList(WorkbookIndexOf(b));
     }
     MarkWorkbookChanged(b);
     if (position < b->sheets.count) PushSheetObject(c, b, b->sheets.data[position]);

@@ -1,9 +1,12 @@
 // A copied sheet's formulas that use a name of the source sheet, with or
-// without the sheet's name, use the copy's namesake.
+// without the sheet's name, use the copy's namesake; the copy has the
+// source's settings in blocks of its own.
 #include "editing/movecopysheet.h"
 #include "formula/recalc.h"
 #include "insertdelete_fixture.h"
+#include "foundation/records.h"
 #include "model/definedname.h"
+#include "model/sheet.h"
 
 namespace {
 
@@ -32,6 +35,32 @@ TEST_F(CopySheet, FormulasOfTheCopyUseTheCopysNames) {
     EXPECT_EQ(FindCell(Grid(0), 0, 0)->value.number, 10);
     EXPECT_EQ(FindCell(g, 0, 0)->value.number, 14);
     EXPECT_EQ(FindCell(g, 1, 0)->value.number, 8);
+}
+
+TEST_F(CopySheet, TheCopyHasTheSettingsInBlocksOfItsOwn) {
+    Sheet* s = book->sheets.data[0];
+    s->isProtected = 1;
+    s->protectionHash = 0x83AF;
+    s->tabColour = 10;
+    s->zoom = 150;
+    SetWideString(&s->pageSetup.header, u"&CRates");
+    SetWideString(&s->pageSetup.footer, u"&P");
+    s->pageSetup.printerSettings = NewPrinterSettings();
+    SetWideString(&s->pageSetup.printerSettings->deviceName, u"Office");
+    book->activeSheet = 0;
+    ASSERT_TRUE(CopyActiveSheet(book->sheets.count));
+    const Sheet* copy = book->sheets.data[book->sheets.count - 1];
+    EXPECT_EQ(copy->isProtected, 1u);
+    EXPECT_EQ(copy->protectionHash, 0x83AFu);
+    EXPECT_EQ(copy->tabColour, 10u);
+    EXPECT_EQ(copy->zoom, 150);
+    // The source's blocks freed, the copy's are still there.
+    ClearSheetPageSetup(&s->pageSetup);
+    ASSERT_NE(copy->pageSetup.header, nullptr);
+    ASSERT_NE(copy->pageSetup.printerSettings, nullptr);
+    EXPECT_EQ(Narrow(copy->pageSetup.header) + Narrow(copy->pageSetup.footer) +
+                  Narrow(copy->pageSetup.printerSettings->deviceName),
+              "&CRates&POffice");
 }
 
 } // namespace
