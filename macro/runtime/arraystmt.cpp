@@ -22,7 +22,7 @@ namespace {
 constexpr i32 MaxReDimDimensions = 60;
 // More elements than this would take the device's memory: such bounds are
 // out of range.
-constexpr i64 MaxArrayElements = 1 << 22;
+constexpr i64 MaxMacroArrayElements = 1 << 22;
 
 // A new element typed as the array's elements are.
 MacroVariable* NewElement(const MacroVariable* array) {
@@ -88,7 +88,7 @@ void ExecReDim(MacroContext* c, MacroRun*, u32 opcode) {
             return;
         }
         count *= i64(upper[k]) - lower[k] + 1;
-        if (count > MaxArrayElements) {
+        if (count > MaxMacroArrayElements) {
             Raise(c, ErrSubscript);
             return;
         }
