@@ -557,6 +557,8 @@ struct OdsRowAttrs {
     const char16_t* defaultCellStyle;
 };
 void OdsBeginRow(OdsRead* rd, i32* rowCounter, const OdsRowAttrs& attrs, OdsRowStore* st);
+// Rows first to last take the cell format as their own, when the table ends.
+void OdsAddRowFormat(OdsRead* rd, i32 first, i32 last, i32 format);
 void OdsStoreCell(OdsRead* rd, OdsRowStore* st, const OdsCellInput* in);
 // Stores a plain cell as OdsStoreCell stores it; 0 when it is to go there
 // instead (the cell off the sheet, array formulas in the sheet).

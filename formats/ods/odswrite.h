@@ -174,6 +174,12 @@ void OdsWriteNamedExpressions(OdsWrite* w, i32 scope);
 // The sheet's print area as the addresses of table:print-ranges, appended;
 // 0 when it has none or it is not a list of the sheet's own areas.
 i32 OdsPrintRangesText(OdsWrite* w, i32 sheet, StrBuf* out);
+// "Sheet1.A1:Sheet1.C5" (absolute: "Sheet1.$A$1:Sheet1.$C$5"), appended: an
+// area as a cell range address names it.
+void OdsAppendAreaAddress(StrBuf* out, const char16_t* sheetName, const Area& a, i32 absolute);
+// The text style of header and footer texts, an automatic style of
+// styles.xml.
+constexpr const char* OdsHeaderTextStyle = "Thf";
 // A condition as a cell style's style:map gives it ("cell-content()>3") and
 // as a table's list of conditional formats does (">3"): the length of the
 // prefix the text starts with in the one form, and the other form's prefix;

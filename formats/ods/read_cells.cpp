@@ -318,6 +318,13 @@ double OdsValueNumber(const char16_t* text) { return ValueNumber(text); }
 
 i32 OdsPlainValueNumber(const u8* text, i32 length, double* out) { return PlainDecimal<u8>(text, text + length, out); }
 
+void OdsAddRowFormat(OdsRead* rd, i32 first, i32 last, i32 format) {
+    RowProps formatted{};
+    formatted.customFormat = 1;
+    formatted.format = u32(format);
+    GrowArrayAppend(&rd->rowFormats, OdsRowRecord{first, last, formatted});
+}
+
 void OdsBeginRow(OdsRead* rd, i32* rowCounter, const OdsRowAttrs& attrs, OdsRowStore* st) {
     const char16_t *repeatedText = attrs.repeated, *styleName = attrs.styleName, *visibility = attrs.visibility;
     SheetGrid* g = OdsReadGrid(rd);
@@ -349,12 +356,7 @@ void OdsBeginRow(OdsRead* rd, i32* rowCounter, const OdsRowAttrs& attrs, OdsRowS
         const Workbook* book = BookAt(rd->book);
         if (book == nullptr || rowFormat < 0 || rowFormat >= book->cellFormats.count) rowFormat = -1;
     }
-    if (rowFormat > 0 && g != nullptr && row <= OdsMaxRow) {
-        RowProps formatted{};
-        formatted.customFormat = 1;
-        formatted.format = u32(rowFormat);
-        GrowArrayAppend(&rd->rowFormats, OdsRowRecord{row, row + repeat - 1, formatted});
-    }
+    if (rowFormat > 0 && g != nullptr && row <= OdsMaxRow) OdsAddRowFormat(rd, row, row + repeat - 1, rowFormat);
     // Every row with a height is kept until the table ends: its last run of
     // rows may give the sheet its default height (StoreRowRecords).
     if (g != nullptr && row <= OdsMaxRow) {
@@ -551,10 +553,7 @@ void OdsStoreCell(OdsRead* rd, OdsRowStore* st, const OdsCellInput* in) {
                                st->rowFormat < 0 && col + repeat - 1 >= OdsMaxColumn && repeat > 1 &&
                                attrs[OdsCellContentValidationName] == nullptr && in->href[0] == 0;
             if (rowRun) {
-                RowProps formatted{};
-                formatted.customFormat = 1;
-                formatted.format = u32(format);
-                GrowArrayAppend(&rd->rowFormats, OdsRowRecord{row, row + (st->repeat > 1 ? st->repeat : 1) - 1, formatted});
+                OdsAddRowFormat(rd, row, row + (st->repeat > 1 ? st->repeat : 1) - 1, format);
                 ClearValue(&v);
                 InitTokenArray(&tokens);
                 return;

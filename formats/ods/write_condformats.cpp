@@ -204,15 +204,8 @@ void OdsWriteCondFormatList(OdsWrite* w, i32 sheet) {
         if (cf->areas.count == 0) continue;
         StrBufClear(&text, 0);
         for (i32 k = 0; k < cf->areas.count; ++k) {
-            const Area* a = cf->areas.data[k];
             if (k > 0) StrBufAppendChar(&text, u' ');
-            OdsAppendSheetName(&text, s->name);
-            StrBufAppendChar(&text, u'.');
-            StrBufAppend(&text, FormatA1CellRef(a->firstRow, a->firstColumn, 0, 0));
-            StrBufAppendChar(&text, u':');
-            OdsAppendSheetName(&text, s->name);
-            StrBufAppendChar(&text, u'.');
-            StrBufAppend(&text, FormatA1CellRef(a->lastRow, a->lastColumn, 0, 0));
+            OdsAppendAreaAddress(&text, s->name, *cf->areas.data[k], 0);
         }
         PartWriteAscii(z, "<calcext:conditional-format");
         PartWriteAttrText(z, "calcext:target-range-address", StrBufCStr(&text));

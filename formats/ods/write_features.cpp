@@ -157,6 +157,16 @@ void OdsWriteValidations(OdsWrite* w) {
     if (number > 0) PartWriteAscii(z, "</table:content-validations>");
 }
 
+void OdsAppendAreaAddress(StrBuf* out, const char16_t* sheetName, const Area& a, i32 absolute) {
+    OdsAppendSheetName(out, sheetName);
+    StrBufAppendChar(out, u'.');
+    StrBufAppend(out, FormatA1CellRef(a.firstRow, a.firstColumn, absolute, absolute));
+    StrBufAppendChar(out, u':');
+    OdsAppendSheetName(out, sheetName);
+    StrBufAppendChar(out, u'.');
+    StrBufAppend(out, FormatA1CellRef(a.lastRow, a.lastColumn, absolute, absolute));
+}
+
 i32 OdsPrintRangesText(OdsWrite* w, i32 sheet, StrBuf* out) {
     const DefinedName* n = FindPrintAreaName(&w->wb->names, sheet);
     if (n == nullptr || n->formula.tokenBytes == 0) return 0;
@@ -185,14 +195,7 @@ i32 OdsPrintRangesText(OdsWrite* w, i32 sheet, StrBuf* out) {
                             : Area{TokGetRow(b, at + 3), TokGetRow(b, at + 3), TokGetCol(b, at + 7),
                                    TokGetCol(b, at + 7)};
         if (out->count > before) StrBufAppendChar(out, u' ');
-        const Sheet* s = w->wb->sheets.data[sheet];
-        OdsAppendSheetName(out, s->name);
-        StrBufAppendChar(out, u'.');
-        StrBufAppend(out, FormatA1CellRef(a.firstRow, a.firstColumn, 1, 1));
-        StrBufAppendChar(out, u':');
-        OdsAppendSheetName(out, s->name);
-        StrBufAppendChar(out, u'.');
-        StrBufAppend(out, FormatA1CellRef(a.lastRow, a.lastColumn, 1, 1));
+        OdsAppendAreaAddress(out, w->wb->sheets.data[sheet]->name, a, 1);
         at += area ? 15 : 9;
     }
     return out->count > before;
@@ -263,13 +266,7 @@ void OdsWriteDatabaseRanges(OdsWrite* w) {
         const Sheet* sheet = w->wb->sheets.data[n->scope - 1];
         StrBuf target = {};
         Area a{TokGetRow(b, 3), TokGetRow(b, 7), TokGetCol(b, 11), TokGetCol(b, 13)};
-        OdsAppendSheetName(&target, sheet->name);
-        StrBufAppendChar(&target, u'.');
-        StrBufAppend(&target, FormatA1CellRef(a.firstRow, a.firstColumn, 0, 0));
-        StrBufAppendChar(&target, u':');
-        OdsAppendSheetName(&target, sheet->name);
-        StrBufAppendChar(&target, u'.');
-        StrBufAppend(&target, FormatA1CellRef(a.lastRow, a.lastColumn, 0, 0));
+        OdsAppendAreaAddress(&target, sheet->name, a, 0);
         if (count++ == 0) PartWriteAscii(z, "<table:database-ranges>");
         PartWriteAscii(z, "<table:database-range");
         PartWriteAttrText(z, "table:target-range-address", StrBufCStr(&target));
