@@ -93,7 +93,8 @@ void ReadObjectIdentity(OdsRead* rd, DrawingObject* o) {
         const SheetGrid* g = GridOfRead(rd);
         i32 taken = g == nullptr || digits == 0 || digits == n || name[digits - 1] != u' ' || n - digits > 4 ||
                     number < 1 || number > 1023;
-        for (i32 i = 0; !taken && i < g->drawingObjects.count; ++i) taken = g->drawingObjects.data[i]->objectId == number;
+        for (i32 i = 0; !taken && i < g->drawingObjects.count; ++i)
+            taken = g->drawingObjects.data[i]->objectId == number;
         if (!taken) o->objectId = number;
     }
     // The end cell places the second corner where the writer saw it, rows

@@ -538,8 +538,7 @@ void AppendAbsoluteArea(StrBuf* text, const char16_t* sheetName, const Area& a) 
 // Each area of the table's own sheet that a list of addresses apart by
 // blanks names ("S.A1:S.C5 S.E1"); a blank inside quotes belongs to a
 // sheet's name.
-template <typename F>
-void ForEachSheetArea(OdsRead* rd, const char16_t* list, F take) {
+template <typename F> void ForEachSheetArea(OdsRead* rd, const char16_t* list, F take) {
     if (list == nullptr) return;
     StrBuf piece{};
     char16_t quote = 0;
@@ -773,9 +772,8 @@ void ReadListedCondFormat(OdsRead* rd, SheetGrid* g) {
         if (Workbook* b = BookAt(rd->book)) b->contentNotKept |= ContentNotKeptCondFormats;
     const i32 at = conditions.conditions.count > 0 ? CondFormatOfMaps(rd, g, &conditions) : -1;
     if (at >= 0)
-        ForEachSheetArea(rd, StrBufCStr(&target), [&](const Area& a) {
-            AreaArrayAppendCopy(&g->condFormats.data[at]->areas, &a);
-        });
+        ForEachSheetArea(rd, StrBufCStr(&target),
+                         [&](const Area& a) { AreaArrayAppendCopy(&g->condFormats.data[at]->areas, &a); });
     StrArrayFree(&conditions.conditions, 1);
     StrArrayFree(&conditions.applied, 1);
     StrArrayFree(&conditions.baseCells, 1);

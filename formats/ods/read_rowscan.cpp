@@ -580,11 +580,11 @@ i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, const Tag* rt, i32* 
     for (i32 i = 0; i < rt->raw.attrCount && k == RawTagRead; ++i) {
         const RawAttr& a = rt->raw.attrs[i];
         const i32 id = rt->attrIds[i];
-        i32* slot = id == AttrRowsRepeated && row.repeated < 0    ? &row.repeated
-                    : id == OdsCellStyleName && row.styleName < 0 ? &row.styleName
-                    : id == AttrVisibility && row.visibility < 0  ? &row.visibility
+        i32* slot = id == AttrRowsRepeated && row.repeated < 0               ? &row.repeated
+                    : id == OdsCellStyleName && row.styleName < 0            ? &row.styleName
+                    : id == AttrVisibility && row.visibility < 0             ? &row.visibility
                     : id == AttrDefaultCellStyle && row.defaultCellStyle < 0 ? &row.defaultCellStyle
-                                                                  : nullptr;
+                                                                             : nullptr;
         if (slot != nullptr && (*slot = ValueInBatch(s, b, d, a)) < 0) k = RawOther;
     }
     i32 p = rt->raw.end;

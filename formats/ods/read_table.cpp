@@ -298,9 +298,8 @@ void OdsReadTable(OdsRead* rd) {
     ApplyTableStyle(rd, sheet, OdsAttr(r, u"style-name"));
     OdsReadPrintRanges(rd, OdsAttr(r, u"print-ranges"));
 
-    static const char16_t* const kChildren[] = {u"conditional-formats", u"forms",        u"named-expressions",
-                                                u"scenario",            u"shapes",       u"table-column",
-                                                u"table-row"};
+    static const char16_t* const kChildren[] = {
+        u"conditional-formats", u"forms", u"named-expressions", u"scenario", u"shapes", u"table-column", u"table-row"};
     const i32 firstCondFormat = g->condFormats.count;
     i32 rowCounter = 0, columnCounter = 0;
     while (!rd->outOfMemory) {

@@ -219,7 +219,8 @@ void OdsWriteCondFormatList(OdsWrite* w, i32 sheet) {
             StrBufClear(&condition, 0);
             AppendCondition(w, cf->rules.data[r], first->firstRow, first->firstColumn, &condition);
             i32 n = 0;
-            const char16_t* listed = condition.count > 0 ? OdsConditionOtherForm(StrBufCStr(&condition), 0, &n) : nullptr;
+            const char16_t* listed =
+                condition.count > 0 ? OdsConditionOtherForm(StrBufCStr(&condition), 0, &n) : nullptr;
             if (listed == nullptr) continue;
             StrBuf value{};
             StrBufAppend(&value, listed);

@@ -190,10 +190,9 @@ i32 OdsPrintRangesText(OdsWrite* w, i32 sheet, StrBuf* out) {
             StrBufTruncate(out, before);
             return 0;
         }
-        const Area a = area ? Area{TokGetRow(b, at + 3), TokGetRow(b, at + 7), TokGetCol(b, at + 11),
-                                   TokGetCol(b, at + 13)}
-                            : Area{TokGetRow(b, at + 3), TokGetRow(b, at + 3), TokGetCol(b, at + 7),
-                                   TokGetCol(b, at + 7)};
+        const Area a =
+            area ? Area{TokGetRow(b, at + 3), TokGetRow(b, at + 7), TokGetCol(b, at + 11), TokGetCol(b, at + 13)}
+                 : Area{TokGetRow(b, at + 3), TokGetRow(b, at + 3), TokGetCol(b, at + 7), TokGetCol(b, at + 7)};
         if (out->count > before) StrBufAppendChar(out, u' ');
         OdsAppendAreaAddress(out, w->wb->sheets.data[sheet]->name, a, 1);
         at += area ? 15 : 9;

@@ -80,7 +80,7 @@ void UseDefaultScheme(ThemeColourArray* colours) {
 } // namespace
 
 const DefaultSchemeColour DefaultSchemeColours[DefaultSchemeColourCount] = {
-    {"dk1", "000000", "windowText"}, {"lt1", "FFFFFF", "window"}, {"dk2", "44546A", nullptr},
+    {"dk1", "000000", "windowText"}, {"lt1", "FFFFFF", "window"},    {"dk2", "44546A", nullptr},
     {"lt2", "E7E6E6", nullptr},      {"accent1", "5B9BD5", nullptr}, {"accent2", "ED7D31", nullptr},
     {"accent3", "A5A5A5", nullptr},  {"accent4", "FFC000", nullptr}, {"accent5", "4472C4", nullptr},
     {"accent6", "70AD47", nullptr},  {"hlink", "0563C1", nullptr},   {"folHlink", "954F72", nullptr},

@@ -332,4 +332,3 @@ for mp in d.masterstyles.getElementsByType(style.MasterPage):
     EXPECT_EQ(Utf8(book->sheets.data[0]->pageSetup.header), "&CHead\nnext");
     EXPECT_EQ(Utf8(book->sheets.data[0]->pageSetup.footer), "&RPage &P");
 }
-

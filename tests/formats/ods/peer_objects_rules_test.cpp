@@ -102,7 +102,8 @@ TEST_F(OdsPeerObjectsRules, PeerFilesKeepNamesLooksPrintingAndPlaces) {
         // references.
         EXPECT_EQ(PrintArea(), peerA ? "Sheet1!$A$1:$C$5" : "Sheet1!A1:C5");
         // No name stands in for the print area.
-        for (i32 i = 0; i < book->names.count; ++i) EXPECT_EQ(Utf8(book->names.data[i]->name).find("xlnm"), std::string::npos);
+        for (i32 i = 0; i < book->names.count; ++i)
+            EXPECT_EQ(Utf8(book->names.data[i]->name).find("xlnm"), std::string::npos);
         if (peerA) ExpectRules();
     }
 }
