@@ -230,6 +230,10 @@ void ApplyFrame(ChartReader& cr) {
     }
 }
 
+// A formula that is one error constant: what another writer gives as the
+// reference of a series name it could not write, which names no cell.
+i32 IsLoneError(const TokenArray* t) { return t->tokenBytes == 2 && TokenBaseId(t->bytes.data[0]) == tErr; }
+
 void ReadAi(ChartReader& cr, BiffField* f) {
     ChartSeries* s = CurrentSeries(cr);
     const u32 id = BiffU8(f), type = BiffU8(f);
@@ -247,11 +251,21 @@ void ReadAi(ChartReader& cr, BiffField* f) {
     const u8* p = BiffTake(f, cce);
     if (p == nullptr) return;
     const u32 extra = BiffLeft(f);
+    // A name that is an error constant is no name (the series then has its
+    // text, or none), and one read from its text is not given up for it.
+    TokenArray text{};
+    if (id == 0 && s->nameFormula.tokenBytes > 0 && s->nameFormula.bytes.data[0] == tStr)
+        CopyTokenArray(&text, &s->nameFormula);
     InitTokenArray(slots[id]);
     if (cr.old)
         ReadBiff5Formula(slots[id], {p, i32(cce), i32(extra)}, &cr.r->externs, {});
     else
         ReadBiff8Formula(slots[id], {p, i32(cce), i32(extra)}, {});
+    if (id == 0 && IsLoneError(&s->nameFormula)) {
+        InitTokenArray(&s->nameFormula);
+        if (text.tokenBytes > 0) CopyTokenArray(&s->nameFormula, &text);
+    }
+    InitTokenArray(&text);
 }
 
 // A string constant formula of the text.

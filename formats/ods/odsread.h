@@ -278,6 +278,10 @@ struct OdsObjectMark {
 struct OdsPlacement {
     i32 object;
     i64 x, y, cx, cy;
+    // The cell of the second corner that table:end-cell-address names, with
+    // the offsets in it; endRow -1 without one.
+    i32 endRow, endColumn;
+    i64 endX, endY;
 };
 // A frame whose part is read after content.xml: a chart object's link or
 // a picture's path.
@@ -361,6 +365,8 @@ struct OdsRowStore {
     i32 repeat;    // of them, rows in the grid
     i32 firstCell; // the sheet's cell count at its start
     i32 column;    // of its next cell
+    i32 rowFormat; // the row's default cell format, or -1
+    i32 gaps;      // 1 once an empty place of the row holds no cell
 };
 
 struct OdsRowScan;
@@ -399,6 +405,10 @@ struct OdsRead {
     i64 rowCells;
     i64 rowCellsPastGrid;
     GrowArray<OdsRowRecord> rowRecords;
+    // The end cell of the object being read, for its placement.
+    OdsPlacement pendingEnd;
+    // Rows whose format is their own (first, last and the format in props).
+    GrowArray<OdsRowRecord> rowFormats;
     // The table's last row element so far: its properties and repeat.
     RowProps lastRowProps;
     i32 lastRowRepeat;
@@ -540,8 +550,15 @@ double OdsValueNumber(const char16_t* text);
 i32 OdsPlainValueNumber(const u8* text, i32 length, double* out);
 // A row element's store: begun with its attributes' texts (null when
 // absent), its cells stored one by one, ended once its last cell is in.
-void OdsBeginRow(OdsRead* rd, i32* rowCounter, const char16_t* repeated, const char16_t* styleName,
-                 const char16_t* visibility, OdsRowStore* st);
+struct OdsRowAttrs {
+    const char16_t* repeated;
+    const char16_t* styleName;
+    const char16_t* visibility;
+    const char16_t* defaultCellStyle;
+};
+void OdsBeginRow(OdsRead* rd, i32* rowCounter, const OdsRowAttrs& attrs, OdsRowStore* st);
+// Rows first to last take the cell format as their own, when the table ends.
+void OdsAddRowFormat(OdsRead* rd, i32 first, i32 last, i32 format);
 void OdsStoreCell(OdsRead* rd, OdsRowStore* st, const OdsCellInput* in);
 // Stores a plain cell as OdsStoreCell stores it; 0 when it is to go there
 // instead (the cell off the sheet, array formulas in the sheet).
@@ -630,4 +647,14 @@ void OdsAddCellToValidation(OdsRead* rd, const char16_t* name, const Area& area)
 void OdsMakeValidationRules(OdsRead* rd);
 void OdsApplyConditionalStyle(OdsRead* rd, const OdsStyle* style, const Area& area);
 void OdsReadNamedExpressions(OdsRead* rd, i32 scope);
+// table:print-ranges of the table being read: the areas of its own sheet
+// become the sheet's print area.
+void OdsReadPrintRanges(OdsRead* rd, const char16_t* ranges);
+// The sheet of this workbook and the area that a cell range address names
+// ("Sheet1.A1:Sheet1.C5", "$'Sheet 1'.A1:.C5", one cell); 0 when it names
+// none.
+i32 OdsAddressArea(OdsRead* rd, const char16_t* address, i32* sheet, Area* area);
+// calcext:conditional-formats of the table being read, in place of the
+// formats its cells' styles made (those from firstOfTable on).
+void OdsReadCondFormatList(OdsRead* rd, i32 firstOfTable);
 void OdsReadDatabaseRanges(OdsRead* rd);

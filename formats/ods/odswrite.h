@@ -171,6 +171,22 @@ void OdsWriteSettings(OdsWrite* w);
 // (write_features.cpp).
 void OdsWriteValidations(OdsWrite* w);
 void OdsWriteNamedExpressions(OdsWrite* w, i32 scope);
+// The sheet's print area as the addresses of table:print-ranges, appended;
+// 0 when it has none or it is not a list of the sheet's own areas.
+i32 OdsPrintRangesText(OdsWrite* w, i32 sheet, StrBuf* out);
+// "Sheet1.A1:Sheet1.C5" (absolute: "Sheet1.$A$1:Sheet1.$C$5"), appended: an
+// area as a cell range address names it.
+void OdsAppendAreaAddress(StrBuf* out, const char16_t* sheetName, const Area& a, i32 absolute);
+// The text style of header and footer texts, an automatic style of
+// styles.xml.
+constexpr const char* OdsHeaderTextStyle = "Thf";
+// A condition as a cell style's style:map gives it ("cell-content()>3") and
+// as a table's list of conditional formats does (">3"): the length of the
+// prefix the text starts with in the one form, and the other form's prefix;
+// null when it starts with none.
+const char16_t* OdsConditionOtherForm(const char16_t* text, i32 fromList, i32* prefixLength);
+// The table's list of its conditional formats, each with all its areas.
+void OdsWriteCondFormatList(OdsWrite* w, i32 sheet);
 void OdsWriteDatabaseRanges(OdsWrite* w);
 
 // Texts (write_text.cpp).

@@ -318,8 +318,15 @@ double OdsValueNumber(const char16_t* text) { return ValueNumber(text); }
 
 i32 OdsPlainValueNumber(const u8* text, i32 length, double* out) { return PlainDecimal<u8>(text, text + length, out); }
 
-void OdsBeginRow(OdsRead* rd, i32* rowCounter, const char16_t* repeatedText, const char16_t* styleName,
-                 const char16_t* visibility, OdsRowStore* st) {
+void OdsAddRowFormat(OdsRead* rd, i32 first, i32 last, i32 format) {
+    RowProps formatted{};
+    formatted.customFormat = 1;
+    formatted.format = u32(format);
+    GrowArrayAppend(&rd->rowFormats, OdsRowRecord{first, last, formatted});
+}
+
+void OdsBeginRow(OdsRead* rd, i32* rowCounter, const OdsRowAttrs& attrs, OdsRowStore* st) {
+    const char16_t *repeatedText = attrs.repeated, *styleName = attrs.styleName, *visibility = attrs.visibility;
     SheetGrid* g = OdsReadGrid(rd);
     const i32 row = *rowCounter;
     const i32 repeated = OdsCountAttr(repeatedText, 1);
@@ -342,6 +349,14 @@ void OdsBeginRow(OdsRead* rd, i32* rowCounter, const char16_t* repeatedText, con
         props.customHeight = style->hasOptimal && style->optimal ? 0 : 1;
     }
     if (visibility != nullptr && wcscmp(visibility, u"collapse") == 0) props.hidden = 1;
+    // A row's default cell style is its format: its empty places show it.
+    i32 rowFormat = -1;
+    if (g != nullptr && attrs.defaultCellStyle != nullptr) {
+        rowFormat = OdsStyleFormatIndex(rd, attrs.defaultCellStyle);
+        const Workbook* book = BookAt(rd->book);
+        if (book == nullptr || rowFormat < 0 || rowFormat >= book->cellFormats.count) rowFormat = -1;
+    }
+    if (rowFormat > 0 && g != nullptr && row <= OdsMaxRow) OdsAddRowFormat(rd, row, row + repeat - 1, rowFormat);
     // Every row with a height is kept until the table ends: its last run of
     // rows may give the sheet its default height (StoreRowRecords).
     if (g != nullptr && row <= OdsMaxRow) {
@@ -358,7 +373,7 @@ void OdsBeginRow(OdsRead* rd, i32* rowCounter, const char16_t* repeatedText, con
             GrowArrayAppend(&rd->rowRecords, rec);
         }
     }
-    *st = OdsRowStore{g, BookAt(rd->book), row, repeated, repeat, g != nullptr ? g->cells.count : 0, 0};
+    *st = OdsRowStore{g, BookAt(rd->book), row, repeated, repeat, g != nullptr ? g->cells.count : 0, 0, rowFormat, 0};
     rd->rowCells = rd->rowCellsPastGrid = 0;
 }
 
@@ -381,6 +396,8 @@ i32 CellStyleFormat(OdsRead* rd, const OdsRowStore* st, const char16_t* styleNam
         if (style != nullptr && style->conditions.count > 0)
             OdsApplyConditionalStyle(rd, style,
                                      {st->row, st->row + (st->repeat > 1 ? st->repeat : 1) - 1, col, col + repeat - 1});
+    } else if (st->rowFormat >= 0) {
+        format = st->rowFormat;
     } else {
         format = ColumnRunArrayGet(&st->grid->columnRuns, col)->format;
     }
@@ -474,8 +491,9 @@ void OdsStoreCell(OdsRead* rd, OdsRowStore* st, const OdsCellInput* in) {
         if (cols > OdsMaxColumn + 1 - col) cols = OdsMaxColumn + 1 - col;
         const i32 spans = rows > 1 || cols > 1;
         // A book whose formats could not be made (out of memory) has none to look at.
-        const i32 fillOrBorder =
-            book->cellFormats.count > 0 && CellFormatHasFillOrBorder(book->cellFormats.data[format]);
+        // An empty place of a row's own format is the row's: no cell holds it.
+        const i32 fillOrBorder = book->cellFormats.count > 0 && format != st->rowFormat &&
+                                 CellFormatHasFillOrBorder(book->cellFormats.data[format]);
         TokenArray tokens{};
         i32 hasFormula = attrs[OdsCellFormula] != nullptr;
         if (hasFormula) OdsCompileCellFormula(rd, attrs[OdsCellFormula], row, col, &tokens);
@@ -528,8 +546,21 @@ void OdsStoreCell(OdsRead* rd, OdsRowStore* st, const OdsCellInput* in) {
             if (tokens.tokenBytes != 0 && TokensCallHyperlink(&tokens)) state = CalcNeeded;
             // A formula without a stored result is calculated when it can be.
             if (tokens.tokenBytes != 0 && type == OdsTypeNone) state = CalcNeeded;
+            // Empty places of a fill or border from here to the end of a row
+            // whose every place before holds a cell: the row's own format
+            // (another writer gives a filled row so), not a cell in each.
+            const i32 rowRun = type == OdsTypeNone && !hasFormula && !spans && tokens.tokenBytes == 0 && !st->gaps &&
+                               st->rowFormat < 0 && col + repeat - 1 >= OdsMaxColumn && repeat > 1 &&
+                               attrs[OdsCellContentValidationName] == nullptr && in->href[0] == 0;
+            if (rowRun) {
+                OdsAddRowFormat(rd, row, row + (st->repeat > 1 ? st->repeat : 1) - 1, format);
+                ClearValue(&v);
+                InitTokenArray(&tokens);
+                return;
+            }
             const i32 copies = type != OdsTypeNone || fillOrBorder || tokens.tokenBytes != 0 ? repeat : 1;
             StoreRepeated(rd, g, row, col, copies, {format, &v, tokens.tokenBytes != 0 ? &tokens : nullptr, state});
+            if (copies < repeat) st->gaps = 1;
             ClearValue(&v);
             i32 matrixCols =
                 attrs[OdsCellMatrixColumnsSpanned] != nullptr ? XmlParseInt(attrs[OdsCellMatrixColumnsSpanned]) : 0;
@@ -546,6 +577,7 @@ void OdsStoreCell(OdsRead* rd, OdsRowStore* st, const OdsCellInput* in) {
                 }
             }
         }
+        if (!(type != OdsTypeNone || hasFormula || spans || fillOrBorder || tokens.tokenBytes != 0)) st->gaps = 1;
         InitTokenArray(&tokens);
         if (spans) {
             Area a{row, row + rows - 1, col, col + cols - 1};

@@ -9,6 +9,7 @@
 #include "drawing/freeformgeometry.h"
 #include "drawing/pictureinsert.h"
 #include "drawing/presets.h"
+#include "drawing/shapeaccessors.h"
 #include "foundation/memory.h"
 #include "model/chart.h"
 #include "model/condformat.h"
@@ -66,17 +67,76 @@ DrawingObject* NewCellObject(i32 type, i32 preset, i32 row, i32 col) {
     o->presetType = preset;
     o->placement = PlaceMoveAndSize;
     o->shapeFlags = 0x00000A00;
+    o->objectFlags = NewObjectFlags;
     o->anchor[0].column = GridPos{col, 0};
     o->anchor[0].row = GridPos{row, 0};
     o->anchor[1] = o->anchor[0];
     return o;
 }
 
+// The object's name, number, showing and end cell from the element the
+// reader stands on.  The name is kept as it is, so that an object is found by the name it
+// had; a name that ends in a number not yet taken on the sheet ("TextBox 8")
+// gives the object that number, so that the names made from numbers stay
+// apart.  draw:display (in some files under another prefix) says where the
+// object shows: "screen" is not printed, "printer" not shown on the
+// screen, "none" neither.
+void ReadObjectIdentity(OdsRead* rd, DrawingObject* o) {
+    XmlReader* r = rd->xml;
+    const char16_t* name = OdsAttr(r, u"name");
+    if (name != nullptr && name[0] != 0 && SetWideString(&o->name, name)) {
+        const i32 n = i32(wcslen(name));
+        i32 digits = n;
+        while (digits > 0 && name[digits - 1] >= u'0' && name[digits - 1] <= u'9') --digits;
+        i32 number = 0;
+        for (i32 k = digits; k < n && k - digits < 5; ++k) number = number * 10 + (name[k] - u'0');
+        const SheetGrid* g = GridOfRead(rd);
+        i32 taken = g == nullptr || digits == 0 || digits == n || name[digits - 1] != u' ' || n - digits > 4 ||
+                    number < 1 || number > 1023;
+        for (i32 i = 0; !taken && i < g->drawingObjects.count; ++i)
+            taken = g->drawingObjects.data[i]->objectId == number;
+        if (!taken) o->objectId = number;
+    }
+    // The end cell places the second corner where the writer saw it, rows
+    // and columns hidden or not: writers differ in whether an extent counts
+    // the hidden ones.
+    rd->pendingEnd.endRow = -1;
+    i32 sheet = -1;
+    Area end{};
+    if (OdsAddressArea(rd, OdsAttr(r, u"end-cell-address"), &sheet, &end) && sheet == rd->sheet) {
+        rd->pendingEnd.endRow = end.firstRow;
+        rd->pendingEnd.endColumn = end.firstColumn;
+        rd->pendingEnd.endX = Emu(OdsAttr(r, u"end-x"));
+        rd->pendingEnd.endY = Emu(OdsAttr(r, u"end-y"));
+    }
+    const char16_t* display = OdsAttr(r, u"display");
+    if (display == nullptr) return;
+    if (wcscmp(display, u"none") == 0 || wcscmp(display, u"printer") == 0) SetDrawingObjectVisible(o, 0);
+    if (wcscmp(display, u"none") == 0 || wcscmp(display, u"screen") == 0) o->objectFlags &= ~ObjectPrintable;
+}
+
 // Adds the object to the sheet with its placement; its index or -1.
 i32 AddPlaced(OdsRead* rd, DrawingObject* o, i64 x, i64 y, i64 cx, i64 cy) {
+    // A name that is the one the object's kind and number make is not its
+    // own: it follows the language, as an unnamed object's does.
+    if (o->name != nullptr && o->objectId > 0) {
+        char16_t* own = o->name;
+        o->name = nullptr;
+        if (wcscmp(GetDrawingObjectName(o), own) == 0)
+            FreeBlock(&own);
+        else
+            o->name = own;
+    }
     const i32 at = AddDrawingObject(rd->book, rd->sheet, o, 0);
     if (at < 0) return -1;
-    OdsPlacement p{at, x, y, cx, cy};
+    OdsPlacement p{at, x, y, cx, cy, -1, -1, 0, 0};
+    if (rd->pendingEnd.endRow >= 0) {
+        p.endRow = rd->pendingEnd.endRow;
+        p.endColumn = rd->pendingEnd.endColumn;
+        p.endX = rd->pendingEnd.endX;
+        p.endY = rd->pendingEnd.endY;
+    }
+    rd->pendingEnd.endRow = -1;
     GrowArrayAppend(&rd->placements, p);
     return at;
 }
@@ -108,6 +168,7 @@ void ReadLine(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
     if (o != nullptr) {
         if (x2 < x1) o->shapeFlags |= ShapeFlipH;
         if (y2 < y1) o->shapeFlags |= ShapeFlipV;
+        ReadObjectIdentity(rd, o);
         OdsApplyGraphicStyle(rd, o, OdsAttr(r, u"style-name"));
         AddPlaced(rd, o, x1 < x2 ? x1 : x2, y1 < y2 ? y1 : y2, x2 > x1 ? x2 - x1 : x1 - x2,
                   y2 > y1 ? y2 - y1 : y1 - y2);
@@ -126,6 +187,7 @@ void ReadConnector(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
     DrawingObject* o = inSheet && g != nullptr ? NewCellObject(ObjShape, PresetStraightConnector, row, col) : nullptr;
     if (o != nullptr) {
         o->shapeFlags = 0x00000A00 | ShapeConnector;
+        ReadObjectIdentity(rd, o);
         const char16_t* type = OdsAttr(r, u"type");
         if (type != nullptr && wcscmp(type, u"curve") == 0) o->presetType = 38;
         if (type != nullptr && wcscmp(type, u"standard") == 0) o->presetType = PresetBentConnector3;
@@ -279,9 +341,7 @@ void ReadCustomShape(OdsRead* rd, i32 row, i32 col, i32 inSheet, const char16_t*
         o->objectType = ObjShape;
         o->presetType = PresetRoundedRectangle;
     }
-    const char16_t* display = OdsAttr(r, u"display");
-    if (display != nullptr && (wcscmp(display, u"none") == 0 || wcscmp(display, u"printer") == 0))
-        SetDrawingObjectVisible(o, 0);
+    ReadObjectIdentity(rd, o);
     EmuBox box{Emu(OdsAttr(r, u"x")), Emu(OdsAttr(r, u"y")), Emu(OdsAttr(r, u"width")), Emu(OdsAttr(r, u"height"))};
     EllipsePart part{EllipseFull, 0, 360};
     if (oval) {
@@ -337,6 +397,12 @@ void ReadFrame(OdsRead* rd, i32 row, i32 col, i32 inSheet, i32 inCell) {
     StrBuf id{}, link{}, image{}, text{};
     OdsTextRunsRead runs{rd, {}, {}, 0};
     StrBufAppend(&id, OdsAttr(r, u"id"));
+    DrawingObject* o = inSheet ? NewCellObject(ObjChart, 0, row, col) : nullptr;
+    StrBuf style{};
+    if (o != nullptr) {
+        ReadObjectIdentity(rd, o);
+        StrBufAppend(&style, OdsAttr(r, u"style-name"));
+    }
     i32 hasObject = 0, hasTextBox = 0, hasImage = 0;
     for (;;) {
         i32 kind = XmlNextToken(r);
@@ -356,10 +422,8 @@ void ReadFrame(OdsRead* rd, i32 row, i32 col, i32 inSheet, i32 inCell) {
             XmlSkipElement(r, u"image");
         }
     }
-    DrawingObject* o = inSheet ? NewCellObject(ObjChart, 0, row, col) : nullptr;
     i32 at = -1, picture = 0;
     if (o != nullptr && hasObject && link.count > 0) {
-        o->objectFlags = NewObjectFlags;
         o->chart = NewChart();
         if (o->chart == nullptr) {
             FreeDrawingObject(&o);
@@ -368,12 +432,13 @@ void ReadFrame(OdsRead* rd, i32 row, i32 col, i32 inSheet, i32 inCell) {
         }
     } else if (o != nullptr && hasTextBox) {
         o->objectType = ObjTextBox;
+        // A text box's fill and line are those of its graphic style.
+        if (style.count > 0) OdsApplyGraphicStyle(rd, o, StrBufCStr(&style));
         OdsSetObjectText(o, &text, &runs);
         at = AddPlaced(rd, o, x, y, cx < 0 ? 0 : cx, cy < 0 ? 0 : cy);
     } else if (o != nullptr && hasImage && image.count > 0) {
         o->objectType = ObjPicture;
         o->presetType = 75;
-        o->objectFlags = NewObjectFlags;
         at = AddPlaced(rd, o, x, y, cx < 0 ? 0 : cx, cy < 0 ? 0 : cy);
         picture = 1;
     } else {
@@ -387,6 +452,7 @@ void ReadFrame(OdsRead* rd, i32 row, i32 col, i32 inSheet, i32 inCell) {
         if (f.link == nullptr || !GrowArrayAppend(&rd->frames, f)) FreeBlock(&f.link);
     }
     StrBufClear(&id, 1);
+    StrBufClear(&style, 1);
     StrBufClear(&link, 1);
     StrBufClear(&image, 1);
     StrBufClear(&text, 1);
@@ -452,6 +518,7 @@ void ReadControl(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
                 InitTokenArray(&o->formulas[1]);
             }
         }
+        ReadObjectIdentity(rd, o);
         AddPlaced(rd, o, x, y, cx < 0 ? 0 : cx, cy < 0 ? 0 : cy);
     }
     XmlSkipElement(r, u"control");
@@ -474,26 +541,34 @@ i64 ColumnEmu(const OdsRead* rd, i32 col) {
     return ScreenDpiX > 0 ? i64(px) * 914400 / ScreenDpiX : 0;
 }
 
+// Hidden columns and rows take no room: the offsets of the file pass over
+// them, as the sheet shows them.
+// Columns or rows that all take no room from the start on leave the
+// position at the start.
 GridPos ColumnPosOf(const OdsRead* rd, i32 col, i64 emu) {
     if (emu < 0) emu = 0;
+    const i32 start = col;
     for (; col < OdsMaxColumn; ++col) {
         const i64 w = ColumnEmu(rd, col);
-        if (w <= 0 || emu < w) break;
+        if (w > 0 && emu < w) break;
         emu -= w;
     }
     const i64 w = ColumnEmu(rd, col);
+    if (w <= 0) return GridPos{start, 0};
     i64 f = w > 0 ? (emu * 1024 + w / 2) / w : 0;
     return GridPos{col, i32(f < 1023 ? f : 1023)};
 }
 
 GridPos RowPosOf(const SheetGrid* g, i32 row, i64 emu) {
     if (emu < 0) emu = 0;
+    const i32 start = row;
     for (; row < OdsMaxRow; ++row) {
         const i64 h = TwipsToEmu(RowHeightStored(g, row));
-        if (h <= 0 || emu < h) break;
+        if (h > 0 && emu < h) break;
         emu -= h;
     }
     const i64 h = TwipsToEmu(RowHeightStored(g, row));
+    if (h <= 0) return GridPos{start, 0};
     i64 f = h > 0 ? (emu * 256 + h / 2) / h : 0;
     return GridPos{row, i32(f < 255 ? f : 255)};
 }
@@ -662,8 +737,13 @@ void OdsFinishTableObjects(OdsRead* rd) {
         const i32 col = o->anchor[0].column.index, row = o->anchor[0].row.index;
         o->anchor[0].column = ColumnPosOf(rd, col, p.x);
         o->anchor[0].row = RowPosOf(g, row, p.y);
-        o->anchor[1].column = ColumnPosOf(rd, col, p.x + p.cx);
-        o->anchor[1].row = RowPosOf(g, row, p.y + p.cy);
+        if (p.endRow >= row && p.endColumn >= col) {
+            o->anchor[1].column = ColumnPosOf(rd, p.endColumn, p.endX);
+            o->anchor[1].row = RowPosOf(g, p.endRow, p.endY);
+        } else {
+            o->anchor[1].column = ColumnPosOf(rd, col, p.x + p.cx);
+            o->anchor[1].row = RowPosOf(g, row, p.y + p.cy);
+        }
         Host.LayoutObjectRect(rd->book, rd->sheet, o);
     }
     // Each connector's ends: the shapes of the same table with those ids.

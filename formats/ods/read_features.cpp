@@ -4,6 +4,7 @@
 // entries of cell styles, named ranges and expressions of workbook and
 // sheet scope, and database ranges that carry an AutoFilter.
 #include "formats/ods/odsread.h"
+#include "formats/ods/odswrite.h"
 
 #include <new>
 
@@ -443,7 +444,9 @@ void ReadNamedItem(OdsRead* rd, i32 scope, i32 range) {
     const char16_t* text = OdsAttr(r, range ? u"cell-range-address" : u"expression");
     if (book == nullptr || name == nullptr || name[0] == 0 || text == nullptr) return;
     StrBuf typed = {}, code = {};
-    StrBufAppend(&typed, name);
+    // Another writer keeps the prefix that built-in names have in its own
+    // format ("_xlnm.Print_Area").
+    StrBufAppend(&typed, wcsncmp(name, u"_xlnm.", 6) == 0 && IsBuiltinNameEnglishText(name + 6) ? name + 6 : name);
     for (i32 i = 0; i < typed.count; ++i)
         if (typed.data[i] == u' ' || typed.data[i] == 0x3000) typed.data[i] = u'_';
     // The format has no built-in names: a built-in name is written under its
@@ -482,14 +485,13 @@ void ReadNamedItem(OdsRead* rd, i32 scope, i32 range) {
     StrBufClear(&typed, 1);
 }
 
-void ReadDatabaseRange(OdsRead* rd) {
-    XmlReader* r = rd->xml;
-    Workbook* book = BookAt(rd->book);
-    const char16_t* target = OdsAttr(r, u"target-range-address");
-    if (book == nullptr || !XmlParseBool(OdsAttr(r, u"display-filter-buttons")) || target == nullptr || target[0] == 0)
-        return;
+} // namespace
+
+i32 OdsAddressArea(OdsRead* rd, const char16_t* address, i32* sheet, Area* area) {
+    const Workbook* book = BookAt(rd->book);
+    if (book == nullptr || address == nullptr || address[0] == 0) return 0;
     TokenArray tokens{};
-    OdsCompileAddress(rd, target, &tokens);
+    OdsCompileAddress(rd, address, &tokens);
     const u8* t = tokens.bytes.data;
     i32 externSheet = -1;
     Area a{};
@@ -502,15 +504,72 @@ void ReadDatabaseRange(OdsRead* rd) {
         externSheet = i32(TokGetU16(&tokens.bytes, 1));
         a = {TokGetRow(&tokens.bytes, 3), TokGetRow(&tokens.bytes, 12), TokGetCol(&tokens.bytes, 7),
              TokGetCol(&tokens.bytes, 16)};
+    } else if (tokens.tokenBytes == 9 && TokenBaseId(t[0]) == tRef3d) {
+        externSheet = i32(TokGetU16(&tokens.bytes, 1));
+        a = {TokGetRow(&tokens.bytes, 3), TokGetRow(&tokens.bytes, 3), TokGetCol(&tokens.bytes, 7),
+             TokGetCol(&tokens.bytes, 7)};
     }
+    InitTokenArray(&tokens);
     SheetSpan span{};
     span.referringBook = rd->book;
-    if (externSheet >= 0 && ResolveExternSheet(externSheet, &span) && span.book == rd->book && span.firstSheet >= 0 &&
-        span.firstSheet < book->sheets.count) {
-        const i32 sheet = span.firstSheet;
+    if (externSheet < 0 || !ResolveExternSheet(externSheet, &span) || span.book != rd->book || span.firstSheet < 0 ||
+        span.firstSheet >= book->sheets.count)
+        return 0;
+    if (a.firstRow > a.lastRow) std::swap(a.firstRow, a.lastRow);
+    if (a.firstColumn > a.lastColumn) std::swap(a.firstColumn, a.lastColumn);
+    *sheet = span.firstSheet;
+    *area = a;
+    return 1;
+}
+
+namespace {
+
+// "'Sheet'!$A$1:$C$5": an absolute area of a sheet, in the program's own
+// formula text.
+void AppendAbsoluteArea(StrBuf* text, const char16_t* sheetName, const Area& a) {
+    StrBufAppendChar(text, u'\'');
+    AppendWithinQuotes(text, sheetName);
+    StrBufAppend(text, u"'!");
+    StrBufAppend(text, FormatA1CellRef(a.firstRow, a.firstColumn, 1, 1));
+    StrBufAppendChar(text, u':');
+    StrBufAppend(text, FormatA1CellRef(a.lastRow, a.lastColumn, 1, 1));
+}
+
+// Each area of the table's own sheet that a list of addresses apart by
+// blanks names ("S.A1:S.C5 S.E1"); a blank inside quotes belongs to a
+// sheet's name.
+template <typename F> void ForEachSheetArea(OdsRead* rd, const char16_t* list, F take) {
+    if (list == nullptr) return;
+    StrBuf piece{};
+    char16_t quote = 0;
+    for (const char16_t* p = list;; ++p) {
+        if (*p != 0 && (quote != 0 || *p != u' ')) {
+            if (quote != 0 && *p == quote)
+                quote = 0;
+            else if (quote == 0 && (*p == u'\'' || *p == u'"'))
+                quote = *p;
+            StrBufAppendChar(&piece, *p);
+            continue;
+        }
+        i32 sheet = -1;
+        Area a{};
+        if (piece.count > 0 && OdsAddressArea(rd, StrBufCStr(&piece), &sheet, &a) && sheet == rd->sheet) take(a);
+        StrBufClear(&piece, 0);
+        if (*p == 0) break;
+    }
+    StrBufClear(&piece, 1);
+}
+
+void ReadDatabaseRange(OdsRead* rd) {
+    XmlReader* r = rd->xml;
+    Workbook* book = BookAt(rd->book);
+    const char16_t* target = OdsAttr(r, u"target-range-address");
+    if (book == nullptr || !XmlParseBool(OdsAttr(r, u"display-filter-buttons")) || target == nullptr || target[0] == 0)
+        return;
+    i32 sheet = -1;
+    Area a{};
+    if (OdsAddressArea(rd, target, &sheet, &a)) {
         SheetGrid* g = SheetGridOf(book->sheets.data[sheet]);
-        if (a.firstRow > a.lastRow) std::swap(a.firstRow, a.lastRow);
-        if (a.firstColumn > a.lastColumn) std::swap(a.firstColumn, a.lastColumn);
         if (g != nullptr) {
             DefinedName* n = NewDefinedName();
             char16_t code[2] = {char16_t(BuiltinFilterDatabase + 1), 0};
@@ -519,12 +578,8 @@ void ReadDatabaseRange(OdsRead* rd) {
                 SetDefinedNameHidden(n, 1);
                 // The filter database is one absolute area of its sheet.
                 StrBuf text = {};
-                StrBufAppend(&text, u"='");
-                AppendWithinQuotes(&text, book->sheets.data[sheet]->name);
-                StrBufAppend(&text, u"'!");
-                StrBufAppend(&text, FormatA1CellRef(a.firstRow, a.firstColumn, 1, 1));
-                StrBufAppendChar(&text, u':');
-                StrBufAppend(&text, FormatA1CellRef(a.lastRow, a.lastColumn, 1, 1));
+                StrBufAppendChar(&text, u'=');
+                AppendAbsoluteArea(&text, book->sheets.data[sheet]->name, a);
                 OdsFormulaRequest q{};
                 OdsParseFormulaText(rd, StrBufCStr(&text), 0, text.count, &n->formula, q);
                 StrBufClear(&text, 1);
@@ -537,10 +592,36 @@ void ReadDatabaseRange(OdsRead* rd) {
             CreateAutoFilterButtons(rd->book, sheet, &a);
         }
     }
-    InitTokenArray(&tokens);
 }
 
 } // namespace
+
+void OdsReadPrintRanges(OdsRead* rd, const char16_t* ranges) {
+    Workbook* book = BookAt(rd->book);
+    if (book == nullptr || ranges == nullptr || rd->sheet < 0 || rd->sheet >= book->sheets.count) return;
+    // The areas of the table's own sheet are its print area.
+    StrBuf text{};
+    StrBufAppendChar(&text, u'=');
+    i32 areas = 0;
+    ForEachSheetArea(rd, ranges, [&](const Area& a) {
+        if (areas++ > 0) StrBufAppendChar(&text, u',');
+        AppendAbsoluteArea(&text, book->sheets.data[rd->sheet]->name, a);
+    });
+    DefinedName* n = areas > 0 ? NewDefinedName() : nullptr;
+    const char16_t code[2] = {char16_t(BuiltinPrintArea + 1), 0};
+    if (n != nullptr && SetWideString(&n->name, code)) {
+        n->scope = rd->sheet + 1;
+        OdsFormulaRequest q{};
+        OdsParseFormulaText(rd, StrBufCStr(&text), 0, text.count, &n->formula, q);
+        if (n->formula.tokenBytes > 0)
+            PutDefinedName(book, DefinedNameArrayIndexOf(&book->names, rd->sheet, code), n);
+        else
+            FreeDefinedName(&n);
+    } else {
+        FreeDefinedName(&n);
+    }
+    StrBufClear(&text, 1);
+}
 
 void OdsReadContentValidations(OdsRead* rd) {
     for (;;) {
@@ -625,9 +706,13 @@ void OdsMakeValidationRules(OdsRead* rd) {
     }
 }
 
-void OdsApplyConditionalStyle(OdsRead* rd, const OdsStyle* style, const Area& area) {
-    SheetGrid* g = SheetGridOf(SheetAt(rd->book, rd->sheet));
-    if (g == nullptr) return;
+namespace {
+
+// The format of the sheet with the rules of the style's maps, made when the
+// sheet has none with the same rules; its index, or -1 when no rule is
+// known.
+i32 CondFormatOfMaps(OdsRead* rd, SheetGrid* g, const OdsStyle* style) {
+    i32 at = -1;
     CondFormatRuleArray rules{};
     for (i32 i = 0; i < style->conditions.count; ++i) {
         CondFormatRule* rule = NewCondFormatRule();
@@ -637,13 +722,90 @@ void OdsApplyConditionalStyle(OdsRead* rd, const OdsStyle* style, const Area& ar
             if (Workbook* b = BookAt(rd->book)) b->contentNotKept |= ContentNotKeptCondFormats;
         if (!known || !CondFormatRuleArrayAppend(&rules, rule)) FreeCondFormatRule(&rule);
     }
-    if (rules.count > 0) {
-        i32 at = FindOrAddCondFormat(g, rules.data, rules.count, 0);
-        if (at >= 0) {
-            AreaArrayAppendCopy(&g->condFormats.data[at]->areas, &area);
-        }
-    }
+    if (rules.count > 0) at = FindOrAddCondFormat(g, rules.data, rules.count, 0);
     CondFormatRuleArrayClear(&rules, 1);
+    return at;
+}
+
+// One calcext:conditional-format: its conditions in the style:map form,
+// then its areas.
+void ReadListedCondFormat(OdsRead* rd, SheetGrid* g) {
+    XmlReader* r = rd->xml;
+    StrBuf target{};
+    StrBufAppend(&target, OdsAttr(r, u"target-range-address"));
+    OdsStyle conditions{};
+    i32 unknown = 0;
+    for (;;) {
+        const i32 kind = XmlNextToken(r);
+        if (OdsIsEndOf(r, kind, u"conditional-format")) break;
+        if (kind != XmlKindStartTag) continue;
+        if (!OdsNameIs(XmlNodeName(r), u"condition")) {
+            // Colour scales, data bars, icon sets and date conditions.
+            const char16_t* name = XmlNodeName(r);
+            unknown |= OdsNameIs(name, u"color-scale") || OdsNameIs(name, u"data-bar") ||
+                       OdsNameIs(name, u"icon-set") || OdsNameIs(name, u"date-is");
+            continue;
+        }
+        const char16_t* value = OdsAttr(r, u"value");
+        i32 n = 0;
+        const char16_t* mapped = value != nullptr ? OdsConditionOtherForm(value, 1, &n) : nullptr;
+        if (mapped == nullptr) {
+            unknown = 1;
+            continue;
+        }
+        StrBuf text{};
+        StrBufAppend(&text, mapped);
+        StrBufAppend(&text, value + n);
+        const char16_t* applied = OdsAttr(r, u"apply-style-name");
+        const char16_t* base = OdsAttr(r, u"base-cell-address");
+        const i32 count = conditions.conditions.count;
+        if (!StrArrayAppendCopy(&conditions.conditions, StrBufCStr(&text)) ||
+            !StrArrayAppendCopy(&conditions.applied, applied != nullptr ? applied : u"") ||
+            !StrArrayAppendCopy(&conditions.baseCells, base != nullptr ? base : u"")) {
+            // The three lists stay in step.
+            for (StrArray* list : {&conditions.conditions, &conditions.applied, &conditions.baseCells})
+                if (list->count > count) StrArrayTruncate(list, count);
+        }
+        StrBufClear(&text, 1);
+    }
+    if (unknown)
+        if (Workbook* b = BookAt(rd->book)) b->contentNotKept |= ContentNotKeptCondFormats;
+    const i32 at = conditions.conditions.count > 0 ? CondFormatOfMaps(rd, g, &conditions) : -1;
+    if (at >= 0)
+        ForEachSheetArea(rd, StrBufCStr(&target),
+                         [&](const Area& a) { AreaArrayAppendCopy(&g->condFormats.data[at]->areas, &a); });
+    StrArrayFree(&conditions.conditions, 1);
+    StrArrayFree(&conditions.applied, 1);
+    StrArrayFree(&conditions.baseCells, 1);
+    StrBufClear(&target, 1);
+}
+
+} // namespace
+
+void OdsApplyConditionalStyle(OdsRead* rd, const OdsStyle* style, const Area& area) {
+    SheetGrid* g = SheetGridOf(SheetAt(rd->book, rd->sheet));
+    if (g == nullptr) return;
+    const i32 at = CondFormatOfMaps(rd, g, style);
+    if (at >= 0) AreaArrayAppendCopy(&g->condFormats.data[at]->areas, &area);
+}
+
+void OdsReadCondFormatList(OdsRead* rd, i32 firstOfTable) {
+    SheetGrid* g = SheetGridOf(SheetAt(rd->book, rd->sheet));
+    if (g == nullptr) {
+        XmlSkipElement(rd->xml, u"conditional-formats");
+        return;
+    }
+    // A cell's style gives it the rules of one format only, so that the
+    // formats its styles made lose the places where formats overlap: the
+    // table's list, which gives every format whole, takes their place.
+    while (g->condFormats.count > firstOfTable && g->condFormats.count > 0)
+        FreeCondFormat(&g->condFormats.data[--g->condFormats.count]);
+    for (;;) {
+        const i32 kind = XmlNextToken(rd->xml);
+        if (OdsIsEndOf(rd->xml, kind, u"conditional-formats")) return;
+        if (kind == XmlKindStartTag && OdsNameIs(XmlNodeName(rd->xml), u"conditional-format"))
+            ReadListedCondFormat(rd, g);
+    }
 }
 
 void OdsReadNamedExpressions(OdsRead* rd, i32 scope) {

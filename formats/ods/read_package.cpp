@@ -418,6 +418,7 @@ void FreeOdsReadLists(OdsRead* rd) {
     OdsValidationArrayClear(&rd->validations, 1);
     rd->validationByName.clear();
     GrowArrayClearPlain(&rd->rowRecords, 1);
+    GrowArrayClearPlain(&rd->rowFormats, 1);
     StrBufClear(&rd->cellAttrPool, 1);
     StrBufClear(&rd->cellText, 1);
     StrBufClear(&rd->cellLink, 1);

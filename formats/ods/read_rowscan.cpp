@@ -61,6 +61,7 @@ struct ScannedRow {
     i32 repeated;
     i32 styleName;
     i32 visibility;
+    i32 defaultCellStyle;
     i32 cellsEnd;
 };
 
@@ -108,7 +109,7 @@ enum : i32 {
 
 // The attributes the scan looks at, by local name: a cell's (OdsCell*),
 // then these; -1 for any other.
-enum : i32 { AttrRowsRepeated = OdsCellAttrCount, AttrVisibility, AttrSpaces, AttrHref };
+enum : i32 { AttrRowsRepeated = OdsCellAttrCount, AttrVisibility, AttrSpaces, AttrHref, AttrDefaultCellStyle };
 
 // Raw names met before (prefix and all) with what the scan makes of them:
 // a name is told by comparing its bytes with those met, not by reading it
@@ -229,6 +230,8 @@ i32 AttrIdOf(RowScanner* s, const u8* d, const RawAttr& a) {
         id = AttrRowsRepeated;
     } else if (RawNameIs(d, local, length, "visibility")) {
         id = AttrVisibility;
+    } else if (RawNameIs(d, local, length, "default-cell-style-name")) {
+        id = AttrDefaultCellStyle;
     } else if (RawNameIs(d, local, length, "c")) {
         id = AttrSpaces;
     } else if (RawNameIs(d, local, length, "href")) {
@@ -571,16 +574,17 @@ i32 ScanRow(RowScanner* s, RowBatch* b, const u8* d, i32 n, const Tag* rt, i32* 
     const i32 cells = b->cells.count, texts = b->texts.count, attrs = b->attrs.count, values = b->values.count;
     if (!GrowArrayReserve(&b->rows, b->rows.count + 1)) return RawOther;
     ScannedRow& row = b->rows.data[b->rows.count];
-    row = ScannedRow{-1, -1, -1, 0};
+    row = ScannedRow{-1, -1, -1, -1, 0};
     // As the walk looks them up: the first of a name counts.
     i32 k = RawTagRead;
     for (i32 i = 0; i < rt->raw.attrCount && k == RawTagRead; ++i) {
         const RawAttr& a = rt->raw.attrs[i];
         const i32 id = rt->attrIds[i];
-        i32* slot = id == AttrRowsRepeated && row.repeated < 0    ? &row.repeated
-                    : id == OdsCellStyleName && row.styleName < 0 ? &row.styleName
-                    : id == AttrVisibility && row.visibility < 0  ? &row.visibility
-                                                                  : nullptr;
+        i32* slot = id == AttrRowsRepeated && row.repeated < 0               ? &row.repeated
+                    : id == OdsCellStyleName && row.styleName < 0            ? &row.styleName
+                    : id == AttrVisibility && row.visibility < 0             ? &row.visibility
+                    : id == AttrDefaultCellStyle && row.defaultCellStyle < 0 ? &row.defaultCellStyle
+                                                                             : nullptr;
         if (slot != nullptr && (*slot = ValueInBatch(s, b, d, a)) < 0) k = RawOther;
     }
     i32 p = rt->raw.end;
@@ -673,7 +677,9 @@ void StoreRowBatch(OdsRead* rd, i32* rowCounter, RowBatch* b) {
     for (i32 i = 0; i < b->rows.count && !rd->outOfMemory; ++i) {
         const ScannedRow& sr = b->rows.data[i];
         OdsRowStore st{};
-        OdsBeginRow(rd, rowCounter, textAt(sr.repeated), textAt(sr.styleName), textAt(sr.visibility), &st);
+        OdsBeginRow(rd, rowCounter,
+                    {textAt(sr.repeated), textAt(sr.styleName), textAt(sr.visibility), textAt(sr.defaultCellStyle)},
+                    &st);
         for (; cell < sr.cellsEnd; ++cell) {
             const ScannedCell& sc = b->cells.data[cell];
             CellValue* value = sc.value >= 0 ? &b->values.data[sc.value] : nullptr;

@@ -150,8 +150,10 @@ void ReadCell(OdsRead* rd, OdsRowStore* st, i32 covered) {
 void ReadRow(OdsRead* rd, i32* rowCounter) {
     XmlReader* r = rd->xml;
     OdsRowStore st{};
-    OdsBeginRow(rd, rowCounter, OdsAttr(r, u"number-rows-repeated"), OdsAttr(r, u"style-name"),
-                OdsAttr(r, u"visibility"), &st);
+    OdsBeginRow(rd, rowCounter,
+                {OdsAttr(r, u"number-rows-repeated"), OdsAttr(r, u"style-name"), OdsAttr(r, u"visibility"),
+                 OdsAttr(r, u"default-cell-style-name")},
+                &st);
     for (;;) {
         i32 kind = XmlNextToken(r);
         if (OdsIsEndOf(r, kind, u"table-row")) break;
@@ -257,6 +259,18 @@ void StoreRowRecords(OdsRead* rd, SheetGrid* g) {
         for (i32 row = rec.first; row <= last; ++row) RowInfoArraySet(&g->rows, row, &rec.props);
     }
     GrowArrayClearPlain(&rd->rowRecords, 0);
+    // A row with a format of its own shows it where it has no cells.
+    for (i32 i = 0; i < rd->rowFormats.count; ++i) {
+        const OdsRowRecord& rec = rd->rowFormats.data[i];
+        for (i32 row = rec.first; row <= rec.last; ++row) {
+            const RowProps* had = RowInfoArrayGet(&g->rows, row);
+            RowProps p = had != nullptr ? *had : RowProps{};
+            p.customFormat = 1;
+            p.format = rec.props.format;
+            RowInfoArraySet(&g->rows, row, &p);
+        }
+    }
+    GrowArrayClearPlain(&rd->rowFormats, 0);
 }
 
 } // namespace
@@ -282,9 +296,11 @@ void OdsReadTable(OdsRead* rd) {
     const char16_t* protectedText = OdsAttr(r, u"protected");
     if (protectedText != nullptr && protectedText[0] != 0) SetSheetProtected(sheet, XmlParseBool(protectedText));
     ApplyTableStyle(rd, sheet, OdsAttr(r, u"style-name"));
+    OdsReadPrintRanges(rd, OdsAttr(r, u"print-ranges"));
 
-    static const char16_t* const kChildren[] = {u"forms",  u"named-expressions", u"scenario",
-                                                u"shapes", u"table-column",      u"table-row"};
+    static const char16_t* const kChildren[] = {
+        u"conditional-formats", u"forms", u"named-expressions", u"scenario", u"shapes", u"table-column", u"table-row"};
+    const i32 firstCondFormat = g->condFormats.count;
     i32 rowCounter = 0, columnCounter = 0;
     while (!rd->outOfMemory) {
         // Rows in their plain form are scanned from the bytes that follow.
@@ -292,14 +308,15 @@ void OdsReadTable(OdsRead* rd) {
         i32 kind = XmlNextToken(r);
         if (OdsIsEndOf(r, kind, u"table")) break;
         if (kind != XmlKindStartTag) continue;
-        i32 k = FindSortedName(kChildren, 6, XmlNodeName(r));
+        i32 k = FindSortedName(kChildren, 7, XmlNodeName(r));
         switch (k) {
-            case 0: OdsReadForms(rd); break;
-            case 3: OdsReadShapes(rd); break;
-            case 2: XmlSkipElement(r, kChildren[k]); break;
-            case 1: OdsReadNamedExpressions(rd, rd->sheet + 1); break;
-            case 4: ReadColumn(rd, &columnCounter); break;
-            case 5: ReadRow(rd, &rowCounter); break;
+            case 0: OdsReadCondFormatList(rd, firstCondFormat); break;
+            case 1: OdsReadForms(rd); break;
+            case 4: OdsReadShapes(rd); break;
+            case 3: XmlSkipElement(r, kChildren[k]); break;
+            case 2: OdsReadNamedExpressions(rd, rd->sheet + 1); break;
+            case 5: ReadColumn(rd, &columnCounter); break;
+            case 6: ReadRow(rd, &rowCounter); break;
             default: break;
         }
     }

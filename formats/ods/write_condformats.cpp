@@ -11,6 +11,7 @@
 #include "model/condformat.h"
 #include "model/reftext.h"
 #include "model/workbook.h"
+#include "platform/wcrt.h"
 
 #include <new>
 
@@ -75,6 +76,29 @@ void WriteDiffProperties(OdsWrite* w, const CondDiffFormat* f) {
 }
 
 } // namespace
+
+const char16_t* OdsConditionOtherForm(const char16_t* text, i32 fromList, i32* prefixLength) {
+    // The longer of two prefixes that begin alike comes first.
+    static constexpr const char16_t* kForms[][2] = {
+        {u"between(", u"cell-content-is-between("},
+        {u"not-between(", u"cell-content-is-not-between("},
+        {u"formula-is(", u"is-true-formula("},
+        {u"!=", u"cell-content()!="},
+        {u"<=", u"cell-content()<="},
+        {u">=", u"cell-content()>="},
+        {u"=", u"cell-content()="},
+        {u"<", u"cell-content()<"},
+        {u">", u"cell-content()>"},
+    };
+    for (const auto& form : kForms) {
+        const char16_t* from = form[fromList ? 0 : 1];
+        const i32 n = i32(wcslen(from));
+        if (wcsncmp(text, from, size_t(n)) != 0) continue;
+        *prefixLength = n;
+        return form[fromList ? 1 : 0];
+    }
+    return nullptr;
+}
 
 void OdsBeginCondSweep(OdsRuleSweep* s, const SheetGrid* g) {
     OdsStartSweep(s);
@@ -164,6 +188,56 @@ void OdsWriteRuleStyles(OdsWrite* w) {
             }
         }
     }
+}
+
+void OdsWriteCondFormatList(OdsWrite* w, i32 sheet) {
+    ZipWriter* z = &w->zip;
+    const Sheet* s = w->wb->sheets.data[sheet];
+    const SheetGrid* g = SheetGridOf(s);
+    if (g == nullptr || g->condFormats.count == 0) return;
+    // A cell style carries the rules of one format only; the list gives
+    // every format its whole areas, where they overlap too.
+    PartWriteAscii(z, "<calcext:conditional-formats>");
+    StrBuf text{}, condition{};
+    for (i32 f = 0; f < g->condFormats.count; ++f) {
+        const CondFormat* cf = g->condFormats.data[f];
+        if (cf->areas.count == 0) continue;
+        StrBufClear(&text, 0);
+        for (i32 k = 0; k < cf->areas.count; ++k) {
+            if (k > 0) StrBufAppendChar(&text, u' ');
+            OdsAppendAreaAddress(&text, s->name, *cf->areas.data[k], 0);
+        }
+        PartWriteAscii(z, "<calcext:conditional-format");
+        PartWriteAttrText(z, "calcext:target-range-address", StrBufCStr(&text));
+        PartWriteAscii(z, ">");
+        const Area* first = cf->areas.data[0];
+        StrBufClear(&text, 0);
+        OdsAppendSheetName(&text, s->name);
+        StrBufAppendChar(&text, u'.');
+        StrBufAppend(&text, FormatA1CellRef(first->firstRow, first->firstColumn, 0, 0));
+        for (i32 r = 0; r < cf->rules.count; ++r) {
+            StrBufClear(&condition, 0);
+            AppendCondition(w, cf->rules.data[r], first->firstRow, first->firstColumn, &condition);
+            i32 n = 0;
+            const char16_t* listed =
+                condition.count > 0 ? OdsConditionOtherForm(StrBufCStr(&condition), 0, &n) : nullptr;
+            if (listed == nullptr) continue;
+            StrBuf value{};
+            StrBufAppend(&value, listed);
+            StrBufAppend(&value, StrBufCStr(&condition) + n);
+            PartWriteAscii(z, "<calcext:condition calcext:apply-style-name=\"");
+            WriteRuleStyleName(z, sheet, f, r);
+            PartWriteAscii(z, "\"");
+            PartWriteAttrText(z, "calcext:value", StrBufCStr(&value));
+            PartWriteAttrText(z, "calcext:base-cell-address", StrBufCStr(&text));
+            PartWriteAscii(z, "/>");
+            StrBufClear(&value, 1);
+        }
+        PartWriteAscii(z, "</calcext:conditional-format>");
+    }
+    StrBufClear(&text, 1);
+    StrBufClear(&condition, 1);
+    PartWriteAscii(z, "</calcext:conditional-formats>");
 }
 
 void OdsWriteCondCellStyles(OdsWrite* w) {

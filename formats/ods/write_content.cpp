@@ -17,6 +17,7 @@ namespace {
 
 // clang-format off
 constexpr const char* kContentNamespaces[][2] = {
+    {"xmlns:calcext", "urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0"},
     {"xmlns:chart", "urn:oasis:names:tc:opendocument:xmlns:chart:1.0"},
     {"xmlns:dc", "http://purl.org/dc/elements/1.1/"},
     {"xmlns:dom", "http://www.w3.org/2001/xml-events"},

@@ -84,6 +84,13 @@ void WriteNumbered(ZipWriter* z, const char* name, const char* prefix, i32 n) {
     PartWriteAscii(z, "\"");
 }
 
+// Where the object shows, when not both on the screen and on paper.
+void WriteDisplay(ZipWriter* z, const DrawingObject* o) {
+    const i32 shown = !IsDrawingObjectHidden(o), printed = IsObjectPrintable(o);
+    if (shown && printed) return;
+    PartWriteAttr(z, "draw:display", shown ? "screen" : printed ? "printer" : "none");
+}
+
 void WriteShapeAttrs(OdsWrite* w, const OdsObjectRef& ref, const Box& box) {
     ZipWriter* z = &w->zip;
     WriteCm(z, "svg:x", box.x);
@@ -94,6 +101,7 @@ void WriteShapeAttrs(OdsWrite* w, const OdsObjectRef& ref, const Box& box) {
     WriteNumbered(z, "draw:id", "id", ref.index);
     WriteNumbered(z, "draw:style-name", "gr", ref.number);
     PartWriteAttrText(z, "draw:name", GetDrawingObjectName(ref.obj));
+    WriteDisplay(z, ref.obj);
 }
 
 void WriteEndAnchor(OdsWrite* w, const OdsObjectRef& ref, const Box& box) {
@@ -378,6 +386,7 @@ void WriteConnector(OdsWrite* w, const OdsObjectRef& ref, const Box& box) {
     WriteNumbered(z, "draw:id", "id", ref.index);
     WriteNumbered(z, "draw:style-name", "gr", ref.number);
     PartWriteAttrText(z, "draw:name", GetDrawingObjectName(o));
+    WriteDisplay(z, o);
     PartWriteAscii(z, "/>");
 }
 
@@ -503,6 +512,7 @@ void WriteControl(OdsWrite* w, const OdsObjectRef& ref, const Box& box) {
     WriteEndAnchor(w, ref, box);
     PartWriteAttrInt(z, "draw:z-index", ref.index + 1);
     PartWriteAttrText(z, "draw:name", GetDrawingObjectName(o));
+    WriteDisplay(z, o);
     WriteNumbered(z, "draw:style-name", "gr", ref.number);
     if (o->objectType == ObjCheckBox) WriteNumbered(z, "draw:text-style-name", "P", ref.number);
     WriteCm(z, "svg:width", box.cx);
@@ -520,6 +530,7 @@ void WriteLine(OdsWrite* w, const OdsObjectRef& ref, const Box& box) {
     WriteEndAnchor(w, ref, box);
     PartWriteAttrInt(z, "draw:z-index", ref.index + 1);
     PartWriteAttrText(z, "draw:name", GetDrawingObjectName(o));
+    WriteDisplay(z, o);
     WriteNumbered(z, "draw:style-name", "gr", ref.number);
     WriteNumbered(z, "draw:text-style-name", "P", ref.number);
     WriteLineEnds(z, o, box, 0);

@@ -5,6 +5,8 @@
 #include "formats/ods/odswrite.h"
 
 #include "formula/lexer_builtinnames.h"
+#include "model/definedname.h"
+#include "model/externsheets.h"
 #include "model/reftext.h"
 #include "model/sheetlists.h"
 #include "model/workbook.h"
@@ -155,6 +157,49 @@ void OdsWriteValidations(OdsWrite* w) {
     if (number > 0) PartWriteAscii(z, "</table:content-validations>");
 }
 
+void OdsAppendAreaAddress(StrBuf* out, const char16_t* sheetName, const Area& a, i32 absolute) {
+    OdsAppendSheetName(out, sheetName);
+    StrBufAppendChar(out, u'.');
+    StrBufAppend(out, FormatA1CellRef(a.firstRow, a.firstColumn, absolute, absolute));
+    StrBufAppendChar(out, u':');
+    OdsAppendSheetName(out, sheetName);
+    StrBufAppendChar(out, u'.');
+    StrBufAppend(out, FormatA1CellRef(a.lastRow, a.lastColumn, absolute, absolute));
+}
+
+i32 OdsPrintRangesText(OdsWrite* w, i32 sheet, StrBuf* out) {
+    const DefinedName* n = FindPrintAreaName(&w->wb->names, sheet);
+    if (n == nullptr || n->formula.tokenBytes == 0) return 0;
+    // Areas and cells of the sheet itself, joined by unions: the list of
+    // addresses the table names as its print ranges.  Anything else stays a
+    // named expression.
+    const ByteBuf* b = &n->formula.bytes;
+    const i32 end = n->formula.tokenBytes;
+    const i32 before = out->count;
+    for (i32 at = 0; at < end;) {
+        const u8 id = TokenBaseId(b->data[at]);
+        if (id == tUnion || id == tParen) {
+            ++at;
+            continue;
+        }
+        const i32 area = id == tArea3d && at + 15 <= end, cell = id == tRef3d && at + 9 <= end;
+        SheetSpan span{};
+        span.referringBook = w->book;
+        if ((!area && !cell) || !ResolveExternSheet(i32(TokGetU16(b, at + 1)), &span) || span.book != w->book ||
+            span.firstSheet != sheet || span.lastSheet != sheet) {
+            StrBufTruncate(out, before);
+            return 0;
+        }
+        const Area a =
+            area ? Area{TokGetRow(b, at + 3), TokGetRow(b, at + 7), TokGetCol(b, at + 11), TokGetCol(b, at + 13)}
+                 : Area{TokGetRow(b, at + 3), TokGetRow(b, at + 3), TokGetCol(b, at + 7), TokGetCol(b, at + 7)};
+        if (out->count > before) StrBufAppendChar(out, u' ');
+        OdsAppendAreaAddress(out, w->wb->sheets.data[sheet]->name, a, 1);
+        at += area ? 15 : 9;
+    }
+    return out->count > before;
+}
+
 void OdsWriteNamedExpressions(OdsWrite* w, i32 scope) {
     ZipWriter* z = &w->zip;
     const DefinedNameArray* names = &w->wb->names;
@@ -167,6 +212,12 @@ void OdsWriteNamedExpressions(OdsWrite* w, i32 scope) {
         // Hidden names (newer functions, filter databases) and macro names
         // are the program's own.
         if (IsDefinedNameHidden(n) || IsMacroFunctionName(n) || IsMacroProcedureName(n)) continue;
+        // A print area the table gives as its print ranges is not a name there.
+        StrBuf ranges{};
+        const i32 printRanges = scope > 0 && n->name[0] == BuiltinPrintArea + 1 && n->name[1] == 0 &&
+                                OdsPrintRangesText(w, scope - 1, &ranges);
+        StrBufClear(&ranges, 1);
+        if (printRanges) continue;
         const u8 first = TokenBaseId(n->formula.bytes.data[0]);
         const i32 single =
             (n->formula.tokenBytes == 9 && first == tRef3d) || (n->formula.tokenBytes == 15 && first == tArea3d);
@@ -214,13 +265,7 @@ void OdsWriteDatabaseRanges(OdsWrite* w) {
         const Sheet* sheet = w->wb->sheets.data[n->scope - 1];
         StrBuf target = {};
         Area a{TokGetRow(b, 3), TokGetRow(b, 7), TokGetCol(b, 11), TokGetCol(b, 13)};
-        OdsAppendSheetName(&target, sheet->name);
-        StrBufAppendChar(&target, u'.');
-        StrBufAppend(&target, FormatA1CellRef(a.firstRow, a.firstColumn, 0, 0));
-        StrBufAppendChar(&target, u':');
-        OdsAppendSheetName(&target, sheet->name);
-        StrBufAppendChar(&target, u'.');
-        StrBufAppend(&target, FormatA1CellRef(a.lastRow, a.lastColumn, 0, 0));
+        OdsAppendAreaAddress(&target, sheet->name, a, 0);
         if (count++ == 0) PartWriteAscii(z, "<table:database-ranges>");
         PartWriteAscii(z, "<table:database-range");
         PartWriteAttrText(z, "table:target-range-address", StrBufCStr(&target));

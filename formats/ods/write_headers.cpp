@@ -76,13 +76,22 @@ void WriteField(ZipWriter* z, const char* element, const char* attrs, const char
 
 // One section as paragraphs; blanks after the first of a run, and at the
 // start of a line, are counted, as the format collapses them otherwise.
+// Each paragraph's text is a run of the header text style.
+void StartParagraph(ZipWriter* z) {
+    PartWriteAscii(z, "<text:p><text:span text:style-name=\"");
+    PartWriteAscii(z, OdsHeaderTextStyle);
+    PartWriteAscii(z, "\">");
+}
+constexpr const char* kParagraphEnd = "</text:span></text:p>";
+
 void WriteSection(ZipWriter* z, const char16_t* p) {
-    PartWriteAscii(z, "<text:p>");
+    StartParagraph(z);
     i32 lineStart = 1;
     while (*p != 0) {
         if (*p == u'\r' || *p == u'\n') {
             p += *p == u'\r' && p[1] == u'\n' ? 2 : 1;
-            PartWriteAscii(z, "</text:p><text:p>");
+            PartWriteAscii(z, kParagraphEnd);
+            StartParagraph(z);
             lineStart = 1;
             continue;
         }
@@ -132,7 +141,7 @@ void WriteSection(ZipWriter* z, const char16_t* p) {
         }
         p += CodeLength(p);
     }
-    PartWriteAscii(z, "</text:p>");
+    PartWriteAscii(z, kParagraphEnd);
 }
 
 } // namespace

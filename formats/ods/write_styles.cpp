@@ -638,6 +638,12 @@ void WritePageLayouts(OdsWrite* w) {
         OdsWritePageLayout(z, p);
         PartWriteAscii(z, "</style:page-layout>");
     }
+    // The text of headers and footers, which has no colour of its own: a
+    // peer would take the default cell style's for it, and show that
+    // otherwise than the cells do.
+    PartWriteAscii(z, "<style:style style:name=\"");
+    PartWriteAscii(z, OdsHeaderTextStyle);
+    PartWriteAscii(z, "\" style:family=\"text\"><style:text-properties fo:color=\"#000000\"/></style:style>");
     PartWriteAscii(z, "</office:automatic-styles>");
 }
 

@@ -45,6 +45,7 @@ struct TableWriter {
     OdsRuleSweep links;   // the hyperlinks row by row, the last of the list first
     OdsRuleSweep conds;   // the conditional formats' areas row by row
     RowProps defaultRow;
+    i32 rowFormat; // the format of the row being written, when it has one, else -1
     StrBuf text;
     const OdsObjectRef* notes; // the sheet's objects by cell
     i32 noteCount;
@@ -141,6 +142,12 @@ void WriteEmptyRun(TableWriter* t, i32 state, const Area* merge, i32 validation,
     if (n <= 0) return;
     PartWriteAscii(t->z, state == 2 ? "<table:covered-table-cell" : "<table:table-cell");
     WriteCondStyleName(t->z, condStyle);
+    // The empty places of a row with a format of its own show that format.
+    if (condStyle <= 0 && state != 2 && t->rowFormat >= 0) {
+        PartWriteAscii(t->z, " table:style-name=\"ce");
+        PartWriteInt(t->z, t->rowFormat + 1);
+        PartWriteAscii(t->z, "\"");
+    }
     WriteValidationName(t, validation);
     if (state == 1) WriteSpans(t->z, merge);
     if (n > 1) PartWriteAttrInt(t->z, "table:number-columns-repeated", n);
@@ -148,6 +155,8 @@ void WriteEmptyRun(TableWriter* t, i32 state, const Area* merge, i32 validation,
 }
 
 void WriteEmptyCells(TableWriter* t, i32 row, i32 first, i32 last) {
+    const RowProps p = PropsOfRow(t, row);
+    t->rowFormat = p.customFormat && p.format < u32(t->book->cellFormats.count) ? i32(p.format) : -1;
     i32 column = first;
     while (column <= last) {
         const Area* merge = nullptr;
@@ -171,6 +180,11 @@ void OpenRow(TableWriter* t, i32 row, i32 n) {
     PartWriteInt(t->z, RowStyleIndex(t, p));
     PartWriteAscii(t->z, "\"");
     if (p.hidden) PartWriteAttr(t->z, "table:visibility", "collapse");
+    if (p.customFormat && p.format < u32(t->book->cellFormats.count)) {
+        PartWriteAscii(t->z, " table:default-cell-style-name=\"ce");
+        PartWriteInt(t->z, i32(p.format) + 1);
+        PartWriteAscii(t->z, "\"");
+    }
     PartWriteAscii(t->z, ">");
 }
 
@@ -581,6 +595,10 @@ void OdsWriteTable(OdsWrite* w, i32 sheetIndex, i32 validationsBefore) {
     PartWriteInt(z, sheetIndex + 1);
     PartWriteAscii(z, "\"");
     if (IsSheetProtected(sheet)) PartWriteAttr(z, "table:protected", "true");
+    StrBuf printRanges{};
+    if (OdsPrintRangesText(w, sheetIndex, &printRanges))
+        PartWriteAttrText(z, "table:print-ranges", StrBufCStr(&printRanges));
+    StrBufClear(&printRanges, 1);
     PartWriteAscii(z, ">");
     const SheetGrid* g = SheetGridOf(sheet);
     if (g == nullptr) {
@@ -601,6 +619,7 @@ void OdsWriteTable(OdsWrite* w, i32 sheetIndex, i32 validationsBefore) {
     OdsBeginRuleSweep(&t.rules, g);
     t.r = -1;
     t.c = -1;
+    t.rowFormat = -1;
     t.defaultRow = RowProps{};
     t.defaultRow.height = g->defaultRowHeight;
     t.defaultRow.customHeight = g->defaultRowCustomHeight;
@@ -636,6 +655,7 @@ void OdsWriteTable(OdsWrite* w, i32 sheetIndex, i32 validationsBefore) {
     }
     WriteNotesBefore(&t, kLastRow + 1, 0);
     AdvanceToCell(&t, kLastRow + 1, 0);
+    OdsWriteCondFormatList(w, sheetIndex);
     OdsWriteNamedExpressions(w, sheetIndex + 1);
     PartWriteAscii(z, "</table:table>");
     AreaArrayClear(&t.merged, 1);

@@ -5,6 +5,8 @@
 #include "foundation/memory.h"
 #include "platform/wcrt.h"
 
+#include <string>
+
 namespace {
 
 u32 HexColour(const char16_t* text) {
@@ -58,10 +60,37 @@ void ReadColourScheme(XmlReader* r, ThemeColourArray* colours) {
     }
 }
 
+// The colours of the default scheme, for a package whose theme gives none:
+// colours that name the theme then mean what they mean in a new workbook.
+void UseDefaultScheme(ThemeColourArray* colours) {
+    for (const DefaultSchemeColour& d : DefaultSchemeColours) {
+        ThemeColour* c = NewThemeColour();
+        if (c == nullptr) return;
+        char16_t name[16] = {};
+        for (i32 i = 0; d.name[i] != 0 && i < 15; ++i) name[i] = char16_t(d.name[i]);
+        XlsxSetText(&c->name, name);
+        c->colour = HexColour(std::u16string(d.rgb, d.rgb + 6).c_str());
+        if (!PushThemeColour(colours, c)) {
+            FreeThemeColour(&c);
+            return;
+        }
+    }
+}
+
 } // namespace
 
+const DefaultSchemeColour DefaultSchemeColours[DefaultSchemeColourCount] = {
+    {"dk1", "000000", "windowText"}, {"lt1", "FFFFFF", "window"},    {"dk2", "44546A", nullptr},
+    {"lt2", "E7E6E6", nullptr},      {"accent1", "5B9BD5", nullptr}, {"accent2", "ED7D31", nullptr},
+    {"accent3", "A5A5A5", nullptr},  {"accent4", "FFC000", nullptr}, {"accent5", "4472C4", nullptr},
+    {"accent6", "70AD47", nullptr},  {"hlink", "0563C1", nullptr},   {"folHlink", "954F72", nullptr},
+};
+
 i32 XlsxReadTheme(ZipArchive* a, XmlReader* r, ThemeColourArray* colours) {
-    if (!ZipOpenPart(a, u"xl/theme/theme1.xml")) return 0;
+    if (!ZipOpenPart(a, u"xl/theme/theme1.xml")) {
+        UseDefaultScheme(colours);
+        return 0;
+    }
     XmlReaderInit(r, a->data, i32(a->size), 0);
     i32 done = 0;
     for (;;) {
@@ -73,5 +102,6 @@ i32 XlsxReadTheme(ZipArchive* a, XmlReader* r, ThemeColourArray* colours) {
         }
     }
     ZipClosePart(a);
+    if (colours->count == 0) UseDefaultScheme(colours);
     return 1;
 }

@@ -71,18 +71,12 @@ void WriteColourScheme(ZipWriter* w) {
     PartWriteAscii(w, "<a:clrScheme");
     PartWriteAttr(w, "name", "Office");
     PartWriteAscii(w, ">");
-    WriteSys(w, "dk1", "windowText", "000000");
-    WriteSys(w, "lt1", "window", "FFFFFF");
-    WriteSrgb(w, "dk2", "44546A");
-    WriteSrgb(w, "lt2", "E7E6E6");
-    WriteSrgb(w, "accent1", "5B9BD5");
-    WriteSrgb(w, "accent2", "ED7D31");
-    WriteSrgb(w, "accent3", "A5A5A5");
-    WriteSrgb(w, "accent4", "FFC000");
-    WriteSrgb(w, "accent5", "4472C4");
-    WriteSrgb(w, "accent6", "70AD47");
-    WriteSrgb(w, "hlink", "0563C1");
-    WriteSrgb(w, "folHlink", "954F72");
+    for (const DefaultSchemeColour& c : DefaultSchemeColours) {
+        if (c.system != nullptr)
+            WriteSys(w, c.name, c.system, c.rgb);
+        else
+            WriteSrgb(w, c.name, c.rgb);
+    }
     PartWriteAscii(w, "</a:clrScheme>");
 }
 

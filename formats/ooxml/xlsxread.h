@@ -79,6 +79,16 @@ using ThemeColourArray = GrowArray<ThemeColour*>;
 void FreeThemeColourList(ThemeColourArray* list, i32 freeStorage);
 i32 PushThemeColour(ThemeColourArray* list, ThemeColour* c);
 
+// The colour scheme of the theme the program writes into every package, in
+// the scheme's order; its colours stand for a package that has no theme.
+struct DefaultSchemeColour {
+    const char* name;   // "dk1" ...
+    const char* rgb;    // six hexadecimal digits
+    const char* system; // the system colour dk1 and lt1 name, else null
+};
+constexpr i32 DefaultSchemeColourCount = 12;
+extern const DefaultSchemeColour DefaultSchemeColours[DefaultSchemeColourCount];
+
 // A fill of the styles part.
 struct StyleFill {
     u32 pattern;

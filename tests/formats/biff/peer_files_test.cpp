@@ -6,6 +6,7 @@
 #include "drawing/shapeaccessors.h"
 #include "formats/registry.h"
 #include "foundation/locale.h"
+#include "formula/formulatext.h"
 #include "model/chart.h"
 #include "model/definedname.h"
 #include "package/cfbreader.h"
@@ -569,3 +570,32 @@ TEST_F(PeerFileTest, FreeformsContinuedOverSeveralRecordsOpenWhole) {
         EXPECT_EQ(FreeformSegmentCount(b), FreeformSegmentCount(a));
     }
 }
+
+namespace {
+
+// Peer A writes the reference of a series name it could not keep as the
+// error constant #N/A: that names no cell, and the series has no name,
+// as peer A reads it itself, rather than a name of #N/A that a save
+// writes as the reference "#N/A".
+TEST_F(PeerFileTest, ASeriesNameThatIsAnErrorConstantIsNoName) {
+    std::ifstream in(std::string(GM_SOURCE_DIR) + "/tests/data/peers/peer_a.xls", std::ios::binary);
+    const std::u16string path = WriteBytes("peer_a.xls", std::string((std::istreambuf_iterator<char>(in)), {}));
+    ASSERT_EQ(Open(path).code, FormatDone);
+    const Chart* chart = nullptr;
+    i32 sheet = -1;
+    for (i32 s = 0; s < book->sheets.count && chart == nullptr; ++s) {
+        const SheetGrid* g = SheetGridOf(book->sheets.data[s]);
+        for (i32 i = 0; g != nullptr && i < g->drawingObjects.count; ++i)
+            if (g->drawingObjects.data[i]->chart != nullptr) chart = g->drawingObjects.data[i]->chart, sheet = s;
+    }
+    ASSERT_NE(chart, nullptr);
+    ASSERT_GE(chart->series.count, 1);
+    const TokenArray* name = &chart->series.data[0]->nameFormula;
+    book->activeSheet = sheet;
+    EXPECT_EQ(name->tokenBytes, 0) << Utf8(FormulaToText(name, {.book = CurrentBook, .flags = FormulaTextA1}));
+    // Its values are still the cells'.
+    EXPECT_EQ(Utf8(FormulaToText(&chart->series.data[0]->valuesFormula, {.book = CurrentBook, .flags = FormulaTextA1})),
+              "=Plain!$A$5:$A$7");
+}
+
+} // namespace

@@ -672,7 +672,8 @@ TEST_F(OdsDrawingTest, ControlCharactersOfObjectTextsAreLeftOut) {
         texts.push_back(Utf8(o->text) + (o->name != nullptr ? " " + Utf8(o->name) : ""));
     }
     std::sort(texts.begin(), texts.end());
-    EXPECT_EQ(texts, (std::vector<std::string>{"onetwothree", "rs"}));
+    // The rectangle's own name comes back without its control character.
+    EXPECT_EQ(texts, (std::vector<std::string>{"onetwothree", "rs nm"}));
 }
 
 // A comment on a cell that a merged area covers is read, and kept through

@@ -304,3 +304,31 @@ d.save(sys.argv[1])
     const std::set<std::pair<i32, i32>> expected = {{0, 0}, {1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 2}};
     EXPECT_EQ(places, expected);
 }
+
+// A header's text has no colour of its own: it is written black, so that a
+// peer does not give it the colour of the default cell style (peer A shows
+// and saves it white when that style says black).
+TEST_F(OdsPageTextsTest, HeaderTextsAreWrittenInTheColourTheyShow) {
+    ASSERT_EQ(ReadParts(Content("<table:table-row><table:table-cell/></table:table-row>")), 1);
+    SetWideString(&book->sheets.data[0]->pageSetup.header, u"&CHead\nnext");
+    SetWideString(&book->sheets.data[0]->pageSetup.footer, u"&RPage &P");
+    ASSERT_EQ(Save("c.ods"), 1);
+    const std::string seen = Python(R"(import sys
+from odf.opendocument import load
+from odf import style, text
+d = load(sys.argv[1])
+colours = {}
+for s in d.automaticstyles.getElementsByType(style.Style):
+    for t in s.getElementsByType(style.TextProperties):
+        colours[s.getAttribute('name')] = t.getAttribute('color')
+for mp in d.masterstyles.getElementsByType(style.MasterPage):
+    for p in mp.getElementsByType(text.P):
+        spans = p.getElementsByType(text.Span)
+        print(len(p.childNodes), [colours.get(s.getAttribute('stylename')) for s in spans])
+)",
+                                    "c.ods");
+    EXPECT_EQ(seen, "1 ['#000000']\n1 ['#000000']\n1 ['#000000']\n") << seen;
+    ASSERT_EQ(Reopen("c.ods"), 1);
+    EXPECT_EQ(Utf8(book->sheets.data[0]->pageSetup.header), "&CHead\nnext");
+    EXPECT_EQ(Utf8(book->sheets.data[0]->pageSetup.footer), "&RPage &P");
+}

@@ -113,3 +113,26 @@ TEST_F(DrawingColoursTest, FillsAreWrittenAsTheShapeIsPainted) {
 }
 
 } // namespace
+
+namespace {
+
+// Peer A writes a package without a theme part and keeps a text box's theme
+// colours: they mean the colours of the default theme, not black.
+TEST_F(OoxmlReadTest, ThemeColoursOfAPackageWithoutATheme) {
+    ASSERT_EQ(Read("peer_a_scheme_colours.xlsx"), 1);
+    ASSERT_EQ(Grid(0)->drawingObjects.count, 1);
+    const DrawingObject* box = Grid(0)->drawingObjects.data[0];
+    u32 fill = 0;
+    ASSERT_TRUE(GetShapeProp(box, PropFillColor, &fill));
+    const COLORREF shown = fill >= 0x08000000u ? book->palette[fill - 0x08000000u] : fill;
+    EXPECT_EQ(shown, RGB(255, 255, 255));
+    ASSERT_EQ(WriteXlsxFile(CurrentBook, u"\\again.xlsx", FileTypeXlsx), 1);
+    const std::string xml = PartOf("again.xlsx", "xl/drawings/drawing1.xml");
+    EXPECT_NE(xml.find("<a:solidFill><a:srgbClr val=\"FFFFFF\"/></a:solidFill>"), std::string::npos) << xml;
+    // The theme this program writes holds the same colours.
+    const std::string theme = PartOf("again.xlsx", "xl/theme/theme1.xml");
+    EXPECT_NE(theme.find("<a:lt1><a:sysClr val=\"window\" lastClr=\"FFFFFF\"/></a:lt1>"), std::string::npos);
+    EXPECT_NE(theme.find("<a:accent1><a:srgbClr val=\"5B9BD5\"/></a:accent1>"), std::string::npos);
+}
+
+} // namespace
