@@ -19,9 +19,12 @@
 namespace {
 
 // A range that is neither whole rows nor whole columns ends with a cell at
-// every position (some 32 bytes each).  Above this many positions it would
-// take more memory and time than a change of format may (a range of nearly
-// the whole sheet has billions): only its stored cells take the change.
+// every position (some 32 bytes each), and whole rows get cells under the
+// column runs (whole columns in the rows with a format of their own).  Above
+// this many positions that would take more memory and time than a change of
+// format may (a range of nearly the whole sheet has billions, and files
+// give every column a run): only the stored cells, row records and column
+// runs take the change.
 constexpr i64 kMakeCellsLimit = 1 << 22;
 // The undo of a format change keeps the cells with their lists; merging
 // removes the hyperlinks of the merged cells, so they are kept too.
@@ -251,10 +254,14 @@ void FormatWholeRows(i32 book, i32 sheet, const Area* a, const FormatChange* c) 
     // that the row's new format shows through the run (in a batch in
     // row-then-column order, as the store keeps it).
     CellArray batch{};
+    i64 runColumns = 0;
+    for (i32 k = 0; k < g->columnRuns.count; ++k)
+        runColumns += g->columnRuns.data[k]->last - g->columnRuns.data[k]->first + 1;
+    const i32 runCount = i64(AreaRowCount(a)) * runColumns <= kMakeCellsLimit ? g->columnRuns.count : 0;
     for (i32 r = a->firstRow; r <= a->lastRow; ++r) {
         const RowProps* rec = RowInfoArrayGet(&g->rows, r);
         const i32 rowFormat = rec != nullptr ? i32(rec->format) : 0;
-        for (i32 k = 0; k < g->columnRuns.count; ++k) {
+        for (i32 k = 0; k < runCount; ++k) {
             const ColumnRun* run = g->columnRuns.data[k];
             for (i32 col = run->first; col <= run->last; ++col)
                 if (FindCell(g, r, col) == nullptr)
@@ -302,7 +309,10 @@ void FormatWholeColumns(i32 book, i32 sheet, const Area* a, const FormatChange* 
     // format shows there; stored cells take the change.
     // The batch is in row-then-column order, as the store keeps it.
     CellArray batch{};
-    for (i32 k = 0; k < g->rows.count; ++k) {
+    i64 formattedRows = 0;
+    for (i32 k = 0; k < g->rows.count; ++k) formattedRows += g->rows.data[k]->props.customFormat ? 1 : 0;
+    const i32 rowCount = formattedRows * AreaColumnCount(a) <= kMakeCellsLimit ? g->rows.count : 0;
+    for (i32 k = 0; k < rowCount; ++k) {
         const RowInfo* rec = g->rows.data[k];
         if (!rec->props.customFormat) continue;
         for (i32 col = a->firstColumn; col <= a->lastColumn; ++col)

@@ -150,7 +150,9 @@ i32 AnyFilterColumnActive(const SheetGrid* g) {
     return 0;
 }
 
-i32 IsFilterApplied(const SheetGrid* g) { return IsAdvancedFilterMode(g) || (IsAutoFilterMode(g) && AnyFilterColumnActive(g)); }
+i32 IsFilterApplied(const SheetGrid* g) {
+    return IsAdvancedFilterMode(g) || (IsAutoFilterMode(g) && AnyFilterColumnActive(g));
+}
 
 void ClearAutoFilterState(SheetGrid* g) {
     g->filterMode = 0;

@@ -121,7 +121,8 @@ TEST_F(CellFormats, WholeColumnsAndRowsCarryTheirOutsideEdges) {
         {u"Rows(\"6:100000\").BorderAround 1: s = Range(\"A100000\").Borders(7).LineStyle & "
          u"Range(\"XFD100000\").Borders(10).LineStyle & Range(\"B100000\").Borders(7).LineStyle",
          "11-4118", 0},
-        {u"Columns(\"F:F\").BorderAround 1: s = Range(\"F1\").Borders(8).LineStyle & Range(\"F2\").Borders(8).LineStyle",
+        {u"Columns(\"F:F\").BorderAround 1: s = Range(\"F1\").Borders(8).LineStyle & "
+         u"Range(\"F2\").Borders(8).LineStyle",
          "1-4118", 0},
     };
     for (const MacroCase& c : cases) Check(c);
