@@ -46,6 +46,23 @@ class ProtectionFiles : public FilesTest {
         RunCommand("/usr/bin/python3 '" + root + "/peer.py' '" + root + "/" + file + "' 2>&1", &out);
         return out;
     }
+    // A workbook of the other program whose sheet carries the protection
+    // element given, written as a file of that name.
+    std::string WithProtectionElement(const std::string& element, const std::string& file) {
+        const std::string make =
+            "import openpyxl,sys,zipfile\n"
+            "wb=openpyxl.Workbook(); wb.active['A1']=1; wb.save(sys.argv[1]+'.tmp')\n"
+            "zin=zipfile.ZipFile(sys.argv[1]+'.tmp'); zout=zipfile.ZipFile(sys.argv[1],'w')\n"
+            "for i in zin.infolist():\n"
+            "  d=zin.read(i.filename)\n"
+            "  if i.filename=='xl/worksheets/sheet1.xml':\n"
+            "    d=d.replace(b'</sheetData>',b'</sheetData>" +
+            element +
+            "')\n"
+            "  zout.writestr(i,d)\n"
+            "zout.close()\n";
+        return Python(make, file);
+    }
     std::string Names() {
         std::string list = "[";
         for (const char* n : kNames) list += std::string("'") + n + "',";
@@ -116,18 +133,8 @@ TEST_F(ProtectionFiles, AllowancesComeBackOrTheSaveNamesThem) {
 // A sheet whose protection element says "0" for each of its flags is not
 // protected.
 TEST_F(ProtectionFiles, FlagsSetToZeroLeaveTheSheetUnprotected) {
-    const std::string make =
-        "import openpyxl,sys,zipfile\n"
-        "wb=openpyxl.Workbook(); wb.active['A1']=1; wb.save(sys.argv[1]+'.tmp')\n"
-        "zin=zipfile.ZipFile(sys.argv[1]+'.tmp'); zout=zipfile.ZipFile(sys.argv[1],'w')\n"
-        "for i in zin.infolist():\n"
-        "  d=zin.read(i.filename)\n"
-        "  if i.filename=='xl/worksheets/sheet1.xml':\n"
-        "    d=d.replace(b'</sheetData>',b'</sheetData><sheetProtection sheet=\"0\" objects=\"false\" "
-        "scenarios=\"0\"/>')\n"
-        "  zout.writestr(i,d)\n"
-        "zout.close()\n";
-    ASSERT_EQ(Python(make, "zero.xlsx"), "");
+    ASSERT_EQ(WithProtectionElement("<sheetProtection sheet=\"0\" objects=\"false\" scenarios=\"0\"/>", "zero.xlsx"),
+              "");
     ASSERT_TRUE(OpenWorkbookFile(Device("zero.xlsx").c_str(), 0, 1, 1, 0, nullptr)) << Messages();
     EXPECT_FALSE(IsSheetProtected(ActiveBook()->sheets.data[0]));
     Close();
@@ -139,18 +146,10 @@ TEST_F(ProtectionFiles, FlagsSetToZeroLeaveTheSheetUnprotected) {
 TEST_F(ProtectionFiles, AnUnprotectedSheetTakesNoAllowancesFromItsFile) {
     std::ifstream in(std::string(GM_SOURCE_DIR) + "/tests/data/peers/peer_a.xls", std::ios::binary);
     MakeFile("peer_a.xls", std::string((std::istreambuf_iterator<char>(in)), {}));
-    const std::string make =
-        "import openpyxl,sys,zipfile\n"
-        "wb=openpyxl.Workbook(); wb.active['A1']=1; wb.save(sys.argv[1]+'.tmp')\n"
-        "zin=zipfile.ZipFile(sys.argv[1]+'.tmp'); zout=zipfile.ZipFile(sys.argv[1],'w')\n"
-        "for i in zin.infolist():\n"
-        "  d=zin.read(i.filename)\n"
-        "  if i.filename=='xl/worksheets/sheet1.xml':\n"
-        "    d=d.replace(b'</sheetData>',b'</sheetData><sheetProtection sheet=\"0\" selectLockedCells=\"1\" "
-        "selectUnlockedCells=\"1\" formatCells=\"0\"/>')\n"
-        "  zout.writestr(i,d)\n"
-        "zout.close()\n";
-    ASSERT_EQ(Python(make, "unprotected.xlsx"), "");
+    ASSERT_EQ(WithProtectionElement("<sheetProtection sheet=\"0\" selectLockedCells=\"1\" "
+                                    "selectUnlockedCells=\"1\" formatCells=\"0\"/>",
+                                    "unprotected.xlsx"),
+              "");
     for (const char* file : {"peer_a.xls", "unprotected.xlsx"}) {
         SCOPED_TRACE(file);
         TestPushAnswer(kModalMessageBox, IDOK);

@@ -65,6 +65,17 @@ class XlsxWriteTest : public PackageFileTest {
 
     u32 AddFormat(const CellFormat& f) { return u32(CellFormatArrayIntern(&book->cellFormats, &f)); }
 
+    // The first sheet's hidden name of its filter range.
+    void AddFilterDatabase(const char16_t* ref) {
+        DefinedName* n = NewDefinedName();
+        char16_t code[2] = {char16_t(BuiltinFilterDatabase + 1), 0};
+        SetWideString(&n->name, code);
+        n->flags = NameHidden;
+        n->scope = 1;
+        CompileFormula({0, bookIndex, 0, 0, 0, 1}, ref, 'R', &n->formula);
+        DefinedNameArrayAppend(&book->names, n);
+    }
+
     Sheet* AddSheet(const char16_t* name, u32 type = SheetWorksheet) {
         Sheet* s = NewSheet();
         SetSheetName(s, name);
@@ -715,13 +726,7 @@ TEST_F(XlsxWriteTest, PeerReadsTheAutoFilter) {
     SheetGrid* g = Grid(0);
     for (i32 r = 0; r < 4; ++r)
         for (i32 c = 0; c < 3; ++c) PutNumber(0, r, c, r * 10 + c);
-    DefinedName* n = NewDefinedName();
-    char16_t code[2] = {char16_t(BuiltinFilterDatabase + 1), 0};
-    SetWideString(&n->name, code);
-    n->flags = NameHidden;
-    n->scope = 1;
-    CompileFormula({0, bookIndex, 0, 0, 0, 1}, u"=List!$A$1:$C$4", 'R', &n->formula);
-    DefinedNameArrayAppend(&book->names, n);
+    AddFilterDatabase(u"=List!$A$1:$C$4");
     SetAutoFilterMode(g);
     for (i32 c = 0; c < 3; ++c) AutoFilterColumnArrayAppend(&g->filterColumns, NewAutoFilterColumn());
     AutoFilterColumn* equals = g->filterColumns.data[0];
@@ -755,13 +760,7 @@ TEST_F(XlsxWriteTest, OnlyAnAppliedFilterMarksTheSheetFiltered) {
     AddSheet(u"List");
     SheetGrid* g = Grid(0);
     for (i32 r = 0; r < 4; ++r) PutNumber(0, r, 0, r);
-    DefinedName* n = NewDefinedName();
-    char16_t code[2] = {char16_t(BuiltinFilterDatabase + 1), 0};
-    SetWideString(&n->name, code);
-    n->flags = NameHidden;
-    n->scope = 1;
-    CompileFormula({0, bookIndex, 0, 0, 0, 1}, u"=List!$A$1:$A$4", 'R', &n->formula);
-    DefinedNameArrayAppend(&book->names, n);
+    AddFilterDatabase(u"=List!$A$1:$A$4");
     SetAutoFilterMode(g);
     AutoFilterColumnArrayAppend(&g->filterColumns, NewAutoFilterColumn());
     // The filter-mode bit of the binary sheet properties (the third byte of
