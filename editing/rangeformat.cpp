@@ -18,10 +18,14 @@
 
 namespace {
 
-// Above this many positions a range that is neither whole rows nor whole
-// columns formats only its stored cells: a cell for every position would
-// not fit in memory.
-constexpr i64 kMakeCellsLimit = 1 << 20;
+// A range that is neither whole rows nor whole columns ends with a cell at
+// every position (some 32 bytes each), and whole rows get cells under the
+// column runs (whole columns in the rows with a format of their own).  Above
+// this many positions that would take more memory and time than a change of
+// format may (a range of nearly the whole sheet has billions, and files
+// give every column a run): only the stored cells, row records and column
+// runs take the change.
+constexpr i64 kMakeCellsLimit = 1 << 22;
 // The undo of a format change keeps the cells with their lists; merging
 // removes the hyperlinks of the merged cells, so they are kept too.
 constexpr u32 kUndoFormatWhat = SnapCellUndo;
@@ -214,22 +218,26 @@ void MergeArea(i32 book, i32 sheet, const Area* a) {
     AddMergedArea(g, a);
 }
 
-// A position without a cell gets a new empty one in the batch (merged into
-// the store afterwards, in row-then-column order).
-void FormatPosition(i32 book, i32 sheet, const Area* a, CellPos at, const FormatChange* c, CellArray* batch) {
-    const i32 row = at.row, col = at.column;
-    SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
-    if (Cell* cell = FindCell(g, row, col)) {
-        SetCellFormatIndex(cell, ApplyChangeToFormat(book, i32(cell->format), c, {row, col}, a, cell));
-        return;
-    }
+// A new empty cell in the batch (merged into the store afterwards, in
+// row-then-column order).
+void AppendEmptyCell(CellArray* batch, CellPos at, i32 format) {
     Cell* made = NewCell();
     if (made == nullptr) return;
-    made->row = row;
-    made->column = u16(col);
-    made->format = u32(ApplyChangeToFormat(book, GetCellFormatIndex(g, row, col), c, {row, col}, a, nullptr));
+    made->row = at.row;
+    made->column = u16(at.column);
+    made->format = u32(format);
     made->calcState = CalcDisplayed;
     if (!CellArrayAppend(batch, made)) FreeCell(&made);
+}
+
+// A position without a cell gets a new empty one in the batch.
+void FormatPosition(i32 book, i32 sheet, const Area* a, CellPos at, const FormatChange* c, CellArray* batch) {
+    SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    if (Cell* cell = FindCell(g, at.row, at.column)) {
+        SetCellFormatIndex(cell, ApplyChangeToFormat(book, i32(cell->format), c, at, a, cell));
+        return;
+    }
+    AppendEmptyCell(batch, at, ApplyChangeToFormat(book, GetCellFormatIndex(g, at.row, at.column), c, at, a, nullptr));
 }
 
 void FormatWholeRows(i32 book, i32 sheet, const Area* a, const FormatChange* c) {
@@ -243,14 +251,21 @@ void FormatWholeRows(i32 book, i32 sheet, const Area* a, const FormatChange* c) 
         RowInfoArraySet(&g->rows, r, &p);
     }
     // Stored cells take the change; under a column run a cell is made so
-    // that the row's new format shows through the run.
+    // that the row's new format shows through the run (in a batch in
+    // row-then-column order, as the store keeps it).
+    CellArray batch{};
+    i64 runColumns = 0;
+    for (i32 k = 0; k < g->columnRuns.count; ++k)
+        runColumns += g->columnRuns.data[k]->last - g->columnRuns.data[k]->first + 1;
+    const i32 runCount = i64(AreaRowCount(a)) * runColumns <= kMakeCellsLimit ? g->columnRuns.count : 0;
     for (i32 r = a->firstRow; r <= a->lastRow; ++r) {
         const RowProps* rec = RowInfoArrayGet(&g->rows, r);
         const i32 rowFormat = rec != nullptr ? i32(rec->format) : 0;
-        for (i32 k = 0; k < g->columnRuns.count; ++k) {
+        for (i32 k = 0; k < runCount; ++k) {
             const ColumnRun* run = g->columnRuns.data[k];
             for (i32 col = run->first; col <= run->last; ++col)
-                if (FindCell(g, r, col) == nullptr) NewEmptyCellAt(book, sheet, r, col, rowFormat);
+                if (FindCell(g, r, col) == nullptr)
+                    AppendEmptyCell(&batch, {r, col}, ApplyChangeToFormat(book, rowFormat, c, {r, col}, a, nullptr));
         }
         i32 begin = 0, end = 0;
         RowCellRange(g, r, 0, MaxColumn, &begin, &end);
@@ -259,6 +274,8 @@ void FormatWholeRows(i32 book, i32 sheet, const Area* a, const FormatChange* c) 
             SetCellFormatIndex(cell, ApplyChangeToFormat(book, i32(cell->format), c, {r, cell->column}, a, cell));
         }
     }
+    MergeCellsIntoStore(g, &batch);
+    CellArrayClear(&batch, 1);
 }
 
 void FormatWholeColumns(i32 book, i32 sheet, const Area* a, const FormatChange* c) {
@@ -290,15 +307,22 @@ void FormatWholeColumns(i32 book, i32 sheet, const Area* a, const FormatChange* 
     followRun(a->lastColumn + 1, Left, FmtRightStyle);
     // Rows with a format of their own get cells, so that the columns' new
     // format shows there; stored cells take the change.
-    for (i32 k = 0; k < g->rows.count; ++k) {
+    // The batch is in row-then-column order, as the store keeps it.
+    CellArray batch{};
+    i64 formattedRows = 0;
+    for (i32 k = 0; k < g->rows.count; ++k) formattedRows += g->rows.data[k]->props.customFormat ? 1 : 0;
+    const i32 rowCount = formattedRows * AreaColumnCount(a) <= kMakeCellsLimit ? g->rows.count : 0;
+    for (i32 k = 0; k < rowCount; ++k) {
         const RowInfo* rec = g->rows.data[k];
         if (!rec->props.customFormat) continue;
         for (i32 col = a->firstColumn; col <= a->lastColumn; ++col)
             if (FindCell(g, rec->row, col) == nullptr) {
                 const ColumnProps* p = ColumnRunArrayGetOrNull(&g->columnRuns, col);
-                NewEmptyCellAt(book, sheet, rec->row, col, p != nullptr ? p->format : 0);
+                AppendEmptyCell(&batch, {rec->row, col}, p != nullptr ? p->format : 0);
             }
     }
+    MergeCellsIntoStore(g, &batch);
+    CellArrayClear(&batch, 1);
     for (i32 i = 0; i < g->cells.count; ++i) {
         Cell* cell = g->cells.data[i];
         if (cell->column < a->firstColumn || cell->column > a->lastColumn) continue;
@@ -315,26 +339,32 @@ void FormatWholeColumns(i32 book, i32 sheet, const Area* a, const FormatChange* 
     }
 }
 
-// The outside edges of whole columns lie on their first and last rows, and
-// those of whole rows on their first and last columns: no column run or row
-// record can carry them, so the positions there without a cell get one.
-// Rows of whole rows past this many are left to their records.
-constexpr i32 kEdgeRowsLimit = 1 << 16;
-
+// The outside edges of whole columns lie on the sheet's first and last rows,
+// and those of whole rows on its first and last columns.  Where the column
+// run or row record now gives an edge position the format the edge takes
+// (a border set on every side alike, as the inner lines are), the run or
+// record carries the edge and the position stays empty: a cell on the
+// sheet's last row or column would stretch the used area to it.  The other
+// edge positions without a cell get one.
 void FormatOuterEdges(i32 book, i32 sheet, const Area* a, const FormatChange* c) {
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     CellArray batch{};
-    const auto line = [&](i32 r1, i32 r2, i32 c1, i32 c2) {
-        for (i32 r = r1; r <= r2; ++r)
-            for (i32 col = c1; col <= c2; ++col)
-                if (FindCell(g, r, col) == nullptr) FormatPosition(book, sheet, a, {r, col}, c, &batch);
+    // The batch is built in row-then-column order, as the store keeps it.
+    const auto at = [&](i32 r, i32 col) {
+        if (FindCell(g, r, col) != nullptr) return;
+        const i32 shown = GetCellFormatIndex(g, r, col);
+        const i32 edge = ApplyChangeToFormat(book, shown, c, {r, col}, a, nullptr);
+        if (edge != shown) AppendEmptyCell(&batch, {r, col}, edge);
     };
     if (IsWholeColumnArea(a)) {
-        if (Flagged(c, FmtTopStyle)) line(a->firstRow, a->firstRow, a->firstColumn, a->lastColumn);
-        if (Flagged(c, FmtBottomStyle)) line(a->lastRow, a->lastRow, a->firstColumn, a->lastColumn);
-    } else if (IsWholeRowArea(a) && AreaRowCount(a) <= kEdgeRowsLimit) {
-        if (Flagged(c, FmtLeftStyle)) line(a->firstRow, a->lastRow, a->firstColumn, a->firstColumn);
-        if (Flagged(c, FmtRightStyle)) line(a->firstRow, a->lastRow, a->lastColumn, a->lastColumn);
+        for (const i32 r : {Flagged(c, FmtTopStyle) ? a->firstRow : -1, Flagged(c, FmtBottomStyle) ? a->lastRow : -1})
+            for (i32 col = a->firstColumn; r >= 0 && col <= a->lastColumn; ++col) at(r, col);
+    } else if (IsWholeRowArea(a)) {
+        const bool left = Flagged(c, FmtLeftStyle), right = Flagged(c, FmtRightStyle);
+        for (i32 r = a->firstRow; (left || right) && r <= a->lastRow; ++r) {
+            if (left) at(r, a->firstColumn);
+            if (right) at(r, a->lastColumn);
+        }
     }
     MergeCellsIntoStore(g, &batch);
     CellArrayClear(&batch, 1);

@@ -119,8 +119,9 @@ struct EdgeCell {
 };
 
 // The line of one edge, shared with the neighbour across it: the rules of
-// both cells first, then the stored cells' own formats, else the row and
-// column formats of empty cells.
+// both cells first, then the stored cells' own formats, then the row and
+// column formats an empty side shows (a stored cell without a border beside
+// an empty one of a bordered column leaves that column's border standing).
 void ResolveEdge(const EdgeCell& cell, Edge e, u32* style, u32* colour) {
     const i32 book = cell.book, sheet = cell.sheet, row = cell.row, col = cell.col;
     const Workbook* b = cell.b;
@@ -141,18 +142,23 @@ void ResolveEdge(const EdgeCell& cell, Edge e, u32* style, u32* colour) {
         if (*style != 0) return;
     }
     *style = 0;
-    if (selfStored || otherStored) return;
+    if (selfStored && otherStored) return;
     const bool vertical = e == kTop || e == kBottom;
     const CellFormat* first = vertical ? RowFormat(b, g, row) : ColumnFormat(b, g, col);
     const CellFormat* second = vertical ? RowFormat(b, g, nr) : ColumnFormat(b, g, nc);
-    const CellFormat* third = vertical ? ColumnFormat(b, g, col) : RowFormat(b, g, row);
-    EdgeOf(first, e, style, colour);
-    if (*style != 0) return;
-    if (second != nullptr && ((vertical && nr >= 0 && nr <= MaxRow) || (!vertical && nc >= 0 && nc <= MaxColumn))) {
+    // The column of a top or bottom edge, the row of a left or right one,
+    // is both sides'.
+    const CellFormat* shared = vertical ? ColumnFormat(b, g, col) : RowFormat(b, g, row);
+    if (!selfStored) {
+        EdgeOf(first, e, style, colour);
+        if (*style != 0) return;
+    }
+    if (!otherStored && second != nullptr &&
+        ((vertical && nr >= 0 && nr <= MaxRow) || (!vertical && nc >= 0 && nc <= MaxColumn))) {
         EdgeOf(second, o, style, colour);
         if (*style != 0) return;
     }
-    EdgeOf(third, e, style, colour);
+    EdgeOf(shared, selfStored ? o : e, style, colour);
 }
 
 // A rule's fill over the format's (pattern, foreground, background).

@@ -70,9 +70,7 @@ i32 IsSheetFiltered(i32 book, i32 sheet) {
     const Sheet* s = SheetAt(book, sheet);
     if (s == nullptr || !IsWorksheet(s)) return 0;
     const SheetGrid* g = SheetGridOf(s);
-    if (g == nullptr) return 0;
-    if (IsAdvancedFilterMode(g)) return 1;
-    return IsAutoFilterMode(g) && AnyFilterColumnActive(g);
+    return g != nullptr && IsFilterApplied(g);
 }
 
 i32 GetFilterDatabaseArea(i32 book, i32 sheet, Area* area) {

@@ -150,6 +150,10 @@ i32 AnyFilterColumnActive(const SheetGrid* g) {
     return 0;
 }
 
+i32 IsFilterApplied(const SheetGrid* g) {
+    return IsAdvancedFilterMode(g) || (IsAutoFilterMode(g) && AnyFilterColumnActive(g));
+}
+
 void ClearAutoFilterState(SheetGrid* g) {
     g->filterMode = 0;
     AutoFilterColumnArrayClear(&g->filterColumns, 1);

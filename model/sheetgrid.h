@@ -92,6 +92,9 @@ i32 IsAutoFilterMode(const SheetGrid* g);
 i32 IsAdvancedFilterMode(const SheetGrid* g);
 i32 IsAnyFilterMode(const SheetGrid* g);
 i32 AnyFilterColumnActive(const SheetGrid* g);
+// 1 when a filter hides rows: an advanced filter, or an AutoFilter with a
+// criterion on one of its columns (the buttons alone filter nothing).
+i32 IsFilterApplied(const SheetGrid* g);
 void ClearAutoFilterState(SheetGrid* g);
 void CopyAutoFilterState(SheetGrid* dst, const SheetGrid* src);
 

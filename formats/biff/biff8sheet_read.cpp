@@ -563,6 +563,10 @@ i32 Biff8ReadSheet(Biff8Read* r, Sheet* sheet) {
         if (sr.grid != nullptr) ReadSheetRecord(&sr);
         if (r->s.id != BiffFormula && r->s.id != BiffString) sr.lastCell = nullptr;
     }
+    // Some producers write the protection records, allowing nothing, on
+    // sheets that are not protected; the allowances mean nothing there, and
+    // taken, they would lock every cell once the sheet is protected here.
+    if (IsSheetUnprotected(sheet)) SetSheetProtectionAllowedBits(sheet, SheetProtectionDefaultAllows);
     if (sr.drawing.sheet >= 0) Biff8FinishDrawings(r, &sr.drawing);
     // Every cell holds its own copy of an array formula's tokens; the
     // records keep only their areas.

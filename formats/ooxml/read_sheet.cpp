@@ -341,8 +341,9 @@ static i32 NameIsAscii(const char16_t* name, const char* text) {
 void ReadSheetProtection(SheetRead* s) {
     Sheet* sheet = s->sheet;
     // The options absent from the element take the format's defaults.
+    u32 allowed = 0;
     for (u32 k = 0; k < ProtectOptionCount; ++k)
-        SetSheetProtectionAllows(sheet, k, !SheetProtectionLockedInXmlByDefault(k));
+        if (!SheetProtectionLockedInXmlByDefault(k)) allowed |= 1u << k;
     for (i32 i = 0; i < XmlAttrCount(s->r); ++i) {
         const char16_t* name = XmlAttrName(s->r, i);
         const char16_t* v = XmlAttrValue(s->r, i);
@@ -354,8 +355,12 @@ void ReadSheetProtection(SheetRead* s) {
         else if (wcscmp(name, u"password") == 0)
             sheet->protectionHash = u32(HexToInt(v)) & 0xFFFF;
         for (u32 k = 0; k < ProtectOptionCount; ++k)
-            if (NameIsAscii(name, SheetProtectionAttrs[k])) SetSheetProtectionAllows(sheet, k, !XmlParseBool(v));
+            if (NameIsAscii(name, SheetProtectionAttrs[k]))
+                allowed = XmlParseBool(v) ? allowed & ~(1u << k) : allowed | (1u << k);
     }
+    // The options mean nothing on a sheet the element leaves unprotected;
+    // taken there, they would hold once the sheet is protected here.
+    if (IsSheetProtected(sheet)) SetSheetProtectionAllowedBits(sheet, allowed);
 }
 
 void ReadDrawingId(SheetRead* s, char16_t** slot) {

@@ -95,7 +95,7 @@ void WriteRootStart(ZipWriter* w, const Sheet* sheet) {
 }
 
 void WriteSheetPr(ZipWriter* w, const Sheet* sheet, const SheetGrid* g) {
-    i32 filtered = g->filterMode & 3;
+    i32 filtered = IsFilterApplied(g);
     i32 codeName = sheet->codeName != nullptr && sheet->codeName[0] != 0;
     i32 tab = sheet->tabColour != 0 && sheet->tabColour < PaletteSize;
     // Other programs fit to pages only when the sheet's properties say so.

@@ -74,7 +74,7 @@ void WriteWsProp(ZipWriter* w, const Workbook* book, const Sheet* sheet, const S
     XlsbRecord(w, BrtWsProp, 19 + WideSize(code));
     PartWriteU8(w, 0xC9);
     PartWriteU8(w, 0x04);
-    PartWriteU8(w, 2 + ((g->filterMode & 3) ? 1 : 0));
+    PartWriteU8(w, 2 + (IsFilterApplied(g) ? 1 : 0));
     if (sheet->tabColour != 0 && sheet->tabColour < PaletteSize) {
         PartWriteBinColour(w, book->palette, i32(sheet->tabColour));
     } else {

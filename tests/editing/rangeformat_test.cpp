@@ -114,3 +114,25 @@ TEST_F(RangeFormat, AWholeColumnReachesRowsWithTheirOwnFormatAndTheCellsBesideIt
 }
 
 } // namespace
+
+namespace {
+
+// Files give every column a run (its width): whole rows over them would
+// make a cell at every position of the rows.  Past the bound the rows'
+// records take the change and no cell is made; under it the runs' columns
+// get their cells.
+TEST_F(RangeFormat, WholeRowsOverRunsOfEveryColumnMakeNoCellsPastTheBound) {
+    ColumnProps p{};
+    p.width = 2000;
+    for (i32 c = 0; c <= MaxColumn; ++c) ColumnRunArraySet(&Grid()->columnRuns, c, &p);
+    SetFormatChange(&change, FmtPattern, 1);
+    Apply(Area{0, 299, 0, MaxColumn});
+    EXPECT_EQ(Grid()->cells.count, 0);
+    const RowProps* row = RowInfoArrayGet(&Grid()->rows, 299);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(book->cellFormats.data[row->format]->fillPattern, 1u);
+    Apply(Area{400, 401, 0, MaxColumn});
+    EXPECT_EQ(Grid()->cells.count, 2 * (MaxColumn + 1));
+}
+
+} // namespace

@@ -51,4 +51,27 @@ TEST_F(CellAttributes, EdgesInsideACentredAcrossSpan) {
     check({{3, MaxColumn - 1, 1}, {4, MaxColumn - 1, 0}});
 }
 
+// A column's border beside a stored cell without one of its own: the
+// column's empty cells draw it; a stored cell's own format decides its own
+// side.
+TEST_F(CellAttributes, AColumnBorderStandsBesideAStoredCellWithoutOne) {
+    CellFormat left = Plain();
+    left.leftStyle = 1;
+    left.leftColour = 8;
+    ColumnProps p{};
+    p.format = i32(AddFormat(left));
+    ColumnRunArraySet(&Grid()->columnRuns, 1, &p);
+    PutText(0, 0, u"beside", AddFormat(Plain())); // A1 stored, no border
+    PutText(1, 1, u"own", AddFormat(Plain()));    // B2 stored, its left border gone
+    struct Case {
+        i32 row, col, left, right;
+    } cases[] = {{0, 1, 1, 0}, {0, 0, 0, 1}, {2, 1, 1, 0}, {1, 1, 0, 0}, {1, 0, 0, 0}};
+    for (const Case& c : cases) {
+        CellDrawAttributes a{};
+        GetCellDrawAttributes(CurrentBook, 0, c.row, c.col, 0, &a);
+        EXPECT_EQ(a.leftStyle, u32(c.left)) << c.row << "," << c.col;
+        EXPECT_EQ(a.rightStyle, u32(c.right)) << c.row << "," << c.col;
+    }
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 // another program (python3-openpyxl), which also reads our save back.
 #include "tests/shell/files_fixture.h"
 
+#include <fstream>
+
 #include "model/sheetrecord.h"
 #include "tests/package/run_command.h"
 
@@ -43,6 +45,23 @@ class ProtectionFiles : public FilesTest {
         std::string out;
         RunCommand("/usr/bin/python3 '" + root + "/peer.py' '" + root + "/" + file + "' 2>&1", &out);
         return out;
+    }
+    // A workbook of the other program whose sheet carries the protection
+    // element given, written as a file of that name.
+    std::string WithProtectionElement(const std::string& element, const std::string& file) {
+        const std::string make =
+            "import openpyxl,sys,zipfile\n"
+            "wb=openpyxl.Workbook(); wb.active['A1']=1; wb.save(sys.argv[1]+'.tmp')\n"
+            "zin=zipfile.ZipFile(sys.argv[1]+'.tmp'); zout=zipfile.ZipFile(sys.argv[1],'w')\n"
+            "for i in zin.infolist():\n"
+            "  d=zin.read(i.filename)\n"
+            "  if i.filename=='xl/worksheets/sheet1.xml':\n"
+            "    d=d.replace(b'</sheetData>',b'</sheetData>" +
+            element +
+            "')\n"
+            "  zout.writestr(i,d)\n"
+            "zout.close()\n";
+        return Python(make, file);
     }
     std::string Names() {
         std::string list = "[";
@@ -114,21 +133,45 @@ TEST_F(ProtectionFiles, AllowancesComeBackOrTheSaveNamesThem) {
 // A sheet whose protection element says "0" for each of its flags is not
 // protected.
 TEST_F(ProtectionFiles, FlagsSetToZeroLeaveTheSheetUnprotected) {
-    const std::string make =
-        "import openpyxl,sys,zipfile\n"
-        "wb=openpyxl.Workbook(); wb.active['A1']=1; wb.save(sys.argv[1]+'.tmp')\n"
-        "zin=zipfile.ZipFile(sys.argv[1]+'.tmp'); zout=zipfile.ZipFile(sys.argv[1],'w')\n"
-        "for i in zin.infolist():\n"
-        "  d=zin.read(i.filename)\n"
-        "  if i.filename=='xl/worksheets/sheet1.xml':\n"
-        "    d=d.replace(b'</sheetData>',b'</sheetData><sheetProtection sheet=\"0\" objects=\"false\" "
-        "scenarios=\"0\"/>')\n"
-        "  zout.writestr(i,d)\n"
-        "zout.close()\n";
-    ASSERT_EQ(Python(make, "zero.xlsx"), "");
+    ASSERT_EQ(WithProtectionElement("<sheetProtection sheet=\"0\" objects=\"false\" scenarios=\"0\"/>", "zero.xlsx"),
+              "");
     ASSERT_TRUE(OpenWorkbookFile(Device("zero.xlsx").c_str(), 0, 1, 1, 0, nullptr)) << Messages();
     EXPECT_FALSE(IsSheetProtected(ActiveBook()->sheets.data[0]));
     Close();
+}
+
+// A sheet the file leaves unprotected takes no allowances from it.  Peer A
+// writes "allow nothing" on every sheet of its .xls files; taken, that made
+// a sheet protected here and saved lock every cell against selection.
+TEST_F(ProtectionFiles, AnUnprotectedSheetTakesNoAllowancesFromItsFile) {
+    std::ifstream in(std::string(GM_SOURCE_DIR) + "/tests/data/peers/peer_a.xls", std::ios::binary);
+    MakeFile("peer_a.xls", std::string((std::istreambuf_iterator<char>(in)), {}));
+    ASSERT_EQ(WithProtectionElement("<sheetProtection sheet=\"0\" selectLockedCells=\"1\" "
+                                    "selectUnlockedCells=\"1\" formatCells=\"0\"/>",
+                                    "unprotected.xlsx"),
+              "");
+    for (const char* file : {"peer_a.xls", "unprotected.xlsx"}) {
+        SCOPED_TRACE(file);
+        TestPushAnswer(kModalMessageBox, IDOK);
+        ASSERT_TRUE(OpenWorkbookFile(Device(file).c_str(), 0, 1, 1, 0, nullptr)) << Messages();
+        TestClearAnswers();
+        for (i32 s = 0; s < ActiveBook()->sheets.count; ++s) {
+            const Sheet* sheet = ActiveBook()->sheets.data[s];
+            EXPECT_FALSE(IsSheetProtected(sheet)) << "sheet " << s;
+            EXPECT_EQ(SheetProtectionAllowedBits(sheet), SheetProtectionDefaultAllows) << "sheet " << s;
+        }
+        // Protected here and saved, the sheet still lets other programs
+        // select its cells.
+        ProtectSheet(ActiveBook()->sheets.data[0]);
+        for (i32 k = 0; k < 4; ++k) TestPushAnswer(kModalMessageBox, IDOK);
+        ASSERT_EQ(SaveWorkbookChecked(CurrentBook, Device("protected.xlsx").c_str(), 19, 0, 0, 0), 1) << Messages();
+        TestClearAnswers();
+        EXPECT_EQ(Python("import openpyxl,sys\np=openpyxl.load_workbook(sys.argv[1]).worksheets[0].protection\n"
+                         "print(p.sheet, p.selectLockedCells, p.selectUnlockedCells, p.formatCells)\n",
+                         "protected.xlsx"),
+                  "True False False True\n");
+        Close();
+    }
 }
 
 } // namespace

@@ -65,6 +65,17 @@ class XlsxWriteTest : public PackageFileTest {
 
     u32 AddFormat(const CellFormat& f) { return u32(CellFormatArrayIntern(&book->cellFormats, &f)); }
 
+    // The first sheet's hidden name of its filter range.
+    void AddFilterDatabase(const char16_t* ref) {
+        DefinedName* n = NewDefinedName();
+        char16_t code[2] = {char16_t(BuiltinFilterDatabase + 1), 0};
+        SetWideString(&n->name, code);
+        n->flags = NameHidden;
+        n->scope = 1;
+        CompileFormula({0, bookIndex, 0, 0, 0, 1}, ref, 'R', &n->formula);
+        DefinedNameArrayAppend(&book->names, n);
+    }
+
     Sheet* AddSheet(const char16_t* name, u32 type = SheetWorksheet) {
         Sheet* s = NewSheet();
         SetSheetName(s, name);
@@ -715,13 +726,7 @@ TEST_F(XlsxWriteTest, PeerReadsTheAutoFilter) {
     SheetGrid* g = Grid(0);
     for (i32 r = 0; r < 4; ++r)
         for (i32 c = 0; c < 3; ++c) PutNumber(0, r, c, r * 10 + c);
-    DefinedName* n = NewDefinedName();
-    char16_t code[2] = {char16_t(BuiltinFilterDatabase + 1), 0};
-    SetWideString(&n->name, code);
-    n->flags = NameHidden;
-    n->scope = 1;
-    CompileFormula({0, bookIndex, 0, 0, 0, 1}, u"=List!$A$1:$C$4", 'R', &n->formula);
-    DefinedNameArrayAppend(&book->names, n);
+    AddFilterDatabase(u"=List!$A$1:$C$4");
     SetAutoFilterMode(g);
     for (i32 c = 0; c < 3; ++c) AutoFilterColumnArrayAppend(&g->filterColumns, NewAutoFilterColumn());
     AutoFilterColumn* equals = g->filterColumns.data[0];
@@ -745,6 +750,59 @@ TEST_F(XlsxWriteTest, PeerReadsTheAutoFilter) {
                                       "print(af.ref, [c.colId for c in af.filterColumn])\n"
                                       "print(af.filterColumn[0].filters.filter)\n");
     EXPECT_EQ(out, "A1:C4 [0, 2]\n['a&b']\n");
+}
+
+// The sheet's properties say it is filtered only where a filter hides rows:
+// the AutoFilter's buttons alone filter nothing, and a sheet marked filtered
+// opens in other programs as if some rows were hidden by it.
+TEST_F(XlsxWriteTest, OnlyAnAppliedFilterMarksTheSheetFiltered) {
+    REQUIRE_OPENPYXL();
+    AddSheet(u"List");
+    SheetGrid* g = Grid(0);
+    for (i32 r = 0; r < 4; ++r) PutNumber(0, r, 0, r);
+    AddFilterDatabase(u"=List!$A$1:$A$4");
+    SetAutoFilterMode(g);
+    AutoFilterColumnArrayAppend(&g->filterColumns, NewAutoFilterColumn());
+    // The filter-mode bit of the binary sheet properties (the third byte of
+    // the record's body).
+    const auto binaryFiltered = [&](const std::string& part) {
+        size_t at = 0;
+        const auto number = [&](i32 bytes) {
+            u32 v = 0;
+            for (i32 k = 0; k < bytes && at < part.size(); ++k) {
+                const u8 b = u8(part[at++]);
+                v |= u32(b & 0x7F) << (7 * k);
+                if ((b & 0x80) == 0) break;
+            }
+            return v;
+        };
+        while (at < part.size()) {
+            u32 id = 0;
+            for (i32 k = 0; k < 2 && at < part.size(); ++k) {
+                const u8 b = u8(part[at++]);
+                id |= u32(b) << (8 * k);
+                if ((b & 0x80) == 0) break;
+            }
+            const u32 size = number(4);
+            if (id == 0x0193) return at + 2 < part.size() ? (u8(part[at + 2]) & 1) : -1; // BrtWsProp
+            at += size;
+        }
+        return -1;
+    };
+    for (const bool applied : {false, true}) {
+        SCOPED_TRACE(applied ? "a criterion" : "buttons only");
+        if (applied) {
+            AutoFilterColumn* f = g->filterColumns.data[0];
+            f->condition1.kind = 6;
+            f->condition1.op = 2;
+            SetWideString(&f->condition1.text, u"2");
+        }
+        ASSERT_EQ(Save("f.xlsx"), 1);
+        EXPECT_EQ(Peer("f.xlsx", "print(wb.active.sheet_properties.filterMode, wb.active.auto_filter.ref)\n"),
+                  std::string(applied ? "True" : "None") + " A1:A4\n");
+        ASSERT_EQ(Save("f.xlsb", FileTypeXlsb), 1);
+        EXPECT_EQ(binaryFiltered(Member("f.xlsb", "xl/worksheets/sheet1.bin")), applied ? 1 : 0);
+    }
 }
 
 TEST_F(XlsxWriteTest, BinaryPackageHasBinaryPartsAndTheirTypes) {

@@ -5,6 +5,7 @@
 #include "foundation/font.h"
 #include "foundation/richtext.h"
 #include "foundation/memory.h"
+#include "model/columnruns.h"
 #include "model/host.h"
 #include "model/sheetgrid.h"
 #include "tests/macro/objmodel/objmodel_fixture.h"
@@ -95,6 +96,52 @@ TEST_F(CellFormats, BorderAround) {
     EXPECT_EQ(FormatAt(2, 2)->bottomStyle, 5u);
     EXPECT_EQ(FormatAt(4, 4)->topStyle, 1u);
     EXPECT_EQ(FormatAt(4, 4)->topColour, 10u);
+}
+
+// A large range that is neither whole rows nor whole columns gets a cell at
+// every position, so that its empty cells show the format too.
+TEST_F(CellFormats, ALargeRangeFormatsItsEmptyCells) {
+    Check({u"Range(\"H1:S100000\").Interior.ColorIndex = 6: "
+           u"s = Range(\"S100000\").Interior.ColorIndex & Range(\"H50000\").Interior.ColorIndex",
+           "66", 0});
+    EXPECT_NE(FindCell(Grid(), 99999, 18), nullptr);
+    EXPECT_EQ(FormatAt(99999, 18)->fillPattern, 1u);
+    EXPECT_EQ(FormatAt(99999, 18)->patternColour, FormatAt(0, 7)->patternColour);
+    EXPECT_EQ(FormatAt(100000, 18)->fillPattern, 0u);
+}
+
+// The outside edges of whole columns and rows: where the column's or row's
+// own format gives them (every side bordered alike), no cell is made on the
+// sheet's first or last row or column; an outline alone is drawn by cells on
+// the edge, for any number of rows.
+TEST_F(CellFormats, WholeColumnsAndRowsCarryTheirOutsideEdges) {
+    const MacroCase cases[] = {
+        {u"Columns(\"B:D\").Borders.LineStyle = 1: s = ActiveSheet.UsedRange.Address", "$A$1:$B$2", 0},
+        {u"Rows(\"3:4\").Borders.LineStyle = 1: s = ActiveSheet.UsedRange.Address", "$A$1:$D$4", 0},
+        {u"Rows(\"6:100000\").BorderAround 1: s = Range(\"A100000\").Borders(7).LineStyle & "
+         u"Range(\"XFD100000\").Borders(10).LineStyle & Range(\"B100000\").Borders(7).LineStyle",
+         "11-4118", 0},
+        {u"Columns(\"F:F\").BorderAround 1: s = Range(\"F1\").Borders(8).LineStyle & "
+         u"Range(\"F2\").Borders(8).LineStyle",
+         "1-4118", 0},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    const ColumnProps* b = ColumnRunArrayGetOrNull(&Grid()->columnRuns, 1);
+    const ColumnProps* d = ColumnRunArrayGetOrNull(&Grid()->columnRuns, 3);
+    ASSERT_TRUE(b != nullptr && d != nullptr);
+    const CellFormat* bf = Book()->cellFormats.data[b->format];
+    const CellFormat* df = Book()->cellFormats.data[d->format];
+    EXPECT_EQ(bf->topStyle, 1u);
+    EXPECT_EQ(bf->bottomStyle, 1u);
+    EXPECT_EQ(bf->leftStyle, 1u);
+    EXPECT_EQ(df->rightStyle, 1u);
+    EXPECT_EQ(FindCell(Grid(), MaxRow, 1), nullptr);
+    EXPECT_EQ(FormatAt(MaxRow, 1)->bottomStyle, 1u);
+    const RowProps* row = RowInfoArrayGet(&Grid()->rows, 2);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(Book()->cellFormats.data[row->format]->leftStyle, 1u);
+    EXPECT_EQ(Book()->cellFormats.data[row->format]->rightStyle, 1u);
+    EXPECT_EQ(FindCell(Grid(), 2, MaxColumn), nullptr);
 }
 
 TEST_F(CellFormats, FontsOfCellsAndRuns) {
