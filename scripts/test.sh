@@ -25,7 +25,7 @@ run_ctest() {
 
 # ctest's closing lines of one run: from its count of passed tests on.
 summary() {
-  echo "== $1 tests (build/$1) =="
+  echo "== the tests of build/$1 =="
   sed -n '/tests passed, .* tests failed out of/,$p' "$logs/$1.log"
 }
 
