@@ -115,9 +115,13 @@ u64 GridSizesDigest(i32 book, const SheetGrid* g) {
 // The grid each sheet's objects were last laid out on: its scale (0 before
 // the first layout) and the digest of its sizes.  A view's memory, not the
 // workbook's: a few recent sheets are kept, a sheet not among them is laid
-// out afresh from its anchors.
+// out afresh from its anchors.  A grid is known by its address and its
+// serial: a grid made where a freed one stood (a workbook closed and
+// another opened) is not taken for the old one, whose sizes would seem to
+// have changed under objects that were never laid out.
 struct LaidOutGrid {
     const SheetGrid* grid;
+    u64 serial;
     u32 scale;
     u64 sizes;
 };
@@ -127,7 +131,7 @@ i32 LaidOutNext = 0;
 
 LaidOutGrid* LaidOutEntry(const SheetGrid* g) {
     for (LaidOutGrid& e : LaidOut)
-        if (e.grid == g) return &e;
+        if (e.grid == g && e.serial == g->serial) return &e;
     return nullptr;
 }
 
@@ -137,7 +141,7 @@ void NoteObjectLayout(i32 book, i32 sheet, const SheetGrid* g) {
         e = &LaidOut[LaidOutNext];
         LaidOutNext = (LaidOutNext + 1) % kLaidOutGrids;
     }
-    *e = LaidOutGrid{g, GridScale(book, sheet, g), GridSizesDigest(book, g)};
+    *e = LaidOutGrid{g, g->serial, GridScale(book, sheet, g), GridSizesDigest(book, g)};
 }
 
 } // namespace

@@ -74,4 +74,8 @@ struct SheetGrid {
     // recalculation takes this sheet's formula cells column by column
     // (each column from the top) instead of row by row.
     u8 calcByColumns;
+    // Given afresh to every grid made or emptied: what a view remembers of
+    // a grid by its address (a later grid may be made at the same address)
+    // is known to be about this very grid.
+    u64 serial;
 };

@@ -3,6 +3,7 @@
 // region, and row and column visibility.
 #include "model/sheetgrid.h"
 
+#include <atomic>
 #include <cassert>
 
 #include "foundation/memory.h"
@@ -33,9 +34,17 @@ void CopyGridSubRecord(InputTip* dst, const InputTip* src) {
     if (src != nullptr) *dst = *src;
 }
 
+namespace {
+u64 NextGridSerial() {
+    static std::atomic<u64> last{0};
+    return ++last;
+}
+} // namespace
+
 SheetGrid* NewSheetGrid() {
     SheetGrid* g = nullptr;
     if (!AllocZeroed(&g, sizeof(SheetGrid))) return nullptr;
+    g->serial = NextGridSerial();
     g->options = GridUseBookColumnWidth | GridShowGridlines | GridShowHeaders | GridShowZeros;
     g->defaultRowHeight = DefaultRowHeightOfFont(FontName, FontSize);
     g->selectedObject = -1;
@@ -69,6 +78,7 @@ void ClearSheetGrid(SheetGrid* g) {
     ClearSortSpec(&g->sortRequest);
     *g = SheetGrid{};
     g->selectedObject = -1;
+    g->serial = NextGridSerial();
 }
 
 void CopySheetGrid(SheetGrid* dst, const SheetGrid* src) {

@@ -124,6 +124,32 @@ TEST_F(Anchoring, FixedKeepsItsPixelsAndItsAnchorFollows) {
     ExpectRect(box->rect, 127, 19, 192, 60);
 }
 
+// What the view remembers of the grid it last laid a sheet's objects out
+// on belongs to that grid: a grid emptied and filled again (as a new grid
+// that takes the place of a freed one) lays its objects out from their
+// anchors, not as if the old grid had changed under them.
+TEST_F(Anchoring, AGridMadeAgainLaysItsObjectsOutFromTheirAnchors) {
+    Add(PlaceFixed, At(2, 1), At(3, 3));
+    EXPECT_EQ(FollowGridGeometry(0, 0), 1);
+    EXPECT_EQ(FollowGridGeometry(0, 0), 0);
+    SheetGrid* g = Grid();
+    ClearSheetGrid(g);
+    g->options = GridUseBookColumnWidth;
+    g->defaultRowHeight = 300;
+    SetColumnPixels(0, 4680);
+    // As a reader leaves it: the anchor from the file, no rectangle yet.
+    DrawingObject* box = Add(PlaceFixed, At(2, 1, 100, 50), At(3, 3, 200, 60));
+    box->rect = RECT{};
+    EXPECT_EQ(FollowGridGeometry(0, 0), 1);
+    EXPECT_EQ(box->anchor[0].column.index, 2);
+    EXPECT_EQ(box->anchor[0].column.fraction, 100);
+    EXPECT_EQ(box->anchor[0].row.index, 1);
+    EXPECT_EQ(box->anchor[0].row.fraction, 50);
+    RECT fromAnchors{};
+    AnchorToRect(0, 0, box->anchor, &fromAnchors);
+    ExpectRect(box->rect, fromAnchors.left, fromAnchors.top, fromAnchors.right, fromAnchors.bottom);
+}
+
 TEST_F(Anchoring, FilterButtonsAreSquaresAtTheCellsCorner) {
     DrawingObject* arrow = Add(PlaceCellButton, At(0, 0), At(1, 1));
     ExpectRect(arrow->rect, 47, 3, 64, 20); // 17 pixels: one default row at 96 dpi

@@ -45,9 +45,24 @@ INT_PTR ChildFormProc(HWND dlg, UINT message, WPARAM wParam, LPARAM) {
     return FALSE;
 }
 
-void TapAndEnter(HWND, UINT, UINT_PTR id, DWORD) {
+// Each step waits for the state the one before brings about (on a busy
+// machine the desktop delivers input late): a step whose state has not come
+// looks again a little later, until a deadline far above any machine's time.
+constexpr UINT kLookAgainMs = 50;
+int looksLeft = kInputWaitMs / kLookAgainMs;
+
+bool LookAgainLater(UINT_PTR id, TIMERPROC step) {
     KillTimer(nullptr, id);
+    if (--looksLeft <= 0) return false;
+    SetTimer(nullptr, 0, kLookAgainMs, step);
+    return true;
+}
+
+void TapAndEnter(HWND, UINT, UINT_PTR id, DWORD) {
     HWND dlg = GetActiveWindow();
+    // The tap on the check box has been handled first.
+    if (!IsDlgButtonChecked(dlg, kAgree) && LookAgainLater(id, TapAndEnter)) return;
+    KillTimer(nullptr, id);
     RECT r;
     GetWindowRect(GetDlgItem(dlg, kLarge), &r);
     input->fakeMotion(display, -1, windowX + r.left + 5, windowY + (r.top + r.bottom) / 2, 0);
@@ -58,8 +73,10 @@ void TapAndEnter(HWND, UINT, UINT_PTR id, DWORD) {
 }
 
 void CheckTheBox(HWND, UINT, UINT_PTR id, DWORD) {
+    // The typed name and the Tab have been handled: the focus is on the check
+    // box, which is checked with a tap.
+    if (GetFocus() != GetDlgItem(GetActiveWindow(), kAgree) && LookAgainLater(id, CheckTheBox)) return;
     KillTimer(nullptr, id);
-    // The focus is on the check box now; it is checked with a tap.
     if (GetFocus() == GetDlgItem(GetActiveWindow(), kAgree)) {
         RECT r;
         GetWindowRect(GetFocus(), &r);

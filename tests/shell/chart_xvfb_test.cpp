@@ -51,21 +51,15 @@ TEST(ChartXvfbChild, MakesAColumnChartFromTheSelection) {
     Click(t, 101, 110);
     Click(t, 217, 129);
     Drag(t, 250, 120, 600, 400);
-    Wait(2000);
-    const std::string shot = folder + "/chart.png";
-    ASSERT_TRUE(Grab(shot));
-    GdiSurface s{};
-    ASSERT_TRUE(PngReadSurfaceFile(shot.c_str(), &s));
     // The first series' automatic colour fills the columns.
     const COLORREF c = DefaultPalette[AutoSeriesColourIndex(0)];
     const u32 want = (u32(GetRValue(c)) << 16) | (u32(GetGValue(c)) << 8) | GetBValue(c);
-    int n = 0;
-    for (int y = 0; y < s.height; ++y) {
-        const u32* row = reinterpret_cast<const u32*>(reinterpret_cast<const u8*>(s.pixels) + size_t(y) * s.stride);
-        for (int x = 0; x < s.width; ++x) n += (row[x] & 0xFFFFFF) == want;
-    }
-    GdiSurfaceFree(&s);
-    EXPECT_GT(n, 5000) << "no columns on the screen; see " << shot << "\n" << Slurp(folder + "/program.log");
+    const std::string shot = folder + "/chart.png";
+    Screen look;
+    EXPECT_TRUE(AwaitScreen([want](const Screen& s) { return s.Count(want) > 5000; }, &look))
+        << "no columns on the screen; see " << shot << "\n"
+        << Slurp(folder + "/program.log");
+    ASSERT_TRUE(look.Save(shot));
     if (const char* keep = getenv("GM_CHART_SCREENSHOT"))
         std::filesystem::copy_file(shot, keep, std::filesystem::copy_options::overwrite_existing);
     StopProgram(t, pid);

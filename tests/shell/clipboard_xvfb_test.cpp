@@ -64,7 +64,9 @@ TEST(ClipboardXvfbChild, CopiesToAndPastesFromTheDesktop) {
 
     // Another program's text, pasted at C1 and copied back.
     ASSERT_EQ(system("printf '5\\t=2*4' | xclip -selection clipboard"), 0);
-    Wait(1000);
+    std::string offered;
+    for (int i = 0; i < kPolls && offered != "5\t=2*4"; ++i, Wait(100)) offered = ReadClipboard();
+    EXPECT_EQ(offered, "5\t=2*4");
     t.Key(0xFF52, false, false, 300); // Up: A1 alone
     t.Key(0xFF53, false, false, 300); // Right
     t.Key(0xFF53, false, false, 300);

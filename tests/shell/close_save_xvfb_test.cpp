@@ -32,13 +32,6 @@ void WriteFile(const std::string& path, const std::string& bytes) {
     out << bytes;
 }
 
-// Waits until the file holds the bytes (the program writes it in its own
-// time); what it holds at the end.
-std::string AwaitContent(const std::string& path, const std::string& bytes) {
-    for (int i = 0; i < kPolls && Slurp(path) != bytes; ++i) Wait(100);
-    return Slurp(path);
-}
-
 void Shot(const std::string& folder, const char* name) {
     const std::string path = folder + "/" + name;
     if (Grab(path)) Keep(path);

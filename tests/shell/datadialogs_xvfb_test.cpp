@@ -38,15 +38,17 @@ TEST(DataDialogsXvfbChild, OpensFindAndSort) {
         t.Key(0xFF0D, false, false, 600); // Return
     }
     t.Key(0xFF52, false, false, 300); // Up: into the list
-    const std::string sheet = folder + "/sheet.png", find = folder + "/find.png", sort = folder + "/sort.png";
-    ASSERT_TRUE(Grab(sheet));
-    t.Key('f', false, true, 2000); // Ctrl+F
+    // Each dialog differs from the sheet where it stands, once drawn.
+    Screen sheet, look;
+    ASSERT_TRUE(AwaitScreen([](const Screen&) { return true; }, &sheet));
+    const auto dialogShown = [&sheet](const Screen& s) { return s.Changed(sheet) > 20000; };
+    const std::string find = folder + "/find.png", sort = folder + "/sort.png";
+    t.Key('f', false, true); // Ctrl+F
     t.Text("app");
-    Wait(1000);
-    ASSERT_TRUE(Grab(find));
+    EXPECT_TRUE(AwaitScreen(dialogShown, &look)) << "no Find dialog on the screen; see " << find;
+    ASSERT_TRUE(look.Save(find));
     Keep(find);
-    EXPECT_GT(Changed(sheet, find), 20000) << "no Find dialog on the screen; see " << find;
-    t.Key(0xFF1B, false, false, 1500); // Escape
+    t.Key(0xFF1B); // Escape
     if (const char* menu = getenv("GM_DIALOGS_MENU_PROBE")) {
         // Finding the menu's places: each click is followed by a picture.
         int step = 0;
@@ -63,22 +65,23 @@ TEST(DataDialogsXvfbChild, OpensFindAndSort) {
             Keep(shot);
         }
     } else {
+        // The Find dialog has gone before the menus are used.
+        EXPECT_TRUE(AwaitScreen([&sheet](const Screen& s) { return s.Changed(sheet) < 20000; }, &look));
         Click(t, 125, 12);  // Format
         Click(t, 141, 198); // Data
         Click(t, 280, 198); // Sort...
-        Wait(2000);
-        ASSERT_TRUE(Grab(sort));
+        EXPECT_TRUE(AwaitScreen(dialogShown, &look)) << "no Sort dialog on the screen; see " << sort;
+        ASSERT_TRUE(look.Save(sort));
         Keep(sort);
-        EXPECT_GT(Changed(sheet, sort), 20000) << "no Sort dialog on the screen; see " << sort;
-        t.Key(0xFF1B, false, false, 1500);
+        t.Key(0xFF1B);
+        EXPECT_TRUE(AwaitScreen([&sheet](const Screen& s) { return s.Changed(sheet) < 20000; }, &look));
         Click(t, 85, 12);   // Insert
         Click(t, 114, 154); // Function...
-        Wait(2000);
         const std::string function = folder + "/function.png";
-        ASSERT_TRUE(Grab(function));
+        EXPECT_TRUE(AwaitScreen(dialogShown, &look)) << "no Insert Function dialog on the screen; see " << function;
+        ASSERT_TRUE(look.Save(function));
         Keep(function);
-        EXPECT_GT(Changed(sheet, function), 20000) << "no Insert Function dialog on the screen; see " << function;
-        t.Key(0xFF1B, false, false, 1000);
+        t.Key(0xFF1B);
     }
     StopProgram(t, pid);
 }

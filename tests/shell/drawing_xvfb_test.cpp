@@ -22,19 +22,6 @@ namespace {
 constexpr char kChildVar[] = "GM_DRAWING_XVFB_DIR";
 using namespace xvfb;
 
-// Black pixels inside a screen rectangle of a screenshot.
-int CountInk(const std::string& shot, int left, int top, int right, int bottom) {
-    GdiSurface s{};
-    if (!PngReadSurfaceFile(shot.c_str(), &s)) return -1;
-    int n = 0;
-    for (int y = top; y < bottom && y < s.height; ++y) {
-        const u32* row = reinterpret_cast<const u32*>(reinterpret_cast<const u8*>(s.pixels) + size_t(y) * s.stride);
-        for (int x = left; x < right && x < s.width; ++x) n += (row[x] & 0xFFFFFF) == 0;
-    }
-    GdiSurfaceFree(&s);
-    return n;
-}
-
 // Two taps within the double-tap time.
 void DoubleTap(Typist& t, int x, int y) {
     t.x.fakeMotion(t.display, -1, x, y, 0);
@@ -81,12 +68,15 @@ TEST(DrawingXvfbChild, DrawsAFreeformAndAConnectorThatFollowsAShape) {
     Click(t, 450, 180);
     Click(t, 420, 300);
     DoubleTap(t, 280, 260);
-    const std::string freeform = folder + "/freeform.png";
-    ASSERT_TRUE(Grab(freeform));
     // Ink along the first and the last side.
-    EXPECT_GT(CountInk(freeform, 360, 155, 390, 175), 10) << "no freeform; see " << freeform << "\n"
-                                                          << Slurp(folder + "/program.log");
-    EXPECT_GT(CountInk(freeform, 330, 265, 360, 290), 10) << "no closing side; see " << freeform;
+    const std::string freeform = folder + "/freeform.png";
+    Screen look;
+    EXPECT_TRUE(AwaitScreen(
+        [](const Screen& s) { return s.Count(0, 360, 155, 390, 175) > 10 && s.Count(0, 330, 265, 360, 290) > 10; },
+        &look))
+        << "no freeform or no closing side; see " << freeform << "\n"
+        << Slurp(folder + "/program.log");
+    ASSERT_TRUE(look.Save(freeform));
     // Two rectangles and an elbow connector from the first one's right side
     // to the second one's left side.
     PictureMenu(t);
@@ -97,17 +87,20 @@ TEST(DrawingXvfbChild, DrawsAFreeformAndAConnectorThatFollowsAShape) {
     Drag(t, 780, 330, 900, 420);
     AutoShapeTool(t, 350, 604, 369);
     Drag(t, 652, 186, 775, 371);
-    const std::string joined = folder + "/connector.png";
-    ASSERT_TRUE(Grab(joined));
     // The route's middle runs down halfway between the two shapes.
-    EXPECT_GT(CountInk(joined, 706, 230, 722, 320), 60) << "no connector; see " << joined;
+    const std::string joined = folder + "/connector.png";
+    EXPECT_TRUE(AwaitScreen([](const Screen& s) { return s.Count(0, 706, 230, 722, 320) > 60; }, &look))
+        << "no connector; see " << joined;
+    ASSERT_TRUE(look.Save(joined));
     // The second rectangle dragged down and to the left: the connector
     // leaves its old route and runs down beside the moved shape.
     Drag(t, 840, 400, 690, 520);
     const std::string moved = folder + "/moved.png";
-    ASSERT_TRUE(Grab(moved));
-    EXPECT_LT(CountInk(moved, 706, 230, 722, 320), 10) << "the connector stayed; see " << moved;
-    EXPECT_GT(CountInk(moved, 596, 400, 612, 480), 60) << "the connector did not follow; see " << moved;
+    EXPECT_TRUE(AwaitScreen(
+        [](const Screen& s) { return s.Count(0, 706, 230, 722, 320) < 10 && s.Count(0, 596, 400, 612, 480) > 60; },
+        &look))
+        << "the connector stayed or did not follow; see " << moved;
+    ASSERT_TRUE(look.Save(moved));
     if (const char* keep = getenv("GM_DRAWING_SCREENSHOT")) {
         for (const char* name : {"freeform", "connector", "moved"})
             std::filesystem::copy_file(folder + "/" + name + ".png", std::string(keep) + "-" + name + ".png",

@@ -59,9 +59,7 @@ TEST(FilesXvfbChild, TypesASumAndSavesItAsCsv) {
     t.Key(0xFF0D, false, false, 800);
 
     const std::string csv = folder + "/typed.csv";
-    for (int i = 0; i < kPolls && !std::filesystem::exists(csv); ++i) Wait(100);
-    Wait(500);
-    EXPECT_EQ(Slurp(csv), "1\r\n2\r\n3\r\n") << Slurp(folder + "/program.log");
+    EXPECT_EQ(AwaitContent(csv, "1\r\n2\r\n3\r\n"), "1\r\n2\r\n3\r\n") << Slurp(folder + "/program.log");
     StopProgram(t, pid);
 }
 

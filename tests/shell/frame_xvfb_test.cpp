@@ -87,7 +87,11 @@ TEST(FrameXvfbChild, DragsTheFillHandleAndABlockAndHoldsAComment) {
     Shot(folder + "/comment.png");
     Button(t, false);
     Wait(500);
-    t.Key('s', false, true, 3000); // Ctrl+S: saved in place
+    // Ctrl+S: saved in place (the file is replaced whole, once written).
+    const std::string book = folder + "/book.xlsx", before = Slurp(book);
+    t.Key('s', false, true);
+    for (int i = 0; i < kPolls && Slurp(book) == before; ++i) Wait(100);
+    EXPECT_NE(Slurp(book), before) << "the workbook was not saved\n" << Slurp(folder + "/program.log");
     StopProgram(t, pid);
 }
 

@@ -172,7 +172,8 @@ TEST_F(FilesTest, AnOpenedFileConnectsAndReadsLinksOnlyWhenAllowed) {
     EXPECT_EQ(Messages(), "This workbook gets data from the Internet. Do you want to allow it?|");
     EXPECT_LT(FindWorkbookByName(&OpenWorkbooks, u"\\secret.csv"), 0); // not read
     EXPECT_EQ(Text(0, 0), "<not text>");
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Refused before any request was made: none is under way to arrive late.
+    EXPECT_EQ(WebRequests.count, 0);
     EXPECT_TRUE(server.Targets().empty());
 
     // A plain online formula in a file, allowed this time: it connects.

@@ -25,19 +25,6 @@ namespace {
 constexpr char kChildVar[] = "GM_PICTURE_XVFB_DIR";
 using namespace xvfb;
 
-// Pixels of one colour (0xRRGGBB) inside a screen rectangle.
-int CountColour(const std::string& shot, u32 colour, int left, int top, int right, int bottom) {
-    GdiSurface s{};
-    if (!PngReadSurfaceFile(shot.c_str(), &s)) return -1;
-    int n = 0;
-    for (int y = top; y < bottom && y < s.height; ++y) {
-        const u32* row = reinterpret_cast<const u32*>(reinterpret_cast<const u8*>(s.pixels) + size_t(y) * s.stride);
-        for (int x = left; x < right && x < s.width; ++x) n += (row[x] & 0xFFFFFF) == colour;
-    }
-    GdiSurfaceFree(&s);
-    return n;
-}
-
 // Insert > More > Picture, by the positions of the menus on the
 // 1024 x 768 screen; then the item at y of the Picture menu.
 void PictureMenuItem(Typist& t, int y) {
@@ -68,22 +55,24 @@ TEST(PictureXvfbChild, InsertsAPictureAndDrawsARectangle) {
     Typist t;
     ASSERT_NO_FATAL_FAILURE(LaunchProgram(t, folder, &pid));
     PictureMenuItem(t, 230); // From File...
-    Wait(1500);
     Click(t, 538, 434); // the dialog's name field
     t.Text(photo);
-    t.Key(0xFF0D, false, false, 2500); // Return
-    const std::string shot = folder + "/picture.png";
-    ASSERT_TRUE(Grab(shot));
+    t.Key(0xFF0D); // Return
     // The disc lies over columns A to C of rows 2 to 7.
-    EXPECT_GT(CountColour(shot, 0xFFFF00, 27, 88, 240, 215), 4000) << "no picture on the screen; see " << shot << "\n"
-                                                                   << Slurp(folder + "/program.log");
+    const std::string shot = folder + "/picture.png";
+    Screen look;
+    EXPECT_TRUE(AwaitScreen([](const Screen& s) { return s.Count(0xFFFF00, 27, 88, 240, 215) > 4000; }, &look))
+        << "no picture on the screen; see " << shot << "\n"
+        << Slurp(folder + "/program.log");
+    ASSERT_TRUE(look.Save(shot));
     // The Rectangle tool and a drag over F16:H22: the new object is
     // selected and shows its handles.
     PictureMenuItem(t, 274);
     Drag(t, 420, 350, 560, 450);
     const std::string shot2 = folder + "/rectangle.png";
-    ASSERT_TRUE(Grab(shot2));
-    EXPECT_GT(CountColour(shot2, 0x000000, 410, 340, 570, 460), 40) << "no handles; see " << shot2;
+    EXPECT_TRUE(AwaitScreen([](const Screen& s) { return s.Count(0x000000, 410, 340, 570, 460) > 40; }, &look))
+        << "no handles; see " << shot2;
+    ASSERT_TRUE(look.Save(shot2));
     if (const char* keep = getenv("GM_PICTURE_SCREENSHOT")) {
         std::filesystem::copy_file(shot, std::string(keep) + "-picture.png",
                                    std::filesystem::copy_options::overwrite_existing);

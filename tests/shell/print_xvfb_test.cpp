@@ -56,8 +56,13 @@ TEST(PrintXvfbChild, PrintsLandscapeAndSaysInGermanWhenTheFileCannotBeWritten) {
     // The first file named as a host path, which the dialog takes too.
     PrintTo(t, folder + "/wide.pdf", folder + "/dialog.png");
     PrintTo(t, DevicePath(folder + "/missing/wide.pdf"), "");
-    Wait(1500);
-    EXPECT_TRUE(Grab(folder + "/message.png"));
+    // The first file is written (whole: it is renamed into place) before
+    // the second print is asked for, and the program is ended only then.
+    for (int i = 0; i < kPolls && !std::filesystem::exists(folder + "/wide.pdf"); ++i) Wait(100);
+    EXPECT_TRUE(std::filesystem::exists(folder + "/wide.pdf")) << Slurp(folder + "/program.log");
+    Screen look;
+    AwaitScreen([](const Screen&) { return true; }, &look);
+    EXPECT_TRUE(look.Save(folder + "/message.png"));
     t.Key(0xFF0D, false, false, 1000); // the message's OK
     StopProgram(t, pid);
 }

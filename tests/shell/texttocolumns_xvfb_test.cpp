@@ -24,11 +24,15 @@ constexpr char kChildVar[] = "GM_TEXTCOLUMNS_XVFB_DIR";
 
 using namespace xvfb;
 
-std::string Shot(const std::string& folder, const char* name) {
+// Waits until the screen shows what holds asks for, then keeps it as
+// folder/name.png (and where GM_DIALOG_SCREENSHOTS says).
+template <typename Holds> Screen Await(const std::string& folder, const char* name, const char* what, Holds holds) {
+    Screen look;
     const std::string path = folder + "/" + name + ".png";
-    EXPECT_TRUE(Grab(path));
+    EXPECT_TRUE(AwaitScreen(holds, &look)) << what << "; see " << path;
+    EXPECT_TRUE(look.Save(path));
     Keep(path);
-    return path;
+    return look;
 }
 
 TEST(TextColumnsXvfbChild, RunsTheWizard) {
@@ -45,27 +49,24 @@ TEST(TextColumnsXvfbChild, RunsTheWizard) {
     }
     t.Key(0xFF52, false, false, 300); // Up, then Shift+Up: A1:A2
     t.Key(0xFF52, true, false, 300);
-    const std::string sheet = Shot(folder, "ttc_sheet");
+    const Screen sheet = Await(folder, "ttc_sheet", "the sheet did not settle", [](const Screen&) { return true; });
     Click(t, 125, 12);  // Format
     Click(t, 141, 198); // Data
     Click(t, 300, 274); // Text to Columns...
-    Wait(2000);
-    const std::string step1 = Shot(folder, "ttc_step1");
-    EXPECT_GT(Changed(sheet, step1), 20000) << "no wizard on the screen; see " << step1;
-    t.Key(0xFF0D, false, false, 1500); // Return: Next
+    const Screen step1 = Await(folder, "ttc_step1", "no wizard on the screen",
+                               [&sheet](const Screen& s) { return s.Changed(sheet) > 20000; });
+    t.Key(0xFF0D); // Return: Next
     // The wizard stands centred on the screen, 240 pixels wide.
     Click(t, 412, 315); // Tab off
     Click(t, 412, 333); // Comma on
-    const std::string step2 = Shot(folder, "ttc_step2");
-    EXPECT_GT(Changed(step1, step2), 2000) << "step 2 did not come; see " << step2;
-    t.Key(0xFF0D, false, false, 1500); // Return: Next
-    const std::string step3 = Shot(folder, "ttc_step3");
-    EXPECT_GT(Changed(step2, step3), 2000) << "step 3 did not come; see " << step3;
+    const Screen step2 = Await(folder, "ttc_step2", "step 2 did not come",
+                               [&step1](const Screen& s) { return s.Changed(step1) > 2000; });
+    t.Key(0xFF0D); // Return: Next
+    const Screen step3 = Await(folder, "ttc_step3", "step 3 did not come",
+                               [&step2](const Screen& s) { return s.Changed(step2) > 2000; });
     Click(t, 510, 485); // Finish
-    Wait(1500);
-    const std::string done = Shot(folder, "ttc_done");
-    EXPECT_GT(Changed(step3, done), 20000) << "the wizard did not close; see " << done;
-    EXPECT_GT(Changed(sheet, done), 100) << "the sheet did not change; see " << done;
+    Await(folder, "ttc_done", "the wizard did not close or the sheet did not change",
+          [&sheet, &step3](const Screen& s) { return s.Changed(step3) > 20000 && s.Changed(sheet) > 100; });
     StopProgram(t, pid);
 }
 

@@ -19,6 +19,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi_internal.h"
@@ -141,13 +142,61 @@ inline bool HaveScreenshotTools() {
     return true;
 }
 
-// A screenshot of the whole screen, as a PNG file at path.
-inline bool Grab(const std::string& path) {
+// One look at the X server's screen.
+struct Screen {
     std::vector<uint32_t> pixels;
     int width = 0, height = 0;
-    if (!ReadScreenPixels(&pixels, &width, &height)) return false;
-    const GdiSurface screen{pixels.data(), width, height, width * 4};
-    return PngWriteSurfaceFile(path.c_str(), &screen, nullptr) != 0;
+
+    bool Read() { return ReadScreenPixels(&pixels, &width, &height); }
+    // Pixels of one colour (0xRRGGBB) inside a rectangle (right and bottom
+    // outside), or on the whole screen.
+    int Count(uint32_t colour, int left, int top, int right, int bottom) const {
+        int n = 0;
+        for (int y = top < 0 ? 0 : top; y < bottom && y < height; ++y)
+            for (int x = left < 0 ? 0 : left; x < right && x < width; ++x)
+                n += (pixels[size_t(y) * size_t(width) + size_t(x)] & 0xFFFFFF) == colour;
+        return n;
+    }
+    int Count(uint32_t colour) const { return Count(colour, 0, 0, width, height); }
+    // The pixels that differ from another look; -1 when the sizes differ.
+    int Changed(const Screen& other) const {
+        if (width != other.width || height != other.height || width == 0) return -1;
+        int n = 0;
+        for (size_t i = 0; i < pixels.size(); ++i) n += (pixels[i] & 0xFFFFFF) != (other.pixels[i] & 0xFFFFFF);
+        return n;
+    }
+    // The look as a PNG file.
+    bool Save(const std::string& path) const {
+        if (width == 0) return false;
+        const GdiSurface screen{const_cast<uint32_t*>(pixels.data()), width, height, width * 4};
+        return PngWriteSurfaceFile(path.c_str(), &screen, nullptr) != 0;
+    }
+};
+
+// Looks at the screen a tenth of a second apart until holds(look) is true
+// and the screen has stopped changing (two looks alike), for at most kPolls
+// looks: the program draws in its own time, slowly on a busy machine.  The
+// last look stays in *look; whether what the test waits for came.
+template <typename Holds> bool AwaitScreen(Holds holds, Screen* look) {
+    Screen before;
+    for (int i = 0; i < kPolls; ++i, Wait(100)) {
+        std::swap(before, *look);
+        if (look->Read() && look->Changed(before) == 0 && holds(*look)) return true;
+    }
+    return false;
+}
+
+// A screenshot of the whole screen, as a PNG file at path.
+inline bool Grab(const std::string& path) {
+    Screen s;
+    return s.Read() && s.Save(path);
+}
+
+// Waits until the file at path holds the bytes (the program writes it in
+// its own time); what it holds at the end.
+inline std::string AwaitContent(const std::string& path, const std::string& bytes) {
+    for (int i = 0; i < kPolls && Slurp(path) != bytes; ++i) Wait(100);
+    return Slurp(path);
 }
 
 // Starts the program in the child of a fork, with its instance socket, its
@@ -170,9 +219,10 @@ inline pid_t StartProgram(const std::string& program, const std::string& folder,
     _exit(127);
 }
 
-// Whether the program's instance socket appeared in folder within a minute.
+// Whether the program's instance socket appeared in folder (within the
+// generous deadline of kPolls looks).
 inline bool WaitForProgram(const std::string& folder) {
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < kPolls; ++i) {
         for (const auto& e : std::filesystem::directory_iterator(folder))
             if (e.is_socket()) return true;
         Wait(100);
@@ -180,15 +230,25 @@ inline bool WaitForProgram(const std::string& folder) {
     return false;
 }
 
+// Whether the program's window covers the screen drawn: its sheet's white
+// over a third of it and its status bar along the bottom (the screen of
+// the X server is black before).
+inline bool ProgramShown(const Screen& s) {
+    return s.Count(0xFFFFFF) > s.width * s.height / 3 && s.Count(0, 0, s.height - 1, s.width, s.height) < s.width / 2;
+}
+
 // Opens the typist's display, then waits for the program started in folder
-// to listen and for its first paint (slow on a loaded machine).  Call with
+// to listen and for its first paint (slow on a loaded machine): input sent
+// before its window is there would be lost.  Call with
 // ASSERT_NO_FATAL_FAILURE.
 inline void ConnectToProgram(Typist& t, const std::string& folder) {
     ASSERT_TRUE(t.x.Load()) << "libX11 and libXtst are needed to send input";
     t.display = t.x.openDisplay(nullptr);
     ASSERT_NE(t.display, nullptr);
     ASSERT_TRUE(WaitForProgram(folder)) << Slurp(folder + "/program.log");
-    Wait(8000);
+    Screen look;
+    ASSERT_TRUE(AwaitScreen(ProgramShown, &look)) << "the program's window was not drawn\n"
+                                                  << Slurp(folder + "/program.log");
 }
 
 // Keys go to the window under the pointer when no window manager runs: the
@@ -258,27 +318,6 @@ inline void RunScreenshotChild(const char* childVar, const char* pattern, const 
     ASSERT_NO_FATAL_FAILURE(MakeTestFolder(pattern, &folder));
     ASSERT_NO_FATAL_FAILURE(RunChildUnderXvfb(childVar, folder, filter));
     if (!::testing::Test::HasFailure()) std::filesystem::remove_all(folder);
-}
-
-// The pixels that differ between two screenshots of the same size; -1 when
-// either cannot be read.
-inline int Changed(const std::string& a, const std::string& b) {
-    GdiSurface s{}, t{};
-    if (!PngReadSurfaceFile(a.c_str(), &s)) return -1;
-    if (!PngReadSurfaceFile(b.c_str(), &t)) {
-        GdiSurfaceFree(&s);
-        return -1;
-    }
-    int n = 0;
-    if (s.width == t.width && s.height == t.height)
-        for (int y = 0; y < s.height; ++y) {
-            const u32* p = reinterpret_cast<const u32*>(reinterpret_cast<const u8*>(s.pixels) + size_t(y) * s.stride);
-            const u32* q = reinterpret_cast<const u32*>(reinterpret_cast<const u8*>(t.pixels) + size_t(y) * t.stride);
-            for (int x = 0; x < s.width; ++x) n += (p[x] & 0xFFFFFF) != (q[x] & 0xFFFFFF);
-        }
-    GdiSurfaceFree(&s);
-    GdiSurfaceFree(&t);
-    return n;
 }
 
 // Copies a screenshot into the folder GM_DIALOG_SCREENSHOTS names, if set.
