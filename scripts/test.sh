@@ -40,7 +40,9 @@ tested=0
 run_ctest "$build" test "$@" || tested=$?
 
 release="$top/build/release"
-cmake -S "$top" -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGM_SANITIZE=OFF >/dev/null
+# The benchmarks are built (and so checked) in the sanitizer build above;
+# the optimised tree needs only the program and its tests.
+cmake -S "$top" -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGM_SANITIZE=OFF -DGM_BENCH=OFF >/dev/null
 cmake --build "$release" -j "$(nproc)"
 released=0
 run_ctest "$release" release "$@" || released=$?
