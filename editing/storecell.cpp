@@ -310,7 +310,7 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
     TokenArray tokens{};
     if (kind == CellInputFormula) {
         CompileFormula({o.language, book, sheet, o.site.row, o.site.column, o.a1}, text, 'V', &tokens,
-                       {.arrayFormula = o.array});
+                       {.arrayFormula = o.array, .exactNumbers = o.exactNumbers});
         if (tokens.tokenBytes == 0) {
             InitTokenArray(&tokens);
             if (outcome != nullptr) *outcome = EntryBadFormula;

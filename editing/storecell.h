@@ -37,8 +37,9 @@ struct StoreCellOptions {
     // bit kept, instead of the number its text reads as; a cell formatted
     // as text still takes the text.
     const double* number = nullptr;
-    // A number text is read to the double nearest to all its digits (a
-    // field of a text file or a pasted text), not to 15 of them.
+    // A number text, alone or in a formula, is read to the double nearest
+    // to all its digits (a field of a text file or a pasted text, an array
+    // a macro enters), not to 15 of them.
     i32 exactNumbers = 0;
 };
 

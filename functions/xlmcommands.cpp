@@ -18,6 +18,7 @@
 #include "foundation/richtext.h"
 #include "foundation/memory.h"
 #include "model/cell.h"
+#include "model/cellvalue.h"
 #include "foundation/cellformat.h"
 #include "foundation/font.h"
 #include "model/coercion.h"
@@ -50,34 +51,14 @@ SheetGrid* ActiveGridSheet() {
     return b != nullptr ? SheetGridOf(SheetAt(CurrentBook, b->activeSheet)) : nullptr;
 }
 
-// The text FORMULA enters: an array as its constant text, else the value
-// as text; 0 with an error in result.
+// The text FORMULA enters: an array as its constant text, every digit of
+// its numbers written, else the value as text; 0 with an error in result.
 i32 EntryText(CellValue* v, const EvalContext* ctx, CellValue* result) {
-    if (v->tag == ValArray) {
-        StrBuf t = {};
-        StrBufAppend(&t, u"={");
-        for (u32 r = 0; r < v->array->rows; ++r)
-            for (u32 c = 0; c < v->array->columns; ++c) {
-                if (r + c > 0) StrBufAppend(&t, c == 0 ? u";" : u",");
-                const CellValue* e = ArrayElement(v, r, c);
-                if (e->tag == ValString) {
-                    StrBufAppend(&t, u"\"");
-                    for (const char16_t* p = e->text; *p != 0; ++p) {
-                        if (*p == u'"') StrBufAppendChar(&t, u'"');
-                        StrBufAppendChar(&t, *p);
-                    }
-                    StrBufAppend(&t, u"\"");
-                } else {
-                    StrBufAppendValue(&t, e);
-                }
-            }
-        StrBufAppend(&t, u"}");
-        ClearValue(v);
-        SetString(v, StrBufCStr(&t));
-        StrBufClear(&t, 1);
-        return 1;
-    }
-    return XlmToText(v, ctx, result);
+    if (v->tag != ValArray) return XlmToText(v, ctx, result);
+    ArrayValueToText(v);
+    if (v->tag == ValString) return 1;
+    SetErrValue(result); // memory ran out for the text
+    return 0;
 }
 
 // A cell of the area that a running macro is executing.
@@ -90,7 +71,7 @@ i32 AreaHoldsRunningCell(i32 book, i32 sheet, const Area* a) {
 
 void EnterFormula(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 array, i32 fill) {
     if (argc < 1) return SetErrValue(result);
-    const bool isNumber = args[0].tag == ValNumber;
+    const bool isNumber = args[0].tag == ValNumber, isArray = args[0].tag == ValArray;
     const double number = isNumber ? args[0].number : 0;
     if (!EntryText(&args[0], ctx, result)) return;
     i32 book = CurrentBook, sheet = -1;
@@ -112,7 +93,7 @@ void EnterFormula(CellValue* args, i32 argc, CellValue* result, const EvalContex
     if (!array && !fill) area.lastRow = area.firstRow, area.lastColumn = area.firstColumn;
     if (SheetGridOf(SheetAt(book, sheet)) == nullptr) return SetFalse(result);
     if (AreaHoldsRunningCell(book, sheet, &area)) return SetFlowSignal130(result);
-    const XlmInput input{args[0].text, isNumber ? &number : nullptr, array, fill};
+    const XlmInput input{args[0].text, isNumber ? &number : nullptr, array, fill, isArray ? 1 : 0};
     SetBoolean(result, XlmCommands.StoreInput(input, book, sheet, &area) ? 1 : 0);
 }
 

@@ -115,6 +115,9 @@ struct XlmInput {
     const double* number = nullptr;
     i32 array = 0;
     i32 fill = 0;
+    // The text's numbers are read with every digit (the constant of an
+    // array the macro computed), not as typed.
+    i32 exactNumbers = 0;
 };
 
 struct XlmCommandTable {

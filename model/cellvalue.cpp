@@ -10,6 +10,7 @@
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/numcompare.h"
+#include "foundation/numbertext.h"
 #include "model/arraybound.h"
 #include "model/lexer_number.h"
 #include "model/textarena.h"
@@ -492,10 +493,19 @@ void ArrayValueToText(CellValue* v) {
             if (at >= u64(m->elements.count)) continue;
             const CellValue* e = m->elements.data[at];
             switch (e->tag) {
-                case ValNumber: StrBufAppend(&s, NumberToText(e->number, 15)); break;
+                case ValNumber: {
+                    char digits[ExactNumberRoom];
+                    const char* end = AppendExactNumber(digits, e->number);
+                    for (const char* p = digits; p < end; ++p)
+                        StrBufAppendChar(&s, *p == '.' ? DecimalSeparator : char16_t(*p));
+                    break;
+                }
                 case ValString:
                     StrBufAppendChar(&s, u'"');
-                    StrBufAppend(&s, e->text);
+                    for (const char16_t* p = e->text; p != nullptr && *p != 0; ++p) {
+                        if (*p == u'"') StrBufAppendChar(&s, u'"');
+                        StrBufAppendChar(&s, *p);
+                    }
                     StrBufAppendChar(&s, u'"');
                     break;
                 case ValBoolean: StrBufAppend(&s, BooleanTexts[language * 2 + (e->boolean ? 1 : 0)]); break;

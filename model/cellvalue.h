@@ -235,7 +235,10 @@ i32 ArrayRowHasText(const CellValue* v, const char16_t* text);
 // #VALUE!), a boolean 0 or 1; every other value stays.
 void ValueToNumber(CellValue* v);
 // Replaces an array value by the text of an array constant, ={1,"a";TRUE}
-// (columns apart by "," when the list separator is a comma, else "\").
+// (columns apart by "," when the list separator is a comma, else "\"),
+// in the words of the interface language.  A number is written with every
+// digit of its double (the locale's decimal separator), so that the text
+// compiled with exact numbers holds the array's numbers bit for bit.
 void ArrayValueToText(CellValue* v);
 
 // The exchange record of CALL and REGISTER.  With pointer-sized pointers the

@@ -85,6 +85,7 @@ i32 StoreInput(const XlmInput& input, i32 book, i32 sheet, const Area* area) {
     o.array = input.array;
     o.fill = input.fill;
     o.number = input.number;
+    o.exactNumbers = input.exactNumbers;
     // As typed: a formula that does not compile is refused, the cells are
     // recalculated and the workbook marked changed.
     o.entry = 1;

@@ -340,37 +340,13 @@ i32 SeriesValuesRead(MacroVariable* property, CellValue* value, i32 which) {
     return ok;
 }
 
-// An array value as array-constant text: {1,2;3,4}.
-std::u16string ArrayConstantText(const CellValue& v) {
-    std::u16string out = u"={";
-    const ValueMatrix* m = v.array;
-    for (u32 r = 0; r < m->rows; ++r) {
-        if (r > 0) out += u';';
-        for (u32 col = 0; col < m->columns; ++col) {
-            if (col > 0) out += u',';
-            const CellValue* e = ArrayElement(&v, r, col);
-            if (e == nullptr) continue;
-            StrBuf buf{};
-            if (e->tag == ValString) {
-                out += u'"';
-                for (const char16_t* p = e->text; p != nullptr && *p != 0; ++p) {
-                    if (*p == u'"') out += u'"';
-                    out += *p;
-                }
-                out += u'"';
-            } else if (e->tag == ValBoolean) {
-                out += e->boolean ? u"TRUE" : u"FALSE";
-            } else if (e->tag == ValNumber) {
-                StrBufAppendNumberDot(&buf, e->number);
-                out += StrBufCStr(&buf) != nullptr ? StrBufCStr(&buf) : u"0";
-            } else {
-                out += u"0";
-            }
-            StrBufClear(&buf, 1);
-        }
+// The elements a chart draws as a series' data: a number, a text or a
+// Boolean stays, anything else (an error, an empty element) becomes 0.
+void KeepDrawnElements(CellValue* v) {
+    for (i32 i = 0; i < v->array->elements.count; ++i) {
+        CellValue* e = v->array->elements.data[i];
+        if (e->tag != ValNumber && e->tag != ValString && e->tag != ValBoolean) SetNumber(e, 0);
     }
-    out += u'}';
-    return out;
 }
 
 void SeriesDataWrite(MacroContext* c, MacroVariable* property, MacroToken source, i32 values) {
@@ -410,12 +386,15 @@ void SeriesDataWrite(MacroContext* c, MacroVariable* property, MacroToken source
         RaiseError(c, ErrTypeMismatch);
         return;
     }
-    const std::u16string text = ArrayConstantText(v);
-    ClearValue(&v);
-    const FormulaSite site{0, sr.r.t.bookIndex, sr.r.t.sheetIndex, 0, 0, 1};
+    // The array constant's text keeps every digit of the macro's numbers
+    // and is read back with all of them.
+    KeepDrawnElements(&v);
+    ArrayValueToText(&v);
+    const FormulaSite site{CurrentLanguage, sr.r.t.bookIndex, sr.r.t.sheetIndex, 0, 0, 1};
     TokenArray compiled{};
     InitTokenArray(&compiled);
-    CompileFormula(site, text.c_str(), 'R', &compiled);
+    if (v.tag == ValString) CompileFormula(site, v.text, 'R', &compiled, {.arrayFormula = 0, .exactNumbers = 1});
+    ClearValue(&v);
     SwapTokenArrays(target, &compiled);
     ByteBufClear(&compiled.bytes, 1);
     MarkChartChanged(sr.r);

@@ -73,11 +73,8 @@ i32 BeginRule(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* 
 // A rule's formula compiled from typed input at the range's first cell;
 // an input that does not compile leaves the formula empty.
 i32 CompileRuleFormula(MacroContext* c, const RangeTarget& t, MacroToken handle, TokenArray* out) {
-    char16_t* text = nullptr;
-    if (!MacroValueToString(c, handle, &text)) return 0;
-    CompileCellInputTokens(t, 0, text != nullptr ? text : u"", out);
-    FreeBlock(&text);
-    return 1;
+    CompileCellInputValue(c, t, 0, handle, out);
+    return c->pendingError == 0;
 }
 
 i32 TypeArg(MacroContext* c, MacroToken handle, i32* type) {

@@ -328,6 +328,19 @@ struct TokenArray;
 // Typed cell input compiled at the first cell of the target's area; 0 when
 // it does not compile (out is left as it was).
 i32 CompileCellInputTokens(const RangeTarget& t, i32 language, const char16_t* text, TokenArray* out);
+// The formula of one number constant, the double itself; 0 when memory
+// runs out (out is left as it was).
+i32 NumberConstantTokens(double number, TokenArray* out);
+// A macro's value that is a number (MacroNumberSource) as the formula of
+// its constant, every bit kept where its text would keep 15 digits: 1 with
+// out replaced.  0 for any other value, with an error pending when the
+// value could not be read or memory ran out.
+i32 MacroNumberTokens(MacroContext* c, MacroToken handle, TokenArray* out);
+// A macro's value as a formula kept at the target: a number as the
+// constant of its double (MacroNumberTokens), any other value as its text
+// compiled as typed input (CompileCellInputTokens).  0 when the value
+// could not be read (an error pending) or its text does not compile.
+i32 CompileCellInputValue(MacroContext* c, const RangeTarget& t, i32 language, MacroToken handle, TokenArray* out);
 // A worksheet function called as a member of Application; 0 when word
 // names none that Application forwards.
 i32 RunApplicationWorksheetFunction(MacroContext* c, MacroToken word);

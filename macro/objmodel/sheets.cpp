@@ -790,7 +790,8 @@ void NamesAdd(MacroContext* c) {
     const std::u16string nameText(text, size_t(length));
     FreeBlock(&name);
     TokenArray tokens{};
-    if (!IsMissingArg(a[2])) {
+    if (!IsMissingArg(a[2]) && !MacroNumberTokens(c, a[2], &tokens)) {
+        if (c->pendingError != 0) return;
         char16_t* refersTo = nullptr;
         if (!MacroValueToString(c, a[2], &refersTo)) return;
         const FormulaSite site{CurrentLanguage, call.bookIndex, b->activeSheet, 0, 0, 1};
@@ -914,6 +915,15 @@ const char16_t* NameRefersToR1C1LocalGet(MacroContext* c, MacroVariable* p) {
 }
 const char16_t* NameValueGet(MacroContext* c, MacroVariable* p) { return NameFormulaText(c, p, CurrentLanguage, 1); }
 
+// The tokens (taken over) become the name's formula.
+void SetNameFormula(const NameCall& call, TokenArray* tokens) {
+    RebindBareNames(call.bookIndex, tokens, i32(call.name->scope) - 1);
+    SwapTokenArrays(&call.name->formula, tokens);
+    InitTokenArray(tokens);
+    MarkWorkbookChanged(call.book);
+    MarkNameChanged(call.bookIndex, call.nameIndex);
+}
+
 // The text compiled as cell input in the language and reference style (a
 // text that is no formula becomes a constant, as Names.Add makes it); a
 // text that does not compile keeps the name's formula and raises 1004.
@@ -927,11 +937,17 @@ void NameFormulaLet(MacroContext* c, MacroVariable* p, const char16_t* text, i32
         RaiseError(c, ErrObjectDefined);
         return;
     }
-    RebindBareNames(call.bookIndex, &tokens, i32(call.name->scope) - 1);
-    SwapTokenArrays(&call.name->formula, &tokens);
-    InitTokenArray(&tokens);
-    MarkWorkbookChanged(call.book);
-    MarkNameChanged(call.bookIndex, call.nameIndex);
+    SetNameFormula(call, &tokens);
+}
+
+// A number becomes the constant of its double, whatever the language and
+// the reference style.
+void NameNumberLet(MacroContext* c, MacroVariable* p, double number) {
+    NameCall call;
+    if (!ResolveLiveName(c, p, &call)) return;
+    TokenArray tokens{};
+    if (!NumberConstantTokens(number, &tokens)) return RaiseError(c, ErrOutOfMemory);
+    SetNameFormula(call, &tokens);
 }
 
 // RefersTo and Value take English A1 text.
@@ -1163,6 +1179,9 @@ void InstallSheetClasses(MacroObjectModel* model) {
     model->textLet[slot(KindNameShortcutKey)] = NameShortcutKeyLet;
     model->borrowedGet[slot(KindNameValue)] = NameValueGet;
     model->textLet[slot(KindNameValue)] = NameRefersToLet;
+    for (MacroToken kind : {KindNameRefersTo, KindNameRefersToR1C1, KindNameRefersToLocal, KindNameRefersToR1C1Local,
+                            KindNameValue})
+        model->numberTextLet[slot(kind)] = NameNumberLet;
     model->intGet[slot(KindNameVisible)] = NameVisibleGet;
     model->intLet[slot(KindNameVisible)] = NameVisibleLet;
 }

@@ -9,8 +9,10 @@
 #include "foundation/buffers.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
+#include "functions/names.h"
 #include "macro/objmodel/internal.h"
 #include "macro/runtime/args.h"
+#include "macro/runtime/assign.h"
 #include "macro/runtime/convert.h"
 #include "macro/runtime/objectmodel.h"
 #include "macro/runtime/objects.h"
@@ -59,11 +61,8 @@ void Changed(const RangeTarget& t, i32 refresh) {
 void PushNull(MacroContext* c) { PushObjectType(c, MacroTypeVariant, MacroTypeNull); }
 
 i32 CompileBound(MacroContext* c, const RangeTarget& t, MacroToken handle, TokenArray* out) {
-    char16_t* text = nullptr;
-    if (!MacroValueToString(c, handle, &text)) return 0;
-    const i32 ok = CompileCellInputTokens(t, CurrentLanguage, text != nullptr ? text : u"", out);
-    FreeBlock(&text);
-    if (!ok) RaiseError(c, ErrObjectDefined);
+    const i32 ok = CompileCellInputValue(c, t, CurrentLanguage, handle, out);
+    if (!ok && c->pendingError == 0) RaiseError(c, ErrObjectDefined);
     return ok;
 }
 
@@ -324,6 +323,37 @@ i32 CompileCellInputTokens(const RangeTarget& t, i32 language, const char16_t* t
     SwapTokenArrays(out, &compiled);
     EmptyTokens(&compiled);
     return 1;
+}
+
+i32 NumberConstantTokens(double number, TokenArray* out) {
+    CellValue v{};
+    SetNumber(&v, number);
+    TokenArray made{};
+    const EvalContext none{-1, -1, 0, 0, 0};
+    if (!TokensFromValue(-1, &v, &none, 0, &made) || made.tokenBytes == 0) {
+        EmptyTokens(&made);
+        return 0;
+    }
+    SwapTokenArrays(out, &made);
+    EmptyTokens(&made);
+    return 1;
+}
+
+i32 MacroNumberTokens(MacroContext* c, MacroToken handle, TokenArray* out) {
+    double number = 0;
+    if (!MacroNumberSource(c, handle, &number)) return 0;
+    if (NumberConstantTokens(number, out)) return 1;
+    RaiseError(c, ErrOutOfMemory);
+    return 0;
+}
+
+i32 CompileCellInputValue(MacroContext* c, const RangeTarget& t, i32 language, MacroToken handle, TokenArray* out) {
+    if (MacroNumberTokens(c, handle, out)) return 1;
+    char16_t* text = nullptr;
+    if (c->pendingError != 0 || !MacroValueToString(c, handle, &text)) return 0;
+    const i32 ok = CompileCellInputTokens(t, language, text != nullptr ? text : u"", out);
+    FreeBlock(&text);
+    return ok;
 }
 
 void InstallValidationClass(MacroObjectModel* model) {

@@ -614,18 +614,15 @@ void WriteCells(MacroContext* context, MacroVariable* target, MacroToken source)
                 EnterElement(context, w, row, column, src, &buf);
         StrBufClear(&buf, 1);
         if (context->pendingError != 0) return;
-    } else if (IsPlainNumberSource(source, src)) {
+    } else if (double number = 0; MacroNumberSource(context, source, &number)) {
         CellValue v{};
-        if (!HandleToCellValue(context, source, &v) || context->pendingError != 0) {
-            ClearValue(&v);
-            if (context->pendingError == 0) Raise(context, ErrTypeMismatch);
-            return;
-        }
+        SetNumber(&v, number);
         StrBuf buf{};
         for (i32 row = a.firstRow; row <= a.lastRow; ++row)
             for (i32 column = a.firstColumn; column <= a.lastColumn; ++column) EnterValue(w, row, column, &v, &buf);
         StrBufClear(&buf, 1);
-        ClearValue(&v);
+    } else if (context->pendingError != 0) {
+        return;
     } else {
         char16_t* text = nullptr;
         if (!MacroValueToStringInLanguage(context, source, w.language, &text)) return;
@@ -744,6 +741,11 @@ void StoreProperty(MacroContext* context, MacroVariable* target, MacroToken sour
         }
         case KindGroupBorrowed:
         case KindGroupNewText: {
+            if (const MacroDoubleSetter let = MacroObjects.numberTextLet[MacroPropertySlot(kind)]) {
+                double number = 0;
+                if (MacroNumberSource(context, source, &number)) return let(context, target, number);
+                if (context->pendingError != 0) return;
+            }
             char16_t* text = nullptr;
             if (!MacroValueToString(context, source, &text)) return;
             SetPropertyText(context, target, text);
@@ -755,6 +757,19 @@ void StoreProperty(MacroContext* context, MacroVariable* target, MacroToken sour
 }
 
 } // namespace
+
+i32 MacroNumberSource(MacroContext* context, MacroToken source, double* number) {
+    const MacroVariable* src = IsMacroVariableHandle(source) ? ResolveMacroHandle(context, source) : nullptr;
+    if (!IsPlainNumberSource(source, src)) return 0;
+    CellValue v{};
+    const i32 ok = HandleToCellValue(context, source, &v) && context->pendingError == 0 && v.tag == ValNumber;
+    if (ok)
+        *number = v.number;
+    else if (context->pendingError == 0)
+        Raise(context, ErrTypeMismatch);
+    ClearValue(&v);
+    return ok;
+}
 
 i32 IsMacroNumberType(MacroToken t) {
     switch (t) {

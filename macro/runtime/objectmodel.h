@@ -21,6 +21,7 @@
 //        borrowedGet Borrowed (the reader copies the text)
 //        newTextGet  NewText (the reader takes the text over)
 //        textLet     Borrowed, NewText
+//        numberTextLet Borrowed, NewText, for a number source (below)
 //      and the app... arrays the same for the Application kinds, whose
 //      accessors take no object.  The other accessors take the running
 //      context (for an error they raise) and the property value, whose
@@ -103,6 +104,11 @@ struct MacroObjectModel {
     MacroBorrowedGetter borrowedGet[MacroPropertyKindCount];
     MacroNewTextGetter newTextGet[MacroPropertyKindCount];
     MacroTextSetter textLet[MacroPropertyKindCount];
+    // A text kind that compiles its text into a formula (a name's
+    // definition) given a macro's number (MacroNumberSource): where set,
+    // this setter takes the number itself, so that the formula holds its
+    // double bit for bit; any other value goes to textLet as text.
+    MacroDoubleSetter numberTextLet[MacroPropertyKindCount];
     MacroAppIntGetter appIntGet[MacroPropertyKindCount];
     MacroAppIntSetter appIntLet[MacroPropertyKindCount];
     MacroAppDoubleGetter appDoubleGet[MacroPropertyKindCount];

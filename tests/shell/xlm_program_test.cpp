@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "formula/compiler.h"
+#include "formula/evaluator.h"
+#include "formula/recalc.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "formula/formulatext.h"
@@ -510,6 +512,59 @@ TEST_F(XlmProgram, FormulaOfANumberStoresItsDouble) {
         ASSERT_NE(c, nullptr) << row;
         EXPECT_EQ(c->value.tag, u32(ValNumber)) << row;
         EXPECT_EQ(c->value.number, expected[row]) << row;
+    }
+}
+
+// An array FORMULA, FORMULA.ARRAY or FORMULA.FILL enters becomes an array
+// constant of the numbers themselves, and a name SET.NAME or DEFINE.NAME
+// defines holds its number, every bit kept.
+TEST_F(XlmProgram, ArraysAndNamesOfNumbersKeepEveryBit) {
+    ASSERT_TRUE(InsertSheet(CurrentBook, 1, u"Macro1", SheetMacro, 0, 0));
+    ActiveBook()->activeSheet = 0;
+    const char16_t* macro[] = {u"=FORMULA.ARRAY({2,3}^0.5,Sheet1!B1:C1)",
+                               u"=FORMULA(1/{7,3},Sheet1!B2)",
+                               u"=FORMULA.FILL({0.1,0.2}+{0.2,0.1},Sheet1!B3:B4)",
+                               u"=FORMULA.ARRAY({0,2}*-{1,1}*2^52-{0,2},Sheet1!B5:C5)",
+                               u"=SET.NAME(\"seventh\",1/7)",
+                               u"=DEFINE.NAME(\"root\",2^0.5)",
+                               u"=DEFINE.NAME(\"roots\",{2,3}^0.5)",
+                               u"=RETURN()"};
+    PutMacro(macro);
+    RunMacro(CurrentBook);
+    RecalcAll(0);
+    const SheetGrid* g = SheetGridOf(SheetAt(CurrentBook, 0));
+    const struct {
+        i32 row, column;
+        double number;
+    } cells[] = {
+        {0, 1, std::sqrt(2.0)}, {0, 2, std::sqrt(3.0)}, {1, 1, 1.0 / 7}, {2, 1, 0.1 + 0.2},
+        {3, 1, 0.1 + 0.2},      {4, 1, -0.0},           {4, 2, -9007199254740994.0},
+    };
+    for (const auto& c : cells) {
+        const Cell* cell = FindCell(g, c.row, c.column);
+        ASSERT_NE(cell, nullptr) << c.row << "," << c.column;
+        EXPECT_EQ(cell->value.tag, u32(ValNumber)) << c.row << "," << c.column;
+        EXPECT_EQ(cell->value.number, c.number) << c.row << "," << c.column;
+        EXPECT_EQ(std::signbit(cell->value.number), std::signbit(c.number)) << c.row << "," << c.column;
+    }
+    const struct {
+        const char16_t* name;
+        double number;
+    } names[] = {{u"seventh", 1.0 / 7}, {u"root", std::sqrt(2.0)}, {u"roots", std::sqrt(2.0)}};
+    for (const auto& n : names) {
+        const Workbook* b = ActiveBook();
+        const DefinedName* found = nullptr;
+        for (i32 i = 0; i < b->names.count; ++i)
+            if (std::u16string(b->names.data[i]->name) == n.name) found = b->names.data[i];
+        const std::string shown(n.name, n.name + std::char_traits<char16_t>::length(n.name));
+        ASSERT_NE(found, nullptr) << shown;
+        CellValue v{};
+        const EvalContext ctx{CurrentBook, 0, 0, 0, 1};
+        CheckEvalStackThenEvaluate(&found->formula, &v, &ctx);
+        const CellValue* e = v.tag == ValArray ? ArrayElement(&v, 0, 0) : &v;
+        ASSERT_EQ(e->tag, u32(ValNumber)) << shown;
+        EXPECT_EQ(e->number, n.number) << shown;
+        ClearValue(&v);
     }
 }
 
