@@ -73,6 +73,10 @@ void ReadSheetFormatPr(SheetRead* s) {
 void ReadColumn(SheetRead* s) {
     i32 first = -1, last = -1;
     ColumnProps p{};
+    // A width is the column's width whether or not the file flags it as set
+    // by hand: some writers give every column its width and no flag.  Only
+    // a flag written as off keeps the sheet's default width.
+    bool customNamed = false;
     for (i32 i = 0; i < XmlAttrCount(s->r); ++i) {
         const char16_t* name = XmlAttrName(s->r, i);
         const char16_t* v = XmlAttrValue(s->r, i);
@@ -88,6 +92,7 @@ void ReadColumn(SheetRead* s) {
         else if (wcscmp(name, u"hidden") == 0) {
             if (XmlParseBool(v)) p.flags |= ColumnHidden;
         } else if (wcscmp(name, u"customWidth") == 0) {
+            customNamed = true;
             if (XmlParseBool(v)) p.flags |= ColumnCustomWidth;
         } else if (wcscmp(name, u"bestFit") == 0) {
             if (XmlParseBool(v)) p.flags |= ColumnBestFit;
@@ -95,6 +100,8 @@ void ReadColumn(SheetRead* s) {
             if (XmlParseInt(v) > 0) XlsxNoteNotKept(ContentNotKeptOutline);
         }
     }
+    const i32 sheetDefault = SheetDefaultColumnWidth(s->book, s->grid);
+    if (!customNamed && p.width != 0 && sheetDefault > 0 && p.width != sheetDefault) p.flags |= ColumnCustomWidth;
     if (last >= SheetColumns) last = SheetColumns - 1;
     if (first < 0 || last < first) return;
     // The column map keeps its runs sorted and disjoint: a run that does not

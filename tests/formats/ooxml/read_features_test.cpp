@@ -492,6 +492,39 @@ TEST_F(OoxmlReadTest, SheetPartsThatAreNotKeptAreNamed) {
     }
 }
 
+// A column's width is its width whether or not the file flags it as set by
+// hand (one peer writes every column's width and no flag); only a flag
+// written as off gives the sheet's default.
+TEST_F(OoxmlReadTest, AColumnWidthWithoutItsFlagIsTheColumnsWidth) {
+    const std::string ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+    struct Case {
+        const char* cols;
+        double width; // of column A, in characters
+    } cases[] = {
+        {"<col min=\"1\" max=\"16384\" width=\"11.5\"/>", 11.5},
+        {"<col min=\"1\" max=\"3\" width=\"11.5\" customWidth=\"1\"/>", 11.5},
+        {"<col min=\"1\" max=\"3\" width=\"11.5\" customWidth=\"0\"/>", 60.75},
+        {"<col min=\"1\" max=\"3\" width=\"60.75\"/>", 60.75},
+        {"<col min=\"1\" max=\"3\" style=\"0\"/>", 60.75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cols);
+        PackageParts parts = WorkbookParts({"S1"});
+        parts.push_back({u"xl/worksheets/sheet1.xml",
+                         "<worksheet " + ns + "><sheetFormatPr defaultColWidth=\"60.75\" defaultRowHeight=\"15\"/><cols>" +
+                             c.cols + "</cols><sheetData/></worksheet>"});
+        ASSERT_TRUE(WritePackageParts(u"\\parts.xlsx", parts));
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        book = NewBook(FileTypeXlsx);
+        ASSERT_EQ(ReadXlsxFile(u"\\parts.xlsx"), 1);
+        SheetGrid* g = Grid(0);
+        const ColumnProps* a = ColumnRunArrayGet(&g->columnRuns, 0);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(ColumnRunFileWidth(book, g, a), i32(c.width * 256));
+    }
+}
+
 // A file of another writer with each of them.
 TEST_F(OoxmlReadTest, AnotherWritersSheetPartsThatAreNotKeptAreNamed) {
     ASSERT_EQ(Read("peer_unkept_parts.xlsx"), 1);
