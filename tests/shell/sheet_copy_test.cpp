@@ -11,6 +11,8 @@
 #include <string>
 
 #include "editing/sheetlist.h"
+#include "formats/biff/biff8format.h"
+#include "formats/ods/odsformat.h"
 #include "formats/ooxml/xlsxread.h"
 #include "grid/selection.h"
 #include "macro/run.h"
@@ -119,6 +121,41 @@ TEST_F(SheetCopy, TheCopyOwnsItsHeaderAndDeletingOrClosingItLeavesTheSourceWhole
         ClearUndoStack();
         while (OpenWorkbooks.count > 0) ASSERT_EQ(CloseWorkbook(OpenWorkbooks.count - 1, CloseDiscard), CloseDone);
     }
+}
+
+// The copy's header goes through a save of every type and back, each file
+// opened afresh and saved again as the next type.
+TEST_F(SheetCopy, TheCopysHeaderGoesThroughEveryFileType) {
+    ASSERT_NO_FATAL_FAILURE(OpenFile());
+    DialogSteps steps;
+    steps.Select(kMoveCopyList, 3).Check(kMoveCopyCopy, 1).Ok();
+    steps.Push();
+    RunCommand(149);
+    Pump();
+    const struct {
+        const char16_t* name;
+        u32 type;
+    } saves[] = {
+        {u"\\copy.xlsx", FileTypeXlsx},
+        {u"\\copy.xlsb", FileTypeXlsb},
+        {u"\\copy.xls", FileTypeBiff8},
+        {u"\\copy.ods", FileTypeOds},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(Utf16ToUtf8(save.name));
+        ASSERT_TRUE(SaveWorkbookChecked(CurrentBook, save.name, save.type, 1, 1, 0));
+        ClearUndoStack();
+        while (OpenWorkbooks.count > 0) ASSERT_EQ(CloseWorkbook(OpenWorkbooks.count - 1, CloseDiscard), CloseDone);
+        ASSERT_TRUE(OpenWorkbookFile(save.name, 0, 1, 1, 0, nullptr));
+        const Workbook* book = ActiveBook();
+        ASSERT_EQ(book->sheets.count, 4);
+        for (i32 k : {1, 3}) {
+            const Sheet* s = book->sheets.data[k];
+            ASSERT_NE(s->pageSetup.header, nullptr) << k;
+            EXPECT_EQ(Utf16ToUtf8(s->pageSetup.header), "&CRates") << k;
+        }
+    }
+    while (OpenWorkbooks.count > 0) ASSERT_EQ(CloseWorkbook(OpenWorkbooks.count - 1, CloseDiscard), CloseDone);
 }
 
 } // namespace
