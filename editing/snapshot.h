@@ -50,10 +50,6 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
 // Pastes one snapshot position to a cell.
 void PasteSnapshotCell(const RangeSnapshot* snap, CellPos from, const SheetCell& to, const PasteOptions& opts);
 i32 CellFormatIndexAt(i32 book, i32 sheet, i32 row, i32 col);
-// Moves the cells of a sorted batch into the sorted store in one pass; no
-// batch cell may share a position with a stored one.  The batch is left
-// empty.
-void MergeCellsIntoStore(SheetGrid* g, CellArray* batch);
 // Moves the cells of an area of the active sheet by a number of rows or
 // columns, with everything that refers to them; 0 when the sheet holds no
 // cells.

@@ -224,6 +224,31 @@ void GetRowRecord(const SheetGrid* g, i32 row, RowProps* out) {
     *out = p != nullptr ? *p : DefaultRowRecord(g);
 }
 
+void MergeCellsIntoStore(SheetGrid* g, CellArray* batch) {
+    if (batch->count == 0) return;
+    CellArray merged{};
+    if (!CellArrayReserve(&merged, g->cells.count + batch->count)) {
+        // Out of memory: the slow path still keeps the store sorted.
+        for (i32 i = 0; i < batch->count; ++i) {
+            i32 at = 0;
+            FindCellIndex(&g->cells, batch->data[i]->row, batch->data[i]->column, &at);
+            if (!CellArrayInsert(&g->cells, at, batch->data[i])) FreeCell(&batch->data[i]);
+        }
+        batch->count = 0;
+        return;
+    }
+    i32 a = 0, b = 0;
+    while (a < g->cells.count || b < batch->count) {
+        const bool takeStore =
+            b >= batch->count || (a < g->cells.count && CompareCells(g->cells.data[a], batch->data[b]) < 0);
+        merged.data[merged.count++] = takeStore ? g->cells.data[a++] : batch->data[b++];
+    }
+    g->cells.count = 0;
+    batch->count = 0;
+    CellArraySwap(&g->cells, &merged);
+    GrowArrayClearPlain(&merged, 1);
+}
+
 i32 GetCellFormatIndex(const SheetGrid* g, i32 row, i32 col) {
     const Cell* c = FindCell(g, row, col);
     if (c != nullptr) return i32(c->format);

@@ -103,6 +103,10 @@ Cell* FindCell(const SheetGrid* g, i32 row, i32 col);
 // The cell at (row, col), inserted at its sorted place when missing; null
 // when memory runs out.
 Cell* GetOrInsertCell(SheetGrid* g, i32 row, i32 col);
+// Moves the cells of a sorted batch into the sorted store in one pass; no
+// batch cell may share a position with a stored one.  The batch is left
+// empty.
+void MergeCellsIntoStore(SheetGrid* g, CellArray* batch);
 // Removes and frees the cell at (row, col); 1 when there was one.
 i32 DeleteCellAt(SheetGrid* g, i32 row, i32 col);
 // The index range [*begin, *end) of the cells of one row between two

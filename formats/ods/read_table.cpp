@@ -232,6 +232,51 @@ void ApplyTableStyle(OdsRead* rd, Sheet* sheet, const char16_t* styleName) {
     OdsApplyPageLayout(p, &sheet->pageSetup);
 }
 
+// An empty position under a column run shows the run's format, not its
+// row's: there a row with a format of its own gets an empty cell of that
+// format, as a whole row formatted in the program does, so that the row
+// shows whole under columns of their own width or format.  The cells count
+// against the workbook's bound on repeated cells; those past it are counted
+// for the open's message.  The row formats come in reading order, disjoint.
+void ShowRowFormatsThroughColumnRuns(OdsRead* rd, SheetGrid* g) {
+    CellArray made{};
+    for (i32 i = 0; i < rd->rowFormats.count && !rd->outOfMemory; ++i) {
+        const OdsRowRecord& rec = rd->rowFormats.data[i];
+        const i32 format = i32(rec.props.format);
+        i64 runCells = 0;
+        for (i32 k = 0; k < g->columnRuns.count; ++k)
+            if (g->columnRuns.data[k]->props.format != format)
+                runCells += i64(g->columnRuns.data[k]->last) - g->columnRuns.data[k]->first + 1;
+        if (runCells == 0) continue;
+        for (i32 row = rec.first; row <= rec.last && !rd->outOfMemory; ++row) {
+            if (rd->repeatedCells + runCells > OdsRepeatedCellBudget) {
+                rd->cellsPastRepeatLimit += runCells * (i64(rec.last) - row + 1);
+                break;
+            }
+            for (i32 k = 0; k < g->columnRuns.count && !rd->outOfMemory; ++k) {
+                const ColumnRun* run = g->columnRuns.data[k];
+                if (run->props.format == format) continue;
+                for (i32 col = run->first; col <= run->last; ++col) {
+                    if (FindCell(g, row, col) != nullptr) continue;
+                    Cell* c = NewCell();
+                    if (c == nullptr || !CellArrayAppend(&made, c)) {
+                        FreeCell(&c);
+                        rd->outOfMemory = 1;
+                        break;
+                    }
+                    c->row = row;
+                    c->column = u16(col);
+                    c->format = u32(format);
+                    c->calcState = CalcDisplayed;
+                    ++rd->repeatedCells;
+                }
+            }
+        }
+    }
+    MergeCellsIntoStore(g, &made);
+    CellArrayClear(&made, 1);
+}
+
 // The row records become the sheet's row list up to its last used row.
 // The run of rows that ends a table (the rows nobody set, which the writers
 // repeat to the sheet's end) gives the sheet its default height, and the
@@ -270,6 +315,7 @@ void StoreRowRecords(OdsRead* rd, SheetGrid* g) {
             RowInfoArraySet(&g->rows, row, &p);
         }
     }
+    ShowRowFormatsThroughColumnRuns(rd, g);
     GrowArrayClearPlain(&rd->rowFormats, 0);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "drawing/shapeaccessors.h"
+#include "formats/ods/odsread.h"
 #include "formats/ooxml/write_package.h"
 #include "formula/formulatext.h"
 #include "model/condformat.h"
@@ -177,28 +178,56 @@ TEST_F(OdsPeerObjectsRules, PrintFlagsOfEveryKindComeBack) {
 
 // A row filled whole: peer A writes its places one style each.
 TEST_F(OdsPeerObjectsRules, AWholeFilledRowStaysFilled) {
+    // Every column of the peer's sheet has a width of its own, so a column
+    // run covers each place of the row: the fill is what each place shows,
+    // its cell's format, else its run's, else its row's.
     ASSERT_EQ(Read("peer_a_green_row.ods"), 1);
+    ASSERT_GT(Grid(0)->columnRuns.count, 0);
     auto fillOf = [this](i32 row, i32 col) -> std::string {
-        const Cell* c = At(0, row, col);
-        const RowProps* p = RowInfoArrayGet(&Grid(0)->rows, row);
-        u32 format = c != nullptr ? c->format : p != nullptr && p->customFormat ? p->format : 0;
-        const CellFormat* f = book->cellFormats.data[format];
+        const CellFormat* f = book->cellFormats.data[GetCellFormatIndex(Grid(0), row, col)];
         char b[32];
         snprintf(b, sizeof b, "%u %06lX", f->fillPattern, f->fillPattern ? book->palette[f->patternColour] : 0ul);
         return b;
     };
     for (i32 col : {0, 1, 2, 300, 16383}) EXPECT_EQ(fillOf(2, col), "1 00FF00") << col;
-    EXPECT_EQ(fillOf(1, 5), "0 000000");
+    for (i32 row : {1, 3, 1048575}) EXPECT_EQ(fillOf(row, 5), "0 000000") << row;
     EXPECT_EQ(Value(0, 2, 1), "s:x");
     // Saved: the row's format is the row's default cell style, and each
-    // place shows it.
+    // place shows it; no other row gets a cell.
     ASSERT_EQ(Save("green.ods"), 1);
     const std::string content = RunCommand("unzip -p '" + HostPath("green.ods") + "' content.xml");
     EXPECT_NE(content.find("table:default-cell-style-name=\"ce"), std::string::npos);
     ASSERT_EQ(Reopen("green.ods"), 1);
     for (i32 col : {0, 1, 2, 300, 16383}) EXPECT_EQ(fillOf(2, col), "1 00FF00") << col;
-    EXPECT_EQ(fillOf(1, 5), "0 000000");
-    EXPECT_LT(Grid(0)->cells.count, 100);
+    for (i32 row : {1, 3, 1048575}) EXPECT_EQ(fillOf(row, 5), "0 000000") << row;
+    for (i32 i = 0; i < Grid(0)->cells.count; ++i) EXPECT_LE(Grid(0)->cells.data[i]->row, 2) << i;
+}
+
+// Formatted rows over the whole sheet under columns of their own width make
+// a cell at each place under a column run, within the workbook's bound on
+// repeated cells; the places past the bound are counted for the message.
+TEST_F(OdsPeerObjectsRules, FormattedRowsUnderColumnRunsStayWithinTheBound) {
+    const std::string styles =
+        "<style:style style:name=\"co1\" style:family=\"table-column\"><style:table-column-properties "
+        "style:column-width=\"1in\"/></style:style><style:style style:name=\"ce1\" style:family=\"table-cell\">"
+        "<style:table-cell-properties fo:background-color=\"#00ff00\"/></style:style>";
+    const std::string rows =
+        "<table:table-column table:style-name=\"co1\" table:number-columns-repeated=\"10\"/>"
+        "<table:table-row table:default-cell-style-name=\"ce1\" table:number-rows-repeated=\"1048576\">"
+        "<table:table-cell table:number-columns-repeated=\"16384\"/></table:table-row>";
+    OdsRepeatedCellBudget = 1000;
+    ASSERT_EQ(ReadParts(Content(rows, styles)), 1);
+    OdsRepeatedCellBudget = OdsMaxRepeatedCells;
+    const SheetGrid* g = Grid(0);
+    EXPECT_EQ(g->cells.count, 1000);
+    EXPECT_EQ(book->cellsPastRepeatLimit, i64(1048576 - 100) * 10);
+    EXPECT_NE(book->contentNotKept & ContentNotKeptRepeatedCells, 0u);
+    const CellFormat* shown = book->cellFormats.data[GetCellFormatIndex(g, 99, 9)];
+    EXPECT_EQ(shown->fillPattern, 1u);
+    EXPECT_EQ(book->palette[shown->patternColour] & 0xFFFFFF, 0x00FF00u);
+    // Past the columns' runs the row's own format shows without a cell.
+    shown = book->cellFormats.data[GetCellFormatIndex(g, 500000, 10)];
+    EXPECT_EQ(shown->fillPattern, 1u);
 }
 
 } // namespace
