@@ -711,11 +711,20 @@ i32 RecalcCellFrom(i32 book, i32 sheet, Cell* cell, i32 fromWalk) {
                     }
                     SheetGrid* g = lastGrid;
                     if (g == nullptr) continue;
+                    if (tokens == nullptr) {
+                        ForFormulaCellsIn(g, pa, [&](Cell* c) {
+                            if (c->calcState != CalcNeeded) return 1;
+                            if (onOwnSheet && AreaContainsCell(&own->area, c->row, c->column)) return 1;
+                            GrowArrayAppend(stack, RecalcStackEntry{span.book, s, c, 0});
+                            return 1;
+                        });
+                        continue;
+                    }
                     const i32 entrySheetHere = span.book == entryBook && s == entrySheet;
                     ForFormulaCellsIn(g, pa, [&](Cell* c) {
                         if (c->calcState != CalcNeeded) return 1;
                         if (onOwnSheet && AreaContainsCell(&own->area, c->row, c->column)) return 1;
-                        if (tokens != nullptr && entrySheetHere && AreaContainsCell(&area->area, c->row, c->column) &&
+                        if (entrySheetHere && AreaContainsCell(&area->area, c->row, c->column) &&
                             c != entryCell && TokenArraysEqual(CellTokens(c), tokens)) {
                             // A cell of the entry's array formula holding its
                             // formula reads the very cells the entry reads,

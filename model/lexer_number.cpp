@@ -61,12 +61,25 @@ double ScaleByPowerOfTen(double mantissa, i64 p) {
 
 } // namespace
 
-i32 ParseNumberSpan(const char16_t* text, i32 start, i32 end, double* value, i32 allowThousands) {
+namespace {
+
+// A number span read: its first 15 significant digits as an exact integer,
+// the power of ten that scales them (the exponent written included), its
+// sign, how many significant digits it has and whether any digit past the
+// 15th was passed over.
+struct NumberScan {
+    double digits = 0;
+    i64 power = 0;
+    i32 negative = 0, significant = 0, dropped = 0;
+};
+
+// 0 when the span is no number.
+i32 ScanNumberSpan(const char16_t* text, i32 start, i32 end, i32 allowThousands, NumberScan* out) {
     if (text == nullptr) return 0;
+    NumberScan& n = *out;
     i32 i = SkipSpaces(text, start, end);
-    i32 negative = 0;
     if (i < end && (IsPlusChar(text[i]) || IsMinusChar(text[i]))) {
-        negative = IsMinusChar(text[i]);
+        n.negative = IsMinusChar(text[i]);
         i = SkipSpaces(text, i + 1, end);
     }
     if (i >= end) return 0;
@@ -76,18 +89,16 @@ i32 ParseNumberSpan(const char16_t* text, i32 start, i32 end, double* value, i32
     // Up to 15 significant digits as an exact integer; power is the decimal
     // exponent that scales it (integer digits beyond the 15th count as
     // zeros, fraction digits beyond it are dropped).
-    double digits = 0;
-    i32 significant = 0;
-    i64 power = 0;
     while (i < end) {
         char16_t c = text[i];
         if (IsDigitChar(c)) {
-            if (significant < 15) {
-                digits = digits * 10 + DigitCharValue(c);
+            if (n.significant < 15) {
+                n.digits = n.digits * 10 + DigitCharValue(c);
             } else {
-                ++power;
+                ++n.power;
+                n.dropped = 1;
             }
-            if (digits != 0) ++significant;
+            if (n.digits != 0) ++n.significant;
             ++i;
             continue;
         }
@@ -102,11 +113,13 @@ i32 ParseNumberSpan(const char16_t* text, i32 start, i32 end, double* value, i32
     if (i < end && IsDecimalSeparatorChar(text[i])) {
         ++i;
         while (i < end && IsDigitChar(text[i])) {
-            if (significant < 15) {
-                digits = digits * 10 + DigitCharValue(text[i]);
-                --power;
+            if (n.significant < 15) {
+                n.digits = n.digits * 10 + DigitCharValue(text[i]);
+                --n.power;
+            } else {
+                n.dropped = 1;
             }
-            if (digits != 0) ++significant;
+            if (n.digits != 0) ++n.significant;
             ++i;
         }
     }
@@ -128,17 +141,39 @@ i32 ParseNumberSpan(const char16_t* text, i32 start, i32 end, double* value, i32
         if (SkipSpaces(text, i, end) != end) return 0;
         if (expNegative) exponent = -exponent;
     }
-    double v = ScaleByPowerOfTen(digits, power + exponent);
-    if (negative) v = -v;
-    *value = v;
-    if (!std::isfinite(v)) return 0;
-    if (significant > 0 && v == 0) return 0;
+    n.power += exponent;
     return 1;
 }
 
+// The scanned number scaled by 10^extra: 0 when it is out of range, or is
+// zero though it has significant digits.
+i32 ScaledNumber(const NumberScan& n, i64 extra, double* value) {
+    double v = ScaleByPowerOfTen(n.digits, n.power + extra);
+    if (n.negative) v = -v;
+    *value = v;
+    if (!std::isfinite(v)) return 0;
+    if (n.significant > 0 && v == 0) return 0;
+    return 1;
+}
+
+} // namespace
+
+i32 ExactNumberShortcut = 1;
+
+i32 ParseNumberSpan(const char16_t* text, i32 start, i32 end, double* value, i32 allowThousands) {
+    NumberScan n;
+    return ScanNumberSpan(text, start, end, allowThousands, &n) && ScaledNumber(n, 0, value);
+}
+
 i32 ParseExactNumberSpan(const char16_t* text, i32 start, i32 end, double* value, i32 allowThousands, i32 power10) {
+    NumberScan scan;
     double shown = 0;
-    if (!ParseNumberSpan(text, start, end, &shown, allowThousands)) return 0;
+    if (!ScanNumberSpan(text, start, end, allowThousands, &scan) || !ScaledNumber(scan, 0, &shown)) return 0;
+    // Every digit kept, fewer than 2^53, scaled by a power of ten that a
+    // double holds exactly: one correctly rounded operation, the double
+    // nearest to the text, as the conversion below would give.
+    if (ExactNumberShortcut && !scan.dropped && scan.power + power10 >= -22 && scan.power + power10 <= 22)
+        return ScaledNumber(scan, power10, value);
     // The span is one number: its digits, point, exponent mark and signs
     // go to the exact conversion in ASCII, the blanks and digit groups
     // left out.  The power of ten joins the exponent, so that the number

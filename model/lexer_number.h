@@ -92,6 +92,10 @@ i32 FindCharIndex(const char16_t* text, char16_t c, i32 from);
 // digit groups, decimals, exponent, blanks); the value is written even when
 // the final finiteness or underflow check fails, so look at the result only.
 i32 ParseNumberSpan(const char16_t* text, i32 start, i32 end, double* value, i32 allowThousands);
+// Whether ParseExactNumberSpan takes its shortcut for a number of at most
+// 15 significant digits scaled by at most 10^22 (1; the tests compare it
+// with the general conversion at 0).
+extern i32 ExactNumberShortcut;
 // The same span read as files hold numbers: the double nearest to all its
 // digits rather than to the first 15 of them; digit groups only with
 // allowThousands.  The number is taken times ten to power10 before it is

@@ -104,6 +104,38 @@ TEST_F(LexerNumber, ParseNumberSpanWithCommaDecimals) {
     EXPECT_EQ(v, 2.5);
 }
 
+// The exact reading's shortcut (at most 15 significant digits, a power of
+// ten of at most 22) gives the general conversion's double, bit for bit,
+// plain, with digit groups and with a percent's power, and refuses what it
+// refuses.
+TEST_F(LexerNumber, ExactShortcutGivesTheGeneralConversionsDouble) {
+    const char16_t* const kTexts[] = {
+        u"0", u"-0", u"7", u"0.1", u"0.3", u"1.4142135623731", u"123456789012345", u"999999999999999",
+        u"1234567890123456", u"0.30000000000000004", u"1.4142135623730951", u"1e22", u"1e23", u"4.5e-22",
+        u"4.5e-23", u"123456789012345e7", u"12345.678901234e-10", u" 12.5 ", u"-3.25", u"+8", u".5",
+        u"1,234.5", u"12,345,678.9", u"1e308", u"1e309", u"1e-320", u"2.5E+3", u"0.000001", u"00012.50",
+        u"9007199254740993", u"1,23", u"abc", u"", u"1.2.3", u"\uFF11\uFF12",
+    };
+    for (const char16_t* t : kTexts)
+        for (i32 groups : {0, 1})
+            for (i32 power : {0, -2}) {
+                const i32 n = i32(wcslen(t));
+                double fast = -1, general = -1;
+                ExactNumberShortcut = 1;
+                const i32 a = ParseExactNumberSpan(t, 0, n, &fast, groups, power);
+                ExactNumberShortcut = 0;
+                const i32 b = ParseExactNumberSpan(t, 0, n, &general, groups, power);
+                ExactNumberShortcut = 1;
+                const std::string label = Utf16ToUtf8(t) + " groups " + std::to_string(groups) + " power " +
+                                          std::to_string(power);
+                EXPECT_EQ(a, b) << label;
+                if (a && b) {
+                    EXPECT_EQ(std::signbit(fast), std::signbit(general)) << label;
+                    EXPECT_EQ(fast, general) << label;
+                }
+            }
+}
+
 TEST_F(LexerNumber, ParseFractionTextTable) {
     struct Case {
         const char16_t* text;
