@@ -682,7 +682,7 @@ i32 RecalcCellFrom(i32 book, i32 sheet, Cell* cell, i32 fromWalk) {
                                            ? ArrayFormulaArrayFindCell(&lastGrid->arrayFormulas, e.cell->row,
                                                                        e.cell->column)
                                            : nullptr;
-            const ArrayFormula* own = SharedArrayCell(e.book, e.sheet, e.cell, area) ? area : nullptr;
+            const ArrayFormula* own = area != nullptr && SharedArrayCell(e.book, e.sheet, e.cell, area) ? area : nullptr;
             if (ArrayResultKeptFor(e.book, e.sheet, e.cell, own)) continue;
             const TokenArray* tokens = area != nullptr ? CellTokens(e.cell) : nullptr;
             const Cell* const entryCell = e.cell;

@@ -74,7 +74,7 @@ struct NumberScan {
 };
 
 // 0 when the span is no number.
-i32 ScanNumberSpan(const char16_t* text, i32 start, i32 end, i32 allowThousands, NumberScan* out) {
+inline i32 ScanNumberSpan(const char16_t* text, i32 start, i32 end, i32 allowThousands, NumberScan* out) {
     if (text == nullptr) return 0;
     NumberScan& n = *out;
     i32 i = SkipSpaces(text, start, end);
@@ -147,7 +147,7 @@ i32 ScanNumberSpan(const char16_t* text, i32 start, i32 end, i32 allowThousands,
 
 // The scanned number scaled by 10^extra: 0 when it is out of range, or is
 // zero though it has significant digits.
-i32 ScaledNumber(const NumberScan& n, i64 extra, double* value) {
+inline i32 ScaledNumber(const NumberScan& n, i64 extra, double* value) {
     double v = ScaleByPowerOfTen(n.digits, n.power + extra);
     if (n.negative) v = -v;
     *value = v;
@@ -167,13 +167,14 @@ i32 ParseNumberSpan(const char16_t* text, i32 start, i32 end, double* value, i32
 
 i32 ParseExactNumberSpan(const char16_t* text, i32 start, i32 end, double* value, i32 allowThousands, i32 power10) {
     NumberScan scan;
-    double shown = 0;
-    if (!ScanNumberSpan(text, start, end, allowThousands, &scan) || !ScaledNumber(scan, 0, &shown)) return 0;
+    if (!ScanNumberSpan(text, start, end, allowThousands, &scan)) return 0;
     // Every digit kept, fewer than 2^53, scaled by a power of ten that a
     // double holds exactly: one correctly rounded operation, the double
     // nearest to the text, as the conversion below would give.
     if (ExactNumberShortcut && !scan.dropped && scan.power + power10 >= -22 && scan.power + power10 <= 22)
         return ScaledNumber(scan, power10, value);
+    double shown = 0;
+    if (!ScaledNumber(scan, 0, &shown)) return 0;
     // The span is one number: its digits, point, exponent mark and signs
     // go to the exact conversion in ASCII, the blanks and digit groups
     // left out.  The power of ten joins the exponent, so that the number
