@@ -73,6 +73,10 @@ extern u64 ArrayFormulaEvaluations;
 // start (for the tests: it grows with the cells waited for, not with their
 // square).
 extern i64 RecalcStackPeak;
+// How many formulas the spread from changed cells has visited since the
+// start (for the tests: it stays within a bound proportional to the
+// formulas, however their areas overlap).
+extern i64 RecalcSpreadVisits;
 // 1 (the default): an array formula over several cells whose result is the
 // same for every cell is evaluated once and its cells take their elements;
 // 0 makes every cell evaluate it (the tests compare the two).

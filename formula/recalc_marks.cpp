@@ -530,14 +530,33 @@ i32 PropagateNamesToIndexedCells() {
 // listed cell from *next on are marked (and listed in turn), and the cells
 // tested on their precedents are tested against the cells waiting.  The
 // spread stops (and *stopped is set) once stopAt cells are listed.
+i64 RecalcSpreadVisits = 0;
+
 i32 PropagateListedCellsToCells(i32* next, i64 stopAt, i32* stopped) {
     i32 changed = 0;
     // The cells listed from here on are formula cells of the index.
     const i32 listedBefore = MarkedCells.count;
+    // Each listed cell visits every formula that reads it.  Where formulas
+    // read areas that hold one another (an array formula over its own
+    // column, read by a cell it reads), that is a visit for every pair:
+    // past a bound proportional to the index, every calculated formula cell
+    // waits instead, which costs one pass and leaves nothing to spread.
+    i64 visits = 0;
+    const i64 visitBound = 64 * i64(RecalcDeps.deps.count) + (i64(1) << 20);
     for (;;) {
         while (*next < MarkedCells.count) {
+            if (visits > visitBound) {
+                RecalcSpreadVisits += visits;
+                ForEachFormulaCell(CalculatedStates, [](i32 b, i32 s, Cell* c) {
+                    SetCellCalcNeeded(b, s, c);
+                    return 1;
+                });
+                *next = MarkedCells.count;
+                return 1;
+            }
             if (MarkedCells.count >= stopAt) {
                 *stopped = 1;
+                RecalcSpreadVisits += visits;
                 return changed;
             }
             const i32 k = (*next)++;
@@ -553,6 +572,7 @@ i32 PropagateListedCellsToCells(i32* next, i64 stopAt, i32* stopped) {
                     __builtin_prefetch(RecalcDeps.deps.data[index + 16].cell);
                 if (index + 8 < RecalcDeps.deps.count && RecalcDeps.deps.data[index + 8].cell != nullptr)
                     __builtin_prefetch(CellDetailOf(RecalcDeps.deps.data[index + 8].cell));
+                ++visits;
                 if (d.cell->calcState < CalcDone) return;
                 SetFormulaCellCalcNeeded(d.book, d.sheet, d.cell);
                 changed = 1;
@@ -580,5 +600,6 @@ i32 PropagateListedCellsToCells(i32* next, i64 stopAt, i32* stopped) {
         if (!more) break;
         changed = 1;
     }
+    RecalcSpreadVisits += visits;
     return changed;
 }

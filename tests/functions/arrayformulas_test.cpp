@@ -334,6 +334,30 @@ TEST_F(ArrayFormulas, AnAreaReadingItselfWaitsForEachOfItsCellsOnce) {
     }
 }
 
+// A formula reading the area of an array formula that reads an area holding
+// them both (the fuzzer's sheet, with A1 a formula too): every changed cell
+// is read by every formula, and the spread from the change visits no more
+// than a bound in proportion to the formulas, not one for each pair.
+TEST_F(ArrayFormulas, AChangeReadByEveryFormulaSpreadsWithoutVisitingEachPair) {
+    const i32 n = 4000;
+    PutFormula(0, 0, u"=ROWS(A1:ROW4000)");
+    PutArray({0, n - 1, 1, 1}, u"=A1:ROW4000*2");
+    Cell* after = PutFormula(n + 5, 3, u"=A1+1");
+    CalculateAllWorkbooks(0);
+    EXPECT_EQ("#NUM!", ValueAt(n - 1, 1));
+    EXPECT_EQ("4001", Show(&after->value));
+    Put(2, 2, 7);
+    const Area changed{2, 2, 2, 2};
+    const i64 before = RecalcSpreadVisits;
+    MarkDependentsDirty(bookIndex, 0, &changed);
+    RecalcAll(0);
+    EXPECT_LT(RecalcSpreadVisits - before, i64(n) * n / 4);
+    EXPECT_EQ("#NUM!", ValueAt(0, 1));
+    EXPECT_EQ("#NUM!", ValueAt(n - 1, 1));
+    EXPECT_EQ("4000", ValueAt(0, 0));
+    EXPECT_EQ("4001", Show(&after->value));
+}
+
 // Operands and results too large to hold are #NUM! at once, in plain cells
 // and in array formulas, without their cells read or their elements made;
 // the other cells of the sheet are calculated as ever.

@@ -142,7 +142,7 @@ TEST(UiSdl, UnderXvfb) {
     self[n] = 0;
     std::string log = testing::TempDir() + "gm_ui_xvfb_" + std::to_string(getpid()) + ".log";
     std::string command = "ASAN_OPTIONS=detect_leaks=0 GM_HEADLESS=0 GM_SCREEN=320x240 " + std::string(kChildVar) +
-                          "=1 xvfb-run -a -s '-screen 0 800x600x24' '" + self + "' --gtest_filter=UiSdlChild.* >" +
+                          "=1 xvfb-run -a -s '-screen 0 800x600x24 -noreset' '" + self + "' --gtest_filter=UiSdlChild.* >" +
                           log + " 2>&1";
     int status = system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));

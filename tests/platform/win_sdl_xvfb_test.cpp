@@ -183,7 +183,7 @@ TEST(WinSdl, UnderXvfb) {
     std::string shot = testing::TempDir() + "gm_xvfb_" + std::to_string(getpid()) + ".png";
     // The desktop libraries keep allocations of their own until exit.
     std::string command = "ASAN_OPTIONS=detect_leaks=0 GM_HEADLESS=0 GM_SCREEN=320x240 " + std::string(kChildVar) +
-                          "='" + shot + "' xvfb-run -a -s '-screen 0 800x600x24' '" + self +
+                          "='" + shot + "' xvfb-run -a -s '-screen 0 800x600x24 -noreset' '" + self +
                           "' --gtest_filter=WinSdlChild.* >" + shot + ".log 2>&1";
     int status = system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));

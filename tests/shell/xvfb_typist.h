@@ -243,7 +243,9 @@ inline bool ProgramShown(const Screen& s) {
 // ASSERT_NO_FATAL_FAILURE.
 inline void ConnectToProgram(Typist& t, const std::string& folder) {
     ASSERT_TRUE(t.x.Load()) << "libX11 and libXtst are needed to send input";
-    t.display = t.x.openDisplay(nullptr);
+    // The X server takes connections again once it is up (it keeps running
+    // between the tests of a child, started with -noreset).
+    for (int i = 0; i < kPolls && (t.display = t.x.openDisplay(nullptr)) == nullptr; ++i) Wait(100);
     ASSERT_NE(t.display, nullptr);
     ASSERT_TRUE(WaitForProgram(folder)) << Slurp(folder + "/program.log");
     Screen look;
@@ -281,15 +283,16 @@ inline void MakeTestFolder(std::string pattern, std::string* folder) {
     mkdir((*folder + "/config").c_str(), 0700);
 }
 
-// Runs this test binary again under xvfb-run on a 1024 x 768 screen, with
-// childVar naming folder and only the tests that filter matches; the
+// Runs this test binary again under xvfb-run on a 1024 x 768 screen (a
+// server that does not reset when its last client leaves, so that the next
+// test's program finds it), with childVar naming folder and only the tests that filter matches; the
 // child's output goes to folder/child.log.  Call with
 // ASSERT_NO_FATAL_FAILURE.
 inline void RunChildUnderXvfb(const char* childVar, const std::string& folder, const std::string& filter) {
     const std::string self = SelfPath();
     ASSERT_FALSE(self.empty());
     const std::string command = std::string(childVar) + "='" + folder +
-                                "' ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x768x24' '" + self +
+                                "' ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x768x24 -noreset' '" + self +
                                 "' --gtest_filter=" + filter + " > '" + folder + "/child.log' 2>&1";
     const int status = system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
