@@ -218,18 +218,6 @@ void MergeArea(i32 book, i32 sheet, const Area* a) {
     AddMergedArea(g, a);
 }
 
-// A new empty cell in the batch (merged into the store afterwards, in
-// row-then-column order).
-void AppendEmptyCell(CellArray* batch, CellPos at, i32 format) {
-    Cell* made = NewCell();
-    if (made == nullptr) return;
-    made->row = at.row;
-    made->column = u16(at.column);
-    made->format = u32(format);
-    made->calcState = CalcDisplayed;
-    if (!CellArrayAppend(batch, made)) FreeCell(&made);
-}
-
 // A position without a cell gets a new empty one in the batch.
 void FormatPosition(i32 book, i32 sheet, const Area* a, CellPos at, const FormatChange* c, CellArray* batch) {
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));

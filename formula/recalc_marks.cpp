@@ -287,16 +287,21 @@ void MarkWorkbookDirty(i32 book) {
         if (IsWorksheet(wb->sheets.data[s])) MarkSheetDirty(book, s);
 }
 
+// Every calculated formula cell of the open workbooks waits.
+static void MarkCalculatedFormulasNeeded() {
+    ForEachFormulaCell(CalculatedStates, [](i32 b, i32 s, Cell* c) {
+        SetCellCalcNeeded(b, s, c);
+        return 1;
+    });
+}
+
 void MarkAllWorkbooksDirty() {
     ++CellStoreGeneration;
     if (RecalcAllDepth == 0 && ScanPendingCells(1)) {
         NoteListExact();
         return;
     }
-    ForEachFormulaCell(CalculatedStates, [](i32 b, i32 s, Cell* c) {
-        SetCellCalcNeeded(b, s, c);
-        return 1;
-    });
+    MarkCalculatedFormulasNeeded();
 }
 
 // Walks the 3-D references of a name's formula: visit(span, area) returns
@@ -541,22 +546,16 @@ i32 PropagateListedCellsToCells(i32* next, i64 stopAt, i32* stopped) {
     // column, read by a cell it reads), that is a visit for every pair:
     // past a bound proportional to the index, every calculated formula cell
     // waits instead, which costs one pass and leaves nothing to spread.
-    i64 visits = 0;
-    const i64 visitBound = 64 * i64(RecalcDeps.deps.count) + (i64(1) << 20);
+    const i64 visitBound = RecalcSpreadVisits + 64 * i64(RecalcDeps.deps.count) + (i64(1) << 20);
     for (;;) {
         while (*next < MarkedCells.count) {
-            if (visits > visitBound) {
-                RecalcSpreadVisits += visits;
-                ForEachFormulaCell(CalculatedStates, [](i32 b, i32 s, Cell* c) {
-                    SetCellCalcNeeded(b, s, c);
-                    return 1;
-                });
+            if (RecalcSpreadVisits > visitBound) {
+                MarkCalculatedFormulasNeeded();
                 *next = MarkedCells.count;
                 return 1;
             }
             if (MarkedCells.count >= stopAt) {
                 *stopped = 1;
-                RecalcSpreadVisits += visits;
                 return changed;
             }
             const i32 k = (*next)++;
@@ -572,7 +571,7 @@ i32 PropagateListedCellsToCells(i32* next, i64 stopAt, i32* stopped) {
                     __builtin_prefetch(RecalcDeps.deps.data[index + 16].cell);
                 if (index + 8 < RecalcDeps.deps.count && RecalcDeps.deps.data[index + 8].cell != nullptr)
                     __builtin_prefetch(CellDetailOf(RecalcDeps.deps.data[index + 8].cell));
-                ++visits;
+                ++RecalcSpreadVisits;
                 if (d.cell->calcState < CalcDone) return;
                 SetFormulaCellCalcNeeded(d.book, d.sheet, d.cell);
                 changed = 1;
@@ -600,6 +599,5 @@ i32 PropagateListedCellsToCells(i32* next, i64 stopAt, i32* stopped) {
         if (!more) break;
         changed = 1;
     }
-    RecalcSpreadVisits += visits;
     return changed;
 }

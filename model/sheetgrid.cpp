@@ -224,6 +224,18 @@ void GetRowRecord(const SheetGrid* g, i32 row, RowProps* out) {
     *out = p != nullptr ? *p : DefaultRowRecord(g);
 }
 
+i32 AppendEmptyCell(CellArray* batch, CellPos at, i32 format) {
+    Cell* made = NewCell();
+    if (made == nullptr) return 0;
+    made->row = at.row;
+    made->column = u16(at.column);
+    made->format = u32(format);
+    made->calcState = CalcDisplayed;
+    if (CellArrayAppend(batch, made)) return 1;
+    FreeCell(&made);
+    return 0;
+}
+
 void MergeCellsIntoStore(SheetGrid* g, CellArray* batch) {
     if (batch->count == 0) return;
     CellArray merged{};

@@ -103,6 +103,9 @@ Cell* FindCell(const SheetGrid* g, i32 row, i32 col);
 // The cell at (row, col), inserted at its sorted place when missing; null
 // when memory runs out.
 Cell* GetOrInsertCell(SheetGrid* g, i32 row, i32 col);
+// A new empty cell of the format at a place, appended to a batch for
+// MergeCellsIntoStore (made in row-then-column order); 0 when memory ran out.
+i32 AppendEmptyCell(CellArray* batch, CellPos at, i32 format);
 // Moves the cells of a sorted batch into the sorted store in one pass; no
 // batch cell may share a position with a stored one.  The batch is left
 // empty.

@@ -258,16 +258,10 @@ void ShowRowFormatsThroughColumnRuns(OdsRead* rd, SheetGrid* g) {
                 if (run->props.format == format) continue;
                 for (i32 col = run->first; col <= run->last; ++col) {
                     if (FindCell(g, row, col) != nullptr) continue;
-                    Cell* c = NewCell();
-                    if (c == nullptr || !CellArrayAppend(&made, c)) {
-                        FreeCell(&c);
+                    if (!AppendEmptyCell(&made, {row, col}, format)) {
                         rd->outOfMemory = 1;
                         break;
                     }
-                    c->row = row;
-                    c->column = u16(col);
-                    c->format = u32(format);
-                    c->calcState = CalcDisplayed;
                     ++rd->repeatedCells;
                 }
             }
