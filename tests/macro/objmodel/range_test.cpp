@@ -186,6 +186,32 @@ TEST_F(RangeMembers, WrittenNumbersKeepEveryBit) {
     EXPECT_EQ(byRef.error, 0);
 }
 
+// A range too large to hold as an array, read into a variable or written
+// in one assignment, ends the macro with "Out of memory" before any cell is
+// visited, and the sheet keeps what it held; a range within the bound is
+// read whole, and a range's values copied into a smaller range take only
+// the cells that fit, without an array of the whole.
+TEST_F(RangeMembers, RangesTooLargeToHoldAreOutOfMemory) {
+    const MacroCase tooLarge[] = {
+        {u"Dim v: v = Range(\"A1:XFD1000\").Value", "", 7},
+        {u"Dim v: v = Range(\"A:C\").Value2", "", 7},
+        {u"Range(\"A1:XFD1000\").Value = 5", "", 7},
+        {u"Range(\"A1:XFD1000\").Value2 = Range(\"A1:C3\").Value", "", 7},
+    };
+    for (const MacroCase& c : tooLarge) {
+        Check(c);
+        EXPECT_EQ(RunBody(u"s = Range(\"A1\").Value & Range(\"C3\").Value & IsEmpty(Range(\"D2\").Value)").text,
+                  "19TRUE")
+            << PrintCase(c);
+    }
+    const MacroCase held[] = {
+        {u"Dim v: v = Range(\"A1:C3\").Value: s = UBound(v, 1) * UBound(v, 2) & v(3, 3)", "99", 0},
+        {u"Range(\"D1:D3\").Value = Range(\"A1:XFD1000\").Value: s = Range(\"D2\").Value & Range(\"D3\").Value", "47",
+         0},
+    };
+    for (const MacroCase& c : held) Check(c);
+}
+
 // A macro's writes read their words in English, whatever the interface
 // language; only the Local kinds take the interface language's words.  The
 // values a write copies (a Boolean, a Boolean cell, an array, the #N/A of
