@@ -187,10 +187,10 @@ TEST_F(RangeMembers, WrittenNumbersKeepEveryBit) {
 }
 
 // A range too large to hold as an array, read into a variable or written
-// in one assignment, ends the macro with "Out of memory" before any cell is
-// visited, and the sheet keeps what it held; a range within the bound is
-// read whole, and a range's values copied into a smaller range take only
-// the cells that fit, without an array of the whole.
+// in one assignment, ends the macro with error 7 (out of memory) before
+// any cell is visited, and the sheet keeps what it held; a range within the
+// bound is read whole, and a range's values copied into a smaller range
+// take only the cells that fit, without an array of the whole.
 TEST_F(RangeMembers, RangesTooLargeToHoldAreOutOfMemory) {
     const MacroCase tooLarge[] = {
         {u"Dim v: v = Range(\"A1:XFD1000\").Value", "", 7},
