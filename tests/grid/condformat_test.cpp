@@ -91,4 +91,43 @@ TEST_F(CondPaint, GreaterThanTenFillsOnlyTheCellsThatQualify) {
     EXPECT_EQ(corner(11), kWhite); // outside the format's area
 }
 
+// A rule whose formula makes an array too large to hold is #NUM!, which
+// qualifies no cell, at once; the same rule over an area that can be held
+// qualifies as usual.
+TEST_F(CondPaint, ARuleOverAnArrayTooLargeToHoldQualifiesNoCell) {
+    auto addRule = [this](Area area, const char16_t* formula) {
+        CondFormat* cf = NewCondFormat();
+        Area* a = NewArea();
+        *a = area;
+        AreaArrayAppend(&cf->areas, a);
+        CondFormatRule* r = NewCondFormatRule();
+        r->type = CondRuleFormula;
+        CompileFormula({0, 0, 0, 0, 0, 1}, formula, 'V', &r->formula1);
+        ASSERT_GT(r->formula1.tokenBytes, 0);
+        r->format.fillPresent = 1;
+        r->format.patternPresent = 1;
+        r->format.pattern = 1;
+        r->format.backgroundPresent = 1;
+        r->format.background = 2; // red
+        CondFormatRuleArrayAppend(&cf->rules, r);
+        GrowArrayAppend(&Grid()->condFormats, cf);
+    };
+    addRule(Area{0, 1, 0, 0}, u"SUM(A:XFD*1)>0");
+    addRule(Area{0, 1, 1, 1}, u"SUM($A$1:$A$3*1)>0");
+    PutNumber(0, 0, 20);
+    PutNumber(1, 0, 5);
+    Grid()->selection = Area{20, 20, 5, 5};
+    Grid()->activeCell = CellPos{20, 5};
+    Paint();
+    const COLORREF red = book->palette[2];
+    const u32 rgb = (u32(GetRValue(red)) << 16) | (u32(GetGValue(red)) << 8) | GetBValue(red);
+    auto corner = [&](i32 row, i32 col) {
+        const RECT c = CellClientRect(row, col);
+        return Pixel(c.left + 1, c.top + 1);
+    };
+    EXPECT_EQ(corner(0, 0), kWhite);
+    EXPECT_EQ(corner(1, 0), kWhite);
+    EXPECT_EQ(corner(0, 1), rgb);
+    EXPECT_EQ(corner(1, 1), rgb);
+}
 } // namespace
