@@ -182,8 +182,10 @@ i32 BuildCompressedEmfBlob(Picture* picture, const u8* emf, u32 length) {
     StoreU32(blob + 0, LoadU32(emf + 48));
     StoreU32(blob + 4, 0);
     StoreU32(blob + 8, 0);
-    StoreU32(blob + 12, u32(width + 1));
-    StoreU32(blob + 16, u32(height + 1));
+    // The bounds are one past the size, in the header's unsigned words: a
+    // size at the limit of its type wraps there instead of overflowing.
+    StoreU32(blob + 12, u32(width) + 1u);
+    StoreU32(blob + 16, u32(height) + 1u);
     StoreU32(blob + 20, u32(i64(width) * 9525));
     StoreU32(blob + 24, u32(i64(height) * 9525));
     StoreU32(blob + 28, n + 6);

@@ -86,6 +86,34 @@ TEST(PictureStore, CompressedEmfBlobCarriesHeaderStreamAndChecksum) {
     FreePicture(&p);
 }
 
+// An EMF whose frame and device give the largest pixel size is kept: its
+// header's bounds, one past the size, wrap in their unsigned words, and the
+// stream comes back whole.
+TEST(PictureStore, AnEmfOfTheLargestPixelSizeIsKeptWhole) {
+    std::vector<u8> emf = ReadFixture("sample.emf");
+    ASSERT_GT(emf.size(), 108u);
+    auto put = [&emf](size_t at, u32 v) {
+        for (int i = 0; i < 4; ++i) emf[at + i] = u8(v >> (8 * i));
+    };
+    put(32, 0x7FFFFFFFu); // frame right and bottom
+    put(36, 0x7FFFFFFFu);
+    put(72, 100); // device size in pixels
+    put(76, 100);
+    put(80, 1); // device size in millimetres
+    put(84, 1);
+    Picture* p = NewPicture();
+    ASSERT_TRUE(BuildCompressedEmfBlob(p, emf.data(), u32(emf.size())));
+    EXPECT_EQ(U32At(p->bytes + 12), 0x80000000u);
+    EXPECT_EQ(U32At(p->bytes + 16), 0x80000000u);
+    u32 length = 0;
+    u8* back = InflateCompressedEmf(p->bytes, p->size, &length);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(length, emf.size());
+    EXPECT_EQ(std::memcmp(back, emf.data(), emf.size()), 0);
+    FreeBlock(&back);
+    FreePicture(&p);
+}
+
 TEST(PictureStore, DamagedCompressedEmfBlobsGiveNothing) {
     std::vector<u8> emf = ReadFixture("sample.emf");
     Picture* p = NewPicture();
