@@ -541,14 +541,17 @@ void PlayWmfRecords(HDC dc, const u8* bytes, u32 length, double sx, double sy) {
 
 void RenderMetafilePicture(Picture* pic, const u8* bytes, u32 length, i32 width, i32 height) {
     if (pic == nullptr || bytes == nullptr) return;
-    if (height < 0) height = -height;
+    // A height given upside down counts by its size; the size of the
+    // lowest height does not fit its type, so it is taken wide.
+    const i64 tall = height < 0 ? -i64(height) : i64(height);
     double sx = 1.0, sy = 1.0;
     if (width > kMetafileMaxWidth) {
         sx = double(kMetafileMaxWidth) / width;
         width = kMetafileMaxWidth;
     }
-    if (height > kMetafileMaxHeight) {
-        sy = double(kMetafileMaxHeight) / height;
+    height = i32(tall);
+    if (tall > kMetafileMaxHeight) {
+        sy = double(kMetafileMaxHeight) / double(tall);
         height = kMetafileMaxHeight;
     }
     u8* bits = nullptr;

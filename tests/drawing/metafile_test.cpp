@@ -134,3 +134,28 @@ TEST(MetafilePlayers, AnEmfLargerThanTheLimitIsCutNotScaled) {
     EXPECT_EQ(PixelOf(p->bitmap, 5, 5), RGB(255, 0, 0)); // same place as unscaled
     FreePicture(&p);
 }
+
+// Sizes at the limits of their type: an upside-down height counts by its
+// size, the lowest one too, and is cut to the bitmap's limit like any large
+// size; a negative width makes no bitmap.
+TEST(MetafilePlayers, SizesAtTheLimitsOfTheirTypeAreCut) {
+    const std::vector<u8> emf = ReadFixture("sample.emf");
+    const struct {
+        i32 width, height;
+        i32 bitmapW, bitmapH; // 0: no bitmap
+    } cases[] = {
+        {40, INT32_MIN, 40, 768},
+        {INT32_MAX, INT32_MAX, 1024, 768},
+        {40, -30, 40, 30},
+        {-5, 30, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Picture* p = PictureOf(PictureEmf, emf);
+        RenderMetafilePicture(p, emf.data(), u32(emf.size()), c.width, c.height);
+        i32 w = 0, h = 0;
+        if (p->bitmap != nullptr) BitmapSize(p->bitmap, &w, &h);
+        EXPECT_EQ(w, c.bitmapW) << c.width << " x " << c.height;
+        EXPECT_EQ(h, c.bitmapH) << c.width << " x " << c.height;
+        FreePicture(&p);
+    }
+}
