@@ -23,6 +23,16 @@ std::string Hex(const u8* d) {
 
 u32 U32At(const u8* p) { return u32(p[0]) | u32(p[1]) << 8 | u32(p[2]) << 16 | u32(p[3]) << 24; }
 
+// The picture's compressed blob inflates to the EMF it was made from.
+void ExpectInflatesTo(const Picture* p, const std::vector<u8>& emf) {
+    u32 length = 0;
+    u8* back = InflateCompressedEmf(p->bytes, p->size, &length);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(length, emf.size());
+    EXPECT_EQ(std::memcmp(back, emf.data(), emf.size()), 0);
+    FreeBlock(&back);
+}
+
 } // namespace
 
 TEST(PictureStore, Md4GivesTheDigestsOfRfc1320) {
@@ -77,12 +87,7 @@ TEST(PictureStore, CompressedEmfBlobCarriesHeaderStreamAndChecksum) {
     u8 d[16];
     ComputeMd4(emf.data(), u32(emf.size()), d);
     EXPECT_EQ(Hex(p->digest), Hex(d)); // of the uncompressed EMF until recomputed
-    u32 length = 0;
-    u8* back = InflateCompressedEmf(p->bytes, p->size, &length);
-    ASSERT_NE(back, nullptr);
-    EXPECT_EQ(length, emf.size());
-    EXPECT_EQ(std::memcmp(back, emf.data(), emf.size()), 0);
-    FreeBlock(&back);
+    ExpectInflatesTo(p, emf);
     FreePicture(&p);
 }
 
@@ -105,12 +110,7 @@ TEST(PictureStore, AnEmfOfTheLargestPixelSizeIsKeptWhole) {
     ASSERT_TRUE(BuildCompressedEmfBlob(p, emf.data(), u32(emf.size())));
     EXPECT_EQ(U32At(p->bytes + 12), 0x80000000u);
     EXPECT_EQ(U32At(p->bytes + 16), 0x80000000u);
-    u32 length = 0;
-    u8* back = InflateCompressedEmf(p->bytes, p->size, &length);
-    ASSERT_NE(back, nullptr);
-    EXPECT_EQ(length, emf.size());
-    EXPECT_EQ(std::memcmp(back, emf.data(), emf.size()), 0);
-    FreeBlock(&back);
+    ExpectInflatesTo(p, emf);
     FreePicture(&p);
 }
 

@@ -49,24 +49,32 @@ TEST(CondValues, MixedOrderingAndEquality) {
     ClearValue(&same);
 }
 
-using CondPaint = GridFixture;
+class CondPaint : public GridFixture {
+  protected:
+    // A conditional format over area with one rule of type (and op for a
+    // cell-value rule) on formula, whose format fills the cell red.
+    void AddRedRule(Area area, u32 type, u32 op, const char16_t* formula) {
+        CondFormat* cf = NewCondFormat();
+        Area* a = NewArea();
+        *a = area;
+        AreaArrayAppend(&cf->areas, a);
+        CondFormatRule* r = NewCondFormatRule();
+        r->type = type;
+        r->op = op;
+        CompileFormula({0, 0, 0, 0, 0, 1}, formula, 'V', &r->formula1);
+        ASSERT_GT(r->formula1.tokenBytes, 0);
+        r->format.fillPresent = 1;
+        r->format.patternPresent = 1;
+        r->format.pattern = 1;
+        r->format.backgroundPresent = 1;
+        r->format.background = 2; // red
+        CondFormatRuleArrayAppend(&cf->rules, r);
+        GrowArrayAppend(&Grid()->condFormats, cf);
+    }
+};
 
 TEST_F(CondPaint, GreaterThanTenFillsOnlyTheCellsThatQualify) {
-    CondFormat* cf = NewCondFormat();
-    Area* a = NewArea();
-    *a = Area{0, 9, 0, 0};
-    AreaArrayAppend(&cf->areas, a);
-    CondFormatRule* r = NewCondFormatRule();
-    r->type = CondRuleCellValue;
-    r->op = 5; // greater
-    CompileFormula({0, 0, 0, 0, 0, 1}, u"10", 'V', &r->formula1);
-    r->format.fillPresent = 1;
-    r->format.patternPresent = 1;
-    r->format.pattern = 1;
-    r->format.backgroundPresent = 1;
-    r->format.background = 2; // red
-    CondFormatRuleArrayAppend(&cf->rules, r);
-    GrowArrayAppend(&Grid()->condFormats, cf);
+    AddRedRule(Area{0, 9, 0, 0}, CondRuleCellValue, 5 /* greater */, u"10");
     PutNumber(0, 0, 20);
     PutNumber(1, 0, 5);
     PutText(3, 0, u"t");
@@ -95,25 +103,8 @@ TEST_F(CondPaint, GreaterThanTenFillsOnlyTheCellsThatQualify) {
 // qualifies no cell, at once; the same rule over an area that can be held
 // qualifies as usual.
 TEST_F(CondPaint, ARuleOverAnArrayTooLargeToHoldQualifiesNoCell) {
-    auto addRule = [this](Area area, const char16_t* formula) {
-        CondFormat* cf = NewCondFormat();
-        Area* a = NewArea();
-        *a = area;
-        AreaArrayAppend(&cf->areas, a);
-        CondFormatRule* r = NewCondFormatRule();
-        r->type = CondRuleFormula;
-        CompileFormula({0, 0, 0, 0, 0, 1}, formula, 'V', &r->formula1);
-        ASSERT_GT(r->formula1.tokenBytes, 0);
-        r->format.fillPresent = 1;
-        r->format.patternPresent = 1;
-        r->format.pattern = 1;
-        r->format.backgroundPresent = 1;
-        r->format.background = 2; // red
-        CondFormatRuleArrayAppend(&cf->rules, r);
-        GrowArrayAppend(&Grid()->condFormats, cf);
-    };
-    addRule(Area{0, 1, 0, 0}, u"SUM(A:XFD*1)>0");
-    addRule(Area{0, 1, 1, 1}, u"SUM($A$1:$A$3*1)>0");
+    AddRedRule(Area{0, 1, 0, 0}, CondRuleFormula, 0, u"SUM(A:XFD*1)>0");
+    AddRedRule(Area{0, 1, 1, 1}, CondRuleFormula, 0, u"SUM($A$1:$A$3*1)>0");
     PutNumber(0, 0, 20);
     PutNumber(1, 0, 5);
     Grid()->selection = Area{20, 20, 5, 5};
