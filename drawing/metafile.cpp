@@ -549,10 +549,11 @@ void RenderMetafilePicture(Picture* pic, const u8* bytes, u32 length, i32 width,
         sx = double(kMetafileMaxWidth) / width;
         width = kMetafileMaxWidth;
     }
-    height = i32(tall);
     if (tall > kMetafileMaxHeight) {
         sy = double(kMetafileMaxHeight) / double(tall);
         height = kMetafileMaxHeight;
+    } else {
+        height = i32(tall);
     }
     u8* bits = nullptr;
     HBITMAP bitmap = NewBitmap24(width, height, &bits);
