@@ -15,6 +15,7 @@
 #include "model/numfmt.h"
 #include "model/workbook.h"
 #include "platform/file.h"
+#include "tests/fuzz/fuzz_folder.h"
 
 namespace {
 
@@ -36,12 +37,7 @@ Workbook* NewCurrentBook() {
 }
 
 const std::string& Folder() {
-    static std::string folder;
-    if (folder.empty()) {
-        char pattern[] = "/tmp/gm_fuzz_biff_XXXXXX";
-        folder = mkdtemp(pattern);
-        PlatformSetFileRoot(folder.c_str());
-    }
+    static const std::string folder = FuzzFileRoot("/tmp/gm_fuzz_biff_XXXXXX", false);
     return folder;
 }
 

@@ -12,15 +12,11 @@
 #include "foundation/memory.h"
 #include "package/cfbreader.h"
 #include "platform/file.h"
+#include "tests/fuzz/fuzz_folder.h"
 #include "tests/fuzz/cfb_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static std::string folder = [] {
-        char pattern[] = "/tmp/gm_fuzz_cfb_XXXXXX";
-        std::string f = mkdtemp(pattern);
-        PlatformSetFileRoot(f.c_str());
-        return f;
-    }();
+    static const std::string folder = FuzzFileRoot("/tmp/gm_fuzz_cfb_XXXXXX", false);
     std::string host = folder + "/in.cfb";
     FILE* f = fopen(host.c_str(), "wb");
     if (f == nullptr) return 0;

@@ -11,15 +11,11 @@
 
 #include "package/ziparchive.h"
 #include "platform/file.h"
+#include "tests/fuzz/fuzz_folder.h"
 #include "platform/wcrt.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static std::string folder = [] {
-        char pattern[] = "/tmp/gm_fuzz_zip_XXXXXX";
-        std::string f = mkdtemp(pattern);
-        PlatformSetFileRoot(f.c_str());
-        return f;
-    }();
+    static const std::string folder = FuzzFileRoot("/tmp/gm_fuzz_zip_XXXXXX", false);
     std::string host = folder + "/in.zip";
     FILE* f = fopen(host.c_str(), "wb");
     if (f == nullptr) return 0;

@@ -15,16 +15,7 @@
 #include "package/zipwriter.h"
 #include "platform/file.h"
 #include "platform/testhooks.h"
-
-// A new folder from pattern (a mkdtemp template) made the file root; with
-// answerBoxes every message box a reader shows is answered with OK.
-inline std::string FuzzFileRoot(const char* pattern, bool answerBoxes) {
-    std::string name = pattern;
-    std::string f = mkdtemp(name.data());
-    PlatformSetFileRoot(f.c_str());
-    if (answerBoxes) TestSetMissingAnswerHandler([](i32, const char16_t*, void*) -> INT_PTR { return 1; }, nullptr);
-    return f;
-}
+#include "tests/fuzz/fuzz_folder.h"
 
 struct FuzzPart {
     std::string name; // the part's name in the package
