@@ -567,7 +567,7 @@ void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
                                     : nullptr;
     EvalContext ctx{book, sheet, cell->row, cell->column, array != nullptr ? 1 : 0};
     // Within the walk an array formula over several cells is evaluated once.
-    i32 shared = SharedArrayCell(book, sheet, cell, array);
+    i32 shared = array != nullptr ? SharedArrayCell(book, sheet, cell, array) : ArrayEachCell;
     if (!shared || !TakeArrayElement(book, sheet, cell, array, &ctx)) {
         if (array != nullptr) ++ArrayFormulaEvaluations;
         const i32 done = shared == ArrayByPositions ? EvaluateForPositions(cell, array, &ctx, g, &shared)
