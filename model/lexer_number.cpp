@@ -75,7 +75,7 @@ struct NumberScan {
 
 // 0 when the span is no number.
 [[gnu::always_inline]] inline i32 ScanNumberSpan(const char16_t* text, i32 start, i32 end, i32 allowThousands,
-                                            NumberScan* out) {
+                                                 NumberScan* out) {
     if (text == nullptr) return 0;
     NumberScan& n = *out;
     i32 i = SkipSpaces(text, start, end);

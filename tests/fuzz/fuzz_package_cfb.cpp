@@ -12,8 +12,8 @@
 #include "foundation/memory.h"
 #include "package/cfbreader.h"
 #include "platform/file.h"
-#include "tests/fuzz/fuzz_folder.h"
 #include "tests/fuzz/cfb_fuzz.h"
+#include "tests/fuzz/fuzz_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string folder = FuzzFileRoot("/tmp/gm_fuzz_cfb_XXXXXX", false);

@@ -11,8 +11,8 @@
 
 #include "package/ziparchive.h"
 #include "platform/file.h"
-#include "tests/fuzz/fuzz_folder.h"
 #include "platform/wcrt.h"
+#include "tests/fuzz/fuzz_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string folder = FuzzFileRoot("/tmp/gm_fuzz_zip_XXXXXX", false);
