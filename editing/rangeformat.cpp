@@ -14,17 +14,18 @@
 #include "model/sheet.h"
 #include "model/sheetlists.h"
 #include "model/workbook.h"
+#include "platform/msgbox.h"
 #include "platform/wcrt.h"
+#include "resources/platform_texts.h"
 
 namespace {
 
 // A range that is neither whole rows nor whole columns ends with a cell at
-// every position (some 32 bytes each), and whole rows get cells under the
-// column runs (whole columns in the rows with a format of their own).  Above
-// this many positions that would take more memory and time than a change of
-// format may (a range of nearly the whole sheet has billions, and files
-// give every column a run): only the stored cells, row records and column
-// runs take the change.
+// every position (some 32 bytes each), whole rows get cells under the
+// columns of a format of their own, whole columns in the rows of a format
+// of their own.  A change that would make more cells than this takes more
+// memory and time than a change of format may (a range of nearly the whole
+// sheet has billions of places) and is refused whole.
 constexpr i64 kMakeCellsLimit = 1 << 22;
 // The undo of a format change keeps the cells with their lists; merging
 // removes the hyperlinks of the merged cells, so they are kept too.
@@ -228,32 +229,21 @@ void FormatPosition(i32 book, i32 sheet, const Area* a, CellPos at, const Format
     AppendEmptyCell(batch, at, ApplyChangeToFormat(book, GetCellFormatIndex(g, at.row, at.column), c, at, a, nullptr));
 }
 
+// Whole rows: the row records take the change.  Under a column of a format
+// of its own the row's format would not show, so a position there without
+// a cell gets one: the column's format with the change, as the place
+// showed it.  Columns of width alone let the row's format through.  The
+// batch is built in row-then-column order, as the store keeps it.
 void FormatWholeRows(i32 book, i32 sheet, const Area* a, const FormatChange* c) {
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
-    for (i32 r = a->firstRow; r <= a->lastRow; ++r) {
-        RowProps p{};
-        GetRowRecord(g, r, &p);
-        const i32 old = p.customFormat ? i32(p.format) : 0;
-        p.format = u32(ApplyChangeToFormat(book, old, c, {r, -1}, a, nullptr));
-        p.customFormat = 1;
-        RowInfoArraySet(&g->rows, r, &p);
-    }
-    // Stored cells take the change; under a column run a cell is made so
-    // that the row's new format shows through the run (in a batch in
-    // row-then-column order, as the store keeps it).
     CellArray batch{};
-    i64 runColumns = 0;
-    for (i32 k = 0; k < g->columnRuns.count; ++k)
-        runColumns += g->columnRuns.data[k]->last - g->columnRuns.data[k]->first + 1;
-    const i32 runCount = i64(AreaRowCount(a)) * runColumns <= kMakeCellsLimit ? g->columnRuns.count : 0;
     for (i32 r = a->firstRow; r <= a->lastRow; ++r) {
-        const RowProps* rec = RowInfoArrayGet(&g->rows, r);
-        const i32 rowFormat = rec != nullptr ? i32(rec->format) : 0;
-        for (i32 k = 0; k < runCount; ++k) {
+        for (i32 k = 0; k < g->columnRuns.count; ++k) {
             const ColumnRun* run = g->columnRuns.data[k];
+            if (run->props.format == 0) continue;
             for (i32 col = run->first; col <= run->last; ++col)
                 if (FindCell(g, r, col) == nullptr)
-                    AppendEmptyCell(&batch, {r, col}, ApplyChangeToFormat(book, rowFormat, c, {r, col}, a, nullptr));
+                    AppendEmptyCell(&batch, {r, col}, ApplyChangeToFormat(book, run->props.format, c, {r, col}, a, nullptr));
         }
         i32 begin = 0, end = 0;
         RowCellRange(g, r, 0, MaxColumn, &begin, &end);
@@ -262,12 +252,34 @@ void FormatWholeRows(i32 book, i32 sheet, const Area* a, const FormatChange* c) 
             SetCellFormatIndex(cell, ApplyChangeToFormat(book, i32(cell->format), c, {r, cell->column}, a, cell));
         }
     }
+    for (i32 r = a->firstRow; r <= a->lastRow; ++r) {
+        RowProps p{};
+        GetRowRecord(g, r, &p);
+        const i32 old = p.customFormat ? i32(p.format) : 0;
+        p.format = u32(ApplyChangeToFormat(book, old, c, {r, -1}, a, nullptr));
+        p.customFormat = 1;
+        RowInfoArraySet(&g->rows, r, &p);
+    }
     MergeCellsIntoStore(g, &batch);
     CellArrayClear(&batch, 1);
 }
 
 void FormatWholeColumns(i32 book, i32 sheet, const Area* a, const FormatChange* c) {
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    // A row of a format of its own shows it where the column has none; there
+    // a position without a cell gets one, of the format it showed with the
+    // change, made before the columns change.  The batch is in
+    // row-then-column order, as the store keeps it.
+    CellArray batch{};
+    for (i32 k = 0; k < g->rows.count; ++k) {
+        const RowInfo* rec = g->rows.data[k];
+        if (!rec->props.customFormat) continue;
+        for (i32 col = a->firstColumn; col <= a->lastColumn; ++col)
+            if (FindCell(g, rec->row, col) == nullptr) {
+                const i32 shown = PositionFormatIndex(&g->columnRuns, &g->rows, rec->row, col);
+                AppendEmptyCell(&batch, {rec->row, col}, ApplyChangeToFormat(book, shown, c, {rec->row, col}, a, nullptr));
+            }
+    }
     for (i32 col = a->firstColumn; col <= a->lastColumn; ++col) {
         const ColumnProps* now = ColumnRunArrayGetOrNull(&g->columnRuns, col);
         ColumnProps p = now != nullptr ? *now : ColumnProps{};
@@ -293,29 +305,14 @@ void FormatWholeColumns(i32 book, i32 sheet, const Area* a, const FormatChange* 
     };
     followRun(a->firstColumn - 1, Right, FmtLeftStyle);
     followRun(a->lastColumn + 1, Left, FmtRightStyle);
-    // Rows with a format of their own get cells, so that the columns' new
-    // format shows there; stored cells take the change.
-    // The batch is in row-then-column order, as the store keeps it.
-    CellArray batch{};
-    i64 formattedRows = 0;
-    for (i32 k = 0; k < g->rows.count; ++k) formattedRows += g->rows.data[k]->props.customFormat ? 1 : 0;
-    const i32 rowCount = formattedRows * AreaColumnCount(a) <= kMakeCellsLimit ? g->rows.count : 0;
-    for (i32 k = 0; k < rowCount; ++k) {
-        const RowInfo* rec = g->rows.data[k];
-        if (!rec->props.customFormat) continue;
-        for (i32 col = a->firstColumn; col <= a->lastColumn; ++col)
-            if (FindCell(g, rec->row, col) == nullptr) {
-                const ColumnProps* p = ColumnRunArrayGetOrNull(&g->columnRuns, col);
-                AppendEmptyCell(&batch, {rec->row, col}, p != nullptr ? p->format : 0);
-            }
-    }
-    MergeCellsIntoStore(g, &batch);
-    CellArrayClear(&batch, 1);
+    // Stored cells take the change.
     for (i32 i = 0; i < g->cells.count; ++i) {
         Cell* cell = g->cells.data[i];
         if (cell->column < a->firstColumn || cell->column > a->lastColumn) continue;
         SetCellFormatIndex(cell, ApplyChangeToFormat(book, i32(cell->format), c, {cell->row, cell->column}, a, cell));
     }
+    MergeCellsIntoStore(g, &batch);
+    CellArrayClear(&batch, 1);
     // The stored cells beside the formatted columns follow their facing
     // borders as their runs did (the others show their run's format).
     for (i32 i = 0; i < g->cells.count; ++i) {
@@ -325,6 +322,23 @@ void FormatWholeColumns(i32 book, i32 sheet, const Area* a, const FormatChange* 
         else if (cell->column == a->lastColumn + 1 && Flagged(c, FmtRightStyle))
             FollowNeighbour(book, sheet, {cell->row, cell->column}, Left, c, FmtRightStyle);
     }
+}
+
+// The most cells a change of format over the area can make.
+i64 CellsTheChangeMakes(const SheetGrid* g, const Area* a) {
+    if (IsWholeRowArea(a)) {
+        i64 ownColumns = 0;
+        for (i32 k = 0; k < g->columnRuns.count; ++k)
+            if (g->columnRuns.data[k]->props.format != 0)
+                ownColumns += g->columnRuns.data[k]->last - g->columnRuns.data[k]->first + 1;
+        return i64(AreaRowCount(a)) * ownColumns;
+    }
+    if (IsWholeColumnArea(a)) {
+        i64 ownRows = 0;
+        for (i32 k = 0; k < g->rows.count; ++k) ownRows += g->rows.data[k]->props.customFormat ? 1 : 0;
+        return ownRows * AreaColumnCount(a);
+    }
+    return i64(AreaRowCount(a)) * AreaColumnCount(a);
 }
 
 // The outside edges of whole columns lie on the sheet's first and last rows,
@@ -428,10 +442,16 @@ i32 ApplyChangeToFormat(i32 book, i32 index, const FormatChange* c, CellPos pos,
     return at >= 0 ? at : index;
 }
 
-void ApplyFormatToRange(i32 book, i32 sheet, const Area* area, const FormatChange* c) {
+bool FormatChangeFits(i32 book, i32 sheet, const Area* area) {
+    const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    return g == nullptr || area == nullptr || CellsTheChangeMakes(g, area) <= kMakeCellsLimit;
+}
+
+i32 ApplyFormatToRange(i32 book, i32 sheet, const Area* area, const FormatChange* c) {
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     Workbook* b = BookAt(book);
-    if (g == nullptr || b == nullptr || area == nullptr) return;
+    if (g == nullptr || b == nullptr || area == nullptr) return 0;
+    if (!FormatChangeFits(book, sheet, area)) return 0;
     if (Set(c, FmtMerge)) {
         if (Value(c, FmtMerge) == 1) {
             if (!IsSingleCellOrMergedArea(g, area)) MergeArea(book, sheet, area);
@@ -450,15 +470,6 @@ void ApplyFormatToRange(i32 book, i32 sheet, const Area* area, const FormatChang
     } else if (IsWholeRowArea(area)) {
         FormatWholeRows(book, sheet, area, c);
         FormatOuterEdges(book, sheet, area, c);
-    } else if (i64(AreaRowCount(area)) * AreaColumnCount(area) > kMakeCellsLimit) {
-        i32 i = 0;
-        FindCellIndex(&g->cells, area->firstRow, area->firstColumn, &i);
-        for (; i < g->cells.count && g->cells.data[i]->row <= area->lastRow; ++i) {
-            Cell* cell = g->cells.data[i];
-            if (cell->column < area->firstColumn || cell->column > area->lastColumn) continue;
-            SetCellFormatIndex(cell,
-                               ApplyChangeToFormat(book, i32(cell->format), c, {cell->row, cell->column}, area, cell));
-        }
     } else {
         CellArray batch{};
         for (i32 r = area->firstRow; r <= area->lastRow; ++r)
@@ -478,21 +489,26 @@ void ApplyFormatToRange(i32 book, i32 sheet, const Area* area, const FormatChang
         if (Set(c, FmtNumberFormat) || Set(c, FmtMerge) || Set(c, FmtFormulaHidden)) Host.UpdateFormulaBar();
         Host.InvalidateGridRect();
     }
+    return 1;
 }
 
-void ApplyFormatToSelection(const FormatChange* change) {
+i32 ApplyFormatToSelection(const FormatChange* change) {
     const Workbook* b = ActiveBook();
     const SheetGrid* g = ActiveGrid();
-    if (b == nullptr || g == nullptr) return;
+    if (b == nullptr || g == nullptr) return 0;
     const Area area = g->selection;
-    ApplyFormatToRange(CurrentBook, b->activeSheet, &area, change);
+    return ApplyFormatToRange(CurrentBook, b->activeSheet, &area, change);
 }
 
-void ApplyFormatToSelectionWithUndo(const FormatChange* change) {
+i32 ApplyFormatToSelectionWithUndo(const FormatChange* change) {
     const Workbook* b = ActiveBook();
     const SheetGrid* g = ActiveGrid();
-    if (b == nullptr || g == nullptr) return;
+    if (b == nullptr || g == nullptr) return 0;
     const Area area = g->selection;
+    if (!FormatChangeFits(CurrentBook, b->activeSheet, &area)) {
+        Host.ShowMessage(kPlatformDialogTexts.At(0, kPtOutOfMemory), u"Gridmoor", MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
     // An outside border also changes the facing border of the neighbour
     // across it: the record reaches one line further on that side.
     Area kept = area;
@@ -500,6 +516,6 @@ void ApplyFormatToSelectionWithUndo(const FormatChange* change) {
     if (Flagged(change, FmtBottomStyle) && kept.lastRow < MaxRow) ++kept.lastRow;
     if (Flagged(change, FmtLeftStyle) && kept.firstColumn > 0) --kept.firstColumn;
     if (Flagged(change, FmtRightStyle) && kept.lastColumn < MaxColumn) ++kept.lastColumn;
-    if (!PushRangeUndo(UndoFormatCells, CurrentBook, b->activeSheet, &kept, kUndoFormatWhat)) return;
-    ApplyFormatToSelection(change);
+    if (!PushRangeUndo(UndoFormatCells, CurrentBook, b->activeSheet, &kept, kUndoFormatWhat)) return 0;
+    return ApplyFormatToSelection(change);
 }

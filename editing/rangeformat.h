@@ -6,7 +6,10 @@
 //
 // Guarantees of ApplyFormatToRange:
 //   1. every position of an Area that is neither whole rows nor whole
-//      columns holds a cell afterwards (its new format must show there);
+//      columns holds a cell afterwards (its new format must show there),
+//      and whole rows or columns show their new format everywhere; a
+//      change that cannot do so within the bound on new cells is refused
+//      whole;
 //   2. the facing border of a neighbour across a flagged outside edge
 //      follows the new border, but only where the neighbour had one;
 //   3. every resulting cell format and font is interned in the workbook's
@@ -85,8 +88,17 @@ void ApplyCharFormat(Workbook* b, const TextRunTarget* target, const FormatChang
 // area: row -1 for a column run, column -1 for a row record; cell, when
 // given, may carry rich-text runs that take the font change.
 i32 ApplyChangeToFormat(i32 book, i32 index, const FormatChange* change, CellPos at, const Area* area, Cell* cell);
-void ApplyFormatToRange(i32 book, i32 sheet, const Area* area, const FormatChange* change);
-// On the selection of the active sheet of the current workbook.
-void ApplyFormatToSelection(const FormatChange* change);
-// With undo code 16 first.
-void ApplyFormatToSelectionWithUndo(const FormatChange* change);
+// 1 when the change was made; 0 when it would have to make more cells than
+// a change of format may (FormatChangeFits), and nothing was changed.
+i32 ApplyFormatToRange(i32 book, i32 sheet, const Area* area, const FormatChange* change);
+// Whether the change reaches every place of the area within the bound on
+// the cells it makes: an area that is not whole rows or columns gets a cell
+// at each place, whole rows one under each column of a format of its own,
+// whole columns one in each row of a format of its own.
+bool FormatChangeFits(i32 book, i32 sheet, const Area* area);
+// On the selection of the active sheet of the current workbook; as
+// ApplyFormatToRange.
+i32 ApplyFormatToSelection(const FormatChange* change);
+// With undo code 16 first; a change too large to make is refused with a
+// message, before any undo is kept.
+i32 ApplyFormatToSelectionWithUndo(const FormatChange* change);

@@ -33,14 +33,6 @@
 
 namespace {
 
-// The format a position has without a cell: its column run's, else its row
-// record's when that carries one, else 0.
-i32 PositionDefaultFormat(const ColumnRunArray* runs, const RowInfoArray* rows, i32 row, i32 col) {
-    if (const ColumnProps* p = ColumnRunArrayGetOrNull(runs, col)) return p->format;
-    if (const RowProps* r = RowInfoArrayGet(rows, row); r != nullptr && r->customFormat) return i32(r->format);
-    return 0;
-}
-
 const Cell* SnapshotCellAt(const RangeSnapshot* snap, i32 row, i32 col) {
     i32 index = 0;
     return FindCellIndex(&snap->cells, row, col, &index) ? snap->cells.data[index] : nullptr;
@@ -436,7 +428,7 @@ void PasteSnapshotCell(const RangeSnapshot* snap, CellPos from, const SheetCell&
     SheetGrid* g = SheetGridOf(s);
     Workbook* b = BookAt(book);
     if (g == nullptr || b == nullptr || dr < 0 || dr > MaxRow || dc < 0 || dc > MaxColumn) return;
-    const i32 snapDefault = PositionDefaultFormat(&snap->columnRuns, &snap->rowRecords, sr, sc);
+    const i32 snapDefault = PositionFormatIndex(&snap->columnRuns, &snap->rowRecords, sr, sc);
     const Cell* src = PasteSource != nullptr ? PasteSource : SnapshotCellAt(snap, sr, sc);
     // A batched tile was emptied first: nothing is stored at the position.
     const Cell* D = PasteBatch != nullptr ? nullptr : FindCell(g, dr, dc);
@@ -495,7 +487,7 @@ void PasteSnapshotCell(const RangeSnapshot* snap, CellPos from, const SheetCell&
     if (!(empty && skipBlanks)) {
         if (operation != PasteOpNone && what != PasteFormats) ApplyOperation(scratch, D, what, operation);
         const bool nowEmpty = !CellHasFormula(scratch) && scratch->value.tag == ValEmpty;
-        if (nowEmpty && format == PositionDefaultFormat(&g->columnRuns, &g->rows, dr, dc)) {
+        if (nowEmpty && format == PositionFormatIndex(&g->columnRuns, &g->rows, dr, dc)) {
             const Area one{dr, dr, dc, dc};
             BeginFormulaChange(book, sheet, &one);
             const i32 deleted = DeleteCellAt(g, dr, dc);

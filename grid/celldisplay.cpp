@@ -55,17 +55,10 @@ const char16_t* NumberFormatCodeOf(const Workbook* b, u32 id) {
 
 i32 ColumnPixels(i32 book, i32 sheet, i32 col) { return ColumnWidthPixels(book, sheet, col); }
 
-// The horizontal alignment in force at an empty position: its cell's, else
-// its column run's, else its row record's, else that of format 0.
+// The horizontal alignment in force at a position, with or without a cell.
 u32 AlignmentAt(const Workbook* b, const SheetGrid* g, const Cell* cell, i32 row, i32 col) {
-    u32 index = 0;
-    if (cell != nullptr) {
-        index = cell->format;
-    } else if (const ColumnProps* p = ColumnRunArrayGetOrNull(&g->columnRuns, col)) {
-        index = u32(p->format);
-    } else if (const RowProps* r = RowInfoArrayGet(&g->rows, row); r != nullptr && r->customFormat) {
-        index = r->format;
-    }
+    const u32 index =
+        cell != nullptr ? cell->format : u32(PositionFormatIndex(&g->columnRuns, &g->rows, row, col));
     const CellFormat* f = FormatAt(b, index);
     return f != nullptr ? f->horizontalAlign : 0;
 }

@@ -264,9 +264,13 @@ void MergeCellsIntoStore(SheetGrid* g, CellArray* batch) {
 i32 GetCellFormatIndex(const SheetGrid* g, i32 row, i32 col) {
     const Cell* c = FindCell(g, row, col);
     if (c != nullptr) return i32(c->format);
-    const ColumnProps* run = ColumnRunArrayGetOrNull(&g->columnRuns, col);
-    if (run != nullptr) return run->format;
-    const RowProps* r = RowInfoArrayGet(&g->rows, row);
+    return PositionFormatIndex(&g->columnRuns, &g->rows, row, col);
+}
+
+i32 PositionFormatIndex(const ColumnRunArray* runs, const RowInfoArray* rows, i32 row, i32 col) {
+    const ColumnProps* run = ColumnRunArrayGetOrNull(runs, col);
+    if (run != nullptr && run->format != 0) return run->format;
+    const RowProps* r = RowInfoArrayGet(rows, row);
     if (r != nullptr && r->customFormat) return i32(r->format);
     return 0;
 }

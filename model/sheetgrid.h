@@ -117,7 +117,13 @@ i32 DeleteCellAt(SheetGrid* g, i32 row, i32 col);
 void RowCellRange(const SheetGrid* g, i32 row, i32 c1, i32 c2, i32* begin, i32* end);
 
 void GetRowRecord(const SheetGrid* g, i32 row, RowProps* out);
+// The format a place shows: its cell's, else the one PositionFormatIndex
+// gives.
 i32 GetCellFormatIndex(const SheetGrid* g, i32 row, i32 col);
+// The format a place shows without a cell of its own: its column's where the
+// column has a format of its own (a run of format 0 gives only a width or a
+// flag), else its row's where the row has one, else 0.
+i32 PositionFormatIndex(const ColumnRunArray* runs, const RowInfoArray* rows, i32 row, i32 col);
 void GetActiveCell(const SheetGrid* g, i32* row, i32* col);
 i32 IsInArrayFormula(const SheetGrid* g, i32 row, i32 col);
 i32 IsCellEmpty(const SheetGrid* g, i32 row, i32 col);

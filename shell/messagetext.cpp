@@ -61,6 +61,10 @@ std::u16string LocaliseMessage(const char16_t* text, i32 language) {
     std::vector<std::u16string_view> holes;
     for (const MessageTextRow& row : kMessageTexts)
         if (MatchTemplate(row.text[0], text, &holes)) return FillTemplate(row.text[language], holes);
+    // The platform's own notices (out of memory) are shown by the program too.
+    const std::u16string_view english = text;
+    for (int i = 0; i < kPtTextCount; ++i)
+        if (english == kPlatformDialogTexts.At(0, i)) return kPlatformDialogTexts.At(language, i);
     return text;
 }
 

@@ -270,6 +270,19 @@ const char16_t* OtherPagesText(const char16_t* name) {
     return nullptr;
 }
 
+// The files' "Default" cell style is what a cell without a style of its own
+// shows, as format 0 is here: format 0 takes its look, so that cells,
+// columns and rows of that style need no format of their own (and rows
+// formatted over columns of that style show through them).
+void AdoptDefaultCellStyle(OdsRead* rd) {
+    Workbook* book = BookAt(rd->book);
+    OdsStyle* s = OdsFindStyle(&rd->cellStyles, u"Default");
+    if (book == nullptr || s == nullptr || book->cellFormats.count == 0) return;
+    const i32 index = OdsStyleFormatIndex(rd, u"Default");
+    if (index > 0) CopyCellFormat(book->cellFormats.data[0], book->cellFormats.data[index]);
+    s->formatIndex = 0;
+}
+
 } // namespace
 
 void OdsReadStyles(OdsRead* rd) {
@@ -310,6 +323,7 @@ void OdsReadStyles(OdsRead* rd) {
         }
     }
     ZipClosePart(rd->zip);
+    AdoptDefaultCellStyle(rd);
 }
 
 void OdsReadAutomaticStyles(OdsRead* rd) {

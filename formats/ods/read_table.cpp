@@ -232,12 +232,17 @@ void ApplyTableStyle(OdsRead* rd, Sheet* sheet, const char16_t* styleName) {
     OdsApplyPageLayout(p, &sheet->pageSetup);
 }
 
-// An empty position under a column run shows the run's format, not its
-// row's: there a row with a format of its own gets an empty cell of that
-// format, as a whole row formatted in the program does, so that the row
-// shows whole under columns of their own width or format.  The cells count
-// against the workbook's bound on repeated cells; those past it are counted
-// for the open's message.  The row formats come in reading order, disjoint.
+// An empty position under a column of a format of its own shows the
+// column's format, not its row's: there a row with a format of its own gets
+// an empty cell of that format, as a whole row formatted in the program
+// does, so that the row shows whole (a column of its width alone lets the
+// row's format through).  The cells count against the workbook's bound on
+// repeated cells; those past it are counted for the open's message.  The
+// row formats come in reading order, disjoint.
+bool HidesTheRowFormat(const ColumnRun* run, i32 rowFormat) {
+    return run->props.format != 0 && run->props.format != rowFormat;
+}
+
 void ShowRowFormatsThroughColumnRuns(OdsRead* rd, SheetGrid* g) {
     CellArray made{};
     for (i32 i = 0; i < rd->rowFormats.count && !rd->outOfMemory; ++i) {
@@ -245,7 +250,7 @@ void ShowRowFormatsThroughColumnRuns(OdsRead* rd, SheetGrid* g) {
         const i32 format = i32(rec.props.format);
         i64 runCells = 0;
         for (i32 k = 0; k < g->columnRuns.count; ++k)
-            if (g->columnRuns.data[k]->props.format != format)
+            if (HidesTheRowFormat(g->columnRuns.data[k], format))
                 runCells += i64(g->columnRuns.data[k]->last) - g->columnRuns.data[k]->first + 1;
         if (runCells == 0) continue;
         for (i32 row = rec.first; row <= rec.last && !rd->outOfMemory; ++row) {
@@ -255,7 +260,7 @@ void ShowRowFormatsThroughColumnRuns(OdsRead* rd, SheetGrid* g) {
             }
             for (i32 k = 0; k < g->columnRuns.count && !rd->outOfMemory; ++k) {
                 const ColumnRun* run = g->columnRuns.data[k];
-                if (run->props.format == format) continue;
+                if (!HidesTheRowFormat(run, format)) continue;
                 for (i32 col = run->first; col <= run->last; ++col) {
                     if (FindCell(g, row, col) != nullptr) continue;
                     if (!AppendEmptyCell(&made, {row, col}, format)) {

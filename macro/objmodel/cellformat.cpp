@@ -33,10 +33,12 @@ const CellFormat* TopLeftFormat(const RangeTarget& t) {
     return index >= 0 && index < t.book->cellFormats.count ? t.book->cellFormats.data[index] : nullptr;
 }
 
-void ApplyOne(const RangeTarget& t, i32 pair, i32 value) {
+// A change of format too large to make stops the procedure with Out of
+// memory, the range as it was.
+void ApplyOne(MacroContext* c, const RangeTarget& t, i32 pair, i32 value) {
     FormatChange change{};
     SetFormatChange(&change, pair, value);
-    ApplyFormatToRange(t.bookIndex, t.sheetIndex, &t.area, &change);
+    if (!ApplyFormatToRange(t.bookIndex, t.sheetIndex, &t.area, &change)) RaiseError(c, ErrOutOfMemory);
     ClearFormatChange(&change);
 }
 
@@ -62,7 +64,7 @@ i32 FlagGet(MacroContext* c, MacroVariable* p, u32 flag) {
 void FlagLet(MacroContext* c, MacroVariable* p, i32 pair, i32 value) {
     RangeTarget t;
     if (!ResolveLiveRange(c, p, &t) || SheetGridOf(t.sheet) == nullptr) return;
-    ApplyOne(t, pair, value != 0);
+    ApplyOne(c, t, pair, value != 0);
 }
 
 i32 RangeLockedGet(MacroContext* c, MacroVariable* p) { return FlagGet(c, p, CellFormatLocked); }
@@ -178,13 +180,13 @@ i32 CodeIndex(const i32* codes, i32 count, i32 value, i32 fallback) {
 void RangeHorizontalAlignmentLet(MacroContext* c, MacroVariable* p, i32 value) {
     RangeTarget t;
     if (!ResolveLiveRange(c, p, &t) || SheetGridOf(t.sheet) == nullptr) return;
-    ApplyOne(t, FmtHorizontalAlign, CodeIndex(kHorizontalCodes, 8, value, 0));
+    ApplyOne(c, t, FmtHorizontalAlign, CodeIndex(kHorizontalCodes, 8, value, 0));
 }
 
 void RangeVerticalAlignmentLet(MacroContext* c, MacroVariable* p, i32 value) {
     RangeTarget t;
     if (!ResolveLiveRange(c, p, &t) || SheetGridOf(t.sheet) == nullptr) return;
-    ApplyOne(t, FmtVerticalAlign, CodeIndex(kVerticalCodes, 5, value, 2));
+    ApplyOne(c, t, FmtVerticalAlign, CodeIndex(kVerticalCodes, 5, value, 2));
 }
 
 constexpr i32 XlHorizontal = -4128;
@@ -223,7 +225,7 @@ void RangeOrientationLet(MacroContext* c, MacroVariable* p, i32 value) {
             }
             break;
     }
-    ApplyOne(t, FmtRotation, rotation);
+    ApplyOne(c, t, FmtRotation, rotation);
 }
 
 // ---- Hidden, widths and heights ----------------------------------------------------
@@ -441,7 +443,7 @@ void RangeBorderAround(MacroContext* c) {
             SetFormatChange(&change, pair, style);
             SetFormatChange(&change, pair + 1, colour);
         }
-        ApplyFormatToRange(t.bookIndex, t.sheetIndex, &t.area, &change);
+        if (!ApplyFormatToRange(t.bookIndex, t.sheetIndex, &t.area, &change)) RaiseError(c, ErrOutOfMemory);
         ClearFormatChange(&change);
     }
     PushBoolean(c, MacroTypeBoolean, 1);
@@ -500,7 +502,7 @@ void RangeNumberFormatLet(MacroContext* c, MacroVariable* p, const char16_t* tex
         RaiseError(c, ErrOutOfMemory);
         return;
     }
-    ApplyOne(t, FmtNumberFormat, id);
+    ApplyOne(c, t, FmtNumberFormat, id);
 }
 
 } // namespace

@@ -326,7 +326,8 @@ void ApplyFontChange(MacroContext* c, MacroVariable* p, i32 property, FormatChan
             change->pairs[FmtCharRange].set = u32(s);
             change->pairs[FmtCharRange].value = s == 0 && parent.length <= 0 ? 0 : n;
         }
-        ApplyFormatToRange(parent.t.bookIndex, parent.t.sheetIndex, &parent.t.area, change);
+        if (!ApplyFormatToRange(parent.t.bookIndex, parent.t.sheetIndex, &parent.t.area, change))
+            RaiseError(c, ErrOutOfMemory);
     }
     ClearFormatChange(change);
 }

@@ -24,19 +24,26 @@ COLORREF FormatRgb(const Workbook* b, u32 index) {
     return index < PaletteSize ? b->palette[index] : 0;
 }
 
-void ApplyChange(const RangeTarget& t, FormatChange* change) {
-    if (SheetGridOf(t.sheet) != nullptr) ApplyFormatToRange(t.bookIndex, t.sheetIndex, &t.area, change);
+// A change of format too large to make stops the procedure with Out of
+// memory, the range as it was.
+void ApplyChange(MacroContext* c, const RangeTarget& t, FormatChange* change) {
+    if (SheetGridOf(t.sheet) != nullptr && !ApplyFormatToRange(t.bookIndex, t.sheetIndex, &t.area, change))
+        RaiseError(c, ErrOutOfMemory);
     ClearFormatChange(change);
 }
 
 // ---- Interior of a range ---------------------------------------------------------------
 
-// The own format of the first cell; null when it has no cell.
+// The format the first place shows: its cell's, else its column's or its
+// row's; null for a place without a cell that shows the sheet's default.
 const CellFormat* FirstCellFormat(const RangeTarget& t) {
     const SheetGrid* g = SheetGridOf(t.sheet);
-    const Cell* cell = g != nullptr ? FindCell(g, t.area.firstRow, t.area.firstColumn) : nullptr;
-    if (cell == nullptr || cell->format >= u32(t.book->cellFormats.count)) return nullptr;
-    return t.book->cellFormats.data[cell->format];
+    if (g == nullptr) return nullptr;
+    const Cell* cell = FindCell(g, t.area.firstRow, t.area.firstColumn);
+    const i32 index = cell != nullptr ? i32(cell->format)
+                                      : PositionFormatIndex(&g->columnRuns, &g->rows, t.area.firstRow, t.area.firstColumn);
+    if ((cell == nullptr && index == 0) || index < 0 || index >= t.book->cellFormats.count) return nullptr;
+    return t.book->cellFormats.data[index];
 }
 
 enum InteriorProperty : i32 {
@@ -91,7 +98,7 @@ template <i32 Property> void InteriorLet(MacroContext* c, MacroVariable* p, i32 
                 SetFormatChange(&change, FmtPatternBackground, FillIndexOf(value));
             break;
     }
-    ApplyChange(t, &change);
+    ApplyChange(c, t, &change);
 }
 
 // ---- Borders -----------------------------------------------------------------------------
@@ -338,7 +345,7 @@ template <i32 Property> void BorderLet(MacroContext* c, MacroVariable* p, i32 va
         case 12: MarkSlot(&change, FmtInnerHorizontalStyle, Property, stored); break;
         default: break;
     }
-    ApplyChange(t, &change);
+    ApplyChange(c, t, &change);
 }
 
 template <i32 Property> void BordersLet(MacroContext* c, MacroVariable* p, i32 value) {
@@ -349,7 +356,7 @@ template <i32 Property> void BordersLet(MacroContext* c, MacroVariable* p, i32 v
     for (i32 pair :
          {FmtTopStyle, FmtLeftStyle, FmtBottomStyle, FmtRightStyle, FmtInnerVerticalStyle, FmtInnerHorizontalStyle})
         MarkSlot(&change, pair, Property, stored);
-    ApplyChange(t, &change);
+    ApplyChange(c, t, &change);
 }
 
 // ---- Members ------------------------------------------------------------------------------

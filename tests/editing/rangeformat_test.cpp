@@ -7,6 +7,7 @@
 #include "../model/model_fixture.h"
 #include "editing/rangeformat.h"
 #include "foundation/cellformat.h"
+#include "foundation/font.h"
 #include "model/cell.h"
 #include "model/columnruns.h"
 #include "model/sheetgrid.h"
@@ -117,22 +118,73 @@ TEST_F(RangeFormat, AWholeColumnReachesRowsWithTheirOwnFormatAndTheCellsBesideIt
 
 namespace {
 
-// Files give every column a run (its width): whole rows over them would
-// make a cell at every position of the rows.  Past the bound the rows'
-// records take the change and no cell is made; under it the runs' columns
-// get their cells.
-TEST_F(RangeFormat, WholeRowsOverRunsOfEveryColumnMakeNoCellsPastTheBound) {
+// Files give every column a run of its width: whole rows show their format
+// through such runs without a cell, however many rows.
+TEST_F(RangeFormat, WholeRowsShowThroughColumnsOfWidthAlone) {
     ColumnProps p{};
     p.width = 2000;
     for (i32 c = 0; c <= MaxColumn; ++c) ColumnRunArraySet(&Grid()->columnRuns, c, &p);
     SetFormatChange(&change, FmtPattern, 1);
-    Apply(Area{0, 299, 0, MaxColumn});
+    const Area rows{0, 299, 0, MaxColumn};
+    EXPECT_EQ(ApplyFormatToRange(0, 0, &rows, &change), 1);
     EXPECT_EQ(Grid()->cells.count, 0);
-    const RowProps* row = RowInfoArrayGet(&Grid()->rows, 299);
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(book->cellFormats.data[row->format]->fillPattern, 1u);
-    Apply(Area{400, 401, 0, MaxColumn});
-    EXPECT_EQ(Grid()->cells.count, 2 * (MaxColumn + 1));
+    for (const CellPos at : {CellPos{4, 3}, CellPos{298, 25}, CellPos{299, MaxColumn}})
+        EXPECT_EQ(book->cellFormats.data[GetCellFormatIndex(Grid(), at.row, at.column)]->fillPattern, 1u)
+            << at.row << "," << at.column;
+    EXPECT_EQ(book->cellFormats.data[GetCellFormatIndex(Grid(), 300, 3)]->fillPattern, 0u);
+}
+
+// Where a row and a column of formats of their own cross, the place shows
+// both changes, whichever came first.
+TEST_F(RangeFormat, CrossingRowsAndColumnsKeepBothFormats) {
+    Font* base = NewFont();
+    SetFontFaceName(base, u"Tahoma");
+    base->height = 200;
+    base->weight = 400;
+    FontArrayAppend(&book->fonts, base);
+    FormatChange fill{}, bold{};
+    SetFormatChange(&fill, FmtPattern, 1);
+    SetFormatChange(&fill, FmtPatternForeground, 13);
+    SetFormatChange(&bold, FmtBold, 1);
+    const Area columnC{0, MaxRow, 2, 2}, row5{4, 4, 0, MaxColumn}, columnE{0, MaxRow, 4, 4}, row8{7, 7, 0, MaxColumn};
+    ApplyFormatToRange(0, 0, &columnC, &fill); // column first, then the row
+    ApplyFormatToRange(0, 0, &row5, &bold);
+    ApplyFormatToRange(0, 0, &row8, &bold); // row first, then the column
+    ApplyFormatToRange(0, 0, &columnE, &fill);
+    for (const CellPos at : {CellPos{4, 2}, CellPos{7, 4}}) {
+        const CellFormat* f = book->cellFormats.data[GetCellFormatIndex(Grid(), at.row, at.column)];
+        EXPECT_EQ(f->fillPattern, 1u) << at.row << "," << at.column;
+        EXPECT_EQ(f->patternColour, 13u) << at.row << "," << at.column;
+        EXPECT_EQ(book->fonts.data[f->font]->weight, 700) << at.row << "," << at.column;
+    }
+    EXPECT_EQ(book->fonts.data[book->cellFormats.data[GetCellFormatIndex(Grid(), 4, 3)]->font]->weight, 700);
+    EXPECT_EQ(book->cellFormats.data[GetCellFormatIndex(Grid(), 5, 2)]->fillPattern, 1u);
+    ClearFormatChange(&fill);
+    ClearFormatChange(&bold);
+}
+
+// A change that would have to make more cells than the bound is refused
+// whole: no place of the range is formatted in part.
+TEST_F(RangeFormat, AChangeTooLargeToMakeChangesNothing) {
+    Put(0, 0);
+    Put(199999, 25);
+    ColumnProps own{};
+    own.format = Bordered(1, 1, 1, 1);
+    for (i32 c = 0; c <= 299; ++c) ColumnRunArraySet(&Grid()->columnRuns, c, &own);
+    SetFormatChange(&change, FmtPattern, 1);
+    const Area cases[] = {
+        {0, 199999, 0, 25},          // a block of 5.2 million places
+        {0, 19999, 0, MaxColumn},    // 20,000 rows over 300 columns of their own format
+    };
+    for (const Area& a : cases) {
+        EXPECT_FALSE(FormatChangeFits(0, 0, &a));
+        EXPECT_EQ(ApplyFormatToRange(0, 0, &a, &change), 0);
+        EXPECT_EQ(Grid()->cells.count, 2);
+        EXPECT_EQ(Grid()->rows.count, 0);
+        EXPECT_EQ(book->cellFormats.data[FindCell(Grid(), 0, 0)->format]->fillPattern, 0u);
+    }
+    const Area fits{0, 159999, 0, 25};
+    EXPECT_TRUE(FormatChangeFits(0, 0, &fits));
 }
 
 } // namespace

@@ -84,7 +84,8 @@ TEST_F(SheetGridTest, FormatOfAPosition) {
     EXPECT_EQ(GetCellFormatIndex(g, 5, 2), 7); // the column run
     p.format = 0;
     ColumnRunArraySet(&g->columnRuns, 3, &p);
-    EXPECT_EQ(GetCellFormatIndex(g, 4, 3), 0); // a run with format 0 still wins over the row
+    EXPECT_EQ(GetCellFormatIndex(g, 4, 3), 9); // a run of format 0 (a width alone) lets the row through
+    EXPECT_EQ(GetCellFormatIndex(g, 5, 3), 0);
     EXPECT_EQ(GetCellFormatIndex(g, 4, 5), 9); // no run: the row record
     EXPECT_EQ(GetCellFormatIndex(g, 6, 5), 0);
 }

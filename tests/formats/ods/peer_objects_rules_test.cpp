@@ -203,31 +203,43 @@ TEST_F(OdsPeerObjectsRules, AWholeFilledRowStaysFilled) {
     for (i32 i = 0; i < Grid(0)->cells.count; ++i) EXPECT_LE(Grid(0)->cells.data[i]->row, 2) << i;
 }
 
-// Formatted rows over the whole sheet under columns of their own width make
-// a cell at each place under a column run, within the workbook's bound on
-// repeated cells; the places past the bound are counted for the message.
+// Formatted rows over the whole sheet: columns of their own width alone let
+// the rows' format through without a cell; under columns of a format of
+// their own each place gets a cell, within the workbook's bound on repeated
+// cells, and the places past the bound are counted for the message.
 TEST_F(OdsPeerObjectsRules, FormattedRowsUnderColumnRunsStayWithinTheBound) {
     const std::string styles =
         "<style:style style:name=\"co1\" style:family=\"table-column\"><style:table-column-properties "
         "style:column-width=\"1in\"/></style:style><style:style style:name=\"ce1\" style:family=\"table-cell\">"
-        "<style:table-cell-properties fo:background-color=\"#00ff00\"/></style:style>";
-    const std::string rows =
-        "<table:table-column table:style-name=\"co1\" table:number-columns-repeated=\"10\"/>"
-        "<table:table-row table:default-cell-style-name=\"ce1\" table:number-rows-repeated=\"1048576\">"
-        "<table:table-cell table:number-columns-repeated=\"16384\"/></table:table-row>";
-    OdsRepeatedCellBudget = 1000;
-    ASSERT_EQ(ReadParts(Content(rows, styles)), 1);
-    OdsRepeatedCellBudget = OdsMaxRepeatedCells;
-    const SheetGrid* g = Grid(0);
-    EXPECT_EQ(g->cells.count, 1000);
-    EXPECT_EQ(book->cellsPastRepeatLimit, i64(1048576 - 100) * 10);
-    EXPECT_NE(book->contentNotKept & ContentNotKeptRepeatedCells, 0u);
-    const CellFormat* shown = book->cellFormats.data[GetCellFormatIndex(g, 99, 9)];
-    EXPECT_EQ(shown->fillPattern, 1u);
-    EXPECT_EQ(book->palette[shown->patternColour] & 0xFFFFFF, 0x00FF00u);
-    // Past the columns' runs the row's own format shows without a cell.
-    shown = book->cellFormats.data[GetCellFormatIndex(g, 500000, 10)];
-    EXPECT_EQ(shown->fillPattern, 1u);
+        "<style:table-cell-properties fo:background-color=\"#00ff00\"/></style:style>"
+        "<style:style style:name=\"ce2\" style:family=\"table-cell\"><style:table-cell-properties "
+        "fo:border=\"0.06pt solid #000000\"/></style:style>";
+    const std::string widthAlone = "<table:table-column table:style-name=\"co1\" table:number-columns-repeated=\"10\"/>";
+    const std::string ownFormat =
+        "<table:table-column table:style-name=\"co1\" table:default-cell-style-name=\"ce2\" "
+        "table:number-columns-repeated=\"10\"/>";
+    const std::string rows = "<table:table-row table:default-cell-style-name=\"ce1\" table:number-rows-repeated=\"1048576\">"
+                             "<table:table-cell table:number-columns-repeated=\"16384\"/></table:table-row>";
+    struct Case {
+        const std::string& columns;
+        i32 cells;
+        i64 pastTheBound;
+    } cases[] = {{widthAlone, 0, 0}, {ownFormat, 1000, i64(1048576 - 100) * 10}};
+    for (const Case& c : cases) {
+        OdsRepeatedCellBudget = 1000;
+        ASSERT_EQ(ReadParts(Content(c.columns + rows, styles)), 1);
+        OdsRepeatedCellBudget = OdsMaxRepeatedCells;
+        const SheetGrid* g = Grid(0);
+        EXPECT_EQ(g->cells.count, c.cells);
+        EXPECT_EQ(book->cellsPastRepeatLimit, c.pastTheBound);
+        EXPECT_EQ((book->contentNotKept & ContentNotKeptRepeatedCells) != 0, c.pastTheBound != 0);
+        const CellFormat* shown = book->cellFormats.data[GetCellFormatIndex(g, 99, 9)];
+        EXPECT_EQ(shown->fillPattern, 1u);
+        EXPECT_EQ(book->palette[shown->patternColour] & 0xFFFFFF, 0x00FF00u);
+        // Past the columns' runs the row's own format shows without a cell.
+        shown = book->cellFormats.data[GetCellFormatIndex(g, 500000, 10)];
+        EXPECT_EQ(shown->fillPattern, 1u);
+    }
 }
 
 } // namespace

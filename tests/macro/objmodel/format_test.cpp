@@ -110,6 +110,30 @@ TEST_F(CellFormats, ALargeRangeFormatsItsEmptyCells) {
     EXPECT_EQ(FormatAt(100000, 18)->fillPattern, 0u);
 }
 
+// A range whose format would need more cells than a change may make stops
+// with Out of memory and changes nothing, instead of formatting its stored
+// cells alone.
+TEST_F(CellFormats, ARangeTooLargeToFormatChangesNothing) {
+    Put(0, 199999, 25, u"9");
+    Check({u"Range(\"A1:Z200000\").Interior.ColorIndex = 6", "", 7});
+    Check({u"Range(\"A1:Z200000\").Font.Bold = True", "", 7});
+    Check({u"Range(\"A1:Z200000\").HorizontalAlignment = -4108", "", 7});
+    EXPECT_EQ(FormatAt(199999, 25)->fillPattern, 0u);
+    EXPECT_EQ(FormatAt(0, 0)->horizontalAlign, 0u);
+    EXPECT_EQ(FindCell(Grid(), 100000, 3), nullptr);
+}
+
+// An empty place shows its column's or row's format, and reads it.
+TEST_F(CellFormats, AnEmptyPlaceReadsItsColumnsAndRowsFormat) {
+    const MacroCase cases[] = {
+        {u"Range(\"C:C\").Interior.Color = RGB(255, 255, 0): s = Range(\"C10\").Interior.Color", "65535", 0},
+        {u"Rows(7).Interior.ColorIndex = 3: s = Range(\"F7\").Interior.ColorIndex & \"/\" & "
+         u"Range(\"C7\").Interior.Color", "3/255", 0},
+        {u"s = Range(\"F8\").Interior.Color", "16777215", 0},
+    };
+    for (const MacroCase& c : cases) Check(c);
+}
+
 // The outside edges of whole columns and rows: where the column's or row's
 // own format gives them (every side bordered alike), no cell is made on the
 // sheet's first or last row or column; an outline alone is drawn by cells on
@@ -120,7 +144,7 @@ TEST_F(CellFormats, WholeColumnsAndRowsCarryTheirOutsideEdges) {
         {u"Rows(\"3:4\").Borders.LineStyle = 1: s = ActiveSheet.UsedRange.Address", "$A$1:$D$4", 0},
         {u"Rows(\"6:100000\").BorderAround 1: s = Range(\"A100000\").Borders(7).LineStyle & "
          u"Range(\"XFD100000\").Borders(10).LineStyle & Range(\"B100000\").Borders(7).LineStyle",
-         "11-4118", 0},
+         "111", 0}, // B keeps its column's edges where the rows cross it
         {u"Columns(\"F:F\").BorderAround 1: s = Range(\"F1\").Borders(8).LineStyle & "
          u"Range(\"F2\").Borders(8).LineStyle",
          "1-4118", 0},

@@ -1,0 +1,58 @@
+// Formats over whole rows of files whose every column has a run of its
+// width, as the files of other programs and our own .ods have: the rows'
+// format reaches every place without a cell at each.
+#include "tests/shell/files_fixture.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "editing/rangeformat.h"
+#include "foundation/cellformat.h"
+#include "model/columnruns.h"
+#include "model/sheetgrid.h"
+
+namespace {
+
+class WholeFormats : public FilesTest {
+  protected:
+    static std::string DataBytes(const char* rel) {
+        std::ifstream in(std::string(GM_SOURCE_DIR) + "/tests/data/" + rel, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+    u32 FillAt(i32 row, i32 col) {
+        return ActiveBook()->cellFormats.data[GetCellFormatIndex(Grid(), row, col)]->fillPattern;
+    }
+};
+
+// Peer A's .ods files: a run of the columns' width, of the style that sets
+// nothing ("Default"), over the first columns or all 16,384 of them.  Rows
+// 1:300 filled show the fill in every column, and no cell is made for it.
+TEST_F(WholeFormats, RowsOfAPeersSheetFillEveryColumn) {
+    const char* const files[] = {"ods/peer_a_two_column_list.ods", "peers/peer_a.ods"};
+    for (i32 i = 0; i < 2; ++i) {
+        SCOPED_TRACE(files[i]);
+        const std::string name = std::to_string(i);
+        ASSERT_EQ(Open(name + ".ods", DataBytes(files[i])), 1) << Messages();
+        ASSERT_GT(Grid()->columnRuns.count, 0);
+        const i32 cells = Grid()->cells.count;
+        FormatChange change{};
+        SetFormatChange(&change, FmtPattern, 1);
+        SetFormatChange(&change, FmtPatternForeground, 13);
+        const Area rows{0, 299, 0, MaxColumn};
+        EXPECT_EQ(ApplyFormatToRange(CurrentBook, ActiveBook()->activeSheet, &rows, &change), 1);
+        ClearFormatChange(&change);
+        EXPECT_EQ(Grid()->cells.count, cells);
+        for (const CellPos at : {CellPos{0, 0}, CellPos{4, 3}, CellPos{298, 25}, CellPos{299, MaxColumn}})
+            EXPECT_EQ(FillAt(at.row, at.column), 1u) << at.row << "," << at.column;
+        EXPECT_EQ(FillAt(300, 3), 0u);
+        // Saved and opened again, the rows are still filled.
+        TestPushAnswer(kModalMessageBox, IDOK);
+        ASSERT_EQ(SaveWorkbookChecked(CurrentBook, Device(name + ".xlsx").c_str(), 19, 0, 0, 0), 1) << Messages();
+        TestClearAnswers();
+        ASSERT_EQ(OpenWorkbookFile(Device(name + ".xlsx").c_str(), 0, 1, 1, 0, nullptr), 1) << Messages();
+        for (const CellPos at : {CellPos{4, 3}, CellPos{298, 25}}) EXPECT_EQ(FillAt(at.row, at.column), 1u);
+        EXPECT_EQ(FillAt(300, 3), 0u);
+    }
+}
+
+} // namespace
