@@ -6,9 +6,12 @@
 #include "model/coercion.h"
 
 // Converts args[i] to the target type; an error argument is passed on as
-// it stands, before coercion could turn it into text or #VALUE!.  0 with
-// the error in result.
+// it stands, before coercion could turn it into text or #VALUE!.  A
+// reference or an array is read as its one value first, so that an error
+// in the cell or the element passes on too.  0 with the error in result.
 inline i32 TypedArgument(CellValue* args, i32 i, u32 target, CellValue* result, const EvalContext* ctx) {
+    u32 tag = args[i].tag;
+    if (tag == ValArea || tag == ValRefList || tag == ValArray) DerefToValueOrArray(&args[i], ctx);
     if (args[i].tag == ValError) {
         CopyValue(result, &args[i]);
         return 0;
@@ -44,6 +47,11 @@ inline i32 OptionalNumberArgument(const BodyCall& call, i32 i, double fallback, 
 // Converts args[i] to text, passing an error argument on first.
 inline i32 TextArgument(CellValue* args, i32 i, CellValue* result, const EvalContext* ctx) {
     return TypedArgument(args, i, ValString, result, ctx);
+}
+
+// The text of args[i] by TextArgument; null with the error in result.
+inline const char16_t* ArgumentText(CellValue* args, i32 i, CellValue* result, const EvalContext* ctx) {
+    return TextArgument(args, i, result, ctx) ? args[i].text : nullptr;
 }
 
 // Converts args[i] to a boolean, passing an error argument on first.

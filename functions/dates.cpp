@@ -231,11 +231,7 @@ void FnTIME(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
 }
 
 void FnTIMEVALUE(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
-    CoerceValue(&args[0], ValString, ctx);
-    if (args[0].tag != ValString) {
-        CopyValue(result, &args[0]);
-        return;
-    }
+    if (!TextArgument(args, 0, result, ctx)) return;
     double v = 0;
     i32 format = 0;
     if (!ParseDateText(args[0].text, &v, &format) && !ParseTimeText(args[0].text, &v, &format)) {

@@ -286,11 +286,7 @@ void FnTYPE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
 }
 
 void FnINFO(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
-    CoerceValue(&args[0], ValString, ctx);
-    if (args[0].tag != ValString) {
-        SetErrValue(result);
-        return;
-    }
+    if (!TextArgument(args, 0, result, ctx)) return;
     const i32 k = InfoTypeOf(args[0].text);
     MEMORYSTATUS m{};
     switch (k) {

@@ -220,6 +220,7 @@ void FnOFFSET(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 
 void FnINDIRECT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 1) return SetErrValue(result);
+    if (args[0].tag == ValError) return CopyValue(result, &args[0]);
     u32 a1 = 1;
     if (!ArgumentOmitted(args, argc, 1)) {
         CoerceValue(&args[1], ValBoolean, ctx);
@@ -228,11 +229,6 @@ void FnINDIRECT(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     }
     CellValue text{};
     CopyValue(&text, &args[0]);
-    if (text.tag == ValError) {
-        // An error's text names no reference.
-        ClearValue(&text);
-        return SetErrRef(result);
-    }
     CoerceValue(&text, ValString, ctx);
     if (text.tag != ValString) {
         ClearValue(&text);

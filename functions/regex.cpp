@@ -2,6 +2,7 @@
 
 #include "model/lexer_number.h"
 #include "foundation/memory.h"
+#include "functions/args.h"
 #include "functions/frame.h"
 #include "functions/bodies.h"
 #include "model/coercion.h"
@@ -924,12 +925,7 @@ const char16_t* RegexTextArg(CellValue* args, i32 argc, i32 i, const EvalContext
         SetErrValue(result);
         return nullptr;
     }
-    CoerceValue(&args[i], ValString, ctx);
-    if (args[i].tag != ValString) {
-        CopyValue(result, &args[i]);
-        return nullptr;
-    }
-    return args[i].text;
+    return ArgumentText(args, i, result, ctx);
 }
 
 i32 RegexNumberArg(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, double* x) {

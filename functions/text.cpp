@@ -448,15 +448,6 @@ namespace {
 // than an exhausted device.
 constexpr i64 MaxTextLength = 32767;
 
-const char16_t* ReadText(CellValue* v, const EvalContext* ctx, CellValue* result) {
-    CoerceValue(v, ValString, ctx);
-    if (v->tag != ValString) {
-        CopyValue(result, v);
-        return nullptr;
-    }
-    return v->text;
-}
-
 // A count: the number truncated toward zero; 0 with the error in result.
 i32 ReadCount(CellValue* v, const EvalContext* ctx, CellValue* result, double* n) {
     CoerceValue(v, ValNumber, ctx);
@@ -511,7 +502,7 @@ void SetBytes(CellValue* result, const EvalContext* ctx, const char* bytes, i64 
 enum CutKind { CutLeft, CutRight };
 
 void Cut(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, CutKind kind, i32 bytes) {
-    const char16_t* t = ReadText(&args[0], ctx, result);
+    const char16_t* t = ArgumentText(args, 0, result, ctx);
     if (!t) return;
     double count = 1;
     if (!OptionalCount({args, argc, result, ctx}, 1, 1, &count)) return;
@@ -547,7 +538,7 @@ i32 StartAndCount(CellValue* args, const EvalContext* ctx, CellValue* result, do
 }
 
 void Mid(CellValue* args, CellValue* result, const EvalContext* ctx, i32 bytes) {
-    const char16_t* t = ReadText(&args[0], ctx, result);
+    const char16_t* t = ArgumentText(args, 0, result, ctx);
     double start = 0, count = 0;
     if (!t || !StartAndCount(args, ctx, result, &start, &count)) return;
     if (!bytes) {
@@ -572,10 +563,10 @@ void Mid(CellValue* args, CellValue* result, const EvalContext* ctx, i32 bytes) 
 }
 
 void Replace(CellValue* args, CellValue* result, const EvalContext* ctx, i32 bytes) {
-    const char16_t* t = ReadText(&args[0], ctx, result);
+    const char16_t* t = ArgumentText(args, 0, result, ctx);
     double start = 0, count = 0;
     if (!t || !StartAndCount(args, ctx, result, &start, &count)) return;
-    const char16_t* nt = ReadText(&args[3], ctx, result);
+    const char16_t* nt = ArgumentText(args, 3, result, ctx);
     if (!nt) return;
     if (!bytes) {
         double n = double(wcslen(t));
@@ -638,21 +629,21 @@ void FnREPLACE(CellValue* args, i32, CellValue* result, const EvalContext* ctx) 
 void FnREPLACEB(CellValue* args, i32, CellValue* result, const EvalContext* ctx) { Replace(args, result, ctx, 1); }
 
 void FnLEN(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
-    const char16_t* t = ReadText(&args[0], ctx, result);
+    const char16_t* t = ArgumentText(args, 0, result, ctx);
     if (t) SetNumber(result, double(wcslen(t)));
 }
 
 void FnLENB(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
-    const char16_t* t = ReadText(&args[0], ctx, result);
+    const char16_t* t = ArgumentText(args, 0, result, ctx);
     if (!t) return;
     const char* b = WideToAnsi(ctx->workbook, t);
     SetNumber(result, b ? double(strlen(b)) : 0);
 }
 
 void FnSEARCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    const char16_t* f = ReadText(&args[0], ctx, result);
+    const char16_t* f = ArgumentText(args, 0, result, ctx);
     if (!f) return;
-    const char16_t* w = ReadText(&args[1], ctx, result);
+    const char16_t* w = ArgumentText(args, 1, result, ctx);
     if (!w) return;
     double start = 1;
     if (!OptionalCount({args, argc, result, ctx}, 2, 1, &start)) return;
@@ -680,9 +671,9 @@ void FnSEARCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 }
 
 void FnSEARCHB(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    const char16_t* f = ReadText(&args[0], ctx, result);
+    const char16_t* f = ArgumentText(args, 0, result, ctx);
     if (!f) return;
-    const char16_t* w = ReadText(&args[1], ctx, result);
+    const char16_t* w = ArgumentText(args, 1, result, ctx);
     if (!w) return;
     double start = 1;
     if (!OptionalCount({args, argc, result, ctx}, 2, 1, &start)) return;
@@ -715,11 +706,11 @@ void FnSEARCHB(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 }
 
 void FnSUBSTITUTE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    const char16_t* t = ReadText(&args[0], ctx, result);
+    const char16_t* t = ArgumentText(args, 0, result, ctx);
     if (!t) return;
-    const char16_t* o = ReadText(&args[1], ctx, result);
+    const char16_t* o = ArgumentText(args, 1, result, ctx);
     if (!o) return;
-    const char16_t* nt = ReadText(&args[2], ctx, result);
+    const char16_t* nt = ArgumentText(args, 2, result, ctx);
     if (!nt) return;
     double instance = 0;
     if (!ArgumentOmitted(args, argc, 3)) {
@@ -768,7 +759,7 @@ void FnSUBSTITUTE(CellValue* args, i32 argc, CellValue* result, const EvalContex
 }
 
 void FnTRIM(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
-    const char16_t* t = ReadText(&args[0], ctx, result);
+    const char16_t* t = ArgumentText(args, 0, result, ctx);
     if (!t) return;
     StrBuf b{};
     i32 pendingBlank = 0;
@@ -786,7 +777,7 @@ void FnTRIM(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
 }
 
 void FnPROPER(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
-    const char16_t* t = ReadText(&args[0], ctx, result);
+    const char16_t* t = ArgumentText(args, 0, result, ctx);
     if (!t) return;
     SetString(result, t);
     if (result->tag != ValString) return;
@@ -805,7 +796,7 @@ namespace {
 
 // UPPER and LOWER: the text with every character mapped by change.
 template <class Change> void ChangeCase(CellValue* args, CellValue* result, const EvalContext* ctx, Change change) {
-    const char16_t* t = ReadText(&args[0], ctx, result);
+    const char16_t* t = ArgumentText(args, 0, result, ctx);
     if (!t) return;
     SetString(result, t);
     if (result->tag == ValString)
@@ -823,7 +814,7 @@ void FnLOWER(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
 }
 
 void FnREPT(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
-    const char16_t* t = ReadText(&args[0], ctx, result);
+    const char16_t* t = ArgumentText(args, 0, result, ctx);
     if (!t) return;
     double count = 0;
     if (!ReadCount(&args[1], ctx, result, &count)) return;
@@ -865,7 +856,7 @@ void FnUNICHAR(CellValue* args, i32, CellValue* result, const EvalContext* ctx) 
 }
 
 void FnUNICODE(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
-    const char16_t* t = ReadText(&args[0], ctx, result);
+    const char16_t* t = ArgumentText(args, 0, result, ctx);
     if (!t) return;
     char16_t c = t[0];
     if (!c || (c >= 0xDC00 && c <= 0xDFFF))
@@ -884,7 +875,7 @@ void FnTEXT(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
         CopyValue(result, &args[0]);
         return;
     }
-    const char16_t* f = ReadText(&args[1], ctx, result);
+    const char16_t* f = ArgumentText(args, 1, result, ctx);
     if (!f) return;
     const char16_t* s = FormatNumber(nullptr, args[0].number, f, 0, nullptr);
     SetString(result, s ? s : u"");
@@ -896,12 +887,12 @@ void FnVALUE(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
 }
 
 void FnNUMBERVALUE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    const char16_t* t = ReadText(&args[0], ctx, result);
+    const char16_t* t = ArgumentText(args, 0, result, ctx);
     if (!t) return;
     char16_t dec = DecimalSeparator, group = ThousandsSeparator;
     for (i32 k = 1; k <= 2; ++k) {
         if (ArgumentOmitted(args, argc, k)) continue;
-        const char16_t* s = ReadText(&args[k], ctx, result);
+        const char16_t* s = ArgumentText(args, k, result, ctx);
         if (!s) return;
         if (!s[0]) {
             SetErrValue(result);

@@ -4,6 +4,7 @@
 
 #include "foundation/buffers.h"
 #include "foundation/locale.h"
+#include "functions/args.h"
 #include "functions/frame.h"
 #include "functions/bodies.h"
 #include "model/cellinput.h"
@@ -17,15 +18,6 @@ namespace {
 // The longest text a body builds: beyond it the result is #VALUE! rather
 // than an exhausted device.
 constexpr i64 MaxTextLength = 32767;
-
-const char16_t* ReadText(CellValue* v, const EvalContext* ctx, CellValue* result) {
-    CoerceValue(v, ValString, ctx);
-    if (v->tag != ValString) {
-        CopyValue(result, v);
-        return nullptr;
-    }
-    return v->text;
-}
 
 i32 ReadFlag(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, u32* flag) {
     *flag = 0;
@@ -45,7 +37,7 @@ i32 ReadFlag(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue
 // Every element of an array value turned into its text in place.
 i32 ElementsToText(CellValue* a, const EvalContext* ctx, CellValue* result) {
     for (i32 k = 0; k < a->array->elements.count; k++)
-        if (ReadText(a->array->elements.data[k], ctx, result) == nullptr) return 0;
+        if (!TextArgument(a->array->elements.data[k], 0, result, ctx)) return 0;
     return 1;
 }
 
@@ -69,7 +61,7 @@ i32 DelimiterAt(const char16_t* t, i32 rest, const CellValue* delims, u32 ignore
 }
 
 void TextAround(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, bool after) {
-    const char16_t* text = ReadText(&args[0], ctx, result);
+    const char16_t* text = ArgumentText(args, 0, result, ctx);
     if (text == nullptr) return;
     i32 n = i32(wcslen(text));
     CellValue* delims = &args[1];
@@ -124,7 +116,7 @@ i32 ReadSplitDelimiters(CellValue* args, i32 argc, i32 i, const EvalContext* ctx
         return 1;
     }
     if (v->tag != ValArea && v->tag != ValRefList && v->tag != ValArray) {
-        if (v->tag == ValFlowSignal)
+        if (v->tag == ValFlowSignal || v->tag == ValError)
             CopyValue(result, v);
         else
             SetErrValue(result);
@@ -136,8 +128,12 @@ i32 ReadSplitDelimiters(CellValue* args, i32 argc, i32 i, const EvalContext* ctx
         return 0;
     }
     for (i32 k = 0; k < v->array->elements.count; k++) {
-        if (v->array->elements.data[k]->tag != ValString) {
-            SetErrValue(result);
+        const CellValue* e = v->array->elements.data[k];
+        if (e->tag != ValString) {
+            if (e->tag == ValError)
+                CopyValue(result, e);
+            else
+                SetErrValue(result);
             return 0;
         }
     }
@@ -229,7 +225,7 @@ void FnTEXTBEFORE(CellValue* args, i32 argc, CellValue* result, const EvalContex
 }
 
 void FnTEXTSPLIT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    const char16_t* text = ReadText(&args[0], ctx, result);
+    const char16_t* text = ArgumentText(args, 0, result, ctx);
     if (text == nullptr) return;
     i32 n = i32(wcslen(text));
     if (!ReadSplitDelimiters(args, argc, 1, ctx, result)) return;
@@ -306,7 +302,7 @@ void FnTEXTJOIN(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     CoerceValue(&args[0], ValArray, ctx);
     if (args[0].tag != ValArray) return CopyValue(result, &args[0]);
     for (u32 c = 0; c < args[0].array->columns; c++)
-        if (ReadText(ArrayElement(&args[0], 0, c), ctx, result) == nullptr) return;
+        if (!TextArgument(ArrayElement(&args[0], 0, c), 0, result, ctx)) return;
     s.delims = &args[0];
     CoerceValue(&args[1], ValBoolean, ctx);
     if (args[1].tag != ValBoolean) return args[1].tag == ValError ? CopyValue(result, &args[1]) : SetErrValue(result);

@@ -437,41 +437,25 @@ void FnDETECTLANGUAGE(CellValue* args, i32 argc, CellValue* result, const EvalCo
     StrBufClear(&code, 1);
 }
 
-namespace {
-
-// Converts a slot to text, an error becoming its literal text; 0 with an
-// error in result when that fails.
-i32 LiteralText(CellValue* slot, CellValue* result, const EvalContext* ctx) {
-    CoerceValue(slot, ValString, ctx);
-    if (slot->tag == ValString) return 1;
-    if (slot->tag == ValError)
-        CopyValue(result, slot);
-    else
-        SetErrValue(result);
-    return 0;
-}
-
-} // namespace
-
 void FnWEBSERVICE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 1) return SetErrValue(result);
-    if (!LiteralText(&args[0], result, ctx)) return;
+    if (!TextArgument(args, 0, result, ctx)) return;
     FetchUrlAsync(ctx, args[0].text, result);
 }
 
 void FnTRANSLATE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 1 || args[0].tag == ValEmpty) return SetErrValue(result);
-    if (!LiteralText(&args[0], result, ctx)) return;
+    if (!TextArgument(args, 0, result, ctx)) return;
     if (args[0].text[0] == 0) return SetErrValue(result);
     const char16_t* source = u"auto";
     if (argc > 1 && args[1].tag != ValEmpty) {
-        if (!LiteralText(&args[1], result, ctx)) return;
+        if (!TextArgument(args, 1, result, ctx)) return;
         source = args[1].text;
     }
     char16_t language[4] = {};
     const char16_t* target = language;
     if (argc > 2 && args[2].tag != ValEmpty) {
-        if (!LiteralText(&args[2], result, ctx)) return;
+        if (!TextArgument(args, 2, result, ctx)) return;
         target = args[2].text;
     } else {
         char16_t name[16] = {};

@@ -70,7 +70,7 @@ TEST_F(RefsTest, Indirect) {
               {u"=SUM(INDIRECT(D4))", "47"},
               {u"=INDIRECT(D5)", "#REF!"},
               {u"=INDIRECT(D6)", "9"},
-              {u"=INDIRECT(#N/A)", "#REF!"},
+              {u"=INDIRECT(#N/A)", "#N/A"},
               {u"=INDIRECT(D1,\"x\")", "#VALUE!"},
               {u"=ROWS(INDIRECT(\"A1:A4\"))", "4"},
               // A workbook that is not open and cannot be opened.

@@ -17,8 +17,7 @@ TEST_F(RegexTestSuite, WholeTextTests) {
               {u"=REGEXTEST(\"b\",\"^[abc]$\")", "TRUE"},      {u"=REGEXTEST(\"d\",\"^[abc]$\")", "FALSE"},
               {u"=REGEXTEST(\"aaaa\",\"^a{2,4}$\")", "TRUE"},  {u"=REGEXTEST(\"aaaaa\",\"^a{2,4}$\")", "FALSE"},
               {u"=REGEXTEST(\"a\",\"^a{,2}$\")", "TRUE"},      {u"=REGEXTEST(\"aaaaaa\",\"^a{2,}$\")", "TRUE"},
-              {u"=REGEXTEST(\"foo bar\",\"\\bbar\")", "TRUE"}, {u"=REGEXTEST(\"foobar\",\"\\bbar\")", "FALSE"},
-              {u"=REGEXTEST(NA(),\"^#N/A$\")", "TRUE"}});
+              {u"=REGEXTEST(\"foo bar\",\"\\bbar\")", "TRUE"}, {u"=REGEXTEST(\"foobar\",\"\\bbar\")", "FALSE"}});
     EXPECT_EQ("#VALUE!", Call(FnREGEXTEST, {Empty(), Num(1)}));
 }
 

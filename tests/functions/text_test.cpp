@@ -92,10 +92,6 @@ TEST_F(TextTest, Cutting) {
               {u"=MID(A1,2,1)", "\"b\""},
               {u"=MID(A1,5,2)", "\"\""},
               {u"=MID(A1,0,1)", "#VALUE!"},
-              {u"=LEN(NA())", "4"},
-              {u"=UPPER(1/0)", "\"#DIV/0!\""},
-              {u"=LEFT(NA(),2)", "\"#N\""},
-              {u"=MID(1/0,2,3)", "\"DIV\""},
               {u"=LEN(\"\")", "0"},
               {u"=LEN(TRUE)", "4"},
               {u"=LEN(UNICHAR(128512))", "2"},
@@ -171,4 +167,162 @@ TEST_F(TextTest, Conversions) {
               {u"=T(\"a\")", "\"a\""},
               {u"=T(5)", "\"\""},
               {u"=T(NA())", "#N/A"}});
+}
+
+namespace {
+
+// A text function with an error in one argument, written as @.  Given
+// directly, from a cell or as an array, the error is the result; where the
+// argument is one value (lifted) an array of errors gives the array of the
+// same errors, where it is a list of texts the first error decides.
+struct ErrorArgumentCase {
+    const char16_t* formula;
+    bool lifted;
+};
+
+const ErrorArgumentCase kErrorArguments[] = {
+    {u"LEFT(@,2)", true},
+    {u"LEFTB(@,2)", true},
+    {u"RIGHT(@)", true},
+    {u"RIGHTB(@,2)", true},
+    {u"MID(@,2,3)", true},
+    {u"MIDB(@,2,3)", true},
+    {u"LEN(@)", true},
+    {u"LENB(@)", true},
+    {u"REPLACE(@,1,1,\"x\")", true},
+    {u"REPLACE(\"abc\",2,1,@)", true},
+    {u"REPLACEB(@,1,1,\"x\")", true},
+    {u"REPLACEB(\"abc\",2,1,@)", true},
+    {u"SEARCH(@,\"x#N/A#DIV/0!\")", true},
+    {u"SEARCH(\"/\",@)", true},
+    {u"SEARCHB(@,\"x#N/A#DIV/0!\")", true},
+    {u"SEARCHB(\"/\",@)", true},
+    {u"SUBSTITUTE(@,\"/\",\"-\")", true},
+    {u"SUBSTITUTE(\"x#N/A#DIV/0!\",@,\"-\")", true},
+    {u"SUBSTITUTE(\"a/b\",\"/\",@)", true},
+    {u"TRIM(@)", true},
+    {u"PROPER(@)", true},
+    {u"UPPER(@)", true},
+    {u"LOWER(@)", true},
+    {u"REPT(@,2)", true},
+    {u"UNICODE(@)", true},
+    {u"TEXT(1,@)", true},
+    {u"VALUE(@)", true},
+    {u"NUMBERVALUE(@)", true},
+    {u"NUMBERVALUE(\"1\",@)", true},
+    {u"NUMBERVALUE(\"1\",\".\",@)", true},
+    {u"T(@)", true},
+    {u"TEXTAFTER(@,\"/\")", true},
+    {u"TEXTBEFORE(@,\"/\")", true},
+    {u"TEXTAFTER(\"x#N/A#DIV/0!y\",@)", false},
+    {u"TEXTBEFORE(\"x#N/A#DIV/0!y\",@)", false},
+    {u"TEXTSPLIT(@,\"/\")", true},
+    {u"TEXTSPLIT(\"a/b\",@)", false},
+    {u"TEXTSPLIT(\"a/b\",\"/\",@)", false},
+    {u"TEXTJOIN(@,TRUE,\"a\",\"b\")", false},
+    {u"REGEXTEST(@,\"N|D\")", true},
+    {u"REGEXTEST(\"a\",@)", true},
+    {u"REGEXEXTRACT(@,\"[A-Z]\")", true},
+    {u"REGEXEXTRACT(\"#N/A#DIV/0!\",@)", true},
+    {u"REGEXREPLACE(@,\"/\",\"-\")", true},
+    {u"REGEXREPLACE(\"a/b\",@,\"-\")", true},
+    {u"REGEXREPLACE(\"a/b\",\"/\",@)", true},
+    {u"INDIRECT(@)", true},
+    {u"INFO(@)", true},
+    {u"TIMEVALUE(@)", true},
+    // The functions A to H have always passed such an error on.
+    {u"CONCATENATE(\"a\",@)", true},
+    {u"CLEAN(@)", true},
+    {u"CODE(@)", true},
+    {u"EXACT(@,\"#N/A\")", true},
+    {u"FIND(\"/\",@)", true},
+    {u"DATEVALUE(@)", true},
+};
+
+std::u16string WithArgument(const char16_t* formula, const char16_t* argument) {
+    std::u16string f = u"=";
+    for (const char16_t* p = formula; *p; ++p)
+        if (*p == u'@')
+            f += argument;
+        else
+            f += *p;
+    return f;
+}
+
+} // namespace
+
+TEST_F(TextTest, AnErrorInATextArgumentIsTheResult) {
+    PutError(0, 0, ErrDivZero); // A1
+    for (const ErrorArgumentCase& c : kErrorArguments) {
+        EXPECT_EQ("#N/A", Eval(WithArgument(c.formula, u"NA()").c_str(), 0, 10)) << U8(c.formula);
+        EXPECT_EQ("#DIV/0!", Eval(WithArgument(c.formula, u"A1").c_str(), 0, 10)) << U8(c.formula);
+        EXPECT_EQ(c.lifted ? "{#N/A,#DIV/0!}" : "#N/A",
+                  Eval(WithArgument(c.formula, u"{#N/A,#DIV/0!}").c_str(), 0, 10, 0, 1))
+            << U8(c.formula);
+    }
+}
+
+TEST_F(TextTest, ErrorElementsOfArraysAndRangesGiveErrorElements) {
+    PutText(0, 1, u"x");   // B1
+    PutError(1, 1, ErrNA); // B2
+    static const FormulaCase cases[] = {
+        {u"=LEN({\"ab\",#N/A})", "{2,#N/A}"},
+        {u"=UPPER(B1:B2)", "{\"X\";#N/A}"},
+        {u"=TEXTAFTER(B1:B2,\"-\",,,TRUE)", "{\"\";#N/A}"},
+        {u"=REGEXREPLACE(B1:B2,\"x\",\"y\")", "{\"y\";#N/A}"},
+        {u"=CLEAN(B1:B2)", "{\"x\";#N/A}"},
+    };
+    for (const FormulaCase& c : cases) EXPECT_EQ(c.expected, Eval(c.formula, 0, 10, 0, 1)) << U8(c.formula);
+}
+
+TEST_F(TextTest, TheJoiningFunctionsWriteErrorsAsText) {
+    PutError(0, 0, ErrDivZero); // A1
+    struct Joined {
+        const char16_t* formula;
+        const char* direct;
+        const char* fromCell;
+        const char* fromArray;
+    };
+    static const Joined cases[] = {
+        {u"CONCAT(@,\"x\")", "\"#N/Ax\"", "\"#DIV/0!x\"", "\"#N/A#DIV/0!x\""},
+        {u"TEXTJOIN(\",\",TRUE,@,\"x\")", "\"#N/A,x\"", "\"#DIV/0!,x\"", "\"#N/A,#DIV/0!,x\""},
+        {u"ARRAYTOTEXT(@)", "\"#N/A\"", "\"#DIV/0!\"", "\"#N/A, #DIV/0!\""},
+        {u"ARRAYTOTEXT(@,1)", "\"{#N/A}\"", "\"{#DIV/0!}\"", "\"{#N/A,#DIV/0!}\""},
+        {u"VALUETOTEXT(@)", "\"#N/A\"", "\"#DIV/0!\"", "\"#N/A\""},
+        {u"VALUETOTEXT(@,1)", "\"#N/A\"", "\"#DIV/0!\"", "\"#N/A\""},
+    };
+    for (const Joined& c : cases) {
+        EXPECT_EQ(c.direct, Eval(WithArgument(c.formula, u"NA()").c_str(), 0, 10)) << U8(c.formula);
+        EXPECT_EQ(c.fromCell, Eval(WithArgument(c.formula, u"A1").c_str(), 0, 10)) << U8(c.formula);
+        EXPECT_EQ(c.fromArray, Eval(WithArgument(c.formula, u"{#N/A,#DIV/0!}").c_str(), 0, 10)) << U8(c.formula);
+    }
+}
+
+// A caller that hands a body a reference (the macro language's worksheet
+// functions do) gets the error of the cell as well.
+TEST_F(TextTest, AnErrorInAReferencedCellIsTheResultOfTheBody) {
+    PutError(0, 0, ErrDivZero); // A1
+    CellValue ref{};
+    const Area a1{0, 0, 0, 0};
+    SetAreaValue(&ref, &a1);
+    CellValue text{};
+    SetString(&text, u"a");
+    struct BodyCase {
+        FunctionBody body;
+        const char* name;
+        std::initializer_list<CellValue> args;
+    };
+    const BodyCase cases[] = {
+        {FnLEN, "LEN", {ref}},
+        {FnUPPER, "UPPER", {ref}},
+        {FnSUBSTITUTE, "SUBSTITUTE", {ref, text, text}},
+        {FnSEARCH, "SEARCH", {text, ref}},
+        {FnTEXTAFTER, "TEXTAFTER", {ref, text}},
+        {FnREGEXTEST, "REGEXTEST", {ref, text}},
+        {FnCLEAN, "CLEAN", {ref}},
+        {FnEXACT, "EXACT", {ref, text}},
+    };
+    for (const BodyCase& c : cases) EXPECT_EQ("#DIV/0!", Call(c.body, c.args)) << c.name;
+    ClearValue(&ref);
+    ClearValue(&text);
 }

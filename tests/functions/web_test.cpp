@@ -124,22 +124,46 @@ TEST_F(WebTest, ReplyArrivesThroughTheMessageQueueAndRecalculatesTheCell) {
 }
 
 TEST_F(WebTest, FailedRequestsEndInValueError) {
-    // Refused scheme, a port nobody listens on, an error value as the URL.
+    // Refused scheme, a port nobody listens on.
     LocalHttpServer closed;
     ASSERT_TRUE(closed.Start());
     const std::string dead = closed.Base() + "/";
     closed.Stop();
     PutFormula(0, 0, u"WEBSERVICE(\"file:///etc/passwd\")");
     PutFormula(1, 0, Formula("WEBSERVICE(\"", dead).c_str());
-    PutFormula(2, 0, u"WEBSERVICE(#N/A)");
     RecalcAll(1);
     EXPECT_EQ("#VALUE!", Settled(0, 0));
     EXPECT_EQ("#VALUE!", Settled(1, 0));
-    EXPECT_EQ("#VALUE!", Settled(2, 0));
     // A server's error page is a reply like any other.
     PutFormula(3, 0, Formula("WEBSERVICE(\"", server.Base() + "/missing").c_str());
     RecalcAll(1);
     EXPECT_EQ("\"not found\"", Settled(3, 0));
+}
+
+// An error in a text argument is the result, and nothing is asked of any
+// server for it.
+TEST_F(WebTest, AnErrorArgumentIsTheResultAndSendsNothing) {
+    server.Route("/translate_a/single", "[[[\"x\",\"x\",null]],null,\"en\"]");
+    SetHost(server.Base());
+    PutError(0, 1, ErrDivZero); // B1
+    struct WebCase {
+        const char16_t* formula;
+        const char* expected;
+    };
+    const WebCase cases[] = {
+        {u"WEBSERVICE(NA())", "#N/A"},
+        {u"WEBSERVICE(B1)", "#DIV/0!"},
+        {u"TRANSLATE(NA())", "#N/A"},
+        {u"TRANSLATE(B1,\"en\",\"de\")", "#DIV/0!"},
+        {u"TRANSLATE(\"Hello\",NA(),\"de\")", "#N/A"},
+        {u"TRANSLATE(\"Hello\",\"en\",B1)", "#DIV/0!"},
+    };
+    for (i32 row = 0; row < i32(std::size(cases)); ++row) PutFormula(row, 0, cases[row].formula);
+    RecalcAll(1);
+    for (i32 row = 0; row < i32(std::size(cases)); ++row)
+        EXPECT_EQ(cases[row].expected, Settled(row, 0)) << U8(cases[row].formula);
+    EXPECT_EQ(0, WebRequests.count);
+    EXPECT_TRUE(server.Targets().empty());
 }
 
 TEST_F(WebTest, RequestsAreKeyedByCellAndUrlIgnoringCase) {

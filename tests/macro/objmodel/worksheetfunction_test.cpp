@@ -80,6 +80,21 @@ TEST_F(WorksheetFunctions, ArraysAndErrors) {
     for (const MacroCase& c : cases) Check(c);
 }
 
+// A range whose cell holds an error gives the text functions that error,
+// which the bridge raises, as it raises the error of a cell's formula.
+TEST_F(WorksheetFunctions, AnErrorCellInATextArgumentRaises) {
+    Put(0, 0, 2, u"=NA()"); // C1
+    const MacroCase cases[] = {
+        {u"s = WorksheetFunction.Substitute(Range(\"C1\"), \"N\", \"x\")", "", 1004},
+        {u"s = WorksheetFunction.Trim(Range(\"C1\"))", "", 1004},
+        {u"s = WorksheetFunction.Search(\"/\", Range(\"C1\"))", "", 1004},
+        {u"s = WorksheetFunction.Proper(Range(\"C1\"))", "", 1004},
+        {u"s = WorksheetFunction.Clean(Range(\"C1\"))", "", 1004},
+        {u"s = WorksheetFunction.Substitute(Range(\"B1\"), \"n\", \"x\")", "oxe", 0},
+    };
+    for (const MacroCase& c : cases) Check(c);
+}
+
 TEST_F(WorksheetFunctions, EveryMemberCallsACataloguedFunction) { EXPECT_EQ(WorksheetFunctionMemberCount(), 385); }
 
 } // namespace
