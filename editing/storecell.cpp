@@ -292,9 +292,12 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
     i32 kind = CellInputText, category = 0, decimals = 0, proposed = -1;
     if (o.forceText || (f != nullptr && f->numberFormat == kTextNumberFormat))
         kind = CellInputText;
-    else if (o.number != nullptr)
+    else if (o.number != nullptr) {
         kind = CellInputNumber, number = *o.number;
-    else
+        if (o.typedFormat && ParseCellInput({o.language, book, sheet, top, left, o.a1}, text,
+                                            {.formatKind = &category, .formatArg = &decimals}) != CellInputNumber)
+            category = 0, decimals = 0;
+    } else
         kind = ParseCellInput({o.language, book, sheet, top, left, o.a1}, text,
                               {.number = &number,
                                .boolean = &boolean,
@@ -383,7 +386,7 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
                 SetCellFormula(scratch, &own);
                 InitTokenArray(&own);
             }
-            if (o.entry)
+            if (o.entry || (o.typedFormat && kind == CellInputNumber))
                 AdoptEntryFormat(book, sheet, {row, col},
                                  {kind, category, decimals, proposed, lineFeed, apostrophe, font}, scratch);
             else
@@ -438,6 +441,14 @@ i32 StoreCellNumber(const SheetCell& at, double number, const char16_t* text, i3
     StoreCellOptions options;
     options.language = language;
     options.number = &number;
+    return StoreOneCellQuietly(at, text, &options, nullptr);
+}
+
+i32 StoreCellTyped(const SheetCell& at, const char16_t* text, i32 language, const double* number) {
+    StoreCellOptions options;
+    options.language = language;
+    options.number = number;
+    options.typedFormat = 1;
     return StoreOneCellQuietly(at, text, &options, nullptr);
 }
 

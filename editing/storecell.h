@@ -21,7 +21,8 @@ constexpr u32 kTextNumberFormat = 49;
 // record, strips a leading apostrophe into the quote prefix, adopts the
 // format the typing suggests, recalculates, fires the Change event, fits
 // the rows, repaints and marks the book changed; a quiet store (entry 0, a
-// macro's write) only puts the value or the formula into the cells.
+// macro's write) only puts the value or the formula into the cells, with
+// the number format of its typing when typedFormat asks for it.
 struct StoreCellOptions {
     i32 language = 0;  // of the formula and of number, date and boolean texts
     i32 a1 = 1;        // 1 A1 references, 0 R1C1
@@ -41,6 +42,11 @@ struct StoreCellOptions {
     // to all its digits (a field of a text file or a pasted text, an array
     // a macro enters), not to 15 of them.
     i32 exactNumbers = 0;
+    // A quiet store whose text typing reads as a number takes the number
+    // format the typing suggests (a date, a percentage, a currency amount),
+    // as an entry does: a macro's write.  With number, the text gives only
+    // the format.
+    i32 typedFormat = 0;
 };
 
 // 1 stored, 0 not stored (*outcome says why; 0 with outcome 0 for a sheet
@@ -57,6 +63,12 @@ i32 StoreCellField(const SheetCell& at, const char16_t* text, i32 language);
 // The same for a number a macro writes: the double itself, or text (the
 // number's text in language) in a cell formatted as text.
 i32 StoreCellNumber(const SheetCell& at, double number, const char16_t* text, i32 language);
+// A macro's write of a text: as StoreCellText, and a text typing reads as
+// a number gives the cell the number format typing it gives.  With number
+// (a date a macro writes, text the date as a user types it), that double
+// is stored instead of the text's number (a cell formatted as text still
+// takes the text).
+i32 StoreCellTyped(const SheetCell& at, const char16_t* text, i32 language, const double* number = nullptr);
 
 
 // Writes a copy of the source cell (read only, the caller's) into the sheet.

@@ -27,6 +27,7 @@ i32 IsDynamicArrayOrVariant(const MacroModule* module, const MacroProcedure* pro
 #include "foundation/memory.h"
 #include "macro/runtime/args.h"
 #include "macro/runtime/convert.h"
+#include "macro/runtime/datetext.h"
 #include "model/eventsink.h"
 #include "macro/runtime/objectmodel.h"
 #include "macro/runtime/propread.h"
@@ -36,7 +37,10 @@ i32 IsDynamicArrayOrVariant(const MacroModule* module, const MacroProcedure* pro
 #include "model/arraybound.h"
 #include "model/cellvalue.h"
 #include "model/host.h"
+#include "model/numfmt.h"
 #include "model/qualifiedref.h"
+#include "model/sheetgrid.h"
+#include "model/sheetrecord.h"
 #include "model/valuetext.h"
 #include "model/workbook.h"
 
@@ -489,7 +493,7 @@ void EnterText(const CellWrite& w, i32 row, i32 column, const char16_t* text) {
             r1c1 = !IsFormulaIn(w, row, column, text, 1) && IsFormulaIn(w, row, column, text, 0);
     }
     if (!r1c1) {
-        StoreCellText({w.book, w.sheet, row, column}, text, w.language, 0);
+        StoreCellTyped({w.book, w.sheet, row, column}, text, w.language);
         return;
     }
     TokenArray tokens{};
@@ -501,16 +505,40 @@ void EnterText(const CellWrite& w, i32 row, i32 column, const char16_t* text) {
                                                  .r1c1Row = row,
                                                  .r1c1Col = column,
                                                  .flags = FormulaTextA1});
-    StoreCellText({w.book, w.sheet, row, column}, a1, w.language, 0);
+    StoreCellTyped({w.book, w.sheet, row, column}, a1, w.language);
     InitTokenArray(&tokens);
 }
 
+// The last day a date can name, 31 December 9999.
+constexpr double LastDateSerial = 2958465;
+
+// A date into one cell, as typing it would enter it: its serial with the
+// date, time, or date and time format of its typing.  A date that typing
+// reads as a text (one before 1900) goes in as that text.  The cell takes
+// the day typing gives, which a day before March 1900 or a book counting
+// from 1904 differs from, and the time of the date to its last bit.
+void EnterDate(const CellWrite& w, i32 row, i32 column, double date, StrBuf* buf) {
+    buf->count = 0;
+    FormatTypedDate(buf, date);
+    const char16_t* text = StrBufCStr(buf);
+    double typed = 0;
+    if (ParseCellInput({w.language, w.book, w.sheet, row, column, 1}, text, {.number = &typed}) != CellInputNumber) {
+        EnterText(w, row, column, text);
+        return;
+    }
+    const double serial = std::floor(typed) + std::fabs(date - std::trunc(date));
+    StoreCellTyped({w.book, w.sheet, row, column}, text, w.language, &serial);
+}
+
 // A source value into one cell: a number as its double, every bit kept
-// (its text only for a cell formatted as text), anything else as the text
+// (its text only for a cell formatted as text), a date (a number the
+// source showed as one) as EnterDate enters it, anything else as the text
 // a cell receives for it, its words (the #N/A that fills the cells a source
 // does not reach, TRUE) in the language the write reads its texts in:
 // another language's word would be stored as a text.
-void EnterValue(const CellWrite& w, i32 row, i32 column, const CellValue* v, StrBuf* buf) {
+void EnterValue(const CellWrite& w, i32 row, i32 column, const CellValue* v, StrBuf* buf, bool date = false) {
+    if (date && v->tag == ValNumber && v->number >= 0 && v->number < LastDateSerial + 1)
+        return EnterDate(w, row, column, v->number, buf);
     buf->count = 0;
     AppendValueText(buf, v, w.language);
     if (v->tag == ValNumber)
@@ -523,14 +551,25 @@ void EnterValue(const CellWrite& w, i32 row, i32 column, const CellValue* v, Str
 void EnterElement(MacroContext* context, const CellWrite& w, i32 row, i32 column, MacroVariable* e, StrBuf* buf) {
     CellValue v{};
     ReadPropertyRef(context, e, &v);
-    if (context->pendingError == 0) EnterValue(w, row, column, &v, buf);
+    if (context->pendingError == 0) EnterValue(w, row, column, &v, buf, e->currentType == MacroTypeDate);
     ClearValue(&v);
 }
 
+// Whether the cell at (row, column) shows its number as a date or a time.
+bool ShowsDate(i32 book, i32 sheet, i32 row, i32 column) {
+    const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    return g != nullptr && FormatHasDateCode(BookAt(book), u32(GetCellFormatIndex(g, row, column)));
+}
+
+bool IsDateSource(const MacroVariable* src) {
+    return src != nullptr && GetArrayState(src) == MacroScalar && src->currentType == MacroTypeDate;
+}
+
 // 1 when the source is a number of a numeric type (a literal or a variable
-// of the types Byte to Double): a Date keeps its text, which a cell reads
-// back as the same date, or, before 1900, as a text.
+// of the types Byte to Double, or a Date, as its serial).  A cell takes a
+// Date through EnterDate instead, with the format of its typing.
 bool IsPlainNumberSource(MacroToken source, const MacroVariable* src) {
+    if (IsDateSource(src)) return true;
     switch (MacroTokenClassOf(source)) {
         case TokInteger:
         case TokDouble: return true;
@@ -575,11 +614,15 @@ void WriteCells(MacroContext* context, MacroVariable* target, MacroToken source)
                 i64 j = colsBack ? t.columns - 1 - jj : jj;
                 i64 si = s.rows == 1 ? 0 : i;
                 i64 sj = s.columns == 1 ? 0 : j;
-                if (si >= s.rows || sj >= s.columns)
+                bool date = false;
+                if (si >= s.rows || sj >= s.columns) {
                     SetError(&v, ErrNA);
-                else
-                    GetCellValue(s.book, s.sheet, s.area.firstRow + i32(si), s.area.firstColumn + i32(sj), &v);
-                EnterValue(w, a.firstRow + i32(i), a.firstColumn + i32(j), &v, &buf);
+                } else {
+                    const i32 row = s.area.firstRow + i32(si), column = s.area.firstColumn + i32(sj);
+                    GetCellValue(s.book, s.sheet, row, column, &v);
+                    date = v.tag == ValNumber && ShowsDate(s.book, s.sheet, row, column);
+                }
+                EnterValue(w, a.firstRow + i32(i), a.firstColumn + i32(j), &v, &buf, date);
             }
         }
         ClearValue(&v);
@@ -614,6 +657,12 @@ void WriteCells(MacroContext* context, MacroVariable* target, MacroToken source)
                 EnterElement(context, w, row, column, src, &buf);
         StrBufClear(&buf, 1);
         if (context->pendingError != 0) return;
+    } else if (IsDateSource(src)) {
+        const double date = GetMacroDouble(src);
+        StrBuf buf{};
+        for (i32 row = a.firstRow; row <= a.lastRow; ++row)
+            for (i32 column = a.firstColumn; column <= a.lastColumn; ++column) EnterDate(w, row, column, date, &buf);
+        StrBufClear(&buf, 1);
     } else if (double number = 0; MacroNumberSource(context, source, &number)) {
         CellValue v{};
         SetNumber(&v, number);

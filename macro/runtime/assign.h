@@ -22,10 +22,10 @@ i32 IsDynamicArrayOrVariant(const MacroModule* module, const MacroProcedure* pro
 i32 IsMacroNumberType(MacroToken t);
 
 // 1 when source is a number of a numeric type (a literal, or a variable or
-// result of the types Byte to Double), *number its double: what stores it
-// keeps it bit for bit, where its text would keep 15 digits.  A Date, a
-// Boolean or a text is no such number.  0 for any other source, with an
-// error pending when the number could not be read.
+// result of the types Byte to Double, or a Date, its serial), *number its
+// double: what stores it keeps it bit for bit, where its text would keep 15
+// digits.  A Boolean or a text is no such number.  0 for any other source,
+// with an error pending when the number could not be read.
 i32 MacroNumberSource(MacroContext* context, MacroToken source, double* number);
 
 // Assigns the value of source to target.  No result: failures are pending

@@ -189,6 +189,15 @@ void FormatGeneralDate(StrBuf* buffer, double x) {
     }
 }
 
+void FormatTypedDate(StrBuf* buffer, double x) {
+    const double whole = std::trunc(x);
+    if (whole != 0) FormatShortDate(buffer, x);
+    if (whole == 0 || x - whole != 0) {
+        if (whole != 0) StrBufAppendChar(buffer, u' ');
+        FormatLocaleTime(buffer, x - whole);
+    }
+}
+
 void FormatMediumDate(StrBuf* buffer, double x) {
     char16_t text[40];
     DateSerialToText(std::trunc(x), text, 40);

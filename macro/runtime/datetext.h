@@ -20,6 +20,9 @@ void FormatLocaleTime(StrBuf* buffer, double x);
 void FormatShortTime(StrBuf* buffer, double x);
 void FormatMediumDate(StrBuf* buffer, double x);
 void FormatMediumTime(StrBuf* buffer, double x);
+// The date as a user types it into a cell: the short date, then the time
+// when x has one; the time alone on day 0.
+void FormatTypedDate(StrBuf* buffer, double x);
 // A Windows date picture (d, M, y, g) applied to a day serial, and a time
 // picture (h, H, m, n, s, t) applied to the fraction of x.
 void ExpandDatePicture(StrBuf* buffer, const char16_t* picture, i32 daySerial);

@@ -70,6 +70,8 @@ TEST_F(ExactNumbers, MembersKeepTheDoubleAMacroGives) {
         {u"Sqr(2)", root2},     {u"1.4142135623730951", root2}, {u"1 / 7", seventh},
         {u"0.1 + 0.2", sum},    {u"2 ^ 53 + 2", big},          {u"-(0#)", -0.0},
         {u"CDbl(\"1E-300\") / 3", 1e-300 / 3},
+        // A Date is its serial.
+        {u"DateSerial(2024, 3, 5)", 45356}, {u"CDate(Sqr(2) * 30000)", root2 * 30000},
     };
     const struct {
         const char16_t* before; // the statement, up to the value
