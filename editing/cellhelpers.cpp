@@ -4,7 +4,6 @@
 #include "editing/bookcarry.h"
 #include "foundation/area.h"
 #include "foundation/cellformat.h"
-#include "foundation/font.h"
 #include "foundation/numberformatlist.h"
 #include "model/host.h"
 #include "model/sheet.h"

@@ -1,6 +1,6 @@
 // Cells and objects copied into another workbook name that workbook's own
-// pictures, fonts and sheets, whichever way they were copied (Copy and
-// Paste, a procedure's Range.Copy Destination, a procedure's
+// pictures, fonts and sheets, whichever way they were copied (Ctrl+C and
+// Ctrl+V, a procedure's Range.Copy Destination, a procedure's
 // Worksheet.Copy): a picture goes into the target's picture store, once,
 // and comes back from a save of every type that holds pictures; the fonts
 // of rich text, text boxes, comments and charts are the target's fonts of
@@ -47,7 +47,6 @@
 #include "platform/testhooks.h"
 #include "platform/utf8.h"
 #include "shell/closeflow.h"
-#include "shell/commands.h"
 #include "shell/openflow.h"
 #include "tests/shell/program_fixture.h"
 #include "tests/shell/vba_module.h"
@@ -92,6 +91,18 @@ struct CopyBetweenBooks : ProgramWithFiles {
         ASSERT_NO_FATAL_FAILURE(AddStandardModule(name.c_str(), source.c_str()));
         ASSERT_TRUE(RunMacroByName(MainWindow, CurrentBook, (name + u".Go").c_str(), 1, nullptr));
     }
+    // A new object of the type over the cells from one corner to the
+    // other (column, row), moving and sizing with them; the caller adds it.
+    static DrawingObject* NewObject(i32 type, AnchorCorner first, AnchorCorner last) {
+        DrawingObject* o = NewDrawingObject();
+        o->objectType = type;
+        o->shapeFlags = NewShapeFlags;
+        o->objectFlags = NewObjectFlags;
+        o->placement = PlaceMoveAndSize;
+        o->anchor[0] = first;
+        o->anchor[1] = last;
+        return o;
+    }
     void CloseAll() {
         ClearUndoStack();
         while (OpenWorkbooks.count > 0) ASSERT_EQ(CloseWorkbook(OpenWorkbooks.count - 1, CloseDiscard), CloseDone);
@@ -133,15 +144,16 @@ struct Way {
     void (*copy)(CopyBetweenBooks*);
 };
 const Way kWays[] = {
-    {"copy and paste",
+    {"Ctrl+C and Ctrl+V",
      [](CopyBetweenBooks* t) {
          ActivateWorkbook(0);
          t->Select(0, 0, 9, 3);
-         ASSERT_EQ(RunCommand(132), 1);
+         TestTypeKey('C', false, true);
+         t->Pump();
          ActivateWorkbook(1);
          for (i32 row : {20, 40}) {
              t->Select(row, 5, row, 5);
-             ASSERT_EQ(RunCommand(133), 1);
+             TestTypeKey('V', false, true);
              t->Pump();
          }
      }},
@@ -266,13 +278,7 @@ TEST_F(CopyBetweenBooks, RichTextTextBoxesCommentsAndChartsTakeTheTargetsFonts) 
         TextRunArray runs{};
         TextRunArrayAppendRun(&runs, 1, font);
         SetCellTextRuns(rich, PackTextRuns(&runs));
-        DrawingObject* box = NewDrawingObject();
-        box->objectType = ObjTextBox;
-        box->shapeFlags = NewShapeFlags;
-        box->objectFlags = NewObjectFlags;
-        box->placement = PlaceMoveAndSize;
-        box->anchor[0] = {{2, 0}, {1, 0}};
-        box->anchor[1] = {{3, 0}, {2, 0}};
+        DrawingObject* box = NewObject(ObjTextBox, {{2, 0}, {1, 0}}, {{3, 0}, {2, 0}});
         box->fontIndex = font;
         SetWideString(&box->text, u"box");
         box->textRuns = PackTextRuns(&runs);
@@ -280,13 +286,7 @@ TEST_F(CopyBetweenBooks, RichTextTextBoxesCommentsAndChartsTakeTheTargetsFonts) 
         TextRunArrayClear(&runs, 1);
         ASSERT_GE(AddCommentToCell(CurrentBook, 0, 2, 0, u"note"), 0);
         FindCommentShape(g, 2, 0)->fontIndex = font;
-        DrawingObject* chart = NewDrawingObject();
-        chart->objectType = ObjChart;
-        chart->shapeFlags = NewShapeFlags;
-        chart->objectFlags = NewObjectFlags;
-        chart->placement = PlaceMoveAndSize;
-        chart->anchor[0] = {{1, 0}, {4, 0}};
-        chart->anchor[1] = {{3, 0}, {8, 0}};
+        DrawingObject* chart = NewObject(ObjChart, {{1, 0}, {4, 0}}, {{3, 0}, {8, 0}});
         chart->chart = NewChart();
         chart->chart->titleFont = font;
         const Area data{4, 6, 0, 0};
@@ -377,13 +377,7 @@ TEST_F(CopyBetweenBooks, ValidationsRulesAndMacrosKeepNamingTheSourcesNames) {
         AreaArrayAppendCopy(&f->areas, &next);
         ASSERT_TRUE(GrowArrayAppend(&g->condFormats, f));
         // A button whose macro is the source's name.
-        DrawingObject* button = NewDrawingObject();
-        button->objectType = ObjButton;
-        button->shapeFlags = NewShapeFlags;
-        button->objectFlags = NewObjectFlags;
-        button->placement = PlaceMoveAndSize;
-        button->anchor[0] = {{1, 0}, {6, 0}};
-        button->anchor[1] = {{2, 0}, {7, 0}};
+        DrawingObject* button = NewObject(ObjButton, {{1, 0}, {6, 0}}, {{2, 0}, {7, 0}});
         ASSERT_NO_FATAL_FAILURE(compile(u"=Choices", &button->formulas[0]));
         ASSERT_GE(AddDrawingObject(CurrentBook, 0, button, 1), 0);
         ASSERT_GE(NewWorkbook(), 0);
