@@ -1,9 +1,9 @@
 // Cell formats between workbooks and the chart source sheet.
 #include "editing/cellhelpers.h"
 
+#include "editing/bookcarry.h"
 #include "foundation/area.h"
 #include "foundation/cellformat.h"
-#include "foundation/font.h"
 #include "foundation/numberformatlist.h"
 #include "model/host.h"
 #include "model/sheet.h"
@@ -23,20 +23,7 @@ i32 TranslateCellFormat(i32 sourceBook, i32 index, i32 destinationBook) {
     if (from == nullptr || to == nullptr || index < 0 || index >= from->cellFormats.count) return 0;
     if (sourceBook == destinationBook) return index;
     CellFormat f = *from->cellFormats.data[index];
-    if (f.font < u32(from->fonts.count)) {
-        const Font* font = from->fonts.data[f.font];
-        const i32 at = FontArrayAddFace(&to->fonts, {.face = font->faceName,
-                                                     .bold = font->weight > 400,
-                                                     .italic = IsFontItalic(font),
-                                                     .underline = font->underline,
-                                                     .strikeout = IsFontStrikeout(font),
-                                                     .script = font->script,
-                                                     .height = font->height,
-                                                     .colour = font->colour});
-        f.font = at >= 0 ? u32(at) : 0;
-    } else {
-        f.font = 0;
-    }
+    f.font = u32(TranslateFont(sourceBook, i32(f.font), destinationBook));
     if (f.numberFormat >= kFirstCustomFormat) {
         const i32 at =
             NumberFormatArrayIntern(&to->numberFormats, NumberFormatText(&from->numberFormats, f.numberFormat));

@@ -4,6 +4,7 @@
 // formulas that named the source name the copy.
 #include "editing/movecopysheet.h"
 
+#include "editing/bookcarry.h"
 #include "editing/sheetops.h"
 #include "editing/snapshot.h"
 #include "model/chart.h"
@@ -195,6 +196,7 @@ i32 CopySheetContent(const SheetCopy& c) {
         Chart* chart = static_cast<Chart*>(copy->content);
         ClearChart(chart);
         CopyChart(chart, static_cast<const Chart*>(source->content));
+        CarryChartIntoBook(chart, c.book, c.targetBook);
         return 1;
     }
     SheetGrid* to = SheetGridOf(copy);

@@ -10,11 +10,13 @@
 #include <optional>
 
 #include "drawing/controlsync.h"
+#include "editing/bookcarry.h"
 #include "editing/cellhelpers.h"
 #include "editing/shiftcells.h"
 #include "editing/storecell.h"
 #include "foundation/cellformat.h"
 #include "foundation/locale.h"
+#include "foundation/richtext.h"
 #include "formula/formulatext.h"
 #include "formula/recalc.h"
 #include "model/textrecognition.h"
@@ -163,6 +165,11 @@ void TakeSourceContent(Cell* scratch, const Cell* src, const RangeSnapshot* snap
         CopyCell(scratch, src);
         ClearCellFormulaGroup(scratch);
         SetCellDisplayText(scratch, nullptr);
+        if (book != snap->book && CellTextRuns(scratch) != nullptr) {
+            u8* runs = CopyPackedRuns(CellTextRuns(scratch));
+            TranslateTextRuns(&runs, snap->book, book);
+            SetCellTextRuns(scratch, runs);
+        }
         return;
     }
     const Sheet* from = SheetAt(snap->book, snap->sheet);
@@ -310,6 +317,7 @@ void PasteComment(const RangeSnapshot* snap, const DrawingObject* note, const Sh
         FreeDrawingObject(&copy);
         return;
     }
+    CarryObjectIntoBook(copy, snap->book, to.book);
     const bool home = snap->book == to.book && snap->sheet == to.sheet && note->noteRow == to.row &&
                       note->noteColumn == to.column && !HasShapeId(g, note->shapeId);
     copy->noteRow = to.row;
@@ -364,6 +372,7 @@ void PasteTileObjects(const RangeSnapshot* snap, i32 book, i32 sheet, i32 dRows,
         if (o->objectType != ObjComment) {
             DrawingObject* copy = NewDrawingObject();
             if (copy != nullptr && CopyDrawingObject(copy, o)) {
+                CarryObjectIntoBook(copy, snap->book, book);
                 for (AnchorCorner& a : copy->anchor) {
                     MoveAnchor(&a.row, dRows, MaxRow);
                     MoveAnchor(&a.column, dCols, MaxColumn);
@@ -591,6 +600,15 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
     bool snapshotLinks = false;
     for (i32 i = 0; i < snap->drawingObjects.count && !snapshotLinks; ++i)
         snapshotLinks = snap->drawingObjects.data[i]->formulas[1].tokenBytes > 0;
+    // Into another workbook the validations and conditional formats come
+    // from copies whose formulas name that workbook's sheets and names.
+    const u32 rules = mask & (ListValidations | ListCondFormats);
+    RangeSnapshot carried{};
+    const RangeSnapshot* ruleSource = snap;
+    if (rules != 0 && book != snap->book) {
+        CarrySnapshotRulesIntoBook(&carried, snap, book);
+        ruleSource = &carried;
+    }
     std::optional<PassOverControlSync> passOver;
     passOver.emplace(!snapshotLinks && !BookHasLinkedControls(book));
     for (i32 r0 = dest->firstRow; r0 <= dest->lastRow; r0 += height) {
@@ -637,14 +655,15 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
             }
             if ((mask & SnapObjects) && !(mask & SnapOwnPositions))
                 PasteTileObjects(snap, book, sheet, r0 - from.firstRow, c0 - from.firstColumn);
-            PasteSnapshotLists(g, snap,
-                               {.dRows = r0 - from.firstRow, .dCols = c0 - from.firstColumn, .transposed = transpose},
-                               wholeHyperlinks, mask & (ListValidations | ListCondFormats | ListHyperlinks));
+            const ListMove move{.dRows = r0 - from.firstRow, .dCols = c0 - from.firstColumn, .transposed = transpose};
+            PasteSnapshotLists(g, ruleSource, move, wholeHyperlinks, rules);
+            PasteSnapshotLists(g, snap, move, wholeHyperlinks, mask & ListHyperlinks);
             if (mask & SnapOwnPositions) break;
         }
         if (mask & SnapOwnPositions) break;
     }
     passOver.reset();
+    ReleaseRangeSnapshot(&carried);
     // The batched tiles bypass StoreCell: the form controls linked to their
     // cells are told the new values here (the emptied positions first).
     const bool syncControls = plain && logged && IsWorksheet(SheetAt(book, sheet)) && BookHasLinkedControls(book);

@@ -129,8 +129,9 @@ void ComputePictureDigest(Picture* picture) {
 
 i32 PictureDigestsEqual(const u8* a, const u8* b) { return memcmp(a, b, 16) == 0 ? 1 : 0; }
 
-i32 AddWorkbookPicture(Picture* picture) {
-    Workbook* book = ActiveBook();
+i32 AddWorkbookPicture(Picture* picture) { return AddBookPicture(ActiveBook(), picture); }
+
+i32 AddBookPicture(Workbook* book, Picture* picture) {
     if (picture == nullptr) return -1;
     if (book == nullptr) {
         FreePicture(&picture);

@@ -57,6 +57,9 @@ i32 PictureDigestsEqual(const u8* a, const u8* b);
 // stored picture has the same digest; takes ownership either way.  Returns
 // the 0-based index, or -1 without an active workbook or memory.
 i32 AddWorkbookPicture(Picture* picture);
+// The same for the store of a given workbook (null: the picture is freed).
+struct Workbook;
+i32 AddBookPicture(Workbook* book, Picture* picture);
 
 // Pixel size of an EMF from its header (frame right and bottom in 0.01 mm
 // scaled by the device's pixels per millimetre); 0 when the header is cut.
