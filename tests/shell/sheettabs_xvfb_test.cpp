@@ -125,8 +125,7 @@ struct SheetTabsXvfb : ProgramWithFiles {
             std::filesystem::copy_file(regDir + "/" + name, folder + "/" + name);
             std::string names = "[";
             const Workbook* b = ActiveBook();
-            for (i32 i = 0; i < b->sheets.count; ++i)
-                names += "'" + Utf16ToUtf8(b->sheets.data[i]->name) + "',";
+            for (i32 i = 0; i < b->sheets.count; ++i) names += "'" + Utf16ToUtf8(b->sheets.data[i]->name) + "',";
             names += "]";
             const std::string script = folder + "/" + c.file + ".py";
             FILE* f = fopen(script.c_str(), "w");
