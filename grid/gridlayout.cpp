@@ -13,3 +13,9 @@ void InvalidateGridRect() {
     const RECT r = {Layout.cellsLeft, Layout.cellsTop, Layout.cellsRight, Layout.cellsBottom};
     InvalidateRect(MainWindow, &r, FALSE);
 }
+
+void InvalidateSheetTabs() {
+    if (MainWindow == nullptr) return;
+    const RECT r = {Layout.tabsLeft, Layout.cellsBottom, Layout.tabsRight, Layout.stripBottom};
+    InvalidateRect(MainWindow, &r, FALSE);
+}

@@ -27,3 +27,5 @@ constexpr i32 kTabScrollerWidth = 32;
 
 // Repaints the cells of the main window.
 void InvalidateGridRect();
+// Repaints the strip of sheet tabs (a name or tab colour changed).
+void InvalidateSheetTabs();

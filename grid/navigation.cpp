@@ -1,6 +1,7 @@
 // Keyboard movement on the active sheet.
 #include "grid/navigation.h"
 
+#include "grid/panegeometry.h"
 #include "grid/selection.h"
 #include "model/appoptions.h"
 #include "model/host.h"
@@ -117,6 +118,38 @@ Direction Opposite(Direction d) {
         case Right: return Left;
     }
     return Up;
+}
+
+i32 Min(i32 a, i32 b) { return a < b ? a : b; }
+i32 Max(i32 a, i32 b) { return a > b ? a : b; }
+
+// The first row and column after the frozen panes (0 and 0 without them).
+CellPos ScrollOrigin(const SheetGrid* g) {
+    PaneLayout p;
+    GetPaneLayout(g, &p);
+    return CellPos{p.splitRow, p.splitColumn};
+}
+
+// The corner of the selection on the far side of the active cell, along
+// one axis: the other edge when the active cell is on one, else its own.
+i32 Corner(i32 first, i32 last, i32 active) { return active == first ? last : active == last ? first : active; }
+
+// Home and Ctrl+End carried out: with Shift the new selection (when it
+// changed) and its far corner scrolled into view; without, the new active
+// cell, unless it is where the active cell already is (a selection of
+// several cells then stays).
+void ApplyHomeEndTarget(const Area& out, CellPos cell, i32 shift) {
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return;
+    const CellPos active = g->activeCell;
+    if (shift) {
+        if (!AreasEqual(&out, &g->selection)) SetSelection(&out, 0, 0, 0, 0);
+        ScrollCellIntoView(Corner(out.firstRow, out.lastRow, active.row),
+                           Corner(out.firstColumn, out.lastColumn, active.column));
+        return;
+    }
+    if (cell.row == active.row && cell.column == active.column) return;
+    SelectCell(cell.row, cell.column, 1);
 }
 
 void Navigate(Direction d, i32 shift, i32 ctrl) {
@@ -314,24 +347,58 @@ void NavigateRight(i32 shift, i32 ctrl) { Navigate(Right, shift, ctrl); }
 void NavigateUp(i32 shift, i32 ctrl) { Navigate(Up, shift, ctrl); }
 void NavigateDown(i32 shift, i32 ctrl) { Navigate(Down, shift, ctrl); }
 
-void NavigateHome(i32 shift, i32 ctrl) {
-    SheetGrid* g = ActiveGrid();
+void NavTargetHome(const Area* selection, CellPos active, Area* out, CellPos* cell, i32 shift, i32 ctrl) {
+    *out = *selection;
+    *cell = active;
+    const SheetGrid* g = ActiveGrid();
     if (g == nullptr) return;
-    ClearEndKeyMode();
-    const i32 row = ctrl ? VisibleRowAtOrBelow(0) : g->activeCell.row;
-    const i32 col = VisibleColumnAtOrRight(0);
-    if (shift) {
-        const Area out{row < g->activeCell.row ? row : g->selection.firstRow,
-                       ctrl ? g->activeCell.row : g->selection.lastRow, col, g->activeCell.column};
-        SetSelection(&out, 0, 0, 0, 0);
-        ScrollCellIntoView(row, col);
+    if (!ctrl && AppUiState.endKeyMode == 1) {
+        NavTargetCtrlEnd(selection, active, out, cell, shift);
+    } else {
+        const CellPos origin = ScrollOrigin(g);
+        if (!shift) {
+            cell->row = ctrl ? VisibleRowAtOrBelow(origin.row) : active.row;
+            cell->column = VisibleColumnAtOrRight(origin.column);
+        } else if (ctrl) {
+            *out = Area{Min(active.row, origin.row), Max(selection->lastRow, origin.row),
+                        Min(active.column, origin.column), Max(selection->lastColumn, origin.column)};
+        } else {
+            // The edge the active cell anchors stays; the other goes to the origin.
+            const bool anchoredLeft = ExtendOverMerged(g, selection, active.column, Left) == selection->firstColumn;
+            const i32 e = anchoredLeft ? active.column : selection->lastColumn;
+            out->firstColumn = Min(active.column, origin.column);
+            out->lastColumn = Max(e, origin.column);
+        }
+    }
+    if (!ctrl) ClearEndKeyMode();
+}
+
+void NavTargetCtrlEnd(const Area* selection, CellPos active, Area* out, CellPos* cell, i32 shift) {
+    *out = *selection;
+    *cell = active;
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return;
+    const i32 row = LastUsedRow(g), col = LastUsedColumnForMove(g);
+    if (!shift) {
+        *cell = CellPos{VisibleRowAtOrAbove(row), VisibleColumnAtOrLeft(col)};
         return;
     }
-    SelectCell(row, col, 1);
+    *out = Area{Min(selection->firstRow, row), Max(active.row, row), Min(selection->firstColumn, col),
+                Max(active.column, col)};
+}
+
+void NavigateHome(i32 shift, i32 ctrl) {
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return;
+    const Area selection = g->selection;
+    Area out;
+    CellPos cell;
+    NavTargetHome(&selection, g->activeCell, &out, &cell, shift, ctrl);
+    ApplyHomeEndTarget(out, cell, shift);
 }
 
 void NavigateEnd(i32 shift, i32 ctrl) {
-    SheetGrid* g = ActiveGrid();
+    const SheetGrid* g = ActiveGrid();
     if (g == nullptr) return;
     if (!ctrl) {
         AppUiState.endKeyMode = AppUiState.endKeyMode ? 0 : 1;
@@ -339,18 +406,11 @@ void NavigateEnd(i32 shift, i32 ctrl) {
         return;
     }
     ClearEndKeyMode();
-    i32 row = LastUsedRow(g), col = LastUsedColumn(g);
-    if (row < 0) row = 0;
-    if (col < 0) col = 0;
-    if (shift) {
-        const CellPos a = g->activeCell;
-        const Area out{a.row < row ? a.row : row, a.row < row ? row : a.row, a.column < col ? a.column : col,
-                       a.column < col ? col : a.column};
-        SetSelection(&out, 0, 0, 0, 0);
-        ScrollCellIntoView(row, col);
-        return;
-    }
-    SelectCell(row, col, 1);
+    const Area selection = g->selection;
+    Area out;
+    CellPos cell;
+    NavTargetCtrlEnd(&selection, g->activeCell, &out, &cell, shift);
+    ApplyHomeEndTarget(out, cell, shift);
 }
 
 void NavigatePageUp(i32 shift, i32 ctrl) {

@@ -10,9 +10,19 @@ void NavigateLeft(i32 shift, i32 ctrl);
 void NavigateRight(i32 shift, i32 ctrl);
 void NavigateUp(i32 shift, i32 ctrl);
 void NavigateDown(i32 shift, i32 ctrl);
+// Home goes to the first scrollable column of the row, Ctrl+Home to the
+// first scrollable cell (the first after frozen panes), Home in END mode to
+// the last used cell; with Shift the selection stretches there instead.
 void NavigateHome(i32 shift, i32 ctrl);
 // End switches the END-key mode; Ctrl+End goes to the last used cell.
 void NavigateEnd(i32 shift, i32 ctrl);
+// Where Home and Ctrl+End go from a selection and its active cell: with
+// shift the new selection in *out, without it the new active cell in
+// *cell (the other is the one given).  The last used cell lies on shown
+// rows and columns, and formatting given to every column does not count
+// as use.  Home without Ctrl ends the END mode.
+void NavTargetHome(const Area* selection, CellPos active, Area* out, CellPos* cell, i32 shift, i32 ctrl);
+void NavTargetCtrlEnd(const Area* selection, CellPos active, Area* out, CellPos* cell, i32 shift);
 void NavigatePageUp(i32 shift, i32 ctrl);
 void NavigatePageDown(i32 shift, i32 ctrl);
 // Alt+PageUp and Alt+PageDown: a page of columns left and right.

@@ -231,13 +231,16 @@ i32 PointWithKey(UINT key, i32 shift, i32 ctrl) {
             if (!ctrl || !FindDataEdgeDown(CurrentBook, sheet, &pos)) StepDown(&pos);
             break;
         case VK_HOME:
-            pos.column = VisibleColumnAtOrRight(0);
-            if (ctrl) pos.row = VisibleRowAtOrBelow(0);
+        case VK_END: {
+            // The pointer goes where the keys take the active cell.
+            const Area at{pos.row, pos.row, pos.column, pos.column};
+            Area ignored;
+            if (key == VK_HOME)
+                NavTargetHome(&at, pos, &ignored, &pos, 0, ctrl);
+            else
+                NavTargetCtrlEnd(&at, pos, &ignored, &pos, 0);
             break;
-        case VK_END:
-            pos.row = LastUsedRow(g) > 0 ? LastUsedRow(g) : 0;
-            pos.column = LastUsedColumn(g) > 0 ? LastUsedColumn(g) : 0;
-            break;
+        }
         case VK_PRIOR:
             for (i32 i = 0; i < page; ++i) StepUp(&pos);
             scroll = false;

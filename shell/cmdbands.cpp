@@ -269,6 +269,13 @@ i32 ButtonShouldBeEnabled(u16 id) {
 
 } // namespace
 
+void SetStandardButton(u16 command, i32 on) {
+    if (StandardBar != nullptr) SendMessageW(StandardBar, TB_ENABLEBUTTON, command, on ? 1 : 0);
+}
+
+void EnableSaveButton() { SetStandardButton(113, 1); }
+void DisableSaveButton() { SetStandardButton(113, 0); }
+
 void UpdateCommandBarButtons() {
     for (HWND* bar : kButtonBars) {
         if (*bar == nullptr || !IsWindow(*bar)) continue;

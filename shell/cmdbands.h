@@ -34,6 +34,11 @@ HBITMAP FormattingBarImages();
 // Enables and greys every button of the three button bars as its command
 // is available now (the Entry bar's only while a cell is edited).
 void UpdateCommandBarButtons();
+// Enables (on 1) or greys (0) a button of the Standard bar by its command.
+void SetStandardButton(u16 command, i32 on);
+// The Save button (113) live while a workbook is open, grey when none is.
+void EnableSaveButton();
+void DisableSaveButton();
 i32 CommandBandsHeight();
 // The bands' present positions, styles and widths into the layout records.
 void ReadBandLayout();

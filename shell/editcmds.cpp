@@ -297,13 +297,9 @@ void ToggleAlignment(i32 align) {
 
 } // namespace
 
-void UpdatePasteButton() {
-    if (StandardBar != nullptr) SendMessageW(StandardBar, TB_ENABLEBUTTON, kPasteButton, CanEditPaste() ? 1 : 0);
-}
+void UpdatePasteButton() { SetStandardButton(kPasteButton, CanEditPaste()); }
 
-void DisablePasteButton() {
-    if (StandardBar != nullptr) SendMessageW(StandardBar, TB_ENABLEBUTTON, kPasteButton, 0);
-}
+void DisablePasteButton() { SetStandardButton(kPasteButton, 0); }
 
 void CmdEditCut(u16, const CommandEntry*) {
     if (!GridSheetActive()) return;

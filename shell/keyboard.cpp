@@ -514,7 +514,7 @@ LRESULT CharBody(WPARAM character) {
         case u'\r': {
             if (AppUiState.endKeyMode) {
                 SheetGrid* g = ActiveGrid();
-                const i32 col = VisibleColumnAtOrLeft(LastUsedColumn(g) < 0 ? 0 : LastUsedColumn(g));
+                const i32 col = VisibleColumnAtOrLeft(LastUsedColumnForMove(g));
                 if (shift)
                     ExtendToColumn(g, col);
                 else

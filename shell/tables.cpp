@@ -77,6 +77,8 @@ AppHost ProgramHost() {
     h.ShowStatusBarText = SetCustomStatusText;
     h.SaveProgress = ShowSaveProgress;
     h.HideEditCaret = HideEditCaret;
+    h.EnableSaveButton = EnableSaveButton;
+    h.DisableSaveButton = DisableSaveButton;
     h.EnableUndoButton = EnableUndoButton;
     h.DisableUndoButton = DisableUndoButton;
     h.UpdateEndModeIndicator = UpdateEndModeIndicator;
@@ -102,6 +104,7 @@ AppHost ProgramHost() {
     h.ComputeDefaultColumnWidth = ComputeDefaultColumnWidth;
     h.InvalidateArea = InvalidateArea;
     h.InvalidateGridRect = InvalidateGridRect;
+    h.InvalidateSheetTabs = InvalidateSheetTabs;
     h.ScrollSheetTabsToActive = ScrollSheetTabsToActive;
     h.MarkScrollRangesDirty = [] {
         VScrollRangeDirty = 1;

@@ -604,11 +604,5 @@ void RestoreColumnRunsFromUndo() {
     }
 }
 
-namespace {
-void SetUndoButton(i32 on) {
-    if (StandardBar != nullptr) SendMessageW(StandardBar, TB_ENABLEBUTTON, 130, on ? 1 : 0);
-}
-} // namespace
-
-void EnableUndoButton() { SetUndoButton(1); }
-void DisableUndoButton() { SetUndoButton(0); }
+void EnableUndoButton() { SetStandardButton(130, 1); }
+void DisableUndoButton() { SetStandardButton(130, 0); }

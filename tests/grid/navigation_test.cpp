@@ -17,6 +17,7 @@ struct Navigation : GridFixture {
     }
     CellPos Active() { return Grid()->activeCell; }
     Area Sel() { return Grid()->selection; }
+    bool SelIs(Area a) { return AreasEqual(&Grid()->selection, &a) != 0; }
 };
 
 TEST_F(Navigation, StepsSkipHiddenRowsAndMergedAreas) {
@@ -132,6 +133,99 @@ TEST_F(Navigation, EnterAndTabCycleInsideASelection) {
     EXPECT_EQ(Active().column, 1);
     EXPECT_EQ(Sel().lastRow, 1);
     EXPECT_EQ(Sel().lastColumn, 1);
+}
+
+TEST_F(Navigation, CtrlEndGoesToTheLastShownCellWithContent) {
+    SheetGrid* g = Grid();
+    PutNumber(0, 0, 1);
+    PutNumber(9, 1, 2);
+    // Formatting given to every column (as a peer's file has it) is no
+    // content.
+    ColumnProps all = DefaultColumnProps;
+    all.format = 1;
+    ASSERT_TRUE(ColumnRunArrayAddRun(&g->columnRuns, 0, MaxColumn, &all));
+    Go(3, 0);
+    NavigateEnd(0, 1);
+    EXPECT_EQ(Active().row, 9);
+    EXPECT_EQ(Active().column, 1);
+    // With Shift the selection reaches from the active cell to there.
+    Go(3, 0);
+    NavigateEnd(1, 1);
+    EXPECT_TRUE(SelIs(Area{3, 9, 0, 1}));
+    EXPECT_EQ(Active().row, 3);
+    const Area everything{0, MaxRow, 0, MaxColumn};
+    DeleteColumnRunsInArea(g, &everything);
+
+    // The last used row and column hidden: the shown ones before them.
+    PutNumber(19, 4, 3);
+    const i32 span[2] = {19, 19};
+    HideRowsInSpan(g, span);
+    ColumnProps hidden = {0, 0, ColumnHidden};
+    ColumnRunArraySet(&g->columnRuns, 4, &hidden);
+    Go(0, 0);
+    NavigateEnd(0, 1);
+    EXPECT_EQ(Active().row, 18);
+    EXPECT_EQ(Active().column, 3);
+}
+
+TEST_F(Navigation, HomeAndCtrlHomeStopAtTheFrozenPanes) {
+    // Rows 0-2 and columns A:B frozen: the scrolling pane starts at C4.
+    SheetGrid* g = Grid();
+    EnableFrozenPanes(g);
+    g->paneOrigins[0] = CellPos{0, 0};
+    g->paneOrigins[1] = CellPos{3, 2};
+    struct Case {
+        const char* what;
+        Area selection;
+        CellPos active;
+        i32 shift, ctrl;
+        Area wantSelection;
+        CellPos wantActive;
+    } cases[] = {
+        {"Home", {10, 10, 5, 5}, {10, 5}, 0, 0, {10, 10, 2, 2}, {10, 2}},
+        {"Ctrl+Home", {10, 10, 5, 5}, {10, 5}, 0, 1, {3, 3, 2, 2}, {3, 2}},
+        {"Shift+Home", {10, 10, 5, 5}, {10, 5}, 1, 0, {10, 10, 2, 5}, {10, 5}},
+        {"Ctrl+Shift+Home", {10, 10, 5, 5}, {10, 5}, 1, 1, {3, 10, 2, 5}, {10, 5}},
+        // Already in the first scrollable column: the selection stays.
+        {"Home in place", {4, 4, 2, 4}, {4, 2}, 0, 0, {4, 4, 2, 4}, {4, 2}},
+        // In the frozen columns Home goes right to the scrolling pane.
+        {"Home from the frozen pane", {1, 1, 0, 0}, {1, 0}, 0, 0, {1, 1, 2, 2}, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g->selection = c.selection;
+        g->activeCell = c.active;
+        NavigateHome(c.shift, c.ctrl);
+        EXPECT_TRUE(SelIs(c.wantSelection))
+            << Sel().firstRow << "," << Sel().lastRow << "," << Sel().firstColumn << "," << Sel().lastColumn;
+        EXPECT_EQ(Active().row, c.wantActive.row);
+        EXPECT_EQ(Active().column, c.wantActive.column);
+    }
+    // A hidden first scrollable row: the shown one below it.
+    const i32 span[2] = {3, 3};
+    HideRowsInSpan(g, span);
+    Go(10, 5);
+    NavigateHome(0, 1);
+    EXPECT_EQ(Active().row, 4);
+    EXPECT_EQ(Active().column, 2);
+    SetFrozenPanes(g, 0);
+}
+
+TEST_F(Navigation, EndThenHomeGoesToTheLastUsedCell) {
+    PutNumber(7, 3, 1);
+    Go(2, 1);
+    NavigateEnd(0, 0);
+    NavigateHome(0, 0);
+    EXPECT_EQ(Active().row, 7);
+    EXPECT_EQ(Active().column, 3);
+    EXPECT_EQ(AppUiState.endKeyMode, 0u);
+    // With Shift the selection stretches to it.
+    Go(2, 1);
+    NavigateEnd(0, 0);
+    NavigateHome(1, 0);
+    EXPECT_TRUE(SelIs(Area{2, 7, 1, 3}));
+    EXPECT_EQ(Active().row, 2);
+    EXPECT_EQ(AppUiState.endKeyMode, 0u);
 }
 
 } // namespace

@@ -148,6 +148,26 @@ TEST_F(Pointing, KeysMoveAndShiftExtends) {
     EXPECT_EQ(Grid()->activeCell.column, 2);
 }
 
+// Ctrl+End points at the last cell with content, past the formatting of
+// every column; Ctrl+Home at the first cell after the frozen panes.
+TEST_F(Pointing, CtrlEndAndCtrlHomePointWhereTheKeysGo) {
+    SheetGrid* g = Grid();
+    PutNumber(9, 1, 1);
+    ColumnProps all = DefaultColumnProps;
+    all.format = 1;
+    ASSERT_TRUE(ColumnRunArrayAddRun(&g->columnRuns, 0, MaxColumn, &all));
+    EnableFrozenPanes(g);
+    g->paneOrigins[0] = CellPos{0, 0};
+    g->paneOrigins[1] = CellPos{3, 2};
+    Entering(u"=");
+    SelectCell(5, 5, 0);
+    ASSERT_TRUE(PointWithKey(VK_END, 0, 1));
+    EXPECT_EQ(Bar(), u"=B10");
+    ASSERT_TRUE(PointWithKey(VK_HOME, 0, 1));
+    EXPECT_EQ(Bar(), u"=C4");
+    SetFrozenPanes(g, 0);
+}
+
 TEST_F(Pointing, TheOutlineMarksThePointedArea) {
     Entering(u"=");
     TapCell(2, 2);

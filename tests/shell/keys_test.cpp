@@ -8,6 +8,8 @@
 #include "model/sheet.h"
 #include "model/sheetinsert.h"
 #include "shell/commands.h"
+#include "shell/openflow.h"
+#include "platform/utf8.h"
 #include "grid/incelledit.h"
 #include <vector>
 #include "formula/compiler.h"
@@ -359,6 +361,38 @@ TEST_F(Keys, WithAShapeSelectedTheKeysActOnTheShapes) {
     g->selectedObject = 0;
     Key(VK_ESCAPE);
     EXPECT_EQ(g->selectedObject, -1);
+}
+
+// Ctrl+End, and Enter in END mode, in peer A's OpenDocument file of one
+// workbook: the last cell with content (a merged area counts) and its
+// column, where the formatting the peer gives every column is no content.
+TEST_F(Keys, CtrlEndAndEndEnterInAPeersOpenDocumentFile) {
+    std::string path = std::string(GM_SOURCE_DIR) + "/tests/data/peers/peer_a.ods";
+    for (char& ch : path)
+        if (ch == '/') ch = '\\';
+    ASSERT_EQ(OpenWorkbookFile(Utf8ToUtf16(path).c_str(), 0, 1, 1, 0, nullptr), 1);
+    struct Case {
+        const char* sheet;
+        CellPos end;
+    } cases[] = {{"Plain", {6, 2}}, {"Calc", {7, 3}}, {"Notes", {4, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        const Workbook* b = ActiveBook();
+        i32 sheet = -1;
+        for (i32 i = 0; i < b->sheets.count; ++i)
+            if (Utf16ToUtf8(b->sheets.data[i]->name) == c.sheet) sheet = i;
+        ASSERT_GE(sheet, 0);
+        ActivateSheet(CurrentBook, sheet);
+        Select(3, 0);
+        Key(VK_END, false, true);
+        EXPECT_EQ(Active().row, c.end.row);
+        EXPECT_EQ(Active().column, c.end.column);
+        Select(2, 0);
+        Key(VK_END);
+        Key(VK_RETURN);
+        EXPECT_EQ(Active().row, 2);
+        EXPECT_EQ(Active().column, c.end.column);
+    }
 }
 
 } // namespace
