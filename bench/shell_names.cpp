@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "bench/runningprogram.h"
+
 #include "editing/createnames.h"
 #include "formula/compiler.h"
 #include "formula/recalc.h"
@@ -18,25 +20,13 @@
 #include "model/sheetgrid.h"
 #include "model/sheetinsert.h"
 #include "model/workbook.h"
-#include "platform/testhooks.h"
-#include "platform/window.h"
 #include "shell/openflow.h"
-#include "shell/shell.h"
-#include "shell/tables.h"
 
 namespace {
 
 void StartProgram() {
     static int done = 0;
-    if (done++) return;
-    TestResetWindowSystem(1024, 768);
-    InstallProgramTables();
-    RegisterWindowClasses();
-    CreateMainWindow();
-    InitApplication(u"", SW_SHOW);
-    bool quit = false;
-    int code = 0;
-    TestPumpUntilIdle(&quit, &code);
+    if (!done++) StartBenchProgram();
 }
 
 void NewBook() {
