@@ -37,10 +37,10 @@ void RecalcAll(u32 fireEvents);
 void MarkDependentsDirty(i32 book, i32 sheet, const Area* changed);
 void MarkDependentNamesDirty(i32 book, i32 sheet, const Area* changed);
 // After the name at index was added, redefined or removed: in automatic
-// calculation the name and every entry of its text are marked (a formula
-// typed before the name existed names the placeholder entry it made, and
-// a sheet's own name stands in for the workbook's namesake) and the
-// formulas that use them are calculated, their cells repainted, and
+// calculation the name is marked and the formulas that name its text are
+// calculated (a formula typed before the name existed names the
+// placeholder entry it made, and a sheet's own name stands in for the
+// workbook's namesake), their cells repainted, and
 // conditional formats repaint.  Between HoldNameChanges and
 // ReleaseNameChanges (a command that makes many names) that calculation
 // waits for the release, once for all; in a change made while formulas are

@@ -379,11 +379,10 @@ void ReleaseNameChanges() {
 void MarkNameChanged(i32 book, i32 index) {
     Workbook* wb = BookAt(book);
     if (wb == nullptr || index < 0 || index >= wb->names.count || CalculationManual != 0) return;
-    const char16_t* text = wb->names.data[index]->name;
-    for (i32 i = 0; i < wb->names.count; ++i) {
-        DefinedName* n = wb->names.data[i];
-        if (i == index || (text != nullptr && n->name != nullptr && _wcsicmp(n->name, text) == 0)) n->dirty = 1;
-    }
+    // The spread looks the dirty names up by their text: a formula that
+    // names another entry of that text (the placeholder a formula typed
+    // before the name made, a sheet's own namesake) is found with it.
+    wb->names.data[index]->dirty = 1;
     // A change made while formulas are calculated (a function called
     // from a cell) waits for the next calculation: the marks stay.
     if (CalculatedSheets != nullptr || RecalcStackDepth != 0) return;
