@@ -26,11 +26,15 @@
 #include "model/workbookopen.h"
 #include "platform/utf8.h"
 #include "platform/window.h"
+#include "shell/commands.h"
 #include "shell/openflow.h"
 #include "tests/shell/program_fixture.h"
+#include "tests/shell/sheet_script.h"
 #include "tests/shell/vba_module.h"
 
 namespace {
+
+constexpr int kOptionsCommand = 427, kOptionsCalculationPage = 2, kOptionsAutomatic = 1532;
 
 std::u16string U(const std::string& s) { return Utf8ToUtf16(s); }
 std::u16string Num(i32 n) { return U(std::to_string(n)); }
@@ -226,7 +230,7 @@ TEST_F(NameWork, EveryCalculationAskedForCalculatesWhatANameChangeLeftWaiting) {
     struct Way {
         const char* name;
         const char16_t* xlm;  // run on a macro sheet, else
-        const char16_t* vba;  // run in a procedure
+        const char16_t* vba;  // run in a procedure, else the Options dialog
         i32 manualAfter;
     } ways[] = {
         {"CALCULATE.NOW", u"=CALCULATE.NOW()", nullptr, 1},
@@ -235,6 +239,7 @@ TEST_F(NameWork, EveryCalculationAskedForCalculatesWhatANameChangeLeftWaiting) {
         {"OPTIONS.CALCULATION(1)", u"=OPTIONS.CALCULATION(1)", nullptr, 0},
         {"Application.Calculate", nullptr, u"Application.Calculate", 1},
         {"Application.Calculation", nullptr, u"Application.Calculation = xlCalculationAutomatic", 0},
+        {"Options dialog", nullptr, nullptr, 0},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
@@ -250,8 +255,14 @@ TEST_F(NameWork, EveryCalculationAskedForCalculatesWhatANameChangeLeftWaiting) {
             const std::u16string lines[] = {way.xlm, u"=RETURN()"};
             RunMacroSheet(lines, 2);
             ActivateSheet(CurrentBook, 0);
-        } else {
+        } else if (way.vba != nullptr) {
             ASSERT_NO_FATAL_FAILURE(RunProcedure(u"Sub Ask()\r\n" + std::u16string(way.vba) + u"\r\nEnd Sub\r\n", u"Ask"));
+        } else {
+            SheetScript options;
+            options.Page(kOptionsCalculationPage).Check(kOptionsAutomatic, BST_CHECKED).Ok();
+            options.Push();
+            RunCommand(kOptionsCommand);
+            Pump();
         }
         EXPECT_EQ(Shows(0, 0), "6");
         EXPECT_EQ(CalculationManual, way.manualAfter);
