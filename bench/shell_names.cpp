@@ -1,8 +1,8 @@
 // Changes of names in the running program, headless: Create Names over a
 // list of 4,000, 8,000 and 20,000 rows (a label, a value and a formula that
 // names the label, typed before the name exists), and a macro sheet's loop
-// that counts to 30,000 in a workbook name read by a chain of 20 cells,
-// headless and in the running program.
+// that counts to 30,000 in a workbook name read by one cell among 20
+// formulas, headless and in the running program.
 // What they cost should grow with the rows and the steps, not with their
 // square.
 #include <benchmark/benchmark.h>
@@ -73,7 +73,7 @@ void BM_SetNameLoop(benchmark::State& state) {
     InsertSheet(CurrentBook, ActiveBook()->sheets.count, u"Macro1", SheetMacro, 0, 0);
     ActivateSheet(CurrentBook, 0);
     PutFormula(0, 0, 0, u"=Count*2");
-    for (i32 r = 1; r < 20; ++r) PutFormula(0, r, 0, u"=A" + Num(r) + u"+1");
+    for (i32 r = 1; r < 20; ++r) PutFormula(0, r, 0, u"=B" + Num(r) + u"+1");
     const std::u16string lines[] = {u"=SET.NAME(\"Count\",0)", u"=WHILE(Count<" + Num(steps) + u")",
                                     u"=SET.NAME(\"Count\",Count+1)", u"=NEXT()", u"=RETURN()"};
     for (i32 row = 0; row < 5; ++row) PutFormula(1, row, 0, lines[row]);

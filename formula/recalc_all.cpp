@@ -127,12 +127,12 @@ static void CalculateAlongOrder(u64 generation, u64 shape, i32* walk, i32* abort
 constexpr i32 MaxCellsRepainted = 256;
 
 // The screen is to show the values about to be calculated: the grid, or
-// after a change of names the cells of the active sheet listed, when the
-// list holds exactly the cells waiting and they are few (each with its
-// row).
-static void RepaintWaitingCells(i32 exact) {
+// after a change of names the cells of the active sheet listed (each with
+// its row), when the list holds every cell waiting (listed: the spread was
+// not left to the calculation) and they are few.
+static void RepaintWaitingCells(i32 listed) {
     if (MainWindow == nullptr) return;
-    if (!RecalcRepaintsListedCells || !exact || MarkedCells.count > MaxCellsRepainted) {
+    if (!RecalcRepaintsListedCells || !listed || MarkedCells.count > MaxCellsRepainted) {
         Host.InvalidateGridRect();
         return;
     }
@@ -303,7 +303,7 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
     const i32 byOrder = RecalcOrder.valid && MarkedCells.count == RecalcScan.formulaCells &&
                         RecalcOrder.generation == CellDependencyGeneration && RecalcOrder.shape == DependencyShape();
     if (!byOrder && !stopped && !ListExact()) CompactMarkedCells();
-    RepaintWaitingCells(!byOrder && !stopped);
+    RepaintWaitingCells(!stopped);
     GrowArray<CellPos> notify{};
     GrowArray<CellPos>* outer = CalculatedSheets;
     CalculatedSheets = &notify;

@@ -181,22 +181,26 @@ TEST_F(NameWork, ALoopThatRedefinesANameCostsTheSameAtEachStep) {
 }
 
 // With the program showing the sheet, a new definition of a name repaints
-// the row of the cell that uses it, not the whole sheet.
+// the row of the cell that uses it, not the whole sheet: beside other
+// formulas, and where it is the only formula.
 TEST_F(NameWork, ANameChangeRepaintsTheCellsThatUseIt) {
-    ASSERT_NO_FATAL_FAILURE(NewBook(0));
-    Store(0, 2, 1, u"=Rate*2");
-    for (i32 r = 0; r < 10; ++r) Store(0, r, 3, u"=" + Num(r) + u"*3");
-    ASSERT_GE(DefineNameFromTexts(nullptr, u"Rate", u"=4", u""), 0);
-    Pump();
-    RECT pending{};
-    ASSERT_FALSE(GetUpdateRect(MainWindow, &pending, FALSE));
-    ASSERT_GE(DefineNameFromTexts(nullptr, u"Rate", u"=5", u""), 0);
-    EXPECT_EQ(Shows(2, 1), "10");
-    const Area user{2, 2, 1, 1};
-    const RECT cell = AreaClientRect(&user);
-    ASSERT_TRUE(GetUpdateRect(MainWindow, &pending, FALSE));
-    EXPECT_GE(pending.top, cell.top - 2);
-    EXPECT_LE(pending.bottom, cell.bottom + 2);
+    for (i32 others : {10, 0}) {
+        SCOPED_TRACE(others);
+        ASSERT_NO_FATAL_FAILURE(NewBook(0));
+        Store(0, 2, 1, u"=Rate*2");
+        for (i32 r = 0; r < others; ++r) Store(0, r, 3, u"=" + Num(r) + u"*3");
+        ASSERT_GE(DefineNameFromTexts(nullptr, u"Rate", u"=4", u""), 0);
+        Pump();
+        RECT pending{};
+        ASSERT_FALSE(GetUpdateRect(MainWindow, &pending, FALSE));
+        ASSERT_GE(DefineNameFromTexts(nullptr, u"Rate", u"=5", u""), 0);
+        EXPECT_EQ(Shows(2, 1), "10");
+        const Area user{2, 2, 1, 1};
+        const RECT cell = AreaClientRect(&user);
+        ASSERT_TRUE(GetUpdateRect(MainWindow, &pending, FALSE));
+        EXPECT_GE(pending.top, cell.top - 2);
+        EXPECT_LE(pending.bottom, cell.bottom + 2);
+    }
 }
 
 // A3 calls a function that adds a name, A4 a function that gives "x" & 3,
