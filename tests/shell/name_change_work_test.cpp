@@ -136,8 +136,9 @@ TEST_F(NameWork, CreateNamesCostsWhatItsUsersHold) {
 
 // A loop that counts in a workbook name, by SET.NAME on a macro sheet and
 // by Names.Add in a procedure, with the name read by a chain of 20 cells
-// and beside 200 formulas that use other names: at the end the chain shows
-// the count, and each step costs what the one before did.
+// and beside formulas that each use a name of their own: at the end the
+// chain shows the count, each step costs what the one before did, and a
+// step costs no more for the other names than for their formulas.
 TEST_F(NameWork, ALoopThatRedefinesANameCostsTheSameAtEachStep) {
     struct Way {
         const char* name;
@@ -159,24 +160,31 @@ TEST_F(NameWork, ALoopThatRedefinesANameCostsTheSameAtEachStep) {
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        i64 work[2] = {};
-        for (i32 k = 0; k < 2; ++k) {
-            const i32 steps = k == 0 ? 100 : 400;
+        // The base, four times the steps, four times the other names.
+        const struct Size {
+            i32 steps, others;
+        } sizes[] = {{100, 50}, {400, 50}, {100, 200}};
+        i64 work[3] = {};
+        for (i32 k = 0; k < 3; ++k) {
+            const Size size = sizes[k];
             ASSERT_NO_FATAL_FAILURE(NewBook(way.macroSheet));
             Store(0, 0, 0, u"=Count*2");
             for (i32 r = 1; r < 20; ++r) Store(0, r, 0, u"=A" + Num(r) + u"+1");
             ASSERT_NO_FATAL_FAILURE(NameWork::Store(0, 0, 5, u"7"));
-            ASSERT_GE(DefineNameFromTexts(nullptr, u"Other", u"=Sheet1!$F$1", u""), 0);
-            for (i32 r = 0; r < 200; ++r) Store(0, r, 1, u"=Other+" + Num(r));
+            for (i32 r = 0; r < size.others; ++r) {
+                ASSERT_GE(DefineNameFromTexts(nullptr, (u"Other" + Num(r)).c_str(), u"=Sheet1!$F$1", u""), 0);
+                Store(0, r, 1, u"=Other" + Num(r) + u"+" + Num(r));
+            }
             const i64 before = RecalcSpreadVisits;
-            ASSERT_NO_FATAL_FAILURE(way.run(this, steps));
+            ASSERT_NO_FATAL_FAILURE(way.run(this, size.steps));
             work[k] = RecalcSpreadVisits - before;
-            EXPECT_EQ(Shows(0, 0), std::to_string(2 * steps));
-            EXPECT_EQ(Shows(19, 0), std::to_string(2 * steps + 19));
-            EXPECT_EQ(Shows(199, 1), "206");
+            EXPECT_EQ(Shows(0, 0), std::to_string(2 * size.steps));
+            EXPECT_EQ(Shows(19, 0), std::to_string(2 * size.steps + 19));
+            EXPECT_EQ(Shows(size.others - 1, 1), std::to_string(7 + size.others - 1));
         }
         EXPECT_GT(work[0], 0);
         EXPECT_LE(work[1], 6 * work[0]) << work[0] << " at 100 steps";
+        EXPECT_LE(work[2], 6 * work[0]) << work[0] << " beside 50 names";
     }
 }
 
