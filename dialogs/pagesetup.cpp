@@ -359,7 +359,8 @@ i32 RunPageSetupCommand() {
         ClearSheetPageSetup(&s->pageSetup);
         CopySheetPageSetup(&s->pageSetup, &copy);
         if (record.hasCells) {
-            // The print area and the titles are calculated for once.
+            // The formulas that use the print area and the titles are
+            // calculated once for both.
             HoldNameChanges();
             const std::u16string sheet = QuotedSheetName(s);
             const PrintRanges& r = record.ranges;

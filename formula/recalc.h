@@ -40,13 +40,13 @@ void MarkDependentNamesDirty(i32 book, i32 sheet, const Area* changed);
 // calculation the name is marked and the formulas that name its text are
 // calculated (a formula typed before the name existed names the
 // placeholder entry it made, and a sheet's own name stands in for the
-// workbook's namesake), their cells repainted, and
-// conditional formats repaint.  Between HoldNameChanges and
-// ReleaseNameChanges (a command that makes many names) that calculation
-// waits for the release, once for all; in a change made while formulas are
-// calculated (a function called from a cell) the marks wait for the next
-// calculation.  In manual calculation nothing is marked: every request for
-// a calculation calculates every formula.
+// workbook's namesake); their rows and the conditional formats repaint.
+// Between HoldNameChanges and ReleaseNameChanges (a command that makes
+// many names) that calculation waits for the release, once for all; a
+// change made while formulas are calculated (a function called from a
+// cell) leaves its marks to the next calculation.  In manual calculation
+// nothing is marked: every request for a calculation calculates every
+// formula.
 void MarkNameChanged(i32 book, i32 index);
 void HoldNameChanges();
 void ReleaseNameChanges();

@@ -439,9 +439,9 @@ static i32 IsDirtyName(void*, i32 book, const char16_t* text) {
     ++RecalcSpreadVisits;
     const DirtyNameKey key{book, text};
     DirtyNameKey* end = DirtyNames.data + DirtyNames.count;
-    const DirtyNameKey* at = std::lower_bound(DirtyNames.data, end, key, [](const DirtyNameKey& a, const DirtyNameKey& b) {
-        return DirtyNameBefore(a, b) != 0;
-    });
+    const DirtyNameKey* at =
+        std::lower_bound(DirtyNames.data, end, key,
+                         [](const DirtyNameKey& a, const DirtyNameKey& b) { return DirtyNameBefore(a, b) != 0; });
     return at != end && !DirtyNameBefore(key, *at);
 }
 

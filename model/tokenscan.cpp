@@ -195,10 +195,13 @@ i32 TokensReferToName(const TokenArray* tokens, i32 formulaBook, i32 nameBook, i
         const char16_t* text;
     } wanted{nameBook, nb->names.data[nameIndex]->name};
     if (wanted.text == nullptr) return 0;
-    return TokensVisitNamedNames(tokens, formulaBook, [](void* context, i32 book, const char16_t* text) {
-        const Wanted* w = static_cast<const Wanted*>(context);
-        return i32(book == w->book && _wcsicmp(text, w->text) == 0);
-    }, &wanted);
+    return TokensVisitNamedNames(
+        tokens, formulaBook,
+        [](void* context, i32 book, const char16_t* text) {
+            const Wanted* w = static_cast<const Wanted*>(context);
+            return i32(book == w->book && _wcsicmp(text, w->text) == 0);
+        },
+        &wanted);
 }
 
 i32 TokensUseLateFunctionIds(const TokenArray* tokens) {

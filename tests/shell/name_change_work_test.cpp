@@ -110,7 +110,8 @@ TEST_F(NameWork, CreateNamesCostsWhatItsUsersHold) {
          }},
         {"procedure",
          [](NameWork* t, i32 rows) {
-             t->RunProcedure(u"Sub Go()\r\nRange(\"A1:B" + Num(rows) + u"\").CreateNames Left:=True\r\nEnd Sub\r\n", u"Go");
+             t->RunProcedure(u"Sub Go()\r\nRange(\"A1:B" + Num(rows) + u"\").CreateNames Left:=True\r\nEnd Sub\r\n",
+                             u"Go");
          }},
     };
     for (const Way& way : ways) {
@@ -161,9 +162,7 @@ TEST_F(NameWork, ALoopThatRedefinesANameCostsTheSameAtEachStep) {
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         // The base, four times the steps, four times the other names.
-        const struct Size {
-            i32 steps, others;
-        } sizes[] = {{100, 50}, {400, 50}, {100, 200}};
+        const struct Size { i32 steps, others; } sizes[] = {{100, 50}, {400, 50}, {100, 200}};
         i64 work[3] = {};
         for (i32 k = 0; k < 3; ++k) {
             const Size size = sizes[k];
@@ -241,8 +240,8 @@ TEST_F(NameWork, AFunctionThatAddsANameLeavesTheOtherCellsTheirValues) {
 TEST_F(NameWork, EveryCalculationAskedForCalculatesWhatANameChangeLeftWaiting) {
     struct Way {
         const char* name;
-        const char16_t* xlm;  // run on a macro sheet, else
-        const char16_t* vba;  // run in a procedure, else the Options dialog
+        const char16_t* xlm; // run on a macro sheet, else
+        const char16_t* vba; // run in a procedure, else the Options dialog
         i32 manualAfter;
     } ways[] = {
         {"CALCULATE.NOW", u"=CALCULATE.NOW()", nullptr, 1},
@@ -260,15 +259,16 @@ TEST_F(NameWork, EveryCalculationAskedForCalculatesWhatANameChangeLeftWaiting) {
         Store(0, 0, 0, u"=Newn+1");
         ASSERT_EQ(Shows(0, 0), "2");
         CalculationManual = 1;
-        ASSERT_NO_FATAL_FAILURE(RunProcedure(u"Sub Redefine()\r\nActiveWorkbook.Names.Add \"Newn\", \"=5\"\r\nEnd Sub\r\n",
-                                             u"Redefine"));
+        ASSERT_NO_FATAL_FAILURE(
+            RunProcedure(u"Sub Redefine()\r\nActiveWorkbook.Names.Add \"Newn\", \"=5\"\r\nEnd Sub\r\n", u"Redefine"));
         ASSERT_EQ(Shows(0, 0), "2");
         if (way.xlm != nullptr) {
             const std::u16string lines[] = {way.xlm, u"=RETURN()"};
             RunMacroSheet(lines, 2);
             ActivateSheet(CurrentBook, 0);
         } else if (way.vba != nullptr) {
-            ASSERT_NO_FATAL_FAILURE(RunProcedure(u"Sub Ask()\r\n" + std::u16string(way.vba) + u"\r\nEnd Sub\r\n", u"Ask"));
+            ASSERT_NO_FATAL_FAILURE(
+                RunProcedure(u"Sub Ask()\r\n" + std::u16string(way.vba) + u"\r\nEnd Sub\r\n", u"Ask"));
         } else {
             SheetScript options;
             options.Page(kOptionsCalculationPage).Check(kOptionsAutomatic, BST_CHECKED).Ok();
