@@ -4,6 +4,8 @@
 // moves cost should not grow with the paints of the whole grid.
 #include <benchmark/benchmark.h>
 
+#include "bench/runningprogram.h"
+
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "macro/language/records.h"
@@ -40,14 +42,9 @@ const char16_t kModule[] = u"Sub Place()\r\n"
 void StartProgram() {
     static int done = 0;
     if (done++) return;
-    TestResetWindowSystem(1024, 768);
-    InstallProgramTables();
-    RegisterWindowClasses();
-    CreateMainWindow();
-    InitApplication(u"", SW_SHOW);
+    StartBenchProgram();
     bool quit = false;
     int code = 0;
-    TestPumpUntilIdle(&quit, &code);
     CreateVbaProject();
     MacroModule* m = NewMacroModule();
     SetWideString(&m->name, u"Module1");

@@ -359,6 +359,9 @@ i32 RunPageSetupCommand() {
         ClearSheetPageSetup(&s->pageSetup);
         CopySheetPageSetup(&s->pageSetup, &copy);
         if (record.hasCells) {
+            // The formulas that use the print area and the titles are
+            // calculated once for both.
+            HoldNameChanges();
             const std::u16string sheet = QuotedSheetName(s);
             const PrintRanges& r = record.ranges;
             SetSheetName(BuiltinPrintArea, r.areaPresent ? sheet + AreaToText(&r.area, 1) : u"");
@@ -369,6 +372,7 @@ i32 RunPageSetupCommand() {
                 titles += sheet + AreaToText(&r.columns, 1);
             }
             SetSheetName(BuiltinPrintTitles, titles);
+            ReleaseNameChanges();
         }
         b->dirty = 1;
     }

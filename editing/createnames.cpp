@@ -87,10 +87,13 @@ void CreateNamesFromLabels(i32 book, i32 sheet, const Area* s, LabelSides f) {
         for (i32 r = body.firstRow; r <= body.lastRow; ++r)
             NameFromLabel(book, sheet, r, labelColumn, Area{r, r, body.firstColumn, body.lastColumn});
     };
+    // The formulas that use the new names are calculated once, at the end.
+    HoldNameChanges();
     if (f.top) column(s->firstRow);
     if (f.left) row(s->firstColumn);
     if (f.bottom) column(s->lastRow);
     if (f.right) row(s->lastColumn);
+    ReleaseNameChanges();
 }
 
 i32 CreateNamesCommand(const char16_t* const args[4]) {

@@ -37,12 +37,19 @@ void RecalcAll(u32 fireEvents);
 void MarkDependentsDirty(i32 book, i32 sheet, const Area* changed);
 void MarkDependentNamesDirty(i32 book, i32 sheet, const Area* changed);
 // After the name at index was added, redefined or removed: in automatic
-// calculation the name and every entry of its text are marked (a formula
-// typed before the name existed names the placeholder entry it made, and
-// a sheet's own name stands in for the workbook's namesake), so that the
-// formulas that use them are calculated by the RecalcAll that follows in
-// either mode, as after an edit of cells; conditional formats repaint.
+// calculation the name is marked and the formulas that name its text are
+// calculated (a formula typed before the name existed names the
+// placeholder entry it made, and a sheet's own name stands in for the
+// workbook's namesake); their rows and the conditional formats repaint.
+// Between HoldNameChanges and ReleaseNameChanges (a command that makes
+// many names) that calculation waits for the release, once for all; a
+// change made while formulas are calculated (a function called from a
+// cell) leaves its marks to the next calculation.  In manual calculation
+// nothing is marked: every request for a calculation calculates every
+// formula.
 void MarkNameChanged(i32 book, i32 index);
+void HoldNameChanges();
+void ReleaseNameChanges();
 
 // Calculation requests.  The Mark forms set the formula cells that are up
 // to date (state 2 or 3) to state 0: those of an area or a whole sheet of a

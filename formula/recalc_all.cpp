@@ -122,6 +122,30 @@ static void CalculateAlongOrder(u64 generation, u64 shape, i32* walk, i32* abort
 
 // ---- the whole recalculation -------------------------------------------------------
 
+// The most cells repainted one by one after a change of names; more, and
+// the grid is.
+constexpr i32 MaxCellsRepainted = 256;
+
+// The screen is to show the values about to be calculated: the grid, or
+// after a change of names the cells of the active sheet listed (each with
+// its row), when the list holds every cell waiting (listed: the spread was
+// not left to the calculation) and they are few.
+static void RepaintWaitingCells(i32 listed) {
+    if (MainWindow == nullptr) return;
+    if (!RecalcRepaintsListedCells || !listed || MarkedCells.count > MaxCellsRepainted) {
+        Host.InvalidateGridRect();
+        return;
+    }
+    const Workbook* active = BookAt(CurrentBook);
+    for (i32 i = 0; active != nullptr && i < MarkedCells.count; ++i) {
+        const MarkedCell& m = MarkedCells.data[i];
+        if (m.book != CurrentBook || m.sheet != active->activeSheet) continue;
+        // The row, as a text may run on into the cells beside it.
+        const Area at{m.cell->row, m.cell->row, 0, MaxColumn};
+        Host.InvalidateArea(&at, 0);
+    }
+}
+
 static void ClearNameDirtyFlags() {
     for (i32 b = 0; b < OpenWorkbooks.count; ++b)
         for (i32 i = 0; i < OpenWorkbooks.data[b]->names.count; ++i) OpenWorkbooks.data[b]->names.data[i]->dirty = 0;
@@ -272,7 +296,6 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
     }
     for (i32 b = 0; b < OpenWorkbooks.count; ++b)
         for (i32 i = 0; i < OpenWorkbooks.data[b]->names.count; ++i) OpenWorkbooks.data[b]->names.data[i]->dirty = 0;
-    if (MainWindow != nullptr) Host.InvalidateGridRect();
     // A list of as many entries as there are formula cells, while the order
     // of the last whole calculation stands, is calculated in that order: the
     // list's own order, and an entry met twice, do not matter then, since the
@@ -280,6 +303,7 @@ static void RecalcListedCells(u32 fireEvents, i32 allMarked) {
     const i32 byOrder = RecalcOrder.valid && MarkedCells.count == RecalcScan.formulaCells &&
                         RecalcOrder.generation == CellDependencyGeneration && RecalcOrder.shape == DependencyShape();
     if (!byOrder && !stopped && !ListExact()) CompactMarkedCells();
+    RepaintWaitingCells(!stopped);
     GrowArray<CellPos> notify{};
     GrowArray<CellPos>* outer = CalculatedSheets;
     CalculatedSheets = &notify;

@@ -350,16 +350,47 @@ void MarkDependentNamesDirty(i32 book, i32 sheet, const Area* changed) {
     }
 }
 
+// A command that changes many names (Create Names) holds the calculation
+// of their users until it is done: one calculation for all of them.
+static i32 NameChangesHeld = 0;
+static i32 NameChangesWaiting = 0;
+// While set, the recalculation repaints the cells it lists rather than the
+// whole grid (recalc_all.cpp).
+i32 RecalcRepaintsListedCells = 0;
+
+// The formulas that use the names marked are calculated; the screen shows
+// those cells again.
+static void CalculateNameUsers() {
+    RecalcRepaintsListedCells = 1;
+    RecalcAll(1);
+    RecalcRepaintsListedCells = 0;
+    RepaintConditionalFormatAreas();
+}
+
+void HoldNameChanges() { ++NameChangesHeld; }
+
+void ReleaseNameChanges() {
+    if (NameChangesHeld > 0 && --NameChangesHeld == 0 && NameChangesWaiting) {
+        NameChangesWaiting = 0;
+        CalculateNameUsers();
+    }
+}
+
 void MarkNameChanged(i32 book, i32 index) {
     Workbook* wb = BookAt(book);
-    if (wb == nullptr || index < 0 || index >= wb->names.count) return;
-    const char16_t* text = wb->names.data[index]->name;
-    for (i32 i = 0; CalculationManual == 0 && i < wb->names.count; ++i) {
-        DefinedName* n = wb->names.data[i];
-        if (i == index || (text != nullptr && n->name != nullptr && _wcsicmp(n->name, text) == 0)) n->dirty = 1;
+    if (wb == nullptr || index < 0 || index >= wb->names.count || CalculationManual != 0) return;
+    // The spread looks the dirty names up by their text: a formula that
+    // names another entry of that text (the placeholder a formula typed
+    // before the name made, a sheet's own namesake) is found with it.
+    wb->names.data[index]->dirty = 1;
+    // A change made while formulas are calculated (a function called
+    // from a cell) waits for the next calculation: the marks stay.
+    if (CalculatedSheets != nullptr || RecalcStackDepth != 0) return;
+    if (NameChangesHeld > 0) {
+        NameChangesWaiting = 1;
+        return;
     }
-    RecalcAll(1);
-    RepaintConditionalFormatAreas();
+    CalculateNameUsers();
 }
 
 // ---- propagation ----------------------------------------------------------------
@@ -371,11 +402,56 @@ i32 AnyDirtyName() {
     return 0;
 }
 
-static i32 RefersToDirtyName(const TokenArray* tokens, i32 book) {
+// The dirty names of the open workbooks by workbook and text, sorted, so
+// that each name a formula names is looked up once: the spread from names
+// costs what the formulas' name tokens and the dirty names hold.
+struct DirtyNameKey {
+    i32 book;
+    const char16_t* text;
+};
+static GrowArray<DirtyNameKey> DirtyNames{};
+
+static i32 DirtyNameBefore(const DirtyNameKey& a, const DirtyNameKey& b) {
+    return a.book != b.book ? a.book < b.book : _wcsicmp(a.text, b.text) < 0;
+}
+
+// Lists the dirty names; 0 when there is none.
+static i32 ListDirtyNames() {
+    DirtyNames.count = 0;
     for (i32 b = 0; b < OpenWorkbooks.count; ++b)
-        for (i32 i = 0; i < OpenWorkbooks.data[b]->names.count; ++i)
-            if (OpenWorkbooks.data[b]->names.data[i]->dirty && TokensReferToName(tokens, book, b, i)) return 1;
-    return 0;
+        for (i32 i = 0; i < OpenWorkbooks.data[b]->names.count; ++i) {
+            const DefinedName* n = OpenWorkbooks.data[b]->names.data[i];
+            if (!n->dirty || n->name == nullptr) continue;
+            ++RecalcSpreadVisits;
+            if (!GrowArrayAppend(&DirtyNames, DirtyNameKey{b, n->name})) {
+                // Without the list every name of every workbook stands
+                // for a dirty one: the formulas naming any are marked.
+                DirtyNames.count = 0;
+                return -1;
+            }
+        }
+    std::sort(DirtyNames.data, DirtyNames.data + DirtyNames.count,
+              [](const DirtyNameKey& a, const DirtyNameKey& b) { return DirtyNameBefore(a, b) != 0; });
+    return DirtyNames.count > 0;
+}
+
+static i32 IsDirtyName(void*, i32 book, const char16_t* text) {
+    ++RecalcSpreadVisits;
+    const DirtyNameKey key{book, text};
+    DirtyNameKey* end = DirtyNames.data + DirtyNames.count;
+    const DirtyNameKey* at =
+        std::lower_bound(DirtyNames.data, end, key,
+                         [](const DirtyNameKey& a, const DirtyNameKey& b) { return DirtyNameBefore(a, b) != 0; });
+    return at != end && !DirtyNameBefore(key, *at);
+}
+
+static i32 AnyName(void*, i32, const char16_t*) { return 1; }
+
+// Whether the formula of book names a listed dirty name (listed: the
+// answer of ListDirtyNames).
+static i32 RefersToDirtyName(const TokenArray* tokens, i32 book, i32 listed) {
+    ++RecalcSpreadVisits;
+    return TokensVisitNamedNames(tokens, book, listed > 0 ? IsDirtyName : AnyName, nullptr);
 }
 
 // Marks dirty each clean name with a formula for which refers(n, book) holds;
@@ -398,8 +474,8 @@ template <typename Refers> static i32 MarkNamesWhere(Refers refers) {
 
 // Marks the formula cell c of (b, s) for calculation when it is calculated
 // and names a dirty name; 1 when it was marked.
-static i32 MarkIfRefersToDirtyName(i32 b, i32 s, Cell* c) {
-    if (c->calcState < CalcDone || !RefersToDirtyName(CellTokens(c), b)) return 0;
+static i32 MarkIfRefersToDirtyName(i32 b, i32 s, Cell* c, i32 listed) {
+    if (c->calcState < CalcDone || !RefersToDirtyName(CellTokens(c), b, listed)) return 0;
     SetCellCalcNeeded(b, s, c);
     return 1;
 }
@@ -418,13 +494,16 @@ i32 PropagateCellsToNames() {
 }
 
 i32 PropagateNamesToNames() {
-    return MarkNamesWhere([&](DefinedName* n, i32 b) { return RefersToDirtyName(&n->formula, b); });
+    const i32 listed = ListDirtyNames();
+    if (listed == 0) return 0;
+    return MarkNamesWhere([&](DefinedName* n, i32 b) { return RefersToDirtyName(&n->formula, b, listed); });
 }
 
 i32 PropagateNamesToCells() {
-    if (!AnyDirtyName()) return 0;
+    const i32 listed = ListDirtyNames();
+    if (listed == 0) return 0;
     i32 changed = 0;
-    ForEachWorksheetFormulaCell([&](i32 b, i32 s, Cell* c) { changed |= MarkIfRefersToDirtyName(b, s, c); });
+    ForEachWorksheetFormulaCell([&](i32 b, i32 s, Cell* c) { changed |= MarkIfRefersToDirtyName(b, s, c, listed); });
     return changed;
 }
 
@@ -522,11 +601,12 @@ i32 PropagateListedCellsToNames() {
 
 // PropagateNamesToCells over the formula cells that name a name.
 i32 PropagateNamesToIndexedCells() {
-    if (!AnyDirtyName()) return 0;
+    const i32 listed = ListDirtyNames();
+    if (listed == 0) return 0;
     i32 changed = 0;
     for (i32 i = 0; i < RecalcDeps.nameCells.count; ++i) {
         const MarkedCell d = RecalcDeps.deps.data[RecalcDeps.nameCells.data[i]];
-        if (d.cell != nullptr) changed |= MarkIfRefersToDirtyName(d.book, d.sheet, d.cell);
+        if (d.cell != nullptr) changed |= MarkIfRefersToDirtyName(d.book, d.sheet, d.cell, listed);
     }
     return changed;
 }

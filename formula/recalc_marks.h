@@ -13,6 +13,10 @@
 constexpr i64 SpreadShareAlongOrder = 8;
 constexpr i64 MinCellsAlongOrder = 4096;
 
+// Set while the calculation after a change of names runs: the cells
+// listed for calculation are repainted, where few, instead of the grid.
+extern i32 RecalcRepaintsListedCells;
+
 i32 OrderSuccessorsReady();
 i32 PendingListReady();
 void CompactMarkedCells();

@@ -412,7 +412,7 @@ void FnHSCROLL(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 }
 
 void FnCALCULATE_NOW(CellValue*, i32, CellValue* result, const EvalContext*) {
-    RecalcAll(1);
+    CalculateAllWorkbooks(1);
     SetTrue(result);
 }
 

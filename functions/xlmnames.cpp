@@ -202,7 +202,7 @@ void FnCALCULATION(CellValue* args, i32 argc, CellValue* result, const EvalConte
     const i32 type = XlmTruncate(x);
     if (type == 1 || type == 2) {
         CalculationManual = 0;
-        RecalcAll(1);
+        CalculateAllWorkbooks(1);
     } else if (type == 3) {
         CalculationManual = 1;
     } else {

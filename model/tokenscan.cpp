@@ -155,15 +155,12 @@ i32 TokensCallAddinName(const TokenArray* tokens, i32 book) {
     return found;
 }
 
-i32 TokensReferToName(const TokenArray* tokens, i32 formulaBook, i32 nameBook, i32 nameIndex) {
+i32 TokensVisitNamedNames(const TokenArray* tokens, i32 formulaBook, NamedNameVisit visit, void* context) {
     const Workbook* fb = BookAt(formulaBook);
-    const Workbook* nb = BookAt(nameBook);
-    if (fb == nullptr || nb == nullptr || nameIndex < 0 || nameIndex >= nb->names.count) return 0;
-    const char16_t* wanted = nb->names.data[nameIndex]->name;
-    if (wanted == nullptr) return 0;
+    if (fb == nullptr) return 0;
     auto ownName = [&](u32 n) {
-        return formulaBook == nameBook && n >= 1 && n <= u32(fb->names.count) && fb->names.data[n - 1]->name &&
-               _wcsicmp(fb->names.data[n - 1]->name, wanted) == 0;
+        return n >= 1 && n <= u32(fb->names.count) && fb->names.data[n - 1]->name != nullptr &&
+               visit(context, formulaBook, fb->names.data[n - 1]->name);
     };
     i32 found = 0;
     ForEachToken(tokens, [&](const ByteBuf* b, i32 off, u8 base) {
@@ -174,15 +171,37 @@ i32 TokensReferToName(const TokenArray* tokens, i32 formulaBook, i32 nameBook, i
             u32 n = TokGetU32(b, off + 3);
             if (eb != nullptr && eb->bookNumber == 1) {
                 found = ownName(n);
-            } else if (eb != nullptr && eb->bookNumber == 0 && nb->fileName != nullptr &&
-                       _wcsicmp(PathFileName(eb->path), FileNamePart(nb->fileName)) == 0 && n >= 1 &&
-                       n <= u32(eb->names.count) && eb->names.data[n - 1]->name != nullptr) {
-                found = _wcsicmp(eb->names.data[n - 1]->name, wanted) == 0;
+            } else if (eb != nullptr && eb->bookNumber == 0 && n >= 1 && n <= u32(eb->names.count) &&
+                       eb->names.data[n - 1]->name != nullptr) {
+                // The open workbooks of that file name hold the name.
+                const char16_t* file = PathFileName(eb->path);
+                for (i32 k = 0; k < OpenWorkbooks.count && !found; ++k) {
+                    const Workbook* nb = OpenWorkbooks.data[k];
+                    found = nb->fileName != nullptr && _wcsicmp(file, FileNamePart(nb->fileName)) == 0 &&
+                            visit(context, k, eb->names.data[n - 1]->name);
+                }
             }
         }
         return found;
     });
     return found;
+}
+
+i32 TokensReferToName(const TokenArray* tokens, i32 formulaBook, i32 nameBook, i32 nameIndex) {
+    const Workbook* nb = BookAt(nameBook);
+    if (BookAt(formulaBook) == nullptr || nb == nullptr || nameIndex < 0 || nameIndex >= nb->names.count) return 0;
+    struct Wanted {
+        i32 book;
+        const char16_t* text;
+    } wanted{nameBook, nb->names.data[nameIndex]->name};
+    if (wanted.text == nullptr) return 0;
+    return TokensVisitNamedNames(
+        tokens, formulaBook,
+        [](void* context, i32 book, const char16_t* text) {
+            const Wanted* w = static_cast<const Wanted*>(context);
+            return i32(book == w->book && _wcsicmp(text, w->text) == 0);
+        },
+        &wanted);
 }
 
 i32 TokensUseLateFunctionIds(const TokenArray* tokens) {

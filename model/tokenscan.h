@@ -28,6 +28,12 @@ i32 TokensCallForOrForCell(const TokenArray* tokens);
 i32 TokensFirstIfArgCount(const TokenArray* tokens);
 i32 TokensCallSubtotalOrAggregate(const TokenArray* tokens, i32 book);
 i32 TokensCallAddinName(const TokenArray* tokens, i32 book);
+// Calls visit(context, book, text) for each name the formula of formulaBook
+// names, by its text and the open workbook that holds it (a name of
+// another workbook once for each open workbook of that file name), until
+// visit returns 1; 1 when it did.
+using NamedNameVisit = i32 (*)(void* context, i32 book, const char16_t* text);
+i32 TokensVisitNamedNames(const TokenArray* tokens, i32 formulaBook, NamedNameVisit visit, void* context);
 // 1 when the formula of formulaBook names defined name nameIndex (0-based)
 // of nameBook.
 i32 TokensReferToName(const TokenArray* tokens, i32 formulaBook, i32 nameBook, i32 nameIndex);

@@ -109,7 +109,7 @@ void CmdFormatProgramOptions(u16, const CommandEntry*) {
         SetMoveAfterReturnDirection(r.direction);
         FocusActiveCell = u32(r.focusCell);
         FocusCellColour = r.focusColour;
-        if (wasManual && !r.manualCalculation) RecalcAll(1);
+        if (wasManual && !r.manualCalculation) CalculateAllWorkbooks(1);
         InvalidateGridRect();
     }
     ClearProgramOptionsRecord(&r);

@@ -330,7 +330,13 @@ template <MacroToken Kind> void PushSetting(MacroContext* c) {
 }
 
 i32 CalculationGet() { return CalculationManual ? XlCalculationManual : XlCalculationAutomatic; }
-void CalculationLet(i32 value) { CalculationManual = value == XlCalculationManual; }
+// Back in automatic calculation, every formula shows a calculated value:
+// what waited while calculation was manual is calculated now.
+void CalculationLet(i32 value) {
+    const i32 wasManual = CalculationManual != 0;
+    CalculationManual = value == XlCalculationManual;
+    if (wasManual && !CalculationManual) CalculateAllWorkbooks(1);
+}
 
 i32 DisplayAlertsGet() { return !AlertsSuppressed; }
 void DisplayAlertsLet(i32 value) { AlertsSuppressed = !value; }
