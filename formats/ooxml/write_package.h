@@ -187,6 +187,15 @@ void XlsxWriteCoreProps(ZipWriter* w, const Workbook* book);
 void XlsxWriteAppProps(ZipWriter* w, i32 book);
 void XlsxWriteTheme(ZipWriter* w);
 char16_t* XlsxEscapeText(const char16_t* text);
-void XlsxWriteExternalLinkRels(ZipWriter* w, u32 fileType, i32 n, const ExternBook* b, i32 book);
+// The relationships part of external link n (from 1) of the workbook at
+// bookIndex, saved at savedPath.
+struct ExternalLinkRels {
+    u32 fileType;
+    i32 number;
+    const ExternBook* book;
+    i32 bookIndex;
+    const char16_t* savedPath;
+};
+void XlsxWriteExternalLinkRels(ZipWriter* w, const ExternalLinkRels& link);
 void XlsxWriteExternalLinkPart(ZipWriter* w, i32 n, const ExternBook* b);
 void XlsbWriteExternalLinkPart(ZipWriter* w, i32 n, const ExternBook* b);
