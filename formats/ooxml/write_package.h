@@ -158,6 +158,9 @@ struct CondFormat;
 // 1 when the format has a rule of a kind that is written (cell value or
 // formula).
 i32 CondFormatHasWrittenRule(const CondFormat* cf);
+// Whether a rule is written as stopping the format's later rules: as its
+// file gave it, else notGiven.
+i32 XlsxRuleStops(const CondFormatRule* r, i32 notGiven);
 void XlsxWriteConditionalFormats(XlsxSaveState* s, const SheetGrid* g);
 void XlsxWriteDataValidations(XlsxSaveState* s, const SheetGrid* g);
 // Adds each hyperlink's relationship to the sheet's relationship lines.

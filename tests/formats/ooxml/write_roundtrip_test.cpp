@@ -330,6 +330,48 @@ TEST_F(OoxmlReadTest, MacroSheetKeepsItsConditionalFormats) {
     }
 }
 
+// A rule stops the format's later rules only where the file said so: through
+// a save in either package kind the rules come back as they were, as
+// openpyxl reads them.
+TEST_F(OoxmlReadTest, RulesStopTheLaterRulesOnlyWhereTheFileSaysSo) {
+    if (system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0) GTEST_SKIP() << "no openpyxl";
+    const std::string ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+    PackageParts parts = WorkbookParts({"Sheet1"});
+    parts.push_back(
+        {u"xl/worksheets/sheet1.xml",
+         "<worksheet " + ns +
+             "><sheetData><row r=\"1\"><c r=\"A1\"><v>5</v></c></row></sheetData>"
+             "<conditionalFormatting sqref=\"A1:A3\">"
+             "<cfRule type=\"cellIs\" priority=\"1\" operator=\"greaterThan\"><formula>3</formula></cfRule>"
+             "<cfRule type=\"cellIs\" priority=\"2\" stopIfTrue=\"1\" operator=\"lessThan\"><formula>9</formula></cfRule>"
+             "<cfRule type=\"expression\" priority=\"3\" stopIfTrue=\"1\"><formula>A1=5</formula></cfRule>"
+             "<cfRule type=\"expression\" priority=\"4\" stopIfTrue=\"0\"><formula>A1=6</formula></cfRule>"
+             "</conditionalFormatting></worksheet>"});
+    ASSERT_TRUE(WritePackageParts(u"\\rules.xlsx", parts));
+    ASSERT_EQ(ReadXlsxFile(u"\\rules.xlsx"), 1);
+    const i32 first = CurrentBook;
+    for (u32 type : {FileTypeXlsx, FileTypeXlsb}) {
+        const char16_t* name = type == FileTypeXlsb ? u"\\saved.xlsb" : u"\\saved.xlsx";
+        SCOPED_TRACE(Utf16ToUtf8(name));
+        ASSERT_EQ(WriteXlsxFile(first, name, type), 1);
+        NewBook(type);
+        ASSERT_EQ(ReadXlsxFile(name), 1);
+        ASSERT_EQ(WriteXlsxFile(CurrentBook, u"\\check.xlsx", FileTypeXlsx), 1);
+        std::string out;
+        EXPECT_EQ(RunCommand("/usr/bin/python3 -c 'import openpyxl,sys\n"
+                             "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                             "for cf in ws.conditional_formatting:\n"
+                             "    print([(r.type, bool(r.stopIfTrue)) for r in cf.rules])' '" +
+                                 folder + "/check.xlsx'",
+                             &out),
+                  0)
+            << out;
+        EXPECT_EQ(out, "[('cellIs', False), ('cellIs', True), ('expression', True), ('expression', False)]\n");
+        CurrentBook = first;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Corpus, XlsxRoundTrip,
                          ::testing::Values("features_hand.xlsx", "formulas.xlsx", "macro_in_xlsx.xlsx",
                                            "openpyxl_basic.xlsx", "openpyxl_features.xlsx", "prefixes.xlsx",
