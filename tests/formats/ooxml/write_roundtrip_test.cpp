@@ -668,6 +668,50 @@ TEST_F(OoxmlReadTest, ObjectsThatDoNotPrintStaySoThroughASave) {
 
 namespace {
 
+// A series name goes to the chart part as a reference peers read: one cell
+// as one cell (Data!$B$1 however the tokens spell it; a lone reference with
+// its own "$"), an area as its area, a text as the literal value; and it
+// reads back so.
+TEST_F(OoxmlReadTest, SeriesNamesAreWrittenAsPlainReferencesOrLiterals) {
+    struct Case {
+        const char16_t* name;
+        const char* tx;   // what the first series' c:tx holds
+        const char* back; // the name formula read back
+    };
+    const Case cases[] = {
+        {u"=Data!B1:Data!B1", "<c:tx><c:strRef><c:f>Data!$B$1</c:f>", "=Data!$B$1"},
+        {u"=Data!B1", "<c:tx><c:strRef><c:f>Data!B1</c:f>", "=Data!B1"},
+        {u"=Data!$B$1:$B$1", "<c:tx><c:strRef><c:f>Data!$B$1</c:f>", "=Data!$B$1"},
+        {u"=Data!B1:Data!C1", "<c:tx><c:strRef><c:f>Data!$B$1:$C$1</c:f>", "=Data!$B$1:$C$1"},
+        {u"=\"Vals\"", "<c:tx><c:v>Vals</c:v></c:tx>", "=\"Vals\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf16ToUtf8(c.name));
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        book = NewBook(FileTypeXlsx);
+        ASSERT_EQ(Read("charts_xlsxwriter.xlsx"), 1);
+        const i32 first = CurrentBook;
+        Chart* chart = Grid(0)->drawingObjects.data[0]->chart;
+        ASSERT_NE(chart, nullptr);
+        ChartSeries* s = chart->series.data[0];
+        InitTokenArray(&s->nameFormula);
+        CompileFormula({0, first, 0, 0, 0, 1}, c.name, 'R', &s->nameFormula);
+        ASSERT_GT(s->nameFormula.tokenBytes, 0u);
+        ASSERT_EQ(WriteXlsxFile(first, u"\\names.xlsx", FileTypeXlsx), 1);
+        const std::string part = PartOf("names.xlsx", "xl/charts/chart1.xml");
+        const size_t ser = part.find("<c:ser>");
+        ASSERT_NE(ser, std::string::npos);
+        EXPECT_EQ(part.substr(part.find("<c:tx>", ser), strlen(c.tx)), c.tx);
+        Workbook* back = NewBook(FileTypeXlsx);
+        ASSERT_EQ(ReadXlsxFile(u"\\names.xlsx"), 1);
+        const Chart* again = SheetGridOf(back->sheets.data[0])->drawingObjects.data[0]->chart;
+        EXPECT_EQ(Utf16ToUtf8(FormulaToText(&again->series.data[0]->nameFormula,
+                                            {.book = CurrentBook, .flags = FormulaTextA1})),
+                  c.back);
+    }
+}
+
 // The colours of a chart's texts that may be automatic: the title's font
 // and each axis's labels.
 std::string TextColours(const Workbook* b, const Chart* ch) {
