@@ -1,37 +1,17 @@
 // Links to other workbooks as packages name them: the link part's target
 // is a URI, relative to the package's folder or absolute, and becomes the
 // program's path of that book; the book's path goes back as a URI.
-#include "formula/recalc.h"
-#include "model/externref.h"
 #include "tests/formats/ooxml/ooxml_fixture.h"
 
 namespace {
 
-const std::string kNs = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-                        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
-
 // One sheet whose A1 is twice A1 of Sheet1 in the linked book, cached 8;
 // target is the link's Target as it stands in the relationships part.
 PackageParts LinkPackage(const std::string& target) {
-    return {
-        {u"xl/workbook.xml", "<workbook " + kNs +
-                                 "><sheets><sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/></sheets>"
-                                 "<externalReferences><externalReference r:id=\"rId2\"/></externalReferences>"
-                                 "</workbook>"},
-        {u"xl/_rels/workbook.xml.rels",
-         "<Relationships><Relationship Id=\"rId1\" Type=\"t\" Target=\"worksheets/sheet1.xml\"/>"
-         "<Relationship Id=\"rId2\" Type=\"t\" Target=\"externalLinks/externalLink1.xml\"/></Relationships>"},
-        {u"xl/externalLinks/externalLink1.xml",
-         "<externalLink " + kNs +
-             "><externalBook r:id=\"rId1\"><sheetNames><sheetName val=\"Sheet1\"/></sheetNames></externalBook>"
-             "</externalLink>"},
-        {u"xl/externalLinks/_rels/externalLink1.xml.rels",
-         "<Relationships><Relationship Id=\"rId1\" Type=\"t\" Target=\"" + target +
-             "\" TargetMode=\"External\"/></Relationships>"},
-        {u"xl/worksheets/sheet1.xml", "<worksheet " + kNs +
-                                          "><sheetData><row r=\"1\"><c r=\"A1\"><f>[1]Sheet1!A1*2</f><v>8</v></c>"
-                                          "</row></sheetData></worksheet>"},
-    };
+    return LinkedBookParts("<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                           "<sheetData><row r=\"1\"><c r=\"A1\"><f>[1]Sheet1!A1*2</f><v>8</v></c></row></sheetData>"
+                           "</worksheet>",
+                           target, "Sheet1");
 }
 
 class ExternalLinkTest : public OoxmlReadTest {
