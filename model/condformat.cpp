@@ -19,6 +19,7 @@ void ClearCondFormatRule(CondFormatRule* r) {
     r->formula1 = TokenArray{};
     r->formula2 = TokenArray{};
     r->format = CondDiffFormat{};
+    r->stopIfTrue = CondStopNotGiven;
 }
 
 void FreeCondFormatRule(CondFormatRule** slot) {
@@ -34,6 +35,7 @@ void CopyCondFormatRule(CondFormatRule* dst, const CondFormatRule* src) {
     CopyTokenArray(&dst->formula1, &src->formula1);
     CopyTokenArray(&dst->formula2, &src->formula2);
     dst->format = src->format;
+    dst->stopIfTrue = src->stopIfTrue;
 }
 
 static i32 DiffFormatsEqual(const CondDiffFormat* a, const CondDiffFormat* b) {
@@ -46,7 +48,8 @@ static i32 DiffFormatsEqual(const CondDiffFormat* a, const CondDiffFormat* b) {
 
 i32 CondFormatRulesEqual(const CondFormatRule* a, const CondFormatRule* b) {
     return a->type == b->type && a->op == b->op && TokenArraysEqual(&a->formula1, &b->formula1) &&
-           TokenArraysEqual(&a->formula2, &b->formula2) && DiffFormatsEqual(&a->format, &b->format);
+           TokenArraysEqual(&a->formula2, &b->formula2) && DiffFormatsEqual(&a->format, &b->format) &&
+           a->stopIfTrue == b->stopIfTrue;
 }
 
 void SwapCondFormatRules(CondFormatRule* a, CondFormatRule* b) {

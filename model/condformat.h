@@ -28,12 +28,18 @@ struct CondDiffFormat {
 
 enum : u32 { CondRuleKept = 0, CondRuleCellValue = 1, CondRuleFormula = 2 };
 
+// Whether the format's later rules are still tried when a rule is true, as a
+// package file gave it.  The grid applies the first true rule of a format;
+// a rule from another file type or made here has CondStopNotGiven.
+enum : u32 { CondStopNotGiven = 0, CondStopGoesOn = 1, CondStopStops = 2 };
+
 struct CondFormatRule {
     u32 type;
     u32 op; // 1 between ... 8 less or equal; 9-12 the text operators of files
     TokenArray formula1;
     TokenArray formula2;
     CondDiffFormat format;
+    u32 stopIfTrue; // CondStop...
     u32 generation; // NextRecordGeneration() when made
 };
 CondFormatRule* NewCondFormatRule();

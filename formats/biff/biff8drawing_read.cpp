@@ -129,6 +129,44 @@ void WalkGroup(Workbook* book, const u8* p, u32 size) {
     }
 }
 
+// The properties whose complex data is an array: a 6-byte header (element
+// count, count allocated, element size, 0xFFF0 for 4-byte halves of 8-byte
+// elements) and the elements.  Writers differ on whether a property's value
+// counts that header: some leave it out for the vertices only, others for
+// every array, others for none.
+constexpr u32 kArrayProperties[] = {
+    PropVertices, PropSegmentInfo,
+    0x151, // connection sites
+    0x152, // their directions
+    0x155, // adjust handles
+    0x156, // guides
+    0x157, // text rectangles
+    0x197, // fill shade colours
+    0x1CF, // the line's dash pattern
+    0x383, // wrap polygon
+    0x54F, 0x58F, 0x5CF, 0x60F, // the dash patterns of each side's line
+};
+
+i32 IsArrayProperty(u32 number) {
+    for (u32 p : kArrayProperties)
+        if (p == number) return 1;
+    return 0;
+}
+
+u32 ArrayElementSize(const u8* header) {
+    const u32 size = Get16(header + 4);
+    return size == 0xFFF0 ? 4 : size;
+}
+
+// The bytes an array property takes in the complex data at block (left
+// bytes there): its value, or the value and the header when the value is
+// just the elements that the header counts.
+u32 ArrayBytes(u32 value, const u8* block, u32 left) {
+    if (value == 0 || left < 6) return value;
+    const u64 elements = u64(Get16(block)) * ArrayElementSize(block);
+    return elements == value ? value + 6 : value;
+}
+
 // A property of the FOPT table; complex data is read from *complex on.
 // Returns 0 when the complex data runs past the record.
 i32 ReadProperty(DrawingObject* obj, u32 id, u32 value, const u8* data, u32 size, u32* complex) {
@@ -137,17 +175,15 @@ i32 ReadProperty(DrawingObject* obj, u32 id, u32 value, const u8* data, u32 size
         SetShapeProp(obj, id, value);
         return 1;
     }
-    // The vertex array's size leaves out its 6-byte header.
-    const u32 bytes = number == PropVertices ? value + 6 : value;
-    if (bytes > size - *complex) return 0;
+    const u32 left = size - *complex;
+    const u32 bytes = IsArrayProperty(number) ? ArrayBytes(value, data + *complex, left) : value;
+    if (bytes > left) return 0;
     const u8* block = data + *complex;
     *complex += bytes;
     if (number == PropVertices || number == PropSegmentInfo) {
         if (bytes < 6) return 1;
-        u32 element = Get16(block + 4);
-        if (element == 0xFFF0) element = 4;
         // The array must hold the elements its header counts.
-        if (u64(Get16(block)) * element + 6 > bytes) return 1;
+        if (u64(Get16(block)) * ArrayElementSize(block) + 6 > bytes) return 1;
         u8* copy = nullptr;
         if (!AllocBlock(&copy, bytes)) return 1;
         memcpy(copy, block, bytes);

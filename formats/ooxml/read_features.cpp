@@ -205,7 +205,10 @@ void ReadCfRule(XmlReader* r, CondFormat* cf, const StrArray* externBooks, const
             rule->op = NamedValue(ops, opValues, 12, v, rule->op);
         else if (wcscmp(name, u"dxfId") == 0)
             ApplyDiffFormatToRule(dxfs, XmlParseInt(v), rule);
+        else if (wcscmp(name, u"stopIfTrue") == 0)
+            rule->stopIfTrue = XmlParseBool(v) ? CondStopStops : CondStopGoesOn;
     }
+    if (rule->stopIfTrue == CondStopNotGiven) rule->stopIfTrue = CondStopGoesOn;
     i32 row = 0, col = 0;
     FirstCellOf(&cf->areas, &row, &col);
     StrBuf text{};

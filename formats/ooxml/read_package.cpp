@@ -5,6 +5,7 @@
 #include "formats/ooxml/xlsxread.h"
 
 #include "formats/ooxml/xlsxchart.h"
+#include "formats/ooxml/linkpaths.h"
 #include "formats/ooxml/xlsxdrawing.h"
 
 #include "formats/registry.h"
@@ -63,15 +64,21 @@ i32 RefuseMacroSheets(const Workbook* book, const char16_t* path) {
 }
 
 // Step 6 of the read: each externalReference Id becomes the path of the
-// workbook its link part names; an unresolved one leaves an empty entry.
-void ResolveExternBooks(ZipArchive* a, XmlReader* r, XlsxReadLists* l) {
+// workbook its link part names, in the program's form; an unresolved one
+// leaves an empty entry.
+void ResolveExternBooks(ZipArchive* a, XmlReader* r, XlsxReadLists* l, const char16_t* packagePath) {
     for (i32 i = 0; i < l->externBooks.count; ++i) {
         const Relationship* rel = FindRelationshipById(&l->workbookRels, l->externBooks.data[i]);
         char16_t* path = nullptr;
         if (rel != nullptr && rel->target != nullptr) {
             RelationshipArray linkRels{};
             XlsxReadPartRels(a, r, rel->target, &linkRels);
-            if (linkRels.count > 0 && linkRels.data[0]->target != nullptr) XlsxSetText(&path, linkRels.data[0]->target);
+            if (linkRels.count > 0 && linkRels.data[0]->target != nullptr) {
+                StrBuf device{};
+                LinkTargetToPath(linkRels.data[0]->target, packagePath, &device);
+                XlsxSetText(&path, StrBufCStr(&device));
+                StrBufClear(&device, 1);
+            }
             FreeRelationshipList(&linkRels, 1);
         }
         if (path == nullptr) XlsxSetText(&path, u"");
@@ -253,7 +260,7 @@ i32 ReadXlsxFile(LPCWSTR path, i32* messageId) {
     MakeTargetsRelative(&lists.workbookRels);
     XlsxReadWorkbookPart(&archive, reader, fileType, &lists.workbookRels, &lists.externBooks, &lists.sheetEntries);
     i32 activeSheet = book->activeSheet;
-    ResolveExternBooks(&archive, reader, &lists);
+    ResolveExternBooks(&archive, reader, &lists, path);
 
     i32 ok = 1;
     if (RefuseMacroSheets(book, path)) {

@@ -474,6 +474,7 @@ void ReadCondFormatRule(XlsbSheetRead* s, const u8* p, u32 n) {
     if (unkept != 0) XlsxNoteNotKept(unkept);
     rule->op = Get32(p + 16);
     if (rule->op > 12) rule->op = 0;
+    rule->stopIfTrue = (p[28] & 2) != 0 ? CondStopStops : CondStopGoesOn;
     u32 length = Get32(p + 42);
     if (length == 0xFFFFFFFFu || length > (n - 46) / 2) length = 0;
     u32 at = 46 + 2 * length;

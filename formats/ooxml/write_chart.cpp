@@ -15,8 +15,10 @@
 #include "foundation/richtext.h"
 #include "model/chart.h"
 #include "model/coercion.h"
+#include "model/externsheets.h"
 #include "model/formulaengine.h"
 #include "model/numfmt.h"
+#include "model/reftext.h"
 #include "model/seriesfill.h"
 #include "model/valuetext.h"
 #include "platform/wcrt.h"
@@ -200,9 +202,61 @@ i32 HasSeriesFill(i32 type) {
 i32 HasSeriesLine(i32 type) { return type != ChartPie && type != ChartDoughnut; }
 i32 HasMarker(i32 type) { return type == ChartLine || type == ChartScatter || type == ChartRadar; }
 
+// The "$" of a formula that is one reference token, as FormatReferenceText
+// takes them; a formula of another form (a range of two references) names
+// its area absolutely.
+i32 LoneReferenceFlags(const TokenArray* t) {
+    const ByteBuf* b = &t->bytes;
+    if (t->tokenBytes == 0) return 0;
+    const u8 base = TokenBaseId(b->data[0]);
+    if ((base != tRef3d && base != tArea3d) || t->tokenBytes != i32(TokenSizes[base]) + 1) return 0;
+    const u32 first = TokGetRelFlags(b, base == tRef3d ? 8 : 12), last = base == tRef3d ? first : TokGetRelFlags(b, 14);
+    return ((first & TokRelFlagRow) ? RefFirstRowRelative : 0) | ((first & TokRelFlagColumn) ? RefFirstColRelative : 0) |
+           ((last & TokRelFlagRow) ? RefLastRowRelative : 0) | ((last & TokRelFlagColumn) ? RefLastColRelative : 0);
+}
+
+// The text of a chart formula that names one area of one sheet of the
+// saved workbook, as peers expect chart references: Data!$B$1 or
+// Data!$A$2:$A$5, one cell as one cell, however the tokens spell it (a
+// file may give "Data!B1:Data!B1").  0 for anything else (several areas, a
+// span of sheets, another workbook, a value), which keeps the formula's own
+// text.
+i32 PlainReferenceText(const ChartWrite& c, const TokenArray* t, StrBuf* out) {
+    const EvalContext ctx = {c.book, c.wb->activeSheet, 0, 0, 0};
+    CellValue v = {};
+    i32 plain = 0;
+    if (Engine.EvaluateFormula(t, &v, &ctx) && v.tag == ValRefList && v.refs->areas.count == 1) {
+        SheetSpan span{c.book, -1, -1, -1};
+        const Sheet* sheet = nullptr;
+        if (ResolveExternSheet(i32(v.refs->externSheet), &span) && span.book == c.book &&
+            span.firstSheet == span.lastSheet && span.firstSheet >= 0 && span.firstSheet < c.wb->sheets.count)
+            sheet = c.wb->sheets.data[span.firstSheet];
+        if (sheet != nullptr) {
+            if (NameNeedsQuotes(sheet->name)) {
+                StrBufAppendChar(out, u'\'');
+                AppendWithinQuotes(out, sheet->name);
+                StrBufAppendChar(out, u'\'');
+            } else {
+                StrBufAppend(out, sheet->name);
+            }
+            StrBufAppendChar(out, u'!');
+            StrBufAppend(out, FormatReferenceText(c.book, span.firstSheet, v.refs->areas.data[0],
+                                                  RefTextA1 | LoneReferenceFlags(t), 0, 0));
+            plain = 1;
+        }
+    }
+    ClearValue(&v);
+    return plain;
+}
+
 void FormulaElement(const ChartWrite& c, const TokenArray* t) {
     A(c.w, "<c:f>");
-    PartWriteEscapedText(c.w, FormulaToText(t, {.book = c.book, .flags = kFormulaFlags}));
+    StrBuf plain{};
+    if (PlainReferenceText(c, t, &plain))
+        PartWriteEscapedText(c.w, StrBufCStr(&plain));
+    else
+        PartWriteEscapedText(c.w, FormulaToText(t, {.book = c.book, .flags = kFormulaFlags}));
+    StrBufClear(&plain, 1);
     A(c.w, "</c:f>");
 }
 

@@ -80,13 +80,7 @@ void WriteSingleRels(ZipWriter* w, const NumberedPartName& part, const char* typ
 void WriteFrame(ZipWriter* w, i32 id, const char16_t* name, i32 k, i32 noGroup) {
     PartWriteAscii(w, "<xdr:graphicFrame macro=\"\"><xdr:nvGraphicFramePr><xdr:cNvPr");
     PartWriteAttrInt(w, "id", id);
-    if (name != nullptr && name[0] != 0) {
-        PartWriteAttrText(w, "name", name);
-    } else {
-        PartWriteAscii(w, " name=\"Chart ");
-        PartWriteInt(w, id - 1);
-        PartWriteAscii(w, "\"");
-    }
+    PartWriteAttrText(w, "name", name);
     PartWriteAscii(w, "/><xdr:cNvGraphicFramePr>");
     PartWriteAscii(w, noGroup ? "<a:graphicFrameLocks noGrp=\"1\"/>" : "<a:graphicFrameLocks/>");
     PartWriteAscii(w, "</xdr:cNvGraphicFramePr></xdr:nvGraphicFramePr><xdr:xfrm><a:off x=\"0\" y=\"0\"/>"
@@ -399,19 +393,13 @@ i32 WriteCustomGeometry(ZipWriter* w, const DrawingObject* o) {
     return 1;
 }
 
-void WriteNames(ZipWriter* w, i32 id, const DrawingObject* o, const char* fallback) {
+// An object without a name of its own is written under the name the
+// program shows for it (its kind and number), which a macro finds it by.
+void WriteNames(ZipWriter* w, i32 id, const DrawingObject* o) {
     PartWriteAscii(w, "<xdr:cNvPr");
     PartWriteAttrInt(w, "id", id);
     if (IsDrawingObjectHidden(o)) PartWriteAscii(w, " hidden=\"1\"");
-    if (o->name != nullptr && o->name[0] != 0) {
-        PartWriteAttrText(w, "name", o->name);
-    } else {
-        PartWriteAscii(w, " name=\"");
-        PartWriteAscii(w, fallback);
-        PartWriteAscii(w, " ");
-        PartWriteInt(w, id - 1);
-        PartWriteAscii(w, "\"");
-    }
+    PartWriteAttrText(w, "name", GetDrawingObjectName(o));
     PartWriteAscii(w, "/>");
 }
 
@@ -582,7 +570,7 @@ void XlsxWriteDrawingObject(XlsxSaveState* s, i32 sheet, const DrawingObject* o,
                               : nullptr;
         const i32 n = ext != nullptr ? MediaNumber(s, store) : 0;
         PartWriteAscii(w, "<xdr:pic><xdr:nvPicPr>");
-        WriteNames(w, id, o, "Picture");
+        WriteNames(w, id, o);
         PartWriteAscii(w,
                        "<xdr:cNvPicPr><a:picLocks noChangeAspect=\"1\"/></xdr:cNvPicPr></xdr:nvPicPr><xdr:blipFill>");
         if (n > 0) {
@@ -608,7 +596,7 @@ void XlsxWriteDrawingObject(XlsxSaveState* s, i32 sheet, const DrawingObject* o,
     const i32 connector = IsConnectorShape(o) || o->objectType == ObjLine;
     if (connector) {
         PartWriteAscii(w, "<xdr:cxnSp macro=\"\"><xdr:nvCxnSpPr>");
-        WriteNames(w, id, o, o->objectType == ObjLine ? "Line" : "Connector");
+        WriteNames(w, id, o);
         const Sheet* sh =
             book != nullptr && sheet >= 0 && sheet < book->sheets.count ? book->sheets.data[sheet] : nullptr;
         WriteConnections(w, SheetGridOf(sh), o);
@@ -624,7 +612,7 @@ void XlsxWriteDrawingObject(XlsxSaveState* s, i32 sheet, const DrawingObject* o,
     }
     const i32 textBox = o->objectType == ObjTextBox;
     PartWriteAscii(w, "<xdr:sp macro=\"\" textlink=\"\"><xdr:nvSpPr>");
-    WriteNames(w, id, o, textBox ? "TextBox" : "Shape");
+    WriteNames(w, id, o);
     PartWriteAscii(w, textBox ? "<xdr:cNvSpPr txBox=\"1\"/>" : "<xdr:cNvSpPr/>");
     PartWriteAscii(w, "</xdr:nvSpPr><xdr:spPr>");
     WriteXfrm(w, o);
@@ -823,7 +811,7 @@ void XlsxWriteSheetChartDrawing(XlsxSaveState* s, i32 sheet, i32 d, i32* chartCo
             const i32 k = XlsxAddRelLine(&rels, RelChart, StrBufCStr(&target), nullptr);
             StrBufClear(&target, 1);
             GrowArrayAppend(&charts, i);
-            WriteFrame(w, id, o->name, k, 0);
+            WriteFrame(w, id, GetDrawingObjectName(o), k, 0);
         } else {
             XlsxWriteDrawingObject(s, sheet, o, id, &rels);
         }

@@ -1,19 +1,21 @@
 // The external-link parts of the books that formulas refer to: each
 // "xl/externalLinks/externalLinkN.xml" names its book's sheets, and its
-// relationships part gives the book's path as an external target.  No
+// relationships part gives the book's path as an external target (a URI).  No
 // cached values or external names are written.
 #include "formats/ooxml/write_package.h"
 
+#include "formats/ooxml/linkpaths.h"
 #include "formats/ooxml/ooxml_uri.h"
 #include "formats/ooxml/xlsbrecords.h"
 #include "model/reftext.h"
 #include "platform/wcrt.h"
 
-void XlsxWriteExternalLinkRels(ZipWriter* w, u32 fileType, i32 n, const ExternBook* b, i32 book) {
+void XlsxWriteExternalLinkRels(ZipWriter* w, const ExternalLinkRels& link) {
+    const i32 n = link.number;
     StrBuf name = {};
     StrBufAppend(&name, u"xl/externalLinks/_rels/externalLink");
     StrBufAppendInt(&name, n);
-    StrBufAppend(&name, fileType == FileTypeXlsb ? u".bin.rels" : u".xml.rels");
+    StrBufAppend(&name, link.fileType == FileTypeXlsb ? u".bin.rels" : u".xml.rels");
     ZipBeginXmlPart(w, StrBufCStr(&name), 8);
     StrBufClear(&name, 1);
     PartWriteAscii(w, "<Relationships");
@@ -22,8 +24,12 @@ void XlsxWriteExternalLinkRels(ZipWriter* w, u32 fileType, i32 n, const ExternBo
     PartWriteAttr(w, "Id", "rId1");
     PartWriteAttr(w, "Type", RelExternalLinkPath);
     // A path on "the workbook's drive" takes the drive of the workbook
-    // being saved, which need not be the current one.
-    PartWriteAttrText(w, "Target", DecodeBiffPath(b->path, book));
+    // being saved, which need not be the current one; the Target is a URI,
+    // relative to the saved file where it can be.
+    StrBuf target{};
+    PathToLinkTarget(DecodeBiffPath(link.book->path, link.bookIndex), link.savedPath, &target);
+    PartWriteAttrText(w, "Target", StrBufCStr(&target));
+    StrBufClear(&target, 1);
     PartWriteAttr(w, "TargetMode", "External");
     PartWriteAscii(w, "/></Relationships>");
     ZipEndPart(w);

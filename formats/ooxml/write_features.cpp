@@ -104,6 +104,10 @@ void WriteValidation(ZipWriter* w, i32 book, const DataValidation* v) {
 
 } // namespace
 
+i32 XlsxRuleStops(const CondFormatRule* r, i32 notGiven) {
+    return r->stopIfTrue == CondStopNotGiven ? notGiven : r->stopIfTrue == CondStopStops;
+}
+
 i32 CondFormatHasWrittenRule(const CondFormat* cf) {
     for (i32 i = 0; i < cf->rules.count; ++i)
         if (IsWrittenRule(cf->rules.data[i])) return 1;
@@ -135,10 +139,8 @@ void XlsxWriteConditionalFormats(XlsxSaveState* s, const SheetGrid* g) {
             PartWriteAttr(w, "type", r->type == CondRuleFormula ? "expression" : "cellIs");
             PartWriteAttrInt(w, "dxfId", dxf);
             PartWriteAttrInt(w, "priority", ++priority);
-            if (r->type == CondRuleCellValue) {
-                PartWriteAttr(w, "stopIfTrue", "1");
-                PartWriteAttr(w, "operator", CondOperatorName(r->op));
-            }
+            if (XlsxRuleStops(r, r->type == CondRuleCellValue)) PartWriteAttr(w, "stopIfTrue", "1");
+            if (r->type == CondRuleCellValue) PartWriteAttr(w, "operator", CondOperatorName(r->op));
             PartWriteAscii(w, ">");
             WriteFormulaElement(w, "formula", s->book, &r->formula1, row, col);
             if (r->type == CondRuleCellValue && (r->op == 1 || r->op == 2))

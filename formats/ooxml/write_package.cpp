@@ -209,13 +209,13 @@ void WriteSheets(XlsxSaveState* s, const Workbook* book) {
     }
 }
 
-void WriteExternalLinks(XlsxSaveState* s, const Workbook* book) {
+void WriteExternalLinks(XlsxSaveState* s, const Workbook* book, LPCWSTR path) {
     i32 n = 0;
     for (i32 i = 0; i < book->externBooks.count; ++i) {
         const ExternBook* b = book->externBooks.data[i];
         if (!IsRealExternBook(b)) continue;
         ++n;
-        XlsxWriteExternalLinkRels(&s->zip, s->fileType, n, b, s->book);
+        XlsxWriteExternalLinkRels(&s->zip, {s->fileType, n, b, s->book, path});
         if (s->fileType == FileTypeXlsb)
             XlsbWriteExternalLinkPart(&s->zip, n, b);
         else
@@ -244,7 +244,7 @@ i32 WritePackage(XlsxSaveState* s, const Workbook* book, LPCWSTR path) {
     XlsxWriteAppProps(&s->zip, s->book);
     XlsxWriteContentTypes(s, book);
     if (WritesMacroProject(book, s->fileType)) XlsxWriteVbaProject(&s->zip, s->book, path);
-    WriteExternalLinks(s, book);
+    WriteExternalLinks(s, book, path);
     return ZipFinishArchive(&s->zip);
 }
 

@@ -158,6 +158,9 @@ struct CondFormat;
 // 1 when the format has a rule of a kind that is written (cell value or
 // formula).
 i32 CondFormatHasWrittenRule(const CondFormat* cf);
+// Whether a rule is written as stopping the format's later rules: as its
+// file gave it, else notGiven.
+i32 XlsxRuleStops(const CondFormatRule* r, i32 notGiven);
 void XlsxWriteConditionalFormats(XlsxSaveState* s, const SheetGrid* g);
 void XlsxWriteDataValidations(XlsxSaveState* s, const SheetGrid* g);
 // Adds each hyperlink's relationship to the sheet's relationship lines.
@@ -187,6 +190,15 @@ void XlsxWriteCoreProps(ZipWriter* w, const Workbook* book);
 void XlsxWriteAppProps(ZipWriter* w, i32 book);
 void XlsxWriteTheme(ZipWriter* w);
 char16_t* XlsxEscapeText(const char16_t* text);
-void XlsxWriteExternalLinkRels(ZipWriter* w, u32 fileType, i32 n, const ExternBook* b, i32 book);
+// The relationships part of external link n (from 1) of the workbook at
+// bookIndex, saved at savedPath.
+struct ExternalLinkRels {
+    u32 fileType;
+    i32 number;
+    const ExternBook* book;
+    i32 bookIndex;
+    const char16_t* savedPath;
+};
+void XlsxWriteExternalLinkRels(ZipWriter* w, const ExternalLinkRels& link);
 void XlsxWriteExternalLinkPart(ZipWriter* w, i32 n, const ExternBook* b);
 void XlsbWriteExternalLinkPart(ZipWriter* w, i32 n, const ExternBook* b);

@@ -507,7 +507,7 @@ void WriteBinCondFormats(const BinSheet* b) {
             PartWriteU32(w, r->op);
             PartWriteU32(w, 0);
             PartWriteU32(w, 0);
-            PartWriteU8(w, 2);
+            PartWriteU8(w, XlsxRuleStops(r, 1) ? 2 : 0);
             PartWriteU8(w, 0);
             PartWriteU32(w, f1);
             PartWriteU32(w, f2);

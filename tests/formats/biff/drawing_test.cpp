@@ -351,6 +351,131 @@ TEST_F(BiffDrawingTest, AShapeRecordSplitAtAnyBoundaryOpensWhole) {
     }
 }
 
+// An FOPT record of the properties {id, value, complex data}, the complex
+// data after the table in property order.
+struct FoptProp {
+    u16 id;
+    u32 value;
+    std::vector<u8> data;
+};
+std::vector<u8> Fopt(const std::vector<FoptProp>& props) {
+    std::vector<u8> table, complex;
+    auto put = [](std::vector<u8>* to, u32 v, i32 n) {
+        for (i32 k = 0; k < n; ++k) to->push_back(u8(v >> (8 * k)));
+    };
+    for (const FoptProp& p : props) {
+        put(&table, p.id, 2);
+        put(&table, p.value, 4);
+        complex.insert(complex.end(), p.data.begin(), p.data.end());
+    }
+    std::vector<u8> out;
+    put(&out, 3 | u32(props.size()) << 4, 2);
+    put(&out, 0xF00B, 2);
+    put(&out, u32(table.size() + complex.size()), 4);
+    out.insert(out.end(), table.begin(), table.end());
+    out.insert(out.end(), complex.begin(), complex.end());
+    return out;
+}
+// An array property's data: the header (count, count allocated, element
+// size) and count elements of size bytes.
+std::vector<u8> ArrayData(u16 count, u16 size) {
+    std::vector<u8> d = {u8(count), u8(count >> 8), u8(count), u8(count >> 8), u8(size), u8(size >> 8)};
+    for (u32 k = 0; k < u32(count) * (size == 0xFFF0 ? 4 : size); ++k) d.push_back(u8(k * 3 + 1));
+    return d;
+}
+std::vector<u8> NameData(const std::u16string& name) {
+    std::vector<u8> d;
+    for (char16_t c : name + u'\0') d.insert(d.end(), {u8(c), u8(c >> 8)});
+    return d;
+}
+
+// The arrays before a shape's name are sized however the writer counted
+// them (peer A: its value without the 6-byte header for every array, or
+// with the header for the vertices too): the names after them read as the
+// file holds them.
+TEST_F(BiffDrawingTest, ArraysSizedEitherWayLeaveTheNameAfterThemWhole) {
+    // Each named, so that each is written with a property table.
+    for (DrawingObject* o : {AddObject(ObjTextBox, 1, 1, 4, 6), AddObject(ObjShape, 5, 1, 8, 4),
+                             AddObject(ObjShape, 5, 6, 8, 9)}) {
+        SetWideString(&o->name, u"x");
+        if (o->objectType == ObjShape) o->presetType = 1;
+    }
+    const auto elements = [](const std::vector<u8>& d) { return u32(d.size() - 6); };
+    const std::vector<u8> segments = ArrayData(3, 2), guides = ArrayData(2, 4), vertices = ArrayData(4, 8),
+                          halves = ArrayData(4, 0xFFF0), shades = ArrayData(2, 8);
+    // Per object: the FOPT that stands in for the one written, the name.
+    const std::vector<std::pair<std::vector<FoptProp>, std::string>> fopts = {
+        {{{0x0080, 0, {}},
+          {0x8000 | 0x146, elements(segments), segments},
+          {0x8000 | 0x155, elements(guides), guides},
+          {0x8000 | 0x156, elements(guides), guides},
+          {0x8000 | 0x197, elements(shades), shades},
+          {0xC380, 12, NameData(u"Frame")}},
+         "Frame"},
+        {{{0x8000 | 0x145, u32(vertices.size()), vertices},
+          {0x8000 | 0x146, u32(segments.size()), segments},
+          {0xC380, 14, NameData(u"MyRect")}},
+         "MyRect"},
+        {{{0x8000 | 0x145, elements(halves), halves},
+          {0x8000 | 0x146, u32(segments.size()), segments},
+          {0x8000 | 0x151, elements(halves), halves},
+          {0xC380, 10, NameData(u"Half")}},
+         "Half"},
+    };
+    ByteBuf built{};
+    ASSERT_TRUE(BuildBiff8Stream(CurrentBook, &built));
+    const std::vector<u8> good(built.data, built.data + built.count);
+    ByteBufClear(&built, 1);
+    // Each shape record with its FOPT replaced and its containers' lengths
+    // moved by the difference.
+    std::vector<u8> stream;
+    BiffStream walk;
+    InitBiffStream(&walk, good.data(), u32(good.size()));
+    size_t shape = 0;
+    while (BiffNextRecord(&walk)) {
+        std::vector<u8> body(walk.body, walk.body + walk.length);
+        const u8 header[] = {0x0B, 0xF0};
+        const auto at = std::search(body.begin(), body.end(), header, header + 2);
+        if (walk.id == BiffMsoDrawing && at != body.end() && shape < fopts.size()) {
+            const size_t fopt = size_t(at - body.begin()) - 2;
+            const u32 old = 8 + (body[fopt + 4] | body[fopt + 5] << 8 | body[fopt + 6] << 16);
+            const std::vector<u8> repl = Fopt(fopts[shape].first);
+            body.erase(body.begin() + i64(fopt), body.begin() + i64(fopt + old));
+            body.insert(body.begin() + i64(fopt), repl.begin(), repl.end());
+            // The lengths of the containers that hold the FOPT: the
+            // drawing's, the group's and the shape's own.
+            for (size_t k = 0; k + 8 <= fopt; k += 8) {
+                const u32 type = body[k + 2] | body[k + 3] << 8, length = body[k + 4] | body[k + 5] << 8;
+                if (type < 0xF002 || type > 0xF004) {
+                    k += length;
+                    continue;
+                }
+                if (k + 8 + length < fopt + old) continue;
+                const u32 moved = length + u32(repl.size()) - old;
+                body[k + 4] = u8(moved), body[k + 5] = u8(moved >> 8);
+            }
+            ++shape;
+        }
+        stream.insert(stream.end(), {u8(walk.id), u8(walk.id >> 8), u8(body.size()), u8(body.size() >> 8)});
+        stream.insert(stream.end(), body.begin(), body.end());
+    }
+    ASSERT_EQ(shape, fopts.size());
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    CurrentBook = -1;
+    book = NewBook(17);
+    i32 message = 0;
+    ASSERT_TRUE(ReadBiff8StreamBytes(stream.data(), u32(stream.size()), &message));
+    const SheetGrid* g = Grid(BookAt(CurrentBook), 0);
+    ASSERT_EQ(g->drawingObjects.count, i32(fopts.size()));
+    for (size_t i = 0; i < fopts.size(); ++i) EXPECT_EQ(Text(g->drawingObjects.data[i]->name), fopts[i].second) << i;
+    // The vertices come whole, however their size was counted.
+    for (i32 i : {1, 2}) {
+        const u8* v = GetShapePropBlock(g->drawingObjects.data[i], PropVertices);
+        ASSERT_NE(v, nullptr) << i;
+        EXPECT_EQ(v[0], 4) << i;
+    }
+}
+
 // Every byte of the drawing records changed in turn (to 0xFF and to 0):
 // each copy opens or fails without reading outside its records.
 TEST_F(BiffDrawingTest, ChangedDrawingBytesNeverReadOutsideTheirRecords) {

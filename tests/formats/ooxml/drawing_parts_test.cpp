@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "drawing/shapeaccessors.h"
 #include "formats/ooxml/write_package.h"
 #include "formats/ooxml/xlsxchart.h"
 #include "formats/ooxml/xlsxdrawing.h"
+#include "model/chart.h"
 #include "model/condformat.h"
 #include "model/drawinghelpers.h"
 #include "model/drawingobject.h"
@@ -462,4 +464,47 @@ TEST_F(OoxmlReadTest, MacroNamesAndTheDrawingOrderComeBack) {
                        [&](const Workbook* back) { EXPECT_EQ(ObjectsAndMacros(back, CurrentBook), before); });
 }
 
+
+// An object the program named by its kind and number ("Rectangle 2", as a
+// macro's Shapes finds it) keeps that name through a save in each package
+// type, whatever kind it is written as.
+TEST_F(OoxmlReadTest, ObjectsKeepTheNamesTheProgramGaveThem) {
+    PackageParts parts = WorkbookParts({"Sheet1"});
+    parts.push_back({u"xl/worksheets/sheet1.xml",
+                     "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData/>"
+                     "</worksheet>"});
+    ASSERT_TRUE(WritePackageParts(u"\\plain.xlsx", parts));
+    ASSERT_EQ(ReadXlsxFile(u"\\plain.xlsx"), 1);
+    const i32 source = CurrentBook;
+    struct Kind {
+        i32 type, preset;
+    };
+    const Kind kinds[] = {{ObjShape, 1}, {ObjShape, 3}, {ObjRectangle, 0}, {ObjOval, 0},
+                          {ObjTextBox, 0}, {ObjLine, 0}, {ObjChart, 0}};
+    i32 row = 0;
+    for (const Kind& k : kinds) {
+        DrawingObject* o = NewDrawingObject();
+        ASSERT_NE(o, nullptr);
+        o->objectType = k.type;
+        o->presetType = k.preset;
+        if (k.type == ObjChart) {
+            o->chart = NewChart();
+            ASSERT_NE(o->chart, nullptr);
+            InitChart(o->chart);
+        }
+        o->anchor[0] = {{1, 0}, {row, 0}};
+        o->anchor[1] = {{3, 0}, {row + 2, 0}};
+        ASSERT_GE(AddDrawingObject(source, 0, o, 1), 0);
+        row += 3;
+    }
+    auto names = [](const Workbook* b) {
+        std::vector<std::string> out;
+        const SheetGrid* g = SheetGridOf(b->sheets.data[0]);
+        for (i32 i = 0; i < g->drawingObjects.count; ++i) out.push_back(U8(GetDrawingObjectName(g->drawingObjects.data[i])));
+        return out;
+    };
+    const std::vector<std::string> before = names(book);
+    ASSERT_EQ(before.front(), "Rectangle 1");
+    ForEachPackageSave(source, "named", [&](const Workbook* back) { EXPECT_EQ(names(back), before); });
+}
 } // namespace

@@ -60,6 +60,31 @@ inline PackageParts WorkbookParts(const std::vector<std::string>& names) {
             {u"xl/_rels/workbook.xml.rels", "<Relationships>" + rels + "</Relationships>"}};
 }
 
+// A package of one sheet, whose part sheet is given, linked to one other
+// workbook: the link's Target as the relationships part holds it and the
+// name of the linked book's one sheet.
+inline PackageParts LinkedBookParts(const std::string& sheet, const std::string& target,
+                                    const std::string& linkedSheet) {
+    const std::string ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+    return {
+        {u"xl/workbook.xml", "<workbook " + ns +
+                                 "><sheets><sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/></sheets>"
+                                 "<externalReferences><externalReference r:id=\"rId2\"/></externalReferences>"
+                                 "</workbook>"},
+        {u"xl/_rels/workbook.xml.rels",
+         "<Relationships><Relationship Id=\"rId1\" Type=\"t\" Target=\"worksheets/sheet1.xml\"/>"
+         "<Relationship Id=\"rId2\" Type=\"t\" Target=\"externalLinks/externalLink1.xml\"/></Relationships>"},
+        {u"xl/externalLinks/externalLink1.xml",
+         "<externalLink " + ns + "><externalBook r:id=\"rId1\"><sheetNames><sheetName val=\"" + linkedSheet +
+             "\"/></sheetNames></externalBook></externalLink>"},
+        {u"xl/externalLinks/_rels/externalLink1.xml.rels",
+         "<Relationships><Relationship Id=\"rId1\" Type=\"t\" Target=\"" + target +
+             "\" TargetMode=\"External\"/></Relationships>"},
+        {u"xl/worksheets/sheet1.xml", sheet},
+    };
+}
+
 // A cell's formula as text, without "=".
 inline std::string FormulaOf(const Cell* c) {
     if (c == nullptr || !CellHasFormula(c)) return "<no formula>";

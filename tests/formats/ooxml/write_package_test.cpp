@@ -914,7 +914,7 @@ TEST_F(XlsxWriteTest, ExternalLinkOnTheWorkbooksDriveTakesTheSavedWorkbooksDrive
     CurrentBook = OpenWorkbooks.count - 1;
     ASSERT_EQ(Save("link.xlsx"), 1);
     const std::string rels = Member("link.xlsx", "xl/externalLinks/_rels/externalLink1.xml.rels");
-    EXPECT_NE(rels.find("Target=\"D:\\dir\\Data.xlsx\" TargetMode=\"External\""), std::string::npos) << rels;
+    EXPECT_NE(rels.find("Target=\"file:///D:/dir/Data.xlsx\" TargetMode=\"External\""), std::string::npos) << rels;
 }
 
 // The last to modify the file is this program's user, not the author.

@@ -330,6 +330,48 @@ TEST_F(OoxmlReadTest, MacroSheetKeepsItsConditionalFormats) {
     }
 }
 
+// A rule stops the format's later rules only where the file said so: through
+// a save in either package kind the rules come back as they were, as
+// openpyxl reads them.
+TEST_F(OoxmlReadTest, RulesStopTheLaterRulesOnlyWhereTheFileSaysSo) {
+    if (system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0) GTEST_SKIP() << "no openpyxl";
+    const std::string ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+    PackageParts parts = WorkbookParts({"Sheet1"});
+    parts.push_back(
+        {u"xl/worksheets/sheet1.xml",
+         "<worksheet " + ns +
+             "><sheetData><row r=\"1\"><c r=\"A1\"><v>5</v></c></row></sheetData>"
+             "<conditionalFormatting sqref=\"A1:A3\">"
+             "<cfRule type=\"cellIs\" priority=\"1\" operator=\"greaterThan\"><formula>3</formula></cfRule>"
+             "<cfRule type=\"cellIs\" priority=\"2\" stopIfTrue=\"1\" operator=\"lessThan\"><formula>9</formula></cfRule>"
+             "<cfRule type=\"expression\" priority=\"3\" stopIfTrue=\"1\"><formula>A1=5</formula></cfRule>"
+             "<cfRule type=\"expression\" priority=\"4\" stopIfTrue=\"0\"><formula>A1=6</formula></cfRule>"
+             "</conditionalFormatting></worksheet>"});
+    ASSERT_TRUE(WritePackageParts(u"\\rules.xlsx", parts));
+    ASSERT_EQ(ReadXlsxFile(u"\\rules.xlsx"), 1);
+    const i32 first = CurrentBook;
+    for (u32 type : {FileTypeXlsx, FileTypeXlsb}) {
+        const char16_t* name = type == FileTypeXlsb ? u"\\saved.xlsb" : u"\\saved.xlsx";
+        SCOPED_TRACE(Utf16ToUtf8(name));
+        ASSERT_EQ(WriteXlsxFile(first, name, type), 1);
+        NewBook(type);
+        ASSERT_EQ(ReadXlsxFile(name), 1);
+        ASSERT_EQ(WriteXlsxFile(CurrentBook, u"\\check.xlsx", FileTypeXlsx), 1);
+        std::string out;
+        EXPECT_EQ(RunCommand("/usr/bin/python3 -c 'import openpyxl,sys\n"
+                             "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                             "for cf in ws.conditional_formatting:\n"
+                             "    print([(r.type, bool(r.stopIfTrue)) for r in cf.rules])' '" +
+                                 folder + "/check.xlsx'",
+                             &out),
+                  0)
+            << out;
+        EXPECT_EQ(out, "[('cellIs', False), ('cellIs', True), ('expression', True), ('expression', False)]\n");
+        CurrentBook = first;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Corpus, XlsxRoundTrip,
                          ::testing::Values("features_hand.xlsx", "formulas.xlsx", "macro_in_xlsx.xlsx",
                                            "openpyxl_basic.xlsx", "openpyxl_features.xlsx", "prefixes.xlsx",
@@ -625,6 +667,50 @@ TEST_F(OoxmlReadTest, ObjectsThatDoNotPrintStaySoThroughASave) {
 } // namespace
 
 namespace {
+
+// A series name goes to the chart part as a reference peers read: one cell
+// as one cell (Data!$B$1 however the tokens spell it; a lone reference with
+// its own "$"), an area as its area, a text as the literal value; and it
+// reads back so.
+TEST_F(OoxmlReadTest, SeriesNamesAreWrittenAsPlainReferencesOrLiterals) {
+    struct Case {
+        const char16_t* name;
+        const char* tx;   // what the first series' c:tx holds
+        const char* back; // the name formula read back
+    };
+    const Case cases[] = {
+        {u"=Data!B1:Data!B1", "<c:tx><c:strRef><c:f>Data!$B$1</c:f>", "=Data!$B$1"},
+        {u"=Data!B1", "<c:tx><c:strRef><c:f>Data!B1</c:f>", "=Data!B1"},
+        {u"=Data!$B$1:$B$1", "<c:tx><c:strRef><c:f>Data!$B$1</c:f>", "=Data!$B$1"},
+        {u"=Data!B1:Data!C1", "<c:tx><c:strRef><c:f>Data!$B$1:$C$1</c:f>", "=Data!$B$1:$C$1"},
+        {u"=\"Vals\"", "<c:tx><c:v>Vals</c:v></c:tx>", "=\"Vals\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf16ToUtf8(c.name));
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        book = NewBook(FileTypeXlsx);
+        ASSERT_EQ(Read("charts_xlsxwriter.xlsx"), 1);
+        const i32 first = CurrentBook;
+        Chart* chart = Grid(0)->drawingObjects.data[0]->chart;
+        ASSERT_NE(chart, nullptr);
+        ChartSeries* s = chart->series.data[0];
+        InitTokenArray(&s->nameFormula);
+        CompileFormula({0, first, 0, 0, 0, 1}, c.name, 'R', &s->nameFormula);
+        ASSERT_GT(s->nameFormula.tokenBytes, 0u);
+        ASSERT_EQ(WriteXlsxFile(first, u"\\names.xlsx", FileTypeXlsx), 1);
+        const std::string part = PartOf("names.xlsx", "xl/charts/chart1.xml");
+        const size_t ser = part.find("<c:ser>");
+        ASSERT_NE(ser, std::string::npos);
+        EXPECT_EQ(part.substr(part.find("<c:tx>", ser), strlen(c.tx)), c.tx);
+        Workbook* back = NewBook(FileTypeXlsx);
+        ASSERT_EQ(ReadXlsxFile(u"\\names.xlsx"), 1);
+        const Chart* again = SheetGridOf(back->sheets.data[0])->drawingObjects.data[0]->chart;
+        EXPECT_EQ(Utf16ToUtf8(FormulaToText(&again->series.data[0]->nameFormula,
+                                            {.book = CurrentBook, .flags = FormulaTextA1})),
+                  c.back);
+    }
+}
 
 // The colours of a chart's texts that may be automatic: the title's font
 // and each axis's labels.

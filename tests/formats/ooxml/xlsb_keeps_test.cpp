@@ -28,23 +28,7 @@ PackageParts RichPackage() {
         "useFirstPageNumber=\"1\" pageOrder=\"downThenOver\" errors=\"dash\"/>"
         "<headerFooter><oddHeader>&amp;CTitle</oddHeader><oddFooter>Page &amp;P</oddFooter></headerFooter>"
         "</worksheet>";
-    return {
-        {u"xl/workbook.xml", "<workbook " + kNs +
-                                 "><sheets><sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/></sheets>"
-                                 "<externalReferences><externalReference r:id=\"rId2\"/></externalReferences>"
-                                 "</workbook>"},
-        {u"xl/_rels/workbook.xml.rels",
-         "<Relationships><Relationship Id=\"rId1\" Type=\"t\" Target=\"worksheets/sheet1.xml\"/>"
-         "<Relationship Id=\"rId2\" Type=\"t\" Target=\"externalLinks/externalLink1.xml\"/></Relationships>"},
-        {u"xl/externalLinks/externalLink1.xml",
-         "<externalLink " + kNs +
-             "><externalBook r:id=\"rId1\"><sheetNames><sheetName val=\"Data\"/></sheetNames></externalBook>"
-             "</externalLink>"},
-        {u"xl/externalLinks/_rels/externalLink1.xml.rels",
-         "<Relationships><Relationship Id=\"rId1\" Type=\"t\" Target=\"other.xlsx\" TargetMode=\"External\"/>"
-         "</Relationships>"},
-        {u"xl/worksheets/sheet1.xml", sheet},
-    };
+    return LinkedBookParts(sheet, "other.xlsx", "Data");
 }
 
 class XlsbKeeps : public OoxmlReadTest {
