@@ -109,6 +109,7 @@ enum : i32 {
 // A cell style of styles.xml or a table-cell automatic style of content.xml.
 struct OdsStyle {
     char16_t* name;
+    char16_t* displayName; // null when the style gives none
     char16_t* parent;
     i32 formatIndex; // -1 until OdsStyleFormatIndex resolves it
     char16_t* fields[OdsStyleFieldCount];
@@ -497,6 +498,10 @@ void OdsPassOverPageText(OdsRead* rd, const char16_t* element);
 void OdsReadSettings(OdsRead* rd);
 void OdsReadAutomaticStyles(OdsRead* rd);
 OdsStyle* OdsFindStyle(const OdsStyleArray* list, const char16_t* name);
+// The style a rule applies: the name may be the style's own, or the name
+// shown to the user, which the own name holds escaped ("Accent_20_1" for
+// "Accent 1").
+OdsStyle* OdsFindStyleByShownName(const OdsStyleArray* list, const char16_t* name);
 i32 OdsStyleFormatIndex(OdsRead* rd, const char16_t* name);
 // The font of the automatic text or paragraph style of that name; -1 when
 // there is none or it gives no font property.
@@ -505,6 +510,8 @@ i32 CellFormatHasFillOrBorder(const CellFormat* f);
 
 // Style property values (read_values.cpp).
 double OdsParseLength(const char16_t* text);
+// The value of a hexadecimal digit, -1 for any other character.
+i32 OdsHexDigit(char16_t c);
 i32 OdsParseRgb(const char16_t* text, COLORREF* out);
 i32 OdsParseColour(i32 book, const char16_t* text);
 // 1 when a border text draws no line: its style word is "none" or "hidden".

@@ -1,0 +1,94 @@
+// What peer programs' .ods files hold comes back as they show it, and what
+// this program writes means the same to them: the looks of rules, rows'
+// formats, filters, slice colours, comment boxes, series names and the
+// names of sheets.
+#include <string>
+#include <vector>
+
+#include "formats/ods/odsread.h"
+#include "formats/ooxml/write_package.h"
+#include "model/condformat.h"
+#include "model/sheetgrid.h"
+#include "tests/formats/ods/ods_fixture.h"
+
+namespace {
+
+class OdsPeerLooks : public OdsObjectTest {
+  protected:
+    // A file of tests/data/peers read into the current workbook.
+    i32 ReadPeer(const std::string& name) {
+        std::ifstream in(std::string(GM_SOURCE_DIR) + "/tests/data/peers/" + name, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_FALSE(bytes.empty()) << name;
+        return ReadOdsFile(WriteFile(name, bytes).c_str());
+    }
+    i32 SheetNamed(const char* name) {
+        for (i32 i = 0; i < book->sheets.count; ++i)
+            if (Name(i) == name) return i;
+        return -1;
+    }
+    std::string Unzip(const std::string& file, const std::string& part) {
+        return RunCommand("unzip -p '" + HostPath(file) + "' '" + part + "'");
+    }
+};
+
+// The look a rule applies, named as the user sees the style.
+TEST_F(OdsPeerLooks, RuleStylesAreFoundByTheirShownNames) {
+    ASSERT_EQ(ReadPeer("peer_a.ods"), 1);
+    const i32 plain = SheetNamed("Plain");
+    ASSERT_GE(plain, 0);
+    const CondFormatRule* bold = nullptr;
+    for (i32 i = 0; i < Grid(plain)->condFormats.count; ++i) {
+        const CondFormat* cf = Grid(plain)->condFormats.data[i];
+        const Area* a = cf->areas.count > 0 ? cf->areas.data[0] : nullptr;
+        if (a != nullptr && a->firstRow == 0 && a->lastRow == 6 && a->firstColumn == 0 && a->lastColumn == 0)
+            bold = cf->rules.data[0];
+    }
+    ASSERT_NE(bold, nullptr);
+    EXPECT_EQ(bold->op, 5u);
+    EXPECT_TRUE(bold->format.fontPresent && bold->format.boldPresent && bold->format.bold);
+    // The differential format of the other type holds the bold.
+    ASSERT_TRUE(WriteXlsxFile(CurrentBook, DevicePath("rules.xlsx").c_str(), FileTypeXlsx));
+    const std::string styles = Unzip("rules.xlsx", "xl/styles.xml");
+    const size_t dxfs = styles.find("<dxfs");
+    ASSERT_NE(dxfs, std::string::npos) << styles;
+    EXPECT_EQ(styles.find("<dxf></dxf>"), std::string::npos);
+    EXPECT_EQ(styles.find("<dxf/>"), std::string::npos);
+    EXPECT_NE(styles.find("<b", dxfs), std::string::npos) << styles.substr(dxfs, 400);
+
+    // The name a rule gives: the style's own, the one it shows, or the
+    // shown one that its own name holds escaped.
+    struct Case {
+        const char* style;
+        const char* applied;
+        bool bold;
+    };
+    const Case cases[] = {
+        {"style:name=\"Bold\"", "Bold", true},
+        {"style:name=\"ConditionalStyle_5f_1\" style:display-name=\"ConditionalStyle_1\"", "ConditionalStyle_1", true},
+        {"style:name=\"Accent_20_1\"", "Accent 1", true},
+        {"style:name=\"Good_5f_x_2d_y\"", "Good_x-y", true},
+        {"style:name=\"Accent_20_1\" style:display-name=\"Other\"", "Accent 1", false},
+        {"style:name=\"Accent_20_1\"", "Accent_1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.applied);
+        book = NewBook();
+        const std::string styleXml = std::string("<office:document-styles><office:styles><style:style ") + c.style +
+                                     " style:family=\"table-cell\"><style:text-properties fo:font-weight=\"bold\"/>"
+                                     "</style:style></office:styles></office:document-styles>";
+        const std::string rows =
+            "<table:table-row><table:table-cell office:value-type=\"float\" office:value=\"2\"/></table:table-row>"
+            "<calcext:conditional-formats><calcext:conditional-format calcext:target-range-address=\"S.A1:S.A1\">"
+            "<calcext:condition calcext:apply-style-name=\"" +
+            std::string(c.applied) +
+            "\" calcext:value=\"&gt;1\" calcext:base-cell-address=\"S.A1\"/></calcext:conditional-format>"
+            "</calcext:conditional-formats>";
+        ASSERT_EQ(ReadParts(Content(rows), styleXml), 1);
+        ASSERT_EQ(Grid(0)->condFormats.count, 1);
+        const CondDiffFormat& f = Grid(0)->condFormats.data[0]->rules.data[0]->format;
+        EXPECT_EQ(f.boldPresent && f.bold, c.bold);
+    }
+}
+
+} // namespace
