@@ -180,11 +180,8 @@ void OpenRow(TableWriter* t, i32 row, i32 n) {
     PartWriteInt(t->z, RowStyleIndex(t, p));
     PartWriteAscii(t->z, "\"");
     if (p.hidden) PartWriteAttr(t->z, "table:visibility", "collapse");
-    if (p.customFormat && p.format < u32(t->book->cellFormats.count)) {
-        PartWriteAscii(t->z, " table:default-cell-style-name=\"ce");
-        PartWriteInt(t->z, i32(p.format) + 1);
-        PartWriteAscii(t->z, "\"");
-    }
+    // A row's format is carried by its cells, which are written with it:
+    // peer A gives a row's default cell style to the rows above it as well.
     PartWriteAscii(t->z, ">");
 }
 

@@ -8,6 +8,7 @@
 #include "formats/ods/odsread.h"
 #include "formats/ooxml/write_package.h"
 #include "model/condformat.h"
+#include "model/columnruns.h"
 #include "model/sheetgrid.h"
 #include "tests/formats/ods/ods_fixture.h"
 
@@ -89,6 +90,64 @@ TEST_F(OdsPeerLooks, RuleStylesAreFoundByTheirShownNames) {
         const CondDiffFormat& f = Grid(0)->condFormats.data[0]->rules.data[0]->format;
         EXPECT_EQ(f.boldPresent && f.bold, c.bold);
     }
+}
+
+// A row's format is carried by its cells only: a row element with a
+// default cell style is, for peer A, the style of the rows above it too.
+TEST_F(OdsPeerLooks, RowFormatsAreTheirCellsOwn) {
+    ASSERT_EQ(ReadParts(Content("<table:table-row><table:table-cell office:value-type=\"string\">"
+                                "<text:p>a</text:p></table:table-cell></table:table-row>")),
+              1);
+    SheetGrid* g = Grid(0);
+    for (i32 row : {2, 7}) {
+        CellValue v{};
+        SetString(&v, u"x");
+        CellArrayAppendNew(&g->cells, {row, 0}, 0, &v, nullptr, nullptr);
+        ClearValue(&v);
+    }
+    CellFormat green = *book->cellFormats.data[0];
+    green.fillPattern = 1;
+    green.patternColour = u32(PaletteNearestIndex(CurrentBook, RGB(0, 0xFF, 0)));
+    CellFormat boldGreen = green;
+    boldGreen.font = u32(FontArrayAddFace(&book->fonts, {.face = u"Arial", .bold = 1, .height = 200}));
+    const struct {
+        i32 row;
+        const CellFormat* format;
+    } rows[] = {{1, &boldGreen}, {4, &green}};
+    for (const auto& r : rows) {
+        RowProps p{};
+        p.customFormat = 1;
+        p.format = u32(CellFormatArrayIntern(&book->cellFormats, r.format));
+        RowInfoArraySet(&g->rows, r.row, &p);
+    }
+    ASSERT_EQ(Save("rows.ods"), 1);
+    // No row element names a default cell style.
+    const std::string dump = RunCommand(
+        "/usr/bin/python3 -c \"import sys\nfrom odf.opendocument import load\nfrom odf import table\n"
+        "from odf.namespaces import TABLENS\nt = load(sys.argv[1]).spreadsheet.getElementsByType(table.Table)[0]\n"
+        "row = 0\nfor r in t.getElementsByType(table.TableRow):\n"
+        "  n = int(r.attributes.get((TABLENS, 'number-rows-repeated')) or 1)\n"
+        "  if r.attributes.get((TABLENS, 'default-cell-style-name')): print('row default', row)\n"
+        "  row += n\nprint(row)\" '" +
+        HostPath("rows.ods") + "' 2>&1");
+    EXPECT_EQ(dump, "1048576\n");
+    ASSERT_EQ(Reopen("rows.ods"), 1);
+    g = Grid(0);
+    auto fill = [&](i32 row, i32 col) {
+        const CellFormat* f = book->cellFormats.data[GetCellFormatIndex(g, row, col)];
+        const Font* font = book->fonts.data[f->font];
+        return std::to_string(f->fillPattern) + (font->weight >= 700 ? " bold" : "");
+    };
+    // A1 and A3 keep their own look; rows 2 and 5 theirs, text or not.
+    const struct {
+        i32 row, col;
+        const char* look;
+    } looks[] = {{0, 0, "0"}, {1, 0, "1 bold"}, {1, 9, "1 bold"}, {2, 0, "0"}, {3, 3, "0"},
+                 {4, 0, "1"}, {4, 16383, "1"},  {5, 0, "0"},      {7, 0, "0"}};
+    for (const auto& l : looks) EXPECT_EQ(fill(l.row, l.col), l.look) << l.row << "," << l.col;
+    RowProps back{};
+    GetRowRecord(g, 4, &back);
+    EXPECT_TRUE(back.customFormat);
 }
 
 } // namespace
