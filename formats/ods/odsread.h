@@ -665,3 +665,6 @@ i32 OdsAddressArea(OdsRead* rd, const char16_t* address, i32* sheet, Area* area)
 // formats its cells' styles made (those from firstOfTable on).
 void OdsReadCondFormatList(OdsRead* rd, i32 firstOfTable);
 void OdsReadDatabaseRanges(OdsRead* rd);
+// A database range's table:filter into the columns of the sheet's
+// AutoFilter (filter.cpp).
+void OdsReadFilter(OdsRead* rd, SheetGrid* g);

@@ -188,6 +188,10 @@ const char16_t* OdsConditionOtherForm(const char16_t* text, i32 fromList, i32* p
 // The table's list of its conditional formats, each with all its areas.
 void OdsWriteCondFormatList(OdsWrite* w, i32 sheet);
 void OdsWriteDatabaseRanges(OdsWrite* w);
+// The table:filter of a sheet's AutoFilter criteria (filter.cpp); 0 from
+// OdsFilterHeld when a criterion has wildcards the file cannot say.
+void OdsWriteFilter(ZipWriter* z, const SheetGrid* g);
+i32 OdsFilterHeld(const SheetGrid* g);
 
 // Texts (write_text.cpp).
 void OdsWriteParagraphs(OdsWrite* w, const char16_t* text);

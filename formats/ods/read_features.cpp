@@ -590,6 +590,11 @@ void ReadDatabaseRange(OdsRead* rd) {
             }
             SetAutoFilterMode(g);
             CreateAutoFilterButtons(rd->book, sheet, &a);
+            for (;;) {
+                const i32 kind = XmlNextToken(r);
+                if (OdsIsEndOf(r, kind, u"database-range")) break;
+                if (kind == XmlKindStartTag && OdsNameIs(XmlNodeName(r), u"filter")) OdsReadFilter(rd, g);
+            }
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "formats/ods/odsread.h"
 #include "formats/ooxml/write_package.h"
 #include "model/condformat.h"
+#include "model/filterstate.h"
 #include "model/columnruns.h"
 #include "model/sheetgrid.h"
 #include "tests/formats/ods/ods_fixture.h"
@@ -148,6 +149,150 @@ TEST_F(OdsPeerLooks, RowFormatsAreTheirCellsOwn) {
     RowProps back{};
     GetRowRecord(g, 4, &back);
     EXPECT_TRUE(back.customFormat);
+}
+
+// The criteria of an AutoFilter as peer A writes them, rows it hid, and
+// the same through this program's save.
+std::string FilterContent(const std::string& filter, const std::string& hiddenRows) {
+    std::string rows = "<table:table-row><table:table-cell office:value-type=\"string\"><text:p>x</text:p>"
+                       "</table:table-cell><table:table-cell office:value-type=\"string\"><text:p>y</text:p>"
+                       "</table:table-cell></table:table-row>";
+    for (i32 i = 1; i <= 5; ++i) {
+        const std::string v = std::to_string(i);
+        const bool hidden = hiddenRows.find(v) != std::string::npos;
+        rows += std::string("<table:table-row") + (hidden ? " table:visibility=\"filter\"" : "") +
+                "><table:table-cell office:value-type=\"float\" office:value=\"" + v + "\"/><table:table-cell "
+                "office:value-type=\"string\"><text:p>t" + v + "</text:p></table:table-cell></table:table-row>";
+    }
+    return "<office:document-content><office:body><office:spreadsheet><table:table table:name=\"S\">" + rows +
+           "</table:table><table:database-ranges><table:database-range table:name=\"__Anonymous_Sheet_DB__0\" "
+           "table:target-range-address=\"S.A1:S.B6\" table:display-filter-buttons=\"true\">" + filter +
+           "</table:database-range></table:database-ranges></office:spreadsheet></office:body>"
+           "</office:document-content>";
+}
+
+// The criteria of the filter's columns as one text: "column: criteria".
+std::string Criteria(const SheetGrid* g) {
+    std::string out;
+    auto one = [](const FilterCriterion& c) {
+        return std::to_string(c.kind) + "/" + std::to_string(c.op) + "/" +
+               (c.text != nullptr ? Utf16ToUtf8(c.text) : std::string());
+    };
+    for (i32 i = 0; i < g->filterColumns.count; ++i) {
+        const AutoFilterColumn* f = g->filterColumns.data[i];
+        if (f->topMode) {
+            out += std::to_string(i) + ": top" + std::to_string(f->top) + " " + std::to_string(f->count) +
+                   (f->percent ? "%" : "") + "; ";
+        } else if (f->condition1.kind != 0) {
+            out += std::to_string(i) + ": " + one(f->condition1);
+            if (f->condition2.kind != 0) out += (f->orJoin ? " or " : " and ") + one(f->condition2);
+            out += "; ";
+        }
+    }
+    return out;
+}
+
+std::string Hidden(const SheetGrid* g) {
+    std::string out;
+    for (i32 row = 0; row < 8; ++row) {
+        RowProps p{};
+        GetRowRecord(g, row, &p);
+        if (p.hidden) out += std::to_string(row + 1);
+    }
+    return out;
+}
+
+TEST_F(OdsPeerLooks, FilterCriteriaAndTheRowsTheyHideComeBothWays) {
+    const char* gt2 = "<table:filter><table:filter-condition table:field-number=\"0\" table:value=\"2\" "
+                      "table:operator=\"&gt;\" table:data-type=\"number\"/></table:filter>";
+    // Rows 2 and 3 hold 1 and 2, which "x > 2" hides.
+    ASSERT_EQ(ReadParts(FilterContent(gt2, "12")), 1);
+    EXPECT_EQ(Criteria(Grid(0)), "0: 6/4/2; ");
+    EXPECT_EQ(Hidden(Grid(0)), "23");
+    EXPECT_TRUE(IsFilterApplied(Grid(0)));
+    EXPECT_EQ(OdsContentNotHeld(CurrentBook, FileTypeOds) & ContentNotKeptAutoFilters, 0u);
+    ASSERT_EQ(Save("filter.ods"), 1);
+    // Another reader finds the condition, and the rows hidden by the filter.
+    const std::string dump = RunCommand(
+        "/usr/bin/python3 -c \"import sys\nfrom odf.opendocument import load\nfrom odf import table\n"
+        "from odf.namespaces import TABLENS\nd = load(sys.argv[1])\n"
+        "for c in d.spreadsheet.getElementsByType(table.FilterCondition):\n"
+        "  print(c.getAttribute('fieldnumber'), c.getAttribute('operator'), c.getAttribute('value'))\n"
+        "t = d.spreadsheet.getElementsByType(table.Table)[0]\nrow = 0\n"
+        "for r in t.getElementsByType(table.TableRow)[:8]:\n"
+        "  v = r.attributes.get((TABLENS, 'visibility'))\n  if v: print(row + 1, v)\n"
+        "  row += int(r.attributes.get((TABLENS, 'number-rows-repeated')) or 1)\" '" +
+        HostPath("filter.ods") + "' 2>&1");
+    EXPECT_EQ(dump, "0 > 2\n2 filter\n3 filter\n");
+    ASSERT_EQ(Reopen("filter.ods"), 1);
+    EXPECT_EQ(Criteria(Grid(0)), "0: 6/4/2; ");
+    EXPECT_EQ(Hidden(Grid(0)), "23");
+
+    // Each kind of criterion, as the file says it and back.
+    struct Case {
+        const char* filter;
+        const char* criteria;
+    };
+    const Case cases[] = {
+        {"<table:filter-condition table:field-number=\"1\" table:value=\"t\" table:operator=\"begins-with\"/>",
+         "1: 6/2/t*; "},
+        {"<table:filter-condition table:field-number=\"1\" table:value=\"3\" table:operator=\"does-not-contain\"/>",
+         "1: 6/5/*3*; "},
+        {"<table:filter-condition table:field-number=\"1\" table:value=\"5\" table:operator=\"ends-with\"/>",
+         "1: 6/2/*5; "},
+        {"<table:filter-condition table:field-number=\"0\" table:value=\"\" table:operator=\"empty\"/>",
+         "0: 12/0/; "},
+        {"<table:filter-condition table:field-number=\"0\" table:value=\"\" table:operator=\"!empty\"/>",
+         "0: 14/0/; "},
+        {"<table:filter-condition table:field-number=\"0\" table:value=\"3\" table:operator=\"top values\"/>",
+         "0: top1 3; "},
+        {"<table:filter-condition table:field-number=\"0\" table:value=\"10\" table:operator=\"bottom percent\"/>",
+         "0: top0 10%; "},
+        {"<table:filter-or><table:filter-condition table:field-number=\"0\" table:value=\"1\" table:operator=\"=\"/>"
+         "<table:filter-condition table:field-number=\"0\" table:value=\"4\" table:operator=\"&gt;=\"/>"
+         "</table:filter-or>",
+         "0: 6/2/1 or 6/6/4; "},
+        {"<table:filter-and><table:filter-condition table:field-number=\"0\" table:value=\"1\" "
+         "table:operator=\"&gt;\"/><table:filter-condition table:field-number=\"0\" table:value=\"4\" "
+         "table:operator=\"&lt;\"/><table:filter-condition table:field-number=\"1\" table:value=\"t3\" "
+         "table:operator=\"!=\"/></table:filter-and>",
+         "0: 6/4/1 and 6/1/4; 1: 6/5/t3; "},
+        {"<table:filter-and><table:filter-or><table:filter-condition table:field-number=\"0\" table:value=\"1\" "
+         "table:operator=\"&lt;=\"/><table:filter-condition table:field-number=\"0\" table:value=\"4\" "
+         "table:operator=\"&gt;\"/></table:filter-or><table:filter-condition table:field-number=\"1\" "
+         "table:value=\"t\" table:operator=\"contains\"/></table:filter-and>",
+         "0: 6/3/1 or 6/4/4; 1: 6/2/*t*; "},
+        // A set of values the column takes: two are kept, joined by "or".
+        {"<table:filter-condition table:field-number=\"1\" table:value=\"t1\" table:operator=\"=\">"
+         "<table:filter-set-item table:value=\"t1\"/><table:filter-set-item table:value=\"t4\"/>"
+         "</table:filter-condition>",
+         "1: 6/2/t1 or 6/2/t4; "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filter);
+        book = NewBook();
+        ASSERT_EQ(ReadParts(FilterContent(std::string("<table:filter>") + c.filter + "</table:filter>", "")), 1);
+        EXPECT_EQ(Criteria(Grid(0)), c.criteria);
+        EXPECT_EQ(book->contentNotKept & ContentNotKeptAutoFilters, 0u);
+        ASSERT_EQ(Save("kind.ods"), 1);
+        ASSERT_EQ(Reopen("kind.ods"), 1);
+        EXPECT_EQ(Criteria(Grid(0)), c.criteria);
+    }
+
+    // What the program cannot filter by is named by the open; a wildcard
+    // inside a text, which the file cannot say, by the save.
+    book = NewBook();
+    ASSERT_EQ(ReadParts(FilterContent("<table:filter><table:filter-condition table:field-number=\"1\" "
+                                      "table:value=\"t.*\" table:operator=\"match\"/></table:filter>",
+                                      "")),
+              1);
+    EXPECT_NE(book->contentNotKept & ContentNotKeptAutoFilters, 0u);
+    SheetGrid* g = Grid(0);
+    ASSERT_EQ(g->filterColumns.count, 2);
+    g->filterColumns.data[1]->condition1.kind = 6;
+    g->filterColumns.data[1]->condition1.op = 2;
+    SetWideString(&g->filterColumns.data[1]->condition1.text, u"t?");
+    EXPECT_NE(OdsContentNotHeld(CurrentBook, FileTypeOds) & ContentNotKeptAutoFilters, 0u);
 }
 
 } // namespace
