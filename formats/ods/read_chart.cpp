@@ -4,6 +4,7 @@
 // and the object's own table is not read.
 #include "formats/ods/odsread.h"
 
+#include "foundation/colour.h"
 #include "foundation/font.h"
 #include "foundation/memory.h"
 #include "model/chart.h"
@@ -306,6 +307,25 @@ void ReadAxis(ChartRead* c) {
     }
 }
 
+// The points a series keeps fills for, past which its points take the
+// series' fill.
+constexpr i32 kMaxPointFills = 32000;
+
+// A chart:data-point: the fill of its style for each point it repeats, the
+// series' fill where its style gives none.
+void ReadDataPoint(ChartRead* c, ChartSeries* s) {
+    const ChartStyle* st = FindStyle(c, OdsAttr(c->rd->xml, u"style-name"));
+    i32 fill = s->fillColour;
+    if (st != nullptr && (Field(st, CsFillColour) != nullptr ||
+                          (Field(st, CsFill) != nullptr && wcscmp(Field(st, CsFill), u"none") == 0)))
+        fill = FillOf(c, st);
+    const i32 room = kMaxPointFills - s->pointFills.count;
+    i32 repeat = OdsCountAttr(OdsAttr(c->rd->xml, u"repeated"), 1);
+    if (repeat > room) repeat = room;
+    if (repeat <= 0 || !GrowArrayReserve(&s->pointFills, s->pointFills.count + repeat)) return;
+    for (i32 k = 0; k < repeat; ++k) GrowArrayAppend(&s->pointFills, fill);
+}
+
 void ReadSeries(ChartRead* c) {
     XmlReader* r = c->rd->xml;
     Chart* chart = c->chart;
@@ -372,9 +392,24 @@ void ReadSeries(ChartRead* c) {
     for (;;) {
         i32 kind = XmlNextToken(r);
         if (OdsIsEndOf(r, kind, u"series")) break;
-        if (kind == XmlKindStartTag && OdsNameIs(XmlNodeName(r), u"domain"))
+        if (kind != XmlKindStartTag) continue;
+        if (OdsNameIs(XmlNodeName(r), u"domain"))
             ParseRange(c, OdsAttr(r, u"cell-range-address"), &s->categoriesFormula);
+        else if (OdsNameIs(XmlNodeName(r), u"data-point"))
+            ReadDataPoint(c, s);
     }
+    // Points all of the series' fill need no fills of their own, nor do a
+    // pie's slices in the colours its automatic fill gives them.
+    const Workbook* book = BookAt(c->rd->book);
+    const i32 varies = chart->type == ChartPie || chart->type == ChartDoughnut;
+    i32 own = 0, automatic = varies && s->fillColour >= ChartAutoColour && book != nullptr;
+    for (i32 i = 0; i < s->pointFills.count; ++i) {
+        const i32 f = s->pointFills.data[i];
+        own |= f != s->fillColour;
+        automatic = automatic && f >= 0 && f < PaletteSize &&
+                    book->palette[f] == book->palette[AutoSeriesColourIndex(i)];
+    }
+    if (!own || automatic) GrowArrayClearPlain(&s->pointFills, 1);
     if (s->categoriesFormula.tokenBytes == 0) {
         const TokenArray* from = chart->series.count == 1 ? &c->categories : &chart->series.data[0]->categoriesFormula;
         CopyTokenArray(&s->categoriesFormula, from);

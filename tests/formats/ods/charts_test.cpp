@@ -40,6 +40,13 @@ std::string Hex(COLORREF c) {
     return b;
 }
 
+// The number of cells of a series' values area.
+i32 AreaCells(const ChartSeries* s) {
+    const TokenArray* t = &s->valuesFormula;
+    if (t->tokenBytes != 15) return 1;
+    return (TokGetRow(&t->bytes, 7) - TokGetRow(&t->bytes, 3) + 1) * (TokGetCol(&t->bytes, 13) - TokGetCol(&t->bytes, 11) + 1);
+}
+
 } // namespace
 
 class OdsChartTest : public OdsObjectTest {
@@ -206,6 +213,15 @@ TEST_F(OdsChartTest, AutomaticSeriesColoursAreSavedAsShown) {
     ASSERT_EQ(back->series.count, 2);
     EXPECT_EQ(back->series.data[0]->lineColour, ChartAutoColour);
     EXPECT_EQ(back->series.data[0]->fillColour, ChartAutoColour);
+    // Each slice is written in the colour it shows, and reads back as the
+    // automatic colour it was.
+    const i32 points = AreaCells(chart->series.data[0]);
+    ASSERT_GT(points, 1);
+    for (i32 k = 0; k < points; ++k)
+        EXPECT_NE(pie.find("draw:fill-color=\"" + Hex(book->palette[AutoSeriesColourIndex(k)]) + "\""),
+                  std::string::npos)
+            << k;
+    EXPECT_EQ(back->series.data[0]->pointFills.count, 0);
 }
 
 // A title of two lines is saved as two paragraphs, which other programs
@@ -235,4 +251,48 @@ TEST_F(OdsChartTest, ASecondTitleTakesThePlaceOfTheFirst) {
                                        "</chart:title><chart:title><text:p>Two</text:p></chart:title></chart:chart>");
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(Utf8(chart->titleText), "Two");
+}
+
+// The slices of a pie keep the colours their data points give them, both
+// ways; a pie of automatic colours is written with the colours it shows.
+TEST_F(OdsChartTest, SliceColoursComeFromTheirDataPoints) {
+    auto fillStyle = [](const char* name, const char* colour) {
+        return std::string("<style:style style:name=\"") + name + "\" style:family=\"chart\">"
+               "<style:graphic-properties draw:fill=\"solid\" draw:fill-color=\"" + colour +
+               "\"/></style:style>";
+    };
+    const std::string styles = fillStyle("s", "#003366") + fillStyle("p1", "#ff6600") + fillStyle("p2", "#ffcc00");
+    const std::string chart =
+        "<chart:chart chart:class=\"chart:circle\"><chart:plot-area><chart:series chart:style-name=\"s\" "
+        "chart:values-cell-range-address=\"S.A1:S.A4\"><chart:data-point chart:style-name=\"p1\"/>"
+        "<chart:data-point chart:style-name=\"p2\" chart:repeated=\"2\"/><chart:data-point/></chart:series>"
+        "</chart:plot-area></chart:chart>";
+    auto colours = [&](const ChartSeries* s) {
+        std::string out;
+        for (i32 i = 0; i < 4; ++i) {
+            const i32 f = SeriesPointFill(s, i);
+            out += f >= 0 && f < PaletteSize ? Hex(book->palette[f]) + " " : std::to_string(f) + " ";
+        }
+        return out;
+    };
+    const Chart* read = ReadChart(styles, chart);
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->series.count, 1);
+    const std::string expected = "#FF6600 #FFCC00 #FFCC00 #003366 ";
+    EXPECT_EQ(colours(read->series.data[0]), expected);
+    ASSERT_EQ(Save("slices.ods"), 1);
+    // Another reader finds each point's colour in the style it names.
+    const std::string dump = RunCommand(
+        "/usr/bin/python3 -c \"import sys\nfrom odf.opendocument import load\nfrom odf import chart, style\n"
+        "d = load(sys.argv[1]).childobjects[0]\nfor p in d.getElementsByType(chart.DataPoint):\n"
+        "  s = d.getStyleByName(p.getAttribute('stylename'))\n"
+        "  g = s.getElementsByType(style.GraphicProperties)[0]\n"
+        "  print(g.getAttribute('fillcolor'), p.getAttribute('repeated'))\" '" +
+        HostPath("slices.ods") + "' 2>&1");
+    EXPECT_EQ(dump, "#FF6600 1\n#FFCC00 2\n#003366 1\n");
+    const std::string xml = PartOf(DevicePath("slices.ods"), u"Object 1/content.xml");
+    ASSERT_EQ(Reopen("slices.ods"), 1);
+    const Chart* back = Grid(0)->drawingObjects.data[0]->chart;
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(colours(back->series.data[0]), expected) << xml;
 }
