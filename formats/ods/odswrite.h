@@ -68,6 +68,9 @@ void OdsWriteForms(OdsWrite* w, i32 sheet);
 // The paragraphs of a comment: those of a comment with runs in spans of
 // the text styles its automatic styles hold.
 void OdsWriteCommentText(OdsWrite* w, const OdsObjectRef& ref);
+// The attributes of a comment's box: its place from its cell, its size,
+// where its pointer meets the cell, and whether it is shown.
+void OdsWriteCommentBox(OdsWrite* w, const OdsObjectRef& ref);
 // One object inside its cell (comments are the table writer's).
 void OdsWriteObject(OdsWrite* w, const OdsObjectRef& ref);
 // 1 for an object fixed on the page: it goes in the table's shapes, at its

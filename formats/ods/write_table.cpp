@@ -420,6 +420,7 @@ void WriteAnnotation(TableWriter* t, const OdsObjectRef& ref) {
     // The place in the drawing order, as the other objects carry it.
     PartWriteAscii(z, "<office:annotation");
     PartWriteAttrInt(z, "draw:z-index", ref.index + 1);
+    OdsWriteCommentBox(t->w, ref);
     PartWriteAscii(z, ">");
     if (note->author != nullptr && note->author[0] != 0) {
         PartWriteAscii(z, "<dc:creator>");

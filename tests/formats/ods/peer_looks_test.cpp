@@ -8,6 +8,8 @@
 #include "formats/ods/odsread.h"
 #include "formats/ooxml/write_package.h"
 #include "model/condformat.h"
+#include "model/drawinghelpers.h"
+#include "model/drawingobject.h"
 #include "model/filterstate.h"
 #include "model/columnruns.h"
 #include "model/sheetgrid.h"
@@ -293,6 +295,67 @@ TEST_F(OdsPeerLooks, FilterCriteriaAndTheRowsTheyHideComeBothWays) {
     g->filterColumns.data[1]->condition1.op = 2;
     SetWideString(&g->filterColumns.data[1]->condition1.text, u"t?");
     EXPECT_NE(OdsContentNotHeld(CurrentBook, FileTypeOds) & ContentNotKeptAutoFilters, 0u);
+}
+
+// A comment's box keeps its size and place, and whether it is shown,
+// through a save, and is where peer A's annotation puts it.
+TEST_F(OdsPeerLooks, CommentBoxesKeepTheirSizeAndPlace) {
+    auto corners = [](const DrawingObject* o) {
+        char b[96];
+        snprintf(b, sizeof b, "%d.%d,%d.%d-%d.%d,%d.%d %s", o->anchor[0].column.index, o->anchor[0].column.fraction,
+                 o->anchor[0].row.index, o->anchor[0].row.fraction, o->anchor[1].column.index,
+                 o->anchor[1].column.fraction, o->anchor[1].row.index, o->anchor[1].row.fraction,
+                 IsDrawingObjectHidden(o) ? "hidden" : "shown");
+        return std::string(b);
+    };
+    ASSERT_EQ(ReadParts(Content("<table:table-row><table:table-cell/></table:table-row>")), 1);
+    // One box right of and below its cell, one to its left and above.
+    const struct {
+        i32 row, col;
+        AnchorCorner from, to;
+        bool shown;
+    } notes[] = {
+        {2, 1, {{3, 256}, {1, 128}}, {{6, 512}, {9, 64}}, true},
+        {8, 6, {{2, 0}, {4, 0}}, {{4, 768}, {7, 192}}, false},
+    };
+    for (const auto& n : notes) {
+        const i32 at = AddCommentToCell(CurrentBook, 0, n.row, n.col, u"note");
+        ASSERT_GE(at, 0);
+        DrawingObject* o = Grid(0)->drawingObjects.data[at];
+        o->anchor[0] = n.from;
+        o->anchor[1] = n.to;
+        SetDrawingObjectVisible(o, n.shown);
+    }
+    std::vector<std::string> before;
+    for (i32 i = 0; i < 2; ++i) before.push_back(corners(Grid(0)->drawingObjects.data[i]));
+    ASSERT_EQ(Save("notes.ods"), 1);
+    const std::string dump = RunCommand(
+        "/usr/bin/python3 -c \"import sys\nfrom odf.opendocument import load\nfrom odf import office\n"
+        "for a in load(sys.argv[1]).spreadsheet.getElementsByType(office.Annotation):\n"
+        "  print(*[a.getAttribute(k) is not None for k in ('x', 'y', 'width', 'height', 'captionpointx')], "
+        "a.getAttribute('display'))\" '" +
+        HostPath("notes.ods") + "' 2>&1");
+    EXPECT_EQ(dump, "True True True True True true\nTrue True True True True None\n");
+    ASSERT_EQ(Reopen("notes.ods"), 1);
+    ASSERT_EQ(Grid(0)->drawingObjects.count, 2);
+    for (i32 i = 0; i < 2; ++i) EXPECT_EQ(corners(Grid(0)->drawingObjects.data[i]), before[size_t(i)]) << i;
+
+    // Peer A's annotation: its box from the cell (C2), two columns wide.
+    const std::string rows =
+        "<table:table-row><table:table-cell/></table:table-row><table:table-row><table:table-cell "
+        "table:number-columns-repeated=\"2\"/><table:table-cell><office:annotation office:display=\"true\" "
+        "draw:style-name=\"gr1\" svg:width=\"1.3333in\" svg:height=\"0.5in\" svg:x=\"-0.3333in\" svg:y=\"0.1in\" "
+        "draw:caption-point-x=\"1.3in\" draw:caption-point-y=\"-0.1in\"><dc:creator>peer</dc:creator>"
+        "<text:p>hi</text:p></office:annotation></table:table-cell></table:table-row>";
+    book = NewBook();
+    ASSERT_EQ(ReadParts(Content(rows)), 1);
+    ASSERT_EQ(Grid(0)->drawingObjects.count, 1);
+    // Columns of 64 pixels are 0.6667in: from the middle of B to the
+    // middle of D.
+    EXPECT_EQ(corners(Grid(0)->drawingObjects.data[0]).substr(0, 6), "1.512,");
+    EXPECT_EQ(Grid(0)->drawingObjects.data[0]->anchor[1].column.index, 3);
+    EXPECT_NEAR(Grid(0)->drawingObjects.data[0]->anchor[1].column.fraction, 512, 2);
+    EXPECT_FALSE(IsDrawingObjectHidden(Grid(0)->drawingObjects.data[0]));
 }
 
 } // namespace
