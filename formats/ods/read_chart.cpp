@@ -4,6 +4,7 @@
 // and the object's own table is not read.
 #include "formats/ods/odsread.h"
 
+#include "formats/ooxml/xlsxread.h"
 #include "foundation/colour.h"
 #include "foundation/font.h"
 #include "foundation/memory.h"
@@ -12,6 +13,7 @@
 #include "platform/wcrt.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -159,6 +161,36 @@ void ParseRange(ChartRead* c, const char16_t* text, TokenArray* tokens) {
         SwapTokenArrays(tokens, &out);
     }
     InitTokenArray(&out);
+}
+
+// A series' name cell: a range of that one cell, as some writers give it,
+// is the cell.
+void ParseNameCell(ChartRead* c, const char16_t* text, TokenArray* tokens) {
+    ParseRange(c, text, tokens);
+    const u8* t = tokens->bytes.data;
+    if (tokens->tokenBytes != 15 || (t[0] & TokBaseBits) != (tArea3d & TokBaseBits)) return;
+    if (memcmp(t + 3, t + 7, 4) != 0 || memcmp(t + 11, t + 13, 2) != 0) return;
+    const u8 cell[9] = {u8(tRef3d | (t[0] & TokClassBits)), t[1], t[2], t[3], t[4], t[5], t[6], t[11], t[12]};
+    TokenArray out{};
+    if (SetTokenArrayBytes(&out, cell, 9, nullptr, 0)) SwapTokenArrays(tokens, &out);
+    InitTokenArray(&out);
+}
+
+// A name given as text: a string in quotes, each quote inside doubled.
+void ReadLiteralName(const char16_t* text, TokenArray* tokens) {
+    if (text == nullptr || text[0] == 0) return;
+    const i32 n = i32(wcslen(text));
+    StrBuf name{};
+    if (n >= 2 && text[0] == u'"' && text[n - 1] == u'"') {
+        for (i32 i = 1; i < n - 1; ++i) {
+            StrBufAppendChar(&name, text[i]);
+            if (text[i] == u'"' && text[i + 1] == u'"') ++i;
+        }
+    } else {
+        StrBufAppend(&name, text);
+    }
+    BuildStringFormula(StrBufCStr(&name), tokens);
+    StrBufClear(&name, 1);
 }
 
 // The workbook's first font changed by a style's text properties.
@@ -387,7 +419,10 @@ void ReadSeries(ChartRead* c) {
         }
     }
     const char16_t* label = OdsAttr(r, u"label-cell-address");
-    if (label != nullptr && label[0] != 0) OdsCompileAddress(c->rd, label, &s->nameFormula);
+    if (label != nullptr && label[0] != 0)
+        ParseNameCell(c, label, &s->nameFormula);
+    else
+        ReadLiteralName(OdsAttr(r, u"label-string"), &s->nameFormula);
     ParseRange(c, OdsAttr(r, u"values-cell-range-address"), &s->valuesFormula);
     for (;;) {
         i32 kind = XmlNextToken(r);

@@ -29,6 +29,7 @@ constexpr const char* kNamespaces[][2] = {
     {"xmlns:chart", "urn:oasis:names:tc:opendocument:xmlns:chart:1.0"},
     {"xmlns:dr3d", "urn:oasis:names:tc:opendocument:xmlns:dr3d:1.0"},
     {"xmlns:chartooo", "http://openoffice.org/2010/chart"},
+    {"xmlns:loext", "urn:org:documentfoundation:names:experimental:office:xmlns:loext:1.0"},
 };
 constexpr const char* kClassNames[] = {
     "chart:bar", "chart:bar", "chart:line", "chart:circle", "chart:scatter",
@@ -175,6 +176,23 @@ i32 AreaCells(const TokenArray* t) {
     const i32 c1 = TokGetCol(&t->bytes, 11), c2 = TokGetCol(&t->bytes, 13);
     const i64 n = i64(r2 >= r1 ? r2 - r1 + 1 : r1 - r2 + 1) * (c2 >= c1 ? c2 - c1 + 1 : c1 - c2 + 1);
     return n > 0 && n < (i64(1) << 30) ? i32(n) : 1;
+}
+
+// A series name that is a text rather than a cell, as the attribute that
+// carries it says it: in quotes, each quote inside doubled.
+i32 LiteralName(const TokenArray* name, StrBuf* out) {
+    const u8* t = name->bytes.data;
+    if (name->tokenBytes < 3 || TokenBaseId(t[0]) != tStr) return 0;
+    const i32 n = i32(t[1] | t[2] << 8);
+    if (name->tokenBytes != 3 + 2 * n) return 0;
+    StrBufAppendChar(out, u'"');
+    for (i32 i = 0; i < n; ++i) {
+        const char16_t ch = char16_t(t[3 + 2 * i] | t[4 + 2 * i] << 8);
+        StrBufAppendChar(out, ch);
+        if (ch == u'"') StrBufAppendChar(out, ch);
+    }
+    StrBufAppendChar(out, u'"');
+    return 1;
 }
 
 // The fills a chart's points are written with, each a style of its own
@@ -365,6 +383,8 @@ void WriteContent(OdsWrite* w, i32 number, const Chart* c) {
         StrBufClear(&address, 0);
         if (OdsAddressText(w, &s->nameFormula, 0, &address))
             PartWriteAttrText(z, "chart:label-cell-address", StrBufCStr(&address));
+        else if (LiteralName(&s->nameFormula, &address))
+            PartWriteAttrText(z, "loext:label-string", StrBufCStr(&address));
         StrBufClear(&address, 0);
         OdsAddressText(w, &s->valuesFormula, 1, &address);
         PartWriteAttrText(z, "chart:values-cell-range-address", StrBufCStr(&address));

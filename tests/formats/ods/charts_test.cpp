@@ -6,6 +6,7 @@
 #include "foundation/colour.h"
 #include "foundation/font.h"
 #include "foundation/memory.h"
+#include "formats/ooxml/write_package.h"
 #include "model/chart.h"
 #include "model/drawingobject.h"
 #include "model/host.h"
@@ -295,4 +296,65 @@ TEST_F(OdsChartTest, SliceColoursComeFromTheirDataPoints) {
     const Chart* back = Grid(0)->drawingObjects.data[0]->chart;
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(colours(back->series.data[0]), expected) << xml;
+}
+
+// A series named by a text keeps it through the file, in the attribute
+// peer A gives it; a name cell given as a range of that one cell is the
+// cell, for every type the chart is saved in.
+TEST_F(OdsChartTest, SeriesNamesOfTextOrOneCell) {
+    auto nameOf = [this](const ChartSeries* s) -> std::string {
+        const TokenArray* t = &s->nameFormula;
+        if (t->tokenBytes == 0) return "none";
+        if (TokenBaseId(t->bytes.data[0]) == tStr) {
+            std::u16string text;
+            for (i32 i = 0; i < (t->bytes.data[1] | t->bytes.data[2] << 8); ++i)
+                text += char16_t(t->bytes.data[3 + 2 * i] | t->bytes.data[4 + 2 * i] << 8);
+            return "text " + Utf16ToUtf8(text.c_str());
+        }
+        return std::to_string(t->tokenBytes) + " " +
+               Utf8(FormulaToText(t, {.book = CurrentBook, .flags = FormulaTextA1 | FormulaTextNoEquals}));
+    };
+    struct Case {
+        const char* attribute;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"loext:label-string=\"&quot;Vals&quot;\"", "text Vals"},
+        {"loext:label-string=\"&quot;say &quot;&quot;hi&quot;&quot;&quot;\"", "text say \"hi\""},
+        {"chart:label-cell-address=\"S.B1\"", "9 S!B1"},
+        {"chart:label-cell-address=\"S.$B$1:S.$B$1\"", "9 S!$B$1"},
+        {"chart:label-cell-address=\"S.B1:.B1\"", "9 S!B1"},
+        {"chart:label-cell-address=\"S.B1:S.B2\"", "15 S!$B$1:$B$2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        const Chart* chart = ReadChart("", std::string("<chart:chart chart:class=\"chart:line\"><chart:plot-area>"
+                                                       "<chart:series chart:values-cell-range-address=\"S.A1:S.A3\" ") +
+                                               c.attribute + "/></chart:plot-area></chart:chart>");
+        ASSERT_NE(chart, nullptr);
+        ASSERT_EQ(chart->series.count, 1);
+        EXPECT_EQ(nameOf(chart->series.data[0]), c.name);
+        ASSERT_EQ(Save("named.ods"), 1);
+        ASSERT_EQ(Reopen("named.ods"), 1);
+        const Chart* back = Grid(0)->drawingObjects.data[0]->chart;
+        ASSERT_NE(back, nullptr);
+        // A name of two cells is no name the file holds.
+        const bool twoCells = std::string(c.name).rfind("15 ", 0) == 0;
+        EXPECT_EQ(nameOf(back->series.data[0]), twoCells ? "none" : c.name);
+        if (std::string(c.name).rfind("9 ", 0) != 0) continue;
+        // The other type names the one cell.
+        ASSERT_TRUE(WriteXlsxFile(CurrentBook, DevicePath("named.xlsx").c_str(), FileTypeXlsx));
+        const std::string part = RunCommand("unzip -p '" + HostPath("named.xlsx") + "' xl/charts/chart1.xml");
+        const size_t tx = part.find("<c:tx><c:strRef><c:f>");
+        ASSERT_NE(tx, std::string::npos) << part;
+        EXPECT_EQ(part.substr(tx + 21, part.find("</c:f>", tx) - tx - 21).find(':'), std::string::npos);
+    }
+    // The text is in the chart's part as peer A writes it.
+    ASSERT_NE(ReadChart("", "<chart:chart chart:class=\"chart:line\"><chart:plot-area><chart:series "
+                            "chart:values-cell-range-address=\"S.A1:S.A3\" loext:label-string=\"&quot;Vals&quot;\"/>"
+                            "</chart:plot-area></chart:chart>"),
+              nullptr);
+    ASSERT_EQ(Save("vals.ods"), 1);
+    EXPECT_NE(PartOf(DevicePath("vals.ods"), u"Object 1/content.xml").find("loext:label-string=\"&quot;Vals&quot;\""),
+              std::string::npos);
 }

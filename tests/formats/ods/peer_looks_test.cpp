@@ -7,6 +7,7 @@
 
 #include "formats/ods/odsread.h"
 #include "formats/ooxml/write_package.h"
+#include "model/chart.h"
 #include "model/condformat.h"
 #include "model/drawinghelpers.h"
 #include "model/drawingobject.h"
@@ -93,6 +94,23 @@ TEST_F(OdsPeerLooks, RuleStylesAreFoundByTheirShownNames) {
         const CondDiffFormat& f = Grid(0)->condFormats.data[0]->rules.data[0]->format;
         EXPECT_EQ(f.boldPresent && f.bold, c.bold);
     }
+}
+
+// Peer A's chart names its series by a text.
+TEST_F(OdsPeerLooks, SeriesNamedByATextKeepTheName) {
+    ASSERT_EQ(ReadPeer("peer_a.ods"), 1);
+    const Chart* chart = nullptr;
+    for (i32 s = 0; s < book->sheets.count && chart == nullptr; ++s)
+        for (i32 i = 0; Grid(s) != nullptr && i < Grid(s)->drawingObjects.count; ++i)
+            if (Grid(s)->drawingObjects.data[i]->chart != nullptr) chart = Grid(s)->drawingObjects.data[i]->chart;
+    ASSERT_NE(chart, nullptr);
+    ASSERT_EQ(chart->series.count, 1);
+    const TokenArray* name = &chart->series.data[0]->nameFormula;
+    ASSERT_EQ(name->tokenBytes, 3 + 2 * 6);
+    EXPECT_EQ(name->bytes.data[0], tStr);
+    std::u16string text;
+    for (i32 i = 0; i < 6; ++i) text += char16_t(name->bytes.data[3 + 2 * i] | name->bytes.data[4 + 2 * i] << 8);
+    EXPECT_EQ(text, u"Values");
 }
 
 // A row's format is carried by its cells only: a row element with a
