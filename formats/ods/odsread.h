@@ -642,6 +642,10 @@ struct OdsFormulaRequest {
     i32 addEquals;
     i32 rewrite;
     i32 startInReference;
+    // The workbook whose sheets may qualify a name (Sheet.Name), and where
+    // a qualifier that names no sheet made yet is noted; null for none.
+    const Workbook* book;
+    i32* laterSheet;
 };
 // Rewrites text[start, end) from OpenFormula into the program's syntax.
 void OdsRewriteFormula(const char16_t* text, i32 start, i32 end, const OdsFormulaRequest& q, StrBuf* out);
