@@ -4,7 +4,6 @@
 // and the object's own table is not read.
 #include "formats/ods/odsread.h"
 
-#include "formats/ooxml/xlsxread.h"
 #include "foundation/colour.h"
 #include "foundation/font.h"
 #include "foundation/memory.h"
@@ -189,7 +188,7 @@ void ReadLiteralName(const char16_t* text, TokenArray* tokens) {
     } else {
         StrBufAppend(&name, text);
     }
-    BuildStringFormula(StrBufCStr(&name), tokens);
+    OdsStringFormula(StrBufCStr(&name), tokens);
     StrBufClear(&name, 1);
 }
 

@@ -45,7 +45,8 @@ std::string Hex(COLORREF c) {
 i32 AreaCells(const ChartSeries* s) {
     const TokenArray* t = &s->valuesFormula;
     if (t->tokenBytes != 15) return 1;
-    return (TokGetRow(&t->bytes, 7) - TokGetRow(&t->bytes, 3) + 1) * (TokGetCol(&t->bytes, 13) - TokGetCol(&t->bytes, 11) + 1);
+    const i32 rows = TokGetRow(&t->bytes, 7) - TokGetRow(&t->bytes, 3) + 1;
+    return rows * (TokGetCol(&t->bytes, 13) - TokGetCol(&t->bytes, 11) + 1);
 }
 
 } // namespace

@@ -181,12 +181,15 @@ std::string FilterContent(const std::string& filter, const std::string& hiddenRo
         const std::string v = std::to_string(i);
         const bool hidden = hiddenRows.find(v) != std::string::npos;
         rows += std::string("<table:table-row") + (hidden ? " table:visibility=\"filter\"" : "") +
-                "><table:table-cell office:value-type=\"float\" office:value=\"" + v + "\"/><table:table-cell "
-                "office:value-type=\"string\"><text:p>t" + v + "</text:p></table:table-cell></table:table-row>";
+                "><table:table-cell office:value-type=\"float\" office:value=\"" + v +
+                "\"/><table:table-cell "
+                "office:value-type=\"string\"><text:p>t" +
+                v + "</text:p></table:table-cell></table:table-row>";
     }
     return "<office:document-content><office:body><office:spreadsheet><table:table table:name=\"S\">" + rows +
            "</table:table><table:database-ranges><table:database-range table:name=\"__Anonymous_Sheet_DB__0\" "
-           "table:target-range-address=\"S.A1:S.B6\" table:display-filter-buttons=\"true\">" + filter +
+           "table:target-range-address=\"S.A1:S.B6\" table:display-filter-buttons=\"true\">" +
+           filter +
            "</table:database-range></table:database-ranges></office:spreadsheet></office:body>"
            "</office:document-content>";
 }
@@ -233,16 +236,16 @@ TEST_F(OdsPeerLooks, FilterCriteriaAndTheRowsTheyHideComeBothWays) {
     EXPECT_EQ(OdsContentNotHeld(CurrentBook, FileTypeOds) & ContentNotKeptAutoFilters, 0u);
     ASSERT_EQ(Save("filter.ods"), 1);
     // Another reader finds the condition, and the rows hidden by the filter.
-    const std::string dump = RunCommand(
-        "/usr/bin/python3 -c \"import sys\nfrom odf.opendocument import load\nfrom odf import table\n"
-        "from odf.namespaces import TABLENS\nd = load(sys.argv[1])\n"
-        "for c in d.spreadsheet.getElementsByType(table.FilterCondition):\n"
-        "  print(c.getAttribute('fieldnumber'), c.getAttribute('operator'), c.getAttribute('value'))\n"
-        "t = d.spreadsheet.getElementsByType(table.Table)[0]\nrow = 0\n"
-        "for r in t.getElementsByType(table.TableRow)[:8]:\n"
-        "  v = r.attributes.get((TABLENS, 'visibility'))\n  if v: print(row + 1, v)\n"
-        "  row += int(r.attributes.get((TABLENS, 'number-rows-repeated')) or 1)\" '" +
-        HostPath("filter.ods") + "' 2>&1");
+    const std::string dump =
+        RunCommand("/usr/bin/python3 -c \"import sys\nfrom odf.opendocument import load\nfrom odf import table\n"
+                   "from odf.namespaces import TABLENS\nd = load(sys.argv[1])\n"
+                   "for c in d.spreadsheet.getElementsByType(table.FilterCondition):\n"
+                   "  print(c.getAttribute('fieldnumber'), c.getAttribute('operator'), c.getAttribute('value'))\n"
+                   "t = d.spreadsheet.getElementsByType(table.Table)[0]\nrow = 0\n"
+                   "for r in t.getElementsByType(table.TableRow)[:8]:\n"
+                   "  v = r.attributes.get((TABLENS, 'visibility'))\n  if v: print(row + 1, v)\n"
+                   "  row += int(r.attributes.get((TABLENS, 'number-rows-repeated')) or 1)\" '" +
+                   HostPath("filter.ods") + "' 2>&1");
     EXPECT_EQ(dump, "0 > 2\n2 filter\n3 filter\n");
     ASSERT_EQ(Reopen("filter.ods"), 1);
     EXPECT_EQ(Criteria(Grid(0)), "0: 6/4/2; ");
@@ -260,10 +263,8 @@ TEST_F(OdsPeerLooks, FilterCriteriaAndTheRowsTheyHideComeBothWays) {
          "1: 6/5/*3*; "},
         {"<table:filter-condition table:field-number=\"1\" table:value=\"5\" table:operator=\"ends-with\"/>",
          "1: 6/2/*5; "},
-        {"<table:filter-condition table:field-number=\"0\" table:value=\"\" table:operator=\"empty\"/>",
-         "0: 12/0/; "},
-        {"<table:filter-condition table:field-number=\"0\" table:value=\"\" table:operator=\"!empty\"/>",
-         "0: 14/0/; "},
+        {"<table:filter-condition table:field-number=\"0\" table:value=\"\" table:operator=\"empty\"/>", "0: 12/0/; "},
+        {"<table:filter-condition table:field-number=\"0\" table:value=\"\" table:operator=\"!empty\"/>", "0: 14/0/; "},
         {"<table:filter-condition table:field-number=\"0\" table:value=\"3\" table:operator=\"top values\"/>",
          "0: top1 3; "},
         {"<table:filter-condition table:field-number=\"0\" table:value=\"10\" table:operator=\"bottom percent\"/>",
@@ -347,12 +348,12 @@ TEST_F(OdsPeerLooks, CommentBoxesKeepTheirSizeAndPlace) {
     std::vector<std::string> before;
     for (i32 i = 0; i < 2; ++i) before.push_back(corners(Grid(0)->drawingObjects.data[i]));
     ASSERT_EQ(Save("notes.ods"), 1);
-    const std::string dump = RunCommand(
-        "/usr/bin/python3 -c \"import sys\nfrom odf.opendocument import load\nfrom odf import office\n"
-        "for a in load(sys.argv[1]).spreadsheet.getElementsByType(office.Annotation):\n"
-        "  print(*[a.getAttribute(k) is not None for k in ('x', 'y', 'width', 'height', 'captionpointx')], "
-        "a.getAttribute('display'))\" '" +
-        HostPath("notes.ods") + "' 2>&1");
+    const std::string dump =
+        RunCommand("/usr/bin/python3 -c \"import sys\nfrom odf.opendocument import load\nfrom odf import office\n"
+                   "for a in load(sys.argv[1]).spreadsheet.getElementsByType(office.Annotation):\n"
+                   "  print(*[a.getAttribute(k) is not None for k in ('x', 'y', 'width', 'height', 'captionpointx')], "
+                   "a.getAttribute('display'))\" '" +
+                   HostPath("notes.ods") + "' 2>&1");
     EXPECT_EQ(dump, "True True True True True true\nTrue True True True True None\n");
     ASSERT_EQ(Reopen("notes.ods"), 1);
     ASSERT_EQ(Grid(0)->drawingObjects.count, 2);
