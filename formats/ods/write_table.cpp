@@ -200,8 +200,10 @@ i32 GroupEnd(TableWriter* t, i32 a, i32 b) {
     if (t->w->condStyles.count > 0) e = OdsRuleRowsEnd(&t->conds, a, e);
     const RowProps p = PropsOfRow(t, a);
     // Hidden rows in and out of the filtered rows are said apart.
-    if (p.hidden && a < t->filterFirst && e >= t->filterFirst) e = t->filterFirst - 1;
-    if (p.hidden && a >= t->filterFirst && a <= t->filterLast && e > t->filterLast) e = t->filterLast;
+    if (p.hidden && t->filterFirst <= t->filterLast) {
+        if (a < t->filterFirst && e >= t->filterFirst) e = t->filterFirst - 1;
+        if (a >= t->filterFirst && a <= t->filterLast && e > t->filterLast) e = t->filterLast;
+    }
     const i32 isDefault = EqualRowProps(&p, &t->defaultRow);
     const RowInfoArray* rows = &t->g->rows;
     i32 k = 0;
