@@ -302,7 +302,10 @@ void DrawChartLegend(const Chart* chart, const SeriesValueList* sets) {
     for (i32 i = 0; i < n; ++i) {
         i32 line = 8, fill = 0;
         if (pie) {
-            fill = AutoSeriesColourIndex(i);
+            // A slice of the first series with a colour of its own shows it.
+            const ChartSeries* first = chart->series.count > 0 ? chart->series.data[0] : nullptr;
+            const i32 own = first != nullptr && i < first->pointFills.count ? first->pointFills.data[i] : -1;
+            fill = own >= 0 && own < ChartAutoColour ? own : AutoSeriesColourIndex(i);
         } else {
             const ChartSeries* s = chart->series.data[i];
             line = s->linePattern != u32(ChartLineNone) ? SeriesColourIndex(s->lineColour, i) : 8;

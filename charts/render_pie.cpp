@@ -40,7 +40,7 @@ void DrawSlice(const ChartSeries* series, i32 seriesIndex, i32 point, const PieW
     const i32 cx = wedge.cx, cy = wedge.cy;
     const double rho = wedge.rho, a0 = wedge.a0, a1 = wedge.a1;
     HDC dc = ChartDraw.hdc;
-    const i32 fill = series->fillColour;
+    const i32 fill = SeriesPointFill(series, point);
     const i32 fillIndex = fill == ChartAutoColour ? AutoSeriesColourIndex(point) : fill;
     HBRUSH brush = fill == ChartNoColour ? nullptr : CreateSolidBrush(ChartColour(fillIndex));
     const ChartLineFormat l = SeriesLine(series);

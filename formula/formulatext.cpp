@@ -232,20 +232,17 @@ void AppendNameX(Writer* w, i32 off) {
         if (dn->scope > 0) {
             const Sheet* s = SheetAt(w->book, dn->scope - 1);
             const char16_t* name = s != nullptr ? s->name : u"";
-            if (w->flags & FormulaTextOpenDocument) {
-                StrBufAppendChar(out, u'\'');
+            // Sheet!Name, or Sheet.Name in OpenFormula, the form the peers
+            // read; the sheet quoted where it must be.
+            const i32 openDocument = (w->flags & FormulaTextOpenDocument) != 0;
+            const i32 q = NameNeedsQuotes(name) || (openDocument && wcspbrk(name, u".$#[]") != nullptr);
+            if (q) StrBufAppendChar(out, u'\'');
+            if (q)
                 AppendWithinQuotes(out, name);
-                StrBufAppendAscii(out, "'.$$");
-            } else {
-                i32 q = NameNeedsQuotes(name);
-                if (q) StrBufAppendChar(out, u'\'');
-                if (q)
-                    AppendWithinQuotes(out, name);
-                else
-                    StrBufAppend(out, name);
-                if (q) StrBufAppendChar(out, u'\'');
-                StrBufAppendChar(out, u'!');
-            }
+            else
+                StrBufAppend(out, name);
+            if (q) StrBufAppendChar(out, u'\'');
+            StrBufAppendChar(out, openDocument ? u'.' : u'!');
         }
         const char16_t* stored = dn->name != nullptr ? dn->name : u"";
         if (stored[0] >= 1 && stored[0] <= BuiltinNameCount) {

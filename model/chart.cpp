@@ -1,6 +1,7 @@
 // The chart record family: defaults, clear, copy, swap and the axis flags.
 #include "model/chart.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -61,7 +62,8 @@ i32 SeriesEqual(const ChartSeries* a, const ChartSeries* b) {
            a->trendlineType == b->trendlineType && a->trendlineOrder == b->trendlineOrder &&
            a->trendlineIntercept == b->trendlineIntercept && a->showEquation == b->showEquation &&
            a->showRSquared == b->showRSquared && a->forecastForward == b->forecastForward &&
-           a->forecastBackward == b->forecastBackward;
+           a->forecastBackward == b->forecastBackward && a->pointFills.count == b->pointFills.count &&
+           std::equal(a->pointFills.data, a->pointFills.data + a->pointFills.count, b->pointFills.data);
 }
 
 void SetBit(u32* flags, u32 bit, i32 on) {

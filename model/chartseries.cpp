@@ -44,6 +44,7 @@ void ClearChartSeries(ChartSeries* s) {
         ByteBufClear(&t->bytes, 1);
         *t = TokenArray{};
     }
+    GrowArrayClearPlain(&s->pointFills, 1);
     const ChartSeries zero = {};
     TokenArray kept[4] = {s->nameFormula, s->categoriesFormula, s->valuesFormula, s->sizesFormula};
     *s = zero;
@@ -67,13 +68,20 @@ void CopyChartSeries(ChartSeries* dst, const ChartSeries* src) {
     CopyTokenArray(&formulas[1], &src->categoriesFormula);
     CopyTokenArray(&formulas[2], &src->valuesFormula);
     CopyTokenArray(&formulas[3], &src->sizesFormula);
+    GrowArray<i32> fills{};
+    GrowArrayCopyValues(&fills, &src->pointFills);
     ClearChartSeries(dst);
     *dst = *src;
+    dst->pointFills = fills;
     dst->nameFormula = formulas[0];
     dst->categoriesFormula = formulas[1];
     dst->valuesFormula = formulas[2];
     dst->sizesFormula = formulas[3];
     CopySeriesTrendline(dst, src);
+}
+
+i32 SeriesPointFill(const ChartSeries* s, i32 point) {
+    return point >= 0 && point < s->pointFills.count ? s->pointFills.data[point] : s->fillColour;
 }
 
 void ClearSeriesEditor(SeriesEditor* e) {

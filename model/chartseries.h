@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/font.h"
+#include "foundation/growarray.h"
 #include "model/tokens.h"
 #include "model/cellvalue.h"
 
@@ -36,6 +37,10 @@ struct ChartSeries {
     u32 showRSquared;
     double forecastForward;
     double forecastBackward;
+    // The fill of each point in turn where points differ (a pie's slices):
+    // palette indexes, 77 automatic, -1 none; empty when the series' fill
+    // holds for every point.
+    GrowArray<i32> pointFills;
 };
 ChartSeries* NewChartSeries();
 void FreeChartSeries(ChartSeries** slot);
@@ -43,6 +48,8 @@ void ClearChartSeries(ChartSeries* s);
 void CopyChartSeries(ChartSeries* dst, const ChartSeries* src);
 void ClearSeriesTrendline(ChartSeries* s);
 void CopySeriesTrendline(ChartSeries* dst, const ChartSeries* src);
+// The fill of one point: its own, else the series'.
+i32 SeriesPointFill(const ChartSeries* s, i32 point);
 
 // The working copy of the series dialog.
 struct SeriesEditor {

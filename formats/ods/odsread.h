@@ -109,6 +109,7 @@ enum : i32 {
 // A cell style of styles.xml or a table-cell automatic style of content.xml.
 struct OdsStyle {
     char16_t* name;
+    char16_t* displayName; // null when the style gives none
     char16_t* parent;
     i32 formatIndex; // -1 until OdsStyleFormatIndex resolves it
     char16_t* fields[OdsStyleFieldCount];
@@ -497,6 +498,10 @@ void OdsPassOverPageText(OdsRead* rd, const char16_t* element);
 void OdsReadSettings(OdsRead* rd);
 void OdsReadAutomaticStyles(OdsRead* rd);
 OdsStyle* OdsFindStyle(const OdsStyleArray* list, const char16_t* name);
+// The style a rule applies: the name may be the style's own, or the name
+// shown to the user, which the own name holds escaped ("Accent_20_1" for
+// "Accent 1").
+OdsStyle* OdsFindStyleByShownName(const OdsStyleArray* list, const char16_t* name);
 i32 OdsStyleFormatIndex(OdsRead* rd, const char16_t* name);
 // The font of the automatic text or paragraph style of that name; -1 when
 // there is none or it gives no font property.
@@ -505,6 +510,8 @@ i32 CellFormatHasFillOrBorder(const CellFormat* f);
 
 // Style property values (read_values.cpp).
 double OdsParseLength(const char16_t* text);
+// The value of a hexadecimal digit, -1 for any other character.
+i32 OdsHexDigit(char16_t c);
 i32 OdsParseRgb(const char16_t* text, COLORREF* out);
 i32 OdsParseColour(i32 book, const char16_t* text);
 // 1 when a border text draws no line: its style word is "none" or "hidden".
@@ -597,6 +604,13 @@ void OdsReadShapes(OdsRead* rd);
 // objects it made take their place in the drawing order and the way they
 // follow their cells, fixed when onPage (the table's shapes), else moving
 // with the cell and sizing with it when the element names an end cell.
+// The size and place of a comment's box that its office:annotation gives
+// (svg:x and svg:y from the comment's cell), noted for the table's end; a
+// box without a size keeps its place beside its cell.
+struct OdsBoxTexts {
+    const char16_t *x, *y, *width, *height;
+};
+void OdsPlaceComment(OdsRead* rd, i32 object, i32 row, i32 col, const OdsBoxTexts& box);
 OdsObjectMark OdsMarkObject(const OdsRead* rd);
 void OdsPlaceMarkedObjects(OdsRead* rd, const OdsObjectMark& mark, i32 onPage);
 // Once every part is read: each sheet whose objects all have a place in
@@ -628,6 +642,10 @@ struct OdsFormulaRequest {
     i32 addEquals;
     i32 rewrite;
     i32 startInReference;
+    // The workbook whose sheets may qualify a name (Sheet.Name), and where
+    // a qualifier that names no sheet made yet is noted; null for none.
+    const Workbook* book;
+    i32* laterSheet;
 };
 // Rewrites text[start, end) from OpenFormula into the program's syntax.
 void OdsRewriteFormula(const char16_t* text, i32 start, i32 end, const OdsFormulaRequest& q, StrBuf* out);
@@ -658,3 +676,6 @@ i32 OdsAddressArea(OdsRead* rd, const char16_t* address, i32* sheet, Area* area)
 // formats its cells' styles made (those from firstOfTable on).
 void OdsReadCondFormatList(OdsRead* rd, i32 firstOfTable);
 void OdsReadDatabaseRanges(OdsRead* rd);
+// A database range's table:filter into the columns of the sheet's
+// AutoFilter (filter.cpp).
+void OdsReadFilter(OdsRead* rd, SheetGrid* g);

@@ -68,6 +68,9 @@ void OdsWriteForms(OdsWrite* w, i32 sheet);
 // The paragraphs of a comment: those of a comment with runs in spans of
 // the text styles its automatic styles hold.
 void OdsWriteCommentText(OdsWrite* w, const OdsObjectRef& ref);
+// The attributes of a comment's box: its place from its cell, its size,
+// where its pointer meets the cell, and whether it is shown.
+void OdsWriteCommentBox(OdsWrite* w, const OdsObjectRef& ref);
 // One object inside its cell (comments are the table writer's).
 void OdsWriteObject(OdsWrite* w, const OdsObjectRef& ref);
 // 1 for an object fixed on the page: it goes in the table's shapes, at its
@@ -188,6 +191,10 @@ const char16_t* OdsConditionOtherForm(const char16_t* text, i32 fromList, i32* p
 // The table's list of its conditional formats, each with all its areas.
 void OdsWriteCondFormatList(OdsWrite* w, i32 sheet);
 void OdsWriteDatabaseRanges(OdsWrite* w);
+// The table:filter of a sheet's AutoFilter criteria (filter.cpp); 0 from
+// OdsFilterHeld when a criterion has wildcards the file cannot say.
+void OdsWriteFilter(ZipWriter* z, const SheetGrid* g);
+i32 OdsFilterHeld(const SheetGrid* g);
 
 // Texts (write_text.cpp).
 void OdsWriteParagraphs(OdsWrite* w, const char16_t* text);

@@ -348,7 +348,9 @@ void OdsBeginRow(OdsRead* rd, i32* rowCounter, const OdsRowAttrs& attrs, OdsRowS
         props.height = style->size;
         props.customHeight = style->hasOptimal && style->optimal ? 0 : 1;
     }
-    if (visibility != nullptr && wcscmp(visibility, u"collapse") == 0) props.hidden = 1;
+    // Rows a filter hides are hidden rows; the filter's criteria say why.
+    if (visibility != nullptr && (wcscmp(visibility, u"collapse") == 0 || wcscmp(visibility, u"filter") == 0))
+        props.hidden = 1;
     // A row's default cell style is its format: its empty places show it.
     i32 rowFormat = -1;
     if (g != nullptr && attrs.defaultCellStyle != nullptr) {

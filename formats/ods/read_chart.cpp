@@ -4,6 +4,7 @@
 // and the object's own table is not read.
 #include "formats/ods/odsread.h"
 
+#include "foundation/colour.h"
 #include "foundation/font.h"
 #include "foundation/memory.h"
 #include "model/chart.h"
@@ -11,6 +12,7 @@
 #include "platform/wcrt.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -160,6 +162,36 @@ void ParseRange(ChartRead* c, const char16_t* text, TokenArray* tokens) {
     InitTokenArray(&out);
 }
 
+// A series' name cell: a range of that one cell, as some writers give it,
+// is the cell.
+void ParseNameCell(ChartRead* c, const char16_t* text, TokenArray* tokens) {
+    ParseRange(c, text, tokens);
+    const u8* t = tokens->bytes.data;
+    if (tokens->tokenBytes != 15 || (t[0] & TokBaseBits) != (tArea3d & TokBaseBits)) return;
+    if (memcmp(t + 3, t + 7, 4) != 0 || memcmp(t + 11, t + 13, 2) != 0) return;
+    const u8 cell[9] = {u8(tRef3d | (t[0] & TokClassBits)), t[1], t[2], t[3], t[4], t[5], t[6], t[11], t[12]};
+    TokenArray out{};
+    if (SetTokenArrayBytes(&out, cell, 9, nullptr, 0)) SwapTokenArrays(tokens, &out);
+    InitTokenArray(&out);
+}
+
+// A name given as text: a string in quotes, each quote inside doubled.
+void ReadLiteralName(const char16_t* text, TokenArray* tokens) {
+    if (text == nullptr || text[0] == 0) return;
+    const i32 n = i32(wcslen(text));
+    StrBuf name{};
+    if (n >= 2 && text[0] == u'"' && text[n - 1] == u'"') {
+        for (i32 i = 1; i < n - 1; ++i) {
+            StrBufAppendChar(&name, text[i]);
+            if (text[i] == u'"' && text[i + 1] == u'"') ++i;
+        }
+    } else {
+        StrBufAppend(&name, text);
+    }
+    OdsStringFormula(StrBufCStr(&name), tokens);
+    StrBufClear(&name, 1);
+}
+
 // The workbook's first font changed by a style's text properties.
 i32 FontOf(const ChartRead* c, const ChartStyle* s) {
     const Workbook* book = BookAt(c->rd->book);
@@ -306,6 +338,25 @@ void ReadAxis(ChartRead* c) {
     }
 }
 
+// The points a series keeps fills for, past which its points take the
+// series' fill.
+constexpr i32 kMaxPointFills = 32000;
+
+// A chart:data-point: the fill of its style for each point it repeats, the
+// series' fill where its style gives none.
+void ReadDataPoint(ChartRead* c, ChartSeries* s) {
+    const ChartStyle* st = FindStyle(c, OdsAttr(c->rd->xml, u"style-name"));
+    i32 fill = s->fillColour;
+    if (st != nullptr && (Field(st, CsFillColour) != nullptr ||
+                          (Field(st, CsFill) != nullptr && wcscmp(Field(st, CsFill), u"none") == 0)))
+        fill = FillOf(c, st);
+    const i32 room = kMaxPointFills - s->pointFills.count;
+    i32 repeat = OdsCountAttr(OdsAttr(c->rd->xml, u"repeated"), 1);
+    if (repeat > room) repeat = room;
+    if (repeat <= 0 || !GrowArrayReserve(&s->pointFills, s->pointFills.count + repeat)) return;
+    for (i32 k = 0; k < repeat; ++k) GrowArrayAppend(&s->pointFills, fill);
+}
+
 void ReadSeries(ChartRead* c) {
     XmlReader* r = c->rd->xml;
     Chart* chart = c->chart;
@@ -367,14 +418,32 @@ void ReadSeries(ChartRead* c) {
         }
     }
     const char16_t* label = OdsAttr(r, u"label-cell-address");
-    if (label != nullptr && label[0] != 0) OdsCompileAddress(c->rd, label, &s->nameFormula);
+    if (label != nullptr && label[0] != 0)
+        ParseNameCell(c, label, &s->nameFormula);
+    else
+        ReadLiteralName(OdsAttr(r, u"label-string"), &s->nameFormula);
     ParseRange(c, OdsAttr(r, u"values-cell-range-address"), &s->valuesFormula);
     for (;;) {
         i32 kind = XmlNextToken(r);
         if (OdsIsEndOf(r, kind, u"series")) break;
-        if (kind == XmlKindStartTag && OdsNameIs(XmlNodeName(r), u"domain"))
+        if (kind != XmlKindStartTag) continue;
+        if (OdsNameIs(XmlNodeName(r), u"domain"))
             ParseRange(c, OdsAttr(r, u"cell-range-address"), &s->categoriesFormula);
+        else if (OdsNameIs(XmlNodeName(r), u"data-point"))
+            ReadDataPoint(c, s);
     }
+    // Points all of the series' fill need no fills of their own, nor do a
+    // pie's slices in the colours its automatic fill gives them.
+    const Workbook* book = BookAt(c->rd->book);
+    const i32 varies = chart->type == ChartPie || chart->type == ChartDoughnut;
+    i32 own = 0, automatic = varies && s->fillColour >= ChartAutoColour && book != nullptr;
+    for (i32 i = 0; i < s->pointFills.count; ++i) {
+        const i32 f = s->pointFills.data[i];
+        own |= f != s->fillColour;
+        automatic = automatic && f >= 0 && f < PaletteSize &&
+                    book->palette[f] == book->palette[AutoSeriesColourIndex(i)];
+    }
+    if (!own || automatic) GrowArrayClearPlain(&s->pointFills, 1);
     if (s->categoriesFormula.tokenBytes == 0) {
         const TokenArray* from = chart->series.count == 1 ? &c->categories : &chart->series.data[0]->categoriesFormula;
         CopyTokenArray(&s->categoriesFormula, from);

@@ -399,7 +399,7 @@ i32 RuleOfMap(OdsRead* rd, const OdsStyle* style, i32 index, CondFormatRule* rul
         } else {
             OdsParseFormulaText(rd, condition, n, length, &rule->formula1, q);
         }
-        const OdsStyle* applied = OdsFindStyle(&rd->cellStyles, style->applied.data[index]);
+        const OdsStyle* applied = OdsFindStyleByShownName(&rd->cellStyles, style->applied.data[index]);
         if (applied != nullptr) DiffFormatOfStyle(rd, applied, &rule->format);
         return 1;
     }
@@ -590,6 +590,11 @@ void ReadDatabaseRange(OdsRead* rd) {
             }
             SetAutoFilterMode(g);
             CreateAutoFilterButtons(rd->book, sheet, &a);
+            for (;;) {
+                const i32 kind = XmlNextToken(r);
+                if (OdsIsEndOf(r, kind, u"database-range")) break;
+                if (kind == XmlKindStartTag && OdsNameIs(XmlNodeName(r), u"filter")) OdsReadFilter(rd, g);
+            }
         }
     }
 }

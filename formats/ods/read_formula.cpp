@@ -261,6 +261,32 @@ i32 QualifiersMade(const Workbook* book, const char16_t* typed) {
 
 namespace {
 
+i32 WordChar(char16_t c) { return IsNameStartChar(c) || (c >= u'0' && c <= u'9'); }
+
+// 1 when the period at text[dot] stands between a sheet and a name of it:
+// what out ends with is a quoted name, or a word that is a sheet of the
+// workbook, and a word follows that no '(' or '.' makes a call or more.  A
+// word that is no sheet yet is noted as one that may be still to come.
+i32 SheetQualifiesName(const char16_t* text, i32 dot, i32 end, const StrBuf* out, const OdsFormulaRequest& q) {
+    i32 after = dot + 1;
+    if (after >= end || !IsNameStartChar(text[after])) return 0;
+    while (after < end && WordChar(text[after])) ++after;
+    i32 next = after;
+    while (next < end && text[next] == u' ') ++next;
+    if (next < end && (text[next] == u'(' || text[next] == u'.' || text[next] == u'[')) return 0;
+    const i32 n = out->count;
+    if (n >= 2 && out->data[n - 1] == u'\'') return 1;
+    i32 from = n;
+    while (from > 0 && WordChar(out->data[from - 1])) --from;
+    if (from == n || !IsNameStartChar(out->data[from])) return 0;
+    if (from > 0 && (out->data[from - 1] == u'$' || out->data[from - 1] == u'.' || out->data[from - 1] == u'!'))
+        return 0;
+    if (q.book == nullptr) return 0;
+    if (SheetMade(q.book, out->data + from, n - from)) return 1;
+    if (q.laterSheet != nullptr) *q.laterSheet = 1;
+    return 0;
+}
+
 void RewriteSpan(const char16_t* text, i32 start, i32 end, const OdsFormulaRequest& q, StrBuf* out, i32 depth) {
     if (q.addEquals) StrBufAppendChar(out, u'=');
     if (!q.rewrite) {
@@ -282,7 +308,13 @@ void RewriteSpan(const char16_t* text, i32 start, i32 end, const OdsFormulaReque
             case 0:
                 switch (c) {
                     case u'[': state = 3; break;
-                    case u'.': state = 9; break;
+                    case u'.':
+                        // Sheet.Name names the sheet's own name.
+                        if (SheetQualifiesName(text, i, end, out, q))
+                            StrBufAppendChar(out, u'!');
+                        else
+                            state = 9;
+                        break;
                     case u'\'':
                         StrBufAppendChar(out, c);
                         state = 1;
@@ -445,12 +477,17 @@ void OdsParseFormulaText(OdsRead* rd, const char16_t* text, i32 start, i32 end, 
     if (text == nullptr || end <= start) return;
     StrBuf buffer{};
     StrBufReserve(&buffer, end - start + 2);
-    OdsRewriteFormula(text, start, end, q, &buffer);
+    i32 laterSheet = 0;
+    OdsFormulaRequest withSheets = q;
+    withSheets.book = BookAt(rd->book);
+    withSheets.laterSheet = &laterSheet;
+    OdsRewriteFormula(text, start, end, withSheets, &buffer);
     const char16_t* typed = StrBufCStr(&buffer);
     if (rd->onePass) {
         // What a sheet still to come could change is left for the read in
         // two passes.
         const Workbook* book = BookAt(rd->book);
+        if (laterSheet) rd->laterSheetNamed = 1;
         if (book != nullptr && rd->sheet >= book->sheets.count && rd->sheet < rd->firstUnmadeCompiled)
             rd->firstUnmadeCompiled = rd->sheet;
         if (!QualifiersMade(book, typed)) rd->laterSheetNamed = 1;

@@ -305,11 +305,7 @@ void DecodeXEscapes(StrBuf* text) {
         u32 v = 0;
         i32 ok = i + 6 < text->count && s[i] == u'_' && s[i + 1] == u'x' && s[i + 6] == u'_';
         for (i32 k = 2; ok && k < 6; ++k) {
-            char16_t c = s[i + k];
-            i32 d = c >= u'0' && c <= u'9'   ? c - u'0'
-                    : c >= u'a' && c <= u'f' ? c - u'a' + 10
-                    : c >= u'A' && c <= u'F' ? c - u'A' + 10
-                                             : -1;
+            const i32 d = OdsHexDigit(s[i + k]);
             if (d < 0) ok = 0;
             v = v * 16 + u32(d);
         }

@@ -29,6 +29,7 @@ void FreeOdsStyle(OdsStyle** slot) {
     StrArrayFree(&s->conditions, 1);
     for (char16_t*& f : s->fields) FreeBlock(&f);
     FreeBlock(&s->parent);
+    FreeBlock(&s->displayName);
     FreeBlock(&s->name);
     FreeBlock(slot);
 }
@@ -179,6 +180,7 @@ OdsStyle* AddCellStyle(OdsRead* rd, const XmlReader* r) {
         return nullptr;
     }
     SetWideString(&s->name, OdsAttr(r, u"name"));
+    SetWideString(&s->displayName, OdsAttr(r, u"display-name"));
     SetWideString(&s->parent, OdsAttr(r, u"parent-style-name"));
     SetWideString(&s->fields[OdsDataStyle], OdsAttr(r, u"data-style-name"));
     return s;
@@ -403,6 +405,45 @@ OdsStyle* OdsFindStyle(const OdsStyleArray* list, const char16_t* name) {
     if (name == nullptr) return nullptr;
     for (i32 i = 0; i < list->count; ++i)
         if (list->data[i]->name != nullptr && OdsNameIs(list->data[i]->name, name)) return list->data[i];
+    return nullptr;
+}
+
+namespace {
+
+// 1 when the escaped style name stands for the shown name: each "_" and
+// hexadecimal digits and "_" in it is the one character of that code.
+i32 EscapedNameIs(const char16_t* escaped, const char16_t* shown) {
+    const char16_t* e = escaped;
+    const char16_t* t = shown;
+    while (*e != 0) {
+        u32 code = 0;
+        i32 digits = 0;
+        if (*e == u'_') {
+            const char16_t* h = e + 1;
+            for (; digits < 6 && OdsHexDigit(*h) >= 0; ++h, ++digits) code = code * 16 + u32(OdsHexDigit(*h));
+            if (digits > 0 && *h == u'_' && code > 0 && code <= 0xFFFF) {
+                if (*t != char16_t(code)) return 0;
+                e = h + 1, ++t;
+                continue;
+            }
+        }
+        if (*e != *t) return 0;
+        ++e, ++t;
+    }
+    return *t == 0;
+}
+
+} // namespace
+
+OdsStyle* OdsFindStyleByShownName(const OdsStyleArray* list, const char16_t* name) {
+    OdsStyle* s = OdsFindStyle(list, name);
+    if (s != nullptr || name == nullptr || name[0] == 0) return s;
+    for (i32 i = 0; i < list->count; ++i) {
+        OdsStyle* c = list->data[i];
+        const i32 shown = c->displayName != nullptr ? wcscmp(c->displayName, name) == 0
+                                                    : c->name != nullptr && EscapedNameIs(c->name, name);
+        if (shown) return c;
+    }
     return nullptr;
 }
 

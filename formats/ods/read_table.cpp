@@ -23,6 +23,11 @@ namespace {
 void ReadAnnotation(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
     XmlReader* r = rd->xml;
     StrBuf text = {}, author = {};
+    // The box's attributes, taken before the children replace them.
+    StrBuf box[4] = {};
+    static const char16_t* const kBox[4] = {u"x", u"y", u"width", u"height"};
+    for (i32 k = 0; k < 4; ++k) StrBufAppend(&box[k], OdsAttr(r, kBox[k]));
+    const i32 shown = XmlParseBool(OdsAttr(r, u"display"));
     OdsTextRunsRead runs{rd, {}, {}, 0};
     i32 paragraphs = 0;
     for (;;) {
@@ -57,9 +62,14 @@ void ReadAnnotation(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
             OdsSetObjectText(obj, &text, &runs);
             if (author.count > 0) SetWideString(&obj->author, StrBufCStr(&author));
             // The sheet takes the object, or frees it when it cannot.
-            CreateCommentShape(rd->book, rd->sheet, obj);
+            const i32 at = CreateCommentShape(rd->book, rd->sheet, obj);
+            if (at >= 0 && shown) SetDrawingObjectVisible(obj, 1);
+            if (at >= 0 && box[2].count > 0 && box[3].count > 0)
+                OdsPlaceComment(rd, at, row, col, {StrBufCStr(&box[0]), StrBufCStr(&box[1]), StrBufCStr(&box[2]),
+                                                   StrBufCStr(&box[3])});
         }
     }
+    for (StrBuf& b : box) StrBufClear(&b, 1);
     TextRunArrayClear(&runs.runs, 1);
     StrBufClear(&author, 1);
     StrBufClear(&text, 1);

@@ -23,16 +23,19 @@ double OdsParseLength(const char16_t* text) {
     return 0;
 }
 
+i32 OdsHexDigit(char16_t c) {
+    return c >= u'0' && c <= u'9'   ? c - u'0'
+           : c >= u'a' && c <= u'f' ? c - u'a' + 10
+           : c >= u'A' && c <= u'F' ? c - u'A' + 10
+                                    : -1;
+}
+
 i32 OdsParseRgb(const char16_t* text, COLORREF* out) {
     if (text == nullptr || text[0] == 0) return 0;
     u32 v = 0;
     i32 digits = 0;
     for (const char16_t* p = text + 1; *p != 0 && digits < 8; ++p, ++digits) {
-        char16_t c = *p;
-        i32 d = c >= u'0' && c <= u'9'   ? c - u'0'
-                : c >= u'a' && c <= u'f' ? c - u'a' + 10
-                : c >= u'A' && c <= u'F' ? c - u'A' + 10
-                                         : -1;
+        const i32 d = OdsHexDigit(*p);
         if (d < 0) break;
         v = v * 16 + u32(d);
     }

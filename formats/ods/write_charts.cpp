@@ -29,6 +29,7 @@ constexpr const char* kNamespaces[][2] = {
     {"xmlns:chart", "urn:oasis:names:tc:opendocument:xmlns:chart:1.0"},
     {"xmlns:dr3d", "urn:oasis:names:tc:opendocument:xmlns:dr3d:1.0"},
     {"xmlns:chartooo", "http://openoffice.org/2010/chart"},
+    {"xmlns:loext", "urn:org:documentfoundation:names:experimental:office:xmlns:loext:1.0"},
 };
 constexpr const char* kClassNames[] = {
     "chart:bar", "chart:bar", "chart:line", "chart:circle", "chart:scatter",
@@ -177,6 +178,94 @@ i32 AreaCells(const TokenArray* t) {
     return n > 0 && n < (i64(1) << 30) ? i32(n) : 1;
 }
 
+// A series name that is a text rather than a cell, as the attribute that
+// carries it says it: in quotes, each quote inside doubled.
+i32 LiteralName(const TokenArray* name, StrBuf* out) {
+    const u8* t = name->bytes.data;
+    if (name->tokenBytes < 3 || TokenBaseId(t[0]) != tStr) return 0;
+    const i32 n = i32(t[1] | t[2] << 8);
+    if (name->tokenBytes != 3 + 2 * n) return 0;
+    StrBufAppendChar(out, u'"');
+    for (i32 i = 0; i < n; ++i) {
+        const char16_t ch = char16_t(t[3 + 2 * i] | t[4 + 2 * i] << 8);
+        StrBufAppendChar(out, ch);
+        if (ch == u'"') StrBufAppendChar(out, ch);
+    }
+    StrBufAppendChar(out, u'"');
+    return 1;
+}
+
+// The fills a chart's points are written with, each a style of its own
+// after the floor's: a point's own fill, or for a pie's and a doughnut's
+// automatic fill the colour its slice shows.
+struct PointFills {
+    GrowArray<i32> distinct; // palette indexes, -1 none
+};
+
+i32 PointFill(const Chart* c, const ChartSeries* s, i32 series, i32 point) {
+    const i32 varies = c->type == ChartPie || c->type == ChartDoughnut;
+    const i32 fill = SeriesPointFill(s, point);
+    if (fill >= 0 && fill < PaletteSize) return fill;
+    if (fill == ChartNoColour) return -1;
+    return varies ? AutoSeriesColourIndex(point) : AutoSeriesColourIndex(series);
+}
+
+// The number of points written with fills of their own.
+i32 PointsWithFills(const Chart* c, const ChartSeries* s) {
+    if (s->pointFills.count > 0) return s->pointFills.count;
+    const i32 varies = c->type == ChartPie || c->type == ChartDoughnut;
+    return varies && s->fillColour >= ChartAutoColour ? AreaCells(&s->valuesFormula) : 0;
+}
+
+i32 PointStyle(PointFills* p, i32 fill) {
+    for (i32 i = 0; i < p->distinct.count; ++i)
+        if (p->distinct.data[i] == fill) return i;
+    GrowArrayAppend(&p->distinct, fill);
+    return p->distinct.count - 1;
+}
+
+void CollectPointFills(const Chart* c, PointFills* p) {
+    for (i32 i = 0; i < c->series.count; ++i) {
+        const ChartSeries* s = c->series.data[i];
+        const i32 n = PointsWithFills(c, s);
+        for (i32 k = 0; k < n; ++k) PointStyle(p, PointFill(c, s, i, k));
+    }
+}
+
+void WritePointStyles(OdsWrite* w, const PointFills* p, i32 first) {
+    for (i32 i = 0; i < p->distinct.count; ++i) {
+        StyleOpen(&w->zip, first + i);
+        PartWriteAscii(&w->zip, "<style:graphic-properties");
+        WriteAreaFill(w, p->distinct.data[i] < 0 ? ChartNoColour : p->distinct.data[i], 0);
+        PartWriteAscii(&w->zip, "/></style:style>");
+    }
+}
+
+// The data points of a series: runs of points of one fill, then the rest
+// of its values with the series' own style.
+void WriteDataPoints(OdsWrite* w, const Chart* c, PointFills* p, i32 series, i32 first) {
+    ZipWriter* z = &w->zip;
+    const ChartSeries* s = c->series.data[series];
+    const i32 total = AreaCells(&s->valuesFormula);
+    const i32 own = PointsWithFills(c, s);
+    auto run = [&](i32 style, i32 count) {
+        PartWriteAscii(z, "<chart:data-point chart:style-name=\"ch");
+        PartWriteInt(z, style);
+        PartWriteAscii(z, "\"");
+        PartWriteAttrInt(z, "chart:repeated", count);
+        PartWriteAscii(z, "/>");
+    };
+    i32 k = 0;
+    while (k < own) {
+        const i32 fill = PointFill(c, s, series, k);
+        i32 end = k + 1;
+        while (end < own && PointFill(c, s, series, end) == fill) ++end;
+        run(first + PointStyle(p, fill), end - k);
+        k = end;
+    }
+    if (k == 0 || k < total) run(13 + series, k == 0 ? total : total - k);
+}
+
 void WriteContent(OdsWrite* w, i32 number, const Chart* c) {
     ZipWriter* z = &w->zip;
     const std::string name = "Object " + std::to_string(number) + "/content.xml";
@@ -268,6 +357,9 @@ void WriteContent(OdsWrite* w, i32 number, const Chart* c) {
     PartWriteAscii(z, "/></style:style>");
     StyleOpen(z, 14 + n);
     PartWriteAscii(z, "<style:graphic-properties draw:fill-color=\"#d9d9d9\"/></style:style>");
+    PointFills points{};
+    CollectPointFills(c, &points);
+    WritePointStyles(w, &points, 15 + n);
     PartWriteAscii(z, "</office:automatic-styles><office:body><office:chart><chart:chart");
     WriteClass(z, c);
     PartWriteAscii(z, " svg:width=\"15.146cm\" svg:height=\"8.628cm\" xlink:href=\"..\" xlink:type=\"simple\" "
@@ -291,6 +383,8 @@ void WriteContent(OdsWrite* w, i32 number, const Chart* c) {
         StrBufClear(&address, 0);
         if (OdsAddressText(w, &s->nameFormula, 0, &address))
             PartWriteAttrText(z, "chart:label-cell-address", StrBufCStr(&address));
+        else if (LiteralName(&s->nameFormula, &address))
+            PartWriteAttrText(z, "loext:label-string", StrBufCStr(&address));
         StrBufClear(&address, 0);
         OdsAddressText(w, &s->valuesFormula, 1, &address);
         PartWriteAttrText(z, "chart:values-cell-range-address", StrBufCStr(&address));
@@ -306,13 +400,11 @@ void WriteContent(OdsWrite* w, i32 number, const Chart* c) {
             PartWriteAttrText(z, "table:cell-range-address", StrBufCStr(&address));
             PartWriteAscii(z, "/>");
         }
-        PartWriteAscii(z, "<chart:data-point chart:style-name=\"ch");
-        PartWriteInt(z, 13 + i);
-        PartWriteAscii(z, "\"");
-        PartWriteAttrInt(z, "chart:repeated", AreaCells(&s->valuesFormula));
-        PartWriteAscii(z, "/></chart:series>");
+        WriteDataPoints(w, c, &points, i, 15 + n);
+        PartWriteAscii(z, "</chart:series>");
     }
     StrBufClear(&address, 1);
+    GrowArrayClearPlain(&points.distinct, 1);
     PartWriteAscii(z, "<chart:wall chart:style-name=\"ch");
     PartWriteInt(z, 13 + n);
     PartWriteAscii(z, "\"/><chart:floor chart:style-name=\"ch");

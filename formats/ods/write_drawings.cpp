@@ -75,6 +75,22 @@ void WriteCm(ZipWriter* z, const char* name, i64 emu) {
     PartWriteAttrNumberUnit(z, name, double(emu) / 360000.0, "cm");
 }
 
+// The distance from the start of column (row) `from` to the start of `to`,
+// negative when `to` comes first.
+i64 ColumnsBetween(const OdsWrite* w, i32 sheet, i32 from, i32 to) {
+    i64 d = 0;
+    for (i32 c = from; c < to && c <= kLastColumn; ++c) d += ColumnEmu(w, sheet, c);
+    for (i32 c = to; c < from && c <= kLastColumn; ++c) d -= ColumnEmu(w, sheet, c);
+    return d;
+}
+
+i64 RowsBetween(const SheetGrid* g, i32 from, i32 to) {
+    i64 d = 0;
+    for (i32 r = from; r < to && r <= kLastRow; ++r) d += RowEmu(g, r);
+    for (i32 r = to; r < from && r <= kLastRow; ++r) d -= RowEmu(g, r);
+    return d;
+}
+
 void WriteNumbered(ZipWriter* z, const char* name, const char* prefix, i32 n) {
     PartWriteAscii(z, " ");
     PartWriteAscii(z, name);
@@ -910,4 +926,24 @@ u32 OdsContentNotWritten(const Workbook* book) {
         }
     }
     return lost;
+}
+
+void OdsWriteCommentBox(OdsWrite* w, const OdsObjectRef& ref) {
+    ZipWriter* z = &w->zip;
+    const DrawingObject* o = ref.obj;
+    const SheetGrid* g = SheetGridOf(w->wb->sheets.data[ref.sheet]);
+    const Box box = BoxOf(w, ref);
+    const i32 firstCol = std::min(o->anchor[0].column.index, o->anchor[1].column.index);
+    const i32 firstRow = std::min(o->anchor[0].row.index, o->anchor[1].row.index);
+    // The box is placed from its comment's cell, which its pointer meets
+    // at the cell's top right corner.
+    const i64 x = ColumnsBetween(w, ref.sheet, ref.col, firstCol) + box.x;
+    const i64 y = RowsBetween(g, ref.row, firstRow) + box.y;
+    WriteCm(z, "svg:x", x);
+    WriteCm(z, "svg:y", y);
+    WriteCm(z, "svg:width", box.cx);
+    WriteCm(z, "svg:height", box.cy);
+    WriteCm(z, "draw:caption-point-x", ColumnEmu(w, ref.sheet, ref.col) - x);
+    WriteCm(z, "draw:caption-point-y", -y);
+    if (!IsDrawingObjectHidden(o)) PartWriteAttr(z, "office:display", "true");
 }

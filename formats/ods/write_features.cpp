@@ -271,7 +271,14 @@ void OdsWriteDatabaseRanges(OdsWrite* w) {
         PartWriteAttrText(z, "table:target-range-address", StrBufCStr(&target));
         PartWriteAscii(z, " table:name=\"Gridmoor_BuiltIn__FilterDatabase_");
         PartWriteInt(z, n->scope);
-        PartWriteAscii(z, "\" table:display-filter-buttons=\"true\"/>");
+        PartWriteAscii(z, "\" table:display-filter-buttons=\"true\"");
+        if (AnyFilterColumnActive(g)) {
+            PartWriteAscii(z, ">");
+            OdsWriteFilter(z, g);
+            PartWriteAscii(z, "</table:database-range>");
+        } else {
+            PartWriteAscii(z, "/>");
+        }
         StrBufClear(&target, 1);
     }
     if (count > 0) PartWriteAscii(z, "</table:database-ranges>");

@@ -217,6 +217,7 @@ ContentKinds OdsContentNotHeld(i32 book, u32) {
             bits |= ContentNotKeptHeaders;
         if (OdsPageSetupNotHeld(&s->pageSetup)) bits |= ContentNotKeptPageSetup;
         if (RefersToOtherBooks(b, g)) bits |= ContentNotKeptUnheldFormulas;
+        if (IsAutoFilterMode(g) && !OdsFilterHeld(g)) bits |= ContentNotKeptAutoFilters;
     }
     return bits;
 }

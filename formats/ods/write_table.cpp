@@ -14,6 +14,7 @@
 
 #include "foundation/numbertext.h"
 #include "model/cell.h"
+#include "model/drawinghelpers.h"
 #include "model/drawingobject.h"
 #include "model/numfmt.h"
 #include "model/sheetlists.h"
@@ -45,6 +46,7 @@ struct TableWriter {
     OdsRuleSweep links;   // the hyperlinks row by row, the last of the list first
     OdsRuleSweep conds;   // the conditional formats' areas row by row
     RowProps defaultRow;
+    i32 filterFirst, filterLast; // the rows an applied AutoFilter hides from; first > last without one
     i32 rowFormat; // the format of the row being written, when it has one, else -1
     StrBuf text;
     const OdsObjectRef* notes; // the sheet's objects by cell
@@ -179,12 +181,11 @@ void OpenRow(TableWriter* t, i32 row, i32 n) {
     PartWriteAscii(t->z, " table:style-name=\"ro");
     PartWriteInt(t->z, RowStyleIndex(t, p));
     PartWriteAscii(t->z, "\"");
-    if (p.hidden) PartWriteAttr(t->z, "table:visibility", "collapse");
-    if (p.customFormat && p.format < u32(t->book->cellFormats.count)) {
-        PartWriteAscii(t->z, " table:default-cell-style-name=\"ce");
-        PartWriteInt(t->z, i32(p.format) + 1);
-        PartWriteAscii(t->z, "\"");
-    }
+    // A row the filter hid is shown again when the filter goes.
+    if (p.hidden)
+        PartWriteAttr(t->z, "table:visibility", row >= t->filterFirst && row <= t->filterLast ? "filter" : "collapse");
+    // A row's format is carried by its cells, which are written with it:
+    // peer A gives a row's default cell style to the rows above it as well.
     PartWriteAscii(t->z, ">");
 }
 
@@ -198,6 +199,11 @@ i32 GroupEnd(TableWriter* t, i32 a, i32 b) {
     e = OdsRuleRowsEnd(&t->rules, a, e);
     if (t->w->condStyles.count > 0) e = OdsRuleRowsEnd(&t->conds, a, e);
     const RowProps p = PropsOfRow(t, a);
+    // Hidden rows in and out of the filtered rows are said apart.
+    if (p.hidden && t->filterFirst <= t->filterLast) {
+        if (a < t->filterFirst && e >= t->filterFirst) e = t->filterFirst - 1;
+        if (a >= t->filterFirst && a <= t->filterLast && e > t->filterLast) e = t->filterLast;
+    }
     const i32 isDefault = EqualRowProps(&p, &t->defaultRow);
     const RowInfoArray* rows = &t->g->rows;
     i32 k = 0;
@@ -416,6 +422,7 @@ void WriteAnnotation(TableWriter* t, const OdsObjectRef& ref) {
     // The place in the drawing order, as the other objects carry it.
     PartWriteAscii(z, "<office:annotation");
     PartWriteAttrInt(z, "draw:z-index", ref.index + 1);
+    OdsWriteCommentBox(t->w, ref);
     PartWriteAscii(z, ">");
     if (note->author != nullptr && note->author[0] != 0) {
         PartWriteAscii(z, "<dc:creator>");
@@ -624,6 +631,10 @@ void OdsWriteTable(OdsWrite* w, i32 sheetIndex, i32 validationsBefore) {
     t.defaultRow.height = g->defaultRowHeight;
     t.defaultRow.customHeight = g->defaultRowCustomHeight;
     t.defaultRow.hidden = g->rowsHiddenByDefault;
+    Area filtered{};
+    t.filterFirst = 1, t.filterLast = 0;
+    if (IsAutoFilterMode(g) && IsFilterApplied(g) && GetFilterDatabaseArea(w->book, sheetIndex, &filtered))
+        t.filterFirst = filtered.firstRow + 1, t.filterLast = filtered.lastRow;
     AreaArrayCopy(&t.merged, &g->mergedAreas);
     AreaArraySort(&t.merged);
     OdsBeginAreaSweep(&t.merges, t.merged.data, t.merged.count, nullptr);

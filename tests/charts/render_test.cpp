@@ -113,6 +113,14 @@ const ImageCase kCases[] = {
          c->series.data[0]->linePattern = 1;
          c->series.data[0]->lineColour = 8;
      }},
+    // Slices of colours of their own, the third of the series' fill.
+    {"pie_point_fills", ChartPie,
+     [](ChartFixture* f, Chart* c) {
+         F(f)->AddSeries(u"={1,2,3}");
+         ChartSeries* s = c->series.data[0];
+         s->fillColour = 44;
+         for (i32 fill : {10, 13}) GrowArrayAppend(&s->pointFills, fill);
+     }},
     {"pie_negative", ChartPie, [](ChartFixture* f, Chart*) { F(f)->AddSeries(u"={-1,3}"); }},
     {"doughnut", ChartDoughnut, [](ChartFixture* f, Chart* c) { ThreeSeries(f, c); }},
     {"scatter_lines", ChartScatter,

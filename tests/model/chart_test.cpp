@@ -22,6 +22,8 @@ Chart* ChartWithSeries(i32 count) {
         s->lineColour = 10 + i;
         ByteBufAppendByte(&s->valuesFormula.bytes, 0x1E);
         s->valuesFormula.tokenBytes = 1;
+        // The fills of its points, which a copy owns as well.
+        for (i32 fill : {12, 13 + i}) GrowArrayAppend(&s->pointFills, fill);
         ChartSeriesArrayAppend(&c->series, s);
     }
     return c;
@@ -34,6 +36,13 @@ TEST(ChartRecord, CopiesCompareEqualAndOwnTheirSeries) {
     EXPECT_TRUE(ChartsEqual(a, b));
     ASSERT_EQ(b->series.count, 2);
     EXPECT_NE(b->series.data[0], a->series.data[0]);
+    EXPECT_NE(b->series.data[0]->pointFills.data, a->series.data[0]->pointFills.data);
+    b->series.data[0]->pointFills.data[1] = 40;
+    EXPECT_FALSE(ChartsEqual(a, b));
+    EXPECT_EQ(SeriesPointFill(a->series.data[0], 1), 13);
+    EXPECT_EQ(SeriesPointFill(a->series.data[0], 2), a->series.data[0]->fillColour);
+    b->series.data[0]->pointFills.data[1] = 13;
+    EXPECT_TRUE(ChartsEqual(a, b));
     b->series.data[1]->lineColour = 99;
     EXPECT_FALSE(ChartsEqual(a, b));
     Chart* c = ChartWithSeries(1);

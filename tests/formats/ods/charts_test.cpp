@@ -6,6 +6,7 @@
 #include "foundation/colour.h"
 #include "foundation/font.h"
 #include "foundation/memory.h"
+#include "formats/ooxml/write_package.h"
 #include "model/chart.h"
 #include "model/drawingobject.h"
 #include "model/host.h"
@@ -38,6 +39,14 @@ std::string Hex(COLORREF c) {
     char b[8];
     snprintf(b, sizeof b, "#%02X%02X%02X", unsigned(c & 0xFF), unsigned((c >> 8) & 0xFF), unsigned((c >> 16) & 0xFF));
     return b;
+}
+
+// The number of cells of a series' values area.
+i32 AreaCells(const ChartSeries* s) {
+    const TokenArray* t = &s->valuesFormula;
+    if (t->tokenBytes != 15) return 1;
+    const i32 rows = TokGetRow(&t->bytes, 7) - TokGetRow(&t->bytes, 3) + 1;
+    return rows * (TokGetCol(&t->bytes, 13) - TokGetCol(&t->bytes, 11) + 1);
 }
 
 } // namespace
@@ -206,6 +215,15 @@ TEST_F(OdsChartTest, AutomaticSeriesColoursAreSavedAsShown) {
     ASSERT_EQ(back->series.count, 2);
     EXPECT_EQ(back->series.data[0]->lineColour, ChartAutoColour);
     EXPECT_EQ(back->series.data[0]->fillColour, ChartAutoColour);
+    // Each slice is written in the colour it shows, and reads back as the
+    // automatic colour it was.
+    const i32 points = AreaCells(chart->series.data[0]);
+    ASSERT_GT(points, 1);
+    for (i32 k = 0; k < points; ++k)
+        EXPECT_NE(pie.find("draw:fill-color=\"" + Hex(book->palette[AutoSeriesColourIndex(k)]) + "\""),
+                  std::string::npos)
+            << k;
+    EXPECT_EQ(back->series.data[0]->pointFills.count, 0);
 }
 
 // A title of two lines is saved as two paragraphs, which other programs
@@ -235,4 +253,109 @@ TEST_F(OdsChartTest, ASecondTitleTakesThePlaceOfTheFirst) {
                                        "</chart:title><chart:title><text:p>Two</text:p></chart:title></chart:chart>");
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(Utf8(chart->titleText), "Two");
+}
+
+// The slices of a pie keep the colours their data points give them, both
+// ways; a pie of automatic colours is written with the colours it shows.
+TEST_F(OdsChartTest, SliceColoursComeFromTheirDataPoints) {
+    auto fillStyle = [](const char* name, const char* colour) {
+        return std::string("<style:style style:name=\"") + name + "\" style:family=\"chart\">"
+               "<style:graphic-properties draw:fill=\"solid\" draw:fill-color=\"" + colour +
+               "\"/></style:style>";
+    };
+    const std::string styles = fillStyle("s", "#003366") + fillStyle("p1", "#ff6600") + fillStyle("p2", "#ffcc00");
+    const std::string chart =
+        "<chart:chart chart:class=\"chart:circle\"><chart:plot-area><chart:series chart:style-name=\"s\" "
+        "chart:values-cell-range-address=\"S.A1:S.A4\"><chart:data-point chart:style-name=\"p1\"/>"
+        "<chart:data-point chart:style-name=\"p2\" chart:repeated=\"2\"/><chart:data-point/></chart:series>"
+        "</chart:plot-area></chart:chart>";
+    auto colours = [&](const ChartSeries* s) {
+        std::string out;
+        for (i32 i = 0; i < 4; ++i) {
+            const i32 f = SeriesPointFill(s, i);
+            out += f >= 0 && f < PaletteSize ? Hex(book->palette[f]) + " " : std::to_string(f) + " ";
+        }
+        return out;
+    };
+    const Chart* read = ReadChart(styles, chart);
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->series.count, 1);
+    const std::string expected = "#FF6600 #FFCC00 #FFCC00 #003366 ";
+    EXPECT_EQ(colours(read->series.data[0]), expected);
+    ASSERT_EQ(Save("slices.ods"), 1);
+    // Another reader finds each point's colour in the style it names.
+    const std::string dump = RunCommand(
+        "/usr/bin/python3 -c \"import sys\nfrom odf.opendocument import load\nfrom odf import chart, style\n"
+        "d = load(sys.argv[1]).childobjects[0]\nfor p in d.getElementsByType(chart.DataPoint):\n"
+        "  s = d.getStyleByName(p.getAttribute('stylename'))\n"
+        "  g = s.getElementsByType(style.GraphicProperties)[0]\n"
+        "  print(g.getAttribute('fillcolor'), p.getAttribute('repeated'))\" '" +
+        HostPath("slices.ods") + "' 2>&1");
+    EXPECT_EQ(dump, "#FF6600 1\n#FFCC00 2\n#003366 1\n");
+    const std::string xml = PartOf(DevicePath("slices.ods"), u"Object 1/content.xml");
+    ASSERT_EQ(Reopen("slices.ods"), 1);
+    const Chart* back = Grid(0)->drawingObjects.data[0]->chart;
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(colours(back->series.data[0]), expected) << xml;
+}
+
+// A series named by a text keeps it through the file, in the attribute
+// peer A gives it; a name cell given as a range of that one cell is the
+// cell, for every type the chart is saved in.
+TEST_F(OdsChartTest, SeriesNamesOfTextOrOneCell) {
+    auto nameOf = [this](const ChartSeries* s) -> std::string {
+        const TokenArray* t = &s->nameFormula;
+        if (t->tokenBytes == 0) return "none";
+        if (TokenBaseId(t->bytes.data[0]) == tStr) {
+            std::u16string text;
+            for (i32 i = 0; i < (t->bytes.data[1] | t->bytes.data[2] << 8); ++i)
+                text += char16_t(t->bytes.data[3 + 2 * i] | t->bytes.data[4 + 2 * i] << 8);
+            return "text " + Utf16ToUtf8(text.c_str());
+        }
+        return std::to_string(t->tokenBytes) + " " +
+               Utf8(FormulaToText(t, {.book = CurrentBook, .flags = FormulaTextA1 | FormulaTextNoEquals}));
+    };
+    struct Case {
+        const char* attribute;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"loext:label-string=\"&quot;Vals&quot;\"", "text Vals"},
+        {"loext:label-string=\"&quot;say &quot;&quot;hi&quot;&quot;&quot;\"", "text say \"hi\""},
+        {"chart:label-cell-address=\"S.B1\"", "9 S!B1"},
+        {"chart:label-cell-address=\"S.$B$1:S.$B$1\"", "9 S!$B$1"},
+        {"chart:label-cell-address=\"S.B1:.B1\"", "9 S!B1"},
+        {"chart:label-cell-address=\"S.B1:S.B2\"", "15 S!$B$1:$B$2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        const Chart* chart = ReadChart("", std::string("<chart:chart chart:class=\"chart:line\"><chart:plot-area>"
+                                                       "<chart:series chart:values-cell-range-address=\"S.A1:S.A3\" ") +
+                                               c.attribute + "/></chart:plot-area></chart:chart>");
+        ASSERT_NE(chart, nullptr);
+        ASSERT_EQ(chart->series.count, 1);
+        EXPECT_EQ(nameOf(chart->series.data[0]), c.name);
+        ASSERT_EQ(Save("named.ods"), 1);
+        ASSERT_EQ(Reopen("named.ods"), 1);
+        const Chart* back = Grid(0)->drawingObjects.data[0]->chart;
+        ASSERT_NE(back, nullptr);
+        // A name of two cells is no name the file holds.
+        const bool twoCells = std::string(c.name).rfind("15 ", 0) == 0;
+        EXPECT_EQ(nameOf(back->series.data[0]), twoCells ? "none" : c.name);
+        if (std::string(c.name).rfind("9 ", 0) != 0) continue;
+        // The other type names the one cell.
+        ASSERT_TRUE(WriteXlsxFile(CurrentBook, DevicePath("named.xlsx").c_str(), FileTypeXlsx));
+        const std::string part = RunCommand("unzip -p '" + HostPath("named.xlsx") + "' xl/charts/chart1.xml");
+        const size_t tx = part.find("<c:tx><c:strRef><c:f>");
+        ASSERT_NE(tx, std::string::npos) << part;
+        EXPECT_EQ(part.substr(tx + 21, part.find("</c:f>", tx) - tx - 21).find(':'), std::string::npos);
+    }
+    // The text is in the chart's part as peer A writes it.
+    ASSERT_NE(ReadChart("", "<chart:chart chart:class=\"chart:line\"><chart:plot-area><chart:series "
+                            "chart:values-cell-range-address=\"S.A1:S.A3\" loext:label-string=\"&quot;Vals&quot;\"/>"
+                            "</chart:plot-area></chart:chart>"),
+              nullptr);
+    ASSERT_EQ(Save("vals.ods"), 1);
+    EXPECT_NE(PartOf(DevicePath("vals.ods"), u"Object 1/content.xml").find("loext:label-string=\"&quot;Vals&quot;\""),
+              std::string::npos);
 }

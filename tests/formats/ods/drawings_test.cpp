@@ -835,11 +835,13 @@ TEST_F(OdsDrawingTest, CharacterRunsOfCommentsComeBack) {
     EXPECT_EQ(before[1], "Tahoma 160 | 4:Liberation Serif 240 bold 10:DejaVu Sans 360 13:Tahoma 160");
     ASSERT_EQ(Save("notes.ods"), 1);
 
-    EXPECT_NE(ContentOf(DevicePath("notes.ods"))
-                  .find("<office:annotation "
-                        "draw:z-index=\"1\"><dc:creator>me</dc:creator><text:p>plain</text:p><text:p>two</text:p>"
-                        "</office:annotation>"),
-              std::string::npos);
+    const std::string content = ContentOf(DevicePath("notes.ods"));
+    const size_t annotation = content.find("<office:annotation draw:z-index=\"1\" ");
+    ASSERT_NE(annotation, std::string::npos);
+    EXPECT_EQ(content.find("><dc:creator>me</dc:creator><text:p>plain</text:p><text:p>two</text:p>"
+                           "</office:annotation>",
+                           annotation),
+              content.find('>', annotation));
     // Another reader sees each piece of the comment in a span whose text
     // style has its weight and size, and every style name once.
     EXPECT_EQ(SpansSeen(HostPath("notes.ods")), "plain plain\nplain two\n"

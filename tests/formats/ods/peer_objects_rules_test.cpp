@@ -192,11 +192,9 @@ TEST_F(OdsPeerObjectsRules, AWholeFilledRowStaysFilled) {
     for (i32 col : {0, 1, 2, 300, 16383}) EXPECT_EQ(fillOf(2, col), "1 00FF00") << col;
     for (i32 row : {1, 3, 1048575}) EXPECT_EQ(fillOf(row, 5), "0 000000") << row;
     EXPECT_EQ(Value(0, 2, 1), "s:x");
-    // Saved: the row's format is the row's default cell style, and each
-    // place shows it; no other row gets a cell.
+    // Saved: each place shows the row's format, which its cells carry; no
+    // other row gets a cell.
     ASSERT_EQ(Save("green.ods"), 1);
-    const std::string content = RunCommand("unzip -p '" + HostPath("green.ods") + "' content.xml");
-    EXPECT_NE(content.find("table:default-cell-style-name=\"ce"), std::string::npos);
     ASSERT_EQ(Reopen("green.ods"), 1);
     for (i32 col : {0, 1, 2, 300, 16383}) EXPECT_EQ(fillOf(2, col), "1 00FF00") << col;
     for (i32 row : {1, 3, 1048575}) EXPECT_EQ(fillOf(row, 5), "0 000000") << row;

@@ -70,3 +70,42 @@ TEST_F(OdsTest, ARangeAddressHoldingACallIsReadAsItsExpression) {
 }
 
 } // namespace
+
+namespace {
+
+// Another sheet's own name, in the two spellings of the peers (Sheet.Name
+// and 'Sheet'.$$Name), and the spelling this program's save gives it.
+TEST_F(OdsTest, AnotherSheetsOwnNameInEitherSpelling) {
+    const std::string content =
+        "<office:document-content><office:body><office:spreadsheet>" +
+        Table("One", Cell("of:=Two.Loc+1") + Cell("of:='Two'.$$Loc+1") + Cell("of:='Two words'.Other*2") +
+                         Cell("of:=Two.Loc.Other") + Cell("of:=[.A1]+Nosheet.Loc")) +
+        Table("Two", "", Range("Loc", "$Two.$A$1")) + Table("Two words", "", Range("Other", "$'Two words'.$A$1")) +
+        "</office:spreadsheet></office:body></office:document-content>";
+    ASSERT_EQ(ReadParts(content), 1);
+    EXPECT_EQ(Formula(0, 0, 1), "Two!Loc+1");
+    EXPECT_EQ(Formula(0, 0, 2), "Two!Loc+1");
+    EXPECT_EQ(Formula(0, 0, 3), "'Two words'!Other*2");
+    MarkWorkbookDirty(CurrentBook);
+    RecalcAll(0);
+    // The tables' first cells hold the lengths of their names: 3, 9.
+    EXPECT_EQ(Value(0, 0, 1), "n:4");
+    EXPECT_EQ(Value(0, 0, 2), "n:4");
+    EXPECT_EQ(Value(0, 0, 3), "n:18");
+    // What is no sheet and name stays what it was.
+    EXPECT_EQ(Value(0, 0, 4), "e:" + std::to_string(ErrName));
+    EXPECT_EQ(Value(0, 0, 5), "e:" + std::to_string(ErrName));
+
+    i32 message = 0;
+    ASSERT_EQ(WriteOdsFile(CurrentBook, DevicePath("names.ods").c_str(), &message), 1);
+    const std::string saved = RunCommand("unzip -p '" + HostPath("names.ods") + "' content.xml");
+    EXPECT_NE(saved.find("table:formula=\"of:=Two.Loc+1\""), std::string::npos);
+    EXPECT_NE(saved.find("table:formula=\"of:=&apos;Two words&apos;.Other*2\""), std::string::npos);
+    ASSERT_EQ(Reopen("names.ods"), 1);
+    MarkWorkbookDirty(CurrentBook);
+    RecalcAll(0);
+    EXPECT_EQ(Value(0, 0, 1), "n:4");
+    EXPECT_EQ(Value(0, 0, 3), "n:18");
+}
+
+} // namespace
