@@ -301,16 +301,28 @@ BENCHMARK(BM_EditUnderOneArray)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5);
 
+// Whether the opened workbook's B1 shows 4 (A1 holds 2) and the row after
+// the range a self-reading form reads (last, 1-based) #N/A.
+i32 SelfReadingShown(int last) {
+    SheetGrid* g = SheetGridOf(SheetAt(CurrentBook, 0));
+    const Cell* first = g != nullptr ? FindCell(g, 0, 1) : nullptr;
+    const Cell* after = g != nullptr ? FindCell(g, last, 1) : nullptr;
+    return first != nullptr && first->value.tag == ValNumber && first->value.number == 4 && after != nullptr &&
+           after->value.tag == ValError && after->value.error == ErrNA;
+}
+
 // The open (the reader and the first calculation) of one array formula
 // over n cells that reads its own area or the calling cell's row: each
 // should grow with n, not with n times the range it reads.
 void BM_OpenOneArray(benchmark::State& state) {
     SetUpProgram();
-    const ArrayForm f = FormOf(int(state.range(0)), int(state.range(1)));
+    const int form = int(state.range(0));
+    const ArrayForm f = FormOf(form, int(state.range(1)));
     const std::u16string path = OneArrayPackage(f.name, f.formula, f.ref, int(state.range(1)), f.values);
     for (auto _ : state) {
         if (!OpenWorkbookFile(path.c_str(), 0, 1, 1, 0, nullptr)) state.SkipWithError("open failed");
         state.PauseTiming();
+        if (form >= 9 && !SelfReadingShown(form == 10 ? 100 : 4)) state.SkipWithError("wrong values");
         CloseAll();
         state.ResumeTiming();
     }
@@ -345,6 +357,7 @@ void BM_OpenXlsSelfReading(benchmark::State& state) {
     for (auto _ : state) {
         if (xls.empty() || !OpenWorkbookFile(xls.c_str(), 0, 1, 1, 0, nullptr)) state.SkipWithError("open failed");
         state.PauseTiming();
+        if (!SelfReadingShown(4)) state.SkipWithError("wrong values");
         CloseAll();
         state.ResumeTiming();
     }
@@ -354,6 +367,7 @@ void BM_RecalcXlsSelfReading(benchmark::State& state) {
     const std::u16string xls = SelfReadingXls();
     if (xls.empty() || !OpenWorkbookFile(xls.c_str(), 0, 1, 1, 0, nullptr)) state.SkipWithError("open failed");
     for (auto _ : state) CalculateAllWorkbooks(0);
+    if (!SelfReadingShown(4)) state.SkipWithError("wrong values");
     CloseAll();
 }
 BENCHMARK(BM_RecalcXlsSelfReading)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -518,8 +518,8 @@ TEST_F(ArrayFormulas, AnElementMadeAloneIsTheElementOfTheWholeFormula) {
 
 // The work of a whole calculation of an array formula over n rows that
 // reads its own area, or a range beside it through the calling cell's
-// ROW(): the array elements made and the cells calculated grow with the
-// area, not with the area times the range.
+// ROW(): the array elements made and the area's cells evaluated grow with
+// the area, not with the area times the range.
 TEST_F(ArrayFormulas, AnAreaReadingItselfOrItsRowCostsInProportionToItsCells) {
     struct Case {
         const char16_t* formula; // %d: the last row
@@ -541,9 +541,9 @@ TEST_F(ArrayFormulas, AnAreaReadingItselfOrItsRowCostsInProportionToItsCells) {
             const std::u16string formula(text, text + strlen(text));
             PutArray({0, rows - 1, 1, 1}, formula.c_str());
             const u64 elements = ArrayElementsMade;
-            const i64 visits = RecalcEvaluatedCount;
+            const u64 visits = ArrayFormulaEvaluations;
             CalculateAllWorkbooks(0);
-            work[k] = ArrayElementsMade - elements + u64(RecalcEvaluatedCount - visits);
+            work[k] = ArrayElementsMade - elements + ArrayFormulaEvaluations - visits;
             if (k == 0) {
                 EXPECT_EQ(c.last, ValueAt(n - 1, 1)) << U8(c.formula);
             }
