@@ -136,10 +136,22 @@ i32 ReadTree(const TokenArray* t, std::vector<TreeNode>* nodes, std::vector<i32>
         if (last < off || last >= t->tokenBytes) return 0;
         TreeNode node{off, last + 1, off, NodeOther, base, 0, u8((id & TokClassBits) == TokClassRef), nullptr, {}};
         i32 argc = 0, make = 1;
-        if (base >= tAdd && base <= tNE) {
-            node.kind = NodeBinary;
-            argc = 2;
-        } else switch (base) {
+        switch (base) {
+            case tAdd:
+            case tSub:
+            case tMul:
+            case tDiv:
+            case tPower:
+            case tConcat:
+            case tLT:
+            case tLE:
+            case tEQ:
+            case tGE:
+            case tGT:
+            case tNE:
+                node.kind = NodeBinary;
+                argc = 2;
+                break;
             case tAttr:
                 make = b->data[off + 1] == AttrSum;
                 argc = 1;
@@ -272,8 +284,10 @@ i32 WriteSteps(const TokenArray* t, const std::vector<TreeNode>& nodes, i32 at, 
         if (!(n.byElements[i] ? WriteSteps(t, nodes, n.kids[i], plan) : WriteWhole(t, kid, TakesValue(n, i), plan)))
             return 0;
     }
-    const u8 kind = n.kind == NodeArea ? StepArea : n.kind == NodeBinary ? StepBinary : n.kind == NodeUnary ? StepUnary
-                                                                                                             : StepCall;
+    const u8 kind = n.kind == NodeArea     ? StepArea
+                    : n.kind == NodeBinary ? StepBinary
+                    : n.kind == NodeUnary  ? StepUnary
+                                           : StepCall;
     plan->steps.push_back({kind, n.base, n.pos, i32(n.kids.size()), -1, n.function});
     return 1;
 }
@@ -475,7 +489,8 @@ i32 CallStep(const FunctionDescriptor* d, Operand* args, i32 argc, const Positio
             (a->v.tag == ValArea || a->v.tag == ValRefList))
             CoerceValue(&a->v, ValArray, at.ctx);
         if (!IsLiftedLetter(d->classes, n, i) || !IsArrayOperand(*a)) continue;
-        const u32 ar = a->picked ? a->rows : Whole(*a)->array->rows, ac = a->picked ? a->cols : Whole(*a)->array->columns;
+        const u32 ar = a->picked ? a->rows : Whole(*a)->array->rows,
+                  ac = a->picked ? a->cols : Whole(*a)->array->columns;
         if (ar > rows) rows = ar;
         if (ac > cols) cols = ac;
     }
@@ -556,8 +571,7 @@ i32 WholePart(ElementPlan* plan, i32 sub, const Position& at, SheetGrid* g, Oper
     KeptPart& k = plan->kept[size_t(sub)];
     const EvalContext* ctx = at.ctx;
     if (plan->running != 1) return EvaluateCellTokens(part, &o->v, ctx, g);
-    if (k.formula != at.formula || k.store != CellStoreGeneration || k.book != ctx->workbook ||
-        k.sheet != ctx->sheet) {
+    if (k.formula != at.formula || k.store != CellStoreGeneration || k.book != ctx->workbook || k.sheet != ctx->sheet) {
         ClearValue(&k.value);
         k = KeptPart{at.formula, CellStoreGeneration, ctx->workbook, ctx->sheet, 0, 0, {}};
         k.same = u8(ArrayPartSameInEveryCell(part, ctx->workbook, ctx->sheet, at.formula));
@@ -591,7 +605,8 @@ i32 RunPlan(ElementPlan* plan, const Position& at, SheetGrid* g, CellValue* out)
             if (s.kind == StepLiteral) {
                 ReadLiteral(b, s, &o->v);
             } else if (s.kind == StepCell) {
-                if (GridOfSheet(at.ctx->workbook, at.ctx->sheet) == nullptr && SheetAt(at.ctx->workbook, at.ctx->sheet) == nullptr)
+                if (GridOfSheet(at.ctx->workbook, at.ctx->sheet) == nullptr &&
+                    SheetAt(at.ctx->workbook, at.ctx->sheet) == nullptr)
                     SetErrRef(&o->v);
                 else
                     ReadCellValue(at.ctx->workbook, at.ctx->sheet, TokGetRow(b, s.pos + 1), TokGetCol(b, s.pos + 5),

@@ -59,6 +59,14 @@ class ArrayFormulas : public FunctionsTest {
         ArrayElementsAlone = 1;
         return s;
     }
+    // K1:K5 = 7 to 11, L1:M1 = 2, 3, L2 = 0 and P1 = "a".
+    void PutNumbersAndText() {
+        for (i32 r = 0; r < 5; ++r) Put(r, 10, 7 + r);
+        Put(0, 11, 2);
+        Put(0, 12, 3);
+        Put(1, 11, 0);
+        PutText(0, 15, u"a");
+    }
     // Each formula as an array formula over N1:O3, calculated cell by cell
     // (which gives the expected cells) and with its area evaluated once.
     void CheckBothWays(const AreaCase* cases, size_t n) {
@@ -163,11 +171,7 @@ TEST_F(ArrayFormulas, BranchesHandedBackAreRepeatedLikeLiftedArguments) {
 // whether the parts that are the same for every cell are evaluated once or
 // every cell evaluates the whole formula.
 TEST_F(ArrayFormulas, SharedWorkGivesTheCellByCellResult) {
-    for (i32 r = 0; r < 5; ++r) Put(r, 10, 7 + r);
-    Put(0, 11, 2);
-    Put(0, 12, 3);
-    Put(1, 11, 0);
-    PutText(0, 15, u"a");
+    PutNumbersAndText();
     // clang-format off
     const AreaCase kCases[] = {
         {u"=ROW(K1:K3)", "1,1;2,2;3,3"},
@@ -220,11 +224,7 @@ TEST_F(ArrayFormulas, SharedWorkGivesTheCellByCellResult) {
 // cell's number: each cell shows what its own evaluation gives, whether
 // the area is evaluated once with every cell's numbers or cell by cell.
 TEST_F(ArrayFormulas, TheCallingCellsOwnNumbersGiveTheCellByCellResult) {
-    for (i32 r = 0; r < 5; ++r) Put(r, 10, 7 + r);
-    Put(0, 11, 2);
-    Put(0, 12, 3);
-    Put(1, 11, 0);
-    PutText(0, 15, u"a");
+    PutNumbersAndText();
     // clang-format off
     const AreaCase kCases[] = {
         {u"=ROW(K1:K3)-ROW()+1", "1,1;1,1;1,1"},
@@ -417,11 +417,7 @@ TEST_F(ArrayFormulas, ArraysTooLargeToHoldAreErrorsAndTheRestIsCalculated) {
 // read themselves part-way through the calculation.  Each gives the cells
 // that the whole formula evaluated by each cell gives.
 TEST_F(ArrayFormulas, AnElementMadeAloneIsTheElementOfTheWholeFormula) {
-    for (i32 r = 0; r < 5; ++r) Put(r, 10, 7 + r);
-    Put(0, 11, 2);
-    Put(0, 12, 3);
-    Put(1, 11, 0);
-    PutText(0, 15, u"a");
+    PutNumbersAndText();
     PutText(1, 15, u"b");
     PutText(2, 15, u"12");
     PutFormula(0, 17, u"=1/0");
