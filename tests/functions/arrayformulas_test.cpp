@@ -512,6 +512,20 @@ TEST_F(ArrayFormulas, AnElementMadeAloneIsTheElementOfTheWholeFormula) {
     }
 }
 
+// The formula of four rows by 12,581 columns over a column holding it: its
+// first cell doubles A1, the three below double empty cells and the rest
+// lie past the range's rows; the cell beside it reads A1 as ever.
+TEST_F(ArrayFormulas, AColumnReadingFourRowsAroundItShowsTheirElements) {
+    const i32 n = 8;
+    Put(0, 0, 3);
+    Cell* beside = PutFormula(0, 2, u"=A1+1");
+    PutArray({0, n - 1, 1, 1}, u"=A1:ROW4*2");
+    CalculateAllWorkbooks(0);
+    EXPECT_EQ("6;0;0;0;#N/A;#N/A", AreaValues({0, 5, 1, 1}));
+    EXPECT_EQ("#N/A", ValueAt(n - 1, 1));
+    EXPECT_EQ("4", Show(&beside->value));
+}
+
 // The work of a whole calculation of an array formula over n rows that
 // reads its own area, or a range beside it through the calling cell's
 // ROW(): the array elements made and the area's cells evaluated grow with
