@@ -282,8 +282,9 @@ void BM_EditUnderOneArray(benchmark::State& state) {
     const std::u16string path = OneArrayPackage(f.name, f.formula, f.ref, int(state.range(1)), f.values);
     if (!OpenWorkbookFile(path.c_str(), 0, 1, 1, 0, nullptr)) state.SkipWithError("open failed");
     double x = 0;
+    // A row the form reads: the self-reading form reads rows 1 to 4.
+    const i32 row = state.range(0) == 9 ? 1 : 4;
     for (auto _ : state) {
-        const i32 row = 4;
         SetNumber(&FindCell(SheetGridOf(SheetAt(CurrentBook, 0)), row, 0)->value, x += 1);
         const Area changed{row, row, 0, 0};
         MarkDependentsDirty(CurrentBook, 0, &changed);
