@@ -137,21 +137,6 @@ i32 ReadTree(const TokenArray* t, std::vector<TreeNode>* nodes, std::vector<i32>
         TreeNode node{off, last + 1, off, NodeOther, base, 0, u8((id & TokClassBits) == TokClassRef), nullptr, {}};
         i32 argc = 0, make = 1;
         switch (base) {
-            case tAdd:
-            case tSub:
-            case tMul:
-            case tDiv:
-            case tPower:
-            case tConcat:
-            case tLT:
-            case tLE:
-            case tEQ:
-            case tGE:
-            case tGT:
-            case tNE:
-                node.kind = NodeBinary;
-                argc = 2;
-                break;
             case tAttr:
                 make = b->data[off + 1] == AttrSum;
                 argc = 1;
@@ -213,7 +198,12 @@ i32 ReadTree(const TokenArray* t, std::vector<TreeNode>* nodes, std::vector<i32>
                 }
                 break;
             }
-            default: return 0;
+            default:
+                // The operators that work element by element, tAdd to tNE.
+                if (!IsBinaryOperatorToken(base) || base > tNE) return 0;
+                node.kind = NodeBinary;
+                argc = 2;
+                break;
         }
         off = last + 1;
         if (!make) continue;
