@@ -10,8 +10,9 @@
 // forms users write (the row numbers, arithmetic on them and on a range,
 // IF over a range), recalculated whole and after an edit of one of the
 // cells it reads, and the open of a row-number formula over every row of a
-// sheet; and formulas that read the calling cell's own row or column
-// number: each should grow with n, not with its square.
+// sheet; formulas that read the calling cell's own row or column number;
+// and formulas over n rows that read their own area: each should grow with
+// n, not with its square.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -29,6 +30,7 @@
 #include "platform/file.h"
 #include "platform/window.h"
 #include "shell/openflow.h"
+#include "shell/saveflow.h"
 #include "shell/tables.h"
 
 namespace {
@@ -182,6 +184,14 @@ ArrayForm FormOf(int form, int n) {
         // The calling cell's own row or column number.
         case 6: return {"minusownrow", "ROW(" + a + ")-ROW()+1", b, 1};
         case 7: return {"timesowncolumn", a + "*COLUMN()", b, 1};
+        // A range beside the area compared with the calling cell's row.
+        case 8: return {"ifoverownrow", "IF(" + a + "&gt;ROW()/2,1,0)", b, 1};
+        // A range holding the area (it reads itself), of four rows by
+        // ROW's 12,581 columns, 100 rows by 26 and 4 rows by 702.
+        case 9: return {"selfreading", "A1:ROW4*2", b, 1};
+        case 10: return {"selfreading100", "A1:Z100*2", b, 1};
+        case 11: return {"selfreadingzz", "A1:ZZ4*2", b, 1};
+        case 12: return {"selfreadingiv", "A1:IV4*2", b, 1};
         default: return {"timestwo", a + "*2", b, 1};
     }
 }
@@ -258,8 +268,9 @@ void OneArrayArgs(benchmark::internal::Benchmark* b) {
     for (int form : {0, 1, 2, 4, 5})
         for (int n : {5000, 20000, 100000}) b->Args({form, n});
     for (int n : {5000, 16384}) b->Args({3, n});
-    for (int form : {6, 7})
+    for (int form : {6, 7, 8})
         for (int n : {5000, 20000}) b->Args({form, n});
+    b->Args({9, 20000});
 }
 BENCHMARK(BM_RecalcOneArray)->Apply(OneArrayArgs)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
@@ -271,8 +282,9 @@ void BM_EditUnderOneArray(benchmark::State& state) {
     const std::u16string path = OneArrayPackage(f.name, f.formula, f.ref, int(state.range(1)), f.values);
     if (!OpenWorkbookFile(path.c_str(), 0, 1, 1, 0, nullptr)) state.SkipWithError("open failed");
     double x = 0;
+    // A row the form reads: the self-reading form reads rows 1 to 4.
+    const i32 row = state.range(0) == 9 ? 1 : 4;
     for (auto _ : state) {
-        const i32 row = 4;
         SetNumber(&FindCell(SheetGridOf(SheetAt(CurrentBook, 0)), row, 0)->value, x += 1);
         const Area changed{row, row, 0, 0};
         MarkDependentsDirty(CurrentBook, 0, &changed);
@@ -283,11 +295,83 @@ void BM_EditUnderOneArray(benchmark::State& state) {
     state.counters["cells"] = double(state.range(1));
 }
 BENCHMARK(BM_EditUnderOneArray)
+    ->Args({9, 20000})
     ->Args({5, 20000})
     ->Args({5, 100000})
     ->Args({4, 100000})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5);
+
+// Whether the opened workbook's B1 shows 4 (A1 holds 2) and the row after
+// the range a self-reading form reads (last, 1-based) #N/A.
+i32 SelfReadingShown(int last) {
+    SheetGrid* g = SheetGridOf(SheetAt(CurrentBook, 0));
+    const Cell* first = g != nullptr ? FindCell(g, 0, 1) : nullptr;
+    const Cell* after = g != nullptr ? FindCell(g, last, 1) : nullptr;
+    return first != nullptr && first->value.tag == ValNumber && first->value.number == 4 && after != nullptr &&
+           after->value.tag == ValError && after->value.error == ErrNA;
+}
+
+// The open (the reader and the first calculation) of one array formula
+// over n cells that reads its own area or the calling cell's row: each
+// should grow with n, not with n times the range it reads.
+void BM_OpenOneArray(benchmark::State& state) {
+    SetUpProgram();
+    const int form = int(state.range(0));
+    const ArrayForm f = FormOf(form, int(state.range(1)));
+    const std::u16string path = OneArrayPackage(f.name, f.formula, f.ref, int(state.range(1)), f.values);
+    for (auto _ : state) {
+        if (!OpenWorkbookFile(path.c_str(), 0, 1, 1, 0, nullptr)) state.SkipWithError("open failed");
+        state.PauseTiming();
+        if (form >= 9 && !SelfReadingShown(form == 10 ? 100 : 4)) state.SkipWithError("wrong values");
+        CloseAll();
+        state.ResumeTiming();
+    }
+    state.SetLabel(f.name);
+    state.counters["cells"] = double(state.range(1));
+}
+BENCHMARK(BM_OpenOneArray)
+    ->Args({9, 2000})
+    ->Args({9, 20000})
+    ->Args({9, 1048576})
+    ->Args({10, 100000})
+    ->Args({11, 20000})
+    ->Args({8, 10000})
+    ->Args({8, 20000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The same formula in a .xls file, {=A1:IV4*2} over B1:B4000: its open and
+// a whole recalculation of the opened workbook.
+std::u16string SelfReadingXls() {
+    SetUpProgram();
+    const ArrayForm f = FormOf(12, 4000);
+    const std::u16string path = OneArrayPackage(f.name, f.formula, f.ref, 4000, f.values);
+    const std::u16string xls = u"\\selfreading.xls";
+    if (!OpenWorkbookFile(path.c_str(), 0, 1, 1, 0, nullptr) || !WriteWorkbookFile(CurrentBook, xls.c_str(), 17, 0))
+        return u"";
+    CloseAll();
+    return xls;
+}
+void BM_OpenXlsSelfReading(benchmark::State& state) {
+    const std::u16string xls = SelfReadingXls();
+    for (auto _ : state) {
+        if (xls.empty() || !OpenWorkbookFile(xls.c_str(), 0, 1, 1, 0, nullptr)) state.SkipWithError("open failed");
+        state.PauseTiming();
+        if (!SelfReadingShown(4)) state.SkipWithError("wrong values");
+        CloseAll();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenXlsSelfReading)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_RecalcXlsSelfReading(benchmark::State& state) {
+    const std::u16string xls = SelfReadingXls();
+    if (xls.empty() || !OpenWorkbookFile(xls.c_str(), 0, 1, 1, 0, nullptr)) state.SkipWithError("open failed");
+    for (auto _ : state) CalculateAllWorkbooks(0);
+    if (!SelfReadingShown(4)) state.SkipWithError("wrong values");
+    CloseAll();
+}
+BENCHMARK(BM_RecalcXlsSelfReading)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The open (the reader and the first calculation) of row numbers over a
 // whole column: a file of a few hundred bytes.

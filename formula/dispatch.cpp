@@ -50,13 +50,13 @@ void MarkCallingCellVolatileHere(const EvalContext* ctx) {
     if (cell != nullptr && CellHasFormula(cell)) SetCellVolatile(cell, 1);
 }
 
+} // namespace
+
 i32 IsLiftedLetter(const char* classes, i32 n, i32 i) {
     if (i >= n) return 0;
     char c = classes[i];
     return c == 'V' || c == 'v' || c == 'W' || c == 'w';
 }
-
-} // namespace
 
 void RegisterFunctionBodies(std::span<const FunctionBodyRow> rows) {
     if (Index == nullptr && !AllocZeroed(&Index, sizeof(BodyIndex))) return;
@@ -184,13 +184,6 @@ void PickElement(const ElementResult& e, u32 r, u32 c, CellValue* out) {
         CopyValue(out, x);
 }
 
-// Functions whose value is one of their arguments handed back whole (a
-// branch of IF, a value of CHOOSE, IFERROR's value for an error).
-i32 HandsBackArguments(const CalledFunction* f) {
-    return f->space == FunctionSpaceBuiltin &&
-           (f->id == kFunctionIf || f->id == kFunctionChoose || f->id == kFunctionIfError);
-}
-
 // The calls over the lifted shape (rows x cols), kept whole.  An argument
 // that a call hands back as its value takes part in the shape as a lifted
 // one does: the result is rows x cols grown to every array or range such a
@@ -248,6 +241,31 @@ void LiftCalls(const LiftedCall& call, u32 rows, u32 cols, CellValue* result) {
 }
 
 } // namespace
+
+// Functions whose value is one of their arguments handed back whole (a
+// branch of IF, a value of CHOOSE, IFERROR's value for an error).
+i32 HandsBackArguments(const CalledFunction* f) {
+    return f->space == FunctionSpaceBuiltin &&
+           (f->id == kFunctionIf || f->id == kFunctionChoose || f->id == kFunctionIfError);
+}
+
+void CallLiftedElement(const LiftedPosition& at, CellValue* result, const CalledFunction& function,
+                       const EvalContext* ctx) {
+    CellValue local[8]{};
+    CellValue* block = local;
+    if (at.argc > 8 && !AllocZeroed(&block, u32(sizeof(CellValue) * u32(at.argc)))) {
+        SetErrNA(result);
+        return;
+    }
+    const char* letters = function.classLetters;
+    const LiftedCall call{at.args, at.argc, &function, letters != nullptr ? i32(strlen(letters)) : 0, block, ctx};
+    ElementResult e{};
+    CallAt(call, at.row, at.column, &e.value);
+    TakeResult(&e, ctx);
+    PickElement(e, at.row, at.column, result);
+    ClearValue(&e.value);
+    if (block != local) FreeBlock(&block);
+}
 
 void CallWithArrayLifting(CellValue* args, i32 argc, CellValue* result, const CalledFunction& function,
                           const EvalContext* ctx) {

@@ -36,6 +36,23 @@ struct CalledFunction {
 // classes want single values: the body then runs once per element.
 void CallWithArrayLifting(CellValue* args, i32 argc, CellValue* result, const CalledFunction& function,
                           const EvalContext* ctx);
+// One element of a lifted call: the call for position (row, column) of the
+// lifted shape, whose array arguments in lifted positions give their
+// element there (a single row or column repeated), and the element of
+// that position taken from its result, as the whole lifted call makes it.
+struct LiftedPosition {
+    CellValue* args; // the arguments, left as they were
+    i32 argc;
+    u32 row, column;
+};
+void CallLiftedElement(const LiftedPosition& at, CellValue* result, const CalledFunction& function,
+                       const EvalContext* ctx);
+// Functions whose value is one of their arguments handed back whole (a
+// branch of IF, a value of CHOOSE, IFERROR's value for an error).
+i32 HandsBackArguments(const CalledFunction* f);
+// Whether argument i of a function with those n class letters is lifted
+// over the arrays it is given.
+i32 IsLiftedLetter(const char* classes, i32 n, i32 i);
 // The bodies of the worksheet functions live above the formula engine: the
 // program registers their table at start-up (shell/tables.cpp), a test its
 // own.  The rows must outlive every evaluation; the first row of a number

@@ -175,6 +175,33 @@ static i32 IsComparable(u32 tag) {
 
 u64 RaggedBroadcasts = 0;
 
+// One element of an operation on two arrays, from the elements x and y of
+// its operands (converted in place).
+static void OperateOnPair(BinOp op, CellValue* x, CellValue* y, CellValue* e, const EvalContext* ctx) {
+    if (op >= OpLT) {
+        if (x->tag == ValError)
+            CopyValue(e, x);
+        else if (y->tag == ValError)
+            CopyValue(e, y);
+        else if (!IsComparable(x->tag) || !IsComparable(y->tag))
+            SetErrValue(e);
+        else
+            SetBoolean(e, CompareTest(op, x, y));
+        return;
+    }
+    const u32 want = op == OpCat ? ValString : ValNumber;
+    ConvertElement(x, want, ctx);
+    ConvertElement(y, want, ctx);
+    if (x->tag == ValError)
+        CopyValue(e, x);
+    else if (y->tag == ValError)
+        CopyValue(e, y);
+    else if (x->tag == want && y->tag == want)
+        ApplyValueOp(op, x, y, e);
+    else
+        SetErrValue(e);
+}
+
 // Combines two arrays element by element into a new array that replaces l.
 static void Broadcast(BinOp op, CellValue* l, CellValue* r, const EvalContext* ctx) {
     ValueMatrix* a = l->array;
@@ -194,7 +221,6 @@ static void Broadcast(BinOp op, CellValue* l, CellValue* r, const EvalContext* c
         SetErrNA(l);
         return;
     }
-    u32 want = op == OpCat ? ValString : ValNumber;
     for (u32 rr = 0; rr < rows; ++rr) {
         for (u32 cc = 0; cc < cols; ++cc) {
             CellValue* e = NewCellValue();
@@ -210,33 +236,15 @@ static void Broadcast(BinOp op, CellValue* l, CellValue* r, const EvalContext* c
                 SetErrNA(e);
                 continue;
             }
-            CellValue* x = a->elements.data[ac + a->columns * ar];
-            CellValue* y = b->elements.data[bc + b->columns * br];
-            if (op >= OpLT) {
-                if (x->tag == ValError)
-                    CopyValue(e, x);
-                else if (y->tag == ValError)
-                    CopyValue(e, y);
-                else if (!IsComparable(x->tag) || !IsComparable(y->tag))
-                    SetErrValue(e);
-                else
-                    SetBoolean(e, CompareTest(op, x, y));
-                continue;
-            }
-            ConvertElement(x, want, ctx);
-            ConvertElement(y, want, ctx);
-            if (x->tag == ValError)
-                CopyValue(e, x);
-            else if (y->tag == ValError)
-                CopyValue(e, y);
-            else if (x->tag == want && y->tag == want)
-                ApplyValueOp(op, x, y, e);
-            else
-                SetErrValue(e);
+            OperateOnPair(op, a->elements.data[ac + a->columns * ar], b->elements.data[bc + b->columns * br], e, ctx);
         }
     }
     SwapValues(l, &out);
     ClearValue(&out);
+}
+
+void OperateOnElements(u8 base, CellValue* x, CellValue* y, CellValue* out, const EvalContext* ctx) {
+    OperateOnPair(BinOp(base - tAdd), x, y, out, ctx);
 }
 
 // ---- the value operators -----------------------------------------------------
@@ -411,7 +419,7 @@ void EvalOpNotEqual(CellValueArray* s, const EvalContext* c) { CompareOp(s, c, O
 
 // ---- unary operators ------------------------------------------------------------
 
-static void UnaryScalar(CellValue* v, i32 percent, const EvalContext* ctx) {
+void NegateOrPercentElement(CellValue* v, i32 percent, const EvalContext* ctx) {
     switch (v->tag) {
         case ValEmpty: SetZero(v); return;
         case ValNumber: SetNumber(v, percent ? v->number * 0.01 : -v->number); return;
@@ -450,10 +458,10 @@ static void UnaryOp(CellValueArray* stack, const EvalContext* ctx, i32 percent) 
     }
     if (v->tag == ValArray) {
         ValueMatrix* m = v->array;
-        for (i32 i = 0; i < m->elements.count; ++i) UnaryScalar(m->elements.data[i], percent, ctx);
+        for (i32 i = 0; i < m->elements.count; ++i) NegateOrPercentElement(m->elements.data[i], percent, ctx);
         return;
     }
-    UnaryScalar(v, percent, ctx);
+    NegateOrPercentElement(v, percent, ctx);
 }
 
 void EvalOpNegate(CellValueArray* s, const EvalContext* c) { UnaryOp(s, c, 0); }

@@ -30,6 +30,13 @@ void EvalOpGreaterEqual(CellValueArray* stack, const EvalContext* ctx);
 void EvalOpGreater(CellValueArray* stack, const EvalContext* ctx);
 void EvalOpNotEqual(CellValueArray* stack, const EvalContext* ctx);
 
+// One element of an element-by-element operation: the operator token base
+// (tAdd to tNE) on the elements x and y of its operands, which it converts
+// in place, into out.  An operation on two arrays makes each element so.
+void OperateOnElements(u8 base, CellValue* x, CellValue* y, CellValue* out, const EvalContext* ctx);
+// A sign or percent (percent 1) on one element of an array, in place.
+void NegateOrPercentElement(CellValue* v, i32 percent, const EvalContext* ctx);
+
 void EvalOpNegate(CellValueArray* stack, const EvalContext* ctx);
 void EvalOpPercent(CellValueArray* stack, const EvalContext* ctx);
 void EvalOpIntersect(CellValueArray* stack, const EvalContext* ctx);

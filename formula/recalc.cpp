@@ -17,6 +17,7 @@
 
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
+#include "formula/arrayelement.h"
 #include "formula/catalogue.h"
 #include "formula/columnblocks.h"
 #include "formula/evaluator.h"
@@ -432,6 +433,10 @@ static i32 SameResultInEveryCell(const TokenArray* t, i32 book, i32 sheet, const
     return PositionsReachResultByElements(t) ? ArrayByPositions : ArrayEachCell;
 }
 
+i32 ArrayPartSameInEveryCell(const TokenArray* t, i32 book, i32 sheet, const ArrayFormula* f) {
+    return SameResultInEveryCell(t, book, sheet, f) == ArraySameInEveryCell;
+}
+
 // The cell's value from its array formula's kept result; 0 when there is
 // none to take (the cell then evaluates the formula itself).
 static i32 TakeArrayElement(i32 book, i32 sheet, Cell* cell, const ArrayFormula* f, const EvalContext* ctx) {
@@ -568,7 +573,18 @@ void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
     EvalContext ctx{book, sheet, cell->row, cell->column, array != nullptr ? 1 : 0};
     // Within the walk an array formula over several cells is evaluated once.
     i32 shared = array != nullptr ? SharedArrayCell(book, sheet, cell, array) : ArrayEachCell;
-    if (!shared || !TakeArrayElement(book, sheet, cell, array, &ctx)) {
+    // A formula evaluated by each cell of its area makes the cell's element
+    // alone where it can.
+    const i32 alone = array != nullptr && !shared && g != nullptr && IsMultiCellArea(&array->area)
+                          ? EvaluateArrayElement(CellTokens(cell), array, &ctx, g, &cell->value)
+                          : ElementNotTaken;
+    if (alone == ElementAborted) {
+        *aborted = 1;
+        return;
+    }
+    if (alone == ElementTaken) {
+        ++ArrayFormulaEvaluations;
+    } else if (!shared || !TakeArrayElement(book, sheet, cell, array, &ctx)) {
         if (array != nullptr) ++ArrayFormulaEvaluations;
         const i32 done = shared == ArrayByPositions ? EvaluateForPositions(cell, array, &ctx, g, &shared)
                                                     : EvaluateCellTokens(CellTokens(cell), &cell->value, &ctx, g);

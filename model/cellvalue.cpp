@@ -374,6 +374,8 @@ void SetEmptyRefList(CellValue* v, u32 externSheet) {
     v->tag = ValRefList;
 }
 
+u64 ArrayElementsMade = 0;
+
 void SetEmptyArray(CellValue* v, u32 rows, u32 cols) {
     ClearValue(v);
     // The last guard of every array made: a shape too large to hold.
@@ -383,6 +385,7 @@ void SetEmptyArray(CellValue* v, u32 rows, u32 cols) {
     p->rows = rows;
     p->columns = cols;
     u64 n = u64(rows) * cols;
+    ArrayElementsMade += n;
     if (n > 0 && n < 0x7FFFFFFF) CellValueArrayReserve(&p->elements, i32(n));
     v->array = p;
     v->tag = ValArray;

@@ -207,6 +207,9 @@ void SetErrGettingData(CellValue* v);
 void SetAreaValue(CellValue* v, const Area* a);
 // An empty reference list on the given extern sheet; the caller appends.
 void SetEmptyRefList(CellValue* v, u32 externSheet);
+// The elements of every array shaped since the start: the work of array
+// formulas, counted by the tests.
+extern u64 ArrayElementsMade;
 // ValArray with room for rows * cols elements; the caller appends rows * cols
 // heap values in row order.
 void SetEmptyArray(CellValue* v, u32 rows, u32 cols);

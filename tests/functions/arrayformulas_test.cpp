@@ -1,6 +1,7 @@
 // Array formulas over several cells with the worksheet functions: every
 // cell of the area shows its own element, whether the formula is evaluated
 // once for the whole area or by each cell.
+#include "formula/arrayelement.h"
 #include "formula/recalc.h"
 #include "tests/functions/fixture.h"
 
@@ -48,6 +49,23 @@ class ArrayFormulas : public FunctionsTest {
         CalculateAllWorkbooks(0);
         ArrayResultSharing = 1;
         return AreaValues(a);
+    }
+    // The area's values after a whole calculation in which every cell
+    // evaluates the formula itself: the whole formula taking the cell's
+    // element (alone 0) or the cell's element made alone (1).
+    std::string CellByCell(const Area& a, u32 alone) {
+        ArrayElementsAlone = alone;
+        std::string s = Calculated(a, 0);
+        ArrayElementsAlone = 1;
+        return s;
+    }
+    // K1:K5 = 7 to 11, L1:M1 = 2, 3, L2 = 0 and P1 = "a".
+    void PutNumbersAndText() {
+        for (i32 r = 0; r < 5; ++r) Put(r, 10, 7 + r);
+        Put(0, 11, 2);
+        Put(0, 12, 3);
+        Put(1, 11, 0);
+        PutText(0, 15, u"a");
     }
     // Each formula as an array formula over N1:O3, calculated cell by cell
     // (which gives the expected cells) and with its area evaluated once.
@@ -153,11 +171,7 @@ TEST_F(ArrayFormulas, BranchesHandedBackAreRepeatedLikeLiftedArguments) {
 // whether the parts that are the same for every cell are evaluated once or
 // every cell evaluates the whole formula.
 TEST_F(ArrayFormulas, SharedWorkGivesTheCellByCellResult) {
-    for (i32 r = 0; r < 5; ++r) Put(r, 10, 7 + r);
-    Put(0, 11, 2);
-    Put(0, 12, 3);
-    Put(1, 11, 0);
-    PutText(0, 15, u"a");
+    PutNumbersAndText();
     // clang-format off
     const AreaCase kCases[] = {
         {u"=ROW(K1:K3)", "1,1;2,2;3,3"},
@@ -210,11 +224,7 @@ TEST_F(ArrayFormulas, SharedWorkGivesTheCellByCellResult) {
 // cell's number: each cell shows what its own evaluation gives, whether
 // the area is evaluated once with every cell's numbers or cell by cell.
 TEST_F(ArrayFormulas, TheCallingCellsOwnNumbersGiveTheCellByCellResult) {
-    for (i32 r = 0; r < 5; ++r) Put(r, 10, 7 + r);
-    Put(0, 11, 2);
-    Put(0, 12, 3);
-    Put(1, 11, 0);
-    PutText(0, 15, u"a");
+    PutNumbersAndText();
     // clang-format off
     const AreaCase kCases[] = {
         {u"=ROW(K1:K3)-ROW()+1", "1,1;1,1;1,1"},
@@ -396,6 +406,161 @@ TEST_F(ArrayFormulas, ArraysTooLargeToHoldAreErrorsAndTheRestIsCalculated) {
         DeleteCellAt(Grid(), 9, 10);
         DeleteCellAt(Grid(), 10, 10);
         ArrayFormulaArrayClear(&Grid()->arrayFormulas, 1);
+    }
+}
+
+// A cell of an array formula evaluated by itself makes its element alone
+// where the formula works element by element: the operators, broadcasting
+// of a row or a column, #N/A past an operand's edge, errors, texts and
+// empty cells, the calling cell's ROW() and COLUMN(), IF, CHOOSE and
+// IFERROR, lifted functions over parts evaluated whole, and areas that
+// read themselves part-way through the calculation.  Each gives the cells
+// that the whole formula evaluated by each cell gives.
+TEST_F(ArrayFormulas, AnElementMadeAloneIsTheElementOfTheWholeFormula) {
+    PutNumbersAndText();
+    PutText(1, 15, u"b");
+    PutText(2, 15, u"12");
+    PutFormula(0, 17, u"=1/0");
+    PutText(1, 17, u"x");
+    Put(2, 17, 1);
+    Put(0, 0, 3);
+    Put(1, 0, 4);
+    PutFormula(0, 21, u"=A1+1");
+    const Area n1o3{0, 2, 13, 14};
+    struct Case {
+        const char16_t* formula;
+        Area area;
+        i32 alone; // made alone (else evaluated whole)
+    };
+    // clang-format off
+    const Case kCases[] = {
+        {u"=K1:K3*2", n1o3, 1},
+        {u"=K1:K3+L1:M1", n1o3, 1},
+        {u"=K1:K5-L1:M2", n1o3, 1},
+        {u"=K1:K2*{1;2;3}", n1o3, 1},
+        {u"=K1:K3^{1,2}", n1o3, 1},
+        {u"=K1:K3&P1:P3", n1o3, 1},
+        {u"=P1:P3&K1", n1o3, 1},
+        {u"=K1:K3>L1:M1", n1o3, 1},
+        {u"=P1:P3=\"A\"", n1o3, 1},
+        {u"=P1:P3<K1:K3", n1o3, 1},
+        {u"=-K1:K3%", n1o3, 1},
+        {u"=Q1:Q3+1", n1o3, 1},
+        {u"=Q1:Q3&\"x\"", n1o3, 1},
+        {u"=Q1:Q3=0", n1o3, 1},
+        {u"=R1:R3+K1:K3", n1o3, 1},
+        {u"=K1:K3+R1:R3", n1o3, 1},
+        {u"=R1:R3>K1", n1o3, 1},
+        {u"=K1:K3/(K1:K3-8)", n1o3, 1},
+        {u"=P1:P3*1", n1o3, 1},
+        {u"=ROW()+K1:K3", n1o3, 1},
+        {u"=COLUMN()*L1:M1", n1o3, 1},
+        {u"=K1:K3-ROW()/2", n1o3, 1},
+        {u"=IF(K1:K3>ROW()+6,1,0)", n1o3, 1},
+        {u"=IF(K1:K3>7,L1:M1,P1:P3)", n1o3, 0},
+        {u"=IF(K1:K3>7,K1:K3)", n1o3, 1},
+        {u"=IF(K1:K3>8,,K1)", n1o3, 1},
+        {u"=IF(R1:R3,1,2)", n1o3, 1},
+        {u"=IF(K1:K3>7,K1:K3*2,P1:P3)", n1o3, 1},
+        {u"=IF(L1:M1>2,L1:M1,0)", n1o3, 1},
+        {u"=IFERROR(1/(K1:K3-8),P1:P3)", n1o3, 1},
+        {u"=CHOOSE(K1:K3-6,L1,P1:P3,R1:R3)", n1o3, 1},
+        {u"=IF(K1:K3>7,{1,2,3},0)", n1o3, 0},
+        {u"=IF(L1:M1>2,K1:K3,K5:M7)", n1o3, 0},
+        {u"=IF(TRUE,K1:K3,0)", n1o3, 0},
+        {u"=IFERROR(1/(K1:K3-8),L1:M1)", n1o3, 0},
+        {u"=CHOOSE(L1:M1-1,K1:K3,K5:K7)", n1o3, 0},
+        {u"=ABS(-K1:K3)+SUM(K1:K5)", n1o3, 1},
+        {u"=ROUND(K1:K3/3,1)", n1o3, 1},
+        {u"=MID(P1:P3&\"xyz\",L1:M1,1)", n1o3, 1},
+        {u"=ISNA(K1:K2)", n1o3, 1},
+        {u"=ISBLANK(Q1:Q3)+ISERROR(R1:R3)", n1o3, 1},
+        {u"=LEN(P1:P3)", n1o3, 1},
+        {u"=VLOOKUP(K1:K3,K1:L5,2,FALSE)", n1o3, 1},
+        {u"=INDEX(K1:K5,ROW())+K1:K3", n1o3, 1},
+        {u"=K1:K3*SUM(K1:K3)", n1o3, 1},
+        {u"=TRANSPOSE(L1:M1)+K1:K3", n1o3, 1},
+        {u"=SUM(K1:K3*2)", n1o3, 0},
+        {u"=K1:K3 L1:M3", n1o3, 0},
+        // Areas that read themselves.
+        {u"=N1:N3+1", n1o3, 1},
+        {u"=N1:O3*2+K1:K3", n1o3, 1},
+        {u"=O1:O3+N1:N3", n1o3, 1},
+        {u"=M1:P2*2", n1o3, 1},
+        {u"=ROW(N1:O3)+N1:O3", n1o3, 1},
+        {u"=IF(N1:O3>0,N1:O3,ROW())", n1o3, 1},
+        {u"=SUM(N1:O3)+K1:K3", n1o3, 1},
+        {u"=N1:N3+SUM(K1:K5)", n1o3, 1},
+        {u"=N1:O3*TRANSPOSE(L1:M1)+ROW()", n1o3, 1},
+        {u"=N1:O3+{1,2;3,4;5,6}", n1o3, 1},
+        {u"=O1:O3&MID(P1,1,1)", n1o3, 1},
+        {u"=A1:V4*2", {0, 9, 1, 1}, 1},
+        {u"=A1:C10+1", {0, 9, 1, 2}, 1},
+    };
+    // clang-format on
+    for (const Case& c : kCases) {
+        PutArray(c.area, c.formula);
+        const std::string whole = CellByCell(c.area, 0);
+        const u64 before = ArrayElementEvaluations;
+        EXPECT_EQ(whole, CellByCell(c.area, 1)) << U8(c.formula);
+        const u64 cells = u64(AreaRowCount(&c.area)) * u64(AreaColumnCount(&c.area));
+        EXPECT_EQ(c.alone ? cells : 0u, ArrayElementEvaluations - before) << U8(c.formula);
+        EXPECT_EQ(whole, Calculated(c.area, 1)) << U8(c.formula);
+        for (i32 r = c.area.firstRow; r <= c.area.lastRow; ++r)
+            for (i32 col = c.area.firstColumn; col <= c.area.lastColumn; ++col) DeleteCellAt(Grid(), r, col);
+        ArrayFormulaArrayClear(&Grid()->arrayFormulas, 1);
+    }
+}
+
+// The formula of four rows by 12,581 columns over a column holding it: its
+// first cell doubles A1, the three below double empty cells and the rest
+// lie past the range's rows; the cell beside it reads A1 as ever.
+TEST_F(ArrayFormulas, AColumnReadingFourRowsAroundItShowsTheirElements) {
+    const i32 n = 8;
+    Put(0, 0, 3);
+    Cell* beside = PutFormula(0, 2, u"=A1+1");
+    PutArray({0, n - 1, 1, 1}, u"=A1:ROW4*2");
+    CalculateAllWorkbooks(0);
+    EXPECT_EQ("6;0;0;0;#N/A;#N/A", AreaValues({0, 5, 1, 1}));
+    EXPECT_EQ("#N/A", ValueAt(n - 1, 1));
+    EXPECT_EQ("4", Show(&beside->value));
+}
+
+// The work of a whole calculation of an array formula over n rows that
+// reads its own area, or a range beside it through the calling cell's
+// ROW(): the array elements made and the area's cells evaluated grow with
+// the area, not with the area times the range.
+TEST_F(ArrayFormulas, AnAreaReadingItselfOrItsRowCostsInProportionToItsCells) {
+    struct Case {
+        const char16_t* formula; // %d: the last row
+        const char* last;        // the area's last cell at n rows
+    };
+    const Case kCases[] = {
+        {u"=A1:B%d*2", "8"},
+        {u"=IF(A1:A%d>ROW()/2,1,0)", "0"},
+        {u"=A1:A%d+B1:B%d+ROW()", "504"},
+    };
+    const i32 n = 500;
+    for (const Case& c : kCases) {
+        u64 work[2] = {};
+        for (i32 k = 0; k < 2; ++k) {
+            const i32 rows = k == 0 ? n : 4 * n;
+            for (i32 r = 0; r < rows; ++r) Put(r, 0, r % 7 == 0 ? 2 * r : r % 5);
+            char text[64];
+            std::snprintf(text, sizeof text, U8(c.formula).c_str(), rows, rows);
+            const std::u16string formula(text, text + strlen(text));
+            PutArray({0, rows - 1, 1, 1}, formula.c_str());
+            const u64 elements = ArrayElementsMade;
+            const u64 visits = ArrayFormulaEvaluations;
+            CalculateAllWorkbooks(0);
+            work[k] = ArrayElementsMade - elements + ArrayFormulaEvaluations - visits;
+            if (k == 0) {
+                EXPECT_EQ(c.last, ValueAt(n - 1, 1)) << U8(c.formula);
+            }
+            for (i32 r = 0; r < rows; ++r) DeleteCellAt(Grid(), r, 1);
+            ArrayFormulaArrayClear(&Grid()->arrayFormulas, 1);
+        }
+        EXPECT_LE(work[1], 6 * work[0]) << U8(c.formula) << ": " << work[0] << " then " << work[1];
     }
 }
 
