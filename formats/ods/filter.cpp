@@ -56,18 +56,20 @@ i32 PatternOf(const FilterCriterion* c, i32* from, i32* to) {
     return -1;
 }
 
-void WriteCondition(ZipWriter* z, i32 field, const char16_t* op, const char16_t* value, i32 number) {
+// No data type is written: the files' default (text) is how others write a
+// number's condition too, and a reader of others that meets a number kind
+// with its value keeps no value.
+void WriteCondition(ZipWriter* z, i32 field, const char16_t* op, const char16_t* value) {
     PartWriteAscii(z, "<table:filter-condition");
     PartWriteAttrInt(z, "table:field-number", field);
     PartWriteAttrText(z, "table:value", value);
     PartWriteAttrText(z, "table:operator", op);
-    PartWriteAttr(z, "table:data-type", number ? "number" : "text");
     PartWriteAscii(z, "/>");
 }
 
 void WriteCriterion(ZipWriter* z, i32 field, const FilterCriterion* c) {
     if (c->kind == kBlanks || c->kind == kNonBlanks) {
-        WriteCondition(z, field, c->kind == kBlanks ? u"empty" : u"!empty", u"", 0);
+        WriteCondition(z, field, c->kind == kBlanks ? u"empty" : u"!empty", u"");
         return;
     }
     i32 from = 0, to = 0;
@@ -76,14 +78,11 @@ void WriteCriterion(ZipWriter* z, i32 field, const FilterCriterion* c) {
         StrBuf value{};
         StrBufAppendN(&value, c->text + from, to - from);
         WriteCondition(z, field, c->op == kEqual ? kPatterns[pattern].equal : kPatterns[pattern].notEqual,
-                       StrBufCStr(&value), 0);
+                       StrBufCStr(&value));
         StrBufClear(&value, 1);
         return;
     }
-    const char16_t* text = c->text != nullptr ? c->text : u"";
-    double v = 0;
-    const i32 n = i32(wcslen(text));
-    WriteCondition(z, field, kComparisons[c->op <= 6 ? c->op : 0], text, n > 0 && ParseNumberSpan(text, 0, n, &v, 0));
+    WriteCondition(z, field, kComparisons[c->op <= 6 ? c->op : 0], c->text != nullptr ? c->text : u"");
 }
 
 void WriteColumn(ZipWriter* z, i32 field, const AutoFilterColumn* f) {
@@ -92,7 +91,7 @@ void WriteColumn(ZipWriter* z, i32 field, const AutoFilterColumn* f) {
                                     : (f->percent ? u"bottom percent" : u"bottom values");
         StrBuf count{};
         StrBufAppendInt(&count, f->count);
-        WriteCondition(z, field, op, StrBufCStr(&count), 1);
+        WriteCondition(z, field, op, StrBufCStr(&count));
         StrBufClear(&count, 1);
         return;
     }

@@ -605,12 +605,13 @@ void OdsReadShapes(OdsRead* rd);
 // follow their cells, fixed when onPage (the table's shapes), else moving
 // with the cell and sizing with it when the element names an end cell.
 // The size and place of a comment's box that its office:annotation gives
-// (svg:x and svg:y from the comment's cell), noted for the table's end; a
-// box without a size keeps its place beside its cell.
+// (svg:x and svg:y from the sheet's top left corner, as other programs
+// write them), noted for the table's end; a box without a size keeps its
+// place beside its cell.
 struct OdsBoxTexts {
     const char16_t *x, *y, *width, *height;
 };
-void OdsPlaceComment(OdsRead* rd, i32 object, i32 row, i32 col, const OdsBoxTexts& box);
+void OdsPlaceComment(OdsRead* rd, i32 object, const OdsBoxTexts& box);
 OdsObjectMark OdsMarkObject(const OdsRead* rd);
 void OdsPlaceMarkedObjects(OdsRead* rd, const OdsObjectMark& mark, i32 onPage);
 // Once every part is read: each sheet whose objects all have a place in

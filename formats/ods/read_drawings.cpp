@@ -575,19 +575,17 @@ GridPos RowPosOf(const SheetGrid* g, i32 row, i64 emu) {
 
 } // namespace
 
-void OdsPlaceComment(OdsRead* rd, i32 object, i32 row, i32 col, const OdsBoxTexts& box) {
+void OdsPlaceComment(OdsRead* rd, i32 object, const OdsBoxTexts& box) {
     const SheetGrid* g = GridOfRead(rd);
     if (g == nullptr || object < 0 || object >= g->drawingObjects.count) return;
-    i64 x = Emu(box.x), y = Emu(box.y);
+    // The box's place is given from the sheet's top left corner (the
+    // comment's cell gives only where its pointer goes).
+    const i64 x = std::max<i64>(Emu(box.x), 0), y = std::max<i64>(Emu(box.y), 0);
     const i64 cx = Emu(box.width), cy = Emu(box.height);
     if (cx <= 0 || cy <= 0) return;
-    // The box's place is given from the comment's cell, and may lie before
-    // it: the first cell is found walking back.
-    while (x < 0 && col > 0) x += ColumnEmu(rd, --col);
-    while (y < 0 && row > 0) y += TwipsToEmu(RowHeightStored(g, --row));
     DrawingObject* o = g->drawingObjects.data[object];
-    o->anchor[0].column = GridPos{col, 0};
-    o->anchor[0].row = GridPos{row, 0};
+    o->anchor[0].column = GridPos{0, 0};
+    o->anchor[0].row = GridPos{0, 0};
     GrowArrayAppend(&rd->placements, OdsPlacement{object, x, y, cx, cy, -1, -1, 0, 0});
 }
 

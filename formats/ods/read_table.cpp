@@ -65,7 +65,7 @@ void ReadAnnotation(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
             const i32 at = CreateCommentShape(rd->book, rd->sheet, obj);
             if (at >= 0 && shown) SetDrawingObjectVisible(obj, 1);
             if (at >= 0 && box[2].count > 0 && box[3].count > 0)
-                OdsPlaceComment(rd, at, row, col, {StrBufCStr(&box[0]), StrBufCStr(&box[1]), StrBufCStr(&box[2]),
+                OdsPlaceComment(rd, at, {StrBufCStr(&box[0]), StrBufCStr(&box[1]), StrBufCStr(&box[2]),
                                                    StrBufCStr(&box[3])});
         }
     }

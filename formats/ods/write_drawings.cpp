@@ -935,15 +935,19 @@ void OdsWriteCommentBox(OdsWrite* w, const OdsObjectRef& ref) {
     const Box box = BoxOf(w, ref);
     const i32 firstCol = std::min(o->anchor[0].column.index, o->anchor[1].column.index);
     const i32 firstRow = std::min(o->anchor[0].row.index, o->anchor[1].row.index);
-    // The box is placed from its comment's cell, which its pointer meets
-    // at the cell's top right corner.
-    const i64 x = ColumnsBetween(w, ref.sheet, ref.col, firstCol) + box.x;
-    const i64 y = RowsBetween(g, ref.row, firstRow) + box.y;
-    WriteCm(z, "svg:x", x);
-    WriteCm(z, "svg:y", y);
-    WriteCm(z, "svg:width", box.cx);
-    WriteCm(z, "svg:height", box.cy);
-    WriteCm(z, "draw:caption-point-x", ColumnEmu(w, ref.sheet, ref.col) - x);
-    WriteCm(z, "draw:caption-point-y", -y);
+    // The box is placed from the sheet's top left corner, as others place
+    // it; its pointer, from the box, meets the comment's cell at the cell's
+    // top right corner.  A box of no size of its own (a file's comment that
+    // gave none) is left to the reader's own place and size.
+    if (box.cx > 0 && box.cy > 0) {
+        const i64 x = ColumnsBetween(w, ref.sheet, 0, firstCol) + box.x;
+        const i64 y = RowsBetween(g, 0, firstRow) + box.y;
+        WriteCm(z, "svg:x", x);
+        WriteCm(z, "svg:y", y);
+        WriteCm(z, "svg:width", box.cx);
+        WriteCm(z, "svg:height", box.cy);
+        WriteCm(z, "draw:caption-point-x", ColumnsBetween(w, ref.sheet, 0, ref.col + 1) - x);
+        WriteCm(z, "draw:caption-point-y", RowsBetween(g, 0, ref.row) - y);
+    }
     if (!IsDrawingObjectHidden(o)) PartWriteAttr(z, "office:display", "true");
 }

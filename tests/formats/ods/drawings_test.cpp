@@ -836,7 +836,7 @@ TEST_F(OdsDrawingTest, CharacterRunsOfCommentsComeBack) {
     ASSERT_EQ(Save("notes.ods"), 1);
 
     const std::string content = ContentOf(DevicePath("notes.ods"));
-    const size_t annotation = content.find("<office:annotation draw:z-index=\"1\" ");
+    const size_t annotation = content.find("<office:annotation draw:z-index=\"1\"");
     ASSERT_NE(annotation, std::string::npos);
     EXPECT_EQ(content.find("><dc:creator>me</dc:creator><text:p>plain</text:p><text:p>two</text:p>"
                            "</office:annotation>",

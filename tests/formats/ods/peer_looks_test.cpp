@@ -240,13 +240,16 @@ TEST_F(OdsPeerLooks, FilterCriteriaAndTheRowsTheyHideComeBothWays) {
         RunCommand("/usr/bin/python3 -c \"import sys\nfrom odf.opendocument import load\nfrom odf import table\n"
                    "from odf.namespaces import TABLENS\nd = load(sys.argv[1])\n"
                    "for c in d.spreadsheet.getElementsByType(table.FilterCondition):\n"
-                   "  print(c.getAttribute('fieldnumber'), c.getAttribute('operator'), c.getAttribute('value'))\n"
+                   "  print(c.getAttribute('fieldnumber'), c.getAttribute('operator'), c.getAttribute('value'), "
+                   "c.getAttribute('datatype'))\n"
                    "t = d.spreadsheet.getElementsByType(table.Table)[0]\nrow = 0\n"
                    "for r in t.getElementsByType(table.TableRow)[:8]:\n"
                    "  v = r.attributes.get((TABLENS, 'visibility'))\n  if v: print(row + 1, v)\n"
                    "  row += int(r.attributes.get((TABLENS, 'number-rows-repeated')) or 1)\" '" +
                    HostPath("filter.ods") + "' 2>&1");
-    EXPECT_EQ(dump, "0 > 2\n2 filter\n3 filter\n");
+    // No data type: peer A keeps no value of a condition whose kind is a
+    // number, and writes its own numbers' conditions without one.
+    EXPECT_EQ(dump, "0 > 2 None\n2 filter\n3 filter\n");
     ASSERT_EQ(Reopen("filter.ods"), 1);
     EXPECT_EQ(Criteria(Grid(0)), "0: 6/4/2; ");
     EXPECT_EQ(Hidden(Grid(0)), "23");
@@ -359,21 +362,25 @@ TEST_F(OdsPeerLooks, CommentBoxesKeepTheirSizeAndPlace) {
     ASSERT_EQ(Grid(0)->drawingObjects.count, 2);
     for (i32 i = 0; i < 2; ++i) EXPECT_EQ(corners(Grid(0)->drawingObjects.data[i]), before[size_t(i)]) << i;
 
-    // Peer A's annotation: its box from the cell (C2), two columns wide.
+    // Peer A's annotation of B2, as peer A wrote it: its box placed from the
+    // sheet's top left corner, its pointer from the box.
     const std::string rows =
-        "<table:table-row><table:table-cell/></table:table-row><table:table-row><table:table-cell "
-        "table:number-columns-repeated=\"2\"/><table:table-cell><office:annotation office:display=\"true\" "
-        "draw:style-name=\"gr1\" svg:width=\"1.3333in\" svg:height=\"0.5in\" svg:x=\"-0.3333in\" svg:y=\"0.1in\" "
-        "draw:caption-point-x=\"1.3in\" draw:caption-point-y=\"-0.1in\"><dc:creator>peer</dc:creator>"
+        "<table:table-row><table:table-cell/></table:table-row><table:table-row><table:table-cell/>"
+        "<table:table-cell><office:annotation office:display=\"true\" draw:style-name=\"gr1\" "
+        "svg:width=\"3.1248in\" svg:height=\"1.25in\" svg:x=\"0.8228in\" svg:y=\"0.0209in\" "
+        "draw:caption-point-x=\"0.5106in\" draw:caption-point-y=\"0.1913in\"><dc:creator>peer</dc:creator>"
         "<text:p>hi</text:p></office:annotation></table:table-cell></table:table-row>";
     book = NewBook();
     ASSERT_EQ(ReadParts(Content(rows)), 1);
     ASSERT_EQ(Grid(0)->drawingObjects.count, 1);
-    // Columns of 64 pixels are 0.6667in: from the middle of B to the
-    // middle of D.
-    EXPECT_EQ(corners(Grid(0)->drawingObjects.data[0]).substr(0, 6), "1.512,");
-    EXPECT_EQ(Grid(0)->drawingObjects.data[0]->anchor[1].column.index, 3);
-    EXPECT_NEAR(Grid(0)->drawingObjects.data[0]->anchor[1].column.fraction, 512, 2);
+    // Columns of 64 pixels are 0.6667in: from 0.1561in into B to 0.6143in
+    // into F.
+    const DrawingObject* peer = Grid(0)->drawingObjects.data[0];
+    EXPECT_EQ(peer->anchor[0].column.index, 1);
+    EXPECT_NEAR(peer->anchor[0].column.fraction, 240, 2);
+    EXPECT_EQ(peer->anchor[1].column.index, 5);
+    EXPECT_NEAR(peer->anchor[1].column.fraction, 944, 2);
+    EXPECT_EQ(peer->anchor[0].row.index, 0);
     EXPECT_FALSE(IsDrawingObjectHidden(Grid(0)->drawingObjects.data[0]));
 }
 
