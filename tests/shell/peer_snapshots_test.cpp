@@ -202,14 +202,14 @@ TEST_P(PeerSnapshots, ReadingAndEverySaveMatchTheCommittedText) {
     ASSERT_TRUE(committedIn.good()) << "no snapshot " << path << " (GM_UPDATE_SNAPSHOTS=1 writes it)";
     const Snapshot committed =
         ParseSnapshot(std::string((std::istreambuf_iterator<char>(committedIn)), {}));
-    EXPECT_EQ(committed.reading, live.reading) << file << " reads otherwise than " << path << "\n"
+    EXPECT_TRUE(committed.reading == live.reading) << file << " reads otherwise than " << path << "\n"
                                                << ReadableDiff(committed.reading, live.reading);
     for (const auto& [label, lines] : live.sections) {
         const auto it = std::find_if(committed.sections.begin(), committed.sections.end(),
                                      [&](const auto& s) { return s.first == label; });
         const Lines none;
         const Lines& expected = it == committed.sections.end() ? none : it->second;
-        EXPECT_EQ(expected, lines) << file << " saved as " << label << " differs from the differences named in "
+        EXPECT_TRUE(expected == lines) << file << " saved as " << label << " differs from the differences named in "
                                    << path << "\n"
                                    << ReadableDiff(expected, lines);
     }
@@ -227,6 +227,8 @@ INSTANTIATE_TEST_SUITE_P(Files, PeerSnapshots, ::testing::ValuesIn(PeerFiles()),
 // Every file has a name of its own among the snapshots, and every snapshot
 // a file.
 TEST(PeerSnapshotFiles, OneTextForEachFile) {
+    if (const char* update = getenv("GM_UPDATE_SNAPSHOTS"); update != nullptr && strcmp(update, "1") == 0)
+        GTEST_SKIP() << "the texts are being written";
     const std::vector<std::string> files = PeerFiles();
     ASSERT_FALSE(files.empty());
     std::vector<std::string> names;

@@ -201,9 +201,14 @@ struct Describer {
         }
     }
     void RowsAndColumns(const std::string& sheet, const SheetGrid* g) {
-        // Rows of equal properties one after another make one line.
+        // Rows of equal properties one after another make one line; a row
+        // record that says nothing beyond the sheet's defaults makes none.
         for (i32 i = 0; i < g->rows.count; ++i) {
             const RowInfo* r = g->rows.data[i];
+            const RowProps& p = r->props;
+            if ((p.height == 0 || p.height == g->defaultRowHeight) && !p.customHeight && !p.hidden &&
+                !p.outlineLevel && !p.collapsed && !p.customFormat)
+                continue;
             i32 last = i;
             while (last + 1 < g->rows.count && g->rows.data[last + 1]->row == g->rows.data[last]->row + 1 &&
                    EqualRowProps(&g->rows.data[last + 1]->props, &r->props))
