@@ -224,10 +224,17 @@ struct Describer {
             if (r->props.customFormat) s += " " + FormatRef(r->props.format);
             out.push_back(s);
         }
+        // Runs of equal properties side by side make one line.
         for (i32 i = 0; i < g->columnRuns.count; ++i) {
             const ColumnRun* r = g->columnRuns.data[i];
+            i32 last = i;
+            while (last + 1 < g->columnRuns.count &&
+                   g->columnRuns.data[last + 1]->first == g->columnRuns.data[last]->last + 1 &&
+                   EqualColumnProps(&g->columnRuns.data[last + 1]->props, &r->props))
+                ++last;
             std::string s = "columns " + sheet + "!" + Utf16ToUtf8(ColumnLetters(r->first));
-            s += ":" + Utf16ToUtf8(ColumnLetters(r->last)) + " width " + Int(r->props.width);
+            s += ":" + Utf16ToUtf8(ColumnLetters(g->columnRuns.data[last]->last)) + " width " + Int(r->props.width);
+            i = last;
             s += " flags " + Int(r->props.flags) + " " + FormatRef(u32(r->props.format));
             out.push_back(s);
         }
