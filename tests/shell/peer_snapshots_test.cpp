@@ -24,6 +24,8 @@
 #include <vector>
 
 #include "model/booktable.h"
+#include "model/host.h"
+#include "shell/tables.h"
 #include "tests/shell/workbook_snapshot.h"
 
 namespace {
@@ -123,6 +125,20 @@ std::string ReadableDiff(const Lines& expected, const Lines& actual) {
 
 class PeerSnapshots : public FilesWithFunctionsTest, public ::testing::WithParamInterface<std::string> {
   protected:
+    // The program's own tables, as at start-up, so that the file reads as
+    // in the program (the default column width and the widths read in
+    // other units come from the measured digit width), whatever tests ran
+    // before; the host table as it was afterwards.
+    AppHost savedHost;
+    void SetUp() override {
+        savedHost = Host;
+        InstallProgramTables();
+        FilesWithFunctionsTest::SetUp();
+    }
+    void TearDown() override {
+        FilesWithFunctionsTest::TearDown();
+        Host = savedHost;
+    }
     // The texts of the message boxes since the log was last cleared, one
     // "? " line each.
     Lines Questions() {
