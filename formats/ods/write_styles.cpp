@@ -620,7 +620,9 @@ void WriteOfficeStyles(OdsWrite* w) {
     }
     PartWriteAscii(z, "<style:style style:name=\"Default\" style:family=\"table-cell\"><style:table-cell-properties "
                       "style:vertical-align=\"automatic\" fo:background-color=\"transparent\"/>");
-    OdsWriteTextProperties(w, 0);
+    // The look of a cell without a style of its own: format 0's font, which
+    // a file's "Default" style may have given it.
+    OdsWriteTextProperties(w, book->cellFormats.count > 0 ? i32(book->cellFormats.data[0]->font) : 0);
     PartWriteAscii(z, "</style:style>");
     OdsWriteRuleStyles(w);
     PartWriteAscii(z, "<draw:marker draw:name=\"ah1\" svg:viewBox=\"0 0 20 30\" "
