@@ -103,6 +103,7 @@ enum : i32 {
     OdsLineThrough,
     OdsUnderline,
     OdsTextAlign,
+    OdsCellProtect,
     OdsStyleFieldCount
 };
 

@@ -101,6 +101,9 @@ i32 OdsColumnRunEnd(const SheetGrid* g, i32 col, i32 last, u32* format);
 // Formatting properties (write_properties.cpp).
 // The properties of a cell format, written inside a cell style element.
 void OdsWriteCellFormatProperties(OdsWrite* w, const CellFormat* f);
+// The style:cell-protect value of a format that is not the files' default
+// (locked, its formula shown); null for that default.
+const char* OdsCellProtectText(const CellFormat* f);
 i32 OdsCellFormatNeedsProperties(const CellFormat* f);
 void OdsWriteTextProperties(OdsWrite* w, i32 fontIndex);
 void OdsWriteBorderAttr(OdsWrite* w, const char* name, u32 style, u32 colour);

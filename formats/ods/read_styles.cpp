@@ -105,6 +105,7 @@ constexpr PropertyAttr kPropertyAttrs[] = {
     {u"border-left", InCell, OdsBorderLeft},
     {u"border-right", InCell, OdsBorderRight},
     {u"border-top", InCell, OdsBorderTop},
+    {u"cell-protect", InCell, OdsCellProtect},
     {u"color", InText, OdsColour},
     {u"font-name", InText, OdsFontName},
     {u"font-size", InText, OdsFontSize},
@@ -528,6 +529,13 @@ i32 OdsStyleFormatIndex(OdsRead* rd, const char16_t* name) {
         if (id > 0) f.numberFormat = u32(id);
     }
     if (p[OdsWrap] != nullptr && wcscmp(p[OdsWrap], u"wrap") == 0) EnableCellFormatWrapText(&f);
+    // "none", "protected", "formula-hidden", "protected formula-hidden" or
+    // "hidden-and-protected"; a style that says nothing is protected.
+    if (const char16_t* protect = p[OdsCellProtect]) {
+        const bool hidden = wcsstr(protect, u"hidden") != nullptr;
+        SetCellFormatLocked(&f, wcsstr(protect, u"protected") != nullptr);
+        SetCellFormatFormulaHidden(&f, hidden);
+    }
     // "left" and "right", which files of left-to-right text also use, align
     // as start and end do.
     static const char16_t* const kAligns[] = {u"center", u"end", u"justify", u"left", u"right", u"start"};

@@ -85,15 +85,21 @@ void OdsWriteTextProperties(OdsWrite* w, i32 fontIndex) {
     PartWriteAscii(z, "/>");
 }
 
+const char* OdsCellProtectText(const CellFormat* f) {
+    const bool locked = IsCellFormatLocked(f), hidden = IsCellFormatFormulaHidden(f);
+    if (locked && !hidden) return nullptr;
+    return locked ? "protected formula-hidden" : hidden ? "formula-hidden" : "none";
+}
+
 i32 OdsCellFormatNeedsProperties(const CellFormat* f) {
-    return f->verticalAlign != 2 || IsCellFormatWrapText(f) ||
+    return f->verticalAlign != 2 || IsCellFormatWrapText(f) || OdsCellProtectText(f) != nullptr ||
            (f->fillPattern != 0 && f->patternColour != PaletteWindowText) || f->topStyle != 0 || f->bottomStyle != 0 ||
            f->leftStyle != 0 || f->rightStyle != 0 || f->rotation != 0 || f->horizontalAlign != 0 || f->font != 0;
 }
 
 void OdsWriteCellFormatProperties(OdsWrite* w, const CellFormat* f) {
     ZipWriter* z = &w->zip;
-    const i32 cell = f->verticalAlign != 2 || IsCellFormatWrapText(f) ||
+    const i32 cell = f->verticalAlign != 2 || IsCellFormatWrapText(f) || OdsCellProtectText(f) != nullptr ||
                      (f->fillPattern != 0 && f->patternColour != PaletteWindowText) || f->topStyle != 0 ||
                      f->bottomStyle != 0 || f->leftStyle != 0 || f->rightStyle != 0 || f->rotation != 0;
     if (cell) {
@@ -114,6 +120,7 @@ void OdsWriteCellFormatProperties(OdsWrite* w, const CellFormat* f) {
                           : f->verticalAlign == 1 ? "middle"
                                                   : "");
         if (IsCellFormatWrapText(f)) PartWriteAttr(z, "fo:wrap-option", "wrap");
+        if (const char* protect = OdsCellProtectText(f)) PartWriteAttr(z, "style:cell-protect", protect);
         if (f->rotation != 0 && f->rotation <= 180)
             PartWriteAttrInt(z, "style:rotation-angle", OdsAngleOfRotation(f->rotation));
         PartWriteAscii(z, "/>");

@@ -618,11 +618,16 @@ void WriteOfficeStyles(OdsWrite* w) {
         if (f->id == 0 || !FormatInUse(book, f->id)) continue;
         WriteNumberFormat(w, f->id, f->text != nullptr ? f->text : u"General");
     }
-    PartWriteAscii(z, "<style:style style:name=\"Default\" style:family=\"table-cell\"><style:table-cell-properties "
-                      "style:vertical-align=\"automatic\" fo:background-color=\"transparent\"/>");
-    // The look of a cell without a style of its own: format 0's font, which
-    // a file's "Default" style may have given it.
-    OdsWriteTextProperties(w, book->cellFormats.count > 0 ? i32(book->cellFormats.data[0]->font) : 0);
+    // The look of a cell without a style of its own: format 0's alignment
+    // and font, which a file's "Default" style may have given it.
+    const CellFormat* base = book->cellFormats.count > 0 ? book->cellFormats.data[0] : nullptr;
+    const u32 vertical = base != nullptr ? base->verticalAlign : 2;
+    PartWriteAscii(z, "<style:style style:name=\"Default\" style:family=\"table-cell\"><style:table-cell-properties");
+    PartWriteAttr(z, "style:vertical-align", vertical == 0 ? "top" : vertical == 1 ? "middle" : "automatic");
+    if (const char* protect = base != nullptr ? OdsCellProtectText(base) : nullptr)
+        PartWriteAttr(z, "style:cell-protect", protect);
+    PartWriteAscii(z, " fo:background-color=\"transparent\"/>");
+    OdsWriteTextProperties(w, base != nullptr ? i32(base->font) : 0);
     PartWriteAscii(z, "</style:style>");
     OdsWriteRuleStyles(w);
     PartWriteAscii(z, "<draw:marker draw:name=\"ah1\" svg:viewBox=\"0 0 20 30\" "
