@@ -84,6 +84,16 @@ i32 SeriesPointFill(const ChartSeries* s, i32 point) {
     return point >= 0 && point < s->pointFills.count ? s->pointFills.data[point] : s->fillColour;
 }
 
+i32 SetSeriesPointFill(ChartSeries* s, i32 point, i32 fill) {
+    if (point < 0 || point >= MaxPointFills) return 1;
+    if (point >= s->pointFills.count) {
+        if (!GrowArrayReserve(&s->pointFills, point + 1)) return 0;
+        while (s->pointFills.count <= point) GrowArrayAppend(&s->pointFills, s->fillColour);
+    }
+    s->pointFills.data[point] = fill;
+    return 1;
+}
+
 void ClearSeriesEditor(SeriesEditor* e) {
     if (e == nullptr) return;
     ClearChartSeries(&e->series);

@@ -50,6 +50,13 @@ void ClearSeriesTrendline(ChartSeries* s);
 void CopySeriesTrendline(ChartSeries* dst, const ChartSeries* src);
 // The fill of one point: its own, else the series'.
 i32 SeriesPointFill(const ChartSeries* s, i32 point);
+// The points a series keeps fills for, past which its points take the
+// series' fill.
+constexpr i32 MaxPointFills = 32000;
+// Gives a point its own fill, the points before it without one taking the
+// series' fill; a point past MaxPointFills is passed over.  0 when memory
+// ran out.
+i32 SetSeriesPointFill(ChartSeries* s, i32 point, i32 fill);
 
 // The working copy of the series dialog.
 struct SeriesEditor {

@@ -338,10 +338,6 @@ void ReadAxis(ChartRead* c) {
     }
 }
 
-// The points a series keeps fills for, past which its points take the
-// series' fill.
-constexpr i32 kMaxPointFills = 32000;
-
 // A chart:data-point: the fill of its style for each point it repeats, the
 // series' fill where its style gives none.
 void ReadDataPoint(ChartRead* c, ChartSeries* s) {
@@ -350,7 +346,7 @@ void ReadDataPoint(ChartRead* c, ChartSeries* s) {
     if (st != nullptr && (Field(st, CsFillColour) != nullptr ||
                           (Field(st, CsFill) != nullptr && wcscmp(Field(st, CsFill), u"none") == 0)))
         fill = FillOf(c, st);
-    const i32 room = kMaxPointFills - s->pointFills.count;
+    const i32 room = MaxPointFills - s->pointFills.count;
     i32 repeat = OdsCountAttr(OdsAttr(c->rd->xml, u"repeated"), 1);
     if (repeat > room) repeat = room;
     if (repeat <= 0 || !GrowArrayReserve(&s->pointFills, s->pointFills.count + repeat)) return;

@@ -746,6 +746,36 @@ void ReadSeriesShape(XmlReader* r, ChartSeries* s, const ThemeColourArray* theme
     });
 }
 
+// A c:dPt: the point's own fill, the points before it taking the series'
+// (read before it, as c:spPr comes first).  A point that names no index
+// gives its fill to the whole series.
+void ReadDataPoint(XmlReader* r, ChartSeries* s, const ThemeColourArray* theme, i32 hasFill) {
+    static constexpr const char16_t* kTable[] = {u"extLst", u"idx", u"spPr"};
+    static constexpr const char16_t* kShape[] = {u"extLst", u"noFill", u"solidFill"};
+    i32 index = -1, fill = ChartAutoColour;
+    Walk(r, u"dPt", kTable, [&](i32 i) {
+        if (i == 0) {
+            XmlSkipElement(r, u"extLst");
+        } else if (i == 1) {
+            if (const char16_t* v = Val(r)) index = XmlParseInt(v);
+        } else {
+            Walk(r, u"spPr", kShape, [&](i32 k) {
+                if (k == 0)
+                    XmlSkipElement(r, u"extLst");
+                else if (k == 1)
+                    fill = ChartNoColour;
+                else
+                    fill = ReadColour(r, u"solidFill", theme);
+            });
+        }
+    });
+    if (!hasFill || fill == ChartAutoColour) return;
+    if (index < 0)
+        s->fillColour = fill;
+    else
+        SetSeriesPointFill(s, index, fill);
+}
+
 void ReadMarker(XmlReader* r, ChartSeries* s, const ThemeColourArray* theme) {
     static constexpr const char16_t* kTable[] = {u"extLst", u"size", u"spPr", u"symbol"};
     static constexpr const char16_t* kShape[] = {u"extLst", u"ln", u"solidFill"};
@@ -836,8 +866,8 @@ void ReadDataLabels(XmlReader* r, const ThemeColourArray* theme, ChartSeries* s)
 }
 
 void ReadSeries(const ChartRead& c, SeriesKind kind) {
-    static constexpr const char16_t* kTable[] = {u"bubbleSize", u"cat", u"dLbls", u"extLst", u"marker", u"spPr",
-                                                 u"trendline",  u"tx",  u"val",   u"xVal",   u"yVal"};
+    static constexpr const char16_t* kTable[] = {u"bubbleSize", u"cat", u"dLbls", u"dPt", u"extLst", u"marker",
+                                                 u"spPr",       u"trendline", u"tx", u"val", u"xVal", u"yVal"};
     XmlReader* r = c.r;
     ChartSeries* s = NewChartSeries();
     if (s == nullptr || !ChartSeriesArrayAppend(&c.chart->series, s)) {
@@ -859,25 +889,26 @@ void ReadSeries(const ChartRead& c, SeriesKind kind) {
                 if (!xy) ReadDataSource(r, u"cat", &s->categoriesFormula, c.books, 0);
                 break;
             case 2: ReadDataLabels(r, c.theme, s); break;
-            case 3: XmlSkipElement(r, u"extLst"); break;
-            case 4:
+            case 3: ReadDataPoint(r, s, c.theme, hasFill || !hasLine); break;
+            case 4: XmlSkipElement(r, u"extLst"); break;
+            case 5:
                 if (hasMarker) ReadMarker(r, s, c.theme);
                 break;
-            case 5:
+            case 6:
                 if (hasLine) ReadSeriesShape(r, s, c.theme, hasFill);
                 break;
-            case 6:
+            case 7:
                 // A trend line's own lines are not the series' lines.
                 if (kind == SerLine) XmlSkipElement(r, u"trendline");
                 break;
-            case 7: ReadSeriesName(r, s, c.books); break;
-            case 8:
+            case 8: ReadSeriesName(r, s, c.books); break;
+            case 9:
                 if (!xy) ReadDataSource(r, u"val", &s->valuesFormula, c.books, 1);
                 break;
-            case 9:
+            case 10:
                 if (xy) ReadDataSource(r, u"xVal", &s->categoriesFormula, c.books, 0);
                 break;
-            case 10:
+            case 11:
                 if (xy) ReadDataSource(r, u"yVal", &s->valuesFormula, c.books, 1);
                 break;
         }

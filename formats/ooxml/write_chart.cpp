@@ -200,6 +200,8 @@ i32 HasSeriesFill(i32 type) {
     return type == ChartColumn || type == ChartBar || type == ChartArea || type == ChartBubble;
 }
 i32 HasSeriesLine(i32 type) { return type != ChartPie && type != ChartDoughnut; }
+// Kinds whose points may each have a fill of their own (a pie's slices).
+i32 HasPointFills(i32 type) { return HasSeriesFill(type) || !HasSeriesLine(type); }
 i32 HasMarker(i32 type) { return type == ChartLine || type == ChartScatter || type == ChartRadar; }
 
 // The "$" of a formula that is one reference token, as FormatReferenceText
@@ -351,6 +353,25 @@ void SeriesShape(const ChartWrite& c, const ChartSeries* s) {
     A(c.w, "</c:spPr>");
 }
 
+// The points of their own fill (a pie's slices), each a c:dPt; a point of
+// the automatic fill keeps the colour its place gives it.
+void PointFills(const ChartWrite& c, const ChartSeries* s) {
+    if (!HasPointFills(c.chart->type)) return;
+    for (i32 i = 0; i < s->pointFills.count; ++i) {
+        const i32 fill = s->pointFills.data[i];
+        if (fill == ChartAutoColour || (fill == s->fillColour && fill != ChartNoColour)) continue;
+        A(c.w, "<c:dPt>");
+        ValInt(c.w, "c:idx", i);
+        if (c.chart->type == ChartBubble) Val(c.w, "c:bubble3D", "0");
+        A(c.w, "<c:spPr>");
+        if (fill == ChartNoColour)
+            A(c.w, "<a:noFill/>");
+        else
+            SolidFill(c, fill);
+        A(c.w, "</c:spPr></c:dPt>");
+    }
+}
+
 void Marker(const ChartWrite& c, const ChartSeries* s, i32 index) {
     static constexpr i32 kDefaultMarkers[9] = {2, 1, 3, 4, 5, 8, 9, 6, 7};
     static constexpr const char* kSymbols[] = {"none", "square", "diamond", "triangle", "x",
@@ -422,6 +443,7 @@ void Series(const ChartWrite& c, const ChartSeries* s, const SeriesData* d, i32 
     SeriesShape(c, s);
     if (type == ChartColumn || type == ChartBar || type == ChartBubble) Val(c.w, "c:invertIfNegative", "0");
     if (HasMarker(type)) Marker(c, s, index);
+    PointFills(c, s);
     DataLabels(c, s);
     const CellValueArray* cats = ElementsOf(&d->slots[SeriesCategories]);
     if (s->categoriesFormula.tokenBytes > 0) {
