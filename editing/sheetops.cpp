@@ -274,6 +274,7 @@ i32 PutBackNamesOfDeletedSheet(i32 book, i32 sheet, DefinedNameArray* before, co
         if (merged.data[i] == nullptr) std::swap(merged.data[i], before->data[i]);
     DefinedNameArraySwap(now, &merged);
     DefinedNameArrayFree(&merged, 1);
+    NoteDefinedNamesEdited();
     b->dirty = 1;
     RecalcChangedCells(book, changed);
     return 1;
@@ -308,6 +309,7 @@ void RemoveSheetAndRenumber(i32 book, i32 s) {
             TakeOutName(book, r, q, &changed);
         } else if (n->scope > s + 1) {
             --n->scope;
+            NoteDefinedNamesEdited();
         }
     }
     MacroEvents.XlmStackSheetRemoved(book, s);
@@ -341,6 +343,7 @@ void MoveSheet(i32 book, i32 from, i32 to) {
         DefinedName* n = b->names.data[i];
         if (n->scope > 0) n->scope = MoveIndex(from, to, n->scope - 1) + 1;
     }
+    NoteDefinedNamesEdited();
     const i32 own = OwnBookEntry(b);
     SheetListChanged();
     for (i32 x = 0; own >= 0 && x < b->externSheets.count; ++x) {
