@@ -128,6 +128,9 @@ namespace {
 template <class Change> void ForEachNameTokenStore(i32 book, Change change, ChangedCells* changed) {
     Workbook* b = BookAt(book);
     if (b == nullptr) return;
+    // The name a token names changes in place: what is kept of the names
+    // each formula names is made again.
+    NoteDefinedNamesEdited();
     const auto series = [&](Chart* chart) {
         for (i32 k = 0; chart != nullptr && k < chart->series.count; ++k) {
             ChartSeries* cs = chart->series.data[k];

@@ -12,9 +12,9 @@
 //   3. The text a name token stands for is that of the record at its
 //      place, which stays while the workbook's names only grow at the end
 //      (the last record counted is the one seen, by address and
-//      generation) and no name is edited in place (NoteDefinedNamesEdited
-//      is counted by DefinedNameEdits); any other change makes the map
-//      again.
+//      generation), no name is edited in place and no name token is
+//      pointed at another name (both call NoteDefinedNamesEdited, counted
+//      by DefinedNameEdits); any other change makes the map again.
 #include "formula/recalc_nameusers.h"
 
 #include <cstdlib>
