@@ -128,6 +128,9 @@ namespace {
 template <class Change> void ForEachNameTokenStore(i32 book, Change change, ChangedCells* changed) {
     Workbook* b = BookAt(book);
     if (b == nullptr) return;
+    // The name a token names changes in place: what is kept of the names
+    // each formula names is made again.
+    NoteDefinedNamesEdited();
     const auto series = [&](Chart* chart) {
         for (i32 k = 0; chart != nullptr && k < chart->series.count; ++k) {
             ChartSeries* cs = chart->series.data[k];
@@ -274,6 +277,7 @@ i32 PutBackNamesOfDeletedSheet(i32 book, i32 sheet, DefinedNameArray* before, co
         if (merged.data[i] == nullptr) std::swap(merged.data[i], before->data[i]);
     DefinedNameArraySwap(now, &merged);
     DefinedNameArrayFree(&merged, 1);
+    NoteDefinedNamesEdited();
     b->dirty = 1;
     RecalcChangedCells(book, changed);
     return 1;
@@ -308,6 +312,7 @@ void RemoveSheetAndRenumber(i32 book, i32 s) {
             TakeOutName(book, r, q, &changed);
         } else if (n->scope > s + 1) {
             --n->scope;
+            NoteDefinedNamesEdited();
         }
     }
     MacroEvents.XlmStackSheetRemoved(book, s);
@@ -341,6 +346,7 @@ void MoveSheet(i32 book, i32 from, i32 to) {
         DefinedName* n = b->names.data[i];
         if (n->scope > 0) n->scope = MoveIndex(from, to, n->scope - 1) + 1;
     }
+    NoteDefinedNamesEdited();
     const i32 own = OwnBookEntry(b);
     SheetListChanged();
     for (i32 x = 0; own >= 0 && x < b->externSheets.count; ++x) {

@@ -254,7 +254,10 @@ static i32 BucketsOf(const Area& a, i32* first, i32* last) {
     return *last - *first + 1 <= MaxEntryBlocks;
 }
 
+i64 DependencyIndexDrops = 0;
+
 void DropDependencyIndex() {
+    ++DependencyIndexDrops;
     RecalcDeps.built = 0;
     RecalcDeps.builtDeps = RecalcDeps.struckDeps = 0;
     GrowArrayClearPlain(&RecalcDeps.deps, 1);

@@ -219,6 +219,8 @@ struct KeptIndexList {
 };
 
 extern DependencyIndex RecalcDeps;
+// Counts the index's drops: its lists are made anew after one.
+extern i64 DependencyIndexDrops;
 extern KeptIndexList RecalcKeptList;
 extern PendingScan RecalcScan;
 extern PagePrefault RecalcListAhead;

@@ -5,6 +5,7 @@
 #include "formula/recalc.h"
 
 #include "formula/recalc_marks.h"
+#include "formula/recalc_nameusers.h"
 
 #include <algorithm>
 #include <cassert>
@@ -599,16 +600,36 @@ i32 PropagateListedCellsToNames() {
     });
 }
 
-// PropagateNamesToCells over the formula cells that name a name.
+// PropagateNamesToCells over the formula cells that name a name: those
+// the map of name users gives for the dirty names, else all of them.
 i32 PropagateNamesToIndexedCells() {
     const i32 listed = ListDirtyNames();
     if (listed == 0) return 0;
-    i32 changed = 0;
+    struct Marking {
+        i32 listed;
+        i32 changed;
+    } marking{listed, 0};
+    auto mark = [](void* context, u32 dep) {
+        Marking* m = static_cast<Marking*>(context);
+        const MarkedCell d = RecalcDeps.deps.data[dep];
+        if (d.cell != nullptr) m->changed |= MarkIfRefersToDirtyName(d.book, d.sheet, d.cell, m->listed);
+    };
+    if (listed < 0 || !PrepareNameUsers()) {
+        for (i32 i = 0; i < RecalcDeps.nameCells.count; ++i) mark(&marking, RecalcDeps.nameCells.data[i]);
+        return marking.changed;
+    }
+    for (i32 i = 0; i < DirtyNames.count; ++i) ForNameUsers(DirtyNames.data[i].book, DirtyNames.data[i].text, mark, &marking);
+    ForUntoldNameUsers(mark, &marking);
+#ifndef NDEBUG
+    // The cells the map left are those the walk of every cell leaves.
+    const i64 visits = RecalcSpreadVisits;
     for (i32 i = 0; i < RecalcDeps.nameCells.count; ++i) {
         const MarkedCell d = RecalcDeps.deps.data[RecalcDeps.nameCells.data[i]];
-        if (d.cell != nullptr) changed |= MarkIfRefersToDirtyName(d.book, d.sheet, d.cell, listed);
+        assert(d.cell == nullptr || d.cell->calcState < CalcDone || !RefersToDirtyName(CellTokens(d.cell), d.book, listed));
     }
-    return changed;
+    RecalcSpreadVisits = visits;
+#endif
+    return marking.changed;
 }
 
 // PropagateCellsToCells to its fixed point at once: the dependents of every

@@ -42,6 +42,7 @@ void CopyDefinedName(DefinedName* dst, const DefinedName* src) {
 void DefinedNameArraySet(DefinedNameArray* names, i32 index, DefinedName* record) {
     FreeDefinedName(&names->data[index]);
     names->data[index] = record;
+    NoteDefinedNamesEdited();
 }
 
 void SetDefinedNameHidden(DefinedName* n, i32 on) {
@@ -68,13 +69,16 @@ i32 IsSheetFilterDatabaseName(const DefinedName* n, i32 sheet) {
            n->name[0] == BuiltinFilterDatabase + 1;
 }
 
-static i32 NameIs(const DefinedName* n, const char16_t* text) {
+i64 DefinedNameComparisons = 0;
+
+i32 DefinedNameIs(const DefinedName* n, const char16_t* text) {
+    ++DefinedNameComparisons;
     return n->name != nullptr && text != nullptr && _wcsicmp(n->name, text) == 0;
 }
 
-i32 DefinedNameArrayIndexOf(const DefinedNameArray* names, i32 sheet, const char16_t* text) {
+i32 ScanDefinedNamesIndexOf(const DefinedNameArray* names, i32 sheet, const char16_t* text) {
     for (i32 i = 0; i < names->count; ++i)
-        if (names->data[i]->scope == sheet + 1 && NameIs(names->data[i], text)) return i;
+        if (names->data[i]->scope == sheet + 1 && DefinedNameIs(names->data[i], text)) return i;
     return -1;
 }
 
@@ -83,16 +87,16 @@ DefinedName* FindDefinedName(const DefinedNameArray* names, i32 sheet, const cha
     return i >= 0 ? names->data[i] : nullptr;
 }
 
-void DefinedNameArrayFindBoth(const DefinedNameArray* names, const char16_t* text, i32 sheet, i32* bookIndex,
+void ScanDefinedNamesFindBoth(const DefinedNameArray* names, const char16_t* text, i32 sheet, i32* bookIndex,
                               i32* sheetIndex) {
     *bookIndex = -1;
     *sheetIndex = -1;
     for (i32 i = 0; i < names->count && (*bookIndex < 0 || *sheetIndex < 0); ++i) {
         const DefinedName* n = names->data[i];
         if (n->scope == 0) {
-            if (*bookIndex < 0 && NameIs(n, text)) *bookIndex = i;
+            if (*bookIndex < 0 && DefinedNameIs(n, text)) *bookIndex = i;
         } else if (n->scope == sheet + 1) {
-            if (*sheetIndex < 0 && NameIs(n, text)) *sheetIndex = i;
+            if (*sheetIndex < 0 && DefinedNameIs(n, text)) *sheetIndex = i;
         }
     }
 }

@@ -59,13 +59,32 @@ i32 IsMacroFunctionName(const DefinedName* n);
 i32 IsMacroProcedureName(const DefinedName* n);
 i32 IsSheetFilterDatabaseName(const DefinedName* n, i32 sheet);
 
-// sheet -1 looks among the workbook-level names.
+// sheet -1 looks among the workbook-level names.  The look-ups by text go
+// through an index of the list by scope and case-folded text (see
+// definednameindex.cpp), answering as the scan of the list in order does.
 i32 DefinedNameArrayIndexOf(const DefinedNameArray* names, i32 sheet, const char16_t* text);
 DefinedName* FindDefinedName(const DefinedNameArray* names, i32 sheet, const char16_t* text);
 // The first workbook-level match and the first match local to the sheet
 // (-1 each when absent).
 void DefinedNameArrayFindBoth(const DefinedNameArray* names, const char16_t* text, i32 sheet, i32* bookIndex,
                               i32* sheetIndex);
+// The scans of the list in order that the index answers for.
+i32 ScanDefinedNamesIndexOf(const DefinedNameArray* names, i32 sheet, const char16_t* text);
+void ScanDefinedNamesFindBoth(const DefinedNameArray* names, const char16_t* text, i32 sheet, i32* bookIndex,
+                              i32* sheetIndex);
+// To be called after the text or scope of a name already in a list
+// changes, or after a list's records are reordered, replaced or inserted
+// other than by appending at the end or deleting: every index is then
+// built again at its next look-up.
+void NoteDefinedNamesEdited();
+// Counts the calls of NoteDefinedNamesEdited, for the caches beside names.
+extern u32 DefinedNameEdits;
+// The hash of a text without regard to case, with a scope (or a workbook).
+u32 HashDefinedNameText(i32 scope, const char16_t* text);
+// Whether n's text is text, without regard to case (counted below).
+i32 DefinedNameIs(const DefinedName* n, const char16_t* text);
+// The comparisons of a name's text the look-ups by text have made.
+extern i64 DefinedNameComparisons;
 DefinedName* FindBuiltinName(const DefinedNameArray* names, i32 sheet, i32 builtin);
 DefinedName* FindExtractName(const DefinedNameArray* names, i32 sheet);
 DefinedName* FindDatabaseName(const DefinedNameArray* names, i32 sheet);

@@ -182,6 +182,7 @@ void RestoreSheetReferences(UndoRecord* r) {
     if (b == nullptr) return;
     if (!r->namesLeftKept || !PutBackNamesOfDeletedSheet(r->book, r->sheet, &r->names, &r->namesLeft))
         DefinedNameArraySwap(&b->names, &r->names);
+    NoteDefinedNamesEdited();
     RestoreShiftedFormulas(r);
     if (UndoServices.MarkNamesChanged != nullptr) UndoServices.MarkNamesChanged(r->book);
 }
@@ -224,6 +225,7 @@ void UndoName(UndoRecord* r) {
             n->shortcut = r->nameShortWord;
             n->dirty = 0;
             n->scope = r->nameScope;
+            NoteDefinedNamesEdited();
             [[fallthrough]];
         default: {
             TokenArray old = n->formula;

@@ -150,6 +150,7 @@ void RollBackUndo(UndoBackup* backup, const UndoRecord* r, void (*removeSheet)(i
     // Which names there are goes back after that removal, which renumbers
     // the formulas as the delete did.
     if (backup->keptWholeNames) DefinedNameArraySwap(&b->names, &backup->wholeNames);
+    NoteDefinedNamesEdited();
     for (i32 i = 0; i < backup->sheets.count; ++i) {
         UndoBackupSheet* kept = &backup->sheets.data[i];
         Sheet* s = SheetAt(backup->book, kept->sheet);

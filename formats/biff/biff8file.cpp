@@ -48,6 +48,7 @@ void FreeReadState(Biff8Read* r) {
 // has that name).  A name whose entry names no sheet stays global.
 void RemapNameScopes(Biff8Read* r) {
     Workbook* book = r->book;
+    NoteDefinedNamesEdited();
     for (i32 i = 0; i < book->names.count; ++i) {
         DefinedName* n = book->names.data[i];
         if (n->scope == 0) continue;

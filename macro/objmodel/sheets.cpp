@@ -997,6 +997,7 @@ void NameNameLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
     if (!ResolveLiveName(c, p, &call)) return;
     StrBuf buffer{};
     ReplaceText(&call.name->name, BuiltinNameToCode(text != nullptr ? text : u"", &buffer));
+    NoteDefinedNamesEdited();
     StrBufClear(&buffer, 1);
     MarkWorkbookChanged(call.book);
 }

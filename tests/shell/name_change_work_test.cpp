@@ -92,10 +92,38 @@ struct NameWork : ProgramWithFiles {
     int modules = 0;
 };
 
+// A loop that counts to steps, by SET.NAME on a macro sheet and by
+// Names.Add in a procedure: in the workbook name Count, or (adding) giving
+// a new name Item_k the value k at each step k.
+struct CountingLoop {
+    const char* name;
+    i32 macroSheet;
+    void (*run)(NameWork*, i32 steps, i32 adding);
+};
+const CountingLoop kCountingLoops[] = {
+    {"set.name", 1,
+     [](NameWork* t, i32 steps, i32 adding) {
+         const std::u16string lines[] = {u"=SET.NAME(\"Count\",0)", u"=WHILE(Count<" + Num(steps) + u")",
+                                         u"=SET.NAME(\"Count\",Count+1)", u"=SET.NAME(\"Item_\"&Count,Count)",
+                                         u"=NEXT()", u"=RETURN()"};
+         if (adding) return t->RunMacroSheet(lines, 6);
+         const std::u16string counting[] = {lines[0], lines[1], lines[2], lines[4], lines[5]};
+         t->RunMacroSheet(counting, 5);
+     }},
+    {"names.add", 0,
+     [](NameWork* t, i32 steps, i32 adding) {
+         t->RunProcedure(u"Sub Go()\r\nDim i As Long\r\nFor i = 1 To " + Num(steps) +
+                             u"\r\nActiveWorkbook.Names.Add " + (adding ? u"\"Item_\" & i" : u"\"Count\"") +
+                             u", \"=\" & i\r\nNext\r\nEnd Sub\r\n",
+                         u"Go");
+     }},
+};
+
 // n rows of a label Name_k, the value k and =Name_k*2 typed before the
 // name exists; the names are then made from the labels, by the command
 // and by a procedure.  Every formula shows its value, and the work of the
-// calculations grows with the rows, not with their square or cube.
+// calculations and the names' texts compared grow with the rows, not with
+// their square or cube.
 TEST_F(NameWork, CreateNamesCostsWhatItsUsersHold) {
     struct Way {
         const char* name;
@@ -116,22 +144,28 @@ TEST_F(NameWork, CreateNamesCostsWhatItsUsersHold) {
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        i64 work[2] = {};
+        i64 work[2] = {}, compared[2] = {}, typing[2] = {};
         for (i32 k = 0; k < 2; ++k) {
             const i32 rows = k == 0 ? 100 : 400;
             ASSERT_NO_FATAL_FAILURE(NewBook(0));
+            const i64 typed = DefinedNameComparisons;
             for (i32 r = 0; r < rows; ++r) {
                 Store(0, r, 0, u"Name_" + Num(r + 1));
                 Store(0, r, 1, Num(r + 1));
                 Store(0, r, 2, u"=Name_" + Num(r + 1) + u"*2");
             }
-            const i64 before = RecalcSpreadVisits;
+            typing[k] = DefinedNameComparisons - typed;
+            const i64 before = RecalcSpreadVisits, looked = DefinedNameComparisons;
             ASSERT_NO_FATAL_FAILURE(way.create(this, rows));
             work[k] = RecalcSpreadVisits - before;
+            compared[k] = DefinedNameComparisons - looked;
             for (i32 r : {0, rows / 2, rows - 1}) EXPECT_EQ(Shows(r, 2), std::to_string(2 * (r + 1)));
         }
         EXPECT_GT(work[0], 0);
         EXPECT_LE(work[1], 6 * work[0]) << work[0] << " at 100 rows";
+        EXPECT_GT(compared[0], 0);
+        EXPECT_LE(compared[1], 6 * compared[0]) << compared[0] << " at 100 rows";
+        EXPECT_LE(typing[1], 6 * typing[0]) << typing[0] << " at 100 rows";
     }
 }
 
@@ -141,25 +175,7 @@ TEST_F(NameWork, CreateNamesCostsWhatItsUsersHold) {
 // chain shows the count, each step costs what the one before did, and a
 // step costs no more for the other names than for their formulas.
 TEST_F(NameWork, ALoopThatRedefinesANameCostsTheSameAtEachStep) {
-    struct Way {
-        const char* name;
-        i32 macroSheet;
-        void (*run)(NameWork*, i32 steps);
-    } ways[] = {
-        {"set.name", 1,
-         [](NameWork* t, i32 steps) {
-             const std::u16string lines[] = {u"=SET.NAME(\"Count\",0)", u"=WHILE(Count<" + Num(steps) + u")",
-                                             u"=SET.NAME(\"Count\",Count+1)", u"=NEXT()", u"=RETURN()"};
-             t->RunMacroSheet(lines, 5);
-         }},
-        {"names.add", 0,
-         [](NameWork* t, i32 steps) {
-             t->RunProcedure(u"Sub Go()\r\nDim i As Long\r\nFor i = 1 To " + Num(steps) +
-                                 u"\r\nActiveWorkbook.Names.Add \"Count\", \"=\" & i\r\nNext\r\nEnd Sub\r\n",
-                             u"Go");
-         }},
-    };
-    for (const Way& way : ways) {
+    for (const CountingLoop& way : kCountingLoops) {
         SCOPED_TRACE(way.name);
         // The base, four times the steps, four times the other names.
         const struct Size { i32 steps, others; } sizes[] = {{100, 50}, {400, 50}, {100, 200}};
@@ -175,7 +191,7 @@ TEST_F(NameWork, ALoopThatRedefinesANameCostsTheSameAtEachStep) {
                 Store(0, r, 1, u"=Other" + Num(r) + u"+" + Num(r));
             }
             const i64 before = RecalcSpreadVisits;
-            ASSERT_NO_FATAL_FAILURE(way.run(this, size.steps));
+            ASSERT_NO_FATAL_FAILURE(way.run(this, size.steps, 0));
             work[k] = RecalcSpreadVisits - before;
             EXPECT_EQ(Shows(0, 0), std::to_string(2 * size.steps));
             EXPECT_EQ(Shows(19, 0), std::to_string(2 * size.steps + 19));
@@ -184,6 +200,52 @@ TEST_F(NameWork, ALoopThatRedefinesANameCostsTheSameAtEachStep) {
         EXPECT_GT(work[0], 0);
         EXPECT_LE(work[1], 6 * work[0]) << work[0] << " at 100 steps";
         EXPECT_LE(work[2], 6 * work[0]) << work[0] << " beside 50 names";
+    }
+}
+
+// The same loops beside many formulas that all name one other name: a
+// step costs what the counted name's users hold, so sixteen times those
+// other formulas cost the loop no more than twice as much.
+TEST_F(NameWork, ALoopStepLooksAtTheChangedNamesUsersOnly) {
+    for (const CountingLoop& way : kCountingLoops) {
+        SCOPED_TRACE(way.name);
+        i64 work[2] = {};
+        for (i32 k = 0; k < 2; ++k) {
+            const i32 others = k == 0 ? 50 : 800;
+            ASSERT_NO_FATAL_FAILURE(NewBook(way.macroSheet));
+            Store(0, 0, 0, u"=Count*2");
+            ASSERT_GE(DefineNameFromTexts(nullptr, u"Shared", u"=7", u""), 0);
+            for (i32 r = 0; r < others; ++r) Store(0, r, 1, u"=Shared+" + Num(r));
+            const i64 before = RecalcSpreadVisits;
+            ASSERT_NO_FATAL_FAILURE(way.run(this, 100, 0));
+            work[k] = RecalcSpreadVisits - before;
+            EXPECT_EQ(Shows(0, 0), "200");
+            EXPECT_EQ(Shows(others - 1, 1), std::to_string(7 + others - 1));
+        }
+        EXPECT_GT(work[0], 0);
+        EXPECT_LE(work[1], 2 * work[0]) << work[0] << " beside 50 formulas";
+    }
+}
+
+// A loop that adds a name at each step, by SET.NAME on a macro sheet and
+// by Names.Add in a procedure, with a cell that names the last one typed
+// before the loop: the cell shows its value, and the names' texts compared
+// grow with the steps, not with their square.
+TEST_F(NameWork, ALoopThatAddsNamesComparesTextsInProportionToItsSteps) {
+    for (const CountingLoop& way : kCountingLoops) {
+        SCOPED_TRACE(way.name);
+        i64 compared[2] = {};
+        for (i32 k = 0; k < 2; ++k) {
+            const i32 steps = k == 0 ? 100 : 400;
+            ASSERT_NO_FATAL_FAILURE(NewBook(way.macroSheet));
+            Store(0, 0, 0, u"=Item_" + Num(steps) + u"*2");
+            const i64 before = DefinedNameComparisons;
+            ASSERT_NO_FATAL_FAILURE(way.run(this, steps, 1));
+            compared[k] = DefinedNameComparisons - before;
+            EXPECT_EQ(Shows(0, 0), std::to_string(2 * steps));
+        }
+        EXPECT_GT(compared[0], 0);
+        EXPECT_LE(compared[1], 6 * compared[0]) << compared[0] << " at 100 steps";
     }
 }
 
