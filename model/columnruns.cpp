@@ -146,6 +146,9 @@ void ColumnRunArraySet(ColumnRunArray* runs, i32 col, const ColumnProps* props) 
         }
     }
     ColumnRunArrayMerge(runs);
+    // A run of the default properties says no more than no run does.
+    if (ColumnRunArrayFind(runs, col, &i) && EqualColumnProps(&runs->data[i]->props, &DefaultColumnProps))
+        ColumnRunArrayDelete(runs, i);
     assert(RunsInOrder(runs));
 }
 

@@ -1,7 +1,7 @@
 // The column-run map of a grid: runs {first column, last column,
 // ColumnProps} sorted by first column and disjoint, neighbours with equal
-// properties merged after every ColumnRunArraySet.  A column no run covers
-// has DefaultColumnProps (all zero).  Row records (RowInfo) are sorted by
+// properties merged after every ColumnRunArraySet, which keeps no run of
+// DefaultColumnProps (all zero): a column no run covers has them.  Row records (RowInfo) are sorted by
 // row, at most one per row.
 #pragma once
 
