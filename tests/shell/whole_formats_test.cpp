@@ -10,6 +10,7 @@
 #include "foundation/cellformat.h"
 #include "model/columnruns.h"
 #include "model/sheetgrid.h"
+#include "tests/package/run_command.h"
 
 namespace {
 
@@ -53,6 +54,34 @@ TEST_F(WholeFormats, RowsOfAPeersSheetFillEveryColumn) {
         for (const CellPos at : {CellPos{4, 3}, CellPos{298, 25}}) EXPECT_EQ(FillAt(at.row, at.column), 1u);
         EXPECT_EQ(FillAt(300, 3), 0u);
     }
+}
+
+// Peer B's .ods of two cells: every column of a style with a white fill,
+// the rows nobody set of a height alone, repeated to the sheet's end, their
+// empty places of the columns' style.  The places show the columns' fill
+// without a row format or a cell for them, so the saved sheet holds one row.
+TEST_F(WholeFormats, APeersEmptyPlacesOfTheirColumnsStyleMakeNoRowFormat) {
+    ASSERT_EQ(Open("two.ods", DataBytes("ods/peer_b_two_cells.ods")), 1) << Messages();
+    EXPECT_EQ(Grid()->rows.count, 0);
+    EXPECT_EQ(Grid()->cells.count, 2);
+    // A1's format, the columns' style: a solid fill.
+    const auto white = [&](i32 row, i32 col) {
+        const i32 index = GetCellFormatIndex(Grid(), row, col);
+        return index == GetCellFormatIndex(Grid(), 0, 0) && ActiveBook()->cellFormats.data[index]->fillPattern == 1;
+    };
+    for (const CellPos at : {CellPos{0, 0}, CellPos{0, 1}, CellPos{0, 2}, CellPos{4, 3}, CellPos{MaxRow, MaxColumn}})
+        EXPECT_TRUE(white(at.row, at.column)) << at.row << "," << at.column;
+    TestPushAnswer(kModalMessageBox, IDOK);
+    ASSERT_EQ(SaveWorkbookChecked(CurrentBook, Device("two.xlsx").c_str(), 19, 0, 0, 0), 1) << Messages();
+    TestClearAnswers();
+    MakeFile("rows.py", "import zipfile,sys\n"
+                        "print(zipfile.ZipFile(sys.argv[1]).read('xl/worksheets/sheet1.xml').count(b'<row '))\n");
+    std::string out;
+    EXPECT_EQ(RunCommand("/usr/bin/python3 '" + root + "/rows.py' '" + root + "/two.xlsx' 2>&1", &out), 0) << out;
+    EXPECT_EQ(out, "1\n");
+    ASSERT_EQ(OpenWorkbookFile(Device("two.xlsx").c_str(), 0, 1, 1, 0, nullptr), 1) << Messages();
+    EXPECT_TRUE(white(0, 0));
+    EXPECT_TRUE(white(4, 3));
 }
 
 } // namespace
