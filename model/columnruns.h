@@ -46,7 +46,8 @@ i32 ColumnRunArrayCopy(ColumnRunArray* dst, const ColumnRunArray* src);
 i32 ColumnRunArrayFind(const ColumnRunArray* runs, i32 col, i32* index);
 const ColumnProps* ColumnRunArrayGet(const ColumnRunArray* runs, i32 col);
 const ColumnProps* ColumnRunArrayGetOrNull(const ColumnRunArray* runs, i32 col);
-// Appends a run (readers meet columns in order); 0 when out of memory.
+// Appends a run (readers meet columns in order), or lengthens the last run
+// when the new one follows it with equal properties; 0 when out of memory.
 i32 ColumnRunArrayAddRun(ColumnRunArray* runs, i32 first, i32 last, const ColumnProps* props);
 // Gives one column the properties, splitting and merging runs; out of memory
 // leaves the map as it was.

@@ -8,6 +8,7 @@
 
 #include "editing/rangeformat.h"
 #include "foundation/cellformat.h"
+#include "grid/navigation.h"
 #include "model/columnruns.h"
 #include "model/sheetgrid.h"
 #include "tests/package/run_command.h"
@@ -82,6 +83,22 @@ TEST_F(WholeFormats, APeersEmptyPlacesOfTheirColumnsStyleMakeNoRowFormat) {
     ASSERT_EQ(OpenWorkbookFile(Device("two.xlsx").c_str(), 0, 1, 1, 0, nullptr), 1) << Messages();
     EXPECT_TRUE(white(0, 0));
     EXPECT_TRUE(white(4, 3));
+}
+
+// Peer B writes its columns as A, B, C, then D to XFD, each an element of
+// the same style: they make one run over every column, which Ctrl+End
+// passes over for the last cell, C7.
+TEST_F(WholeFormats, APeersColumnsOfOneStyleMakeOneRunCtrlEndPassesOver) {
+    ASSERT_EQ(Open("peer_b.ods", DataBytes("peers/peer_b.ods")), 1) << Messages();
+    ASSERT_EQ(Grid()->columnRuns.count, 1);
+    EXPECT_EQ(Grid()->columnRuns.data[0]->first, 0);
+    EXPECT_EQ(Grid()->columnRuns.data[0]->last, MaxColumn);
+    EXPECT_EQ(LastUsedColumnForMove(Grid()), 2);
+    Area out{};
+    CellPos end{};
+    NavTargetCtrlEnd(&Grid()->selection, Grid()->activeCell, &out, &end, 0);
+    EXPECT_EQ(end.row, 6);
+    EXPECT_EQ(end.column, 2);
 }
 
 } // namespace
