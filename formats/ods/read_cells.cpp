@@ -513,10 +513,14 @@ void OdsStoreCell(OdsRead* rd, OdsRowStore* st, const OdsCellInput* in) {
         const i32 spans = rows > 1 || cols > 1;
         // A book whose formats could not be made (out of memory) has none to look at.
         // An empty place of a row's own format is the row's: no cell holds it;
-        // nor one of its columns' format in a row without one (writers give
-        // the empty places the style of their column).
-        const i32 fillOrBorder = book->cellFormats.count > 0 && format != st->rowFormat &&
-                                 !(st->rowFormat < 0 && ColumnsHaveFormat(&g->columnRuns, col, col + repeat - 1, format)) &&
+        // in a row without one, nor does a place of no style, which shows
+        // the format of its column (a repeated one may stand over columns
+        // of several), or one of its columns' style (writers give the empty
+        // places the style of their column).
+        const bool asItsColumns =
+            st->rowFormat < 0 && (attrs[OdsCellStyleName] == nullptr ||
+                                  ColumnsHaveFormat(&g->columnRuns, col, col + repeat - 1, format));
+        const i32 fillOrBorder = book->cellFormats.count > 0 && format != st->rowFormat && !asItsColumns &&
                                  CellFormatHasFillOrBorder(book->cellFormats.data[format]);
         TokenArray tokens{};
         i32 hasFormula = attrs[OdsCellFormula] != nullptr;

@@ -101,4 +101,31 @@ TEST_F(WholeFormats, APeersColumnsOfOneStyleMakeOneRunCtrlEndPassesOver) {
     EXPECT_EQ(end.column, 2);
 }
 
+// Column D bordered beside rows of cells in A:C, saved as .ods and opened
+// again: the empty places right of C5 are written as one element of no
+// style over D and the columns after it, and each shows its own column's
+// format, D's border in D alone; no row takes a format of its own.
+TEST_F(WholeFormats, AColumnsBorderSavedAsOdsStaysInItsColumn) {
+    ASSERT_TRUE(Open("d.csv", "1,2,3\n,,\n,,\n,,\n7,8,9\n"));
+    FormatChange change{};
+    SetFormatChange(&change, FmtLeftStyle, 1);
+    SetFormatChange(&change, FmtRightStyle, 1);
+    const Area d{0, MaxRow, 3, 3};
+    ASSERT_EQ(ApplyFormatToRange(CurrentBook, 0, &d, &change), 1);
+    ClearFormatChange(&change);
+    TestPushAnswer(kModalMessageBox, IDOK);
+    ASSERT_EQ(SaveWorkbookChecked(CurrentBook, Device("d.ods").c_str(), 23, 0, 0, 0), 1) << Messages();
+    TestClearAnswers();
+    ASSERT_EQ(OpenWorkbookFile(Device("d.ods").c_str(), 0, 1, 1, 0, nullptr), 1) << Messages();
+    EXPECT_EQ(Grid()->rows.count, 0);
+    const auto sides = [&](i32 row, i32 col) {
+        const CellFormat* f = ActiveBook()->cellFormats.data[GetCellFormatIndex(Grid(), row, col)];
+        return std::to_string(f->leftStyle) + std::to_string(f->rightStyle);
+    };
+    for (const CellPos at : {CellPos{0, 3}, CellPos{4, 3}, CellPos{10, 3}})
+        EXPECT_EQ(sides(at.row, at.column), "11") << at.row << "," << at.column;
+    for (const CellPos at : {CellPos{0, 4}, CellPos{4, 4}, CellPos{4, 5}, CellPos{4, MaxColumn}, CellPos{4, 2}})
+        EXPECT_EQ(sides(at.row, at.column), "00") << at.row << "," << at.column;
+}
+
 } // namespace
