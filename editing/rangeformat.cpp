@@ -345,9 +345,9 @@ i64 CellsTheChangeMakes(const SheetGrid* g, const Area* a) {
 // and those of whole rows on its first and last columns.  Where the column
 // run or row record now gives an edge position the format the edge takes
 // (a border set on every side alike, as the inner lines are), the run or
-// record carries the edge and the position stays empty: a cell on the
-// sheet's last row or column would stretch the used area to it.  The other
-// edge positions without a cell get one.
+// record carries the edge and the position stays empty.  The other edge
+// positions without a cell get one; those on the sheet's last row or column
+// do not stretch its used area to the sheet's end (CellMakesUsedArea).
 void FormatOuterEdges(i32 book, i32 sheet, const Area* a, const FormatChange* c) {
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     CellArray batch{};

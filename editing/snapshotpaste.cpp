@@ -257,7 +257,8 @@ const Cell* PasteSource = nullptr;
 // The rows' cells are walked once, the kept ones moved down over the
 // deleted, so that a tile of many rows costs one pass over the store.
 void DeleteCellsOfTile(SheetGrid* g, const Area* T, const RangeSnapshot* snap, i32 skipBlanks) {
-    const i32 last = T->lastRow < LastUsedRow(g) ? T->lastRow : LastUsedRow(g);
+    const i32 stored = g->cells.count > 0 ? CellArrayLast(&g->cells)->row : -1;
+    const i32 last = T->lastRow < stored ? T->lastRow : stored;
     if (last < T->firstRow) return;
     i32 begin = 0, end = 0;
     FindCellIndex(&g->cells, T->firstRow, 0, &begin);

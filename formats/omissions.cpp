@@ -23,12 +23,23 @@ ContentKinds SheetObjectsLeftOut(const SheetGrid* g, ContentKinds keep) {
 
 ContentKinds SheetCellsPastGrid(const SheetGrid* g, i32 lastRow, i32 lastColumn) {
     if (g == nullptr) return 0;
-    for (i32 i = g->cells.count - 1; i >= 0; --i) {
+    constexpr ContentKinds both = ContentNotKeptCellsPastGrid | ContentNotKeptFormatsPastGrid;
+    ContentKinds bits = 0;
+    for (i32 i = g->cells.count - 1; i >= 0 && bits != both; --i) {
         const Cell* c = g->cells.data[i];
-        if ((c->row > lastRow || c->column > lastColumn) && (c->value.tag != ValEmpty || CellHasFormula(c)))
-            return ContentNotKeptCellsPastGrid;
+        if (c->row <= lastRow && c->column <= lastColumn) continue;
+        if (c->value.tag != ValEmpty || CellHasFormula(c))
+            bits |= ContentNotKeptCellsPastGrid;
+        else if (c->format != 0)
+            bits |= ContentNotKeptFormatsPastGrid;
     }
-    return 0;
+    // A row or column whose format stands wholly past the edge.
+    for (i32 i = g->rows.count - 1; i >= 0 && g->rows.data[i]->row > lastRow; --i)
+        if (g->rows.data[i]->props.customFormat && g->rows.data[i]->props.format != 0)
+            bits |= ContentNotKeptFormatsPastGrid;
+    for (i32 i = g->columnRuns.count - 1; i >= 0 && g->columnRuns.data[i]->first > lastColumn; --i)
+        if (g->columnRuns.data[i]->props.format != 0) bits |= ContentNotKeptFormatsPastGrid;
+    return bits;
 }
 
 ContentKinds SheetListsLeftOut(const SheetGrid* g, ContentKinds keep) {

@@ -17,7 +17,10 @@ struct Workbook;
 // the kinds the file type holds, which are left out of the answer.
 ContentKinds SheetObjectsLeftOut(const SheetGrid* g, ContentKinds keep);
 // ContentNotKeptCellsPastGrid when a cell with a value or a formula lies
-// below lastRow or right of lastColumn, else 0.
+// below lastRow or right of lastColumn; ContentNotKeptFormatsPastGrid when
+// an empty cell of a format does, or a row below lastRow or a column run
+// that starts right of lastColumn has a format of its own (a run that
+// starts within shows its format to the last column).  0 when none does.
 ContentKinds SheetCellsPastGrid(const SheetGrid* g, i32 lastRow, i32 lastColumn);
 // The kinds (ContentNotKept bits) of a sheet's validations, conditional
 // formats and array formulas, those of keep left out.

@@ -588,6 +588,26 @@ void CellArrayUsedExtent(const CellArray* cells, CellPos* out) {
     }
 }
 
+i32 CellMakesUsedArea(const Cell* cell) {
+    return CellHasFormula(cell) || cell->value.tag != ValEmpty || (cell->row != MaxRow && cell->column != MaxColumn);
+}
+
+i32 CellArrayUsedArea(const CellArray* cells, Area* out) {
+    i32 first = 0, last = cells->count - 1;
+    while (first <= last && !CellMakesUsedArea(cells->data[first])) ++first;
+    while (last >= first && !CellMakesUsedArea(cells->data[last])) --last;
+    if (first > last) return 0;
+    Area a{cells->data[first]->row, cells->data[last]->row, MaxColumn, 0};
+    for (i32 i = first; i <= last; ++i) {
+        const Cell* c = cells->data[i];
+        if (!CellMakesUsedArea(c)) continue;
+        if (c->column < a.firstColumn) a.firstColumn = c->column;
+        if (c->column > a.lastColumn) a.lastColumn = c->column;
+    }
+    *out = a;
+    return 1;
+}
+
 i32 CellArrayIsSorted(const CellArray* cells) {
     for (i32 i = 1; i < cells->count; ++i)
         if (CompareCells(cells->data[i - 1], cells->data[i]) >= 0) return 0;

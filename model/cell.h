@@ -208,6 +208,15 @@ i32 CellArrayMinCol(const CellArray* cells);
 // The largest row and column of cells holding a formula or a non-empty value;
 // (0, 0) when none.
 void CellArrayUsedExtent(const CellArray* cells, CellPos* out);
+// Whether a stored cell makes the sheet's used area: every cell but an empty
+// one of a format alone on the sheet's last row or column.  The outside
+// edges of whole columns and rows lie there: they show as any cell does,
+// but a sheet is not taken to reach its end for them (its used range, its
+// saved size, Ctrl+End).
+i32 CellMakesUsedArea(const Cell* cell);
+// The area of the cells that make the used area; 0, and out untouched, when
+// no cell does.
+i32 CellArrayUsedArea(const CellArray* cells, Area* out);
 
 // The file readers' append: a new cell at a position with a copy of the
 // value, a copy of the tokens (state 0, precedents scanned on worksheets)

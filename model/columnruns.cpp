@@ -91,6 +91,13 @@ static ColumnRun* MakeRun(i32 first, i32 last, const ColumnProps* props) {
 }
 
 i32 ColumnRunArrayAddRun(ColumnRunArray* runs, i32 first, i32 last, const ColumnProps* props) {
+    // A run next to the last one and like it lengthens it: files give each
+    // column an element of its own, and a run over every column is one run.
+    ColumnRun* before = ColumnRunArrayLast(runs);
+    if (before != nullptr && before->last + 1 == first && EqualColumnProps(&before->props, props)) {
+        before->last = last;
+        return 1;
+    }
     ColumnRun* r = MakeRun(first, last, props);
     if (r == nullptr) return 0;
     if (!ColumnRunArrayAppend(runs, r)) {
@@ -146,6 +153,9 @@ void ColumnRunArraySet(ColumnRunArray* runs, i32 col, const ColumnProps* props) 
         }
     }
     ColumnRunArrayMerge(runs);
+    // A run of the default properties says no more than no run does.
+    if (ColumnRunArrayFind(runs, col, &i) && EqualColumnProps(&runs->data[i]->props, &DefaultColumnProps))
+        ColumnRunArrayDelete(runs, i);
     assert(RunsInOrder(runs));
 }
 

@@ -1,7 +1,7 @@
 // The column-run map of a grid: runs {first column, last column,
 // ColumnProps} sorted by first column and disjoint, neighbours with equal
-// properties merged after every ColumnRunArraySet.  A column no run covers
-// has DefaultColumnProps (all zero).  Row records (RowInfo) are sorted by
+// properties merged after every ColumnRunArraySet, which keeps no run of
+// DefaultColumnProps (all zero): a column no run covers has them.  Row records (RowInfo) are sorted by
 // row, at most one per row.
 #pragma once
 
@@ -46,7 +46,8 @@ i32 ColumnRunArrayCopy(ColumnRunArray* dst, const ColumnRunArray* src);
 i32 ColumnRunArrayFind(const ColumnRunArray* runs, i32 col, i32* index);
 const ColumnProps* ColumnRunArrayGet(const ColumnRunArray* runs, i32 col);
 const ColumnProps* ColumnRunArrayGetOrNull(const ColumnRunArray* runs, i32 col);
-// Appends a run (readers meet columns in order); 0 when out of memory.
+// Appends a run (readers meet columns in order), or lengthens the last run
+// when the new one follows it with equal properties; 0 when out of memory.
 i32 ColumnRunArrayAddRun(ColumnRunArray* runs, i32 first, i32 last, const ColumnProps* props);
 // Gives one column the properties, splitting and merging runs; out of memory
 // leaves the map as it was.

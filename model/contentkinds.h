@@ -95,4 +95,7 @@ enum : ContentKinds {
     // which a file type has no place for: the sheets open with the usual
     // protection.
     ContentNotKeptProtectionOptions = 1ull << 38,
+    // Formats of places past the last row or column a file type holds:
+    // empty cells of a format, rows and columns of a format of their own.
+    ContentNotKeptFormatsPastGrid = 1ull << 39,
 };

@@ -318,17 +318,20 @@ i32 CountHiddenColumns(const SheetGrid* g, i32 from, i32 to) {
 }
 
 i32 LastUsedRow(const SheetGrid* g) {
-    i32 last = g->cells.count > 0 ? CellArrayLast(&g->cells)->row : 0;
-    if (g->rows.count > 0 && RowInfoArrayLast(&g->rows)->row > last) last = RowInfoArrayLast(&g->rows)->row;
+    i32 last = g->rows.count > 0 ? RowInfoArrayLast(&g->rows)->row : 0;
     for (i32 i = 0; i < g->mergedAreas.count; ++i)
         if (g->mergedAreas.data[i]->lastRow > last) last = g->mergedAreas.data[i]->lastRow;
+    // The cells below that row from the end: those of the sheet's outside
+    // edges alone are passed over.
+    for (i32 i = g->cells.count - 1; i >= 0 && g->cells.data[i]->row > last; --i)
+        if (CellMakesUsedArea(g->cells.data[i])) return g->cells.data[i]->row;
     return last;
 }
 
 static i32 LastUsedColumnOf(const SheetGrid* g, i32 forMove) {
     i32 last = 0;
-    for (i32 i = 0; i < g->cells.count; ++i)
-        if (g->cells.data[i]->column > last) last = g->cells.data[i]->column;
+    Area used{};
+    if (CellArrayUsedArea(&g->cells, &used)) last = used.lastColumn;
     if (g->columnRuns.count > 0) {
         const ColumnRun* r = ColumnRunArrayLast(&g->columnRuns);
         i32 runLast = forMove && r->first == 0 && r->last == MaxColumn ? 0 : r->last;
@@ -344,19 +347,8 @@ i32 LastUsedColumnForMove(const SheetGrid* g) { return LastUsedColumnOf(g, 1); }
 
 void GetUsedRange(const SheetGrid* g, Area* out) {
     *out = Area{};
-    if (g->cells.count > 0) {
-        out->firstRow = g->cells.data[0]->row;
-        out->lastRow = CellArrayLast(&g->cells)->row;
-        out->firstColumn = MaxColumn;
-        out->lastColumn = 0;
-        for (i32 i = 0; i < g->cells.count; ++i) {
-            i32 c = g->cells.data[i]->column;
-            if (c < out->firstColumn) out->firstColumn = c;
-            if (c > out->lastColumn) out->lastColumn = c;
-        }
-    }
     // A comment is part of the sheet's content at its cell.
-    i32 found = g->cells.count > 0;
+    i32 found = CellArrayUsedArea(&g->cells, out);
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         const DrawingObject* o = g->drawingObjects.data[i];
         if (o->objectType != ObjComment) continue;

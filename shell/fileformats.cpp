@@ -139,6 +139,7 @@ void AppendContentNotKept(StrBuf* text, ContentKinds bits, const Workbook* count
         {ContentNotKeptDrawingFormats, u"gradient and pattern fills of shapes and the cropping of pictures"},
         {ContentNotKeptLargeParts, u"parts of the file too large to open"},
         {ContentNotKeptCellsPastGrid, u"cells beyond a sheet's last row or column (%s)"},
+        {ContentNotKeptFormatsPastGrid, u"formats beyond a sheet's last row or column"},
         {ContentNotKeptRepeatedCells, u"repeated cells beyond the program's limit (%s)"},
         {ContentNotKeptShapeTexts, u"texts and rotations of shapes"},
         {ContentNotKeptFreeformPoints, u"points of very long closed outlines (they are simplified)"},

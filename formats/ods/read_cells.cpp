@@ -406,6 +406,27 @@ i32 CellStyleFormat(OdsRead* rd, const OdsRowStore* st, const char16_t* styleNam
     return format < 0 || format >= st->book->cellFormats.count ? 0 : format;
 }
 
+// Whether every column from first to last has the format by its run (0
+// where no run lies).
+bool ColumnsHaveFormat(const ColumnRunArray* runs, i32 first, i32 last, i32 format) {
+    i32 i = 0;
+    ColumnRunArrayFind(runs, first, &i);
+    for (i32 col = first; col <= last;) {
+        const ColumnRun* run = i < runs->count ? runs->data[i] : nullptr;
+        if (run == nullptr || run->first > col) {
+            // Columns without a run, up to the next run.
+            if (format != 0) return false;
+            if (run == nullptr || run->first > last) return true;
+            col = run->first;
+            continue;
+        }
+        if (run->props.format != format) return false;
+        col = run->last + 1;
+        ++i;
+    }
+    return true;
+}
+
 } // namespace
 
 i32 OdsStorePlainCell(OdsRead* rd, OdsRowStore* st, const OdsPlainCell* in) {
@@ -493,8 +514,15 @@ void OdsStoreCell(OdsRead* rd, OdsRowStore* st, const OdsCellInput* in) {
         if (cols > OdsMaxColumn + 1 - col) cols = OdsMaxColumn + 1 - col;
         const i32 spans = rows > 1 || cols > 1;
         // A book whose formats could not be made (out of memory) has none to look at.
-        // An empty place of a row's own format is the row's: no cell holds it.
-        const i32 fillOrBorder = book->cellFormats.count > 0 && format != st->rowFormat &&
+        // An empty place of a row's own format is the row's: no cell holds it;
+        // in a row without one, nor does a place of no style, which shows
+        // the format of its column (a repeated one may stand over columns
+        // of several), or one of its columns' style (writers give the empty
+        // places the style of their column).
+        const bool asItsColumns =
+            st->rowFormat < 0 && (attrs[OdsCellStyleName] == nullptr ||
+                                  ColumnsHaveFormat(&g->columnRuns, col, col + repeat - 1, format));
+        const i32 fillOrBorder = book->cellFormats.count > 0 && format != st->rowFormat && !asItsColumns &&
                                  CellFormatHasFillOrBorder(book->cellFormats.data[format]);
         TokenArray tokens{};
         i32 hasFormula = attrs[OdsCellFormula] != nullptr;

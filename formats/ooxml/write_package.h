@@ -143,6 +143,10 @@ void CommentRows(const SheetGrid* g, IntArray* out);
 // A row that differs from the grid's default row and so must be written
 // (an outline level or the collapsed flag among the differences).
 i32 IsNonDefaultRow(const SheetGrid* g, const RowProps* p);
+// Widens {first, last} to the rows of the stored cells: the rows a sheet's
+// data is written over (the used area may leave out cells of the sheet's
+// outside edges).
+void StoredRowSpan(const SheetGrid* g, i32* first, i32* last);
 // The deepest outline level (0 to 7) of the sheet's rows and columns.
 void SheetOutlineLevels(const SheetGrid* g, u32* rows, u32* columns);
 // The first row at or after the cell g->cells[cursor], the row record

@@ -409,6 +409,7 @@ void WriteSheetData(SheetContext* c, const Area* data) {
     ZipWriter* w = c->w;
     const SheetGrid* g = c->g;
     i32 first = data->firstRow, last = data->lastRow;
+    StoredRowSpan(g, &first, &last);
     if (g->rows.count > 0) {
         if (g->rows.data[0]->row < first) first = g->rows.data[0]->row;
         if (g->rows.data[g->rows.count - 1]->row > last) last = g->rows.data[g->rows.count - 1]->row;
@@ -672,6 +673,12 @@ void CommentRows(const SheetGrid* g, IntArray* out) {
     out->count = n;
 }
 
+void StoredRowSpan(const SheetGrid* g, i32* first, i32* last) {
+    if (g->cells.count == 0) return;
+    if (g->cells.data[0]->row < *first) *first = g->cells.data[0]->row;
+    if (g->cells.data[g->cells.count - 1]->row > *last) *last = g->cells.data[g->cells.count - 1]->row;
+}
+
 i32 IsNonDefaultRow(const SheetGrid* g, const RowProps* p) {
     return (p->height != 0 && p->height != g->defaultRowHeight) ||
            (p->customHeight != 0) != (g->defaultRowCustomHeight != 0) ||
@@ -693,19 +700,7 @@ void SheetOutlineLevels(const SheetGrid* g, u32* rows, u32* columns) {
 
 void SheetDataArea(const SheetGrid* g, Area* out) {
     *out = {0, 0, 0, 0};
-    i32 any = g->cells.count > 0;
-    if (any) {
-        out->firstRow = g->cells.data[0]->row;
-        out->lastRow = g->cells.data[g->cells.count - 1]->row;
-        i32 lo = MaxColumn, hi = 0;
-        for (i32 i = 0; i < g->cells.count; ++i) {
-            i32 col = g->cells.data[i]->column;
-            if (col < lo) lo = col;
-            if (col > hi) hi = col;
-        }
-        out->firstColumn = lo;
-        out->lastColumn = hi;
-    }
+    i32 any = CellArrayUsedArea(&g->cells, out);
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         const DrawingObject* o = g->drawingObjects.data[i];
         if (!IsCommentOnSheet(o)) continue;

@@ -364,6 +364,7 @@ void WriteSheetData(const BinSheet* b, const Area* data) {
     u32 sheetDataOffset = u32(ZipPartSize(w));
     XlsbRecord(w, BrtBeginSheetData, 0);
     i32 first = data->firstRow, last = data->lastRow;
+    StoredRowSpan(g, &first, &last);
     for (i32 i = 0; i < g->rows.count; ++i) {
         const RowInfo* r = g->rows.data[i];
         if (!IsNonDefaultRow(g, &r->props)) continue;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "drawing/shapeaccessors.h"
+#include "editing/rangeformat.h"
 #include "formats/ods/odsformat.h"
 #include "formats/ooxml/xlsxread.h"
 #include "formats/other/delimited.h"
@@ -569,20 +570,30 @@ void ExpectQuestion(i32 saved, const char* named, const std::string& asked) {
 }
 
 // What the older types and Pocket leave out is named before the save, and a
-// type that holds it asks nothing: cells past the type's grid, line styles
+// type that holds it asks nothing: cells past the type's grid, formats of
+// places, rows and columns past it, line styles
 // the older objects have no form for, the macro project, a header's font
 // codes in an OpenDocument file (whose headers of fields and validations
 // over empty cells ask nothing), and a page setup beyond what an
 // OpenDocument page layout says.
 TEST_F(FilesTest, TheQuestionNamesCellsPastTheGridLineStylesTheMacroProjectAndThePageSetup) {
     struct Case {
-        const char* content; // "cell R C", "dash N", "macros", "header N", "validation", "page", "mono page"
+        // "cell R C", "fill R C" (the place, row R or column C filled),
+        // "dash N", "macros", "header N", "validation", "page", "mono page"
+        const char* content;
         i32 row, col;
         u32 type;
         const char* named; // null: no question
     };
     const char* cells = "cells beyond a sheet's last row or column";
+    const char* formats = "formats beyond a sheet's last row or column";
     const Case cases[] = {
+        {"fill place", 70000, 0, 17, formats}, {"fill place", 70000, 0, 19, nullptr},
+        {"fill place", 20000, 0, 13, formats}, {"fill place", 20000, 0, 11, formats},
+        {"fill place", 16000, 0, 13, nullptr}, {"fill place", 0, 300, 17, formats},
+        {"fill row", 70000, 0, 17, formats},   {"fill row", 20000, 0, 13, formats},
+        {"fill row", 60000, 0, 17, nullptr},   {"fill column", 0, 300, 17, formats},
+        {"fill column", 0, 200, 17, nullptr},
         {"cell", 70000, 0, 17, cells},         {"cell", 70000, 0, 19, nullptr},
         {"cell", 20000, 0, 13, cells},         {"cell", 20000, 0, 11, cells},
         {"cell", 20000, 0, 5, cells},          {"cell", 16000, 0, 13, nullptr},
@@ -609,6 +620,15 @@ TEST_F(FilesTest, TheQuestionNamesCellsPastTheGridLineStylesTheMacroProjectAndTh
             SetNumber(&v, 5);
             CellArrayAppendNew(&Grid()->cells, {0, 0}, 0, &v, nullptr, nullptr);
             CellArrayAppendNew(&Grid()->cells, {c.row, c.col}, 0, &v, nullptr, nullptr);
+        } else if (kind.rfind("fill ", 0) == 0) {
+            const Area area = kind == "fill row"      ? Area{c.row, c.row, 0, MaxColumn}
+                              : kind == "fill column" ? Area{0, MaxRow, c.col, c.col}
+                                                      : Area{c.row, c.row, c.col, c.col};
+            FormatChange change{};
+            SetFormatChange(&change, FmtPattern, 1);
+            SetFormatChange(&change, FmtPatternForeground, 13);
+            ASSERT_EQ(ApplyFormatToRange(CurrentBook, 0, &area, &change), 1);
+            ClearFormatChange(&change);
         } else if (kind == "dash") {
             DrawingObject* o = NewDrawingObject();
             o->objectType = ObjRectangle;
