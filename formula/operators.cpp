@@ -175,7 +175,26 @@ static i32 IsComparable(u32 tag) {
 
 u64 RaggedBroadcasts = 0;
 
+// The rows of a broadcast that differ from one another: with a tail in
+// either array, the most that either holds (a one-row array repeats and
+// holds none); rows otherwise.
+static u32 BroadcastHeldRows(const ValueMatrix* a, const ValueMatrix* b, u32 rows) {
+    if (!a->tailRows && !b->tailRows) return rows;
+    const u32 ha = a->rows == 1 ? 0 : ArrayHeldRows(a), hb = b->rows == 1 ? 0 : ArrayHeldRows(b);
+    return ha > hb ? ha : hb;
+}
+
+// The element of m for place (r, c) of the broadcast, null beyond it.
+static CellValue* BroadcastElement(const ValueMatrix* m, u32 r, u32 c) {
+    u32 mr = m->rows == 1 ? 0 : r;
+    const u32 mc = m->columns == 1 ? 0 : c;
+    if (mr >= m->rows || mc >= m->columns) return nullptr;
+    if (mr > ArrayHeldRows(m)) mr = ArrayHeldRows(m);
+    return m->elements.data[mc + m->columns * mr];
+}
+
 // Combines two arrays element by element into a new array that replaces l.
+// The rows of a tail are alike, so the tail's row is combined once.
 static void Broadcast(BinOp op, CellValue* l, CellValue* r, const EvalContext* ctx) {
     ValueMatrix* a = l->array;
     ValueMatrix* b = r->array;
@@ -184,18 +203,21 @@ static void Broadcast(BinOp op, CellValue* l, CellValue* r, const EvalContext* c
     if ((a->rows != b->rows && a->rows != 1 && b->rows != 1) ||
         (a->columns != b->columns && a->columns != 1 && b->columns != 1))
         ++RaggedBroadcasts;
-    if (ArrayTooLarge(rows, cols)) {
-        SetErrNum(l);
+    const u32 held = BroadcastHeldRows(a, b, rows);
+    const u32 made = held < rows ? held + 1 : rows;
+    if (ArrayTooLarge(made, cols)) {
+        RefuseArray(l);
         return;
     }
     CellValue out{};
-    SetEmptyArray(&out, rows, cols);
+    SetEmptyArrayWithTail(&out, rows, cols, rows - held);
     if (out.tag != ValArray) {
         SetErrNA(l);
         return;
     }
+    if (held < rows) ArrayElementVisits += u64(made) * cols;
     u32 want = op == OpCat ? ValString : ValNumber;
-    for (u32 rr = 0; rr < rows; ++rr) {
+    for (u32 rr = 0; rr < made; ++rr) {
         for (u32 cc = 0; cc < cols; ++cc) {
             CellValue* e = NewCellValue();
             if (e == nullptr || !CellValueArrayAppend(&out.array->elements, e)) {
@@ -204,14 +226,12 @@ static void Broadcast(BinOp op, CellValue* l, CellValue* r, const EvalContext* c
                 SetErrNA(l);
                 return;
             }
-            u32 ar = a->rows == 1 ? 0 : rr, ac = a->columns == 1 ? 0 : cc;
-            u32 br = b->rows == 1 ? 0 : rr, bc = b->columns == 1 ? 0 : cc;
-            if (ar >= a->rows || ac >= a->columns || br >= b->rows || bc >= b->columns) {
+            CellValue* x = BroadcastElement(a, rr, cc);
+            CellValue* y = BroadcastElement(b, rr, cc);
+            if (x == nullptr || y == nullptr) {
                 SetErrNA(e);
                 continue;
             }
-            CellValue* x = a->elements.data[ac + a->columns * ar];
-            CellValue* y = b->elements.data[bc + b->columns * br];
             if (op >= OpLT) {
                 if (x->tag == ValError)
                     CopyValue(e, x);
@@ -333,7 +353,7 @@ static i32 ComparisonOperand(CellValue* v, const EvalContext* ctx) {
         }
     }
     if (v->tag == ValRefList || v->tag == ValArea) {
-        CoerceValue(v, ValArray, ctx);
+        ReferenceToArrayWithTail(v, ctx);
         if (v->tag == ValError) return 0;
     }
     return 1;
@@ -440,9 +460,9 @@ static void UnaryOp(CellValueArray* stack, const EvalContext* ctx, i32 percent) 
         }
     }
     if (v->tag == ValRefList || v->tag == ValArea) {
-        CoerceValue(v, ValArray, ctx);
+        ReferenceToArrayWithTail(v, ctx);
         if (v->tag == ValError) return;
-        if (v->array->elements.count == 1) {
+        if (ArrayElementCount(v) == 1) {
             CoerceValue(v, ValNumber, ctx);
             if (v->tag == ValNumber) SetNumber(v, percent ? v->number * 0.01 : -v->number);
             return;
