@@ -300,6 +300,16 @@ i32 LiftCallsWithTail(const LiftedCall& call, u32 rows, u32 held, u32 cols, Cell
     return 1;
 }
 
+// The shape of a lifted call: the largest rows and columns of its array
+// arguments in lifted positions, grown from *rows and *cols.
+void LiftedShape(const CellValue* args, i32 argc, const char* letters, i32 n, u32* rows, u32* cols) {
+    for (i32 i = 0; i < argc; ++i) {
+        if (!IsLiftedLetter(letters, n, i) || args[i].tag != ValArray) continue;
+        if (args[i].array->rows > *rows) *rows = args[i].array->rows;
+        if (args[i].array->columns > *cols) *cols = args[i].array->columns;
+    }
+}
+
 // The rows of a lifted call that differ from one another, when its array
 // arguments have tails (rows stays the shape's): the most any argument
 // holds; rows when one holds every row.  An argument that a function hands
@@ -330,26 +340,17 @@ void CallWithArrayLifting(CellValue* args, i32 argc, CellValue* result, const Ca
     const char* classLetters = function.classLetters;
     i32 n = classLetters != nullptr ? i32(strlen(classLetters)) : 0;
     u32 rows = 1, cols = 1;
-    for (i32 i = 0; i < argc; ++i) {
-        if (!IsLiftedLetter(classLetters, n, i) || args[i].tag != ValArray) continue;
-        if (args[i].array->rows > rows) rows = args[i].array->rows;
-        if (args[i].array->columns > cols) cols = args[i].array->columns;
-    }
+    LiftedShape(args, argc, classLetters, n, &rows, &cols);
     const u32 held = LiftedHeldRows(args, argc, function, n, rows, ctx);
     if (held < rows) {
         // The values handed back whole take part in the shape as lifted.
         CalledFunction all = function;
         char letters[MaxFunctionArguments + 1];
         const i32 widen = HandsBackArguments(&function);
-        for (i32 i = 0; i < argc; ++i) {
-            letters[i] = widen || IsLiftedLetter(classLetters, n, i) ? 'V' : 'R';
-            if (widen && args[i].tag == ValArray) {
-                if (args[i].array->rows > rows) rows = args[i].array->rows;
-                if (args[i].array->columns > cols) cols = args[i].array->columns;
-            }
-        }
+        for (i32 i = 0; i < argc; ++i) letters[i] = widen || IsLiftedLetter(classLetters, n, i) ? 'V' : 'R';
         letters[argc] = 0;
         all.classLetters = letters;
+        LiftedShape(args, argc, letters, argc, &rows, &cols);
         CellValue* block = nullptr;
         if (AllocZeroed(&block, u32(sizeof(CellValue) * MaxFunctionArguments))) {
             const i32 done = LiftCallsWithTail({args, argc, &all, argc, block, ctx}, rows, held, cols, result);
@@ -362,11 +363,7 @@ void CallWithArrayLifting(CellValue* args, i32 argc, CellValue* result, const Ca
         // The whole way: every argument made whole.
         for (i32 i = 0; i < argc; ++i) ExpandArrayTail(&args[i]);
         rows = cols = 1;
-        for (i32 i = 0; i < argc; ++i) {
-            if (!IsLiftedLetter(classLetters, n, i) || args[i].tag != ValArray) continue;
-            if (args[i].array->rows > rows) rows = args[i].array->rows;
-            if (args[i].array->columns > cols) cols = args[i].array->columns;
-        }
+        LiftedShape(args, argc, classLetters, n, &rows, &cols);
     }
     if (rows == 1 && cols == 1) {
         DispatchBuiltinFunction(function.space, function.id, args, argc, result, ctx);

@@ -173,6 +173,12 @@ static i32 IsComparable(u32 tag) {
 
 // ---- broadcasting -------------------------------------------------------------
 
+// The loops below that change an array in place work on its elements, so
+// the rows of a tail cost one row.
+static void CountTailVisits(const ValueMatrix* m) {
+    if (m->tailRows) ArrayElementVisits += u64(m->elements.count);
+}
+
 u64 RaggedBroadcasts = 0;
 
 // The rows of a broadcast that differ from one another: with a tail in
@@ -286,6 +292,7 @@ static void BinaryValueOp(CellValueArray* stack, const EvalContext* ctx, BinOp o
             CopyValue(l, r);
         } else if (r->tag == ValArray) {
             ValueMatrix* m = r->array;
+            CountTailVisits(m);
             for (i32 i = 0; i < m->elements.count; ++i) {
                 CellValue* e = m->elements.data[i];
                 ConvertElement(e, want, ctx);
@@ -309,6 +316,7 @@ static void BinaryValueOp(CellValueArray* stack, const EvalContext* ctx, BinOp o
         if (r->tag == ValArray) {
             Broadcast(op, l, r, ctx);
         } else {
+            CountTailVisits(m);
             for (i32 i = 0; i < m->elements.count; ++i) {
                 CellValue* e = m->elements.data[i];
                 ConvertElement(e, want, ctx);
@@ -382,6 +390,7 @@ static void CompareOp(CellValueArray* stack, const EvalContext* ctx, BinOp op) {
             CopyValue(l, r);
         } else if (r->tag == ValArray) {
             ValueMatrix* m = r->array;
+            CountTailVisits(m);
             for (i32 i = 0; i < m->elements.count; ++i) {
                 CellValue* e = m->elements.data[i];
                 if (e->tag == ValError) continue;
@@ -399,6 +408,7 @@ static void CompareOp(CellValueArray* stack, const EvalContext* ctx, BinOp op) {
             Broadcast(op, l, r, ctx);
         } else {
             ValueMatrix* m = l->array;
+            CountTailVisits(m);
             for (i32 i = 0; i < m->elements.count; ++i) {
                 CellValue* e = m->elements.data[i];
                 if (e->tag == ValError) continue;
@@ -470,6 +480,7 @@ static void UnaryOp(CellValueArray* stack, const EvalContext* ctx, i32 percent) 
     }
     if (v->tag == ValArray) {
         ValueMatrix* m = v->array;
+        CountTailVisits(m);
         for (i32 i = 0; i < m->elements.count; ++i) UnaryScalar(m->elements.data[i], percent, ctx);
         return;
     }

@@ -34,6 +34,7 @@ struct TailCase {
 // Peer A's values for the seven numbers, and what the empty places give.
 TEST_F(ArrayTails, WholeColumnsGiveTheValuesOfTheirCells) {
     PutSevenNumbers();
+    AddName(u"Data", u"=Sheet2!$A:$C", 0);
     const TailCase kCases[] = {
         {u"=MODE(Sheet2!A:C)", 0, "2"},
         {u"=SUMPRODUCT(Sheet2!A:C)", 0, "24"},
@@ -53,6 +54,8 @@ TEST_F(ArrayTails, WholeColumnsGiveTheValuesOfTheirCells) {
         {u"=SUM(Sheet2!A:XFD*1)", 1, "24"},
         {u"=SUM(INDEX(Sheet2!A:C,0,0)+1)", 1, "3145752"},
         {u"=SUM(OFFSET(Sheet2!A1,0,0,1048576,3)*1)", 1, "24"},
+        {u"=SUMPRODUCT(Data*(Data>1))", 0, "23"},
+        {u"=MAX(IF(Data<5,Data))", 1, "4"},
         {u"=COUNT(IF(Sheet2!A:C>=0,1))", 1, "3145728"},
         {u"=COUNTA(IF(Sheet2!A:C>2,1))", 1, "3145728"},
         {u"=MAX(0-Sheet2!A:C)", 1, "0"},
