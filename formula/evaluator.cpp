@@ -947,6 +947,7 @@ i32 EvaluateTokensIn(const TokenArray* tokens, CellValue* result, const EvalCont
         pos = next > pos ? next : pos + 1;
     }
     if (aborted) {
+        ArraysRefused = refused;
         ClearSlots(run, MaxFunctionArguments);
         GiveBackRun(run);
         return 0;
@@ -958,7 +959,10 @@ i32 EvaluateTokensIn(const TokenArray* tokens, CellValue* result, const EvalCont
         ClearValue(result);
     // An array with a tail stays on the stack: the caller gets it whole.
     ExpandArrayTail(result);
+    // A formula evaluated inside this one (a cell calculated on demand) has
+    // its own result: only this evaluation's refusals count here.
     if (ArraysRefused != refused) SetErrNum(result);
+    ArraysRefused = refused;
     GiveBackRun(run);
     return 1;
 }

@@ -255,9 +255,10 @@ inline u64 ArrayPlaceWeight(const ValueMatrix* m, i32 i) {
 // the whole would pass the bound of every array value.  Anything else stays.
 void ExpandArrayTail(CellValue* v);
 // #NUM! for an array the evaluator could not hold, counted in
-// ArraysRefused: a formula during whose evaluation the count moved gives
-// #NUM!, so that a function reading the error as a value (ISNUMBER,
-// IFERROR) does not turn the refused array into a plain number.
+// ArraysRefused: a formula during whose own evaluation the count moved
+// gives #NUM!, so that a function reading the error as a value (ISNUMBER,
+// IFERROR) does not turn the refused array into a plain number.  The
+// evaluator puts the count back when it ends.
 void RefuseArray(CellValue* v);
 extern u64 ArraysRefused;
 // The work of the arrays with a tail and their readers: one for every

@@ -81,6 +81,10 @@ TEST_F(ArrayTails, AStoredPartTooLargeToHoldMakesTheFormulaAnError) {
         {u"=SUM(IF(ISERROR(Sheet2!A:Z),1,0))", 1, "#NUM!"},
     };
     for (const TailCase& c : kCases) EXPECT_EQ(c.expected, At(c.formula, c.array)) << U8(c.formula);
+    // A cell that reads such a formula's cell reads its #NUM! as a value.
+    PutFormula(0, 5, u"=SUMPRODUCT(ISNUMBER(Sheet2!A:Z)*1)");
+    EXPECT_EQ("0", At(u"=IFERROR(F1,0)", 0));
+    EXPECT_EQ("#NUM!", ValueAt(0, 5));
 }
 
 // The tail's shortcut against the same arrays made place by place: sheets
