@@ -58,6 +58,28 @@ i32 IsLiftedLetter(const char* classes, i32 n, i32 i) {
     return c == 'V' || c == 'v' || c == 'W' || c == 'w';
 }
 
+namespace {
+
+// The bodies that read an array's tail themselves (model/cellvalue.h); every
+// other body receives such an array made whole.
+i32 ReadsArrayTails(i32 space, u32 id) {
+    if (space != FunctionSpaceBuiltin) return 0;
+    switch (id) {
+        case kFunctionCount:
+        case kFunctionIf:
+        case kFunctionSum:
+        case kFunctionAverage:
+        case kFunctionMin:
+        case kFunctionMax:
+        case kFunctionCountA:
+        case kFunctionSumProduct:
+        case kFunctionMode: return 1;
+        default: return 0;
+    }
+}
+
+} // namespace
+
 void RegisterFunctionBodies(std::span<const FunctionBodyRow> rows) {
     if (Index == nullptr && !AllocZeroed(&Index, sizeof(BodyIndex))) return;
     memset(Index, 0, sizeof(BodyIndex));
@@ -80,6 +102,8 @@ void DispatchBuiltinFunction(i32 space, u32 id, CellValue* args, i32 argc, CellV
         SetErrName(result);
         return;
     }
+    if (!ReadsArrayTails(space, id))
+        for (i32 i = 0; i < argc; ++i) ExpandArrayTail(&args[i]);
     r->body(args, argc, result, ctx);
     if ((space == FunctionSpaceBuiltin && id == kFunctionRandBetween) ||
         (space == FunctionSpaceAddin && id == kAddinFunctionRandBetween) ||
@@ -103,8 +127,11 @@ struct LiftedCall {
 // array is repeated down the rows and a one-column array across the
 // columns; null beyond a larger dimension.
 const CellValue* LiftedElement(const ValueMatrix* m, u32 r, u32 c) {
-    const u32 ar = m->rows == 1 ? 0 : r, ac = m->columns == 1 ? 0 : c;
-    if (ar >= m->rows || ac >= m->columns || i64(ac) + i64(m->columns) * ar >= m->elements.count) return nullptr;
+    u32 ar = m->rows == 1 ? 0 : r;
+    const u32 ac = m->columns == 1 ? 0 : c;
+    if (ar >= m->rows || ac >= m->columns) return nullptr;
+    if (ar > ArrayHeldRows(m)) ar = ArrayHeldRows(m); // a row of the tail
+    if (i64(ac) + i64(m->columns) * ar >= m->elements.count) return nullptr;
     return m->elements.data[ac + m->columns * ar];
 }
 
@@ -208,7 +235,7 @@ void LiftCalls(const LiftedCall& call, u32 rows, u32 cols, CellValue* result) {
         }
     CellValue out{};
     if (ArrayTooLarge(allRows, allCols)) {
-        SetErrNum(&out);
+        RefuseArray(&out);
     } else {
         SetEmptyArray(&out, allRows, allCols);
         if (out.tag != ValArray) SetErrNA(&out);
@@ -238,6 +265,69 @@ void LiftCalls(const LiftedCall& call, u32 rows, u32 cols, CellValue* result) {
     FreeBlock(&calls);
     SwapValues(result, &out);
     ClearValue(&out);
+}
+
+// The calls over a shape whose last rows are a tail: the rows above it and
+// one call for the tail's row, whose arguments give the tails' values (an
+// argument of one row its row, a shorter one #N/A).  0 when a call gives a
+// result of more than one place, which would differ along the tail: the
+// caller then goes the whole way.
+i32 LiftCallsWithTail(const LiftedCall& call, u32 rows, u32 held, u32 cols, CellValue* result) {
+    CellValue out{};
+    SetEmptyArrayWithTail(&out, rows, cols, rows - held);
+    for (u32 r = 0; out.tag == ValArray && r <= held; ++r)
+        for (u32 c = 0; c < cols; ++c) {
+            ElementResult e{};
+            CallAt(call, r, c, &e.value);
+            TakeResult(&e, call.ctx);
+            ++ArrayElementVisits;
+            CellValue* x = NewCellValue();
+            if (ResultRows(e) != 1 || ResultColumns(e) != 1 || x == nullptr ||
+                !CellValueArrayAppend(&out.array->elements, x)) {
+                FreeValue(&x);
+                ClearValue(&e.value);
+                ClearValue(&out);
+                return 0;
+            }
+            PickElement(e, 0, 0, x);
+            ClearValue(&e.value);
+        }
+    SwapValues(result, &out);
+    ClearValue(&out);
+    return 1;
+}
+
+// The shape of a lifted call: the largest rows and columns of its array
+// arguments in lifted positions, grown from *rows and *cols.
+void LiftedShape(const CellValue* args, i32 argc, const char* letters, i32 n, u32* rows, u32* cols) {
+    for (i32 i = 0; i < argc; ++i) {
+        if (!IsLiftedLetter(letters, n, i) || args[i].tag != ValArray) continue;
+        if (args[i].array->rows > *rows) *rows = args[i].array->rows;
+        if (args[i].array->columns > *cols) *cols = args[i].array->columns;
+    }
+}
+
+// The rows of a lifted call that differ from one another, when its array
+// arguments have tails (rows stays the shape's): the most any argument
+// holds; rows when one holds every row.  An argument that a function hands
+// back whole (IF's values) counts among them, made an array first.
+u32 LiftedHeldRows(CellValue* args, i32 argc, const CalledFunction& function, i32 n, u32 rows,
+                   const EvalContext* ctx) {
+    i32 tails = 0;
+    for (i32 i = 0; i < argc; ++i) tails |= IsLiftedLetter(function.classLetters, n, i) && ArrayHasTail(&args[i]);
+    if (!tails) return rows;
+    u32 held = 0;
+    for (i32 i = 0; i < argc; ++i) {
+        CellValue* a = &args[i];
+        if (!IsLiftedLetter(function.classLetters, n, i)) {
+            if (!HandsBackArguments(&function)) continue;
+            if (a->tag == ValRefList || a->tag == ValArea) ReferenceToArrayWithTail(a, ctx);
+        }
+        if (a->tag != ValArray) continue;
+        const u32 h = a->array->rows == 1 ? 0 : ArrayHeldRows(a->array);
+        if (h > held) held = h;
+    }
+    return held;
 }
 
 } // namespace
@@ -272,15 +362,35 @@ void CallWithArrayLifting(CellValue* args, i32 argc, CellValue* result, const Ca
     const char* classLetters = function.classLetters;
     i32 n = classLetters != nullptr ? i32(strlen(classLetters)) : 0;
     u32 rows = 1, cols = 1;
-    for (i32 i = 0; i < argc; ++i) {
-        if (!IsLiftedLetter(classLetters, n, i) || args[i].tag != ValArray) continue;
-        if (args[i].array->rows > rows) rows = args[i].array->rows;
-        if (args[i].array->columns > cols) cols = args[i].array->columns;
+    LiftedShape(args, argc, classLetters, n, &rows, &cols);
+    const u32 held = LiftedHeldRows(args, argc, function, n, rows, ctx);
+    if (held < rows) {
+        // The values handed back whole take part in the shape as lifted.
+        CalledFunction all = function;
+        char letters[MaxFunctionArguments + 1];
+        const i32 widen = HandsBackArguments(&function);
+        for (i32 i = 0; i < argc; ++i) letters[i] = widen || IsLiftedLetter(classLetters, n, i) ? 'V' : 'R';
+        letters[argc] = 0;
+        all.classLetters = letters;
+        LiftedShape(args, argc, letters, argc, &rows, &cols);
+        CellValue* block = nullptr;
+        if (AllocZeroed(&block, u32(sizeof(CellValue) * MaxFunctionArguments))) {
+            const i32 done = LiftCallsWithTail({args, argc, &all, argc, block, ctx}, rows, held, cols, result);
+            FreeBlock(&block);
+            if (done) {
+                for (i32 i = 0; i < argc; ++i) ClearValue(&args[i]);
+                return;
+            }
+        }
+        // The whole way: every argument made whole.
+        for (i32 i = 0; i < argc; ++i) ExpandArrayTail(&args[i]);
+        rows = cols = 1;
+        LiftedShape(args, argc, classLetters, n, &rows, &cols);
     }
     if (rows == 1 && cols == 1) {
         DispatchBuiltinFunction(function.space, function.id, args, argc, result, ctx);
     } else if (ArrayTooLarge(rows, cols)) {
-        SetErrNum(result);
+        RefuseArray(result);
     } else {
         CellValue* block = nullptr;
         if (!AllocZeroed(&block, u32(sizeof(CellValue) * MaxFunctionArguments))) {
@@ -294,11 +404,11 @@ void CallWithArrayLifting(CellValue* args, i32 argc, CellValue* result, const Ca
 }
 
 void CoerceOperandToNumber(CellValue* v, const EvalContext* ctx) {
-    if (v->tag == ValRefList || v->tag == ValArea) DerefReference(v, ctx);
+    if (v->tag == ValRefList || v->tag == ValArea) DerefReferenceWithTail(v, ctx);
     if (v->tag != ValNumber && v->tag != ValError && v->tag != ValArray) CoerceValue(v, ValNumber, ctx);
 }
 
 void CoerceOperandToText(CellValue* v, const EvalContext* ctx) {
-    if (v->tag == ValRefList || v->tag == ValArea) DerefReference(v, ctx);
+    if (v->tag == ValRefList || v->tag == ValArea) DerefReferenceWithTail(v, ctx);
     if (v->tag != ValString && v->tag != ValError && v->tag != ValArray) CoerceValue(v, ValString, ctx);
 }

@@ -195,9 +195,9 @@ void ApplyOperandClass(EvalRun* run, u8 id, i32 singleCell) {
     if (v == nullptr || (v->tag != ValArea && v->tag != ValRefList)) return;
     u8 cls = id & TokClassBits;
     if (cls == TokClassValue) {
-        DerefReference(v, run->ctx);
+        DerefReferenceWithTail(v, run->ctx);
     } else if (cls == TokClassArray) {
-        CoerceValue(v, ValArray, run->ctx);
+        ReferenceToArrayWithTail(v, run->ctx);
         if (singleCell && v->tag == ValArray && v->array->elements.count == 1) {
             CellValue e{};
             SwapValues(&e, v->array->elements.data[0]);
@@ -265,7 +265,7 @@ void ConvertValueSlots(EvalRun* run, i32 from, i32 argc, const char* classes, i3
         CellValue* s = &run->slots[i];
         if (s->tag != ValRefList && s->tag != ValArea) continue;
         if (run->ctx->arrayFlag)
-            CoerceValue(s, ValArray, run->ctx);
+            ReferenceToArrayWithTail(s, run->ctx);
         else
             DerefReference(s, run->ctx);
     }
@@ -336,6 +336,9 @@ i32 CallFuncVar(EvalRun* run, i32 argc, u32 id) {
         }
         ClearSlots(run, argc);
     } else {
+        // Procedures and functions reached by name read their arguments'
+        // elements themselves: an array with a tail comes whole.
+        for (i32 i = 1; i < argc; ++i) ExpandArrayTail(&run->slots[i]);
         CallByName(run->slots, argc, &result, ctx);
         ClearSlots(run, argc);
     }
@@ -796,6 +799,7 @@ i32 EvaluateTokensIn(const TokenArray* tokens, CellValue* result, const EvalCont
         return 1;
     }
     ++GeneralEvaluations;
+    const u64 refused = ArraysRefused;
     EvalRun* run = TakeRun();
     if (run == nullptr) {
         SetErrNA(result);
@@ -943,6 +947,7 @@ i32 EvaluateTokensIn(const TokenArray* tokens, CellValue* result, const EvalCont
         pos = next > pos ? next : pos + 1;
     }
     if (aborted) {
+        ArraysRefused = refused;
         ClearSlots(run, MaxFunctionArguments);
         GiveBackRun(run);
         return 0;
@@ -952,6 +957,12 @@ i32 EvaluateTokensIn(const TokenArray* tokens, CellValue* result, const EvalCont
         SwapValues(result, top);
     else
         ClearValue(result);
+    // An array with a tail stays on the stack: the caller gets it whole.
+    ExpandArrayTail(result);
+    // A formula evaluated inside this one (a cell calculated on demand) has
+    // its own result: only this evaluation's refusals count here.
+    if (ArraysRefused != refused) SetErrNum(result);
+    ArraysRefused = refused;
     GiveBackRun(run);
     return 1;
 }

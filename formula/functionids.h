@@ -28,6 +28,7 @@ enum : u32 {
     kFunctionToday = 221,
     kFunctionSumProduct = 228,
     kFunctionInfo = 244,
+    kFunctionMode = 330,
     // A tFuncVar of this number calls the function its first operand names
     // (an add-in, newer or user-defined function, a macro).
     kFunctionCallByName = 255,

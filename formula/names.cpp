@@ -109,9 +109,9 @@ void RebaseNameReferences(TokenArray* t, i32 row, i32 column) {
 static void ApplyNameClass(CellValue* v, u8 id, const EvalContext* ctx) {
     if (v->tag != ValArea && v->tag != ValRefList) return;
     if ((id & TokClassBits) == TokClassValue)
-        DerefReference(v, ctx);
+        DerefReferenceWithTail(v, ctx);
     else if ((id & TokClassBits) == TokClassArray)
-        CoerceValue(v, ValArray, ctx);
+        ReferenceToArrayWithTail(v, ctx);
 }
 
 // The marker of a newer function: a reference list on extern sheet -2 whose

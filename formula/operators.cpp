@@ -173,6 +173,12 @@ static i32 IsComparable(u32 tag) {
 
 // ---- broadcasting -------------------------------------------------------------
 
+// The loops below that change an array in place work on its elements, so
+// the rows of a tail cost one row.
+static void CountTailVisits(const ValueMatrix* m) {
+    if (m->tailRows) ArrayElementVisits += u64(m->elements.count);
+}
+
 u64 RaggedBroadcasts = 0;
 
 // One element of an operation on two arrays, from the elements x and y of
@@ -202,7 +208,26 @@ static void OperateOnPair(BinOp op, CellValue* x, CellValue* y, CellValue* e, co
         SetErrValue(e);
 }
 
+// The rows of a broadcast that differ from one another: with a tail in
+// either array, the most that either holds (a one-row array repeats and
+// holds none); rows otherwise.
+static u32 BroadcastHeldRows(const ValueMatrix* a, const ValueMatrix* b, u32 rows) {
+    if (!a->tailRows && !b->tailRows) return rows;
+    const u32 ha = a->rows == 1 ? 0 : ArrayHeldRows(a), hb = b->rows == 1 ? 0 : ArrayHeldRows(b);
+    return ha > hb ? ha : hb;
+}
+
+// The element of m for place (r, c) of the broadcast, null beyond it.
+static CellValue* BroadcastElement(const ValueMatrix* m, u32 r, u32 c) {
+    u32 mr = m->rows == 1 ? 0 : r;
+    const u32 mc = m->columns == 1 ? 0 : c;
+    if (mr >= m->rows || mc >= m->columns) return nullptr;
+    if (mr > ArrayHeldRows(m)) mr = ArrayHeldRows(m);
+    return m->elements.data[mc + m->columns * mr];
+}
+
 // Combines two arrays element by element into a new array that replaces l.
+// The rows of a tail are alike, so the tail's row is combined once.
 static void Broadcast(BinOp op, CellValue* l, CellValue* r, const EvalContext* ctx) {
     ValueMatrix* a = l->array;
     ValueMatrix* b = r->array;
@@ -211,17 +236,20 @@ static void Broadcast(BinOp op, CellValue* l, CellValue* r, const EvalContext* c
     if ((a->rows != b->rows && a->rows != 1 && b->rows != 1) ||
         (a->columns != b->columns && a->columns != 1 && b->columns != 1))
         ++RaggedBroadcasts;
-    if (ArrayTooLarge(rows, cols)) {
-        SetErrNum(l);
+    const u32 held = BroadcastHeldRows(a, b, rows);
+    const u32 made = held < rows ? held + 1 : rows;
+    if (ArrayTooLarge(made, cols)) {
+        RefuseArray(l);
         return;
     }
     CellValue out{};
-    SetEmptyArray(&out, rows, cols);
+    SetEmptyArrayWithTail(&out, rows, cols, rows - held);
     if (out.tag != ValArray) {
         SetErrNA(l);
         return;
     }
-    for (u32 rr = 0; rr < rows; ++rr) {
+    if (held < rows) ArrayElementVisits += u64(made) * cols;
+    for (u32 rr = 0; rr < made; ++rr) {
         for (u32 cc = 0; cc < cols; ++cc) {
             CellValue* e = NewCellValue();
             if (e == nullptr || !CellValueArrayAppend(&out.array->elements, e)) {
@@ -230,13 +258,13 @@ static void Broadcast(BinOp op, CellValue* l, CellValue* r, const EvalContext* c
                 SetErrNA(l);
                 return;
             }
-            u32 ar = a->rows == 1 ? 0 : rr, ac = a->columns == 1 ? 0 : cc;
-            u32 br = b->rows == 1 ? 0 : rr, bc = b->columns == 1 ? 0 : cc;
-            if (ar >= a->rows || ac >= a->columns || br >= b->rows || bc >= b->columns) {
+            CellValue* x = BroadcastElement(a, rr, cc);
+            CellValue* y = BroadcastElement(b, rr, cc);
+            if (x == nullptr || y == nullptr) {
                 SetErrNA(e);
                 continue;
             }
-            OperateOnPair(op, a->elements.data[ac + a->columns * ar], b->elements.data[bc + b->columns * br], e, ctx);
+            OperateOnPair(op, x, y, e, ctx);
         }
     }
     SwapValues(l, &out);
@@ -274,6 +302,7 @@ static void BinaryValueOp(CellValueArray* stack, const EvalContext* ctx, BinOp o
             CopyValue(l, r);
         } else if (r->tag == ValArray) {
             ValueMatrix* m = r->array;
+            CountTailVisits(m);
             for (i32 i = 0; i < m->elements.count; ++i) {
                 CellValue* e = m->elements.data[i];
                 ConvertElement(e, want, ctx);
@@ -297,6 +326,7 @@ static void BinaryValueOp(CellValueArray* stack, const EvalContext* ctx, BinOp o
         if (r->tag == ValArray) {
             Broadcast(op, l, r, ctx);
         } else {
+            CountTailVisits(m);
             for (i32 i = 0; i < m->elements.count; ++i) {
                 CellValue* e = m->elements.data[i];
                 ConvertElement(e, want, ctx);
@@ -341,7 +371,7 @@ static i32 ComparisonOperand(CellValue* v, const EvalContext* ctx) {
         }
     }
     if (v->tag == ValRefList || v->tag == ValArea) {
-        CoerceValue(v, ValArray, ctx);
+        ReferenceToArrayWithTail(v, ctx);
         if (v->tag == ValError) return 0;
     }
     return 1;
@@ -370,6 +400,7 @@ static void CompareOp(CellValueArray* stack, const EvalContext* ctx, BinOp op) {
             CopyValue(l, r);
         } else if (r->tag == ValArray) {
             ValueMatrix* m = r->array;
+            CountTailVisits(m);
             for (i32 i = 0; i < m->elements.count; ++i) {
                 CellValue* e = m->elements.data[i];
                 if (e->tag == ValError) continue;
@@ -387,6 +418,7 @@ static void CompareOp(CellValueArray* stack, const EvalContext* ctx, BinOp op) {
             Broadcast(op, l, r, ctx);
         } else {
             ValueMatrix* m = l->array;
+            CountTailVisits(m);
             for (i32 i = 0; i < m->elements.count; ++i) {
                 CellValue* e = m->elements.data[i];
                 if (e->tag == ValError) continue;
@@ -448,9 +480,9 @@ static void UnaryOp(CellValueArray* stack, const EvalContext* ctx, i32 percent) 
         }
     }
     if (v->tag == ValRefList || v->tag == ValArea) {
-        CoerceValue(v, ValArray, ctx);
+        ReferenceToArrayWithTail(v, ctx);
         if (v->tag == ValError) return;
-        if (v->array->elements.count == 1) {
+        if (ArrayElementCount(v) == 1) {
             CoerceValue(v, ValNumber, ctx);
             if (v->tag == ValNumber) SetNumber(v, percent ? v->number * 0.01 : -v->number);
             return;
@@ -458,6 +490,7 @@ static void UnaryOp(CellValueArray* stack, const EvalContext* ctx, i32 percent) 
     }
     if (v->tag == ValArray) {
         ValueMatrix* m = v->array;
+        CountTailVisits(m);
         for (i32 i = 0; i < m->elements.count; ++i) NegateOrPercentElement(m->elements.data[i], percent, ctx);
         return;
     }

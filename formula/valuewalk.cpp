@@ -391,12 +391,30 @@ i32 SumReferenceListByBlocks(const CellValue* refList, CellValue* result, const 
     return 1;
 }
 
+i32 SumArrayPlaces(const CellValue* v, double* total, CellValue* error) {
+    const ValueMatrix* m = v->array;
+    for (i32 i = 0; i < m->elements.count; ++i) {
+        const CellValue* e = m->elements.data[i];
+        if (m->tailRows) ++ArrayElementVisits;
+        if (e->tag == ValNumber) {
+            const u64 w = ArrayPlaceWeight(m, i);
+            *total += w == 1 ? e->number : e->number * double(w);
+        } else if (e->tag == ValError) {
+            CopyValue(error, e);
+            return 0;
+        }
+    }
+    return 1;
+}
+
 i32 WalkReferenceValues(CellValue* slot, const EvalContext* ctx, ValueVisitor visit, void* state, CellValue* error) {
     switch (slot->tag) {
         case ValArray: {
+            // An element of an array's tail stands for every row of it.
             ValueMatrix* m = slot->array;
             for (i32 i = 0; i < m->elements.count; ++i)
-                if (!visit(m->elements.data[i], state)) return 0;
+                for (u64 w = ArrayPlaceWeight(m, i); w > 0; --w)
+                    if (!visit(m->elements.data[i], state)) return 0;
             return 1;
         }
         case ValArea:
@@ -444,6 +462,15 @@ void SumOneValue(CellValue* v, const EvalContext* ctx) {
             }
             if (v->tag == ValArea) {
                 SumArea(v, ctx);
+                return;
+            }
+            if (ArrayHasTail(v)) {
+                double total = 0;
+                if (SumArrayPlaces(v, &total, &err))
+                    SetNumber(v, total);
+                else
+                    SwapValues(v, &err);
+                ClearValue(&err);
                 return;
             }
             if (!WalkReferenceValues(v, ctx, VisitSum, &s, &err)) {

@@ -16,6 +16,11 @@ using ValueVisitor = i32 (*)(const CellValue* v, void* state);
 // sheets or convert an area sets *error and returns 0.
 i32 WalkReferenceValues(CellValue* slot, const EvalContext* ctx, ValueVisitor visit, void* state, CellValue* error);
 
+// The sum of an array's numbers, an element of its tail counted once for
+// every row of the tail: 1 with *total added to, 0 with the first error met
+// in error.
+i32 SumArrayPlaces(const CellValue* v, double* total, CellValue* error);
+
 // SumReferenceList through the columns' blocks, when they serve every area
 // of every sheet: 1 with the same result, else 0 (nothing was read).
 i32 SumReferenceListByBlocks(const CellValue* refList, CellValue* result, const EvalContext* ctx);

@@ -138,9 +138,12 @@ i32 WalkValues(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPoli
                 break;
             case ValError: CopyValue(result, a); return 0;
             case ValArray: {
+                // An element of an array's tail counts once for every row
+                // of the tail.
                 ValueMatrix* m = a->array;
                 for (i32 k = 0; k < m->elements.count; ++k) {
                     const CellValue* e = m->elements.data[k];
+                    if (m->tailRows) ++ArrayElementVisits;
                     if (e->tag == ValError) {
                         CopyValue(result, e);
                         return 0;
@@ -151,7 +154,8 @@ i32 WalkValues(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPoli
                         x = e->boolean ? 1 : 0;
                     else
                         continue;
-                    if (!visit(x, result)) return 0;
+                    for (u64 w = ArrayPlaceWeight(m, k); w > 0; --w)
+                        if (!visit(x, result)) return 0;
                 }
                 break;
             }
@@ -227,7 +231,7 @@ namespace {
 
 struct CountState {
     i32 all;
-    i32 count;
+    i64 count;
 };
 
 i32 CountsValue(const CellValue* v, i32 all) {
@@ -266,7 +270,7 @@ void CountArgumentValues(CellValue* args, i32 argc, CellValue* result, const Eva
             case ValError: s.count += countAll; break;
             case ValArray:
                 for (i32 k = 0; k < a->array->elements.count; ++k)
-                    s.count += CountsValue(a->array->elements.data[k], countAll);
+                    s.count += i64(CountsValue(a->array->elements.data[k], countAll) * ArrayPlaceWeight(a->array, k));
                 break;
             case ValArea:
                 if (SheetAt(ctx->workbook, ctx->sheet) != nullptr) {
@@ -293,7 +297,7 @@ void CountArgumentValues(CellValue* args, i32 argc, CellValue* result, const Eva
             default: break;
         }
     }
-    SetNumber(result, s.count);
+    SetNumber(result, double(s.count));
 }
 
 namespace {

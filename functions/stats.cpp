@@ -715,6 +715,17 @@ void FnMEDIAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 }
 
 void FnMODE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    // The numbers of a tail are collected place by place, so an array whose
+    // tail holds one is made whole (within the bound of every array).
+    for (i32 i = 0; i < argc; ++i) {
+        if (!ArrayHasTail(&args[i])) continue;
+        const ValueMatrix* m = args[i].array;
+        for (u32 c = 0; c < m->columns; ++c)
+            if (ArrayElement(&args[i], m->rows - 1, c)->tag == ValNumber) {
+                ExpandArrayTail(&args[i]);
+                break;
+            }
+    }
     DoubleArray xs{};
     if (ModeNumbers(args, argc, ctx, &xs, result)) {
         i32 best = 0, run = 0;

@@ -80,6 +80,11 @@ void SumFamily(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
                 }
                 [[fallthrough]];
             case ValArray:
+                if (fold == FoldSum && ArrayHasTail(a)) {
+                    if (!SumArrayPlaces(a, &s.total, result)) return;
+                    s.seen = 1;
+                    break;
+                }
                 if (!WalkReferenceValues(a, ctx, VisitFold, &s, result)) return;
                 break;
             default: SetErrValue(result); return;
@@ -168,48 +173,73 @@ void FnSUMXMY2(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     PairedSum(args, argc, result, ctx, PairXMY2);
 }
 
+// SUMPRODUCT's products over the rows its arrays hold, and the tail's row
+// once with the count of the tail's rows (arrays with a tail, model/cellvalue.h).
 void FnSUMPRODUCT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     DoubleArray products{};
-    u32 rows = 0, cols = 0;
+    u32 rows = 0, cols = 0, held = 0;
     i32 fixed = 0;
+    // The arguments up to the first that fails: their errors come first.
+    CellValue failed{};
     for (i32 i = 0; i < argc; ++i) {
         CellValue* a = &args[i];
         if (a->tag == ValEmpty) continue;
         if (a->tag == ValString || a->tag == ValBoolean) SetErrValue(a);
-        if (!ArgumentArray(a, result, ctx)) {
-            DoubleArrayClear(&products, 1);
-            return;
+        if (!ArgumentArray(a, &failed, ctx)) {
+            argc = i;
+            break;
         }
-        ValueMatrix* m = a->array;
+        const ValueMatrix* m = a->array;
         if (!fixed) {
             rows = m->rows;
             cols = m->columns;
             fixed = 1;
-            if (!DoubleArrayReserve(&products, m->elements.count)) {
-                SetErrNA(result);
-                return;
-            }
-            for (i32 k = 0; k < m->elements.count; ++k) DoubleArrayAppend(&products, 1.0);
         } else if (m->rows != rows || m->columns != cols) {
-            DoubleArrayClear(&products, 1);
-            SetErrValue(result);
-            return;
+            SetErrValue(&failed);
+            argc = i;
+            break;
         }
-        for (i32 k = 0; k < m->elements.count && k < products.count; ++k) {
-            const CellValue* e = m->elements.data[k];
-            if (e->tag == ValNumber)
-                products.data[k] *= e->number;
-            else if (e->tag == ValError) {
-                CopyValue(result, e);
-                DoubleArrayClear(&products, 1);
-                return;
-            } else {
-                products.data[k] = 0;
+        if (ArrayHeldRows(m) > held) held = ArrayHeldRows(m);
+    }
+    // Rows 0 .. held - 1 place by place, then (when some rows are left) the
+    // row that stands for every row below them.
+    const u32 made = held < rows ? held + 1 : rows;
+    if (u64(made) * cols > 0 && !DoubleArrayReserve(&products, i32(u64(made) * cols))) {
+        SetErrNA(result);
+        ClearValue(&failed);
+        return;
+    }
+    for (u64 k = 0; k < u64(made) * cols; ++k) DoubleArrayAppend(&products, 1.0);
+    for (i32 i = 0; i < argc && fixed; ++i) {
+        const CellValue* a = &args[i];
+        if (a->tag != ValArray) continue;
+        for (u32 r = 0; r < made; ++r)
+            for (u32 c = 0; c < cols; ++c) {
+                const CellValue* e = ArrayElement(a, r, c);
+                double* p = &products.data[u64(r) * cols + c];
+                if (e->tag == ValNumber)
+                    *p *= e->number;
+                else if (e->tag == ValError) {
+                    CopyValue(result, e);
+                    DoubleArrayClear(&products, 1);
+                    ClearValue(&failed);
+                    return;
+                } else {
+                    *p = 0;
+                }
             }
-        }
+        if (held < rows) ArrayElementVisits += u64(made) * cols;
+    }
+    if (failed.tag != ValEmpty) {
+        DoubleArrayClear(&products, 1);
+        SwapValues(result, &failed);
+        ClearValue(&failed);
+        return;
     }
     double s = 0;
-    for (i32 k = 0; k < products.count; ++k) s = products.data[k] + s;
+    const i32 tailFrom = i32(u64(held) * cols);
+    for (i32 k = 0; k < products.count; ++k)
+        s = (k >= tailFrom && held < rows ? products.data[k] * double(rows - held) : products.data[k]) + s;
     DoubleArrayClear(&products, 1);
     SetNumber(result, s);
 }

@@ -193,6 +193,7 @@ void ClearValueMatrix(ValueMatrix* m) {
     CellValueArrayClear(&m->elements, 1);
     m->rows = 0;
     m->columns = 0;
+    m->tailRows = 0;
 }
 
 void ClearValueRefList(ValueRefList* r) {
@@ -257,7 +258,10 @@ void CopyOwnedValue(CellValue* dst, const CellValue* src) {
         }
         case ValArray: {
             const ValueMatrix* m = src->array;
-            SetEmptyArray(dst, m->rows, m->columns);
+            if (m->tailRows)
+                SetEmptyArrayWithTail(dst, m->rows, m->columns, m->tailRows);
+            else
+                SetEmptyArray(dst, m->rows, m->columns);
             if (dst->tag != ValArray) break;
             CellValueArray* out = &dst->array->elements;
             CellValueArrayReserve(out, m->elements.count);
@@ -391,6 +395,49 @@ void SetEmptyArray(CellValue* v, u32 rows, u32 cols) {
     v->tag = ValArray;
 }
 
+void SetEmptyArrayWithTail(CellValue* v, u32 rows, u32 cols, u32 tailRows) {
+    if (tailRows == 0 || tailRows >= rows) return SetEmptyArray(v, rows, cols);
+    SetEmptyArray(v, rows - tailRows + 1, cols);
+    if (v->tag != ValArray) return;
+    v->array->rows = rows;
+    v->array->tailRows = tailRows;
+}
+
+u64 ArrayElementVisits = 0;
+u64 ArraysRefused = 0;
+
+void RefuseArray(CellValue* v) {
+    SetErrNum(v);
+    ++ArraysRefused;
+}
+
+void ExpandArrayTail(CellValue* v) {
+    if (!ArrayHasTail(v)) return;
+    const ValueMatrix* m = v->array;
+    const u32 rows = m->rows, cols = m->columns;
+    if (ArrayTooLarge(rows, cols)) return RefuseArray(v);
+    CellValue out{};
+    SetEmptyArray(&out, rows, cols);
+    if (out.tag != ValArray) {
+        SwapValues(v, &out);
+        ClearValue(&out);
+        return;
+    }
+    for (u32 r = 0; r < rows; ++r)
+        for (u32 c = 0; c < cols; ++c) {
+            CellValue* e = NewCellValue();
+            if (e == nullptr || !CellValueArrayAppend(&out.array->elements, e)) {
+                FreeValue(&e);
+                ClearValue(&out);
+                SetErrNA(v);
+                return;
+            }
+            CopyValue(e, ArrayElement(v, r, c));
+        }
+    SwapValues(v, &out);
+    ClearValue(&out);
+}
+
 void SetFlowSignal(CellValue* v, const FlowSignal& signal) {
     FlowSignal* p = NewPayload<FlowSignal>(v);
     if (p == nullptr) return;
@@ -434,7 +481,11 @@ i32 ValuesEqual(const CellValue* a, const CellValue* b) {
     }
 }
 
-CellValue* ArrayElement(const CellValue* v, u32 r, u32 c) { return v->array->elements.data[c + v->array->columns * r]; }
+CellValue* ArrayElement(const CellValue* v, u32 r, u32 c) {
+    const ValueMatrix* m = v->array;
+    const u32 held = ArrayHeldRows(m);
+    return m->elements.data[c + m->columns * (r < held ? r : held)];
+}
 
 u32 ArrayElementCount(const CellValue* v) { return v->array->rows * v->array->columns; }
 

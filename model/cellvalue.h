@@ -24,7 +24,8 @@
 //      always a counted block from the text functions below;
 //   3. ValArea, ValRefList, ValArray and ValFlowSignal always own their
 //      payload block (never null);
-//   4. array elements lie row by row: element (r, c) at c + columns * r.
+//   4. array elements lie row by row: element (r, c) at c + columns * r,
+//      except in an array with a tail (below).
 #pragma once
 
 #include "foundation/arealist.h"
@@ -94,10 +95,21 @@ struct ValueRefList {
 };
 
 // The array payload: rows * columns owned heap elements, row by row.
+//
+// An array made from a reference past the last stored row of its sheet has
+// a tail: its last tailRows rows are alike, each column holding one value
+// in every one of them.  It keeps its full shape (rows, columns) but holds
+// only the rows above the tail, then one row for the tail: (rows - tailRows
+// + 1) * columns elements.  ArrayElement reads either kind; code that walks
+// the elements itself takes ArrayHeldRows rows and ArrayPlaceWeight for how
+// many places each element stands for.  An array with a tail lives on the
+// evaluator's stack only: a function that does not read tails receives it
+// made whole (ExpandArrayTail), and so does every caller of the evaluator.
 struct ValueMatrix {
     CellValueArray elements;
     u32 rows;
     u32 columns;
+    u32 tailRows; // 0: every row is held
 };
 
 struct FlowSignal {
@@ -224,8 +236,37 @@ void SetFlowSignal2(CellValue* v, u32 sheetIndex, u32 row, u32 col);
 void SetFlowSignal8(CellValue* v, u32 levels);
 
 i32 ValuesEqual(const CellValue* a, const CellValue* b);
+// Element (r, c), r < rows and c < columns; a row of the tail reads the
+// tail's value of that column.
 CellValue* ArrayElement(const CellValue* v, u32 r, u32 c);
+// rows * columns: the places of the array, held or in its tail.
 u32 ArrayElementCount(const CellValue* v);
+
+// ValArray of the full shape rows * cols whose last tailRows rows are the
+// tail (0 < tailRows < rows): room for (rows - tailRows + 1) * cols
+// elements, which the caller appends, the held rows first and then the
+// tail's row.  The bound of every array value applies to what is held.
+void SetEmptyArrayWithTail(CellValue* v, u32 rows, u32 cols, u32 tailRows);
+inline u32 ArrayHeldRows(const ValueMatrix* m) { return m->tailRows ? m->rows - m->tailRows : m->rows; }
+inline i32 ArrayHasTail(const CellValue* v) { return v->tag == ValArray && v->array->tailRows != 0; }
+// How many places element index i stands for: 1, or tailRows for an
+// element of the tail's row.
+inline u64 ArrayPlaceWeight(const ValueMatrix* m, i32 i) {
+    return m->tailRows && u64(i) >= u64(ArrayHeldRows(m)) * m->columns ? m->tailRows : 1;
+}
+// An array with a tail made whole, every place its own element; #NUM! when
+// the whole would pass the bound of every array value.  Anything else stays.
+void ExpandArrayTail(CellValue* v);
+// #NUM! for an array the evaluator could not hold, counted in
+// ArraysRefused: a formula during whose own evaluation the count moved
+// gives #NUM!, so that a function reading the error as a value (ISNUMBER,
+// IFERROR) does not turn the refused array into a plain number.  The
+// evaluator puts the count back when it ends.
+void RefuseArray(CellValue* v);
+extern u64 ArraysRefused;
+// The work of the arrays with a tail and their readers: one for every
+// element made or read by the code that reads tails.  Tests count it.
+extern u64 ArrayElementVisits;
 // rows * columns of an array value's row and column counts, where a count
 // of 0 stands for the sheet's full extent (1 for a value that is no array).
 i64 AreaCellCount(const CellValue* v);

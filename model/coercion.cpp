@@ -136,23 +136,41 @@ i32 ReferenceSheet(const CellValue* v, const EvalContext* ctx, i32* book, i32* s
     return 1;
 }
 
-void AreaToArray(CellValue* v, i32 book, i32 sheet, const Area* src) {
+i64 ArrayTailFrom = ArrayTailFromDefault;
+
+namespace {
+
+// The rows of area a on grid g that can hold a stored cell: up to the last
+// stored row of the sheet (0 when nothing is stored at or below the first).
+i64 StoredRowsOf(const SheetGrid* g, const Area& a) {
+    if (g == nullptr || g->cells.count == 0) return 0;
+    const i64 last = g->cells.data[g->cells.count - 1]->row;
+    if (last < a.firstRow) return 0;
+    return (last < a.lastRow ? last : i64(a.lastRow)) - a.firstRow + 1;
+}
+
+void FillAreaArray(CellValue* v, i32 book, i32 sheet, const Area* src, i32 withTail) {
     Area a = *src;
     NormalizeArea(&a);
     i64 rows = i64(a.lastRow) - a.firstRow + 1, cols = i64(a.lastColumn) - a.firstColumn + 1;
-    if (rows <= 0 || cols <= 0 || ArrayTooLarge(double(rows), double(cols))) {
-        SetErrNum(v);
-        return;
+    SheetGrid* g = GridOfSheet(book, sheet);
+    i64 held = rows;
+    if (withTail && rows >= 2 && cols > 0 && double(rows) * double(cols) > double(ArrayTailFrom)) {
+        const i64 stored = StoredRowsOf(g, a);
+        if (stored < rows) held = stored;
     }
+    const i64 made = held < rows ? held + 1 : rows;
+    if (rows <= 0 || cols <= 0) return SetErrNum(v);
+    if (ArrayTooLarge(double(made), double(cols))) return withTail ? RefuseArray(v) : SetErrNum(v);
     CellValue out{};
-    SetEmptyArray(&out, u32(rows), u32(cols));
+    SetEmptyArrayWithTail(&out, u32(rows), u32(cols), u32(rows - held));
     if (out.tag != ValArray) {
         SwapValues(v, &out);
         ClearValue(&out);
         return;
     }
     CellValueArray* el = &out.array->elements;
-    for (i64 i = 0; i < rows * cols; ++i) {
+    for (i64 i = 0; i < made * cols; ++i) {
         CellValue* e = NewCellValue();
         if (e == nullptr || !CellValueArrayAppend(el, e)) {
             FreeValue(&e);
@@ -161,9 +179,10 @@ void AreaToArray(CellValue* v, i32 book, i32 sheet, const Area* src) {
             return;
         }
     }
-    SheetGrid* g = GridOfSheet(book, sheet);
+    if (held < rows) ArrayElementVisits += u64(made * cols);
     if (g != nullptr) {
-        for (i32 r = a.firstRow; r <= a.lastRow; ++r) {
+        const i32 lastRow = i32(a.firstRow + held - 1);
+        for (i32 r = a.firstRow; r <= lastRow; ++r) {
             i32 begin = 0, end = 0;
             FindCellIndex(&g->cells, r, a.firstColumn, &begin);
             if (begin >= g->cells.count) break;
@@ -183,9 +202,13 @@ void AreaToArray(CellValue* v, i32 book, i32 sheet, const Area* src) {
     ClearValue(&out);
 }
 
+} // namespace
+
+void AreaToArray(CellValue* v, i32 book, i32 sheet, const Area* src) { FillAreaArray(v, book, sheet, src, 0); }
+
 // Array of a reference list (one area on one existing sheet) or of an area
 // on the context sheet.
-static void ReferenceToArray(CellValue* v, const EvalContext* ctx) {
+static void ReferenceToArrayOf(CellValue* v, const EvalContext* ctx, i32 withTail) {
     if (v->tag == ValRefList && v->refs->areas.count != 1) {
         SetErrValue(v);
         return;
@@ -196,7 +219,23 @@ static void ReferenceToArray(CellValue* v, const EvalContext* ctx) {
         return;
     }
     Area a = v->tag == ValArea ? *v->area : *v->refs->areas.data[0];
-    AreaToArray(v, book, sheet, &a);
+    FillAreaArray(v, book, sheet, &a, withTail);
+}
+
+static void ReferenceToArray(CellValue* v, const EvalContext* ctx) { ReferenceToArrayOf(v, ctx, 0); }
+
+void ReferenceToArrayWithTail(CellValue* v, const EvalContext* ctx) {
+    if (v->tag == ValRefList || v->tag == ValArea)
+        ReferenceToArrayOf(v, ctx, 1);
+    else
+        CoerceValue(v, ValArray, ctx);
+}
+
+void DerefReferenceWithTail(CellValue* v, const EvalContext* ctx) {
+    if ((v->tag == ValRefList || v->tag == ValArea) && ctx->arrayFlag)
+        ReferenceToArrayWithTail(v, ctx);
+    else
+        DerefReference(v, ctx);
 }
 
 void DerefReference(CellValue* v, const EvalContext* ctx) {
@@ -263,7 +302,7 @@ void CopyArrayElementForContext(const CellValue* v, const EvalContext* ctx, Cell
             return;
         }
     }
-    CopyValue(out, m->elements.data[c + m->columns * r]);
+    CopyValue(out, ArrayElement(v, r, c));
 }
 
 void ArrayElementForContext(CellValue* v, const EvalContext* ctx) {

@@ -42,3 +42,16 @@ i32 ReferenceSheet(const CellValue* v, const EvalContext* ctx, i32* book, i32* s
 // Replaces v by the array of the values of area on (book, sheet): empty
 // elements where nothing is stored, formula cells calculated first.
 void AreaToArray(CellValue* v, i32 book, i32 sheet, const Area* area);
+// CoerceValue to ValArray for the evaluator's operands: a reference of more
+// places than ArrayTailFrom that reaches past the last stored row of its
+// sheet becomes an array with a tail (model/cellvalue.h), which holds only
+// the stored rows and one row for the places below them.
+void ReferenceToArrayWithTail(CellValue* v, const EvalContext* ctx);
+// DerefReference, with the array of an array formula made by
+// ReferenceToArrayWithTail.
+void DerefReferenceWithTail(CellValue* v, const EvalContext* ctx);
+// References of more places than ArrayTailFrom keep a tail: smaller ones
+// cost little made whole.  Tests move it to run the tail's code on small
+// sheets or to make every array whole.
+constexpr i64 ArrayTailFromDefault = i64(1) << 16;
+extern i64 ArrayTailFrom;

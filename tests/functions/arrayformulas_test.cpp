@@ -370,9 +370,12 @@ TEST_F(ArrayFormulas, AChangeReadByEveryFormulaSpreadsWithoutVisitingEachPair) {
 
 // Operands and results too large to hold are #NUM! at once, in plain cells
 // and in array formulas, without their cells read or their elements made;
-// the other cells of the sheet are calculated as ever.
+// the other cells of the sheet are calculated as ever.  An operand over
+// whole rows or columns holds the sheet's stored rows: F300000 makes them
+// too many.
 TEST_F(ArrayFormulas, ArraysTooLargeToHoldAreErrorsAndTheRestIsCalculated) {
     Put(0, 0, 3);
+    Put(299999, 5, 1);
     const struct {
         const char16_t* formula;
         i32 array; // 1: an array formula over K10:K11
@@ -381,7 +384,7 @@ TEST_F(ArrayFormulas, ArraysTooLargeToHoldAreErrorsAndTheRestIsCalculated) {
         {u"=SUM(A:XFD*1)", 1},
         {u"=SUM(COLUMN(A:XFD)+ROW(A:A))", 0},
         {u"=SUM(TRANSPOSE(A1:XFD200))", 1},
-        {u"=SUM(OFFSET(A1,0,0,1048576,3)*1)", 1},
+        {u"=SUM(OFFSET(A1,0,0,1048576,16384)*1)", 1},
         {u"=SUM(INDEX(A:XFD,0,0)+1)", 1},
         {u"=SUM(SEQUENCE(1048576,16384))", 0},
         {u"=SUM(RANDARRAY(3000,3000))", 0},

@@ -1,0 +1,212 @@
+// Arrays over whole columns: the places past a sheet's stored rows are held
+// once, as the array's tail, and every operator and function gives what the
+// whole array would.
+#include <cstdint>
+
+#include "model/coercion.h"
+#include "tests/functions/fixture.h"
+
+namespace {
+
+class ArrayTails : public FunctionsTest {
+  protected:
+    // Sheet2 ("S") holds 1, 2, 2, 3, 5 in A1:A5, 4 in B2 and 7 in C3.
+    void PutSevenNumbers() {
+        const double a[] = {1, 2, 2, 3, 5};
+        for (i32 r = 0; r < 5; ++r) Put(r, 0, a[r], 1);
+        Put(1, 1, 4, 1);
+        Put(2, 2, 7, 1);
+    }
+    // The formula for A1 of Sheet1, as a cell's formula or an array formula.
+    std::string At(const char16_t* formula, i32 array) { return Eval(formula, 0, 0, 0, array); }
+    void TearDown() override {
+        ArrayTailFrom = ArrayTailFromDefault;
+        FunctionsTest::TearDown();
+    }
+};
+
+struct TailCase {
+    const char16_t* formula;
+    i32 array; // 1: evaluated as an array formula
+    const char* expected;
+};
+
+// Peer A's values for the seven numbers, and what the empty places give.
+TEST_F(ArrayTails, WholeColumnsGiveTheValuesOfTheirCells) {
+    PutSevenNumbers();
+    AddName(u"Data", u"=Sheet2!$A:$C", 0);
+    const TailCase kCases[] = {
+        {u"=MODE(Sheet2!A:C)", 0, "2"},
+        {u"=SUMPRODUCT(Sheet2!A:C)", 0, "24"},
+        {u"=SUMPRODUCT((Sheet2!A:C>2)*1)", 0, "4"},
+        {u"=SUMPRODUCT(Sheet2!A:C*2)", 0, "48"},
+        {u"=MAX(IF(Sheet2!A:C>2,Sheet2!A:C))", 1, "7"},
+        {u"=SUM(IF(Sheet2!A:D>0,1))", 1, "7"},
+        {u"=AVERAGE(IF(Sheet2!A:C<>\"\",Sheet2!A:C))", 1, "3.42857142857143"},
+        {u"=MIN(IF(Sheet2!A:E>1,Sheet2!A:E))", 1, "2"},
+        {u"=SUMPRODUCT(ISNUMBER(Sheet2!A:Z)*1)", 0, "7"},
+        {u"=SUMPRODUCT((Sheet2!A:C=0)*1)", 0, "3145721"},
+        {u"=SUMPRODUCT(Sheet2!A:C+1)", 0, "3145752"},
+        {u"=SUMPRODUCT(-Sheet2!A:C,Sheet2!A:C>=0)", 0, "0"},
+        {u"=SUMPRODUCT(--(Sheet2!A:C>=0))", 0, "3145728"},
+        {u"=SUMPRODUCT(Sheet2!A:B,Sheet2!B:C)", 0, "8"},
+        {u"=SUMPRODUCT((Sheet2!A:C+{10,20,30})*(Sheet2!A:C=0))", 0, "62914460"},
+        {u"=SUM(Sheet2!A:XFD*1)", 1, "24"},
+        {u"=SUM(INDEX(Sheet2!A:C,0,0)+1)", 1, "3145752"},
+        {u"=SUM(OFFSET(Sheet2!A1,0,0,1048576,3)*1)", 1, "24"},
+        {u"=SUMPRODUCT(Data*(Data>1))", 0, "23"},
+        {u"=MAX(IF(Data<5,Data))", 1, "4"},
+        {u"=COUNT(IF(Sheet2!A:C>=0,1))", 1, "3145728"},
+        {u"=COUNTA(IF(Sheet2!A:C>2,1))", 1, "3145728"},
+        {u"=MAX(0-Sheet2!A:C)", 1, "0"},
+        {u"=AVERAGE(IF(Sheet2!A:A>0,Sheet2!A:A*2))", 1, "5.2"},
+        {u"=SUM(IF(Sheet2!A:C>2,\"x\",1))", 1, "3145724"},
+        {u"=MODE(Sheet2!A:C*1)", 0, "#NUM!"},     // the tail's numbers would be collected one by one
+        {u"=Sheet2!A:C*2", 1, "#NUM!"},            // a result written out place by place
+        {u"=SUM(TRANSPOSE(Sheet2!A:C))", 1, "#NUM!"}, // a function that needs every place
+        {u"=ROWS(Sheet2!A:C*1)", 1, "#NUM!"},
+    };
+    for (const TailCase& c : kCases) EXPECT_EQ(c.expected, At(c.formula, c.array)) << U8(c.formula);
+}
+
+// An array that must really be held is #NUM! for the whole formula, even
+// under a function that would read an error as a plain value.
+TEST_F(ArrayTails, AStoredPartTooLargeToHoldMakesTheFormulaAnError) {
+    PutSevenNumbers();
+    Put(199999, 25, 1, 1); // Z200000: 200,000 stored rows of 26 columns
+    const TailCase kCases[] = {
+        {u"=SUMPRODUCT(ISNUMBER(Sheet2!A:Z)*1)", 0, "#NUM!"},
+        {u"=IFERROR(SUMPRODUCT(Sheet2!A:Z),-1)", 0, "#NUM!"},
+        {u"=SUMPRODUCT(ISNUMBER(Sheet2!A:C)*1)", 0, "7"},
+        {u"=SUM(IF(ISERROR(Sheet2!A:Z),1,0))", 1, "#NUM!"},
+    };
+    for (const TailCase& c : kCases) EXPECT_EQ(c.expected, At(c.formula, c.array)) << U8(c.formula);
+    // A cell that reads such a formula's cell reads its #NUM! as a value.
+    PutFormula(0, 5, u"=SUMPRODUCT(ISNUMBER(Sheet2!A:Z)*1)");
+    EXPECT_EQ("0", At(u"=IFERROR(F1,0)", 0));
+    EXPECT_EQ("#NUM!", ValueAt(0, 5));
+}
+
+// The tail's shortcut against the same arrays made place by place: sheets
+// small enough that every array fits whole, the tail taken from any size
+// (ArrayTailFrom 0) or never.
+TEST_F(ArrayTails, TheTailGivesWhatTheWholeArrayGives) {
+    // A:C numbers with gaps, D texts, booleans, an empty text and an error.
+    const double a[] = {1, 2, 2, 3, 5, -4, 0.5};
+    for (i32 r = 0; r < 7; ++r) Put(r, 0, a[r], 1);
+    Put(1, 1, 4, 1);
+    Put(5, 1, -1, 1);
+    Put(2, 2, 7, 1);
+    PutText(0, 3, u"a", 1);
+    PutText(1, 3, u"10", 1);
+    PutBool(2, 3, 1, 1);
+    PutBool(3, 3, 0, 1);
+    PutText(4, 3, u"", 1);
+    PutError(6, 3, ErrDivZero, 1);
+    const TailCase kCases[] = {
+        {u"=SUMPRODUCT(Sheet2!A1:C40)", 0, nullptr},
+        {u"=SUMPRODUCT(Sheet2!A1:D40)", 0, nullptr},
+        {u"=SUMPRODUCT(Sheet2!A1:C40*2)", 0, nullptr},
+        {u"=SUMPRODUCT(Sheet2!A1:C40+1)", 0, nullptr},
+        {u"=SUMPRODUCT(Sheet2!A1:C40-Sheet2!B1:D40)", 0, nullptr},
+        {u"=SUMPRODUCT(Sheet2!A1:C40/Sheet2!A1:C40)", 0, nullptr},
+        {u"=SUMPRODUCT(Sheet2!A1:C40^2)", 0, nullptr},
+        {u"=SUMPRODUCT(-Sheet2!A1:C40)", 0, nullptr},
+        {u"=SUMPRODUCT(Sheet2!A1:C40%)", 0, nullptr},
+        {u"=SUMPRODUCT((Sheet2!A1:C40>2)*1)", 0, nullptr},
+        {u"=SUMPRODUCT((Sheet2!A1:D40=0)*1)", 0, nullptr},
+        {u"=SUMPRODUCT((Sheet2!D1:D40=\"\")*1)", 0, nullptr},
+        {u"=SUMPRODUCT((Sheet2!D1:D40>\"a\")*1)", 0, nullptr},
+        {u"=SUMPRODUCT(--(Sheet2!A1:C40<>Sheet2!B1:D40))", 0, nullptr},
+        {u"=SUMPRODUCT(--(Sheet2!A1:D40&\"\"=\"\"))", 0, nullptr},
+        {u"=SUMPRODUCT((Sheet2!A1:C40+{10,20,30})*1)", 0, nullptr},
+        {u"=SUMPRODUCT((Sheet2!A1:C40*{1;2})*1)", 0, nullptr},
+        {u"=SUMPRODUCT(Sheet2!A1:A40,Sheet2!B1:B40)", 0, nullptr},
+        {u"=SUMPRODUCT(Sheet2!A1:A40,Sheet2!B1:C40)", 0, nullptr},
+        {u"=SUMPRODUCT(ISNUMBER(Sheet2!A1:D40)*1)", 0, nullptr},
+        {u"=SUMPRODUCT(ISBLANK(Sheet2!A1:D40)*1)", 0, nullptr},
+        {u"=SUMPRODUCT(ISERROR(Sheet2!A1:D40)*1)", 0, nullptr},
+        {u"=SUMPRODUCT(ISTEXT(Sheet2!A1:D40)+ISLOGICAL(Sheet2!A1:D40))", 0, nullptr},
+        {u"=SUMPRODUCT(LEN(Sheet2!A1:D40))", 0, nullptr},
+        {u"=SUMPRODUCT(--NOT(Sheet2!A1:C40))", 0, nullptr},
+        {u"=MODE(Sheet2!A1:C40)", 0, nullptr},
+        {u"=MODE(Sheet2!A1:C40*1)", 0, nullptr},
+        {u"=MODE(Sheet2!A1:D40)", 0, nullptr},
+        {u"=MAX(IF(Sheet2!A1:C40>2,Sheet2!A1:C40))", 1, nullptr},
+        {u"=MIN(IF(Sheet2!A1:C40>1,Sheet2!A1:C40))", 1, nullptr},
+        {u"=MIN(Sheet2!A1:C40*1)", 1, nullptr},
+        {u"=MAX(Sheet2!A1:D40*1)", 1, nullptr},
+        {u"=AVERAGE(IF(Sheet2!A1:C40<>\"\",Sheet2!A1:C40))", 1, nullptr},
+        {u"=AVERAGE(Sheet2!A1:C40+1)", 1, nullptr},
+        {u"=SUM(IF(Sheet2!A1:D40>0,1))", 1, nullptr},
+        {u"=SUM(IF(Sheet2!A1:C40>0,1,2))", 1, nullptr},
+        {u"=SUM(IF(Sheet2!A1:C40,1,2))", 1, nullptr},
+        {u"=SUM(IF(ISERROR(Sheet2!A1:D40),1,0))", 1, nullptr},
+        {u"=SUM(IF(Sheet2!A1:C40>2,Sheet2!B1:D40))", 1, nullptr},
+        {u"=SUM(IF(Sheet2!A1:C40>2,{1,2,3},-1))", 1, nullptr},
+        {u"=SUM(Sheet2!A1:C40*1)", 1, nullptr},
+        {u"=SUM(Sheet2!A1:D40*1)", 1, nullptr},
+        {u"=SUM(Sheet2!A1:C40,Sheet2!A1:C40*2)", 1, nullptr},
+        {u"=COUNT(Sheet2!A1:D40*1)", 1, nullptr},
+        {u"=COUNT(IF(Sheet2!A1:C40>0,1))", 1, nullptr},
+        {u"=COUNTA(IF(Sheet2!A1:D40>0,1))", 1, nullptr},
+        {u"=COUNTA(Sheet2!A1:D40&\"\")", 1, nullptr},
+        {u"=SUMPRODUCT(--(Sheet2!A1:D40=\"\"))-COUNTBLANK(Sheet2!A1:D40)", 0, nullptr},
+        {u"=ROWS(Sheet2!A1:C40*1)", 1, nullptr},
+        {u"=INDEX(Sheet2!A1:C40*2,30,2)", 1, nullptr},
+        {u"=SUM(TRANSPOSE(Sheet2!A1:C40))", 1, nullptr},
+        {u"=Sheet2!A1:C40*2", 1, nullptr},
+        {u"=SUM(Sheet2!A1:C40>1)", 1, nullptr},
+        {u"=SUMPRODUCT(IFERROR(1/Sheet2!A1:C40,0))", 1, nullptr},
+        {u"=SUMPRODUCT(CHOOSE(1,Sheet2!A1:C40,0)+1)", 1, nullptr},
+    };
+    for (const TailCase& c : kCases) {
+        ArrayTailFrom = INT64_MAX;
+        const std::string whole = At(c.formula, c.array);
+        ArrayTailFrom = 0;
+        const u64 before = ArrayElementVisits;
+        const std::string tail = At(c.formula, c.array);
+        EXPECT_EQ(whole, tail) << U8(c.formula);
+        EXPECT_LT(before, ArrayElementVisits) << U8(c.formula) << ": no array with a tail was made";
+    }
+}
+
+// The work of the tail's readers grows with the stored rows and not with
+// the height of the columns.
+TEST_F(ArrayTails, TheWorkFollowsTheStoredRows) {
+    const TailCase kCases[] = {
+        {u"=SUMPRODUCT((Sheet2!A:C>2)*1)", 0, nullptr},
+        {u"=SUMPRODUCT(ISNUMBER(Sheet2!A:Z)*1)", 0, nullptr},
+        {u"=MODE(Sheet2!A:C)", 0, nullptr},
+        {u"=MAX(IF(Sheet2!A:C>2,Sheet2!A:C))", 1, nullptr},
+        {u"=AVERAGE(IF(Sheet2!A:C<>\"\",Sheet2!A:C))", 1, nullptr},
+        {u"=SUM(Sheet2!A:C*2)", 1, nullptr},
+        {u"=COUNT(IF(Sheet2!A:C>=0,1))", 1, nullptr},
+    };
+    const i32 n = 500;
+    auto visits = [&](const TailCase& c, i32 rows) {
+        for (i32 r = 0; r < rows; ++r) Put(r, r % 3, r % 7, 1);
+        const u64 before = ArrayElementVisits;
+        At(c.formula, c.array);
+        return ArrayElementVisits - before;
+    };
+    for (const TailCase& c : kCases) {
+        const u64 atN = visits(c, n), at4N = visits(c, 4 * n);
+        EXPECT_GT(atN, 0u) << U8(c.formula);
+        EXPECT_LE(at4N, 6 * atN) << U8(c.formula);
+        // The same columns cut at row 800,000 (still too large to hold
+        // whole) cost the same.
+        std::u16string cut(c.formula);
+        for (size_t at = cut.find(u":"); at != std::u16string::npos; at = cut.find(u":", at + 1)) {
+            cut.insert(at, u"1");
+            at += 2;
+            const size_t end = cut.find_first_not_of(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ", at);
+            cut.insert(end, u"800000");
+        }
+        const u64 before = ArrayElementVisits;
+        At(cut.c_str(), c.array);
+        EXPECT_EQ(at4N, ArrayElementVisits - before) << U8(cut.c_str());
+    }
+}
+
+} // namespace
