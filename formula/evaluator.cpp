@@ -958,11 +958,13 @@ i32 EvaluateTokensIn(const TokenArray* tokens, CellValue* result, const EvalCont
     else
         ClearValue(result);
     // An array with a tail stays on the stack: the caller gets it whole.
-    ExpandArrayTail(result);
+    if (ArrayHasTail(result)) ExpandArrayTail(result);
     // A formula evaluated inside this one (a cell calculated on demand) has
     // its own result: only this evaluation's refusals count here.
-    if (ArraysRefused != refused) SetErrNum(result);
-    ArraysRefused = refused;
+    if (ArraysRefused != refused) {
+        SetErrNum(result);
+        ArraysRefused = refused;
+    }
     GiveBackRun(run);
     return 1;
 }

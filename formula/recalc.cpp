@@ -575,14 +575,16 @@ void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
     i32 shared = array != nullptr ? SharedArrayCell(book, sheet, cell, array) : ArrayEachCell;
     // A formula evaluated by each cell of its area makes the cell's element
     // alone where it can.
-    const i32 alone = array != nullptr && !shared && g != nullptr && IsMultiCellArea(&array->area)
-                          ? EvaluateArrayElement(CellTokens(cell), array, &ctx, g, &cell->value)
-                          : ElementNotTaken;
-    if (alone == ElementAborted) {
-        *aborted = 1;
-        return;
+    i32 taken = 0;
+    if (array != nullptr && !shared && g != nullptr && IsMultiCellArea(&array->area)) {
+        const i32 alone = EvaluateArrayElement(CellTokens(cell), array, &ctx, g, &cell->value);
+        if (alone == ElementAborted) {
+            *aborted = 1;
+            return;
+        }
+        taken = alone == ElementTaken;
     }
-    if (alone == ElementTaken) {
+    if (taken) {
         ++ArrayFormulaEvaluations;
     } else if (!shared || !TakeArrayElement(book, sheet, cell, array, &ctx)) {
         if (array != nullptr) ++ArrayFormulaEvaluations;
