@@ -958,7 +958,7 @@ i32 EvaluateTokensIn(const TokenArray* tokens, CellValue* result, const EvalCont
     else
         ClearValue(result);
     // An array with a tail stays on the stack: the caller gets it whole.
-    if (ArrayHasTail(result)) ExpandArrayTail(result);
+    ExpandArrayTail(result);
     // A formula evaluated inside this one (a cell calculated on demand) has
     // its own result: only this evaluation's refusals count here.
     if (ArraysRefused != refused) {

@@ -411,7 +411,7 @@ void RefuseArray(CellValue* v) {
     ++ArraysRefused;
 }
 
-void ExpandArrayTail(CellValue* v) {
+void ExpandHeldArrayTail(CellValue* v) {
     if (!ArrayHasTail(v)) return;
     const ValueMatrix* m = v->array;
     const u32 rows = m->rows, cols = m->columns;

@@ -255,8 +255,12 @@ inline u64 ArrayPlaceWeight(const ValueMatrix* m, i32 i) {
     return m->tailRows && u64(i) >= u64(ArrayHeldRows(m)) * m->columns ? m->tailRows : 1;
 }
 // An array with a tail made whole, every place its own element; #NUM! when
-// the whole would pass the bound of every array value.  Anything else stays.
-void ExpandArrayTail(CellValue* v);
+// the whole would pass the bound of every array value.  Anything else stays
+// (looked at here, as most values have no tail).
+void ExpandHeldArrayTail(CellValue* v);
+inline void ExpandArrayTail(CellValue* v) {
+    if (ArrayHasTail(v)) ExpandHeldArrayTail(v);
+}
 // #NUM! for an array the evaluator could not hold, counted in
 // ArraysRefused: a formula during whose own evaluation the count moved
 // gives #NUM!, so that a function reading the error as a value (ISNUMBER,
