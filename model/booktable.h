@@ -16,13 +16,14 @@ using WorkbookArray = GrowArray<Workbook*>;
 extern WorkbookArray OpenWorkbooks;
 extern i32 CurrentBook;
 // The open workbook with that index, or null.
+// (A count is never negative, so one unsigned test covers both ends.)
 inline Workbook* BookAt(i32 index) {
-    return index >= 0 && index < OpenWorkbooks.count ? OpenWorkbooks.data[index] : nullptr;
+    return u32(index) < u32(OpenWorkbooks.count) ? OpenWorkbooks.data[index] : nullptr;
 }
 // The sheet of an open workbook, or null.
 inline Sheet* SheetAt(i32 book, i32 sheet) {
     const Workbook* b = BookAt(book);
-    return b != nullptr && sheet >= 0 && sheet < b->sheets.count ? b->sheets.data[sheet] : nullptr;
+    return b != nullptr && u32(sheet) < u32(b->sheets.count) ? b->sheets.data[sheet] : nullptr;
 }
 // The active workbook, its active sheet and that sheet's grid (null when
 // there is none).
