@@ -535,8 +535,10 @@ void EnterDate(const CellWrite& w, i32 row, i32 column, double date, StrBuf* buf
 // source showed as one) as EnterDate enters it, anything else as the text
 // a cell receives for it, its words (the #N/A that fills the cells a source
 // does not reach, TRUE) in the language the write reads its texts in:
-// another language's word would be stored as a text.
-void EnterValue(const CellWrite& w, i32 row, i32 column, const CellValue* v, StrBuf* buf, bool date = false) {
+// another language's word would be stored as a text.  In line: a macro's
+// write of one cell goes through here.
+inline __attribute__((always_inline)) void EnterValue(const CellWrite& w, i32 row, i32 column, const CellValue* v,
+                                                      StrBuf* buf, bool date = false) {
     if (date && v->tag == ValNumber && v->number >= 0 && v->number < LastDateSerial + 1)
         return EnterDate(w, row, column, v->number, buf);
     buf->count = 0;
