@@ -588,10 +588,6 @@ void CellArrayUsedExtent(const CellArray* cells, CellPos* out) {
     }
 }
 
-i32 CellMakesUsedArea(const Cell* cell) {
-    return CellHasFormula(cell) || cell->value.tag != ValEmpty || (cell->row != MaxRow && cell->column != MaxColumn);
-}
-
 i32 CellArrayUsedArea(const CellArray* cells, Area* out) {
     i32 first = 0, last = cells->count - 1;
     while (first <= last && !CellMakesUsedArea(cells->data[first])) ++first;

@@ -212,8 +212,11 @@ void CellArrayUsedExtent(const CellArray* cells, CellPos* out);
 // one of a format alone on the sheet's last row or column.  The outside
 // edges of whole columns and rows lie there: they show as any cell does,
 // but a sheet is not taken to reach its end for them (its used range, its
-// saved size, Ctrl+End).
-i32 CellMakesUsedArea(const Cell* cell);
+// saved size, Ctrl+End).  In line, with the place tested first: the used
+// range's walks ask it of every cell.
+inline i32 CellMakesUsedArea(const Cell* cell) {
+    return (cell->row != MaxRow && cell->column != MaxColumn) || cell->value.tag != ValEmpty || CellHasFormula(cell);
+}
 // The area of the cells that make the used area; 0, and out untouched, when
 // no cell does.
 i32 CellArrayUsedArea(const CellArray* cells, Area* out);
