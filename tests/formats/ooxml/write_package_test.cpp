@@ -364,6 +364,47 @@ TEST_F(XlsxWriteTest, ControlCharactersAndEscapeLookalikesSurviveSaving) {
     EXPECT_EQ(Member("e2.xlsx", "xl/sharedStrings.xml"), Member("e.xlsx", "xl/sharedStrings.xml"));
 }
 
+// Empty cells of a fill on the sheet's last column and last row lie
+// outside the saved size, but inside every row's span: the span holds each
+// cell of its row.  openpyxl and this reader find them with their fill.
+TEST_F(XlsxWriteTest, RowSpansHoldTheFormattedCellsOfTheLastColumnAndRow) {
+    AddSheet(u"Edges");
+    CellFormat f;
+    InitCellFormat(&f);
+    f.verticalAlign = 2;
+    f.fillPattern = 1;
+    f.patternColour = 13;
+    const u32 filled = AddFormat(f);
+    PutNumber(0, 1, 1, 7);
+    Put(0, 0, MaxColumn)->format = filled;
+    Put(0, MaxRow, 0)->format = filled;
+    ASSERT_EQ(Save("e.xlsx"), 1);
+    const std::string sheet = Member("e.xlsx", "xl/worksheets/sheet1.xml");
+    EXPECT_NE(sheet.find("<dimension ref=\"B2\"/>"), std::string::npos) << sheet;
+    for (const char* row : {"<row r=\"1\" spans=\"1:16384\"", "<row r=\"2\" spans=\"1:16384\"",
+                            "<row r=\"1048576\" spans=\"1:16384\""})
+        EXPECT_NE(sheet.find(row), std::string::npos) << row << "\n" << sheet;
+    if (!PythonWith("openpyxl").empty()) {
+        EXPECT_EQ(Peer("e.xlsx", "ws = wb.active\n"
+                                 "print(ws['B2'].value, ws['XFD1'].fill.patternType, ws['A1048576'].fill.patternType)\n"),
+                  "7 solid solid\n");
+    }
+    Workbook* second = NewWorkbookRecord();
+    ResetWorkbookPalette(second);
+    second->fileType = FileTypeXlsx;
+    FontArrayAppend(&second->fonts, NewFont());
+    CellFormatArrayAppend(&second->cellFormats, NewCellFormat());
+    WorkbookArrayAppend(&OpenWorkbooks, second);
+    CurrentBook = OpenWorkbooks.count - 1;
+    ASSERT_EQ(ReadXlsxFile(Device("e.xlsx").c_str()), 1);
+    const SheetGrid* g = SheetGridOf(second->sheets.data[0]);
+    for (const auto& [row, col] : {std::pair{0, MaxColumn}, std::pair{MaxRow, 0}}) {
+        const Cell* c = FindCell(g, row, col);
+        ASSERT_NE(c, nullptr) << row << "," << col;
+        EXPECT_EQ(second->cellFormats.data[c->format]->fillPattern, 1u);
+    }
+}
+
 // Comment authors that differ only in case are one author, spelled as
 // first seen.
 TEST_F(XlsxWriteTest, CommentAuthorsDifferingInCaseAreWrittenOnce) {
