@@ -244,7 +244,8 @@ TEST_F(OdsPeerObjectsRules, FormattedRowsUnderColumnRunsStayWithinTheBound) {
 
 // Places of no style of their own under columns of several formats: a
 // repeated value takes each column's format; a covered place gets a cell
-// of the merge's format only where its column shows another.
+// of the merge's format only where its column shows another.  A merge's
+// last row keeps its height without a cell in it.
 TEST_F(OdsPeerObjectsRules, PlacesWithoutAStyleTakeTheirOwnColumnsFormat) {
     std::string styles;
     for (const char* s : {"ce1\"><style:table-cell-properties fo:background-color=\"#ff0000\"/>",
@@ -261,7 +262,12 @@ TEST_F(OdsPeerObjectsRules, PlacesWithoutAStyleTakeTheirOwnColumnsFormat) {
         "table:number-columns-spanned=\"2\" table:number-rows-spanned=\"2\" office:value-type=\"string\">"
         "<text:p>m</text:p></table:table-cell><table:covered-table-cell/></table:table-row>"
         "<table:table-row><table:table-cell/><table:covered-table-cell table:number-columns-repeated=\"2\"/>"
-        "</table:table-row>";
+        "</table:table-row>"
+        "<table:table-row><table:table-cell table:number-rows-spanned=\"2\" office:value-type=\"string\">"
+        "<text:p>t</text:p></table:table-cell></table:table-row>"
+        "<table:table-row table:style-name=\"tall\"><table:covered-table-cell/></table:table-row>";
+    styles += "<style:style style:name=\"tall\" style:family=\"table-row\"><style:table-row-properties "
+              "style:row-height=\"1in\"/></style:style>";
     ASSERT_EQ(ReadParts(Content(columns + rows, styles)), 1);
     const SheetGrid* g = Grid(0);
     auto columnFormat = [&](i32 col) { return ColumnRunArrayGet(&g->columnRuns, col)->format; };
@@ -282,5 +288,9 @@ TEST_F(OdsPeerObjectsRules, PlacesWithoutAStyleTakeTheirOwnColumnsFormat) {
         EXPECT_EQ(c->format, anchor->format);
     }
     EXPECT_EQ(At(0, 2, 1), nullptr);
-    EXPECT_EQ(g->cells.count, 6);
+    EXPECT_EQ(At(0, 4, 0), nullptr);
+    EXPECT_EQ(g->cells.count, 7);
+    const RowProps* tall = RowInfoArrayGet(&g->rows, 4);
+    ASSERT_NE(tall, nullptr);
+    EXPECT_EQ(tall->height, 1440);
 }
