@@ -109,6 +109,19 @@ class XlsxWriteTest : public PackageFileTest {
         return WriteXlsxFile(bookIndex, Device(name).c_str(), type, messageId);
     }
 
+    // A saved file read into a new workbook, made current; null when it
+    // does not read.
+    Workbook* ReadIntoNewBook(const std::string& file) {
+        Workbook* second = NewWorkbookRecord();
+        ResetWorkbookPalette(second);
+        second->fileType = FileTypeXlsx;
+        FontArrayAppend(&second->fonts, NewFont());
+        CellFormatArrayAppend(&second->cellFormats, NewCellFormat());
+        WorkbookArrayAppend(&OpenWorkbooks, second);
+        CurrentBook = OpenWorkbooks.count - 1;
+        return ReadXlsxFile(Device(file).c_str()) == 1 ? second : nullptr;
+    }
+
     // The text of one member of a saved package.
     std::string Member(const std::string& file, const std::string& member) {
         // unzip takes member names as patterns: brackets are escaped.
@@ -343,14 +356,8 @@ TEST_F(XlsxWriteTest, ControlCharactersAndEscapeLookalikesSurviveSaving) {
     EXPECT_EQ(out, "=CHAR(3) a_x0001_b\n");
 
     // Read back, saved again: the same texts and the same parts.
-    Workbook* second = NewWorkbookRecord();
-    ResetWorkbookPalette(second);
-    second->fileType = FileTypeXlsx;
-    FontArrayAppend(&second->fonts, NewFont());
-    CellFormatArrayAppend(&second->cellFormats, NewCellFormat());
-    WorkbookArrayAppend(&OpenWorkbooks, second);
-    CurrentBook = OpenWorkbooks.count - 1;
-    ASSERT_EQ(ReadXlsxFile(Device("e.xlsx").c_str()), 1);
+    Workbook* second = ReadIntoNewBook("e.xlsx");
+    ASSERT_NE(second, nullptr);
     SheetGrid* g = SheetGridOf(second->sheets.data[0]);
     const char16_t* expected[] = {u"\x03", u"a_x0001_b", u"tab\there\x02", u"_x0041_\x01"};
     for (i32 r = 0; r < 4; ++r) {
@@ -389,14 +396,8 @@ TEST_F(XlsxWriteTest, RowSpansHoldTheFormattedCellsOfTheLastColumnAndRow) {
                                  "print(ws['B2'].value, ws['XFD1'].fill.patternType, ws['A1048576'].fill.patternType)\n"),
                   "7 solid solid\n");
     }
-    Workbook* second = NewWorkbookRecord();
-    ResetWorkbookPalette(second);
-    second->fileType = FileTypeXlsx;
-    FontArrayAppend(&second->fonts, NewFont());
-    CellFormatArrayAppend(&second->cellFormats, NewCellFormat());
-    WorkbookArrayAppend(&OpenWorkbooks, second);
-    CurrentBook = OpenWorkbooks.count - 1;
-    ASSERT_EQ(ReadXlsxFile(Device("e.xlsx").c_str()), 1);
+    Workbook* second = ReadIntoNewBook("e.xlsx");
+    ASSERT_NE(second, nullptr);
     const SheetGrid* g = SheetGridOf(second->sheets.data[0]);
     for (const auto& [row, col] : {std::pair{0, MaxColumn}, std::pair{MaxRow, 0}}) {
         const Cell* c = FindCell(g, row, col);
