@@ -175,6 +175,19 @@ char16_t* ReadValidationString(BiffField* f, const Biff8Read* r) {
     return text;
 }
 
+// A list rule without the list flag whose formula is one text constant
+// holds its items between commas, as a peer writes a list typed into the
+// rule: read as the list, its items between zeros.
+void ReadCommaList(ValidationRule* rule) {
+    TokenArray* t = &rule->formula1;
+    if (rule->type != ValidateList || rule->explicitList || t->extraBytes != 0 || t->tokenBytes < 3 ||
+        t->bytes.data[0] != tStr || t->tokenBytes != 3 + 2 * i32(TokGetU16(&t->bytes, 1)))
+        return;
+    for (i32 at = 3; at + 1 < t->tokenBytes; at += 2)
+        if (TokGetU16(&t->bytes, at) == u',') TokPutU16(&t->bytes, at, 0);
+    rule->explicitList = 1;
+}
+
 void ReadDv(BiffField* f, SheetGrid* g, const Biff8Read* r) {
     u32 flags = BiffU32(f);
     if (f->bad) return;
@@ -210,6 +223,7 @@ void ReadDv(BiffField* f, SheetGrid* g, const Biff8Read* r) {
     TopLeft(&v->areas, &row, &col);
     if (formula[0] != nullptr && length[0] > 0) ReadRuleFormula(r, &rule->formula1, formula[0], length[0], row, col);
     if (formula[1] != nullptr && length[1] > 0) ReadRuleFormula(r, &rule->formula2, formula[1], length[1], row, col);
+    ReadCommaList(rule);
     if (!GrowArrayAppend(&g->validations, v)) FreeDataValidation(&v);
 }
 

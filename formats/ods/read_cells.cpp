@@ -235,12 +235,15 @@ i32 CopyCells(OdsRead* rd, SheetGrid* g, i32 from, i32 to, i32 row, i32 columnSh
 // taken from v.
 // What each copy of a repeated cell gets: its format, its value (which may
 // be moved into the first copy), its formula (null for none) and its
-// calculation state.
+// calculation state.  A cell of no style of its own in a row of none takes
+// each column's format: then columns are the sheet's column runs, and
+// format is the first column's.
 struct RepeatedCell {
     i32 format;
     CellValue* value;
     const TokenArray* tokens;
     u8 calcState;
+    const ColumnRunArray* columns = nullptr;
 };
 
 void StoreRepeated(OdsRead* rd, SheetGrid* g, i32 row, i32 col, i32 repeat, const RepeatedCell& cell) {
@@ -276,11 +279,16 @@ void StoreRepeated(OdsRead* rd, SheetGrid* g, i32 row, i32 col, i32 repeat, cons
     }
     c->calcState = calcState;
     i32 index = g->cells.count - 1;
-    for (i32 k = 1; k < repeat; ++k)
+    const i32 formats = BookAt(rd->book) != nullptr ? BookAt(rd->book)->cellFormats.count : 0;
+    for (i32 k = 1; k < repeat; ++k) {
         if (CopyCells(rd, g, index, index + 1, -1, k) == 0) {
             if (!rd->outOfMemory) rd->cellsPastRepeatLimit = CappedSum(rd->cellsPastRepeatLimit, repeat - k);
             break;
         }
+        if (cell.columns == nullptr) continue;
+        const i32 own = i32(ColumnRunArrayGet(cell.columns, col + k)->format);
+        g->cells.data[g->cells.count - 1]->format = u32(own < 0 || own >= formats ? 0 : own);
+    }
 }
 
 } // namespace
@@ -425,6 +433,36 @@ bool ColumnsHaveFormat(const ColumnRunArray* runs, i32 first, i32 last, i32 form
         ++i;
     }
     return true;
+}
+
+// The covered places from col over repeat columns, of the format, each
+// where it does not show that format anyway (its row's, or where the row
+// has none its column's), as an empty table cell of that style makes none.
+void StoreCoveredCells(OdsRead* rd, const OdsRowStore* st, i32 col, i32 repeat, i32 format) {
+    SheetGrid* g = st->grid;
+    const i32 last = col + repeat - 1;
+    if (st->rowFormat >= 0) {
+        CellValue v{};
+        if (format != st->rowFormat) StoreRepeated(rd, g, st->row, col, repeat, {format, &v, nullptr, CalcDisplayed});
+        return;
+    }
+    const ColumnRunArray* runs = &g->columnRuns;
+    i32 i = 0;
+    ColumnRunArrayFind(runs, col, &i);
+    for (i32 at = col; at <= last && !rd->outOfMemory;) {
+        const ColumnRun* run = i < runs->count ? runs->data[i] : nullptr;
+        i32 end = last, shown = 0;
+        if (run != nullptr && run->first <= at) {
+            end = run->last < last ? run->last : last;
+            shown = i32(run->props.format);
+            ++i;
+        } else if (run != nullptr && run->first - 1 < last) {
+            end = run->first - 1;
+        }
+        CellValue v{};
+        if (shown != format) StoreRepeated(rd, g, st->row, at, end - at + 1, {format, &v, nullptr, CalcDisplayed});
+        at = end + 1;
+    }
 }
 
 } // namespace
@@ -589,7 +627,10 @@ void OdsStoreCell(OdsRead* rd, OdsRowStore* st, const OdsCellInput* in) {
                 return;
             }
             const i32 copies = type != OdsTypeNone || fillOrBorder || tokens.tokenBytes != 0 ? repeat : 1;
-            StoreRepeated(rd, g, row, col, copies, {format, &v, tokens.tokenBytes != 0 ? &tokens : nullptr, state});
+            const ColumnRunArray* columns =
+                attrs[OdsCellStyleName] == nullptr && st->rowFormat < 0 ? &g->columnRuns : nullptr;
+            StoreRepeated(rd, g, row, col, copies,
+                          {format, &v, tokens.tokenBytes != 0 ? &tokens : nullptr, state, columns});
             if (copies < repeat) st->gaps = 1;
             ClearValue(&v);
             i32 matrixCols =
@@ -625,10 +666,7 @@ void OdsStoreCell(OdsRead* rd, OdsRowStore* st, const OdsCellInput* in) {
                 format = anchor != nullptr ? i32(anchor->format) : 0;
             }
         }
-        if (format >= 0) {
-            CellValue v{};
-            StoreRepeated(rd, g, row, col, repeat, {format, &v, nullptr, CalcDisplayed});
-        }
+        if (format >= 0) StoreCoveredCells(rd, st, col, repeat, format);
     }
 }
 

@@ -299,10 +299,13 @@ void StoreRowRecords(OdsRead* rd, SheetGrid* g) {
     rd->lastRowProps = RowProps{};
     rd->lastRowRepeat = 0;
     i32 lastUsed = g->cells.count > 0 ? g->cells.data[g->cells.count - 1]->row : -1;
-    // An object's rows are used too: it is placed on their heights.
+    // An object's rows are used too: it is placed on their heights; and a
+    // merged area's, which it shows over whole, cells in them or not.
     for (i32 i = 0; i < g->drawingObjects.count; ++i)
         for (const AnchorCorner& corner : g->drawingObjects.data[i]->anchor)
             if (corner.row.index > lastUsed) lastUsed = corner.row.index;
+    for (i32 i = 0; i < g->mergedAreas.count; ++i)
+        if (g->mergedAreas.data[i]->lastRow > lastUsed) lastUsed = g->mergedAreas.data[i]->lastRow;
     for (i32 i = 0; i < rd->rowRecords.count; ++i) {
         const OdsRowRecord& rec = rd->rowRecords.data[i];
         if (rec.first > lastUsed) break;

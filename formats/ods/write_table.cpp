@@ -48,6 +48,7 @@ struct TableWriter {
     RowProps defaultRow;
     i32 filterFirst, filterLast; // the rows an applied AutoFilter hides from; first > last without one
     i32 rowFormat; // the format of the row being written, when it has one, else -1
+    i32 coveredFormat; // the format the covered places being written name, else -1
     StrBuf text;
     const OdsObjectRef* notes; // the sheet's objects by cell
     i32 noteCount;
@@ -145,15 +146,29 @@ void WriteEmptyRun(TableWriter* t, i32 state, const Area* merge, i32 validation,
     PartWriteAscii(t->z, state == 2 ? "<table:covered-table-cell" : "<table:table-cell");
     WriteCondStyleName(t->z, condStyle);
     // The empty places of a row with a format of its own show that format.
-    if (condStyle <= 0 && state != 2 && t->rowFormat >= 0) {
+    const i32 own = state == 2 ? t->coveredFormat : t->rowFormat;
+    if (condStyle <= 0 && own >= 0) {
         PartWriteAscii(t->z, " table:style-name=\"ce");
-        PartWriteInt(t->z, t->rowFormat + 1);
+        PartWriteInt(t->z, own + 1);
         PartWriteAscii(t->z, "\"");
     }
     WriteValidationName(t, validation);
     if (state == 1) WriteSpans(t->z, merge);
     if (n > 1) PartWriteAttrInt(t->z, "table:number-columns-repeated", n);
     PartWriteAscii(t->z, "/>");
+}
+
+// The format an empty covered place from column names, -1 for none: a
+// reader gives a covered place of no style the format of its merge's
+// top-left cell, so a place that shows another by its row or column names
+// that one.  end is cut to the columns of the same format.
+i32 CoveredPlaceFormat(const TableWriter* t, const Area* merge, i32 column, i32* end) {
+    const Cell* anchor = FindCell(t->g, merge->firstRow, merge->firstColumn);
+    const i32 merged = anchor != nullptr ? i32(anchor->format) : 0;
+    if (t->rowFormat >= 0) return t->rowFormat != merged ? t->rowFormat : -1;
+    u32 format = 0;
+    *end = OdsColumnRunEnd(t->g, column, *end, &format);
+    return i32(format) != merged && format < u32(t->book->cellFormats.count) ? i32(format) : -1;
 }
 
 void WriteEmptyCells(TableWriter* t, i32 row, i32 first, i32 last) {
@@ -166,9 +181,13 @@ void WriteEmptyCells(TableWriter* t, i32 row, i32 first, i32 last) {
         const i32 validation = OdsRuleAt(&t->rules, row, column);
         const i32 condStyle = EmptyCondStyleAt(t, row, column);
         i32 end = StretchEnd(t, row, column, last);
-        while (state != 1 && end < last && MergedState(t, row, end + 1, nullptr) == state &&
-               OdsRuleAt(&t->rules, row, end + 1) == validation && EmptyCondStyleAt(t, row, end + 1) == condStyle)
-            end = StretchEnd(t, row, end + 1, last);
+        t->coveredFormat = state == 2 ? CoveredPlaceFormat(t, merge, column, &end) : -1;
+        while (state != 1 && end < last && MergedState(t, row, end + 1, &merge) == state &&
+               OdsRuleAt(&t->rules, row, end + 1) == validation && EmptyCondStyleAt(t, row, end + 1) == condStyle) {
+            i32 next = StretchEnd(t, row, end + 1, last);
+            if (state == 2 && CoveredPlaceFormat(t, merge, end + 1, &next) != t->coveredFormat) break;
+            end = next;
+        }
         WriteEmptyRun(t, state, merge, validation, condStyle, end - column + 1);
         column = end + 1;
     }

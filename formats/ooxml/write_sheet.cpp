@@ -423,10 +423,19 @@ void WriteSheetData(SheetContext* c, const Area* data) {
         PartWriteAscii(w, "<sheetData/>");
         return;
     }
+    // Every row's span holds its cells: the data area's columns, and those
+    // of the empty cells of a format on the sheet's last row or column,
+    // which the data area leaves out.
+    i32 firstColumn = data->firstColumn, lastColumn = data->lastColumn;
+    for (i32 i = 0; i < g->cells.count; ++i) {
+        const i32 col = g->cells.data[i]->column;
+        if (col < firstColumn) firstColumn = col;
+        if (col > lastColumn) lastColumn = col;
+    }
     char spans[24];
-    std::to_chars_result sp = std::to_chars(spans, spans + 10, data->firstColumn + 1);
+    std::to_chars_result sp = std::to_chars(spans, spans + 10, firstColumn + 1);
     *sp.ptr++ = ':';
-    sp = std::to_chars(sp.ptr, spans + 22, data->lastColumn + 1);
+    sp = std::to_chars(sp.ptr, spans + 22, lastColumn + 1);
     *sp.ptr = 0;
 
     // About 32 bytes a cell: the part buffer grows once instead of by halves.

@@ -118,52 +118,72 @@ TEST_F(OldBiffTest, CompoundFilesGoToTheReaderOfTheirVersion) {
 }
 
 // A BIFF7 file of another program holds validations and a conditional
-// format in the records of BIFF8 with the older texts and tokens.
-TEST_F(OldBiffTest, Biff7ValidationsAndConditionalFormatsOfAPeerOpen) {
-    std::ifstream in(std::string(GM_SOURCE_DIR) + "/tests/data/peers/peer_b_biff7.xls", std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    ASSERT_FALSE(bytes.empty());
-    const std::u16string path = WriteBytes("peer.xls", bytes);
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    FormatInput input{path.c_str(), h, nullptr, 15};
-    book->fileType = 15;
-    ASSERT_EQ(ReadBiffCompoundBook(book, &input).code, FormatDone);
-    if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
-    const SheetGrid* g = SheetGridOf(book->sheets.data[0]);
-    ASSERT_NE(g, nullptr);
-    auto text = [&](const TokenArray* t, i32 row, i32 col) {
-        return Utf8(FormulaToText(t, {.book = CurrentBook,
-                                      .baseRow = row,
-                                      .baseCol = col,
-                                      .flags = FormulaTextA1 | FormulaTextNoEquals}));
-    };
-    // The list of a, b and c on B1 and the whole number from 1 to 9 on B2.
-    const struct {
-        i32 row;
-        u32 type, op;
-        const char *first, *second;
-    } rules[] = {{0, ValidateList, 0, "\"a,b,c\"", ""}, {1, ValidateWhole, ValidateBetween, "1", "9"}};
-    ASSERT_EQ(g->validations.count, 2);
-    for (const auto& c : rules) {
-        SCOPED_TRACE(c.row);
-        const i32 at = FindValidationAt(g, c.row, 1);
-        ASSERT_GE(at, 0);
-        const ValidationRule* r = &g->validations.data[at]->rule;
-        EXPECT_EQ(r->type, c.type);
-        EXPECT_EQ(r->op, c.op);
-        EXPECT_EQ(text(&r->formula1, c.row, 1), c.first);
-        EXPECT_EQ(r->formula2.tokenBytes == 0 ? "" : text(&r->formula2, c.row, 1), c.second);
+// format in the records of BIFF8 with the older texts and tokens.  Its list
+// rule is one text with the items between commas and no list flag, in the
+// BIFF8 file of the same program too: read as the list of a, b and c.
+TEST_F(OldBiffTest, ValidationsAndConditionalFormatsOfAPeerOpen) {
+    for (const char* name : {"peer_b_biff7.xls", "peer_b.xls"}) {
+        SCOPED_TRACE(name);
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        book = NewBook(15);
+        std::ifstream in(std::string(GM_SOURCE_DIR) + "/tests/data/peers/" + name, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_FALSE(bytes.empty());
+        const std::u16string path = WriteBytes("peer.xls", bytes);
+        HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        FormatInput input{path.c_str(), h, nullptr, 15};
+        book->fileType = 15;
+        ASSERT_EQ(ReadBiffCompoundBook(book, &input).code, FormatDone);
+        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+        const SheetGrid* g = SheetGridOf(book->sheets.data[0]);
+        ASSERT_NE(g, nullptr);
+        auto text = [&](const TokenArray* t, i32 row, i32 col) {
+            return Utf8(FormulaToText(t, {.book = CurrentBook,
+                                          .baseRow = row,
+                                          .baseCol = col,
+                                          .flags = FormulaTextA1 | FormulaTextNoEquals}));
+        };
+        // A list's text constant with its zeros shown as '|'.
+        auto items = [](const TokenArray* t) {
+            std::string s;
+            if (t->tokenBytes < 3 || t->bytes.data[0] != tStr) return s;
+            for (i32 at = 3; at + 1 < t->tokenBytes; at += 2) {
+                const u32 c = TokGetU16(&t->bytes, at);
+                s += c == 0 ? '|' : char(c);
+            }
+            return s;
+        };
+        // The list of a, b and c on B1 (its items between zeros) and the
+        // whole number from 1 to 9 on B2.
+        const struct {
+            i32 row;
+            u32 type, op, list;
+            const char *first, *second;
+        } rules[] = {{0, ValidateList, 0, 1, "a|b|c", ""},
+                     {1, ValidateWhole, ValidateBetween, 0, "1", "9"}};
+        ASSERT_EQ(g->validations.count, 2);
+        for (const auto& c : rules) {
+            SCOPED_TRACE(c.row);
+            const i32 at = FindValidationAt(g, c.row, 1);
+            ASSERT_GE(at, 0);
+            const ValidationRule* r = &g->validations.data[at]->rule;
+            EXPECT_EQ(r->type, c.type);
+            EXPECT_EQ(r->op, c.op);
+            EXPECT_EQ(r->explicitList, c.list);
+            EXPECT_EQ(c.list ? items(&r->formula1) : text(&r->formula1, c.row, 1), c.first);
+            EXPECT_EQ(r->formula2.tokenBytes == 0 ? "" : text(&r->formula2, c.row, 1), c.second);
+        }
+        // Bold where a value of A1:A7 is greater than 1.
+        ASSERT_EQ(g->condFormats.count, 1);
+        const CondFormat* f = g->condFormats.data[0];
+        ASSERT_EQ(f->areas.count, 1);
+        EXPECT_EQ(f->areas.data[0]->lastRow, 6);
+        ASSERT_EQ(f->rules.count, 1);
+        EXPECT_EQ(f->rules.data[0]->type, u32(CondRuleCellValue));
+        EXPECT_EQ(f->rules.data[0]->op, 5u);
+        EXPECT_EQ(text(&f->rules.data[0]->formula1, 0, 0), "1");
+        EXPECT_EQ(f->rules.data[0]->format.bold, 1u);
     }
-    // Bold where a value of A1:A7 is greater than 1.
-    ASSERT_EQ(g->condFormats.count, 1);
-    const CondFormat* f = g->condFormats.data[0];
-    ASSERT_EQ(f->areas.count, 1);
-    EXPECT_EQ(f->areas.data[0]->lastRow, 6);
-    ASSERT_EQ(f->rules.count, 1);
-    EXPECT_EQ(f->rules.data[0]->type, u32(CondRuleCellValue));
-    EXPECT_EQ(f->rules.data[0]->op, 5u);
-    EXPECT_EQ(text(&f->rules.data[0]->formula1, 0, 0), "1");
-    EXPECT_EQ(f->rules.data[0]->format.bold, 1u);
 }
 
 TEST_F(OldBiffTest, Biff5GlobalsGiveFontsFormatsNamesAndSettings) {

@@ -241,3 +241,56 @@ TEST_F(OdsPeerObjectsRules, FormattedRowsUnderColumnRunsStayWithinTheBound) {
 }
 
 } // namespace
+
+// Places of no style of their own under columns of several formats: a
+// repeated value takes each column's format; a covered place gets a cell
+// of the merge's format only where its column shows another.  A merge's
+// last row keeps its height without a cell in it.
+TEST_F(OdsPeerObjectsRules, PlacesWithoutAStyleTakeTheirOwnColumnsFormat) {
+    std::string styles;
+    for (const char* s : {"ce1\"><style:table-cell-properties fo:background-color=\"#ff0000\"/>",
+                          "ce2\"><style:table-cell-properties fo:background-color=\"#00ff00\"/>",
+                          "ce3\"><style:table-cell-properties fo:border=\"0.06pt solid #000000\"/>"})
+        styles += std::string("<style:style style:family=\"table-cell\" style:name=\"") + s + "</style:style>";
+    const std::string columns = "<table:table-column/><table:table-column table:default-cell-style-name=\"ce1\"/>"
+                                "<table:table-column table:default-cell-style-name=\"ce2\"/>"
+                                "<table:table-column table:default-cell-style-name=\"ce3\"/>";
+    const std::string rows =
+        "<table:table-row><table:table-cell/><table:table-cell table:number-columns-repeated=\"3\" "
+        "office:value-type=\"float\" office:value=\"1\"/></table:table-row>"
+        "<table:table-row><table:table-cell/><table:table-cell table:style-name=\"ce1\" "
+        "table:number-columns-spanned=\"2\" table:number-rows-spanned=\"2\" office:value-type=\"string\">"
+        "<text:p>m</text:p></table:table-cell><table:covered-table-cell/></table:table-row>"
+        "<table:table-row><table:table-cell/><table:covered-table-cell table:number-columns-repeated=\"2\"/>"
+        "</table:table-row>"
+        "<table:table-row><table:table-cell table:number-rows-spanned=\"2\" office:value-type=\"string\">"
+        "<text:p>t</text:p></table:table-cell></table:table-row>"
+        "<table:table-row table:style-name=\"tall\"><table:covered-table-cell/></table:table-row>";
+    styles += "<style:style style:name=\"tall\" style:family=\"table-row\"><style:table-row-properties "
+              "style:row-height=\"1in\"/></style:style>";
+    ASSERT_EQ(ReadParts(Content(columns + rows, styles)), 1);
+    const SheetGrid* g = Grid(0);
+    auto columnFormat = [&](i32 col) { return ColumnRunArrayGet(&g->columnRuns, col)->format; };
+    EXPECT_NE(columnFormat(1), columnFormat(2));
+    EXPECT_NE(columnFormat(2), columnFormat(3));
+    for (i32 col = 1; col <= 3; ++col) {
+        const Cell* c = At(0, 0, col);
+        ASSERT_NE(c, nullptr) << col;
+        EXPECT_EQ(c->format, columnFormat(col)) << col;
+    }
+    // B2:C3 merged in B's format: C2 and C3 carry it, B3 shows it anyway.
+    const Cell* anchor = At(0, 1, 1);
+    ASSERT_NE(anchor, nullptr);
+    EXPECT_EQ(anchor->format, columnFormat(1));
+    for (i32 row : {1, 2}) {
+        const Cell* c = At(0, row, 2);
+        ASSERT_NE(c, nullptr) << row;
+        EXPECT_EQ(c->format, anchor->format);
+    }
+    EXPECT_EQ(At(0, 2, 1), nullptr);
+    EXPECT_EQ(At(0, 4, 0), nullptr);
+    EXPECT_EQ(g->cells.count, 7);
+    const RowProps* tall = RowInfoArrayGet(&g->rows, 4);
+    ASSERT_NE(tall, nullptr);
+    EXPECT_EQ(tall->height, 1440);
+}

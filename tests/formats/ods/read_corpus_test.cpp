@@ -46,7 +46,7 @@ const CellCase kValuesCases[] = {
     {0, 4, 2, "s:rep", "", "rep"},
     {0, 5, 3, "n:9", "", "9"},
     {0, 6, 0, "s:merged", "", "merged"},
-    {0, 6, 1, "empty", "", ""},
+    {0, 6, 1, "none", "", "none"},
     {0, 6, 2, "s:jump", "", "jump"},
     {0, 7, 2, "s:  spaced", "", "  spaced"},
     {0, 8, 0, "none", "", "none"},
@@ -102,9 +102,10 @@ TEST_F(OdsCorpusTest, MergesHyperlinksAndRepeatsStoreOnlyWhatHoldsSomething) {
     ASSERT_EQ(g->hyperlinks.count, 1);
     EXPECT_EQ(g->hyperlinks.data[0]->target, nullptr);
     EXPECT_EQ(Utf8(g->hyperlinks.data[0]->text), "Second!B2");
-    // Eight values, eight formulas or values, six, six, the merge with its
-    // three covered cells and two texts: the million empty rows store nothing.
-    EXPECT_EQ(g->cells.count, 8 + 8 + 4 + 6 + 2 + 1 + 3);
+    // Eight values, eight formulas or values, six, six, the merge and two
+    // texts: the million empty rows store nothing, nor do the merge's three
+    // covered cells, which show their columns' format as the merge does.
+    EXPECT_EQ(g->cells.count, 8 + 8 + 4 + 6 + 2 + 1);
     EXPECT_EQ(g->rows.count, 0);
 }
 

@@ -492,6 +492,40 @@ TEST_F(OdsWriteTest, RunsSpansBlanksLinksAndHiddenLinesAsWritten) {
     EXPECT_TRUE(hiddenColumn->flags & ColumnHidden);
 }
 
+// A merge whose top-left cell has a format of its own over columns of
+// other formats, with no cells at its other places: they are saved naming
+// what they show, and read back without cells there.
+TEST_F(OdsWriteTest, CoveredPlacesWithoutCellsComeBackWithoutCells) {
+    const std::string styles =
+        "<style:style style:name=\"bold\" style:family=\"table-cell\"><style:text-properties "
+        "fo:font-weight=\"bold\"/></style:style><style:style style:name=\"green\" style:family=\"table-cell\">"
+        "<style:table-cell-properties fo:background-color=\"#00ff00\"/></style:style>";
+    ASSERT_EQ(ReadParts(Content("<table:table-column table:number-columns-repeated=\"2\"/>"
+                                "<table:table-column table:default-cell-style-name=\"green\"/>"
+                                "<table:table-row><table:table-cell table:style-name=\"bold\" "
+                                "office:value-type=\"string\"><text:p>title</text:p></table:table-cell>"
+                                "</table:table-row>",
+                                styles, "S"),
+                        ""),
+              1);
+    SheetGrid* g = Grid(0);
+    ASSERT_EQ(g->cells.count, 1);
+    const u32 bold = g->cells.data[0]->format, green = ColumnRunArrayGet(&g->columnRuns, 2)->format;
+    ASSERT_NE(bold, 0u);
+    ASSERT_NE(green, 0u);
+    Area merge{0, 1, 0, 2}; // A1:C2
+    AreaArrayAppendCopy(&g->mergedAreas, &merge);
+    ASSERT_EQ(Save("m.ods"), 1);
+    ASSERT_EQ(Reopen("m.ods"), 1);
+    g = Grid(0);
+    ASSERT_EQ(g->mergedAreas.count, 1);
+    EXPECT_EQ(g->cells.count, 1);
+    EXPECT_EQ(Value(0, 0, 0), "s:title");
+    const CellFormat* shown = book->cellFormats.data[GetCellFormatIndex(g, 1, 2)];
+    EXPECT_EQ(shown->fillPattern, 1u);
+    EXPECT_EQ(GetCellFormatIndex(g, 1, 1), 0);
+}
+
 // Every built-in number format, saved and read again, shows each sample
 // value as it did.
 TEST_F(OdsWriteTest, BuiltinNumberFormatsShowTheSameTexts) {

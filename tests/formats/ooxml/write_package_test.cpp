@@ -109,6 +109,19 @@ class XlsxWriteTest : public PackageFileTest {
         return WriteXlsxFile(bookIndex, Device(name).c_str(), type, messageId);
     }
 
+    // A saved file read into a new workbook, made current; null when it
+    // does not read.
+    Workbook* ReadIntoNewBook(const std::string& file) {
+        Workbook* second = NewWorkbookRecord();
+        ResetWorkbookPalette(second);
+        second->fileType = FileTypeXlsx;
+        FontArrayAppend(&second->fonts, NewFont());
+        CellFormatArrayAppend(&second->cellFormats, NewCellFormat());
+        WorkbookArrayAppend(&OpenWorkbooks, second);
+        CurrentBook = OpenWorkbooks.count - 1;
+        return ReadXlsxFile(Device(file).c_str()) == 1 ? second : nullptr;
+    }
+
     // The text of one member of a saved package.
     std::string Member(const std::string& file, const std::string& member) {
         // unzip takes member names as patterns: brackets are escaped.
@@ -343,14 +356,8 @@ TEST_F(XlsxWriteTest, ControlCharactersAndEscapeLookalikesSurviveSaving) {
     EXPECT_EQ(out, "=CHAR(3) a_x0001_b\n");
 
     // Read back, saved again: the same texts and the same parts.
-    Workbook* second = NewWorkbookRecord();
-    ResetWorkbookPalette(second);
-    second->fileType = FileTypeXlsx;
-    FontArrayAppend(&second->fonts, NewFont());
-    CellFormatArrayAppend(&second->cellFormats, NewCellFormat());
-    WorkbookArrayAppend(&OpenWorkbooks, second);
-    CurrentBook = OpenWorkbooks.count - 1;
-    ASSERT_EQ(ReadXlsxFile(Device("e.xlsx").c_str()), 1);
+    Workbook* second = ReadIntoNewBook("e.xlsx");
+    ASSERT_NE(second, nullptr);
     SheetGrid* g = SheetGridOf(second->sheets.data[0]);
     const char16_t* expected[] = {u"\x03", u"a_x0001_b", u"tab\there\x02", u"_x0041_\x01"};
     for (i32 r = 0; r < 4; ++r) {
@@ -362,6 +369,41 @@ TEST_F(XlsxWriteTest, ControlCharactersAndEscapeLookalikesSurviveSaving) {
     ASSERT_EQ(WriteXlsxFile(CurrentBook, Device("e2.xlsx").c_str(), FileTypeXlsx, nullptr), 1);
     EXPECT_EQ(Member("e2.xlsx", "xl/worksheets/sheet1.xml"), sheet);
     EXPECT_EQ(Member("e2.xlsx", "xl/sharedStrings.xml"), Member("e.xlsx", "xl/sharedStrings.xml"));
+}
+
+// Empty cells of a fill on the sheet's last column and last row lie
+// outside the saved size, but inside every row's span: the span holds each
+// cell of its row.  openpyxl and this reader find them with their fill.
+TEST_F(XlsxWriteTest, RowSpansHoldTheFormattedCellsOfTheLastColumnAndRow) {
+    AddSheet(u"Edges");
+    CellFormat f;
+    InitCellFormat(&f);
+    f.verticalAlign = 2;
+    f.fillPattern = 1;
+    f.patternColour = 13;
+    const u32 filled = AddFormat(f);
+    PutNumber(0, 1, 1, 7);
+    Put(0, 0, MaxColumn)->format = filled;
+    Put(0, MaxRow, 0)->format = filled;
+    ASSERT_EQ(Save("e.xlsx"), 1);
+    const std::string sheet = Member("e.xlsx", "xl/worksheets/sheet1.xml");
+    EXPECT_NE(sheet.find("<dimension ref=\"B2\"/>"), std::string::npos) << sheet;
+    for (const char* row : {"<row r=\"1\" spans=\"1:16384\"", "<row r=\"2\" spans=\"1:16384\"",
+                            "<row r=\"1048576\" spans=\"1:16384\""})
+        EXPECT_NE(sheet.find(row), std::string::npos) << row << "\n" << sheet;
+    if (!PythonWith("openpyxl").empty()) {
+        EXPECT_EQ(Peer("e.xlsx", "ws = wb.active\n"
+                                 "print(ws['B2'].value, ws['XFD1'].fill.patternType, ws['A1048576'].fill.patternType)\n"),
+                  "7 solid solid\n");
+    }
+    Workbook* second = ReadIntoNewBook("e.xlsx");
+    ASSERT_NE(second, nullptr);
+    const SheetGrid* g = SheetGridOf(second->sheets.data[0]);
+    for (const auto& [row, col] : {std::pair{0, MaxColumn}, std::pair{MaxRow, 0}}) {
+        const Cell* c = FindCell(g, row, col);
+        ASSERT_NE(c, nullptr) << row << "," << col;
+        EXPECT_EQ(second->cellFormats.data[c->format]->fillPattern, 1u);
+    }
 }
 
 // Comment authors that differ only in case are one author, spelled as
