@@ -127,32 +127,43 @@ i32 StackArgument(CellValue* a, CellValue* result, const EvalContext* ctx) {
 i32 AppendElementCopy(CellValue* result, const CellValue* v) { return AppendCopy(result, v); }
 
 i32 LookupSearch(const CellValue* value, const CellValue* array, i32 matchMode, i32 searchMode) {
-    const CellValueArray* e = &array->array->elements;
-    i32 count = i32(array->array->rows * array->array->columns);
-    if (count > e->count) count = e->count;
+    // The elements by place: the places of a tail (of a one-column array)
+    // read its one element.
+    const ValueMatrix* m = array->array;
+    const i32 tailAt = m->tailRows && m->columns == 1 ? i32(m->rows - m->tailRows) : INT32_MAX;
+    struct Places {
+        const CellValueArray* elements;
+        i32 tailAt;
+        const CellValue* operator[](i32 i) const { return elements->data[i < tailAt ? i : tailAt]; }
+    } e{&m->elements, tailAt};
+    i32 count = i32(m->rows * m->columns);
+    if (tailAt == INT32_MAX && count > m->elements.count) count = m->elements.count;
     u32 tag = value->tag;
     if (searchMode == 1 || searchMode == -1) {
         if (tag != ValNumber && tag != ValString && tag != ValBoolean) return -1;
         i32 candidate = -1;
         for (i32 k = 0; k < count; ++k) {
             i32 i = searchMode == 1 ? k : count - 1 - k;
-            const CellValue* x = e->data[i];
+            const CellValue* x = e[i];
+            // The tail's places are alike: the first of them met stands for
+            // them all (a match or a candidate there is that one).
+            if (i >= tailAt) k = searchMode == 1 ? count - 1 : count - 1 - tailAt;
             if (x->tag != tag) continue;
             if (tag == ValNumber) {
                 if (ApproxEqual(x->number, value->number)) return i;
                 if (matchMode == -1 && x->number < value->number &&
-                    (candidate < 0 || x->number > e->data[candidate]->number))
+                    (candidate < 0 || x->number > e[candidate]->number))
                     candidate = i;
                 if (matchMode == 1 && x->number > value->number &&
-                    (candidate < 0 || x->number < e->data[candidate]->number))
+                    (candidate < 0 || x->number < e[candidate]->number))
                     candidate = i;
             } else if (tag == ValString) {
                 if (matchMode == 2 ? WildcardMatch(value->text, x->text) != 0 : TextCompare(x->text, value->text) == 0)
                     return i;
                 i32 c = TextCompare(x->text, value->text);
-                if (matchMode == -1 && c < 0 && (candidate < 0 || TextCompare(x->text, e->data[candidate]->text) > 0))
+                if (matchMode == -1 && c < 0 && (candidate < 0 || TextCompare(x->text, e[candidate]->text) > 0))
                     candidate = i;
-                if (matchMode == 1 && c > 0 && (candidate < 0 || TextCompare(x->text, e->data[candidate]->text) < 0))
+                if (matchMode == 1 && c > 0 && (candidate < 0 || TextCompare(x->text, e[candidate]->text) < 0))
                     candidate = i;
             } else {
                 if (x->boolean == value->boolean) return i;
@@ -193,14 +204,14 @@ i32 LookupSearch(const CellValue* value, const CellValue* array, i32 matchMode, 
     i32 low = 0, high = count - 1;
     while (low <= high) {
         i32 middle = (low + high) / 2;
-        i32 c = compare(e->data[middle]);
+        i32 c = compare(e[middle]);
         if (c == 0) return middle;
         if (c < 0)
             high = middle - 1;
         else
             low = middle + 1;
     }
-    auto usable = [&](i32 i) { return i >= 0 && i < count && e->data[i]->tag == tag ? i : -1; };
+    auto usable = [&](i32 i) { return i >= 0 && i < count && e[i]->tag == tag ? i : -1; };
     if (searchMode == 2) return matchMode == -1 ? usable(low - 1) : matchMode == 1 ? usable(low) : -1;
     return matchMode == -1 ? usable(low) : matchMode == 1 ? usable(low - 1) : -1;
 }

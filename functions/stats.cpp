@@ -284,14 +284,14 @@ void AverageOfArguments(CellValue* args, i32 argc, CellValue* result, const Eval
             return;
         }
     }
-    Running r{};
+    i64 n = 0;
+    double m = 0;
     const BodyCall call{args, argc, result, ctx};
-    if (withA ? SumOfArguments(call, AverageAPolicy, &r.n, &r.m)
-              : RunningMeanOfArguments(call, AveragePolicy, &r.n, &r.m)) {
-        if (r.n == 0)
+    if (withA ? SumOfArguments(call, AverageAPolicy, &n, &m) : RunningMeanOfArguments(call, AveragePolicy, &n, &m)) {
+        if (n == 0)
             SetErrDivZero(result);
         else
-            SetNumber(result, withA ? r.m / r.n : r.m);
+            SetNumber(result, withA ? m / double(n) : m);
     }
     if (area != nullptr) KeepPlanesResult(kind, planes, area, start, result);
 }
@@ -627,21 +627,80 @@ i32 ModeArgumentsValid(CellValue* args, i32 argc, const EvalContext* ctx, CellVa
     return 1;
 }
 
-// Sorted numbers of the modes; 0 with the error in result.
-i32 ModeNumbers(CellValue* args, i32 argc, const EvalContext* ctx, DoubleArray* xs, CellValue* result) {
-    if (!ModeArgumentsValid(args, argc, ctx, result) || !CollectNumbers(args, argc, ctx, ModeRule, xs, result))
-        return 0;
-    DoubleArraySort(xs);
-    return 1;
+// The runs of equal numbers of the modes, ascending: each run's value and
+// length.  A tail's row is collected once, as one more row of its array,
+// and its numbers then count once for every row of the tail.  0 with the
+// error in result.
+struct ModeRuns {
+    DoubleArray values{}, lengths{};
+    double numbers = 0; // how many numbers in all
+};
+void ClearModeRuns(ModeRuns* r) {
+    DoubleArrayClear(&r->values, 1);
+    DoubleArrayClear(&r->lengths, 1);
 }
 
-// The length of the longest run of equal values of a sorted list.
-i32 LongestRun(const DoubleArray* xs) {
-    i32 best = 0, run = 0;
-    for (i32 i = 0; i < xs->count; ++i) {
-        run = i > 0 && !(xs->data[i] > xs->data[i - 1]) ? run + 1 : 1;
-        if (run > best) best = run;
+i32 CollectModeRuns(CellValue* args, i32 argc, const EvalContext* ctx, ModeRuns* runs, CellValue* result) {
+    if (!ModeArgumentsValid(args, argc, ctx, result)) return 0;
+    DoubleArray more{}; // the tails' numbers, each as often as its tail has rows but one
+    DoubleArray weights{};
+    i32 failed = 0;
+    for (i32 i = 0; i < argc; ++i) {
+        if (!ArrayHasTail(&args[i])) continue;
+        ValueMatrix* m = args[i].array;
+        const u32 held = ArrayHeldRows(m);
+        for (u32 c = 0; c < m->columns; ++c) {
+            const CellValue* e = m->elements.data[u64(held) * m->columns + c];
+            if (e->tag == ValNumber)
+                failed |= !DoubleArrayAppend(&more, e->number) || !DoubleArrayAppend(&weights, m->tailRows - 1.0);
+        }
+        // The same elements read as an array of one row past the held ones.
+        m->rows = held + 1;
+        m->tailRows = 0;
     }
+    DoubleArray xs{};
+    const i32 done = !failed && CollectNumbers(args, argc, ctx, ModeRule, &xs, result);
+    if (failed) SetErrNum(result);
+    if (done) {
+        DoubleArraySort(&xs);
+        for (i32 i = 0; i < xs.count; ++i) {
+            if (i > 0 && !(xs.data[i] > xs.data[i - 1]))
+                runs->lengths.data[runs->lengths.count - 1] += 1;
+            else if (!DoubleArrayAppend(&runs->values, xs.data[i]) || !DoubleArrayAppend(&runs->lengths, 1))
+                failed = 1;
+        }
+        runs->numbers = xs.count;
+        for (i32 k = 0; k < more.count && !failed; ++k) {
+            // A tail's number was collected once, so its run is there.
+            i32 lo = 0, hi = runs->values.count - 1;
+            while (lo < hi) {
+                const i32 mid = (lo + hi) / 2;
+                if (runs->values.data[mid] < more.data[k])
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            runs->lengths.data[lo] += weights.data[k];
+            runs->numbers += weights.data[k];
+        }
+        if (failed) SetErrNum(result);
+    }
+    DoubleArrayClear(&xs, 1);
+    DoubleArrayClear(&more, 1);
+    DoubleArrayClear(&weights, 1);
+    return done && !failed;
+}
+
+// The length of the longest run (the first of that length, the smallest
+// value, in *at).
+double LongestRun(const ModeRuns& r, i32* at) {
+    double best = 0;
+    *at = -1;
+    for (i32 i = 0; i < r.lengths.count; ++i)
+        if (r.lengths.data[i] > best) {
+            best = r.lengths.data[i];
+            *at = i;
+        }
     return best;
 }
 
@@ -715,34 +774,15 @@ void FnMEDIAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 }
 
 void FnMODE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    // The numbers of a tail are collected place by place, so an array whose
-    // tail holds one is made whole (within the bound of every array).
-    for (i32 i = 0; i < argc; ++i) {
-        if (!ArrayHasTail(&args[i])) continue;
-        const ValueMatrix* m = args[i].array;
-        for (u32 c = 0; c < m->columns; ++c)
-            if (ArrayElement(&args[i], m->rows - 1, c)->tag == ValNumber) {
-                ExpandArrayTail(&args[i]);
-                break;
-            }
-    }
-    DoubleArray xs{};
-    if (ModeNumbers(args, argc, ctx, &xs, result)) {
-        i32 best = 0, run = 0;
-        double value = 0;
-        for (i32 i = 0; i < xs.count; ++i) {
-            run = i > 0 && !(xs.data[i] > xs.data[i - 1]) ? run + 1 : 1;
-            if (run > best) {
-                best = run;
-                value = xs.data[i];
-            }
-        }
-        if (best < 2)
+    ModeRuns runs;
+    if (CollectModeRuns(args, argc, ctx, &runs, result)) {
+        i32 at = -1;
+        if (LongestRun(runs, &at) < 2)
             SetErrNA(result);
         else
-            SetNumber(result, value);
+            SetNumber(result, runs.values.data[at]);
     }
-    DoubleArrayClear(&xs, 1);
+    ClearModeRuns(&runs);
 }
 
 void FnMODE_SNGL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -750,33 +790,29 @@ void FnMODE_SNGL(CellValue* args, i32 argc, CellValue* result, const EvalContext
 }
 
 void FnMODE_MULT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    DoubleArray xs{};
-    if (ModeNumbers(args, argc, ctx, &xs, result)) {
-        i32 longest = LongestRun(&xs);
-        if (xs.count < 2 || longest < 2)
+    ModeRuns runs;
+    if (CollectModeRuns(args, argc, ctx, &runs, result)) {
+        i32 at = -1;
+        const double longest = LongestRun(runs, &at);
+        if (runs.numbers < 2 || longest < 2)
             SetErrNA(result);
         else {
-            i32 rows = 0, run = 0;
-            for (i32 i = 0; i < xs.count; ++i) {
-                run = i > 0 && !(xs.data[i] > xs.data[i - 1]) ? run + 1 : 1;
-                if (run == longest) ++rows;
-            }
+            i32 rows = 0;
+            for (i32 i = 0; i < runs.lengths.count; ++i) rows += runs.lengths.data[i] == longest;
             SetEmptyArray(result, u32(rows), 1);
-            run = 0;
-            for (i32 i = 0; i < xs.count; ++i) {
-                run = i > 0 && !(xs.data[i] > xs.data[i - 1]) ? run + 1 : 1;
-                if (run != longest) continue;
+            for (i32 i = 0; i < runs.lengths.count; ++i) {
+                if (runs.lengths.data[i] != longest) continue;
                 CellValue* e = NewCellValue();
                 if (!e) {
                     SetErrNum(result);
                     break;
                 }
-                SetNumber(e, xs.data[i]);
+                SetNumber(e, runs.values.data[i]);
                 CellValueArrayAppend(&result->array->elements, e);
             }
         }
     }
-    DoubleArrayClear(&xs, 1);
+    ClearModeRuns(&runs);
 }
 
 void FnLARGE(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {

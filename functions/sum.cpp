@@ -80,9 +80,11 @@ void SumFamily(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
                 }
                 [[fallthrough]];
             case ValArray:
-                if (fold == FoldSum && ArrayHasTail(a)) {
-                    if (!SumArrayPlaces(a, &s.total, result)) return;
-                    s.seen = 1;
+                if (ArrayHasTail(a)) {
+                    static constexpr TailFold kTailFolds[] = {TailSum, TailSumSquares, TailProduct};
+                    i64 count = 0;
+                    if (!FoldArrayPlaces(a, kTailFolds[fold], &s.total, &count, result)) return;
+                    s.seen |= count > 0;
                     break;
                 }
                 if (!WalkReferenceValues(a, ctx, VisitFold, &s, result)) return;

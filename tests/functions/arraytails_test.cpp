@@ -61,10 +61,58 @@ TEST_F(ArrayTails, WholeColumnsGiveTheValuesOfTheirCells) {
         {u"=MAX(0-Sheet2!A:C)", 1, "0"},
         {u"=AVERAGE(IF(Sheet2!A:A>0,Sheet2!A:A*2))", 1, "5.2"},
         {u"=SUM(IF(Sheet2!A:C>2,\"x\",1))", 1, "3145724"},
-        {u"=MODE(Sheet2!A:C*1)", 0, "#NUM!"},     // the tail's numbers would be collected one by one
+        {u"=MODE(Sheet2!A:C*1)", 0, "0"},
         {u"=Sheet2!A:C*2", 1, "#NUM!"},            // a result written out place by place
-        {u"=SUM(TRANSPOSE(Sheet2!A:C))", 1, "#NUM!"}, // a function that needs every place
-        {u"=ROWS(Sheet2!A:C*1)", 1, "#NUM!"},
+        {u"=SUM(TRANSPOSE(Sheet2!A:C))", 1, "#NUM!"}, // a result of 3 rows and 1,048,576 columns
+        {u"=ROWS(Sheet2!A:C*1)", 1, "1048576"},
+        {u"=COLUMNS(Sheet2!A:C*1)", 1, "3"},
+        // Aggregates over the tail.
+        {u"=SUMSQ(Sheet2!A:C*1)", 1, "108"},
+        {u"=SUMSQ(Sheet2!A:C+1)", 1, "3145884"},
+        {u"=PRODUCT(Sheet2!A:C+0)", 1, "0"},
+        {u"=PRODUCT(Sheet2!A:C*0+1)", 1, "1"},
+        {u"=PRODUCT(Sheet2!A:A*0-1)", 1, "1"},
+        {u"=PRODUCT(Sheet2!A:A*0-1,-1)", 1, "-1"},
+        {u"=PRODUCT(Sheet2!A:A+2)", 1, "#NUM!"}, // past the largest number
+        {u"=MAXA(Sheet2!A:C-9)", 1, "-2"},
+        {u"=MINA(Sheet2!A:C+1)", 1, "1"},
+        {u"=MINA(Sheet2!A:C>2)", 1, "0"},
+        {u"=AVERAGEA(Sheet2!A:C*1048576)", 1, "8"},
+        {u"=SUM(Sheet2!A:C+0.5)", 1, "1572888"},
+        {u"=MAX(Sheet2!A:C-9)", 1, "-2"},
+        {u"=MIN(Sheet2!A:C+1)", 1, "1"},
+        {u"=AVERAGE(Sheet2!A:C*0+2)", 1, "2"},
+        {u"=MODE(Sheet2!A:C+1)", 0, "1"},
+        {u"=MODE.SNGL(Sheet2!A:C+1)", 0, "1"},
+        {u"=INDEX(MODE.MULT(Sheet2!A:A,Sheet2!A:A*0+{2,3}),2)", 1, "#REF!"},
+        {u"=MODE.MULT(Sheet2!A:A*0+{2,3})", 1, "{2;3}"},
+        {u"=INDEX(MODE.MULT(Sheet2!A:A*0+{2,3}),2)", 1, "{3}"},
+        // One element, and searches through the stored part and the tail.
+        {u"=INDEX(Sheet2!A:C*2,3,3)", 1, "14"},
+        {u"=INDEX(Sheet2!A:C+1,900000,2)", 1, "1"},
+        {u"=SUM(INDEX(Sheet2!A:C+1,0,2))", 1, "1048580"},
+        {u"=MATCH(7,Sheet2!C:C*1,0)", 1, "3"},
+        {u"=MATCH(0,Sheet2!A:A*1,0)", 1, "6"},
+        {u"=MATCH(9,Sheet2!A:A*0+1,1)", 1, "1048576"},
+        {u"=MATCH(9,Sheet2!A:A*1,1)", 1, "1048576"}, // the zeros below are smaller too,
+        {u"=MATCH(-1,Sheet2!A:A*-1,-1)", 1, "1"},
+        {u"=MATCH(1,Sheet2!A:A*0,0)", 1, "#N/A"},
+        {u"=LOOKUP(9,Sheet2!A:A*0+1)", 1, "1"},
+        {u"=LOOKUP(9,Sheet2!A:A*0+1,Sheet2!B:B+5)", 1, "5"},
+        {u"=LOOKUP(0,Sheet2!A:A-1)", 1, "0"},
+        {u"=VLOOKUP(0,Sheet2!A:C*1,2,FALSE)", 1, "0"},
+        {u"=VLOOKUP(2,Sheet2!A:C*1,2,FALSE)", 1, "4"},
+        {u"=VLOOKUP(9,Sheet2!A:C+1,3,TRUE)", 1, "1"},
+        {u"=VLOOKUP(9,Sheet2!A:C*1,3,TRUE)", 1, "0"},
+        {u"=HLOOKUP(4,Sheet2!A:C*1,1048576,FALSE)", 1, "#N/A"},
+        {u"=HLOOKUP(1,Sheet2!A:C*1,1048576,FALSE)", 1, "0"},
+        {u"=XMATCH(0,Sheet2!A:A*1)", 1, "6"},
+        {u"=XMATCH(0,Sheet2!A:A*1,0,-1)", 1, "1048576"},
+        {u"=XMATCH(4,Sheet2!A:A*1,-1)", 1, "4"},
+        {u"=XMATCH(6,Sheet2!A:A*0+5,1,2)", 1, "#N/A"},
+        {u"=XMATCH(5,Sheet2!A:A*0+5,0,2)", 1, "524288"},
+        {u"=XLOOKUP(0,Sheet2!A:A*1,Sheet2!B:B+10)", 1, "{10}"},
+        {u"=XLOOKUP(7,Sheet2!C:C*1,Sheet2!A:A*1)", 1, "{2}"},
     };
     for (const TailCase& c : kCases) EXPECT_EQ(c.expected, At(c.formula, c.array)) << U8(c.formula);
 }
@@ -159,7 +207,67 @@ TEST_F(ArrayTails, TheTailGivesWhatTheWholeArrayGives) {
         {u"=SUM(Sheet2!A1:C40>1)", 1, nullptr},
         {u"=SUMPRODUCT(IFERROR(1/Sheet2!A1:C40,0))", 1, nullptr},
         {u"=SUMPRODUCT(CHOOSE(1,Sheet2!A1:C40,0)+1)", 1, nullptr},
+        // Folds whose order of steps shows in the last bits.
+        {u"=SUM(Sheet2!A1:C40+0.1)", 1, nullptr},
+        {u"=SUM(Sheet2!A1:C40/3+{0.1,0.7,1E+20})", 1, nullptr},
+        {u"=SUM(Sheet2!A1:C40*0+{1E+300,1E+300,-1E+300})", 1, nullptr},
+        {u"=SUM(Sheet2!A1:C40*0-{0,0,0})", 1, nullptr},
+        {u"=SUM(Sheet2!A1:C40*0+{9007199254740992,1,1})", 1, nullptr},
+        {u"=SUM(Sheet2!A1:A40*0+0.5,9007199254740990)", 1, nullptr},
+        {u"=SUMSQ(Sheet2!A1:C40+0.1)", 1, nullptr},
+        {u"=SUMSQ(Sheet2!A1:D40*3)", 1, nullptr},
+        {u"=PRODUCT(Sheet2!A1:C40+1.1)", 1, nullptr},
+        {u"=PRODUCT(Sheet2!A1:C40*0+{-1,1,2})", 1, nullptr},
+        {u"=PRODUCT(Sheet2!A1:C40*0+{-1,1,0.5})", 1, nullptr},
+        {u"=PRODUCT(Sheet2!A1:A40*0+{-1E+200,0})", 1, nullptr},
+        {u"=PRODUCT(Sheet2!A1:D40*1)", 1, nullptr},
+        {u"=AVERAGE(Sheet2!A1:C40/3)", 1, nullptr},
+        {u"=AVERAGE(Sheet2!A1:C40*0+{0.1,0.2,0.3})", 1, nullptr},
+        {u"=AVERAGEA(Sheet2!A1:C40+0.1)", 1, nullptr},
+        {u"=AVERAGEA(Sheet2!A1:D40>1)", 1, nullptr},
+        {u"=MAX(Sheet2!A1:C40-9)", 1, nullptr},
+        {u"=MIN(Sheet2!A1:C40*-0)", 1, nullptr},
+        {u"=MAXA(Sheet2!A1:D40>2)", 1, nullptr},
+        {u"=MINA(Sheet2!A1:D40-9)", 1, nullptr},
+        {u"=MINA(Sheet2!A1:D40*1)", 1, nullptr},
+        {u"=MODE(Sheet2!A1:C40+1)", 0, nullptr},
+        {u"=MODE.SNGL(Sheet2!A1:C40*0+{1,2,2})", 0, nullptr},
+        {u"=SUM(MODE.MULT(Sheet2!A1:C40*0+{3,2,1}))", 1, nullptr},
+        {u"=ROWS(MODE.MULT(Sheet2!A1:C40,Sheet2!A1:A40*0+{1,2}))", 1, nullptr},
+        {u"=MODE.MULT(Sheet2!A1:A40+1)", 1, nullptr},
+        {u"=COLUMNS(Sheet2!A1:C40*1)", 1, nullptr},
+        {u"=INDEX(Sheet2!A1:C40*2,3,1)", 1, nullptr},
+        {u"=SUM(INDEX(Sheet2!A1:C40+1,0,3))", 1, nullptr},
+        {u"=SUM(INDEX(Sheet2!A1:C40+1,35,0))", 1, nullptr},
+        {u"=MATCH(0,Sheet2!A1:A40*1,0)", 1, nullptr},
+        {u"=MATCH(9,Sheet2!A1:A40*1,1)", 1, nullptr},
+        {u"=MATCH(9,Sheet2!A1:A40*0+1,1)", 1, nullptr},
+        {u"=MATCH(0,Sheet2!A1:A40*0+1,-1)", 1, nullptr},
+        {u"=MATCH(\"a\",Sheet2!D1:D40&\"\",1)", 1, nullptr},
+        {u"=MATCH(\"*\",Sheet2!D1:D40&\"x\",0)", 1, nullptr},
+        {u"=MATCH(TRUE,Sheet2!A1:A40>4,0)", 1, nullptr},
+        {u"=LOOKUP(9,Sheet2!A1:A40*0+1)", 1, nullptr},
+        {u"=LOOKUP(1,Sheet2!A1:A40*0+1,Sheet2!B1:B40*2)", 1, nullptr},
+        {u"=LOOKUP(\"zz\",Sheet2!D1:D40&\"\")", 1, nullptr},
+        {u"=VLOOKUP(0,Sheet2!A1:C40*1,3,FALSE)", 1, nullptr},
+        {u"=VLOOKUP(9,Sheet2!A1:C40+1,2,TRUE)", 1, nullptr},
+        {u"=VLOOKUP(0.5,Sheet2!A1:C40*1,2)", 1, nullptr},
+        {u"=VLOOKUP(\"?\",Sheet2!D1:D40&\"\",1,FALSE)", 1, nullptr},
+        {u"=HLOOKUP(7,Sheet2!A1:C40+{0,0,7},40,FALSE)", 1, nullptr},
+        {u"=HLOOKUP(9,Sheet2!A1:C40*1,38)", 1, nullptr},
+        {u"=XMATCH(0,Sheet2!A1:A40*1)", 1, nullptr},
+        {u"=XMATCH(0,Sheet2!A1:A40*1,0,-1)", 1, nullptr},
+        {u"=XMATCH(1,Sheet2!A1:A40*1,1,-1)", 1, nullptr},
+        {u"=XMATCH(-1,Sheet2!A1:A40*1,-1)", 1, nullptr},
+        {u"=XMATCH(0,Sheet2!A1:A40*0,0,2)", 1, nullptr},
+        {u"=XMATCH(1,Sheet2!A1:A40*0,-1,2)", 1, nullptr},
+        {u"=XMATCH(1,Sheet2!A1:A40*0,-1,-2)", 1, nullptr},
+        {u"=XMATCH(\"b\",Sheet2!D1:D40&\"\",1)", 1, nullptr},
+        {u"=XLOOKUP(0,Sheet2!A1:A40*1,Sheet2!B1:C40+1)", 1, nullptr},
+        {u"=SUM(XLOOKUP(7,Sheet2!C1:C40*1,Sheet2!A1:B40*1))", 1, nullptr},
+        {u"=XLOOKUP(2,Sheet2!A1:A40*0,Sheet2!A1:A40*1,\"none\")", 1, nullptr},
     };
+    EvalFixture::ShowBits = 1;
     for (const TailCase& c : kCases) {
         ArrayTailFrom = INT64_MAX;
         const std::string whole = At(c.formula, c.array);
@@ -169,6 +277,7 @@ TEST_F(ArrayTails, TheTailGivesWhatTheWholeArrayGives) {
         EXPECT_EQ(whole, tail) << U8(c.formula);
         EXPECT_LT(before, ArrayElementVisits) << U8(c.formula) << ": no array with a tail was made";
     }
+    EvalFixture::ShowBits = 0;
 }
 
 // The work of the tail's readers grows with the stored rows and not with
@@ -182,9 +291,27 @@ TEST_F(ArrayTails, TheWorkFollowsTheStoredRows) {
         {u"=AVERAGE(IF(Sheet2!A:C<>\"\",Sheet2!A:C))", 1, nullptr},
         {u"=SUM(Sheet2!A:C*2)", 1, nullptr},
         {u"=COUNT(IF(Sheet2!A:C>=0,1))", 1, nullptr},
+        {u"=SUMSQ(Sheet2!A:C*1)", 1, nullptr},
+        {u"=SUM(Sheet2!A:C+1)", 1, nullptr},
+        {u"=PRODUCT(Sheet2!A:C*0+1)", 1, nullptr},
+        {u"=MAX(Sheet2!A:C-9)", 1, nullptr},
+        {u"=MINA(Sheet2!A:C+1)", 1, nullptr},
+        {u"=MAXA(Sheet2!A:C>2)", 1, nullptr},
+        {u"=AVERAGEA(Sheet2!A:C*0+2)", 1, nullptr},
+        {u"=MODE(Sheet2!A:C+1)", 0, nullptr},
+        {u"=SUM(MODE.MULT(Sheet2!A:C*0+{1,2,3}))", 1, nullptr},
+        {u"=INDEX(Sheet2!A:C+1,900000,2)", 1, nullptr},
+        {u"=MATCH(7,Sheet2!C:C*1,0)", 1, nullptr},
+        {u"=MATCH(99,Sheet2!A:A*1,1)", 1, nullptr},
+        {u"=LOOKUP(99,Sheet2!A:A*1)", 1, nullptr},
+        {u"=VLOOKUP(-1,Sheet2!A:C-1,2)", 1, nullptr},
+        {u"=HLOOKUP(0,Sheet2!A:C*1,900000)", 1, nullptr},
+        {u"=XMATCH(0,Sheet2!A:A*1,0,-1)", 1, nullptr},
+        {u"=XLOOKUP(9,Sheet2!A:A*1,Sheet2!B:B*1,0,1)", 1, nullptr},
     };
     const i32 n = 500;
     auto visits = [&](const TailCase& c, i32 rows) {
+        ClearSheetGrid(Grid(1));
         for (i32 r = 0; r < rows; ++r) Put(r, r % 3, r % 7, 1);
         const u64 before = ArrayElementVisits;
         At(c.formula, c.array);
