@@ -67,8 +67,14 @@ i32 ReadsArrayTails(i32 space, u32 id) {
         switch (id) {
             case kNewerFunctionModeMult:
             case kNewerFunctionModeSngl:
+            case kNewerFunctionFilter:
+            case kNewerFunctionUnique:
             case kNewerFunctionXLookup:
-            case kNewerFunctionXMatch: return 1;
+            case kNewerFunctionXMatch:
+            case kNewerFunctionChooseCols:
+            case kNewerFunctionChooseRows:
+            case kNewerFunctionDrop:
+            case kNewerFunctionTake: return 1;
             default: return 0;
         }
     }

@@ -57,4 +57,8 @@ enum : u32 {
     kNewerFunctionUnique = 616,
     kNewerFunctionXLookup = 617,
     kNewerFunctionXMatch = 618,
+    kNewerFunctionChooseCols = 619,
+    kNewerFunctionChooseRows = 620,
+    kNewerFunctionDrop = 621,
+    kNewerFunctionTake = 624,
 };

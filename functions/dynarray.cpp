@@ -249,12 +249,20 @@ i32 OrderLines(const CellValue* a, u32 byColumns, u32 lines, LineOrder* o) {
 
 void FnUNIQUE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 1) return SetErrValue(result);
-    if (!ArrayArgument(&args[0], result, ctx)) return;
+    if (!TailArrayArgument(&args[0], result, ctx)) return;
     u32 byColumns, exactlyOnce;
     if (!FlagArgument(args, argc, 1, result, ctx, &byColumns) ||
         !FlagArgument(args, argc, 2, result, ctx, &exactlyOnce))
         return;
     const CellValue* a = &args[0];
+    // The rows of a tail are one row repeated: the lines compared are the
+    // held rows and that row once (read as one more row), which is then
+    // never there exactly once, and kept columns keep the tail.
+    const u32 tailRows = a->array->tailRows, tailLine = ArrayHeldRows(a->array);
+    if (tailRows) {
+        a->array->rows = tailLine + 1;
+        a->array->tailRows = 0;
+    }
     u32 lines = byColumns ? a->array->columns : a->array->rows;
     u32 across = byColumns ? a->array->rows : a->array->columns;
     auto equal = [&](i32 i, i32 j) {
@@ -272,7 +280,8 @@ void FnUNIQUE(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     i32 ok = across > 0 && OrderLines(a, byColumns, lines, &order);
     for (u32 i = 0; i < lines && ok; ++i) {
         i32 line = i32(i), first = order.first.data[line];
-        i32 keep = exactlyOnce ? order.copies.data[first] == 1 : first == line;
+        i32 keep = exactlyOnce ? order.copies.data[first] == 1 && !(tailRows >= 2 && !byColumns && line == i32(tailLine))
+                               : first == line;
         const CellValue* mine = lead(line);
         for (i32 step = -1; step <= 1 && keep; step += 2)
             for (i32 p = order.place.data[line] + step; p >= 0 && p < order.sorted.count && keep; p += step) {
@@ -290,7 +299,13 @@ void FnUNIQUE(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         SetErrNA(result);
     else {
         u32 rows = byColumns ? a->array->rows : n, columns = byColumns ? n : a->array->columns;
-        ok = StartResult(result, rows, columns);
+        if (byColumns && tailRows >= 2) {
+            SetEmptyArrayWithTail(result, tailLine + tailRows, columns, tailRows);
+            ok = result->tag == ValArray;
+            if (!ok) SetErrNum(result);
+        } else {
+            ok = StartResult(result, rows, columns);
+        }
         for (u32 r = 0; r < rows && ok; ++r)
             for (u32 c = 0; c < columns && ok; ++c)
                 ok = Append(result,
@@ -383,16 +398,13 @@ void WrapArray(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 
 void FnTAKE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 1) return SetErrValue(result);
-    if (!ArrayArgument(&args[0], result, ctx)) return;
+    if (!TailArrayArgument(&args[0], result, ctx)) return;
     const CellValue* a = &args[0];
     u32 r0, r1, c0, c1;
     if (!TakeSpan({args, argc, result, ctx}, 1, a->array->rows, &r0, &r1) ||
         !TakeSpan({args, argc, result, ctx}, 2, a->array->columns, &c0, &c1))
         return;
-    if (!StartResult(result, r1 - r0, c1 - c0)) return;
-    for (u32 r = r0; r < r1; ++r)
-        for (u32 c = c0; c < c1; ++c)
-            if (!Append(result, ArrayElement(a, r, c))) return;
+    CopyArrayBlock(result, a, {r0, r1, c0, c1 - c0, nullptr});
 }
 
 void FnTOCOL(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { FlattenArray(a, n, r, c, 1); }

@@ -113,6 +113,27 @@ TEST_F(ArrayTails, WholeColumnsGiveTheValuesOfTheirCells) {
         {u"=XMATCH(5,Sheet2!A:A*0+5,0,2)", 1, "524288"},
         {u"=XLOOKUP(0,Sheet2!A:A*1,Sheet2!B:B+10)", 1, "{10}"},
         {u"=XLOOKUP(7,Sheet2!C:C*1,Sheet2!A:A*1)", 1, "{2}"},
+        // Columns wholly below the stored rows hold nothing but the tail.
+        {u"=SUM(Sheet2!A10:C1048576*1)", 1, "0"},
+        {u"=SUMPRODUCT(Sheet2!A10:C1048576+1)", 0, "3145701"},
+        {u"=ROWS(Sheet2!A10:C1048576+1)", 1, "1048567"},
+        // Results of a few places, and results that keep the tail.
+        {u"=FILTER(Sheet2!A:A,Sheet2!A:A>2)", 1, "{3;5}"},
+        {u"=FILTER(Sheet2!A:C,Sheet2!B:B=4)", 1, "{2,4,empty}"},
+        {u"=ROWS(FILTER(Sheet2!A:C,Sheet2!A:A=0))", 1, "1048571"},
+        {u"=SUM(FILTER(Sheet2!A:C+1,Sheet2!A:A<3))", 1, "3145738"},
+        {u"=FILTER(Sheet2!A:C,Sheet2!A:A>9,\"none\")", 1, "\"none\""},
+        {u"=FILTER(Sheet2!A:C,Sheet2!A:A=0)", 1, "#NUM!"}, // 3,145,713 places written out
+        {u"=UNIQUE(Sheet2!A:A)", 1, "{1;2;3;5;empty}"},
+        {u"=UNIQUE(Sheet2!A:A*1,FALSE,TRUE)", 1, "{1;3;5}"},
+        {u"=ROWS(UNIQUE(Sheet2!A:C))", 1, "6"},
+        {u"=SUM(UNIQUE(Sheet2!A:C+1,TRUE))", 1, "3145752"},
+        {u"=TAKE(Sheet2!A:C*1,2)", 1, "{1,0,0;2,4,0}"},
+        {u"=SUM(TAKE(Sheet2!A:C+1,-1000000))", 1, "3000000"},
+        {u"=ROWS(DROP(Sheet2!A:C*1,3))", 1, "1048573"},
+        {u"=SUM(DROP(Sheet2!A:C*1,1,2))", 1, "7"},
+        {u"=SUM(CHOOSECOLS(Sheet2!A:C+1,3,3))", 1, "2097166"},
+        {u"=CHOOSEROWS(Sheet2!A:C*1,3,1048576)", 1, "{2,0,7;0,0,0}"},
     };
     for (const TailCase& c : kCases) EXPECT_EQ(c.expected, At(c.formula, c.array)) << U8(c.formula);
 }
@@ -266,6 +287,26 @@ TEST_F(ArrayTails, TheTailGivesWhatTheWholeArrayGives) {
         {u"=XLOOKUP(0,Sheet2!A1:A40*1,Sheet2!B1:C40+1)", 1, nullptr},
         {u"=SUM(XLOOKUP(7,Sheet2!C1:C40*1,Sheet2!A1:B40*1))", 1, nullptr},
         {u"=XLOOKUP(2,Sheet2!A1:A40*0,Sheet2!A1:A40*1,\"none\")", 1, nullptr},
+        {u"=FILTER(Sheet2!A1:D40,Sheet2!A1:A40>1)", 1, nullptr},
+        {u"=FILTER(Sheet2!A1:D40,Sheet2!B1:B40=0)", 1, nullptr},
+        {u"=FILTER(Sheet2!A1:C40*1,Sheet2!A1:A40<>7,0)", 1, nullptr},
+        {u"=FILTER(Sheet2!A1:C40+1,{TRUE,FALSE,TRUE})", 1, nullptr},
+        {u"=FILTER(Sheet2!A1:C40+1,Sheet2!A1:A40>9,\"none\")", 1, nullptr},
+        {u"=FILTER(Sheet2!A1:A40,Sheet2!D1:D40)", 1, nullptr},
+        {u"=UNIQUE(Sheet2!A1:D40)", 1, nullptr},
+        {u"=UNIQUE(Sheet2!A1:A40*1,FALSE,TRUE)", 1, nullptr},
+        {u"=UNIQUE(Sheet2!A1:A39*1,FALSE,TRUE)", 1, nullptr},
+        {u"=UNIQUE(Sheet2!A1:C40*0+{1,2,1},TRUE)", 1, nullptr},
+        {u"=UNIQUE(Sheet2!A1:C40*0+{1,2,1},TRUE,TRUE)", 1, nullptr},
+        {u"=UNIQUE(Sheet2!B1:C40>0,TRUE,TRUE)", 1, nullptr},
+        {u"=TAKE(Sheet2!A1:C40*1,9)", 1, nullptr},
+        {u"=TAKE(Sheet2!A1:C40*1,-3,2)", 1, nullptr},
+        {u"=TAKE(Sheet2!A1:C40*1,-36)", 1, nullptr},
+        {u"=DROP(Sheet2!A1:D40,2,-1)", 1, nullptr},
+        {u"=DROP(Sheet2!A1:C40*1,-38)", 1, nullptr},
+        {u"=DROP(Sheet2!A1:C40*1,8)", 1, nullptr},
+        {u"=CHOOSECOLS(Sheet2!A1:D40,4,1)", 1, nullptr},
+        {u"=CHOOSEROWS(Sheet2!A1:D40,40,2,39)", 1, nullptr},
     };
     EvalFixture::ShowBits = 1;
     for (const TailCase& c : kCases) {
@@ -314,7 +355,7 @@ TEST_F(ArrayTails, TheWorkFollowsTheStoredRows) {
         ClearSheetGrid(Grid(1));
         for (i32 r = 0; r < rows; ++r) Put(r, r % 3, r % 7, 1);
         const u64 before = ArrayElementVisits;
-        At(c.formula, c.array);
+        EXPECT_NE("#NUM!", At(c.formula, c.array)) << U8(c.formula);
         return ArrayElementVisits - before;
     };
     for (const TailCase& c : kCases) {
