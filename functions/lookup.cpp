@@ -572,23 +572,22 @@ void FnLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     // Down a column, the rows of a tail are one run: a candidate there is
     // its last row, a hit its first.
     const i32 tailAt = across ? n : FirstTailRow(range);
+    const i32 scanned = tailAt < n ? tailAt + 1 : n;
     i32 p = -1;
-    for (i32 k = 0; k < n; ++k) {
+    for (i32 k = 0; k < scanned; ++k) {
         const CellValue* e = across ? At(range, 0, k) : At(range, k, 0);
-        const i32 last = k < tailAt ? k : n - 1;
-        if (k >= tailAt) k = n - 1;
         if (e->tag != key->tag) continue;
         if (key->tag != ValNumber && key->tag != ValString && key->tag != ValBoolean) continue;
         if (key->tag == ValNumber && e->number < key->number) {
-            p = last;
+            p = k < tailAt ? k : n - 1;
             continue;
         }
         if (EqualSameKind(key, e, 0)) {
-            p = k < tailAt ? k : tailAt;
+            p = k;
             break;
         }
         if (key->tag != ValNumber && CompareSameKind(e, key) < 0) {
-            p = last;
+            p = k < tailAt ? k : n - 1;
             continue;
         }
         break;
@@ -664,25 +663,22 @@ void FnVLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     i32 plain = key->tag == ValNumber || key->tag == ValString || key->tag == ValBoolean;
     // The rows of a tail are one run: the search up meets its last row
     // first and then goes on above it, the search down meets its first.
-    const i32 tailAt = FirstTailRow(t);
+    const i32 scanned = FirstTailRow(t) < rows ? FirstTailRow(t) + 1 : rows;
     if (approximate) {
-        for (i32 r = rows - 1; r >= 0; --r) {
+        for (i32 r = scanned - 1; r >= 0; --r) {
             const CellValue* e = At(t, r, 0);
-            const i32 row = r;
-            if (r > tailAt) r = tailAt;
             if (e->tag != key->tag || !plain) continue;
             i32 take = key->tag == ValBoolean ? e->boolean == key->boolean : CompareSameKind(key, e) >= 0;
             if (take) {
-                CopyValue(result, At(t, row, c));
+                CopyValue(result, At(t, r, c));
                 return;
             }
         }
         SetErrNA(result);
         return;
     }
-    for (i32 r = 0; r < rows; ++r) {
+    for (i32 r = 0; r < scanned; ++r) {
         const CellValue* e = At(t, r, 0);
-        if (r >= tailAt) r = rows - 1;
         if (e->tag == key->tag && plain && EqualSameKind(key, e, 1)) {
             CopyValue(result, At(t, r, c));
             return;

@@ -627,81 +627,48 @@ i32 ModeArgumentsValid(CellValue* args, i32 argc, const EvalContext* ctx, CellVa
     return 1;
 }
 
-// The runs of equal numbers of the modes, ascending: each run's value and
-// length.  A tail's row is collected once, as one more row of its array,
-// and its numbers then count once for every row of the tail.  0 with the
-// error in result.
-struct ModeRuns {
-    DoubleArray values{}, lengths{};
-    double numbers = 0; // how many numbers in all
+// The numbers of the modes, sorted.  A tail's row is collected once, as
+// one more row of its array, and each of its numbers then counts once more
+// for every other row of the tail (more, by value).  0 with the error in
+// result.
+struct ModeNumbers {
+    DoubleArray xs{};
+    std::vector<std::pair<double, double>> more;
 };
-void ClearModeRuns(ModeRuns* r) {
-    DoubleArrayClear(&r->values, 1);
-    DoubleArrayClear(&r->lengths, 1);
-}
 
-i32 CollectModeRuns(CellValue* args, i32 argc, const EvalContext* ctx, ModeRuns* runs, CellValue* result) {
+i32 CollectModeNumbers(CellValue* args, i32 argc, const EvalContext* ctx, ModeNumbers* out, CellValue* result) {
     if (!ModeArgumentsValid(args, argc, ctx, result)) return 0;
-    DoubleArray more{}; // the tails' numbers, each as often as its tail has rows but one
-    DoubleArray weights{};
-    i32 failed = 0;
     for (i32 i = 0; i < argc; ++i) {
         if (!ArrayHasTail(&args[i])) continue;
         ValueMatrix* m = args[i].array;
         const u32 held = ArrayHeldRows(m);
         for (u32 c = 0; c < m->columns; ++c) {
             const CellValue* e = m->elements.data[u64(held) * m->columns + c];
-            if (e->tag == ValNumber)
-                failed |= !DoubleArrayAppend(&more, e->number) || !DoubleArrayAppend(&weights, m->tailRows - 1.0);
+            if (e->tag == ValNumber) out->more.emplace_back(e->number, m->tailRows - 1.0);
         }
         // The same elements read as an array of one row past the held ones.
         m->rows = held + 1;
         m->tailRows = 0;
     }
-    DoubleArray xs{};
-    const i32 done = !failed && CollectNumbers(args, argc, ctx, ModeRule, &xs, result);
-    if (failed) SetErrNum(result);
-    if (done) {
-        DoubleArraySort(&xs);
-        for (i32 i = 0; i < xs.count; ++i) {
-            if (i > 0 && !(xs.data[i] > xs.data[i - 1]))
-                runs->lengths.data[runs->lengths.count - 1] += 1;
-            else if (!DoubleArrayAppend(&runs->values, xs.data[i]) || !DoubleArrayAppend(&runs->lengths, 1))
-                failed = 1;
-        }
-        runs->numbers = xs.count;
-        for (i32 k = 0; k < more.count && !failed; ++k) {
-            // A tail's number was collected once, so its run is there.
-            i32 lo = 0, hi = runs->values.count - 1;
-            while (lo < hi) {
-                const i32 mid = (lo + hi) / 2;
-                if (runs->values.data[mid] < more.data[k])
-                    lo = mid + 1;
-                else
-                    hi = mid;
-            }
-            runs->lengths.data[lo] += weights.data[k];
-            runs->numbers += weights.data[k];
-        }
-        if (failed) SetErrNum(result);
-    }
-    DoubleArrayClear(&xs, 1);
-    DoubleArrayClear(&more, 1);
-    DoubleArrayClear(&weights, 1);
-    return done && !failed;
+    if (!CollectNumbers(args, argc, ctx, ModeRule, &out->xs, result)) return 0;
+    DoubleArraySort(&out->xs);
+    std::sort(out->more.begin(), out->more.end());
+    return 1;
 }
 
-// The length of the longest run (the first of that length, the smallest
-// value, in *at).
-double LongestRun(const ModeRuns& r, i32* at) {
-    double best = 0;
-    *at = -1;
-    for (i32 i = 0; i < r.lengths.count; ++i)
-        if (r.lengths.data[i] > best) {
-            best = r.lengths.data[i];
-            *at = i;
-        }
-    return best;
+// run(value, length) for every run of equal numbers, in ascending order.
+template <class Run> void ForModeRuns(const ModeNumbers& m, Run run) {
+    const double* xs = m.xs.data;
+    size_t e = 0;
+    for (i32 i = 0; i < m.xs.count;) {
+        i32 j = i + 1;
+        while (j < m.xs.count && !(xs[j] > xs[j - 1])) ++j;
+        double length = j - i;
+        while (e < m.more.size() && m.more[e].first < xs[i]) ++e;
+        while (e < m.more.size() && !(m.more[e].first > xs[j - 1])) length += m.more[e++].second;
+        run(xs[i], length);
+        i = j;
+    }
 }
 
 enum VarianceForm { VarSample, VarPopulation };
@@ -774,15 +741,21 @@ void FnMEDIAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 }
 
 void FnMODE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    ModeRuns runs;
-    if (CollectModeRuns(args, argc, ctx, &runs, result)) {
-        i32 at = -1;
-        if (LongestRun(runs, &at) < 2)
+    ModeNumbers numbers;
+    if (CollectModeNumbers(args, argc, ctx, &numbers, result)) {
+        double best = 0, value = 0;
+        ForModeRuns(numbers, [&](double x, double length) {
+            if (length > best) {
+                best = length;
+                value = x;
+            }
+        });
+        if (best < 2)
             SetErrNA(result);
         else
-            SetNumber(result, runs.values.data[at]);
+            SetNumber(result, value);
     }
-    ClearModeRuns(&runs);
+    DoubleArrayClear(&numbers.xs, 1);
 }
 
 void FnMODE_SNGL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -790,29 +763,32 @@ void FnMODE_SNGL(CellValue* args, i32 argc, CellValue* result, const EvalContext
 }
 
 void FnMODE_MULT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    ModeRuns runs;
-    if (CollectModeRuns(args, argc, ctx, &runs, result)) {
-        i32 at = -1;
-        const double longest = LongestRun(runs, &at);
-        if (runs.numbers < 2 || longest < 2)
+    ModeNumbers numbers;
+    if (CollectModeNumbers(args, argc, ctx, &numbers, result)) {
+        double longest = 0, count = 0;
+        i32 rows = 0;
+        ForModeRuns(numbers, [&](double, double length) {
+            count += length;
+            if (length > longest) {
+                longest = length;
+                rows = 0;
+            }
+            rows += length == longest;
+        });
+        if (count < 2 || longest < 2)
             SetErrNA(result);
         else {
-            i32 rows = 0;
-            for (i32 i = 0; i < runs.lengths.count; ++i) rows += runs.lengths.data[i] == longest;
             SetEmptyArray(result, u32(rows), 1);
-            for (i32 i = 0; i < runs.lengths.count; ++i) {
-                if (runs.lengths.data[i] != longest) continue;
+            ForModeRuns(numbers, [&](double x, double length) {
+                if (length != longest || result->tag != ValArray) return;
                 CellValue* e = NewCellValue();
-                if (!e) {
-                    SetErrNum(result);
-                    break;
-                }
-                SetNumber(e, runs.values.data[i]);
+                if (!e) return SetErrNum(result);
+                SetNumber(e, x);
                 CellValueArrayAppend(&result->array->elements, e);
-            }
+            });
         }
     }
-    ClearModeRuns(&runs);
+    DoubleArrayClear(&numbers.xs, 1);
 }
 
 void FnLARGE(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
