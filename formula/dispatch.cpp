@@ -68,13 +68,16 @@ i32 ReadsArrayTails(i32 space, u32 id) {
             case kNewerFunctionModeMult:
             case kNewerFunctionModeSngl:
             case kNewerFunctionFilter:
+            case kNewerFunctionSort:
             case kNewerFunctionUnique:
             case kNewerFunctionXLookup:
             case kNewerFunctionXMatch:
             case kNewerFunctionChooseCols:
             case kNewerFunctionChooseRows:
             case kNewerFunctionDrop:
-            case kNewerFunctionTake: return 1;
+            case kNewerFunctionTake:
+            case kNewerFunctionToCol:
+            case kNewerFunctionToRow: return 1;
             default: return 0;
         }
     }
@@ -93,11 +96,13 @@ i32 ReadsArrayTails(i32 space, u32 id) {
         case kFunctionColumns:
         case kFunctionHLookup:
         case kFunctionVLookup:
+        case kFunctionMmult:
         case kFunctionCountA:
         case kFunctionProduct:
         case kFunctionSumProduct:
         case kFunctionSumSq:
         case kFunctionMode:
+        case kFunctionCountBlank: // refuses arrays, with or without a tail
         case kFunctionAverageA:
         case kFunctionMaxA:
         case kFunctionMinA: return 1;

@@ -45,6 +45,7 @@ enum : u32 {
     // (an add-in, newer or user-defined function, a macro).
     kFunctionCallByName = 255,
     kFunctionSubtotal = 344,
+    kFunctionCountBlank = 347,
     kFunctionRandBetween = 464,
     kFunctionIfError = 480,
     // TABLE, the macro command whose name a data table's tTbl is written as.
@@ -54,6 +55,7 @@ enum : u32 {
     kNewerFunctionModeSngl = 498,
     kNewerFunctionFilter = 610,
     kNewerFunctionRandArray = 611,
+    kNewerFunctionSort = 614,
     kNewerFunctionUnique = 616,
     kNewerFunctionXLookup = 617,
     kNewerFunctionXMatch = 618,
@@ -61,4 +63,6 @@ enum : u32 {
     kNewerFunctionChooseRows = 620,
     kNewerFunctionDrop = 621,
     kNewerFunctionTake = 624,
+    kNewerFunctionToCol = 628,
+    kNewerFunctionToRow = 629,
 };

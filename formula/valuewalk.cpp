@@ -452,11 +452,13 @@ i32 FoldTailRows(TailFold fold, const double* xs, i32 k, u64 rows, double* v, i6
         *n += i64(rows) * k;
         return 1;
     }
-    // Row by row, with the value the row before this one started from.
+    // Row by row, with the value the row before this one started from.  A
+    // walk too long to go to its end looks for a shortcut in its first rows.
     double previousStart = *v;
+    const u64 budget = u64(k) * rows > MaxTailWalk ? u64(k) * 64 : MaxTailWalk;
     u64 walked = 0;
     for (u64 done = 0; done < rows; ++done) {
-        if ((walked += u64(k)) > MaxTailWalk) return 0;
+        if ((walked += u64(k)) > budget) return 0;
         ArrayElementVisits += u64(k);
         const double start = *v;
         i32 still = 1;

@@ -28,8 +28,8 @@ enum TailFold : u8 {
 // that leaves *v as it was leaves every later row so, rows that come back
 // to where they started repeat, and a sum whose every step is exact is the
 // sum of the rows at once.  Only a fold with none of these goes place by
-// place, each counted in ArrayElementVisits; 0 (nothing folded) when such a
-// walk would pass MaxTailWalk places.
+// place, each counted in ArrayElementVisits; 0 (*v of no use) when such a
+// walk would pass MaxTailWalk places and its first rows show no shortcut.
 i32 FoldTailRows(TailFold fold, const double* xs, i32 k, u64 rows, double* v, i64* n);
 constexpr u64 MaxTailWalk = u64(1) << 27;
 // The fold of an array's numbers in the order of its places, row by row,

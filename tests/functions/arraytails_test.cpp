@@ -66,6 +66,7 @@ TEST_F(ArrayTails, WholeColumnsGiveTheValuesOfTheirCells) {
         {u"=SUM(TRANSPOSE(Sheet2!A:C))", 1, "#NUM!"}, // a result of 3 rows and 1,048,576 columns
         {u"=ROWS(Sheet2!A:C*1)", 1, "1048576"},
         {u"=COLUMNS(Sheet2!A:C*1)", 1, "3"},
+        {u"=COUNTBLANK(Sheet2!A:C*1)", 1, "#REF!"}, // as of any array
         // Aggregates over the tail.
         {u"=SUMSQ(Sheet2!A:C*1)", 1, "108"},
         {u"=SUMSQ(Sheet2!A:C+1)", 1, "3145884"},
@@ -79,6 +80,8 @@ TEST_F(ArrayTails, WholeColumnsGiveTheValuesOfTheirCells) {
         {u"=MINA(Sheet2!A:C>2)", 1, "0"},
         {u"=AVERAGEA(Sheet2!A:C*1048576)", 1, "8"},
         {u"=SUM(Sheet2!A:C+0.5)", 1, "1572888"},
+        {u"=SUM(Sheet2!A:XFD+1)", 1, "17179869208"},
+        {u"=SUM(Sheet2!A:XFD+0.1)", 1, "#NUM!"}, // no shortcut: too long to walk
         {u"=MAX(Sheet2!A:C-9)", 1, "-2"},
         {u"=MIN(Sheet2!A:C+1)", 1, "1"},
         {u"=AVERAGE(Sheet2!A:C*0+2)", 1, "2"},
@@ -134,6 +137,19 @@ TEST_F(ArrayTails, WholeColumnsGiveTheValuesOfTheirCells) {
         {u"=SUM(DROP(Sheet2!A:C*1,1,2))", 1, "7"},
         {u"=SUM(CHOOSECOLS(Sheet2!A:C+1,3,3))", 1, "2097166"},
         {u"=CHOOSEROWS(Sheet2!A:C*1,3,1048576)", 1, "{2,0,7;0,0,0}"},
+        {u"=INDEX(SORT(Sheet2!A:C),2,2)", 1, "4"},
+        {u"=INDEX(SORT(Sheet2!A:C,1,-1),1,1)", 1, "5"},
+        {u"=ROWS(SORT(Sheet2!A:A*1,1,-1))", 1, "1048576"},
+        {u"=SUM(SORT(Sheet2!A:C+1,2,-1,FALSE))", 1, "3145752"},
+        {u"=INDEX(SORT(Sheet2!A:C*1),1,1)", 1, "#NUM!"}, // the zeros go first: written out
+        {u"=INDEX(SORT(Sheet2!A:C*1,1,1,TRUE),3,1)", 1, "0"},
+        {u"=TOCOL(Sheet2!A:C,1)", 1, "{1;2;4;2;7;3;5}"},
+        {u"=TOROW(Sheet2!A:C,1,TRUE)", 1, "{1,2,2,3,5,4,7}"},
+        {u"=SUM(TOCOL(Sheet2!A:A+1))", 1, "1048589"},
+        {u"=TOCOL(Sheet2!A:C*1)", 1, "#NUM!"},
+        {u"=SUM(MMULT(Sheet2!A:C*1,{1;10;100}))", 1, "753"},
+        {u"=ROWS(MMULT(Sheet2!A:C+1,{1;1;1}))", 1, "1048576"},
+        {u"=INDEX(MMULT(Sheet2!A:C+1,{1,2;3,4;5,6}),1000000,2)", 1, "12"},
     };
     for (const TailCase& c : kCases) EXPECT_EQ(c.expected, At(c.formula, c.array)) << U8(c.formula);
 }
@@ -307,6 +323,20 @@ TEST_F(ArrayTails, TheTailGivesWhatTheWholeArrayGives) {
         {u"=DROP(Sheet2!A1:C40*1,8)", 1, nullptr},
         {u"=CHOOSECOLS(Sheet2!A1:D40,4,1)", 1, nullptr},
         {u"=CHOOSEROWS(Sheet2!A1:D40,40,2,39)", 1, nullptr},
+        {u"=SORT(Sheet2!A1:D40)", 1, nullptr},
+        {u"=SORT(Sheet2!A1:C40*1,2,-1)", 1, nullptr},
+        {u"=SORT(Sheet2!A1:C40+1,1,1)", 1, nullptr},
+        {u"=SORT(Sheet2!A1:C40-9,3)", 1, nullptr},
+        {u"=SORT(Sheet2!A1:C40*1,40,-1,TRUE)", 1, nullptr},
+        {u"=TOCOL(Sheet2!A1:D40,1)", 1, nullptr},
+        {u"=TOCOL(Sheet2!A1:D40,1,TRUE)", 1, nullptr},
+        {u"=TOCOL(Sheet2!A1:A40*2)", 1, nullptr},
+        {u"=TOCOL(Sheet2!A1:C40+1)", 1, nullptr},
+        {u"=TOROW(Sheet2!A1:C40*1,0,TRUE)", 1, nullptr},
+        {u"=MMULT(Sheet2!A1:C40*1,{1;2;3})", 1, nullptr},
+        {u"=MMULT(Sheet2!A1:D40*1,{1;2;3;4})", 1, nullptr},
+        {u"=MMULT(Sheet2!A1:C40+0.1,{1,2;3,4;5,6})", 1, nullptr},
+        {u"=COUNTBLANK(Sheet2!A1:C40*1)", 1, nullptr},
     };
     EvalFixture::ShowBits = 1;
     for (const TailCase& c : kCases) {
