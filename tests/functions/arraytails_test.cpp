@@ -245,6 +245,8 @@ TEST_F(ArrayTails, TheTailGivesWhatTheWholeArrayGives) {
         {u"=SUMPRODUCT(IFERROR(1/Sheet2!A1:C40,0))", 1, nullptr},
         {u"=SUMPRODUCT(CHOOSE(1,Sheet2!A1:C40,0)+1)", 1, nullptr},
         // Folds whose order of steps shows in the last bits.
+        {u"=SUMPRODUCT(Sheet2!A1:C40+0.1)", 0, nullptr},
+        {u"=SUMPRODUCT(Sheet2!A1:C40+0.1,Sheet2!A1:C40*0+{0.3,0.7,1.1})", 0, nullptr},
         {u"=SUM(Sheet2!A1:C40+0.1)", 1, nullptr},
         {u"=SUM(Sheet2!A1:C40/3+{0.1,0.7,1E+20})", 1, nullptr},
         {u"=SUM(Sheet2!A1:C40*0+{1E+300,1E+300,-1E+300})", 1, nullptr},
