@@ -444,20 +444,70 @@ i32 ExactRowSums(TailFold fold, const double* xs, i32 k, u64 rows, double* v) {
     return 1;
 }
 
+// The rows of a sum (of the terms x, or x * x) that leave every step inside
+// the binade of *v, taken at once: with u the binade's spacing and *v = m u,
+// each step adds round(t / u) u exactly when its sum before rounding stays
+// in the binade (and t / u is no tie), so a row adds the same whole number
+// of u to m each time, and the rows for which every step stays inside
+// follow from m.  The number of rows taken (at most rows), 0 when not even
+// the first row stays inside; *v as the steps would leave it.
+u64 LeapSumRows(TailFold fold, const double* xs, i32 k, u64 rows, double* v) {
+    const double a = std::fabs(*v);
+    if (!std::isfinite(a) || a < 0x1p-1020 || a >= 0x1p1020) return 0;
+    const double sign = *v < 0 ? -1 : 1;
+    const i32 e = std::ilogb(a);
+    const double u = std::ldexp(1.0, e - 52);
+    const i64 m = i64(a / u);
+    constexpr i64 low = i64(1) << 52, high = i64(1) << 53;
+    // m + P_i, the row's i-th start, must lie in [2^52 - floor(f_i),
+    // 2^53 - floor(f_i) - 1] for every step i of f_i = t_i / u.
+    i64 step = 0, least = INT64_MIN, most = INT64_MAX;
+    for (i32 i = 0; i < k; ++i) {
+        const double t = fold == TailSum ? xs[i] : xs[i] * xs[i];
+        const double f = sign * t / u;
+        if (!(std::fabs(f) < 0x1p53)) return 0;
+        const double whole = std::floor(f), part = f - whole;
+        if (part == 0.5) return 0;
+        const i64 w = i64(whole);
+        if (low - w - step > least) least = low - w - step;
+        if (high - w - 1 - step < most) most = high - w - 1 - step;
+        step += part < 0.5 ? w : w + 1;
+        if (step > high || step < -high) return 0;
+    }
+    if (m < least || m > most) return 0;
+    u64 taken = rows;
+    if (step > 0 && u64((most - m) / step) + 1 < taken) taken = u64((most - m) / step) + 1;
+    if (step < 0 && u64((m - least) / -step) + 1 < taken) taken = u64((m - least) / -step) + 1;
+    *v = sign * (double(m + i64(taken) * step) * u);
+    return taken;
+}
+
 } // namespace
 
 i32 FoldTailRows(TailFold fold, const double* xs, i32 k, u64 rows, double* v, i64* n) {
     if (k <= 0 || rows == 0) return 1;
-    if ((fold == TailSum || fold == TailSumSquares) && ExactRowSums(fold, xs, k, rows, v)) {
+    const i32 sum = fold == TailSum || fold == TailSumSquares;
+    if (sum && ExactRowSums(fold, xs, k, rows, v)) {
         *n += i64(rows) * k;
         return 1;
     }
-    // Row by row, with the value the row before this one started from.  A
-    // walk too long to go to its end looks for a shortcut in its first rows.
+    // Row by row, with the value the row before this one started from, and
+    // a sum's rows inside one binade at once.  A walk too long to go to its
+    // end looks for a shortcut in its first rows.
     double previousStart = *v;
+    i32 walkedBefore = 0; // the row before this one was walked
     const u64 budget = u64(k) * rows > MaxTailWalk ? u64(k) * 64 : MaxTailWalk;
     u64 walked = 0;
-    for (u64 done = 0; done < rows; ++done) {
+    for (u64 done = 0; done < rows;) {
+        if (sum) {
+            const u64 leapt = LeapSumRows(fold, xs, k, rows - done, v);
+            if (leapt) {
+                done += leapt;
+                *n += i64(leapt) * k;
+                walkedBefore = 0;
+                continue;
+            }
+        }
         if ((walked += u64(k)) > budget) return 0;
         ArrayElementVisits += u64(k);
         const double start = *v;
@@ -467,7 +517,8 @@ i32 FoldTailRows(TailFold fold, const double* xs, i32 k, u64 rows, double* v, i6
             FoldOne(fold, xs[i], v, n);
             if (!SameBits(*v, was)) still = 0;
         }
-        const u64 left = rows - done - 1;
+        ++done;
+        const u64 left = rows - done;
         // A mean's steps shrink as its count grows: a row whose every step
         // left it as it was leaves every later one so.  The other folds are
         // the same map of the value for every row.
@@ -475,13 +526,14 @@ i32 FoldTailRows(TailFold fold, const double* xs, i32 k, u64 rows, double* v, i6
             *n += i64(left) * k;
             return 1;
         }
-        if (fold != TailMean && done >= 1 && SameBits(*v, previousStart)) {
+        if (fold != TailMean && walkedBefore && SameBits(*v, previousStart)) {
             // Two rows back where they began: the value alternates.
             *n += i64(left) * k;
             if (left % 2) *v = start;
             return 1;
         }
         previousStart = start;
+        walkedBefore = 1;
     }
     return 1;
 }

@@ -2,7 +2,10 @@
 // once, as the array's tail, and every operator and function gives what the
 // whole array would.
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
+#include "formula/valuewalk.h"
 #include "model/coercion.h"
 #include "tests/functions/fixture.h"
 
@@ -81,7 +84,8 @@ TEST_F(ArrayTails, WholeColumnsGiveTheValuesOfTheirCells) {
         {u"=AVERAGEA(Sheet2!A:C*1048576)", 1, "8"},
         {u"=SUM(Sheet2!A:C+0.5)", 1, "1572888"},
         {u"=SUM(Sheet2!A:XFD+1)", 1, "17179869208"},
-        {u"=SUM(Sheet2!A:XFD+0.1)", 1, "#NUM!"}, // no shortcut: too long to walk
+        {u"=SUM(Sheet2!A:XFD+0.1)", 1, "1717986508.70564"},
+        {u"=AVERAGE(Sheet2!A:XFD+1)", 1, "#NUM!"}, // no shortcut: too long to walk
         {u"=MAX(Sheet2!A:C-9)", 1, "-2"},
         {u"=MIN(Sheet2!A:C+1)", 1, "1"},
         {u"=AVERAGE(Sheet2!A:C*0+2)", 1, "2"},
@@ -406,6 +410,80 @@ TEST_F(ArrayTails, TheWorkFollowsTheStoredRows) {
         const u64 before = ArrayElementVisits;
         At(cut.c_str(), c.array);
         EXPECT_EQ(at4N, ArrayElementVisits - before) << U8(cut.c_str());
+    }
+}
+
+// A fold over rows of a tail against the same steps taken one by one:
+// every bit of the value and the count, over sums that stay exact, sums
+// that round in every step, cross zero, meet ties or cancel, squares,
+// products that settle or alternate, and means; a sum visits a few of its
+// places unless its steps cancel.
+TEST(TailFolds, GiveWhatTheStepsOneByOneGive) {
+    struct Case {
+        TailFold fold;
+        double start;
+        std::vector<double> xs;
+        u64 rows;
+    };
+    std::vector<Case> cases = {
+        {TailSum, 0, {0.1}, 100000},
+        {TailSum, 24, {0.1, 0.7, 1e-5}, 50000},
+        {TailSum, -1e6, {0.3}, 100000},
+        {TailSum, 1, {-0.1}, 1000},
+        {TailSum, 0x1p52, {0.5}, 1000},
+        {TailSum, 0x1p53, {1, 0.5}, 1000},
+        {TailSum, 1e16, {0.75, -0.25}, 5000},
+        {TailSum, 0, {1e10, -1e10 + 0.1}, 20000},
+        {TailSum, 5, {1e-300, 1e-17}, 1000},
+        {TailSum, 0, {3, -2.9}, 100000},
+        {TailSum, 1e300, {1e300, 1e300}, 1000},
+        {TailSum, -0.0, {-0.0, 0.0}, 10},
+        {TailSum, 0x1p-1000, {0x1p-1030}, 1000},
+        {TailSum, 0, {1, 2, 3}, 100000},
+        {TailSumSquares, 0, {0.1, 0.2}, 100000},
+        {TailSumSquares, 7, {1e154, 3}, 100},
+        {TailProduct, 1, {1.0000001}, 100000},
+        {TailProduct, 3, {-1.5, 0.5}, 10001},
+        {TailProduct, 1, {-1, 0.0}, 1001},
+        {TailProduct, 1, {3, 1.0 / 3}, 50000},
+        {TailMean, 2.5, {0.1, 0.2, 0.3}, 30000},
+        {TailMean, 1, {1}, 1000},
+        {TailMean, 1, {1 + 0x1p-52}, 100000},
+    };
+    // Sums of random terms from random starts.
+    u64 seed = 12345;
+    auto next = [&] {
+        seed = seed * 6364136223846793005u + 1442695040888963407u;
+        return double(i64(seed >> 11) - (i64(1) << 52)) / double(i64(1) << 40);
+    };
+    for (i32 k = 0; k < 40; ++k) {
+        Case c{k % 2 ? TailSum : TailSumSquares, next() * 1e3, {}, 20000};
+        for (i32 i = 0; i <= k % 5; ++i) c.xs.push_back(k % 3 ? next() : next() * 1e-6);
+        cases.push_back(c);
+    }
+    for (const Case& c : cases) {
+        double byStep = c.start, folded = c.start;
+        i64 stepCount = 5, foldCount = 5;
+        for (u64 r = 0; r < c.rows; ++r)
+            for (double x : c.xs) {
+                ++stepCount;
+                switch (c.fold) {
+                    case TailSum: byStep += x; break;
+                    case TailSumSquares: byStep += x * x; break;
+                    case TailProduct: byStep *= x; break;
+                    case TailMean: byStep = (x - byStep) / double(stepCount) + byStep; break;
+                }
+            }
+        const u64 before = ArrayElementVisits;
+        ASSERT_EQ(1, FoldTailRows(c.fold, c.xs.data(), i32(c.xs.size()), c.rows, &folded, &foldCount));
+        // Sums go place by place only where their steps cancel.
+        const u64 places = c.rows * c.xs.size();
+        if ((c.fold == TailSum || c.fold == TailSumSquares) && c.xs[0] != 1e10) {
+            EXPECT_LT(ArrayElementVisits - before, places / 20 + 40) << c.start;
+        }
+        EXPECT_EQ(0, memcmp(&byStep, &folded, sizeof folded))
+            << "fold " << i32(c.fold) << " from " << c.start << ": " << byStep << " by steps, " << folded;
+        EXPECT_EQ(stepCount, foldCount);
     }
 }
 
