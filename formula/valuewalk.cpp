@@ -538,6 +538,22 @@ i32 FoldTailRows(TailFold fold, const double* xs, i32 k, u64 rows, double* v, i6
     return 1;
 }
 
+i32 TailRowNumbers(const ValueMatrix* m, i32 booleans, DoubleArray* xs, const CellValue** error) {
+    const u64 from = u64(ArrayHeldRows(m)) * m->columns;
+    *error = nullptr;
+    i32 room = 1;
+    for (u32 c = 0; c < m->columns && *error == nullptr; ++c) {
+        const CellValue* e = m->elements.data[from + c];
+        ++ArrayElementVisits;
+        if (e->tag == ValError)
+            *error = e;
+        else if ((e->tag == ValNumber || (e->tag == ValBoolean && booleans)) &&
+                 !DoubleArrayAppend(xs, e->tag == ValNumber ? e->number : e->boolean ? 1 : 0))
+            room = 0;
+    }
+    return room;
+}
+
 i32 FoldArrayPlaces(const CellValue* v, TailFold fold, double* total, i64* count, CellValue* error) {
     const ValueMatrix* m = v->array;
     const i32 heldCount = i32(u64(ArrayHeldRows(m)) * m->columns);
@@ -555,16 +571,8 @@ i32 FoldArrayPlaces(const CellValue* v, TailFold fold, double* total, i64* count
     // The tail's row: its numbers up to its first error, once for every
     // row of the tail (an error there is met in its first row).
     DoubleArray row{};
-    i32 failed = 0;
     const CellValue* stop = nullptr;
-    for (u32 c = 0; c < m->columns && stop == nullptr; ++c) {
-        const CellValue* e = m->elements.data[heldCount + i32(c)];
-        ++ArrayElementVisits;
-        if (e->tag == ValNumber)
-            failed |= !DoubleArrayAppend(&row, e->number);
-        else if (e->tag == ValError)
-            stop = e;
-    }
+    const i32 failed = !TailRowNumbers(m, 0, &row, &stop);
     if (failed || !FoldTailRows(fold, row.data, row.count, stop ? 1 : m->tailRows, total, count)) {
         DoubleArrayClear(&row, 1);
         RefuseArray(error);

@@ -3,6 +3,7 @@
 // that sums its one operand in place.
 #pragma once
 
+#include "foundation/arrays.h"
 #include "model/cellvalue.h"
 #include "model/evaluator_context.h"
 
@@ -32,6 +33,10 @@ enum TailFold : u8 {
 // walk would pass MaxTailWalk places and its first rows show no shortcut.
 i32 FoldTailRows(TailFold fold, const double* xs, i32 k, u64 rows, double* v, i64* n);
 constexpr u64 MaxTailWalk = u64(1) << 27;
+// The numbers of an array's tail row (booleans as 1 and 0 too with
+// booleans) up to its first error, which *error then names (else null):
+// what the tail's first row gives a walk.  0 when memory runs out.
+i32 TailRowNumbers(const ValueMatrix* m, i32 booleans, DoubleArray* xs, const CellValue** error);
 // The fold of an array's numbers in the order of its places, row by row,
 // the tail's row once for every row of the tail (FoldTailRows): 1 with
 // *total folded into and *count counting the numbers, 0 with the first

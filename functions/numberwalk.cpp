@@ -120,24 +120,13 @@ template <class Visit> i32 VisitRows(Visit& visit, const double* xs, i32 k, u64 
     }
 }
 
-// The tail's row of m (its elements from index held on) under the policy,
+// The tail's row of m under the policy,
 // once for every row of the tail; an error in it is met in its first row,
 // after the numbers before it.
-template <class Visit>
-i32 WalkTailRow(const ValueMatrix* m, i32 held, const WalkPolicy& policy, Visit& visit, CellValue* result) {
+template <class Visit> i32 WalkTailRow(const ValueMatrix* m, const WalkPolicy& policy, Visit& visit, CellValue* result) {
     DoubleArray xs{};
     const CellValue* error = nullptr;
-    i32 failed = 0;
-    for (u32 c = 0; c < m->columns && error == nullptr; ++c) {
-        const CellValue* e = m->elements.data[held + i32(c)];
-        ++ArrayElementVisits;
-        if (e->tag == ValError)
-            error = e;
-        else if (e->tag == ValNumber)
-            failed |= !DoubleArrayAppend(&xs, e->number);
-        else if (e->tag == ValBoolean && policy.arrayBooleans)
-            failed |= !DoubleArrayAppend(&xs, e->boolean ? 1 : 0);
-    }
+    const i32 failed = !TailRowNumbers(m, policy.arrayBooleans, &xs, &error);
     i32 done = 0;
     if (failed)
         SetErrNum(result);
@@ -206,7 +195,7 @@ i32 WalkValues(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPoli
                         continue;
                     if (!visit(x, result)) return 0;
                 }
-                if (m->tailRows && !WalkTailRow(m, held, policy, visit, result)) return 0;
+                if (m->tailRows && !WalkTailRow(m, policy, visit, result)) return 0;
                 break;
             }
             case ValArea:
