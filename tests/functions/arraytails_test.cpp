@@ -124,6 +124,8 @@ TEST_F(ArrayTails, WholeColumnsGiveTheValuesOfTheirCells) {
         {u"=SUM(Sheet2!A10:C1048576*1)", 1, "0"},
         {u"=SUMPRODUCT(Sheet2!A10:C1048576+1)", 0, "3145701"},
         {u"=ROWS(Sheet2!A10:C1048576+1)", 1, "1048567"},
+        {u"=SUM(Sheet2!A100:A100000+1)", 1, "99901"},
+        {u"=INDEX(Sheet2!A100:A100000+1,99901)", 1, "{1}"},
         // Results of a few places, and results that keep the tail.
         {u"=FILTER(Sheet2!A:A,Sheet2!A:A>2)", 1, "{3;5}"},
         {u"=FILTER(Sheet2!A:C,Sheet2!B:B=4)", 1, "{2,4,empty}"},
