@@ -17,6 +17,13 @@
 //                  one 1e300 among them
 //   conditional    10,000 windows of SUMIF (alone and with a sum range),
 //                  AVERAGEIF, SUMIFS, COUNTIFS, AVERAGEIFS, MAXIFS, MINIFS
+//   array folds    2,000 aggregates of one kind over an array of 200
+//                  numbers made by an operator (SUM, SUMSQ, PRODUCT, MAX,
+//                  MIN, AVERAGE, AVERAGEA, MAXA, MODE, COUNT)
+//   array lookups  2,000 searches of one kind through such an array
+//                  (MATCH, VLOOKUP, XMATCH, LOOKUP, INDEX, HLOOKUP)
+//   tail columns   200 aggregates and searches of one kind over a whole
+//                  column made by an operator, 1,000 numbers stored
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -26,6 +33,8 @@
 #include "formula/recalc.h"
 #include "foundation/locale.h"
 #include "functions/bodytable.h"
+#include "model/formularecords.h"
+#include "model/tokens.h"
 #include "model/workbook.h"
 
 namespace {
@@ -65,14 +74,21 @@ Cell* AppendNumber(i32 row, i32 col, double x, i32 sheet = 0) {
     return c;
 }
 
-void AppendFormula(i32 row, i32 col, const char* text) {
+// A formula cell, or with array the one cell of an array formula.
+void AppendFormula(i32 row, i32 col, const char* text, i32 array = 0) {
     char16_t wide[96];
     for (i32 k = 0;; ++k) {
         wide[k] = char16_t(text[k]);
         if (!text[k]) break;
     }
     TokenArray t{};
-    CompileFormula({0, CurrentBook, 0, row, col, 1}, wide, 'V', &t);
+    CompileFormula({0, CurrentBook, 0, row, col, 1}, wide, 'V', &t, {.arrayFormula = array});
+    if (array) {
+        ArrayFormula* f = NewArrayFormula();
+        f->area = Area{row, row, col, col};
+        CopyTokenArray(&f->formula, &t);
+        ArrayFormulaArrayAppend(&Grid()->arrayFormulas, f);
+    }
     Cell* c = NewCell();
     c->row = row;
     c->column = u16(col);
@@ -85,12 +101,13 @@ void AppendFormula(i32 row, i32 col, const char* text) {
 
 // A formula in column col of every row from 0 to rows - 1 that text(row,
 // buffer) gives one for, after the row's constants (numbers(row)).
-template <class Numbers, class Text> void BuildRows(i32 rows, i32 col, Numbers numbers, Text text, i32 sheets = 1) {
+template <class Numbers, class Text>
+void BuildRows(i32 rows, i32 col, Numbers numbers, Text text, i32 sheets = 1, i32 array = 0) {
     NewBook(sheets);
     for (i32 r = 0; r < rows; ++r) {
         numbers(r);
         char buf[96];
-        if (text(r, buf)) AppendFormula(r, col, buf);
+        if (text(r, buf)) AppendFormula(r, col, buf, array);
     }
 }
 
@@ -380,6 +397,58 @@ void BM_PeerWindows(benchmark::State& state) {
     RunAggregates(state, 9999, 5, expected[kind]);
 }
 
+// Array formulas of one kind in C1:C<count> over the numbers r % 11 in A and
+// r % 7 in B of rows 1 to 200 (or 1,000 for whole columns).
+void RunArrayFormulas(benchmark::State& state, const char* const* kinds, i32 count, i32 stored) {
+    const char* kind = kinds[state.range(0)];
+    BuildRows(
+        count > stored ? count : stored, 2,
+        [&](i32 r) {
+            if (r >= stored) return;
+            AppendNumber(r, 0, r % 11);
+            AppendNumber(r, 1, r % 7);
+        },
+        [&](i32 r, char* buf) {
+            if (r >= count) return false;
+            snprintf(buf, 96, "%s", kind);
+            return true;
+        },
+        1, 1);
+    i64 total = 0;
+    for (auto _ : state) {
+        CalculateAllWorkbooks(0);
+        total += RecalcEvaluatedCount;
+    }
+    const Cell* c = FindCell(Grid(), count - 1, 2);
+    if (c == nullptr || c->value.tag != ValNumber) state.SkipWithError("no number");
+    state.SetLabel(kind);
+    state.counters["cells/s"] = benchmark::Counter(double(total), benchmark::Counter::kIsRate);
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+}
+
+const char* const kArrayFolds[] = {
+    "=SUM($A$1:$A$200*1)",     "=SUMSQ($A$1:$A$200*1)",    "=PRODUCT($A$1:$A$200*0+1)",
+    "=MAX($A$1:$A$200*1)",     "=MIN($A$1:$A$200*1)",      "=AVERAGE($A$1:$A$200*1)",
+    "=AVERAGEA($A$1:$A$200*1)", "=MAXA($A$1:$A$200*1)",    "=MODE($A$1:$A$200*1)",
+    "=COUNT($A$1:$A$200*1)",
+};
+void BM_ArrayFolds(benchmark::State& state) { RunArrayFormulas(state, kArrayFolds, 2000, 200); }
+
+const char* const kArrayLookups[] = {
+    "=MATCH(9,$A$1:$A$200*1,0)",         "=VLOOKUP(9,$A$1:$B$200*1,2,FALSE)", "=XMATCH(9,$A$1:$A$200*1)",
+    "=LOOKUP(5,$A$1:$A$200*0+ROW($A$1:$A$200))", "=INDEX($A$1:$B$200*1,100,2)", "=HLOOKUP(0,$A$1:$B$200*1,150,FALSE)",
+};
+void BM_ArrayLookups(benchmark::State& state) { RunArrayFormulas(state, kArrayLookups, 2000, 200); }
+
+const char* const kTailColumns[] = {
+    "=MAX($A:$A*1)",   "=SUM($A:$A*1)",       "=AVERAGE($A:$A*0+2)", "=COUNT($A:$A*1)",
+    "=MATCH(0,$B:$B*1,-1)", "=XMATCH(99,$A:$A*1,-1)",
+};
+void BM_TailColumns(benchmark::State& state) { RunArrayFormulas(state, kTailColumns, 200, 1000); }
+
+BENCHMARK(BM_ArrayFolds)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_ArrayLookups)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_TailColumns)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_WholeColumns)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_MixedTextNumbers)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_CountIfWindows)->Unit(benchmark::kMillisecond)->MinTime(1.0);

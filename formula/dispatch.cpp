@@ -63,6 +63,24 @@ namespace {
 // The bodies that read an array's tail themselves (model/cellvalue.h); every
 // other body receives such an array made whole.
 i32 ReadsArrayTails(i32 space, u32 id) {
+    if (space == FunctionSpaceNewer) {
+        switch (id) {
+            case kNewerFunctionModeMult:
+            case kNewerFunctionModeSngl:
+            case kNewerFunctionFilter:
+            case kNewerFunctionSort:
+            case kNewerFunctionUnique:
+            case kNewerFunctionXLookup:
+            case kNewerFunctionXMatch:
+            case kNewerFunctionChooseCols:
+            case kNewerFunctionChooseRows:
+            case kNewerFunctionDrop:
+            case kNewerFunctionTake:
+            case kNewerFunctionToCol:
+            case kNewerFunctionToRow: return 1;
+            default: return 0;
+        }
+    }
     if (space != FunctionSpaceBuiltin) return 0;
     switch (id) {
         case kFunctionCount:
@@ -71,9 +89,23 @@ i32 ReadsArrayTails(i32 space, u32 id) {
         case kFunctionAverage:
         case kFunctionMin:
         case kFunctionMax:
+        case kFunctionLookup:
+        case kFunctionIndex:
+        case kFunctionMatch:
+        case kFunctionRows:
+        case kFunctionColumns:
+        case kFunctionHLookup:
+        case kFunctionVLookup:
+        case kFunctionMmult:
         case kFunctionCountA:
+        case kFunctionProduct:
         case kFunctionSumProduct:
-        case kFunctionMode: return 1;
+        case kFunctionSumSq:
+        case kFunctionMode:
+        case kFunctionCountBlank: // refuses arrays, with or without a tail
+        case kFunctionAverageA:
+        case kFunctionMaxA:
+        case kFunctionMinA: return 1;
         default: return 0;
     }
 }

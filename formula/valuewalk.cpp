@@ -4,6 +4,9 @@
 // evaluator does, so that the walk does not call the recalculation back.
 #include "formula/valuewalk.h"
 
+#include <cmath>
+#include <cstring>
+
 #include "formula/columnblocks.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
@@ -391,20 +394,194 @@ i32 SumReferenceListByBlocks(const CellValue* refList, CellValue* result, const 
     return 1;
 }
 
-i32 SumArrayPlaces(const CellValue* v, double* total, CellValue* error) {
+namespace {
+
+i32 SameBits(double a, double b) { return memcmp(&a, &b, sizeof a) == 0; }
+
+inline void FoldOne(TailFold fold, double x, double* v, i64* n) {
+    ++*n;
+    switch (fold) {
+        case TailSum: *v += x; break;
+        case TailSumSquares: *v += x * x; break;
+        case TailProduct: *v *= x; break;
+        case TailMean: *v = (x - *v) / double(*n) + *v; break;
+    }
+}
+
+// The exponent of the lowest set bit of a finite x other than 0.
+i32 LowestBitExponent(double x) {
+    int e = 0;
+    const double f = std::frexp(x, &e);
+    const u64 m = u64(std::fabs(std::ldexp(f, 53)));
+    return e - 53 + __builtin_ctzll(m);
+}
+
+// A sum of rows times the terms of xs[0 .. k) (each x, or x * x for the
+// squares) onto *v whose every step is exact: every term and *v multiples of one power of two, and no partial
+// sum too large to hold every bit.  Then each step's sum is the exact one
+// and the whole is *v + rows * (the row's sum), computed exactly.  0 when
+// that does not hold (nothing changed).
+i32 ExactRowSums(TailFold fold, const double* xs, i32 k, u64 rows, double* v) {
+    auto term = [&](i32 i) { return fold == TailSum ? xs[i] : xs[i] * xs[i]; };
+    i32 low = INT32_MAX;
+    double spread = std::fabs(*v), width = 0;
+    if (*v != 0) low = LowestBitExponent(*v);
+    for (i32 i = 0; i < k; ++i) {
+        const double t = term(i);
+        if (!std::isfinite(t)) return 0;
+        if (t == 0) continue;
+        const i32 e = LowestBitExponent(t);
+        if (e < low) low = e;
+        width += std::fabs(t);
+    }
+    if (low == INT32_MAX || width == 0) return 0;
+    // Rounded bounds, so kept well inside the exact range.
+    spread += double(rows) * width;
+    if (!(spread * (1 + 1e-9) < std::ldexp(1.0, 52 + low))) return 0;
+    double row = 0;
+    for (i32 i = 0; i < k; ++i) row += term(i);
+    *v = *v + double(rows) * row;
+    return 1;
+}
+
+// The rows of a sum (of the terms x, or x * x) that leave every step inside
+// the binade of *v, taken at once: with u the binade's spacing and *v = m u,
+// each step adds round(t / u) u exactly when its sum before rounding stays
+// in the binade (and t / u is no tie), so a row adds the same whole number
+// of u to m each time, and the rows for which every step stays inside
+// follow from m.  The number of rows taken (at most rows), 0 when not even
+// the first row stays inside; *v as the steps would leave it.
+u64 LeapSumRows(TailFold fold, const double* xs, i32 k, u64 rows, double* v) {
+    const double a = std::fabs(*v);
+    if (!std::isfinite(a) || a < 0x1p-1020 || a >= 0x1p1020) return 0;
+    const double sign = *v < 0 ? -1 : 1;
+    const i32 e = std::ilogb(a);
+    const double u = std::ldexp(1.0, e - 52);
+    const i64 m = i64(a / u);
+    constexpr i64 low = i64(1) << 52, high = i64(1) << 53;
+    // m + P_i, the row's i-th start, must lie in [2^52 - floor(f_i),
+    // 2^53 - floor(f_i) - 1] for every step i of f_i = t_i / u.
+    i64 step = 0, least = INT64_MIN, most = INT64_MAX;
+    for (i32 i = 0; i < k; ++i) {
+        const double t = fold == TailSum ? xs[i] : xs[i] * xs[i];
+        const double f = sign * t / u;
+        if (!(std::fabs(f) < 0x1p53)) return 0;
+        const double whole = std::floor(f), part = f - whole;
+        if (part == 0.5) return 0;
+        const i64 w = i64(whole);
+        if (low - w - step > least) least = low - w - step;
+        if (high - w - 1 - step < most) most = high - w - 1 - step;
+        step += part < 0.5 ? w : w + 1;
+        if (step > high || step < -high) return 0;
+    }
+    if (m < least || m > most) return 0;
+    u64 taken = rows;
+    if (step > 0 && u64((most - m) / step) + 1 < taken) taken = u64((most - m) / step) + 1;
+    if (step < 0 && u64((m - least) / -step) + 1 < taken) taken = u64((m - least) / -step) + 1;
+    *v = sign * (double(m + i64(taken) * step) * u);
+    return taken;
+}
+
+} // namespace
+
+i32 FoldTailRows(TailFold fold, const double* xs, i32 k, u64 rows, double* v, i64* n) {
+    if (k <= 0 || rows == 0) return 1;
+    const i32 sum = fold == TailSum || fold == TailSumSquares;
+    if (sum && ExactRowSums(fold, xs, k, rows, v)) {
+        *n += i64(rows) * k;
+        return 1;
+    }
+    // Row by row, with the value the row before this one started from, and
+    // a sum's rows inside one binade at once.  A walk too long to go to its
+    // end looks for a shortcut in its first rows.
+    double previousStart = *v;
+    i32 walkedBefore = 0; // the row before this one was walked
+    const u64 budget = u64(k) * rows > MaxTailWalk ? u64(k) * 64 : MaxTailWalk;
+    u64 walked = 0;
+    for (u64 done = 0; done < rows;) {
+        if (sum) {
+            const u64 leapt = LeapSumRows(fold, xs, k, rows - done, v);
+            if (leapt) {
+                done += leapt;
+                *n += i64(leapt) * k;
+                walkedBefore = 0;
+                continue;
+            }
+        }
+        if ((walked += u64(k)) > budget) return 0;
+        ArrayElementVisits += u64(k);
+        const double start = *v;
+        i32 still = 1;
+        for (i32 i = 0; i < k; ++i) {
+            const double was = *v;
+            FoldOne(fold, xs[i], v, n);
+            if (!SameBits(*v, was)) still = 0;
+        }
+        ++done;
+        const u64 left = rows - done;
+        // A mean's steps shrink as its count grows: a row whose every step
+        // left it as it was leaves every later one so.  The other folds are
+        // the same map of the value for every row.
+        if (still || (fold != TailMean && SameBits(*v, start))) {
+            *n += i64(left) * k;
+            return 1;
+        }
+        if (fold != TailMean && walkedBefore && SameBits(*v, previousStart)) {
+            // Two rows back where they began: the value alternates.
+            *n += i64(left) * k;
+            if (left % 2) *v = start;
+            return 1;
+        }
+        previousStart = start;
+        walkedBefore = 1;
+    }
+    return 1;
+}
+
+i32 TailRowNumbers(const ValueMatrix* m, i32 booleans, DoubleArray* xs, const CellValue** error) {
+    const u64 from = u64(ArrayHeldRows(m)) * m->columns;
+    *error = nullptr;
+    i32 room = 1;
+    for (u32 c = 0; c < m->columns && *error == nullptr; ++c) {
+        const CellValue* e = m->elements.data[from + c];
+        ++ArrayElementVisits;
+        if (e->tag == ValError)
+            *error = e;
+        else if ((e->tag == ValNumber || (e->tag == ValBoolean && booleans)) &&
+                 !DoubleArrayAppend(xs, e->tag == ValNumber ? e->number : e->boolean ? 1 : 0))
+            room = 0;
+    }
+    return room;
+}
+
+i32 FoldArrayPlaces(const CellValue* v, TailFold fold, double* total, i64* count, CellValue* error) {
     const ValueMatrix* m = v->array;
-    for (i32 i = 0; i < m->elements.count; ++i) {
+    const i32 heldCount = i32(u64(ArrayHeldRows(m)) * m->columns);
+    for (i32 i = 0; i < m->elements.count && i < heldCount; ++i) {
         const CellValue* e = m->elements.data[i];
         if (m->tailRows) ++ArrayElementVisits;
         if (e->tag == ValNumber) {
-            const u64 w = ArrayPlaceWeight(m, i);
-            *total += w == 1 ? e->number : e->number * double(w);
+            FoldOne(fold, e->number, total, count);
         } else if (e->tag == ValError) {
             CopyValue(error, e);
             return 0;
         }
     }
-    return 1;
+    if (!m->tailRows) return 1;
+    // The tail's row: its numbers up to its first error, once for every
+    // row of the tail (an error there is met in its first row).
+    DoubleArray row{};
+    const CellValue* stop = nullptr;
+    const i32 failed = !TailRowNumbers(m, 0, &row, &stop);
+    if (failed || !FoldTailRows(fold, row.data, row.count, stop ? 1 : m->tailRows, total, count)) {
+        DoubleArrayClear(&row, 1);
+        RefuseArray(error);
+        return 0;
+    }
+    DoubleArrayClear(&row, 1);
+    if (stop == nullptr) return 1;
+    CopyValue(error, stop);
+    return 0;
 }
 
 i32 WalkReferenceValues(CellValue* slot, const EvalContext* ctx, ValueVisitor visit, void* state, CellValue* error) {
@@ -466,7 +643,8 @@ void SumOneValue(CellValue* v, const EvalContext* ctx) {
             }
             if (ArrayHasTail(v)) {
                 double total = 0;
-                if (SumArrayPlaces(v, &total, &err))
+                i64 count = 0;
+                if (FoldArrayPlaces(v, TailSum, &total, &count, &err))
                     SetNumber(v, total);
                 else
                     SwapValues(v, &err);

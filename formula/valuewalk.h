@@ -3,6 +3,7 @@
 // that sums its one operand in place.
 #pragma once
 
+#include "foundation/arrays.h"
 #include "model/cellvalue.h"
 #include "model/evaluator_context.h"
 
@@ -16,10 +17,31 @@ using ValueVisitor = i32 (*)(const CellValue* v, void* state);
 // sheets or convert an area sets *error and returns 0.
 i32 WalkReferenceValues(CellValue* slot, const EvalContext* ctx, ValueVisitor visit, void* state, CellValue* error);
 
-// The sum of an array's numbers, an element of its tail counted once for
-// every row of the tail: 1 with *total added to, 0 with the first error met
-// in error.
-i32 SumArrayPlaces(const CellValue* v, double* total, CellValue* error);
+// The folds of numbers that go on over the rows of an array's tail.
+enum TailFold : u8 {
+    TailSum,        // v = v + x
+    TailSumSquares, // v = v + x * x
+    TailProduct,    // v = v * x
+    TailMean,       // n = n + 1, v = (x - v) / n + v
+};
+// Folds rows times the numbers xs[0 .. k) into *v (and *n, the count of
+// numbers so far), each row in order, exactly as place by place: a row
+// that leaves *v as it was leaves every later row so, rows that come back
+// to where they started repeat, and a sum whose every step is exact is the
+// sum of the rows at once.  Only a fold with none of these goes place by
+// place, each counted in ArrayElementVisits; 0 (*v of no use) when such a
+// walk would pass MaxTailWalk places and its first rows show no shortcut.
+i32 FoldTailRows(TailFold fold, const double* xs, i32 k, u64 rows, double* v, i64* n);
+constexpr u64 MaxTailWalk = u64(1) << 27;
+// The numbers of an array's tail row (booleans as 1 and 0 too with
+// booleans) up to its first error, which *error then names (else null):
+// what the tail's first row gives a walk.  0 when memory runs out.
+i32 TailRowNumbers(const ValueMatrix* m, i32 booleans, DoubleArray* xs, const CellValue** error);
+// The fold of an array's numbers in the order of its places, row by row,
+// the tail's row once for every row of the tail (FoldTailRows): 1 with
+// *total folded into and *count counting the numbers, 0 with the first
+// error met in error (#NUM! through RefuseArray for a walk too long).
+i32 FoldArrayPlaces(const CellValue* v, TailFold fold, double* total, i64* count, CellValue* error);
 
 // SumReferenceList through the columns' blocks, when they serve every area
 // of every sheet: 1 with the same result, else 0 (nothing was read).

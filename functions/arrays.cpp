@@ -8,6 +8,7 @@
 #include "functions/args.h"
 #include "functions/bodies.h"
 #include "functions/criterion.h"
+#include "model/coercion.h"
 #include "platform/wcrt.h"
 
 namespace {
@@ -56,7 +57,7 @@ i32 AsArray(CellValue* a, CellValue* result, const EvalContext* ctx) {
 // A result that could not be built completely.
 void OutOfRoom(CellValue* result) { SetErrNum(result); }
 
-const CellValue* At(const CellValue* a, u32 r, u32 c) { return a->array->elements.data[c + a->array->columns * r]; }
+const CellValue* At(const CellValue* a, u32 r, u32 c) { return ArrayElement(a, r, c); }
 
 i32 TextCompare(const char16_t* a, const char16_t* b) {
     i32 c = _wcsicmp(a, b);
@@ -100,6 +101,29 @@ void FillArrayInOrder(CellValue* result, u32 rows, u32 columns, const CellValue*
 
 i32 ArrayArgument(CellValue* a, CellValue* result, const EvalContext* ctx) { return AsArray(a, result, ctx); }
 
+i32 TailArrayArgument(CellValue* a, CellValue* result, const EvalContext* ctx) {
+    if (a->tag == ValRefList || a->tag == ValArea) ReferenceToArrayWithTail(a, ctx);
+    return AsArray(a, result, ctx);
+}
+
+void CopyArrayBlock(CellValue* result, const CellValue* a, const ArrayBlock& block) {
+    const ValueMatrix* m = a->array;
+    const u32 rows = block.endRow - block.firstRow;
+    // The block's rows from the first of a's tail on are alike.
+    const u32 tailAt = m->tailRows ? m->rows - m->tailRows : m->rows;
+    const u32 from = block.firstRow > tailAt ? block.firstRow : tailAt;
+    const u32 tail = block.endRow > from + 1 ? block.endRow - from : 0;
+    const u32 made = tail ? rows - tail + 1 : rows;
+    if (ArrayTooLarge(made, block.count)) return RefuseArray(result);
+    SetEmptyArrayWithTail(result, rows, block.count, tail);
+    if (result->tag != ValArray) return OutOfRoom(result);
+    for (u32 r = 0; r < made; ++r)
+        for (u32 c = 0; c < block.count; ++c) {
+            const u32 column = block.columns ? block.columns[c] : block.firstColumn + c;
+            if (!AppendCopy(result, At(a, block.firstRow + r, column))) return OutOfRoom(result);
+        }
+}
+
 i32 SampleArrayArgument(CellValue* a, CellValue* result, const EvalContext* ctx) {
     switch (a->tag) {
         case ValArray: return 1;
@@ -127,32 +151,43 @@ i32 StackArgument(CellValue* a, CellValue* result, const EvalContext* ctx) {
 i32 AppendElementCopy(CellValue* result, const CellValue* v) { return AppendCopy(result, v); }
 
 i32 LookupSearch(const CellValue* value, const CellValue* array, i32 matchMode, i32 searchMode) {
-    const CellValueArray* e = &array->array->elements;
-    i32 count = i32(array->array->rows * array->array->columns);
-    if (count > e->count) count = e->count;
+    // The elements by place: the places of a tail (of a one-column array)
+    // read its one element.
+    const ValueMatrix* m = array->array;
+    const i32 tailAt = m->tailRows && m->columns == 1 ? i32(m->rows - m->tailRows) : INT32_MAX;
+    struct Places {
+        const CellValueArray* elements;
+        i32 tailAt;
+        const CellValue* operator[](i32 i) const { return elements->data[i < tailAt ? i : tailAt]; }
+    } e{&m->elements, tailAt};
+    i32 count = i32(m->rows * m->columns);
+    if (tailAt == INT32_MAX && count > m->elements.count) count = m->elements.count;
     u32 tag = value->tag;
     if (searchMode == 1 || searchMode == -1) {
         if (tag != ValNumber && tag != ValString && tag != ValBoolean) return -1;
         i32 candidate = -1;
         for (i32 k = 0; k < count; ++k) {
             i32 i = searchMode == 1 ? k : count - 1 - k;
-            const CellValue* x = e->data[i];
+            const CellValue* x = e[i];
+            // The tail's places are alike: the first of them met stands for
+            // them all (a match or a candidate there is that one).
+            if (i >= tailAt) k = searchMode == 1 ? count - 1 : count - 1 - tailAt;
             if (x->tag != tag) continue;
             if (tag == ValNumber) {
                 if (ApproxEqual(x->number, value->number)) return i;
                 if (matchMode == -1 && x->number < value->number &&
-                    (candidate < 0 || x->number > e->data[candidate]->number))
+                    (candidate < 0 || x->number > e[candidate]->number))
                     candidate = i;
                 if (matchMode == 1 && x->number > value->number &&
-                    (candidate < 0 || x->number < e->data[candidate]->number))
+                    (candidate < 0 || x->number < e[candidate]->number))
                     candidate = i;
             } else if (tag == ValString) {
                 if (matchMode == 2 ? WildcardMatch(value->text, x->text) != 0 : TextCompare(x->text, value->text) == 0)
                     return i;
                 i32 c = TextCompare(x->text, value->text);
-                if (matchMode == -1 && c < 0 && (candidate < 0 || TextCompare(x->text, e->data[candidate]->text) > 0))
+                if (matchMode == -1 && c < 0 && (candidate < 0 || TextCompare(x->text, e[candidate]->text) > 0))
                     candidate = i;
-                if (matchMode == 1 && c > 0 && (candidate < 0 || TextCompare(x->text, e->data[candidate]->text) < 0))
+                if (matchMode == 1 && c > 0 && (candidate < 0 || TextCompare(x->text, e[candidate]->text) < 0))
                     candidate = i;
             } else {
                 if (x->boolean == value->boolean) return i;
@@ -193,14 +228,14 @@ i32 LookupSearch(const CellValue* value, const CellValue* array, i32 matchMode, 
     i32 low = 0, high = count - 1;
     while (low <= high) {
         i32 middle = (low + high) / 2;
-        i32 c = compare(e->data[middle]);
+        i32 c = compare(e[middle]);
         if (c == 0) return middle;
         if (c < 0)
             high = middle - 1;
         else
             low = middle + 1;
     }
-    auto usable = [&](i32 i) { return i >= 0 && i < count && e->data[i]->tag == tag ? i : -1; };
+    auto usable = [&](i32 i) { return i >= 0 && i < count && e[i]->tag == tag ? i : -1; };
     if (searchMode == 2) return matchMode == -1 ? usable(low - 1) : matchMode == 1 ? usable(low) : -1;
     return matchMode == -1 ? usable(low) : matchMode == 1 ? usable(low - 1) : -1;
 }
@@ -209,17 +244,21 @@ namespace {
 
 void ChoosePositions(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 columns) {
     if (argc < 2) return SetErrValue(result);
-    if (!AsArray(&args[0], result, ctx)) return;
+    if (!TailArrayArgument(&args[0], result, ctx)) return;
     const ValueMatrix* m = args[0].array;
     u32 limit = columns ? m->columns : m->rows;
+    u32 chosen[MaxFunctionArguments];
     for (i32 i = 1; i < argc; ++i) {
         double x;
         if (!NumberArgument(args, i, result, ctx, &x)) return;
         i32 p = TruncToI32(x);
         if (p < 1 || u32(p) > limit) return SetErrValue(result);
         args[i].number = p;
+        chosen[i - 1] = u32(p - 1);
     }
     u32 n = u32(argc - 1);
+    // Columns of every row: the array's tail stays one.
+    if (columns) return CopyArrayBlock(result, &args[0], {0, m->rows, 0, n, chosen});
     u32 rows = columns ? m->rows : n, cols = columns ? n : m->columns;
     SetEmptyArray(result, rows, cols);
     for (u32 r = 0; r < rows; ++r)
@@ -250,7 +289,7 @@ void FnCHOOSECOLS(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { Cho
 void FnCHOOSEROWS(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { ChoosePositions(a, n, r, c, 0); }
 
 void FnDROP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    if (!AsArray(&args[0], result, ctx)) return;
+    if (!TailArrayArgument(&args[0], result, ctx)) return;
     const ValueMatrix* m = args[0].array;
     i64 dr, dc;
     if (!DropCount({args, argc, result, ctx}, 1, m->rows, &dr) ||
@@ -258,10 +297,7 @@ void FnDROP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
         return;
     u32 r0 = dr > 0 ? u32(dr) : 0, r1 = dr < 0 ? m->rows - u32(-dr) : m->rows;
     u32 c0 = dc > 0 ? u32(dc) : 0, c1 = dc < 0 ? m->columns - u32(-dc) : m->columns;
-    SetEmptyArray(result, r1 - r0, c1 - c0);
-    for (u32 r = r0; r < r1; ++r)
-        for (u32 c = c0; c < c1; ++c)
-            if (!AppendCopy(result, At(&args[0], r, c))) return OutOfRoom(result);
+    CopyArrayBlock(result, &args[0], {r0, r1, c0, c1 - c0, nullptr});
 }
 
 void FnEXPAND(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -295,7 +331,7 @@ void FnEXPAND(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 }
 
 void FnFILTER(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    if (argc < 2 || !AsArray(&args[0], result, ctx) || !AsArray(&args[1], result, ctx)) return;
+    if (argc < 2 || !TailArrayArgument(&args[0], result, ctx) || !TailArrayArgument(&args[1], result, ctx)) return;
     const ValueMatrix* m = args[0].array;
     ValueMatrix* inc = args[1].array;
     i32 byRows;
@@ -311,19 +347,35 @@ void FnFILTER(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         CoerceValue(e, ValBoolean, ctx);
         if (e->tag != ValBoolean) return e->tag == ValError ? CopyValue(result, e) : SetErrValue(result);
     }
-    SetEmptyArray(result, byRows ? 0 : m->rows, byRows ? m->columns : 0);
     if (byRows) {
+        // Below the rows that the array or the include column hold, every
+        // row is the tails' row: all of them are kept or none, as a tail.
+        const u32 held = ArrayHeldRows(m) > ArrayHeldRows(inc) ? ArrayHeldRows(m) : ArrayHeldRows(inc);
+        const u32 alike = m->rows - held;
+        const u32 tail = alike >= 2 && ArrayElement(&args[1], held, 0)->boolean ? alike : 0;
+        u32 kept = tail;
+        for (u32 r = 0; r < held + (alike > 0 && !tail); ++r) kept += ArrayElement(&args[1], r, 0)->boolean != 0;
+        if (ArrayTooLarge(tail ? kept - tail + 1 : kept, m->columns)) return RefuseArray(result);
+        SetEmptyArrayWithTail(result, kept, m->columns, tail);
+        if (result->tag != ValArray) return OutOfRoom(result);
         for (u32 r = 0; r < m->rows; ++r) {
-            if (!inc->elements.data[r]->boolean) continue;
+            if (r == held + 1 && tail) break;
+            if (!ArrayElement(&args[1], r, 0)->boolean) {
+                if (r >= held) break;
+                continue;
+            }
             for (u32 c = 0; c < m->columns; ++c)
                 if (!AppendCopy(result, At(&args[0], r, c))) return OutOfRoom(result);
-            ++result->array->rows;
+            if (r >= held && !tail) break;
         }
     } else {
+        const u32 made = m->tailRows ? ArrayHeldRows(m) + 1 : m->rows;
+        SetEmptyArrayWithTail(result, m->rows, 0, m->tailRows);
+        if (result->tag != ValArray) return OutOfRoom(result);
         for (u32 c = 0; c < m->columns; ++c) {
             if (!inc->elements.data[c]->boolean) continue;
             u32 have = result->array->columns;
-            for (u32 r = 0; r < m->rows; ++r)
+            for (u32 r = 0; r < made; ++r)
                 if (!InsertCopy(result, i32(r * (have + 1) + have), At(&args[0], r, c))) return OutOfRoom(result);
             ++result->array->columns;
         }

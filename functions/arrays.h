@@ -21,6 +21,20 @@ void FillArrayInOrder(CellValue* result, u32 rows, u32 columns, const CellValue*
 // The argument converted to an array (a value becomes a 1 x 1 array); 0
 // with the error in result, #VALUE! for an empty argument.
 i32 ArrayArgument(CellValue* a, CellValue* result, const EvalContext* ctx);
+// ArrayArgument for the bodies that read an array's tail: a reference past
+// its sheet's stored rows becomes an array with a tail (model/coercion.h).
+i32 TailArrayArgument(CellValue* a, CellValue* result, const EvalContext* ctx);
+// result becomes rows firstRow .. endRow - 1 of array a, each of the
+// columns[0 .. count) (or, when columns is null, columns firstColumn ..
+// firstColumn + count - 1): rows of a's tail stay a tail of the result
+// when there are two or more of them, so the block costs what it holds.
+// #NUM! when what it must hold passes the bound of every array.
+struct ArrayBlock {
+    u32 firstRow, endRow;
+    u32 firstColumn, count;
+    const u32* columns;
+};
+void CopyArrayBlock(CellValue* result, const CellValue* a, const ArrayBlock& block);
 // A sample of numbers as an array: an array as it stands, a number or a
 // reference converted; 0 with the error in result, #VALUE! for text, a
 // boolean or an empty argument.

@@ -100,26 +100,48 @@ void BuildSorted(CellValue* result, const CellValue* source, i32 byColumns, cons
 
 void FnSORT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 1) return SetErrValue(result);
-    if (!ArrayArgument(&args[0], result, ctx)) return;
+    if (!TailArrayArgument(&args[0], result, ctx)) return;
     double index, order;
     u32 byColumns;
     if (!WholeArgument({args, argc, result, ctx}, 1, 1, &index) ||
         !WholeArgument({args, argc, result, ctx}, 2, 1, &order) ||
         !FlagArgument(args, argc, 3, result, ctx, &byColumns))
         return;
-    const CellValue* a = &args[0];
-    u32 lines = byColumns ? a->array->columns : a->array->rows;
+    CellValue* a = &args[0];
     u32 across = byColumns ? a->array->rows : a->array->columns;
     if (index < 1 || index > across || (order != 1 && order != -1)) return SetErrValue(result);
-    SortItemArray items{};
-    if (MakeSortItems(&items, lines)) {
+    // The rows of a tail sort as one line, the last of the held rows and
+    // that line: when it stays last, the sorted rows keep the tail; when it
+    // goes among them the whole array is sorted (within the bound of every
+    // array).  Sorted columns keep the tail as it is.
+    for (i32 pass = 0; pass < 2; ++pass) {
+        const u32 tailRows = a->array->tailRows, held = ArrayHeldRows(a->array);
+        const u32 lines = byColumns ? a->array->columns : tailRows ? held + 1 : a->array->rows;
+        SortItemArray items{};
+        if (!MakeSortItems(&items, lines)) {
+            SortItemArrayClear(&items, 1);
+            return SetErrNum(result);
+        }
         SetKeys(&items, a, i32(byColumns), u32(index) - 1);
         SortItemArraySort(&items, i32(order));
+        if (tailRows && !byColumns && items.data[lines - 1]->word != held) {
+            SortItemArrayClear(&items, 1);
+            ExpandArrayTail(a);
+            if (a->tag != ValArray) return CopyValue(result, a);
+            continue;
+        }
+        if (tailRows) {
+            a->array->rows = held + 1;
+            a->array->tailRows = 0;
+        }
         BuildSorted(result, a, i32(byColumns), &items);
-    } else {
-        SetErrNum(result);
+        SortItemArrayClear(&items, 1);
+        if (tailRows && result->tag == ValArray) {
+            result->array->rows = held + tailRows;
+            result->array->tailRows = tailRows;
+        }
+        return;
     }
-    SortItemArrayClear(&items, 1);
 }
 
 void FnSORTBY(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -249,12 +271,20 @@ i32 OrderLines(const CellValue* a, u32 byColumns, u32 lines, LineOrder* o) {
 
 void FnUNIQUE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 1) return SetErrValue(result);
-    if (!ArrayArgument(&args[0], result, ctx)) return;
+    if (!TailArrayArgument(&args[0], result, ctx)) return;
     u32 byColumns, exactlyOnce;
     if (!FlagArgument(args, argc, 1, result, ctx, &byColumns) ||
         !FlagArgument(args, argc, 2, result, ctx, &exactlyOnce))
         return;
     const CellValue* a = &args[0];
+    // The rows of a tail are one row repeated: the lines compared are the
+    // held rows and that row once (read as one more row), which is then
+    // never there exactly once, and kept columns keep the tail.
+    const u32 tailRows = a->array->tailRows, tailLine = ArrayHeldRows(a->array);
+    if (tailRows) {
+        a->array->rows = tailLine + 1;
+        a->array->tailRows = 0;
+    }
     u32 lines = byColumns ? a->array->columns : a->array->rows;
     u32 across = byColumns ? a->array->rows : a->array->columns;
     auto equal = [&](i32 i, i32 j) {
@@ -272,7 +302,8 @@ void FnUNIQUE(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     i32 ok = across > 0 && OrderLines(a, byColumns, lines, &order);
     for (u32 i = 0; i < lines && ok; ++i) {
         i32 line = i32(i), first = order.first.data[line];
-        i32 keep = exactlyOnce ? order.copies.data[first] == 1 : first == line;
+        i32 keep = exactlyOnce ? order.copies.data[first] == 1 && !(tailRows >= 2 && !byColumns && line == i32(tailLine))
+                               : first == line;
         const CellValue* mine = lead(line);
         for (i32 step = -1; step <= 1 && keep; step += 2)
             for (i32 p = order.place.data[line] + step; p >= 0 && p < order.sorted.count && keep; p += step) {
@@ -290,7 +321,13 @@ void FnUNIQUE(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         SetErrNA(result);
     else {
         u32 rows = byColumns ? a->array->rows : n, columns = byColumns ? n : a->array->columns;
-        ok = StartResult(result, rows, columns);
+        if (byColumns && tailRows >= 2) {
+            SetEmptyArrayWithTail(result, tailLine + tailRows, columns, tailRows);
+            ok = result->tag == ValArray;
+            if (!ok) SetErrNum(result);
+        } else {
+            ok = StartResult(result, rows, columns);
+        }
         for (u32 r = 0; r < rows && ok; ++r)
             for (u32 c = 0; c < columns && ok; ++c)
                 ok = Append(result,
@@ -327,9 +364,42 @@ const CellValue* ScanElement(const CellValue* a, u32 k, u32 byColumns) {
     return byColumns ? ArrayElement(a, k % rows, k / rows) : ArrayElement(a, k / columns, k % columns);
 }
 
+// TOCOL and TOROW of an array with a tail, where the tail need not be
+// written out: 1 with the result, 0 to go the whole way.
+i32 FlattenTail(const CellValue* a, i32 dropEmpty, u32 byColumns, i32 toColumn, CellValue* result) {
+    const ValueMatrix* m = a->array;
+    const u32 held = ArrayHeldRows(m), cols = m->columns;
+    auto kept = [&](const CellValue* e) { return !dropEmpty || e->tag != ValEmpty; };
+    u32 inTail = 0, keptHeld = 0;
+    for (u32 c = 0; c < cols; ++c) inTail += kept(ArrayElement(a, held, c));
+    for (u32 i = 0; i < held * cols; ++i) keptHeld += kept(m->elements.data[i]);
+    const u64 all = keptHeld + u64(inTail) * m->tailRows;
+    if (all == 0) return SetErrNA(result), 1;
+    // A column of one element of the tail's row, once for each of its rows,
+    // after the held ones: a tail of the result.
+    const i32 asTail = toColumn && !byColumns && inTail == 1 && m->tailRows >= 2;
+    if (inTail != 0 && !asTail) {
+        if (ResultFits(toColumn ? i64(all) : 1, toColumn ? 1 : i64(all))) return 0;
+        return RefuseArray(result), 1;
+    }
+    if (asTail) {
+        SetEmptyArrayWithTail(result, u32(all), 1, m->tailRows);
+        if (result->tag != ValArray) return SetErrNum(result), 1;
+    } else if (!StartResult(result, toColumn ? keptHeld : 1, toColumn ? 1 : keptHeld)) {
+        return 1;
+    }
+    for (u32 k = 0; k < held * cols; ++k) {
+        const CellValue* e = byColumns ? ArrayElement(a, k % held, k / held) : m->elements.data[k];
+        if (kept(e) && !Append(result, e)) return 1;
+    }
+    for (u32 c = 0; c < cols && asTail; ++c)
+        if (kept(ArrayElement(a, held, c)) && !Append(result, ArrayElement(a, held, c))) return 1;
+    return 1;
+}
+
 void FlattenArray(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 toColumn) {
     if (argc < 1) return SetErrValue(result);
-    if (!ArrayArgument(&args[0], result, ctx)) return;
+    if (!TailArrayArgument(&args[0], result, ctx)) return;
     double ignore;
     u32 byColumns;
     if (!WholeArgument({args, argc, result, ctx}, 1, 0, &ignore) ||
@@ -338,6 +408,7 @@ void FlattenArray(CellValue* args, i32 argc, CellValue* result, const EvalContex
     const CellValue* a = &args[0];
     u32 n = a->array->rows * a->array->columns, kept = 0;
     i32 dropEmpty = ignore == 1;
+    if (ArrayHasTail(a) && FlattenTail(a, dropEmpty, byColumns, toColumn, result)) return;
     for (u32 k = 0; k < n; ++k)
         if (!dropEmpty || ScanElement(a, k, byColumns)->tag != ValEmpty) ++kept;
     // Nothing left would be an array without elements, which no cell can
@@ -383,16 +454,13 @@ void WrapArray(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 
 void FnTAKE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 1) return SetErrValue(result);
-    if (!ArrayArgument(&args[0], result, ctx)) return;
+    if (!TailArrayArgument(&args[0], result, ctx)) return;
     const CellValue* a = &args[0];
     u32 r0, r1, c0, c1;
     if (!TakeSpan({args, argc, result, ctx}, 1, a->array->rows, &r0, &r1) ||
         !TakeSpan({args, argc, result, ctx}, 2, a->array->columns, &c0, &c1))
         return;
-    if (!StartResult(result, r1 - r0, c1 - c0)) return;
-    for (u32 r = r0; r < r1; ++r)
-        for (u32 c = c0; c < c1; ++c)
-            if (!Append(result, ArrayElement(a, r, c))) return;
+    CopyArrayBlock(result, a, {r0, r1, c0, c1 - c0, nullptr});
 }
 
 void FnTOCOL(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { FlattenArray(a, n, r, c, 1); }

@@ -262,13 +262,23 @@ void FnHLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         }
     }
     if (found < 0) return SetErrNA(result);
-    CopyValue(result, m->elements.data[found + cols * (row - 1)]);
+    CopyValue(result, ArrayElement(table, u32(row - 1), u32(found)));
 }
 
 namespace {
 
+// Element (r, c); a row of an array's tail reads the tail's row.
 const CellValue* At(const CellValue* a, i32 r, i32 c) {
-    return a->array->elements.data[i64(c) + i64(a->array->columns) * r];
+    const ValueMatrix* m = a->array;
+    if (m->tailRows && u32(r) > m->rows - m->tailRows) r = i32(m->rows - m->tailRows);
+    return m->elements.data[i64(c) + i64(m->columns) * r];
+}
+
+// The rows of a search down an array: below the first tail row every row
+// is that row again, so a search takes the tail as one run of equal rows.
+i32 FirstTailRow(const CellValue* a) {
+    const ValueMatrix* m = a->array;
+    return m->tailRows ? i32(m->rows - m->tailRows) : i32(m->rows);
 }
 
 // Brings a search range to an array, clipped to the last used row: 1, or 0
@@ -467,8 +477,11 @@ void PartOfArray(CellValue* result, const CellValue* a, i32 r, i32 c) {
         SetEmptyArray(result, 1, u32(cols));
         for (i32 j = 0; j < cols; ++j) AppendCopy(result, At(a, r, j));
     } else {
-        SetEmptyArray(result, u32(rows), 1);
-        for (i32 i = 0; i < rows; ++i) AppendCopy(result, At(a, i, c));
+        // A column keeps the array's tail.
+        const u32 tail = a->array->tailRows;
+        SetEmptyArrayWithTail(result, u32(rows), 1, tail);
+        const i32 made = tail ? FirstTailRow(a) + 1 : rows;
+        for (i32 i = 0; i < made; ++i) AppendCopy(result, At(a, i, c));
     }
 }
 
@@ -504,6 +517,9 @@ void FnMATCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     }
     i32 best = -1;
     const CellValueArray* el = &a->array->elements;
+    // A tail (of a one-column array) is its last element: one run of equal
+    // elements from its first row to the last.
+    const i32 tailAt = a->array->tailRows ? el->count - 1 : el->count;
     for (i32 i = 0; i < el->count; ++i) {
         const CellValue* e = el->data[i];
         if (e->tag != key->tag) continue;
@@ -518,7 +534,7 @@ void FnMATCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
         if (type == 0) continue;
         i32 c = CompareSameKind(e, key);
         if (type > 0 ? c < 0 : c > 0)
-            best = i;
+            best = i < tailAt ? i : i32(a->array->rows) - 1;
         else
             break;
     }
@@ -553,13 +569,17 @@ void FnLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     i32 rows = i32(range->array->rows), cols = i32(range->array->columns);
     i32 across = rows < cols;
     i32 n = across ? cols : rows;
+    // Down a column, the rows of a tail are one run: a candidate there is
+    // its last row, a hit its first.
+    const i32 tailAt = across ? n : FirstTailRow(range);
+    const i32 scanned = tailAt < n ? tailAt + 1 : n;
     i32 p = -1;
-    for (i32 k = 0; k < n; ++k) {
+    for (i32 k = 0; k < scanned; ++k) {
         const CellValue* e = across ? At(range, 0, k) : At(range, k, 0);
         if (e->tag != key->tag) continue;
         if (key->tag != ValNumber && key->tag != ValString && key->tag != ValBoolean) continue;
         if (key->tag == ValNumber && e->number < key->number) {
-            p = k;
+            p = k < tailAt ? k : n - 1;
             continue;
         }
         if (EqualSameKind(key, e, 0)) {
@@ -567,7 +587,7 @@ void FnLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
             break;
         }
         if (key->tag != ValNumber && CompareSameKind(e, key) < 0) {
-            p = k;
+            p = k < tailAt ? k : n - 1;
             continue;
         }
         break;
@@ -641,8 +661,11 @@ void FnVLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     }
     i32 c = i32(col) - 1;
     i32 plain = key->tag == ValNumber || key->tag == ValString || key->tag == ValBoolean;
+    // The rows of a tail are one run: the search up meets its last row
+    // first and then goes on above it, the search down meets its first.
+    const i32 scanned = FirstTailRow(t) < rows ? FirstTailRow(t) + 1 : rows;
     if (approximate) {
-        for (i32 r = rows - 1; r >= 0; --r) {
+        for (i32 r = scanned - 1; r >= 0; --r) {
             const CellValue* e = At(t, r, 0);
             if (e->tag != key->tag || !plain) continue;
             i32 take = key->tag == ValBoolean ? e->boolean == key->boolean : CompareSameKind(key, e) >= 0;
@@ -654,7 +677,7 @@ void FnVLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         SetErrNA(result);
         return;
     }
-    for (i32 r = 0; r < rows; ++r) {
+    for (i32 r = 0; r < scanned; ++r) {
         const CellValue* e = At(t, r, 0);
         if (e->tag == key->tag && plain && EqualSameKind(key, e, 1)) {
             CopyValue(result, At(t, r, c));

@@ -186,8 +186,9 @@ void FnMINVERSE(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     DeliverMatrix(out.cells, n, n, result);
 }
 
-void FnMMULT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    if (argc < 2) return SetErrValue(result);
+namespace {
+
+void MultiplyMatrices(CellValue* args, CellValue* result, const EvalContext* ctx) {
     Matrix a, b;
     if (!ReadMatrix(&args[0], 1, result, ctx, &a) || !ReadMatrix(&args[1], 1, result, ctx, &b)) return;
     if (a.columns != b.rows) return SetErrValue(result);
@@ -203,6 +204,30 @@ void FnMMULT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
         }
     DeliverMatrix(out.cells, a.rows, b.columns, result);
 }
+
+} // namespace
+
+void FnMMULT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 2) return SetErrValue(result);
+    // The rows of a tail in the first matrix make rows of the product that
+    // are alike: the tail's row is multiplied once and the product keeps
+    // the tail.  A tail in the second is made whole.
+    u32 tailRows = 0, held = 0;
+    if (ArrayHasTail(&args[0])) {
+        ValueMatrix* m = args[0].array;
+        tailRows = m->tailRows;
+        held = ArrayHeldRows(m);
+        m->rows = held + 1;
+        m->tailRows = 0;
+    }
+    if (argc > 1) ExpandArrayTail(&args[1]);
+    MultiplyMatrices(args, result, ctx);
+    if (tailRows && result->tag == ValArray && result->array->rows == held + 1) {
+        result->array->rows = held + tailRows;
+        result->array->tailRows = tailRows;
+    }
+}
+
 
 void FnMUNIT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 1) return SetErrValue(result);

@@ -102,6 +102,44 @@ i32 WalkBlocks(const ColumnBlockView* views, i32 columns, const WalkPolicy& poli
     });
 }
 
+// The numbers of rows times the same row xs[0 .. k): through the visitor's
+// own Rows where it has one, else place by place in row order.
+template <class Visit> i32 VisitRows(Visit& visit, const double* xs, i32 k, u64 rows, CellValue* result) {
+    if constexpr (requires { visit.Rows(xs, k, rows, result); }) {
+        return visit.Rows(xs, k, rows, result);
+    } else {
+        if (u64(k) * rows > MaxTailWalk) {
+            RefuseArray(result);
+            return 0;
+        }
+        ArrayElementVisits += u64(k) * rows;
+        for (u64 r = 0; r < rows; ++r)
+            for (i32 i = 0; i < k; ++i)
+                if (!visit(xs[i], result)) return 0;
+        return 1;
+    }
+}
+
+// The tail's row of m under the policy,
+// once for every row of the tail; an error in it is met in its first row,
+// after the numbers before it.
+template <class Visit> i32 WalkTailRow(const ValueMatrix* m, const WalkPolicy& policy, Visit& visit, CellValue* result) {
+    DoubleArray xs{};
+    const CellValue* error = nullptr;
+    const i32 failed = !TailRowNumbers(m, policy.arrayBooleans, &xs, &error);
+    i32 done = 0;
+    if (failed)
+        SetErrNum(result);
+    else
+        done = VisitRows(visit, xs.data, xs.count, error != nullptr ? 1 : m->tailRows, result);
+    DoubleArrayClear(&xs, 1);
+    if (done && error != nullptr) {
+        CopyValue(result, error);
+        return 0;
+    }
+    return done;
+}
+
 template <class Visit>
 i32 WalkValues(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPolicy& policy, Visit& visit,
                CellValue* result) {
@@ -138,10 +176,11 @@ i32 WalkValues(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPoli
                 break;
             case ValError: CopyValue(result, a); return 0;
             case ValArray: {
-                // An element of an array's tail counts once for every row
-                // of the tail.
+                // The rows an array holds place by place, then its tail's
+                // row for every row of the tail.
                 ValueMatrix* m = a->array;
-                for (i32 k = 0; k < m->elements.count; ++k) {
+                const i32 held = i32(u64(ArrayHeldRows(m)) * m->columns);
+                for (i32 k = 0; k < m->elements.count && k < held; ++k) {
                     const CellValue* e = m->elements.data[k];
                     if (m->tailRows) ++ArrayElementVisits;
                     if (e->tag == ValError) {
@@ -154,9 +193,9 @@ i32 WalkValues(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPoli
                         x = e->boolean ? 1 : 0;
                     else
                         continue;
-                    for (u64 w = ArrayPlaceWeight(m, k); w > 0; --w)
-                        if (!visit(x, result)) return 0;
+                    if (!visit(x, result)) return 0;
                 }
+                if (m->tailRows && !WalkTailRow(m, policy, visit, result)) return 0;
                 break;
             }
             case ValArea:
@@ -199,31 +238,54 @@ i32 WalkArgumentValues(const BodyCall& call, const WalkPolicy& policy, NumberVis
     return WalkValues(call.args, call.argc, call.ctx, policy, v, call.result);
 }
 
-i32 RunningMeanOfArguments(const BodyCall& call, const WalkPolicy& policy, i32* count, double* mean) {
-    i32 n = 0;
-    double m = 0;
-    auto visit = [&](double x, CellValue*) {
-        ++n;
-        m = (x - m) / n + m;
-        return 1;
-    };
-    const i32 done = WalkValues(call.args, call.argc, call.ctx, policy, visit, call.result);
-    *count = n;
-    *mean = m;
-    return done;
-}
+namespace {
 
-i32 SumOfArguments(const BodyCall& call, const WalkPolicy& policy, i32* count, double* sum) {
-    i32 n = 0;
+// The running mean and the sum, with their folds over a tail's rows.
+struct MeanVisit {
+    i64 n = 0;
+    double m = 0;
+    i32 operator()(double x, CellValue*) {
+        ++n;
+        m = (x - m) / double(n) + m;
+        return 1;
+    }
+    i32 Rows(const double* xs, i32 k, u64 rows, CellValue* result) {
+        if (FoldTailRows(TailMean, xs, k, rows, &m, &n)) return 1;
+        RefuseArray(result);
+        return 0;
+    }
+};
+
+struct SumVisit {
+    i64 n = 0;
     double t = 0;
-    auto visit = [&](double x, CellValue*) {
+    i32 operator()(double x, CellValue*) {
         t += x;
         ++n;
         return 1;
-    };
+    }
+    i32 Rows(const double* xs, i32 k, u64 rows, CellValue* result) {
+        if (FoldTailRows(TailSum, xs, k, rows, &t, &n)) return 1;
+        RefuseArray(result);
+        return 0;
+    }
+};
+
+} // namespace
+
+i32 RunningMeanOfArguments(const BodyCall& call, const WalkPolicy& policy, i64* count, double* mean) {
+    MeanVisit visit;
     const i32 done = WalkValues(call.args, call.argc, call.ctx, policy, visit, call.result);
-    *count = n;
-    *sum = t;
+    *count = visit.n;
+    *mean = visit.m;
+    return done;
+}
+
+i32 SumOfArguments(const BodyCall& call, const WalkPolicy& policy, i64* count, double* sum) {
+    SumVisit visit;
+    const i32 done = WalkValues(call.args, call.argc, call.ctx, policy, visit, call.result);
+    *count = visit.n;
+    *sum = visit.t;
     return done;
 }
 
@@ -324,6 +386,17 @@ i32 VisitCollect(double x, void* p, CellValue* result) {
     return 1;
 }
 
+// The extreme of a tail's rows is that of its row once: a row again
+// neither passes the extreme nor, among equals, changes which one it is.
+struct ExtremeVisit {
+    ExtremeState s;
+    i32 operator()(double x, CellValue* r) { return VisitExtreme(x, &s, r); }
+    i32 Rows(const double* xs, i32 k, u64, CellValue* r) {
+        for (i32 i = 0; i < k; ++i) VisitExtreme(xs[i], &s, r);
+        return 1;
+    }
+};
+
 } // namespace
 
 void ExtremeOfArguments(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 largest,
@@ -334,8 +407,8 @@ void ExtremeOfArguments(CellValue* args, i32 argc, CellValue* result, const Eval
     if (one && FindAreaResult(kind, ctx, args[0].area, result)) return;
     const AreaResultStart start = StartAreaResult(ctx);
     WalkPolicy p{DirectToNumber, u8(textAndBooleans), u8(textAndBooleans), 0, 0};
-    ExtremeState s{largest, 0, 0};
-    auto visit = [&](double x, CellValue* r) { return VisitExtreme(x, &s, r); };
+    ExtremeVisit visit{{largest, 0, 0}};
+    const ExtremeState& s = visit.s;
     if (WalkValues(args, argc, ctx, p, visit, result)) SetNumber(result, s.seen ? s.best : 0);
     if (one) KeepAreaResult(kind, ctx, args[0].area, start, result);
 }

@@ -29,9 +29,10 @@ i32 WalkArgumentValues(const BodyCall& call, const WalkPolicy& policy, NumberVis
 
 // The walk with the running mean m = (x - m) / n + m (AVERAGE), or the sum
 // t = t + x, over the values in walk order: 1 with the count and the mean
-// or sum, or 0 with result set as WalkArgumentValues sets it.
-i32 RunningMeanOfArguments(const BodyCall& call, const WalkPolicy& policy, i32* count, double* mean);
-i32 SumOfArguments(const BodyCall& call, const WalkPolicy& policy, i32* count, double* sum);
+// or sum, or 0 with result set as WalkArgumentValues sets it.  The rows of
+// an array's tail are folded as FoldTailRows folds them.
+i32 RunningMeanOfArguments(const BodyCall& call, const WalkPolicy& policy, i64* count, double* mean);
+i32 SumOfArguments(const BodyCall& call, const WalkPolicy& policy, i64* count, double* sum);
 
 // COUNT (countAll 0) and COUNTA (countAll 1).
 void CountArgumentValues(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 countAll);

@@ -284,14 +284,14 @@ void AverageOfArguments(CellValue* args, i32 argc, CellValue* result, const Eval
             return;
         }
     }
-    Running r{};
+    i64 n = 0;
+    double m = 0;
     const BodyCall call{args, argc, result, ctx};
-    if (withA ? SumOfArguments(call, AverageAPolicy, &r.n, &r.m)
-              : RunningMeanOfArguments(call, AveragePolicy, &r.n, &r.m)) {
-        if (r.n == 0)
+    if (withA ? SumOfArguments(call, AverageAPolicy, &n, &m) : RunningMeanOfArguments(call, AveragePolicy, &n, &m)) {
+        if (n == 0)
             SetErrDivZero(result);
         else
-            SetNumber(result, withA ? r.m / r.n : r.m);
+            SetNumber(result, withA ? m / double(n) : m);
     }
     if (area != nullptr) KeepPlanesResult(kind, planes, area, start, result);
 }
@@ -627,22 +627,48 @@ i32 ModeArgumentsValid(CellValue* args, i32 argc, const EvalContext* ctx, CellVa
     return 1;
 }
 
-// Sorted numbers of the modes; 0 with the error in result.
-i32 ModeNumbers(CellValue* args, i32 argc, const EvalContext* ctx, DoubleArray* xs, CellValue* result) {
-    if (!ModeArgumentsValid(args, argc, ctx, result) || !CollectNumbers(args, argc, ctx, ModeRule, xs, result))
-        return 0;
-    DoubleArraySort(xs);
+// The numbers of the modes, sorted.  A tail's row is collected once, as
+// one more row of its array, and each of its numbers then counts once more
+// for every other row of the tail (more, by value).  0 with the error in
+// result.
+struct ModeNumbers {
+    DoubleArray xs{};
+    std::vector<std::pair<double, double>> more;
+};
+
+i32 CollectModeNumbers(CellValue* args, i32 argc, const EvalContext* ctx, ModeNumbers* out, CellValue* result) {
+    if (!ModeArgumentsValid(args, argc, ctx, result)) return 0;
+    for (i32 i = 0; i < argc; ++i) {
+        if (!ArrayHasTail(&args[i])) continue;
+        ValueMatrix* m = args[i].array;
+        const u32 held = ArrayHeldRows(m);
+        for (u32 c = 0; c < m->columns; ++c) {
+            const CellValue* e = m->elements.data[u64(held) * m->columns + c];
+            if (e->tag == ValNumber) out->more.emplace_back(e->number, m->tailRows - 1.0);
+        }
+        // The same elements read as an array of one row past the held ones.
+        m->rows = held + 1;
+        m->tailRows = 0;
+    }
+    if (!CollectNumbers(args, argc, ctx, ModeRule, &out->xs, result)) return 0;
+    DoubleArraySort(&out->xs);
+    std::sort(out->more.begin(), out->more.end());
     return 1;
 }
 
-// The length of the longest run of equal values of a sorted list.
-i32 LongestRun(const DoubleArray* xs) {
-    i32 best = 0, run = 0;
-    for (i32 i = 0; i < xs->count; ++i) {
-        run = i > 0 && !(xs->data[i] > xs->data[i - 1]) ? run + 1 : 1;
-        if (run > best) best = run;
+// run(value, length) for every run of equal numbers, in ascending order.
+template <class Run> void ForModeRuns(const ModeNumbers& m, Run run) {
+    const double* xs = m.xs.data;
+    size_t e = 0;
+    for (i32 i = 0; i < m.xs.count;) {
+        i32 j = i + 1;
+        while (j < m.xs.count && !(xs[j] > xs[j - 1])) ++j;
+        double length = j - i;
+        while (e < m.more.size() && m.more[e].first < xs[i]) ++e;
+        while (e < m.more.size() && !(m.more[e].first > xs[j - 1])) length += m.more[e++].second;
+        run(xs[i], length);
+        i = j;
     }
-    return best;
 }
 
 enum VarianceForm { VarSample, VarPopulation };
@@ -715,34 +741,21 @@ void FnMEDIAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 }
 
 void FnMODE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    // The numbers of a tail are collected place by place, so an array whose
-    // tail holds one is made whole (within the bound of every array).
-    for (i32 i = 0; i < argc; ++i) {
-        if (!ArrayHasTail(&args[i])) continue;
-        const ValueMatrix* m = args[i].array;
-        for (u32 c = 0; c < m->columns; ++c)
-            if (ArrayElement(&args[i], m->rows - 1, c)->tag == ValNumber) {
-                ExpandArrayTail(&args[i]);
-                break;
+    ModeNumbers numbers;
+    if (CollectModeNumbers(args, argc, ctx, &numbers, result)) {
+        double best = 0, value = 0;
+        ForModeRuns(numbers, [&](double x, double length) {
+            if (length > best) {
+                best = length;
+                value = x;
             }
-    }
-    DoubleArray xs{};
-    if (ModeNumbers(args, argc, ctx, &xs, result)) {
-        i32 best = 0, run = 0;
-        double value = 0;
-        for (i32 i = 0; i < xs.count; ++i) {
-            run = i > 0 && !(xs.data[i] > xs.data[i - 1]) ? run + 1 : 1;
-            if (run > best) {
-                best = run;
-                value = xs.data[i];
-            }
-        }
+        });
         if (best < 2)
             SetErrNA(result);
         else
             SetNumber(result, value);
     }
-    DoubleArrayClear(&xs, 1);
+    DoubleArrayClear(&numbers.xs, 1);
 }
 
 void FnMODE_SNGL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -750,33 +763,32 @@ void FnMODE_SNGL(CellValue* args, i32 argc, CellValue* result, const EvalContext
 }
 
 void FnMODE_MULT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    DoubleArray xs{};
-    if (ModeNumbers(args, argc, ctx, &xs, result)) {
-        i32 longest = LongestRun(&xs);
-        if (xs.count < 2 || longest < 2)
+    ModeNumbers numbers;
+    if (CollectModeNumbers(args, argc, ctx, &numbers, result)) {
+        double longest = 0, count = 0;
+        i32 rows = 0;
+        ForModeRuns(numbers, [&](double, double length) {
+            count += length;
+            if (length > longest) {
+                longest = length;
+                rows = 0;
+            }
+            rows += length == longest;
+        });
+        if (count < 2 || longest < 2)
             SetErrNA(result);
         else {
-            i32 rows = 0, run = 0;
-            for (i32 i = 0; i < xs.count; ++i) {
-                run = i > 0 && !(xs.data[i] > xs.data[i - 1]) ? run + 1 : 1;
-                if (run == longest) ++rows;
-            }
             SetEmptyArray(result, u32(rows), 1);
-            run = 0;
-            for (i32 i = 0; i < xs.count; ++i) {
-                run = i > 0 && !(xs.data[i] > xs.data[i - 1]) ? run + 1 : 1;
-                if (run != longest) continue;
+            ForModeRuns(numbers, [&](double x, double length) {
+                if (length != longest || result->tag != ValArray) return;
                 CellValue* e = NewCellValue();
-                if (!e) {
-                    SetErrNum(result);
-                    break;
-                }
-                SetNumber(e, xs.data[i]);
+                if (!e) return SetErrNum(result);
+                SetNumber(e, x);
                 CellValueArrayAppend(&result->array->elements, e);
-            }
+            });
         }
     }
-    DoubleArrayClear(&xs, 1);
+    DoubleArrayClear(&numbers.xs, 1);
 }
 
 void FnLARGE(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {

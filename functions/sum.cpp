@@ -80,9 +80,11 @@ void SumFamily(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
                 }
                 [[fallthrough]];
             case ValArray:
-                if (fold == FoldSum && ArrayHasTail(a)) {
-                    if (!SumArrayPlaces(a, &s.total, result)) return;
-                    s.seen = 1;
+                if (ArrayHasTail(a)) {
+                    static constexpr TailFold kTailFolds[] = {TailSum, TailSumSquares, TailProduct};
+                    i64 count = 0;
+                    if (!FoldArrayPlaces(a, kTailFolds[fold], &s.total, &count, result)) return;
+                    s.seen |= count > 0;
                     break;
                 }
                 if (!WalkReferenceValues(a, ctx, VisitFold, &s, result)) return;
@@ -236,10 +238,16 @@ void FnSUMPRODUCT(CellValue* args, i32 argc, CellValue* result, const EvalContex
         ClearValue(&failed);
         return;
     }
+    // The products in the order of their places: the tail's row once for
+    // every row of the tail.
     double s = 0;
-    const i32 tailFrom = i32(u64(held) * cols);
-    for (i32 k = 0; k < products.count; ++k)
-        s = (k >= tailFrom && held < rows ? products.data[k] * double(rows - held) : products.data[k]) + s;
+    const i32 tailFrom = held < rows ? i32(u64(held) * cols) : products.count;
+    for (i32 k = 0; k < tailFrom; ++k) s = products.data[k] + s;
+    i64 n = 0;
+    if (held < rows && !FoldTailRows(TailSum, products.data + tailFrom, i32(cols), rows - held, &s, &n)) {
+        DoubleArrayClear(&products, 1);
+        return RefuseArray(result);
+    }
     DoubleArrayClear(&products, 1);
     SetNumber(result, s);
 }

@@ -396,7 +396,7 @@ void SetEmptyArray(CellValue* v, u32 rows, u32 cols) {
 }
 
 void SetEmptyArrayWithTail(CellValue* v, u32 rows, u32 cols, u32 tailRows) {
-    if (tailRows == 0 || tailRows >= rows) return SetEmptyArray(v, rows, cols);
+    if (tailRows == 0 || tailRows > rows || rows < 2) return SetEmptyArray(v, rows, cols);
     SetEmptyArray(v, rows - tailRows + 1, cols);
     if (v->tag != ValArray) return;
     v->array->rows = rows;

@@ -243,7 +243,7 @@ CellValue* ArrayElement(const CellValue* v, u32 r, u32 c);
 u32 ArrayElementCount(const CellValue* v);
 
 // ValArray of the full shape rows * cols whose last tailRows rows are the
-// tail (0 < tailRows < rows): room for (rows - tailRows + 1) * cols
+// tail (0 < tailRows <= rows, rows of 2 or more): room for (rows - tailRows + 1) * cols
 // elements, which the caller appends, the held rows first and then the
 // tail's row.  The bound of every array value applies to what is held.
 void SetEmptyArrayWithTail(CellValue* v, u32 rows, u32 cols, u32 tailRows);

@@ -105,12 +105,14 @@ class EvalFixture : public ::testing::Test {
     }
 
     static std::string U8(const char16_t* s) { return Utf16ToUtf8(s); }
+    // Show writes numbers with every bit of their double when set.
+    static inline i32 ShowBits = 0;
 
     static std::string Show(const CellValue* v) {
         char b[64];
         switch (v->tag) {
             case ValEmpty: return "empty";
-            case ValNumber: snprintf(b, sizeof b, "%.15g", v->number); return b;
+            case ValNumber: snprintf(b, sizeof b, ShowBits ? "%a" : "%.15g", v->number); return b;
             case ValString: return "\"" + U8(v->text) + "\"";
             case ValBoolean: return v->boolean ? "TRUE" : "FALSE";
             case ValError: return U8(ErrorTexts[v->error & 7]);

@@ -392,7 +392,7 @@ TEST_F(ArrayFormulas, ArraysTooLargeToHoldAreErrorsAndTheRestIsCalculated) {
         {u"=SUM(MMULT(SEQUENCE(2000),SEQUENCE(1,2000)))", 0},
         {u"=SUM(EXPAND(1,2000,2000))", 0},
         {u"=ROWS(TOCOL(A1:XFD200))", 0},
-        {u"=SUM(FILTER(A:C,A:A>0))", 0},
+        {u"=FILTER(A:C,A:A=0)", 1},
         {u"=ROWS(A:XFD*1)", 1},
     };
     for (const auto& c : kCases) {
