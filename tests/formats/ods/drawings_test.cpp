@@ -703,8 +703,8 @@ TEST_F(OdsDrawingTest, CommentsOfCoveredCellsAreKept) {
     EXPECT_EQ(Value(0, 0, 0), "s:x");
 }
 
-// A save keeps what OpenDocument holds of shapes and comments: rectangle and
-// oval shapes stay shapes of their presets, colours come back as the exact
+// A save keeps what OpenDocument holds of shapes and comments: rectangle,
+// oval and arc shapes stay shapes of their presets, colours come back as the exact
 // RGB values they were (an object without colours gains none), a comment
 // keeps its fill and outline colours, that it is not printed and the corner
 // of its box; and a solid fill of the window's colour stays light.
@@ -716,6 +716,7 @@ TEST_F(OdsDrawingTest, ShapesAndCommentsKeepTheirKindsColoursAndBoxes) {
     DrawingObject* oval = AddObject(ObjShape, 3, 3, 1, 4, 3);
     SetShapeProp(oval, PropFillColor, 0x0800000C);
     AddObject(ObjRectangle, 0, 5, 1, 6, 3);
+    AddObject(ObjShape, 19, 7, 1, 8, 3);
     const i32 at = AddCommentToCell(CurrentBook, 0, 5, 0, u"A comment");
     ASSERT_GE(at, 0);
     DrawingObject* note = Grid(0)->drawingObjects.data[at];
@@ -748,11 +749,11 @@ TEST_F(OdsDrawingTest, ShapesAndCommentsKeepTheirKindsColoursAndBoxes) {
         colours.push_back(Hex(Prop(o, PropFillColor)) + " " + Hex(Prop(o, PropLineColor)) + " " +
                           Hex(Prop(o, PropLineWidth)));
     }
-    EXPECT_EQ(kinds, (std::vector<std::string>{"30/1", "30/3", "2/0"}));
+    EXPECT_EQ(kinds, (std::vector<std::string>{"30/1", "30/3", "2/0", "30/19"}));
     // The oval's palette entry comes back as its colour; none is missing.
     const std::string entry12 = Hex(book->palette[12] & 0xFFFFFF);
     EXPECT_EQ(colours, (std::vector<std::string>{"A46534 FF00 FFFFFFFF", entry12 + " FFFFFFFF FFFFFFFF",
-                                                  "FFFFFFFF FFFFFFFF FFFFFFFF"}));
+                                                  "FFFFFFFF FFFFFFFF FFFFFFFF", "FFFFFFFF FFFFFFFF FFFFFFFF"}));
     ASSERT_NE(comment, nullptr);
     EXPECT_EQ(Hex(Prop(comment, PropFillColor)) + " " + Hex(Prop(comment, PropLineColor)), "E1FFFF FF0000");
     EXPECT_FALSE(IsObjectPrintable(comment));
