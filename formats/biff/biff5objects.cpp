@@ -120,20 +120,24 @@ void ReadTextAlignment(DrawingObject* o, u32 flags) {
     o->textAlignV = v >= 1 && v <= 4 ? i32(v) - 1 : 0;
 }
 
+// The name at at, when offset 30 gives it a length: its length byte, its
+// bytes and a pad to an even offset.  Returns the offset after it.
+u32 ReadNameAt(Biff8Read* r, DrawingObject* o, const ObjBytes& b, u32 at) {
+    if (b.U16(30) == 0) return at;
+    const u32 n = b.U8(at);
+    char16_t* name = nullptr;
+    ReadTextAt(r, b, at + 1, n, &name);
+    if (name != nullptr) FreeBlock(&o->name), o->name = name;
+    at += 1 + n;
+    return at + (at & 1);
+}
+
 // Text boxes, buttons and labels: name, macro, text and runs after 70.
 void ReadTextObject(Biff8Read* r, DrawingObject* o, const ObjBytes& b) {
     ReadTextAlignment(o, b.U16(54));
     const u32 textLength = b.U16(44);
     const u32 runBytes = o->objectType == ObjLabel ? 16 : b.U16(48);
-    u32 at = 70;
-    if (b.U16(30) != 0) {
-        const u32 n = b.U8(at);
-        char16_t* name = nullptr;
-        ReadTextAt(r, b, at + 1, n, &name);
-        if (name != nullptr) FreeBlock(&o->name), o->name = name;
-        at += 1 + n;
-        at += at & 1;
-    }
+    u32 at = ReadNameAt(r, o, b, 70);
     if (b.U16(26) != 0) at = ReadFormulaAt(r, b, at, &o->formulas[0]);
     at = ReadTextAt(r, b, at, textLength, &o->text);
     const u32 runs = runBytes >= 16 ? runBytes / 8 - 2 : 0;
@@ -195,14 +199,14 @@ DrawingObject* ReadObj(Biff8Read* r, const ObjBytes& b) {
     switch (o->objectType) {
         case ObjLine:
             ReadLine(o, b);
-            if (macro) ReadFormulaAt(r, b, 42, &o->formulas[0]);
+            if (const u32 at = ReadNameAt(r, o, b, 42); macro) ReadFormulaAt(r, b, at, &o->formulas[0]);
             break;
         case ObjRectangle:
         case ObjOval:
         case ObjArc:
             ReadFillBlock(o, b);
             if (o->objectType == ObjRectangle && (b.U8(42) & 1)) o->objectType = ObjShape, o->presetType = 2;
-            if (macro) ReadFormulaAt(r, b, 44, &o->formulas[0]);
+            if (const u32 at = ReadNameAt(r, o, b, 44); macro) ReadFormulaAt(r, b, at, &o->formulas[0]);
             break;
         case ObjTextBox:
             ReadFillBlock(o, b);
@@ -210,18 +214,21 @@ DrawingObject* ReadObj(Biff8Read* r, const ObjBytes& b) {
             break;
         case ObjButton:
         case ObjLabel: ReadTextObject(r, o, b); break;
+        case ObjChart:
+            if (const u32 at = ReadNameAt(r, o, b, 62); macro) ReadFormulaAt(r, b, at, &o->formulas[0]);
+            break;
         case ObjPicture:
-            if (macro) ReadFormulaAt(r, b, 60, &o->formulas[0]);
+            if (const u32 at = ReadNameAt(r, o, b, 60); macro) ReadFormulaAt(r, b, at, &o->formulas[0]);
             break;
         case ObjPolygon:
             ReadFillBlock(o, b);
             SetShapeProp(o, PropShapePath, (b.U8(45) & 1) ? 1 : 0);
-            if (macro) ReadFormulaAt(r, b, 66, &o->formulas[0]);
+            if (const u32 at = ReadNameAt(r, o, b, 66); macro) ReadFormulaAt(r, b, at, &o->formulas[0]);
             break;
         case ObjCheckBox:
         case ObjOptionButton: {
             ReadFillBlock(o, b);
-            u32 at = (o->objectType == ObjCheckBox ? 76 : 88) + b.U16(30);
+            u32 at = ReadNameAt(r, o, b, o->objectType == ObjCheckBox ? 76 : 88);
             at = ReadFormulaField(r, b, at, &o->formulas[0]);
             at = ReadFormulaField(r, b, at, &o->formulas[1]);
             const u32 n = b.U16(at);
@@ -235,7 +242,7 @@ DrawingObject* ReadObj(Biff8Read* r, const ObjBytes& b) {
         case ObjScrollBar: {
             ReadScrollPart(o, b);
             o->noThreeD = i32((b.U16(62) >> 3) & 1);
-            u32 at = ReadFormulaField(r, b, 64, &o->formulas[0]);
+            u32 at = ReadFormulaField(r, b, ReadNameAt(r, o, b, 64), &o->formulas[0]);
             ReadFormulaField(r, b, at, &o->formulas[1]);
             break;
         }
@@ -245,7 +252,7 @@ DrawingObject* ReadObj(Biff8Read* r, const ObjBytes& b) {
             const i32 font = BiffFontIndexToInternal(i32(b.U16(82)));
             const Workbook* book = r->book;
             o->fontIndex = font >= 0 && font < book->fonts.count ? font : GetTahomaFontIndex();
-            u32 at = o->objectType == ObjListBox ? 88 : 110;
+            u32 at = ReadNameAt(r, o, b, o->objectType == ObjListBox ? 88 : 110);
             at = ReadFormulaField(r, b, at, &o->formulas[0]);
             at = ReadFormulaField(r, b, at, &o->formulas[1]);
             at = ReadFormulaField(r, b, at, &o->formulas[2]);
@@ -256,7 +263,7 @@ DrawingObject* ReadObj(Biff8Read* r, const ObjBytes& b) {
             break;
         }
         case ObjGroupBox: {
-            u32 at = ReadFormulaField(r, b, 82, &o->formulas[0]);
+            u32 at = ReadFormulaField(r, b, ReadNameAt(r, o, b, 82), &o->formulas[0]);
             const u32 n = b.U16(at);
             at = ReadTextAt(r, b, at + 2, n, &o->text);
             o->noThreeD = i32(b.U16(at + 4) & 1);
@@ -541,6 +548,24 @@ i32 NextButtonOf(const SheetGrid* g, i32 at) {
     return g->drawingObjects.data[at]->objectId;
 }
 
+// A freeform: the older polygon, or a shape of its own vertices.
+i32 IsFreeform(const DrawingObject* o) {
+    return o->objectType == ObjPolygon || (o->objectType == ObjShape && o->presetType == 0);
+}
+
+// The older object a preset shape is written as: the rounded rectangle, the
+// rectangle and the oval have one of their own; 0 for the other presets,
+// which go as the polygons of their outlines.
+i32 OldTypeOfPreset(const DrawingObject* o) {
+    if (o->objectType != ObjShape) return 0;
+    switch (o->presetType) {
+        case 1:
+        case 2: return ObjRectangle;
+        case 3: return ObjOval;
+        default: return 0;
+    }
+}
+
 // One polygon of an object written as polygons: its points in the
 // polygon space and whether it is closed.
 struct PolygonPiece {
@@ -562,12 +587,13 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
     // A rounded rectangle is a rectangle with its rounded bit; other preset
     // shapes go as polygons of their outlines.
     const i32 rounded = o->objectType == ObjShape && o->presetType == 2;
+    const i32 plain = OldTypeOfPreset(o);
     // A rectangle with text is the text box the older objects have for it.
     const i32 texted = o->text != nullptr && o->text[0] != 0;
-    const i32 type = piece != nullptr                          ? ObjPolygon
-                     : o->objectType == ObjRectangle && texted ? ObjTextBox
-                     : rounded                                 ? ObjRectangle
-                                                               : o->objectType;
+    const i32 shaped = plain != 0 ? plain : o->objectType;
+    const i32 type = piece != nullptr                     ? ObjPolygon
+                     : shaped == ObjRectangle && texted && !rounded ? ObjTextBox
+                                                        : shaped;
     std::vector<u8> b(CommonBytes, 0);
     Put32(&b, 0, number);
     Put16(&b, 4, u32(type));
@@ -589,11 +615,25 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
     }
     const std::vector<u8> macro = ObjectTypeIsShapeLike(o) ? Formula(s, sheet, &o->formulas[0]) : std::vector<u8>{};
     if (!macro.empty()) Put16(&b, 26, u32(macro.size()));
-    // The macro formula after the fixed part; without one, an empty
-    // name-and-formula word, which readers expect there.
+    // The name where the type's fixed part ends: its length byte, its
+    // bytes in the code page and a pad to an even offset; its length also
+    // at 30.
+    auto placeName = [&](u32 offset) {
+        b.resize(offset);
+        const char* name = o->name != nullptr && o->name[0] != 0 ? BiffWideToAnsi(s->book, o->name) : "";
+        u32 n = u32(strlen(name));
+        if (n > 255) n = 255, ++BiffCutTexts;
+        Put16(&b, 30, n);
+        if (n == 0) return;
+        b.push_back(u8(n));
+        b.insert(b.end(), name, name + n);
+        if (b.size() & 1) b.push_back(0);
+    };
+    // The name and the macro formula after the fixed part; without a
+    // macro, an empty name-and-formula word, which readers expect there.
     auto placeMacro = [&](u32 offset) {
         b.resize(std::max<size_t>(b.size(), offset));
-        b.resize(offset);
+        placeName(offset);
         b.insert(b.end(), macro.begin(), macro.end());
     };
     auto endMacro = [&](u32 offset) {
@@ -645,17 +685,7 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
             Put32(&b, 38, 0x01010040);
             Put16(&b, 54, AlignmentFlags(o));
             if (o->text == nullptr || o->text[0] == 0) Put16(&b, 50, u32(BiffFontIndexFromInternal(o->fontIndex)));
-            b.resize(70);
-            const char* name = o->name != nullptr && o->name[0] != 0 ? BiffWideToAnsi(s->book, o->name) : "";
-            u32 n = u32(strlen(name));
-            if (n > 255) n = 255;
-            Put16(&b, 30, n);
-            if (n > 0) {
-                b.push_back(u8(n));
-                b.insert(b.end(), name, name + n);
-                if (b.size() & 1) b.push_back(0);
-            }
-            textPart(u32(b.size()));
+            textPart(70);
             break;
         }
         case ObjChart:
@@ -679,7 +709,7 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
             Put32(&b, 34, 0x00000909);
             Put32(&b, 38, 0x0001FF40);
             Put16(&b, 54, 0x0200);
-            b.resize(type == ObjCheckBox ? 76 : 88);
+            placeName(type == ObjCheckBox ? 76 : 88);
             const i32 first = FirstOfGroup(g, at);
             std::vector<u8> link;
             if (type == ObjCheckBox) {
@@ -727,7 +757,7 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
             Put16(&b, 60, 16);
             if (type == ObjSpinner || type == ObjScrollBar) {
                 Put16(&b, 62, (o->noThreeD ? 8 : 0) + (type == ObjScrollBar ? 1 : 0));
-                b.resize(64);
+                placeName(64);
                 AppendField(&b, Formula(s, sheet, &o->formulas[0]));
                 AppendField(&b, Formula(s, sheet, &o->formulas[1]));
                 break;
@@ -742,7 +772,7 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
                 Put32(&b, 88, 0x00080002);
                 Put32(&b, 92, 0x00000057);
             }
-            b.resize(type == ObjListBox ? 88 : 110);
+            placeName(type == ObjListBox ? 88 : 110);
             AppendField(&b, Formula(s, sheet, &o->formulas[0]));
             AppendField(&b, Formula(s, sheet, &o->formulas[1]));
             AppendField(&b, Formula(s, sheet, &o->formulas[2]));
@@ -771,7 +801,7 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
             Put32(&b, 34, 0x00000909);
             Put32(&b, 38, 0x01010040);
             Put16(&b, 54, 0x0200);
-            b.resize(82);
+            placeName(82);
             AppendField(&b, Formula(s, sheet, &o->formulas[0]));
             const size_t lengthAt = b.size();
             Append16(&b, 0);
@@ -816,13 +846,13 @@ std::vector<PolygonPiece> FitPieces(const std::vector<PolygonPiece>& pieces, i32
 // objects have none); empty for the other objects.
 std::vector<PolygonPiece> PolygonPieces(const DrawingObject* o, i32* thinned = nullptr) {
     std::vector<PolygonPiece> pieces;
-    if (o->objectType == ObjPolygon) {
+    if (IsFreeform(o)) {
         PointArray points{};
         BuildFreeformPath(o, PolygonSpace, PolygonSpace, &points);
         PolygonPiece piece{{points.data, points.data + points.count}, Biff8FreeformCloses(o)};
         PointArrayClear(&points, 1);
         if (!piece.points.empty()) pieces.push_back(piece);
-    } else if (o->objectType == ObjShape && o->presetType != 2) {
+    } else if (o->objectType == ObjShape && OldTypeOfPreset(o) == 0) {
         const RECT box{0, 0, PolygonSpace, PolygonSpace};
         ShapePath path{};
         InitShapePath(&path, &box);
@@ -985,18 +1015,19 @@ ContentKinds Biff5DrawingsNotHeld(const SheetGrid* g) {
             continue;
         u32 rotation = 0;
         if (GetShapeProp(o, PropRotation, &rotation) && rotation != 0) bits |= ContentNotKeptShapeTexts;
+        const i32 plain = OldTypeOfPreset(o);
         const i32 rounded = o->objectType == ObjShape && o->presetType == 2;
         // Only rectangles (as text boxes) and the text objects hold text.
         const i32 texted = o->text != nullptr && o->text[0] != 0;
-        if (texted && (rounded || o->objectType == ObjOval || o->objectType == ObjArc || o->objectType == ObjLine ||
-                       o->objectType == ObjPolygon))
+        if (texted && (rounded || plain == ObjOval || o->objectType == ObjOval || o->objectType == ObjArc ||
+                       o->objectType == ObjLine || o->objectType == ObjPolygon))
             bits |= ContentNotKeptShapeTexts;
         // Freeforms and preset shapes go as polygons; a closed outline of
         // more points than a polygon holds loses some of them.
         i32 thinned = 0;
         const i32 polygons = !PolygonPieces(o, &thinned).empty();
         if (thinned) bits |= ContentNotKeptFreeformPoints;
-        if (o->objectType <= ObjDropDown || rounded) continue;
+        if (o->objectType <= ObjDropDown || plain != 0) continue;
         // A preset shape's polygons have no text.
         if (polygons) {
             if (o->text != nullptr && o->text[0] != 0) bits |= ContentNotKeptShapeTexts;
@@ -1032,11 +1063,11 @@ void Biff5WriteObjects(Biff8Write* s, i32 sheet) {
         }
         // Comments and charts without their chart get no OBJ record, nor
         // does the program's own list-validation arrow.  A preset shape
-        // other than the rounded rectangle goes as the polygons of its
+        // the older objects have no kind for goes as the polygons of its
         // outline, a freeform as its polygon.
-        const i32 rounded = o->objectType == ObjShape && o->presetType == 2;
+        const i32 plain = OldTypeOfPreset(o);
         const std::vector<PolygonPiece> pieces = PolygonPieces(o);
-        if ((o->objectType > ObjDropDown && !rounded && pieces.empty()) ||
+        if ((o->objectType > ObjDropDown && plain == 0 && pieces.empty()) ||
             (o->objectType == ObjChart && o->chart == nullptr) || o->validationList)
             continue;
         if (!pieces.empty()) {

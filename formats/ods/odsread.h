@@ -592,6 +592,9 @@ constexpr i32 OdsCellObjectCount = 10;
 void OdsReadGraphicStyle(OdsRead* rd);
 const OdsGraphicStyle* OdsFindGraphicStyle(const OdsRead* rd, const char16_t* name);
 void OdsApplyGraphicStyle(OdsRead* rd, DrawingObject* obj, const char16_t* styleName);
+// A comment's graphic style: only the fill and outline colours it gives
+// (and whether it fills), the comment keeping its own for the rest.
+void OdsApplyCommentStyle(OdsRead* rd, DrawingObject* obj, const char16_t* styleName);
 // The text read into the object and the fonts of its pieces: the first
 // piece's font becomes the object's, and the later changes its runs.  A
 // piece no style gave a font has the object's own.  Clears the runs.

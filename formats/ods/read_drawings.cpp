@@ -45,12 +45,14 @@ constexpr const char16_t* kFormAttrs[OdsFormFieldCount] = {
 // placing walks the rows and columns that an offset spans.
 constexpr double kMaxEmu = 1.0e9;
 
+// A length in EMU, to the nearest: a length written in centimetres from EMU
+// reads back as the EMU it was, not one less.
 i64 Emu(const char16_t* length) {
     double v = OdsParseLength(length) * 914400.0;
     if (v != v) return 0;
     if (v > kMaxEmu) v = kMaxEmu;
     if (v < -kMaxEmu) v = -kMaxEmu;
-    return i64(v);
+    return std::llround(v);
 }
 
 void NoteNotKept(const OdsRead* rd, ContentKinds what) {
@@ -642,6 +644,28 @@ const OdsGraphicStyle* OdsFindGraphicStyle(const OdsRead* rd, const char16_t* na
     return nullptr;
 }
 
+namespace {
+
+// A colour as the file gives it, its exact RGB value: a file saved from the
+// object reads back as it was.  One the object shows already (its default
+// when it has no colour of its own), or one that does not read, changes
+// nothing.
+void SetColourRead(const OdsRead* rd, DrawingObject* obj, u32 propId, const char16_t* text) {
+    COLORREF rgb = 0;
+    const Workbook* book = BookAt(rd->book);
+    if (text == nullptr || book == nullptr || !OdsParseRgb(text, &rgb)) return;
+    // A comment's own colours are system colours no file gives.
+    if (obj->objectType == ObjComment) {
+        SetShapeProp(obj, propId, rgb & 0xFFFFFF);
+        return;
+    }
+    const COLORREF now = propId == PropLineColor ? GetShapeLineRgb(obj, book, book->palette[0])
+                                                 : GetShapeFillRgb(obj, book, book->palette[1]);
+    if ((now & 0xFFFFFF) != (rgb & 0xFFFFFF)) SetShapeProp(obj, propId, rgb & 0xFFFFFF);
+}
+
+} // namespace
+
 void OdsApplyGraphicStyle(OdsRead* rd, DrawingObject* obj, const char16_t* styleName) {
     const OdsGraphicStyle* s = OdsFindGraphicStyle(rd, styleName);
     if (s == nullptr) return;
@@ -650,22 +674,21 @@ void OdsApplyGraphicStyle(OdsRead* rd, DrawingObject* obj, const char16_t* style
         SetShapeProp(obj, PropLineBooleans, 0x80000);
     } else {
         SetShapeProp(obj, PropLineBooleans, 0x80008);
-        const i32 colour = f[OdsGrStrokeColour] != nullptr ? OdsParseColour(rd->book, f[OdsGrStrokeColour]) : 0;
-        SetShapeProp(obj, PropLineColor, 0x08000000u + u32(colour));
+        SetColourRead(rd, obj, PropLineColor, f[OdsGrStrokeColour]);
     }
     if (f[OdsGrFill] != nullptr && wcscmp(f[OdsGrFill], u"none") != 0) {
         SetShapeProp(obj, PropFillBooleans, 0x110010);
-        const i32 colour = f[OdsGrFillColour] != nullptr ? OdsParseColour(rd->book, f[OdsGrFillColour]) : 1;
-        SetShapeProp(obj, PropFillColor, 0x08000000u + u32(colour));
+        SetColourRead(rd, obj, PropFillColor, f[OdsGrFillColour]);
     } else if (f[OdsGrBackground] != nullptr && wcscmp(f[OdsGrBackground], u"transparent") != 0) {
         SetShapeProp(obj, PropFillBooleans, 0x110010);
-        SetShapeProp(obj, PropFillColor, 0x08000000u + u32(OdsParseColour(rd->book, f[OdsGrBackground])));
+        SetColourRead(rd, obj, PropFillColor, f[OdsGrBackground]);
     } else {
         SetShapeProp(obj, PropFillBooleans, 0x110000);
     }
+    // A width the object has already (the default one) adds no property.
     if (f[OdsGrStrokeWidth] != nullptr) {
         const double emu = OdsParseLength(f[OdsGrStrokeWidth]) * 914400 + 0.5;
-        if (emu >= 0 && emu < 1e8) SetShapeProp(obj, PropLineWidth, u32(emu));
+        if (emu >= 0 && emu < 1e8 && u32(emu) != u32(GetShapeLineWidth(obj))) SetShapeProp(obj, PropLineWidth, u32(emu));
     }
     if (f[OdsGrMarkerStart] != nullptr) SetShapeProp(obj, PropLineStartArrow, 1);
     if (f[OdsGrMarkerEnd] != nullptr) SetShapeProp(obj, PropLineEndArrow, 1);
@@ -677,6 +700,16 @@ void OdsApplyGraphicStyle(OdsRead* rd, DrawingObject* obj, const char16_t* style
         if (f[OdsGrTextAlignH] != nullptr && wcscmp(f[OdsGrTextAlignH], kH[k]) == 0) obj->textAlignH = kHValue[k];
         if (f[OdsGrTextAlignV] != nullptr && wcscmp(f[OdsGrTextAlignV], kV[k]) == 0) obj->textAlignV = kVValue[k];
     }
+}
+
+void OdsApplyCommentStyle(OdsRead* rd, DrawingObject* obj, const char16_t* styleName) {
+    const OdsGraphicStyle* s = OdsFindGraphicStyle(rd, styleName);
+    if (s == nullptr) return;
+    const char16_t* const* f = s->fields;
+    if (f[OdsGrFill] != nullptr)
+        SetShapeProp(obj, PropFillBooleans, wcscmp(f[OdsGrFill], u"none") != 0 ? 0x110010 : 0x110000);
+    SetColourRead(rd, obj, PropFillColor, f[OdsGrFillColour]);
+    SetColourRead(rd, obj, PropLineColor, f[OdsGrStrokeColour]);
 }
 
 void OdsReadCellObject(OdsRead* rd, const char16_t* name, i32 row, i32 col, i32 inSheet) {

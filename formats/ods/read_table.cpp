@@ -27,7 +27,20 @@ void ReadAnnotation(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
     StrBuf box[4] = {};
     static const char16_t* const kBox[4] = {u"x", u"y", u"width", u"height"};
     for (i32 k = 0; k < 4; ++k) StrBufAppend(&box[k], OdsAttr(r, kBox[k]));
-    const i32 shown = XmlParseBool(OdsAttr(r, u"display"));
+    StrBuf style = {};
+    StrBufAppend(&style, OdsAttr(r, u"style-name"));
+    // office:display says whether the box shows (true or false); the
+    // display of shapes, where the box shows: on the screen only, or
+    // nowhere, is not printed.
+    i32 shown = 0, printed = 1;
+    for (i32 i = 0; i < XmlAttrCount(r); ++i) {
+        if (!OdsNameIs(XmlAttrName(r, i), u"display")) continue;
+        const char16_t* v = XmlAttrValue(r, i);
+        if (wcscmp(v, u"true") == 0 || wcscmp(v, u"false") == 0)
+            shown = XmlParseBool(v);
+        else if (wcscmp(v, u"screen") == 0 || wcscmp(v, u"none") == 0)
+            printed = 0;
+    }
     OdsTextRunsRead runs{rd, {}, {}, 0};
     i32 paragraphs = 0;
     for (;;) {
@@ -64,12 +77,15 @@ void ReadAnnotation(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
             // The sheet takes the object, or frees it when it cannot.
             const i32 at = CreateCommentShape(rd->book, rd->sheet, obj);
             if (at >= 0 && shown) SetDrawingObjectVisible(obj, 1);
+            if (at >= 0 && !printed) obj->objectFlags &= ~ObjectPrintable;
+            if (at >= 0 && style.count > 0) OdsApplyCommentStyle(rd, obj, StrBufCStr(&style));
             if (at >= 0 && box[2].count > 0 && box[3].count > 0)
                 OdsPlaceComment(rd, at, {StrBufCStr(&box[0]), StrBufCStr(&box[1]), StrBufCStr(&box[2]),
                                                    StrBufCStr(&box[3])});
         }
     }
     for (StrBuf& b : box) StrBufClear(&b, 1);
+    StrBufClear(&style, 1);
     TextRunArrayClear(&runs.runs, 1);
     StrBufClear(&author, 1);
     StrBufClear(&text, 1);

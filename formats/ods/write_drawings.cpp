@@ -234,7 +234,12 @@ void WriteCustomShape(OdsWrite* w, const OdsObjectRef& ref, const Box& box, cons
         PartWriteAttr(z, "draw:path-stretchpoint-x", g.stretchPoint);
         PartWriteAttr(z, "draw:path-stretchpoint-y", g.stretchPoint);
     }
-    if (o->objectType == ObjShape && OdsPresetSharesGeometry(o->presetType)) {
+    // The rectangle, oval and arc shapes write the geometry of the plain
+    // objects of those kinds: their type names keep them shapes.
+    const i32 preset = o->objectType == ObjShape ? o->presetType : 0;
+    if (preset == 1 || preset == 3) {
+        PartWriteAttr(z, "draw:type", preset == 1 ? "rectangle" : "ellipse");
+    } else if (preset == 19 || (preset != 0 && OdsPresetSharesGeometry(preset))) {
         char type[24];
         snprintf(type, sizeof type, "mso-spt%d", o->presetType);
         PartWriteAttr(z, "draw:type", type);
@@ -595,6 +600,32 @@ void WritePaddings(ZipWriter* z, const char* value) {
         PartWriteAttr(z, side, value);
 }
 
+// 1 when the colour property of a comment is a colour of its own: an RGB
+// value or a palette entry, not the system colour every comment has.
+i32 CommentColourOwn(const DrawingObject* o, u32 propId) {
+    u32 v = 0;
+    return GetShapeProp(o, propId, &v) && ((v >> 24) == 0 || ((v >> 24) == 8 && (v & 0xFF) < u32(PaletteSize)));
+}
+
+i32 CommentHasOwnColours(const DrawingObject* o) {
+    return CommentColourOwn(o, PropFillColor) || CommentColourOwn(o, PropLineColor);
+}
+
+// The graphic style of a comment with colours of its own, "ac" and its
+// object number: its fill and its outline's colour.
+void WriteCommentStyle(OdsWrite* w, const DrawingObject* o, i32 n) {
+    ZipWriter* z = &w->zip;
+    StyleOpen(z, "ac", n, "graphic");
+    PartWriteAscii(z, "<style:graphic-properties");
+    if (CommentColourOwn(o, PropFillColor)) {
+        PartWriteAttr(z, "draw:fill", ShapeHasFill(o) ? "solid" : "none");
+        OdsWriteRgbAttr(w, "draw:fill-color", GetShapeFillRgb(o, w->wb, RGB(255, 255, 255)));
+    }
+    if (CommentColourOwn(o, PropLineColor))
+        OdsWriteRgbAttr(w, "svg:stroke-color", GetShapeLineRgb(o, w->wb, RGB(0, 0, 0)));
+    PartWriteAscii(z, "/></style:style>");
+}
+
 void WriteObjectStyle(OdsWrite* w, const OdsObjectRef& ref, i32* commentStyle) {
     ZipWriter* z = &w->zip;
     const DrawingObject* o = ref.obj;
@@ -604,6 +635,7 @@ void WriteObjectStyle(OdsWrite* w, const OdsObjectRef& ref, i32* commentStyle) {
             // The text styles of a comment's runs are named by its object
             // number, as no other object has it.
             if (CommentHasRuns(o)) WriteTextStyles(w, o, n);
+            if (CommentHasOwnColours(o)) WriteCommentStyle(w, o, n);
             if (*commentStyle) return;
             *commentStyle = 1;
             PartWriteAscii(z, "<style:style style:name=\"a0\" style:family=\"graphic\"><style:graphic-properties "
@@ -950,4 +982,7 @@ void OdsWriteCommentBox(OdsWrite* w, const OdsObjectRef& ref) {
         WriteCm(z, "draw:caption-point-y", RowsBetween(g, 0, ref.row) - y);
     }
     if (!IsDrawingObjectHidden(o)) PartWriteAttr(z, "office:display", "true");
+    // Shown or not, a comment that is not printed shows only on the screen.
+    if (!IsObjectPrintable(o)) PartWriteAttr(z, "draw:display", "screen");
+    if (CommentHasOwnColours(o)) WriteNumbered(z, "draw:style-name", "ac", ref.number);
 }

@@ -17,7 +17,10 @@ void OdsWriteRgbAttr(OdsWrite* w, const char* name, COLORREF colour) {
 }
 
 void OdsWriteColourAttr(OdsWrite* w, const char* name, u32 colourIndex) {
-    OdsWriteRgbAttr(w, name, colourIndex < PaletteSize ? w->wb->palette[colourIndex] : w->wb->palette[0]);
+    // The window's own colours above the palette: its background is white,
+    // any other (its text) black.
+    const COLORREF system = colourIndex == PaletteWindowBackground ? RGB(255, 255, 255) : RGB(0, 0, 0);
+    OdsWriteRgbAttr(w, name, colourIndex < PaletteSize ? w->wb->palette[colourIndex] : system);
 }
 
 void OdsWriteBorderAttr(OdsWrite* w, const char* name, u32 style, u32 colour) {

@@ -221,6 +221,53 @@ TEST_P(OldObjectsTest, ArcsFreeformsAndPresetShapesKeepTheirOutlinesAndColours) 
     EXPECT_NEAR(apexX, 0x2000, 0x100);
 }
 
+// Every kind of object keeps its name, and a freeform of the shape kind (as
+// the newer files and OpenDocument give them) is one polygon, not one for
+// its fill and one for its outline; a rectangle or oval preset is the
+// rectangle or oval of the older files.
+TEST_P(OldObjectsTest, ObjectsKeepTheirNamesAndAFreeformIsOnePolygon) {
+    struct Case {
+        i32 type, preset;
+        const char16_t* name;
+        i32 typeBack;
+    };
+    const Case cases[] = {
+        {ObjLine, 0, u"Line 1", ObjLine},          {ObjRectangle, 0, u"Box", ObjRectangle},
+        {ObjOval, 0, u"Round one", ObjOval},       {ObjArc, 0, u"Arc 4", ObjArc},
+        {ObjTextBox, 0, u"TextBox 8", ObjTextBox}, {ObjShape, 1, u"MyRect", ObjRectangle},
+        {ObjShape, 3, u"MyOval", ObjOval},         {ObjShape, 0, u"Freeform 2", ObjPolygon},
+        {ObjShape, 4, u"Diamond 9", ObjPolygon},   {ObjCheckBox, 0, u"Check Box 3", ObjCheckBox},
+        {ObjSpinner, 0, u"Spinner 5", ObjSpinner}, {ObjListBox, 0, u"List 6", ObjListBox},
+        {ObjGroupBox, 0, u"Group 7", ObjGroupBox}, {ObjLabel, 0, u"Label", ObjLabel},
+    };
+    i32 row = 1;
+    for (const Case& c : cases) {
+        DrawingObject* o = AddObject(c.type, 1, row, 3, row + 2);
+        o->presetType = c.preset;
+        SetWideString(&o->name, c.name);
+        if (c.type == ObjShape && c.preset == 0) {
+            const Point corners[] = {{0, 0}, {100, 0}, {100, 50}, {40, 80}, {0, 0}};
+            ASSERT_TRUE(SetStrokeGeometry(o, corners, 5, StrokeLines, 100, 80));
+        }
+        if (c.type == ObjLine) o->formulas[0] = CompileReference(u"Sheet1!$A$1");
+        if (c.type == ObjTextBox) SetWideString(&o->text, u"Hello");
+        row += 3;
+    }
+    Workbook* again = SaveAndReopenOld("names.xls");
+    const SheetGrid* g = Grid(again, 0);
+    ASSERT_EQ(g->drawingObjects.count, i32(std::size(cases)));
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        const DrawingObject* o = g->drawingObjects.data[i];
+        SCOPED_TRACE(Utf8(cases[i].name));
+        EXPECT_EQ(o->objectType, cases[i].typeBack);
+        EXPECT_EQ(Text(o->name), Utf8(cases[i].name));
+    }
+    // The name stands before the macro, which still reads.
+    EXPECT_EQ(FormulaText(&g->drawingObjects.data[0]->formulas[0]), "Sheet1!$A$1");
+    EXPECT_EQ(Text(g->drawingObjects.data[4]->text), "Hello");
+    EXPECT_EQ(FreeformVertexCount(g->drawingObjects.data[7]), 5);
+}
+
 // The records of the "Book" stream of a saved file: id and length.
 std::vector<std::pair<u32, u32>> BookRecords(const std::u16string& path) {
     std::vector<std::pair<u32, u32>> out;

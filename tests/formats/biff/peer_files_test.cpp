@@ -254,9 +254,10 @@ TEST_P(PeerObjectsTest, CommentPictureChartAndTextBoxOpenAndComeBack) {
                           "8 at 3,19 text=\n");
     EXPECT_EQ(old->pictures.count, 1);
     // The records as other readers measure them: a chart's and a picture's
-    // OBJ go on past their fixed part with the empty name-and-formula word
-    // and the picture's data with a byte more than its size; the colours
-    // are palette entries (the text box's white, its grey outline).
+    // OBJ go on past their fixed part with their names ("Chart 2", "Picture
+    // 1": a length byte, the name, a pad to even) and the empty formula
+    // word, and the picture's data with a byte more than its size; the
+    // colours are palette entries (the text box's white, its grey outline).
     {
         CfbReader cfb;
         PrepareCfbReader(&cfb);
@@ -282,7 +283,19 @@ TEST_P(PeerObjectsTest, CommentPictureChartAndTextBoxOpenAndComeBack) {
             }
             at += 4 + length;
         }
-        for (const char* part : {"picture 62 data 1 ", "chart 64 ", "box 9/palette "})
+        // The record's length with the name of the object of that type.
+        auto named = [&](i32 type, u32 bytes) {
+            const SheetGrid* g = SheetGridOf(BookAt(first)->sheets.data[0]);
+            for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+                const DrawingObject* o = g->drawingObjects.data[i];
+                const u32 n = o->name != nullptr ? u32(std::u16string(o->name).size()) : 0;
+                if (o->objectType == type && n > 0) return std::to_string(bytes + ((n + 2) & ~1u));
+            }
+            return std::to_string(bytes);
+        };
+        for (const std::string& part :
+             {"picture " + named(ObjPicture, 62) + " data 1 ", "chart " + named(ObjChart, 64) + " ",
+              std::string("box 9/palette ")})
             EXPECT_NE(seen.find(part), std::string::npos) << part << " in " << seen;
     }
     if (HaveXlrd()) {

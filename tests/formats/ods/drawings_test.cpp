@@ -10,6 +10,7 @@
 
 #include "drawing/freeformgeometry.h"
 #include "drawing/pictureinsert.h"
+#include "drawing/shapeaccessors.h"
 #include "formats/ods/odsgeometry.h"
 #include "formats/ods/odsread.h"
 #include "formula/formulatext.h"
@@ -388,9 +389,10 @@ TEST_F(OdsDrawingTest, SavedObjectsReadBackTheSame) {
     }
     ASSERT_NE(start, nullptr);
     ASSERT_NE(end, nullptr);
-    EXPECT_EQ(start->objectType, ObjRectangle);
+    // The rectangle and the oval shapes stay shapes of their presets.
+    EXPECT_EQ(std::make_pair(start->objectType, start->presetType), std::make_pair(i32(ObjShape), 1));
     EXPECT_EQ(Utf8(start->text), "Box");
-    EXPECT_EQ(end->objectType, ObjOval);
+    EXPECT_EQ(std::make_pair(end->objectType, end->presetType), std::make_pair(i32(ObjShape), 3));
     EXPECT_EQ(rule->beginSite, ruleBefore.beginSite);
     EXPECT_EQ(rule->endSite, ruleBefore.endSite);
     const Chart* chart = Grid(1)->drawingObjects.data[0]->chart;
@@ -699,6 +701,69 @@ TEST_F(OdsDrawingTest, CommentsOfCoveredCellsAreKept) {
     ASSERT_EQ(Reopen("covered.ods"), 1);
     EXPECT_EQ(notes(), (std::vector<std::string>{"0,1 note me"}));
     EXPECT_EQ(Value(0, 0, 0), "s:x");
+}
+
+// A save keeps what OpenDocument holds of shapes and comments: rectangle,
+// oval and arc shapes stay shapes of their presets, colours come back as the exact
+// RGB values they were (an object without colours gains none), a comment
+// keeps its fill and outline colours, that it is not printed and the corner
+// of its box; and a solid fill of the window's colour stays light.
+TEST_F(OdsDrawingTest, ShapesAndCommentsKeepTheirKindsColoursAndBoxes) {
+    ASSERT_EQ(ReadParts(Content("<table:table-row><table:table-cell/></table:table-row>")), 1);
+    DrawingObject* rect = AddObject(ObjShape, 1, 1, 1, 2, 3);
+    SetShapeProp(rect, PropFillColor, 0x00A46534);
+    SetShapeProp(rect, PropLineColor, 0x0000FF00);
+    DrawingObject* oval = AddObject(ObjShape, 3, 3, 1, 4, 3);
+    SetShapeProp(oval, PropFillColor, 0x0800000C);
+    AddObject(ObjRectangle, 0, 5, 1, 6, 3);
+    AddObject(ObjShape, 19, 7, 1, 8, 3);
+    const i32 at = AddCommentToCell(CurrentBook, 0, 5, 0, u"A comment");
+    ASSERT_GE(at, 0);
+    DrawingObject* note = Grid(0)->drawingObjects.data[at];
+    note->objectFlags &= ~ObjectPrintable;
+    SetShapeProp(note, PropFillColor, 0x00E1FFFF);
+    SetShapeProp(note, PropLineColor, 0x00FF0000);
+    note->anchor[0] = AnchorCorner{GridPos{1, 0}, GridPos{6, 0}};
+    note->anchor[1] = AnchorCorner{GridPos{2, 749}, GridPos{6, 218}};
+    CellFormat window = *book->cellFormats.data[0];
+    window.fillPattern = 1;
+    window.patternColour = PaletteWindowBackground;
+    CellValue v{};
+    SetString(&v, u"x");
+    CellArrayAppendNew(&Grid(0)->cells, {0, 0}, u32(CellFormatArrayIntern(&book->cellFormats, &window)), &v, nullptr,
+                       nullptr);
+    ClearValue(&v);
+
+    ASSERT_EQ(Save("looks.ods"), 1);
+    ASSERT_EQ(Reopen("looks.ods"), 1);
+    const DrawingObjectArray& back = Grid(0)->drawingObjects;
+    std::vector<std::string> kinds, colours;
+    const DrawingObject* comment = nullptr;
+    for (i32 i = 0; i < back.count; ++i) {
+        const DrawingObject* o = back.data[i];
+        if (o->objectType == ObjComment) {
+            comment = o;
+            continue;
+        }
+        kinds.push_back(std::to_string(o->objectType) + "/" + std::to_string(o->presetType));
+        colours.push_back(Hex(Prop(o, PropFillColor)) + " " + Hex(Prop(o, PropLineColor)) + " " +
+                          Hex(Prop(o, PropLineWidth)));
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string>{"30/1", "30/3", "2/0", "30/19"}));
+    // The oval's palette entry comes back as its colour; none is missing.
+    const std::string entry12 = Hex(book->palette[12] & 0xFFFFFF);
+    EXPECT_EQ(colours, (std::vector<std::string>{"A46534 FF00 FFFFFFFF", entry12 + " FFFFFFFF FFFFFFFF",
+                                                  "FFFFFFFF FFFFFFFF FFFFFFFF", "FFFFFFFF FFFFFFFF FFFFFFFF"}));
+    ASSERT_NE(comment, nullptr);
+    EXPECT_EQ(Hex(Prop(comment, PropFillColor)) + " " + Hex(Prop(comment, PropLineColor)), "E1FFFF FF0000");
+    EXPECT_FALSE(IsObjectPrintable(comment));
+    EXPECT_EQ(comment->anchor[0].column.index, 1);
+    EXPECT_EQ(comment->anchor[0].column.fraction, 0);
+    EXPECT_EQ(comment->anchor[0].row.index, 6);
+    EXPECT_EQ(comment->anchor[0].row.fraction, 0);
+    const CellFormat* f = book->cellFormats.data[GetCellFormatIndex(Grid(0), 0, 0)];
+    EXPECT_EQ(f->fillPattern == 0 || (book->palette[f->patternColour] & 0xFFFFFF) == 0xFFFFFF, true)
+        << f->fillPattern << " " << f->patternColour;
 }
 
 namespace {
