@@ -10,6 +10,7 @@ enum : i32 {
     PresetRoundedRectangle = 2,
     PresetOval = 3,
     PresetRightArrow = 13,
+    PresetArc = 19,
     PresetLine = 20,
     PresetStraightConnector = 32,
     PresetBentConnector2 = 33,

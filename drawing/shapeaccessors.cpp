@@ -37,7 +37,7 @@ i32 GetShapeLineColor(const DrawingObject* obj) {
     return static_cast<i32>(PropOr(obj, PropLineColor, PaletteColor(PaletteWindowText)) & 0xFF);
 }
 void SetShapeLineColor(DrawingObject* obj, i32 index) { SetShapeProp(obj, PropLineColor, PaletteColor(index)); }
-i32 GetShapeLineWidth(const DrawingObject* obj) { return static_cast<i32>(PropOr(obj, PropLineWidth, 9525)); }
+i32 GetShapeLineWidth(const DrawingObject* obj) { return static_cast<i32>(PropOr(obj, PropLineWidth, DefaultLineWidthEmu)); }
 void SetShapeLineWidth(DrawingObject* obj, i32 emu) { SetShapeProp(obj, PropLineWidth, static_cast<u32>(emu)); }
 
 static void SetArrow(DrawingObject* obj, u32 id, i32 style) {
@@ -107,12 +107,17 @@ COLORREF ShapeColourRgb(u32 stored, const Workbook* book, COLORREF automatic) {
     return book->palette[index];
 }
 
+u32 GetShapeLineValue(const DrawingObject* obj) { return PropOr(obj, PropLineColor, PaletteColor(PaletteWindowText)); }
+u32 GetShapeFillValue(const DrawingObject* obj) {
+    return PropOr(obj, PropFillColor, PaletteColor(PaletteWindowBackground));
+}
+
 COLORREF GetShapeLineRgb(const DrawingObject* obj, const Workbook* book, COLORREF automatic) {
-    return ShapeColourRgb(PropOr(obj, PropLineColor, PaletteColor(PaletteWindowText)), book, automatic);
+    return ShapeColourRgb(GetShapeLineValue(obj), book, automatic);
 }
 
 COLORREF GetShapeFillRgb(const DrawingObject* obj, const Workbook* book, COLORREF automatic) {
-    return ShapeColourRgb(PropOr(obj, PropFillColor, PaletteColor(PaletteWindowBackground)), book, automatic);
+    return ShapeColourRgb(GetShapeFillValue(obj), book, automatic);
 }
 
 static i32 InRange(i32 v, i32 lo, i32 hi) { return v >= lo && v <= hi; }

@@ -14,6 +14,8 @@
 i32 ShapeHasLine(const DrawingObject* obj);
 i32 GetShapeLineColor(const DrawingObject* obj);
 void SetShapeLineColor(DrawingObject* obj, i32 index);
+// A line's width when the object gives none: 3/4 point.
+constexpr i32 DefaultLineWidthEmu = 9525;
 i32 GetShapeLineWidth(const DrawingObject* obj); // EMU
 void SetShapeLineWidth(DrawingObject* obj, i32 emu);
 i32 GetShapeStartArrow(const DrawingObject* obj);
@@ -25,6 +27,10 @@ void SetShapeEndArrow(DrawingObject* obj, i32 style);
 // dash dot.
 i32 GetShapeLineDash(const DrawingObject* obj);
 void SetShapeLineDash(DrawingObject* obj, i32 style);
+// The stored colours (an RGB value, or 0x08000000 + a palette index), the
+// automatic ones when the object gives none.
+u32 GetShapeLineValue(const DrawingObject* obj);
+u32 GetShapeFillValue(const DrawingObject* obj);
 i32 ShapeHasFill(const DrawingObject* obj);
 i32 GetShapeFillColor(const DrawingObject* obj);
 void SetShapeFillColor(DrawingObject* obj, i32 index);

@@ -15,6 +15,8 @@ constexpr i32 PaletteSize = 64;
 // background colour, the automatic fill.
 constexpr i32 PaletteWindowText = 64;
 constexpr i32 PaletteWindowBackground = 65;
+// The system colour of tips, a comment box's own fill.
+constexpr i32 PaletteInfoBackground = 80;
 extern const COLORREF DefaultPalette[PaletteSize];
 extern const u8 AutoSeriesColours[19];
 

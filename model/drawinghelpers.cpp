@@ -159,8 +159,8 @@ i32 CreateCommentShape(i32 book, i32 sheet, DrawingObject* obj) {
     SetShapeProp(obj, PropTextId, 0x01DA78CC);
     SetShapeProp(obj, PropTextBooleans, UsedBits(TextAutoMargin) | TextAutoMargin);
     SetShapeProp(obj, PropConnectionKind, 0);
-    SetShapeProp(obj, PropFillColor, 0x08000050);
-    SetShapeProp(obj, PropFillBackColor, 0x08000050);
+    SetShapeProp(obj, PropFillColor, 0x08000000u + PaletteInfoBackground);
+    SetShapeProp(obj, PropFillBackColor, 0x08000000u + PaletteInfoBackground);
     SetShapeProp(obj, PropFillBooleans, UsedBits(FillFilled | FillNoHitTest) | FillFilled);
     SetShapeProp(obj, PropShadowColor, 0);
     SetShapeProp(obj, PropShadowBooleans, UsedBits(ShadowObscured | ShadowOn) | ShadowObscured | ShadowOn);

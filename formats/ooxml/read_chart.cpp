@@ -114,8 +114,10 @@ u32 ApplyDrawingModifier(u32 rrggbb, i32 which, i32 v) {
 }
 
 // The colour child of the current element (a "solidFill" or a line's
-// fill): its palette index; black when no colour child is understood.
-i32 ReadColour(XmlReader* r, const char16_t* self, const ThemeColourArray* theme) {
+// fill) as RRGGBB; black when no colour child is understood.  An RGB colour
+// that names the legacy palette entry it stands for leaves that index in
+// *legacy; the window's own colours leave -2; others -1.
+u32 ReadRgb(XmlReader* r, const char16_t* self, const ThemeColourArray* theme, i32* legacy) {
     static constexpr const char16_t* kTable[] = {u"lumMod", u"lumOff",  u"prstClr", u"schemeClr",
                                                  u"shade",  u"srgbClr", u"sysClr",  u"tint"};
     static constexpr NameCode kPresets[] = {{u"black", 0x000000}, {u"blue", 0x0000FF}, {u"gray", 0x808080},
@@ -141,8 +143,18 @@ i32 ReadColour(XmlReader* r, const char16_t* self, const ThemeColourArray* theme
             case 5: rgb = HexRgb(v); break;
             case 6: rgb = HexRgb(Attr(r, u"lastClr")); break;
         }
+        const char16_t* k = i == 5 ? Attr(r, u"legacySpreadsheetColorIndex") : nullptr;
+        const i32 index = k != nullptr ? XmlParseInt(k) : -1;
+        *legacy = index >= 0 && index <= 0xFF ? index : -1;
+        if (i == 6 && v != nullptr && (XlsxNameIs(v, u"window") || XlsxNameIs(v, u"windowText"))) *legacy = -2;
     });
-    return i32(NearestIndexOfRgb(rgb));
+    return rgb;
+}
+
+// The same colour as a palette index.
+i32 ReadColour(XmlReader* r, const char16_t* self, const ThemeColourArray* theme) {
+    i32 legacy = -1;
+    return i32(NearestIndexOfRgb(ReadRgb(r, self, theme, &legacy)));
 }
 
 // A DrawingML preset dash as a line style; 5 (none) for a name not known.
@@ -1057,4 +1069,12 @@ i32 XlsxReadChartPart(ZipArchive* a, XmlReader* r, const char16_t* target, Chart
 
 i32 XlsxReadColourIndex(XmlReader* r, const char16_t* self, const ThemeColourArray* theme) {
     return ReadColour(r, self, theme);
+}
+
+u32 XlsxReadShapeColour(XmlReader* r, const char16_t* self, const ThemeColourArray* theme) {
+    i32 legacy = -1;
+    const u32 rgb = ReadRgb(r, self, theme, &legacy);
+    if (legacy == -2) return ShapeColourAutomatic;
+    if (legacy >= 0) return 0x08000000u + u32(legacy);
+    return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
 }

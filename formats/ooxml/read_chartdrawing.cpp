@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "drawing/presets.h"
+#include "drawing/shapeaccessors.h"
 #include "formats/ooxml/xlsxchart.h"
 #include "formats/ooxml/xlsxdrawing.h"
 #include "foundation/buffers.h"
@@ -70,8 +71,16 @@ struct Item {
     i32 hidden;
     i32 lineWidth; // EMU, 0 when not given
     i32 dash;      // -1 when not given
-    i32 fillSet, fillOn, fill;
-    i32 lineSet, lineOn, line;
+    // Colours as the object's properties hold them (XlsxReadShapeColour).
+    i32 fillSet, fillOn;
+    u32 fill;
+    i32 lineSet, lineOn;
+    u32 line;
+    // The colours of a fill or line that is off, as the hidden fill and
+    // line extensions keep them; set when given.
+    i32 hiddenFillSet, hiddenLineSet;
+    u32 hiddenFill, hiddenLine;
+    i32 legacy; // a shape of the older drawing kinds ("noChangeArrowheads")
     i32 headArrow, tailArrow;
     i32 alignH, alignV;
     i32 connectorStyle;
@@ -205,7 +214,6 @@ void ReadXfrm(XmlReader* r, const char16_t* self, u32* flips, GroupMap* box) {
     }
 }
 
-// A line's "ln": on or off, colour, arrowheads.
 // DrawingML preset dashes as OfficeArt line dashings.
 i32 DashingOfName(const char16_t* v) {
     static constexpr NamedPreset kDashes[] = {
@@ -218,19 +226,26 @@ i32 DashingOfName(const char16_t* v) {
     return -1;
 }
 
-void ReadLine(XmlReader* r, Item* it, const ThemeColourArray* theme) {
-    i32 off = 0, colour = -1;
+// A line without a colour of its own is black.
+constexpr u32 kBlackLine = 0x08000000u + 8;
+
+// A line's properties (self: "ln", or a hidden line): on or off, colour,
+// width, dash, arrowheads.
+void ReadLine(XmlReader* r, const char16_t* self, Item* it, const ThemeColourArray* theme) {
+    i32 off = 0, coloured = 0;
+    u32 colour = 0;
     if (const char16_t* w = XlsxAttr(r, u"w")) {
         const i64 v = ParseLong(w);
         if (v > 0 && v <= 20116800) it->lineWidth = i32(v);
     }
-    for (XlsxElementName name; XlsxNextChild(r, u"ln", &name);) {
+    for (XlsxElementName name; XlsxNextChild(r, self, &name);) {
         const char16_t* n = name.text;
         if (XlsxNameIs(n, u"noFill"))
             off = 1;
-        else if (XlsxNameIs(n, u"solidFill"))
-            colour = XlsxReadColourIndex(r, u"solidFill", theme);
-        else if (XlsxNameIs(n, u"headEnd"))
+        else if (XlsxNameIs(n, u"solidFill")) {
+            colour = XlsxReadShapeColour(r, u"solidFill", theme);
+            coloured = 1;
+        } else if (XlsxNameIs(n, u"headEnd"))
             it->headArrow = ArrowOfName(XlsxAttr(r, u"type"));
         else if (XlsxNameIs(n, u"tailEnd"))
             it->tailArrow = ArrowOfName(XlsxAttr(r, u"type"));
@@ -246,10 +261,10 @@ void ReadLine(XmlReader* r, Item* it, const ThemeColourArray* theme) {
     if (off) {
         it->lineSet = 1;
         it->lineOn = 0;
-    } else if (colour >= 0 || it->what != ItemConnector) {
+    } else if (coloured || it->what != ItemConnector) {
         it->lineSet = 1;
         it->lineOn = 1;
-        it->line = colour >= 0 ? colour : 8;
+        it->line = coloured ? colour : kBlackLine;
     }
 }
 
@@ -328,6 +343,30 @@ void ReadCustomGeometry(XmlReader* r, Item* it) {
     GrowArrayClearPlain(&segments, 1);
 }
 
+// The "extLst" of shape properties: the fill and line a shape keeps while
+// they are off.
+void ReadHiddenProps(XmlReader* r, Item* it, const ThemeColourArray* theme) {
+    for (XlsxElementName name; XlsxNextChild(r, u"extLst", &name);) {
+        const char16_t* n = name.text;
+        if (XlsxNameIs(n, u"hiddenFill")) {
+            for (XlsxElementName fill; XlsxNextChild(r, u"hiddenFill", &fill);)
+                if (XlsxNameIs(fill.text, u"solidFill")) {
+                    it->hiddenFill = XlsxReadShapeColour(r, u"solidFill", theme);
+                    it->hiddenFillSet = 1;
+                }
+        } else if (XlsxNameIs(n, u"hiddenLine")) {
+            Item line{};
+            line.what = ItemConnector; // no colour given, none taken
+            ReadLine(r, n, &line, theme);
+            if (line.lineSet && line.lineOn) {
+                it->hiddenLine = line.line;
+                it->hiddenLineSet = 1;
+                if (line.lineWidth > 0) it->lineWidth = line.lineWidth;
+            }
+        }
+    }
+}
+
 // "spPr" of a shape or connector; a group member's xfrm gives its place.
 void ReadShapeProps(XmlReader* r, Item* it, const GroupMap* maps, i32 depth, const ThemeColourArray* theme) {
     for (XlsxElementName name; XlsxNextChild(r, u"spPr", &name);) {
@@ -361,9 +400,17 @@ void ReadShapeProps(XmlReader* r, Item* it, const GroupMap* maps, i32 depth, con
             } else if (prst != nullptr && wcscmp(prst, u"line") == 0) {
                 it->objectType = ObjLine;
                 it->preset = 0;
-            } else if (prst != nullptr && wcscmp(prst, u"rect") == 0) {
+            } else if (it->legacy && prst != nullptr && wcscmp(prst, u"rect") == 0) {
+                // The older kinds come back as such; a rectangle, oval or
+                // arc without their locks is the shape of that outline.
                 it->objectType = ObjRectangle;
                 it->preset = 0;
+            } else if (it->legacy && prst != nullptr && wcscmp(prst, u"ellipse") == 0) {
+                it->objectType = ObjOval;
+                it->preset = PresetOval;
+            } else if (it->legacy && prst != nullptr && wcscmp(prst, u"arc") == 0) {
+                it->objectType = ObjArc;
+                it->preset = PresetArc;
             } else {
                 const i32 p = XlsxPresetOfName(prst);
                 if (p >= 0) it->preset = p;
@@ -373,18 +420,21 @@ void ReadShapeProps(XmlReader* r, Item* it, const GroupMap* maps, i32 depth, con
             it->fillSet = 1;
             it->fillOn = 0;
         } else if (XlsxNameIs(n, u"solidFill")) {
-            it->fill = XlsxReadColourIndex(r, u"solidFill", theme);
+            it->fill = XlsxReadShapeColour(r, u"solidFill", theme);
             it->fillSet = 1;
             it->fillOn = 1;
         } else if (XlsxNameIs(n, u"ln")) {
-            ReadLine(r, it, theme);
+            ReadLine(r, n, it, theme);
         } else if (XlsxNameIs(n, u"custGeom") && it->what == ItemShape) {
             ReadCustomGeometry(r, it);
+            if (it->legacy) it->objectType = ObjPolygon;
+        } else if (XlsxNameIs(n, u"extLst")) {
+            ReadHiddenProps(r, it, theme);
         } else if (XlsxNameIs(n, u"gradFill") || XlsxNameIs(n, u"pattFill")) {
             // A plain fill is all a shape keeps.
             XlsxNoteNotKept(ContentNotKeptDrawingFormats);
             XmlSkipElement(r, n);
-        } else if (XlsxNameIs(n, u"custGeom") || XlsxNameIs(n, u"blipFill") || XlsxNameIs(n, u"extLst") ||
+        } else if (XlsxNameIs(n, u"custGeom") || XlsxNameIs(n, u"blipFill") ||
                    XlsxNameIs(n, u"effectLst") || XlsxNameIs(n, u"scene3d") || XlsxNameIs(n, u"sp3d")) {
             XmlSkipElement(r, n);
         }
@@ -398,7 +448,7 @@ void ReadStyle(XmlReader* r, Item* it, const ThemeColourArray* theme) {
         if (XlsxNameIs(n, u"fillRef") && it->what == ItemShape) {
             const char16_t* idx = XlsxAttr(r, u"idx");
             const i32 none = idx != nullptr && XmlParseInt(idx) == 0;
-            const i32 c = XlsxReadColourIndex(r, u"fillRef", theme);
+            const u32 c = XlsxReadShapeColour(r, u"fillRef", theme);
             if (!it->fillSet) {
                 it->fillSet = 1;
                 it->fillOn = !none;
@@ -407,7 +457,7 @@ void ReadStyle(XmlReader* r, Item* it, const ThemeColourArray* theme) {
         } else if (XlsxNameIs(n, u"lnRef")) {
             const char16_t* idx = XlsxAttr(r, u"idx");
             const i32 none = idx != nullptr && XmlParseInt(idx) == 0;
-            const i32 c = XlsxReadColourIndex(r, u"lnRef", theme);
+            const u32 c = XlsxReadShapeColour(r, u"lnRef", theme);
             if (!it->lineSet) {
                 it->lineSet = 1;
                 it->lineOn = !none;
@@ -548,6 +598,9 @@ void ReadNonVisual(XmlReader* r, const char16_t* self, Item* it) {
                 it->endId = shape;
                 it->endSite = site;
             }
+        } else if (XlsxNameIs(n, u"spLocks")) {
+            const char16_t* v = XlsxAttr(r, u"noChangeArrowheads");
+            if (v != nullptr && XmlParseBool(v)) it->legacy = 1;
         } else if (XlsxNameIs(n, u"cNvSpPr")) {
             const char16_t* tb = XlsxAttr(r, u"txBox");
             if (tb != nullptr && XmlParseBool(tb)) {
@@ -852,6 +905,30 @@ void AnchorOfMember(const ChartFrame& f, const Item& it, i32 sheet, const SheetG
     anchor[1] = AnchorCorner{ColumnPosOf(sheet, col, colOff + x + it.cx), RowPosOf(g, row, rowOff + y + it.cy)};
 }
 
+// The fill and line a shape or picture is given.  The window's own
+// colours are those of an object without a colour of its own, and the thin
+// line that of one without a width: they leave the property absent.  A
+// line or connector has no inside: its fill is not read.
+void SetFillAndLine(DrawingObject* o, const Item& it) {
+    auto colour = [&](u32 id, u32 value) {
+        if (value == ShapeColourAutomatic)
+            RemoveShapeProp(o, id);
+        else
+            SetShapeProp(o, id, value);
+    };
+    if (it.fillSet && !IsLineOrConnector(o)) {
+        SetShapeProp(o, PropFillBooleans, it.fillOn ? 0x00110010 : 0x00110000);
+        if (it.fillOn) colour(PropFillColor, it.fill);
+        if (!it.fillOn && it.hiddenFillSet) colour(PropFillColor, it.hiddenFill);
+    }
+    if (it.lineSet) {
+        SetShapeProp(o, PropLineBooleans, it.lineOn ? 0x00080008 : 0x00080000);
+        if (it.lineOn) colour(PropLineColor, it.line);
+        if (!it.lineOn && it.hiddenLineSet) colour(PropLineColor, it.hiddenLine);
+    }
+    if (it.lineWidth > 0 && it.lineWidth != DefaultLineWidthEmu) SetShapeProp(o, PropLineWidth, u32(it.lineWidth));
+}
+
 // The shape properties every chart object carries (fill, line and
 // protection as a new chart object has them).
 // clang-format off
@@ -948,6 +1025,7 @@ void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, 
                     SetPictureIndex(o, index + 1);
                 else
                     XlsxNoteNotKept(ContentNotKeptDrawings);
+                SetFillAndLine(o, it);
             } else {
                 o->objectType = it.what == ItemConnector ? ObjShape : it.objectType;
                 o->presetType = it.preset;
@@ -968,15 +1046,7 @@ void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, 
                         SetShapePropBlock(o, kSegmentBlockId, CopyBlock(it.segments));
                     }
                 }
-                if (it.fillSet) {
-                    SetShapeProp(o, PropFillBooleans, it.fillOn ? 0x00110010 : 0x00110000);
-                    if (it.fillOn) SetShapeProp(o, PropFillColor, 0x08000000u + u32(it.fill));
-                }
-                if (it.lineSet) {
-                    SetShapeProp(o, PropLineBooleans, it.lineOn ? 0x00080008 : 0x00080000);
-                    if (it.lineOn) SetShapeProp(o, PropLineColor, 0x08000000u + u32(it.line));
-                }
-                if (it.lineWidth > 0) SetShapeProp(o, PropLineWidth, u32(it.lineWidth));
+                SetFillAndLine(o, it);
                 if (it.dash >= 0) SetShapeProp(o, PropLineDashing, u32(it.dash));
                 if (it.rotation != 0) SetShapeProp(o, PropRotation, u32(it.rotation));
                 if (it.headArrow != 0) SetShapeProp(o, PropLineStartArrow, u32(it.headArrow));

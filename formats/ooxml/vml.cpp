@@ -79,7 +79,14 @@ struct VmlShape {
     TextRunArray runs; // the fonts of the text (in fonts), a button's rich text
     FontArray fonts;
     StrBuf values[12];
+    // The box's look: its colours as the objects store them, each with its
+    // flag in "colours" when given; filled, stroked and printed -1 when
+    // not said.
+    u32 fill, back, line;
+    i32 colours;
+    i32 filled, stroked, printed;
 };
+enum : i32 { kFillGiven = 1, kBackGiven = 2, kLineGiven = 4 };
 constexpr i32 kCheckedValue = 0xFF, kShapeHorizontal = 0x100, kShapeNoThreeD = 0x200, kShapeMoveElement = 0x400,
               kShapeSizeElement = 0x800;
 enum : i32 { VFmlaLink, VFmlaRange, VFmlaMacro, VMin, VMax, VInc, VPage, VVal, VSel, VDropLines, VAutoFill, VAutoLine };
@@ -98,6 +105,76 @@ const char16_t* ValueText(VmlShape* s, i32 which) {
     return s->values[which].count > 0 ? StrBufCStr(&s->values[which]) : nullptr;
 }
 
+// A VML truth value ("t", "true", "True"; "f", "false", "False"); -1 for
+// none.
+i32 VmlBool(const char16_t* v) {
+    if (v == nullptr) return -1;
+    while (*v == u' ') ++v;
+    if (*v == u't' || *v == u'T' || *v == u'1') return 1;
+    if (*v == u'f' || *v == u'F' || *v == u'0') return 0;
+    return -1;
+}
+
+// The colours VML names that the comment boxes and controls use.
+struct NamedColour {
+    const char16_t* name;
+    COLORREF rgb;
+};
+constexpr NamedColour kNamedColours[] = {
+    {u"black", RGB(0, 0, 0)},          {u"blue", RGB(0, 0, 255)},         {u"buttonFace", RGB(192, 192, 192)},
+    {u"green", RGB(0, 128, 0)},        {u"infoBackground", RGB(255, 255, 225)}, {u"infoText", RGB(0, 0, 0)},
+    {u"red", RGB(255, 0, 0)},          {u"white", RGB(255, 255, 255)},   {u"window", RGB(255, 255, 255)},
+    {u"windowText", RGB(0, 0, 0)},     {u"yellow", RGB(255, 255, 0)},
+};
+
+// A VML colour as the objects store it: "#rrggbb" (or "#rgb") or a colour
+// name is that RGB value; a legacy index after it ("#ffffe1 [80]",
+// "windowText [64]") names the palette entry instead.  0 when the text
+// names no colour.
+i32 VmlColour(const char16_t* v, u32* out) {
+    if (v == nullptr) return 0;
+    while (*v == u' ') ++v;
+    i32 found = 0;
+    COLORREF rgb = 0;
+    if (*v == u'#') {
+        u32 hex = 0;
+        i32 digits = 0;
+        for (char16_t c = v[1]; digits < 6 && ((c >= u'0' && c <= u'9') || ((c | 0x20) >= u'a' && (c | 0x20) <= u'f'));
+             c = v[1 + digits]) {
+            hex = hex << 4 | u32(c <= u'9' ? c - u'0' : (c | 0x20) - u'a' + 10);
+            ++digits;
+        }
+        if (digits == 6) rgb = RGB((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF);
+        if (digits == 3) rgb = RGB(((hex >> 8) & 0xF) * 17, ((hex >> 4) & 0xF) * 17, (hex & 0xF) * 17);
+        found = digits == 6 || digits == 3;
+    } else {
+        for (const NamedColour& c : kNamedColours) {
+            const size_t n = wcslen(c.name);
+            if (_wcsnicmp(v, c.name, n) == 0 && (v[n] == 0 || v[n] == u' ')) {
+                rgb = c.rgb;
+                found = 1;
+            }
+        }
+    }
+    if (const char16_t* open = wcschr(v, u'[')) {
+        const i32 index = XmlParseInt(open + 1);
+        if (index >= 0 && index <= 0xFF) {
+            *out = 0x08000000u + u32(index);
+            return 1;
+        }
+    }
+    if (found) *out = rgb;
+    return found;
+}
+
+// The shape's own look: its colours and whether it is filled and stroked.
+void ReadShapeLook(const XmlReader* r, VmlShape* s) {
+    if (VmlColour(XlsxAttr(r, u"fillcolor"), &s->fill)) s->colours |= kFillGiven;
+    if (VmlColour(XlsxAttr(r, u"strokecolor"), &s->line)) s->colours |= kLineGiven;
+    s->filled = VmlBool(XlsxAttr(r, u"filled"));
+    s->stroked = VmlBool(XlsxAttr(r, u"stroked"));
+}
+
 void ReadClientData(XmlReader* r, VmlShape* s) {
     const char16_t* kind = XlsxAttr(r, u"ObjectType");
     s->note = kind != nullptr && wcscmp(kind, u"Note") == 0;
@@ -112,6 +189,9 @@ void ReadClientData(XmlReader* r, VmlShape* s) {
             const i32 horiz = n[0] == u'H';
             if (horiz) s->checked |= kShapeHorizontal;
             if (!horiz) s->checked |= kShapeNoThreeD;
+        } else if (XlsxNameIs(n, u"PrintObject")) {
+            XlsxReadElementText(r, n, &text);
+            s->printed = VmlBool(StrBufCStr(&text));
         } else if (XlsxNameIs(n, u"MoveWithCells")) {
             s->checked |= kShapeMoveElement;
         } else if (XlsxNameIs(n, u"SizeWithCells")) {
@@ -275,17 +355,22 @@ void Compile(const char16_t* text, TokenArray* target, const StrArray* books) {
     if (text != nullptr && text[0] != 0) XlsxCompileFormula(text, target, {.externBooks = books});
 }
 
+// The placement elements as written: both for an object fixed on the
+// sheet, SizeWithCells alone for one that moves but keeps its size, none
+// for one that moves and sizes with its cells.
+i32 PlacementOf(const VmlShape* s) {
+    const i32 move = (s->checked & kShapeMoveElement) != 0, size = (s->checked & kShapeSizeElement) != 0;
+    return move ? PlaceFixed : size ? PlaceMoveOnly : PlaceMoveAndSize;
+}
+
 void MakeControl(VmlShape* s, i32 sheet, SheetGrid* g, const StrArray* books) {
     DrawingObject* o = NewDrawingObject();
     if (o == nullptr) return;
     o->objectType = s->type;
     o->shapeFlags = 0x00000A00;
     o->objectFlags = 0x0011;
-    // The placement elements as written: both for an object fixed on the
-    // sheet, SizeWithCells alone for one that moves but keeps its size,
-    // none for one that moves and sizes with its cells.
-    const i32 move = (s->checked & kShapeMoveElement) != 0, size = (s->checked & kShapeSizeElement) != 0;
-    o->placement = move ? PlaceFixed : size ? PlaceMoveOnly : PlaceMoveAndSize;
+    o->placement = PlacementOf(s);
+    if (s->printed == 0) SetObjectPrintable(o, 0);
     if (s->anchorSet) AnchorOf(s, sheet, g, o->anchor);
     if (s->text.count > 0) XlsxSetText(&o->text, StrBufCStr(&s->text));
     // A button's text keeps its runs: the first font is the button's own,
@@ -360,7 +445,8 @@ DrawingObject* FindNoteBox(const NoteBoxes* n, i32 row, i32 col) {
     return at != n->boxes.end() && (*at)->noteRow == row && (*at)->noteColumn == col ? *at : nullptr;
 }
 
-// A comment box takes the place and visibility its shape gives.
+// A comment box takes the place, placement, visibility, printing and
+// colours its shape gives.
 void PlaceNote(VmlShape* s, i32 sheet, SheetGrid* g, const NoteBoxes* boxes) {
     DrawingObject* o = FindNoteBox(boxes, s->row, s->column);
     if (o == nullptr) return;
@@ -369,6 +455,16 @@ void PlaceNote(VmlShape* s, i32 sheet, SheetGrid* g, const NoteBoxes* boxes) {
         Host.LayoutObjectRect(CurrentBook, sheet, o);
     }
     SetDrawingObjectVisible(o, s->visible);
+    o->placement = PlacementOf(s);
+    if (s->printed >= 0) SetObjectPrintable(o, s->printed);
+    if (s->colours & kFillGiven) SetShapeProp(o, PropFillColor, s->fill);
+    if (s->colours & kBackGiven)
+        SetShapeProp(o, PropFillBackColor, s->back);
+    else
+        RemoveShapeProp(o, PropFillBackColor);
+    if (s->colours & kLineGiven) SetShapeProp(o, PropLineColor, s->line);
+    if (s->filled == 0) SetShapeProp(o, PropFillBooleans, 0x00110000);
+    if (s->stroked == 0) SetShapeProp(o, PropLineBooleans, 0x00080000);
 }
 
 } // namespace
@@ -391,6 +487,8 @@ void XlsxReadVmlDrawing(ZipArchive* a, XmlReader* r, const char16_t* target, con
         if (kind != XmlKindStartTag || !XlsxNameIs(XmlNodeName(r), u"shape")) continue;
         VmlShape s{};
         s.type = -1;
+        s.printed = -1;
+        ReadShapeLook(r, &s);
         // "_x0000_s1025": the shape id 1025, which the drawing part's copy
         // of the control carries too.
         const char16_t* id = XlsxAttr(r, u"id");
@@ -401,6 +499,10 @@ void XlsxReadVmlDrawing(ZipArchive* a, XmlReader* r, const char16_t* target, con
                 ReadClientData(r, &s);
             else if (XlsxNameIs(n, u"textbox"))
                 ReadTextbox(r, &s);
+            else if (XlsxNameIs(n, u"fill") && VmlColour(XlsxAttr(r, u"color2"), &s.back))
+                s.colours |= kBackGiven;
+            else if (XlsxNameIs(n, u"stroke") && !(s.colours & kLineGiven) && VmlColour(XlsxAttr(r, u"color"), &s.line))
+                s.colours |= kLineGiven;
         }
         if (idsOnly) {
             if (s.type >= 0 && shapeId > 0) GrowArrayAppend(controlIds, shapeId);
@@ -696,7 +798,8 @@ void WriteControl(const ControlWrite& c, const DrawingObject* o) {
     WriteAnchor(w, c.book, c.sheet, c.g, o);
     switch (t) {
         case ObjButton:
-            PartWriteAscii(w, "<x:PrintObject>False</x:PrintObject><x:AutoFill>False</x:AutoFill>");
+            if (!IsObjectPrintable(o)) PartWriteAscii(w, "<x:PrintObject>False</x:PrintObject>");
+            PartWriteAscii(w, "<x:AutoFill>False</x:AutoFill>");
             WriteFormula(w, "FmlaMacro", c.book, &o->formulas[0]);
             PartWriteAscii(w, "<x:TextHAlign>Center</x:TextHAlign><x:TextVAlign>Center</x:TextVAlign>");
             break;
@@ -741,13 +844,40 @@ void WriteControl(const ControlWrite& c, const DrawingObject* o) {
     PartWriteAscii(w, "</x:ClientData></v:shape>\n");
 }
 
+// A colour attribute: an RGB value as "#rrggbb"; a palette entry, or a
+// window colour past the palette, as the colour it shows followed by its
+// index ("#ffffe1 [80]"), which brings the entry back.
+void WriteVmlColour(ZipWriter* w, const Workbook* book, const char* name, u32 value, COLORREF automatic) {
+    const u32 index = value - 0x08000000u;
+    const i32 indexed = value >= 0x08000000u && index <= 0xFF;
+    COLORREF rgb = indexed ? automatic : value & 0xFFFFFF;
+    if (indexed && book != nullptr && index < u32(PaletteSize)) rgb = book->palette[index];
+    if (indexed && index == PaletteInfoBackground) rgb = RGB(255, 255, 225);
+    char text[24];
+    snprintf(text, sizeof text, "#%02x%02x%02x", unsigned(GetRValue(rgb)), unsigned(GetGValue(rgb)),
+             unsigned(GetBValue(rgb)));
+    if (indexed) snprintf(text + 7, sizeof text - 7, " [%u]", unsigned(index));
+    PartWriteAttr(w, name, text);
+}
+
+// A comment box with its colours (fill, back colour, outline), its
+// placement and whether it prints.
 void WriteNoteShape(ZipWriter* w, i32 book, i32 sheet, const SheetGrid* g, const DrawingObject* o) {
     const i32 hidden = IsDrawingObjectHidden(o);
-    PartWriteAscii(w, " fillcolor=\"#ffffe1\" o:insetmode=\"auto\"><v:fill color2=\"#ffffe1\"/>"
-                      "<v:shadow on=\"t\" color=\"black\" obscured=\"t\"/><v:path o:connecttype=\"none\"/>");
+    const Workbook* wb = BookAt(book);
+    WriteVmlColour(w, wb, "fillcolor", GetShapeFillValue(o), RGB(255, 255, 255));
+    if (!ShapeHasFill(o)) PartWriteAscii(w, " filled=\"f\"");
+    u32 line = 0, back = 0;
+    if (GetShapeProp(o, PropLineColor, &line)) WriteVmlColour(w, wb, "strokecolor", line, 0);
+    if (!ShapeHasLine(o)) PartWriteAscii(w, " stroked=\"f\"");
+    PartWriteAscii(w, " o:insetmode=\"auto\"><v:fill");
+    if (GetShapeProp(o, PropFillBackColor, &back)) WriteVmlColour(w, wb, "color2", back, RGB(255, 255, 255));
+    PartWriteAscii(w, "/><v:shadow on=\"t\" color=\"black\" obscured=\"t\"/><v:path o:connecttype=\"none\"/>");
     WriteTextbox(w, o->text, "left");
-    PartWriteAscii(w, "<x:ClientData ObjectType=\"Note\"><x:MoveWithCells/><x:SizeWithCells/>");
+    PartWriteAscii(w, "<x:ClientData ObjectType=\"Note\">");
+    WritePlacement(w, o);
     WriteAnchor(w, book, sheet, g, o);
+    if (!IsObjectPrintable(o)) PartWriteAscii(w, "<x:PrintObject>False</x:PrintObject>");
     PartWriteAscii(w, "<x:AutoFill>False</x:AutoFill>");
     WriteValue(w, "Row", o->noteRow);
     WriteValue(w, "Column", o->noteColumn);

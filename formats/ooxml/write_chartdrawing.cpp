@@ -229,19 +229,48 @@ void WriteRgb(ZipWriter* w, const Workbook* book, u32 value, COLORREF automatic 
     PartWriteAscii(w, "\"/>");
 }
 
+// A shape's colour: an RGB value as it stands; a palette entry, or one of
+// the window colours past the palette, as the colour it shows with its
+// index as the legacy colour index, which brings the entry back.
+void WriteShapeColour(ZipWriter* w, const Workbook* book, u32 value, COLORREF automatic) {
+    const u32 index = value - 0x08000000u;
+    if (value < 0x08000000u || index > 0xFF) {
+        WriteRgb(w, book, value, automatic);
+        return;
+    }
+    const COLORREF c = book != nullptr && index < PaletteSize ? book->palette[index] : automatic;
+    PartWriteAscii(w, "<a:srgbClr val=\"");
+    PartWriteRgbHex(w, c);
+    PartWriteAscii(w, "\"");
+    PartWriteAttr(w, "xmlns:mc", NsMarkupCompatibility);
+    PartWriteAttr(w, "xmlns:a14", NsDrawing2010);
+    PartWriteAscii(w, " mc:Ignorable=\"a14\"");
+    PartWriteAttrInt(w, "a14:legacySpreadsheetColorIndex", i32(index));
+    PartWriteAscii(w, "/>");
+}
+
+// The fill or line colour (property id) of an object; one without a colour
+// of its own is painted in the window's colours, which DrawingML names as
+// system colours.
+void WriteObjectColour(ZipWriter* w, const Workbook* book, const DrawingObject* o, u32 id) {
+    const i32 fill = id == PropFillColor;
+    u32 value = 0;
+    if (GetShapeProp(o, id, &value))
+        WriteShapeColour(w, book, value, fill ? RGB(255, 255, 255) : 0);
+    else
+        PartWriteAscii(w, fill ? "<a:sysClr val=\"window\" lastClr=\"FFFFFF\"/>"
+                               : "<a:sysClr val=\"windowText\" lastClr=\"000000\"/>");
+}
+
 // The fill as the shape is painted: filled unless its fill flag, with its
-// use bit, says otherwise; without a colour of its own, or with one of the
-// window colours past the palette, in white (palette entry 1).
+// use bit, says otherwise.
 void WriteFill(ZipWriter* w, const Workbook* book, const DrawingObject* o) {
     if (!ShapeHasFill(o)) {
         PartWriteAscii(w, "<a:noFill/>");
         return;
     }
-    u32 colour = 0;
-    if (!GetShapeProp(o, PropFillColor, &colour) || (colour >= 0x08000000u && colour - 0x08000000u >= 64))
-        colour = 0x08000000u + 1;
     PartWriteAscii(w, "<a:solidFill>");
-    WriteRgb(w, book, colour, RGB(255, 255, 255));
+    WriteObjectColour(w, book, o, PropFillColor);
     PartWriteAscii(w, "</a:solidFill>");
 }
 
@@ -265,7 +294,7 @@ void WriteLine(ZipWriter* w, const Workbook* book, const DrawingObject* o) {
         PartWriteAscii(w, "<a:ln><a:noFill/></a:ln>");
         return;
     }
-    u32 colour = 0, head = 0, tail = 0, dash = 0;
+    u32 head = 0, tail = 0, dash = 0;
     const i32 hasDash = GetShapeProp(o, PropLineDashing, &dash) && dash <= 10;
     GetShapeProp(o, PropLineStartArrow, &head);
     GetShapeProp(o, PropLineEndArrow, &tail);
@@ -273,8 +302,7 @@ void WriteLine(ZipWriter* w, const Workbook* book, const DrawingObject* o) {
     PartWriteAscii(w, "<a:ln");
     PartWriteAttrInt(w, "w", width > 0 && width <= 20116800 ? width : 9525);
     PartWriteAscii(w, "><a:solidFill>");
-    if (!GetShapeProp(o, PropLineColor, &colour)) colour = 0x08000000u + 64;
-    WriteRgb(w, book, colour);
+    WriteObjectColour(w, book, o, PropLineColor);
     PartWriteAscii(w, "</a:solidFill>");
     static const char* const kDashes[] = {"solid", "sysDash", "sysDot",  "sysDashDot", "sysDashDotDot", "dot",
                                           "dash",  "lgDash",  "dashDot", "lgDashDot",  "lgDashDotDot"};
@@ -287,6 +315,32 @@ void WriteLine(ZipWriter* w, const Workbook* book, const DrawingObject* o) {
     WriteLineEnd(w, "headEnd", head);
     WriteLineEnd(w, "tailEnd", tail);
     PartWriteAscii(w, "</a:ln>");
+}
+
+// The colours of a fill or line that is off, which later programs keep in
+// the hidden fill and line extensions: an object whose line is turned off
+// keeps the colour it gets when the line is turned on again.
+void WriteHiddenProps(ZipWriter* w, const Workbook* book, const DrawingObject* o) {
+    const i32 hiddenFill = !ShapeHasFill(o) && !IsLineOrConnector(o), hiddenLine = !ShapeHasLine(o);
+    if (!hiddenFill && !hiddenLine) return;
+    PartWriteAscii(w, "<a:extLst>");
+    if (hiddenFill) {
+        PartWriteAscii(w, "<a:ext uri=\"{909E8E84-426E-40DD-AFC4-6F175D3DCCD1}\"><a14:hiddenFill");
+        PartWriteAttr(w, "xmlns:a14", NsDrawing2010);
+        PartWriteAscii(w, "><a:solidFill>");
+        WriteObjectColour(w, book, o, PropFillColor);
+        PartWriteAscii(w, "</a:solidFill></a14:hiddenFill></a:ext>");
+    }
+    if (hiddenLine) {
+        PartWriteAscii(w, "<a:ext uri=\"{91240B29-F687-4F45-9708-019B960494DF}\"><a14:hiddenLine");
+        PartWriteAttr(w, "xmlns:a14", NsDrawing2010);
+        const i32 width = GetShapeLineWidth(o);
+        PartWriteAttrInt(w, "w", width > 0 && width <= 20116800 ? width : DefaultLineWidthEmu);
+        PartWriteAscii(w, "><a:solidFill>");
+        WriteObjectColour(w, book, o, PropLineColor);
+        PartWriteAscii(w, "</a:solidFill></a14:hiddenLine></a:ext>");
+    }
+    PartWriteAscii(w, "</a:extLst>");
 }
 
 void WriteI64(ZipWriter* w, i64 v) {
@@ -590,11 +644,18 @@ void XlsxWriteDrawingObject(XlsxSaveState* s, i32 sheet, const DrawingObject* o,
         PartWriteAscii(w, "<a:stretch><a:fillRect/></a:stretch></xdr:blipFill><xdr:spPr>");
         WriteXfrm(w, o);
         WriteGeometry(w, u"rect");
+        // A picture's fill (behind its clear parts) and frame, when it has
+        // them: one without either shows as other programs show pictures.
+        u32 v = 0;
+        if (GetShapeProp(o, PropFillBooleans, &v) || GetShapeProp(o, PropFillColor, &v)) WriteFill(w, book, o);
+        if (GetShapeProp(o, PropLineBooleans, &v) || GetShapeProp(o, PropLineColor, &v) ||
+            GetShapeProp(o, PropLineWidth, &v))
+            WriteLine(w, book, o);
+        WriteHiddenProps(w, book, o);
         PartWriteAscii(w, "</xdr:spPr></xdr:pic>");
         return;
     }
-    const i32 connector = IsConnectorShape(o) || o->objectType == ObjLine;
-    if (connector) {
+    if (IsConnectorShape(o)) {
         PartWriteAscii(w, "<xdr:cxnSp macro=\"\"><xdr:nvCxnSpPr>");
         WriteNames(w, id, o);
         const Sheet* sh =
@@ -607,24 +668,37 @@ void XlsxWriteDrawingObject(XlsxSaveState* s, i32 sheet, const DrawingObject* o,
                              : XlsxPresetName(o->presetType != 0 ? o->presetType : PresetStraightConnector));
         PartWriteAscii(w, "<a:noFill/>");
         WriteLine(w, book, o);
+        WriteHiddenProps(w, book, o);
         PartWriteAscii(w, "</xdr:spPr></xdr:cxnSp>");
         return;
     }
-    const i32 textBox = o->objectType == ObjTextBox;
+    // The older kinds (lines, rectangles, ovals, arcs, polygons and text
+    // boxes) say so by their locks, which brings their kind back; a line
+    // has no inside.
+    const i32 t = o->objectType;
+    const i32 textBox = t == ObjTextBox;
     PartWriteAscii(w, "<xdr:sp macro=\"\" textlink=\"\"><xdr:nvSpPr>");
     WriteNames(w, id, o);
-    PartWriteAscii(w, textBox ? "<xdr:cNvSpPr txBox=\"1\"/>" : "<xdr:cNvSpPr/>");
-    PartWriteAscii(w, "</xdr:nvSpPr><xdr:spPr>");
+    PartWriteAscii(w, textBox ? "<xdr:cNvSpPr txBox=\"1\">" : "<xdr:cNvSpPr>");
+    PartWriteAscii(w, t == ObjLine    ? "<a:spLocks noChangeShapeType=\"1\"/>"
+                      : t != ObjShape ? "<a:spLocks noChangeArrowheads=\"1\"/>"
+                                      : "<a:spLocks/>");
+    PartWriteAscii(w, "</xdr:cNvSpPr></xdr:nvSpPr><xdr:spPr>");
     WriteXfrm(w, o);
-    const char16_t* prst = o->objectType == ObjOval    ? u"ellipse"
-                           : o->objectType == ObjArc   ? u"arc"
-                           : o->objectType == ObjShape ? XlsxPresetName(o->presetType)
-                                                       : u"rect";
-    if (!WriteCustomGeometry(w, o)) WriteGeometry(w, prst);
-    WriteFill(w, book, o);
+    const char16_t* prst = t == ObjOval    ? u"ellipse"
+                           : t == ObjArc   ? u"arc"
+                           : t == ObjLine  ? u"line"
+                           : t == ObjShape ? XlsxPresetName(o->presetType)
+                                           : u"rect";
+    if (t == ObjLine || !WriteCustomGeometry(w, o)) WriteGeometry(w, prst);
+    if (t == ObjLine)
+        PartWriteAscii(w, "<a:noFill/>");
+    else
+        WriteFill(w, book, o);
     WriteLine(w, book, o);
+    WriteHiddenProps(w, book, o);
     PartWriteAscii(w, "</xdr:spPr>");
-    if ((o->text != nullptr && o->text[0] != 0) || textBox) WriteTextBody(w, book, o);
+    if (t != ObjLine && ((o->text != nullptr && o->text[0] != 0) || textBox)) WriteTextBody(w, book, o);
     PartWriteAscii(w, "</xdr:sp>");
 }
 

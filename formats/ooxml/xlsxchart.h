@@ -59,6 +59,12 @@ const char16_t* XlsxPresetName(i32 preset);
 i32 XlsxPresetOfName(const char16_t* name);
 // The palette index of the colour child of the current element.
 i32 XlsxReadColourIndex(XmlReader* r, const char16_t* self, const ThemeColourArray* theme);
+// The same colour as a drawing object's colour property holds it: the exact
+// RGB value (0x00BBGGRR), or 0x08000000 + the palette entry that an RGB
+// colour's legacy index names; ShapeColourAutomatic for the window's own
+// colours, which an object without a colour of its own is painted in.
+constexpr u32 ShapeColourAutomatic = 0xFFFFFFFFu;
+u32 XlsxReadShapeColour(XmlReader* r, const char16_t* self, const ThemeColourArray* theme);
 // The chart of a chart sheet from the drawing its part names.
 void XlsxReadChartsheetChart(ZipArchive* a, XmlReader* r, const char16_t* drawingTarget, Chart* chart,
                              const StrArray* books, const ThemeColourArray* theme);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/shapeaccessors.h"
 #include "formats/ooxml/write_package.h"
 #include "formula/compiler.h"
 #include "model/drawinghelpers.h"
@@ -217,6 +218,7 @@ TEST_F(CtrlPropsTest, VmlShapesCarryEachControlsKindPlaceAndValues) {
     list->formulas[2] = Reference(u"$E$1:$E$4");
     DrawingObject* button = AddControl(0, ObjButton, 10);
     button->placement = PlaceMoveAndSize;
+    SetObjectPrintable(button, 0); // as the drawing tools make a button
     SetWideString(&button->text, u"Go");
     button->formulas[0] = Reference(u"$A$1");
     ASSERT_EQ(WriteXlsxFile(CurrentBook, u"\\vml.xlsx", FileTypeXlsx), 1);
@@ -257,6 +259,8 @@ TEST_F(CtrlPropsTest, VmlShapesCarryEachControlsKindPlaceAndValues) {
     EXPECT_EQ(g->drawingObjects.data[0]->placement, PlaceFixed);
     EXPECT_EQ(g->drawingObjects.data[1]->placement, PlaceMoveOnly);
     EXPECT_EQ(g->drawingObjects.data[4]->placement, PlaceMoveAndSize);
+    // The button alone is not printed.
+    for (i32 i = 0; i < 5; ++i) EXPECT_EQ(IsObjectPrintable(g->drawingObjects.data[i]), i < 4) << i;
     if (system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0) return;
     EXPECT_EQ(RunCommand("/usr/bin/python3 -W error -c \"import openpyxl,sys; wb=openpyxl.load_workbook(sys.argv[1]); "
                          "print(len(wb.sheetnames))\" '" +

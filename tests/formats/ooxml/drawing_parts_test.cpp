@@ -135,8 +135,8 @@ TEST_F(DrawingPartsTest, XlsxwriterCorpusOpensWithEveryObjectAtItsAnchor) {
         "t8 1,22-1,22 pic6",
         "t8 5,7-5,7 pic6",
         "t5 10,7-17,21",
-        "t6 7,1-9,4 p1 459=9525 'Boxed text'",
-        "t6 7,7-10,13 p1 459=9525 'First line|Second line'",
+        "t6 7,1-9,4 p1 'Boxed text'",
+        "t6 7,7-10,13 p1 'First line|Second line'",
         "t25 1,0-3,3 note 0,0 Ann hidden 'A note on the title'",
         "t25 2,1-4,5 note 2,1 Bob shown 'Second note'",
         "t7 10,1-11,2 'Press me' f0=say_hello",
@@ -148,12 +148,12 @@ TEST_F(DrawingPartsTest, XlsxwriterCorpusOpensWithEveryObjectAtItsAnchor) {
     const DrawingObject* box = g->drawingObjects.data[8];
     u32 v = 0;
     EXPECT_TRUE(GetShapeProp(box, PropFillColor, &v));
-    EXPECT_EQ(book->palette[v - 0x08000000u], COLORREF(0x00FFFF)); // yellow, as BGR
+    EXPECT_EQ(ShapeColourRgb(v, book, 0), COLORREF(0x00FFFF)); // yellow, as BGR
     EXPECT_TRUE(GetShapeProp(box, PropLineColor, &v));
-    EXPECT_EQ(book->palette[v - 0x08000000u], COLORREF(0xFF0000)); // blue
+    EXPECT_EQ(ShapeColourRgb(v, book, 0), COLORREF(0xFF0000)); // blue
     // The second box's outline is lt1 (white) with shade 50%: mid grey.
     EXPECT_TRUE(GetShapeProp(g->drawingObjects.data[9], PropLineColor, &v));
-    EXPECT_EQ(book->palette[v - 0x08000000u], COLORREF(0x808080));
+    EXPECT_EQ(ShapeColourRgb(v, book, 0), COLORREF(0x808080));
     // Centred across by the body's anchorCtr, which is not read.
     EXPECT_EQ(box->textAlignH, 1);
     EXPECT_EQ(box->textAlignV, 1);
@@ -187,7 +187,7 @@ TEST_F(DrawingPartsTest, HandPackageShowsTheReadersRules) {
         "t8 5,10-6,12 empty",                                   // missing part
         "t8 7,10-8,12 empty",                                   // damaged part
         "t8 9,10-10,12 empty",                                  // a target outside the package
-        "t2 8,1-10,2 'Choice shape'",                           // the choice of alternate content, not its fallback
+        "t30 8,1-10,2 p1 'Choice shape'",                       // the choice of alternate content, not its fallback
         "t11 1,14-3,15 'Tick me' f1=$A$1",                      // VML check box
         "t16 4,14-5,16",                                        // VML spinner
         "t20 6,14-8,15 f2=$A$1:$A$4",                           // VML drop-down
@@ -200,9 +200,9 @@ TEST_F(DrawingPartsTest, HandPackageShowsTheReadersRules) {
     const DrawingObject* oval = g->drawingObjects.data[0];
     u32 v = 0;
     EXPECT_TRUE(GetShapeProp(oval, PropFillColor, &v));
-    EXPECT_EQ(book->palette[v - 0x08000000u], COLORREF(0x00FF00));
+    EXPECT_EQ(ShapeColourRgb(v, book, 0), COLORREF(0x00FF00));
     EXPECT_TRUE(GetShapeProp(oval, PropLineColor, &v));
-    EXPECT_EQ(book->palette[v - 0x08000000u], COLORREF(0x0000FF));
+    EXPECT_EQ(ShapeColourRgb(v, book, 0), COLORREF(0x0000FF));
     EXPECT_EQ(oval->textAlignH, 3);
     EXPECT_EQ(oval->textAlignV, 1);
     EXPECT_EQ(U8(oval->name), "Oval 2");
@@ -358,17 +358,10 @@ TEST_P(DrawingSaveTest, SavedObjectsReadBackTheSame) {
         EXPECT_EQ(RunCommand("unzip -tq '" + folder + "/" + name + "'", &out), 0) << out;
         Workbook* again = NewBook(type);
         ASSERT_EQ(ReadXlsxFile(Utf8ToUtf16("\\" + name).c_str()), 1);
-        // Frames without a picture are not written; an outline is written
-        // with its width, the default 9525 EMU too, which then reads back
-        // as the shape's own.
+        // Frames without a picture are not written.
         std::vector<std::string> kept = before;
         std::erase_if(kept, [](const std::string& o) { return o.ends_with(" empty"); });
-        auto plain = [](std::vector<std::string> list) {
-            for (std::string& o : list)
-                for (size_t at; (at = o.find(" 459=9525")) != std::string::npos;) o.erase(at, 9);
-            return list;
-        };
-        EXPECT_EQ(plain(Objects(again, 0)), plain(kept));
+        EXPECT_EQ(Objects(again, 0), kept);
         EXPECT_EQ(again->pictures.count, pictures);
         CurrentBook = first;
     }
