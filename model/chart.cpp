@@ -253,3 +253,14 @@ i32 GetDefaultMarkerStyle(i32 i) {
     static constexpr i32 kDefaultMarkers[9] = {2, 1, 3, 4, 5, 8, 9, 6, 7};
     return kDefaultMarkers[(i < 0 ? -i : i) % 9];
 }
+
+i32 ChartUnstackedGrouping(i32 type) {
+    return type == ChartColumn || type == ChartBar ? GroupingClustered : GroupingStandard;
+}
+
+void SettleReadChart(Chart* chart) {
+    if (chart == nullptr) return;
+    if (chart->grouping != GroupingStacked && chart->grouping != GroupingPercentStacked)
+        chart->grouping = ChartUnstackedGrouping(chart->type);
+    if (chart->type == ChartPie || chart->type == ChartDoughnut) chart->varyColors = 1;
+}

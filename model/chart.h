@@ -140,8 +140,8 @@ struct Chart {
     i32 selectionKind;
     i32 selectionIndex;
     i32 selectionPoint;
-    i32 grouping;   // as an OOXML file gave it; every chart draws unstacked
-    i32 varyColors; // as an OOXML file gave it
+    i32 grouping;   // 0 standard, 1 stacked, 2 percent stacked, 3 clustered
+    i32 varyColors; // 0 or 1
     ChartLineFormat outerLine;
     i32 outerFill;
     ChartLineFormat innerLine;
@@ -182,6 +182,20 @@ i32 InternFontVariant(i32 book, i32 bold, i32 heightTwips);
 
 // The marker style an automatic marker takes in series i.
 i32 GetDefaultMarkerStyle(i32 i);
+
+// Chart groupings: how the series of one category stand to each other.
+// Every chart draws unstacked; the grouping is kept for the files, whose
+// readers draw stacked charts stacked.
+enum : i32 { GroupingStandard = 0, GroupingStacked = 1, GroupingPercentStacked = 2, GroupingClustered = 3 };
+// The grouping of an unstacked chart of a type: clustered for columns and
+// bars, standard for every other type.
+i32 ChartUnstackedGrouping(i32 type);
+// A chart as a reader leaves it: where two values of a field draw the same
+// chart, the one the model keeps, so that every file type reads back what
+// another one wrote.  An unstacked grouping becomes its type's (standard
+// and clustered columns draw alike), and the slices of a pie or doughnut
+// vary, as they are drawn and written.
+void SettleReadChart(Chart* chart);
 
 // The automatic-scale and logarithmic flags of an axis.
 void ChartAxisSetAutoMin(ChartAxis* a, i32 on);

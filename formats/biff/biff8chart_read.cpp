@@ -54,6 +54,7 @@ struct DataFormatBlock {
     i32 hasMarker;
     u32 label;
     i32 hasLabel;
+    u32 point; // kWholeSeries, or the point it formats
 };
 
 // One open block: the record that opened it and what it fills.
@@ -76,6 +77,7 @@ struct ChartReader {
     i32 axisLineKind; // the last AXISLINEFORMAT
     i32 literalSlot;  // SIINDEX: -1 none
     u32 textFlags2;   // of the last TEXT record, for its block
+    u32 formatPoint;  // of the last DATAFORMAT record, for its block
     i32 old;          // BIFF5/7: colours by RGB, 8-bit texts, no sections
     u32 literalSplit; // BIFF5/7: the first row of the values' literal cells
     // Literal cells per series and slot.
@@ -201,6 +203,11 @@ void ApplyDataFormat(ChartReader& cr) {
     }
     ChartSeries* s = CurrentSeries(cr);
     if (s == nullptr) return;
+    // A point's own format: of it the model keeps the fill (a pie's slice).
+    if (d.point != kWholeSeries) {
+        if (d.hasFill && d.point < u32(MaxPointFills)) SetSeriesPointFill(s, i32(d.point), d.fill);
+        return;
+    }
     if (d.hasLine) {
         s->linePattern = u32(d.line.style);
         s->lineColour = d.line.colour;
@@ -341,7 +348,7 @@ void ReadAxisRecord(ChartReader& cr, u32 id, BiffField* f) {
             const u32 flags = BiffU16(f);
             if (f->bad) break;
             a->minimum = mn, a->maximum = mx, a->majorUnit = major, a->minorUnit = minor, a->crossValue = cross;
-            a->flags = flags;
+            a->flags = flags & kValueRangeAxisFlags;
             break;
         }
         case CrCatSerRange: {
@@ -367,17 +374,24 @@ void ReadGroupRecord(ChartReader& cr, u32 id, BiffField* f) {
             BiffU16(f);
             BiffU16(f);
             const u32 flags = BiffU16(f);
-            if (!f->bad) ch->type = (flags & 1) ? ChartBar : ChartColumn;
+            if (f->bad) break;
+            ch->type = (flags & 1) ? ChartBar : ChartColumn;
+            ch->grouping = GroupingFromStacking(flags >> 1, ch->type);
             break;
         }
-        case CrLine: ch->type = ChartLine; break;
+        case CrLine:
+        case CrArea: {
+            const u32 flags = BiffU16(f);
+            ch->type = id == CrLine ? ChartLine : ChartArea;
+            ch->grouping = GroupingFromStacking(f->bad ? 0 : flags, ch->type);
+            break;
+        }
         case CrPie: {
             BiffU16(f);
             const u32 hole = BiffU16(f);
             if (!f->bad) ch->type = hole != 0 ? ChartDoughnut : ChartPie;
             break;
         }
-        case CrArea: ch->type = ChartArea; break;
         case CrScatter: {
             const u32 ratio = BiffU16(f), kind = BiffU16(f), flags = BiffU16(f);
             if (f->bad) break;
@@ -510,7 +524,7 @@ void ReadRecord(ChartReader& cr) {
             cr.blocks.push_back(Block{cr.lastOpener, cr.lastIndex});
             if (cr.lastOpener == CrText) ResetText(cr), cr.text.flags2 = cr.textFlags2;
             if (cr.lastOpener == CrFrame) cr.frame = FrameBlock{{ChartLineNone, ChartAutoColour, -1}, ChartAutoFill};
-            if (cr.lastOpener == CrDataFormat) cr.format = DataFormatBlock{};
+            if (cr.lastOpener == CrDataFormat) cr.format = DataFormatBlock{}, cr.format.point = cr.formatPoint;
             if (cr.lastOpener == CrAxis) cr.axis = cr.lastIndex, cr.axisLineKind = -1;
             cr.lastOpener = 0;
             return;
@@ -531,6 +545,7 @@ void ReadRecord(ChartReader& cr) {
     cr.lastOpener = id;
     cr.lastIndex = -1;
     if (id == CrText) cr.textFlags2 = f.n >= 30 ? u32(f.p[28]) | (u32(f.p[29]) << 8) : 0;
+    if (id == CrDataFormat) cr.formatPoint = f.n >= 2 ? u32(f.p[0]) | (u32(f.p[1]) << 8) : kWholeSeries;
     const u32 top = Top(cr);
     // A data table's block holds nothing the chart keeps.
     if (Inside(cr, CrDat)) return;
@@ -658,6 +673,10 @@ void ReadRecord(ChartReader& cr) {
         if (id == CrAxis) {
             const u32 which = BiffU16(&f);
             cr.lastIndex = f.bad ? -1 : i32(which);
+        } else if (id == CrChartFormat) {
+            BiffSkip(&f, 16);
+            const u32 flags = BiffU16(&f);
+            if (!f.bad) ch->varyColors = (flags & kChartFormatVaried) ? 1 : 0;
         }
         return;
     }
@@ -771,6 +790,7 @@ i32 ReadChartStream(Biff8Read* r, Chart* chart, Sheet* chartSheet) {
     }
     FinishLiterals(cr);
     ResetText(cr);
+    SettleReadChart(chart);
     return ended;
 }
 

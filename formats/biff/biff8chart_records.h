@@ -94,6 +94,32 @@ constexpr u32 kLinkAllPoints = 0xFFFF;
 
 constexpr u32 kLiteralCategories = 1, kLiteralValues = 2, kLiteralSizes = 4;
 
+// The bits of a VALUERANGE record's flags that say something of the axis
+// (the automatic and logarithmic bits of the model, reversed order and
+// crossing at the maximum), and the unused bit that writers set on every
+// value axis: it is no property of the axis, so the reader drops it and
+// the writer sets it, as the files of other programs have it.
+constexpr u32 kValueRangeAxisFlags = 0x00FF;
+constexpr u32 kValueRangeWriterBit = 0x0100;
+
+// The stacking bits of BAR (after its bar-direction bit), LINE and AREA.
+constexpr u32 kGroupStacked = 1, kGroupPercent = 2;
+inline u32 StackingFlags(i32 grouping) {
+    return grouping == GroupingStacked          ? kGroupStacked
+           : grouping == GroupingPercentStacked ? kGroupStacked | kGroupPercent
+                                                : 0;
+}
+inline i32 GroupingFromStacking(u32 flags, i32 type) {
+    return (flags & kGroupPercent)   ? GroupingPercentStacked
+           : (flags & kGroupStacked) ? GroupingStacked
+                                     : ChartUnstackedGrouping(type);
+}
+
+// The CHARTFORMAT bit of a chart group whose points vary in colour.
+constexpr u32 kChartFormatVaried = 1;
+// The point number of a DATAFORMAT that formats the whole series.
+constexpr u32 kWholeSeries = 0xFFFF;
+
 inline i32 Automatic(i32 colour) { return colour == ChartAutoColour; }
 
 inline COLORREF PaletteRgb(const Workbook* b, i32 index) {

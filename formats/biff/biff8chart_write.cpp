@@ -72,19 +72,20 @@ void PutAreaFormat(const ChartWriter& c, i32 fill) {
     BiffEndRecord(c.w);
 }
 
+// A series' or a point's fill: no fill is no pattern.
 void PutSeriesAreaFormat(const ChartWriter& c, i32 fill) {
-    const i32 plain = fill >= 0 && fill < ChartAutoColour;
+    const i32 plain = fill >= 0 && fill < ChartAutoColour, none = fill == ChartNoColour;
     BiffBeginRecord(c.w, CrAreaFormat);
     BiffPutU32(c.w, plain ? PaletteRgb(c.book, fill) : 0);
     BiffPutU32(c.w, 0);
-    BiffPutU16(c.w, 1);
+    BiffPutU16(c.w, none ? 0 : 1);
+    // Only an automatic fill carries the flag, or a reader takes the
+    // automatic colour for the one given.
+    BiffPutU16(c.w, plain || none ? 0 : 1);
     if (c.old) {
-        // Read back by its RGB: only an automatic fill carries the flag.
-        BiffPutU16(c.w, plain ? 0 : 1);
         BiffEndRecord(c.w);
         return;
     }
-    BiffPutU16(c.w, 1);
     BiffPutU16(c.w, plain ? u32(fill) : 77);
     BiffPutU16(c.w, 77);
     BiffEndRecord(c.w);
@@ -282,6 +283,39 @@ char16_t* SeriesNameText(const ChartWriter& c, const ChartSeries* s) {
     return text;
 }
 
+// A DATAFORMAT record of a series (point kWholeSeries) or of one of its
+// points, and the BEGIN of its block.
+void PutDataFormatStart(const ChartWriter& c, u32 point, i32 series, i32 iss) {
+    BiffBeginRecord(c.w, CrDataFormat);
+    BiffPutU16(c.w, point);
+    BiffPutU16(c.w, u32(series));
+    BiffPutU16(c.w, u32(iss));
+    BiffPutU16(c.w, 0);
+    BiffEndRecord(c.w);
+    Begin(c.w);
+}
+
+// The line, fill and marker formats of a series' data format, with the
+// fill of the series or of one of its points.
+void PutFormats(const ChartWriter& c, const ChartSeries* s, i32 index, i32 fill) {
+    if (!c.old) WriteRecordU16(c.w, CrBarShape, 0);
+    PutLineFormat(c, ChartLineFormat{i32(s->linePattern), s->lineColour, s->lineWeight});
+    PutSeriesAreaFormat(c, fill);
+    WriteRecordU16(c.w, CrPieFormat, 0);
+    const i32 fore = s->markerForeground, back = s->markerBackground;
+    BiffBeginRecord(c.w, CrMarkerFormat);
+    BiffPutU32(c.w, fore == -1 || Automatic(fore) ? 0 : PaletteRgb(c.book, fore));
+    BiffPutU32(c.w, back == -1 || Automatic(back) ? 0 : PaletteRgb(c.book, back));
+    BiffPutU16(c.w, u32(s->markerType == -1 ? GetDefaultMarkerStyle(index) : s->markerType));
+    BiffPutU16(c.w, (s->markerType == -1 ? 1 : 0) + (back == -1 ? 0x10 : 0) + (fore == -1 ? 0x20 : 0));
+    if (!c.old) {
+        BiffPutU16(c.w, fore == -1 ? 77 : u32(fore));
+        BiffPutU16(c.w, back == -1 ? 77 : u32(back));
+        BiffPutU32(c.w, u32(s->markerSize));
+    }
+    BiffEndRecord(c.w);
+}
+
 void PutSeries(const ChartWriter& c, i32 index, const ChartSeries* s, const SeriesData& d) {
     const i32 trend = s->parentSeries != 0;
     BiffBeginRecord(c.w, CrSeries);
@@ -312,29 +346,8 @@ void PutSeries(const ChartWriter& c, i32 index, const ChartSeries* s, const Seri
     i32 iss = 0;
     for (i32 i = 0; i < index; ++i)
         if (c.chart->series.data[i]->parentSeries == s->parentSeries) ++iss;
-    BiffBeginRecord(c.w, CrDataFormat);
-    BiffPutU16(c.w, 0xFFFF);
-    BiffPutU16(c.w, u32(index));
-    BiffPutU16(c.w, u32(iss));
-    BiffPutU16(c.w, 0);
-    BiffEndRecord(c.w);
-    Begin(c.w);
-    if (!c.old) WriteRecordU16(c.w, CrBarShape, 0);
-    PutLineFormat(c, ChartLineFormat{i32(s->linePattern), s->lineColour, s->lineWeight});
-    PutSeriesAreaFormat(c, s->fillColour);
-    WriteRecordU16(c.w, CrPieFormat, 0);
-    const i32 fore = s->markerForeground, back = s->markerBackground;
-    BiffBeginRecord(c.w, CrMarkerFormat);
-    BiffPutU32(c.w, fore == -1 || Automatic(fore) ? 0 : PaletteRgb(c.book, fore));
-    BiffPutU32(c.w, back == -1 || Automatic(back) ? 0 : PaletteRgb(c.book, back));
-    BiffPutU16(c.w, u32(s->markerType == -1 ? GetDefaultMarkerStyle(index) : s->markerType));
-    BiffPutU16(c.w, (s->markerType == -1 ? 1 : 0) + (back == -1 ? 0x10 : 0) + (fore == -1 ? 0x20 : 0));
-    if (!c.old) {
-        BiffPutU16(c.w, fore == -1 ? 77 : u32(fore));
-        BiffPutU16(c.w, back == -1 ? 77 : u32(back));
-        BiffPutU32(c.w, u32(s->markerSize));
-    }
-    BiffEndRecord(c.w);
+    PutDataFormatStart(c, kWholeSeries, index, iss);
+    PutFormats(c, s, index, s->fillColour);
     u32 label = 0;
     if (s->labelShowsValue)
         label = 1;
@@ -348,6 +361,16 @@ void PutSeries(const ChartWriter& c, i32 index, const ChartSeries* s, const Seri
         label = 0x20;
     if (label != 0) WriteRecordU16(c.w, CrAttachedLabel, label);
     End(c.w);
+    // The points of a fill of their own (a pie's slices), each a data
+    // format of its point after the series' own; a point of the automatic
+    // fill keeps the colour its place gives it.
+    for (i32 i = 0; i < s->pointFills.count; ++i) {
+        const i32 fill = s->pointFills.data[i];
+        if (fill == ChartAutoColour || fill == s->fillColour) continue;
+        PutDataFormatStart(c, u32(i), index, iss);
+        PutFormats(c, s, index, fill);
+        End(c.w);
+    }
     if (trend) {
         WriteRecordU16(c.w, CrSerParent, u32(s->parentSeries));
         BiffBeginRecord(c.w, CrSerAuxTrend);
@@ -391,7 +414,7 @@ void PutValueRange(const ChartWriter& c, i32 which, const ChartAxis& a) {
     BiffPutDouble(c.w, scaled && ChartAxisHasFixedMajor(&a) ? a.majorUnit : 0);
     BiffPutDouble(c.w, ChartAxisHasFixedMinor(&a) ? a.minorUnit : 0);
     BiffPutDouble(c.w, ChartAxisHasFixedCross(&a) ? a.crossValue : 0);
-    BiffPutU16(c.w, a.flags);
+    BiffPutU16(c.w, (a.flags & kValueRangeAxisFlags) | kValueRangeWriterBit);
     BiffEndRecord(c.w);
 }
 
@@ -448,11 +471,10 @@ void PutGroupRecord(const ChartWriter& c) {
             BiffBeginRecord(w, CrBar);
             BiffPutU16(w, 0);
             BiffPutU16(w, 50);
-            BiffPutU8(w, ch->type == ChartBar ? 1 : 0);
-            BiffPutU8(w, 0);
+            BiffPutU16(w, (ch->type == ChartBar ? 1 : 0) | StackingFlags(ch->grouping) << 1);
             BiffEndRecord(w);
             break;
-        case ChartLine: WriteRecordU16(w, CrLine, 0); break;
+        case ChartLine: WriteRecordU16(w, CrLine, StackingFlags(ch->grouping)); break;
         case ChartPie:
         case ChartDoughnut:
             BiffBeginRecord(w, CrPie);
@@ -475,7 +497,7 @@ void PutGroupRecord(const ChartWriter& c) {
             }
             BiffEndRecord(w);
             break;
-        case ChartArea: WriteRecordU16(w, CrArea, 1); break;
+        case ChartArea: WriteRecordU16(w, CrArea, StackingFlags(ch->grouping)); break;
         case ChartRadar:
             WriteRecordU16(w, CrRadar,
                            ch->series.count > 0 && ch->series.data[0]->categoriesFormula.tokenBytes != 0 ? 1 : 0);
@@ -728,7 +750,7 @@ void WriteChartStream(Biff8Write* s, i32 sheet, const Chart* chart, const Sheet*
     PutFrame(c, 3, chart->innerLine, chart->innerFill);
     BiffBeginRecord(w, CrChartFormat);
     BiffPutZeros(w, 16);
-    BiffPutU16(w, IsRoundType(chart->type) ? 1 : 0);
+    BiffPutU16(w, chart->varyColors || IsRoundType(chart->type) ? kChartFormatVaried : 0);
     BiffPutU16(w, 0);
     BiffEndRecord(w);
     Begin(w);

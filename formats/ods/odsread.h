@@ -514,7 +514,11 @@ double OdsParseLength(const char16_t* text);
 // The value of a hexadecimal digit, -1 for any other character.
 i32 OdsHexDigit(char16_t c);
 i32 OdsParseRgb(const char16_t* text, COLORREF* out);
+// A colour as the nearest palette entry, or (OdsExactColour) as an entry
+// of exactly that colour, which the palette is given when it lacks one
+// (formats/filecolours.h).
 i32 OdsParseColour(i32 book, const char16_t* text);
+i32 OdsExactColour(i32 book, const char16_t* text);
 // 1 when a border text draws no line: its style word is "none" or "hidden".
 i32 OdsBorderIsNone(const char16_t* text);
 i32 OdsBorderLineStyle(const char16_t* text);

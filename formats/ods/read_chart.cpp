@@ -47,6 +47,8 @@ enum : i32 {
     CsLineThrough,
     CsFontWeight,
     CsUnderline,
+    CsStacked,
+    CsPercentage,
     CsFieldCount
 };
 // clang-format off
@@ -56,7 +58,7 @@ constexpr const char16_t* kStyleAttrs[CsFieldCount] = {
     u"data-label-text", u"label-position", u"interval-minor-divisor", u"symbol-height",
     u"tick-marks-major-inner", u"tick-marks-major-outer", u"tick-marks-minor-inner", u"tick-marks-minor-outer",
     u"color", u"font-family", u"font-name", u"font-size", u"font-style", u"text-line-through-style",
-    u"font-weight", u"text-underline-style",
+    u"font-weight", u"text-underline-style", u"stacked", u"percentage",
 };
 // clang-format on
 
@@ -123,13 +125,18 @@ void ApplyLine(const ChartRead* c, const ChartStyle* s, ChartLineFormat* line) {
     if (s == nullptr) return;
     if (s->fields[CsStroke] != nullptr) line->style = LineStyleOf(s->fields[CsStroke]);
     if (s->fields[CsStrokeWidth] != nullptr) line->weight = LineWeightOf(s->fields[CsStrokeWidth]);
-    if (s->fields[CsStrokeColour] != nullptr) line->colour = OdsParseColour(c->rd->book, s->fields[CsStrokeColour]);
+    if (s->fields[CsStrokeColour] != nullptr) line->colour = OdsExactColour(c->rd->book, s->fields[CsStrokeColour]);
 }
 
 i32 FillOf(const ChartRead* c, const ChartStyle* s) {
     if (Field(s, CsFill) != nullptr && wcscmp(Field(s, CsFill), u"none") == 0) return ChartNoColour;
-    if (Field(s, CsFillColour) != nullptr) return OdsParseColour(c->rd->book, Field(s, CsFillColour));
+    if (Field(s, CsFillColour) != nullptr) return OdsExactColour(c->rd->book, Field(s, CsFillColour));
     return ChartAutoFill;
+}
+
+// Whether a style says a fill of its own: none, or a colour.
+i32 GivesFill(const ChartStyle* s) {
+    return Field(s, CsFillColour) != nullptr || (Field(s, CsFill) != nullptr && wcscmp(Field(s, CsFill), u"none") == 0);
 }
 
 // A cell-range address: two cells of one sheet become one 3-D area.
@@ -203,7 +210,7 @@ i32 FontOf(const ChartRead* c, const ChartStyle* s) {
         const double twips = OdsParseLength(v[CsFontSize]) * 1440 + 0.5;
         if (twips >= 20 && twips <= 8180) SetFontHeight(&f, i32(twips));
     }
-    if (v[CsColour] != nullptr) f.colour = u32(OdsParseColour(c->rd->book, v[CsColour]));
+    if (v[CsColour] != nullptr) f.colour = u32(OdsExactColour(c->rd->book, v[CsColour]));
     SetFontBold(&f, OdsIsBold(v[CsFontWeight]));
     SetFontItalic(&f, OdsIsItalic(v[CsFontStyle]));
     SetFontStrikeout(&f, OdsIsSolid(v[CsLineThrough]));
@@ -309,7 +316,7 @@ void ReadAxis(ChartRead* c) {
         ApplyLine(c, s, &a->axisLine);
         a->labelFont = FontOf(c, s);
         a->labelColour =
-            s->fields[CsColour] != nullptr ? OdsParseColour(c->rd->book, s->fields[CsColour]) : ChartAutoColour;
+            s->fields[CsColour] != nullptr ? OdsExactColour(c->rd->book, s->fields[CsColour]) : ChartAutoColour;
     }
     for (;;) {
         i32 kind = XmlNextToken(r);
@@ -329,7 +336,7 @@ void ReadAxis(ChartRead* c) {
                 if (g != nullptr && g->fields[CsStrokeWidth] != nullptr)
                     line->weight = LineWeightOf(g->fields[CsStrokeWidth]);
                 if (g != nullptr && g->fields[CsStrokeColour] != nullptr)
-                    line->colour = OdsParseColour(c->rd->book, g->fields[CsStrokeColour]);
+                    line->colour = OdsExactColour(c->rd->book, g->fields[CsStrokeColour]);
             }
         } else if (OdsNameIs(child, u"title")) {
             if (const ChartStyle* t = FindStyle(c, OdsAttr(r, u"style-name"))) a->titleFont = FontOf(c, t);
@@ -342,10 +349,7 @@ void ReadAxis(ChartRead* c) {
 // series' fill where its style gives none.
 void ReadDataPoint(ChartRead* c, ChartSeries* s) {
     const ChartStyle* st = FindStyle(c, OdsAttr(c->rd->xml, u"style-name"));
-    i32 fill = s->fillColour;
-    if (st != nullptr && (Field(st, CsFillColour) != nullptr ||
-                          (Field(st, CsFill) != nullptr && wcscmp(Field(st, CsFill), u"none") == 0)))
-        fill = FillOf(c, st);
+    const i32 fill = GivesFill(st) ? FillOf(c, st) : s->fillColour;
     const i32 room = MaxPointFills - s->pointFills.count;
     i32 repeat = OdsCountAttr(OdsAttr(c->rd->xml, u"repeated"), 1);
     if (repeat > room) repeat = room;
@@ -370,13 +374,15 @@ void ReadSeries(ChartRead* c) {
         s->linePattern = u32(line.style);
         s->lineColour = line.colour;
         s->lineWeight = line.weight;
-        if (st->fields[CsFillColour] != nullptr) s->fillColour = OdsParseColour(c->rd->book, st->fields[CsFillColour]);
+        if (GivesFill(st)) s->fillColour = FillOf(c, st);
         const char16_t* symbol = st->fields[CsSymbolType];
         const i32 named = symbol != nullptr && wcscmp(symbol, u"named-symbol") == 0;
         const char16_t* symbolName = st->fields[CsSymbolName];
         // A named symbol of a name not known here keeps the automatic
-        // marker the series starts with.
-        if (!named || symbolName == nullptr)
+        // marker the series starts with, and so does a series of a kind
+        // that draws no markers when its style says nothing of them.
+        const i32 marks = chart->type == ChartLine || chart->type == ChartScatter || chart->type == ChartRadar;
+        if ((!named || symbolName == nullptr) && (symbol != nullptr || marks))
             s->markerType = symbol != nullptr && wcscmp(symbol, u"automatic") == 0 ? -1 : 0;
         if (named) {
             // clang-format off
@@ -428,17 +434,20 @@ void ReadSeries(ChartRead* c) {
         else if (OdsNameIs(XmlNodeName(r), u"data-point"))
             ReadDataPoint(c, s);
     }
-    // Points all of the series' fill need no fills of their own, nor do a
-    // pie's slices in the colours its automatic fill gives them.
+    // Points all of the series' fill need no fills of their own, nor do
+    // points of an automatic fill in the colours it gives them when it
+    // varies by point: a pie's slices, and the points of another kind,
+    // which then vary so.
     const Workbook* book = BookAt(c->rd->book);
-    const i32 varies = chart->type == ChartPie || chart->type == ChartDoughnut;
-    i32 own = 0, automatic = varies && s->fillColour >= ChartAutoColour && book != nullptr;
+    const i32 round = chart->type == ChartPie || chart->type == ChartDoughnut;
+    i32 own = 0, automatic = s->fillColour >= ChartAutoColour && book != nullptr && (round || s->pointFills.count > 1);
     for (i32 i = 0; i < s->pointFills.count; ++i) {
         const i32 f = s->pointFills.data[i];
         own |= f != s->fillColour;
         automatic = automatic && f >= 0 && f < PaletteSize &&
                     book->palette[f] == book->palette[AutoSeriesColourIndex(i)];
     }
+    if (own && automatic && !round) chart->varyColors = 1;
     if (!own || automatic) GrowArrayClearPlain(&s->pointFills, 1);
     if (s->categoriesFormula.tokenBytes == 0) {
         const TokenArray* from = chart->series.count == 1 ? &c->categories : &chart->series.data[0]->categoriesFormula;
@@ -455,6 +464,11 @@ void ReadPlotArea(ChartRead* c) {
     if (Field(own, CsVertical) != nullptr && wcscmp(Field(own, CsVertical), u"true") == 0 &&
         c->chart->type == ChartColumn)
         c->chart->type = ChartBar;
+    // The grouping: percentages are stacked too.
+    if (XmlParseBool(Field(own, CsPercentage)))
+        c->chart->grouping = GroupingPercentStacked;
+    else if (XmlParseBool(Field(own, CsStacked)))
+        c->chart->grouping = GroupingStacked;
     for (;;) {
         i32 kind = XmlNextToken(r);
         if (OdsIsEndOf(r, kind, u"plot-area")) return;
@@ -547,5 +561,6 @@ i32 OdsReadChartObject(OdsRead* rd, const char16_t* partName, Chart* chart) {
     GrowArrayClearPlain(&c.styles, 1);
     InitTokenArray(&c.categories);
     ZipClosePart(rd->zip);
+    SettleReadChart(chart);
     return 1;
 }

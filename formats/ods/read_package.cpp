@@ -3,6 +3,7 @@
 // back on every way out, and the active sheet chosen at the end.
 #include "formats/ods/odsformat.h"
 
+#include "formats/filecolours.h"
 #include "formats/ods/odsread.h"
 #include "formats/ooxml/docproperties.h"
 #include "foundation/locale.h"
@@ -446,6 +447,7 @@ i32 ReadOdsFile(const char16_t* path, i32* messageId) {
     rd.zip = &archive;
     rd.xml = reader;
     rd.book = CurrentBook;
+    BeginFileColours();
 
     const BookMark mark = MarkBook(book);
 

@@ -4,6 +4,8 @@
 // font weight, posture and underline words.
 #include "formats/ods/odsread.h"
 
+#include "formats/filecolours.h"
+
 #include "model/lexer_number.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
@@ -47,7 +49,15 @@ i32 OdsParseRgb(const char16_t* text, COLORREF* out) {
 i32 OdsParseColour(i32 book, const char16_t* text) {
     COLORREF rgb = 0;
     OdsParseRgb(text, &rgb);
-    return PaletteNearestIndex(book, rgb);
+    const i32 index = PaletteNearestIndex(book, rgb);
+    NoteFileColour(index);
+    return index;
+}
+
+i32 OdsExactColour(i32 book, const char16_t* text) {
+    COLORREF rgb = 0;
+    OdsParseRgb(text, &rgb);
+    return FileColourIndex(book, rgb);
 }
 
 i32 OdsBorderColour(i32 book, const char16_t* text) {

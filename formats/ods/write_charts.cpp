@@ -56,9 +56,9 @@ void WriteStrokeWidth(ZipWriter* z, i32 weight) {
     if (weight >= -1 && weight <= 2) PartWriteAttr(z, "svg:stroke-width", kWidths[weight + 1]);
 }
 
-// A line's stroke; a colour that is no palette entry is written as the
-// palette entry given for automatic lines, or not at all when that is -1.
-void WriteStroke(OdsWrite* w, const ChartLineFormat& line, i32 automatic) {
+// A line's stroke; the automatic colour is not written, which the readers
+// of the format take as their automatic colour, so that it stays automatic.
+void WriteStroke(OdsWrite* w, const ChartLineFormat& line) {
     ZipWriter* z = &w->zip;
     if (line.style == ChartLineNone) {
         PartWriteAttr(z, "draw:stroke", "none");
@@ -66,25 +66,19 @@ void WriteStroke(OdsWrite* w, const ChartLineFormat& line, i32 automatic) {
     }
     PartWriteAttr(z, "draw:stroke", line.style >= 0 && line.style < 8 ? kStrokeNames[line.style] : "solid");
     WriteStrokeWidth(z, line.weight);
-    const i32 colour = line.colour >= 0 && line.colour < PaletteSize ? line.colour : automatic;
-    if (colour >= 0) OdsWriteColourAttr(w, "svg:stroke-color", u32(colour));
+    if (line.colour >= 0 && line.colour < PaletteSize) OdsWriteColourAttr(w, "svg:stroke-color", u32(line.colour));
 }
 
-// The palette entry a series' automatic colour is written as: the colour
-// the chart shows for it.  A pie's and a doughnut's automatic colours vary
-// by slice, which one series colour cannot say: they are not written (-1).
-i32 SeriesAutoColour(const Chart* c, i32 series) {
-    if (c->type == ChartPie || c->type == ChartDoughnut) return -1;
-    return AutoSeriesColourIndex(series);
-}
-
-void WriteAreaFill(OdsWrite* w, i32 fill, u32 automatic) {
+// A fill: none, or a colour; the automatic fill writes nothing, which the
+// readers of the format take as their automatic fill, so that it stays
+// automatic.
+void WriteAreaFill(OdsWrite* w, i32 fill) {
     if (fill == ChartNoColour) {
         PartWriteAttr(&w->zip, "draw:fill", "none");
-        return;
+    } else if (fill >= 0 && fill < PaletteSize) {
+        PartWriteAttr(&w->zip, "draw:fill", "solid");
+        OdsWriteColourAttr(w, "draw:fill-color", u32(fill));
     }
-    PartWriteAttr(&w->zip, "draw:fill", "solid");
-    OdsWriteColourAttr(w, "draw:fill-color", fill >= 0 && fill < PaletteSize ? u32(fill) : automatic);
 }
 
 void WriteFont(OdsWrite* w, i32 font) {
@@ -116,7 +110,7 @@ void WriteAxisStyle(OdsWrite* w, const Chart* c, i32 axis, i32 first) {
     // other axis at 0 with its tick marks there.
     PartWriteAscii(z, " chart:reverse-direction=\"false\" text:line-break=\"false\" chart:axis-position=\"0\" "
                       "chart:tick-mark-position=\"at-axis\"/><style:graphic-properties");
-    WriteStroke(w, a.axisLine, 0);
+    WriteStroke(w, a.axisLine);
     PartWriteAscii(z, "/>");
     WriteFont(w, a.labelFont);
     PartWriteAscii(z, "</style:style>");
@@ -130,7 +124,7 @@ void WriteAxisStyle(OdsWrite* w, const Chart* c, i32 axis, i32 first) {
         StyleOpen(z, line == &a.majorGridline ? first + 2 : first + 3);
         if (line->style != ChartLineNone) {
             PartWriteAscii(z, "<style:graphic-properties");
-            WriteStroke(w, *line, 0);
+            WriteStroke(w, *line);
             PartWriteAscii(z, "/>");
         }
         PartWriteAscii(z, "</style:style>");
@@ -202,8 +196,12 @@ struct PointFills {
     GrowArray<i32> distinct; // palette indexes, -1 none
 };
 
+// Whether a chart's automatic fills vary by point: a pie's and a
+// doughnut's slices, and the points of a chart that says so.
+i32 VariesByPoint(const Chart* c) { return c->type == ChartPie || c->type == ChartDoughnut || c->varyColors; }
+
 i32 PointFill(const Chart* c, const ChartSeries* s, i32 series, i32 point) {
-    const i32 varies = c->type == ChartPie || c->type == ChartDoughnut;
+    const i32 varies = VariesByPoint(c);
     const i32 fill = SeriesPointFill(s, point);
     if (fill >= 0 && fill < PaletteSize) return fill;
     if (fill == ChartNoColour) return -1;
@@ -213,8 +211,7 @@ i32 PointFill(const Chart* c, const ChartSeries* s, i32 series, i32 point) {
 // The number of points written with fills of their own.
 i32 PointsWithFills(const Chart* c, const ChartSeries* s) {
     if (s->pointFills.count > 0) return s->pointFills.count;
-    const i32 varies = c->type == ChartPie || c->type == ChartDoughnut;
-    return varies && s->fillColour >= ChartAutoColour ? AreaCells(&s->valuesFormula) : 0;
+    return VariesByPoint(c) && s->fillColour >= ChartAutoColour ? AreaCells(&s->valuesFormula) : 0;
 }
 
 i32 PointStyle(PointFills* p, i32 fill) {
@@ -236,7 +233,7 @@ void WritePointStyles(OdsWrite* w, const PointFills* p, i32 first) {
     for (i32 i = 0; i < p->distinct.count; ++i) {
         StyleOpen(&w->zip, first + i);
         PartWriteAscii(&w->zip, "<style:graphic-properties");
-        WriteAreaFill(w, p->distinct.data[i] < 0 ? ChartNoColour : p->distinct.data[i], 0);
+        WriteAreaFill(w, p->distinct.data[i] < 0 ? ChartNoColour : p->distinct.data[i]);
         PartWriteAscii(&w->zip, "/></style:style>");
     }
 }
@@ -285,8 +282,8 @@ void WriteContent(OdsWrite* w, i32 number, const Chart* c) {
         PartWriteAscii(z, "/>");
     }
     PartWriteAscii(z, "<style:graphic-properties");
-    WriteStroke(w, c->outerLine, 22);
-    WriteAreaFill(w, c->outerFill, 1);
+    WriteStroke(w, c->outerLine);
+    WriteAreaFill(w, c->outerFill);
     PartWriteAscii(z, "/></style:style>");
     StyleOpen(z, 2);
     WriteFont(w, c->titleFont);
@@ -299,10 +296,13 @@ void WriteContent(OdsWrite* w, i32 number, const Chart* c) {
     StyleOpen(z, 4);
     PartWriteAscii(z, "<style:chart-properties");
     if (c->type == ChartBar) PartWriteAttr(z, "chart:vertical", "true");
+    if (c->grouping == GroupingStacked || c->grouping == GroupingPercentStacked)
+        PartWriteAttr(z, "chart:stacked", "true");
+    if (c->grouping == GroupingPercentStacked) PartWriteAttr(z, "chart:percentage", "true");
     PartWriteAscii(z, " chart:symbol-type=\"automatic\" chart:include-hidden-cells=\"false\" "
                       "chart:treat-empty-cells=\"leave-gap\"/><style:graphic-properties");
-    WriteStroke(w, c->innerLine, 22);
-    WriteAreaFill(w, c->innerFill, 1);
+    WriteStroke(w, c->innerLine);
+    WriteAreaFill(w, c->innerFill);
     PartWriteAscii(z, "/></style:style>");
     WriteAxisStyle(w, c, ChartAxisX, 5);
     WriteAxisStyle(w, c, ChartAxisY, 9);
@@ -334,26 +334,16 @@ void WriteContent(OdsWrite* w, i32 number, const Chart* c) {
             PartWriteAttr(z, "chart:label-position", kPositions[s->labelPosition]);
         PartWriteAscii(z, "/><style:graphic-properties");
         const ChartLineFormat line{i32(s->linePattern), s->lineColour, s->lineWeight};
-        const i32 automatic = SeriesAutoColour(c, i);
-        WriteStroke(w, line, s->lineColour >= ChartAutoColour ? automatic : 0);
-        const i32 fill = s->fillColour >= 0 && s->fillColour < PaletteSize ? s->fillColour
-                         : s->fillColour >= ChartAutoColour                ? automatic
-                                                                           : -1;
-        if (fill >= 0) {
-            PartWriteAttr(z, "draw:fill", "solid");
-            OdsWriteColourAttr(w, "draw:fill-color", u32(fill));
-        }
+        WriteStroke(w, line);
+        WriteAreaFill(w, s->fillColour);
         PartWriteAscii(z, "/>");
         WriteFont(w, i32(s->labelFont));
         PartWriteAscii(z, "</style:style>");
     }
     StyleOpen(z, 13 + n);
     PartWriteAscii(z, "<style:graphic-properties");
-    WriteStroke(w, c->innerLine, 22);
-    if (c->innerFill >= 0 && c->innerFill < PaletteSize) {
-        PartWriteAttr(z, "draw:fill", "solid");
-        OdsWriteColourAttr(w, "draw:fill-color", u32(c->innerFill));
-    }
+    WriteStroke(w, c->innerLine);
+    WriteAreaFill(w, c->innerFill);
     PartWriteAscii(z, "/></style:style>");
     StyleOpen(z, 14 + n);
     PartWriteAscii(z, "<style:graphic-properties draw:fill-color=\"#d9d9d9\"/></style:style>");

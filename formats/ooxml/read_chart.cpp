@@ -1062,6 +1062,7 @@ i32 XlsxReadChartPart(ZipArchive* a, XmlReader* r, const char16_t* target, Chart
         if (kind == XmlKindEnd) break;
         if (kind == XmlKindStartTag && XlsxNameIs(XmlNodeName(r), u"chartSpace")) complete = ReadChartSpace(c);
     }
+    SettleReadChart(chart);
     i32 ok = complete && !r->error;
     ZipClosePart(a);
     return ok;

@@ -4,6 +4,7 @@
 // reader walks by, and the record ids and sizes of binary parts.
 #include "formats/ooxml/xlsxread.h"
 
+#include "formats/filecolours.h"
 #include "foundation/colour.h"
 #include "foundation/memory.h"
 #include "model/workbook.h"
@@ -123,46 +124,13 @@ u32 ThemeColourByIndex(i32 index, const ThemeColourArray* theme) {
     return 0;
 }
 
-namespace {
-
-// The palette entries the read has handed out (matched, named by index or
-// taken for a colour of the file's own), bit n for entry n.
-u64 gPaletteTaken = 0;
-
-void MarkPaletteTaken(i32 index) {
-    if (index >= 0 && index < PaletteSize) gPaletteTaken |= u64(1) << index;
-}
-
-} // namespace
-
-void XlsxBeginColourRead() { gPaletteTaken = 0; }
+void XlsxBeginColourRead() { BeginFileColours(); }
 
 void XlsxNoteNotKept(ContentKinds what) {
     if (Workbook* b = BookAt(CurrentBook)) b->contentNotKept |= what;
 }
 
-u32 NearestIndexOfRgb(u32 rrggbb) {
-    COLORREF rgb = SwapRedBlue(rrggbb);
-    Workbook* b = BookAt(CurrentBook);
-    if (b == nullptr) return u32(PaletteNearestIndex(CurrentBook, rgb));
-    for (i32 i = 8; i < PaletteSize; ++i) {
-        if (b->palette[i] == rgb) {
-            MarkPaletteTaken(i);
-            return u32(i);
-        }
-    }
-    // A colour the palette lacks takes an entry no colour of the file has
-    // used yet, from the last one down, so that it is kept exactly; only
-    // when every entry is in use does it become the nearest one.
-    for (i32 i = PaletteSize - 1; i >= 8; --i) {
-        if (!(gPaletteTaken & (u64(1) << i))) {
-            b->palette[i] = rgb;
-            MarkPaletteTaken(i);
-            return u32(i);
-        }
-    }
-    return u32(PaletteNearestIndex(CurrentBook, rgb));
-}
+u32 NearestIndexOfRgb(u32 rrggbb) { return u32(FileColourIndex(CurrentBook, SwapRedBlue(rrggbb))); }
 
 namespace {
 
@@ -181,7 +149,7 @@ void XlsxReadPaletteColour(const XmlReader* r, u32* colour, const ThemeColourArr
         const char16_t* value = XmlAttrValue(r, i);
         if (wcscmp(name, u"indexed") == 0) {
             i32 n = XmlParseInt(value);
-            MarkPaletteTaken(n);
+            NoteFileColour(n);
             if (n >= 0 && n < PaletteSize) *colour = SwapRedBlue(PaletteColourOf(n));
         } else if (wcscmp(name, u"rgb") == 0) {
             *colour = ArgbTextToRgb(value);
@@ -201,7 +169,7 @@ void XlsxReadFillColour(const XmlReader* r, u32* index, const ThemeColourArray* 
         if (wcscmp(name, u"indexed") == 0) {
             i32 n = XmlParseInt(value);
             if (n < 0) continue;
-            MarkPaletteTaken(n);
+            NoteFileColour(n);
             *index = u32(n);
             if (n < PaletteSize) colour = SwapRedBlue(PaletteColourOf(n));
         } else if (wcscmp(name, u"rgb") == 0) {
@@ -249,7 +217,7 @@ u32 XlsbColourToIndex(const u8* buffer, u32 size, u32 offset, const ThemeColourA
     const u8* p = buffer + offset;
     switch ((p[0] >> 1) & 3) {
         case 0: return defaultIndex;
-        case 1: MarkPaletteTaken(p[1]); return p[1];
+        case 1: NoteFileColour(p[1]); return p[1];
         case 2: return NearestIndexOfRgb((u32(p[4]) << 16) | (u32(p[5]) << 8) | p[6]);
         default: {
             i16 tint = i16(u16(p[2] | (p[3] << 8)));

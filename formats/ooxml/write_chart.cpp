@@ -78,6 +78,16 @@ void PresetDash(ZipWriter* w, i32 style) {
     Val(w, "a:prstDash", style >= 0 && style <= 8 ? kDashes[style] : "solid");
 }
 
+// The fill of the chart area, the plot area or the legend.  An automatic
+// fill writes none, which the readers of the format take as the automatic
+// one (the chart's style), so that it stays automatic.
+void AreaFill(const ChartWrite& c, i32 fill) {
+    if (fill == ChartNoColour)
+        A(c.w, "<a:noFill/>");
+    else if (fill >= 0 && fill < ChartAutoColour)
+        SolidFill(c, fill);
+}
+
 // A line with the palette index that stands for its automatic colour.
 void Line(const ChartWrite& c, const ChartLineFormat& line, i32 autoColour) {
     A(c.w, "<a:ln");
@@ -670,10 +680,7 @@ void Legend(const ChartWrite& c) {
     A(c.w, "<c:layout></c:layout>");
     Val(c.w, "c:overlay", "0");
     A(c.w, "<c:spPr>");
-    if (ch->legendFill == ChartNoColour || ch->legendFill >= ChartAutoColour)
-        A(c.w, "<a:noFill/>");
-    else
-        SolidFill(c, ch->legendFill);
+    AreaFill(c, ch->legendFill);
     Line(c, ch->legendLine, -1);
     A(c.w, "</c:spPr>");
     DefaultTextBlock(c, ch->legendFont);
@@ -698,10 +705,7 @@ void PlotArea(const ChartWrite& c) {
         }
     }
     A(c.w, "<c:spPr>");
-    if (ch->innerFill == ChartNoColour || ch->innerFill >= ChartAutoColour)
-        A(c.w, "<a:noFill/>");
-    else
-        SolidFill(c, ch->innerFill);
+    AreaFill(c, ch->innerFill);
     Line(c, ch->innerLine, -1);
     A(c.w, "</c:spPr></c:plotArea>");
 }
@@ -744,10 +748,7 @@ void XlsxWriteChart(ZipWriter* w, i32 n, i32 book, const Chart* chart) {
     if (GroupElement(chart->type) != nullptr) Val(w, "c:dispBlanksAs", chart->type == ChartArea ? "zero" : "gap");
     Val(w, "c:showDLblsOverMax", "0");
     A(w, "</c:chart><c:spPr>");
-    if (chart->outerFill == ChartNoColour)
-        A(w, "<a:noFill/>");
-    else
-        SolidFill(c, chart->outerFill >= ChartAutoColour ? 1 : chart->outerFill);
+    AreaFill(c, chart->outerFill);
     Line(c, chart->outerLine, -1);
     A(w, "</c:spPr>");
     DefaultTextBlock(c, 0);

@@ -100,6 +100,19 @@ class FilesTest : public ::testing::Test {
         if (f == nullptr) return "<none>";
         return Utf16ToUtf8(NumberFormatText(&ActiveBook()->numberFormats, f->numberFormat));
     }
+    // Every question of the flows answered OK, up to eight.
+    static void AnswerEveryQuestion() {
+        TestClearAnswers();
+        for (i32 k = 0; k < 8; ++k) TestPushAnswer(kModalMessageBox, IDOK);
+    }
+    // Opens a file of the device root, its questions answered OK; the index
+    // of its workbook, else -1.
+    i32 OpenAnswered(const std::string& rel) {
+        AnswerEveryQuestion();
+        const i32 opened = OpenWorkbookFile(Device(rel).c_str(), 0, 1, 1, 0, nullptr);
+        TestClearAnswers();
+        return opened == 1 ? CurrentBook : -1;
+    }
     // The texts of the message boxes shown so far.
     std::string Messages() {
         std::string out;

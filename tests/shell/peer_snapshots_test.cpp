@@ -151,22 +151,11 @@ class PeerSnapshots : public FilesWithFunctionsTest, public ::testing::WithParam
         }
         return out;
     }
-    static void Answer() {
-        TestClearAnswers();
-        for (i32 k = 0; k < 8; ++k) TestPushAnswer(kModalMessageBox, IDOK);
-    }
-    // Opens a file of the device root; the index of its workbook, else -1.
-    i32 OpenBook(const std::string& rel) {
-        Answer();
-        const i32 opened = OpenWorkbookFile(Device(rel).c_str(), 0, 1, 1, 0, nullptr);
-        TestClearAnswers();
-        return opened == 1 ? CurrentBook : -1;
-    }
     // What the save of book in the type loses against its reading.
     Lines SaveSection(i32 book, const std::string& stem, const SaveType& t, const Lines& reading) {
         const std::string rel = stem + t.suffix;
         TestClearLog();
-        Answer();
+        AnswerEveryQuestion();
         const i32 saved = SaveWorkbookChecked(book, Device(rel).c_str(), t.type, SaveQuestionsAsked, 0, 0);
         TestClearAnswers();
         Lines out = Questions();
@@ -174,7 +163,7 @@ class PeerSnapshots : public FilesWithFunctionsTest, public ::testing::WithParam
             out.push_back("not saved");
             return out;
         }
-        const i32 back = OpenBook(rel);
+        const i32 back = OpenAnswered(rel);
         if (back < 0) {
             out.push_back("not opened");
             return out;
@@ -195,7 +184,7 @@ TEST_P(PeerSnapshots, ReadingAndEverySaveMatchTheCommittedText) {
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     ASSERT_FALSE(bytes.empty()) << file;
     MakeFile(name, bytes);
-    const i32 book = OpenBook(name);
+    const i32 book = OpenAnswered(name);
     ASSERT_GE(book, 0) << file << ": " << Messages();
 
     Snapshot live;

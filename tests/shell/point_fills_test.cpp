@@ -20,6 +20,23 @@ class PointFills : public FilesTest {
         }
         return nullptr;
     }
+    // pie.xlsx of another writer: a pie of three slices, the slices of the
+    // list (a Python list of index and RRGGBB pairs) a c:dPt of that colour.
+    i32 MakePie(const std::string& slices, std::string* out) {
+        const std::string script = "import openpyxl,sys\n"
+                                   "from openpyxl.chart import PieChart, Reference\n"
+                                   "from openpyxl.chart.series import DataPoint\n"
+                                   "wb = openpyxl.Workbook(); ws = wb.active\n"
+                                   "for i, v in enumerate([3, 5, 2], start=1): ws.cell(i, 1, v)\n"
+                                   "ch = PieChart(); ch.add_data(Reference(ws, min_col=1, min_row=1, max_row=3))\n"
+                                   "for i, col in ";
+        MakeFile("make.py", script + slices +
+                                ":\n"
+                                "    p = DataPoint(idx=i); p.graphicalProperties.solidFill = col\n"
+                                "    ch.series[0].dPt.append(p)\n"
+                                "ws.add_chart(ch, 'C2'); wb.save(sys.argv[1])\n");
+        return RunCommand("/usr/bin/python3 '" + root + "/make.py' '" + root + "/pie.xlsx' 2>&1", out);
+    }
     // The slices' colours as RRGGBB, "auto" where a slice has none of its own.
     std::string SliceColours(const ChartSeries* s) {
         std::string out;
@@ -39,17 +56,8 @@ class PointFills : public FilesTest {
 };
 
 TEST_F(PointFills, SliceColoursGoThroughThePackagesAndOpenDocument) {
-    MakeFile("make.py", "import openpyxl,sys\n"
-                        "from openpyxl.chart import PieChart, Reference\n"
-                        "from openpyxl.chart.series import DataPoint\n"
-                        "wb = openpyxl.Workbook(); ws = wb.active\n"
-                        "for i, v in enumerate([3, 5, 2], start=1): ws.cell(i, 1, v)\n"
-                        "ch = PieChart(); ch.add_data(Reference(ws, min_col=1, min_row=1, max_row=3))\n"
-                        "for i, col in enumerate(['FF0000', 'FFFF00', '00FF00']):\n"
-                        "    p = DataPoint(idx=i); p.graphicalProperties.solidFill = col; ch.series[0].dPt.append(p)\n"
-                        "ws.add_chart(ch, 'C2'); wb.save(sys.argv[1])\n");
     std::string out;
-    ASSERT_EQ(RunCommand("/usr/bin/python3 '" + root + "/make.py' '" + root + "/pie.xlsx' 2>&1", &out), 0) << out;
+    ASSERT_EQ(MakePie("[(0, 'FF0000'), (1, 'FFFF00'), (2, '00FF00')]", &out), 0) << out;
     ASSERT_EQ(OpenWorkbookFile(Device("pie.xlsx").c_str(), 0, 1, 1, 0, nullptr), 1) << Messages();
     ASSERT_NE(FirstSeries(), nullptr);
     EXPECT_EQ(SliceColours(FirstSeries()), "FF0000 FFFF00 00FF00 ");
@@ -74,6 +82,35 @@ TEST_F(PointFills, SliceColoursGoThroughThePackagesAndOpenDocument) {
     ASSERT_EQ(OpenWorkbookFile(Device("back.xlsx").c_str(), 0, 1, 1, 0, nullptr), 1) << Messages();
     ASSERT_NE(FirstSeries(), nullptr);
     EXPECT_EQ(SliceColours(FirstSeries()), "FF0000 FFFF00 00FF00 ");
+}
+
+// Both binary types write each slice of a colour of its own as a data
+// format of its point, which comes back as the slice's fill.
+TEST_F(PointFills, SliceColoursGoThroughBothBinaryTypes) {
+    std::string out;
+    ASSERT_EQ(MakePie("[(0, 'FF0000'), (2, '00FF00')]", &out), 0) << out;
+    for (const auto& [type, name] : {std::pair<u32, const char*>{17, "pie8.xls"}, {13, "pie5.xls"}}) {
+        ASSERT_EQ(OpenWorkbookFile(Device("pie.xlsx").c_str(), 0, 1, 1, 0, nullptr), 1) << Messages();
+        ASSERT_NE(FirstSeries(), nullptr);
+        ASSERT_EQ(SliceColours(FirstSeries()), "FF0000 auto 00FF00 ");
+        TestPushAnswer(kModalMessageBox, IDOK);
+        ASSERT_EQ(SaveWorkbookChecked(CurrentBook, Device(name).c_str(), type, SaveQuestionsDefault, 0, 0), 1) << name;
+        TestClearAnswers();
+        ASSERT_EQ(OpenWorkbookFile(Device(name).c_str(), 0, 1, 1, 0, nullptr), 1) << Messages();
+        ASSERT_NE(FirstSeries(), nullptr) << name;
+        EXPECT_EQ(SliceColours(FirstSeries()), "FF0000 auto 00FF00 ") << name;
+    }
+    // In the workbook stream: a data format of the whole series, then one
+    // for each slice of its own colour, by point number.
+    MakeFile("points.py", "import olefile,struct,sys\n"
+                          "data = olefile.OleFileIO(sys.argv[1]).openstream('Workbook').read()\n"
+                          "at = 0\n"
+                          "while at + 4 <= len(data):\n"
+                          "    rid, n = struct.unpack_from('<HH', data, at)\n"
+                          "    if rid == 0x1006: print(hex(struct.unpack_from('<H', data, at + 4)[0]))\n"
+                          "    at += 4 + n\n");
+    ASSERT_EQ(RunCommand("/usr/bin/python3 '" + root + "/points.py' '" + root + "/pie8.xls' 2>&1", &out), 0) << out;
+    EXPECT_EQ(out, "0xffff\n0x0\n0x2\n");
 }
 
 } // namespace

@@ -163,10 +163,11 @@ TEST_F(OdsChartTest, SeriesMarkersAndLabelFontsFromTheirStyles) {
     EXPECT_NE(s->labelFont, 0u);
 }
 
-// Automatic series colours are saved as the colours the chart shows them
-// in, so that they come back as those colours and not black; a pie's vary
-// by slice and stay automatic.
-TEST_F(OdsChartTest, AutomaticSeriesColoursAreSavedAsShown) {
+// Automatic series colours are saved as no colour, which the readers of
+// the format take as their automatic colours, and come back automatic; a
+// pie's slices show their colours as points of their own and stay
+// automatic too.
+TEST_F(OdsChartTest, AutomaticSeriesColoursStayAutomatic) {
     ASSERT_EQ(Read("drawings.ods"), 1);
     Chart* chart = Grid(1)->drawingObjects.data[0]->chart;
     ASSERT_NE(chart, nullptr);
@@ -179,11 +180,12 @@ TEST_F(OdsChartTest, AutomaticSeriesColoursAreSavedAsShown) {
     chart->series.data[1]->lineColour = 10; // one of the palette's own
     ASSERT_EQ(Save("line.ods"), 1);
     const std::string xml = PartOf(DevicePath("line.ods"), u"Object 1/content.xml");
-    const COLORREF first = book->palette[AutoSeriesColourIndex(0)], second = book->palette[AutoSeriesColourIndex(1)];
-    EXPECT_NE(StyleElement(xml, "ch13").find("svg:stroke-color=\"" + Hex(first) + "\""), std::string::npos) << xml;
-    EXPECT_NE(StyleElement(xml, "ch13").find("draw:fill-color=\"" + Hex(first) + "\""), std::string::npos) << xml;
+    for (const char* series : {"ch13", "ch14"}) {
+        EXPECT_NE(StyleElement(xml, series), "") << series;
+        EXPECT_EQ(StyleElement(xml, series).find("draw:fill-color"), std::string::npos) << xml;
+    }
+    EXPECT_EQ(StyleElement(xml, "ch13").find("svg:stroke-color"), std::string::npos) << xml;
     EXPECT_NE(StyleElement(xml, "ch14").find("svg:stroke-color=\"" + Hex(book->palette[10]) + "\""), std::string::npos);
-    EXPECT_NE(StyleElement(xml, "ch14").find("draw:fill-color=\"" + Hex(second) + "\""), std::string::npos) << xml;
     // Both axes cross the other at 0, from their start.
     for (const char* axis : {"ch5", "ch9"})
         EXPECT_NE(StyleElement(xml, axis).find("chart:reverse-direction=\"false\" text:line-break=\"false\" "
@@ -194,9 +196,11 @@ TEST_F(OdsChartTest, AutomaticSeriesColoursAreSavedAsShown) {
     const Chart* back = Grid(1)->drawingObjects.data[0]->chart;
     ASSERT_NE(back, nullptr);
     ASSERT_EQ(back->series.count, 2);
-    const i32 line = back->series.data[0]->lineColour;
+    EXPECT_EQ(back->series.data[0]->lineColour, ChartAutoColour);
+    EXPECT_EQ(back->series.data[0]->fillColour, ChartAutoColour);
+    const i32 line = back->series.data[1]->lineColour;
     ASSERT_TRUE(line >= 0 && line < PaletteSize) << line;
-    EXPECT_EQ(book->palette[line], first);
+    EXPECT_EQ(book->palette[line], book->palette[10]);
 
     ASSERT_EQ(Read("drawings.ods"), 1);
     chart = Grid(1)->drawingObjects.data[0]->chart;
