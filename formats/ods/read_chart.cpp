@@ -525,7 +525,11 @@ void ReadChartElement(ChartRead* c) {
             // clang-format on
             for (const auto& p : kPlaces)
                 if (pos != nullptr && wcscmp(pos, p.name) == 0) chart->legendPlacement = p.placement;
-            if (const ChartStyle* l = FindStyle(c, OdsAttr(r, u"style-name"))) chart->legendFont = FontOf(c, l);
+            if (const ChartStyle* l = FindStyle(c, OdsAttr(r, u"style-name"))) {
+                chart->legendFont = FontOf(c, l);
+                ApplyLine(c, l, &chart->legendLine);
+                chart->legendFill = FillOf(c, l);
+            }
         } else if (OdsNameIs(name, u"plot-area")) {
             ReadPlotArea(c);
         } else if (OdsNameIs(name, u"title")) {

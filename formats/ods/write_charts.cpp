@@ -289,8 +289,11 @@ void WriteContent(OdsWrite* w, i32 number, const Chart* c) {
     WriteFont(w, c->titleFont);
     PartWriteAscii(z, "</style:style>");
     StyleOpen(z, 3);
-    PartWriteAscii(z, "<style:graphic-properties svg:stroke-color=\"#993366\" draw:fill=\"solid\" "
-                      "draw:fill-color=\"#ffffff\"/>");
+    // The legend's own border and fill, as the chart area's.
+    PartWriteAscii(z, "<style:graphic-properties");
+    WriteStroke(w, c->legendLine);
+    WriteAreaFill(w, c->legendFill);
+    PartWriteAscii(z, "/>");
     WriteFont(w, c->legendFont);
     PartWriteAscii(z, "</style:style>");
     StyleOpen(z, 4);

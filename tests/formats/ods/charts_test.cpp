@@ -363,3 +363,42 @@ TEST_F(OdsChartTest, SeriesNamesOfTextOrOneCell) {
     EXPECT_NE(PartOf(DevicePath("vals.ods"), u"Object 1/content.xml").find("loext:label-string=\"&quot;Vals&quot;\""),
               std::string::npos);
 }
+
+// A legend keeps its own border and fill through a save, and a legend
+// style of another producer without a border or a fill reads without them
+// (a new chart's legend has a thin automatic border).
+TEST_F(OdsChartTest, LegendsKeepTheirBorderAndFill) {
+    const Chart* read = ReadChart("<style:style style:name=\"ch3\" style:family=\"chart\"><style:graphic-properties "
+                                  "draw:stroke=\"none\" draw:fill=\"none\"/></style:style>",
+                                  "<chart:chart chart:class=\"chart:bar\"><chart:legend chart:legend-position=\"end\" "
+                                  "chart:style-name=\"ch3\"/></chart:chart>");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->legendLine.style, ChartLineNone);
+    EXPECT_EQ(read->legendFill, ChartNoColour);
+    struct Case {
+        i32 lineStyle, lineColour, fill;
+    };
+    // No border and no fill; a dashed red border on a yellow fill; the
+    // automatic border and fill.
+    const Case cases[] = {
+        {ChartLineNone, ChartAutoColour, ChartNoColour}, {1, 10, 13}, {0, ChartAutoColour, ChartAutoFill}};
+    for (const Case& k : cases) {
+        ASSERT_EQ(Read("drawings.ods"), 1);
+        Chart* chart = Grid(1)->drawingObjects.data[0]->chart;
+        ASSERT_NE(chart, nullptr);
+        chart->legendShown = 1;
+        chart->legendLine.style = k.lineStyle;
+        chart->legendLine.colour = k.lineColour;
+        chart->legendFill = k.fill;
+        const ChartLineFormat line = chart->legendLine;
+        ASSERT_EQ(Save("legend.ods"), 1);
+        ASSERT_EQ(Reopen("legend.ods"), 1);
+        const Chart* back = Grid(1)->drawingObjects.data[0]->chart;
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->legendLine.style, line.style) << k.lineStyle;
+        if (k.lineStyle != ChartLineNone) {
+            EXPECT_EQ(back->legendLine.colour, line.colour) << k.lineStyle;
+        }
+        EXPECT_EQ(back->legendFill, k.fill) << k.lineStyle;
+    }
+}
