@@ -588,20 +588,46 @@ void CellArrayUsedExtent(const CellArray* cells, CellPos* out) {
     }
 }
 
-i32 CellArrayUsedArea(const CellArray* cells, Area* out) {
+namespace {
+
+// A cell of the outside edges into the stored columns, when they are asked.
+inline void NoteStoredColumn(StoredColumns* stored, const Cell* c) {
+    if (stored == nullptr) return;
+    if (c->column < stored->first) stored->first = c->column;
+    if (c->column > stored->last) stored->last = c->column;
+}
+
+// The walk of both: the edges are looked at only where the used area passes
+// them over, so that without stored the walk is the used area's alone.
+inline i32 UsedAreaWalk(const CellArray* cells, Area* out, StoredColumns* stored) {
     i32 first = 0, last = cells->count - 1;
-    while (first <= last && !CellMakesUsedArea(cells->data[first])) ++first;
-    while (last >= first && !CellMakesUsedArea(cells->data[last])) --last;
+    while (first <= last && !CellMakesUsedArea(cells->data[first])) NoteStoredColumn(stored, cells->data[first++]);
+    while (last >= first && !CellMakesUsedArea(cells->data[last])) NoteStoredColumn(stored, cells->data[last--]);
     if (first > last) return 0;
     Area a{cells->data[first]->row, cells->data[last]->row, MaxColumn, 0};
     for (i32 i = first; i <= last; ++i) {
         const Cell* c = cells->data[i];
-        if (!CellMakesUsedArea(c)) continue;
+        if (!CellMakesUsedArea(c)) {
+            NoteStoredColumn(stored, c);
+            continue;
+        }
         if (c->column < a.firstColumn) a.firstColumn = c->column;
         if (c->column > a.lastColumn) a.lastColumn = c->column;
     }
     *out = a;
+    if (stored != nullptr) {
+        if (a.firstColumn < stored->first) stored->first = a.firstColumn;
+        if (a.lastColumn > stored->last) stored->last = a.lastColumn;
+    }
     return 1;
+}
+
+} // namespace
+
+i32 CellArrayUsedArea(const CellArray* cells, Area* out) { return UsedAreaWalk(cells, out, nullptr); }
+
+i32 CellArrayUsedAreaAndColumns(const CellArray* cells, Area* out, StoredColumns* stored) {
+    return UsedAreaWalk(cells, out, stored);
 }
 
 i32 CellArrayIsSorted(const CellArray* cells) {

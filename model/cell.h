@@ -220,6 +220,15 @@ inline i32 CellMakesUsedArea(const Cell* cell) {
 // The area of the cells that make the used area; 0, and out untouched, when
 // no cell does.
 i32 CellArrayUsedArea(const CellArray* cells, Area* out);
+// The columns of every stored cell: those of the used area and those of the
+// outside edges it passes over (first > last when there is no cell).
+struct StoredColumns {
+    i32 first = MaxColumn + 1;
+    i32 last = -1;
+};
+// CellArrayUsedArea in the same walk, with the columns of every stored cell
+// in stored.
+i32 CellArrayUsedAreaAndColumns(const CellArray* cells, Area* out, StoredColumns* stored);
 
 // The file readers' append: a new cell at a position with a copy of the
 // value, a copy of the tokens (state 0, precedents scanned on worksheets)

@@ -246,12 +246,13 @@ struct RepeatedCell {
     const ColumnRunArray* columns = nullptr;
 };
 
-void StoreRepeated(OdsRead* rd, SheetGrid* g, i32 row, i32 col, i32 repeat, const RepeatedCell& cell) {
+// The first copy, appended; null when memory runs out (then noted).  In
+// line: most cells of a file are one copy.
+inline Cell* AppendFirstCopy(OdsRead* rd, SheetGrid* g, i32 row, i32 col, const RepeatedCell& cell) {
     const i32 format = cell.format;
     CellValue* v = cell.value;
     const TokenArray* tokens = cell.tokens;
-    const u8 calcState = cell.calcState;
-    if (rd->outOfMemory) return;
+    if (rd->outOfMemory) return nullptr;
     Cell* c = nullptr;
     const Cell* last = CellArrayLast(&g->cells);
     if (tokens == nullptr && (last == nullptr || last->row < row || (last->row == row && last->column < col))) {
@@ -259,7 +260,7 @@ void StoreRepeated(OdsRead* rd, SheetGrid* g, i32 row, i32 col, i32 repeat, cons
         c = NewCell();
         if (c == nullptr) {
             rd->outOfMemory = 1;
-            return;
+            return nullptr;
         }
         c->row = row;
         c->column = u16(col);
@@ -268,17 +269,23 @@ void StoreRepeated(OdsRead* rd, SheetGrid* g, i32 row, i32 col, i32 repeat, cons
         if (!CellArrayAppend(&g->cells, c)) {
             FreeCell(&c);
             rd->outOfMemory = 1;
-            return;
+            return nullptr;
         }
     } else {
         c = CellArrayAppendNew(&g->cells, {row, col}, format, v, tokens, nullptr);
     }
     if (c == nullptr) {
         rd->outOfMemory = 1;
-        return;
+        return nullptr;
     }
-    c->calcState = calcState;
-    i32 index = g->cells.count - 1;
+    c->calcState = cell.calcState;
+    return c;
+}
+
+// The copies after the first, the last cell of the grid, for the columns
+// after col.
+void AppendOtherCopies(OdsRead* rd, SheetGrid* g, i32 col, i32 repeat, const RepeatedCell& cell) {
+    const i32 index = g->cells.count - 1;
     const i32 formats = BookAt(rd->book) != nullptr ? BookAt(rd->book)->cellFormats.count : 0;
     for (i32 k = 1; k < repeat; ++k) {
         if (CopyCells(rd, g, index, index + 1, -1, k) == 0) {
@@ -289,6 +296,10 @@ void StoreRepeated(OdsRead* rd, SheetGrid* g, i32 row, i32 col, i32 repeat, cons
         const i32 own = i32(ColumnRunArrayGet(cell.columns, col + k)->format);
         g->cells.data[g->cells.count - 1]->format = u32(own < 0 || own >= formats ? 0 : own);
     }
+}
+
+void StoreRepeated(OdsRead* rd, SheetGrid* g, i32 row, i32 col, i32 repeat, const RepeatedCell& cell) {
+    if (AppendFirstCopy(rd, g, row, col, cell) != nullptr && repeat > 1) AppendOtherCopies(rd, g, col, repeat, cell);
 }
 
 } // namespace
@@ -482,7 +493,7 @@ i32 OdsStorePlainCell(OdsRead* rd, OdsRowStore* st, const OdsPlainCell* in) {
     } else {
         SetNumber(&v, in->number);
     }
-    StoreRepeated(rd, g, row, col, 1, {format, &v, nullptr, u8(v.tag == ValEmpty ? CalcDisplayed : CalcDone)});
+    AppendFirstCopy(rd, g, row, col, {format, &v, nullptr, u8(v.tag == ValEmpty ? CalcDisplayed : CalcDone)});
     ClearValue(&v);
     return 1;
 }

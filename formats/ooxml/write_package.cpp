@@ -169,7 +169,8 @@ void WriteSheets(XlsxSaveState* s, const Workbook* book) {
             m = ++macros;
         StrArrayFree(&s->sheetRelLines, 0);
         Area data;
-        SheetDataArea(g, &data);
+        StoredColumns columns;
+        SheetDataArea(g, &data, &columns);
         i32 printerSettings = s->printerSettingsCounter;
         if (s->fileType == FileTypeXlsb) {
             StrBuf target = {};
@@ -183,7 +184,7 @@ void WriteSheets(XlsxSaveState* s, const Workbook* book) {
             XlsbWriteBinaryIndex(&s->zip, sheet->type, w, m, &blocks);
             FreeRowIndexBlocks(&blocks);
         } else {
-            XlsxWriteSheet(s, i, w, m, &data);
+            XlsxWriteSheet(s, i, w, m, &data, &columns);
         }
         i32 comments = SheetHasComments(g) ? ++commentParts : 0;
         if (comments > 0) {

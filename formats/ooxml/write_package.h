@@ -127,7 +127,9 @@ i32 FindDiffFormat(const DiffFormatArray* list, const DiffFormat* d);
 void XlsbWriteDiffFormats(ZipWriter* w, const COLORREF* palette, const DiffFormatArray* list);
 
 // Worksheets (write_sheet.cpp).
-void XlsxWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroSheetNumber, const Area* dataArea);
+// columns: those of every stored cell (SheetDataArea), for the rows' spans.
+void XlsxWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroSheetNumber, const Area* dataArea,
+                    const StoredColumns* columns);
 // The drawing element of a worksheet with chart objects: the next drawing
 // number in s->sheetDrawing and its relationship (XML or binary record).
 void XlsxWriteSheetDrawingRef(XlsxSaveState* s, const SheetGrid* g);
@@ -136,7 +138,9 @@ void XlsxWriteSheetRels(ZipWriter* w, u32 fileType, const StrArray* lines, i32 w
 // The used range of a grid sheet: the rows and columns of the cells and of
 // the cells that carry comments, the first row lowered to the first
 // non-default row record; A1 for an empty sheet.
-void SheetDataArea(const SheetGrid* g, Area* out);
+// The sheet's saved size; with columns, also the columns of every stored
+// cell, the outside edges the size leaves out among them.
+void SheetDataArea(const SheetGrid* g, Area* out, StoredColumns* columns = nullptr);
 // The rows of the cells that carry comments, ascending and each once: the
 // sheet-data writers write each as a row, with or without cells.
 void CommentRows(const SheetGrid* g, IntArray* out);

@@ -405,7 +405,7 @@ void WriteRowStart(const SheetContext* c, i32 row, const RowProps* p, const char
     PartWriteAscii(w, " x14ac:dyDescent=\"0.25\"");
 }
 
-void WriteSheetData(SheetContext* c, const Area* data) {
+void WriteSheetData(SheetContext* c, const Area* data, const StoredColumns* columns) {
     ZipWriter* w = c->w;
     const SheetGrid* g = c->g;
     i32 first = data->firstRow, last = data->lastRow;
@@ -427,11 +427,8 @@ void WriteSheetData(SheetContext* c, const Area* data) {
     // of the empty cells of a format on the sheet's last row or column,
     // which the data area leaves out.
     i32 firstColumn = data->firstColumn, lastColumn = data->lastColumn;
-    for (i32 i = 0; i < g->cells.count; ++i) {
-        const i32 col = g->cells.data[i]->column;
-        if (col < firstColumn) firstColumn = col;
-        if (col > lastColumn) lastColumn = col;
-    }
+    if (columns != nullptr && columns->first < firstColumn) firstColumn = columns->first;
+    if (columns != nullptr && columns->last > lastColumn) lastColumn = columns->last;
     char spans[24];
     std::to_chars_result sp = std::to_chars(spans, spans + 10, firstColumn + 1);
     *sp.ptr++ = ':';
@@ -707,9 +704,10 @@ void SheetOutlineLevels(const SheetGrid* g, u32* rows, u32* columns) {
     }
 }
 
-void SheetDataArea(const SheetGrid* g, Area* out) {
+void SheetDataArea(const SheetGrid* g, Area* out, StoredColumns* columns) {
     *out = {0, 0, 0, 0};
-    i32 any = CellArrayUsedArea(&g->cells, out);
+    i32 any =
+        columns != nullptr ? CellArrayUsedAreaAndColumns(&g->cells, out, columns) : CellArrayUsedArea(&g->cells, out);
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         const DrawingObject* o = g->drawingObjects.data[i];
         if (!IsCommentOnSheet(o)) continue;
@@ -734,7 +732,8 @@ void SheetDataArea(const SheetGrid* g, Area* out) {
     }
 }
 
-void XlsxWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroSheetNumber, const Area* dataArea) {
+void XlsxWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroSheetNumber, const Area* dataArea,
+                    const StoredColumns* columns) {
     SheetContext c = {};
     c.s = s;
     c.w = &s->zip;
@@ -758,7 +757,7 @@ void XlsxWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroS
     WriteSheetView(w, c.wb, c.sheet, c.g, sheet);
     WriteSheetFormatPr(w, c.g);
     WriteCols(&c);
-    WriteSheetData(&c, dataArea);
+    WriteSheetData(&c, dataArea, columns);
     WriteSheetProtection(w, c.sheet);
     WriteAutoFilter(&c);
     WriteMergeCells(w, c.g);
