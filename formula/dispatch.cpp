@@ -85,6 +85,8 @@ i32 ReadsArrayTails(i32 space, u32 id) {
     switch (id) {
         case kFunctionCount:
         case kFunctionIf:
+        case kFunctionAnd:
+        case kFunctionOr:
         case kFunctionSum:
         case kFunctionAverage:
         case kFunctionMin:

@@ -18,6 +18,8 @@ enum : u32 {
     kFunctionColumn = 9,
     kFunctionLookup = 28,
     kFunctionIndex = 29,
+    kFunctionAnd = 36,
+    kFunctionOr = 37,
     kFunctionMatch = 64,
     kFunctionRows = 76,
     kFunctionColumns = 77,

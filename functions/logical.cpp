@@ -29,13 +29,31 @@ i32 LastNonEmpty(const CellValue* args, i32 argc) {
 
 struct LogicalFold {
     i32 folded;
-    i32 trues;
+    i64 trues;
     CellValue* error;
 };
 
-void FoldLogical(LogicalFold* s, u32 b) {
+void FoldLogical(LogicalFold* s, u32 b, u64 places = 1) {
     s->folded = 1;
-    if (b) ++s->trues;
+    if (b) s->trues += i64(places);
+}
+
+// The values of an array, an element of its tail counted for every row of
+// the tail: 0 with the first error met in s->error.
+i32 FoldArrayLogicals(const ValueMatrix* m, LogicalFold* s) {
+    for (i32 i = 0; i < m->elements.count; ++i) {
+        const CellValue* v = m->elements.data[i];
+        if (m->tailRows) ++ArrayElementVisits;
+        if (v->tag == ValNumber)
+            FoldLogical(s, v->number != 0, ArrayPlaceWeight(m, i));
+        else if (v->tag == ValBoolean)
+            FoldLogical(s, v->boolean, ArrayPlaceWeight(m, i));
+        else if (v->tag == ValError) {
+            CopyValue(s->error, v);
+            return 0;
+        }
+    }
+    return 1;
 }
 
 i32 VisitLogical(const CellValue* v, void* p) {
@@ -53,7 +71,7 @@ i32 VisitLogical(const CellValue* v, void* p) {
 
 // The common body of OR and XOR: counts the TRUE values; 0 with the error in
 // result on failure.
-i32 CountLogicals(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32* trues) {
+i32 CountLogicals(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i64* trues) {
     if (argc == 0) {
         SetErrValue(result);
         return 0;
@@ -75,9 +93,11 @@ i32 CountLogicals(CellValue* args, i32 argc, CellValue* result, const EvalContex
             }
             case ValBoolean: FoldLogical(&s, a->boolean); break;
             case ValError: CopyValue(result, a); return 0;
+            case ValArray:
+                if (!FoldArrayLogicals(a->array, &s)) return 0;
+                break;
             case ValRefList:
             case ValArea:
-            case ValArray:
                 if (!WalkReferenceValues(a, ctx, VisitLogical, &s, result)) return 0;
                 break;
             default: break;
@@ -263,12 +283,12 @@ void FnNOT(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
 }
 
 void FnOR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    i32 trues = 0;
+    i64 trues = 0;
     if (CountLogicals(args, argc, result, ctx, &trues)) SetBoolean(result, trues > 0);
 }
 
 void FnXOR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    i32 trues = 0;
+    i64 trues = 0;
     if (CountLogicals(args, argc, result, ctx, &trues)) SetBoolean(result, trues % 2);
 }
 

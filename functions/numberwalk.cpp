@@ -240,6 +240,25 @@ i32 WalkArgumentValues(const BodyCall& call, const WalkPolicy& policy, NumberVis
 
 namespace {
 
+// A visitor that a row met again leaves as the row met once left it.
+struct OncePointerVisit : PointerVisit {
+    i32 Rows(const double* xs, i32 k, u64, CellValue* result) {
+        ArrayElementVisits += u64(k);
+        for (i32 i = 0; i < k; ++i)
+            if (!visit(xs[i], state, result)) return 0;
+        return 1;
+    }
+};
+
+} // namespace
+
+i32 WalkArgumentValuesOnce(const BodyCall& call, const WalkPolicy& policy, NumberVisitor visit, void* state) {
+    OncePointerVisit v{{visit, state}};
+    return WalkValues(call.args, call.argc, call.ctx, policy, v, call.result);
+}
+
+namespace {
+
 // The running mean and the sum, with their folds over a tail's rows.
 struct MeanVisit {
     i64 n = 0;

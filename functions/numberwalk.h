@@ -26,6 +26,9 @@ using NumberVisitor = i32 (*)(double x, void* state, CellValue* result);
 // 1 when every argument was walked; 0 when the walk stopped with result
 // set (an error met, a failed conversion or the visitor's stop).
 i32 WalkArgumentValues(const BodyCall& call, const WalkPolicy& policy, NumberVisitor visit, void* state);
+// The same walk for a visitor that the same numbers again leave as they
+// were (AND): an array's tail row is visited once, not once for each row.
+i32 WalkArgumentValuesOnce(const BodyCall& call, const WalkPolicy& policy, NumberVisitor visit, void* state);
 
 // The walk with the running mean m = (x - m) / n + m (AVERAGE), or the sum
 // t = t + x, over the values in walk order: 1 with the count and the mean

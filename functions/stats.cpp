@@ -349,7 +349,7 @@ void FnHARMEAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 void FnAND(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     constexpr WalkPolicy policy{DirectToBoolean, 0, 1, 1, 0};
     Running r{0, 1, 0};
-    if (!WalkArgumentValues({args, argc, result, ctx}, policy, VisitAnd, &r)) return;
+    if (!WalkArgumentValuesOnce({args, argc, result, ctx}, policy, VisitAnd, &r)) return;
     if (r.n == 0) return SetErrValue(result);
     SetBoolean(result, r.m != 0);
 }

@@ -156,6 +156,13 @@ TEST_F(ArrayTails, WholeColumnsGiveTheValuesOfTheirCells) {
         {u"=SUM(MMULT(Sheet2!A:C*1,{1;10;100}))", 1, "753"},
         {u"=ROWS(MMULT(Sheet2!A:C+1,{1;1;1}))", 1, "1048576"},
         {u"=INDEX(MMULT(Sheet2!A:C+1,{1,2;3,4;5,6}),1000000,2)", 1, "12"},
+        // Logical folds: the tail's rows count as their row once.
+        {u"=AND(Sheet2!A:C*1>=0)", 1, "TRUE"},
+        {u"=AND(Sheet2!A:C*1)", 1, "FALSE"},
+        {u"=OR(Sheet2!A:C>6)", 1, "TRUE"},
+        {u"=OR(Sheet2!A:C>7)", 1, "FALSE"},
+        {u"=OR(Sheet2!A:C&\"\")", 1, "#VALUE!"},
+        {u"=AND(IF(Sheet2!A:C>2,TRUE,\"\"))", 1, "TRUE"},
     };
     for (const TailCase& c : kCases) EXPECT_EQ(c.expected, At(c.formula, c.array)) << U8(c.formula);
 }
@@ -345,6 +352,14 @@ TEST_F(ArrayTails, TheTailGivesWhatTheWholeArrayGives) {
         {u"=MMULT(Sheet2!A1:D40*1,{1;2;3;4})", 1, nullptr},
         {u"=MMULT(Sheet2!A1:C40+0.1,{1,2;3,4;5,6})", 1, nullptr},
         {u"=COUNTBLANK(Sheet2!A1:C40*1)", 1, nullptr},
+        {u"=AND(Sheet2!A1:C40>=-4)", 1, nullptr},
+        {u"=AND(Sheet2!A1:C40*1)", 1, nullptr},
+        {u"=AND(Sheet2!A1:D40>0)", 1, nullptr},
+        {u"=AND(IF(Sheet2!A1:C40>2,TRUE,\"\"))", 1, nullptr},
+        {u"=OR(Sheet2!A1:C40>6)", 1, nullptr},
+        {u"=OR(Sheet2!A1:C40*0)", 1, nullptr},
+        {u"=OR(Sheet2!A1:D40&\"\")", 1, nullptr},
+        {u"=OR(Sheet2!A1:D40*0)", 1, nullptr},
     };
     EvalFixture::ShowBits = 1;
     for (const TailCase& c : kCases) {
@@ -387,6 +402,8 @@ TEST_F(ArrayTails, TheWorkFollowsTheStoredRows) {
         {u"=HLOOKUP(0,Sheet2!A:C*1,900000)", 1, nullptr},
         {u"=XMATCH(0,Sheet2!A:A*1,0,-1)", 1, nullptr},
         {u"=XLOOKUP(9,Sheet2!A:A*1,Sheet2!B:B*1,0,1)", 1, nullptr},
+        {u"=AND(Sheet2!A:C+1)", 1, nullptr},
+        {u"=OR(Sheet2!A:C>99)", 1, nullptr},
     };
     const i32 n = 500;
     auto visits = [&](const TailCase& c, i32 rows) {
