@@ -67,6 +67,10 @@ i32 ReadsArrayTails(i32 space, u32 id) {
         switch (id) {
             case kNewerFunctionModeMult:
             case kNewerFunctionModeSngl:
+            case kNewerFunctionPercentileExc:
+            case kNewerFunctionPercentileInc:
+            case kNewerFunctionQuartileExc:
+            case kNewerFunctionQuartileInc:
             case kNewerFunctionFilter:
             case kNewerFunctionSort:
             case kNewerFunctionUnique:
@@ -103,6 +107,11 @@ i32 ReadsArrayTails(i32 space, u32 id) {
         case kFunctionProduct:
         case kFunctionSumProduct:
         case kFunctionSumSq:
+        case kFunctionMedian:
+        case kFunctionLarge:
+        case kFunctionSmall:
+        case kFunctionQuartile:
+        case kFunctionPercentile:
         case kFunctionMode:
         case kFunctionCountBlank: // refuses arrays, with or without a tail
         case kFunctionAverageA:

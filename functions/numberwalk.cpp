@@ -2,6 +2,7 @@
 // arguments, references and arrays (the contract is in the header).
 #include "functions/numberwalk.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/arrays.h"
@@ -435,19 +436,67 @@ void ExtremeOfArguments(CellValue* args, i32 argc, CellValue* result, const Eval
 void KthValueOfArguments(CellValue* args, CellValue* result, const EvalContext* ctx, i32 fromTop) {
     if (args[0].tag == ValFlowSignal) return SetErrValue(result);
     WalkPolicy p{DirectToNumber, 0, 0, 0, 1};
-    DoubleArray numbers{};
-    if (WalkArgumentValues({args, 1, result, ctx}, p, VisitCollect, &numbers)) {
+    RankedNumbers numbers;
+    TakeTailCounts(args, 1, &numbers);
+    if (WalkArgumentValues({args, 1, result, ctx}, p, VisitCollect, &numbers.xs)) {
         double k;
         if (NumberArgument(args, 1, result, ctx, &k)) {
             double t = std::trunc(k);
-            if (t < 1 || t > numbers.count)
+            const i64 count = RankedCount(numbers);
+            if (t < 1 || t > double(count))
                 SetErrNum(result);
             else {
-                DoubleArraySort(&numbers);
-                i32 n = i32(t);
-                SetNumber(result, numbers.data[fromTop ? numbers.count - n : n - 1]);
+                SortRankedNumbers(&numbers);
+                i64 n = i64(t);
+                SetNumber(result, RankedNumberAt(numbers, fromTop ? count - n : n - 1));
             }
         }
     }
-    DoubleArrayClear(&numbers, 1);
+    DoubleArrayClear(&numbers.xs, 1);
+}
+
+void TakeTailCounts(CellValue* args, i32 argc, RankedNumbers* r) {
+    for (i32 i = 0; i < argc; ++i) {
+        if (!ArrayHasTail(&args[i])) continue;
+        ValueMatrix* m = args[i].array;
+        const u32 held = ArrayHeldRows(m);
+        ArrayElementVisits += u64(m->elements.count);
+        for (u32 c = 0; c < m->columns; ++c) {
+            const CellValue* e = m->elements.data[u64(held) * m->columns + c];
+            if (e->tag == ValNumber) r->more.emplace_back(e->number, m->tailRows - 1.0);
+        }
+        // The same elements read as an array of one row past the held ones.
+        m->rows = held + 1;
+        m->tailRows = 0;
+    }
+}
+
+void SortRankedNumbers(RankedNumbers* r) {
+    DoubleArraySort(&r->xs);
+    std::sort(r->more.begin(), r->more.end());
+}
+
+i64 RankedCount(const RankedNumbers& r) {
+    double n = r.xs.count;
+    for (const auto& e : r.more) n += e.second;
+    return i64(n);
+}
+
+double RankedNumberAt(const RankedNumbers& r, i64 i) {
+    const double* xs = r.xs.data;
+    if (r.more.empty()) return xs[i];
+    // The sorted numbers and the tail's counted ones merged in order.
+    i32 at = 0;
+    size_t e = 0;
+    double left = double(i);
+    for (;;) {
+        if (e < r.more.size() && (at >= r.xs.count || r.more[e].first < xs[at])) {
+            if (left < r.more[e].second) return r.more[e].first;
+            left -= r.more[e++].second;
+        } else {
+            if (left == 0) return xs[at];
+            left -= 1;
+            ++at;
+        }
+    }
 }

@@ -6,6 +6,9 @@
 #include "formula/dispatch.h"
 #include "functions/frame.h"
 
+#include <utility>
+#include <vector>
+
 enum : u8 {
     DirectToNumber = 0,  // direct text and booleans converted to numbers
     DirectToBoolean = 1, // converted to booleans (AND)
@@ -44,3 +47,20 @@ void ExtremeOfArguments(CellValue* args, i32 argc, CellValue* result, const Eval
                         i32 textAndBooleans);
 // LARGE (fromTop 1) and SMALL (0): the k-th number of the first argument.
 void KthValueOfArguments(CellValue* args, CellValue* result, const EvalContext* ctx, i32 fromTop);
+
+// Numbers taken by their rank (the median, k-th values, percentiles, the
+// modes): a tail's row is collected once, as one more row of its array,
+// and each of its numbers then counts once more for every other row of
+// the tail (more, by value).
+struct RankedNumbers {
+    DoubleArray xs{};
+    std::vector<std::pair<double, double>> more;
+};
+// Makes each array of args with a tail an array of its held rows and the
+// tail's row, the tail's numbers counted in r->more.
+void TakeTailCounts(CellValue* args, i32 argc, RankedNumbers* r);
+// Sorts r's numbers and the tail's counts.
+void SortRankedNumbers(RankedNumbers* r);
+// How many numbers r stands for, and the one of rank i (from 0, sorted).
+i64 RankedCount(const RankedNumbers& r);
+double RankedNumberAt(const RankedNumbers& r, i64 i);

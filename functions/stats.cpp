@@ -627,32 +627,15 @@ i32 ModeArgumentsValid(CellValue* args, i32 argc, const EvalContext* ctx, CellVa
     return 1;
 }
 
-// The numbers of the modes, sorted.  A tail's row is collected once, as
-// one more row of its array, and each of its numbers then counts once more
-// for every other row of the tail (more, by value).  0 with the error in
-// result.
-struct ModeNumbers {
-    DoubleArray xs{};
-    std::vector<std::pair<double, double>> more;
-};
+// The numbers of the modes, sorted, a tail's counted as RankedNumbers
+// counts them; 0 with the error in result.
+using ModeNumbers = RankedNumbers;
 
 i32 CollectModeNumbers(CellValue* args, i32 argc, const EvalContext* ctx, ModeNumbers* out, CellValue* result) {
     if (!ModeArgumentsValid(args, argc, ctx, result)) return 0;
-    for (i32 i = 0; i < argc; ++i) {
-        if (!ArrayHasTail(&args[i])) continue;
-        ValueMatrix* m = args[i].array;
-        const u32 held = ArrayHeldRows(m);
-        for (u32 c = 0; c < m->columns; ++c) {
-            const CellValue* e = m->elements.data[u64(held) * m->columns + c];
-            if (e->tag == ValNumber) out->more.emplace_back(e->number, m->tailRows - 1.0);
-        }
-        // The same elements read as an array of one row past the held ones.
-        m->rows = held + 1;
-        m->tailRows = 0;
-    }
+    TakeTailCounts(args, argc, out);
     if (!CollectNumbers(args, argc, ctx, ModeRule, &out->xs, result)) return 0;
-    DoubleArraySort(&out->xs);
-    std::sort(out->more.begin(), out->more.end());
+    SortRankedNumbers(out);
     return 1;
 }
 
@@ -727,17 +710,19 @@ void FnMINA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
 }
 
 void FnMEDIAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    DoubleArray xs{};
-    if (CollectNumbers(args, argc, ctx, NumbersRule, &xs, result)) {
-        i32 n = xs.count;
+    RankedNumbers xs;
+    TakeTailCounts(args, argc, &xs);
+    if (CollectNumbers(args, argc, ctx, NumbersRule, &xs.xs, result)) {
+        const i64 n = RankedCount(xs);
         if (n == 0)
             SetErrNum(result);
         else {
-            DoubleArraySort(&xs);
-            SetNumber(result, n % 2 ? xs.data[(n - 1) / 2] : (xs.data[n / 2 - 1] + xs.data[n / 2]) * 0.5);
+            SortRankedNumbers(&xs);
+            SetNumber(result, n % 2 ? RankedNumberAt(xs, (n - 1) / 2)
+                                    : (RankedNumberAt(xs, n / 2 - 1) + RankedNumberAt(xs, n / 2)) * 0.5);
         }
     }
-    DoubleArrayClear(&xs, 1);
+    DoubleArrayClear(&xs.xs, 1);
 }
 
 void FnMODE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {

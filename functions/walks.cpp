@@ -11,6 +11,7 @@
 #include "formula/valuewalk.h"
 #include "model/tokenscan.h"
 #include "functions/criterion.h"
+#include "functions/numberwalk.h"
 #include "functions/refs.h"
 #include "model/cell.h"
 #include "model/coercion.h"
@@ -111,17 +112,20 @@ void PercentileOf(CellValue* data, double k, CellValue* result, const EvalContex
         SetErrNum(result);
         return;
     }
-    DoubleArray numbers{};
-    if (CollectPercentileData(data, &numbers, result, ctx)) {
+    RankedNumbers numbers;
+    TakeTailCounts(data, 1, &numbers);
+    if (CollectPercentileData(data, &numbers.xs, result, ctx)) {
         double v = 0.0;
-        i32 ok =
-            exclusive ? PercentileExclusiveOfNumbers(&numbers, k, &v) : PercentileInclusiveOfNumbers(&numbers, k, &v);
+        SortRankedNumbers(&numbers);
+        const i64 n = RankedCount(numbers);
+        auto at = [&numbers](i64 i) { return RankedNumberAt(numbers, i); };
+        i32 ok = exclusive ? PercentileExclusiveOfSorted(n, k, at, &v) : PercentileInclusiveOfSorted(n, k, at, &v);
         if (ok)
             SetNumber(result, v);
         else
             SetErrNum(result);
     }
-    DoubleArrayClear(&numbers, 1);
+    DoubleArrayClear(&numbers.xs, 1);
 }
 
 // The sheet index of a grid in its workbook, or -1.

@@ -188,36 +188,15 @@ i32 LeastSquaresStatistics(const RegressionObservations& obs, const LeastSquares
 }
 
 i32 PercentileExclusiveOfNumbers(DoubleArray* numbers, double k, double* value) {
-    if (!(k > 0.0 && k < 1.0)) return 0;
-    i32 n = numbers->count;
-    if (n < 1) return 0;
-    double h = (n + 1.0) * k;
-    if (!(h >= 1.0 && h <= (double)n)) return 0;
-    i32 i = (i32)(h - 1.0);
     DoubleArraySort(numbers);
     const double* v = numbers->data;
-    if (i == n - 1) {
-        *value = v[i];
-    } else {
-        *value = v[i] + (h - 1.0 - i) * (v[i + 1] - v[i]);
-    }
-    return 1;
+    return PercentileExclusiveOfSorted(numbers->count, k, [v](i64 i) { return v[i]; }, value);
 }
 
 i32 PercentileInclusiveOfNumbers(DoubleArray* numbers, double k, double* value) {
-    if (!(k >= 0.0 && k <= 1.0)) return 0;
-    i32 n = numbers->count;
-    if (n < 1) return 0;
     DoubleArraySort(numbers);
-    double h = (n - 1.0) * k;
-    i32 i = (i32)h;
     const double* v = numbers->data;
-    if (i == n - 1) {
-        *value = v[i];
-    } else {
-        *value = (h - i) * (v[i + 1] - v[i]) + v[i];
-    }
-    return 1;
+    return PercentileInclusiveOfSorted(numbers->count, k, [v](i64 i) { return v[i]; }, value);
 }
 
 void AggregateAddNumber(AggregateAccumulators* a, double x) {

@@ -58,6 +58,24 @@ i32 LeastSquaresStatistics(const RegressionObservations& obs, const LeastSquares
 // exclusive rank outside 1 .. n).
 i32 PercentileExclusiveOfNumbers(DoubleArray* numbers, double k, double* value);
 i32 PercentileInclusiveOfNumbers(DoubleArray* numbers, double k, double* value);
+// The same over n sorted numbers read by rank, at(i) the i-th (from 0).
+template <class At> i32 PercentileExclusiveOfSorted(i64 n, double k, At at, double* value) {
+    if (!(k > 0.0 && k < 1.0) || n < 1) return 0;
+    const double h = (double(n) + 1.0) * k;
+    if (!(h >= 1.0 && h <= double(n))) return 0;
+    const i64 i = i64(h - 1.0);
+    const double lo = at(i);
+    *value = i == n - 1 ? lo : lo + (h - 1.0 - double(i)) * (at(i + 1) - lo);
+    return 1;
+}
+template <class At> i32 PercentileInclusiveOfSorted(i64 n, double k, At at, double* value) {
+    if (!(k >= 0.0 && k <= 1.0) || n < 1) return 0;
+    const double h = (double(n) - 1.0) * k;
+    const i64 i = i64(h);
+    const double lo = at(i);
+    *value = i == n - 1 ? lo : (h - double(i)) * (at(i + 1) - lo) + lo;
+    return 1;
+}
 
 // The accumulators AGGREGATE fills while walking its references; all start
 // at zero.  values, when not null, receives every number in visiting order.

@@ -163,6 +163,25 @@ TEST_F(ArrayTails, WholeColumnsGiveTheValuesOfTheirCells) {
         {u"=OR(Sheet2!A:C>7)", 1, "FALSE"},
         {u"=OR(Sheet2!A:C&\"\")", 1, "#VALUE!"},
         {u"=AND(IF(Sheet2!A:C>2,TRUE,\"\"))", 1, "TRUE"},
+        // Numbers by rank, the tail's numbers counted by its rows.
+        {u"=MEDIAN(Sheet2!A:C*1)", 1, "0"},
+        {u"=MEDIAN(Sheet2!A:C+1)", 1, "1"},
+        {u"=MEDIAN(IF(Sheet2!A:C>0,Sheet2!A:C,\"\"))", 1, "3"},
+        {u"=MEDIAN(Sheet2!A:C/0)", 1, "#DIV/0!"},
+        {u"=LARGE(Sheet2!A:C*1,1)", 1, "7"},
+        {u"=LARGE(Sheet2!A:C*1,8)", 1, "0"},
+        {u"=LARGE(Sheet2!A:C*1,3145728)", 1, "0"},
+        {u"=LARGE(Sheet2!A:C*1,3145729)", 1, "#NUM!"},
+        {u"=SMALL(Sheet2!A:C+1,1)", 1, "1"},
+        {u"=SMALL(Sheet2!A:C*1,3145722)", 1, "1"},
+        {u"=SMALL(Sheet2!A:C*1,3145728)", 1, "7"},
+        {u"=PERCENTILE(Sheet2!A:C*1,1)", 1, "7"},
+        {u"=PERCENTILE.INC(Sheet2!A:C*1,0.5)", 1, "0"},
+        {u"=PERCENTILE.EXC(Sheet2!A:C*-1,0.5)", 1, "0"},
+        {u"=PERCENTILE.EXC(Sheet2!A:C*1,0.9999999)", 1, "#NUM!"},
+        {u"=QUARTILE(Sheet2!A:C*1,4)", 1, "7"},
+        {u"=QUARTILE.INC(Sheet2!A:C*1,3)", 1, "0"},
+        {u"=QUARTILE.EXC(Sheet2!A:C-1,1)", 1, "-1"},
     };
     for (const TailCase& c : kCases) EXPECT_EQ(c.expected, At(c.formula, c.array)) << U8(c.formula);
 }
@@ -360,6 +379,20 @@ TEST_F(ArrayTails, TheTailGivesWhatTheWholeArrayGives) {
         {u"=OR(Sheet2!A1:C40*0)", 1, nullptr},
         {u"=OR(Sheet2!A1:D40&\"\")", 1, nullptr},
         {u"=OR(Sheet2!A1:D40*0)", 1, nullptr},
+        {u"=MEDIAN(Sheet2!A1:C40*1)", 1, nullptr},
+        {u"=MEDIAN(Sheet2!A1:C39+0.1)", 1, nullptr},
+        {u"=MEDIAN(Sheet2!A1:C40*0+{0.1,0.2,0.3})", 1, nullptr},
+        {u"=MEDIAN(Sheet2!A1:D40*1)", 1, nullptr},
+        {u"=MEDIAN(IF(Sheet2!A1:C40>0,Sheet2!A1:C40,\"\"),Sheet2!A1:A40*1)", 1, nullptr},
+        {u"=LARGE(Sheet2!A1:C40*1,{1,5,100,120,121})", 1, nullptr},
+        {u"=SMALL(Sheet2!A1:C40-1,{1,30,115})", 1, nullptr},
+        {u"=SMALL(Sheet2!A1:D40>0,1)", 1, nullptr},
+        {u"=PERCENTILE(Sheet2!A1:C40/3,{0,0.3,0.97,1})", 1, nullptr},
+        {u"=PERCENTILE.INC(Sheet2!A1:C40*0+{0.1,0.2,0.3},0.41)", 1, nullptr},
+        {u"=PERCENTILE.EXC(Sheet2!A1:C40+0.1,{0.001,0.01,0.5,0.99})", 1, nullptr},
+        {u"=QUARTILE(Sheet2!A1:C40*1,{0,1,2,3,4,5})", 1, nullptr},
+        {u"=QUARTILE.INC(Sheet2!A1:C40-Sheet2!B1:D40,3)", 1, nullptr},
+        {u"=QUARTILE.EXC(Sheet2!A1:C40-2,{1,2,3})", 1, nullptr},
     };
     EvalFixture::ShowBits = 1;
     for (const TailCase& c : kCases) {
@@ -404,6 +437,11 @@ TEST_F(ArrayTails, TheWorkFollowsTheStoredRows) {
         {u"=XLOOKUP(9,Sheet2!A:A*1,Sheet2!B:B*1,0,1)", 1, nullptr},
         {u"=AND(Sheet2!A:C+1)", 1, nullptr},
         {u"=OR(Sheet2!A:C>99)", 1, nullptr},
+        {u"=MEDIAN(Sheet2!A:C*1)", 1, nullptr},
+        {u"=LARGE(Sheet2!A:C+1,3)", 1, nullptr},
+        {u"=SMALL(Sheet2!A:C+1,3)", 1, nullptr},
+        {u"=PERCENTILE(Sheet2!A:C*1,0.9)", 1, nullptr},
+        {u"=QUARTILE.EXC(Sheet2!A:C-1,1)", 1, nullptr},
     };
     const i32 n = 500;
     auto visits = [&](const TailCase& c, i32 rows) {
