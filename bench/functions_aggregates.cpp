@@ -434,6 +434,14 @@ const char* const kArrayFolds[] = {
 };
 void BM_ArrayFolds(benchmark::State& state) { RunArrayFormulas(state, kArrayFolds, 2000, 200); }
 
+const char* const kArrayRanks[] = {
+    "=AND($A$1:$A$200>=0)+0",      "=OR($A$1:$A$200<0)+0",         "=MEDIAN($A$1:$A$200*1)",
+    "=LARGE($A$1:$A$200*1,3)",     "=PERCENTILE($A$1:$A$200*1,0.3)", "=QUARTILE.EXC($A$1:$A$200*1,1)",
+    "=VAR($A$1:$A$200*1)",         "=STDEVP($A$1:$A$200*1)",      "=DEVSQ($A$1:$A$200*1)",
+    "=AVEDEV($A$1:$A$200*1)",      "=MEDIAN($A$1:$A$200)",        "=VAR($A$1:$A$200)",
+};
+void BM_ArrayRanks(benchmark::State& state) { RunArrayFormulas(state, kArrayRanks, 2000, 200); }
+
 const char* const kArrayLookups[] = {
     "=MATCH(9,$A$1:$A$200*1,0)",         "=VLOOKUP(9,$A$1:$B$200*1,2,FALSE)", "=XMATCH(9,$A$1:$A$200*1)",
     "=LOOKUP(5,$A$1:$A$200*0+ROW($A$1:$A$200))", "=INDEX($A$1:$B$200*1,100,2)", "=HLOOKUP(0,$A$1:$B$200*1,150,FALSE)",
@@ -447,6 +455,7 @@ const char* const kTailColumns[] = {
 void BM_TailColumns(benchmark::State& state) { RunArrayFormulas(state, kTailColumns, 200, 1000); }
 
 BENCHMARK(BM_ArrayFolds)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_ArrayRanks)->DenseRange(0, 11)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_ArrayLookups)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_TailColumns)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_WholeColumns)->Unit(benchmark::kMillisecond)->MinTime(1.0);

@@ -71,6 +71,10 @@ i32 ReadsArrayTails(i32 space, u32 id) {
             case kNewerFunctionPercentileInc:
             case kNewerFunctionQuartileExc:
             case kNewerFunctionQuartileInc:
+            case kNewerFunctionStdevS:
+            case kNewerFunctionStdevP:
+            case kNewerFunctionVarS:
+            case kNewerFunctionVarP:
             case kNewerFunctionFilter:
             case kNewerFunctionSort:
             case kNewerFunctionUnique:
@@ -108,6 +112,16 @@ i32 ReadsArrayTails(i32 space, u32 id) {
         case kFunctionSumProduct:
         case kFunctionSumSq:
         case kFunctionMedian:
+        case kFunctionStdev:
+        case kFunctionVar:
+        case kFunctionStdevP:
+        case kFunctionVarP:
+        case kFunctionAveDev:
+        case kFunctionDevSq:
+        case kFunctionStdevPA:
+        case kFunctionVarPA:
+        case kFunctionStdevA:
+        case kFunctionVarA:
         case kFunctionLarge:
         case kFunctionSmall:
         case kFunctionQuartile:

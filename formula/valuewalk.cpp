@@ -425,6 +425,7 @@ i32 ExactRowSums(TailFold fold, const double* xs, i32 k, u64 rows, double* v) {
     auto term = [&](i32 i) { return fold == TailSum ? xs[i] : xs[i] * xs[i]; };
     i32 low = INT32_MAX;
     double spread = std::fabs(*v), width = 0;
+    if (!std::isfinite(*v)) return 0;
     if (*v != 0) low = LowestBitExponent(*v);
     for (i32 i = 0; i < k; ++i) {
         const double t = term(i);

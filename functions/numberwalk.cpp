@@ -11,6 +11,7 @@
 #include "functions/args.h"
 #include "model/cell.h"
 #include "model/workbook.h"
+#include "numeric/statistics.h"
 
 namespace {
 
@@ -499,4 +500,87 @@ double RankedNumberAt(const RankedNumbers& r, i64 i) {
             ++at;
         }
     }
+}
+
+namespace {
+
+struct RepeatVisit {
+    RepeatedNumbers* r;
+    i32 operator()(double x, CellValue* result) {
+        if (DoubleArrayAppend(&r->xs, x)) return 1;
+        SetErrNum(result);
+        return 0;
+    }
+    i32 Rows(const double* xs, i32 k, u64 rows, CellValue* result) {
+        const i32 start = r->xs.count;
+        for (i32 i = 0; i < k; ++i)
+            if (!(*this)(xs[i], result)) return 0;
+        if (rows > 1 && k > 0) r->repeats.push_back({start, k, rows});
+        return 1;
+    }
+};
+
+// fold over the terms term(x) of r's numbers in order, a repeat's rows
+// through FoldTailRows: 0 when it refused.
+template <class Term> i32 FoldRepeated(const RepeatedNumbers& r, TailFold fold, Term term, double* v, i64* n) {
+    const double* xs = r.xs.data;
+    auto plain = [&](i32 from, i32 to) {
+        for (i32 i = from; i < to; ++i) {
+            const double t = term(xs[i]);
+            ++*n;
+            if (fold == TailMean)
+                *v = (t - *v) / double(*n) + *v;
+            else
+                *v += fold == TailSumSquares ? t * t : t;
+        }
+    };
+    std::vector<double> terms;
+    i32 at = 0;
+    for (const RowRepeat& b : r.repeats) {
+        plain(at, b.start);
+        terms.resize(size_t(b.k));
+        for (i32 j = 0; j < b.k; ++j) terms[size_t(j)] = term(xs[b.start + j]);
+        if (!FoldTailRows(fold, terms.data(), b.k, b.rows, v, n)) return 0;
+        at = b.start + b.k;
+    }
+    plain(at, r.xs.count);
+    return 1;
+}
+
+} // namespace
+
+i32 CollectRepeatedNumbers(const BodyCall& call, const WalkPolicy& policy, RepeatedNumbers* r) {
+    RepeatVisit visit{r};
+    return WalkValues(call.args, call.argc, call.ctx, policy, visit, call.result);
+}
+
+i32 RepeatedMomentsOf(const RepeatedNumbers& r, i32 absolute, CentralMoments* m, double* absSum, i64* n) {
+    *m = CentralMoments{0, 0, 0, 0, 0};
+    *absSum = 0;
+    *n = 0;
+    auto same = [](double x) { return x; };
+    double sum = 0;
+    if (!FoldRepeated(r, TailSum, same, &sum, n)) return 0;
+    if (*n == 0) return 1;
+    const i64 count = *n;
+    m->mean = sum / double(count);
+    i64 k = 0;
+    if (!std::isfinite(sum)) {
+        m->mean = 0;
+        if (!FoldRepeated(r, TailMean, same, &m->mean, &k)) return 0;
+    }
+    const double mean = m->mean;
+    double first = 0;
+    k = 0;
+    if (!FoldRepeated(r, TailSum, [mean](double x) { return x - mean; }, &first, &k)) return 0;
+    m->shift = first / double(count);
+    const double shift = m->shift;
+    auto deviation = [mean, shift](double x) { return (x - mean) - shift; };
+    k = 0;
+    if (!FoldRepeated(r, TailSumSquares, deviation, &m->sum2, &k)) return 0;
+    k = 0;
+    if (absolute &&
+        !FoldRepeated(r, TailSum, [&](double x) { return std::fabs(deviation(x)); }, absSum, &k))
+        return 0;
+    return 1;
 }

@@ -64,3 +64,22 @@ void SortRankedNumbers(RankedNumbers* r);
 // How many numbers r stands for, and the one of rank i (from 0, sorted).
 i64 RankedCount(const RankedNumbers& r);
 double RankedNumberAt(const RankedNumbers& r, i64 i);
+
+// Numbers in walk order with a tail's row held once: each repeat names a
+// stretch of xs that stands for rows of itself one after the other.
+struct RowRepeat {
+    i32 start, k;
+    u64 rows;
+};
+struct RepeatedNumbers {
+    DoubleArray xs{};
+    std::vector<RowRepeat> repeats;
+};
+// The walk of WalkArgumentValues into r; 0 with result set.
+i32 CollectRepeatedNumbers(const BodyCall& call, const WalkPolicy& policy, RepeatedNumbers* r);
+// The central moments of the numbers written out, as CentralMomentsOf
+// takes them (sum3 and sum4 left 0), and the sum of the deviations' sizes
+// when absolute: 1 with *n the count, 0 when a tail's rows are too long to
+// walk (FoldTailRows).
+struct CentralMoments;
+i32 RepeatedMomentsOf(const RepeatedNumbers& r, i32 absolute, CentralMoments* m, double* absSum, i64* n);

@@ -27,6 +27,9 @@ namespace {
 constexpr WalkPolicy AveragePolicy{DirectToNumber, 0, 0, 0, 0};
 constexpr WalkPolicy AverageAPolicy{DirectToNumber, 1, 1, 0, 0};
 
+i32 SpreadOfArguments(const BodyCall& call, const WalkPolicy& rule, i32 absolute, CentralMoments* m, double* absSum,
+                      i64* n);
+
 struct Running {
     i32 n;
     double m, M;
@@ -307,29 +310,19 @@ void FnAVERAGEA(CellValue* args, i32 argc, CellValue* result, const EvalContext*
 }
 
 void FnAVEDEV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    DoubleArray v{};
-    if (WalkArgumentValues({args, argc, result, ctx}, AveragePolicy, VisitCollect, &v)) {
-        if (v.count == 0)
-            SetErrNum(result);
-        else {
-            CentralMoments m = CentralMomentsOf(v.data, v.count);
-            double d = 0;
-            for (i32 i = 0; i < v.count; ++i) d += std::fabs((v.data[i] - m.mean) - m.shift);
-            SetNumber(result, d / v.count);
-        }
-    }
-    DoubleArrayClear(&v, 1);
+    CentralMoments m;
+    double d = 0;
+    i64 n = 0;
+    if (SpreadOfArguments({args, argc, result, ctx}, AveragePolicy, 1, &m, &d, &n))
+        n == 0 ? SetErrNum(result) : SetNumber(result, d / double(n));
 }
 
 void FnDEVSQ(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    DoubleArray v{};
-    if (WalkArgumentValues({args, argc, result, ctx}, AveragePolicy, VisitCollect, &v)) {
-        if (v.count == 0)
-            SetErrNum(result);
-        else
-            SetNumber(result, CentralMomentsOf(v.data, v.count).sum2);
-    }
-    DoubleArrayClear(&v, 1);
+    CentralMoments m;
+    double unused = 0;
+    i64 n = 0;
+    if (SpreadOfArguments({args, argc, result, ctx}, AveragePolicy, 0, &m, &unused, &n))
+        n == 0 ? SetErrNum(result) : SetNumber(result, m.sum2);
 }
 
 void FnGEOMEAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -656,19 +649,39 @@ template <class Run> void ForModeRuns(const ModeNumbers& m, Run run) {
 
 enum VarianceForm { VarSample, VarPopulation };
 
+// The numbers of the deviation statistics and their central moments, a
+// tail's rows folded as the numbers written out would be: 0 with result
+// set.
+i32 SpreadOfArguments(const BodyCall& call, const WalkPolicy& rule, i32 absolute, CentralMoments* m, double* absSum,
+                      i64* n) {
+    RepeatedNumbers r;
+    i32 done = CollectRepeatedNumbers(call, rule, &r);
+    if (done && r.repeats.empty()) {
+        *m = CentralMomentsOf(r.xs.data, r.xs.count);
+        *n = r.xs.count;
+        *absSum = 0;
+        if (absolute)
+            for (i32 i = 0; i < r.xs.count; ++i) *absSum += std::fabs((r.xs.data[i] - m->mean) - m->shift);
+    } else if (done && !RepeatedMomentsOf(r, absolute, m, absSum, n)) {
+        RefuseArray(call.result);
+        done = 0;
+    }
+    DoubleArrayClear(&r.xs, 1);
+    return done;
+}
+
 void Variance(const BodyCall& call, const WalkPolicy& rule, VarianceForm form, i32 root) {
-    DoubleArray xs{};
-    if (CollectNumbers(call.args, call.argc, call.ctx, rule, &xs, call.result)) {
-        double s = CentralMomentsOf(xs.data, xs.count).sum2;
-        i32 n = xs.count;
+    CentralMoments m;
+    double unused = 0;
+    i64 n = 0;
+    if (SpreadOfArguments(call, rule, 0, &m, &unused, &n)) {
         if (form == VarSample ? n < 2 : n < 1)
             SetErrDivZero(call.result);
         else {
-            double v = s / (form == VarSample ? n - 1 : n);
+            double v = m.sum2 / double(form == VarSample ? n - 1 : n);
             SetNumber(call.result, root ? std::sqrt(v) : v);
         }
     }
-    DoubleArrayClear(&xs, 1);
 }
 
 void Skew(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 population) {

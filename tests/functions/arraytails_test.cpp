@@ -182,6 +182,22 @@ TEST_F(ArrayTails, WholeColumnsGiveTheValuesOfTheirCells) {
         {u"=QUARTILE(Sheet2!A:C*1,4)", 1, "7"},
         {u"=QUARTILE.INC(Sheet2!A:C*1,3)", 1, "0"},
         {u"=QUARTILE.EXC(Sheet2!A:C-1,1)", 1, "-1"},
+        // Deviations: the tail's rows folded as the places one by one.
+        {u"=DEVSQ(Sheet2!A:C*1)", 1, "107.999816894531"},
+        {u"=VAR(Sheet2!A:C+1)", 1, "3.43322280968855e-05"},
+        {u"=VAR.S(Sheet2!A:C*1)", 1, "3.43322280968855e-05"},
+        {u"=VARP(Sheet2!A:C*0+2)", 1, "0"},
+        {u"=VAR.P(Sheet2!A:C/10)", 1, "3.43322171731942e-07"},
+        {u"=STDEV(Sheet2!A:C*0+2)", 1, "0"},
+        {u"=STDEV.S(Sheet2!A:C*1)", 1, "0.00585937096426617"},
+        {u"=STDEVP(Sheet2!A:C*1)", 1, "0.00585937003294416"},
+        {u"=STDEV.P(Sheet2!A:XFD*1)", 1, "7.92869937300649e-05"},
+        {u"=AVEDEV(Sheet2!A:C*0+3)", 1, "0"},
+        {u"=AVEDEV(Sheet2!A:C*1)", 1, "1.52587551080311e-05"},
+        {u"=STDEVA(IF(Sheet2!A:C>0,Sheet2!A:C,\"\"))", 1, "2.07019667802706"},
+        {u"=VARA(Sheet2!A:C>2)", 1, "#DIV/0!"}, // an array's booleans are skipped
+        {u"=VARPA(Sheet2!A:C*1)", 1, "3.43322171829641e-05"},
+        {u"=STDEVPA(Sheet2!A:C/0)", 1, "#DIV/0!"},
     };
     for (const TailCase& c : kCases) EXPECT_EQ(c.expected, At(c.formula, c.array)) << U8(c.formula);
 }
@@ -283,6 +299,8 @@ TEST_F(ArrayTails, TheTailGivesWhatTheWholeArrayGives) {
         {u"=SUM(Sheet2!A1:C40/3+{0.1,0.7,1E+20})", 1, nullptr},
         {u"=SUM(Sheet2!A1:C40*0+{1E+300,1E+300,-1E+300})", 1, nullptr},
         {u"=SUM(Sheet2!A1:C40*0-{0,0,0})", 1, nullptr},
+        {u"=SUM(Sheet2!A1:A40*0+1E+308,Sheet2!A1:A40*0+1E+308)", 1, nullptr}, // from infinity on
+        {u"=SUMSQ(Sheet2!A1:A40*0+1E+300,Sheet2!A1:A40*0-1)", 1, nullptr},
         {u"=SUM(Sheet2!A1:C40*0+{9007199254740992,1,1})", 1, nullptr},
         {u"=SUM(Sheet2!A1:A40*0+0.5,9007199254740990)", 1, nullptr},
         {u"=SUMSQ(Sheet2!A1:C40+0.1)", 1, nullptr},
@@ -393,6 +411,22 @@ TEST_F(ArrayTails, TheTailGivesWhatTheWholeArrayGives) {
         {u"=QUARTILE(Sheet2!A1:C40*1,{0,1,2,3,4,5})", 1, nullptr},
         {u"=QUARTILE.INC(Sheet2!A1:C40-Sheet2!B1:D40,3)", 1, nullptr},
         {u"=QUARTILE.EXC(Sheet2!A1:C40-2,{1,2,3})", 1, nullptr},
+        {u"=DEVSQ(Sheet2!A1:C40*1)", 1, nullptr},
+        {u"=DEVSQ(Sheet2!A1:C40+0.1,1E+15)", 1, nullptr},
+        {u"=VAR(Sheet2!A1:C40/3)", 1, nullptr},
+        {u"=VAR.S(Sheet2!A1:C40*0+{0.1,0.2,0.3})", 1, nullptr},
+        {u"=VARP(Sheet2!A1:C40*0+{1E+308,1E+308,0})", 1, nullptr},
+        {u"=VAR.P(Sheet2!A1:D40*1)", 1, nullptr},
+        {u"=STDEV(Sheet2!A1:C40+1E+10)", 1, nullptr},
+        {u"=STDEV.S(Sheet2!A1:A40*0+1)", 1, nullptr},
+        {u"=STDEVP(Sheet2!A1:C40-0.7,Sheet2!A1:C40*3)", 1, nullptr},
+        {u"=STDEV.P(Sheet2!A1:C40%)", 1, nullptr},
+        {u"=AVEDEV(Sheet2!A1:C40*1)", 1, nullptr},
+        {u"=AVEDEV(Sheet2!A1:C40*0+{0.1,0.7,-3})", 1, nullptr},
+        {u"=VARA(IF(Sheet2!A1:C40>1,Sheet2!A1:C40,TRUE))", 1, nullptr},
+        {u"=VARPA(Sheet2!A1:D40>0)", 1, nullptr},
+        {u"=STDEVA(Sheet2!A1:C40*2)", 1, nullptr},
+        {u"=STDEVPA(IF(Sheet2!A1:C40>2,\"a\",Sheet2!A1:C40*1))", 1, nullptr},
     };
     EvalFixture::ShowBits = 1;
     for (const TailCase& c : kCases) {
@@ -442,6 +476,10 @@ TEST_F(ArrayTails, TheWorkFollowsTheStoredRows) {
         {u"=SMALL(Sheet2!A:C+1,3)", 1, nullptr},
         {u"=PERCENTILE(Sheet2!A:C*1,0.9)", 1, nullptr},
         {u"=QUARTILE.EXC(Sheet2!A:C-1,1)", 1, nullptr},
+        {u"=DEVSQ(Sheet2!A:C*1)", 1, nullptr},
+        {u"=VAR(Sheet2!A:C*0+2)", 1, nullptr},
+        {u"=STDEVP(Sheet2!A:C*1)", 1, nullptr},
+        {u"=AVEDEV(Sheet2!A:C*1)", 1, nullptr},
     };
     const i32 n = 500;
     auto visits = [&](const TailCase& c, i32 rows) {
