@@ -456,36 +456,28 @@ void KthValueOfArguments(CellValue* args, CellValue* result, const EvalContext* 
     DoubleArrayClear(&numbers.xs, 1);
 }
 
-void TakeTailCounts(CellValue* args, i32 argc, RankedNumbers* r) {
-    for (i32 i = 0; i < argc; ++i) {
-        if (!ArrayHasTail(&args[i])) continue;
-        ValueMatrix* m = args[i].array;
-        const u32 held = ArrayHeldRows(m);
-        ArrayElementVisits += u64(m->elements.count);
-        for (u32 c = 0; c < m->columns; ++c) {
-            const CellValue* e = m->elements.data[u64(held) * m->columns + c];
-            if (e->tag == ValNumber) r->more.emplace_back(e->number, m->tailRows - 1.0);
-        }
-        // The same elements read as an array of one row past the held ones.
-        m->rows = held + 1;
-        m->tailRows = 0;
+void TakeTailCountsOf(ValueMatrix* m, RankedNumbers* r) {
+    const u32 held = ArrayHeldRows(m);
+    ArrayElementVisits += u64(m->elements.count);
+    for (u32 c = 0; c < m->columns; ++c) {
+        const CellValue* e = m->elements.data[u64(held) * m->columns + c];
+        if (e->tag == ValNumber) r->more.emplace_back(e->number, m->tailRows - 1.0);
     }
+    // The same elements read as an array of one row past the held ones.
+    m->rows = held + 1;
+    m->tailRows = 0;
 }
 
-void SortRankedNumbers(RankedNumbers* r) {
-    DoubleArraySort(&r->xs);
-    std::sort(r->more.begin(), r->more.end());
-}
+void SortTailCounts(RankedNumbers* r) { std::sort(r->more.begin(), r->more.end()); }
 
-i64 RankedCount(const RankedNumbers& r) {
+i64 RankedCountWithTails(const RankedNumbers& r) {
     double n = r.xs.count;
     for (const auto& e : r.more) n += e.second;
     return i64(n);
 }
 
-double RankedNumberAt(const RankedNumbers& r, i64 i) {
+double RankedNumberAmongTails(const RankedNumbers& r, i64 i) {
     const double* xs = r.xs.data;
-    if (r.more.empty()) return xs[i];
     // The sorted numbers and the tail's counted ones merged in order.
     i32 at = 0;
     size_t e = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "formula/dispatch.h"
+#include "foundation/arrays.h"
 #include "functions/frame.h"
 
 #include <utility>
@@ -58,12 +59,24 @@ struct RankedNumbers {
 };
 // Makes each array of args with a tail an array of its held rows and the
 // tail's row, the tail's numbers counted in r->more.
-void TakeTailCounts(CellValue* args, i32 argc, RankedNumbers* r);
+void TakeTailCountsOf(ValueMatrix* m, RankedNumbers* r);
+inline void TakeTailCounts(CellValue* args, i32 argc, RankedNumbers* r) {
+    for (i32 i = 0; i < argc; ++i)
+        if (ArrayHasTail(&args[i])) TakeTailCountsOf(args[i].array, r);
+}
 // Sorts r's numbers and the tail's counts.
-void SortRankedNumbers(RankedNumbers* r);
+void SortTailCounts(RankedNumbers* r);
+inline void SortRankedNumbers(RankedNumbers* r) {
+    DoubleArraySort(&r->xs);
+    if (!r->more.empty()) SortTailCounts(r);
+}
 // How many numbers r stands for, and the one of rank i (from 0, sorted).
-i64 RankedCount(const RankedNumbers& r);
-double RankedNumberAt(const RankedNumbers& r, i64 i);
+i64 RankedCountWithTails(const RankedNumbers& r);
+double RankedNumberAmongTails(const RankedNumbers& r, i64 i);
+inline i64 RankedCount(const RankedNumbers& r) { return r.more.empty() ? r.xs.count : RankedCountWithTails(r); }
+inline double RankedNumberAt(const RankedNumbers& r, i64 i) {
+    return r.more.empty() ? r.xs.data[i] : RankedNumberAmongTails(r, i);
+}
 
 // Numbers in walk order with a tail's row held once: each repeat names a
 // stretch of xs that stands for rows of itself one after the other.

@@ -726,10 +726,14 @@ void FnMEDIAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     RankedNumbers xs;
     TakeTailCounts(args, argc, &xs);
     if (CollectNumbers(args, argc, ctx, NumbersRule, &xs.xs, result)) {
-        const i64 n = RankedCount(xs);
-        if (n == 0)
+        const i32 held = xs.xs.count;
+        if (xs.more.empty() && held > 0) {
+            DoubleArraySort(&xs.xs);
+            const double* v = xs.xs.data;
+            SetNumber(result, held % 2 ? v[(held - 1) / 2] : (v[held / 2 - 1] + v[held / 2]) * 0.5);
+        } else if (const i64 n = RankedCount(xs); n == 0) {
             SetErrNum(result);
-        else {
+        } else {
             SortRankedNumbers(&xs);
             SetNumber(result, n % 2 ? RankedNumberAt(xs, (n - 1) / 2)
                                     : (RankedNumberAt(xs, n / 2 - 1) + RankedNumberAt(xs, n / 2)) * 0.5);

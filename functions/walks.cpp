@@ -116,10 +116,16 @@ void PercentileOf(CellValue* data, double k, CellValue* result, const EvalContex
     TakeTailCounts(data, 1, &numbers);
     if (CollectPercentileData(data, &numbers.xs, result, ctx)) {
         double v = 0.0;
-        SortRankedNumbers(&numbers);
-        const i64 n = RankedCount(numbers);
-        auto at = [&numbers](i64 i) { return RankedNumberAt(numbers, i); };
-        i32 ok = exclusive ? PercentileExclusiveOfSorted(n, k, at, &v) : PercentileInclusiveOfSorted(n, k, at, &v);
+        i32 ok = 0;
+        DoubleArray* held = &numbers.xs;
+        if (numbers.more.empty()) {
+            ok = exclusive ? PercentileExclusiveOfNumbers(held, k, &v) : PercentileInclusiveOfNumbers(held, k, &v);
+        } else {
+            SortRankedNumbers(&numbers);
+            const i64 n = RankedCount(numbers);
+            auto at = [&numbers](i64 i) { return RankedNumberAt(numbers, i); };
+            ok = exclusive ? PercentileExclusiveOfSorted(n, k, at, &v) : PercentileInclusiveOfSorted(n, k, at, &v);
+        }
         if (ok)
             SetNumber(result, v);
         else
