@@ -60,6 +60,12 @@ struct RankedNumbers {
 // Makes each array of args with a tail an array of its held rows and the
 // tail's row, the tail's numbers counted in r->more.
 void TakeTailCountsOf(ValueMatrix* m, RankedNumbers* r);
+// Whether any of args is an array with a tail.
+inline bool AnyArrayTail(const CellValue* args, i32 argc) {
+    for (i32 i = 0; i < argc; ++i)
+        if (ArrayHasTail(&args[i])) return true;
+    return false;
+}
 inline void TakeTailCounts(CellValue* args, i32 argc, RankedNumbers* r) {
     for (i32 i = 0; i < argc; ++i)
         if (ArrayHasTail(&args[i])) TakeTailCountsOf(args[i].array, r);

@@ -723,15 +723,25 @@ void FnMINA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
 }
 
 void FnMEDIAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    // Without a tail, the numbers alone (most calls).
+    if (!AnyArrayTail(args, argc)) {
+        DoubleArray xs{};
+        if (CollectNumbers(args, argc, ctx, NumbersRule, &xs, result)) {
+            const i32 n = xs.count;
+            if (n == 0) {
+                SetErrNum(result);
+            } else {
+                DoubleArraySort(&xs);
+                SetNumber(result, n % 2 ? xs.data[(n - 1) / 2] : (xs.data[n / 2 - 1] + xs.data[n / 2]) * 0.5);
+            }
+        }
+        DoubleArrayClear(&xs, 1);
+        return;
+    }
     RankedNumbers xs;
     TakeTailCounts(args, argc, &xs);
     if (CollectNumbers(args, argc, ctx, NumbersRule, &xs.xs, result)) {
-        const i32 held = xs.xs.count;
-        if (xs.more.empty() && held > 0) {
-            DoubleArraySort(&xs.xs);
-            const double* v = xs.xs.data;
-            SetNumber(result, held % 2 ? v[(held - 1) / 2] : (v[held / 2 - 1] + v[held / 2]) * 0.5);
-        } else if (const i64 n = RankedCount(xs); n == 0) {
+        if (const i64 n = RankedCount(xs); n == 0) {
             SetErrNum(result);
         } else {
             SortRankedNumbers(&xs);
