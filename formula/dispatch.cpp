@@ -192,25 +192,47 @@ const CellValue* LiftedElement(const ValueMatrix* m, u32 r, u32 c) {
     return m->elements.data[ac + m->columns * ar];
 }
 
+// An error index no formula makes: an empty place of a branch IF or CHOOSE
+// hands back, for the one element call that carries it.
+constexpr u32 EmptyBranchPlace = 0xE0;
+
+// Whether the function hands back branches of which an empty place stays
+// empty: IF's and CHOOSE's values after the first argument (the function
+// itself gives 0 for an argument left out).
+bool KeepsEmptyBranches(const CalledFunction* f) {
+    return f->space == FunctionSpaceBuiltin && (f->id == kFunctionIf || f->id == kFunctionChoose);
+}
+
 // The function called for position (r, c): each lifted array argument
-// gives its element, the others come whole.
-void CallAt(const LiftedCall& call, u32 r, u32 c, CellValue* out) {
+// gives its element, the others come whole.  With KeepEmpty (the tail's
+// way, where IF's and CHOOSE's branches come lifted instead of whole), a
+// branch's empty element goes through the call as a mark and comes back
+// empty, as the cell a branch handed back whole gives.
+template <bool KeepEmpty> void CallAtOf(const LiftedCall& call, u32 r, u32 c, CellValue* out) {
     const char* letters = call.function->classLetters;
+    [[maybe_unused]] bool marked = false;
     for (i32 i = 0; i < call.argc; ++i) {
         const CellValue* a = &call.args[i];
         if (IsLiftedLetter(letters, call.letters, i) && a->tag == ValArray) {
             const CellValue* e = LiftedElement(a->array, r, c);
-            if (e == nullptr)
+            if (e == nullptr) {
                 SetErrNA(&call.block[i]);
-            else
+            } else if (KeepEmpty && i >= 1 && e->tag == ValEmpty) {
+                SetError(&call.block[i], EmptyBranchPlace);
+                marked = true;
+            } else {
                 CopyValue(&call.block[i], e);
+            }
         } else {
             CopyValue(&call.block[i], a);
         }
     }
     DispatchBuiltinFunction(call.function->space, call.function->id, call.block, call.argc, out, call.ctx);
+    if (KeepEmpty && marked && out->tag == ValError && out->error == EmptyBranchPlace) ClearValue(out);
     for (i32 i = 0; i < call.argc; ++i) ClearValue(&call.block[i]);
 }
+
+void CallAt(const LiftedCall& call, u32 r, u32 c, CellValue* out) { CallAtOf<false>(call, r, c, out); }
 
 // The result of one element call.  A reference (IF handing back a range)
 // stands for the array of its cells; only the cells the result takes are
@@ -330,12 +352,13 @@ void LiftCalls(const LiftedCall& call, u32 rows, u32 cols, CellValue* result) {
 // result of more than one place, which would differ along the tail: the
 // caller then goes the whole way.
 i32 LiftCallsWithTail(const LiftedCall& call, u32 rows, u32 held, u32 cols, CellValue* result) {
+    const auto callAt = KeepsEmptyBranches(call.function) ? CallAtOf<true> : CallAtOf<false>;
     CellValue out{};
     SetEmptyArrayWithTail(&out, rows, cols, rows - held);
     for (u32 r = 0; out.tag == ValArray && r <= held; ++r)
         for (u32 c = 0; c < cols; ++c) {
             ElementResult e{};
-            CallAt(call, r, c, &e.value);
+            callAt(call, r, c, &e.value);
             TakeResult(&e, call.ctx);
             ++ArrayElementVisits;
             CellValue* x = NewCellValue();

@@ -427,6 +427,11 @@ TEST_F(ArrayTails, TheTailGivesWhatTheWholeArrayGives) {
         {u"=VARPA(Sheet2!A1:D40>0)", 1, nullptr},
         {u"=STDEVA(Sheet2!A1:C40*2)", 1, nullptr},
         {u"=STDEVPA(IF(Sheet2!A1:C40>2,\"a\",Sheet2!A1:C40*1))", 1, nullptr},
+        // A branch handed back whole keeps its empty places empty.
+        {u"=COUNT(IF(Sheet2!A1:C40>100,\"a\",Sheet2!A1:C40))", 1, nullptr},
+        {u"=COUNTA(IF(Sheet2!A1:C40>2,Sheet2!A1:C40,0))", 1, nullptr},
+        {u"=COUNT(CHOOSE(1+(Sheet2!A1:C40>100),Sheet2!A1:C40,\"a\"))", 1, nullptr},
+        {u"=COUNT(IF(Sheet2!A1:C40>100,\"a\",))", 1, nullptr},
     };
     EvalFixture::ShowBits = 1;
     for (const TailCase& c : kCases) {
