@@ -227,7 +227,7 @@ struct StoredColumns {
     i32 last = -1;
 };
 // CellArrayUsedArea in the same walk, with the columns of every stored cell
-// in stored.
+// in stored (null: none asked).
 i32 CellArrayUsedAreaAndColumns(const CellArray* cells, Area* out, StoredColumns* stored);
 
 // The file readers' append: a new cell at a position with a copy of the

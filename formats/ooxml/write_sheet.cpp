@@ -706,8 +706,7 @@ void SheetOutlineLevels(const SheetGrid* g, u32* rows, u32* columns) {
 
 void SheetDataArea(const SheetGrid* g, Area* out, StoredColumns* columns) {
     *out = {0, 0, 0, 0};
-    i32 any =
-        columns != nullptr ? CellArrayUsedAreaAndColumns(&g->cells, out, columns) : CellArrayUsedArea(&g->cells, out);
+    i32 any = CellArrayUsedAreaAndColumns(&g->cells, out, columns);
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         const DrawingObject* o = g->drawingObjects.data[i];
         if (!IsCommentOnSheet(o)) continue;
