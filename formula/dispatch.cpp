@@ -85,7 +85,12 @@ i32 ReadsArrayTails(i32 space, u32 id) {
             case kNewerFunctionDrop:
             case kNewerFunctionTake:
             case kNewerFunctionToCol:
-            case kNewerFunctionToRow: return 1;
+            case kNewerFunctionToRow:
+                // Moments, means, ranks and counts of numbers.
+                // Pairs of arrays, regressions and cash flows.
+                // Stacking, wrapping, joining and text.
+                // One element of an array argument.
+                return 1;
             default: return 0;
         }
     }
@@ -130,7 +135,12 @@ i32 ReadsArrayTails(i32 space, u32 id) {
         case kFunctionCountBlank: // refuses arrays, with or without a tail
         case kFunctionAverageA:
         case kFunctionMaxA:
-        case kFunctionMinA: return 1;
+        case kFunctionMinA:
+            // Moments, means, ranks and counts of numbers.
+            // Pairs of arrays, regressions and cash flows.
+            // Stacking, wrapping, joining and text.
+            // One element of an array argument.
+            return 1;
         default: return 0;
     }
 }
@@ -391,8 +401,7 @@ void LiftedShape(const CellValue* args, i32 argc, const char* letters, i32 n, u3
 // arguments have tails (rows stays the shape's): the most any argument
 // holds; rows when one holds every row.  An argument that a function hands
 // back whole (IF's values) counts among them, made an array first.
-u32 LiftedHeldRows(CellValue* args, i32 argc, const CalledFunction& function, i32 n, u32 rows,
-                   const EvalContext* ctx) {
+u32 LiftedHeldRows(CellValue* args, i32 argc, const CalledFunction& function, i32 n, u32 rows, const EvalContext* ctx) {
     i32 tails = 0;
     for (i32 i = 0; i < argc; ++i) tails |= IsLiftedLetter(function.classLetters, n, i) && ArrayHasTail(&args[i]);
     if (!tails) return rows;
