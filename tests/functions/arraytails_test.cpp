@@ -7,32 +7,9 @@
 
 #include "formula/valuewalk.h"
 #include "model/coercion.h"
-#include "tests/functions/fixture.h"
+#include "tests/functions/arraytails_fixture.h"
 
 namespace {
-
-class ArrayTails : public FunctionsTest {
-  protected:
-    // Sheet2 ("S") holds 1, 2, 2, 3, 5 in A1:A5, 4 in B2 and 7 in C3.
-    void PutSevenNumbers() {
-        const double a[] = {1, 2, 2, 3, 5};
-        for (i32 r = 0; r < 5; ++r) Put(r, 0, a[r], 1);
-        Put(1, 1, 4, 1);
-        Put(2, 2, 7, 1);
-    }
-    // The formula for A1 of Sheet1, as a cell's formula or an array formula.
-    std::string At(const char16_t* formula, i32 array) { return Eval(formula, 0, 0, 0, array); }
-    void TearDown() override {
-        ArrayTailFrom = ArrayTailFromDefault;
-        FunctionsTest::TearDown();
-    }
-};
-
-struct TailCase {
-    const char16_t* formula;
-    i32 array; // 1: evaluated as an array formula
-    const char* expected;
-};
 
 // Peer A's values for the seven numbers, and what the empty places give.
 TEST_F(ArrayTails, WholeColumnsGiveTheValuesOfTheirCells) {
@@ -65,7 +42,7 @@ TEST_F(ArrayTails, WholeColumnsGiveTheValuesOfTheirCells) {
         {u"=AVERAGE(IF(Sheet2!A:A>0,Sheet2!A:A*2))", 1, "5.2"},
         {u"=SUM(IF(Sheet2!A:C>2,\"x\",1))", 1, "3145724"},
         {u"=MODE(Sheet2!A:C*1)", 0, "0"},
-        {u"=Sheet2!A:C*2", 1, "#NUM!"},            // a result written out place by place
+        {u"=Sheet2!A:C*2", 1, "#NUM!"},               // a result written out place by place
         {u"=SUM(TRANSPOSE(Sheet2!A:C))", 1, "#NUM!"}, // a result of 3 rows and 1,048,576 columns
         {u"=ROWS(Sheet2!A:C*1)", 1, "1048576"},
         {u"=COLUMNS(Sheet2!A:C*1)", 1, "3"},
@@ -224,18 +201,7 @@ TEST_F(ArrayTails, AStoredPartTooLargeToHoldMakesTheFormulaAnError) {
 // small enough that every array fits whole, the tail taken from any size
 // (ArrayTailFrom 0) or never.
 TEST_F(ArrayTails, TheTailGivesWhatTheWholeArrayGives) {
-    // A:C numbers with gaps, D texts, booleans, an empty text and an error.
-    const double a[] = {1, 2, 2, 3, 5, -4, 0.5};
-    for (i32 r = 0; r < 7; ++r) Put(r, 0, a[r], 1);
-    Put(1, 1, 4, 1);
-    Put(5, 1, -1, 1);
-    Put(2, 2, 7, 1);
-    PutText(0, 3, u"a", 1);
-    PutText(1, 3, u"10", 1);
-    PutBool(2, 3, 1, 1);
-    PutBool(3, 3, 0, 1);
-    PutText(4, 3, u"", 1);
-    PutError(6, 3, ErrDivZero, 1);
+    PutMixedColumns();
     const TailCase kCases[] = {
         {u"=SUMPRODUCT(Sheet2!A1:C40)", 0, nullptr},
         {u"=SUMPRODUCT(Sheet2!A1:D40)", 0, nullptr},
@@ -433,17 +399,7 @@ TEST_F(ArrayTails, TheTailGivesWhatTheWholeArrayGives) {
         {u"=COUNT(CHOOSE(1+(Sheet2!A1:C40>100),Sheet2!A1:C40,\"a\"))", 1, nullptr},
         {u"=COUNT(IF(Sheet2!A1:C40>100,\"a\",))", 1, nullptr},
     };
-    EvalFixture::ShowBits = 1;
-    for (const TailCase& c : kCases) {
-        ArrayTailFrom = INT64_MAX;
-        const std::string whole = At(c.formula, c.array);
-        ArrayTailFrom = 0;
-        const u64 before = ArrayElementVisits;
-        const std::string tail = At(c.formula, c.array);
-        EXPECT_EQ(whole, tail) << U8(c.formula);
-        EXPECT_LT(before, ArrayElementVisits) << U8(c.formula) << ": no array with a tail was made";
-    }
-    EvalFixture::ShowBits = 0;
+    ExpectTailsGiveWholeArrays(kCases);
 }
 
 // The work of the tail's readers grows with the stored rows and not with
