@@ -1,5 +1,6 @@
 #include "formula/dispatch.h"
 
+#include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "formula/catalogue.h"
 #include "formula/functionids.h"
@@ -8,28 +9,70 @@
 
 namespace {
 
-// Row index + 1 in the registered rows by number, per id space; 0 for a
-// number without a row.
+// A value per number of each id space.
+template <typename T> struct IdSpaceSlots {
+    T builtin[0xA000];
+    T addin[kAddinFunctionCount + 1];
+    T newer[641];
+};
+// Row index + 1 in the registered rows by number, per id space (0 for a
+// number without a row), and whether the number's body reads an array
+// argument as one element only (OneElementReaders).
 struct BodyIndex {
-    u16 builtin[0xA000];
-    u16 addin[kAddinFunctionCount + 1];
-    u16 newer[641];
+    IdSpaceSlots<u16> rows;
+    IdSpaceSlots<u8> oneElement;
 };
 
 std::span<const FunctionBodyRow> BodyRows;
 BodyIndex* Index = nullptr;
 
-// The slot of (space, id) in the index, or null for a number outside it.
-u16* IndexSlot(BodyIndex* ix, i32 space, u32 id) {
+// The slot of (space, id), or null for a number outside the id space.
+template <typename T> T* IndexSlot(IdSpaceSlots<T>* ix, i32 space, u32 id) {
     if (space == FunctionSpaceBuiltin && id < 0xA000) return &ix->builtin[id];
     if (space == FunctionSpaceAddin && id <= u32(kAddinFunctionCount)) return &ix->addin[id];
     if (space == FunctionSpaceNewer && id < 641) return &ix->newer[id];
     return nullptr;
 }
 
+// The functions that read each array argument only as one value (the
+// element a value takes for the calling cell) or refuse arrays outright,
+// by English name, in every id space that has the name.  An array with a
+// tail gives them what the whole array gives, so it comes to them as it is.
+constexpr const char16_t* OneElementReaders[] = {
+    u"ACCRINT",     u"ACCRINTM",   u"AMORDEGRC",    u"AMORLINC",    u"AREAS",     u"AVERAGEIF",    u"AVERAGEIFS",
+    u"BESSELI",     u"BESSELJ",    u"BESSELK",      u"BESSELY",     u"BIN2DEC",   u"BIN2HEX",      u"BIN2OCT",
+    u"CELL",        u"COLUMN",     u"COMPLEX",      u"CONVERT",     u"COUNTIF",   u"COUNTIFS",     u"COUPDAYBS",
+    u"COUPDAYS",    u"COUPDAYSNC", u"COUPNCD",      u"COUPNUM",     u"COUPPCD",   u"CUMIPMT",      u"CUMPRINC",
+    u"DAVERAGE",    u"DCOUNT",     u"DCOUNTA",      u"DEC2BIN",     u"DEC2HEX",   u"DEC2OCT",      u"DELTA",
+    u"DGET",        u"DISC",       u"DMAX",         u"DMIN",        u"DOLLARDE",  u"DOLLARFR",     u"DPRODUCT",
+    u"DSTDEV",      u"DSTDEVP",    u"DSUM",         u"DURATION",    u"DVAR",      u"DVARP",        u"EDATE",
+    u"EFFECT",      u"EOMONTH",    u"ERF",          u"ERF.PRECISE", u"ERFC",      u"ERFC.PRECISE", u"FACTDOUBLE",
+    u"FORMULATEXT", u"GESTEP",     u"GETPIVOTDATA", u"HEX2BIN",     u"HEX2DEC",   u"HEX2OCT",      u"HYPERLINK",
+    u"IMABS",       u"IMAGINARY",  u"IMARGUMENT",   u"IMCONJUGATE", u"IMCOS",     u"IMDIV",        u"IMEXP",
+    u"IMLN",        u"IMLOG10",    u"IMLOG2",       u"IMPOWER",     u"IMREAL",    u"IMSIN",        u"IMSQRT",
+    u"IMSUB",       u"INTRATE",    u"ISEVEN",       u"ISFORMULA",   u"ISODD",     u"ISREF",        u"MAXIFS",
+    u"MDURATION",   u"MINIFS",     u"MROUND",       u"NOMINAL",     u"OCT2BIN",   u"OCT2DEC",      u"OCT2HEX",
+    u"ODDFPRICE",   u"ODDFYIELD",  u"ODDLPRICE",    u"ODDLYIELD",   u"OFFSET",    u"PHONETIC",     u"PRICE",
+    u"PRICEDISC",   u"PRICEMAT",   u"QUOTIENT",     u"RANDBETWEEN", u"RECEIVED",  u"ROW",          u"SINGLE",
+    u"SQRTPI",      u"SUBTOTAL",   u"SUMIF",        u"SUMIFS",      u"TBILLEQ",   u"TBILLPRICE",   u"TBILLYIELD",
+    u"TYPE",        u"WEEKNUM",    u"YEARFRAC",     u"YIELD",       u"YIELDDISC", u"YIELDMAT",
+};
+
+// Marks the one-element readers in the index.
+void MarkOneElementReaders(BodyIndex* ix) {
+    for (const char16_t* name : OneElementReaders) {
+        const i32 builtin = FindFunctionByName(LanguageEnglish, name);
+        const i32 addin = FindAddinFunctionByName(LanguageEnglish, name);
+        const i32 newer = FindNewerFunctionByName(LanguageEnglish, name);
+        if (builtin >= 0) *IndexSlot(&ix->oneElement, FunctionSpaceBuiltin, EnglishFunctionNames[builtin].id) = 1;
+        if (addin >= 0) *IndexSlot(&ix->oneElement, FunctionSpaceAddin, EnglishAddinFunctionNames[addin].id) = 1;
+        if (newer >= 0) *IndexSlot(&ix->oneElement, FunctionSpaceNewer, EnglishNewerFunctionNames[newer].id) = 1;
+    }
+}
+
 const FunctionBodyRow* FindRow(i32 space, u32 id) {
     if (Index == nullptr) return nullptr;
-    const u16* slot = IndexSlot(Index, space, id);
+    const u16* slot = IndexSlot(&Index->rows, space, id);
     return slot != nullptr && *slot != 0 ? &BodyRows[*slot - 1] : nullptr;
 }
 
@@ -58,11 +101,9 @@ i32 IsLiftedLetter(const char* classes, i32 n, i32 i) {
     return c == 'V' || c == 'v' || c == 'W' || c == 'w';
 }
 
-namespace {
-
-// The bodies that read an array's tail themselves (model/cellvalue.h); every
-// other body receives such an array made whole.
 i32 ReadsArrayTails(i32 space, u32 id) {
+    const u8* oneElement = Index != nullptr ? IndexSlot(&Index->oneElement, space, id) : nullptr;
+    if (oneElement != nullptr && *oneElement) return 1;
     if (space == FunctionSpaceNewer) {
         switch (id) {
             case kNewerFunctionModeMult:
@@ -145,16 +186,15 @@ i32 ReadsArrayTails(i32 space, u32 id) {
     }
 }
 
-} // namespace
-
 void RegisterFunctionBodies(std::span<const FunctionBodyRow> rows) {
     if (Index == nullptr && !AllocZeroed(&Index, sizeof(BodyIndex))) return;
     memset(Index, 0, sizeof(BodyIndex));
     BodyRows = rows;
     for (size_t i = 0; i < rows.size() && i < 0xFFFF; ++i) {
-        u16* slot = IndexSlot(Index, rows[i].space, rows[i].id);
+        u16* slot = IndexSlot(&Index->rows, rows[i].space, rows[i].id);
         if (slot != nullptr && *slot == 0) *slot = u16(i + 1);
     }
+    MarkOneElementReaders(Index);
 }
 
 FunctionBody FindFunctionBody(i32 space, u32 id) {
@@ -169,7 +209,9 @@ void DispatchBuiltinFunction(i32 space, u32 id, CellValue* args, i32 argc, CellV
         SetErrName(result);
         return;
     }
-    if (!ReadsArrayTails(space, id))
+    i32 tails = 0;
+    for (i32 i = 0; i < argc; ++i) tails |= ArrayHasTail(&args[i]);
+    if (tails && !ReadsArrayTails(space, id))
         for (i32 i = 0; i < argc; ++i) ExpandArrayTail(&args[i]);
     r->body(args, argc, result, ctx);
     if ((space == FunctionSpaceBuiltin && id == kFunctionRandBetween) ||

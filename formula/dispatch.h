@@ -65,6 +65,9 @@ void RegisterFunctionBodies(std::span<const FunctionBodyRow> rows);
 void DispatchBuiltinFunction(i32 space, u32 id, CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 // The body of (space, id), or null.
 FunctionBody FindFunctionBody(i32 space, u32 id);
+// Whether the body of (space, id) reads an array's tail itself
+// (model/cellvalue.h); every other body receives such an array made whole.
+i32 ReadsArrayTails(i32 space, u32 id);
 
 void CoerceOperandToNumber(CellValue* v, const EvalContext* ctx);
 void CoerceOperandToText(CellValue* v, const EvalContext* ctx);
