@@ -101,9 +101,16 @@ i32 IsLiftedLetter(const char* classes, i32 n, i32 i) {
     return c == 'V' || c == 'v' || c == 'W' || c == 'w';
 }
 
-i32 ReadsArrayTails(i32 space, u32 id) {
-    const u8* oneElement = Index != nullptr ? IndexSlot(&Index->oneElement, space, id) : nullptr;
-    if (oneElement != nullptr && *oneElement) return 1;
+namespace {
+
+// Whether (space, id) reads an array argument as one element only.
+i32 ReadsOneElement(i32 space, u32 id) {
+    const u8* slot = Index != nullptr ? IndexSlot(&Index->oneElement, space, id) : nullptr;
+    return slot != nullptr && *slot;
+}
+
+// The bodies that walk or pick from an array's tail themselves.
+i32 WalksArrayTails(i32 space, u32 id) {
     if (space == FunctionSpaceNewer) {
         switch (id) {
             case kNewerFunctionModeMult:
@@ -186,6 +193,10 @@ i32 ReadsArrayTails(i32 space, u32 id) {
     }
 }
 
+} // namespace
+
+i32 ReadsArrayTails(i32 space, u32 id) { return WalksArrayTails(space, id) || ReadsOneElement(space, id); }
+
 void RegisterFunctionBodies(std::span<const FunctionBodyRow> rows) {
     if (Index == nullptr && !AllocZeroed(&Index, sizeof(BodyIndex))) return;
     memset(Index, 0, sizeof(BodyIndex));
@@ -209,10 +220,9 @@ void DispatchBuiltinFunction(i32 space, u32 id, CellValue* args, i32 argc, CellV
         SetErrName(result);
         return;
     }
-    i32 tails = 0;
-    for (i32 i = 0; i < argc; ++i) tails |= ArrayHasTail(&args[i]);
-    if (tails && !ReadsArrayTails(space, id))
-        for (i32 i = 0; i < argc; ++i) ExpandArrayTail(&args[i]);
+    if (!WalksArrayTails(space, id))
+        for (i32 i = 0; i < argc; ++i)
+            if (ArrayHasTail(&args[i]) && !ReadsOneElement(space, id)) ExpandHeldArrayTail(&args[i]);
     r->body(args, argc, result, ctx);
     if ((space == FunctionSpaceBuiltin && id == kFunctionRandBetween) ||
         (space == FunctionSpaceAddin && id == kAddinFunctionRandBetween) ||
