@@ -504,7 +504,7 @@ void CallWithArrayLifting(CellValue* args, i32 argc, CellValue* result, const Ca
     i32 n = classLetters != nullptr ? i32(strlen(classLetters)) : 0;
     u32 rows = 1, cols = 1;
     LiftedShape(args, argc, classLetters, n, &rows, &cols);
-    const u32 held = LiftedHeldRows(args, argc, function, n, rows, ctx);
+    u32 held = LiftedHeldRows(args, argc, function, n, rows, ctx);
     if (held < rows) {
         // The values handed back whole take part in the shape as lifted.
         CalledFunction all = function;
@@ -514,8 +514,14 @@ void CallWithArrayLifting(CellValue* args, i32 argc, CellValue* result, const Ca
         letters[argc] = 0;
         all.classLetters = letters;
         LiftedShape(args, argc, letters, argc, &rows, &cols);
+        // Past the last row of an array shorter than the shape its places
+        // give #N/A: the rows are alike only below every such end.
+        for (i32 i = 0; i < argc; ++i)
+            if (IsLiftedLetter(letters, argc, i) && args[i].tag == ValArray && args[i].array->rows > 1 &&
+                args[i].array->rows < rows && args[i].array->rows > held)
+                held = args[i].array->rows;
         CellValue* block = nullptr;
-        if (AllocZeroed(&block, u32(sizeof(CellValue) * MaxFunctionArguments))) {
+        if (held < rows && AllocZeroed(&block, u32(sizeof(CellValue) * MaxFunctionArguments))) {
             const i32 done = LiftCallsWithTail({args, argc, &all, argc, block, ctx}, rows, held, cols, result);
             FreeBlock(&block);
             if (done) {

@@ -210,11 +210,14 @@ static void OperateOnPair(BinOp op, CellValue* x, CellValue* y, CellValue* e, co
 
 // The rows of a broadcast that differ from one another: with a tail in
 // either array, the most that either holds (a one-row array repeats and
-// holds none); rows otherwise.
+// holds none), and every row of the shorter of two arrays of several rows,
+// past whose end the places give #N/A; rows otherwise.
 static u32 BroadcastHeldRows(const ValueMatrix* a, const ValueMatrix* b, u32 rows) {
     if (!a->tailRows && !b->tailRows) return rows;
     const u32 ha = a->rows == 1 ? 0 : ArrayHeldRows(a), hb = b->rows == 1 ? 0 : ArrayHeldRows(b);
-    return ha > hb ? ha : hb;
+    const u32 held = ha > hb ? ha : hb;
+    const u32 shorter = a->rows < b->rows ? a->rows : b->rows;
+    return shorter > 1 && shorter < rows && shorter > held ? shorter : held;
 }
 
 // The element of m for place (r, c) of the broadcast, null beyond it.

@@ -105,4 +105,20 @@ TEST_F(CatalogueTails, EveryTailReaderGivesWhatTheWholeArrayGives) {
     EXPECT_GT(readers, 100);
 }
 
+// Element by element over arrays of unequal heights: past the end of a
+// shorter array its places give #N/A, so only the rows below every end but
+// the longest's are alike.
+TEST_F(CatalogueTails, LiftedCallsOverArraysOfUnequalHeights) {
+    PutMixedColumns();
+    const TailCase kCases[] = {
+        {u"=IF(Sheet2!A3:C40+0.1>1,Sheet2!C1:C40,0)", 1, nullptr},
+        {u"=IF(Sheet2!A1:A38>1,Sheet2!B1:B40,Sheet2!C1:C39)", 1, nullptr},
+        {u"=Sheet2!A1:C38+Sheet2!A1:A40", 1, nullptr},
+        {u"=ABS(Sheet2!A1:B39*1)+Sheet2!C1:C40", 1, nullptr},
+        {u"=SUM(IF(Sheet2!A1:A30>0,Sheet2!B1:B40,1))", 1, nullptr},
+        {u"=COUNT(IFERROR(Sheet2!A1:A36*1,Sheet2!B1:B40))", 1, nullptr},
+    };
+    ExpectTailsGiveWholeArrays(kCases);
+}
+
 } // namespace
