@@ -471,6 +471,56 @@ u32 LiftedHeldRows(CellValue* args, i32 argc, const CalledFunction& function, i3
     return held;
 }
 
+// Whether an array argument outside the lifted shape (rows x cols) is
+// larger than it.
+bool GrowsLiftedShape(const LiftedCall& call, u32 rows, u32 cols) {
+    for (i32 i = 0; i < call.argc; ++i) {
+        const CellValue* a = &call.args[i];
+        if (!IsLiftedLetter(call.function->classLetters, call.letters, i) && a->tag == ValArray &&
+            (a->array->rows > rows || a->array->columns > cols))
+            return true;
+    }
+    return false;
+}
+
+// The shape the whole way gives calls that hand back arguments (IF's
+// branches): the lifted shape (rows x cols), grown to every array argument
+// that some call hands back.  The calls over the rows that differ (those
+// above held and the tail's) are made with a mark in place of each array
+// argument: a mark handed back is that argument taken.
+void TakenShape(const LiftedCall& call, u32 held, u32* rows, u32* cols) {
+    constexpr u32 FirstMark = 0xE100;
+    const u32 liftRows = *rows, liftCols = *cols;
+    const char* letters = call.function->classLetters;
+    u8 taken[MaxFunctionArguments] = {};
+    const u32 last = held < liftRows ? held : liftRows - 1;
+    for (u32 r = 0; r <= last; ++r)
+        for (u32 c = 0; c < liftCols; ++c) {
+            for (i32 i = 0; i < call.argc; ++i) {
+                const CellValue* a = &call.args[i];
+                if (IsLiftedLetter(letters, call.letters, i) && a->tag == ValArray) {
+                    const CellValue* e = LiftedElement(a->array, r, c);
+                    e != nullptr ? CopyValue(&call.block[i], e) : SetErrNA(&call.block[i]);
+                } else if (a->tag == ValArray) {
+                    SetError(&call.block[i], FirstMark + u32(i));
+                } else {
+                    CopyValue(&call.block[i], a);
+                }
+            }
+            CellValue out{};
+            DispatchBuiltinFunction(call.function->space, call.function->id, call.block, call.argc, &out, call.ctx);
+            if (out.tag == ValError && out.error >= FirstMark && out.error < FirstMark + u32(call.argc))
+                taken[out.error - FirstMark] = 1;
+            ClearValue(&out);
+            for (i32 i = 0; i < call.argc; ++i) ClearValue(&call.block[i]);
+        }
+    for (i32 i = 0; i < call.argc; ++i) {
+        if (!taken[i] || call.args[i].tag != ValArray) continue;
+        if (call.args[i].array->rows > *rows) *rows = call.args[i].array->rows;
+        if (call.args[i].array->columns > *cols) *cols = call.args[i].array->columns;
+    }
+}
+
 } // namespace
 
 // Functions whose value is one of their arguments handed back whole (a
@@ -513,22 +563,28 @@ void CallWithArrayLifting(CellValue* args, i32 argc, CellValue* result, const Ca
         for (i32 i = 0; i < argc; ++i) letters[i] = widen || IsLiftedLetter(classLetters, n, i) ? 'V' : 'R';
         letters[argc] = 0;
         all.classLetters = letters;
-        LiftedShape(args, argc, letters, argc, &rows, &cols);
+        CellValue* block = nullptr;
+        if (!AllocZeroed(&block, u32(sizeof(CellValue) * MaxFunctionArguments))) held = rows;
+        const LiftedCall lifted{args, argc, &function, n, block, ctx};
+        if (widen && block != nullptr && GrowsLiftedShape(lifted, rows, cols))
+            TakenShape(lifted, held, &rows, &cols);
+        else
+            LiftedShape(args, argc, letters, argc, &rows, &cols);
         // Past the last row of an array shorter than the shape its places
         // give #N/A: the rows are alike only below every such end.
         for (i32 i = 0; i < argc; ++i)
             if (IsLiftedLetter(letters, argc, i) && args[i].tag == ValArray && args[i].array->rows > 1 &&
                 args[i].array->rows < rows && args[i].array->rows > held)
                 held = args[i].array->rows;
-        CellValue* block = nullptr;
-        if (held < rows && AllocZeroed(&block, u32(sizeof(CellValue) * MaxFunctionArguments))) {
+        if (held < rows) {
             const i32 done = LiftCallsWithTail({args, argc, &all, argc, block, ctx}, rows, held, cols, result);
-            FreeBlock(&block);
             if (done) {
+                FreeBlock(&block);
                 for (i32 i = 0; i < argc; ++i) ClearValue(&args[i]);
                 return;
             }
         }
+        FreeBlock(&block);
         // The whole way: every argument made whole.
         for (i32 i = 0; i < argc; ++i) ExpandArrayTail(&args[i]);
         rows = cols = 1;

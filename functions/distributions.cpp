@@ -192,11 +192,20 @@ void FnFACTDOUBLE(CellValue* args, i32 argc, CellValue* result, const EvalContex
     SetNumber(result, DoubleFactorial(i32(x)));
 }
 
+namespace {
+
+// The fewest successes a sample of v[1] from v[3] holding v[2] can have
+// (v[0] is the count asked for), in doubles: M - N + n may be past the
+// range of a count.
+double LowestHypergeometricCount(const double* v) { return std::fmax(v[2] - v[3] + v[1], 0); }
+
+} // namespace
+
 void FnHYPGEOM_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[5];
     if (!ReadArguments({args, argc, result, ctx}, "iiiib", v)) return;
     i32 x = i32(v[0]), n = i32(v[1]), M = i32(v[2]), N = i32(v[3]);
-    i32 low = i32(std::fmax(double(M) - N + n, 0));
+    const double low = LowestHypergeometricCount(v);
     if (x < 0 || x > (n < M ? n : M) || x < low || !(n > 0 && n <= N) || !(M > 0 && M <= N) || N < 1)
         return SetErrNum(result);
     SetNumber(result, v[4] != 0 ? HypergeometricCdf(x, n, M, N) : HypergeometricProbability(x, n, M, N));
@@ -206,7 +215,7 @@ void FnHYPGEOMDIST(CellValue* args, i32 argc, CellValue* result, const EvalConte
     double v[4];
     if (!ReadArguments({args, argc, result, ctx}, "iiii", v)) return;
     i32 x = i32(v[0]), n = i32(v[1]), M = i32(v[2]), N = i32(v[3]);
-    i32 low = i32(std::fmax(double(M) - N + n, 0));
+    const double low = LowestHypergeometricCount(v);
     if (x < 0 || x > (n < M ? n : M) || x < low || !(n >= 0 && n <= N) || !(M >= 0 && M <= N) || N < 0)
         return SetErrNum(result);
     SetNumber(result, HypergeometricProbability(x, n, M, N));

@@ -117,6 +117,14 @@ TEST_F(CatalogueTails, LiftedCallsOverArraysOfUnequalHeights) {
         {u"=ABS(Sheet2!A1:B39*1)+Sheet2!C1:C40", 1, nullptr},
         {u"=SUM(IF(Sheet2!A1:A30>0,Sheet2!B1:B40,1))", 1, nullptr},
         {u"=COUNT(IFERROR(Sheet2!A1:A36*1,Sheet2!B1:B40))", 1, nullptr},
+        // A branch wider than the condition widens the result only where
+        // some place takes it.
+        {u"=IF(Sheet2!C1:C40&\"\">1,\"b\",{1,2;3,4})", 1, nullptr},
+        {u"=IF(Sheet2!A1:A40>4,Sheet2!B1:C40,{1,2,3})", 1, nullptr},
+        {u"=IF(Sheet2!A1:A40>99,Sheet2!B1:C40,-1)", 1, nullptr},
+        {u"=CHOOSE(Sheet2!A1:A40*0+2,Sheet2!B1:D40,7)", 1, nullptr},
+        {u"=CHOOSE(Sheet2!A1:A40*0+1,Sheet2!B1:D40,7)", 1, nullptr},
+        {u"=IFERROR(Sheet2!A1:A40/Sheet2!B1:B40,Sheet2!C1:D40)", 1, nullptr},
     };
     ExpectTailsGiveWholeArrays(kCases);
 }

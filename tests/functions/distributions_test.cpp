@@ -67,6 +67,8 @@ TEST_F(FunctionsTest, DistributionsBToH) {
         {u"=FACTDOUBLE(7)", "105"},
         {u"=HYPGEOM.DIST(0,0,1,2,FALSE)", "#NUM!"},
         {u"=HYPGEOM.DIST(0,1,0,2,FALSE)", "#NUM!"},
+        {u"=HYPGEOM.DIST(1,2147483647,2147483647,-2147483648,FALSE)", "#NUM!"}, // no overflow of counts
+        {u"=HYPGEOMDIST(1,2147483647,2147483647,-2147483648)", "#NUM!"},
         {u"=HYPGEOMDIST(0,0,0,0)", "1"},
         {u"=CHIINV(1,3)", "0"},
         {u"=CHIINV(0,3)", "#NUM!"},
