@@ -43,6 +43,37 @@ i32 TailRowNumbers(const ValueMatrix* m, i32 booleans, DoubleArray* xs, const Ce
 // error met in error (#NUM! through RefuseArray for a walk too long).
 i32 FoldArrayPlaces(const CellValue* v, TailFold fold, double* total, i64* count, CellValue* error);
 
+// The elements of array m in the order of its places, row by row, the
+// tail's row once for every row of the tail, for a fold that no shortcut
+// serves: visit(e) gives 1 to go on, 0 to stop (its result set).  Before
+// each row of the tail, settled(left), left the rows from that one to the
+// end, says whether the rows walked so far leave the fold where the rest
+// would (it then accounts for them itself): the walk ends there.  Every
+// element read is counted in ArrayElementVisits; past MaxTailWalk places
+// the walk stops with #NUM! (RefuseArray) in result.  1 when walked to the
+// end or settled.
+template <class Visit, class Settled>
+i32 WalkArrayPlaces(const ValueMatrix* m, Visit visit, Settled settled, CellValue* result) {
+    const u64 held = u64(ArrayHeldRows(m)) * m->columns;
+    for (u64 i = 0; i < held && i < u64(m->elements.count); ++i) {
+        if (m->tailRows) ++ArrayElementVisits;
+        if (!visit(m->elements.data[i])) return 0;
+    }
+    if (!m->tailRows) return 1;
+    CellValue* const* tail = m->elements.data + held;
+    for (u64 r = 0; r < m->tailRows; ++r) {
+        if (settled(u64(m->tailRows) - r)) return 1;
+        if ((r + 1) * m->columns > MaxTailWalk) {
+            RefuseArray(result);
+            return 0;
+        }
+        ArrayElementVisits += m->columns;
+        for (u32 c = 0; c < m->columns; ++c)
+            if (!visit(tail[c])) return 0;
+    }
+    return 1;
+}
+
 // SumReferenceList through the columns' blocks, when they serve every area
 // of every sheet: 1 with the same result, else 0 (nothing was read).
 i32 SumReferenceListByBlocks(const CellValue* refList, CellValue* result, const EvalContext* ctx);
