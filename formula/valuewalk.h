@@ -3,6 +3,8 @@
 // that sums its one operand in place.
 #pragma once
 
+#include <cstring>
+
 #include "foundation/arrays.h"
 #include "model/cellvalue.h"
 #include "model/evaluator_context.h"
@@ -72,6 +74,21 @@ i32 WalkArrayPlaces(const ValueMatrix* m, Visit visit, Settled settled, CellValu
             if (!visit(tail[c])) return 0;
     }
     return 1;
+}
+// WalkArrayPlaces for a fold whose whole state is *state: a row of the
+// tail that leaves it as it found it (every byte alike) leaves it so for
+// every later row, and the walk ends there.
+template <class Visit, class State>
+i32 WalkArrayPlacesToRest(const ValueMatrix* m, Visit visit, const State* state, CellValue* result) {
+    unsigned char before[sizeof(State)];
+    i32 started = 0;
+    auto settled = [&](u64) {
+        const i32 same = started && std::memcmp(before, state, sizeof before) == 0;
+        std::memcpy(before, state, sizeof before);
+        started = 1;
+        return same;
+    };
+    return WalkArrayPlaces(m, visit, settled, result);
 }
 
 // SumReferenceList through the columns' blocks, when they serve every area

@@ -140,13 +140,7 @@ void FnLCM(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
                 if (ArrayHasTail(a)) {
                     // A row of the tail that leaves the multiple as it was
                     // leaves it so for every later row.
-                    LcmState before{-1, 0};
-                    auto settled = [&](u64) {
-                        const i32 same = before.seen == s.seen && before.l == s.l;
-                        before = s;
-                        return same;
-                    };
-                    if (!WalkArrayPlaces(a->array, take, settled, result)) return;
+                    if (!WalkArrayPlacesToRest(a->array, take, &s, result)) return;
                     break;
                 }
                 for (i32 k = 0; k < el->count; ++k)
@@ -163,8 +157,13 @@ void FnLCM(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
 }
 
 void FnMULTINOMIAL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    double r = 1;
-    i64 total = 0;
+    // The product so far and the total of the numbers taken.
+    struct {
+        double r = 1;
+        i64 total = 0;
+    } m;
+    double& r = m.r;
+    i64& total = m.total;
     auto take = [&](double x) {
         if (x < 0 || x > 9.2e18) {
             SetErrNum(result);
@@ -220,15 +219,7 @@ void FnMULTINOMIAL(CellValue* args, i32 argc, CellValue* result, const EvalConte
                 if (ArrayHasTail(a)) {
                     // A row of the tail that leaves the product and the
                     // total as they were leaves them so for every later row.
-                    double lastR = -1;
-                    i64 lastTotal = -1;
-                    auto settled = [&](u64) {
-                        const i32 same = lastTotal == total && std::memcmp(&lastR, &r, sizeof r) == 0;
-                        lastR = r;
-                        lastTotal = total;
-                        return same;
-                    };
-                    if (!WalkArrayPlaces(a->array, element, settled, result)) return;
+                    if (!WalkArrayPlacesToRest(a->array, element, &m, result)) return;
                     break;
                 }
                 for (i32 k = 0; k < el->count; ++k)
@@ -301,8 +292,8 @@ void FnSERIESSUM(CellValue* args, i32, CellValue* result, const EvalContext* ctx
         i32 started = 0;
         auto settled = [&](u64) {
             const double now[2] = {s, e};
-            const i32 same = std::memcmp(last, now, sizeof now) == 0 || std::isnan(s) ||
-                             (started && !moved && shrinking);
+            const i32 same =
+                std::memcmp(last, now, sizeof now) == 0 || std::isnan(s) || (started && !moved && shrinking);
             std::memcpy(last, now, sizeof now);
             started = 1;
             moved = 0;

@@ -538,14 +538,8 @@ void FnGCD(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
                 if (ArrayHasTail(a)) {
                     // A row of the tail that leaves the divisor as it was
                     // leaves it so for every later row.
-                    GcdState before{-1, 0};
                     auto visit = [&](const CellValue* e) { return GcdElement(&s, e, result, ctx); };
-                    auto settled = [&](u64) {
-                        const i32 same = before.seen == s.seen && before.g == s.g;
-                        before = s;
-                        return same;
-                    };
-                    if (!WalkArrayPlaces(a->array, visit, settled, result)) return;
+                    if (!WalkArrayPlacesToRest(a->array, visit, &s, result)) return;
                     break;
                 }
                 for (i32 k = 0; k < a->array->elements.count; ++k)
