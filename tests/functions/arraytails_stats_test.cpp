@@ -67,6 +67,7 @@ TEST_F(StatsTails, TailsGiveWhatTheWholeArraysGive) {
         // Means of logarithms and reciprocals.
         {u"=GEOMEAN(Sheet2!A1:C40+5)", 1, nullptr},
         {u"=GEOMEAN(Sheet2!A1:C40*1)", 1, nullptr},
+        {u"=GEOMEAN(IF(Sheet2!A1:C40>0,Sheet2!A1:C40))", 1, nullptr},
         {u"=GEOMEAN(Sheet2!A1:D40*1+5)", 1, nullptr},
         {u"=HARMEAN(Sheet2!A1:C40+4.5)", 1, nullptr},
         {u"=HARMEAN(IFERROR(Sheet2!A1:D40*1+5,\"t\"),0.3)", 1, nullptr},
@@ -115,6 +116,7 @@ TEST_F(StatsTails, TailsGiveWhatTheWholeArraysGive) {
         // on past the array.
         {u"=NPV(0.1,Sheet2!A1:C40*1)", 1, nullptr},
         {u"=NPV(-0.5,Sheet2!A1:C40*1)", 1, nullptr},
+        {u"=NPV(0.1,IF(Sheet2!A1:C40>=0,Sheet2!A1:C40,2),7)", 1, nullptr},
         {u"=NPV(0.05,Sheet2!A1:C40+1,3)", 1, nullptr},
         {u"=NPV(0.1,Sheet2!A1:D40*1)", 1, nullptr},
         {u"=NPV(0.1,IFERROR(Sheet2!A1:D40*1,\"t\"),Sheet2!A1:B40>1)", 1, nullptr},
