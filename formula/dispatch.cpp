@@ -135,9 +135,26 @@ i32 WalksArrayTails(i32 space, u32 id) {
             case kNewerFunctionToCol:
             case kNewerFunctionToRow:
                 // Moments, means, ranks and counts of numbers.
+            case 485: // AGGREGATE (an array refused, with or without a tail)
+            case 503: // PERCENTRANK.EXC
+            case 504: // PERCENTRANK.INC
+            case 576: // SKEW.P
                 // Pairs of arrays, regressions and cash flows.
                 // Stacking, wrapping, joining and text.
                 // One element of an array argument.
+                return 1;
+            default: return 0;
+        }
+    }
+    if (space == FunctionSpaceAddin) {
+        switch (id) {
+            // Moments, means, ranks and counts of numbers.
+            case 44:  // GCD
+            case 70:  // LCM
+            case 76:  // MULTINOMIAL
+            case 98:  // SERIESSUM
+            case 106: // XIRR
+            case 107: // XNPV
                 return 1;
             default: return 0;
         }
@@ -185,6 +202,22 @@ i32 WalksArrayTails(i32 space, u32 id) {
         case kFunctionMaxA:
         case kFunctionMinA:
             // Moments, means, ranks and counts of numbers.
+        case 11:  // NPV
+        case 61:  // MIRR
+        case 62:  // IRR
+        case 252: // FREQUENCY
+        case 319: // GEOMEAN
+        case 320: // HARMEAN
+        case 322: // KURT
+        case 323: // SKEW
+        case 329: // PERCENTRANK
+        case 331: // TRIMMEAN
+        case 414: // SERIESSUM
+        case 429: // XIRR
+        case 430: // XNPV
+        case 473: // GCD
+        case 474: // MULTINOMIAL
+        case 475: // LCM
             // Pairs of arrays, regressions and cash flows.
             // Stacking, wrapping, joining and text.
             // One element of an array argument.

@@ -3,6 +3,8 @@
 // that sums its one operand in place.
 #pragma once
 
+#include <cstring>
+
 #include "foundation/arrays.h"
 #include "model/cellvalue.h"
 #include "model/evaluator_context.h"
@@ -42,6 +44,52 @@ i32 TailRowNumbers(const ValueMatrix* m, i32 booleans, DoubleArray* xs, const Ce
 // *total folded into and *count counting the numbers, 0 with the first
 // error met in error (#NUM! through RefuseArray for a walk too long).
 i32 FoldArrayPlaces(const CellValue* v, TailFold fold, double* total, i64* count, CellValue* error);
+
+// The elements of array m in the order of its places, row by row, the
+// tail's row once for every row of the tail, for a fold that no shortcut
+// serves: visit(e) gives 1 to go on, 0 to stop (its result set).  Before
+// each row of the tail, settled(left), left the rows from that one to the
+// end, says whether the rows walked so far leave the fold where the rest
+// would (it then accounts for them itself): the walk ends there.  Every
+// element read is counted in ArrayElementVisits; past MaxTailWalk places
+// the walk stops with #NUM! (RefuseArray) in result.  1 when walked to the
+// end or settled.
+template <class Visit, class Settled>
+i32 WalkArrayPlaces(const ValueMatrix* m, Visit visit, Settled settled, CellValue* result) {
+    const u64 held = u64(ArrayHeldRows(m)) * m->columns;
+    for (u64 i = 0; i < held && i < u64(m->elements.count); ++i) {
+        if (m->tailRows) ++ArrayElementVisits;
+        if (!visit(m->elements.data[i])) return 0;
+    }
+    if (!m->tailRows) return 1;
+    CellValue* const* tail = m->elements.data + held;
+    for (u64 r = 0; r < m->tailRows; ++r) {
+        if (settled(u64(m->tailRows) - r)) return 1;
+        if ((r + 1) * m->columns > MaxTailWalk) {
+            RefuseArray(result);
+            return 0;
+        }
+        ArrayElementVisits += m->columns;
+        for (u32 c = 0; c < m->columns; ++c)
+            if (!visit(tail[c])) return 0;
+    }
+    return 1;
+}
+// WalkArrayPlaces for a fold whose whole state is *state: a row of the
+// tail that leaves it as it found it (every byte alike) leaves it so for
+// every later row, and the walk ends there.
+template <class Visit, class State>
+i32 WalkArrayPlacesToRest(const ValueMatrix* m, Visit visit, const State* state, CellValue* result) {
+    unsigned char before[sizeof(State)];
+    i32 started = 0;
+    auto settled = [&](u64) {
+        const i32 same = started && std::memcmp(before, state, sizeof before) == 0;
+        std::memcpy(before, state, sizeof before);
+        started = 1;
+        return same;
+    };
+    return WalkArrayPlaces(m, visit, settled, result);
+}
 
 // SumReferenceList through the columns' blocks, when they serve every area
 // of every sheet: 1 with the same result, else 0 (nothing was read).

@@ -302,6 +302,42 @@ i32 RunningMeanOfArguments(const BodyCall& call, const WalkPolicy& policy, i64* 
     return done;
 }
 
+namespace {
+
+// The running mean of terms, a tail's row of terms folded as FoldTailRows
+// folds a mean (a term refused in the tail's first row stops the walk
+// there, as it would place by place).
+struct TermMeanVisit {
+    NumberTerm term;
+    i64 n = 0;
+    double m = 0;
+    i32 operator()(double x, CellValue* result) {
+        double t;
+        if (!term(x, &t, result)) return 0;
+        ++n;
+        m = (t - m) / double(n) + m;
+        return 1;
+    }
+    i32 Rows(const double* xs, i32 k, u64 rows, CellValue* result) {
+        std::vector<double> terms(size_t(k > 0 ? k : 0));
+        for (i32 i = 0; i < k; ++i)
+            if (!term(xs[i], &terms[size_t(i)], result)) return 0;
+        if (FoldTailRows(TailMean, terms.data(), k, rows, &m, &n)) return 1;
+        RefuseArray(result);
+        return 0;
+    }
+};
+
+} // namespace
+
+i32 RunningMeanOfTerms(const BodyCall& call, const WalkPolicy& policy, NumberTerm term, i64* count, double* mean) {
+    TermMeanVisit visit{term};
+    const i32 done = WalkValues(call.args, call.argc, call.ctx, policy, visit, call.result);
+    *count = visit.n;
+    *mean = visit.m;
+    return done;
+}
+
 i32 SumOfArguments(const BodyCall& call, const WalkPolicy& policy, i64* count, double* sum) {
     SumVisit visit;
     const i32 done = WalkValues(call.args, call.argc, call.ctx, policy, visit, call.result);
@@ -476,6 +512,13 @@ i64 RankedCountWithTails(const RankedNumbers& r) {
     return i64(n);
 }
 
+i64 RankedCountBelow(const RankedNumbers& r, double x) {
+    double n = double(std::lower_bound(r.xs.data, r.xs.data + r.xs.count, x) - r.xs.data);
+    for (const auto& e : r.more)
+        if (e.first < x) n += e.second;
+    return i64(n);
+}
+
 double RankedNumberAmongTails(const RankedNumbers& r, i64 i) {
     const double* xs = r.xs.data;
     // The sorted numbers and the tail's counted ones merged in order.
@@ -546,7 +589,7 @@ i32 CollectRepeatedNumbers(const BodyCall& call, const WalkPolicy& policy, Repea
     return WalkValues(call.args, call.argc, call.ctx, policy, visit, call.result);
 }
 
-i32 RepeatedMomentsOf(const RepeatedNumbers& r, i32 absolute, CentralMoments* m, double* absSum, i64* n) {
+i32 RepeatedMomentsOf(const RepeatedNumbers& r, i32 moments, CentralMoments* m, double* absSum, i64* n) {
     *m = CentralMoments{0, 0, 0, 0, 0};
     *absSum = 0;
     *n = 0;
@@ -571,8 +614,20 @@ i32 RepeatedMomentsOf(const RepeatedNumbers& r, i32 absolute, CentralMoments* m,
     k = 0;
     if (!FoldRepeated(r, TailSumSquares, deviation, &m->sum2, &k)) return 0;
     k = 0;
-    if (absolute &&
+    if ((moments & MomentsAbsolute) &&
         !FoldRepeated(r, TailSum, [&](double x) { return std::fabs(deviation(x)); }, absSum, &k))
         return 0;
-    return 1;
+    if (!(moments & MomentsHigher)) return 1;
+    k = 0;
+    auto cube = [&](double x) {
+        const double d = deviation(x);
+        return d * d * d;
+    };
+    if (!FoldRepeated(r, TailSum, cube, &m->sum3, &k)) return 0;
+    k = 0;
+    auto fourth = [&](double x) {
+        const double d = deviation(x), d2 = d * d;
+        return d2 * d2;
+    };
+    return FoldRepeated(r, TailSum, fourth, &m->sum4, &k);
 }

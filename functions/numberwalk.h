@@ -40,6 +40,10 @@ i32 WalkArgumentValuesOnce(const BodyCall& call, const WalkPolicy& policy, Numbe
 // an array's tail are folded as FoldTailRows folds them.
 i32 RunningMeanOfArguments(const BodyCall& call, const WalkPolicy& policy, i64* count, double* mean);
 i32 SumOfArguments(const BodyCall& call, const WalkPolicy& policy, i64* count, double* sum);
+// The running mean m = (t - m) / n + m of the terms t of the values (term
+// gives 0 with result set to stop the walk), as RunningMeanOfArguments.
+using NumberTerm = i32 (*)(double x, double* t, CellValue* result);
+i32 RunningMeanOfTerms(const BodyCall& call, const WalkPolicy& policy, NumberTerm term, i64* count, double* mean);
 
 // COUNT (countAll 0) and COUNTA (countAll 1).
 void CountArgumentValues(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 countAll);
@@ -79,6 +83,8 @@ inline void SortRankedNumbers(RankedNumbers* r) {
 // How many numbers r stands for, and the one of rank i (from 0, sorted).
 i64 RankedCountWithTails(const RankedNumbers& r);
 double RankedNumberAmongTails(const RankedNumbers& r, i64 i);
+// How many of r's numbers (sorted) are less than x.
+i64 RankedCountBelow(const RankedNumbers& r, double x);
 inline i64 RankedCount(const RankedNumbers& r) { return r.more.empty() ? r.xs.count : RankedCountWithTails(r); }
 inline double RankedNumberAt(const RankedNumbers& r, i64 i) {
     return r.more.empty() ? r.xs.data[i] : RankedNumberAmongTails(r, i);
@@ -97,8 +103,9 @@ struct RepeatedNumbers {
 // The walk of WalkArgumentValues into r; 0 with result set.
 i32 CollectRepeatedNumbers(const BodyCall& call, const WalkPolicy& policy, RepeatedNumbers* r);
 // The central moments of the numbers written out, as CentralMomentsOf
-// takes them (sum3 and sum4 left 0), and the sum of the deviations' sizes
-// when absolute: 1 with *n the count, 0 when a tail's rows are too long to
-// walk (FoldTailRows).
+// takes them (sum3 and sum4 with MomentsHigher, else left 0), and the sum
+// of the deviations' sizes with MomentsAbsolute: 1 with *n the count, 0
+// when a tail's rows are too long to walk (FoldTailRows).
+enum : i32 { MomentsAbsolute = 1, MomentsHigher = 2 };
 struct CentralMoments;
-i32 RepeatedMomentsOf(const RepeatedNumbers& r, i32 absolute, CentralMoments* m, double* absSum, i64* n);
+i32 RepeatedMomentsOf(const RepeatedNumbers& r, i32 moments, CentralMoments* m, double* absSum, i64* n);

@@ -4,6 +4,7 @@
 #include "foundation/arrays.h"
 #include "foundation/numcompare.h"
 #include "functions/frame.h"
+#include "functions/numberwalk.h"
 #include "functions/bodies.h"
 #include "functions/walks.h"
 #include "model/coercion.h"
@@ -103,21 +104,28 @@ void PercentRank(CellValue* args, i32 argc, CellValue* result, const EvalContext
             return;
         }
     }
-    DoubleArray xs{};
+    // A tail's numbers count for every row of it.
+    RankedNumbers ranked;
+    if (ArrayHasTail(&args[0])) TakeTailCountsOf(args[0].array, &ranked);
+    DoubleArray& xs = ranked.xs;
     if (GatherData(&args[0], ctx, &xs, result, 1)) {
-        i32 n = xs.count;
-        DoubleArraySort(&xs);
-        if (n == 0 || x < xs.data[0] || x > xs.data[n - 1])
+        const i64 n = RankedCount(ranked);
+        SortRankedNumbers(&ranked);
+        auto at = [&ranked](i64 i) { return RankedNumberAt(ranked, i); };
+        if (n == 0 || x < at(0) || x > at(n - 1))
             SetErrNA(result);
         else if (n == 1)
             SetNumber(result, 1);
         else {
-            i32 i = 0;
-            while (i < n && xs.data[i] < x) ++i;
+            i64 i = 0;
+            if (ranked.more.empty())
+                while (i < n && xs.data[i] < x) ++i;
+            else
+                i = RankedCountBelow(ranked, x);
             double rank = 0;
             if (i > 0) {
-                double f = (x - xs.data[i - 1]) / (xs.data[i] - xs.data[i - 1]);
-                rank = exclusive ? (f + i) / (n + 1) : (f + i - 1) / (n - 1);
+                double f = (x - at(i - 1)) / (at(i) - at(i - 1));
+                rank = exclusive ? (f + double(i)) / double(n + 1) : (f + double(i) - 1) / double(n - 1);
             }
             double p = std::pow(10.0, sig > 300 ? 300 : sig);
             SetNumber(result, std::trunc(rank * p) / p);

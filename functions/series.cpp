@@ -1,8 +1,10 @@
 // LCM, MULTINOMIAL, SERIESSUM and ROMAN.
 #include <cmath>
+#include <cstring>
 
 #include "model/textrecognition.h"
 #include "foundation/buffers.h"
+#include "formula/valuewalk.h"
 #include "functions/frame.h"
 #include "functions/bodies.h"
 #include "model/coercion.h"
@@ -114,30 +116,35 @@ void FnLCM(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
                 i32 fromReference = a->tag != ValArray;
                 if (!RangeToArray(a, ctx, result, 0)) return;
                 const CellValueArray* el = &a->array->elements;
-                for (i32 k = 0; k < el->count; ++k) {
-                    const CellValue* e = el->data[k];
+                const u32 places = ArrayElementCount(a);
+                auto take = [&](const CellValue* e) -> i32 {
                     switch (e->tag) {
                         case ValEmpty:
-                            if (el->count > 1) {
+                            if (places > 1) {
                                 s.l = 0;
                                 s.seen = 1;
                             }
-                            break;
-                        case ValNumber:
-                            if (!LcmTake(&s, e->number, result)) return;
-                            break;
+                            return 1;
+                        case ValNumber: return LcmTake(&s, e->number, result);
                         case ValString:
                             if (!TextNumber(e, &x)) {
                                 SetErrValue(result);
-                                return;
+                                return 0;
                             }
-                            if (fromReference && !LcmTake(&s, x, result)) return;
-                            break;
-                        case ValBoolean: SetErrValue(result); return;
-                        case ValError: CopyValue(result, e); return;
-                        default: break;
+                            return !fromReference || LcmTake(&s, x, result);
+                        case ValBoolean: SetErrValue(result); return 0;
+                        case ValError: CopyValue(result, e); return 0;
+                        default: return 1;
                     }
+                };
+                if (ArrayHasTail(a)) {
+                    // A row of the tail that leaves the multiple as it was
+                    // leaves it so for every later row.
+                    if (!WalkArrayPlacesToRest(a->array, take, &s, result)) return;
+                    break;
                 }
+                for (i32 k = 0; k < el->count; ++k)
+                    if (!take(el->data[k])) return;
                 break;
             }
             default: break;
@@ -150,8 +157,13 @@ void FnLCM(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
 }
 
 void FnMULTINOMIAL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    double r = 1;
-    i64 total = 0;
+    // The product so far and the total of the numbers taken.
+    struct {
+        double r = 1;
+        i64 total = 0;
+    } m;
+    double& r = m.r;
+    i64& total = m.total;
     auto take = [&](double x) {
         if (x < 0 || x > 9.2e18) {
             SetErrNum(result);
@@ -187,23 +199,31 @@ void FnMULTINOMIAL(CellValue* args, i32 argc, CellValue* result, const EvalConte
             case ValArray: {
                 if (!RangeToArray(a, ctx, result, 1)) return;
                 const CellValueArray* el = &a->array->elements;
-                for (i32 k = 0; k < el->count; ++k) {
-                    const CellValue* e = el->data[k];
-                    if (e->tag == ValNumber) {
-                        if (!take(e->number)) return;
-                    } else if (e->tag == ValString) {
-                        if (!TextNumber(e, &x)) {
-                            SetErrValue(result);
-                            return;
-                        }
-                    } else if (e->tag == ValBoolean) {
+                auto element = [&](const CellValue* e) -> i32 {
+                    if (e->tag == ValNumber) return take(e->number);
+                    if (e->tag == ValString) {
+                        if (TextNumber(e, &x)) return 1;
                         SetErrValue(result);
-                        return;
-                    } else if (e->tag == ValError) {
-                        CopyValue(result, e);
-                        return;
+                        return 0;
                     }
+                    if (e->tag == ValBoolean) {
+                        SetErrValue(result);
+                        return 0;
+                    }
+                    if (e->tag == ValError) {
+                        CopyValue(result, e);
+                        return 0;
+                    }
+                    return 1;
+                };
+                if (ArrayHasTail(a)) {
+                    // A row of the tail that leaves the product and the
+                    // total as they were leaves them so for every later row.
+                    if (!WalkArrayPlacesToRest(a->array, element, &m, result)) return;
+                    break;
                 }
+                for (i32 k = 0; k < el->count; ++k)
+                    if (!element(el->data[k])) return;
                 break;
             }
             default: break;
@@ -244,19 +264,46 @@ void FnSERIESSUM(CellValue* args, i32, CellValue* result, const EvalContext* ctx
     if (!RangeToArray(c, ctx, result, 1)) return;
     double s = 0, e = n;
     const CellValueArray* el = &c->array->elements;
-    for (i32 i = 0; i < el->count; ++i) {
-        const CellValue* t = el->data[i];
+    i32 moved = 0; // a step of this row of the tail changed the sum
+    auto term = [&](const CellValue* t) -> i32 {
         if (t->tag == ValNumber) {
+            const double was = s;
             s = t->number * std::pow(x, e) + s;
             e = e + m;
+            moved |= std::memcmp(&was, &s, sizeof s) != 0;
         } else if (t->tag == ValError) {
             CopyValue(result, t);
-            return;
+            return 0;
         } else if (t->tag != ValEmpty) {
             SetErrValue(result);
-            return;
+            return 0;
         }
+        return 1;
+    };
+    if (ArrayHasTail(c)) {
+        // The terms change with the power from place to place: the tail's
+        // rows are walked, and end where a row leaves the sum and the power
+        // as they were, or where no step of a row moved the sum and no later
+        // term can be larger than the same column's term before (a power of
+        // a base in (0, 1] that does not fall, of a base of 1 or more that
+        // does not rise), or the sum is no number.
+        const i32 shrinking = (x > 0 && x <= 1 && m >= 0) || (x >= 1 && m <= 0);
+        double last[2] = {-1, std::nan("")};
+        i32 started = 0;
+        auto settled = [&](u64) {
+            const double now[2] = {s, e};
+            const i32 same =
+                std::memcmp(last, now, sizeof now) == 0 || std::isnan(s) || (started && !moved && shrinking);
+            std::memcpy(last, now, sizeof now);
+            started = 1;
+            moved = 0;
+            return same;
+        };
+        if (WalkArrayPlaces(c->array, term, settled, result)) SetNumber(result, s);
+        return;
     }
+    for (i32 i = 0; i < el->count; ++i)
+        if (!term(el->data[i])) return;
     SetNumber(result, s);
 }
 

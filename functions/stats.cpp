@@ -27,7 +27,7 @@ namespace {
 constexpr WalkPolicy AveragePolicy{DirectToNumber, 0, 0, 0, 0};
 constexpr WalkPolicy AverageAPolicy{DirectToNumber, 1, 1, 0, 0};
 
-i32 SpreadOfArguments(const BodyCall& call, const WalkPolicy& rule, i32 absolute, CentralMoments* m, double* absSum,
+i32 SpreadOfArguments(const BodyCall& call, const WalkPolicy& rule, i32 moments, CentralMoments* m, double* absSum,
                       i64* n);
 
 struct Running {
@@ -35,25 +35,22 @@ struct Running {
     double m, M;
 };
 
-i32 VisitLogMean(double x, void* p, CellValue* result) {
+// The terms of the geometric and harmonic means, of positive numbers.
+i32 LogTerm(double x, double* t, CellValue* result) {
     if (!(x > 0)) {
         SetErrNum(result);
         return 0;
     }
-    Running* r = static_cast<Running*>(p);
-    ++r->n;
-    r->m = (std::log(x) - r->m) / r->n + r->m;
+    *t = std::log(x);
     return 1;
 }
 
-i32 VisitReciprocalMean(double x, void* p, CellValue* result) {
+i32 ReciprocalTerm(double x, double* t, CellValue* result) {
     if (!(x > 0)) {
         SetErrNum(result);
         return 0;
     }
-    Running* r = static_cast<Running*>(p);
-    ++r->n;
-    r->m = (1 / x - r->m) / r->n + r->m;
+    *t = 1 / x;
     return 1;
 }
 
@@ -313,7 +310,7 @@ void FnAVEDEV(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     CentralMoments m;
     double d = 0;
     i64 n = 0;
-    if (SpreadOfArguments({args, argc, result, ctx}, AveragePolicy, 1, &m, &d, &n))
+    if (SpreadOfArguments({args, argc, result, ctx}, AveragePolicy, MomentsAbsolute, &m, &d, &n))
         n == 0 ? SetErrNum(result) : SetNumber(result, d / double(n));
 }
 
@@ -326,17 +323,19 @@ void FnDEVSQ(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
 }
 
 void FnGEOMEAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Running r{};
-    if (!WalkArgumentValues({args, argc, result, ctx}, AveragePolicy, VisitLogMean, &r)) return;
-    if (r.n == 0) return SetErrNum(result);
-    SetNumber(result, std::exp(r.m));
+    i64 n = 0;
+    double m = 0;
+    if (!RunningMeanOfTerms({args, argc, result, ctx}, AveragePolicy, LogTerm, &n, &m)) return;
+    if (n == 0) return SetErrNum(result);
+    SetNumber(result, std::exp(m));
 }
 
 void FnHARMEAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Running r{};
-    if (!WalkArgumentValues({args, argc, result, ctx}, AveragePolicy, VisitReciprocalMean, &r)) return;
-    if (r.n == 0) return SetErrNA(result);
-    SetNumber(result, 1 / r.m);
+    i64 n = 0;
+    double m = 0;
+    if (!RunningMeanOfTerms({args, argc, result, ctx}, AveragePolicy, ReciprocalTerm, &n, &m)) return;
+    if (n == 0) return SetErrNA(result);
+    SetNumber(result, 1 / m);
 }
 
 void FnAND(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -419,7 +418,14 @@ void FnFREQUENCY(CellValue* args, i32 argc, CellValue* result, const EvalContext
     CellValue* binsArg = &args[1];
     if (binsArg->tag == ValString || binsArg->tag == ValBoolean || binsArg->tag == ValError || binsArg->tag == ValEmpty)
         return SetErrValue(result);
-    DoubleArray bins{}, data{};
+    // The bins give the result's rows, written out place by place; the
+    // numbers of the data's tail count for every row of it.
+    ExpandArrayTail(binsArg);
+    if (binsArg->tag == ValError) return CopyValue(result, binsArg);
+    RankedNumbers tail;
+    if (ArrayHasTail(&args[0])) TakeTailCountsOf(args[0].array, &tail);
+    DoubleArray bins{};
+    DoubleArray& data = tail.xs;
     if (!FrequencyNumbers(binsArg, ctx, &bins, result)) {
         DoubleArrayClear(&bins, 1);
         return;
@@ -444,18 +450,20 @@ void FnFREQUENCY(CellValue* args, i32 argc, CellValue* result, const EvalContext
         if (counts.count != b + 1) {
             SetErrNum(result);
         } else {
-            for (i32 i = 0; i < data.count; ++i) {
-                double x = data.data[i];
+            auto binOf = [&](double x) {
                 i32 best = -1;
                 for (i32 k = 0; k < b; ++k)
                     if (x <= bins.data[k] && (best < 0 || bins.data[k] < bins.data[best])) best = k;
-                ++counts.data[best < 0 ? b : best];
-            }
+                return best < 0 ? b : best;
+            };
+            for (i32 i = 0; i < data.count; ++i) ++counts.data[binOf(data.data[i])];
+            std::vector<double> more(tail.more.empty() ? 0 : size_t(b) + 1);
+            for (const auto& [x, weight] : tail.more) more[size_t(binOf(x))] += weight;
             SetEmptyArray(result, u32(b + 1), 1);
             for (i32 k = 0; k <= b; ++k) {
                 CellValue* e = NewCellValue();
                 if (e == nullptr) break;
-                SetNumber(e, counts.data[k]);
+                SetNumber(e, more.empty() ? counts.data[k] : counts.data[k] + more[size_t(k)]);
                 CellValueArrayAppend(&result->array->elements, e);
             }
             if (result->array->elements.count != b + 1) SetErrNum(result);
@@ -527,6 +535,13 @@ void FnGCD(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
             case ValBoolean: return SetErrValue(result);
             case ValError: return CopyValue(result, a);
             case ValArray:
+                if (ArrayHasTail(a)) {
+                    // A row of the tail that leaves the divisor as it was
+                    // leaves it so for every later row.
+                    auto visit = [&](const CellValue* e) { return GcdElement(&s, e, result, ctx); };
+                    if (!WalkArrayPlacesToRest(a->array, visit, &s, result)) return;
+                    break;
+                }
                 for (i32 k = 0; k < a->array->elements.count; ++k)
                     if (!GcdElement(&s, a->array->elements.data[k], result, ctx)) return;
                 break;
@@ -652,7 +667,7 @@ enum VarianceForm { VarSample, VarPopulation };
 // The numbers of the deviation statistics and their central moments, a
 // tail's rows folded as the numbers written out would be: 0 with result
 // set.
-i32 SpreadOfArguments(const BodyCall& call, const WalkPolicy& rule, i32 absolute, CentralMoments* m, double* absSum,
+i32 SpreadOfArguments(const BodyCall& call, const WalkPolicy& rule, i32 moments, CentralMoments* m, double* absSum,
                       i64* n) {
     RepeatedNumbers r;
     i32 done = CollectRepeatedNumbers(call, rule, &r);
@@ -660,9 +675,9 @@ i32 SpreadOfArguments(const BodyCall& call, const WalkPolicy& rule, i32 absolute
         *m = CentralMomentsOf(r.xs.data, r.xs.count);
         *n = r.xs.count;
         *absSum = 0;
-        if (absolute)
+        if (moments & MomentsAbsolute)
             for (i32 i = 0; i < r.xs.count; ++i) *absSum += std::fabs((r.xs.data[i] - m->mean) - m->shift);
-    } else if (done && !RepeatedMomentsOf(r, absolute, m, absSum, n)) {
+    } else if (done && !RepeatedMomentsOf(r, moments, m, absSum, n)) {
         RefuseArray(call.result);
         done = 0;
     }
@@ -685,13 +700,13 @@ void Variance(const BodyCall& call, const WalkPolicy& rule, VarianceForm form, i
 }
 
 void Skew(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 population) {
-    DoubleArray xs{};
-    if (CollectNumbers(args, argc, ctx, NumbersRule, &xs, result)) {
-        i32 n = xs.count;
+    CentralMoments m;
+    double unused = 0;
+    i64 n = 0;
+    if (SpreadOfArguments({args, argc, result, ctx}, NumbersRule, MomentsHigher, &m, &unused, &n)) {
         if (n <= 2)
             SetErrDivZero(result);
         else {
-            CentralMoments m = CentralMomentsOf(xs.data, n);
             double dev = std::sqrt(m.sum2 / (population ? n : n - 1));
             if (dev == 0)
                 SetErrDivZero(result);
@@ -704,7 +719,6 @@ void Skew(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, 
             }
         }
     }
-    DoubleArrayClear(&xs, 1);
 }
 
 } // namespace
@@ -811,15 +825,16 @@ void FnSMALL(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
 }
 
 void FnKURT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    DoubleArray xs{};
-    if (CollectNumbers(args, argc, ctx, NumbersRule, &xs, result)) {
-        double n = xs.count;
-        if (xs.count <= 3)
+    CentralMoments m;
+    double unused = 0;
+    i64 count = 0;
+    // The moments about the mean: sums of raw powers lose every digit of
+    // the spread for data with a large mean.
+    if (SpreadOfArguments({args, argc, result, ctx}, NumbersRule, MomentsHigher, &m, &unused, &count)) {
+        const double n = double(count);
+        if (count <= 3)
             SetErrDivZero(result);
         else {
-            // The moments about the mean: sums of raw powers lose every digit
-            // of the spread for data with a large mean.
-            CentralMoments m = CentralMomentsOf(xs.data, xs.count);
             double v = m.sum2 / (n - 1);
             if (v == 0)
                 SetErrDivZero(result);
@@ -830,7 +845,6 @@ void FnKURT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
             }
         }
     }
-    DoubleArrayClear(&xs, 1);
 }
 
 void FnSKEW(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) { Skew(args, argc, result, ctx, 0); }
@@ -877,7 +891,66 @@ void FnSTDEVPA(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     Variance({args, argc, result, ctx}, AllValuesRule, VarPopulation, 1);
 }
 
+namespace {
+
+// The running mean m = m + (x - m) / j of the numbers of ranks from .. to
+// (sorted) among r's, the tail's equal numbers folded as FoldTailRows folds
+// a mean: 0 when that walk would be too long.
+i32 MeanOfRanks(const RankedNumbers& r, i64 from, i64 to, double* mean) {
+    double m = 0;
+    i64 j = 0, rank = 0;
+    const double* xs = r.xs.data;
+    size_t e = 0;
+    i32 at = 0;
+    while (rank <= to && (at < r.xs.count || e < r.more.size())) {
+        if (e < r.more.size() && (at >= r.xs.count || r.more[e].first < xs[at])) {
+            const double x = r.more[e].first;
+            const i64 count = i64(r.more[e++].second);
+            const i64 lo = std::max(rank, from), hi = std::min(rank + count, to + 1);
+            if (lo < hi && !FoldTailRows(TailMean, &x, 1, u64(hi - lo), &m, &j)) return 0;
+            rank += count;
+        } else {
+            if (rank >= from) {
+                ++j;
+                m = m + (xs[at] - m) / double(j);
+            }
+            ++at;
+            ++rank;
+        }
+    }
+    *mean = m;
+    return 1;
+}
+
+} // namespace
+
 void FnTRIMMEAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (AnyArrayTail(args, argc < 1 ? argc : 1)) {
+        RankedNumbers r;
+        TakeTailCounts(args, 1, &r);
+        if (CollectNumbers(args, 1, ctx, RangeRule, &r.xs, result)) {
+            CoerceValue(&args[1], ValNumber, ctx);
+            if (args[1].tag != ValNumber)
+                CopyValue(result, &args[1]);
+            else {
+                const double p = args[1].number;
+                const i64 n = RankedCount(r);
+                double m = 0;
+                if (p < 0 || p >= 1 || n == 0)
+                    SetErrNum(result);
+                else {
+                    SortRankedNumbers(&r);
+                    const i64 k = i64(std::trunc(double(n) * p * 0.5));
+                    if (MeanOfRanks(r, k, n - k - 1, &m))
+                        SetNumber(result, m);
+                    else
+                        RefuseArray(result);
+                }
+            }
+        }
+        DoubleArrayClear(&r.xs, 1);
+        return;
+    }
     DoubleArray xs{};
     if (CollectNumbers(args, argc < 1 ? argc : 1, ctx, RangeRule, &xs, result)) {
         CoerceValue(&args[1], ValNumber, ctx);
