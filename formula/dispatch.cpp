@@ -89,8 +89,35 @@ i32 ReadsArrayTails(i32 space, u32 id) {
                 // Moments, means, ranks and counts of numbers.
                 // Pairs of arrays, regressions and cash flows.
                 // Stacking, wrapping, joining and text.
+            case kNewerFunctionSortBy:
+            case kNewerFunctionExpand:
+            case kNewerFunctionHStack:
+            case kNewerFunctionVStack:
+            case kNewerFunctionWrapCols:
+            case kNewerFunctionWrapRows:
+            case kNewerFunctionTrimRange:
+            case kNewerFunctionXor:
+            case kNewerFunctionConcat:
+            case kNewerFunctionTextJoin:
+            case kNewerFunctionArrayToText:
+            case kNewerFunctionValueToText:
+            case kNewerFunctionTextBefore:
+            case kNewerFunctionTextAfter:
+            case kNewerFunctionTextSplit:
+            case kNewerFunctionWorkdayIntl:
+            case kNewerFunctionNetworkDaysIntl:
                 // One element of an array argument.
                 return 1;
+            default: return 0;
+        }
+    }
+    if (space == FunctionSpaceAddin) {
+        switch (id) {
+                // Stacking, wrapping, joining and text.
+            case kAddinFunctionImSum:
+            case kAddinFunctionImProduct:
+            case kAddinFunctionWorkday:
+            case kAddinFunctionNetworkDays: return 1;
             default: return 0;
         }
     }
@@ -139,6 +166,10 @@ i32 ReadsArrayTails(i32 space, u32 id) {
             // Moments, means, ranks and counts of numbers.
             // Pairs of arrays, regressions and cash flows.
             // Stacking, wrapping, joining and text.
+        case kFunctionImSum:
+        case kFunctionImProduct:
+        case kFunctionWorkday:
+        case kFunctionNetworkDays:
             // One element of an array argument.
             return 1;
         default: return 0;
@@ -448,6 +479,14 @@ void CallLiftedElement(const LiftedPosition& at, CellValue* result, const Called
 
 void CallWithArrayLifting(CellValue* args, i32 argc, CellValue* result, const CalledFunction& function,
                           const EvalContext* ctx) {
+    // XOR folds every element of its arrays, as OR does: they come to it
+    // whole, although the class of its arguments (as files keep it) is that
+    // of values.
+    if (function.space == FunctionSpaceNewer && function.id == kNewerFunctionXor) {
+        DispatchBuiltinFunction(function.space, function.id, args, argc, result, ctx);
+        for (i32 i = 0; i < argc; ++i) ClearValue(&args[i]);
+        return;
+    }
     const char* classLetters = function.classLetters;
     i32 n = classLetters != nullptr ? i32(strlen(classLetters)) : 0;
     u32 rows = 1, cols = 1;
