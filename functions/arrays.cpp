@@ -150,6 +150,19 @@ i32 StackArgument(CellValue* a, CellValue* result, const EvalContext* ctx) {
 
 i32 AppendElementCopy(CellValue* result, const CellValue* v) { return AppendCopy(result, v); }
 
+const CellValue* StackedPlace(u32 r, u32 c, const void* stacked) {
+    const StackedArrays* x = static_cast<const StackedArrays*>(stacked);
+    for (i32 i = 0; i < x->argc; ++i) {
+        const CellValue* a = &x->args[i];
+        if (a->tag != ValArray) continue;
+        const u32 along = x->across ? a->array->columns : a->array->rows;
+        u32* at = x->across ? &c : &r;
+        if (*at < along) return r < a->array->rows && c < a->array->columns ? At(a, r, c) : nullptr;
+        *at -= along;
+    }
+    return nullptr;
+}
+
 void BuildShapedResult(CellValue* result, const ShapedResult& shape, ResultPlace place, const void* state) {
     const u32 tail = shape.rows - shape.alikeFrom >= 2 ? shape.rows - shape.alikeFrom : 0;
     const u32 made = tail ? shape.alikeFrom + 1 : shape.rows;
@@ -438,21 +451,8 @@ void FnHSTACK(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         if (from > alikeFrom) alikeFrom = from;
     }
     if (tails) {
-        struct Stacked {
-            const CellValue* args;
-            i32 argc;
-        } s{args, argc};
-        auto place = [](u32 r, u32 c, const void* p) -> const CellValue* {
-            const Stacked* x = static_cast<const Stacked*>(p);
-            for (i32 i = 0; i < x->argc; ++i) {
-                const CellValue* a = &x->args[i];
-                if (a->tag != ValArray) continue;
-                if (c < a->array->columns) return r < a->array->rows ? At(a, r, c) : nullptr;
-                c -= a->array->columns;
-            }
-            return nullptr;
-        };
-        return BuildShapedResult(result, {rows, cols, alikeFrom}, place, &s);
+        const StackedArrays s{args, argc, 1};
+        return BuildShapedResult(result, {rows, cols, alikeFrom}, StackedPlace, &s);
     }
     if (ArrayTooLarge(rows, cols)) return SetErrNum(result);
     SetEmptyArray(result, rows, cols);

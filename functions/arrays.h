@@ -55,6 +55,15 @@ struct ShapedResult {
 };
 using ResultPlace = const CellValue* (*)(u32 r, u32 c, const void* state);
 void BuildShapedResult(CellValue* result, const ShapedResult& shape, ResultPlace place, const void* state);
+// Place (r, c) of the arrays among args[0 .. argc) set side by side
+// (across) or one over another: null past an array's rows (across) or
+// columns.  For BuildShapedResult.
+struct StackedArrays {
+    const CellValue* args;
+    i32 argc;
+    i32 across;
+};
+const CellValue* StackedPlace(u32 r, u32 c, const void* stacked);
 // The rows of a's tail, or a's rows when it has none.
 inline u32 ArrayTailStart(const CellValue* a) { return ArrayHeldRows(a->array); }
 // The zero-based position of the found element, or -1.  Match modes: 0

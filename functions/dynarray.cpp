@@ -588,22 +588,9 @@ void FnVSTACK(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         // Only the last array's tail stays a tail: the rows of another
         // array's tail are followed by different rows.
         if (rows > SheetRows || columns > SheetColumns) return SetErrNum(result);
-        struct Stacked {
-            const CellValue* args;
-            i32 argc;
-        } s{args, argc};
-        auto place = [](u32 r, u32 c, const void* p) -> const CellValue* {
-            const Stacked* x = static_cast<const Stacked*>(p);
-            for (i32 i = 0; i < x->argc; ++i) {
-                const CellValue* a = &x->args[i];
-                if (a->tag != ValArray) continue;
-                if (r < a->array->rows) return c < a->array->columns ? ArrayElement(a, r, c) : nullptr;
-                r -= a->array->rows;
-            }
-            return nullptr;
-        };
+        const StackedArrays s{args, argc, 0};
         const u32 alikeFrom = u32(rows) - args[last].array->rows + ArrayTailStart(&args[last]);
-        return BuildShapedResult(result, {u32(rows), u32(columns), alikeFrom}, place, &s);
+        return BuildShapedResult(result, {u32(rows), u32(columns), alikeFrom}, StackedPlace, &s);
     }
     if (!ResultFits(rows, columns)) return SetErrNum(result);
     if (!StartResult(result, u32(rows), u32(columns))) return;
