@@ -1,6 +1,5 @@
 // Stacking, wrapping, sorting, joining, text, complex sums and working days
 // over arrays with a tail: each gives what the whole array gives.
-#include <cstdio>
 #include <string>
 
 #include "tests/functions/arraytails_fixture.h"
@@ -166,8 +165,6 @@ TEST_F(StackTails, TheWorkFollowsTheStoredRows) {
     };
     for (const TailCase& c : kCases) {
         const u64 atN = visits(c, n), at4N = visits(c, 4 * n);
-        printf("%s: %llu at %d rows, %llu at %d rows\n", U8(c.formula).c_str(), (unsigned long long)atN, n,
-               (unsigned long long)at4N, 4 * n);
         EXPECT_GT(atN, 0u) << U8(c.formula);
         EXPECT_LE(at4N, 6 * atN) << U8(c.formula);
     }
