@@ -135,27 +135,46 @@ i32 WalksArrayTails(i32 space, u32 id) {
             case kNewerFunctionToCol:
             case kNewerFunctionToRow:
                 // Moments, means, ranks and counts of numbers.
-            case 485: // AGGREGATE (an array refused, with or without a tail)
-            case 503: // PERCENTRANK.EXC
-            case 504: // PERCENTRANK.INC
-            case 576: // SKEW.P
+            case kNewerFunctionAggregate: // an array refused, with or without a tail
+            case kNewerFunctionPercentRankExc:
+            case kNewerFunctionPercentRankInc:
+            case kNewerFunctionSkewP:
                 // Pairs of arrays, regressions and cash flows.
                 // Stacking, wrapping, joining and text.
-                // One element of an array argument.
-                return 1;
+            case kNewerFunctionSortBy:
+            case kNewerFunctionExpand:
+            case kNewerFunctionHStack:
+            case kNewerFunctionVStack:
+            case kNewerFunctionWrapCols:
+            case kNewerFunctionWrapRows:
+            case kNewerFunctionTrimRange:
+            case kNewerFunctionXor:
+            case kNewerFunctionConcat:
+            case kNewerFunctionTextJoin:
+            case kNewerFunctionArrayToText:
+            case kNewerFunctionValueToText:
+            case kNewerFunctionTextBefore:
+            case kNewerFunctionTextAfter:
+            case kNewerFunctionTextSplit:
+            case kNewerFunctionWorkdayIntl:
+            case kNewerFunctionNetworkDaysIntl: return 1;
             default: return 0;
         }
     }
     if (space == FunctionSpaceAddin) {
         switch (id) {
             // Moments, means, ranks and counts of numbers.
-            case 44:  // GCD
-            case 70:  // LCM
-            case 76:  // MULTINOMIAL
-            case 98:  // SERIESSUM
-            case 106: // XIRR
-            case 107: // XNPV
-                return 1;
+            case kAddinFunctionGcd:
+            case kAddinFunctionLcm:
+            case kAddinFunctionMultinomial:
+            case kAddinFunctionSeriesSum:
+            case kAddinFunctionXirr:
+            case kAddinFunctionXnpv:
+            // Stacking, wrapping, joining and text.
+            case kAddinFunctionImSum:
+            case kAddinFunctionImProduct:
+            case kAddinFunctionWorkday:
+            case kAddinFunctionNetworkDays: return 1;
             default: return 0;
         }
     }
@@ -202,26 +221,28 @@ i32 WalksArrayTails(i32 space, u32 id) {
         case kFunctionMaxA:
         case kFunctionMinA:
             // Moments, means, ranks and counts of numbers.
-        case 11:  // NPV
-        case 61:  // MIRR
-        case 62:  // IRR
-        case 252: // FREQUENCY
-        case 319: // GEOMEAN
-        case 320: // HARMEAN
-        case 322: // KURT
-        case 323: // SKEW
-        case 329: // PERCENTRANK
-        case 331: // TRIMMEAN
-        case 414: // SERIESSUM
-        case 429: // XIRR
-        case 430: // XNPV
-        case 473: // GCD
-        case 474: // MULTINOMIAL
-        case 475: // LCM
+        case kFunctionNpv:
+        case kFunctionMirr:
+        case kFunctionIrr:
+        case kFunctionFrequency:
+        case kFunctionGeoMean:
+        case kFunctionHarMean:
+        case kFunctionKurt:
+        case kFunctionSkew:
+        case kFunctionPercentRank:
+        case kFunctionTrimMean:
+        case kFunctionSeriesSum:
+        case kFunctionXirr:
+        case kFunctionXnpv:
+        case kFunctionGcd:
+        case kFunctionMultinomial:
+        case kFunctionLcm:
             // Pairs of arrays, regressions and cash flows.
             // Stacking, wrapping, joining and text.
-            // One element of an array argument.
-            return 1;
+        case kFunctionImSum:
+        case kFunctionImProduct:
+        case kFunctionWorkday:
+        case kFunctionNetworkDays: return 1;
         default: return 0;
     }
 }
@@ -583,6 +604,14 @@ void CallLiftedElement(const LiftedPosition& at, CellValue* result, const Called
 
 void CallWithArrayLifting(CellValue* args, i32 argc, CellValue* result, const CalledFunction& function,
                           const EvalContext* ctx) {
+    // XOR folds every element of its arrays, as OR does: they come to it
+    // whole, although the class of its arguments (as files keep it) is that
+    // of values.
+    if (function.space == FunctionSpaceNewer && function.id == kNewerFunctionXor) {
+        DispatchBuiltinFunction(function.space, function.id, args, argc, result, ctx);
+        for (i32 i = 0; i < argc; ++i) ClearValue(&args[i]);
+        return;
+    }
     const char* classLetters = function.classLetters;
     i32 n = classLetters != nullptr ? i32(strlen(classLetters)) : 0;
     u32 rows = 1, cols = 1;

@@ -140,15 +140,41 @@ i32 StackArgument(CellValue* a, CellValue* result, const EvalContext* ctx) {
         case ValNumber:
         case ValString:
         case ValBoolean:
-        case ValRefList:
         case ValError:
-        case ValArray:
-        case ValArea: return AsArray(a, result, ctx);
+        case ValArray: return AsArray(a, result, ctx);
+        case ValRefList:
+        case ValArea: return TailArrayArgument(a, result, ctx);
         default: return -1;
     }
 }
 
 i32 AppendElementCopy(CellValue* result, const CellValue* v) { return AppendCopy(result, v); }
+
+const CellValue* StackedPlace(u32 r, u32 c, const void* stacked) {
+    const StackedArrays* x = static_cast<const StackedArrays*>(stacked);
+    for (i32 i = 0; i < x->argc; ++i) {
+        const CellValue* a = &x->args[i];
+        if (a->tag != ValArray) continue;
+        const u32 along = x->across ? a->array->columns : a->array->rows;
+        u32* at = x->across ? &c : &r;
+        if (*at < along) return r < a->array->rows && c < a->array->columns ? At(a, r, c) : nullptr;
+        *at -= along;
+    }
+    return nullptr;
+}
+
+void BuildShapedResult(CellValue* result, const ShapedResult& shape, ResultPlace place, const void* state) {
+    const u32 tail = shape.rows - shape.alikeFrom >= 2 ? shape.rows - shape.alikeFrom : 0;
+    const u32 made = tail ? shape.alikeFrom + 1 : shape.rows;
+    if (ArrayTooLarge(made, shape.columns)) return RefuseArray(result);
+    SetEmptyArrayWithTail(result, shape.rows, shape.columns, tail);
+    if (result->tag != ValArray) return OutOfRoom(result);
+    for (u32 r = 0; r < made; ++r)
+        for (u32 c = 0; c < shape.columns; ++c) {
+            ++ArrayElementVisits;
+            if (!AppendCopy(result, place(r, c, state))) return OutOfRoom(result);
+        }
+}
 
 i32 LookupSearch(const CellValue* value, const CellValue* array, i32 matchMode, i32 searchMode) {
     // The elements by place: the places of a tail (of a one-column array)
@@ -301,7 +327,7 @@ void FnDROP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
 }
 
 void FnEXPAND(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    if (argc < 1 || !AsArray(&args[0], result, ctx)) return;
+    if (argc < 1 || !TailArrayArgument(&args[0], result, ctx)) return;
     const ValueMatrix* m = args[0].array;
     double x;
     i64 rows = m->rows, cols = m->columns;
@@ -315,12 +341,28 @@ void FnEXPAND(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         cols = TruncToI64(x);
         if (cols < i64(m->columns)) return SetErrValue(result);
     }
-    // The result may be no larger than a sheet.
-    if (rows > SheetRows || cols > SheetColumns || ArrayTooLarge(double(rows), double(cols))) return SetErrNum(result);
+    // The result may be no larger than a sheet; past the bound of every
+    // array only when it must hold its places (a tail's stand for many).
+    if (rows > SheetRows || cols > SheetColumns) return SetErrNum(result);
+    if (!ArrayHasTail(&args[0]) && ArrayTooLarge(double(rows), double(cols))) return SetErrNum(result);
     const CellValue* pad = nullptr;
     if (!ArgumentOmitted(args, argc, 3)) {
         DerefToValueOrArray(&args[3], ctx);
+        ExpandArrayTail(&args[3]);
         pad = &args[3];
+    }
+    if (ArrayHasTail(&args[0])) {
+        // The padding rows are alike, and so are the rows of the tail when
+        // no padding row follows them.
+        struct Expanded {
+            const CellValue *a, *pad;
+        } e{&args[0], pad};
+        auto place = [](u32 r, u32 c, const void* p) {
+            const Expanded* x = static_cast<const Expanded*>(p);
+            return r < x->a->array->rows && c < x->a->array->columns ? At(x->a, r, c) : x->pad;
+        };
+        const u32 alikeFrom = u32(rows) > m->rows ? m->rows : ArrayTailStart(&args[0]);
+        return BuildShapedResult(result, {u32(rows), u32(cols), alikeFrom}, place, &e);
     }
     SetEmptyArray(result, u32(rows), u32(cols));
     for (u32 r = 0; r < u32(rows); ++r)
@@ -398,6 +440,19 @@ void FnHSTACK(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         if (stacked == 0) return;
         if (a->array->rows > rows) rows = a->array->rows;
         cols += a->array->columns;
+    }
+    // Rows past an array's last are #N/A, and the rows of a tail that
+    // reaches the last row are alike: the rows past all of these are.
+    u32 alikeFrom = 0, tails = 0;
+    for (i32 i = 0; i < argc; ++i) {
+        if (args[i].tag != ValArray) continue;
+        tails |= ArrayHasTail(&args[i]);
+        const u32 from = args[i].array->rows == rows ? ArrayTailStart(&args[i]) : args[i].array->rows;
+        if (from > alikeFrom) alikeFrom = from;
+    }
+    if (tails) {
+        const StackedArrays s{args, argc, 1};
+        return BuildShapedResult(result, {rows, cols, alikeFrom}, StackedPlace, &s);
     }
     if (ArrayTooLarge(rows, cols)) return SetErrNum(result);
     SetEmptyArray(result, rows, cols);

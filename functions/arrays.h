@@ -45,6 +45,27 @@ i32 StackArgument(CellValue* a, CellValue* result, const EvalContext* ctx);
 // Appends a copy of v (#N/A for null) to an array being built; 0 when out
 // of memory.
 i32 AppendElementCopy(CellValue* result, const CellValue* v);
+// A result of rows x columns built from arrays with a tail: its rows from
+// alikeFrom on are alike, and the row alikeFrom stands for them as the
+// result's tail when there are two or more of them.  Place (r, c) is a copy
+// of place(r, c, state) (#N/A for null).  #NUM! when what must be held
+// passes the bound of every array.
+struct ShapedResult {
+    u32 rows, columns, alikeFrom;
+};
+using ResultPlace = const CellValue* (*)(u32 r, u32 c, const void* state);
+void BuildShapedResult(CellValue* result, const ShapedResult& shape, ResultPlace place, const void* state);
+// Place (r, c) of the arrays among args[0 .. argc) set side by side
+// (across) or one over another: null past an array's rows (across) or
+// columns.  For BuildShapedResult.
+struct StackedArrays {
+    const CellValue* args;
+    i32 argc;
+    i32 across;
+};
+const CellValue* StackedPlace(u32 r, u32 c, const void* stacked);
+// The rows of a's tail, or a's rows when it has none.
+inline u32 ArrayTailStart(const CellValue* a) { return ArrayHeldRows(a->array); }
 // The zero-based position of the found element, or -1.  Match modes: 0
 // exact, -1 exact or next smaller, 1 exact or next larger, 2 wildcard;
 // search modes 1, -1 linear, 2, -2 binary over ascending or descending data.

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "foundation/locale.h"
 #include "foundation/numcompare.h"
+#include "formula/valuewalk.h"
 #include "functions/args.h"
 #include "functions/bodies.h"
 #include "functions/frame.h"
@@ -622,6 +625,111 @@ i32 ArgumentToArray(CellValue* v, const EvalContext* ctx, CellValue* result, boo
     return 1;
 }
 
+// IMSUM's or IMPRODUCT's sum or product so far.
+struct ComplexFold {
+    double re, im;
+    char16_t suffix;
+    bool seen, product;
+};
+
+// One place of the tail's row: a number (an empty place of a product is
+// 0), or a complex number from a text.
+struct TailPart {
+    double re, im;
+    bool text;
+};
+
+// One place folded into f, as Accumulate folds it.
+void FoldPart(ComplexFold* f, const TailPart& z) {
+    if (z.text && f->product) {
+        const double x = z.re * f->re - z.im * f->im;
+        f->im = z.re * f->im + z.im * f->re;
+        f->re = x;
+    } else if (z.text) {
+        f->re += z.re;
+        f->im += z.im;
+    } else if (f->product) {
+        f->re *= z.re;
+        f->im *= z.re;
+    } else {
+        f->re += z.re;
+    }
+}
+
+// The tail's row of m folded into f once for every row of the tail, as
+// place by place: a sum, or a product of numbers, is folded part by part
+// (FoldTailRows); a product with complex numbers goes row by row until a
+// row leaves it as it was or it comes back to where the tail began.  0 with
+// the error in result (#NUM! for a walk past MaxTailWalk places).
+i32 FoldTailRow(ComplexFold* f, ValueMatrix* m, CellValue* result) {
+    std::vector<TailPart> row;
+    bool texts = false;
+    for (i32 k = i32(ArrayHeldRows(m) * m->columns); k < m->elements.count; k++) {
+        CellValue* e = m->elements.data[k];
+        ++ArrayElementVisits;
+        TailPart z{0, 0, false};
+        if (e->tag == ValEmpty) {
+            if (!f->product) continue;
+        } else if (e->tag == ValNumber) {
+            z.re = e->number;
+        } else if (e->tag == ValString) {
+            Complex c;
+            if (!ParseArg(e, result, &c)) return 0;
+            if (!Combine(&f->suffix, c.suffix)) {
+                SetErrValue(result);
+                return 0;
+            }
+            z = {c.re, c.im, true};
+            texts = true;
+        } else if (e->tag == ValError) {
+            CopyValue(result, e);
+            return 0;
+        } else {
+            SetErrValue(result);
+            return 0;
+        }
+        row.push_back(z);
+        f->seen = true;
+    }
+    if (row.empty()) return 1;
+    const u64 rows = m->tailRows;
+    if (!f->product || !texts) {
+        // The real and the imaginary parts fold apart: a number of a sum
+        // leaves the imaginary part alone, one of a product scales both.
+        std::vector<double> re, im;
+        for (const TailPart& z : row) {
+            re.push_back(z.re);
+            if (f->product || z.text) im.push_back(f->product ? z.re : z.im);
+        }
+        const TailFold fold = f->product ? TailProduct : TailSum;
+        i64 n = 0;
+        if (FoldTailRows(fold, re.data(), i32(re.size()), rows, &f->re, &n) &&
+            (im.empty() || FoldTailRows(fold, im.data(), i32(im.size()), rows, &f->im, &n)))
+            return 1;
+        RefuseArray(result);
+        return 0;
+    }
+    auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const double re0 = f->re, im0 = f->im;
+    for (u64 r = 0; r < rows; ++r) {
+        if ((r + 1) * row.size() > MaxTailWalk) {
+            RefuseArray(result);
+            return 0;
+        }
+        const double reBefore = f->re, imBefore = f->im;
+        for (const TailPart& z : row) FoldPart(f, z);
+        ArrayElementVisits += row.size();
+        if (same(f->re, reBefore) && same(f->im, imBefore)) return 1;
+        // Back where the tail began after r + 1 rows: the rest repeats.
+        if (same(f->re, re0) && same(f->im, im0)) {
+            for (u64 j = (rows - r - 1) % (r + 1); j > 0; --j)
+                for (const TailPart& z : row) FoldPart(f, z);
+            return 1;
+        }
+    }
+    return 1;
+}
+
 void Accumulate(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, bool product) {
     if (argc < 1) return SetErrNA(result);
     double re = product ? 1 : 0, im = 0;
@@ -649,7 +757,19 @@ void Accumulate(CellValue* args, i32 argc, CellValue* result, const EvalContext*
             if (v->tag == ValEmpty) continue;
         }
         if (v->tag != ValArray) return SetErrValue(result);
-        for (i32 k = 0; k < v->array->elements.count; k++) {
+        ValueMatrix* m = v->array;
+        const i32 tailAt = m->tailRows ? i32(ArrayHeldRows(m) * m->columns) : m->elements.count;
+        for (i32 k = 0; k < m->elements.count; k++) {
+            if (k == tailAt) {
+                // The tail's row, once for every row of the tail.
+                ComplexFold f{re, im, suffix, seen, product};
+                if (!FoldTailRow(&f, m, result)) return;
+                re = f.re;
+                im = f.im;
+                suffix = f.suffix;
+                seen = f.seen;
+                break;
+            }
             CellValue* e = v->array->elements.data[k];
             if (e->tag == ValEmpty) {
                 if (product) number(0);

@@ -144,13 +144,86 @@ void FnSORT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     }
 }
 
+namespace {
+
+// The sorts of SORTBY over count lines.  Every pass is stable, so sorting
+// by the last key first leaves the first key deciding and the later ones
+// breaking its ties.
+i32 SortByKeys(const CellValue* args, i32 argc, i32 byColumns, u32 count, SortItemArray* items) {
+    if (!MakeSortItems(items, count)) return 0;
+    for (i32 k = (argc - 1) % 2 == 0 ? argc - 2 : argc - 1; k >= 1; k -= 2) {
+        i32 order = k + 1 < argc && !ArgumentOmitted(args, argc, k + 1) ? i32(std::trunc(args[k + 1].number)) : 1;
+        SetKeys(items, &args[k], byColumns, 0);
+        SortItemArraySort(items, order);
+    }
+    return 1;
+}
+
+// SORTBY over arrays with a tail (1 when done).  By rows, the rows that
+// every array holds in its tail are alike in every key and sort as one
+// line after the others of equal keys, as a stable sort puts them: when
+// that line stays last the result keeps it as its tail, otherwise the
+// arrays are sorted whole (within the bound of every array).  By columns
+// the array's tail stays as it is.
+i32 SortByWithTails(CellValue* args, i32 argc, i32 byColumns, CellValue* result) {
+    i32 tails = 0;
+    for (i32 k = 0; k < argc; k += k == 0 ? 1 : 2) tails |= ArrayHasTail(&args[k]);
+    if (!tails) return 0;
+    ValueMatrix* m = args[0].array;
+    u32 held = 0;
+    for (i32 k = 0; k < argc && !byColumns; k += k == 0 ? 1 : 2)
+        if (ArrayTailStart(&args[k]) > held) held = ArrayTailStart(&args[k]);
+    const u32 tailRows = byColumns ? m->tailRows : m->rows - held;
+    SortItemArray items{};
+    i32 done = 1;
+    if (byColumns) {
+        const u32 rows = m->rows;
+        m->rows = ArrayHeldRows(m) + 1;
+        m->tailRows = 0;
+        if (SortByKeys(args, argc, byColumns, m->columns, &items)) BuildSorted(result, &args[0], 1, &items);
+        else SetErrNum(result);
+        m->rows = rows;
+        m->tailRows = tailRows;
+        if (result->tag == ValArray) {
+            result->array->rows = rows;
+            result->array->tailRows = tailRows;
+        }
+    } else if (tailRows == 0 || !SortByKeys(args, argc, byColumns, held + 1, &items)) {
+        done = 0;
+    } else if (items.data[held]->word != held) {
+        done = 0;
+    } else {
+        SetEmptyArrayWithTail(result, m->rows, m->columns, tailRows);
+        for (u32 i = 0; result->tag == ValArray && i <= held; ++i)
+            for (u32 c = 0; c < m->columns; ++c) {
+                ++ArrayElementVisits;
+                if (!Append(result, ArrayElement(&args[0], items.data[i]->word, c))) break;
+            }
+        if (result->tag != ValArray) SetErrNum(result);
+    }
+    SortItemArrayClear(&items, 1);
+    if (done) return 1;
+    // The tail's line goes among the others: the sorted rows are written
+    // out place by place.
+    for (i32 k = 0; k < argc; ++k) {
+        ExpandArrayTail(&args[k]);
+        if (args[k].tag != ValArray && (k == 0 || k % 2 == 1)) {
+            CopyValue(result, &args[k]);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
 void FnSORTBY(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 2) return SetErrValue(result);
-    if (!ArrayArgument(&args[0], result, ctx)) return;
+    if (!TailArrayArgument(&args[0], result, ctx)) return;
     const CellValue* a = &args[0];
     i32 byColumns = 0;
     for (i32 k = 1; k < argc; k += 2) {
-        if (!ArrayArgument(&args[k], result, ctx)) return;
+        if (!TailArrayArgument(&args[k], result, ctx)) return;
         const ValueMatrix* m = args[k].array;
         if (k == 1) byColumns = m->columns != 1;
         if (byColumns ? (m->rows != 1 || m->columns != a->array->columns)
@@ -164,15 +237,9 @@ void FnSORTBY(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         }
     }
     if (argc >= 254) return SetErrValue(result);
+    if (SortByWithTails(args, argc, byColumns, result)) return;
     SortItemArray items{};
-    if (MakeSortItems(&items, byColumns ? a->array->columns : a->array->rows)) {
-        // Every pass is stable, so sorting by the last key first leaves the
-        // first key deciding and the later ones breaking its ties.
-        for (i32 k = (argc - 1) % 2 == 0 ? argc - 2 : argc - 1; k >= 1; k -= 2) {
-            i32 order = k + 1 < argc && !ArgumentOmitted(args, argc, k + 1) ? i32(std::trunc(args[k + 1].number)) : 1;
-            SetKeys(&items, &args[k], byColumns, 0);
-            SortItemArraySort(&items, order);
-        }
+    if (SortByKeys(args, argc, byColumns, byColumns ? a->array->columns : a->array->rows, &items)) {
         BuildSorted(result, a, byColumns, &items);
     } else {
         SetErrNum(result);
@@ -424,7 +491,7 @@ void FlattenArray(CellValue* args, i32 argc, CellValue* result, const EvalContex
 
 void WrapArray(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 columns) {
     if (argc < 2) return SetErrValue(result);
-    if (!ArrayArgument(&args[0], result, ctx)) return;
+    if (!TailArrayArgument(&args[0], result, ctx)) return;
     const CellValue* a = &args[0];
     if (a->array->rows > 1 && a->array->columns > 1) return SetErrValue(result);
     double count;
@@ -433,6 +500,7 @@ void WrapArray(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     const CellValue* pad = nullptr;
     if (!ArgumentOmitted(args, argc, 2)) {
         DerefToValueOrArray(&args[2], ctx);
+        ExpandArrayTail(&args[2]);
         pad = &args[2];
     }
     u32 n = a->array->rows * a->array->columns;
@@ -443,9 +511,16 @@ void WrapArray(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         return SetErrNum(result);
     u32 w = u32(count);
     if (!StartResult(result, u32(rows), u32(cols))) return;
+    // A column with a tail is read place by place, its tail's places from
+    // the tail's element.
+    const u32 tailAt = a->array->tailRows ? ArrayHeldRows(a->array) : UINT32_MAX;
     for (u32 r = 0; r < u32(rows); ++r)
         for (u32 c = 0; c < u32(cols); ++c) {
             u32 k = columns ? c * w + r : r * w + c;
+            if (k >= tailAt && k < n) {
+                k = tailAt;
+                ++ArrayElementVisits;
+            }
             if (!Append(result, k < n ? a->array->elements.data[k] : pad)) return;
         }
 }
@@ -503,6 +578,20 @@ void FnVSTACK(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     }
     // Only empty arguments: there is nothing to stack.
     if (rows == 0 || columns == 0) return SetErrValue(result);
+    i32 last = -1, tails = 0;
+    for (i32 i = 0; i < argc; ++i)
+        if (args[i].tag == ValArray) {
+            last = i;
+            tails |= ArrayHasTail(&args[i]);
+        }
+    if (tails) {
+        // Only the last array's tail stays a tail: the rows of another
+        // array's tail are followed by different rows.
+        if (rows > SheetRows || columns > SheetColumns) return SetErrNum(result);
+        const StackedArrays s{args, argc, 0};
+        const u32 alikeFrom = u32(rows) - args[last].array->rows + ArrayTailStart(&args[last]);
+        return BuildShapedResult(result, {u32(rows), u32(columns), alikeFrom}, StackedPlace, &s);
+    }
     if (!ResultFits(rows, columns)) return SetErrNum(result);
     if (!StartResult(result, u32(rows), u32(columns))) return;
     for (i32 i = 0; i < argc; ++i) {

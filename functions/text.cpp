@@ -9,6 +9,7 @@
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/numcompare.h"
+#include "formula/valuewalk.h"
 #include "functions/args.h"
 #include "functions/bodies.h"
 #include "functions/bytepattern.h"
@@ -82,6 +83,49 @@ void AppendArrayElements(StrBuf* b, const CellValue* arr) {
     for (i32 i = 0; i < m->elements.count; ++i) StrBufAppendValue(b, m->elements.data[i]);
 }
 
+// The text of an array with a tail, place by place: the held rows, then the
+// text of the tail's row (from the element at tailAt on) once for every row
+// of the tail.  The row's text is made by appendRow(buffer, first) with
+// first set for the first place of the array.  0 with #NUM! in result when
+// the text would pass MaxTailWalk characters.
+template <typename AppendRow>
+i32 AppendTailRows(StrBuf* b, const ValueMatrix* m, AppendRow appendRow, CellValue* result) {
+    TextBuf row;
+    appendRow(&row.b, ArrayHeldRows(m) == 0);
+    ArrayElementVisits += m->columns;
+    if (row.b.count == 0) return 1;
+    TextBuf later; // a row after the first of the array
+    if (ArrayHeldRows(m) == 0) appendRow(&later.b, false);
+    const TextBuf& again = ArrayHeldRows(m) == 0 ? later : row;
+    if (u64(b->count) + u64(row.b.count) + u64(again.b.count) * (m->tailRows - 1) > MaxTailWalk) {
+        RefuseArray(result);
+        return 0;
+    }
+    StrBufReserve(b, b->count + row.b.count + again.b.count * i32(m->tailRows - 1) + 1);
+    StrBufAppendN(b, row.b.data, row.b.count);
+    for (u32 r = 1; r < m->tailRows; ++r) {
+        StrBufAppendN(b, again.b.data, again.b.count);
+        ArrayElementVisits += m->columns;
+    }
+    return 1;
+}
+
+// CONCAT's text of an array: its elements in the order of its places.
+i32 AppendArrayPlaces(StrBuf* b, const CellValue* arr, CellValue* result) {
+    const ValueMatrix* m = arr->array;
+    if (!m->tailRows) {
+        AppendArrayElements(b, arr);
+        return 1;
+    }
+    const i32 tailAt = i32(ArrayHeldRows(m) * m->columns);
+    for (i32 i = 0; i < tailAt; ++i) StrBufAppendValue(b, m->elements.data[i]);
+    ArrayElementVisits += u64(tailAt);
+    auto row = [m, tailAt](StrBuf* out, bool) {
+        for (u32 c = 0; c < m->columns; ++c) StrBufAppendValue(out, m->elements.data[tailAt + i32(c)]);
+    };
+    return AppendTailRows(b, m, row, result);
+}
+
 } // namespace
 
 void FnCONCATENATE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -107,7 +151,9 @@ void FnCONCAT(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
             case ValString:
             case ValBoolean:
             case ValError: StrBufAppendValue(&t.b, a); break;
-            case ValArray: AppendArrayElements(&t.b, a); break;
+            case ValArray:
+                if (!AppendArrayPlaces(&t.b, a, result)) return;
+                break;
             case ValArea: {
                 SheetGrid* g = GridOfSheet(ctx->workbook, ctx->sheet);
                 if (g == nullptr) break;
@@ -160,29 +206,39 @@ void FnARRAYTOTEXT(CellValue* args, i32 argc, CellValue* result, const EvalConte
     if (!OptionalNumberArgument({args, argc, result, ctx}, 1, 0, &f)) return;
     i32 format = TruncToI32(f);
     if (format != 0 && format != 1) return SetErrValue(result);
+    if (args[0].tag == ValRefList || args[0].tag == ValArea) ReferenceToArrayWithTail(&args[0], ctx);
     CoerceValue(&args[0], ValArray, ctx);
     TextBuf t;
     char16_t column = (ListSeparator == u',' || ListSeparator == 0xFF0C) ? u',' : u'\\';
     if (format == 1) StrBufAppendChar(&t.b, u'{');
+    auto element = [format, column](StrBuf* b, const ValueMatrix* m, i32 i, bool first) {
+        if (!first) {
+            if (format == 0) {
+                StrBufAppendChar(b, ListSeparator);
+                StrBufAppendChar(b, u' ');
+            } else {
+                StrBufAppendChar(b, m->columns != 0 && u32(i) % m->columns != 0 ? column : u';');
+            }
+        }
+        const CellValue* e = m->elements.data[i];
+        if (format == 1 && e->tag == ValString) {
+            StrBufAppendChar(b, u'"');
+            StrBufAppend(b, e->text);
+            StrBufAppendChar(b, u'"');
+        } else {
+            StrBufAppendValue(b, e);
+        }
+    };
     if (args[0].tag == ValArray) {
         const ValueMatrix* m = args[0].array;
-        for (i32 i = 0; i < m->elements.count; ++i) {
-            if (i > 0) {
-                if (format == 0) {
-                    StrBufAppendChar(&t.b, ListSeparator);
-                    StrBufAppendChar(&t.b, u' ');
-                } else {
-                    StrBufAppendChar(&t.b, m->columns != 0 && u32(i) % m->columns != 0 ? column : u';');
-                }
-            }
-            const CellValue* e = m->elements.data[i];
-            if (format == 1 && e->tag == ValString) {
-                StrBufAppendChar(&t.b, u'"');
-                StrBufAppend(&t.b, e->text);
-                StrBufAppendChar(&t.b, u'"');
-            } else {
-                StrBufAppendValue(&t.b, e);
-            }
+        const i32 tailAt = m->tailRows ? i32(ArrayHeldRows(m) * m->columns) : m->elements.count;
+        for (i32 i = 0; i < tailAt; ++i) element(&t.b, m, i, i == 0);
+        if (m->tailRows) {
+            ArrayElementVisits += u64(tailAt);
+            auto row = [&](StrBuf* b, bool first) {
+                for (u32 c = 0; c < m->columns; ++c) element(b, m, tailAt + i32(c), first && c == 0);
+            };
+            if (!AppendTailRows(&t.b, m, row, result)) return;
         }
     }
     if (format == 1) StrBufAppendChar(&t.b, u'}');

@@ -4,6 +4,7 @@
 
 #include "foundation/buffers.h"
 #include "foundation/locale.h"
+#include "formula/valuewalk.h"
 #include "functions/args.h"
 #include "functions/frame.h"
 #include "functions/bodies.h"
@@ -202,16 +203,54 @@ struct JoinState {
     }
 };
 
+// The tail's row of m once for every row of the tail, place by place (a
+// place's delimiter follows its index in the whole array), until the text
+// passes its longest.  A row whose items are all left out adds nothing, and
+// neither does one of empty items between empty delimiters.
+i32 JoinTailRows(JoinState* s, const ValueMatrix* m, u32 modulus, const EvalContext* ctx, CellValue* result) {
+    const i32 tailAt = i32(ArrayHeldRows(m) * m->columns);
+    bool left = true, silent = true;
+    for (u32 c = 0; c < m->columns; c++) {
+        const CellValue* e = m->elements.data[tailAt + i32(c)];
+        ++ArrayElementVisits;
+        if (s->ignoreEmpty && IsEmptyItem(e)) continue;
+        left = false;
+        silent &= IsEmptyItem(e);
+    }
+    if (left) return 1;
+    for (u32 c = 0; c < s->delims->array->columns; c++) silent &= ArrayElement(s->delims, 0, c)->text[0] == 0;
+    if (silent) {
+        s->cut = s->out.count;
+        return 1;
+    }
+    const u64 places = u64(m->tailRows) * m->columns;
+    for (u64 p = 0; p < places; ++p) {
+        if (p >= MaxTailWalk) {
+            RefuseArray(result);
+            return 0;
+        }
+        const CellValue* e = m->elements.data[tailAt + i32(p % m->columns)];
+        ++ArrayElementVisits;
+        if (s->ignoreEmpty && IsEmptyItem(e)) continue;
+        if (!AppendItem(&s->out, e, ctx, result)) return 0;
+        s->Delimiter(modulus ? i32((u64(tailAt) + p) % modulus) : 0);
+        if (s->out.count > MaxTextLength) return 0;
+    }
+    return 1;
+}
+
 // The elements of an array value; position by index modulo `modulus`.
 i32 JoinArray(JoinState* s, const CellValue* a, u32 modulus, const EvalContext* ctx, CellValue* result) {
-    for (i32 k = 0; k < a->array->elements.count; k++) {
+    const ValueMatrix* m = a->array;
+    const i32 tailAt = m->tailRows ? i32(ArrayHeldRows(m) * m->columns) : m->elements.count;
+    for (i32 k = 0; k < tailAt; k++) {
         const CellValue* e = a->array->elements.data[k];
         if (s->ignoreEmpty && IsEmptyItem(e)) continue;
         if (!AppendItem(&s->out, e, ctx, result)) return 0;
         s->Delimiter(modulus ? i32(u32(k) % modulus) : 0);
         if (s->out.count > MaxTextLength) return 0;
     }
-    return 1;
+    return m->tailRows ? JoinTailRows(s, m, modulus, ctx, result) : 1;
 }
 
 } // namespace
@@ -234,6 +273,7 @@ void FnTEXTSPLIT(CellValue* args, i32 argc, CellValue* result, const EvalContext
     if (!ReadFlag(args, argc, 3, ctx, result, &drop)) return;
     bool padGiven = !ArgumentOmitted(args, argc, 4);
     if (padGiven) DerefToValueOrArray(&args[4], ctx);
+    if (padGiven) ExpandArrayTail(&args[4]);
     const CellValue* cols = argc > 1 ? &args[1] : nullptr;
     const CellValue* rowsD = argc > 2 ? &args[2] : nullptr;
     auto match = [&](const CellValue* d, i32 p) { return d == nullptr ? -1 : SplitMatch(text + p, n - p, d); };

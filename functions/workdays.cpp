@@ -133,17 +133,33 @@ i32 HolidaysToArray(CellValue* h, const EvalContext* ctx, CellValue* result) {
     return 1;
 }
 
-// Reads the holidays argument into list as whole 1900-system serials, in
-// the order given.  The caller frees the list on every exit.
-i32 ReadHolidays(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, IntArray* list) {
+// The holidays as whole 1900-system serials, in the order given: those
+// from tailFrom on are of an array's tail row, each standing for tailRows
+// places.
+struct HolidayList {
+    IntArray list{};
+    i32 tailFrom = INT32_MAX;
+    u32 tailRows = 1;
+    ~HolidayList() { IntArrayClear(&list, 1); }
+};
+
+// Reads the holidays argument into holidays.
+i32 ReadHolidays(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, HolidayList* holidays) {
+    IntArray* list = &holidays->list;
     if (ArgumentOmitted(args, argc, i) || args[i].tag == ValEmpty) return 1;
     CellValue* h = &args[i];
     if (!HolidaysToArray(h, ctx, result)) return 0;
     if (h->tag != ValArray) return 1;
     i32 shift = DateSystemShift(ctx);
     ValueMatrix* m = h->array;
+    const i32 tailAt = m->tailRows ? i32(ArrayHeldRows(m) * m->columns) : INT32_MAX;
     for (i32 k = 0; k < m->elements.count; k++) {
         CellValue* e = m->elements.data[k];
+        if (k == tailAt) {
+            holidays->tailFrom = list->count;
+            holidays->tailRows = m->tailRows;
+        }
+        if (m->tailRows) ++ArrayElementVisits;
         if (e == nullptr || e->tag == ValEmpty) continue;
         if (e->tag == ValString) CoerceValue(e, ValNumber, ctx);
         if (e->tag == ValError) {
@@ -175,11 +191,6 @@ i32 WeekMod(i64 s) {
     return i32(m < 0 ? m + 7 : m);
 }
 
-struct HolidayList {
-    IntArray list{};
-    ~HolidayList() { IntArrayClear(&list, 1); }
-};
-
 } // namespace
 
 void FnNETWORKDAYS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -198,10 +209,12 @@ void FnNETWORKDAYS(CellValue* args, i32 argc, CellValue* result, const EvalConte
     if (WeekMod(end) < 2) end = end - WeekMod(end) - 1;
     i64 n = (end - start + 1) - 2 * ((end + 7) / 7 - (start + 7) / 7);
     HolidayList holidays;
-    if (!ReadHolidays(args, argc, 2, ctx, result, &holidays.list)) return;
+    if (!ReadHolidays(args, argc, 2, ctx, result, &holidays)) return;
+    // A holiday listed twice is subtracted twice, and one of a tail's row
+    // once for every row of the tail.
     for (i32 k = 0; k < holidays.list.count; k++) {
         i64 h = holidays.list.data[k];
-        if (h >= start && h <= end && WeekMod(h) >= 2) n--;
+        if (h >= start && h <= end && WeekMod(h) >= 2) n -= k >= holidays.tailFrom ? i64(holidays.tailRows) : 1;
     }
     SetNumber(result, double(negate ? -n : n));
 }
@@ -214,7 +227,7 @@ void FnNETWORKDAYS_INTL(CellValue* args, i32 argc, CellValue* result, const Eval
     char16_t mask[8];
     if (!ReadWeekend(args, argc, 2, mask, result)) return;
     HolidayList holidays;
-    if (!ReadHolidays(args, argc, 3, ctx, result, &holidays.list)) return;
+    if (!ReadHolidays(args, argc, 3, ctx, result, &holidays)) return;
     SortUniqueHolidays(&holidays.list);
     SetNumber(result, NetworkdaysMasked(i32(a), i32(b), mask, &holidays.list));
 }
@@ -233,7 +246,7 @@ void FnWORKDAY(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     i32 start = i32(a), days = i32(d);
     i64 r = AddWorkdays(start, days);
     HolidayList holidays;
-    if (!ReadHolidays(args, argc, 2, ctx, result, &holidays.list)) return;
+    if (!ReadHolidays(args, argc, 2, ctx, result, &holidays)) return;
     SortHolidays(&holidays.list);
     if (holidays.list.count > 0) {
         i32 w = WeekdayIndex(i32(r));
@@ -279,7 +292,7 @@ void FnWORKDAY_INTL(CellValue* args, i32 argc, CellValue* result, const EvalCont
     char16_t mask[8];
     if (!ReadWeekend(args, argc, 2, mask, result)) return;
     HolidayList holidays;
-    if (!ReadHolidays(args, argc, 3, ctx, result, &holidays.list)) return;
+    if (!ReadHolidays(args, argc, 3, ctx, result, &holidays)) return;
     SortUniqueHolidays(&holidays.list);
     if (wcscmp(mask, u"1111111") == 0) return SetErrValue(result);
     WorkdayMasked(i32(a), TruncToI32(d), mask, &holidays.list, result);
