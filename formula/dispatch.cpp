@@ -170,6 +170,7 @@ i32 WalksArrayTails(i32 space, u32 id) {
             case kAddinFunctionSeriesSum:
             case kAddinFunctionXirr:
             case kAddinFunctionXnpv:
+            case kAddinFunctionFvSchedule:
             // Stacking, wrapping, joining and text.
             case kAddinFunctionImSum:
             case kAddinFunctionImProduct:
@@ -237,6 +238,7 @@ i32 WalksArrayTails(i32 space, u32 id) {
         case kFunctionGcd:
         case kFunctionMultinomial:
         case kFunctionLcm:
+        case kFunctionFvSchedule:
             // Pairs of arrays, regressions and cash flows.
             // Stacking, wrapping, joining and text.
         case kFunctionImSum:

@@ -74,6 +74,7 @@ enum : u32 {
     kFunctionGcd = 473,
     kFunctionMultinomial = 474,
     kFunctionLcm = 475,
+    kFunctionFvSchedule = 476,
     // A tFuncVar of this number calls the function its first operand names
     // (an add-in, newer or user-defined function, a macro).
     kFunctionCallByName = 255,
@@ -98,6 +99,7 @@ enum : u32 {
     kAddinFunctionSeriesSum = 98,
     kAddinFunctionXirr = 106,
     kAddinFunctionXnpv = 107,
+    kAddinFunctionFvSchedule = 43,
     kNewerFunctionModeMult = 497,
     kNewerFunctionModeSngl = 498,
     kNewerFunctionPercentileExc = 501,

@@ -1,11 +1,13 @@
 // Financial functions from ACCRINT to FVSCHEDULE.
 #include <cmath>
+#include <vector>
 
 #include "functions/args.h"
 #include "functions/bodies.h"
 #include "functions/dates.h"
 #include "functions/refs.h"
 #include "functions/securityterms.h"
+#include "formula/valuewalk.h"
 #include "numeric/finance.h"
 
 namespace {
@@ -345,16 +347,26 @@ void FnFVSCHEDULE(CellValue* args, i32 argc, CellValue* result, const EvalContex
         case ValArray: break;
         default: return SetErrValue(result);
     }
+    // The rates in the order of their places; the tail's row (the last
+    // row of elements of an array with a tail) stands for every row of the
+    // tail, its factors folded as often.
+    const ValueMatrix* m = s->array;
+    const i32 tailFrom = m->tailRows ? i32(ArrayHeldRows(m) * m->columns) : m->elements.count;
+    std::vector<double> tailFactors;
     double v = principal;
-    for (i32 i = 0; i < s->array->elements.count; ++i) {
-        const CellValue* e = s->array->elements.data[i];
+    for (i32 i = 0; i < m->elements.count; ++i) {
+        const CellValue* e = m->elements.data[i];
         if (e->tag == ValEmpty) continue;
-        if (e->tag == ValNumber)
+        if (e->tag == ValError) return CopyValue(result, e);
+        if (e->tag != ValNumber) return SetErrValue(result);
+        if (i < tailFrom)
             v *= e->number + 1;
-        else if (e->tag == ValError)
-            return CopyValue(result, e);
         else
-            return SetErrValue(result);
+            tailFactors.push_back(e->number + 1);
     }
+    i64 folded = 0;
+    if (!tailFactors.empty() &&
+        !FoldTailRows(TailProduct, tailFactors.data(), i32(tailFactors.size()), m->tailRows, &v, &folded))
+        return RefuseArray(result);
     SetNumber(result, v);
 }

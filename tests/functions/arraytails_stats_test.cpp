@@ -43,6 +43,9 @@ TEST_F(StatsTails, WholeColumnsGiveTheValuesOfTheirPlaces) {
         {u"=XIRR((Sheet2!A:A=1)*-10+Sheet2!A:A*1,(Sheet2!A:A>1)*365+40000)", 1, "0.333333333329843"},
         {u"=SERIESSUM(0.5,1,1,Sheet2!A:A*1)", 1, "1.59375"},
         {u"=SERIESSUM(2,0,0,Sheet2!A:C*1)", 1, "24"},
+        {u"=FVSCHEDULE(1,Sheet2!A:C*0)", 1, "1"},
+        {u"=FVSCHEDULE(2,Sheet2!A:C/100)", 1, "2.5292709370656"},
+        {u"=FVSCHEDULE(1,Sheet2!A:C&\"\")", 1, "#VALUE!"},
     };
     for (const TailCase& c : kCases) EXPECT_EQ(c.expected, At(c.formula, c.array)) << U8(c.formula);
 }
@@ -112,6 +115,11 @@ TEST_F(StatsTails, TailsGiveWhatTheWholeArraysGive) {
         {u"=SERIESSUM(-0.5,0.5,1,Sheet2!A1:C40*1)", 1, nullptr},
         {u"=SERIESSUM(2,0,1,Sheet2!A1:D40*1)", 1, nullptr},
         {u"=SERIESSUM(2,1,1,Sheet2!A1:C40>1)", 1, nullptr},
+        {u"=FVSCHEDULE(1,Sheet2!A1:C40*0+0.01)", 1, nullptr},
+        {u"=FVSCHEDULE(3,Sheet2!A1:C40/7)", 1, nullptr},
+        {u"=FVSCHEDULE(1,Sheet2!A1:D40*1)", 1, nullptr},
+        {u"=FVSCHEDULE(1,IF(Sheet2!A1:C40>2,Sheet2!A1:C40,\"x\"))", 1, nullptr},
+        {u"=FVSCHEDULE(1,Sheet2!A1:C40/Sheet2!A1:C40)", 1, nullptr},
         // Cash flows: discounting that settles, that grows, and that goes
         // on past the array.
         {u"=NPV(0.1,Sheet2!A1:C40*1)", 1, nullptr},
@@ -162,6 +170,7 @@ TEST_F(StatsTails, TheWorkFollowsTheStoredRows) {
         {u"=XNPV(0.1,Sheet2!A:A*1,Sheet2!A:A*0+40000)", 1, nullptr},
         {u"=XIRR((Sheet2!A:A=1)*-10+Sheet2!A:A*1,(Sheet2!A:A>1)*365+40000)", 1, nullptr},
         {u"=SERIESSUM(0.5,1,1,Sheet2!A:A*1)", 1, nullptr},
+        {u"=FVSCHEDULE(1,Sheet2!A:C/100)", 1, nullptr},
     };
     const i32 n = 500;
     auto visits = [&](const char16_t* formula, i32 rows) {
