@@ -227,6 +227,9 @@ double BesselJ(i32 n, double x) {
             if (even) sum += bj;
             even = !even;
             if (j == n) ans = bjp;
+            // The answer, scaled below the smallest number, stays 0 over
+            // the orders left (their sum is positive).
+            if (j < n && ans == 0.0) return (x < 0.0 && (n & 1)) ? -0.0 : 0.0;
         }
         sum = 2.0 * sum - bj;
         ans /= sum;
@@ -238,6 +241,11 @@ double BesselI(i32 n, double x) {
     if (n == 0) return BesselI0(x);
     if (n == 1) return BesselI1(x);
     if (x == 0.0) return 0.0;
+    // I_n(x) is at most (x/2)^n / n! times e^(x^2/4): for an order so far
+    // above x that this is below the smallest number, the value is 0 without
+    // the recurrence down from twice the order.
+    const double logBound = n * std::log(std::fabs(x) / 2) - std::lgamma(n + 1.0) + x * x / 4;
+    if (n > 1000 && logBound < -800) return (x < 0.0 && (n & 1)) ? -0.0 : 0.0;
     double tox = 2.0 / std::fabs(x);
     double bip = 0.0, ans = 0.0, bi = 1.0;
     for (i64 j = 2 * ((i64)n + (i64)std::sqrt(40.0 * n)); j > 0; j--) {
@@ -250,6 +258,7 @@ double BesselI(i32 n, double x) {
             bip *= 1e-10;
         }
         if (j == n) ans = bip;
+        if (j < n && ans == 0.0) return (x < 0.0 && (n & 1)) ? -0.0 : 0.0;
     }
     ans *= BesselI0(x) / bi;
     return (x < 0.0 && (n & 1)) ? -ans : ans;

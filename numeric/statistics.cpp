@@ -246,6 +246,37 @@ double Lcm(double a, double b) {
     return (a * b) / Gcd(a, b);
 }
 
+namespace {
+
+// The binomial term of k successes in n trials, accurately formed.
+double BinomialTermAt(i32 k, i32 n, double p) {
+    const double i = k, j = double(n) - k;
+    return BinomialTerm({i, j, p, 1.0 - p, (i + j) * p - i}, 0.0, nullptr);
+}
+
+// The last k below the mode from k on whose term is 0 (too small to be a
+// number), term k being 0: below the mode the terms grow, so such terms
+// form one run from the start.
+i32 LastZeroTermBelow(i32 k, i32 n, double p, double mode) {
+    i64 zero = k, step = 1;
+    i64 beyond = i64(mode); // a k at or past the run's end
+    while (zero + step < beyond) {
+        if (BinomialTermAt(i32(zero + step), n, p) != 0.0) {
+            beyond = zero + step;
+            break;
+        }
+        zero += step;
+        step *= 2;
+    }
+    while (beyond - zero > 1) {
+        const i64 mid = zero + (beyond - zero) / 2;
+        (BinomialTermAt(i32(mid), n, p) == 0.0 ? zero : beyond) = mid;
+    }
+    return i32(zero);
+}
+
+} // namespace
+
 i32 CritBinomSearch(i32 n, double p, double alpha) {
     if (n < 1) return 0;
     double sum = 0.0;
@@ -253,8 +284,13 @@ i32 CritBinomSearch(i32 n, double p, double alpha) {
     // direct product overflows while the powers underflow, and their product
     // is not a number; from there on the terms come from the accurately
     // formed binomial term, which also costs one step per term instead of
-    // one per unit of k.
+    // one per unit of k.  Those terms rise to the mode and fall after it:
+    // a run of terms of 0 below it is passed at once, and past it a term
+    // that leaves the sum as it was leaves every later one so, the sum then
+    // staying below alpha to the end.  So a search costs the terms that
+    // count, not the trials.
     bool direct = true;
+    const double mode = std::floor((double(n) + 1) * p);
     for (i32 k = 0; k < n; k++) {
         double term = 0.0;
         if (direct) {
@@ -262,11 +298,17 @@ i32 CritBinomSearch(i32 n, double p, double alpha) {
             if (!std::isfinite(term)) direct = false;
         }
         if (!direct) {
-            double i = k, j = (double)n - k;
-            term = BinomialTerm({i, j, p, 1.0 - p, (i + j) * p - i}, 0.0, nullptr);
+            term = BinomialTermAt(k, n, p);
+            if (term == 0.0 && k + 1 < mode) {
+                if (!(sum < alpha)) return k;
+                k = LastZeroTermBelow(k, n, p, mode);
+                continue;
+            }
         }
+        const double before = sum;
         sum = sum + term;
         if (!(sum < alpha)) return k;
+        if (!direct && k > mode && sum == before) return n;
     }
     return n;
 }

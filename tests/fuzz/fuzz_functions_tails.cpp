@@ -201,6 +201,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Bytes in{data, size, 0};
     std::u16string formula = u"=";
     Expression(&in, 0, &formula);
+    // GM_FUZZ_PRINT=1 shows each formula, to read what a saved input asks.
+    static const bool print = getenv("GM_FUZZ_PRINT") != nullptr;
+    if (print) fprintf(stderr, "%s\n", Utf16ToUtf8(formula.c_str()).c_str());
     ArrayTailFrom = INT64_MAX;
     const std::string whole = Evaluate(formula);
     ArrayTailFrom = 0;

@@ -378,6 +378,16 @@ TEST(Bessel, ExactValuesSymmetryAndBranches) {
     EXPECT_EQ(BesselJ(2, -3.3), BesselJ(2, 3.3));
     EXPECT_EQ(BesselJ(3, -3.3), -BesselJ(3, 3.3));
     EXPECT_EQ(BesselI(3, -3.3), -BesselI(3, 3.3));
+    // Orders far above x: the value is below the smallest number, with the
+    // sign of its odd order at a negative x, and found without walking
+    // every order down to 0.
+    for (i32 n : {600, 601, 2147483647})
+        for (double x : {1.5, -1.5, 40.0}) {
+            EXPECT_EQ(BesselJ(n, x), 0.0) << n << " " << x;
+            EXPECT_EQ(bool(std::signbit(BesselJ(n, x))), x < 0 && (n & 1)) << n << " " << x;
+            EXPECT_EQ(BesselI(n, x), 0.0) << n << " " << x;
+            EXPECT_EQ(bool(std::signbit(BesselI(n, x))), x < 0 && (n & 1)) << n << " " << x;
+        }
     EXPECT_EQ(BesselI1(-2.0), -BesselI1(2.0));
     EXPECT_FALSE(std::isfinite(BesselY(0, 0)));
     EXPECT_FALSE(std::isfinite(BesselK(0, 0)));

@@ -7,6 +7,8 @@
 
 #include "foundation/memory.h"
 #include "numeric/fitting.h"
+#include "numeric/distributions.h"
+#include "numeric/gammabeta.h"
 #include "numeric/statistics.h"
 
 namespace {
@@ -167,6 +169,45 @@ TEST(Divisors, GcdLcmAndCritBinom) {
     i32 k = CritBinomSearch(5000, 0.01, 0.975);
     EXPECT_GE(k, 60);
     EXPECT_LE(k, 65);
+}
+
+// The search term by term, k = 0, 1, 2, ..., as it went before the runs of
+// zero terms and the settled sums were passed at once.
+i32 CritBinomStepByStep(i32 n, double p, double alpha) {
+    if (n < 1) return 0;
+    double sum = 0.0;
+    bool direct = true;
+    for (i32 k = 0; k < n; k++) {
+        double term = 0.0;
+        if (direct) {
+            term = BinomialProbability(k, n, p);
+            if (!std::isfinite(term)) direct = false;
+        }
+        if (!direct) {
+            const double i = k, j = double(n) - k;
+            term = BinomialTerm({i, j, p, 1.0 - p, (i + j) * p - i}, 0.0, nullptr);
+        }
+        sum = sum + term;
+        if (!(sum < alpha)) return k;
+    }
+    return n;
+}
+
+TEST(Divisors, CritBinomGivesWhatTheStepByStepSearchGives) {
+    const i32 trials[] = {1, 2, 7, 100, 1029, 1030, 5000, 100000, 300000};
+    const double ps[] = {0, 1e-9, 0.001, 0.3, 0.5, 0.97, 1 - 1e-9, 1};
+    const double alphas[] = {0, 1e-300, 1e-12, 0.025, 0.5, 0.975, 1 - 1e-15, 1, 1.5};
+    for (i32 n : trials)
+        for (double p : ps)
+            for (double alpha : alphas)
+                EXPECT_EQ(CritBinomStepByStep(n, p, alpha), CritBinomSearch(n, p, alpha))
+                    << n << " trials, p " << p << ", alpha " << alpha;
+    // The largest count of trials ends at once.
+    EXPECT_EQ(CritBinomSearch(2147483647, 1, 0.5), 2147483647);
+    EXPECT_EQ(CritBinomSearch(2147483647, 1, 0), 0);
+    const i32 half = CritBinomSearch(2147483647, 0.5, 0.5);
+    EXPECT_GE(half, 1073741823 - 2);
+    EXPECT_LE(half, 1073741823 + 2);
 }
 
 TEST(Seasonality, RepeatedPatternsAndShortSeries) {
