@@ -139,6 +139,8 @@ i32 WalksArrayTails(i32 space, u32 id) {
             case kNewerFunctionPercentRankExc:
             case kNewerFunctionPercentRankInc:
             case kNewerFunctionSkewP:
+            case kNewerFunctionRankAvg:
+            case kNewerFunctionRankEq:
                 // Pairs of arrays, regressions and cash flows.
                 // Stacking, wrapping, joining and text.
             case kNewerFunctionSortBy:
@@ -239,6 +241,7 @@ i32 WalksArrayTails(i32 space, u32 id) {
         case kFunctionMultinomial:
         case kFunctionLcm:
         case kFunctionFvSchedule:
+        case kFunctionRank:
             // Pairs of arrays, regressions and cash flows.
             // Stacking, wrapping, joining and text.
         case kFunctionImSum:

@@ -75,6 +75,7 @@ enum : u32 {
     kFunctionMultinomial = 474,
     kFunctionLcm = 475,
     kFunctionFvSchedule = 476,
+    kFunctionRank = 216,
     // A tFuncVar of this number calls the function its first operand names
     // (an add-in, newer or user-defined function, a macro).
     kFunctionCallByName = 255,
@@ -114,6 +115,8 @@ enum : u32 {
     kNewerFunctionPercentRankExc = 503,
     kNewerFunctionPercentRankInc = 504,
     kNewerFunctionSkewP = 576,
+    kNewerFunctionRankAvg = 508,
+    kNewerFunctionRankEq = 509,
     kNewerFunctionNetworkDaysIntl = 520,
     kNewerFunctionWorkdayIntl = 521,
     kNewerFunctionXor = 569,

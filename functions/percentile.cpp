@@ -137,8 +137,8 @@ void PercentRank(CellValue* args, i32 argc, CellValue* result, const EvalContext
 struct RankCount {
     double number;
     i32 ascending;
-    i32 equal;
-    i32 before;
+    i64 equal;
+    i64 before;
     CellValue* error;
 };
 
@@ -174,11 +174,24 @@ void Rank(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, 
         return;
     }
     RankCount r{number, order != 0, 0, 0, result};
-    if (!WalkReferenceValues(ref, ctx, VisitRank, &r, result)) return;
+    if (ArrayHasTail(ref)) {
+        // An element of the tail counts once for every row of it.
+        const ValueMatrix* m = ref->array;
+        for (i32 i = 0; i < m->elements.count; ++i) {
+            RankCount one{number, order != 0, 0, 0, result};
+            ++ArrayElementVisits;
+            if (!VisitRank(m->elements.data[i], &one)) return;
+            const i64 weight = i64(ArrayPlaceWeight(m, i));
+            r.equal += one.equal * weight;
+            r.before += one.before * weight;
+        }
+    } else if (!WalkReferenceValues(ref, ctx, VisitRank, &r, result)) {
+        return;
+    }
     if (r.equal == 0)
         SetErrNA(result);
     else
-        SetNumber(result, average ? (r.equal - 1) * 0.5 + r.before + 1 : r.before + 1);
+        SetNumber(result, average ? double(r.equal - 1) * 0.5 + double(r.before) + 1 : double(r.before) + 1);
 }
 
 } // namespace

@@ -44,6 +44,10 @@ TEST_F(StatsTails, WholeColumnsGiveTheValuesOfTheirPlaces) {
         {u"=SERIESSUM(0.5,1,1,Sheet2!A:A*1)", 1, "1.59375"},
         {u"=SERIESSUM(2,0,0,Sheet2!A:C*1)", 1, "24"},
         {u"=FVSCHEDULE(1,Sheet2!A:C*0)", 1, "1"},
+        {u"=RANK(2,Sheet2!A:C*1)", 1, "5"},
+        {u"=RANK(0,Sheet2!A:C*1,1)", 1, "1"},
+        {u"=RANK.AVG(0,Sheet2!A:C*1)", 1, "1572868"},
+        {u"=RANK.EQ(9,Sheet2!A:C*1)", 1, "#N/A"},
         {u"=FVSCHEDULE(2,Sheet2!A:C/100)", 1, "2.5292709370656"},
         {u"=FVSCHEDULE(1,Sheet2!A:C&\"\")", 1, "#VALUE!"},
     };
@@ -116,6 +120,12 @@ TEST_F(StatsTails, TailsGiveWhatTheWholeArraysGive) {
         {u"=SERIESSUM(2,0,1,Sheet2!A1:D40*1)", 1, nullptr},
         {u"=SERIESSUM(2,1,1,Sheet2!A1:C40>1)", 1, nullptr},
         {u"=FVSCHEDULE(1,Sheet2!A1:C40*0+0.01)", 1, nullptr},
+        {u"=RANK(2,Sheet2!A1:C40*1)", 1, nullptr},
+        {u"=RANK(0,Sheet2!A1:C40*1,1)", 1, nullptr},
+        {u"=RANK.AVG(0,Sheet2!A1:C40-1,1)", 1, nullptr},
+        {u"=RANK.AVG(-1,Sheet2!A1:C40-1)", 1, nullptr},
+        {u"=RANK.EQ(4,Sheet2!A1:D40*1)", 1, nullptr},
+        {u"=RANK(\"a\",Sheet2!A1:C40*1)", 1, nullptr},
         {u"=FVSCHEDULE(3,Sheet2!A1:C40/7)", 1, nullptr},
         {u"=FVSCHEDULE(1,Sheet2!A1:D40*1)", 1, nullptr},
         {u"=FVSCHEDULE(1,IF(Sheet2!A1:C40>2,Sheet2!A1:C40,\"x\"))", 1, nullptr},
@@ -171,6 +181,7 @@ TEST_F(StatsTails, TheWorkFollowsTheStoredRows) {
         {u"=XIRR((Sheet2!A:A=1)*-10+Sheet2!A:A*1,(Sheet2!A:A>1)*365+40000)", 1, nullptr},
         {u"=SERIESSUM(0.5,1,1,Sheet2!A:A*1)", 1, nullptr},
         {u"=FVSCHEDULE(1,Sheet2!A:C/100)", 1, nullptr},
+        {u"=RANK.AVG(0,Sheet2!A:C*1)", 1, nullptr},
     };
     const i32 n = 500;
     auto visits = [&](const char16_t* formula, i32 rows) {
