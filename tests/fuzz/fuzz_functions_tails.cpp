@@ -58,11 +58,16 @@ void AddFunctions(const FunctionDescriptor* d, i32 n, const FunctionNameEntry* n
     }
 }
 
-void Put(SheetGrid* g, i32 row, i32 col, const CellValue& v) {
+// The value of cell (row, col) of g, to be set.
+CellValue* ValueAt(SheetGrid* g, i32 row, i32 col) {
     Cell* c = GetOrInsertCell(g, row, col);
-    CopyValue(&c->value, &v);
     c->calcState = CalcDone;
+    return &c->value;
 }
+
+// The workbook let go at exit, before the leak check: its cells live in
+// blocks the check does not look into.
+void FreeBook() { WorkbookArrayFree(&OpenWorkbooks, 1); }
 
 void MakeBook() {
     SetEnglishLocaleDefaults();
@@ -79,31 +84,19 @@ void MakeBook() {
     WorkbookArrayAppend(&OpenWorkbooks, wb);
     Book = OpenWorkbooks.count - 1;
     CurrentBook = Book;
+    atexit(FreeBook);
     // Sheet2: numbers with gaps in A:C, texts, booleans and an error in D.
     SheetGrid* g = SheetGridOf(wb->sheets.data[1]);
-    CellValue v{};
     const double a[] = {1, 2, 2, 3, 5, -4, 0.5};
-    for (i32 r = 0; r < 7; ++r) {
-        SetNumber(&v, a[r]);
-        Put(g, r, 0, v);
-    }
-    SetNumber(&v, 4);
-    Put(g, 1, 1, v);
-    SetNumber(&v, -1);
-    Put(g, 5, 1, v);
-    SetNumber(&v, 7);
-    Put(g, 2, 2, v);
-    SetString(&v, u"a");
-    Put(g, 0, 3, v);
-    SetString(&v, u"10");
-    Put(g, 1, 3, v);
-    SetBoolean(&v, 1);
-    Put(g, 2, 3, v);
-    SetString(&v, u"");
-    Put(g, 4, 3, v);
-    SetError(&v, ErrDivZero);
-    Put(g, 6, 3, v);
-    ClearValue(&v);
+    for (i32 r = 0; r < 7; ++r) SetNumber(ValueAt(g, r, 0), a[r]);
+    SetNumber(ValueAt(g, 1, 1), 4);
+    SetNumber(ValueAt(g, 5, 1), -1);
+    SetNumber(ValueAt(g, 2, 2), 7);
+    SetString(ValueAt(g, 0, 3), u"a");
+    SetString(ValueAt(g, 1, 3), u"10");
+    SetBoolean(ValueAt(g, 2, 3), 1);
+    SetString(ValueAt(g, 4, 3), u"");
+    SetError(ValueAt(g, 6, 3), ErrDivZero);
     AddFunctions(FunctionDescriptors, kFunctionDescriptorCount, EnglishFunctionNames, true);
     AddFunctions(AddinFunctionDescriptors, kAddinFunctionCount, EnglishAddinFunctionNames, false);
     AddFunctions(NewerFunctionDescriptors, kNewerFunctionCount, EnglishNewerFunctionNames, false);
