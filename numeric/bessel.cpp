@@ -5,6 +5,7 @@
 // where that is stable (Y, K, and J beyond x > n), and downward by Miller's
 // method otherwise (J, I), rescaling by 1e-10 to stay in range.
 #include <cmath>
+#include <cstring>
 
 #include "numeric/bessel.h"
 
@@ -160,6 +161,39 @@ double BesselK1(double x) {
                                    y * (0.1504268e-1 + y * (-0.780353e-2 + y * (0.325614e-2 + y * (-0.68245e-3)))))));
 }
 
+namespace {
+
+// The steps of a three-term recurrence (b' = f b -+ a, or b' = a + f b)
+// whose term f b is too small to change the value it meets only exchange
+// the two values, negated or not: the pair of values seen four steps
+// before comes back every four steps for as long as f stays that small.
+// The upward recurrences below pass such runs of steps at once, to orders
+// near the largest.
+struct StepCycle {
+    double seen[4][2] = {};
+    i64 steps = 0;
+    // Whether the pair (a, b) after this step is the pair of four steps
+    // before, and a factor up to most leaves both values unchanged (zeros
+    // stay zeros whatever the factor).
+    bool Repeats(double a, double b, double most) {
+        const double pair[2] = {a, b};
+        double* slot = seen[steps % 4];
+        const bool again = steps >= 4 && memcmp(slot, pair, sizeof pair) == 0;
+        memcpy(slot, pair, sizeof pair);
+        ++steps;
+        if (!again) return false;
+        if (a == 0.0 && b == 0.0) return true;
+        const double f = std::fabs(most);
+        return f * std::fabs(b) < std::fabs(a) * 0x1p-55 && f * std::fabs(a) < std::fabs(b) * 0x1p-55;
+    }
+};
+
+// The last step of a run from j up to limit (exclusive) that is a whole
+// number of cycles away.
+inline i32 CycleJump(i32 j, i32 limit) { return j + 4 * ((limit - 1 - j) / 4); }
+
+} // namespace
+
 double BesselY(i32 n, double x) {
     if (n == 0) return BesselY0(x);
     if (n == 1) return BesselY1(x);
@@ -168,10 +202,12 @@ double BesselY(i32 n, double x) {
     double by = BesselY1(x);
     // Once the value has overflowed it stays infinite: the remaining steps
     // change nothing but the time taken.
+    StepCycle cycle;
     for (i32 j = 1; j < n && std::isfinite(by); j++) {
         double byp = j * tox * by - bym;
         bym = by;
         by = byp;
+        if (cycle.Repeats(bym, by, double(n) * tox)) j = CycleJump(j, n);
     }
     return by;
 }
@@ -182,10 +218,12 @@ double BesselK(i32 n, double x) {
     double tox = 2.0 / x;
     double bkm = BesselK0(x);
     double bk = BesselK1(x);
+    StepCycle cycle;
     for (i32 j = 1; j < n && std::isfinite(bk); j++) {
         double bkp = bkm + j * tox * bk;
         bkm = bk;
         bk = bkp;
+        if (cycle.Repeats(bkm, bk, double(n) * tox)) j = CycleJump(j, n);
     }
     return bk;
 }
@@ -200,10 +238,12 @@ double BesselJ(i32 n, double x) {
         double tox = 2.0 / ax;
         double bjm = BesselJ0(ax);
         double bj = BesselJ1(ax);
+        StepCycle cycle;
         for (i32 j = 1; j < n; j++) {
             double bjp = j * tox * bj - bjm;
             bjm = bj;
             bj = bjp;
+            if (cycle.Repeats(bjm, bj, double(n) * tox)) j = CycleJump(j, n);
         }
         ans = bj;
     } else {
@@ -246,6 +286,9 @@ double BesselI(i32 n, double x) {
     // the recurrence down from twice the order.
     const double logBound = n * std::log(std::fabs(x) / 2) - std::lgamma(n + 1.0) + x * x / 4;
     if (n > 1000 && logBound < -800) return (x < 0.0 && (n & 1)) ? -0.0 : 0.0;
+    // Where I_0(x) is past the largest number, so is the answer it scales
+    // (positive before the sign of an odd order at a negative x).
+    if (std::isinf(BesselI0(x))) return (x < 0.0 && (n & 1)) ? -INFINITY : INFINITY;
     double tox = 2.0 / std::fabs(x);
     double bip = 0.0, ans = 0.0, bi = 1.0;
     for (i64 j = 2 * ((i64)n + (i64)std::sqrt(40.0 * n)); j > 0; j--) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "numeric/bessel.h"
 #include "numeric/distributions.h"
@@ -366,6 +367,62 @@ TEST(Densities, DocumentedValues) {
     EXPECT_LT(Rel(NegBinomialCdf(1, 3, 0.4), 0.064 + 3 * 0.064 * 0.6), 1e-15);
     EXPECT_EQ(StandardNormalDensity(0), 0.39894228040143265);
     EXPECT_LT(Rel(LogNormalDensity(1, 0, 1), 0.3989422804014327), 1e-15);
+}
+
+// The upward recurrences of Y, K and J (x above the order) and the downward
+// one of I, step by step as they went before runs of exchanging steps were
+// passed at once.
+double StepByStepUp(i32 n, double x, char kind) {
+    const double tox = 2.0 / (kind == 'J' ? std::fabs(x) : x);
+    double a = kind == 'Y' ? BesselY0(x) : kind == 'K' ? BesselK0(x) : BesselJ0(std::fabs(x));
+    double b = kind == 'Y' ? BesselY1(x) : kind == 'K' ? BesselK1(x) : BesselJ1(std::fabs(x));
+    for (i32 j = 1; j < n && (kind == 'J' || std::isfinite(b)); j++) {
+        const double next = kind == 'K' ? a + j * tox * b : j * tox * b - a;
+        a = b;
+        b = next;
+    }
+    return kind == 'J' && x < 0.0 && (n & 1) ? -b : b;
+}
+
+double StepByStepI(i32 n, double x) {
+    const double tox = 2.0 / std::fabs(x);
+    double bip = 0.0, ans = 0.0, bi = 1.0;
+    for (i64 j = 2 * ((i64)n + (i64)std::sqrt(40.0 * n)); j > 0; j--) {
+        double bim = bip + j * tox * bi;
+        bip = bi;
+        bi = bim;
+        if (std::fabs(bi) > 1e10) {
+            ans *= 1e-10;
+            bi *= 1e-10;
+            bip *= 1e-10;
+        }
+        if (j == n) ans = bip;
+    }
+    ans *= BesselI0(x) / bi;
+    return (x < 0.0 && (n & 1)) ? -ans : ans;
+}
+
+TEST(Bessel, RunsOfExchangingStepsGiveWhatTheStepsGive) {
+    auto same = [](double a, double b) { return memcmp(&a, &b, sizeof a) == 0 || (a != a && b != b); };
+    for (i32 n : {2, 3, 7, 100, 1001, 20000, 300001})
+        for (double x : {1e300, -1e300, 1e200, 1e20, 1e12, 3e6, 40.0, 2.5}) {
+            if (std::fabs(x) > n) {
+                EXPECT_PRED2(same, StepByStepUp(n, x, 'J'), BesselJ(n, x)) << "J " << n << " " << x;
+            }
+            if (x > 0) {
+                EXPECT_PRED2(same, StepByStepUp(n, x, 'Y'), BesselY(n, x)) << "Y " << n << " " << x;
+                EXPECT_PRED2(same, StepByStepUp(n, x, 'K'), BesselK(n, x)) << "K " << n << " " << x;
+            }
+            if ((n <= 20000 || std::fabs(x) > 1e12) && std::isfinite(BesselI0(x))) {
+                EXPECT_PRED2(same, StepByStepI(n, x), BesselI(n, x)) << "I " << n << " " << x;
+            }
+        }
+    // The largest order at the largest x ends at once.
+    EXPECT_TRUE(std::isfinite(BesselJ(2147483647, 1e300)));
+    EXPECT_TRUE(std::isfinite(BesselY(2147483647, 1e300)));
+    EXPECT_EQ(BesselK(2147483647, 1e300), 0.0);
+    EXPECT_EQ(BesselI(2147483647, 1e300), INFINITY);
+    EXPECT_EQ(BesselI(2147483647, -1e300), -INFINITY);
 }
 
 TEST(Bessel, ExactValuesSymmetryAndBranches) {
