@@ -247,6 +247,10 @@ double BesselJ(i32 n, double x) {
         }
         ans = bj;
     } else {
+        // |J_n(x)| is at most (x/2)^n / n!: for an order so far above x
+        // that this is below the smallest number, the value is 0 without the
+        // recurrence down from above the order.
+        if (n > 1000 && n * std::log(ax / 2) - std::lgamma(n + 1.0) < -800) return (x < 0.0 && (n & 1)) ? -0.0 : 0.0;
         double tox = 2.0 / ax;
         // The start order is counted in 64 bits: for orders near the 32-bit
         // limit it exceeds that range.
