@@ -56,6 +56,37 @@ class ArrayTails : public FunctionsTest {
         }
         EvalFixture::ShowBits = 0;
     }
+    // The work of each formula (ArrayElementVisits) over n = 500 and 4n
+    // stored rows of Sheet2 (r % 7 + lowest in column r % 3): some, growing
+    // as the rows do and not with the height of the columns; with cutToo,
+    // the same columns cut at row 800,000 (still too large to hold whole)
+    // cost what the whole columns cost.
+    template <size_t N> void ExpectWorkFollowsTheStoredRows(const TailCase (&cases)[N], double lowest, bool cutToo) {
+        const i32 n = 500;
+        auto visits = [&](const TailCase& c, i32 rows) {
+            ClearSheetGrid(Grid(1));
+            for (i32 r = 0; r < rows; ++r) Put(r, r % 3, r % 7 + lowest, 1);
+            const u64 before = ArrayElementVisits;
+            EXPECT_NE("#NUM!", At(c.formula, c.array)) << U8(c.formula);
+            return ArrayElementVisits - before;
+        };
+        for (const TailCase& c : cases) {
+            const u64 atN = visits(c, n), at4N = visits(c, 4 * n);
+            EXPECT_GT(atN, 0u) << U8(c.formula);
+            EXPECT_LE(at4N, 6 * atN) << U8(c.formula);
+            if (!cutToo) continue;
+            std::u16string cut(c.formula);
+            for (size_t at = cut.find(u":"); at != std::u16string::npos; at = cut.find(u":", at + 1)) {
+                cut.insert(at, u"1");
+                at += 2;
+                const size_t end = cut.find_first_not_of(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ", at);
+                cut.insert(end, u"800000");
+            }
+            const u64 before = ArrayElementVisits;
+            At(cut.c_str(), c.array);
+            EXPECT_EQ(at4N, ArrayElementVisits - before) << U8(cut.c_str());
+        }
+    }
     // The formula for A1 of Sheet1, as a cell's formula or an array formula.
     std::string At(const char16_t* formula, i32 array) { return Eval(formula, 0, 0, 0, array); }
     void TearDown() override {

@@ -155,19 +155,7 @@ TEST_F(StackTails, TheWorkFollowsTheStoredRows) {
         {u"=WORKDAY.INTL(1,5,1,Sheet2!A:C*1)", 1, nullptr},
         {u"=NETWORKDAYS.INTL(1,50,1,Sheet2!A:C*1)", 1, nullptr},
     };
-    const i32 n = 500;
-    auto visits = [&](const TailCase& c, i32 rows) {
-        ClearSheetGrid(Grid(1));
-        for (i32 r = 0; r < rows; ++r) Put(r, r % 3, r % 7 + 1, 1);
-        const u64 before = ArrayElementVisits;
-        EXPECT_NE("#NUM!", At(c.formula, c.array)) << U8(c.formula);
-        return ArrayElementVisits - before;
-    };
-    for (const TailCase& c : kCases) {
-        const u64 atN = visits(c, n), at4N = visits(c, 4 * n);
-        EXPECT_GT(atN, 0u) << U8(c.formula);
-        EXPECT_LE(at4N, 6 * atN) << U8(c.formula);
-    }
+    ExpectWorkFollowsTheStoredRows(kCases, 1, false);
 }
 
 } // namespace

@@ -183,30 +183,7 @@ TEST_F(StatsTails, TheWorkFollowsTheStoredRows) {
         {u"=FVSCHEDULE(1,Sheet2!A:C/100)", 1, nullptr},
         {u"=RANK.AVG(0,Sheet2!A:C*1)", 1, nullptr},
     };
-    const i32 n = 500;
-    auto visits = [&](const char16_t* formula, i32 rows) {
-        ClearSheetGrid(Grid(1));
-        for (i32 r = 0; r < rows; ++r) Put(r, r % 3, r % 7, 1);
-        const u64 before = ArrayElementVisits;
-        EXPECT_NE("#NUM!", At(formula, 1)) << U8(formula);
-        return ArrayElementVisits - before;
-    };
-    for (const TailCase& c : kCases) {
-        const u64 atN = visits(c.formula, n), at4N = visits(c.formula, 4 * n);
-        EXPECT_GT(atN, 0u) << U8(c.formula);
-        EXPECT_LE(at4N, 6 * atN) << U8(c.formula);
-        // The same columns cut at row 800,000 cost the same.
-        std::u16string cut(c.formula);
-        for (size_t at = cut.find(u":"); at != std::u16string::npos; at = cut.find(u":", at + 1)) {
-            cut.insert(at, u"1");
-            at += 2;
-            const size_t end = cut.find_first_not_of(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ", at);
-            cut.insert(end, u"800000");
-        }
-        const u64 before = ArrayElementVisits;
-        At(cut.c_str(), 1);
-        EXPECT_EQ(at4N, ArrayElementVisits - before) << U8(cut.c_str());
-    }
+    ExpectWorkFollowsTheStoredRows(kCases, 0, true);
 }
 
 } // namespace
