@@ -142,6 +142,10 @@ i32 WalksArrayTails(i32 space, u32 id) {
             case kNewerFunctionRankAvg:
             case kNewerFunctionRankEq:
                 // Pairs of arrays, regressions and cash flows.
+            case kNewerFunctionForecastEts:
+            case kNewerFunctionForecastEtsConfint:
+            case kNewerFunctionForecastEtsSeasonality:
+            case kNewerFunctionForecastEtsStat:
                 // Stacking, wrapping, joining and text.
             case kNewerFunctionSortBy:
             case kNewerFunctionExpand:

@@ -146,4 +146,9 @@ enum : u32 {
     kNewerFunctionValueToText = 633,
     kNewerFunctionArrayToText = 634,
     kNewerFunctionTrimRange = 640,
+    // Pairs of arrays, regressions, matrices and timelines.
+    kNewerFunctionForecastEts = 605,
+    kNewerFunctionForecastEtsConfint = 606,
+    kNewerFunctionForecastEtsSeasonality = 607,
+    kNewerFunctionForecastEtsStat = 608,
 };
