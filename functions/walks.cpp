@@ -283,6 +283,117 @@ i32 GatherNumberPairs(const CellValue* a, const CellValue* b, NumberPairs* out, 
     return 1;
 }
 
+i32 AlignArrayRows(CellValue* a, CellValue* b, AlignedRows* rows, CellValue* result) {
+    if (a->array->rows != b->array->rows || a->array->columns != b->array->columns) {
+        ExpandArrayTail(a);
+        ExpandArrayTail(b);
+        if (a->tag != ValArray || b->tag != ValArray) {
+            CopyValue(result, a->tag != ValArray ? a : b);
+            return 0;
+        }
+    }
+    const ValueMatrix* x = a->array;
+    const ValueMatrix* y = b->array;
+    const u32 held = ArrayHeldRows(x) > ArrayHeldRows(y) ? ArrayHeldRows(x) : ArrayHeldRows(y);
+    *rows = AlignedRows{held, x->columns, x->rows - held};
+    if (ArrayHasTail(a) || ArrayHasTail(b)) ArrayElementVisits += u64(rows->Made()) * x->columns * 2;
+    return 1;
+}
+
+i32 GatherAlignedPairs(CellValue* a, CellValue* b, NumberPairs* out, CellValue* result) {
+    if (!ArrayHasTail(a) && !ArrayHasTail(b)) return GatherNumberPairs(a, b, out, result);
+    AlignedRows rows{};
+    if (!AlignArrayRows(a, b, &rows, result)) return 0;
+    if (!ArrayHasTail(a) && !ArrayHasTail(b)) return GatherNumberPairs(a, b, out, result);
+    for (u32 r = 0; r < rows.Made(); ++r) {
+        if (r == rows.held) {
+            out->tail = out->a.count;
+            out->tailRows = rows.tailRows;
+        }
+        for (u32 c = 0; c < rows.columns; ++c) {
+            const CellValue* x = ArrayElement(a, r, c);
+            const CellValue* y = ArrayElement(b, r, c);
+            if (x->tag == ValError || y->tag == ValError) {
+                CopyValue(result, x->tag == ValError ? x : y);
+                return 0;
+            }
+            if (x->tag != ValNumber || y->tag != ValNumber) continue;
+            if (!DoubleArrayAppend(&out->a, x->number) || !DoubleArrayAppend(&out->b, y->number)) {
+                SetErrNum(result);
+                return 0;
+            }
+        }
+    }
+    return 1;
+}
+
+i32 GatherArrayNumbers(const CellValue* a, NumberPairs* out, CellValue* result) {
+    const ValueMatrix* m = a->array;
+    const u32 from = ArrayHeldRows(m) * m->columns;
+    for (i32 i = 0; i < m->elements.count; ++i) {
+        const CellValue* e = m->elements.data[i];
+        if (m->tailRows && u32(i) == from) {
+            out->tail = out->a.count;
+            out->tailRows = m->tailRows;
+        }
+        if (e->tag == ValError) {
+            CopyValue(result, e);
+            return 0;
+        }
+        if (e->tag != ValNumber) continue;
+        if (!DoubleArrayAppend(&out->a, e->number) || !DoubleArrayAppend(&out->b, e->number)) {
+            SetErrNum(result);
+            return 0;
+        }
+    }
+    if (m->tailRows) ArrayElementVisits += u64(m->elements.count);
+    return 1;
+}
+
+i32 MeanAndShiftOfPairs(const NumberPairs& p, i32 which, i64 n, double* mean, double* shift) {
+    auto value = [which](double x, double y) { return which ? y : x; };
+    double sum = 0;
+    if (!FoldPairTerms(p, value, &sum)) return 0;
+    *mean = sum / double(n);
+    if (!std::isfinite(sum)) {
+        // The running mean, whose steps a tail row folds as TailMean.
+        const DoubleArray* v = which ? &p.b : &p.a;
+        const i32 tail = p.tail < 0 ? v->count : p.tail;
+        *mean = 0;
+        for (i32 i = 0; i < tail; ++i) *mean += (v->data[i] - *mean) / (i + 1);
+        i64 seen = tail;
+        if (!FoldTailRows(TailMean, v->data + tail, v->count - tail, p.tailRows, mean, &seen)) return 0;
+    }
+    const double m = *mean;
+    double first = 0;
+    if (!FoldPairTerms(p, [&](double x, double y) { return value(x, y) - m; }, &first)) return 0;
+    *shift = first / double(n);
+    return 1;
+}
+
+i32 PairedMomentsOfPairs(const NumberPairs& p, i32 yFirst, PairedMoments* m) {
+    if (p.tail < 0) {
+        PairedSample s = p.Sample();
+        if (yFirst) std::swap(s.x, s.y);
+        *m = PairedMomentsOf(s);
+        return 1;
+    }
+    *m = PairedMoments{0, 0, 0, 0, 0, 0, 0, 0};
+    const i64 n = PairPlaces(p);
+    if (n > INT32_MAX) return 0;
+    if (n == 0) return 1;
+    m->n = i32(n);
+    const i32 xi = yFirst ? 1 : 0;
+    if (!MeanAndShiftOfPairs(p, xi, n, &m->meanX, &m->shiftX) ||
+        !MeanAndShiftOfPairs(p, 1 - xi, n, &m->meanY, &m->shiftY))
+        return 0;
+    auto dx = [&](double a, double b) { return ((yFirst ? b : a) - m->meanX) - m->shiftX; };
+    auto dy = [&](double a, double b) { return ((yFirst ? a : b) - m->meanY) - m->shiftY; };
+    return FoldPairTerms(p, [&](double a, double b) { return dx(a, b) * dx(a, b); }, &m->sxx) &&
+           FoldPairTerms(p, [&](double a, double b) { return dy(a, b) * dy(a, b); }, &m->syy) &&
+           FoldPairTerms(p, [&](double a, double b) { return dx(a, b) * dy(a, b); }, &m->sxy);
+}
+
 void LinearForecast(double x, CellValue* knownY, CellValue* knownX, CellValue* result, const EvalContext* ctx) {
     if (!ToArray(knownY, result, ctx)) return;
     if (!ToArray(knownX, result, ctx)) return;
@@ -291,11 +402,16 @@ void LinearForecast(double x, CellValue* knownY, CellValue* knownX, CellValue* r
         return;
     }
     NumberPairs pairs;
-    if (!GatherNumberPairs(knownY, knownX, &pairs, result)) return;
-    PairedSample s = pairs.Sample();
-    // The line of y on x: x from the second array, y from the first.
-    std::swap(s.x, s.y);
-    SimpleRegression r = SimpleRegressionOf(s);
+    if (!GatherAlignedPairs(knownY, knownX, &pairs, result)) return;
+    SimpleRegression r{};
+    if (pairs.tail < 0) {
+        PairedSample s = pairs.Sample();
+        // The line of y on x: x from the second array, y from the first.
+        std::swap(s.x, s.y);
+        r = SimpleRegressionOf(s);
+    } else if (!PairedMomentsOfPairs(pairs, 1, &r.m)) {
+        return RefuseArray(result);
+    }
     double v = 0.0;
     if (SimpleRegressionValueAt(&r, x, &v))
         SetNumber(result, v);
