@@ -167,6 +167,7 @@ i32 SquareMatrixArgument(CellValue* v, CellValue* result) {
     if (!ArrayHasTail(v)) return 1;
     const ValueMatrix* a = v->array;
     if (a->rows == a->columns) {
+        ArrayElementVisits += u64(a->rows) * a->columns;
         ExpandArrayTail(v);
         if (v->tag == ValArray) return 1;
         CopyValue(result, v);

@@ -1,6 +1,7 @@
 // Pairs of arrays, regressions, matrices and timelines over arrays with a
 // tail: each gives what the whole arrays give, in work that follows the
 // stored rows.
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -101,21 +102,139 @@ TEST_F(PairsTails, WholeColumnsGiveTheValuesOfTheirCells) {
     for (const TailCase& c : kCases) EXPECT_EQ(c.expected, At(c.formula, c.array)) << U8(c.formula);
 }
 
-TEST_F(PairsTails, Probe) {
-    PutSevenNumbers();
-    const char16_t* fs[] = {
-        u"=SUMXMY2(Sheet2!A:C,Sheet2!B:D)", u"=SUMXMY2(Sheet2!A:C*1,Sheet2!B:D*1)", u"=SUMX2MY2(Sheet2!A:C+1,Sheet2!B:D)",
-        u"=SUMX2PY2(Sheet2!A:C+1,Sheet2!B:D)",
-        u"=CORREL(Sheet2!A:A,Sheet2!B:B)", u"=CORREL(Sheet2!A:A*1,Sheet2!B:B*1)",u"=CORREL(Sheet2!A:C*1,Sheet2!B:D*1)",
-        u"=SLOPE(Sheet2!A:C*1,Sheet2!B:D*1)", u"=STEYX(Sheet2!A:C*1,Sheet2!B:D*1)", u"=INTERCEPT(Sheet2!A:C*1,Sheet2!B:D*1)",
-        u"=FORECAST(1,Sheet2!A:C*1,Sheet2!B:D*1)", u"=RSQ(Sheet2!A:C*1,Sheet2!B:D*1)",
-        u"=CHITEST(Sheet2!A:C,Sheet2!B:D)", u"=CHITEST(Sheet2!A:C+1,Sheet2!B:D+2)", u"=FTEST(Sheet2!A:C,Sheet2!B:D)",u"=FTEST(Sheet2!A:C*1,Sheet2!B:D+1)",
-        u"=TTEST(Sheet2!A:C,Sheet2!B:D,2,1)", u"=TTEST(Sheet2!A:C*1,Sheet2!B:D*1,2,1)", u"=TTEST(Sheet2!A:C*1,Sheet2!B:D*1,1,2)", u"=TTEST(Sheet2!A:C*1,Sheet2!B:D+1,2,3)",
-        u"=PROB(Sheet2!A:A,Sheet2!B:B,1)", u"=PROB(Sheet2!A:A*0+1,Sheet2!B:B*0+1/1048576,0,2)",
-        u"=MDETERM(Sheet2!A:C)", u"=MINVERSE(Sheet2!A:C*1)", u"=MDETERM(Sheet2!A:C+\"a\")",
-        u"=MMULT(TRANSPOSE(Sheet2!A:A),Sheet2!B:D)", u"=MMULT(TRANSPOSE(Sheet2!A:A),Sheet2!A:D*1)",
+// Numbers, gaps, texts, booleans and an error, with tails forced on small
+// references: the same to the last bit as the whole arrays, the errors
+// included.  Tails that start at different rows (B3:B42 holds rows 3 to 7,
+// A1:A40 rows 1 to 7) are aligned.
+TEST_F(PairsTails, TailsGiveWhatTheWholeArraysGive) {
+    PutMixedColumns();
+    PutTimeline();
+    const TailCase kCases[] = {
+        // The paired sums.
+        {u"=SUMXMY2(Sheet2!A1:B40,Sheet2!B1:C40)", 0, nullptr},
+        {u"=SUMXMY2(Sheet2!A1:B40*1,Sheet2!B1:C40+0.1)", 0, nullptr},
+        {u"=SUMX2MY2(Sheet2!A1:B40+0.1,Sheet2!B1:C40*3)", 0, nullptr},
+        {u"=SUMX2PY2(Sheet2!A1:A40/3,Sheet2!B1:B40+0.7)", 0, nullptr},
+        {u"=SUMXMY2(Sheet2!A1:A40*1,Sheet2!B3:B42*1+0.1)", 0, nullptr},
+        {u"=SUMX2PY2(Sheet2!A1:A40,Sheet2!D1:D40)", 0, nullptr},
+        {u"=SUMX2MY2(Sheet2!D1:D40,Sheet2!A1:A40)", 0, nullptr},
+        {u"=SUMXMY2(Sheet2!A1:A40,Sheet2!B1:C40)", 0, nullptr},
+        {u"=SUMXMY2(Sheet2!A1:A40,Sheet2!C1:C40)", 0, nullptr},
+        {u"=SUMXMY2(Sheet2!A1:A40,Sheet2!E1:E40)", 0, nullptr},
+        {u"=SUMXMY2(Sheet2!A1:A40,Sheet2!G1:G40)", 0, nullptr},
+        {u"=SUMXMY2(Sheet2!A1:A40*1,TRANSPOSE(Sheet2!B1:B40+1))", 1, nullptr},
+        // Correlations and lines.
+        {u"=CORREL(Sheet2!A1:A40*1,Sheet2!B1:B40+0.3)", 0, nullptr},
+        {u"=PEARSON(Sheet2!A1:B40+0.1,Sheet2!B3:C42*1)", 0, nullptr},
+        {u"=RSQ(Sheet2!A1:C40*1,Sheet2!B1:D40*1)", 0, nullptr},
+        {u"=RSQ(Sheet2!A1:B40*1,Sheet2!B1:C40+0.5)", 0, nullptr},
+        {u"=CORREL(Sheet2!A1:A40*1,Sheet2!C1:C40)", 0, nullptr},
+        {u"=CORREL(Sheet2!A1:A40*1,Sheet2!D1:D40)", 0, nullptr},
+        {u"=CORREL(Sheet2!A1:A40*1,Sheet2!B1:B41)", 0, nullptr},
+        {u"=SLOPE(Sheet2!A1:A40/7,Sheet2!B1:B40+0.1)", 0, nullptr},
+        {u"=SLOPE(Sheet2!A1:A40*1,Sheet2!B1:B40)", 0, nullptr},
+        {u"=INTERCEPT(Sheet2!A1:B40*1+0.2,Sheet2!B1:C40/3)", 0, nullptr},
+        {u"=STEYX(Sheet2!A1:A40*1,Sheet2!B1:B40*1+0.1)", 0, nullptr},
+        {u"=STEYX(Sheet2!A1:A40*1,Sheet2!B1:B40*0)", 0, nullptr},
+        {u"=FORECAST(2.5,Sheet2!A1:A40*1,Sheet2!B1:B40/3)", 0, nullptr},
+        {u"=FORECAST.LINEAR(-1,Sheet2!A1:B40+0.1,Sheet2!B3:C42*1)", 0, nullptr},
+        {u"=FORECAST(1,Sheet2!A1:A40*1,Sheet2!D1:D40)", 0, nullptr},
+        {u"=CORREL(Sheet2!A1:A40*1E300,Sheet2!B1:B40*1E300)", 0, nullptr},
+        // The hypothesis tests and PROB.
+        {u"=CHITEST(Sheet2!A1:B40+1,Sheet2!B1:C40+2)", 0, nullptr},
+        {u"=CHISQ.TEST(Sheet2!A1:B40/3+1,Sheet2!B1:C40+0.7)", 0, nullptr},
+        {u"=CHITEST(Sheet2!A1:B40,Sheet2!B1:C40*1)", 0, nullptr},
+        {u"=CHITEST(Sheet2!A1:B40,Sheet2!C1:D40)", 0, nullptr},
+        {u"=CHITEST(Sheet2!A1:A40,Sheet2!B1:B41)", 0, nullptr},
+        {u"=FTEST(Sheet2!A1:A40*1,Sheet2!B1:B40+0.1)", 0, nullptr},
+        {u"=F.TEST(Sheet2!A1:B40/3,Sheet2!B3:C42*1)", 0, nullptr},
+        {u"=FTEST(Sheet2!A1:A40*1,Sheet2!D1:D40)", 0, nullptr},
+        {u"=TTEST(Sheet2!A1:A40*1,Sheet2!B1:B40/3,2,1)", 0, nullptr},
+        {u"=TTEST(Sheet2!A1:B40+0.1,Sheet2!B3:C42*1,1,1)", 0, nullptr},
+        {u"=T.TEST(Sheet2!A1:A40*1,Sheet2!B1:B40/3,1,2)", 0, nullptr},
+        {u"=TTEST(Sheet2!A1:A40/7,Sheet2!B1:C40+1,2,3)", 0, nullptr},
+        {u"=TTEST(Sheet2!A1:A40*1,Sheet2!B1:B41,2,1)", 0, nullptr},
+        {u"=TTEST(Sheet2!A1:A40*1,Sheet2!D1:D40,2,1)", 0, nullptr},
+        {u"=TTEST(Sheet2!A1:A40,Sheet2!C1:C40,2,2)", 0, nullptr},
+        {u"=PROB(Sheet2!A1:A40*1,Sheet2!A1:A40*0+1/40,0,2)", 0, nullptr},
+        {u"=PROB(Sheet2!A1:B40*0+{1,2},Sheet2!A1:B40*0+{0.25,0.75}/40,2)", 0, nullptr},
+        {u"=PROB(Sheet2!A1:A40,Sheet2!B1:B40,1)", 0, nullptr},
+        {u"=PROB(Sheet2!A1:A40*1,Sheet2!B1:B40*0+0.1,1)", 0, nullptr},
+        {u"=PROB(Sheet2!A1:A40*1,Sheet2!D1:D40,1)", 0, nullptr},
+        // Matrices.
+        {u"=MDETERM(Sheet2!A1:C40)", 0, nullptr},
+        {u"=MDETERM(Sheet2!A1:C40*1)", 0, nullptr},
+        {u"=MDETERM(Sheet2!D7:F40)", 0, nullptr},
+        {u"=MDETERM(Sheet2!A7:C9*1+1)", 0, nullptr},
+        {u"=INDEX(MINVERSE(Sheet2!A7:C9+{1,2,3}),2,3)", 1, nullptr},
+        {u"=MINVERSE(Sheet2!A1:C40*1)", 1, nullptr},
+        {u"=SUM(MMULT(TRANSPOSE(Sheet2!A1:A40*1),Sheet2!A1:C40+0.1))", 1, nullptr},
+        {u"=INDEX(MMULT(TRANSPOSE(Sheet2!A1:A40/3),Sheet2!A1:C40*1+0.7),1,3)", 1, nullptr},
+        {u"=MMULT(TRANSPOSE(Sheet2!A1:A40*1),Sheet2!A1:C40)", 1, nullptr},
+        {u"=MMULT(TRANSPOSE(Sheet2!A1:A40*1),Sheet2!A1:C41*1)", 1, nullptr},
+        // The timeline, whose tail is a run of dates of 0.
+        {u"=FORECAST.ETS.STAT(Sheet2!F1:F40,Sheet2!E1:E40,8)", 0, nullptr},
+        {u"=FORECAST.ETS.STAT(Sheet2!F1:F40,Sheet2!E1:E40,8,1,0,3)", 0, nullptr},
+        {u"=FORECAST.ETS.STAT(Sheet2!F1:F40,Sheet2!E1:E41,8)", 0, nullptr},
+        {u"=FORECAST.ETS.STAT(Sheet2!F1:F40,Sheet2!E1:E40,9)", 0, nullptr},
+        {u"=FORECAST.ETS.SEASONALITY(Sheet2!F1:F40,Sheet2!E1:E40)", 0, nullptr},
+        {u"=FORECAST.ETS.SEASONALITY(Sheet2!F1:F40,Sheet2!E1:E40,0,2)", 0, nullptr},
+        {u"=FORECAST.ETS.SEASONALITY(Sheet2!F1:F40,Sheet2!E1:E40,1,4)", 0, nullptr},
+        {u"=FORECAST.ETS.SEASONALITY(Sheet2!F1:F40,Sheet2!E1:E40,1,5)", 0, nullptr},
+        {u"=FORECAST.ETS.SEASONALITY(Sheet2!F1:F40,Sheet2!E1:E40,1,6)", 0, nullptr},
+        {u"=FORECAST.ETS.SEASONALITY(Sheet2!F1:F40,Sheet2!E1:E40,1,7)", 0, nullptr},
+        {u"=FORECAST.ETS.SEASONALITY(Sheet2!F1:F40,Sheet2!D1:D40)", 0, nullptr},
+        {u"=FORECAST.ETS.SEASONALITY(Sheet2!A1:A40,Sheet2!E1:E40)", 0, nullptr},
+        {u"=FORECAST.ETS(9,Sheet2!F1:F40,Sheet2!E1:E40)", 0, nullptr},
+        {u"=FORECAST.ETS(0.5,Sheet2!F1:F40,Sheet2!E1:E40)", 0, nullptr},
+        {u"=FORECAST.ETS(9,Sheet2!F1:G40,Sheet2!E1:F40)", 0, nullptr},
     };
-    for (auto f : fs) printf("%s -> %s\n", U8(f).c_str(), At(f, 0).c_str());
+    ExpectTailsGiveWholeArrays(kCases);
+}
+
+// The work over whole columns grows with the stored rows (n = 500 and 4n),
+// and the same columns cut at row 800,000 cost the same.
+TEST_F(PairsTails, TheWorkFollowsTheStoredRows) {
+    const TailCase kCases[] = {
+        {u"=SUMXMY2(Sheet2!A:B*1,Sheet2!B:C+1)", 0, nullptr},
+        {u"=SUMX2PY2(Sheet2!A:B,Sheet2!B:C)", 0, nullptr},
+        {u"=CORREL(Sheet2!A:B*1,Sheet2!B:C+1)", 0, nullptr},
+        {u"=SLOPE(Sheet2!A:A+1,Sheet2!B:B*2)", 0, nullptr},
+        {u"=STEYX(Sheet2!A:A+1,Sheet2!B:B*2)", 0, nullptr},
+        {u"=FORECAST(3,Sheet2!A:A+1,Sheet2!B:B*2)", 0, nullptr},
+        {u"=CHITEST(Sheet2!A:B+1,Sheet2!B:C+2)", 0, nullptr},
+        {u"=FTEST(Sheet2!A:B*1,Sheet2!B:C+1)", 0, nullptr},
+        {u"=TTEST(Sheet2!A:B*1,Sheet2!B:C+1,2,1)", 0, nullptr},
+        {u"=TTEST(Sheet2!A:B*1,Sheet2!B:C+1,2,3)", 0, nullptr},
+        {u"=PROB(Sheet2!A:A*1,Sheet2!A:A*0+0.5^20,0,9)", 0, nullptr},
+        {u"=MDETERM(Sheet2!A:C*1)", 0, nullptr},
+        {u"=SUM(MMULT(TRANSPOSE(Sheet2!A1:A2000*1),Sheet2!A:C+1))", 1, nullptr},
+        {u"=FORECAST.ETS.STAT(Sheet2!B:B,Sheet2!A:A,8)", 0, nullptr},
+        {u"=FORECAST.ETS.SEASONALITY(Sheet2!B:B,Sheet2!A:A)", 0, nullptr},
+    };
+    const i32 n = 500;
+    auto visits = [&](const char16_t* formula, i32 array, i32 rows) {
+        ClearSheetGrid(Grid(1));
+        for (i32 r = 0; r < rows; ++r) Put(r, r % 3, r % 7, 1);
+        const u64 before = ArrayElementVisits;
+        EXPECT_NE("#NUM!", At(formula, array)) << U8(formula);
+        return ArrayElementVisits - before;
+    };
+    for (const TailCase& c : kCases) {
+        const u64 atN = visits(c.formula, c.array, n), at4N = visits(c.formula, c.array, 4 * n);
+        EXPECT_GT(atN, 0u) << U8(c.formula);
+        EXPECT_LE(at4N, 6 * atN) << U8(c.formula);
+        std::u16string cut(c.formula);
+        for (size_t at = cut.find(u":"); at != std::u16string::npos; at = cut.find(u":", at + 1)) {
+            if (cut[at + 1] != u'S' || cut.compare(at - 1, 1, u"0") == 0) continue;
+            cut.insert(at, u"1");
+            at += 2;
+            const size_t end = cut.find_first_not_of(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ", at);
+            cut.insert(end, u"800000");
+        }
+        EXPECT_EQ(at4N, visits(cut.c_str(), c.array, 4 * n)) << U8(cut.c_str());
+        printf("%s %llu %llu\n", U8(c.formula).c_str(), (unsigned long long)atN, (unsigned long long)at4N);
+    }
 }
 
 } // namespace
