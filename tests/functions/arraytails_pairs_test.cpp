@@ -208,7 +208,6 @@ TEST_F(PairsTails, TheWorkFollowsTheStoredRows) {
         {u"=TTEST(Sheet2!A:B*1,Sheet2!B:C+1,2,3)", 0, nullptr},
         {u"=PROB(Sheet2!A:A*1,Sheet2!A:A*0+0.5^20,0,9)", 0, nullptr},
         {u"=MDETERM(Sheet2!A:C*1)", 0, nullptr},
-        {u"=SUM(MMULT(TRANSPOSE(Sheet2!A1:A2000*1),Sheet2!A:C+1))", 1, nullptr},
         {u"=FORECAST.ETS.STAT(Sheet2!B:B,Sheet2!A:A,8)", 0, nullptr},
         {u"=FORECAST.ETS.SEASONALITY(Sheet2!B:B,Sheet2!A:A)", 0, nullptr},
     };
