@@ -251,6 +251,8 @@ i32 WalksArrayTails(i32 space, u32 id) {
         case kFunctionFvSchedule:
         case kFunctionRank:
             // Pairs of arrays, regressions and cash flows.
+        case kFunctionLinest:
+        case kFunctionLogest:
         case kFunctionSumXMY2:
         case kFunctionSumX2MY2:
         case kFunctionSumX2PY2:

@@ -147,6 +147,8 @@ enum : u32 {
     kNewerFunctionArrayToText = 634,
     kNewerFunctionTrimRange = 640,
     // Pairs of arrays, regressions, matrices and timelines.
+    kFunctionLinest = 49,
+    kFunctionLogest = 51,
     kFunctionMdeterm = 163,
     kFunctionMinverse = 164,
     kFunctionSumXMY2 = 303,

@@ -41,6 +41,13 @@ i32 ToArray(CellValue* v, CellValue* result, const EvalContext* ctx) {
     return 0;
 }
 
+// ToArray, a reference past its sheet's stored rows becoming an array with
+// a tail (ReferenceToArrayWithTail).
+i32 ToArrayWithTail(CellValue* v, CellValue* result, const EvalContext* ctx) {
+    if (v->tag == ValRefList || v->tag == ValArea) ReferenceToArrayWithTail(v, ctx);
+    return ToArray(v, result, ctx);
+}
+
 // Converts v to a boolean; 0 with the error in result.
 i32 ToBoolean(CellValue* v, CellValue* result, const EvalContext* ctx, u32* b) {
     CoerceValue(v, ValBoolean, ctx);
@@ -419,15 +426,45 @@ void LinearForecast(double x, CellValue* knownY, CellValue* knownX, CellValue* r
         SetErrDivZero(result);
 }
 
+namespace {
+
+// The known y's (rows * columns) and x's of LINEST over arrays with a tail,
+// both as many rows: the rows above the later of their tails, then the
+// tails' row, which the observations of every row below repeat (tail).
+// Every element is a number.  0 when memory runs out.
+i32 CollectFitTails(const CellValue* ky, const CellValue* kx, FitWorkRecord* yw, FitWorkRecord* xw,
+                    RegressionObservations* tail) {
+    const ValueMatrix* y = ky->array;
+    const ValueMatrix* x = kx->array;
+    const u32 held = ArrayHeldRows(y) > ArrayHeldRows(x) ? ArrayHeldRows(y) : ArrayHeldRows(x);
+    const u32 made = held < y->rows ? held + 1 : held;
+    for (u32 r = 0; r < made; ++r) {
+        for (u32 c = 0; c < y->columns; ++c)
+            if (!DoubleArrayAppend(&yw->numbers, ArrayElement(ky, r, c)->number)) return 0;
+        for (u32 c = 0; c < x->columns; ++c)
+            if (!DoubleArrayAppend(&xw->numbers, ArrayElement(kx, r, c)->number)) return 0;
+    }
+    ArrayElementVisits += u64(made) * (y->columns + x->columns);
+    if (held < y->rows) {
+        tail->tailFrom = i32(held * y->columns);
+        tail->tailPeriod = i32(y->columns);
+        // Each observation of the tail is walked.
+        ArrayElementVisits += u64(y->rows - held) * y->columns;
+    }
+    return 1;
+}
+
+} // namespace
+
 void LeastSquaresFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 logarithmic) {
-    if (argc < 1 || !ToArray(&args[0], result, ctx)) {
+    if (argc < 1 || !ToArrayWithTail(&args[0], result, ctx)) {
         if (argc < 1) SetErrValue(result);
         return;
     }
     CellValue* ky = &args[0];
     CellValue* kx = nullptr;
     if (Given(args, argc, 1)) {
-        if (!ToArray(&args[1], result, ctx)) return;
+        if (!ToArrayWithTail(&args[1], result, ctx)) return;
         kx = &args[1];
     }
     u32 withConstant = 1, stats = 0;
@@ -451,16 +488,35 @@ void LeastSquaresFit(CellValue* args, i32 argc, CellValue* result, const EvalCon
         SetErrRef(result);
         return;
     }
+    // A tail of y's along a row, or beside the counting x's of an omitted
+    // argument, is made whole.
+    if ((R == 1 || kx == nullptr) && (ArrayHasTail(ky) || (kx != nullptr && ArrayHasTail(kx)))) {
+        ExpandArrayTail(ky);
+        if (kx != nullptr) ExpandArrayTail(kx);
+        if (ky->tag != ValArray || (kx != nullptr && kx->tag != ValArray))
+            return CopyValue(result, ky->tag != ValArray ? ky : kx);
+    }
     FitWorkRecord yw{}, xw{};
-    CollectNumbers(ky, ctx->workbook, ctx->sheet, &yw);
-    i32 n = yw.numbers.count;
+    RegressionObservations tail{};
+    const i32 tails = ArrayHasTail(ky) || (kx != nullptr && ArrayHasTail(kx));
+    if (tails) {
+        if (i64(R) * C > INT32_MAX || u64(R) * C * u64(Cx) > MaxTailWalk) return RefuseArray(result);
+        if (!CollectFitTails(ky, kx, &yw, &xw, &tail)) {
+            ClearNumberCollector(&yw);
+            ClearNumberCollector(&xw);
+            return SetErrNum(result);
+        }
+    } else {
+        CollectNumbers(ky, ctx->workbook, ctx->sheet, &yw);
+    }
+    i32 n = tails ? R * C : yw.numbers.count;
     if (yw.error.tag == ValError) {
         CopyValue(result, &yw.error);
     } else {
-        if (kx != nullptr) {
-            CollectNumbers(kx, ctx->workbook, ctx->sheet, &xw);
-        } else {
+        if (kx == nullptr) {
             for (i32 i = 0; i < R * C; ++i) DoubleArrayAppend(&xw.numbers, double(i + 1));
+        } else if (!tails) {
+            CollectNumbers(kx, ctx->workbook, ctx->sheet, &xw);
         }
         i32 k = 1, obsStride = 1, varStride = 0;
         if (R > 1 && C > 1) {
@@ -476,7 +532,7 @@ void LeastSquaresFit(CellValue* args, i32 argc, CellValue* result, const EvalCon
         }
         if (xw.error.tag == ValError) {
             CopyValue(result, &xw.error);
-        } else if (n < 1 || k < 1 || i64(xw.numbers.count) < i64(n) * k) {
+        } else if (n < 1 || k < 1 || (!tails && i64(xw.numbers.count) < i64(n) * k)) {
             // Every element was checked to be a number, so the counts agree
             // unless a collection ran out of memory.
             SetErrValue(result);
@@ -493,7 +549,9 @@ void LeastSquaresFit(CellValue* args, i32 argc, CellValue* result, const EvalCon
                                          .obsStride = obsStride,
                                          .varStride = varStride,
                                          .n = n,
-                                         .k = k},
+                                         .k = k,
+                                         .tailFrom = tail.tailFrom,
+                                         .tailPeriod = tail.tailPeriod},
                                         {.withConstant = i32(withConstant), .logarithmic = logarithmic, .rows = rows},
                                         out, na)) {
                 SetErrNum(result);
