@@ -249,6 +249,19 @@ void MultiplyMatrices(CellValue* args, CellValue* result, const EvalContext* ctx
     DeliverMatrix(out.cells, a.rows, b.columns, result);
 }
 
+// An array with a tail becomes the array of its held rows and the tail's
+// one row: the tail's row count, and the held rows in *held.  0 for any
+// other value.
+u32 TailAsOneRow(CellValue* v, u32* held) {
+    if (!ArrayHasTail(v)) return 0;
+    ValueMatrix* m = v->array;
+    const u32 tailRows = m->tailRows;
+    *held = ArrayHeldRows(m);
+    m->rows = *held + 1;
+    m->tailRows = 0;
+    return tailRows;
+}
+
 } // namespace
 
 void FnMMULT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -257,22 +270,8 @@ void FnMMULT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     // are alike: the tail's row is multiplied once and the product keeps
     // the tail.  The tail's row of the second is read once for each of its
     // rows, as every one meets its own column of the first.
-    u32 tailRows = 0, held = 0;
-    if (ArrayHasTail(&args[0])) {
-        ValueMatrix* m = args[0].array;
-        tailRows = m->tailRows;
-        held = ArrayHeldRows(m);
-        m->rows = held + 1;
-        m->tailRows = 0;
-    }
-    u32 bTail = 0, bTailRows = 0;
-    if (ArrayHasTail(&args[1])) {
-        ValueMatrix* m = args[1].array;
-        bTailRows = m->tailRows;
-        bTail = ArrayHeldRows(m);
-        m->rows = bTail + 1;
-        m->tailRows = 0;
-    }
+    u32 held = 0, bTail = 0;
+    const u32 tailRows = TailAsOneRow(&args[0], &held), bTailRows = TailAsOneRow(&args[1], &bTail);
     MultiplyMatrices(args, result, ctx, bTail, bTailRows);
     if (tailRows && result->tag == ValArray && result->array->rows == held + 1) {
         result->array->rows = held + tailRows;

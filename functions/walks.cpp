@@ -267,26 +267,27 @@ void PercentileOfArgument(CellValue* data, double k, CellValue* result, const Ev
     PercentileOf(data, k, result, ctx, 0);
 }
 
+namespace {
+
+// One pair of GatherNumberPairs: 0 with the error in result.
+inline i32 KeepNumberPair(const CellValue* x, const CellValue* y, NumberPairs* out, CellValue* result) {
+    if (x->tag == ValError || y->tag == ValError) {
+        CopyValue(result, x->tag == ValError ? x : y);
+        return 0;
+    }
+    if (x->tag != ValNumber || y->tag != ValNumber) return 1;
+    if (DoubleArrayAppend(&out->a, x->number) && DoubleArrayAppend(&out->b, y->number)) return 1;
+    SetErrNum(result);
+    return 0;
+}
+
+} // namespace
+
 i32 GatherNumberPairs(const CellValue* a, const CellValue* b, NumberPairs* out, CellValue* result) {
     const CellValueArray* as = &a->array->elements;
     const CellValueArray* bs = &b->array->elements;
-    for (i32 i = 0; i < as->count && i < bs->count; ++i) {
-        const CellValue* x = as->data[i];
-        const CellValue* y = bs->data[i];
-        if (x->tag == ValError) {
-            CopyValue(result, x);
-            return 0;
-        }
-        if (y->tag == ValError) {
-            CopyValue(result, y);
-            return 0;
-        }
-        if (x->tag != ValNumber || y->tag != ValNumber) continue;
-        if (!DoubleArrayAppend(&out->a, x->number) || !DoubleArrayAppend(&out->b, y->number)) {
-            SetErrNum(result);
-            return 0;
-        }
-    }
+    for (i32 i = 0; i < as->count && i < bs->count; ++i)
+        if (!KeepNumberPair(as->data[i], bs->data[i], out, result)) return 0;
     return 1;
 }
 
@@ -317,19 +318,8 @@ i32 GatherAlignedPairs(CellValue* a, CellValue* b, NumberPairs* out, CellValue* 
             out->tail = out->a.count;
             out->tailRows = rows.tailRows;
         }
-        for (u32 c = 0; c < rows.columns; ++c) {
-            const CellValue* x = ArrayElement(a, r, c);
-            const CellValue* y = ArrayElement(b, r, c);
-            if (x->tag == ValError || y->tag == ValError) {
-                CopyValue(result, x->tag == ValError ? x : y);
-                return 0;
-            }
-            if (x->tag != ValNumber || y->tag != ValNumber) continue;
-            if (!DoubleArrayAppend(&out->a, x->number) || !DoubleArrayAppend(&out->b, y->number)) {
-                SetErrNum(result);
-                return 0;
-            }
-        }
+        for (u32 c = 0; c < rows.columns; ++c)
+            if (!KeepNumberPair(ArrayElement(a, r, c), ArrayElement(b, r, c), out, result)) return 0;
     }
     return 1;
 }
