@@ -253,6 +253,8 @@ i32 WalksArrayTails(i32 space, u32 id) {
             // Pairs of arrays, regressions and cash flows.
         case kFunctionLinest:
         case kFunctionLogest:
+        case kFunctionTrend:
+        case kFunctionGrowth:
         case kFunctionSumXMY2:
         case kFunctionSumX2MY2:
         case kFunctionSumX2PY2:

@@ -148,7 +148,9 @@ enum : u32 {
     kNewerFunctionTrimRange = 640,
     // Pairs of arrays, regressions, matrices and timelines.
     kFunctionLinest = 49,
+    kFunctionTrend = 50,
     kFunctionLogest = 51,
+    kFunctionGrowth = 52,
     kFunctionMdeterm = 163,
     kFunctionMinverse = 164,
     kFunctionSumXMY2 = 303,

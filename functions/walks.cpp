@@ -444,6 +444,34 @@ i32 CollectFitTails(const CellValue* ky, const CellValue* kx, FitWorkRecord* yw,
     return 1;
 }
 
+// A tail of y's along a row, or beside the counting x's of an omitted
+// argument, is made whole (kx may be null): 0 with the error in result.
+i32 MakeFitArraysWhole(CellValue* ky, CellValue* kx, CellValue* result) {
+    ExpandArrayTail(ky);
+    if (kx != nullptr) ExpandArrayTail(kx);
+    if (ky->tag == ValArray && (kx == nullptr || kx->tag == ValArray)) return 1;
+    CopyValue(result, ky->tag != ValArray ? ky : kx);
+    return 0;
+}
+
+// SimpleRegressionOf variable j of observations whose tail repeats
+// (tailFrom < n): 0 when a fold over the tail is too long to walk.
+i32 SimpleRegressionOverTail(const RegressionObservations& obs, i32 j, SimpleRegression* r) {
+    NumberPairs p;
+    const i32 made = obs.tailFrom + obs.tailPeriod;
+    for (i32 i = 0; i < made; ++i)
+        if (!DoubleArrayAppend(&p.a, obs.x[i64(i) * obs.obsStride + i64(j) * obs.varStride]) ||
+            !DoubleArrayAppend(&p.b, obs.y[i]))
+            return 0;
+    p.tail = obs.tailFrom;
+    p.tailRows = u64(obs.n - obs.tailFrom) / u64(obs.tailPeriod);
+    ArrayElementVisits += u64(made);
+    *r = SimpleRegression{};
+    return PairedMomentsOfPairs(p, 0, &r->m) &&
+           FoldPairTerms(p, [](double x, double y) { return x * y; }, &r->sumXY) &&
+           FoldPairTerms(p, [](double x, double) { return x * x; }, &r->sumXX);
+}
+
 } // namespace
 
 void LeastSquaresFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 logarithmic) {
@@ -478,14 +506,7 @@ void LeastSquaresFit(CellValue* args, i32 argc, CellValue* result, const EvalCon
         SetErrRef(result);
         return;
     }
-    // A tail of y's along a row, or beside the counting x's of an omitted
-    // argument, is made whole.
-    if ((R == 1 || kx == nullptr) && (ArrayHasTail(ky) || (kx != nullptr && ArrayHasTail(kx)))) {
-        ExpandArrayTail(ky);
-        if (kx != nullptr) ExpandArrayTail(kx);
-        if (ky->tag != ValArray || (kx != nullptr && kx->tag != ValArray))
-            return CopyValue(result, ky->tag != ValArray ? ky : kx);
-    }
+    if ((R == 1 || kx == nullptr) && !MakeFitArraysWhole(ky, kx, result)) return;
     FitWorkRecord yw{}, xw{};
     RegressionObservations tail{};
     const i32 tails = ArrayHasTail(ky) || (kx != nullptr && ArrayHasTail(kx));
@@ -579,16 +600,17 @@ void TrendFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         SetErrValue(result);
         return;
     }
-    if (!ToArray(&args[0], result, ctx)) return;
+    if (!ToArrayWithTail(&args[0], result, ctx)) return;
     CellValue* ky = &args[0];
     CellValue* kx = nullptr;
     CellValue* kn = nullptr;
     if (Given(args, argc, 1)) {
-        if (!ToArray(&args[1], result, ctx)) return;
+        if (!ToArrayWithTail(&args[1], result, ctx)) return;
         kx = &args[1];
     }
+    // The new x's are written out place by place.
     if (Given(args, argc, 2)) {
-        if (!ToArray(&args[2], result, ctx)) return;
+        if (!ToArray(&args[2], result, ctx) || !MakeFitArraysWhole(&args[2], nullptr, result)) return;
         kn = &args[2];
     }
     u32 withConstant = 1;
@@ -623,15 +645,27 @@ void TrendFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         SetError(result, u32(shapeError));
         return;
     }
+    // The new x's default to the known x's, whose tail is then written out.
+    if ((R == 1 || kx == nullptr || kn == nullptr) && !MakeFitArraysWhole(ky, kx, result)) return;
     FitWorkRecord yw{}, xw{}, nw{};
     CellValue arr{};
     i32 ok = 1;
-    CollectNumbers(ky, ctx->workbook, ctx->sheet, &yw);
+    RegressionObservations tail{};
+    const i32 tails = ArrayHasTail(ky) || (kx != nullptr && ArrayHasTail(kx));
+    if (tails && (i64(R) * C > INT32_MAX || u64(R) * C * u64(Cx) > MaxTailWalk)) return RefuseArray(result);
+    if (tails) {
+        if (!CollectFitTails(ky, kx, &yw, &xw, &tail)) {
+            SetErrNum(result);
+            ok = 0;
+        }
+    } else {
+        CollectNumbers(ky, ctx->workbook, ctx->sheet, &yw);
+    }
     if (yw.error.tag == ValError) {
         CopyValue(result, &yw.error);
         ok = 0;
     }
-    if (ok) {
+    if (ok && !tails) {
         if (kx) {
             CollectNumbers(kx, ctx->workbook, ctx->sheet, &xw);
             if (xw.error.tag == ValError) {
@@ -659,7 +693,7 @@ void TrendFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     }
     // All elements are numbers, so the counts match the shapes unless a
     // collection ran out of memory.
-    if (ok && (yw.numbers.count != R * C || xw.numbers.count != Rx * Cx || nw.numbers.count != Rn * Cn)) {
+    if (ok && !tails && (yw.numbers.count != R * C || xw.numbers.count != Rx * Cx || nw.numbers.count != Rn * Cn)) {
         SetErrValue(result);
         ok = 0;
     }
@@ -694,7 +728,9 @@ void TrendFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
                                      .obsStride = column ? Cx : 1,
                                      .varStride = column ? 1 : Cx,
                                      .n = column ? R : C,
-                                     .k = variables},
+                                     .k = variables,
+                                     .tailFrom = tail.tailFrom,
+                                     .tailPeriod = tail.tailPeriod},
                                     {.withConstant = i32(withConstant), .logarithmic = 0, .rows = 1}, b, na)) {
             SetErrNum(result);
             ok = 0;
@@ -716,9 +752,20 @@ void TrendFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         CellValue** out = arr.array->elements.data;
         auto put = [&](i32 at, double v) { SetNumber(out[at], logarithmic ? std::exp(v) : v); };
         double slope = 0.0, intercept = 0.0;
+        // The line of one variable, over a tail when the known arrays have one.
+        auto regression = [&](const RegressionObservations& obs, i32 j, SimpleRegression* r) {
+            if (!tails) {
+                *r = SimpleRegressionOf({obs.x + i64(j) * obs.varStride, obs.obsStride, obs.y, 1, obs.n});
+                return 1;
+            }
+            if (SimpleRegressionOverTail(obs, j, r)) return 1;
+            ok = 0;
+            return 0;
+        };
         if (R > 1 && C == 1) {
-            for (i32 j = 0; j < Cx && j < Cn; ++j) {
-                SimpleRegression r = SimpleRegressionOf({x + j, Cx, y, 1, R});
+            for (i32 j = 0; ok && j < Cx && j < Cn; ++j) {
+                SimpleRegression r{};
+                if (!regression({y, x, Cx, 1, R, 1, tail.tailFrom, tail.tailPeriod}, j, &r)) break;
                 SimpleRegressionLine(&r, i32(withConstant), &slope, &intercept);
                 for (i32 row = 0; row < Rn; ++row) put(row * Cn + j, slope * nx[row * Cn + j] + intercept);
             }
@@ -729,12 +776,17 @@ void TrendFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
                 for (i32 c = 0; c < Cn; ++c) put(i * Cn + c, slope * nx[i * Cn + c] + intercept);
             }
         } else {
-            const i32 n = R * C < xw.numbers.count ? R * C : xw.numbers.count;
-            SimpleRegression r = SimpleRegressionOf({x, 1, y, 1, n});
-            SimpleRegressionLine(&r, i32(withConstant), &slope, &intercept);
-            for (i32 t = 0; t < Rn * Cn; ++t) put(t, slope * nx[t] + intercept);
+            const i32 n = tails || R * C < xw.numbers.count ? R * C : xw.numbers.count;
+            SimpleRegression r{};
+            if (regression({y, x, 1, 0, n, 1, tail.tailFrom, tail.tailPeriod}, 0, &r)) {
+                SimpleRegressionLine(&r, i32(withConstant), &slope, &intercept);
+                for (i32 t = 0; t < Rn * Cn; ++t) put(t, slope * nx[t] + intercept);
+            }
         }
-        SwapValues(result, &arr);
+        if (ok)
+            SwapValues(result, &arr);
+        else
+            RefuseArray(result);
     }
     ClearValue(&arr);
     ClearNumberCollector(&yw);
