@@ -142,6 +142,14 @@ i32 WalksArrayTails(i32 space, u32 id) {
             case kNewerFunctionRankAvg:
             case kNewerFunctionRankEq:
                 // Pairs of arrays, regressions and cash flows.
+            case kNewerFunctionChisqTest:
+            case kNewerFunctionFTest:
+            case kNewerFunctionTTest:
+            case kNewerFunctionForecastLinear:
+            case kNewerFunctionForecastEts:
+            case kNewerFunctionForecastEtsConfint:
+            case kNewerFunctionForecastEtsSeasonality:
+            case kNewerFunctionForecastEtsStat:
                 // Stacking, wrapping, joining and text.
             case kNewerFunctionSortBy:
             case kNewerFunctionExpand:
@@ -243,6 +251,26 @@ i32 WalksArrayTails(i32 space, u32 id) {
         case kFunctionFvSchedule:
         case kFunctionRank:
             // Pairs of arrays, regressions and cash flows.
+        case kFunctionLinest:
+        case kFunctionLogest:
+        case kFunctionTrend:
+        case kFunctionGrowth:
+        case kFunctionSumXMY2:
+        case kFunctionSumX2MY2:
+        case kFunctionSumX2PY2:
+        case kFunctionCorrel:
+        case kFunctionForecast:
+        case kFunctionIntercept:
+        case kFunctionPearson:
+        case kFunctionRsq:
+        case kFunctionSteyx:
+        case kFunctionSlope:
+        case kFunctionChiTest:
+        case kFunctionFTest:
+        case kFunctionTTest:
+        case kFunctionProb:
+        case kFunctionMdeterm:
+        case kFunctionMinverse:
             // Stacking, wrapping, joining and text.
         case kFunctionImSum:
         case kFunctionImProduct:

@@ -9,6 +9,7 @@
 #include "functions/bodies.h"
 #include "functions/cellresults.h"
 #include "functions/frame.h"
+#include "functions/walks.h"
 #include "model/coercion.h"
 #include "numeric/bessel.h"
 #include "numeric/distributions.h"
@@ -590,6 +591,57 @@ void FnPERMUTATIONA(CellValue* args, i32 argc, CellValue* result, const EvalCont
     Num(result, n >= 1 && k >= 0 && k <= n, std::pow(n, k));
 }
 
+namespace {
+
+// PROB over arrays with a tail: the tail's row of probabilities once for
+// each of its rows.  0 when the arrays were made whole instead, for the
+// walk by index.
+i32 ProbabilityOverTail(CellValue* args, double lower, double upper, CellValue* result) {
+    AlignedRows rows{};
+    if (!AlignArrayRows(&args[0], &args[1], &rows, result)) return 1;
+    if (!ArrayHasTail(&args[0]) && !ArrayHasTail(&args[1])) return 0;
+    double total = 0, sum = 0;
+    DoubleArray all{}, inside{};
+    for (u32 r = 0; r < rows.Made(); ++r)
+        for (u32 c = 0; c < rows.columns; ++c) {
+            const CellValue* x = ArrayElement(&args[0], r, c);
+            const CellValue* p = ArrayElement(&args[1], r, c);
+            if (x->tag == ValError || p->tag == ValError || (x->tag == ValNumber && p->tag == ValNumber &&
+                                                             !(p->number > 0 && p->number <= 1))) {
+                DoubleArrayClear(&all, 1);
+                DoubleArrayClear(&inside, 1);
+                if (x->tag == ValError || p->tag == ValError)
+                    CopyValue(result, x->tag == ValError ? x : p);
+                else
+                    SetErrNum(result);
+                return 1;
+            }
+            if (x->tag != ValNumber || p->tag != ValNumber) continue;
+            const i32 in = lower <= x->number && x->number <= upper;
+            if (r < rows.held) {
+                total += p->number;
+                if (in) sum += p->number;
+            } else {
+                DoubleArrayAppend(&all, p->number);
+                if (in) DoubleArrayAppend(&inside, p->number);
+            }
+        }
+    i64 n = 0;
+    const i32 folded = FoldTailRows(TailSum, all.data, all.count, rows.tailRows, &total, &n) &&
+                       FoldTailRows(TailSum, inside.data, inside.count, rows.tailRows, &sum, &n);
+    DoubleArrayClear(&all, 1);
+    DoubleArrayClear(&inside, 1);
+    if (!folded)
+        RefuseArray(result);
+    else if (!ApproxEqual(total, 1))
+        SetErrNum(result);
+    else
+        SetNumber(result, sum);
+    return 1;
+}
+
+} // namespace
+
 void FnPROB(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     for (i32 i = 0; i < 2; ++i) {
         if (args[i].tag != ValArray) CoerceValue(&args[i], ValArray, ctx);
@@ -613,6 +665,11 @@ void FnPROB(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
             return;
         }
         upper = args[3].number;
+    }
+    if (ArrayHasTail(&args[0]) || ArrayHasTail(&args[1])) {
+        if (u64(args[0].array->rows) * args[0].array->columns != u64(args[1].array->rows) * args[1].array->columns)
+            return SetErrNA(result);
+        if (ProbabilityOverTail(args, lower, upper, result)) return;
     }
     const CellValueArray* xs = &args[0].array->elements;
     const CellValueArray* ps = &args[1].array->elements;

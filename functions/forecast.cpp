@@ -5,7 +5,9 @@
 #include "foundation/arrays.h"
 #include "foundation/dates.h"
 #include "functions/args.h"
+#include "formula/valuewalk.h"
 #include "functions/bodies.h"
+#include "model/coercion.h"
 #include "numeric/statistics.h"
 #include "functions/walks.h"
 
@@ -31,8 +33,13 @@ void FnFORECAST_ETS_CONFINT(CellValue*, i32, CellValue* result, const EvalContex
 
 namespace {
 
+// The entries of a timeline, one for every place of its two arrays, except
+// that one entry (tail) may stand for the tailRows places of the arrays'
+// tails, which are alike.
 struct Timeline {
     DoubleArray dates{}, values{};
+    i32 tail = -1;
+    u64 tailRows = 0;
     double step = 0; // the spacing of the dates once prepared
     ~Timeline() {
         DoubleArrayClear(&dates, 1);
@@ -40,67 +47,149 @@ struct Timeline {
     }
 };
 
-void CollectTimelineValues(CellValue* array, DoubleArray* out, const EvalContext* ctx) {
-    CellValueArray* e = &array->array->elements;
-    for (i32 i = 0; i < e->count; ++i) {
-        CoerceValue(e->data[i], ValNumber, ctx);
-        DoubleArrayAppend(out, e->data[i]->tag == ValNumber ? e->data[i]->number : 0);
+u64 EntryPlaces(const Timeline* t, i32 i) { return i == t->tail ? t->tailRows : 1; }
+
+double TimelineNumber(CellValue* e, const EvalContext* ctx) {
+    CoerceValue(e, ValNumber, ctx);
+    return e->tag == ValNumber ? e->number : 0;
+}
+
+// The entries of the values and the dates, place by place: the rows above
+// both arrays' tails, then one entry for the rows of the tails.  Arrays of
+// other shapes, or one without a tail, are made whole first.  0 with the
+// error in result.
+i32 CollectTimeline(CellValue* values, CellValue* dates, Timeline* t, CellValue* result, const EvalContext* ctx) {
+    const ValueMatrix* vm = values->array;
+    const ValueMatrix* dm = dates->array;
+    if ((ArrayHasTail(values) || ArrayHasTail(dates)) &&
+        !(ArrayHasTail(values) && ArrayHasTail(dates) && vm->rows == dm->rows && vm->columns == 1 &&
+          dm->columns == 1)) {
+        ExpandArrayTail(values);
+        ExpandArrayTail(dates);
+        if (values->tag != ValArray || dates->tag != ValArray) {
+            CopyValue(result, values->tag != ValArray ? values : dates);
+            return 0;
+        }
     }
+    if (!ArrayHasTail(values)) {
+        CellValueArray* v = &values->array->elements;
+        CellValueArray* d = &dates->array->elements;
+        for (i32 i = 0; i < v->count; ++i) {
+            DoubleArrayAppend(&t->values, TimelineNumber(v->data[i], ctx));
+            DoubleArrayAppend(&t->dates, TimelineNumber(d->data[i], ctx));
+        }
+        return 1;
+    }
+    vm = values->array;
+    dm = dates->array;
+    const u32 held = ArrayHeldRows(vm) > ArrayHeldRows(dm) ? ArrayHeldRows(vm) : ArrayHeldRows(dm);
+    const u32 made = held < vm->rows ? held + 1 : held;
+    if (!DoubleArrayReserve(&t->values, i32(made)) || !DoubleArrayReserve(&t->dates, i32(made))) {
+        SetErrNum(result);
+        return 0;
+    }
+    for (u32 r = 0; r < made; ++r) {
+        DoubleArrayAppend(&t->values, TimelineNumber(ArrayElement(values, r, 0), ctx));
+        DoubleArrayAppend(&t->dates, TimelineNumber(ArrayElement(dates, r, 0), ctx));
+    }
+    ArrayElementVisits += u64(made) * 2;
+    if (held < vm->rows) {
+        t->tail = i32(held);
+        t->tailRows = vm->rows - held;
+    }
+    return 1;
 }
 
-void SwapEntries(Timeline* t, i32 a, i32 b) {
-    double d = t->dates.data[a], v = t->values.data[a];
-    t->dates.data[a] = t->dates.data[b];
-    t->values.data[a] = t->values.data[b];
-    t->dates.data[b] = d;
-    t->values.data[b] = v;
-}
-
-void SortTimeline(Timeline* t) {
-    i32 n = t->dates.count;
+// The entries by date, equal dates by value.
+i32 SortTimeline(Timeline* t) {
+    const i32 n = t->dates.count;
+    IntArray order{};
+    DoubleArray dates{}, values{};
+    if (!IntArrayReserve(&order, n) || !DoubleArrayReserve(&dates, n) || !DoubleArrayReserve(&values, n)) {
+        IntArrayClear(&order, 1);
+        DoubleArrayClear(&dates, 1);
+        DoubleArrayClear(&values, 1);
+        return 0;
+    }
+    TimelineOrder(t->dates.data, t->values.data, n, order.data);
+    i32 tail = -1;
     for (i32 i = 0; i < n; ++i) {
-        i32 best = i;
-        for (i32 j = i + 1; j < n; ++j) {
-            double dj = t->dates.data[j], db = t->dates.data[best];
-            if (dj < db || (dj == db && t->values.data[j] < t->values.data[best])) best = j;
-        }
-        if (best != i) SwapEntries(t, i, best);
+        const i32 from = order.data[i];
+        DoubleArrayAppend(&dates, t->dates.data[from]);
+        DoubleArrayAppend(&values, t->values.data[from]);
+        if (from == t->tail) tail = i;
+    }
+    t->tail = tail;
+    DoubleArraySwap(&t->dates, &dates);
+    DoubleArraySwap(&t->values, &values);
+    IntArrayClear(&order, 1);
+    DoubleArrayClear(&dates, 1);
+    DoubleArrayClear(&values, 1);
+    return 1;
+}
+
+// The value at place rank (from 0) of the run of entries from i, in their
+// order.
+double RunValueAt(const Timeline* t, i32 i, u64 rank) {
+    for (;; ++i) {
+        const u64 places = EntryPlaces(t, i);
+        if (rank < places) return t->values.data[i];
+        rank -= places;
     }
 }
 
-void RemoveEntry(Timeline* t, i32 i) {
-    for (i32 k = i; k + 1 < t->dates.count; ++k) {
-        t->dates.data[k] = t->dates.data[k + 1];
-        t->values.data[k] = t->values.data[k + 1];
+// The value of the places of the entries i .. end, of one date, under
+// aggregation: 0 when a fold over the tail's places is too long to walk.
+i32 AggregateRun(const Timeline* t, i32 i, i32 end, i32 aggregation, double* out) {
+    const double* v = t->values.data;
+    u64 places = 0;
+    for (i32 k = i; k < end; ++k) places += EntryPlaces(t, k);
+    double r = 0;
+    i64 n = 0;
+    switch (aggregation) {
+        case 1:
+        default:
+            for (i32 k = i; k < end; ++k) {
+                const TailFold fold = aggregation == 1 ? TailMean : TailSum;
+                if (k == t->tail) {
+                    if (!FoldTailRows(fold, &v[k], 1, t->tailRows, &r, &n)) return 0;
+                } else if (aggregation == 1) {
+                    r = (v[k] - r) / double(++n) + r;
+                } else {
+                    r += v[k];
+                }
+            }
+            break;
+        case 2:
+        case 3: r = double(places); break;
+        case 4: r = v[end - 1]; break;
+        case 5:
+            r = places % 2 ? RunValueAt(t, i, places / 2)
+                           : (RunValueAt(t, i, places / 2 - 1) + RunValueAt(t, i, places / 2)) / 2;
+            break;
+        case 6: r = v[i]; break;
     }
-    --t->dates.count;
-    --t->values.count;
+    *out = r;
+    return 1;
 }
 
-void AggregateTimelineDuplicates(Timeline* t, i32 aggregation) {
-    for (i32 i = 0; i < t->dates.count; ++i) {
-        i32 end = i + 1;
+// Each run of equal dates becomes one entry of the aggregate of its values;
+// 0 when a fold over the tail's places is too long to walk.
+i32 AggregateTimelineDuplicates(Timeline* t, i32 aggregation) {
+    i32 kept = 0;
+    for (i32 i = 0, end = 0; i < t->dates.count; i = end) {
+        end = i + 1;
         while (end < t->dates.count && t->dates.data[end] == t->dates.data[i]) ++end;
-        i32 run = end - i;
-        if (run < 2) continue;
-        double* v = t->values.data + i;
-        double r = 0;
-        switch (aggregation) {
-            case 1:
-                for (i32 k = 0; k < run; ++k) r = (v[k] - r) / (k + 1) + r;
-                break;
-            case 2:
-            case 3: r = run; break;
-            case 4: r = v[run - 1]; break;
-            case 5: r = run % 2 ? v[run / 2] : (v[run / 2 - 1] + v[run / 2]) / 2; break;
-            case 6: r = v[0]; break;
-            default:
-                for (i32 k = 0; k < run; ++k) r += v[k];
-                break;
-        }
-        v[0] = r;
-        for (i32 k = 1; k < run; ++k) RemoveEntry(t, i + 1);
+        double r = t->values.data[i];
+        if ((end - i > 1 || EntryPlaces(t, i) > 1) && !AggregateRun(t, i, end, aggregation, &r)) return 0;
+        t->dates.data[kept] = t->dates.data[i];
+        t->values.data[kept] = r;
+        ++kept;
     }
+    t->dates.count = kept;
+    t->values.count = kept;
+    t->tail = -1;
+    return 1;
 }
 
 void TimelineToMonths(DoubleArray* dates) {
@@ -164,7 +253,7 @@ i32 PrepareTimeline(const BodyCall& call, i32 first, const char* optional, Timel
         return 0;
     }
     for (i32 k = first; k < first + 2; ++k) {
-        CoerceValue(&call.args[k], ValArray, call.ctx);
+        ReferenceToArrayWithTail(&call.args[k], call.ctx);
         if (call.args[k].tag != ValArray) {
             if (call.args[k].tag == ValError)
                 CopyValue(call.result, &call.args[k]);
@@ -196,7 +285,7 @@ i32 PrepareTimeline(const BodyCall& call, i32 first, const char* optional, Timel
         SetErrRef(call.result);
         return 0;
     }
-    if (values->elements.count != timeline->elements.count) {
+    if (ArrayElementCount(&call.args[first]) != ArrayElementCount(&call.args[first + 1])) {
         SetErrNA(call.result);
         return 0;
     }
@@ -210,10 +299,15 @@ i32 PrepareTimeline(const BodyCall& call, i32 first, const char* optional, Timel
             return 0;
         }
     }
-    CollectTimelineValues(&call.args[first], &t->values, call.ctx);
-    CollectTimelineValues(&call.args[first + 1], &t->dates, call.ctx);
-    SortTimeline(t);
-    AggregateTimelineDuplicates(t, o->aggregation);
+    if (!CollectTimeline(&call.args[first], &call.args[first + 1], t, call.result, call.ctx)) return 0;
+    if (!SortTimeline(t)) {
+        SetErrNum(call.result);
+        return 0;
+    }
+    if (!AggregateTimelineDuplicates(t, o->aggregation)) {
+        RefuseArray(call.result);
+        return 0;
+    }
     if (t->dates.count < 2) {
         SetErrNum(call.result);
         return 0;

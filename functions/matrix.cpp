@@ -157,8 +157,41 @@ i32 EliminationInverse(const double* a, i32 n, double* out) {
 
 } // namespace
 
+namespace {
+
+// A matrix argument with a tail: one that is not square gives the error
+// its first element that is no number gives, else #VALUE!, without being
+// made whole; a square one (small, as a tail's rows are many) is made
+// whole.  0 with the error in result.
+i32 SquareMatrixArgument(CellValue* v, CellValue* result) {
+    if (!ArrayHasTail(v)) return 1;
+    const ValueMatrix* a = v->array;
+    if (a->rows == a->columns) {
+        ArrayElementVisits += u64(a->rows) * a->columns;
+        ExpandArrayTail(v);
+        if (v->tag == ValArray) return 1;
+        CopyValue(result, v);
+        return 0;
+    }
+    ArrayElementVisits += u64(a->elements.count);
+    for (i32 i = 0; i < a->elements.count; ++i) {
+        const CellValue* e = a->elements.data[i];
+        if (e->tag == ValNumber) continue;
+        if (e->tag == ValError) {
+            CopyValue(result, e);
+            return 0;
+        }
+        break;
+    }
+    SetErrValue(result);
+    return 0;
+}
+
+} // namespace
+
 void FnMDETERM(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 1) return SetErrValue(result);
+    if (!SquareMatrixArgument(&args[0], result)) return;
     Matrix m;
     if (!ReadMatrix(&args[0], 0, result, ctx, &m)) return;
     if (m.rows != m.columns) return SetErrValue(result);
@@ -167,6 +200,7 @@ void FnMDETERM(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 
 void FnMINVERSE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 1) return SetErrValue(result);
+    if (!SquareMatrixArgument(&args[0], result)) return;
     Matrix m;
     if (!ReadMatrix(&args[0], 0, result, ctx, &m)) return;
     if (m.rows != m.columns) return SetErrValue(result);
@@ -188,21 +222,44 @@ void FnMINVERSE(CellValue* args, i32 argc, CellValue* result, const EvalContext*
 
 namespace {
 
-void MultiplyMatrices(CellValue* args, CellValue* result, const EvalContext* ctx) {
+// The second matrix's rows from bTail on are one row, read tailRows
+// times (bTail is b.rows when it has no tail).
+void MultiplyMatrices(CellValue* args, CellValue* result, const EvalContext* ctx, u32 bTail, u32 tailRows) {
     Matrix a, b;
     if (!ReadMatrix(&args[0], 1, result, ctx, &a) || !ReadMatrix(&args[1], 1, result, ctx, &b)) return;
-    if (a.columns != b.rows) return SetErrValue(result);
+    const i64 bRows = tailRows ? i64(bTail) + tailRows : b.rows;
+    if (a.columns != bRows) return SetErrValue(result);
     if (ArrayTooLarge(a.rows, b.columns)) return SetErrNum(result);
     const i64 cells = i64(a.rows) * b.columns;
     Matrix out;
     if (!AllocBlock(&out.cells, u32(cells) * u32(sizeof(double)))) return SetErrNum(result);
+    if (tailRows) ArrayElementVisits += u64(a.rows) * u64(b.columns) * tailRows;
     for (i32 i = 0; i < a.rows; ++i)
         for (i32 j = 0; j < b.columns; ++j) {
             double s = 0;
-            for (i32 k = 0; k < a.columns; ++k) s = a.cells[i * a.columns + k] * b.cells[k * b.columns + j] + s;
+            if (tailRows)
+                for (i32 k = 0; k < a.columns; ++k) {
+                    const i32 row = u32(k) < bTail ? k : i32(bTail);
+                    s = a.cells[i64(i) * a.columns + k] * b.cells[i64(row) * b.columns + j] + s;
+                }
+            else
+                for (i32 k = 0; k < a.columns; ++k) s = a.cells[i * a.columns + k] * b.cells[k * b.columns + j] + s;
             out.cells[i * b.columns + j] = s;
         }
     DeliverMatrix(out.cells, a.rows, b.columns, result);
+}
+
+// An array with a tail becomes the array of its held rows and the tail's
+// one row: the tail's row count, and the held rows in *held.  0 for any
+// other value.
+u32 TailAsOneRow(CellValue* v, u32* held) {
+    if (!ArrayHasTail(v)) return 0;
+    ValueMatrix* m = v->array;
+    const u32 tailRows = m->tailRows;
+    *held = ArrayHeldRows(m);
+    m->rows = *held + 1;
+    m->tailRows = 0;
+    return tailRows;
 }
 
 } // namespace
@@ -211,17 +268,11 @@ void FnMMULT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     if (argc < 2) return SetErrValue(result);
     // The rows of a tail in the first matrix make rows of the product that
     // are alike: the tail's row is multiplied once and the product keeps
-    // the tail.  A tail in the second is made whole.
-    u32 tailRows = 0, held = 0;
-    if (ArrayHasTail(&args[0])) {
-        ValueMatrix* m = args[0].array;
-        tailRows = m->tailRows;
-        held = ArrayHeldRows(m);
-        m->rows = held + 1;
-        m->tailRows = 0;
-    }
-    if (argc > 1) ExpandArrayTail(&args[1]);
-    MultiplyMatrices(args, result, ctx);
+    // the tail.  The tail's row of the second is read once for each of its
+    // rows, as every one meets its own column of the first.
+    u32 held = 0, bTail = 0;
+    const u32 tailRows = TailAsOneRow(&args[0], &held), bTailRows = TailAsOneRow(&args[1], &bTail);
+    MultiplyMatrices(args, result, ctx, bTail, bTailRows);
     if (tailRows && result->tag == ValArray && result->array->rows == held + 1) {
         result->array->rows = held + tailRows;
         result->array->tailRows = tailRows;

@@ -55,32 +55,36 @@ i32 ClippedReference(CellValue* v, CellValue* result, const EvalContext* ctx) {
     return 0;
 }
 
+// The pairs of two arrays and their moments.
+struct PairsRead {
+    NumberPairs pairs;
+    PairedMoments m{};
+};
+
 // Reads the pairs of args[0] (y) and args[1] (x) and takes their two-pass
-// moments into m (x the second array); 0 with the error in result.
+// moments (x the second array); 0 with the error in result.
 // correlation 1 takes the PEARSON form of reading the references.
-i32 ReadPairs(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 correlation,
-              PairedMoments* m) {
+i32 ReadPairs(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 correlation, PairsRead* read) {
     if (argc < 2) {
         SetErrValue(result);
         return 0;
     }
     if (correlation && (!ClippedReference(&args[0], result, ctx) || !ClippedReference(&args[1], result, ctx))) return 0;
     if (!SampleArrayArgument(&args[0], result, ctx) || !SampleArrayArgument(&args[1], result, ctx)) return 0;
-    if (args[0].array->elements.count != args[1].array->elements.count) {
+    if (u64(args[0].array->rows) * args[0].array->columns != u64(args[1].array->rows) * args[1].array->columns) {
         SetErrNA(result);
         return 0;
     }
-    NumberPairs pairs;
-    if (!GatherNumberPairs(&args[0], &args[1], &pairs, result)) return 0;
-    PairedSample s = pairs.Sample();
-    std::swap(s.x, s.y);
-    *m = PairedMomentsOf(s);
-    return 1;
+    if (!GatherAlignedPairs(&args[0], &args[1], &read->pairs, result)) return 0;
+    if (PairedMomentsOfPairs(read->pairs, 1, &read->m)) return 1;
+    RefuseArray(result);
+    return 0;
 }
 
 void Correlation(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 squared) {
-    PairedMoments m{};
-    if (!ReadPairs(args, argc, result, ctx, 1, &m)) return;
+    PairsRead read;
+    if (!ReadPairs(args, argc, result, ctx, 1, &read)) return;
+    const PairedMoments& m = read.m;
     if (m.n == 0 || m.sxx == 0 || m.syy == 0) return SetErrDivZero(result);
     double r = m.sxy / std::sqrt(m.sxx * m.syy);
     SetNumber(result, squared ? r * r : r);
@@ -89,8 +93,9 @@ void Correlation(CellValue* args, i32 argc, CellValue* result, const EvalContext
 } // namespace
 
 void FnSLOPE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    PairedMoments m{};
-    if (!ReadPairs(args, argc, result, ctx, 0, &m)) return;
+    PairsRead read;
+    if (!ReadPairs(args, argc, result, ctx, 0, &read)) return;
+    const PairedMoments& m = read.m;
     if (m.n < 2 || m.sxx == 0) return SetErrDivZero(result);
     SetNumber(result, m.sxy / m.sxx);
 }
@@ -109,12 +114,22 @@ void FnRSQ(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
 }
 
 void FnSTEYX(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    PairedMoments m{};
-    if (!ReadPairs(args, argc, result, ctx, 0, &m)) return;
+    PairsRead read;
+    if (!ReadPairs(args, argc, result, ctx, 0, &read)) return;
+    const PairedMoments& m = read.m;
     if (m.n < 3 || m.sxx == 0) return SetErrDivZero(result);
     // The residual sum of squares of the fitted line, syy - sxy^2/sxx,
     // formed without the cancellation of that difference.
     double b = m.sxy / m.sxx;
+    if (read.pairs.tail >= 0) {
+        double sum = 0;
+        auto square = [&](double y, double x) {
+            const double e = ((y - m.meanY) - m.shiftY) - ((x - m.meanX) - m.shiftX) * b;
+            return e * e;
+        };
+        if (!FoldPairTerms(read.pairs, square, &sum)) return RefuseArray(result);
+        return SetNumber(result, std::sqrt(sum / (m.n - 2)));
+    }
     const ValueMatrix* ys = args[0].array;
     const ValueMatrix* xs = args[1].array;
     double sum = 0;

@@ -4,6 +4,7 @@
 #include "formula/columnblocks.h"
 #include "formula/valuewalk.h"
 #include "functions/frame.h"
+#include "functions/walks.h"
 #include "model/coercion.h"
 #include "model/numbercollect.h"
 #include "model/workbook.h"
@@ -114,12 +115,69 @@ i32 ArgumentArray(CellValue* a, CellValue* result, const EvalContext* ctx) {
 
 enum PairFold { PairX2MY2, PairX2PY2, PairXMY2 };
 
+// PairedSum over arrays with a tail: the rows above the tails pair by pair,
+// then the tail's row of terms once for each of its rows.  0 when the
+// arrays were made whole instead, for the walk by index.
+i32 PairedSumOverTail(CellValue* args, CellValue* result, PairFold fold) {
+    AlignedRows rows{};
+    if (!AlignArrayRows(&args[0], &args[1], &rows, result)) return 1;
+    if (!ArrayHasTail(&args[0]) && !ArrayHasTail(&args[1])) return 0;
+    double s = 0;
+    i64 counted = 0;
+    DoubleArray terms{};
+    for (u32 r = 0; r < rows.Made(); ++r)
+        for (u32 c = 0; c < rows.columns; ++c) {
+            const CellValue* a = ArrayElement(&args[0], r, c);
+            const CellValue* b = ArrayElement(&args[1], r, c);
+            if (a->tag == ValError || b->tag == ValError) {
+                DoubleArrayClear(&terms, 1);
+                CopyValue(result, a->tag == ValError ? a : b);
+                return 1;
+            }
+            if (a->tag != ValNumber || b->tag != ValNumber) continue;
+            const double p = a->number, q = b->number;
+            ++counted;
+            if (r == rows.held) {
+                // s - t is s + -t.
+                const i32 room = fold == PairXMY2 ? DoubleArrayAppend(&terms, (p - q) * (p - q))
+                                                  : DoubleArrayAppend(&terms, p * p) &&
+                                                        DoubleArrayAppend(&terms, fold == PairX2MY2 ? -(q * q) : q * q);
+                if (!room) {
+                    DoubleArrayClear(&terms, 1);
+                    SetErrNum(result);
+                    return 1;
+                }
+                continue;
+            }
+            switch (fold) {
+                case PairX2MY2: s = (s + p * p) - q * q; break;
+                case PairX2PY2: s = (s + p * p) + q * q; break;
+                case PairXMY2: s = s + (p - q) * (p - q); break;
+            }
+        }
+    i64 n = 0;
+    const i32 folded = FoldTailRows(TailSum, terms.data, terms.count, rows.tailRows, &s, &n);
+    DoubleArrayClear(&terms, 1);
+    if (!folded)
+        RefuseArray(result);
+    else if (counted == 0)
+        SetErrDivZero(result);
+    else
+        SetNumber(result, s);
+    return 1;
+}
+
 void PairedSum(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, PairFold fold) {
     if (argc < 2) {
         SetErrValue(result);
         return;
     }
     if (!ArgumentArray(&args[0], result, ctx) || !ArgumentArray(&args[1], result, ctx)) return;
+    if (ArrayHasTail(&args[0]) || ArrayHasTail(&args[1])) {
+        if (u64(args[0].array->rows) * args[0].array->columns != u64(args[1].array->rows) * args[1].array->columns)
+            return SetErrNA(result);
+        if (PairedSumOverTail(args, result, fold)) return;
+    }
     CellValueArray* x = &args[0].array->elements;
     CellValueArray* y = &args[1].array->elements;
     if (x->count != y->count) {

@@ -11,6 +11,7 @@
 #include "functions/bodies.h"
 #include "functions/frame.h"
 #include "functions/refs.h"
+#include "functions/walks.h"
 #include "model/coercion.h"
 #include "numeric/distributions.h"
 #include "numeric/statistics.h"
@@ -49,6 +50,48 @@ i32 FirstErrorElement(const CellValue* arr, CellValue* result) {
     return 0;
 }
 
+// The degrees of freedom of CHITEST over rows x columns.
+i32 ChiSquareFreedom(u32 rows, u32 columns) {
+    const i32 r = i32(rows), c = i32(columns);
+    return (c - 1 > 1 ? c - 1 : 1) * (r - 1 > 1 ? r - 1 : 1);
+}
+
+// CHITEST over arrays of one shape, one with a tail and neither with an
+// error: the tail's row of terms once for each of its rows.
+void ChiSquareOverTail(CellValue* args, CellValue* result) {
+    AlignedRows rows{};
+    if (!AlignArrayRows(&args[0], &args[1], &rows, result)) return;
+    DoubleArray terms{};
+    double chi = 0;
+    i64 used = 0;
+    for (i32 pass = 0; pass < 2; ++pass)
+        for (u32 r = 0; r < rows.Made(); ++r)
+            for (u32 c = 0; c < rows.columns; ++c) {
+                const CellValue* x = ArrayElement(&args[0], r, c);
+                const CellValue* e = ArrayElement(&args[1], r, c);
+                if (x->tag != ValNumber || e->tag != ValNumber) continue;
+                if (pass == 0) {
+                    if (e->number != 0) continue;
+                    DoubleArrayClear(&terms, 1);
+                    return SetErrDivZero(result);
+                }
+                const double term = std::pow(x->number - e->number, 2) / e->number;
+                ++used;
+                if (r < rows.held)
+                    chi += term;
+                else if (!DoubleArrayAppend(&terms, term)) {
+                    DoubleArrayClear(&terms, 1);
+                    return SetErrNum(result);
+                }
+            }
+    i64 n = 0;
+    const i32 folded = FoldTailRows(TailSum, terms.data, terms.count, rows.tailRows, &chi, &n);
+    DoubleArrayClear(&terms, 1);
+    if (!folded) return RefuseArray(result);
+    if (used == 0) return SetErrDivZero(result);
+    SetNumber(result, ChiSquareUpperTail(chi, ChiSquareFreedom(args[0].array->rows, args[0].array->columns)));
+}
+
 } // namespace
 
 void FnCHITEST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -58,6 +101,7 @@ void FnCHITEST(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     const ValueMatrix* b = args[1].array;
     if (a->rows != b->rows || a->columns != b->columns) return SetErrNA(result);
     if (FirstErrorElement(&args[0], result) || FirstErrorElement(&args[1], result)) return;
+    if (a->tailRows || b->tailRows) return ChiSquareOverTail(args, result);
     i32 n = a->elements.count;
     for (i32 i = 0; i < n; ++i)
         if (a->elements.data[i]->tag == ValNumber && b->elements.data[i]->tag == ValNumber &&
@@ -73,9 +117,7 @@ void FnCHITEST(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         ++used;
     }
     if (used == 0) return SetErrDivZero(result);
-    i32 r = i32(a->rows), c = i32(a->columns);
-    i32 df = (c - 1 > 1 ? c - 1 : 1) * (r - 1 > 1 ? r - 1 : 1);
-    SetNumber(result, ChiSquareUpperTail(chi, df));
+    SetNumber(result, ChiSquareUpperTail(chi, ChiSquareFreedom(a->rows, a->columns)));
 }
 
 void FnCHISQ_TEST(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { FnCHITEST(a, n, r, c); }
@@ -114,7 +156,34 @@ struct SampleSpread {
 // the first error element in result.  Two passes, the mean corrected by the
 // mean of the deviations, so that samples with a large mean keep the
 // precision of their spread.
-i32 SpreadOf(const ValueMatrix* m, SampleSpread* s, CellValue* result) {
+// SpreadOf over an array with a tail, whose row of numbers goes once for
+// each of its rows; #NUM! when that walk would be too long.
+i32 SpreadOverTail(const CellValue* a, SampleSpread* s, CellValue* result) {
+    *s = SampleSpread{0, 0, 0, 0};
+    NumberPairs numbers;
+    if (!GatherArrayNumbers(a, &numbers, result)) return 0;
+    s->count = double(PairPlaces(numbers));
+    if (s->count == 0) return 1;
+    double sum = 0, shift = 0, squares = 0;
+    auto value = [](double x, double) { return x; };
+    if (!FoldPairTerms(numbers, value, &sum)) return RefuseArray(result), 0;
+    const double mean = sum / s->count;
+    if (!FoldPairTerms(numbers, [mean](double x, double) { return x - mean; }, &shift)) return RefuseArray(result), 0;
+    shift /= s->count;
+    auto square = [mean, shift](double x, double) {
+        const double d = (x - mean) - shift;
+        return d * d;
+    };
+    if (!FoldPairTerms(numbers, square, &squares)) return RefuseArray(result), 0;
+    s->mean = mean;
+    s->shift = shift;
+    s->squares = squares;
+    return 1;
+}
+
+i32 SpreadOf(const CellValue* a, SampleSpread* s, CellValue* result) {
+    if (ArrayHasTail(a)) return SpreadOverTail(a, s, result);
+    const ValueMatrix* m = a->array;
     *s = SampleSpread{0, 0, 0, 0};
     double sum = 0;
     for (i32 i = 0; i < m->elements.count; ++i) {
@@ -150,7 +219,7 @@ void FnFTEST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     if (argc < 2) return SetErrValue(result);
     if (!FArgument(&args[0], ctx, result) || !FArgument(&args[1], ctx, result)) return;
     SampleSpread s1, s2;
-    if (!SpreadOf(args[0].array, &s1, result) || !SpreadOf(args[1].array, &s2, result)) return;
+    if (!SpreadOf(&args[0], &s1, result) || !SpreadOf(&args[1], &s2, result)) return;
     if (s1.count < 2 || s2.count < 2 || s1.squares == 0 || s2.squares == 0) return SetErrDivZero(result);
     double v1 = s1.squares / (s1.count - 1), v2 = s2.squares / (s2.count - 1);
     i32 df1 = i32(s1.count) - 1, df2 = i32(s2.count) - 1;
@@ -170,6 +239,33 @@ i32 TruncatedArgument(CellValue* slot, const EvalContext* ctx, CellValue* result
     return 1;
 }
 
+// The paired test's t and degrees of freedom over arrays with a tail: the
+// differences of the tail's pairs once for each of its rows.  0 with the
+// error in result.
+i32 PairedDifferenceOverTail(CellValue* args, CellValue* result, double* t, double* df) {
+    NumberPairs pairs, diffs;
+    if (!GatherAlignedPairs(&args[0], &args[1], &pairs, result)) return 0;
+    for (i32 i = 0; i < pairs.a.count; ++i) {
+        const double d = pairs.a.data[i] - pairs.b.data[i];
+        if (!DoubleArrayAppend(&diffs.a, d) || !DoubleArrayAppend(&diffs.b, d)) return SetErrNum(result), 0;
+    }
+    diffs.tail = pairs.tail;
+    diffs.tailRows = pairs.tailRows;
+    const i64 count = PairPlaces(diffs);
+    if (count < 2) return SetErrDivZero(result), 0;
+    const double n = double(count);
+    double mean = 0, shift = 0, sum2 = 0;
+    auto square = [&](double x, double) {
+        const double d = (x - mean) - shift, d2 = d * d;
+        return d2;
+    };
+    if (!MeanAndShiftOfPairs(diffs, 0, count, &mean, &shift) || !FoldPairTerms(diffs, square, &sum2))
+        return RefuseArray(result), 0;
+    *t = std::fabs((mean + shift) * std::sqrt(n * (n - 1) / sum2));
+    *df = n - 1;
+    return 1;
+}
+
 void StudentTest(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 4) return SetErrValue(result);
     if (!SampleArrayArgument(&args[0], result, ctx) || !SampleArrayArgument(&args[1], result, ctx)) return;
@@ -179,7 +275,10 @@ void StudentTest(CellValue* args, i32 argc, CellValue* result, const EvalContext
     const ValueMatrix* a = args[0].array;
     const ValueMatrix* b = args[1].array;
     double t = 0, df = 0;
-    if (type == 1) {
+    if (type == 1 && (a->tailRows || b->tailRows)) {
+        if (u64(a->rows) * a->columns != u64(b->rows) * b->columns) return SetErrNA(result);
+        if (!PairedDifferenceOverTail(args, result, &t, &df)) return;
+    } else if (type == 1) {
         if (a->elements.count != b->elements.count) return SetErrNA(result);
         // The paired differences, their mean and spread by two passes.
         DoubleArray diffs{};
@@ -201,7 +300,7 @@ void StudentTest(CellValue* args, i32 argc, CellValue* result, const EvalContext
         df = n - 1;
     } else {
         SampleSpread s1, s2;
-        if (!SpreadOf(a, &s1, result) || !SpreadOf(b, &s2, result)) return;
+        if (!SpreadOf(&args[0], &s1, result) || !SpreadOf(&args[1], &s2, result)) return;
         if (s1.count < 2 || s2.count < 2) return SetErrDivZero(result);
         const double difference = (s1.mean - s2.mean) + (s1.shift - s2.shift);
         if (type == 2) {

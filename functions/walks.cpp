@@ -41,6 +41,13 @@ i32 ToArray(CellValue* v, CellValue* result, const EvalContext* ctx) {
     return 0;
 }
 
+// ToArray, a reference past its sheet's stored rows becoming an array with
+// a tail (ReferenceToArrayWithTail).
+i32 ToArrayWithTail(CellValue* v, CellValue* result, const EvalContext* ctx) {
+    if (v->tag == ValRefList || v->tag == ValArea) ReferenceToArrayWithTail(v, ctx);
+    return ToArray(v, result, ctx);
+}
+
 // Converts v to a boolean; 0 with the error in result.
 i32 ToBoolean(CellValue* v, CellValue* result, const EvalContext* ctx, u32* b) {
     CoerceValue(v, ValBoolean, ctx);
@@ -260,27 +267,128 @@ void PercentileOfArgument(CellValue* data, double k, CellValue* result, const Ev
     PercentileOf(data, k, result, ctx, 0);
 }
 
+namespace {
+
+// One pair of GatherNumberPairs: 0 with the error in result.
+inline i32 KeepNumberPair(const CellValue* x, const CellValue* y, NumberPairs* out, CellValue* result) {
+    if (x->tag == ValError || y->tag == ValError) {
+        CopyValue(result, x->tag == ValError ? x : y);
+        return 0;
+    }
+    if (x->tag != ValNumber || y->tag != ValNumber) return 1;
+    if (DoubleArrayAppend(&out->a, x->number) && DoubleArrayAppend(&out->b, y->number)) return 1;
+    SetErrNum(result);
+    return 0;
+}
+
+} // namespace
+
 i32 GatherNumberPairs(const CellValue* a, const CellValue* b, NumberPairs* out, CellValue* result) {
     const CellValueArray* as = &a->array->elements;
     const CellValueArray* bs = &b->array->elements;
-    for (i32 i = 0; i < as->count && i < bs->count; ++i) {
-        const CellValue* x = as->data[i];
-        const CellValue* y = bs->data[i];
-        if (x->tag == ValError) {
-            CopyValue(result, x);
+    for (i32 i = 0; i < as->count && i < bs->count; ++i)
+        if (!KeepNumberPair(as->data[i], bs->data[i], out, result)) return 0;
+    return 1;
+}
+
+i32 AlignArrayRows(CellValue* a, CellValue* b, AlignedRows* rows, CellValue* result) {
+    if (a->array->rows != b->array->rows || a->array->columns != b->array->columns) {
+        ExpandArrayTail(a);
+        ExpandArrayTail(b);
+        if (a->tag != ValArray || b->tag != ValArray) {
+            CopyValue(result, a->tag != ValArray ? a : b);
             return 0;
         }
-        if (y->tag == ValError) {
-            CopyValue(result, y);
+    }
+    const ValueMatrix* x = a->array;
+    const ValueMatrix* y = b->array;
+    const u32 held = ArrayHeldRows(x) > ArrayHeldRows(y) ? ArrayHeldRows(x) : ArrayHeldRows(y);
+    *rows = AlignedRows{held, x->columns, x->rows - held};
+    if (ArrayHasTail(a) || ArrayHasTail(b)) ArrayElementVisits += u64(rows->Made()) * x->columns * 2;
+    return 1;
+}
+
+i32 GatherAlignedPairs(CellValue* a, CellValue* b, NumberPairs* out, CellValue* result) {
+    if (!ArrayHasTail(a) && !ArrayHasTail(b)) return GatherNumberPairs(a, b, out, result);
+    AlignedRows rows{};
+    if (!AlignArrayRows(a, b, &rows, result)) return 0;
+    if (!ArrayHasTail(a) && !ArrayHasTail(b)) return GatherNumberPairs(a, b, out, result);
+    for (u32 r = 0; r < rows.Made(); ++r) {
+        if (r == rows.held) {
+            out->tail = out->a.count;
+            out->tailRows = rows.tailRows;
+        }
+        for (u32 c = 0; c < rows.columns; ++c)
+            if (!KeepNumberPair(ArrayElement(a, r, c), ArrayElement(b, r, c), out, result)) return 0;
+    }
+    return 1;
+}
+
+i32 GatherArrayNumbers(const CellValue* a, NumberPairs* out, CellValue* result) {
+    const ValueMatrix* m = a->array;
+    const u32 from = ArrayHeldRows(m) * m->columns;
+    for (i32 i = 0; i < m->elements.count; ++i) {
+        const CellValue* e = m->elements.data[i];
+        if (m->tailRows && u32(i) == from) {
+            out->tail = out->a.count;
+            out->tailRows = m->tailRows;
+        }
+        if (e->tag == ValError) {
+            CopyValue(result, e);
             return 0;
         }
-        if (x->tag != ValNumber || y->tag != ValNumber) continue;
-        if (!DoubleArrayAppend(&out->a, x->number) || !DoubleArrayAppend(&out->b, y->number)) {
+        if (e->tag != ValNumber) continue;
+        if (!DoubleArrayAppend(&out->a, e->number) || !DoubleArrayAppend(&out->b, e->number)) {
             SetErrNum(result);
             return 0;
         }
     }
+    if (m->tailRows) ArrayElementVisits += u64(m->elements.count);
     return 1;
+}
+
+i32 MeanAndShiftOfPairs(const NumberPairs& p, i32 which, i64 n, double* mean, double* shift) {
+    auto value = [which](double x, double y) { return which ? y : x; };
+    double sum = 0;
+    if (!FoldPairTerms(p, value, &sum)) return 0;
+    *mean = sum / double(n);
+    if (!std::isfinite(sum)) {
+        // The running mean, whose steps a tail row folds as TailMean.
+        const DoubleArray* v = which ? &p.b : &p.a;
+        const i32 tail = p.tail < 0 ? v->count : p.tail;
+        *mean = 0;
+        for (i32 i = 0; i < tail; ++i) *mean += (v->data[i] - *mean) / (i + 1);
+        i64 seen = tail;
+        if (!FoldTailRows(TailMean, v->data + tail, v->count - tail, p.tailRows, mean, &seen)) return 0;
+    }
+    const double m = *mean;
+    double first = 0;
+    if (!FoldPairTerms(p, [&](double x, double y) { return value(x, y) - m; }, &first)) return 0;
+    *shift = first / double(n);
+    return 1;
+}
+
+i32 PairedMomentsOfPairs(const NumberPairs& p, i32 yFirst, PairedMoments* m) {
+    if (p.tail < 0) {
+        PairedSample s = p.Sample();
+        if (yFirst) std::swap(s.x, s.y);
+        *m = PairedMomentsOf(s);
+        return 1;
+    }
+    *m = PairedMoments{0, 0, 0, 0, 0, 0, 0, 0};
+    const i64 n = PairPlaces(p);
+    if (n > INT32_MAX) return 0;
+    if (n == 0) return 1;
+    m->n = i32(n);
+    const i32 xi = yFirst ? 1 : 0;
+    if (!MeanAndShiftOfPairs(p, xi, n, &m->meanX, &m->shiftX) ||
+        !MeanAndShiftOfPairs(p, 1 - xi, n, &m->meanY, &m->shiftY))
+        return 0;
+    auto dx = [&](double a, double b) { return ((yFirst ? b : a) - m->meanX) - m->shiftX; };
+    auto dy = [&](double a, double b) { return ((yFirst ? a : b) - m->meanY) - m->shiftY; };
+    return FoldPairTerms(p, [&](double a, double b) { return dx(a, b) * dx(a, b); }, &m->sxx) &&
+           FoldPairTerms(p, [&](double a, double b) { return dy(a, b) * dy(a, b); }, &m->syy) &&
+           FoldPairTerms(p, [&](double a, double b) { return dx(a, b) * dy(a, b); }, &m->sxy);
 }
 
 void LinearForecast(double x, CellValue* knownY, CellValue* knownX, CellValue* result, const EvalContext* ctx) {
@@ -291,11 +399,16 @@ void LinearForecast(double x, CellValue* knownY, CellValue* knownX, CellValue* r
         return;
     }
     NumberPairs pairs;
-    if (!GatherNumberPairs(knownY, knownX, &pairs, result)) return;
-    PairedSample s = pairs.Sample();
-    // The line of y on x: x from the second array, y from the first.
-    std::swap(s.x, s.y);
-    SimpleRegression r = SimpleRegressionOf(s);
+    if (!GatherAlignedPairs(knownY, knownX, &pairs, result)) return;
+    SimpleRegression r{};
+    if (pairs.tail < 0) {
+        PairedSample s = pairs.Sample();
+        // The line of y on x: x from the second array, y from the first.
+        std::swap(s.x, s.y);
+        r = SimpleRegressionOf(s);
+    } else if (!PairedMomentsOfPairs(pairs, 1, &r.m)) {
+        return RefuseArray(result);
+    }
     double v = 0.0;
     if (SimpleRegressionValueAt(&r, x, &v))
         SetNumber(result, v);
@@ -303,15 +416,73 @@ void LinearForecast(double x, CellValue* knownY, CellValue* knownX, CellValue* r
         SetErrDivZero(result);
 }
 
+namespace {
+
+// The known y's (rows * columns) and x's of LINEST over arrays with a tail,
+// both as many rows: the rows above the later of their tails, then the
+// tails' row, which the observations of every row below repeat (tail).
+// Every element is a number.  0 when memory runs out.
+i32 CollectFitTails(const CellValue* ky, const CellValue* kx, FitWorkRecord* yw, FitWorkRecord* xw,
+                    RegressionObservations* tail) {
+    const ValueMatrix* y = ky->array;
+    const ValueMatrix* x = kx->array;
+    const u32 held = ArrayHeldRows(y) > ArrayHeldRows(x) ? ArrayHeldRows(y) : ArrayHeldRows(x);
+    const u32 made = held < y->rows ? held + 1 : held;
+    for (u32 r = 0; r < made; ++r) {
+        for (u32 c = 0; c < y->columns; ++c)
+            if (!DoubleArrayAppend(&yw->numbers, ArrayElement(ky, r, c)->number)) return 0;
+        for (u32 c = 0; c < x->columns; ++c)
+            if (!DoubleArrayAppend(&xw->numbers, ArrayElement(kx, r, c)->number)) return 0;
+    }
+    ArrayElementVisits += u64(made) * (y->columns + x->columns);
+    if (held < y->rows) {
+        tail->tailFrom = i32(held * y->columns);
+        tail->tailPeriod = i32(y->columns);
+        // Each observation of the tail is walked.
+        ArrayElementVisits += u64(y->rows - held) * y->columns;
+    }
+    return 1;
+}
+
+// A tail of y's along a row, or beside the counting x's of an omitted
+// argument, is made whole (kx may be null): 0 with the error in result.
+i32 MakeFitArraysWhole(CellValue* ky, CellValue* kx, CellValue* result) {
+    ExpandArrayTail(ky);
+    if (kx != nullptr) ExpandArrayTail(kx);
+    if (ky->tag == ValArray && (kx == nullptr || kx->tag == ValArray)) return 1;
+    CopyValue(result, ky->tag != ValArray ? ky : kx);
+    return 0;
+}
+
+// SimpleRegressionOf variable j of observations whose tail repeats
+// (tailFrom < n): 0 when a fold over the tail is too long to walk.
+i32 SimpleRegressionOverTail(const RegressionObservations& obs, i32 j, SimpleRegression* r) {
+    NumberPairs p;
+    const i32 made = obs.tailFrom + obs.tailPeriod;
+    for (i32 i = 0; i < made; ++i)
+        if (!DoubleArrayAppend(&p.a, obs.x[i64(i) * obs.obsStride + i64(j) * obs.varStride]) ||
+            !DoubleArrayAppend(&p.b, obs.y[i]))
+            return 0;
+    p.tail = obs.tailFrom;
+    p.tailRows = u64(obs.n - obs.tailFrom) / u64(obs.tailPeriod);
+    ArrayElementVisits += u64(made);
+    *r = SimpleRegression{};
+    return PairedMomentsOfPairs(p, 0, &r->m) &&
+           FoldPairTerms(p, [](double x, double y) { return x * y; }, &r->sumXY) &&
+           FoldPairTerms(p, [](double x, double) { return x * x; }, &r->sumXX);
+}
+
+} // namespace
+
 void LeastSquaresFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 logarithmic) {
-    if (argc < 1 || !ToArray(&args[0], result, ctx)) {
+    if (argc < 1 || !ToArrayWithTail(&args[0], result, ctx)) {
         if (argc < 1) SetErrValue(result);
         return;
     }
     CellValue* ky = &args[0];
     CellValue* kx = nullptr;
     if (Given(args, argc, 1)) {
-        if (!ToArray(&args[1], result, ctx)) return;
+        if (!ToArrayWithTail(&args[1], result, ctx)) return;
         kx = &args[1];
     }
     u32 withConstant = 1, stats = 0;
@@ -335,16 +506,28 @@ void LeastSquaresFit(CellValue* args, i32 argc, CellValue* result, const EvalCon
         SetErrRef(result);
         return;
     }
+    if ((R == 1 || kx == nullptr) && !MakeFitArraysWhole(ky, kx, result)) return;
     FitWorkRecord yw{}, xw{};
-    CollectNumbers(ky, ctx->workbook, ctx->sheet, &yw);
-    i32 n = yw.numbers.count;
+    RegressionObservations tail{};
+    const i32 tails = ArrayHasTail(ky) || (kx != nullptr && ArrayHasTail(kx));
+    if (tails) {
+        if (i64(R) * C > INT32_MAX || u64(R) * C * u64(Cx) > MaxTailWalk) return RefuseArray(result);
+        if (!CollectFitTails(ky, kx, &yw, &xw, &tail)) {
+            ClearNumberCollector(&yw);
+            ClearNumberCollector(&xw);
+            return SetErrNum(result);
+        }
+    } else {
+        CollectNumbers(ky, ctx->workbook, ctx->sheet, &yw);
+    }
+    i32 n = tails ? R * C : yw.numbers.count;
     if (yw.error.tag == ValError) {
         CopyValue(result, &yw.error);
     } else {
-        if (kx != nullptr) {
-            CollectNumbers(kx, ctx->workbook, ctx->sheet, &xw);
-        } else {
+        if (kx == nullptr) {
             for (i32 i = 0; i < R * C; ++i) DoubleArrayAppend(&xw.numbers, double(i + 1));
+        } else if (!tails) {
+            CollectNumbers(kx, ctx->workbook, ctx->sheet, &xw);
         }
         i32 k = 1, obsStride = 1, varStride = 0;
         if (R > 1 && C > 1) {
@@ -360,7 +543,7 @@ void LeastSquaresFit(CellValue* args, i32 argc, CellValue* result, const EvalCon
         }
         if (xw.error.tag == ValError) {
             CopyValue(result, &xw.error);
-        } else if (n < 1 || k < 1 || i64(xw.numbers.count) < i64(n) * k) {
+        } else if (n < 1 || k < 1 || (!tails && i64(xw.numbers.count) < i64(n) * k)) {
             // Every element was checked to be a number, so the counts agree
             // unless a collection ran out of memory.
             SetErrValue(result);
@@ -377,7 +560,9 @@ void LeastSquaresFit(CellValue* args, i32 argc, CellValue* result, const EvalCon
                                          .obsStride = obsStride,
                                          .varStride = varStride,
                                          .n = n,
-                                         .k = k},
+                                         .k = k,
+                                         .tailFrom = tail.tailFrom,
+                                         .tailPeriod = tail.tailPeriod},
                                         {.withConstant = i32(withConstant), .logarithmic = logarithmic, .rows = rows},
                                         out, na)) {
                 SetErrNum(result);
@@ -415,16 +600,17 @@ void TrendFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         SetErrValue(result);
         return;
     }
-    if (!ToArray(&args[0], result, ctx)) return;
+    if (!ToArrayWithTail(&args[0], result, ctx)) return;
     CellValue* ky = &args[0];
     CellValue* kx = nullptr;
     CellValue* kn = nullptr;
     if (Given(args, argc, 1)) {
-        if (!ToArray(&args[1], result, ctx)) return;
+        if (!ToArrayWithTail(&args[1], result, ctx)) return;
         kx = &args[1];
     }
+    // The new x's are written out place by place.
     if (Given(args, argc, 2)) {
-        if (!ToArray(&args[2], result, ctx)) return;
+        if (!ToArray(&args[2], result, ctx) || !MakeFitArraysWhole(&args[2], nullptr, result)) return;
         kn = &args[2];
     }
     u32 withConstant = 1;
@@ -459,15 +645,27 @@ void TrendFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         SetError(result, u32(shapeError));
         return;
     }
+    // The new x's default to the known x's, whose tail is then written out.
+    if ((R == 1 || kx == nullptr || kn == nullptr) && !MakeFitArraysWhole(ky, kx, result)) return;
     FitWorkRecord yw{}, xw{}, nw{};
     CellValue arr{};
     i32 ok = 1;
-    CollectNumbers(ky, ctx->workbook, ctx->sheet, &yw);
+    RegressionObservations tail{};
+    const i32 tails = ArrayHasTail(ky) || (kx != nullptr && ArrayHasTail(kx));
+    if (tails && (i64(R) * C > INT32_MAX || u64(R) * C * u64(Cx) > MaxTailWalk)) return RefuseArray(result);
+    if (tails) {
+        if (!CollectFitTails(ky, kx, &yw, &xw, &tail)) {
+            SetErrNum(result);
+            ok = 0;
+        }
+    } else {
+        CollectNumbers(ky, ctx->workbook, ctx->sheet, &yw);
+    }
     if (yw.error.tag == ValError) {
         CopyValue(result, &yw.error);
         ok = 0;
     }
-    if (ok) {
+    if (ok && !tails) {
         if (kx) {
             CollectNumbers(kx, ctx->workbook, ctx->sheet, &xw);
             if (xw.error.tag == ValError) {
@@ -495,7 +693,7 @@ void TrendFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     }
     // All elements are numbers, so the counts match the shapes unless a
     // collection ran out of memory.
-    if (ok && (yw.numbers.count != R * C || xw.numbers.count != Rx * Cx || nw.numbers.count != Rn * Cn)) {
+    if (ok && !tails && (yw.numbers.count != R * C || xw.numbers.count != Rx * Cx || nw.numbers.count != Rn * Cn)) {
         SetErrValue(result);
         ok = 0;
     }
@@ -530,7 +728,9 @@ void TrendFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
                                      .obsStride = column ? Cx : 1,
                                      .varStride = column ? 1 : Cx,
                                      .n = column ? R : C,
-                                     .k = variables},
+                                     .k = variables,
+                                     .tailFrom = tail.tailFrom,
+                                     .tailPeriod = tail.tailPeriod},
                                     {.withConstant = i32(withConstant), .logarithmic = 0, .rows = 1}, b, na)) {
             SetErrNum(result);
             ok = 0;
@@ -552,9 +752,20 @@ void TrendFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         CellValue** out = arr.array->elements.data;
         auto put = [&](i32 at, double v) { SetNumber(out[at], logarithmic ? std::exp(v) : v); };
         double slope = 0.0, intercept = 0.0;
+        // The line of one variable, over a tail when the known arrays have one.
+        auto regression = [&](const RegressionObservations& obs, i32 j, SimpleRegression* r) {
+            if (!tails) {
+                *r = SimpleRegressionOf({obs.x + i64(j) * obs.varStride, obs.obsStride, obs.y, 1, obs.n});
+                return 1;
+            }
+            if (SimpleRegressionOverTail(obs, j, r)) return 1;
+            ok = 0;
+            return 0;
+        };
         if (R > 1 && C == 1) {
-            for (i32 j = 0; j < Cx && j < Cn; ++j) {
-                SimpleRegression r = SimpleRegressionOf({x + j, Cx, y, 1, R});
+            for (i32 j = 0; ok && j < Cx && j < Cn; ++j) {
+                SimpleRegression r{};
+                if (!regression({y, x, Cx, 1, R, 1, tail.tailFrom, tail.tailPeriod}, j, &r)) break;
                 SimpleRegressionLine(&r, i32(withConstant), &slope, &intercept);
                 for (i32 row = 0; row < Rn; ++row) put(row * Cn + j, slope * nx[row * Cn + j] + intercept);
             }
@@ -565,12 +776,17 @@ void TrendFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
                 for (i32 c = 0; c < Cn; ++c) put(i * Cn + c, slope * nx[i * Cn + c] + intercept);
             }
         } else {
-            const i32 n = R * C < xw.numbers.count ? R * C : xw.numbers.count;
-            SimpleRegression r = SimpleRegressionOf({x, 1, y, 1, n});
-            SimpleRegressionLine(&r, i32(withConstant), &slope, &intercept);
-            for (i32 t = 0; t < Rn * Cn; ++t) put(t, slope * nx[t] + intercept);
+            const i32 n = tails || R * C < xw.numbers.count ? R * C : xw.numbers.count;
+            SimpleRegression r{};
+            if (regression({y, x, 1, 0, n, 1, tail.tailFrom, tail.tailPeriod}, 0, &r)) {
+                SimpleRegressionLine(&r, i32(withConstant), &slope, &intercept);
+                for (i32 t = 0; t < Rn * Cn; ++t) put(t, slope * nx[t] + intercept);
+            }
         }
-        SwapValues(result, &arr);
+        if (ok)
+            SwapValues(result, &arr);
+        else
+            RefuseArray(result);
     }
     ClearValue(&arr);
     ClearNumberCollector(&yw);

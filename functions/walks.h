@@ -4,6 +4,7 @@
 // arithmetic itself is in fitting.h and statistics.h.
 #pragma once
 
+#include "formula/valuewalk.h"
 #include "model/evaluator_context.h"
 #include "foundation/area.h"
 #include "model/cellvalue.h"
@@ -18,9 +19,13 @@ using FitWorkRecord = NumberCollector;
 using SubtotalAccumulator = NumberCollector;
 
 // The pairs of numbers at equal indexes of two arrays of equal element
-// count, kept for the two passes of the paired moments.
+// count, kept for the two passes of the paired moments.  Pairs from index
+// tail on (when tail >= 0) are those of the arrays' tail row, which stands
+// for tailRows rows.
 struct NumberPairs {
     DoubleArray a{}, b{};
+    i32 tail = -1;
+    u64 tailRows = 0;
     ~NumberPairs() {
         DoubleArrayClear(&a, 1);
         DoubleArrayClear(&b, 1);
@@ -32,6 +37,52 @@ struct NumberPairs {
 // b, becomes the result (0); a pair of two numbers is kept, any other pair
 // is passed over.  #NUM! when memory runs out.
 i32 GatherNumberPairs(const CellValue* a, const CellValue* b, NumberPairs* out, CellValue* result);
+
+// The rows of two arrays of one shape walked together (ArrayElement):
+// rows 0 .. held - 1 one by one, then, when tailRows is not 0, row held for
+// the tailRows rows of the arrays' tails.
+struct AlignedRows {
+    u32 held, columns;
+    u64 tailRows;
+    u32 Made() const { return tailRows ? held + 1 : held; }
+    u64 Weight(u32 r) const { return r == held ? tailRows : 1; }
+};
+// Aligns a and b, arrays of as many places each: arrays of two shapes are
+// made whole first (0 with the error in result when they cannot be), to be
+// walked by index.  The rows read are counted in ArrayElementVisits.
+i32 AlignArrayRows(CellValue* a, CellValue* b, AlignedRows* rows, CellValue* result);
+// GatherNumberPairs over arrays that may have a tail: the tail's pairs
+// once, for its rows.
+i32 GatherAlignedPairs(CellValue* a, CellValue* b, NumberPairs* out, CellValue* result);
+// Folds term(x, y) of every pair into *v (v = v + term), the tail's pairs
+// once for each of its rows: 0 when that walk would be too long.
+template <class Term> i32 FoldPairTerms(const NumberPairs& p, Term term, double* v) {
+    const i32 tail = p.tail < 0 ? p.a.count : p.tail;
+    for (i32 i = 0; i < tail; ++i) *v += term(p.a.data[i], p.b.data[i]);
+    if (tail == p.a.count) return 1;
+    DoubleArray terms{};
+    if (!DoubleArrayReserve(&terms, p.a.count - tail)) return 0;
+    for (i32 i = tail; i < p.a.count; ++i) DoubleArrayAppend(&terms, term(p.a.data[i], p.b.data[i]));
+    i64 n = 0;
+    const i32 done = FoldTailRows(TailSum, terms.data, terms.count, p.tailRows, v, &n);
+    DoubleArrayClear(&terms, 1);
+    return done;
+}
+// The numbers of one array (its elements in order, the tail's row once for
+// its rows) into both lists of out; the first error element becomes the
+// result (0), and so does #NUM! when memory runs out.
+i32 GatherArrayNumbers(const CellValue* a, NumberPairs* out, CellValue* result);
+// The places the pairs stand for.
+inline i64 PairPlaces(const NumberPairs& p) {
+    return p.tail < 0 ? p.a.count : p.tail + i64(p.a.count - p.tail) * i64(p.tailRows);
+}
+// The mean and the mean deviation from it of the first (which 0) or second
+// numbers of the pairs of n places, as MeanAndShiftOf takes them; 0 when a
+// fold over the tail is too long to walk.
+i32 MeanAndShiftOfPairs(const NumberPairs& p, i32 which, i64 n, double* mean, double* shift);
+// The paired moments of pairs, x from the second array when yFirst; 0 when
+// a fold over the tail is too long to walk (refused).
+i32 PairedMomentsOfPairs(const NumberPairs& p, i32 yFirst, PairedMoments* m);
 
 // FORECAST and INTERCEPT: the least-squares line of the pairs of numbers
 // at x.  knownY and knownX are converted in place.

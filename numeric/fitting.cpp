@@ -78,6 +78,20 @@ struct QrWork {
     }
 };
 
+// MeanAndShiftOf over variable j of the n observations, read by xv(i, j).
+template <class Xv> void MeanAndShiftOfVariable(Xv xv, i32 j, i32 n, double* mean, double* shift) {
+    double sum = 0;
+    for (i32 i = 0; i < n; ++i) sum += xv(i, j);
+    *mean = sum / n;
+    if (!std::isfinite(sum)) {
+        *mean = 0;
+        for (i32 i = 0; i < n; ++i) *mean += (xv(i, j) - *mean) / (i + 1);
+    }
+    double first = 0;
+    for (i32 i = 0; i < n; ++i) first += xv(i, j) - *mean;
+    *shift = first / n;
+}
+
 } // namespace
 
 i32 LeastSquaresStatistics(const RegressionObservations& obs, const LeastSquaresForm& form, double* out,
@@ -87,8 +101,14 @@ i32 LeastSquaresStatistics(const RegressionObservations& obs, const LeastSquares
     i32 np = withConstant ? k + 1 : k;
     QrWork w;
     if (!w.Alloc(np, n)) return 0;
-    for (i32 i = 0; i < n; i++) w.y[i] = logarithmic ? std::log(obs.y[i]) : obs.y[i];
-    auto xv = [&](i32 i, i32 j) { return obs.x[(i64)i * obs.obsStride + (i64)j * obs.varStride]; };
+    const i32 tail = obs.tailFrom < n;
+    if (tail)
+        for (i32 i = 0; i < n; i++) w.y[i] = logarithmic ? std::log(obs.y[obs.At(i)]) : obs.y[obs.At(i)];
+    else
+        for (i32 i = 0; i < n; i++) w.y[i] = logarithmic ? std::log(obs.y[i]) : obs.y[i];
+    auto xv = [&](i32 i, i32 j) {
+        return obs.x[(i64)(tail ? obs.At(i) : i) * obs.obsStride + (i64)j * obs.varStride];
+    };
     // With a constant the fit is made to the data less their means (two
     // passes, as the moment statistics take them), so that data far from
     // zero keep the precision of their spread; the slopes, the residuals and
@@ -98,7 +118,10 @@ i32 LeastSquaresStatistics(const RegressionObservations& obs, const LeastSquares
     double* centre = w.centre;
     if (withConstant) {
         for (i32 j = 0; j < k; j++)
-            MeanAndShiftOf(obs.x + (i64)j * obs.varStride, obs.obsStride, n, &centre[2 * j], &centre[2 * j + 1]);
+            if (tail)
+                MeanAndShiftOfVariable(xv, j, n, &centre[2 * j], &centre[2 * j + 1]);
+            else
+                MeanAndShiftOf(obs.x + (i64)j * obs.varStride, obs.obsStride, n, &centre[2 * j], &centre[2 * j + 1]);
         MeanAndShiftOf(w.y, 1, n, &centre[2 * k], &centre[2 * k + 1]);
         for (i32 i = 0; i < n; i++) w.y[i] = (w.y[i] - centre[2 * k]) - centre[2 * k + 1];
     }

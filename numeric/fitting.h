@@ -27,7 +27,10 @@ void SimpleRegressionLine(const SimpleRegression* r, i32 withConstant, double* s
 i32 SimpleRegressionValueAt(const SimpleRegression* r, double x0, double* value);
 
 // The n observations of a multiple regression on k variables: y[i], and
-// variable j of observation i at x[i*obsStride + j*varStride].
+// variable j of observation i at x[i*obsStride + j*varStride].  The
+// observations from tailFrom on (an array's tail) repeat the tailPeriod
+// observations from tailFrom: i stands there for tailFrom + (i - tailFrom)
+// % tailPeriod.
 struct RegressionObservations {
     const double* y = nullptr;
     const double* x = nullptr;
@@ -35,6 +38,9 @@ struct RegressionObservations {
     i32 varStride = 1;
     i32 n = 0;
     i32 k = 1;
+    i32 tailFrom = INT32_MAX;
+    i32 tailPeriod = 1;
+    i32 At(i32 i) const { return i < tailFrom ? i : tailFrom + (i - tailFrom) % tailPeriod; }
 };
 
 // The form of the fit and of its result: a constant term or a line through

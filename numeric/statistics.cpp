@@ -8,6 +8,7 @@
 // column j form the tail of the triangle that starts at row j + 1, so a row
 // can be folded into the factorisation of the later columns by passing that
 // tail as a smaller factorisation.
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/memory.h"
@@ -311,6 +312,15 @@ i32 CritBinomSearch(i32 n, double p, double alpha) {
         if (!direct && k > mode && sum == before) return n;
     }
     return n;
+}
+
+void TimelineOrder(const double* dates, const double* values, i32 n, i32* order) {
+    for (i32 i = 0; i < n; ++i) order[i] = i;
+    std::sort(order, order + n, [dates, values](i32 a, i32 b) {
+        if (dates[a] != dates[b]) return dates[a] < dates[b];
+        if (values[a] != values[b]) return values[a] < values[b];
+        return a < b;
+    });
 }
 
 i32 SeasonalityDetect(const DoubleArray* values) {

@@ -70,3 +70,7 @@ PairedMoments PairedMomentsOf(const PairedSample& s);
 
 // The lag of the largest autocorrelation of the detrended series, at least 1.
 i32 SeasonalityDetect(const DoubleArray* values);
+// The order of the n entries of a timeline by date, equal dates by value:
+// order[i] is the index of the entry at place i.  Entries of equal date and
+// value keep their order.
+void TimelineOrder(const double* dates, const double* values, i32 n, i32* order);
