@@ -143,6 +143,9 @@ i32 WalksArrayTails(i32 space, u32 id) {
             case kNewerFunctionRankEq:
                 // Pairs of arrays, regressions and cash flows.
             case kNewerFunctionChisqTest:
+            case kNewerFunctionCovarianceP:
+            case kNewerFunctionCovarianceS:
+            case kNewerFunctionZTest:
             case kNewerFunctionFTest:
             case kNewerFunctionTTest:
             case kNewerFunctionForecastLinear:
@@ -269,6 +272,8 @@ i32 WalksArrayTails(i32 space, u32 id) {
         case kFunctionFTest:
         case kFunctionTTest:
         case kFunctionProb:
+        case kFunctionCovar:
+        case kFunctionZTest:
         case kFunctionMdeterm:
         case kFunctionMinverse:
             // Stacking, wrapping, joining and text.

@@ -24,6 +24,9 @@ struct WalkPolicy {
     u8 emptyIsZero;   // an empty argument counts 0 (else skipped)
 };
 
+// Numbers alone: text and booleans in cells and arrays are skipped.
+constexpr WalkPolicy NumbersRule{DirectToNumber, 0, 0, 0, 0};
+
 // Called with each value; 0 stops the walk (the visitor has set result).
 using NumberVisitor = i32 (*)(double x, void* state, CellValue* result);
 

@@ -383,10 +383,12 @@ void Covariance(CellValue* args, i32 argc, CellValue* result, const EvalContext*
         CoerceValue(&args[k], ValArray, ctx);
         if (args[k].tag != ValArray) return CopyValue(result, &args[k]);
     }
-    if (args[0].array->elements.count != args[1].array->elements.count) return SetErrNA(result);
+    const ValueMatrix *a = args[0].array, *b = args[1].array;
+    if (u64(a->rows) * a->columns != u64(b->rows) * b->columns) return SetErrNA(result);
     NumberPairs pairs;
-    if (!GatherNumberPairs(&args[0], &args[1], &pairs, result)) return;
-    const PairedMoments m = PairedMomentsOf(pairs.Sample());
+    if (!GatherAlignedPairs(&args[0], &args[1], &pairs, result)) return;
+    PairedMoments m{};
+    if (!PairedMomentsOfPairs(pairs, 0, &m)) return RefuseArray(result);
     if (sample) {
         if (m.n < 2) return SetErrDivZero(result);
         SetNumber(result, m.sxy / (m.n - 1));
@@ -576,7 +578,6 @@ void FnGCD(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
 
 namespace {
 
-constexpr WalkPolicy NumbersRule{DirectToNumber, 0, 0, 0, 0};
 constexpr WalkPolicy AllValuesRule{DirectToNumber, 1, 1, 0, 0};
 constexpr WalkPolicy RangeRule{DirectToNumber, 0, 0, 0, 1};
 constexpr WalkPolicy ModeRule{DirectRefused, 0, 0, 0, 0};

@@ -10,6 +10,7 @@
 #include "functions/arrays.h"
 #include "functions/bodies.h"
 #include "functions/frame.h"
+#include "functions/numberwalk.h"
 #include "functions/refs.h"
 #include "functions/walks.h"
 #include "model/coercion.h"
@@ -359,18 +360,32 @@ void MeanZTest(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         default: return SetErrValue(result);
     }
     ZSums z{0, result};
-    CellValue error{};
-    if (!WalkReferenceValues(sample, ctx, AddZValue, &z, &error)) {
-        if (error.tag == ValError) CopyValue(result, &error);
-        ClearValue(&error);
-        return;
+    CentralMoments m;
+    if (ArrayHasTail(sample)) {
+        // The tail's numbers folded for its rows, as place by place.
+        RepeatedNumbers r;
+        double unused = 0;
+        i64 n = 0;
+        const i32 collected = CollectRepeatedNumbers({args, 1, result, ctx}, NumbersRule, &r);
+        const i32 folded = collected && RepeatedMomentsOf(r, 0, &m, &unused, &n);
+        DoubleArrayClear(&r.xs, 1);
+        if (!collected) return;
+        if (!folded) return RefuseArray(result);
+        z.n = double(n);
+    } else {
+        CellValue error{};
+        if (!WalkReferenceValues(sample, ctx, AddZValue, &z, &error)) {
+            if (error.tag == ValError) CopyValue(result, &error);
+            ClearValue(&error);
+            return;
+        }
     }
     if (z.n == 0) return SetErrNA(result);
     if (z.n == 1) return SetErrDivZero(result);
     CoerceValue(&args[1], ValNumber, ctx);
     if (args[1].tag != ValNumber) return args[1].tag == ValError ? CopyValue(result, &args[1]) : SetErrValue(result);
     const double x = args[1].number;
-    const CentralMoments m = CentralMomentsOf(z.values.data, z.values.count);
+    if (!ArrayHasTail(sample)) m = CentralMomentsOf(z.values.data, z.values.count);
     double sigma;
     if (!ArgumentOmitted(args, argc, 2)) {
         CoerceValue(&args[2], ValNumber, ctx);

@@ -76,6 +76,12 @@ TEST_F(PairsTails, WholeColumnsGiveTheValuesOfTheirCells) {
         {u"=SUMX2PY2(Sheet2!A:C+1,Sheet2!B:D)", 0, "75"},
         {u"=SUMX2MY2(Sheet2!A:C+1,Sheet2!B:D+1)", 0, "69"},
         {u"=CORREL(Sheet2!A:C*1,Sheet2!B:D*1)", 0, "0.0954810907544931"},
+        // The quotients are 2.54310483190541e-06 and 2.54310564033693e-06:
+        // 3,145,728 products summed in order keep nine digits of them.
+        {u"=COVAR(Sheet2!A:C*1,Sheet2!B:D*1)", 0, "2.54310483160936e-06"},
+        {u"=COVARIANCE.S(Sheet2!A:C*1,Sheet2!B:D*1)", 0, "2.54310564004087e-06"},
+        {u"=COVARIANCE.P(Sheet2!A:C,Sheet2!B:D)", 0, "0"}, // one pair of numbers, A2 and B2
+        {u"=ZTEST(Sheet2!A:C*1,0)", 1, "0.0104606235767208"},
         {u"=PEARSON(Sheet2!A:C*1,Sheet2!B:D*1)", 0, "0.0954810907544931"},
         {u"=RSQ(Sheet2!A:C*1,Sheet2!B:D*1)", 0, "0.00911663869166775"},
         {u"=SLOPE(Sheet2!A:C*1,Sheet2!B:D*1)", 0, "0.123075704804067"},
@@ -118,6 +124,15 @@ TEST_F(PairsTails, TailsGiveWhatTheWholeArraysGive) {
     const TailCase kCases[] = {
         // The paired sums.
         {u"=SUMXMY2(Sheet2!A1:B40,Sheet2!B1:C40)", 0, nullptr},
+        {u"=COVAR(Sheet2!A1:C40*1,Sheet2!B1:D40*1)", 0, nullptr},
+        {u"=COVAR(Sheet2!A1:B40,Sheet2!B1:C40)", 0, nullptr},
+        {u"=COVARIANCE.P(Sheet2!A1:A40+0.1,Sheet2!B1:B40/3)", 0, nullptr},
+        {u"=COVARIANCE.S(Sheet2!A1:C40*1,Sheet2!A1:A40*1)", 0, nullptr},
+        {u"=COVARIANCE.S(Sheet2!A1:D40*1,Sheet2!A1:D40*2)", 0, nullptr},
+        {u"=ZTEST(Sheet2!A1:C40*1,0.5)", 1, nullptr},
+        {u"=ZTEST(Sheet2!A1:C40+0.1,1,2)", 1, nullptr},
+        {u"=Z.TEST(Sheet2!A1:D40*1,0)", 1, nullptr},
+        {u"=Z.TEST(IF(Sheet2!A1:C40>1,Sheet2!A1:C40,\"a\"),2)", 1, nullptr},
         {u"=SUMXMY2(Sheet2!A1:B40*1,Sheet2!B1:C40+0.1)", 0, nullptr},
         {u"=SUMX2MY2(Sheet2!A1:B40+0.1,Sheet2!B1:C40*3)", 0, nullptr},
         {u"=SUMX2PY2(Sheet2!A1:A40/3,Sheet2!B1:B40+0.7)", 0, nullptr},
@@ -233,6 +248,8 @@ TEST_F(PairsTails, TheWorkFollowsTheStoredRows) {
         {u"=TTEST(Sheet2!A:B*1,Sheet2!B:C+1,2,3)", 0, nullptr},
         {u"=PROB(Sheet2!A:A*1,Sheet2!A:A*0+0.5^20,0,9)", 0, nullptr},
         {u"=MDETERM(Sheet2!A:C*1)", 0, nullptr},
+        {u"=COVAR(Sheet2!A:C*1,Sheet2!B:D*1)", 0, nullptr},
+        {u"=ZTEST(Sheet2!A:C*1,0)", 1, nullptr},
         {u"=FORECAST.ETS.STAT(Sheet2!B:B,Sheet2!A:A,8)", 0, nullptr},
         {u"=FORECAST.ETS.SEASONALITY(Sheet2!B:B,Sheet2!A:A)", 0, nullptr},
     };
