@@ -35,27 +35,31 @@ template <typename T> T* IndexSlot(IdSpaceSlots<T>* ix, i32 space, u32 id) {
 }
 
 // The functions that read each array argument only as one value (the
-// element a value takes for the calling cell) or refuse arrays outright,
-// by English name, in every id space that has the name.  An array with a
-// tail gives them what the whole array gives, so it comes to them as it is.
+// element a value takes for the calling cell), refuse arrays outright or
+// hand an argument back as it is (CHOOSE, IFERROR), by English name, in
+// every id space that has the name.  An array with a tail gives them what
+// the whole array gives, so it comes to them as it is.
 constexpr const char16_t* OneElementReaders[] = {
-    u"ACCRINT",     u"ACCRINTM",   u"AMORDEGRC",    u"AMORLINC",    u"AREAS",     u"AVERAGEIF",    u"AVERAGEIFS",
-    u"BESSELI",     u"BESSELJ",    u"BESSELK",      u"BESSELY",     u"BIN2DEC",   u"BIN2HEX",      u"BIN2OCT",
-    u"CELL",        u"COLUMN",     u"COMPLEX",      u"CONVERT",     u"COUNTIF",   u"COUNTIFS",     u"COUPDAYBS",
-    u"COUPDAYS",    u"COUPDAYSNC", u"COUPNCD",      u"COUPNUM",     u"COUPPCD",   u"CUMIPMT",      u"CUMPRINC",
-    u"DAVERAGE",    u"DCOUNT",     u"DCOUNTA",      u"DEC2BIN",     u"DEC2HEX",   u"DEC2OCT",      u"DELTA",
-    u"DGET",        u"DISC",       u"DMAX",         u"DMIN",        u"DOLLARDE",  u"DOLLARFR",     u"DPRODUCT",
-    u"DSTDEV",      u"DSTDEVP",    u"DSUM",         u"DURATION",    u"DVAR",      u"DVARP",        u"EDATE",
-    u"EFFECT",      u"EOMONTH",    u"ERF",          u"ERF.PRECISE", u"ERFC",      u"ERFC.PRECISE", u"FACTDOUBLE",
-    u"FORMULATEXT", u"GESTEP",     u"GETPIVOTDATA", u"HEX2BIN",     u"HEX2DEC",   u"HEX2OCT",      u"HYPERLINK",
-    u"IMABS",       u"IMAGINARY",  u"IMARGUMENT",   u"IMCONJUGATE", u"IMCOS",     u"IMDIV",        u"IMEXP",
-    u"IMLN",        u"IMLOG10",    u"IMLOG2",       u"IMPOWER",     u"IMREAL",    u"IMSIN",        u"IMSQRT",
-    u"IMSUB",       u"INTRATE",    u"ISEVEN",       u"ISFORMULA",   u"ISODD",     u"ISREF",        u"MAXIFS",
-    u"MDURATION",   u"MINIFS",     u"MROUND",       u"NOMINAL",     u"OCT2BIN",   u"OCT2DEC",      u"OCT2HEX",
-    u"ODDFPRICE",   u"ODDFYIELD",  u"ODDLPRICE",    u"ODDLYIELD",   u"OFFSET",    u"PHONETIC",     u"PRICE",
-    u"PRICEDISC",   u"PRICEMAT",   u"QUOTIENT",     u"RANDBETWEEN", u"RECEIVED",  u"ROW",          u"SINGLE",
-    u"SQRTPI",      u"SUBTOTAL",   u"SUMIF",        u"SUMIFS",      u"TBILLEQ",   u"TBILLPRICE",   u"TBILLYIELD",
-    u"TYPE",        u"WEEKNUM",    u"YEARFRAC",     u"YIELD",       u"YIELDDISC", u"YIELDMAT",
+    u"ACCRINT",   u"ACCRINTM",    u"AMORDEGRC",  u"AMORLINC",     u"ANOVA1",      u"ANOVA2",     u"ANOVA3",
+    u"AREAS",     u"AVERAGEIF",   u"AVERAGEIFS", u"BESSELI",      u"BESSELJ",     u"BESSELK",    u"BESSELY",
+    u"BIN2DEC",   u"BIN2HEX",     u"BIN2OCT",    u"CELL",         u"CHOOSE",      u"COLUMN",     u"COMPLEX",
+    u"CONVERT",   u"COUNTIF",     u"COUNTIFS",   u"COUPDAYBS",    u"COUPDAYS",    u"COUPDAYSNC", u"COUPNCD",
+    u"COUPNUM",   u"COUPPCD",     u"CUMIPMT",    u"CUMPRINC",     u"DAVERAGE",    u"DCOUNT",     u"DCOUNTA",
+    u"DEC2BIN",   u"DEC2HEX",     u"DEC2OCT",    u"DELTA",        u"DESCR",       u"DGET",       u"DISC",
+    u"DMAX",      u"DMIN",        u"DOLLARDE",   u"DOLLARFR",     u"DPRODUCT",    u"DSTDEV",     u"DSTDEVP",
+    u"DSUM",      u"DURATION",    u"DVAR",       u"DVARP",        u"EDATE",       u"EFFECT",     u"EOMONTH",
+    u"ERF",       u"ERF.PRECISE", u"ERFC",       u"ERFC.PRECISE", u"EXPON",       u"FACTDOUBLE", u"FORMULATEXT",
+    u"FOURIER",   u"FTESTV",      u"GESTEP",     u"GETPIVOTDATA", u"HEX2BIN",     u"HEX2DEC",    u"HEX2OCT",
+    u"HISTOGRAM", u"HYPERLINK",   u"IFERROR",    u"IMABS",        u"IMAGINARY",   u"IMARGUMENT", u"IMCONJUGATE",
+    u"IMCOS",     u"IMDIV",       u"IMEXP",      u"IMLN",         u"IMLOG10",     u"IMLOG2",     u"IMPOWER",
+    u"IMREAL",    u"IMSIN",       u"IMSQRT",     u"IMSUB",        u"INTRATE",     u"ISEVEN",     u"ISFORMULA",
+    u"ISODD",     u"ISREF",       u"MAXIFS",     u"MCORREL",      u"MCOVAR",      u"MDURATION",  u"MINIFS",
+    u"MOVEAVG",   u"MROUND",      u"NOMINAL",    u"OCT2BIN",      u"OCT2DEC",     u"OCT2HEX",    u"ODDFPRICE",
+    u"ODDFYIELD", u"ODDLPRICE",   u"ODDLYIELD",  u"OFFSET",       u"PHONETIC",    u"PRICE",      u"PRICEDISC",
+    u"PRICEMAT",  u"PTTESTM",     u"PTTESTV",    u"QUOTIENT",     u"RANDBETWEEN", u"RANDOM",     u"RANKPERC",
+    u"RECEIVED",  u"REGRESS",     u"ROW",        u"SAMPLE",       u"SINGLE",      u"SQRTPI",     u"SUBTOTAL",
+    u"SUMIF",     u"SUMIFS",      u"TBILLEQ",    u"TBILLPRICE",   u"TBILLYIELD",  u"TTESTM",     u"TYPE",
+    u"WEEKNUM",   u"YEARFRAC",    u"YIELD",      u"YIELDDISC",    u"YIELDMAT",    u"ZTESTM",
 };
 
 // Marks the one-element readers in the index.

@@ -12,7 +12,8 @@ namespace {
 class CatalogueTails : public ArrayTails {};
 
 // Values over whole columns of the functions that read one element of an
-// array argument (the calling cell's, A1's here) or refuse arrays.
+// array argument (the calling cell's, A1's here), refuse arrays or hand
+// one back.
 TEST_F(CatalogueTails, OneElementOfAWholeColumnArray) {
     PutSevenNumbers();
     const TailCase kCases[] = {
@@ -37,6 +38,11 @@ TEST_F(CatalogueTails, OneElementOfAWholeColumnArray) {
         {u"=SUMIFS(Sheet2!A:C*1,Sheet2!A:C,2)", 1, "#VALUE!"},
         {u"=SUBTOTAL(9,Sheet2!A:C*1)", 1, "#VALUE!"},
         {u"=DSUM(Sheet2!A:C*1,1,Sheet2!A1:A2)", 1, "#REF!"},
+        {u"=ANOVA1(Sheet2!A:C*1)", 1, "FALSE"},
+        // An argument handed back as it is keeps its tail.
+        {u"=SUM(CHOOSE(1,Sheet2!A:C*1,0))", 1, "24"},
+        {u"=ROWS(CHOOSE(2,0,Sheet2!A:C+1))", 1, "1048576"},
+        {u"=SUM(IFERROR(1/0,Sheet2!A:C*2))", 1, "48"},
     };
     for (const TailCase& c : kCases) EXPECT_EQ(c.expected, At(c.formula, c.array)) << U8(c.formula);
 }
