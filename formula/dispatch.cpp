@@ -644,22 +644,22 @@ void CallLiftedElement(const LiftedPosition& at, CellValue* result, const Called
     if (block != local) FreeBlock(&block);
 }
 
+namespace {
+
+// XOR folds every element of its arrays, as OR does: they come to it whole,
+// although the class of its arguments (as files keep it) is that of values.
+bool FoldsArraysWhole(const CalledFunction& f) { return f.space == FunctionSpaceNewer && f.id == kNewerFunctionXor; }
+
+} // namespace
+
 void CallWithArrayLifting(CellValue* args, i32 argc, CellValue* result, const CalledFunction& function,
                           const EvalContext* ctx) {
-    // XOR folds every element of its arrays, as OR does: they come to it
-    // whole, although the class of its arguments (as files keep it) is that
-    // of values.
-    if (function.space == FunctionSpaceNewer && function.id == kNewerFunctionXor) {
-        DispatchBuiltinFunction(function.space, function.id, args, argc, result, ctx);
-        for (i32 i = 0; i < argc; ++i) ClearValue(&args[i]);
-        return;
-    }
     const char* classLetters = function.classLetters;
     i32 n = classLetters != nullptr ? i32(strlen(classLetters)) : 0;
     u32 rows = 1, cols = 1;
     LiftedShape(args, argc, classLetters, n, &rows, &cols);
     u32 held = LiftedHeldRows(args, argc, function, n, rows, ctx);
-    if (held < rows) {
+    if (held < rows && !FoldsArraysWhole(function)) {
         // The values handed back whole take part in the shape as lifted.
         CalledFunction all = function;
         char letters[MaxFunctionArguments + 1];
@@ -694,7 +694,7 @@ void CallWithArrayLifting(CellValue* args, i32 argc, CellValue* result, const Ca
         rows = cols = 1;
         LiftedShape(args, argc, classLetters, n, &rows, &cols);
     }
-    if (rows == 1 && cols == 1) {
+    if ((rows == 1 && cols == 1) || FoldsArraysWhole(function)) {
         DispatchBuiltinFunction(function.space, function.id, args, argc, result, ctx);
     } else if (ArrayTooLarge(rows, cols)) {
         RefuseArray(result);
