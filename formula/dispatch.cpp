@@ -20,7 +20,8 @@ template <typename T> struct IdSpaceSlots {
 // argument as one element only (OneElementReaders).
 struct BodyIndex {
     IdSpaceSlots<u16> rows;
-    IdSpaceSlots<u8> oneElement;
+    IdSpaceSlots<u8> oneElement; // marked when first asked, on the thread that calculates
+    u8 oneElementMarked;
 };
 
 std::span<const FunctionBodyRow> BodyRows;
@@ -109,7 +110,12 @@ namespace {
 
 // Whether (space, id) reads an array argument as one element only.
 i32 ReadsOneElement(i32 space, u32 id) {
-    const u8* slot = Index != nullptr ? IndexSlot(&Index->oneElement, space, id) : nullptr;
+    if (Index == nullptr) return 0;
+    if (!Index->oneElementMarked) {
+        MarkOneElementReaders(Index);
+        Index->oneElementMarked = 1;
+    }
+    const u8* slot = IndexSlot(&Index->oneElement, space, id);
     return slot != nullptr && *slot;
 }
 
@@ -301,7 +307,6 @@ void RegisterFunctionBodies(std::span<const FunctionBodyRow> rows) {
         u16* slot = IndexSlot(&Index->rows, rows[i].space, rows[i].id);
         if (slot != nullptr && *slot == 0) *slot = u16(i + 1);
     }
-    MarkOneElementReaders(Index);
 }
 
 FunctionBody FindFunctionBody(i32 space, u32 id) {
