@@ -3,6 +3,7 @@
 // negative, cash received positive; the payment type enters as type * rate,
 // so a type other than 0 or 1 scales that term alike.
 #include <cmath>
+#include <cstring>
 
 #include "numeric/finance.h"
 
@@ -40,7 +41,11 @@ double DdbDepreciation(double cost, double salvage, double life, i32 period, dou
         double book = cost - accumulated;
         double candidate = (1.0 / life) * book * factor;
         double cap = book - salvage;
+        const double before = accumulated;
         accumulated = accumulated + (candidate < cap ? candidate : cap);
+        // A period that leaves the total as it was, to the bit, leaves
+        // every later one so: the periods up to the last change nothing.
+        if (memcmp(&before, &accumulated, sizeof before) == 0) break;
     }
     double book = cost - accumulated;
     double candidate = (book / life) * factor;

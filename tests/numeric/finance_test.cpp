@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "foundation/dates.h"
 #include "numeric/finance.h"
@@ -42,6 +43,36 @@ TEST(Depreciation, DoubleDecliningBalance) {
     EXPECT_DOUBLE_EQ(DdbDepreciation(1000, 100, 5, 0, 2), 400);
     EXPECT_EQ(DdbDepreciation(1000, 100, 5, 9, 2), 0.0);
     EXPECT_LT(DdbDepreciation(100, 500, 5, 1, 2), 0.0);
+}
+
+// Every period walked, as before the periods that change nothing were
+// passed at once.
+double DdbPeriodByPeriod(double cost, double salvage, double life, i32 period, double factor) {
+    double accumulated = 0.0;
+    for (i32 p = 1; p < period; p++) {
+        double book = cost - accumulated;
+        double candidate = (1.0 / life) * book * factor;
+        double cap = book - salvage;
+        accumulated = accumulated + (candidate < cap ? candidate : cap);
+    }
+    double book = cost - accumulated;
+    double candidate = (book / life) * factor;
+    double cap = book - salvage;
+    return candidate < cap ? candidate : cap;
+}
+
+TEST(Depreciation, DoubleDecliningBalanceOfLatePeriods) {
+    auto same = [](double a, double b) { return memcmp(&a, &b, sizeof a) == 0 || (a != a && b != b); };
+    for (double cost : {1000.0, 0.0, -0.0, 1e300, -50.0})
+        for (double salvage : {100.0, 0.0, -0.0, 2000.0})
+            for (double life : {5.0, 0.5, 1e6, -3.0})
+                for (i32 period : {1, 2, 9, 1000, 300000})
+                    for (double factor : {2.0, 0.0, 1.5, -1.0})
+                        EXPECT_PRED2(same, DdbPeriodByPeriod(cost, salvage, life, period, factor),
+                                     DdbDepreciation(cost, salvage, life, period, factor))
+                            << cost << " " << salvage << " " << life << " " << period << " " << factor;
+    // The last period of the largest count ends at once.
+    EXPECT_EQ(DdbDepreciation(1000, 100, 5, 2147483647, 2), 0.0);
 }
 
 TEST(Rounding, HalvesAwayFromZero) {
