@@ -303,14 +303,7 @@ void VbDDB(MacroContext* context) {
     static const double defaults[] = {0, 0, 0, 0, 2};
     double a[5];
     if (!FetchNumbers(context, 4, 5, names, defaults, a)) return;
-    // The kernel walks every period before the one asked for.  Once a
-    // period depreciates nothing the book value stays where it is, so every
-    // later period is 0 too: a far period need not be walked to.
-    i32 period = MacroTruncToInt(a[3]);
-    constexpr i32 far = 1 << 16;
-    if (period > far && DdbDepreciation(a[0], a[1], a[2], far, a[4]) == 0) {
-        PushResult(context, 0);
-        return;
-    }
-    PushCheckedResult(context, DdbDepreciation(a[0], a[1], a[2], period, a[4]));
+    // The kernel passes the periods that depreciate nothing at once, so a
+    // far period costs what the periods that change the book value cost.
+    PushCheckedResult(context, DdbDepreciation(a[0], a[1], a[2], MacroTruncToInt(a[3]), a[4]));
 }
