@@ -63,14 +63,9 @@ i32 CollectTimeline(CellValue* values, CellValue* dates, Timeline* t, CellValue*
     const ValueMatrix* dm = dates->array;
     if ((ArrayHasTail(values) || ArrayHasTail(dates)) &&
         !(ArrayHasTail(values) && ArrayHasTail(dates) && vm->rows == dm->rows && vm->columns == 1 &&
-          dm->columns == 1)) {
-        ExpandArrayTail(values);
-        ExpandArrayTail(dates);
-        if (values->tag != ValArray || dates->tag != ValArray) {
-            CopyValue(result, values->tag != ValArray ? values : dates);
-            return 0;
-        }
-    }
+          dm->columns == 1) &&
+        !ExpandBothTails(values, dates, result))
+        return 0;
     if (!ArrayHasTail(values)) {
         CellValueArray* v = &values->array->elements;
         CellValueArray* d = &dates->array->elements;

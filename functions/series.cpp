@@ -115,7 +115,6 @@ void FnLCM(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
             case ValArray: {
                 i32 fromReference = a->tag != ValArray;
                 if (!RangeToArray(a, ctx, result, 0)) return;
-                const CellValueArray* el = &a->array->elements;
                 const u32 places = ArrayElementCount(a);
                 auto take = [&](const CellValue* e) -> i32 {
                     switch (e->tag) {
@@ -137,14 +136,9 @@ void FnLCM(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
                         default: return 1;
                     }
                 };
-                if (ArrayHasTail(a)) {
-                    // A row of the tail that leaves the multiple as it was
-                    // leaves it so for every later row.
-                    if (!WalkArrayPlacesToRest(a->array, take, &s, result)) return;
-                    break;
-                }
-                for (i32 k = 0; k < el->count; ++k)
-                    if (!take(el->data[k])) return;
+                // A row of a tail that leaves the multiple as it was
+                // leaves it so for every later row.
+                if (!WalkArrayPlacesToRest(a->array, take, &s, result)) return;
                 break;
             }
             default: break;
@@ -198,7 +192,6 @@ void FnMULTINOMIAL(CellValue* args, i32 argc, CellValue* result, const EvalConte
             case ValArea:
             case ValArray: {
                 if (!RangeToArray(a, ctx, result, 1)) return;
-                const CellValueArray* el = &a->array->elements;
                 auto element = [&](const CellValue* e) -> i32 {
                     if (e->tag == ValNumber) return take(e->number);
                     if (e->tag == ValString) {
@@ -216,14 +209,9 @@ void FnMULTINOMIAL(CellValue* args, i32 argc, CellValue* result, const EvalConte
                     }
                     return 1;
                 };
-                if (ArrayHasTail(a)) {
-                    // A row of the tail that leaves the product and the
-                    // total as they were leaves them so for every later row.
-                    if (!WalkArrayPlacesToRest(a->array, element, &m, result)) return;
-                    break;
-                }
-                for (i32 k = 0; k < el->count; ++k)
-                    if (!element(el->data[k])) return;
+                // A row of a tail that leaves the product and the
+                // total as they were leaves them so for every later row.
+                if (!WalkArrayPlacesToRest(a->array, element, &m, result)) return;
                 break;
             }
             default: break;

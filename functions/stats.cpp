@@ -536,17 +536,13 @@ void FnGCD(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
             }
             case ValBoolean: return SetErrValue(result);
             case ValError: return CopyValue(result, a);
-            case ValArray:
-                if (ArrayHasTail(a)) {
-                    // A row of the tail that leaves the divisor as it was
-                    // leaves it so for every later row.
-                    auto visit = [&](const CellValue* e) { return GcdElement(&s, e, result, ctx); };
-                    if (!WalkArrayPlacesToRest(a->array, visit, &s, result)) return;
-                    break;
-                }
-                for (i32 k = 0; k < a->array->elements.count; ++k)
-                    if (!GcdElement(&s, a->array->elements.data[k], result, ctx)) return;
+            case ValArray: {
+                // A row of a tail that leaves the divisor as it was leaves
+                // it so for every later row.
+                auto visit = [&](const CellValue* e) { return GcdElement(&s, e, result, ctx); };
+                if (!WalkArrayPlacesToRest(a->array, visit, &s, result)) return;
                 break;
+            }
             case ValArea:
             case ValRefList: {
                 SheetArea ref;

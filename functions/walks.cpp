@@ -291,15 +291,17 @@ i32 GatherNumberPairs(const CellValue* a, const CellValue* b, NumberPairs* out, 
     return 1;
 }
 
+i32 ExpandBothTails(CellValue* a, CellValue* b, CellValue* result) {
+    ExpandArrayTail(a);
+    ExpandArrayTail(b);
+    if (a->tag == ValArray && b->tag == ValArray) return 1;
+    CopyValue(result, a->tag != ValArray ? a : b);
+    return 0;
+}
+
 i32 AlignArrayRows(CellValue* a, CellValue* b, AlignedRows* rows, CellValue* result) {
-    if (a->array->rows != b->array->rows || a->array->columns != b->array->columns) {
-        ExpandArrayTail(a);
-        ExpandArrayTail(b);
-        if (a->tag != ValArray || b->tag != ValArray) {
-            CopyValue(result, a->tag != ValArray ? a : b);
-            return 0;
-        }
-    }
+    if ((a->array->rows != b->array->rows || a->array->columns != b->array->columns) && !ExpandBothTails(a, b, result))
+        return 0;
     const ValueMatrix* x = a->array;
     const ValueMatrix* y = b->array;
     const u32 held = ArrayHeldRows(x) > ArrayHeldRows(y) ? ArrayHeldRows(x) : ArrayHeldRows(y);
@@ -363,7 +365,9 @@ i32 MeanAndShiftOfPairs(const NumberPairs& p, i32 which, i64 n, double* mean, do
     }
     const double m = *mean;
     double first = 0;
-    if (!FoldPairTerms(p, [&](double x, double y) { return value(x, y) - m; }, &first)) return 0;
+    if (!FoldPairTerms(
+            p, [&](double x, double y) { return value(x, y) - m; }, &first))
+        return 0;
     *shift = first / double(n);
     return 1;
 }
@@ -386,9 +390,12 @@ i32 PairedMomentsOfPairs(const NumberPairs& p, i32 yFirst, PairedMoments* m) {
         return 0;
     auto dx = [&](double a, double b) { return ((yFirst ? b : a) - m->meanX) - m->shiftX; };
     auto dy = [&](double a, double b) { return ((yFirst ? a : b) - m->meanY) - m->shiftY; };
-    return FoldPairTerms(p, [&](double a, double b) { return dx(a, b) * dx(a, b); }, &m->sxx) &&
-           FoldPairTerms(p, [&](double a, double b) { return dy(a, b) * dy(a, b); }, &m->syy) &&
-           FoldPairTerms(p, [&](double a, double b) { return dx(a, b) * dy(a, b); }, &m->sxy);
+    return FoldPairTerms(
+               p, [&](double a, double b) { return dx(a, b) * dx(a, b); }, &m->sxx) &&
+           FoldPairTerms(
+               p, [&](double a, double b) { return dy(a, b) * dy(a, b); }, &m->syy) &&
+           FoldPairTerms(
+               p, [&](double a, double b) { return dx(a, b) * dy(a, b); }, &m->sxy);
 }
 
 void LinearForecast(double x, CellValue* knownY, CellValue* knownX, CellValue* result, const EvalContext* ctx) {
@@ -468,8 +475,10 @@ i32 SimpleRegressionOverTail(const RegressionObservations& obs, i32 j, SimpleReg
     ArrayElementVisits += u64(made);
     *r = SimpleRegression{};
     return PairedMomentsOfPairs(p, 0, &r->m) &&
-           FoldPairTerms(p, [](double x, double y) { return x * y; }, &r->sumXY) &&
-           FoldPairTerms(p, [](double x, double) { return x * x; }, &r->sumXX);
+           FoldPairTerms(
+               p, [](double x, double y) { return x * y; }, &r->sumXY) &&
+           FoldPairTerms(
+               p, [](double x, double) { return x * x; }, &r->sumXX);
 }
 
 } // namespace

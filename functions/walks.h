@@ -47,6 +47,9 @@ struct AlignedRows {
     u32 Made() const { return tailRows ? held + 1 : held; }
     u64 Weight(u32 r) const { return r == held ? tailRows : 1; }
 };
+// Two arrays made whole (ExpandArrayTail): 0 with the error in result when
+// either cannot be.
+i32 ExpandBothTails(CellValue* a, CellValue* b, CellValue* result);
 // Aligns a and b, arrays of as many places each: arrays of two shapes are
 // made whole first (0 with the error in result when they cannot be), to be
 // walked by index.  The rows read are counted in ArrayElementVisits.
