@@ -10,25 +10,28 @@
 #include "foundation/dates.h"
 #include "numeric/finance.h"
 
-i32 Days360(i32 start, i32 end, i32 european) {
+i64 Days360(i32 start, i32 end, i32 european) {
     i32 y1, m1, d1, y2, m2, d2;
     SerialToDate(start, &y1, &m1, &d1);
     SerialToDate(end, &y2, &m2, &d2);
+    // In 64 bits: the months between the farthest serials, times 30, pass
+    // the range of a count.
+    const i64 months = (i64(y2) - y1) * 12 + m2 - m1;
     if (european != 0) {
         if (d1 == 31) d1 = 30;
         if (d2 == 31) d2 = 30;
-        return ((y2 - y1) * 12 + m2 - m1) * 30 + d2 - d1;
+        return months * 30 + d2 - d1;
     }
     if (d1 == 31 || (m1 == 2 && d1 >= 28)) d1 = 30;
     if (d2 == 31) {
-        if (d1 < 30) return ((y2 - y1) * 12 + m2 + 1 - m1) * 30 - d1 + 1;
+        if (d1 < 30) return (months + 1) * 30 - d1 + 1;
         d2 = 30;
     }
-    return ((y2 - y1) * 12 + m2 - m1) * 30 + d2 - d1;
+    return months * 30 + d2 - d1;
 }
 
-i32 DayCountDays(i32 start, i32 end, i32 basis) {
-    if (basis == BasisActualActual || basis == BasisActual360 || basis == BasisActual365) return end - start;
+i64 DayCountDays(i32 start, i32 end, i32 basis) {
+    if (basis == BasisActualActual || basis == BasisActual360 || basis == BasisActual365) return i64(end) - start;
     return Days360(start, end, basis != BasisUs30360);
 }
 
@@ -97,11 +100,11 @@ i32 CouponCount(i32 settlement, i32 maturity, i32 frequency) {
 }
 
 i32 CouponDaysFromStart(i32 settlement, i32 maturity, i32 frequency, i32 basis) {
-    return DayCountDays(WalkCoupons(settlement, maturity, frequency).previous, settlement, basis);
+    return i32(DayCountDays(WalkCoupons(settlement, maturity, frequency).previous, settlement, basis));
 }
 
 i32 CouponDaysToNext(i32 settlement, i32 maturity, i32 frequency, i32 basis) {
-    return DayCountDays(settlement, WalkCoupons(settlement, maturity, frequency).next, basis);
+    return i32(DayCountDays(settlement, WalkCoupons(settlement, maturity, frequency).next, basis));
 }
 
 double CouponPeriodDays(i32 settlement, i32 maturity, i32 frequency, i32 basis) {

@@ -25,8 +25,8 @@ enum : i32 {
     BasisActual365 = 3,
     BasisEuropean30360 = 4,
 };
-i32 Days360(i32 start, i32 end, i32 european);
-i32 DayCountDays(i32 start, i32 end, i32 basis);
+i64 Days360(i32 start, i32 end, i32 european);
+i64 DayCountDays(i32 start, i32 end, i32 basis);
 double DayCountYearDays(i32 start, i32 end, i32 basis);
 double YearFraction(i32 start, i32 end, i32 basis);
 i32 AddMonthsToSerial(i32 serial, i32 months);

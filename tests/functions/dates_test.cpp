@@ -26,6 +26,8 @@ TEST_F(FunctionsTest, DateFunctions) {
         {u"=DAYS360(DATE(2008,2,28),DATE(2008,3,31),FALSE)", "30"},
         {u"=DAYS360(DATE(2008,2,28),DATE(2008,3,31),TRUE)", "32"},
         {u"=DAYS360(1,2,#REF!)", "#REF!"},
+        {u"=DAYS360(0,1E+300)", "2116659790"}, // the farthest serial: 64-bit day counts
+        {u"=YEARFRAC(1E+300,0.5)", "5879610.52777778"},
         {u"=EDATE(DATE(2020,1,31),1)=DATE(2020,2,29)", "TRUE"},
         {u"=EDATE(DATE(2020,3,31),-1)=DATE(2020,2,29)", "TRUE"},
         {u"=EOMONTH(DATE(2020,1,15),1)=DATE(2020,2,29)", "TRUE"},
